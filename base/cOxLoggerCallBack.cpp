@@ -1,0 +1,139 @@
+#include "base/cOxLoggerCallBack.h"
+
+#include <iostream>
+#include <sstream>
+
+#include "base/cOxFilePath.h"
+#include "base/dateAndTime.h"
+
+namespace ox3 {
+namespace {
+
+const char* levelTag(unsigned level) {
+  switch (level) {
+    case 1: return " - I - ";
+    case 2: return " - F - ";
+    case 3: return " - E - ";
+    case 4: return " - H - ";
+    case 5: return " - W - ";
+    case 6: return " - D - ";
+    case 7: return " - N - ";
+    default: return " - X - ";
+  }
+}
+
+// "~", environment variables and separators resolved as for any path.
+std::string renderFileName(const std::string& name) { return cOxFilePath(name).name(); }
+
+}  // namespace
+
+void cOxLoggerCallBack::loggerCallBackVirtualCout(const std::string&) {}
+
+void cOxLoggerCallBack::loggerCallBackVirtualSetActionIsInterrupted(bool) {}
+
+bool cOxLoggerCallBack::loggerCallBackVirtualCheckActionIsInterrupted() { return false; }
+
+void cOxLoggerCallBack::printLogMessage(std::ostream& out, unsigned level, const std::string& text,
+                                        bool absoluteTime) const {
+  out << levelTag(level) << (absoluteTime ? getAbsoluteTime() : getElapsedTime()) << " - " << text;
+}
+
+std::string cOxLoggerCallBack::logMessageToString(unsigned level, const std::string& text,
+                                                  bool absoluteTime) const {
+  std::ostringstream out;
+  printLogMessage(out, level, text, absoluteTime);
+  return out.str();
+}
+
+cOxConsoleLogger::cOxConsoleLogger(unsigned level, bool enabled)
+    : m_consoleEnabled(enabled), m_consoleLevel(level) {}
+
+void cOxConsoleLogger::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
+  writeConsoleLine(level, text);
+}
+
+void cOxConsoleLogger::loggerCallBackVirtualCout(const std::string& text) { std::cout << "++ " << text; }
+
+void cOxConsoleLogger::setConsoleLogger(bool enabled, unsigned level) {
+  m_consoleEnabled = enabled;
+  m_consoleLevel = level;
+}
+
+void cOxConsoleLogger::writeConsoleLine(unsigned level, const std::string& text) {
+  if (!m_consoleEnabled || level > m_consoleLevel) return;
+  printLogMessage(std::cout, level, text, false);
+  std::cout << std::endl;
+}
+
+void cOxStringLogger::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
+  m_lines.push_back(logMessageToString(level, text, m_absoluteTime));
+}
+
+std::string cOxStringLogger::getBufferAsString() const {
+  std::string all;
+  for (const std::string& line : m_lines) {
+    all += line;
+    all += '\n';
+  }
+  return all;
+}
+
+cOxFileLogger::cOxFileLogger() : cOxConsoleLogger(6, false), m_fileLevel(6) {}
+
+cOxFileLogger::~cOxFileLogger() {
+  if (m_file.is_open()) m_file.close();
+}
+
+void cOxFileLogger::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
+  writeConsoleLine(level, text);
+  writeFileLine(level, text);
+}
+
+void cOxFileLogger::writeFileLine(unsigned level, const std::string& text) {
+  if (level > m_fileLevel || !m_file.is_open()) return;
+  printLogMessage(m_file, level, text, true);
+  m_file << std::endl;
+}
+
+bool cOxFileLogger::enableFileLogger(int level, const std::string& fileName) {
+  // The name may be our own (clearFileLogger), which is forgotten below.
+  const std::string requested = fileName;
+  if (m_file.is_open()) m_file.close();
+  m_fileName.clear();
+  m_fileLevel = static_cast<uint32_t>(level);
+  m_fileName = renderFileName(requested);
+  m_file.open(m_fileName, std::ios::out | std::ios::trunc);
+  if (m_file.is_open()) {
+    m_file.clear();
+  } else {
+    m_file.setstate(std::ios::failbit);
+  }
+  m_fileLevel = static_cast<uint32_t>(level);
+  return m_file.is_open();
+}
+
+void cOxFileLogger::disableFileLogger() {
+  if (m_file.is_open()) m_file.close();
+  m_fileName.clear();
+}
+
+void cOxFileLogger::clearFileLogger() { enableFileLogger(static_cast<int>(m_fileLevel), m_fileName); }
+
+bool cOxFileLogger::checkFileLoggerIsEnabled() const { return m_file.is_open(); }
+
+void cOxBufferedLogger::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
+  if (m_hold) {
+    m_held.emplace_back(level, text);
+    return;
+  }
+  cOxFileLogger::loggerCallBackVirtualLogMessage(level, text);
+}
+
+void cOxBufferedLogger::dumpBufferedLogMessages() {
+  for (const auto& [level, text] : m_held) {
+    writeConsoleLine(level, text);
+    writeFileLine(level, text);
+  }
+}
+
+}  // namespace ox3

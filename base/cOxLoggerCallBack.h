@@ -1,0 +1,125 @@
+#ifndef OX_BASE_COXLOGGERCALLBACK_H
+#define OX_BASE_COXLOGGERCALLBACK_H
+
+#include <cstdint>
+#include <fstream>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/cDateAndTime.h"
+
+namespace ox3 {
+
+// Receiver of a logger's messages. The start time of its cDateAndTime base
+// is the origin of the elapsed time in its log lines.
+class cOxLoggerCallBack : public cDateAndTime {
+ public:
+  virtual void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) = 0;
+  virtual void loggerCallBackVirtualCout(const std::string& text);
+  virtual void loggerCallBackVirtualSetActionIsInterrupted(bool interrupted);
+  virtual bool loggerCallBackVirtualCheckActionIsInterrupted();
+
+  // One log line without a line end: level tag, absolute or elapsed time,
+  // " - ", text.
+  void printLogMessage(std::ostream& out, unsigned level, const std::string& text,
+                       bool absoluteTime) const;
+  std::string logMessageToString(unsigned level, const std::string& text,
+                                 bool absoluteTime) const;
+
+ protected:
+  cOxLoggerCallBack() = default;
+  cOxLoggerCallBack(const cOxLoggerCallBack&) = default;
+  cOxLoggerCallBack& operator=(const cOxLoggerCallBack&) = default;
+  // Sinks are destroyed through their own type, never through this base.
+  ~cOxLoggerCallBack() = default;
+};
+
+// Writes log lines with the elapsed time to standard output, and plain
+// output after "++ ".
+class cOxConsoleLogger : public cOxLoggerCallBack {
+ public:
+  cOxConsoleLogger(unsigned level, bool enabled);
+  ~cOxConsoleLogger() = default;
+
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+  void loggerCallBackVirtualCout(const std::string& text) override;
+
+  void setConsoleLogger(bool enabled, unsigned level);
+  bool checkConsoleLoggerIsEnabled() const { return m_consoleEnabled; }
+  unsigned getConsoleLevel() const { return m_consoleLevel; }
+
+ protected:
+  void writeConsoleLine(unsigned level, const std::string& text);
+
+  bool m_consoleEnabled;
+  uint32_t m_consoleLevel;
+};
+
+// Collects log lines in memory, whatever their level.
+class cOxStringLogger : public cOxLoggerCallBack {
+ public:
+  cOxStringLogger() = default;
+  ~cOxStringLogger() = default;
+
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+  // Every line followed by "\n".
+  std::string getBufferAsString() const;
+  void setAbsoluteTime(bool absoluteTime) { m_absoluteTime = absoluteTime; }
+
+ private:
+  bool m_absoluteTime = true;
+  std::vector<std::string> m_lines;
+};
+
+// Console sink that also writes log lines with the absolute time to a file,
+// flushed line by line.
+class cOxFileLogger : public cOxConsoleLogger {
+ public:
+  cOxFileLogger();
+  ~cOxFileLogger();
+  cOxFileLogger(const cOxFileLogger&) = delete;
+  cOxFileLogger& operator=(const cOxFileLogger&) = delete;
+
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+
+  // Opens (truncating) the file; the name goes through the file-path rules
+  // first. Returns whether the file is open.
+  bool enableFileLogger(int level, const std::string& fileName);
+  void disableFileLogger();
+  // Starts the current log file again empty.
+  void clearFileLogger();
+  bool checkFileLoggerIsEnabled() const;
+  const std::string& getFileLoggerName() const { return m_fileName; }
+  unsigned getFileLevel() const { return m_fileLevel; }
+
+ protected:
+  void writeFileLine(unsigned level, const std::string& text);
+
+  std::ofstream m_file;
+  uint32_t m_fileLevel;
+  std::string m_fileName;
+};
+
+// File sink that can hold messages back while its hold flag is set and
+// write them later.
+class cOxBufferedLogger : public cOxFileLogger {
+ public:
+  cOxBufferedLogger() = default;
+
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+  // Writes every held message to console and file; they stay held.
+  void dumpBufferedLogMessages();
+
+  void setHoldMessages(bool hold) { m_hold = hold; }
+  bool checkHoldMessages() const { return m_hold; }
+
+ private:
+  bool m_hold = false;
+  std::vector<std::pair<uint32_t, std::string>> m_held;
+};
+
+}  // namespace ox3
+
+#endif  // OX_BASE_COXLOGGERCALLBACK_H

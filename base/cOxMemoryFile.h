@@ -1,0 +1,52 @@
+#ifndef OX_BASE_COXMEMORYFILE_H
+#define OX_BASE_COXMEMORYFILE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/byteOrder.h"
+#include "base/cOxVectorMemory.h"
+
+namespace ox3 {
+
+// A whole file mapped read-only, or a string served in place or as a private
+// copy, as one block with a size and a read position. Readers may read past
+// the last data byte: a mapped file is followed by 1024 zero bytes, a copy
+// by a NUL, a used string by its trailing NULs and terminating NUL.
+class cOxMemoryFile {
+ public:
+  static constexpr std::uint64_t kSpareBytes = 1024;
+
+  cOxMemoryFile();
+  ~cOxMemoryFile();
+  cOxMemoryFile(const cOxMemoryFile&) = delete;
+  cOxMemoryFile& operator=(const cOxMemoryFile&) = delete;
+
+  // False, with the object empty, when the file cannot be opened, is empty
+  // or cannot be mapped.
+  bool openFile(const std::string& name);
+  // Serves the string's own characters; it must outlive the use unchanged.
+  void useStringData(const std::string& text);
+  // Serves a private copy ending in a line feed.
+  void copyStringData(const std::string& text);
+  void closeFile();
+
+  // 0 when no file is held (descriptor 0 is never used as a file).
+  int fileDescriptor = 0;
+  // File size plus the spare bytes while a file is mapped.
+  std::uint64_t mappedLength = 0;
+  const char* data = nullptr;
+  std::uint64_t size = 0;
+  std::uint64_t readPosition = 0;
+  std::uint64_t ownedCopy = 0;
+  // Scratch space for readers; nothing here uses it.
+  cOxVectorMemory<char> scratch;
+
+ private:
+  std::unique_ptr<char[]> copy_;
+};
+
+}  // namespace ox3
+
+#endif

@@ -1,0 +1,69 @@
+#include "base/cOxMutex.h"
+
+namespace ox3 {
+
+cOxMutex::cOxMutex() { pthread_mutex_init(&mutex_, nullptr); }
+
+cOxMutex::cOxMutex(const std::string& name) : name_(name) { pthread_mutex_init(&mutex_, nullptr); }
+
+cOxMutex::cOxMutex(const cOxMutex&) { pthread_mutex_init(&mutex_, nullptr); }
+
+cOxMutex::~cOxMutex() { pthread_mutex_destroy(&mutex_); }
+
+void cOxMutex::lock() {
+  pthread_mutex_lock(&mutex_);
+  locked_ = true;
+}
+
+void cOxMutex::unlock() {
+  locked_ = false;
+  pthread_mutex_unlock(&mutex_);
+}
+
+bool cOxMutex::tryLock() {
+  if (pthread_mutex_trylock(&mutex_) != 0) return false;
+  locked_ = true;
+  return true;
+}
+
+void cOxMutex::initMutex(const std::string& name) {
+  name_ = name;
+  locked_ = false;
+  pthread_mutex_destroy(&mutex_);
+  pthread_mutex_init(&mutex_, nullptr);
+}
+
+cOxScopedLock::cOxScopedLock(cOxMutex& mutex) : mutex_(mutex) { mutex_.lock(); }
+
+cOxScopedLock::~cOxScopedLock() { mutex_.unlock(); }
+
+cOxScopedTryLock::cOxScopedTryLock(cOxMutex& mutex) : mutex_(mutex), acquired_(mutex.tryLock()) {}
+
+cOxScopedTryLock::~cOxScopedTryLock() {
+  if (acquired_) mutex_.unlock();
+}
+
+cOxCondition::cOxCondition() { pthread_cond_init(&condition_, nullptr); }
+
+cOxCondition::~cOxCondition() { pthread_cond_destroy(&condition_); }
+
+void cOxCondition::notifyOne() { pthread_cond_signal(&condition_); }
+
+// Another holder may have cleared the locked flag while we waited; the mutex
+// is ours again on return, so the flag is set again.
+void cOxCondition::wait(cOxMutex& mutex) {
+  pthread_cond_wait(&condition_, &mutex.mutex_);
+  mutex.locked_ = true;
+}
+
+void cOxCondition::waitForCondition(cOxScopedLock& lock) { wait(lock.mutex_); }
+
+void cOxCondition::waitForCondition(cOxScopedTryLock& lock) { wait(lock.mutex_); }
+
+cOxThreadIdentifier::cOxThreadIdentifier() : threadId_(pthread_self()) {}
+
+void cOxThreadIdentifier::initializeThreadId() { threadId_ = pthread_self(); }
+
+bool cOxThreadIdentifier::compareThreadId() const { return pthread_equal(threadId_, pthread_self()) != 0; }
+
+}  // namespace ox3

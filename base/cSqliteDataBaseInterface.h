@@ -1,0 +1,145 @@
+#ifndef OX_BASE_CSQLITEDATABASEINTERFACE_H
+#define OX_BASE_CSQLITEDATABASEINTERFACE_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "base/cOxLogger.h"
+
+struct sqlite3;
+
+namespace ox3 {
+
+class cDataBaseBuffer;
+
+namespace sqliteDataBaseInterface {
+
+// The two record tables; their names are the only ones this layer puts
+// into SQL text.
+enum tableId { tableTmpData = 0, tablePermData = 1 };
+
+enum flagT {
+  flagReadWrite = 0,
+  flagReadOnly = 1,
+  // Deletes the file first.
+  flagRecreate = 2,
+  // Creates missing parent directories first.
+  flagReadWriteMakePath = 3,
+};
+
+// "tmp_data", "perm_data", or "" for any other value.
+std::string table_id_to_string(tableId id);
+
+// One result row: the values in column order, up to the first NULL.
+using cQueryResultRow = std::vector<std::string>;
+
+}  // namespace sqliteDataBaseInterface
+
+// Row callbacks of the sqlite3_exec form.
+int sql_query_results_callback(void* context, int count, char** values, char** names);
+int count_nb_of_sql_results(void* context, int count, char** values, char** names);
+
+// Thin layer over one SQLite file with the tables tmp_data and perm_data,
+// each "(id INTEGER PRIMARY KEY, data BLOB)", whose rows hold one record.
+// Every writable open empties tmp_data. Failures throw
+// cSqliteDataBaseException; the query helpers answer false instead.
+// Values (ids, record bytes, names looked up) are bound as parameters; only
+// the two fixed table names are ever written into SQL text.
+// One object is used by one thread at a time.
+class cSqliteDataBaseInterface : public cOxLogger {
+ public:
+  virtual void putDataBaseInterfaceContents() = 0;
+  // A record id not yet in use.
+  virtual unsigned long long getNewPrimaryKey() = 0;
+
+  cSqliteDataBaseInterface() = default;
+  cSqliteDataBaseInterface(const std::string& path, sqliteDataBaseInterface::flagT mode);
+  cSqliteDataBaseInterface(const cSqliteDataBaseInterface&) = delete;
+  cSqliteDataBaseInterface& operator=(const cSqliteDataBaseInterface&) = delete;
+
+  void open(const std::string& path, sqliteDataBaseInterface::flagT mode);
+  // The object counts as closed afterwards, also when closing failed.
+  void close();
+  bool isOpen() const { return m_db != nullptr; }
+  bool isWritable() const { return m_writable && m_db != nullptr; }
+  const std::string& getFileName() const { return m_fileName; }
+
+  // --- records ---
+  bool checkBlobExists(unsigned long long id, const std::string& table);
+  bool checkBlobExists(unsigned long long id, sqliteDataBaseInterface::tableId table);
+  // The buffer holds exactly the blob afterwards, read position at its start.
+  void getFromDb(unsigned long long id, cDataBaseBuffer& buffer, const std::string& table) const;
+  void getFromDb(unsigned long long id, cDataBaseBuffer& buffer,
+                 sqliteDataBaseInterface::tableId table) const;
+  // Replaces the row in one statement: a failure keeps the old row.
+  void putToDb(unsigned long long id, const cDataBaseBuffer& buffer, const std::string& table);
+  void putToDb(unsigned long long id, const cDataBaseBuffer& buffer,
+               sqliteDataBaseInterface::tableId table);
+  unsigned long long putToDb(const cDataBaseBuffer& buffer, const std::string& table);
+  unsigned long long putToDb(const cDataBaseBuffer& buffer, sqliteDataBaseInterface::tableId table);
+  bool del(unsigned long long id, const std::string& table);
+  bool del(unsigned long long id, sqliteDataBaseInterface::tableId table);
+  // A new row of size zero bytes, then the buffer written at offset 0.
+  unsigned long long createNewBlob(unsigned long long size, const cDataBaseBuffer& buffer,
+                                   const std::string& table);
+  unsigned long long createNewBlob(unsigned long long size, const cDataBaseBuffer& buffer,
+                                   sqliteDataBaseInterface::tableId table);
+  // Overwrites from offset; the blob does not grow.
+  void appendToBlob(unsigned long long id, unsigned long long offset, const cDataBaseBuffer& buffer,
+                    const std::string& table);
+  void appendToBlob(unsigned long long id, unsigned long long offset, const cDataBaseBuffer& buffer,
+                    sqliteDataBaseInterface::tableId table);
+
+  // --- tables (only "tmp_data" and "perm_data" can be created or dropped) ---
+  bool checkTableExists(const std::string& name);
+  void createTable(const std::string& name);
+  void dropTable(const std::string& name);
+  void dropAndRecreateTables();
+
+  // --- queries ---
+  // Runs the caller's own SQL text; never pass outside input in it.
+  bool executeQuery(const std::string& sql);
+  bool getAllTableNames(std::vector<std::string>& names);
+  // Appends the creating statement of the table.
+  bool getAllTableColumnNames(const std::string& table, std::vector<std::string>& out);
+  void getAllTableContents(const std::string& table);
+  // column: a plain column name or "*".
+  bool getAllTableContents(const std::string& table, const std::string& column,
+                           std::vector<std::string>& out);
+  int handleQueryResultCallback(int count, char** values, char** names);
+  const std::vector<std::string>& getQueryColumnNames() const { return m_columnNames; }
+  const std::vector<sqliteDataBaseInterface::cQueryResultRow>& getQueryRows() const {
+    return m_rows;
+  }
+
+  void p() const {}
+  std::ostream& pof(std::ostream& os) const { return os; }
+
+ protected:
+  // Not deleted through this base: the store derives from it.
+  ~cSqliteDataBaseInterface();
+
+  // Highest id in the table; 0 when it is empty, missing or closed.
+  unsigned long long getLargestId(const std::string& table) const;
+
+ private:
+  friend int sql_query_results_callback(void*, int, char**, char**);
+
+  [[noreturn]] void throwSqliteError() const;
+  void checkRecordTable(const std::string& table) const;
+  void execOrThrow(const std::string& sql);
+  // Runs a statement with one bound text and collects its rows.
+  bool queryWithText(const std::string& sql, const std::string& text);
+
+  sqlite3* m_db = nullptr;
+  std::string m_fileName;
+  bool m_writable = false;
+  std::vector<std::string> m_columnNames;
+  std::vector<sqliteDataBaseInterface::cQueryResultRow> m_rows;
+  bool m_queryFailed = false;
+};
+
+}  // namespace ox3
+
+#endif

@@ -1,0 +1,14 @@
+#ifndef OX_BASE_PARSERS_OXCOMPLEX_H
+#define OX_BASE_PARSERS_OXCOMPLEX_H
+
+namespace ox3 {
+
+// A complex value as a plain pair, real part first; no operations.
+struct double_complex {
+  double re = 0.0;
+  double im = 0.0;
+};
+
+}  // namespace ox3
+
+#endif  // OX_BASE_PARSERS_OXCOMPLEX_H

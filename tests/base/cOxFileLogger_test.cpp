@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/cOxLogger.h"
+#include "base/cOxLoggerCallBack.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool matchesMask(const std::string& text, const std::string& mask) {
+  if (text.size() != mask.size()) return false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (mask[i] == '?') continue;
+    if (mask[i] == '#' ? (text[i] < '0' || text[i] > '9') : text[i] != mask[i]) return false;
+  }
+  return true;
+}
+
+const std::string kAbsoluteTime = "??? ??? ?# ##:##:## ####";
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class CoutCapture {
+ public:
+  CoutCapture() : m_saved(std::cout.rdbuf(m_text.rdbuf())) {}
+  ~CoutCapture() { std::cout.rdbuf(m_saved); }
+  std::string text() const { return m_text.str(); }
+
+ private:
+  std::ostringstream m_text;
+  std::streambuf* m_saved;
+};
+
+class FileLoggerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "oxlogXXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path dir;
+};
+
+TEST_F(FileLoggerTest, WritesLinesWithinTheFileLevelFlushedAtOnce) {
+  ox3::cOxFileLogger sink;
+  EXPECT_FALSE(sink.checkFileLoggerIsEnabled());
+  const fs::path file = dir / "run.log";
+  ASSERT_TRUE(sink.enableFileLogger(3, file.string()));
+  EXPECT_TRUE(sink.checkFileLoggerIsEnabled());
+  EXPECT_EQ(sink.getFileLoggerName(), file.string());
+
+  ox3::cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  CoutCapture capture;
+  logger.infoMsg("info");
+  logger.fatalErrorMsg("fatal");
+  logger.errorMsg(" error\non two lines ");
+  logger.highWarnMsg("high");
+  logger.warnMsg("warning");
+  logger.debugMsg("debug");
+  logger.noclMsg("nocl");
+  // Read while the sink still holds the file open.
+  EXPECT_TRUE(matchesMask(readFile(file), " - I - " + kAbsoluteTime + " - info\n" +
+                                             " - F - " + kAbsoluteTime + " - fatal\n" +
+                                             " - E - " + kAbsoluteTime + " - error on two lines\n"))
+      << readFile(file);
+  EXPECT_EQ(capture.text(), "") << "console is off by default";
+}
+
+TEST_F(FileLoggerTest, FileLinesAreAbsoluteWhileConsoleLinesAreElapsed) {
+  ox3::cOxFileLogger sink;
+  sink.setConsoleLogger(true, 6);
+  const fs::path file = dir / "both.log";
+  ASSERT_TRUE(sink.enableFileLogger(6, file.string()));
+  CoutCapture capture;
+  sink.loggerCallBackVirtualLogMessage(5, "same message");
+  sink.loggerCallBackVirtualCout("plain");
+  EXPECT_TRUE(matchesMask(capture.text(), " - W - 00:00:00.### - same message\n++ plain")) << capture.text();
+  EXPECT_TRUE(matchesMask(readFile(file), " - W - " + kAbsoluteTime + " - same message\n")) << readFile(file);
+}
+
+TEST_F(FileLoggerTest, EnablingTruncatesAndSwitchesFiles) {
+  const fs::path first = dir / "first.log";
+  const fs::path second = dir / "second.log";
+  std::ofstream(first) << "old contents\n";
+  ox3::cOxFileLogger sink;
+  ASSERT_TRUE(sink.enableFileLogger(6, first.string()));
+  EXPECT_EQ(readFile(first), "");
+  sink.loggerCallBackVirtualLogMessage(1, "to first");
+  ASSERT_TRUE(sink.enableFileLogger(6, second.string()));
+  sink.loggerCallBackVirtualLogMessage(1, "to second");
+  EXPECT_NE(readFile(first).find("to first"), std::string::npos);
+  EXPECT_EQ(readFile(first).find("to second"), std::string::npos);
+  EXPECT_NE(readFile(second).find("to second"), std::string::npos);
+}
+
+TEST_F(FileLoggerTest, ClearStartsTheSameFileAgainEmpty) {
+  const fs::path file = dir / "clear.log";
+  ox3::cOxFileLogger sink;
+  ASSERT_TRUE(sink.enableFileLogger(2, file.string()));
+  sink.loggerCallBackVirtualLogMessage(1, "before");
+  ASSERT_FALSE(readFile(file).empty());
+  sink.clearFileLogger();
+  EXPECT_TRUE(sink.checkFileLoggerIsEnabled());
+  EXPECT_EQ(sink.getFileLoggerName(), file.string());
+  EXPECT_EQ(readFile(file), "");
+  sink.loggerCallBackVirtualLogMessage(3, "above the kept level");
+  sink.loggerCallBackVirtualLogMessage(2, "after");
+  EXPECT_TRUE(matchesMask(readFile(file), " - F - " + kAbsoluteTime + " - after\n")) << readFile(file);
+}
+
+TEST_F(FileLoggerTest, ClearWithoutANameOpensNothing) {
+  ox3::cOxFileLogger sink;
+  sink.clearFileLogger();
+  EXPECT_FALSE(sink.checkFileLoggerIsEnabled());
+  EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST_F(FileLoggerTest, UnopenableFileLeavesOnlyTheConsole) {
+  ox3::cOxFileLogger sink;
+  sink.setConsoleLogger(true, 6);
+  const fs::path good = dir / "good.log";
+  ASSERT_TRUE(sink.enableFileLogger(6, good.string()));
+  EXPECT_FALSE(sink.enableFileLogger(6, (dir / "missing" / "x.log").string()));
+  EXPECT_FALSE(sink.checkFileLoggerIsEnabled());
+  CoutCapture capture;
+  sink.loggerCallBackVirtualLogMessage(3, "console only");
+  EXPECT_TRUE(matchesMask(capture.text(), " - E - 00:00:00.### - console only\n")) << capture.text();
+  EXPECT_EQ(readFile(good), "");
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+}
+
+TEST_F(FileLoggerTest, DisableClosesAndForgetsTheName) {
+  const fs::path file = dir / "off.log";
+  ox3::cOxFileLogger sink;
+  ASSERT_TRUE(sink.enableFileLogger(6, file.string()));
+  sink.loggerCallBackVirtualLogMessage(1, "kept");
+  sink.disableFileLogger();
+  EXPECT_FALSE(sink.checkFileLoggerIsEnabled());
+  EXPECT_EQ(sink.getFileLoggerName(), "");
+  sink.loggerCallBackVirtualLogMessage(1, "not written");
+  const std::string text = readFile(file);
+  EXPECT_NE(text.find("kept"), std::string::npos);
+  EXPECT_EQ(text.find("not written"), std::string::npos);
+}
+
+TEST_F(FileLoggerTest, FileNameGoesThroughThePathRules) {
+  const char* savedHome = getenv("HOME");
+  const std::string restoreHome = savedHome != nullptr ? savedHome : "";
+  setenv("HOME", dir.c_str(), 1);
+  setenv("OX_LOG_TEST_DIR", dir.c_str(), 1);
+  ox3::cOxFileLogger sink;
+  const bool tildeOpened = sink.enableFileLogger(6, "~/home.log");
+  const std::string tildeName = sink.getFileLoggerName();
+  const bool variableOpened = sink.enableFileLogger(6, " ${OX_LOG_TEST_DIR}/sub/../var.log ");
+  const std::string variableName = sink.getFileLoggerName();
+  if (savedHome != nullptr) {
+    setenv("HOME", restoreHome.c_str(), 1);
+  } else {
+    unsetenv("HOME");
+  }
+  unsetenv("OX_LOG_TEST_DIR");
+  EXPECT_TRUE(tildeOpened);
+  EXPECT_EQ(tildeName, (dir / "home.log").string());
+  EXPECT_TRUE(fs::exists(dir / "home.log"));
+  EXPECT_TRUE(variableOpened);
+  EXPECT_EQ(variableName, (dir / "var.log").string());
+  EXPECT_TRUE(fs::exists(dir / "var.log"));
+}
+
+TEST_F(FileLoggerTest, HoldingSinkKeepsMessagesUntilDumped) {
+  const fs::path file = dir / "held.log";
+  ox3::cOxBufferedLogger sink;
+  ASSERT_TRUE(sink.enableFileLogger(3, file.string()));
+  sink.setHoldMessages(true);
+  ox3::cOxLogger logger(7);
+  logger.setLoggerCallBack(&sink);
+  logger.errorMsg("held error");
+  logger.noclMsg("held detail");
+  EXPECT_EQ(readFile(file), "");
+
+  const std::string dumped = " - E - " + kAbsoluteTime + " - held error\n";
+  sink.dumpBufferedLogMessages();
+  EXPECT_TRUE(matchesMask(readFile(file), dumped)) << readFile(file);
+  // Dumping keeps them held, and hold mode goes on.
+  logger.errorMsg("still held");
+  sink.dumpBufferedLogMessages();
+  EXPECT_TRUE(matchesMask(readFile(file), dumped + dumped + " - E - " + kAbsoluteTime + " - still held\n"))
+      << readFile(file);
+
+  sink.setHoldMessages(false);
+  logger.infoMsg("passed through");
+  EXPECT_NE(readFile(file).find("passed through"), std::string::npos);
+}
+
+}  // namespace

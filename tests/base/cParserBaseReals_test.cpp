@@ -1,0 +1,284 @@
+// Real, complex and vector lexing, over the three parser sources.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "tests/base/cParserBaseTestSources.h"
+
+namespace ox3::test {
+namespace {
+
+template <class Source>
+class RealsTest : public LexerTest<Source> {};
+TYPED_TEST_SUITE(RealsTest, AllSources, SourceNames);
+
+constexpr double kUntouched = 42.0;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+enum class Op { plain, blanks, comma, fast, sci, sciComma, units, unitsNoAtto, infNan };
+
+struct Case {
+  Op op;
+  std::string input;
+  bool ok;
+  double value;
+  uint64_t stop;
+  bool commaUsed = false;
+};
+
+template <class P, class It>
+bool run(const P& lex, Op op, It& cur, const It& end, double& value, bool& commaUsed) {
+  commaUsed = false;
+  switch (op) {
+    case Op::plain: return lex.parseDoubleNoUnits(cur, end, value, false);
+    case Op::blanks: return lex.parseDoubleNoUnits(cur, end, value, true);
+    case Op::comma: return lex.parseDoubleNoUnits(cur, end, value, false, true, commaUsed);
+    case Op::fast: return lex.parseDoubleNoUnitsFast(cur, end, value);
+    case Op::sci: return lex.parseScientificDouble(cur, end, value, false, commaUsed, 3);
+    case Op::sciComma: return lex.parseScientificDouble(cur, end, value, true, commaUsed, 3);
+    case Op::units: return lex.parseDoubleWithUnits(cur, end, value, false);
+    case Op::unitsNoAtto:
+      return lex.parseDoubleWithUnits(cur, end, value, false, false, commaUsed, false);
+    case Op::infNan: return lex.parseDoubleInfNan(cur, end, value);
+  }
+  return false;
+}
+
+void expectSame(double actual, double expected) {
+  if (std::isnan(expected)) {
+    EXPECT_TRUE(std::isnan(actual)) << actual;
+  } else {
+    EXPECT_DOUBLE_EQ(actual, expected);
+    EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << actual;
+  }
+}
+
+TYPED_TEST(RealsTest, ValuesAndStoppingPlace) {
+  const Case cases[] = {
+      {Op::plain, "1.5e3x", true, 1500, 5},
+      {Op::plain, "1.5ex", true, 1.5, 3},
+      {Op::plain, "2e", true, 2, 2},
+      {Op::plain, "-.5", true, -0.5, 3},
+      {Op::plain, ".", false, kUntouched, 0},
+      {Op::plain, ".x", false, kUntouched, 0},
+      {Op::plain, "- 3", false, kUntouched, 0},
+      {Op::plain, "+-1", false, kUntouched, 0},
+      {Op::plain, "-", false, kUntouched, 0},
+      {Op::plain, "3,25", true, 3, 1},
+      {Op::plain, "5.", true, 5, 2},
+      {Op::plain, "5.x", true, 5, 2},
+      {Op::plain, ".25;", true, 0.25, 3},
+      {Op::plain, "-0", true, -0.0, 2},
+      {Op::plain, "1e-2 ", true, 0.01, 4},
+      {Op::plain, "1E+2;", true, 100, 4},
+      {Op::plain, "1e+;", true, 1, 1},
+      {Op::plain, "12345678901234567890", true, 12345678901234567890.0, 20},
+      {Op::blanks, "- 3", true, -3, 3},
+      {Op::blanks, "+\t2.5", true, 2.5, 5},
+      {Op::blanks, "-  ", false, kUntouched, 0},
+      {Op::comma, "3,25", true, 3.25, 4, true},
+      {Op::comma, "3.25", true, 3.25, 4, false},
+      {Op::comma, ",", false, kUntouched, 0, true},  // set even though it fails
+      {Op::fast, "-x", false, -0.0, 1},
+      {Op::fast, ".", false, 0, 1},
+      {Op::fast, "1.5e3 ", true, 1500, 5},
+      {Op::fast, "2e", true, 2, 2},
+      {Op::fast, "2ex", true, 2, 2},
+      {Op::fast, "+.25;", true, 0.25, 4},
+      {Op::fast, "12", true, 12, 2},
+      {Op::fast, "-7.5E-1\n", true, -0.75, 7},
+      {Op::sci, "1.5E+003;", true, 1500, 8},
+      {Op::sci, "-2.5e-002;", true, -0.025, 9},
+      {Op::sci, "E+003;", true, 0, 5},
+      {Op::sci, "1.5E003;", false, kUntouched, 4},
+      {Op::sci, "1.5E+003", false, kUntouched, 5},
+      {Op::sci, "15;", false, kUntouched, 2},
+      {Op::sci, "1.5E+03;", false, kUntouched, 5},
+      {Op::sciComma, "1,5E+003;", true, 1500, 8, true},
+      {Op::units, "10k", true, 10000, 3},
+      {Op::units, "10kV", true, 10000, 4},
+      {Op::units, "2MEG", true, 2e6, 4},
+      {Op::units, "2meg", true, 2e6, 4},
+      {Op::units, "2mEgV", true, 2e6, 5},
+      {Op::units, "2M", true, 2e6, 2},
+      {Op::units, "2Me", true, 2e6, 2},
+      {Op::units, "2m", true, 0.002, 2},
+      {Op::units, "2me", true, 0.002, 2},
+      {Op::units, "5%", true, 0.05, 2},
+      {Op::units, "3Hz", true, 3, 3},
+      {Op::units, "3hZ", true, 3, 3},
+      {Op::units, "3H", true, 3, 1},
+      {Op::units, "1A", true, 1e-18, 2},
+      {Op::units, "1aA", true, 1e-18, 3},
+      {Op::units, "7 V", true, 7, 1},
+      {Op::units, "1.5e3k", true, 1.5e6, 6},
+      {Op::units, "4\xC2\xB0" "C", true, 4, 3},
+      {Op::units, "4\xC3\xA9", true, 4, 1},
+      {Op::units, "4x", true, 4, 1},
+      {Op::units, "3n", true, 3e-9, 2},
+      {Op::units, "3uS", true, 3e-6, 3},
+      {Op::units, "1p", true, 1e-12, 2},
+      {Op::units, "1F", true, 1e-15, 2},
+      {Op::units, "1G", true, 1e9, 2},
+      {Op::units, "1t", true, 1e12, 2},
+      {Op::units, "-2.5K\n", true, -2500, 5},
+      {Op::units, "V", false, kUntouched, 0},
+      {Op::unitsNoAtto, "1A", true, 1, 2},
+      {Op::unitsNoAtto, "1aV", true, 1, 2},
+      {Op::unitsNoAtto, "1kA", true, 1000, 3},
+      {Op::infNan, "NaN", true, kNaN, 3},
+      {Op::infNan, "-INF", true, -kInf, 4},
+      {Op::infNan, "-nan", true, kNaN, 4},
+      {Op::infNan, "infinity", true, kInf, 3},
+      {Op::infNan, "+inf", false, kUntouched, 0},
+      {Op::infNan, "in", false, kUntouched, 0},
+      {Op::infNan, "1.0", false, kUntouched, 0},
+      {Op::infNan, "-x12", false, kUntouched, 0},
+      {Op::infNan, "nab", false, kUntouched, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.input);
+    auto& s = this->source(c.input);
+    double value = kUntouched;
+    bool commaUsed = false;
+    EXPECT_EQ(run(this->lex, c.op, s.cur, s.end, value, commaUsed), c.ok);
+    expectSame(value, c.value);
+    EXPECT_EQ(this->pos(s.cur), c.stop);
+    EXPECT_EQ(commaUsed, c.commaUsed);
+  }
+}
+
+TYPED_TEST(RealsTest, ComplexNotations) {
+  struct ComplexCase {
+    std::string input;
+    bool ok;
+    double re;
+    double im;
+    uint64_t stop;
+  } cases[] = {
+      {"(1, -2)", true, 1, -2, 7},
+      {"( 1 ,2 )x", true, 1, 2, 8},
+      {"1+2j", true, 1, 2, 4},
+      {"1 + j*2", true, 1, 2, 7},
+      {"1 + J * 2 ;", true, 1, 2, 10},
+      {"1-2j", true, 1, -2, 4},
+      {"1+2", true, 1, 2, 3},
+      {"1+2*x", true, 1, 2, 4},
+      {"1.5 - 2.5 * j,", true, 1.5, -2.5, 13},
+      {"1 - 0j", true, 1, -0.0, 6},
+      {"1", false, 0, 0, 0},
+      {"1 x", false, 0, 0, 0},
+      {"(1,2", false, 0, 0, 0},
+      {"1+j2", false, 0, 0, 0},
+      {"1+j*", false, 0, 0, 0},
+  };
+  for (const ComplexCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    auto& s = this->source(c.input);
+    double re = 0, im = 0;
+    EXPECT_EQ(this->lex.parseComplex(s.cur, s.end, re, im, false), c.ok);
+    EXPECT_EQ(this->pos(s.cur), c.stop);
+    if (c.ok) {
+      expectSame(re, c.re);
+      expectSame(im, c.im);
+    }
+  }
+
+  // The pair form stores only on success.
+  auto& s = this->source("3+j");
+  double_complex value{7, 8};
+  EXPECT_FALSE(this->lex.parseComplex(s.cur, s.end, value, false));
+  EXPECT_EQ(value.re, 7);
+  EXPECT_EQ(value.im, 8);
+  auto& t = this->source("3-4j");
+  EXPECT_TRUE(this->lex.parseComplex(t.cur, t.end, value, false));
+  EXPECT_EQ(value.re, 3);
+  EXPECT_EQ(value.im, -4);
+}
+
+TYPED_TEST(RealsTest, Vectors) {
+  std::vector<double> values{9};
+  auto& s = this->source("1 2\t3\n4");
+  EXPECT_TRUE(this->lex.parseVectorOfDoubleNoUnits(s.cur, s.end, values, false));
+  EXPECT_EQ(values, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(this->pos(s.cur), 5u);
+
+  auto& t = this->source("1-2");
+  EXPECT_TRUE(this->lex.parseVectorOfDoubleNoUnits(t.cur, t.end, values, false));
+  EXPECT_EQ(values, (std::vector<double>{1, -2}));
+
+  auto& u = this->source("x");
+  EXPECT_FALSE(this->lex.parseVectorOfDoubleNoUnits(u.cur, u.end, values, false));
+  EXPECT_TRUE(values.empty());
+
+  std::vector<double_complex> complexValues;
+  auto& v = this->source("1+2j (3, 4) 5-6j,7");
+  EXPECT_TRUE(this->lex.parseVectorOfComplexNoUnits(v.cur, v.end, complexValues, false));
+  ASSERT_EQ(complexValues.size(), 3u);
+  EXPECT_EQ(complexValues[1].re, 3);
+  EXPECT_EQ(complexValues[2].im, -6);
+  EXPECT_EQ(this->pos(v.cur), 16u);
+}
+
+TYPED_TEST(RealsTest, SkippingBinaryData) {
+  const std::string bytes = std::string("\x01\x02" "ab\x03" "text", 9);
+  struct SkipCase {
+    unsigned run;
+    unsigned largest;
+    unsigned count;
+    uint64_t stop;
+  } cases[] = {{4, 100, 5, 5}, {4, 4, 5, 4}, {2, 100, 2, 2}, {0, 100, 2, 2}, {5, 100, 5, 9}};
+  for (const SkipCase& c : cases) {
+    SCOPED_TRACE(c.run * 1000 + c.largest);
+    auto& s = this->source(bytes);
+    EXPECT_EQ(this->lex.skipBinaryData(s.cur, s.end, c.run, c.largest), c.count);
+    EXPECT_EQ(this->pos(s.cur), c.stop);
+  }
+  auto& e = this->source("");
+  EXPECT_EQ(this->lex.skipBinaryData(e.cur, e.end, 4, 100), 0u);
+}
+
+// Numbers packed into files of exactly a block, a window and a page, the
+// last one ending on the last byte, read with the checked and the fast form.
+TYPED_TEST(RealsTest, NumbersUpToTheLastByteOfAWindow) {
+  const char* tokens[] = {"1.25", "-3e2", "+0.5", "42E-1", "7", "-.125", "6.02e+23"};
+  for (size_t size : {1024u, 2048u, 4096u, 8192u}) {
+    SCOPED_TRACE(size);
+    std::string content;
+    std::vector<double> expected;
+    for (size_t i = 0;; ++i) {
+      const std::string token = tokens[i % 7];
+      if (content.size() + token.size() + 1 > size - 3) break;
+      content += token + (i % 5 == 4 ? "\n" : " ");
+      expected.push_back(std::strtod(token.c_str(), nullptr));
+    }
+    const std::string last(size - content.size(), '9');
+    content += last;
+    expected.push_back(std::strtod(last.c_str(), nullptr));
+    ASSERT_EQ(content.size(), size);
+
+    for (bool fast : {false, true}) {
+      auto& s = this->source(content);
+      std::vector<double> read;
+      for (;;) {
+        this->lex.skipNewLineAndWhiteSpace(s.cur, s.end);
+        if (!(s.cur < s.end)) break;
+        double value = 0;
+        const bool ok = fast ? this->lex.parseDoubleNoUnitsFast(s.cur, s.end, value)
+                             : this->lex.parseDoubleNoUnits(s.cur, s.end, value, false);
+        ASSERT_TRUE(ok) << this->pos(s.cur);
+        read.push_back(value);
+      }
+      ASSERT_EQ(read.size(), expected.size());
+      for (size_t i = 0; i < read.size(); ++i)
+        EXPECT_NEAR(read[i], expected[i], std::fabs(expected[i]) * 1e-14) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test
