@@ -117,10 +117,11 @@ std::string cBitWiseParser<File>::getNBytesHexBin(unsigned int count) {
   }
   std::string hex, bin;
   for (char c : bytes) {
-    hex += " " + pchar(c) + "      ";
-    bin += "  " + pbit(c);
+    hex.append(1, ' ').append(pchar(c)).append(6, ' ');
+    bin.append(2, ' ').append(pbit(c));
   }
-  return hex + "\n" + bin + "\n";
+  hex.append(1, '\n').append(bin).append(1, '\n');
+  return hex;
 }
 
 template class cBitWiseParser<cOxBinFile>;

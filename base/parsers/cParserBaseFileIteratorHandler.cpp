@@ -88,7 +88,10 @@ void cParserBaseFileIteratorHandler::loadBlock() {
     if (free + (m_keepPosition - m_windowStart) >= m_blockSize) {
       shiftBuffer();
     } else {
-      const uint64_t grown = m_window ? m_capacity + m_blockSize : 2 * (m_capacity + m_blockSize);
+      // Growth doubles, so that a reader that never advances does not copy
+      // everything read so far once per block.
+      const uint64_t step = m_capacity > m_blockSize ? m_capacity : m_blockSize;
+      const uint64_t grown = m_window ? m_capacity + step : 2 * (m_capacity + m_blockSize);
       if (grown < m_capacity || !growWindow(grown)) return;
     }
     free = m_capacity - (m_loadedEnd - m_windowStart);

@@ -32,7 +32,7 @@ class cParserBaseFileIteratorHandler {
 
   // Loads until the byte at pos is in the window, as far as the file allows.
   void readToBuffer(uint64_t pos);
-  char getCharAtPosition(uint64_t pos) {
+  [[gnu::always_inline]] char getCharAtPosition(uint64_t pos) {
     // One unsigned compare covers both sides of the window.
     if (pos - m_windowStart < m_loadedEnd - m_windowStart) return m_window[pos - m_windowStart];
     return loadCharAtPosition(pos);
@@ -67,7 +67,7 @@ class cParserBaseFileIteratorHandler {
 
  private:
   returnCode openImpl(const std::string& path, uint64_t offset, bool binary);
-  char loadCharAtPosition(uint64_t pos);
+  [[gnu::cold, gnu::noinline]] char loadCharAtPosition(uint64_t pos);
   // One read of as much as the free room allows.
   void loadBlock();
   bool growWindow(uint64_t capacity);
@@ -82,11 +82,11 @@ class cParserBaseFileIteratorHandler {
   uint32_t m_blockSize = 1024;
 };
 
-inline char cParserBaseFileIterator::operator*() const {
+[[gnu::always_inline]] inline char cParserBaseFileIterator::operator*() const {
   return m_handler->getCharAtPosition(m_position);
 }
 
-inline cParserBaseFileIterator& cParserBaseFileIterator::operator++() {
+[[gnu::always_inline]] inline cParserBaseFileIterator& cParserBaseFileIterator::operator++() {
   ++m_position;
   if (m_handler->getCharAtPosition(m_position) == '\n') ++m_line;
   return *this;

@@ -16,6 +16,8 @@ namespace ox3 {
 namespace parserBaseReals {
 
 inline double scaled(long double signedMantissa, long long exponent) {
+  // Zero times an overflowing power would be NaN.
+  if (signedMantissa == 0) return static_cast<double>(signedMantissa);
   return static_cast<double>(signedMantissa *
                              std::pow(10.0, static_cast<double>(static_cast<int32_t>(exponent))));
 }

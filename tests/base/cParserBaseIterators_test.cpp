@@ -248,6 +248,29 @@ TEST(FileIteratorHandler, AdvancingPastLoadedBytesSeeks) {
   EXPECT_EQ(handler.getCharAtPosition(10), '\0');
 }
 
+TEST(FileIteratorHandler, ResizeAndShiftKeepTheKeptBytes) {
+  TempDir dir;
+  const std::string content = textOfSize(6000, 7);
+  cParserBaseFileIteratorHandler handler;
+  ASSERT_EQ(handler.openTextFile(dir.write("f", content), 0), rc_ok);
+  handler.resize(100);
+  EXPECT_EQ(handler.getWindowCapacity(), 200u);  // twice n for the first window
+  EXPECT_EQ(handler.getCharAtPosition(150), content[150]);
+  handler.resize(5000);
+  EXPECT_EQ(handler.getWindowCapacity(), 5000u);
+  EXPECT_EQ(handler.getCharAtPosition(4900), content[4900]);
+  handler.advanceBuffer(3000);
+  EXPECT_EQ(handler.shiftBuffer(), 3000u);
+  EXPECT_EQ(handler.getWindowStart(), 3000u);
+  EXPECT_EQ(*handler.getDataAtPosition(3000), content[3000]);
+
+  cParserBaseFileIterator cur(0, 3100, &handler);
+  char bytes[3000];
+  ASSERT_TRUE(cur.readNBytes(2900, bytes));
+  EXPECT_EQ(std::string(bytes, 2900), content.substr(3100));
+  EXPECT_FALSE(cur.readNBytes(sizeof bytes, bytes));
+}
+
 TEST(FileIteratorHandler, BackwardAdvanceIsReported) {
   TempDir dir;
   cParserBaseFileIteratorHandler handler;
