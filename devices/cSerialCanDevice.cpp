@@ -1,0 +1,154 @@
+#include "devices/cSerialCanDevice.h"
+
+#include <termios.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace ox3 {
+
+namespace {
+
+constexpr char kCr = '\r';
+constexpr char kBel = '\a';
+constexpr unsigned kPollsWithoutData = 300;
+constexpr std::chrono::microseconds kPollPause(500);
+
+}  // namespace
+
+bool cSerialCanDevice::readReply(cOxString& text, unsigned maximumPerPoll) {
+  text.clear();
+  unsigned idle = 0;
+  cOxString chunk;
+  for (;;) {
+    std::this_thread::sleep_for(kPollPause);
+    if (readFromFd(chunk, maximumPerPoll) <= 0) {
+      if (++idle >= kPollsWithoutData) return false;
+      continue;
+    }
+    idle = 0;
+    text += chunk;
+    if (chunk.back() == kCr) return true;
+    if (chunk.back() == kBel) return false;
+  }
+}
+
+bool cSerialCanDevice::readSerial(cOxString& text) { return readReply(text, readBufferSize); }
+
+bool cSerialCanDevice::readSingleSerial(cOxString& text) { return readReply(text, 1); }
+
+bool cSerialCanDevice::sendCommand(const std::string& command, cOxString& reply) {
+  writeCmd(command);
+  return readSerial(reply);
+}
+
+bool cSerialCanDevice::openCan(const std::string& serialPort, unsigned bitRate) {
+  closeSerial();
+  if (!openSerial(serialPort)) return false;
+  initSerial(B1152000);
+
+  cOxString reply;
+  sendCommand("C\r", reply);
+
+  unsigned errors = 0;
+  const bool versionRead = sendCommand("V\r", reply);
+  if (!versionRead || reply.size() != 6 || reply[0] != 'V') ++errors;
+
+  if (!sendCommand("N\r", reply)) ++errors;
+  if (reply.size() < 6) ++errors;
+
+  std::string rateCommand = "S4\r";
+  if (bitRate == 250000) {
+    rateCommand = "S5\r";
+  } else if (bitRate == 500000) {
+    rateCommand = "S6\r";
+  } else if (bitRate != 125000) {
+    ++errors;
+  }
+  if (!sendCommand(rateCommand, reply)) ++errors;
+  if (!sendCommand("Z0\r", reply)) ++errors;
+  if (!sendCommand("O\r", reply)) ++errors;
+
+  if (errors > 2) {
+    closeCan();
+    return false;
+  }
+  return true;
+}
+
+void cSerialCanDevice::closeCan() {
+  if (!checkSerialPortIsOpen()) return;
+  cOxString reply;
+  sendCommand("C\r", reply);
+  closeSerial();
+}
+
+unsigned cSerialCanDevice::charToHex(char c) const {
+  if (c >= '1' && c <= '9') return static_cast<unsigned>(c - '0');
+  if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
+  if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
+  return 0;
+}
+
+bool cSerialCanDevice::stringToCanFrame(const cOxString& record, cCanFrame& frame) {
+  if (record.size() <= 4 || record[0] != 't') return false;
+  cCanFrame decoded;
+  decoded.identifier = (charToHex(record[1]) << 8) | (charToHex(record[2]) << 4) | charToHex(record[3]);
+  const unsigned count = charToHex(record[4]);
+  // A length digit above 8 cannot be a frame; it would run past the data.
+  if (count > cCanFrame::maxLength) return false;
+  if (record.size() < 5 + 2 * static_cast<size_t>(count)) return false;
+  decoded.length = count;
+  for (unsigned i = 0; i < count; ++i) {
+    decoded.data[i] = static_cast<uint8_t>((charToHex(record[5 + 2 * i]) << 4) |
+                                           charToHex(record[6 + 2 * i]));
+  }
+  frame = decoded;
+  return true;
+}
+
+bool cSerialCanDevice::readCanRaw(std::vector<cCanFrame>& frames) {
+  frames.clear();
+  cOxString burst;
+  readSerial(burst);
+  std::vector<cOxString> chunks;
+  burst.splitString(chunks, kCr, true);
+  for (const cOxString& chunk : chunks) {
+    cCanFrame frame;
+    if (stringToCanFrame(chunk, frame)) frames.push_back(frame);
+  }
+  return !frames.empty();
+}
+
+bool cSerialCanDevice::readCanRaw(cCanFrame&) { return false; }
+
+std::string cSerialCanDevice::canFrameToString(const cCanFrame& frame) {
+  if (frame.identifier > 0x7FF || frame.length > cCanFrame::maxLength) return std::string();
+  char text[8];
+  std::snprintf(text, sizeof text, "t%03x%x", static_cast<unsigned>(frame.identifier),
+                static_cast<unsigned>(frame.length));
+  std::string command(text);
+  for (uint32_t i = 0; i < frame.length; ++i) {
+    std::snprintf(text, sizeof text, "%02x", static_cast<unsigned>(frame.data[i]));
+    command += text;
+  }
+  command += kCr;
+  return command;
+}
+
+bool cSerialCanDevice::writeCanRaw(const cCanFrame& frame) {
+  const std::string command = canFrameToString(frame);
+  if (command.empty()) return false;
+  return writeToFd(command) > 0;
+}
+
+bool cSerialCanDevice::writeCanRaw(const std::vector<cCanFrame>& frames) {
+  bool allSent = true;
+  for (const cCanFrame& frame : frames) {
+    if (!writeCanRaw(frame)) allSent = false;
+  }
+  return allSent;
+}
+
+}  // namespace ox3

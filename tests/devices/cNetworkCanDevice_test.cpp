@@ -1,0 +1,296 @@
+#include "devices/cNetworkCanDevice.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ox3 {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A plain UDP socket on a loopback address: the gateway, or a stranger.
+class cUdpPeer {
+ public:
+  cUdpPeer(const char* address, uint16_t port) {
+    fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in local = makeAddress(address, port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+      ::close(fd);
+      fd = -1;
+      return;
+    }
+    socklen_t length = sizeof local;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    boundPort = ntohs(local.sin_port);
+  }
+  ~cUdpPeer() {
+    if (fd >= 0) ::close(fd);
+  }
+
+  static sockaddr_in makeAddress(const char* address, uint16_t port) {
+    sockaddr_in result{};
+    result.sin_family = AF_INET;
+    result.sin_port = htons(port);
+    ::inet_pton(AF_INET, address, &result.sin_addr);
+    return result;
+  }
+
+  void sendTo(const char* address, uint16_t port, const Bytes& bytes) const {
+    const sockaddr_in target = makeAddress(address, port);
+    ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+             sizeof target);
+  }
+
+  // One datagram, or none within the wait; the sender's port in `from`.
+  std::optional<Bytes> receive(int waitMs = 1000, uint16_t* from = nullptr) const {
+    pollfd watched{fd, POLLIN, 0};
+    if (::poll(&watched, 1, waitMs) <= 0) return std::nullopt;
+    uint8_t buffer[2048];
+    sockaddr_in sender{};
+    socklen_t length = sizeof sender;
+    const ssize_t n =
+        ::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&sender), &length);
+    if (n < 0) return std::nullopt;
+    if (from != nullptr) *from = ntohs(sender.sin_port);
+    return Bytes(buffer, buffer + n);
+  }
+
+  int fd = -1;
+  uint16_t boundPort = 0;
+};
+
+uint16_t findFreePort() {
+  const cUdpPeer probe("0.0.0.0", 0);
+  return probe.boundPort;
+}
+
+struct Record {
+  uint32_t identifier;
+  uint8_t dlc;
+  Bytes data;  // eight bytes
+  uint16_t lengthField = 36;
+  uint16_t typeField = 0x0080;
+};
+
+Bytes encode(const std::vector<Record>& records) {
+  Bytes out;
+  for (const Record& r : records) {
+    const Bytes head = {static_cast<uint8_t>(r.lengthField >> 8), static_cast<uint8_t>(r.lengthField),
+                        static_cast<uint8_t>(r.typeField >> 8), static_cast<uint8_t>(r.typeField)};
+    out.insert(out.end(), head.begin(), head.end());
+    // Tag and time stamp: arbitrary, the reader skips them.
+    for (uint8_t i = 0; i < 16; ++i) out.push_back(static_cast<uint8_t>(0xC0 + i));
+    out.push_back(3);  // channel
+    out.push_back(r.dlc);
+    out.push_back(0x00);
+    out.push_back(0x80);
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(r.identifier >> shift));
+    out.insert(out.end(), r.data.begin(), r.data.end());
+  }
+  return out;
+}
+
+cCanFrame frameOf(uint32_t identifier, uint32_t length, const Bytes& data) {
+  cCanFrame frame;
+  frame.identifier = identifier;
+  frame.length = length;
+  for (size_t i = 0; i < data.size() && i < 8; ++i) frame.data[i] = data[i];
+  return frame;
+}
+
+void expectFramesEqual(const std::vector<cCanFrame>& actual, const std::vector<cCanFrame>& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (size_t i = 0; i < actual.size(); ++i) EXPECT_EQ(actual[i].toString(), expected[i].toString()) << i;
+  for (size_t i = 0; i < actual.size(); ++i)
+    EXPECT_EQ(Bytes(actual[i].data, actual[i].data + 8), Bytes(expected[i].data, expected[i].data + 8)) << i;
+}
+
+// The gateway on 127.0.0.2 at the send port, which is also the sending
+// port's own local port; the receiving port listens on its own port.
+class cNetworkCanDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(gateway.fd, 0);
+    ASSERT_TRUE(sender.createSocket(gateway.boundPort, true));
+    receivePort = findFreePort();
+    ASSERT_TRUE(receiver.createSocket(receivePort, true));
+    ASSERT_TRUE(receiver.setGatewayAddress("127.0.0.2"));
+    receiver.timeOutSeconds = 1;
+    receiver.timeOutMicroseconds = 0;
+  }
+  void TearDown() override {
+    sender.closeSocket(false);
+    receiver.closeSocket(false);
+  }
+
+  cUdpPeer gateway{"127.0.0.2", 0};
+  cNetworkCanDevice sender;
+  cNetworkCanDevice receiver;
+  uint16_t receivePort = 0;
+};
+
+TEST_F(cNetworkCanDeviceTest, WritesOneBigEndianRecordPerFrameFromTheSendPort) {
+  // Bytes beyond the length travel as they are in the frame.
+  const cCanFrame frame = frameOf(0x12345678, 3, {1, 2, 3, 4, 5, 6, 7, 8});
+  ASSERT_TRUE(sender.writeCanRaw(frame, "127.0.0.2", gateway.boundPort));
+  uint16_t from = 0;
+  const std::optional<Bytes> datagram = gateway.receive(1000, &from);
+  ASSERT_TRUE(datagram);
+  const Bytes expected = {0x00, 0x24, 0x00, 0x80, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                          0,    0,    0,    3,    0x00, 0x80, 0x12, 0x34, 0x56, 0x78,
+                          1,    2,    3,    4,    5,    6,    7,    8};
+  EXPECT_EQ(*datagram, expected);
+  EXPECT_EQ(from, gateway.boundPort);
+
+  const std::vector<cCanFrame> frames = {frameOf(0x100, 1, {0xAA}), frameOf(0x7FF, 8, {9, 9, 9, 9, 9, 9, 9, 9})};
+  ASSERT_TRUE(sender.writeCanRaw(frames, "127.0.0.2", gateway.boundPort));
+  const std::optional<Bytes> two = gateway.receive();
+  ASSERT_TRUE(two);
+  ASSERT_EQ(two->size(), 72u);
+  EXPECT_EQ((*two)[21], 1);
+  EXPECT_EQ((*two)[28], 0xAA);
+  EXPECT_EQ((*two)[36 + 21], 8);
+  EXPECT_EQ((*two)[36 + 26], 0x07);
+  EXPECT_EQ((*two)[36 + 27], 0xFF);
+
+  ASSERT_TRUE(sender.writeCanRaw(std::vector<cCanFrame>{}, "127.0.0.2", gateway.boundPort));
+  const std::optional<Bytes> empty = gateway.receive();
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+}
+
+TEST_F(cNetworkCanDeviceTest, HostMustBeADottedAddress) {
+  const cCanFrame frame = frameOf(0x1, 1, {1});
+  for (const char* host : {"localhost", "", "127.0.0", "127.0.0.2.1"}) {
+    SCOPED_TRACE(host);
+    EXPECT_FALSE(sender.writeCanRaw(frame, host, gateway.boundPort));
+    EXPECT_FALSE(sender.writeCanRaw(std::vector<cCanFrame>{frame}, host, gateway.boundPort));
+  }
+  EXPECT_FALSE(gateway.receive(50));
+}
+
+TEST_F(cNetworkCanDeviceTest, DecodesTheRecordsOfOneDatagram) {
+  const Bytes eight = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
+  const Record first{0x123, 2, eight};
+  const Record second{0x12345678, 8, {1, 2, 3, 4, 5, 6, 7, 8}};
+  Record wrongType = second;
+  wrongType.typeField = 0x0081;
+  Record wrongLength = second;
+  wrongLength.lengthField = 35;
+  const Record tooLong{0x456, 9, eight};
+
+  Bytes withTail = encode({first});
+  withTail.insert(withTail.end(), {0x00, 0x24, 0x00, 0x80});
+  Bytes cut = encode({first});
+  cut.pop_back();
+
+  struct Case {
+    const char* name;
+    Bytes datagram;
+    std::vector<cCanFrame> frames;
+  };
+  // DLC 2 still carries all eight data bytes into the frame.
+  const cCanFrame firstFrame = frameOf(0x123, 2, eight);
+  const cCanFrame secondFrame = frameOf(0x12345678, 8, {1, 2, 3, 4, 5, 6, 7, 8});
+  const Case cases[] = {
+      {"two records", encode({first, second}), {firstFrame, secondFrame}},
+      {"wrong type ends the datagram", encode({first, wrongType, first}), {firstFrame}},
+      {"wrong length ends the datagram", encode({first, wrongLength}), {firstFrame}},
+      {"tail ignored", withTail, {firstFrame}},
+      {"35 bytes", cut, {}},
+      {"DLC above 8 dropped, the next kept", encode({tooLong, second}), {secondFrame}},
+      {"only a DLC above 8", encode({tooLong}), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gateway.sendTo("127.0.0.1", receivePort, c.datagram);
+    std::vector<cCanFrame> frames(2);
+    EXPECT_EQ(receiver.readCanRaw(frames), !c.frames.empty());
+    expectFramesEqual(frames, c.frames);
+  }
+}
+
+TEST_F(cNetworkCanDeviceTest, ReadsOneFrameFromTheFirstRecord) {
+  const Record good{0x2A5, 1, {0xEE, 0, 0, 0, 0, 0, 0, 0}};
+  Record bad = good;
+  bad.typeField = 0;
+  const cCanFrame untouched = frameOf(0x77, 1, {0x77});
+
+  gateway.sendTo("127.0.0.1", receivePort, encode({good, bad}));
+  cCanFrame frame = untouched;
+  ASSERT_TRUE(receiver.readCanRaw(frame));
+  EXPECT_EQ(frame.toString(), "0x2a5 [1] 0x ee ");
+
+  for (const Record& first : {bad, Record{0x2A5, 12, Bytes(8, 1)}}) {
+    gateway.sendTo("127.0.0.1", receivePort, encode({first, good}));
+    frame = untouched;
+    EXPECT_FALSE(receiver.readCanRaw(frame));
+    EXPECT_EQ(frame.toString(), untouched.toString());
+  }
+}
+
+TEST_F(cNetworkCanDeviceTest, ReadsOnlyTheGatewaysDatagrams) {
+  const cUdpPeer stranger("127.0.0.3", 0);
+  ASSERT_GE(stranger.fd, 0);
+  const Record record{0x321, 1, {0x5A, 0, 0, 0, 0, 0, 0, 0}};
+
+  stranger.sendTo("127.0.0.1", receivePort, encode({record}));
+  std::vector<cCanFrame> frames;
+  EXPECT_FALSE(receiver.readCanRaw(frames));
+  EXPECT_TRUE(frames.empty());
+
+  gateway.sendTo("127.0.0.1", receivePort, encode({record}));
+  EXPECT_TRUE(receiver.readCanRaw(frames));
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(frames[0].identifier, 0x321u);
+
+  // Nothing pending: the wait times out.
+  receiver.timeOutSeconds = 0;
+  receiver.timeOutMicroseconds = 50000;
+  EXPECT_FALSE(receiver.readCanRaw(frames));
+  EXPECT_TRUE(frames.empty());
+}
+
+TEST_F(cNetworkCanDeviceTest, WrittenFramesReadBackUnchanged) {
+  ASSERT_TRUE(receiver.setGatewayAddress("127.0.0.1"));
+  const std::vector<cCanFrame> frames = {frameOf(0x12345678, 4, {0xDE, 0xAD, 0xBE, 0xEF}),
+                                         frameOf(0x0, 0, {})};
+  ASSERT_TRUE(sender.writeCanRaw(frames, "127.0.0.1", receivePort));
+  std::vector<cCanFrame> read;
+  ASSERT_TRUE(receiver.readCanRaw(read));
+  expectFramesEqual(read, frames);
+}
+
+TEST(cNetworkCanDeviceSetUpTest, RefusesBadGatewayAndBusyPort) {
+  cNetworkCanDevice port;
+  EXPECT_FALSE(port.setGatewayAddress("gateway.local"));
+  EXPECT_TRUE(port.setGatewayAddress("127.0.0.2"));
+
+  // A socket bound without address reuse keeps the port to itself.
+  const int holder = ::socket(AF_INET, SOCK_DGRAM, 0);
+  sockaddr_in local = cUdpPeer::makeAddress("0.0.0.0", 0);
+  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  socklen_t length = sizeof local;
+  ::getsockname(holder, reinterpret_cast<sockaddr*>(&local), &length);
+  EXPECT_FALSE(port.createSocket(ntohs(local.sin_port), true));
+  EXPECT_FALSE(port.checkIsConnected());
+  ::close(holder);
+
+  std::vector<cCanFrame> frames(1);
+  EXPECT_FALSE(port.readCanRaw(frames));
+  EXPECT_TRUE(frames.empty());
+}
+
+}  // namespace
+}  // namespace ox3

@@ -1,0 +1,59 @@
+#ifndef OX_TESTS_DEVICES_CREADINGTHREADTESTSUPPORT_H
+#define OX_TESTS_DEVICES_CREADINGTHREADTESTSUPPORT_H
+
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/cZelAction.h"
+#include "app/cZelVirtual.h"
+
+namespace ox3::test {
+
+// The application side of a device: keeps every action posted, from any thread.
+class cRecordingCallBack : public cZelVirtual {
+ public:
+  bool zelVirtualCallBack(cZelAction&) override { return false; }
+  void zelVirtualCallBackFromThread(unsigned int, cZelAction& action) override {
+    const std::lock_guard<std::mutex> lock(mutex);
+    actions.push_back(action);
+  }
+
+  // The texts of the actions of one number, in order.
+  std::vector<std::string> texts(unsigned type) {
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::vector<std::string> result;
+    for (const cZelAction& action : actions)
+      if (action.type == type) result.push_back(action.getStringArgument(0));
+    return result;
+  }
+  std::vector<cZelAction> all() {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return actions;
+  }
+
+ private:
+  std::mutex mutex;
+  std::vector<cZelAction> actions;
+};
+
+// Polls until the condition holds or a generous limit passes; the result
+// says which. Only for waiting on another thread, never for measuring it.
+inline bool eventually(const std::function<bool()>& condition,
+                       std::chrono::milliseconds limit = std::chrono::milliseconds(5000)) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+constexpr unsigned kCrateLogAction = 215;
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_DEVICES_CREADINGTHREADTESTSUPPORT_H
