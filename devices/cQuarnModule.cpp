@@ -1,0 +1,167 @@
+#include "devices/cQuarnModule.h"
+
+namespace ox3 {
+
+using namespace deviceProperty;
+
+namespace {
+
+constexpr int32_t none = cQuarnCommon::noBitProperty;
+
+const std::vector<int32_t> statusTypes = {273, none, 274, none, 276, none, 278, none,
+                                          279, 280,  281, 282,  283, 284,  285, 286};
+const std::vector<int32_t> eventStatusTypes = {none, none, none, none, 428,  429,  430, none,
+                                               none, none, 431,  none, none, 432, 434, none};
+const std::vector<int32_t> eventMaskTypes = {none, none, none, none, 438,  439,  440, none,
+                                             none, none, 441,  none, none, 442, 443, none};
+const std::vector<int32_t> controlTypes = {none, none, none, none, none, none, 514,  none,
+                                           none, none, none, 515,  516,  none, 517, none};
+
+bool bitSet(uint32_t bits, unsigned bit) { return (bits >> bit) & 1u; }
+
+enum class registerKind { none, status, eventStatus, eventMask, control };
+
+registerKind registerOf(int t) {
+  if (t >= 273 && t <= 286) return registerKind::status;
+  if ((t >= 426 && t <= 432) || t == 434) return registerKind::eventStatus;
+  if (t >= 436 && t <= 443) return registerKind::eventMask;
+  if (t >= 514 && t <= 517) return registerKind::control;
+  return registerKind::none;
+}
+
+}  // namespace
+
+cQuarnModule::device_status_type cQuarnModule::computeModuleStatus() const {
+  const uint32_t s = statusBits;
+  if (bitSet(s, 4)) return status_maintenance_required;
+  if (!bitSet(s, 8)) return status_sum_error;
+  if (bitSet(s, 6)) return status_input_error;
+  if (!bitSet(s, 10)) return status_safety_loop_open;
+  if (!bitSet(s, 12)) return status_error;
+  if (!bitSet(s, 13)) return status_power_supply_error;
+  if (!bitSet(s, 14)) return status_max_temperature_exceeded;
+  if (bitSet(s, 11)) return status_event_occurred;
+  return status_ok;
+}
+
+bool cQuarnModule::writeDataImpl(const cDeviceProperty& property, bool& changed) {
+  switch (static_cast<int>(property.type)) {
+    case 518: storeReal(property.realValue, moduleTemperature, changed); return true;
+    case 520: storeReal(property.realValue, supplyVoltage5V, changed); return true;
+    case 521: storeReal(property.realValue, supplyVoltage24V, changed); return true;
+    default: break;
+  }
+  switch (registerOf(property.type)) {
+    case registerKind::status: storeRegister(property, statusBits, changed); return true;
+    case registerKind::eventStatus: storeRegister(property, eventStatusBits, changed); return true;
+    case registerKind::eventMask: storeRegister(property, eventMaskBits, changed); return true;
+    case registerKind::control: storeRegister(property, controlBits, changed); return true;
+    case registerKind::none: return false;
+  }
+  return false;
+}
+
+bool cQuarnModule::updateDataImpl(cDeviceProperty& request, bool /*connected*/) const {
+  switch (static_cast<int>(request.type)) {
+    case 518: request.realValue = moduleTemperature; return true;
+    case 520: request.realValue = supplyVoltage5V; return true;
+    case 521: request.realValue = supplyVoltage24V; return true;
+    default: break;
+  }
+  switch (registerOf(request.type)) {
+    case registerKind::status: request.setIntegerValue(static_cast<int>(statusBits)); return true;
+    case registerKind::eventStatus:
+      request.setIntegerValue(static_cast<int>(eventStatusBits));
+      return true;
+    case registerKind::eventMask:
+      request.setIntegerValue(static_cast<int>(eventMaskBits));
+      return true;
+    case registerKind::control: request.setIntegerValue(static_cast<int>(controlBits)); return true;
+    case registerKind::none: return false;
+  }
+  return false;
+}
+
+bool cQuarnModule::defineSpreadsheetRow(const cDeviceProperty& /*node*/,
+                                        std::vector<cDeviceProperty>& row) const {
+  for (cDeviceProperty& column : row) {
+    switch (static_cast<int>(column.type)) {
+      case 189:
+      case 191:
+      case 192:
+      case 198:
+      case 199:
+      case 211:
+        column.writable = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+bool cQuarnModule::generateModuleStatus(const cDeviceProperty& node,
+                                        std::vector<cDeviceProperty>& entries,
+                                        const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, statusBits, statusTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleControl(const cDeviceProperty& node,
+                                         std::vector<cDeviceProperty>& entries,
+                                         const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, controlBits, controlTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleEventStatus(const cDeviceProperty& node,
+                                             std::vector<cDeviceProperty>& entries,
+                                             const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, eventStatusBits, eventStatusTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleEventMask(const cDeviceProperty& node,
+                                           std::vector<cDeviceProperty>& entries,
+                                           const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, eventMaskBits, eventMaskTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleConfiguration(const cDeviceProperty& node,
+                                               std::vector<cDeviceProperty>& entries,
+                                               const cDataTreeOptions& /*options*/) const {
+  auto value = [&node](int type, double real, property_unit_type unit) {
+    cDeviceProperty entry(static_cast<property_type>(type), real);
+    entry.crateIndex = node.crateIndex;
+    entry.unit = unit;
+    entry.writable = false;
+    return entry;
+  };
+  auto flag = [&node, this](int type, uint32_t bit) {
+    cDeviceProperty entry(static_cast<property_type>(type));
+    entry.crateIndex = node.crateIndex;
+    entry.dataType = data_flags_uint64;
+    entry.integerValue = static_cast<int64_t>(controlBits);
+    entry.index = bit;
+    entry.writable = true;
+    return entry;
+  };
+  entries.push_back(groupEntry(type_information));
+  entries.push_back(value(585, nominalVoltage, unit_V));
+  entries.push_back(value(586, nominalCurrent, unit_mA));
+  entries.push_back(value(518, moduleTemperature, cDeviceProperty::defineUnit(type_module_temperature_518)));
+  entries.push_back(value(520, supplyVoltage5V, cDeviceProperty::defineUnit(type_module_supply_voltage_5v_520)));
+  entries.push_back(value(521, supplyVoltage24V, cDeviceProperty::defineUnit(type_module_supply_voltage_24v_521)));
+  entries.push_back(groupEntry(type_control));
+  entries.push_back(flag(516, 12));
+  entries.push_back(flag(517, 14));
+  entries.push_back(groupEntry(type_event_mask));
+  const size_t first = entries.size();
+  generateModuleEventMask(node, entries, configurationMaskOptions());
+  for (size_t i = first; i < entries.size(); ++i) entries[i].writable = true;
+  return true;
+}
+
+}  // namespace ox3
