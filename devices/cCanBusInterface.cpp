@@ -1,0 +1,7 @@
+#include "devices/cCanBusInterface.h"
+
+namespace ox3 {
+
+void cCanBusInterface::createListOfAvailableCanBusPorts(std::vector<std::string>&) {}
+
+}  // namespace ox3

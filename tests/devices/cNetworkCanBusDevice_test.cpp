@@ -1,0 +1,246 @@
+#include "devices/cNetworkCanBusDevice.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/devices/cReadingThreadTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using test::eventually;
+
+sockaddr_in makeAddress(const char* address, uint16_t port) {
+  sockaddr_in result{};
+  result.sin_family = AF_INET;
+  result.sin_port = htons(port);
+  ::inet_pton(AF_INET, address, &result.sin_addr);
+  return result;
+}
+
+// A plain UDP socket on a loopback address: the gateway, or a stranger.
+class cUdpPeer {
+ public:
+  cUdpPeer(const char* address, uint16_t port, bool reuse = true) {
+    fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const int on = 1;
+    if (reuse) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in local = makeAddress(address, port);
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+      ::close(fd);
+      fd = -1;
+      return;
+    }
+    socklen_t length = sizeof local;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    boundPort = ntohs(local.sin_port);
+  }
+  ~cUdpPeer() {
+    if (fd >= 0) ::close(fd);
+  }
+  cUdpPeer(const cUdpPeer&) = delete;
+  cUdpPeer& operator=(const cUdpPeer&) = delete;
+
+  void sendTo(const char* address, uint16_t port, const Bytes& bytes) const {
+    const sockaddr_in target = makeAddress(address, port);
+    ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target),
+             sizeof target);
+  }
+  std::optional<Bytes> receive(uint16_t* from = nullptr) const {
+    pollfd watched{fd, POLLIN, 0};
+    if (::poll(&watched, 1, 2000) <= 0) return std::nullopt;
+    uint8_t buffer[2048];
+    sockaddr_in sender{};
+    socklen_t length = sizeof sender;
+    const ssize_t n =
+        ::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&sender), &length);
+    if (n < 0) return std::nullopt;
+    if (from != nullptr) *from = ntohs(sender.sin_port);
+    return Bytes(buffer, buffer + n);
+  }
+
+  int fd = -1;
+  uint16_t boundPort = 0;
+};
+
+uint16_t findFreePort() {
+  const cUdpPeer probe("0.0.0.0", 0);
+  return probe.boundPort;
+}
+
+cCanFrame makeFrame(unsigned identifier, std::vector<unsigned char> bytes) {
+  cCanFrame frame;
+  frame.init(identifier, static_cast<unsigned>(bytes.size()), bytes.data());
+  return frame;
+}
+
+// The gateway's datagram for these frames, as the port itself writes it.
+Bytes encode(const std::vector<cCanFrame>& frames) {
+  const cUdpPeer capture("127.0.0.3", 0);
+  cNetworkCanDevice writer;
+  writer.createSocket(0, true);
+  writer.writeCanRaw(frames, "127.0.0.3", capture.boundPort);
+  writer.closeSocket(false);
+  return capture.receive().value_or(Bytes());
+}
+
+// A module device's read step in small: read what the gateway sends.
+class cFrameReader : public cNetworkCanBusDevice {
+ public:
+  ~cFrameReader() override { stopAndEndReadingThread(); }
+  bool canDeviceVirtualReadData(unsigned&, unsigned&) override {
+    if (!checkCanBusIsOpen() && !openCanBus()) return false;
+    std::vector<cCanFrame> read;
+    if (readCanBus(read)) count += static_cast<unsigned>(read.size());
+    return false;
+  }
+  std::atomic<unsigned> count{0};
+};
+
+class cNetworkCanBusDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(gateway.fd, 0);
+    receivePort = findFreePort();
+  }
+  std::string expectedConnection() const {
+    return "network-can://127.0.0.2:" + std::to_string(gateway.boundPort) + ":" +
+           std::to_string(receivePort);
+  }
+
+  // Listens where the bus sends: 127.0.0.2 at the send port.
+  cUdpPeer gateway{"127.0.0.2", 0};
+  uint16_t receivePort = 0;
+};
+
+TEST_F(cNetworkCanBusDeviceTest, OpeningMakesTheGatewayTheConnection) {
+  cNetworkCanBusDevice device;
+  device.mStructureUpdateIndex = 5;
+  device.mValueUpdateIndex = 9;
+  device.mCommunity = "private";
+  ASSERT_TRUE(device.openCanBus("127.0.0.2", gateway.boundPort, receivePort,
+                                zel::interface_network_can_dudi));
+  EXPECT_TRUE(device.checkCanBusIsOpen());
+  EXPECT_EQ(device.getConnectionAsString(), expectedConnection());
+  EXPECT_EQ(device.mInterfaceType, zel::interface_network_can_dudi);
+  EXPECT_EQ(device.mStructureUpdateIndex, 1);
+  EXPECT_EQ(device.mValueUpdateIndex, 0);
+  EXPECT_EQ(device.mCommunity, "");
+  const cNetworkCanDevice& receiver = device.mCanPorts[cNetworkCanBusDevice::receivingPort];
+  EXPECT_EQ(receiver.timeOutSeconds, 0);
+  EXPECT_EQ(receiver.timeOutMicroseconds, 100000);
+
+  // Reopening from the stored fields gives the same connection.
+  ASSERT_TRUE(device.openCanBus());
+  EXPECT_EQ(device.getConnectionAsString(), expectedConnection());
+  device.closeCanBus();
+  EXPECT_FALSE(device.checkCanBusIsOpen());
+}
+
+TEST_F(cNetworkCanBusDeviceTest, ReadsTheGatewaysFramesOnlyAndSendsFromTheSendPort) {
+  cNetworkCanBusDevice device;
+  ASSERT_TRUE(device.openCanBus("127.0.0.2", gateway.boundPort, receivePort,
+                                zel::interface_network_can));
+  const std::vector<cCanFrame> frames = {makeFrame(0x201, {0x12, 0x34}), makeFrame(0x7FF, {})};
+  const Bytes datagram = encode(frames);
+  ASSERT_FALSE(datagram.empty());
+
+  const cUdpPeer stranger("127.0.0.3", 0);
+  stranger.sendTo("127.0.0.1", receivePort, datagram);
+  std::vector<cCanFrame> read;
+  EXPECT_FALSE(device.readCanBus(read));
+  EXPECT_TRUE(read.empty());
+
+  gateway.sendTo("127.0.0.1", receivePort, datagram);
+  ASSERT_TRUE(device.readCanBus(read));
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].toString(), frames[0].toString());
+  EXPECT_EQ(read[1].toString(), frames[1].toString());
+
+  ASSERT_TRUE(device.mCanPorts[cNetworkCanBusDevice::sendingPort].writeCanRaw(
+      frames[0], "127.0.0.2", gateway.boundPort));
+  uint16_t from = 0;
+  EXPECT_EQ(gateway.receive(&from), encode({frames[0]}));
+  EXPECT_EQ(from, gateway.boundPort);
+  device.closeCanBus();
+}
+
+TEST_F(cNetworkCanBusDeviceTest, RefusedOpensLeaveTheDeviceClosedAndUnchanged) {
+  const cUdpPeer holder("0.0.0.0", 0, false);  // keeps its port to itself
+  struct Case {
+    const char* name;
+    std::string host;
+    unsigned port;
+    unsigned secondPort;
+  };
+  const Case cases[] = {
+      {"host name", "gateway.local", gateway.boundPort, receivePort},
+      {"empty host", "", gateway.boundPort, receivePort},
+      {"port beyond 16 bits", "127.0.0.2", 65536u + gateway.boundPort, receivePort},
+      {"receive port in use", "127.0.0.2", gateway.boundPort, holder.boundPort},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cNetworkCanBusDevice device;
+    device.mStructureUpdateIndex = 5;
+    EXPECT_FALSE(device.openCanBus(c.host, c.port, c.secondPort, zel::interface_network_can));
+    EXPECT_FALSE(device.checkCanBusIsOpen());
+    EXPECT_FALSE(device.mCanPorts[0].checkIsConnected());
+    EXPECT_FALSE(device.mCanPorts[1].checkIsConnected());
+    EXPECT_EQ(device.getConnectionAsString(), "");
+    EXPECT_EQ(device.mStructureUpdateIndex, 5);
+  }
+}
+
+TEST_F(cNetworkCanBusDeviceTest, ACopyTakesTheSettingsButNotTheOpenSockets) {
+  cNetworkCanBusDevice device;
+  ASSERT_TRUE(device.openCanBus("127.0.0.2", gateway.boundPort, receivePort,
+                                zel::interface_network_can));
+  cNetworkCanBusDevice copy(device);
+  EXPECT_FALSE(copy.checkCanBusIsOpen());
+  EXPECT_EQ(copy.getConnectionAsString(), expectedConnection());
+  EXPECT_EQ(copy.mCanPorts[0].timeOutMicroseconds, 100000);
+
+  cNetworkCanBusDevice assigned;
+  assigned = device;
+  EXPECT_FALSE(assigned.checkCanBusIsOpen());
+  EXPECT_EQ(assigned.getConnectionAsString(), expectedConnection());
+  EXPECT_TRUE(device.checkCanBusIsOpen());
+
+  // The original's sockets were not shared: closing the copies leaves it reading.
+  copy.closeCanBus();
+  gateway.sendTo("127.0.0.1", receivePort, encode({makeFrame(0x10, {1})}));
+  std::vector<cCanFrame> read;
+  EXPECT_TRUE(device.readCanBus(read));
+  device.closeCanBus();
+}
+
+TEST_F(cNetworkCanBusDeviceTest, AStoppedThreadLeavesItsReadAndEndsWithoutCancellation) {
+  cFrameReader device;
+  ASSERT_TRUE(device.openCanBus("127.0.0.2", gateway.boundPort, receivePort,
+                                zel::interface_network_can_dudi));
+  device.deviceVirtualStartReadingOfData();
+  const Bytes datagram = encode({makeFrame(0x204, {0x01})});
+  ASSERT_TRUE(eventually([&] {
+    gateway.sendTo("127.0.0.1", receivePort, datagram);
+    return device.count.load() > 0;
+  }));
+  EXPECT_FALSE(device.deviceVirtualCheckCanBeRemoved());
+  EXPECT_EQ(device.getThreadState(), oxThread::thread_joined);
+  EXPECT_FALSE(device.checkCanBusIsOpen());
+}
+
+}  // namespace
+}  // namespace ox3
