@@ -52,13 +52,10 @@ std::size_t Utf8_16::convertUtf8ToUtf16(const unsigned char* in, std::size_t n, 
 void Utf8_Iter::reset() { *this = Utf8_Iter(); }
 
 void Utf8_Iter::set(const unsigned char* p, std::size_t n, Utf8_16::encodingType encoding) {
+  reset();
   mEncoding = encoding;
-  mState = 0;
-  mValue = 0;
-  mStart = p;
-  mCurrent = p;
+  mStart = mCurrent = p;
   mEnd = p + n;
-  mPassedEnd = false;
   ++*this;
 }
 
@@ -105,14 +102,10 @@ Utf8_Iter& Utf8_Iter::operator++() {
 void Utf16_Iter::reset() { *this = Utf16_Iter(); }
 
 void Utf16_Iter::set(const unsigned char* p, std::size_t n, Utf8_16::encodingType encoding) {
+  reset();
   mEncoding = encoding;
-  mState = 0;
-  mOutput = 0;
-  mCodePoint = 0;
-  mStart = p;
-  mCurrent = p;
+  mStart = mCurrent = p;
   mEnd = p + n;
-  mPassedEnd = false;
   takeUnit();
 }
 

@@ -290,13 +290,27 @@ void cDataBaseSerializer::deser(std::vector<bool>& v) {
 
 // --- pair vectors: description before the count, components as items ---
 
-void cDataBaseSerializer::ser(const std::vector<std::pair<unsigned int, double>>& v) {
-  enlargeBuffer(28 + v.size() * 20);
+void cDataBaseSerializer::putPairsHead(unsigned int first, unsigned int second,
+                                       unsigned long long n) {
   setType(tagVector);
   setType(tagPair);
-  setType(tagUInt32);
-  setType(tagDouble);
-  putCount(v.size());
+  setType(first);
+  setType(second);
+  putCount(n);
+}
+
+unsigned long long cDataBaseSerializer::getPairsHead(unsigned int first, unsigned int second,
+                                                     unsigned long long minBytes) {
+  checkType(tagVector);
+  checkType(tagPair);
+  checkType(first);
+  checkType(second);
+  return getCount(minBytes);
+}
+
+void cDataBaseSerializer::ser(const std::vector<std::pair<unsigned int, double>>& v) {
+  enlargeBuffer(28 + v.size() * 20);
+  putPairsHead(tagUInt32, tagDouble, v.size());
   for (const auto& p : v) {
     ser(p.first);
     ser(p.second);
@@ -305,11 +319,7 @@ void cDataBaseSerializer::ser(const std::vector<std::pair<unsigned int, double>>
 
 void cDataBaseSerializer::ser(const std::vector<std::pair<unsigned int, unsigned int>>& v) {
   enlargeBuffer(28 + v.size() * 16);
-  setType(tagVector);
-  setType(tagPair);
-  setType(tagUInt32);
-  setType(tagUInt32);
-  putCount(v.size());
+  putPairsHead(tagUInt32, tagUInt32, v.size());
   for (const auto& p : v) {
     ser(p.first);
     ser(p.second);
@@ -317,11 +327,7 @@ void cDataBaseSerializer::ser(const std::vector<std::pair<unsigned int, unsigned
 }
 
 void cDataBaseSerializer::ser(const std::vector<std::pair<unsigned long long, std::string>>& v) {
-  setType(tagVector);
-  setType(tagPair);
-  setType(tagUInt64);
-  setType(tagString);
-  putCount(v.size());
+  putPairsHead(tagUInt64, tagString, v.size());
   for (const auto& p : v) {
     ser(p.first);
     putBytes(p.second);
@@ -329,12 +335,8 @@ void cDataBaseSerializer::ser(const std::vector<std::pair<unsigned long long, st
 }
 
 void cDataBaseSerializer::deser(std::vector<std::pair<unsigned int, double>>& v) {
-  checkType(tagVector);
-  checkType(tagPair);
-  checkType(tagUInt32);
-  checkType(tagDouble);
   // An integer item, then at least a tag.
-  const unsigned long long n = getCount(12);
+  const unsigned long long n = getPairsHead(tagUInt32, tagDouble, 12);
   v.assign(n, {0u, 0.0});
   for (auto& p : v) {
     p.first = static_cast<unsigned int>(getInt());
@@ -345,11 +347,7 @@ void cDataBaseSerializer::deser(std::vector<std::pair<unsigned int, double>>& v)
 }
 
 void cDataBaseSerializer::deser(std::vector<std::pair<unsigned int, unsigned int>>& v) {
-  checkType(tagVector);
-  checkType(tagPair);
-  checkType(tagUInt32);
-  checkType(tagUInt32);
-  const unsigned long long n = getCount(16);
+  const unsigned long long n = getPairsHead(tagUInt32, tagUInt32, 16);
   v.assign(n, {0u, 0u});
   for (auto& p : v) {
     p.first = static_cast<unsigned int>(getInt());
@@ -358,11 +356,7 @@ void cDataBaseSerializer::deser(std::vector<std::pair<unsigned int, unsigned int
 }
 
 void cDataBaseSerializer::deser(std::vector<std::pair<unsigned long long, std::string>>& v) {
-  checkType(tagVector);
-  checkType(tagPair);
-  checkType(tagUInt64);
-  checkType(tagString);
-  const unsigned long long n = getCount(16);
+  const unsigned long long n = getPairsHead(tagUInt64, tagString, 16);
   v.assign(n, {0ull, std::string()});
   for (auto& p : v) {
     p.first = static_cast<unsigned long long>(getInt());
@@ -370,13 +364,13 @@ void cDataBaseSerializer::deser(std::vector<std::pair<unsigned long long, std::s
   }
 }
 
-// --- maps, in ascending key order ---
+// --- maps, in ascending key order; values are 64-bit ---
 
-void cDataBaseSerializer::sermap(const std::map<unsigned long long, unsigned long long>& m) {
-  enlargeBuffer(24 + m.size() * 24);
+template <class M>
+void cDataBaseSerializer::serMap(unsigned int keyTag, const M& m) {
   setType(tagMap);
   putCount(m.size());
-  setType(tagUInt64);
+  setType(keyTag);
   setType(tagUInt64);
   for (const auto& [key, value] : m) {
     ser(key);
@@ -384,45 +378,38 @@ void cDataBaseSerializer::sermap(const std::map<unsigned long long, unsigned lon
   }
 }
 
-void cDataBaseSerializer::sermap(const std::map<std::string, unsigned long long>& m) {
-  setType(tagMap);
-  putCount(m.size());
-  setType(tagString);
-  setType(tagUInt64);
-  for (const auto& [key, value] : m) {
-    ser(key);
-    ser(value);
-  }
-}
-
-void cDataBaseSerializer::desermap(std::map<unsigned long long, unsigned long long>& m) {
+template <class M>
+void cDataBaseSerializer::deserMap(unsigned int keyTag, unsigned long long minBytes, M& m) {
   checkType(tagMap);
   const auto n = static_cast<unsigned long long>(getInt());
   m.clear();
+  checkType(keyTag);
   checkType(tagUInt64);
-  checkType(tagUInt64);
-  if (n > unreadSize() / 16) throwReadExceeded();
-  for (unsigned long long i = 0; i < n; ++i) {
-    const auto key = static_cast<unsigned long long>(getInt());
-    const auto value = static_cast<unsigned long long>(getInt());
-    m.emplace(key, value);
-  }
-}
-
-void cDataBaseSerializer::desermap(std::map<std::string, unsigned long long>& m) {
-  checkType(tagMap);
-  const auto n = static_cast<unsigned long long>(getInt());
-  m.clear();
-  checkType(tagString);
-  checkType(tagUInt64);
-  // A string item (tag and length item), then an integer item.
-  if (n > unreadSize() / 20) throwReadExceeded();
-  std::string key;
+  if (n > unreadSize() / minBytes) throwReadExceeded();
+  typename M::key_type key{};
   for (unsigned long long i = 0; i < n; ++i) {
     deser(key);
     const auto value = static_cast<unsigned long long>(getInt());
     m.emplace(key, value);
   }
+}
+
+void cDataBaseSerializer::sermap(const std::map<unsigned long long, unsigned long long>& m) {
+  enlargeBuffer(24 + m.size() * 24);
+  serMap(tagUInt64, m);
+}
+
+void cDataBaseSerializer::sermap(const std::map<std::string, unsigned long long>& m) {
+  serMap(tagString, m);
+}
+
+void cDataBaseSerializer::desermap(std::map<unsigned long long, unsigned long long>& m) {
+  deserMap(tagUInt64, 16, m);
+}
+
+void cDataBaseSerializer::desermap(std::map<std::string, unsigned long long>& m) {
+  // A string item (tag and length item), then an integer item.
+  deserMap(tagString, 20, m);
 }
 
 // --- diagnostics ---

@@ -153,6 +153,15 @@ class cDataBaseSerializer : public cDataBaseBuffer, public cOxTmpBuffer {
   // Element tags accepted with their byte widths; values narrowed to T.
   template <class T>
   void deserNumbers(std::vector<T>& v, unsigned int tagA, unsigned int tagB);
+  // Vector and pair tags, the two component tags, then the count.
+  void putPairsHead(unsigned int first, unsigned int second, unsigned long long n);
+  unsigned long long getPairsHead(unsigned int first, unsigned int second,
+                                  unsigned long long minBytes);
+  template <class M>
+  void serMap(unsigned int keyTag, const M& m);
+  // Entries take at least minBytes each.
+  template <class M>
+  void deserMap(unsigned int keyTag, unsigned long long minBytes, M& m);
 };
 
 template <class V>

@@ -44,6 +44,33 @@ bool isPlainColumn(const std::string& column) {
 // Row ids are signed 64-bit in SQLite; keys travel as their bit pattern.
 sqlite3_int64 toRowId(unsigned long long id) { return static_cast<sqlite3_int64>(id); }
 
+// Null when the statement cannot be prepared; sqlite3_errmsg tells why.
+statementPtr prepare(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) == SQLITE_OK) return statementPtr(raw);
+  sqlite3_finalize(raw);
+  return nullptr;
+}
+
+// Steps over any rows; SQLITE_DONE when the statement ran to its end.
+int stepToEnd(sqlite3_stmt* statement) {
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  return rc;
+}
+
+blobPtr openBlob(sqlite3* db, const std::string& table, unsigned long long id, bool writable) {
+  sqlite3_blob* raw = nullptr;
+  if (sqlite3_blob_open(db, "main", table.c_str(), "data", toRowId(id), writable ? 1 : 0, &raw) !=
+      SQLITE_OK) {
+    const std::string text = sqlite3_errmsg(db);
+    sqlite3_blob_close(raw);
+    throw cSqliteDataBaseException(text);
+  }
+  return blobPtr(raw);
+}
+
 }  // namespace
 
 std::string sqliteDataBaseInterface::table_id_to_string(tableId id) {
@@ -152,12 +179,9 @@ void cSqliteDataBaseInterface::close() {
 
 bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, const std::string& table) {
   if (!m_db || !isRecordTable(table)) return false;
-  sqlite3_stmt* raw = nullptr;
-  const std::string sql = "select * from " + table + " where id = ?;";
-  if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return false;
-  statementPtr statement(raw);
-  if (!statement || sqlite3_bind_int64(raw, 1, toRowId(id)) != SQLITE_OK) return false;
-  return sqlite3_step(raw) == SQLITE_ROW;
+  const statementPtr statement = prepare(m_db, "select * from " + table + " where id = ?;");
+  if (!statement || sqlite3_bind_int64(statement.get(), 1, toRowId(id)) != SQLITE_OK) return false;
+  return sqlite3_step(statement.get()) == SQLITE_ROW;
 }
 
 bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, tableId table) {
@@ -168,13 +192,8 @@ void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer&
                                          const std::string& table) const {
   if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
   checkRecordTable(table);
-  sqlite3_blob* raw = nullptr;
-  if (sqlite3_blob_open(m_db, "main", table.c_str(), "data", toRowId(id), 0, &raw) != SQLITE_OK) {
-    const std::string text = sqlite3_errmsg(m_db);
-    sqlite3_blob_close(raw);
-    throw cSqliteDataBaseException(text);
-  }
-  blobPtr blob(raw);
+  blobPtr blob = openBlob(m_db, table, id, false);
+  sqlite3_blob* raw = blob.get();
   const int n = sqlite3_blob_bytes(raw);
   buffer.emptyBuffer();
   buffer.resizeBuffer(static_cast<unsigned long long>(n));
@@ -193,22 +212,16 @@ void cSqliteDataBaseInterface::putToDb(unsigned long long id, const cDataBaseBuf
   if (!m_db) return;
   checkRecordTable(table);
   // One statement, so the old row stays when the new one cannot be written.
-  const std::string sql = "insert or replace into " + table + " (id, data) values (?, ?);";
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK || !raw) {
-    sqlite3_finalize(raw);
-    throwSqliteError();
-  }
-  statementPtr statement(raw);
+  const statementPtr statement =
+      prepare(m_db, "insert or replace into " + table + " (id, data) values (?, ?);");
+  if (!statement) throwSqliteError();
+  sqlite3_stmt* raw = statement.get();
   static const char kEmpty = 0;  // an empty record is an empty blob, not NULL
   const char* data = buffer.size() ? buffer.bufferStart : &kEmpty;
   if (sqlite3_bind_int64(raw, 1, toRowId(id)) != SQLITE_OK ||
-      sqlite3_bind_blob64(raw, 2, data, buffer.size(), SQLITE_TRANSIENT) != SQLITE_OK)
+      sqlite3_bind_blob64(raw, 2, data, buffer.size(), SQLITE_TRANSIENT) != SQLITE_OK ||
+      stepToEnd(raw) != SQLITE_DONE)
     throwSqliteError();
-  int rc;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-  }
-  if (rc != SQLITE_DONE) throwSqliteError();
 }
 
 void cSqliteDataBaseInterface::putToDb(unsigned long long id, const cDataBaseBuffer& buffer,
@@ -229,14 +242,9 @@ unsigned long long cSqliteDataBaseInterface::putToDb(const cDataBaseBuffer& buff
 
 bool cSqliteDataBaseInterface::del(unsigned long long id, const std::string& table) {
   if (!checkBlobExists(id, table)) return false;
-  const std::string sql = "delete from " + table + " where id=?;";
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK || !raw) {
-    sqlite3_finalize(raw);
-    throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
-  }
-  statementPtr statement(raw);
-  if (sqlite3_bind_int64(raw, 1, toRowId(id)) != SQLITE_OK || sqlite3_step(raw) != SQLITE_DONE)
+  const statementPtr statement = prepare(m_db, "delete from " + table + " where id=?;");
+  if (!statement || sqlite3_bind_int64(statement.get(), 1, toRowId(id)) != SQLITE_OK ||
+      sqlite3_step(statement.get()) != SQLITE_DONE)
     throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
   return true;
 }
@@ -251,20 +259,12 @@ unsigned long long cSqliteDataBaseInterface::createNewBlob(unsigned long long si
   if (!m_db) return 0;
   checkRecordTable(table);
   const unsigned long long id = getNewPrimaryKey();
-  const std::string sql = "insert into " + table + " (id, data) values (?, ?);";
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK || !raw) {
-    sqlite3_finalize(raw);
-    throwSqliteError();
-  }
-  statementPtr statement(raw);
+  statementPtr statement = prepare(m_db, "insert into " + table + " (id, data) values (?, ?);");
+  if (!statement) throwSqliteError();
+  sqlite3_stmt* raw = statement.get();
   if (sqlite3_bind_int64(raw, 1, toRowId(id)) != SQLITE_OK ||
-      sqlite3_bind_zeroblob64(raw, 2, size) != SQLITE_OK)
+      sqlite3_bind_zeroblob64(raw, 2, size) != SQLITE_OK || stepToEnd(raw) != SQLITE_DONE)
     throwSqliteError();
-  int rc;
-  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
-  }
-  if (rc != SQLITE_DONE) throwSqliteError();
   statement.reset();
   appendToBlob(id, 0, buffer, table);
   return id;
@@ -281,13 +281,8 @@ void cSqliteDataBaseInterface::appendToBlob(unsigned long long id, unsigned long
                                             const std::string& table) {
   if (!m_db) return;
   checkRecordTable(table);
-  sqlite3_blob* raw = nullptr;
-  if (sqlite3_blob_open(m_db, "main", table.c_str(), "data", toRowId(id), 1, &raw) != SQLITE_OK) {
-    const std::string text = sqlite3_errmsg(m_db);
-    sqlite3_blob_close(raw);
-    throw cSqliteDataBaseException(text);
-  }
-  blobPtr blob(raw);
+  blobPtr blob = openBlob(m_db, table, id, true);
+  sqlite3_blob* raw = blob.get();
   const unsigned long long n = buffer.size();
   if (n > INT_MAX || offset > INT_MAX) throw cSqliteDataBaseException(sqlite3_errstr(SQLITE_TOOBIG));
   if (sqlite3_blob_write(raw, buffer.bufferStart, static_cast<int>(n), static_cast<int>(offset)) !=
@@ -303,12 +298,9 @@ void cSqliteDataBaseInterface::appendToBlob(unsigned long long id, unsigned long
 
 unsigned long long cSqliteDataBaseInterface::getLargestId(const std::string& table) const {
   if (!m_db || !isRecordTable(table)) return 0;
-  const std::string sql = "select max(id) from " + table + ";";
-  sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return 0;
-  statementPtr statement(raw);
-  if (!raw || sqlite3_step(raw) != SQLITE_ROW) return 0;
-  const sqlite3_int64 id = sqlite3_column_int64(raw, 0);
+  const statementPtr statement = prepare(m_db, "select max(id) from " + table + ";");
+  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return 0;
+  const sqlite3_int64 id = sqlite3_column_int64(statement.get(), 0);
   return id > 0 ? static_cast<unsigned long long>(id) : 0;
 }
 
@@ -316,13 +308,11 @@ unsigned long long cSqliteDataBaseInterface::getLargestId(const std::string& tab
 
 bool cSqliteDataBaseInterface::checkTableExists(const std::string& name) {
   if (!m_db) return false;
-  sqlite3_stmt* raw = nullptr;
-  const char* sql = "select * from sqlite_master where type='table' and name=?;";
-  if (sqlite3_prepare_v2(m_db, sql, -1, &raw, nullptr) != SQLITE_OK || !raw) {
-    sqlite3_finalize(raw);
+  const statementPtr statement =
+      prepare(m_db, "select * from sqlite_master where type='table' and name=?;");
+  if (!statement)
     throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
-  }
-  statementPtr statement(raw);
+  sqlite3_stmt* raw = statement.get();
   sqlite3_bind_text(raw, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(raw);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE)

@@ -190,6 +190,34 @@ class cParserBase : public cOxLogger {
                     : static_cast<unsigned>((c | 0x20) - 'a' + 10);
   }
   bool parseQuotedForm(Iterator& cur, const Iterator& end, std::string& text) const;
+
+  // An optional '+' or '-', then blanks after it when they are allowed;
+  // false when that reaches the end (cur then stands where it stopped).
+  static bool takeSign(Iterator& cur, const Iterator& end, bool blanksAfterSign, bool& negative) {
+    negative = false;
+    const char c = *cur;
+    if (c != '-' && c != '+') return true;
+    negative = c == '-';
+    ++cur;
+    if (atEnd(cur, end)) return false;
+    while (blanksAfterSign && isWhite(*cur)) {
+      ++cur;
+      if (atEnd(cur, end)) return false;
+    }
+    return true;
+  }
+
+  // Appends bytes up to the first one that stop accepts, or up to the end.
+  // Bytes are taken unsigned, so wide text gets the values 0-255.
+  template <class Text, class Stop>
+  static void appendUntil(Iterator& cur, const Iterator& end, Text& text, Stop stop) {
+    while (cur < end) {
+      const char c = *cur;
+      if (stop(c)) return;
+      text += static_cast<typename Text::value_type>(static_cast<unsigned char>(c));
+      ++cur;
+    }
+  }
 };
 
 }  // namespace ox3

@@ -33,26 +33,8 @@ bool cParserBase<Iterator>::parseInt(Iterator& cur, const Iterator& end, long lo
   if (atEnd(cur, end)) return false;
   const Iterator saved = cur;
   bool negative = false;
-  const char c = *cur;
-  if (c == '-' || c == '+') {
-    negative = c == '-';
-    ++cur;
-    if (atEnd(cur, end)) {
-      cur = saved;
-      return false;
-    }
-    if (blanksAfterSign) {
-      while (isWhite(*cur)) {
-        ++cur;
-        if (atEnd(cur, end)) {
-          cur = saved;
-          return false;
-        }
-      }
-    }
-  }
   long long magnitude = 0;
-  if (!parseUInt(cur, end, magnitude)) {
+  if (!takeSign(cur, end, blanksAfterSign, negative) || !parseUInt(cur, end, magnitude)) {
     cur = saved;
     return false;
   }

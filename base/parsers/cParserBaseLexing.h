@@ -196,12 +196,7 @@ bool cParserBase<Iterator>::checkLineContains(Iterator& cur, const Iterator& end
 template <class Iterator>
 std::string cParserBase<Iterator>::getLine(Iterator& cur, const Iterator& end) const {
   std::string line;
-  while (cur < end) {
-    const char c = *cur;
-    if (isNewLine(c)) break;
-    line += c;
-    ++cur;
-  }
+  appendUntil(cur, end, line, [](char c) { return isNewLine(c); });
   return line;
 }
 
@@ -209,12 +204,7 @@ template <class Iterator>
 std::string cParserBase<Iterator>::getFirstString(Iterator& cur, const Iterator& end) const {
   skipWhiteSpace(cur, end);
   std::string word;
-  while (cur < end) {
-    const char c = *cur;
-    if (isWhite(c) || isNewLine(c) || c == '(') break;
-    word += c;
-    ++cur;
-  }
+  appendUntil(cur, end, word, [](char c) { return isWhite(c) || isNewLine(c) || c == '('; });
   return word;
 }
 

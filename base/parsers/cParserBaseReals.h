@@ -32,29 +32,16 @@ bool cParserBase<Iterator>::parseDoubleNoUnits(Iterator& cur, const Iterator& en
   if (atEnd(cur, end)) return false;
   const Iterator saved = cur;
   bool negative = false;
-  char c = *cur;
-  if (c == '-' || c == '+') {
-    negative = c == '-';
-    ++cur;
-    if (atEnd(cur, end)) {
-      cur = saved;
-      return false;
-    }
-    if (blanksAfterSign) {
-      while (isWhite(*cur)) {
-        ++cur;
-        if (atEnd(cur, end)) {
-          cur = saved;
-          return false;
-        }
-      }
-    }
+  if (!takeSign(cur, end, blanksAfterSign, negative)) {
+    cur = saved;
+    return false;
   }
   long double mantissa = 0;
   auto result = [&]() { return static_cast<double>(negative ? -mantissa : mantissa); };
 
   bool integerDigits = false;
-  for (c = *cur; isNum(c); c = *cur) {
+  char c = *cur;
+  for (; isNum(c); c = *cur) {
     mantissa = mantissa * 10 + (c - '0');
     integerDigits = true;
     ++cur;
@@ -167,14 +154,10 @@ bool cParserBase<Iterator>::parseScientificDouble(Iterator& cur, const Iterator&
   commaUsed = false;
   if (atEnd(cur, end)) return false;
   bool negative = false;
-  char c = *cur;
-  if (c == '-' || c == '+') {
-    negative = c == '-';
-    ++cur;
-    if (atEnd(cur, end)) return false;
-  }
+  if (!takeSign(cur, end, false, negative)) return false;
   long double mantissa = 0;
-  for (c = *cur; isNum(c); c = *cur) {
+  char c = *cur;
+  for (; isNum(c); c = *cur) {
     mantissa = mantissa * 10 + (c - '0');
     ++cur;
     if (atEnd(cur, end)) return false;

@@ -10,12 +10,7 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseLine(Iterator& cur, const Iterator& end,
                                       std::string& text) const {
   text.clear();
-  while (cur < end) {
-    const char c = *cur;
-    if (isNewLine(c)) break;
-    text += c;
-    ++cur;
-  }
+  appendUntil(cur, end, text, [](char c) { return isNewLine(c); });
   return !text.empty();
 }
 
@@ -23,12 +18,7 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseLine(Iterator& cur, const Iterator& end,
                                       std::wstring& text) const {
   text.clear();
-  while (cur < end) {
-    const char c = *cur;
-    if (isNewLine(c)) break;
-    text += static_cast<wchar_t>(static_cast<unsigned char>(c));
-    ++cur;
-  }
+  appendUntil(cur, end, text, [](char c) { return isNewLine(c); });
   return !text.empty();
 }
 
@@ -36,12 +26,8 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseLineUntil(Iterator& cur, const Iterator& end,
                                            std::string& text, char stop) const {
   text.clear();
-  while (cur < end) {
-    const char c = *cur;
-    if (c == stop || (c != '\t' && (c < 32 || c > 126))) break;
-    text += c;
-    ++cur;
-  }
+  appendUntil(cur, end, text,
+              [stop](char c) { return c == stop || (c != '\t' && (c < 32 || c > 126)); });
   return !text.empty();
 }
 
@@ -64,12 +50,7 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseAnyString(Iterator& cur, const Iterator& end,
                                            std::string& text) const {
   text.clear();
-  while (cur < end) {
-    const char c = *cur;
-    if (isWhite(c) || isNewLine(c)) break;
-    text += c;
-    ++cur;
-  }
+  appendUntil(cur, end, text, [](char c) { return isWhite(c) || isNewLine(c); });
   return !text.empty();
 }
 
@@ -85,10 +66,7 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseAlphaString(Iterator& cur, const Iterator& end,
                                              std::string& text) const {
   text.clear();
-  while (cur < end && isAlpha(*cur)) {
-    text += *cur;
-    ++cur;
-  }
+  appendUntil(cur, end, text, [](char c) { return !isAlpha(c); });
   return !text.empty();
 }
 
@@ -104,12 +82,7 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseAnyStringUntilEquals(Iterator& cur, const Iterator& end,
                                                       std::string& text) const {
   text.clear();
-  while (cur < end) {
-    const char c = *cur;
-    if (isWhite(c) || isNewLine(c) || c == '=') break;
-    text += c;
-    ++cur;
-  }
+  appendUntil(cur, end, text, [](char c) { return isWhite(c) || isNewLine(c) || c == '='; });
   return !text.empty();
 }
 
@@ -118,16 +91,8 @@ bool cParserBase<Iterator>::parseStringUntil(Iterator& cur, const Iterator& end,
                                              std::string& text, char stop) const {
   text.clear();
   const Iterator saved = cur;
-  while (cur < end) {
-    const char c = *cur;
-    if (c == stop) {
-      if (text.empty()) return false;
-      return true;
-    }
-    if (c < 33 || c > 126) break;
-    text += c;
-    ++cur;
-  }
+  appendUntil(cur, end, text, [stop](char c) { return c == stop || c < 33 || c > 126; });
+  if (cur < end && *cur == stop && !text.empty()) return true;
   cur = saved;
   return false;
 }
@@ -136,14 +101,10 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseNameWithWildcards(Iterator& cur, const Iterator& end,
                                                    std::string& text) const {
   text.clear();
-  while (cur < end) {
-    const char c = *cur;
-    if (isWhite(c) || isNewLine(c) || c == '(' || c == ')' || c == ',' || c == '[' ||
-        c == ']' || c == '{' || c == '}')
-      break;
-    text += c;
-    ++cur;
-  }
+  appendUntil(cur, end, text, [](char c) {
+    return isWhite(c) || isNewLine(c) || c == '(' || c == ')' || c == ',' || c == '[' ||
+           c == ']' || c == '{' || c == '}';
+  });
   return !text.empty();
 }
 
@@ -176,21 +137,9 @@ bool cParserBase<Iterator>::parseQuotedForm(Iterator& cur, const Iterator& end,
                                             std::string& text) const {
   const Iterator saved = cur;
   ++cur;  // the opening quote
-  bool stopped = false;  // by the closing quote or a line end
-  while (cur < end) {
-    const char c = *cur;
-    if (c == '"') {
-      ++cur;
-      stopped = true;
-      break;
-    }
-    if (isNewLine(c)) {
-      stopped = true;
-      break;
-    }
-    text += c;
-    ++cur;
-  }
+  appendUntil(cur, end, text, [](char c) { return c == '"' || isNewLine(c); });
+  const bool stopped = cur < end;  // by the closing quote or a line end
+  if (stopped && *cur == '"') ++cur;
   if (!text.empty() || !stopped) return true;
   cur = saved;
   return false;
@@ -219,12 +168,10 @@ bool cParserBase<Iterator>::parseQuotedString(Iterator& cur, const Iterator& end
   text.clear();
   const Iterator saved = cur;
   ++cur;
-  while (cur < end) {
-    const char c = *cur;
-    if (isNewLine(c)) break;
+  appendUntil(cur, end, text, [](char c) { return c == '"' || isNewLine(c); });
+  if (cur < end && *cur == '"') {
     ++cur;
-    if (c == '"') return true;
-    text += c;
+    return true;
   }
   cur = saved;
   return false;
@@ -288,11 +235,10 @@ bool cParserBase<Iterator>::parseStringInSingleQuotes(Iterator& cur, const Itera
   const Iterator saved = cur;
   ++cur;
   text.clear();
-  while (cur < end) {
-    const char c = *cur;
-    ++cur;
-    if (c == '\'') return true;
-    text += c;
+  appendUntil(cur, end, text, [](char c) { return c == '\''; });
+  if (cur < end) {
+    ++cur;  // the closing quote
+    return true;
   }
   cur = saved;
   return false;

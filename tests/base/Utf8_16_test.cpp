@@ -9,14 +9,12 @@
 #include <iterator>
 #include <string>
 
+#include "tests/base/byteTextTestSupport.h"
+
 namespace ox3 {
 namespace {
 
-std::string bytes(std::initializer_list<int> values) {
-  std::string s;
-  for (int v : values) s += static_cast<char>(v);
-  return s;
-}
+using ox3test::bytes;
 
 TEST(Utf8_16, MarkTable) {
   const unsigned char expected[4][3] = {{0, 0, 0}, {0xFE, 0xFF, 0}, {0xFF, 0xFE, 0}, {0xEF, 0xBB, 0xBF}};

@@ -8,6 +8,7 @@
 
 #include "base/cDataBaseSerializer.h"
 #include "base/cExceptions.h"
+#include "tests/base/byteTextTestSupport.h"
 
 namespace {
 
@@ -15,15 +16,7 @@ using ox3::cDataBaseContents;
 using namespace ox3::dataBaseContentsTypes;
 using keys = std::vector<unsigned long long>;
 
-std::string hex(const std::string& s) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    out.push_back(digits[c >> 4]);
-    out.push_back(digits[c & 15]);
-  }
-  return out;
-}
+using ox3test::hex;
 
 std::vector<std::pair<unsigned long long, unsigned long long>> versions(const cDataBaseContents& c) {
   std::vector<std::pair<unsigned long long, unsigned long long>> out;

@@ -11,6 +11,7 @@
 
 #include "base/cExceptions.h"
 #include "base/cOxLoggerCallBack.h"
+#include "tests/base/sqliteCliTestSupport.h"
 
 namespace {
 
@@ -56,19 +57,7 @@ class DataBaseInterface : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  std::string cli(const std::string& sql) {
-    const fs::path script = dir / "script.sql";
-    std::ofstream(script) << sql << "\n";
-    const std::string command = "sqlite3 -batch '" + file + "' < '" + script.string() + "' 2>&1";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char chunk[512];
-      std::size_t n;
-      while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-      pclose(pipe);
-    }
-    return out;
-  }
+  std::string cli(const std::string& sql) { return ox3test::runSqliteCli(file, dir, sql); }
 
   // The calling order of a user that saves a record.
   unsigned long long save(const std::string& text) {

@@ -10,20 +10,13 @@
 
 #include "base/cDataBaseContentsEntry.h"
 #include "base/cExceptions.h"
+#include "tests/base/byteTextTestSupport.h"
 
 namespace {
 
 using ox3::cDataBaseSerializer;
 
-std::string hex(const std::string& s) {
-  static const char* digits = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : s) {
-    out.push_back(digits[c >> 4]);
-    out.push_back(digits[c & 15]);
-  }
-  return out;
-}
+using ox3test::hex;
 
 std::string unhex(const std::string& h) {
   std::string out;

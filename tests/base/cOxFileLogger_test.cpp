@@ -11,21 +11,15 @@
 
 #include "base/cOxLogger.h"
 #include "base/cOxLoggerCallBack.h"
+#include "tests/base/logTextTestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool matchesMask(const std::string& text, const std::string& mask) {
-  if (text.size() != mask.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (mask[i] == '?') continue;
-    if (mask[i] == '#' ? (text[i] < '0' || text[i] > '9') : text[i] != mask[i]) return false;
-  }
-  return true;
-}
-
-const std::string kAbsoluteTime = "??? ??? ?# ##:##:## ####";
+using ox3test::CoutCapture;
+using ox3test::kAbsoluteTime;
+using ox3test::matchesMask;
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -33,17 +27,6 @@ std::string readFile(const fs::path& path) {
   text << in.rdbuf();
   return text.str();
 }
-
-class CoutCapture {
- public:
-  CoutCapture() : m_saved(std::cout.rdbuf(m_text.rdbuf())) {}
-  ~CoutCapture() { std::cout.rdbuf(m_saved); }
-  std::string text() const { return m_text.str(); }
-
- private:
-  std::ostringstream m_text;
-  std::streambuf* m_saved;
-};
 
 class FileLoggerTest : public ::testing::Test {
  protected:

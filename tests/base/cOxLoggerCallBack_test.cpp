@@ -8,33 +8,13 @@
 
 #include "base/cOxLogger.h"
 #include "base/dateAndTime.h"
+#include "tests/base/logTextTestSupport.h"
 
 namespace {
 
-// In a mask '#' stands for any digit and '?' for any character.
-bool matchesMask(const std::string& text, const std::string& mask) {
-  if (text.size() != mask.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (mask[i] == '?') continue;
-    if (mask[i] == '#' ? (text[i] < '0' || text[i] > '9') : text[i] != mask[i]) return false;
-  }
-  return true;
-}
-
-// The ctime form: weekday, month, day padded with a blank, time, year.
-const std::string kAbsoluteTime = "??? ??? ?# ##:##:## ####";
-
-// Points std::cout at a string for the lifetime of the object.
-class CoutCapture {
- public:
-  CoutCapture() : m_saved(std::cout.rdbuf(m_text.rdbuf())) {}
-  ~CoutCapture() { std::cout.rdbuf(m_saved); }
-  std::string text() const { return m_text.str(); }
-
- private:
-  std::ostringstream m_text;
-  std::streambuf* m_saved;
-};
+using ox3test::CoutCapture;
+using ox3test::kAbsoluteTime;
+using ox3test::matchesMask;
 
 // Memory sink whose start lies a fixed time back, so elapsed times are known.
 class StartedEarlier : public ox3::cOxStringLogger {

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/base/byteTextTestSupport.h"
+
 namespace ox3 {
 namespace {
 
-std::string bytes(std::initializer_list<int> values) {
-  std::string s;
-  for (int v : values) s += static_cast<char>(v);
-  return s;
-}
+using ox3test::bytes;
 
 std::string repeat(const std::string& unit, int times) {
   std::string s;

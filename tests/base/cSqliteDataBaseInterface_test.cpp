@@ -11,6 +11,7 @@
 
 #include "base/cDataBaseBuffer.h"
 #include "base/cExceptions.h"
+#include "tests/base/sqliteCliTestSupport.h"
 
 namespace {
 
@@ -40,18 +41,7 @@ class SqliteDataBaseInterface : public testing::Test {
 
   // Runs SQL through the sqlite3 command-line tool, the independent reader.
   std::string cli(const std::string& sql, const std::string& db = "") {
-    const fs::path script = dir / "script.sql";
-    std::ofstream(script) << sql << "\n";
-    const std::string command =
-        "sqlite3 -batch '" + (db.empty() ? file : db) + "' < '" + script.string() + "' 2>&1";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char chunk[512];
-      std::size_t n;
-      while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-      pclose(pipe);
-    }
-    return out;
+    return ox3test::runSqliteCli(db.empty() ? file : db, dir, sql);
   }
 
   static cDataBaseBuffer buffer(const std::string& bytes) {

@@ -11,17 +11,11 @@
 #include <thread>
 
 #include "base/cDateAndTime.h"
+#include "tests/base/logTextTestSupport.h"
 
 namespace {
 
-bool matchesMask(const std::string& text, const std::string& mask) {
-  if (text.size() != mask.size()) return false;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (mask[i] == '?') continue;
-    if (mask[i] == '#' ? (text[i] < '0' || text[i] > '9') : text[i] != mask[i]) return false;
-  }
-  return true;
-}
+using ox3test::matchesMask;
 
 // Fixes the local time zone for the lifetime of the object.
 class TimeZone {
