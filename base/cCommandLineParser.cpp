@@ -17,11 +17,21 @@ using Lexer = cParserBase<Iterator>;
 
 const char* const kCompatibilityTexts[] = {"   default", "   eldo", "   hspice", "   spectre", "   hsim"};
 
-// An unsigned number that fits 32 bits; a larger one is not taken.
+// An unsigned number that fits 32 bits. A larger one is not taken and the
+// iterator stays where it was, so the word is read as the next word.
 bool readUnsigned32(const Lexer& lexer, Iterator& cur, const Iterator& end, std::uint32_t& value) {
+  const Iterator start = cur;
+  Iterator significant = cur;
+  while (significant < end && *significant == '0') ++significant;
   long long read = 0;
   if (!lexer.parseUnsignedInteger(cur, end, read)) return false;
-  if (read < 0 || read > std::numeric_limits<std::uint32_t>::max()) return false;
+  // The lexer wraps beyond 64 bits, so more than ten significant digits are
+  // refused before the value is looked at.
+  const bool tooLong = cur.getPosition() - significant.getPosition() > 10;
+  if (tooLong || read < 0 || read > std::numeric_limits<std::uint32_t>::max()) {
+    cur = start;
+    return false;
+  }
   value = static_cast<std::uint32_t>(read);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "devices/cConnectionData.h"
 
+#include <optional>
 #include <set>
 
 #include "app/cCurveDefinition.h"
@@ -15,6 +16,21 @@ namespace {
 constexpr uint32_t wholeTarget = 10000;
 
 constexpr uint32_t noIndex = cDeviceProperty::noIndex;
+
+// Queues a copy of every property for each channel below `channels`,
+// channel by channel; `module`, when given, replaces the copies' module.
+void queuePerChannel(std::list<cDeviceProperty>& queue,
+                     const std::vector<cDeviceProperty>& properties, size_t channels,
+                     std::optional<uint32_t> module) {
+  for (uint32_t c = 0; c < channels; ++c) {
+    for (const cDeviceProperty& property : properties) {
+      cDeviceProperty copy = property;
+      if (module) copy.slotIndex = *module;
+      copy.channelIndex = c;
+      queue.push_back(copy);
+    }
+  }
+}
 
 }  // namespace
 
@@ -104,15 +120,7 @@ bool cConnectionData::writeDataEntireCrateLocked(const cDeviceProperty& property
 bool cConnectionData::writeDataEntireCrateLocked(const std::vector<cDeviceProperty>& properties,
                                                  const device::cWriteDataOptions& /*options*/) {
   if (moduleList.empty()) return false;
-  const uint32_t channels = static_cast<uint32_t>(moduleList.front().channels.size());
-  for (uint32_t c = 0; c < channels; ++c) {
-    for (const cDeviceProperty& property : properties) {
-      cDeviceProperty copy = property;
-      copy.slotIndex = 0;
-      copy.channelIndex = c;
-      actionQueue.push_back(copy);
-    }
-  }
+  queuePerChannel(actionQueue, properties, moduleList.front().channels.size(), 0);
   return true;
 }
 
@@ -126,14 +134,7 @@ bool cConnectionData::writeDataEntireSlotLocked(const std::vector<cDevicePropert
   if (properties.empty()) return false;
   const cDevicePropertyCollection* module = findModule(properties.front());
   if (module == nullptr) return false;
-  const uint32_t channels = static_cast<uint32_t>(module->channels.size());
-  for (uint32_t c = 0; c < channels; ++c) {
-    for (const cDeviceProperty& property : properties) {
-      cDeviceProperty copy = property;
-      copy.channelIndex = c;
-      actionQueue.push_back(copy);
-    }
-  }
+  queuePerChannel(actionQueue, properties, module->channels.size(), std::nullopt);
   return true;
 }
 

@@ -329,29 +329,24 @@ void cDevicePropertyCollection::pushCurveSample(property_type curveIndexType, do
   curveSection->lockAndPushDataAndReduce(static_cast<unsigned>(index), now, value);
 }
 
-namespace {
-
-bool storeMeasured(cDevicePropertyCollection& module, cOxString& text,
-                   cDeviceProperty::property_type valueType,
-                   cDeviceProperty::property_type curveIndexType) {
+bool cDevicePropertyCollection::storeMeasured(cOxString& text, property_type valueType,
+                                              property_type curveIndexType) {
   double value = 0.0;
   if (!readMeasured(text, valueType, value)) return false;
-  module.pushCurveSample(curveIndexType, value);
-  return module.createPropertyDoubleValue(valueType, value);
+  pushCurveSample(curveIndexType, value);
+  return createPropertyDoubleValue(valueType, value);
 }
 
-}  // namespace
-
 bool cDevicePropertyCollection::setModuleTemperature(cOxString& text) {
-  return storeMeasured(*this, text, type_module_temperature_518, type_curve_index_0);
+  return storeMeasured(text, type_module_temperature_518, type_curve_index_0);
 }
 
 bool cDevicePropertyCollection::setModuleSupply24V(cOxString& text) {
-  return storeMeasured(*this, text, type_module_supply_voltage_24v_521, type_curve_index_2);
+  return storeMeasured(text, type_module_supply_voltage_24v_521, type_curve_index_2);
 }
 
 bool cDevicePropertyCollection::setModuleSupply5V(cOxString& text) {
-  return storeMeasured(*this, text, type_module_supply_voltage_5v_520, type_curve_index_1);
+  return storeMeasured(text, type_module_supply_voltage_5v_520, type_curve_index_1);
 }
 
 void cDevicePropertyCollection::setAllSubMeasuredCurrent(std::vector<cOxString>& texts,

@@ -92,9 +92,6 @@ class cDevicePropertyCollection {
   bool setModuleSupply24V(cOxString& text);
   bool setModuleSupply5V(cOxString& text);
   void setAllSubMeasuredCurrent(std::vector<cOxString>& texts, bool& changed);
-  // Pushes (now, value) into this collection's curve named by the
-  // curve-index property `curveIndexType`, when both exist.
-  void pushCurveSample(property_type curveIndexType, double value);
 
   // --- channel limits from the module's percent limits ---
   void computeAllSubPropertyVoltageCurrentLimits(bool& changed);
@@ -241,6 +238,15 @@ class cDevicePropertyCollection {
   uint64_t lastAnswerTime = 0;          // ms
   std::vector<std::string> textParts;
   cOxWpDataSection* curveSection = nullptr;  // owned by the curve store
+
+ private:
+  // Pushes (now, value) into this collection's curve named by the
+  // curve-index property `curveIndexType`, when both exist.
+  void pushCurveSample(property_type curveIndexType, double value);
+  // A measured value read from `text`: pushed into its curve, then stored.
+  bool storeMeasured(cOxString& text, property_type valueType, property_type curveIndexType);
+  // The serial number as the unsigned 32-bit number it is; false when absent.
+  bool getSerialNumberText(std::string& text) const;
 };
 
 template <>

@@ -24,14 +24,16 @@ struct cSupervisionCurve {
   property_type indexType;
   property_type valueType;
   ox_wp_unit_type unit;
+  int entryType;  // the tree entry that shows the curve
 };
 
 constexpr cSupervisionCurve supervisionCurves[] = {
-    {type_curve_index_0, type_module_temperature_518, ox_wp_degree_centigrade},
-    {type_curve_index_1, type_module_supply_voltage_5v_520, ox_wp_volt},
-    {type_curve_index_2, type_module_supply_voltage_24v_521, ox_wp_volt},
-    {type_curve_index_3, type_module_supply_voltage_minus_24v, ox_wp_volt},
+    {type_curve_index_0, type_module_temperature_518, ox_wp_degree_centigrade, 59},
+    {type_curve_index_1, type_module_supply_voltage_5v_520, ox_wp_volt, 60},
+    {type_curve_index_2, type_module_supply_voltage_24v_521, ox_wp_volt, 61},
+    {type_curve_index_3, type_module_supply_voltage_minus_24v, ox_wp_volt, 62},
 };
+constexpr int monitoringEntry = 63;  // "Module Monitoring": all four curves
 
 // Variable index of a new (or same-named) curve that starts with two gap
 // samples, 2 s and 1 s before t0 + 1.
@@ -51,18 +53,17 @@ unsigned makeCurve(cOxWpDataSection& section, const std::string& name, ox_wp_uni
 // Picks a section name no open section carries yet and creates that
 // section, all under the store's mutex so two devices adding modules of
 // the same model at once cannot end up sharing one section. A second
-// module of a model gets its serial number appended, then a counter.
+// module of a model gets its serial number (when it has one) appended,
+// then a counter.
 cOxWpDataSection* claimFreshSection(cZelCurveData& curves, const std::string& name,
-                                    const cDevicePropertyCollection& module) {
+                                    const std::string& serial) {
   cOxScopedLock lock(curves.mutex());
   if (curves.files().empty()) curves.pushFileLocked(curves.fakeFileNameLocked());
   cOxWpDataFile& file = curves.files().front();
   std::string base = name;
   std::string candidate = name;
-  int serial = 0;
-  if (file.findOpenSectionLocked(candidate) != nullptr &&
-      module.getPropertyValueAsInteger(type_serial_number_525, serial)) {
-    base = name + " " + std::to_string(serial);
+  if (file.findOpenSectionLocked(candidate) != nullptr && !serial.empty()) {
+    base = name + " " + serial;
     candidate = base;
   }
   for (unsigned n = 2; file.findOpenSectionLocked(candidate) != nullptr; ++n) {
@@ -101,13 +102,14 @@ bool cDevicePropertyCollection::createModuleCurves(unsigned module, cZelCurveDat
   std::string name = getModuleName(module);
   std::string description;
   if (getPropertyValueAsString(type_description_529, description)) name = description;
+  std::string serial;
+  const bool hasSerial = getSerialNumberText(serial);
   if (name.empty()) {
-    int serial = 0;
-    if (!getPropertyValueAsInteger(type_serial_number_525, serial)) return false;
-    name = std::to_string(serial);
+    if (!hasSerial) return false;
+    name = serial;
   }
   if (channels.empty()) return false;
-  if (curveSection == nullptr) curveSection = claimFreshSection(curves, name, *this);
+  if (curveSection == nullptr) curveSection = claimFreshSection(curves, name, serial);
   createSupervisionCurves(curves, t0);
   for (unsigned i = 0; i < channels.size(); ++i) {
     channels[i].createChannelCurves(curveSection, i, curves, t0);
@@ -235,29 +237,17 @@ void cDevicePropertyCollection::getAssociatedCurvesModule(
     channels[node.channelIndex].getAssociatedCurvesChannel(node, curves);
     return;
   }
-  switch (static_cast<int>(node.type)) {
-    case 59:
-      appendCurve(curves, type_curve_index_0, type_module_temperature_518);
-      return;
-    case 60:
-      appendCurve(curves, type_curve_index_1, type_module_supply_voltage_5v_520);
-      return;
-    case 61:
-      appendCurve(curves, type_curve_index_2, type_module_supply_voltage_24v_521);
-      return;
-    case 62:
-      appendCurve(curves, type_curve_index_3, type_module_supply_voltage_minus_24v);
-      return;
-    case 63:
-      for (const cSupervisionCurve& row : supervisionCurves) {
-        appendCurve(curves, row.indexType, row.valueType);
-      }
-      return;
-    default:
-      for (const cDevicePropertyCollection& channel : channels) {
-        channel.getAssociatedCurvesChannel(node, curves);
-      }
-      return;
+  const int type = node.type;
+  if (type < supervisionCurves[0].entryType || type > monitoringEntry) {
+    for (const cDevicePropertyCollection& channel : channels) {
+      channel.getAssociatedCurvesChannel(node, curves);
+    }
+    return;
+  }
+  for (const cSupervisionCurve& row : supervisionCurves) {
+    if (type == monitoringEntry || type == row.entryType) {
+      appendCurve(curves, row.indexType, row.valueType);
+    }
   }
 }
 

@@ -353,11 +353,16 @@ std::string cDevicePropertyCollection::getModuleName(unsigned index) const {
   if (description != properties.end() && !description->second.text.empty()) {
     return description->second.text;
   }
-  int serial = 0;
-  if (getPropertyValueAsInteger(type_serial_number_525, serial)) {
-    return std::to_string(static_cast<uint32_t>(serial));  // serial numbers are unsigned
-  }
+  std::string serial;
+  if (getSerialNumberText(serial)) return serial;
   return "Module " + std::to_string(index);
+}
+
+bool cDevicePropertyCollection::getSerialNumberText(std::string& text) const {
+  int serial = 0;
+  if (!getPropertyValueAsInteger(type_serial_number_525, serial)) return false;
+  text = std::to_string(static_cast<uint32_t>(serial));  // serial numbers are unsigned
+  return true;
 }
 
 }  // namespace ox3

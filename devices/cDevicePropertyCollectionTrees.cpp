@@ -52,25 +52,59 @@ void addAll(const cDevicePropertyCollection& collection, std::initializer_list<i
   for (int type : types) collection.addPropertyImpl(typeOf(type), node, entries);
 }
 
-// Flag type of each bit of a word, 0 where the bit has no meaning.
-using bitTable = std::array<int, 16>;
+// A word and the flag type of each of its bits, 0 where a bit has no meaning.
+struct flagTable {
+  property_type word;
+  std::array<int, 16> flags;
+};
 
-void appendFlagTable(const cDevicePropertyCollection& collection, property_type word,
-                     const bitTable& flags, const cDeviceProperty& node,
-                     std::vector<cDeviceProperty>& entries, const cDataTreeOptions& options) {
-  cDeviceProperty request(word);
-  if (!collection.updateProperty(request)) return;
+constexpr flagTable channelStatusFlags = {
+    type_status, {0, 239, 240, 235, 255, 260, 254, 262, 263, 270, 264, 269, 243, 248, 271, 272}};
+constexpr flagTable channelEventStatusFlags = {
+    type_channel_event, {0, 480, 470, 0, 472, 473, 474, 475, 0, 481, 476, 477, 468, 467, 478, 479}};
+constexpr flagTable channelEventMaskFlags = {
+    type_channel_event_mask, {0, 495, 486, 0, 488, 0, 489, 490, 0, 496, 491, 492, 484, 483, 493, 494}};
+constexpr flagTable channelControlFlags = {
+    type_switch, {0, 0, 0, 445, 0, 447, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
+constexpr flagTable moduleStatusFlags = {
+    type_module_status, {273, 0, 274, 275, 276, 0, 278, 0, 279, 280, 281, 282, 283, 284, 285, 286}};
+constexpr flagTable moduleEventStatusFlags = {
+    type_event_status, {0, 0, 0, 0, 428, 429, 430, 0, 0, 0, 431, 0, 0, 432, 434, 0}};
+constexpr flagTable moduleEventMaskFlags = {
+    type_module_event_mask, {0, 0, 0, 0, 438, 439, 440, 0, 0, 0, 441, 0, 0, 442, 443, 0}};
+constexpr flagTable moduleControlFlags = {
+    type_module_control, {0, 0, 0, 0, 0, 0, 514, 0, 0, 0, 0, 515, 516, 0, 517, 0}};
+
+// Always true.
+bool appendFlagTable(const cDevicePropertyCollection& collection, const flagTable& table,
+                     const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                     const cDataTreeOptions& options) {
+  cDeviceProperty request(table.word);
+  if (!collection.updateProperty(request)) return true;
   request.writable = false;
   takeIndices(request, node);
   const property_data_type flagType = flagForm(request.dataType);
-  for (unsigned b = 0; b < flags.size(); ++b) {
-    if (flags[b] == 0 && !options.showAllBits) continue;
+  for (unsigned b = 0; b < table.flags.size(); ++b) {
+    const int flag = table.flags[b];
+    if (flag == 0 && !options.showAllBits) continue;
     cDeviceProperty entry = request;
     entry.dataType = flagType;
     entry.index = b;
-    entry.type = flags[b] != 0 ? typeOf(flags[b]) : type_reserved;
+    entry.type = flag != 0 ? typeOf(flag) : type_reserved;
     entries.push_back(entry);
   }
+  return true;
+}
+
+// A cleared curve entry of `node` that carries no value yet.
+cDeviceProperty curveEntry(int type, const cDeviceProperty& node, std::string name) {
+  cDeviceProperty entry;
+  entry.clear();
+  entry.type = typeOf(type);
+  takeIndices(entry, node);
+  entry.name = std::move(name);
+  entry.status = status_blank;
+  return entry;
 }
 
 cDeviceProperty badge(int type, device_status_type status) {
@@ -176,13 +210,7 @@ bool cDevicePropertyCollection::generateModuleTree(const cDeviceProperty& node,
     for (auto [indexType, entryType] :
          {std::pair{type_curve_index_4, 64}, std::pair{type_curve_index_7, 67}}) {
       if (channels[0].properties.count(indexType) == 0) continue;
-      cDeviceProperty group;
-      group.clear();
-      group.type = typeOf(entryType);
-      takeIndices(group, node);
-      group.name = getCurveName(indexType, 0, count - 1);
-      group.status = status_blank;
-      entries.push_back(std::move(group));
+      entries.push_back(curveEntry(entryType, node, getCurveName(indexType, 0, count - 1)));
     }
   }
   generateModuleChannelTree(node, entries, options, connected);
@@ -208,13 +236,8 @@ bool cDevicePropertyCollection::generateModuleSupervisionTree(const cDevicePrope
         std::pair{type_curve_index_2, 61}, std::pair{type_curve_index_3, 62}}) {
     int curve = 0;
     if (!getPropertyValueAsInteger(indexType, curve)) continue;
-    cDeviceProperty entry;
-    entry.clear();
-    entry.type = typeOf(entryType);
-    takeIndices(entry, node);
-    entry.name = getCurveName(indexType, 0, 0);
+    cDeviceProperty entry = curveEntry(entryType, node, getCurveName(indexType, 0, 0));
     entry.integerValue = curve;
-    entry.status = status_blank;
     entries.push_back(std::move(entry));
   }
   return true;
@@ -225,79 +248,58 @@ bool cDevicePropertyCollection::generateModuleSupervisionTree(const cDevicePrope
 bool cDevicePropertyCollection::generateChannelStatus(const cDeviceProperty& node,
                                                       std::vector<cDeviceProperty>& entries,
                                                       const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {0,   239, 240, 235, 255, 260, 254, 262,
-                                     263, 270, 264, 269, 243, 248, 271, 272};
-  appendFlagTable(*this, type_status, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, channelStatusFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateChannelEventStatus(const cDeviceProperty& node,
                                                            std::vector<cDeviceProperty>& entries,
                                                            const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {0, 480, 470, 0,   472, 473, 474, 475,
-                                     0, 481, 476, 477, 468, 467, 478, 479};
-  appendFlagTable(*this, type_channel_event, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, channelEventStatusFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateChannelEventMask(const cDeviceProperty& node,
                                                          std::vector<cDeviceProperty>& entries,
                                                          const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {0, 495, 486, 0,   488, 0,   489, 490,
-                                     0, 496, 491, 492, 484, 483, 493, 494};
-  appendFlagTable(*this, type_channel_event_mask, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, channelEventMaskFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateChannelControl(const cDeviceProperty& node,
                                                        std::vector<cDeviceProperty>& entries,
                                                        const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {0, 0, 0, 445, 0, 447, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  appendFlagTable(*this, type_switch, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, channelControlFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateModuleStatus(const cDeviceProperty& node,
                                                      std::vector<cDeviceProperty>& entries,
                                                      const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {273, 0,   274, 275, 276, 0,   278, 0,
-                                     279, 280, 281, 282, 283, 284, 285, 286};
-  appendFlagTable(*this, type_module_status, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, moduleStatusFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateModuleEventStatus(const cDeviceProperty& node,
                                                           std::vector<cDeviceProperty>& entries,
                                                           const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {0, 0, 0, 0, 428, 429, 430, 0, 0, 0, 431, 0, 0, 432, 434, 0};
-  appendFlagTable(*this, type_event_status, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, moduleEventStatusFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateModuleEventMask(const cDeviceProperty& node,
                                                         std::vector<cDeviceProperty>& entries,
                                                         const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {0, 0, 0, 0, 438, 439, 440, 0, 0, 0, 441, 0, 0, 442, 443, 0};
-  appendFlagTable(*this, type_module_event_mask, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, moduleEventMaskFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateModuleControl(const cDeviceProperty& node,
                                                       std::vector<cDeviceProperty>& entries,
                                                       const cDataTreeOptions& options) const {
-  static constexpr bitTable flags = {0, 0, 0, 0, 0, 0, 514, 0, 0, 0, 0, 515, 516, 0, 517, 0};
-  appendFlagTable(*this, type_module_control, flags, node, entries, options);
-  return true;
+  return appendFlagTable(*this, moduleControlFlags, node, entries, options);
 }
 
 bool cDevicePropertyCollection::generateModuleEventChannelMask(
     const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
     const cDataTreeOptions& options) const {
-  bitTable flags{};
-  const size_t named = std::min<size_t>(channels.size(), flags.size());
-  for (size_t b = 0; b < named; ++b) flags[b] = 497 + static_cast<int>(b);  // "CH 0" on
-  appendFlagTable(*this, type_module_event_channel_mask, flags, node, entries, options);
-  return true;
+  flagTable table = {type_module_event_channel_mask, {}};
+  const size_t named = std::min<size_t>(channels.size(), table.flags.size());
+  for (size_t b = 0; b < named; ++b) table.flags[b] = 497 + static_cast<int>(b);  // "CH 0" on
+  return appendFlagTable(*this, table, node, entries, options);
 }
 
 // --- status-flag strips ---

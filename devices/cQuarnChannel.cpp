@@ -22,9 +22,16 @@ const std::vector<int32_t> controlTypes = {none, none, none, 445, cQuarnCommon::
 
 bool bitSet(uint32_t bits, unsigned bit) { return (bits >> bit) & 1u; }
 
-bool isStatusType(int t) {
-  return t == 235 || (t >= 238 && t <= 240) || t == 243 || t == 255 || t == 260 ||
-         (t >= 263 && t <= 265) || (t >= 267 && t <= 272);
+quarnCommon::register_kind registerOf(int t) {
+  using quarnCommon::register_kind;
+  if (t == 235 || (t >= 238 && t <= 240) || t == 243 || t == 255 || t == 260 ||
+      (t >= 263 && t <= 265) || (t >= 267 && t <= 272)) {
+    return register_kind::status;
+  }
+  if (t == 445 || t == 447) return register_kind::control;
+  if (t >= 467 && t <= 481) return register_kind::event_status;
+  if (t >= 483 && t <= 496) return register_kind::event_mask;
+  return register_kind::none;
 }
 
 void fillReal(cDeviceProperty& request, double value, bool writable) {
@@ -84,18 +91,7 @@ bool cQuarnChannel::writeDataImpl(const cDeviceProperty& property, bool& changed
     default:
       break;
   }
-  if (isStatusType(t)) {
-    storeRegister(property, statusBits, changed);
-  } else if (t == 445 || t == 447) {
-    storeRegister(property, controlBits, changed);
-  } else if (t >= 467 && t <= 481) {
-    storeRegister(property, eventStatusBits, changed);
-  } else if (t >= 483 && t <= 496) {
-    storeRegister(property, eventMaskBits, changed);
-  } else {
-    return false;
-  }
-  return true;
+  return storeRegister(registerOf(t), property, changed);
 }
 
 bool cQuarnChannel::updateDataImpl(cDeviceProperty& request, bool connected) const {
@@ -135,19 +131,9 @@ bool cQuarnChannel::updateDataImpl(cDeviceProperty& request, bool connected) con
     default:
       break;
   }
-  if (isStatusType(t)) {
-    request.setIntegerValue(static_cast<int>(statusBits));
-  } else if (t == 445 || t == 447) {
-    request.setIntegerValue(static_cast<int>(controlBits));
-  } else if (t >= 467 && t <= 481) {
-    request.setIntegerValue(static_cast<int>(eventStatusBits));
-  } else if (t >= 483 && t <= 496) {
-    request.setIntegerValue(static_cast<int>(eventMaskBits));
-  } else {
-    request.dataType = data_undefined;
-    return false;
-  }
-  return true;
+  if (readRegister(registerOf(t), request)) return true;
+  request.dataType = data_undefined;
+  return false;
 }
 
 void cQuarnChannel::appendCurveValue(cZelCurveData& /*curveData*/, property_type type, double x,
@@ -218,10 +204,7 @@ bool cQuarnChannel::generateChannelConfiguration(const cDeviceProperty& node,
     place(entry);
     entries.push_back(entry);
   }
-  entries.push_back(groupEntry(type_event_mask_38));
-  const size_t first = entries.size();
-  generateChannelEventMask(node, entries, configurationMaskOptions());
-  for (size_t i = first; i < entries.size(); ++i) entries[i].writable = true;
+  appendConfigurationMask(type_event_mask_38, node, entries, withoutArcBits(eventMaskTypes));
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "devices/cQuarnCommon.h"
 
 #include <cmath>
+#include <utility>
 
 namespace ox3 {
 
@@ -84,6 +85,21 @@ void cQuarnCommon::appendRegisterFlags(const cDeviceProperty& node,
   }
 }
 
+void cQuarnCommon::appendConfigurationMask(property_type heading, const cDeviceProperty& node,
+                                           std::vector<cDeviceProperty>& entries,
+                                           const std::vector<int32_t>& types) const {
+  // Every tree option but showAllBits and the last three, so no placeholders.
+  cDataTreeOptions o;
+  o.showChannels = o.option2 = o.groupModules = o.groupChannels = o.option5 = true;
+  o.showModules = o.option7 = o.expandChannels = o.option9 = o.expandModules = true;
+  o.crateInformation = o.option12 = o.option13 = o.showModuleChannels = true;
+  o.toolTipName = o.toolTipStatus = true;
+  entries.push_back(groupEntry(heading));
+  const size_t first = entries.size();
+  appendRegisterFlags(node, entries, o, eventMaskBits, types);
+  for (size_t i = first; i < entries.size(); ++i) entries[i].writable = true;
+}
+
 cDeviceProperty cQuarnCommon::groupEntry(property_type type) {
   cDeviceProperty group;
   group.type = type;
@@ -91,21 +107,38 @@ cDeviceProperty cQuarnCommon::groupEntry(property_type type) {
   return group;
 }
 
-cDataTreeOptions cQuarnCommon::configurationMaskOptions() {
-  cDataTreeOptions o;
-  o.showChannels = o.option2 = o.groupModules = o.groupChannels = o.option5 = true;
-  o.showModules = o.option7 = o.expandChannels = o.option9 = o.expandModules = true;
-  o.crateInformation = o.option12 = o.option13 = o.showModuleChannels = true;
-  o.toolTipName = o.toolTipStatus = true;
-  return o;
+const uint32_t* cQuarnCommon::findRegister(register_kind kind) const {
+  switch (kind) {
+    case register_kind::status: return &statusBits;
+    case register_kind::control: return &controlBits;
+    case register_kind::event_status: return &eventStatusBits;
+    case register_kind::event_mask: return &eventMaskBits;
+    case register_kind::none: break;
+  }
+  return nullptr;
 }
 
-void cQuarnCommon::storeRegister(const cDeviceProperty& property, uint32_t& reg, bool& changed) {
+uint32_t* cQuarnCommon::findRegister(register_kind kind) {
+  return const_cast<uint32_t*>(std::as_const(*this).findRegister(kind));
+}
+
+bool cQuarnCommon::storeRegister(register_kind kind, const cDeviceProperty& property,
+                                 bool& changed) {
+  uint32_t* reg = findRegister(kind);
+  if (reg == nullptr) return false;
   int value = 0;
-  if (!property.getValueAsInteger(value)) return;
-  if (static_cast<uint32_t>(value) == reg) return;
-  reg = static_cast<uint32_t>(value);
+  if (!property.getValueAsInteger(value)) return true;
+  if (static_cast<uint32_t>(value) == *reg) return true;
+  *reg = static_cast<uint32_t>(value);
   changed = true;
+  return true;
+}
+
+bool cQuarnCommon::readRegister(register_kind kind, cDeviceProperty& request) const {
+  const uint32_t* reg = findRegister(kind);
+  if (reg == nullptr) return false;
+  request.setIntegerValue(static_cast<int>(*reg));
+  return true;
 }
 
 void cQuarnCommon::storeReal(double value, double& stored, bool& changed) {

@@ -19,14 +19,13 @@ const std::vector<int32_t> controlTypes = {none, none, none, none, none, none, 5
 
 bool bitSet(uint32_t bits, unsigned bit) { return (bits >> bit) & 1u; }
 
-enum class registerKind { none, status, eventStatus, eventMask, control };
-
-registerKind registerOf(int t) {
-  if (t >= 273 && t <= 286) return registerKind::status;
-  if ((t >= 426 && t <= 432) || t == 434) return registerKind::eventStatus;
-  if (t >= 436 && t <= 443) return registerKind::eventMask;
-  if (t >= 514 && t <= 517) return registerKind::control;
-  return registerKind::none;
+quarnCommon::register_kind registerOf(int t) {
+  using quarnCommon::register_kind;
+  if (t >= 273 && t <= 286) return register_kind::status;
+  if ((t >= 426 && t <= 432) || t == 434) return register_kind::event_status;
+  if (t >= 436 && t <= 443) return register_kind::event_mask;
+  if (t >= 514 && t <= 517) return register_kind::control;
+  return register_kind::none;
 }
 
 }  // namespace
@@ -51,14 +50,7 @@ bool cQuarnModule::writeDataImpl(const cDeviceProperty& property, bool& changed)
     case 521: storeReal(property.realValue, supplyVoltage24V, changed); return true;
     default: break;
   }
-  switch (registerOf(property.type)) {
-    case registerKind::status: storeRegister(property, statusBits, changed); return true;
-    case registerKind::eventStatus: storeRegister(property, eventStatusBits, changed); return true;
-    case registerKind::eventMask: storeRegister(property, eventMaskBits, changed); return true;
-    case registerKind::control: storeRegister(property, controlBits, changed); return true;
-    case registerKind::none: return false;
-  }
-  return false;
+  return storeRegister(registerOf(property.type), property, changed);
 }
 
 bool cQuarnModule::updateDataImpl(cDeviceProperty& request, bool /*connected*/) const {
@@ -68,18 +60,7 @@ bool cQuarnModule::updateDataImpl(cDeviceProperty& request, bool /*connected*/) 
     case 521: request.realValue = supplyVoltage24V; return true;
     default: break;
   }
-  switch (registerOf(request.type)) {
-    case registerKind::status: request.setIntegerValue(static_cast<int>(statusBits)); return true;
-    case registerKind::eventStatus:
-      request.setIntegerValue(static_cast<int>(eventStatusBits));
-      return true;
-    case registerKind::eventMask:
-      request.setIntegerValue(static_cast<int>(eventMaskBits));
-      return true;
-    case registerKind::control: request.setIntegerValue(static_cast<int>(controlBits)); return true;
-    case registerKind::none: return false;
-  }
-  return false;
+  return readRegister(registerOf(request.type), request);
 }
 
 bool cQuarnModule::defineSpreadsheetRow(const cDeviceProperty& /*node*/,
@@ -157,10 +138,7 @@ bool cQuarnModule::generateModuleConfiguration(const cDeviceProperty& node,
   entries.push_back(groupEntry(type_control));
   entries.push_back(flag(516, 12));
   entries.push_back(flag(517, 14));
-  entries.push_back(groupEntry(type_event_mask));
-  const size_t first = entries.size();
-  generateModuleEventMask(node, entries, configurationMaskOptions());
-  for (size_t i = first; i < entries.size(); ++i) entries[i].writable = true;
+  appendConfigurationMask(type_event_mask, node, entries, eventMaskTypes);
   return true;
 }
 

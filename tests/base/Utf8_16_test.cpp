@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/base/byteTextTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -93,12 +94,7 @@ TEST(Utf8_16, ReaderWithoutMarkServesTheInputInPlace) {
 
 class Utf8_16WriteTest : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "utf816XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { ASSERT_TRUE(temp_.ok()); }
 
   FILE* open(const char* name) { return std::fopen((dir_ / name).c_str(), "wb"); }
   std::string contents(const char* name) {
@@ -106,7 +102,8 @@ class Utf8_16WriteTest : public testing::Test {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
-  std::filesystem::path dir_;
+  const ox3::test::oxTestTempDirectory temp_{"utf816"};
+  const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(Utf8_16WriteTest, Utf16MarkBeforeTheFirstBlockOfEachFile) {

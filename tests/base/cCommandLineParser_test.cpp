@@ -86,6 +86,10 @@ TEST(cCommandLineParserTest, LogFileWithOptionalLevel) {
       {"--log out.log data.txt", "out.log", 3, {"data.txt"}},
       {"--log", "", 3, {}},
       {"--log a.log 7 --log b.log", "a.log", 3, {}},
+      // A level beyond 32 bits is refused and read as the next word.
+      {"--log out.log 4294967296", "out.log", 3, {"4294967296"}},
+      {"--log out.log 4294967295", "out.log", 4294967295u, {}},
+      {"--log out.log 18446744073709551621 x", "out.log", 3, {"18446744073709551621", "x"}},
   };
   for (const Case& c : cases) {
     cCommandLineParser parser;
@@ -109,10 +113,16 @@ TEST(cCommandLineParserTest, SocketNeedsHostAndPort) {
   EXPECT_EQ(parser.socketHost, "");
   EXPECT_EQ(parser.socketPort, 0u);
 
-  // A number beyond 32 bits is not taken as a port.
-  parser.parseCommandLine("--socket localhost 4294967296");
+  // A number beyond 32 bits is not taken as a port; it stays a word of its own.
+  parser.parseCommandLine("--socket localhost 4294967296 file");
   EXPECT_FALSE(parser.socketDefinitionPresent());
   EXPECT_EQ(parser.socketPort, 0u);
+  EXPECT_EQ(parser.stringArguments, (std::vector<std::string>{"4294967296", "file"}));
+
+  parser.parseCommandLine("--socket localhost 0004294967295");
+  EXPECT_TRUE(parser.socketDefinitionPresent());
+  EXPECT_EQ(parser.socketPort, 4294967295u);
+  EXPECT_TRUE(parser.stringArguments.empty());
 }
 
 TEST(cCommandLineParserTest, OtherWordsAreKeptLowerCased) {

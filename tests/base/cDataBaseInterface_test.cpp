@@ -12,6 +12,7 @@
 #include "base/cExceptions.h"
 #include "base/cOxLoggerCallBack.h"
 #include "tests/base/sqliteCliTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace {
 
@@ -49,13 +50,7 @@ struct note {
 
 class DataBaseInterface : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "oxstoreXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    file = (dir / "cfg" / "conf.db").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { ASSERT_TRUE(temp.ok()); }
 
   std::string cli(const std::string& sql) { return ox3test::runSqliteCli(file, dir, sql); }
 
@@ -95,8 +90,9 @@ class DataBaseInterface : public testing::Test {
     return n;
   }
 
-  fs::path dir;
-  std::string file;
+  const ox3::test::oxTestTempDirectory temp{"oxstore"};
+  const fs::path dir = temp.path();
+  std::string file = (dir / "cfg" / "conf.db").string();
 };
 
 TEST_F(DataBaseInterface, NewFileHandsOutKeysFrom100AndWritesTheTableOnDestruction) {

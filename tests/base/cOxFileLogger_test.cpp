@@ -12,6 +12,7 @@
 #include "base/cOxLogger.h"
 #include "base/cOxLoggerCallBack.h"
 #include "tests/base/logTextTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace {
 
@@ -30,14 +31,10 @@ std::string readFile(const fs::path& path) {
 
 class FileLoggerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "oxlogXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { ASSERT_TRUE(temp.ok()); }
 
-  fs::path dir;
+  const ox3::test::oxTestTempDirectory temp{"oxlog"};
+  const fs::path dir = temp.path();
 };
 
 TEST_F(FileLoggerTest, WritesLinesWithinTheFileLevelFlushedAtOnce) {

@@ -14,23 +14,14 @@
 #include <vector>
 
 #include "base/cOxLoggerCallBack.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3test {
 
-// A fresh directory under /tmp, removed with everything in it at the end.
+// A fresh temporary directory, removed with everything in it at the end.
 class cTempDir {
  public:
-  cTempDir() {
-    char pattern[] = "/tmp/oxpaths_XXXXXX";
-    m_path = ::mkdtemp(pattern);
-  }
-  ~cTempDir() {
-    std::error_code ignored;
-    // Restore write permission so that read-only fixtures can go too.
-    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(m_path, ignored);
-  }
+  cTempDir() : m_path(m_directory.string()) {}
   cTempDir(const cTempDir&) = delete;
   cTempDir& operator=(const cTempDir&) = delete;
 
@@ -57,6 +48,7 @@ class cTempDir {
   }
 
  private:
+  ox3::test::oxTestTempDirectory m_directory{"oxpaths_"};
   std::string m_path;
 };
 

@@ -9,18 +9,15 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/oxTestTempDirectory.h"
+
 namespace {
 
 using ox3::cOxMemoryFile;
 
 class cOxMemoryFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/oxMemoryFileXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { ASSERT_TRUE(temp_.ok()); }
 
   std::string writeFile(const std::string& name, const std::string& content) {
     const std::string path = dir_ + "/" + name;
@@ -37,7 +34,8 @@ class cOxMemoryFileTest : public ::testing::Test {
     EXPECT_EQ(file.ownedCopy, 0u);
   }
 
-  std::string dir_;
+  const ox3::test::oxTestTempDirectory temp_{"oxMemoryFile"};
+  const std::string dir_ = temp_.string();
 };
 
 // Sizes that end mid-page, just before a page end, at a page end and more

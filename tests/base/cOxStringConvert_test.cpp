@@ -4,11 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "base/cOxString.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -279,9 +280,9 @@ class DecimalCommaLocaleTest : public ::testing::Test {
       name_ = "de_DE.UTF-8";
       return;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "oxlocaleXXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    dir_ = pattern;
+    dir_ = std::make_unique<test::oxTestTempDirectory>("oxlocale");
+    if (!dir_->ok()) return;
+    const std::string pattern = dir_->string();
     const std::string command =
         "localedef -i de_DE -f UTF-8 '" + pattern + "/de_DE.UTF-8' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return;
@@ -291,7 +292,7 @@ class DecimalCommaLocaleTest : public ::testing::Test {
 
   static void TearDownTestSuite() {
     unsetenv("LOCPATH");
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    dir_.reset();
   }
 
   void SetUp() override {
@@ -305,7 +306,7 @@ class DecimalCommaLocaleTest : public ::testing::Test {
   void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
 
   static inline std::string name_;
-  static inline std::filesystem::path dir_;
+  static inline std::unique_ptr<test::oxTestTempDirectory> dir_;
 };
 
 TEST_F(DecimalCommaLocaleTest, ToDoubleAcceptsPointAndComma) {

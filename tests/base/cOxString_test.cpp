@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestTempDirectory.h"
+
 namespace ox3 {
 
 // Shows failures as text rather than as a byte container.
@@ -426,12 +428,7 @@ TEST(cOxStringTest, CharacterTests) {
 
 class cOxStringFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "oxstringXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void SetUp() override { ASSERT_TRUE(temp_.ok()); }
 
   std::string write(const std::string& name, const std::string& bytes) {
     const std::filesystem::path path = dir_ / name;
@@ -439,7 +436,8 @@ class cOxStringFileTest : public ::testing::Test {
     return path.string();
   }
 
-  std::filesystem::path dir_;
+  const ox3::test::oxTestTempDirectory temp_{"oxstring"};
+  const std::filesystem::path dir_ = temp_.path();
 };
 
 TEST_F(cOxStringFileTest, LoadsBytesUnchanged) {

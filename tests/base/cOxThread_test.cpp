@@ -150,6 +150,33 @@ TEST(cOxThreadTest, DestructorCancelsAndWaits) {
   EXPECT_TRUE(unwound);
 }
 
+// A finished run that nobody joined is still joinable: interrupting it
+// delivers the cancellation to the ended thread and reaps it at once.
+TEST(cOxThreadTest, InterruptOfFinishedUnjoinedThreadCancelsWithoutWaiting) {
+  cSleepingThread thread(0ms);
+  ASSERT_TRUE(thread.createThread());
+  waitForState(thread, st::thread_finished);
+  thread.interruptThread(false);
+  EXPECT_EQ(thread.getThreadState(), st::thread_cancelled);
+  EXPECT_EQ(thread.runs, 1);
+  // The reaped run does not stand in the way of the next one.
+  ASSERT_TRUE(thread.createThread());
+  thread.joinThread();
+  EXPECT_EQ(thread.getThreadState(), st::thread_joined);
+  EXPECT_EQ(thread.runs, 2);
+}
+
+TEST(cOxThreadTest, DestroyingFinishedUnjoinedThreadReturns) {
+  for (int round = 0; round < 3; ++round) {
+    auto thread = std::make_unique<cSleepingThread>(0ms);
+    ASSERT_TRUE(thread->createThread());
+    waitForState(*thread, st::thread_finished);
+    // Would hang here if the destructor waited on a thread that can no
+    // longer reach a cancellation point.
+    thread.reset();
+  }
+}
+
 TEST(cOxThreadTest, CancelledObjectCanStartAgain) {
   std::atomic<bool> unwound{false};
   cBlockedThread thread(unwound);

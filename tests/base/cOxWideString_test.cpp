@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestTempDirectory.h"
+
 namespace ox3 {
 namespace {
 
@@ -215,13 +217,11 @@ class Latin1Locale {
     const char* old = std::getenv("LOCPATH");
     hadLocPath_ = old != nullptr;
     if (hadLocPath_) savedLocPath_ = old;
-    std::string pattern = (std::filesystem::temp_directory_path() / "oxlocaleXXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    dir_ = pattern;
+    if (!dir_.ok()) return;
     const std::string command =
         "localedef -i fr_FR -f ISO-8859-1 " + (dir_ / "fr_FR.ISO-8859-1").string() + " >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return;
-    setenv("LOCPATH", dir_.c_str(), 1);
+    setenv("LOCPATH", dir_.path().c_str(), 1);
     active_ = std::setlocale(LC_ALL, "fr_FR.ISO-8859-1") != nullptr;
   }
   ~Latin1Locale() {
@@ -231,7 +231,6 @@ class Latin1Locale {
     } else {
       unsetenv("LOCPATH");
     }
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
   }
   bool active() const { return active_; }
 
@@ -239,7 +238,7 @@ class Latin1Locale {
   std::string saved_;
   std::string savedLocPath_;
   bool hadLocPath_ = false;
-  std::filesystem::path dir_;
+  test::oxTestTempDirectory dir_{"oxlocale"};
   bool active_ = false;
 };
 

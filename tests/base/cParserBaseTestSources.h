@@ -5,10 +5,8 @@
 // string, a memory-mapped file and a block-read file.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -17,20 +15,14 @@
 #include "base/parsers/cParserBaseFileIteratorHandler.h"
 #include "base/parsers/cParserBaseMappedIteratorHandler.h"
 #include "base/parsers/cParserBaseStringIteratorHandler.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3::test {
 
 // A temporary directory removed with everything in it.
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/oxlexer.XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ignored);
-  }
+  TempDir() : m_path(m_directory.string()) {}
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
@@ -42,6 +34,7 @@ class TempDir {
   }
 
  private:
+  oxTestTempDirectory m_directory{"oxlexer."};
   std::string m_path;
 };
 

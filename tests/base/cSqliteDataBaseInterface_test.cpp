@@ -12,6 +12,7 @@
 #include "base/cDataBaseBuffer.h"
 #include "base/cExceptions.h"
 #include "tests/base/sqliteCliTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace {
 
@@ -31,13 +32,7 @@ class countingDataBase : public ox3::cSqliteDataBaseInterface {
 
 class SqliteDataBaseInterface : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "oxsqliteXXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
-    file = (dir / "store.db").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { ASSERT_TRUE(temp.ok()); }
 
   // Runs SQL through the sqlite3 command-line tool, the independent reader.
   std::string cli(const std::string& sql, const std::string& db = "") {
@@ -50,8 +45,9 @@ class SqliteDataBaseInterface : public testing::Test {
     return b;
   }
 
-  fs::path dir;
-  std::string file;
+  const ox3::test::oxTestTempDirectory temp{"oxsqlite"};
+  const fs::path dir = temp.path();
+  std::string file = (dir / "store.db").string();
 };
 
 TEST_F(SqliteDataBaseInterface, TableIdsNameTheTwoTables) {

@@ -24,6 +24,22 @@ cDeviceProperty node(int type, uint32_t module = kNone, uint32_t channel = kNone
   return p;
 }
 
+dp::property_type typeOf(int number) { return static_cast<dp::property_type>(number); }
+
+// Bits 8, 10, 12, 13 and 14 set: a module in good order.
+constexpr int kModuleGood = (1 << 8) | (1 << 10) | (1 << 12) | (1 << 13) | (1 << 14);
+
+// Gives the module every word its views read, and its channel 1 the
+// channel's words; channel 0 keeps none.
+void fillModule(cDevicePropertyCollection& module) {
+  for (int type : {321, 513, 323, 435, 531}) module.createPropertyIntegerValue(typeOf(type), 0);
+  module.setPropertyIntegerValue(dp::type_module_status, kModuleGood);
+  module.createPropertyIntegerValue(typeOf(654), 0);  // temperature curve
+  cDevicePropertyCollection& channel = module.channels[1];
+  for (int type : {180, 188, 466, 482}) channel.createPropertyIntegerValue(typeOf(type), 0);
+  channel.createPropertyDoubleValue(typeOf(585), 3000.0);
+}
+
 // Two modules of two channels, serial numbers 0 and 4711; the second has firmware.
 class ConnectionViews : public ::testing::Test {
  protected:
@@ -196,15 +212,120 @@ TEST_F(ConnectionViews, ToolTips) {
     EXPECT_EQ(c.expected, data.generateToolTipLocked(c.node, c.options, true, dp::status_ok, kConnection))
         << c.what;
   }
-  // Status lines come from the module's and channel's own status texts.
-  const std::string module = data.generateToolTipLocked(node(29, 1), opts(false, true), false,
-                                                        dp::status_ok, kConnection);
-  EXPECT_EQ(0u, module.find("Serial Number: 4711\nFirmware: E08F2\nStatus: "));
-  const std::string channel = data.generateToolTipLocked(node(32, 1, 0), opts(false, true), true,
-                                                         dp::status_ok, kConnection);
-  EXPECT_EQ(0u, channel.find("\nStatus: "));
-  ox3::deviceProperty::device_status_type code;
-  EXPECT_EQ("\nStatus: " + data.moduleList[1].channels[0].getChannelStatusAsString(code, true), channel);
+  // A disconnected module reads "Connecting" whatever its status word says.
+  data.moduleList[1].createPropertyIntegerValue(dp::type_module_status, kModuleGood);
+  EXPECT_EQ("Serial Number: 4711\nFirmware: E08F2\nStatus: Connecting\nConnection: " + kConnection,
+            data.generateToolTipLocked(node(29, 1), opts(false, true), false, dp::status_ok,
+                                       kConnection));
+  EXPECT_EQ("Serial Number: 4711\nFirmware: E08F2\nStatus: Ok\nConnection: " + kConnection,
+            data.generateToolTipLocked(node(29, 1), opts(false, true), true, dp::status_ok,
+                                       kConnection));
+}
+
+TEST_F(ConnectionViews, ChannelToolTipShowsOutputAndTheModulesResponse) {
+  auto opts = [](bool name, bool status) {
+    cDataTreeOptions o;
+    o.toolTipName = name;
+    o.toolTipStatus = status;
+    return o;
+  };
+  // Both channels are on; module 0 does not answer, module 1 does.
+  for (cDevicePropertyCollection& module : data.moduleList) {
+    module.channels[0].createPropertyIntegerValue(dp::type_status, 8);
+  }
+  cDevicePropertyCollection& channel = data.moduleList[1].channels[1];
+  channel.createPropertyIntegerValue(dp::type_status, 8);
+  channel.createPropertyDoubleValue(dp::type_vmode_0, 2000.0);
+  channel.createPropertyDoubleValue(dp::type_imode_0, 0.001);
+  channel.createPropertyIntegerValue(dp::type_output_mode_index, 0);
+  channel.createPropertyIntegerValue(dp::type_output_polarity, 1);
+  data.moduleList[1].channels[0].createPropertyIntegerValue(dp::type_output_polarity, 2);
+  struct {
+    const char* what;
+    cDeviceProperty node;
+    cDataTreeOptions options;
+    bool connected;
+    std::string expected;
+  } cases[] = {
+      {"module not responding", node(32, 0, 0), opts(false, true), true, "\nStatus: Connecting"},
+      {"module responding", node(32, 1, 0), opts(false, true), true,
+       "\nOutput Polarity: negative\nStatus: Switched On"},
+      {"not connected", node(32, 1, 0), opts(false, true), false,
+       "\nOutput Polarity: negative\nStatus: Connecting"},
+      {"polarity and mode", node(32, 1, 1), opts(true, true), true,
+       "Name: Channel 1\nOutput Polarity: positive\nOutput Mode: 2000V/1mA\nStatus: Switched On"},
+      {"polarity and mode without status", node(32, 1, 1), opts(false, false), true,
+       "\nOutput Polarity: positive\nOutput Mode: 2000V/1mA"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.expected, data.generateToolTipLocked(c.node, c.options, c.connected,
+                                                     dp::status_ok, kConnection))
+        << c.what;
+  }
+}
+
+TEST_F(ConnectionViews, EachNodeTypeGetsItsOwnView) {
+  fillModule(data.moduleList[1]);
+  cDataTreeOptions options;
+  options.showModuleChannels = true;
+  options.showCurves = true;
+  struct {
+    int type;
+    uint32_t channel;
+    std::vector<int> entryTypes;
+  } cases[] = {
+      {29, kNone, {32, 32, 63}},
+      {30, kNone, {32, 32}},
+      {31, kNone, {32, 32}},
+      {34, 1, {445, 447}},
+      {35, 1, {239, 240, 235, 255, 260, 254, 262, 263, 270, 264, 269, 243, 248, 271, 272}},
+      {37, 1, {480, 470, 472, 473, 474, 475, 481, 476, 477, 468, 467, 478, 479}},
+      {38, 1, {495, 486, 488, 489, 490, 496, 491, 492, 484, 483, 493, 494}},
+      {41, kNone, {273, 274, 275, 276, 278, 279, 280, 281, 282, 283, 284, 285, 286}},
+      {43, kNone, {514, 515, 516, 517}},
+      {44, kNone, {428, 429, 430, 431, 432, 434}},
+      {45, kNone, {438, 439, 440, 441, 442, 443}},
+      {46, kNone, {497, 498}},
+      {48, kNone, {525, 528, 516, 517}},
+      {49, 1, {585}},
+      {63, kNone, {59}},
+  };
+  for (const auto& c : cases) {
+    std::vector<cDeviceProperty> entries(2);  // emptied first
+    EXPECT_TRUE(data.generateDataTreeLocked(node(c.type, 1, c.channel), entries, options, true,
+                                            dp::status_ok, kConnection))
+        << c.type;
+    std::vector<int> types;
+    for (const cDeviceProperty& e : entries) {
+      types.push_back(e.type);
+      EXPECT_EQ(1u, e.slotIndex) << c.type;
+    }
+    EXPECT_EQ(c.entryTypes, types) << c.type;
+  }
+}
+
+TEST_F(ConnectionViews, MenuOfAChannelOrAModule) {
+  fillModule(data.moduleList[1]);
+  const std::vector<int> moduleMenu = {119, 121, 123, 139, 140, 141, 142};
+  struct {
+    const char* what;
+    cDeviceProperty node;
+    std::vector<int> actions;
+  } cases[] = {
+      {"channel", node(32, 1, 1), {94, 95, 98, 96, 97}},
+      {"channel without a control word", node(32, 1, 0), {}},
+      {"module", node(29, 1), moduleMenu},
+      {"channel beyond the module's channels", node(32, 1, 7), moduleMenu},
+  };
+  for (const auto& c : cases) {
+    ox3::device::cDeviceMenuEntry menu;
+    menu.pushEntry(dp::type_vset, "stale", true, false, false);
+    EXPECT_TRUE(data.getDeviceMenuLocked(c.node, menu, ox3::device::cDeviceMenuOptions(), true))
+        << c.what;
+    std::vector<int> actions;
+    for (const ox3::device::cDeviceMenuEntry& entry : menu.subEntries) actions.push_back(entry.action);
+    EXPECT_EQ(c.actions, actions) << c.what;
+  }
 }
 
 TEST_F(ConnectionViews, MenuOfACrateOffersReconnect) {

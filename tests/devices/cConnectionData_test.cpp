@@ -373,6 +373,119 @@ TEST(ConnectionDataReads, SpreadsheetRowsAndStatusMessagesOfMissingTargets) {
   EXPECT_EQ(0u, severity);
 }
 
+TEST(ConnectionDataReads, ChannelStatusMessageCountsTheModulesResponse) {
+  cConnectionData data;
+  addModules(data, {1});
+  data.moduleList[0].channels[0].createPropertyIntegerValue(dp::type_status, 8);  // on
+  struct {
+    bool responding, moduleResponding;
+    std::string message;
+    unsigned severity;
+  } steps[] = {
+      {true, false, "Status changed to \"Connecting\".", 2},
+      {true, true, "Status changed to \"Switched On\".", 1},
+      {true, true, "", 0},
+      {false, true, "Status changed to \"Connecting\".", 2},
+      {true, false, "", 0},
+  };
+  for (const auto& s : steps) {
+    data.moduleList[0].moduleResponding = s.moduleResponding;
+    unsigned severity = 99;
+    EXPECT_EQ(s.message, data.generateLogMessageForChannelStatusChange(0, 0, s.responding, severity))
+        << s.responding << s.moduleResponding;
+    EXPECT_EQ(s.severity, severity) << s.message;
+  }
+}
+
+TEST(ConnectionDataReads, SpreadsheetRowFromTheFirstChannelOfEachModule) {
+  // Module 0 has a set voltage, module 1 a measured voltage, module 2 no channel.
+  cConnectionData data;
+  addModules(data, {2, 1, 0});
+  data.moduleList[0].channels[0].createPropertyDoubleValue(dp::type_vset, 100.0);
+  data.moduleList[0].channels[1].createPropertyDoubleValue(dp::type_vmeas, 1.0);
+  data.moduleList[1].channels[0].createPropertyDoubleValue(dp::type_vmeas, 99.0);
+  struct Column {
+    int type;
+    bool writable;
+    dp::property_data_type dataType;
+    bool operator==(const Column&) const = default;
+  };
+  auto row = [] {
+    std::vector<cDeviceProperty> columns;
+    for (int type : {189, 182, 571, 191}) {
+      cDeviceProperty column(static_cast<dp::property_type>(type));
+      column.dataType = dp::data_double;
+      column.writable = type == 182;  // the opposite of what the type says
+      columns.push_back(column);
+    }
+    return columns;
+  };
+  struct {
+    const char* what;
+    cDeviceProperty node;
+    bool result;
+    std::vector<Column> expected;
+  } cases[] = {
+      {"crate", cDeviceProperty(dp::type_crate), true,
+       {{189, true, dp::data_double}, {182, false, dp::data_double},
+        {571, true, dp::data_enum_uint32}, {191, false, dp::data_double}}},
+      {"system", cDeviceProperty(dp::type_system), true,
+       {{189, true, dp::data_double}, {182, false, dp::data_double},
+        {571, true, dp::data_enum_uint32}, {191, false, dp::data_double}}},
+      {"module 0", action(29, 0, kNone), true,
+       {{189, true, dp::data_double}, {182, true, dp::data_double},
+        {571, true, dp::data_enum_uint32}, {191, false, dp::data_double}}},
+      {"module 1", action(29, 1, kNone), true,
+       {{189, false, dp::data_double}, {182, false, dp::data_double},
+        {571, true, dp::data_enum_uint32}, {191, false, dp::data_double}}},
+      {"module without channels", action(29, 2, kNone), false,
+       {{189, false, dp::data_double}, {182, true, dp::data_double},
+        {571, false, dp::data_double}, {191, false, dp::data_double}}},
+  };
+  for (const auto& c : cases) {
+    std::vector<cDeviceProperty> columns = row();
+    EXPECT_EQ(c.result, data.defineSpreadsheetRowLocked(c.node, columns)) << c.what;
+    std::vector<Column> got;
+    for (const cDeviceProperty& p : columns) got.push_back({p.type, p.writable, p.dataType});
+    EXPECT_TRUE(c.expected == got) << c.what;
+  }
+}
+
+TEST(ConnectionDataReads, EnumTextsComeFromTheAddressedChannelOrModule) {
+  // Channel 0 of module 1 and module 1 itself list different output modes.
+  cConnectionData data;
+  addModules(data, {1, 2});
+  cDevicePropertyCollection& module = data.moduleList[1];
+  module.createPropertyDoubleValue(dp::type_vmode_0, 500.0);
+  module.createPropertyDoubleValue(dp::type_imode_0, 0.004);
+  module.channels[0].createPropertyDoubleValue(dp::type_vmode_0, 2000.0);
+  module.channels[0].createPropertyDoubleValue(dp::type_imode_0, 0.001);
+  const std::vector<std::string> tripActions = {
+      "kept", "No Action", "Ramp down channel", "Shut down channel without ramp",
+      "Shut down all module channels without ramp", "Disable delayed trip function"};
+  struct {
+    const char* what;
+    int type;
+    uint32_t module, channel;
+    std::vector<std::string> expected;
+  } cases[] = {
+      {"channel's modes", 580, 1, 0, {"kept", "2000V/1mA"}},
+      {"module's modes", 580, 1, kNone, {"kept", "500V/4mA"}},
+      {"module value index", 580, 1, 10000, {"kept", "500V/4mA"}},
+      {"channel beyond the module's", 580, 1, 2, {"kept", "500V/4mA"}},
+      {"channel without modes", 580, 1, 1, {"kept"}},
+      {"missing module", 580, 2, 0, {"kept"}},
+      {"trip action", 577, 1, 1, tripActions},
+      {"polarity", 581, 0, 0, {"kept", "Negative", "Positive"}},
+      {"no texts for the type", 189, 1, 0, {"kept"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts = {"kept"};
+    data.getEnumValuesLocked(action(c.type, c.module, c.channel), texts);
+    EXPECT_EQ(c.expected, texts) << c.what;
+  }
+}
+
 TEST(ConnectionDataCurves, CreatesAndListsCurvesOfAllModules) {
   ox3::cZelCurveData store;
   store.setCurveBufferSize(16);

@@ -204,6 +204,33 @@ TEST_F(ModuleCurves, ModuleWithoutSerialNumberIsCountedWhenItsNameIsTaken) {
   EXPECT_EQ("ZUD (2)", b.curveSection->name());
 }
 
+// Serial numbers are unsigned 32-bit numbers, also where they name a section.
+TEST_F(ModuleCurves, SerialNumbersInSectionNamesAreUnsigned) {
+  auto module = [](const std::string& description, int serial) {
+    cDevicePropertyCollection m;
+    m.createPropertyStringValue(dp::type_description_529, description);
+    m.createPropertyIntegerValue(dp::type_serial_number_525, serial);
+    m.channels.resize(1);
+    return m;
+  };
+  struct {
+    const char* description;
+    int serial;
+    const char* section;
+  } cases[] = {
+      {"", -1, "4294967295"},                // empty description: named by the serial number
+      {"ZAV", -2, "ZAV"},
+      {"ZAV", -3, "ZAV 4294967293"},         // taken: serial number appended
+      {"", 2147483647, "2147483647"},
+  };
+  std::vector<cDevicePropertyCollection> modules;
+  for (const auto& c : cases) {
+    modules.push_back(module(c.description, c.serial));
+    ASSERT_TRUE(modules.back().createModuleCurves(0, curves)) << c.section;
+    EXPECT_EQ(c.section, modules.back().curveSection->name());
+  }
+}
+
 TEST_F(ModuleCurves, SettersStoreAndPushTheirValues) {
   cDevicePropertyCollection module = makeModule("ZUD", 1, 1);
   module.setModuleTemperature(30.0);

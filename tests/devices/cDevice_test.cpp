@@ -16,6 +16,7 @@
 #include "app/cZelAction.h"
 #include "app/cZelVirtual.h"
 #include "devices/cZelCurveData.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -577,14 +578,7 @@ TEST(cDeviceTest, CommunicationLogLineShowsControlCharacters) {
 class cDeviceLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/cDeviceLogXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory_ = pattern;
-    path_ = directory_ + "/comm.log";
-  }
-  void TearDown() override {
-    std::remove(path_.c_str());
-    rmdir(directory_.c_str());
+    ASSERT_TRUE(temp_.ok());
   }
   std::vector<std::string> readLines() const {
     std::ifstream in(path_);
@@ -593,8 +587,9 @@ class cDeviceLogTest : public ::testing::Test {
     return lines;
   }
 
-  std::string directory_;
-  std::string path_;
+  const test::oxTestTempDirectory temp_{"cDeviceLog"};
+  const std::string directory_ = temp_.string();
+  const std::string path_ = directory_ + "/comm.log";
 };
 
 TEST_F(cDeviceLogTest, LinesGoToTheCurveStoresLog) {

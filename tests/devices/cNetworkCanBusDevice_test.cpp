@@ -1,84 +1,21 @@
 #include "devices/cNetworkCanBusDevice.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/devices/cGatewayPeerTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 
 namespace ox3 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using test::cUdpPeer;
 using test::eventually;
-
-sockaddr_in makeAddress(const char* address, uint16_t port) {
-  sockaddr_in result{};
-  result.sin_family = AF_INET;
-  result.sin_port = htons(port);
-  ::inet_pton(AF_INET, address, &result.sin_addr);
-  return result;
-}
-
-// A plain UDP socket on a loopback address: the gateway, or a stranger.
-class cUdpPeer {
- public:
-  cUdpPeer(const char* address, uint16_t port, bool reuse = true) {
-    fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    const int on = 1;
-    if (reuse) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local = makeAddress(address, port);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-      ::close(fd);
-      fd = -1;
-      return;
-    }
-    socklen_t length = sizeof local;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-    boundPort = ntohs(local.sin_port);
-  }
-  ~cUdpPeer() {
-    if (fd >= 0) ::close(fd);
-  }
-  cUdpPeer(const cUdpPeer&) = delete;
-  cUdpPeer& operator=(const cUdpPeer&) = delete;
-
-  void sendTo(const char* address, uint16_t port, const Bytes& bytes) const {
-    const sockaddr_in target = makeAddress(address, port);
-    ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target),
-             sizeof target);
-  }
-  std::optional<Bytes> receive(uint16_t* from = nullptr) const {
-    pollfd watched{fd, POLLIN, 0};
-    if (::poll(&watched, 1, 2000) <= 0) return std::nullopt;
-    uint8_t buffer[2048];
-    sockaddr_in sender{};
-    socklen_t length = sizeof sender;
-    const ssize_t n =
-        ::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&sender), &length);
-    if (n < 0) return std::nullopt;
-    if (from != nullptr) *from = ntohs(sender.sin_port);
-    return Bytes(buffer, buffer + n);
-  }
-
-  int fd = -1;
-  uint16_t boundPort = 0;
-};
-
-uint16_t findFreePort() {
-  const cUdpPeer probe("0.0.0.0", 0);
-  return probe.boundPort;
-}
+using test::findFreePort;
 
 cCanFrame makeFrame(unsigned identifier, std::vector<unsigned char> bytes) {
   cCanFrame frame;
@@ -172,7 +109,7 @@ TEST_F(cNetworkCanBusDeviceTest, ReadsTheGatewaysFramesOnlyAndSendsFromTheSendPo
   ASSERT_TRUE(device.mCanPorts[cNetworkCanBusDevice::sendingPort].writeCanRaw(
       frames[0], "127.0.0.2", gateway.boundPort));
   uint16_t from = 0;
-  EXPECT_EQ(gateway.receive(&from), encode({frames[0]}));
+  EXPECT_EQ(gateway.receive(2000, &from), encode({frames[0]}));
   EXPECT_EQ(from, gateway.boundPort);
   device.closeCanBus();
 }

@@ -1,79 +1,19 @@
 #include "devices/cNetworkCanDevice.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/devices/cGatewayPeerTestSupport.h"
+
 namespace ox3 {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-// A plain UDP socket on a loopback address: the gateway, or a stranger.
-class cUdpPeer {
- public:
-  cUdpPeer(const char* address, uint16_t port) {
-    fd = ::socket(AF_INET, SOCK_DGRAM, 0);
-    const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local = makeAddress(address, port);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
-      ::close(fd);
-      fd = -1;
-      return;
-    }
-    socklen_t length = sizeof local;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-    boundPort = ntohs(local.sin_port);
-  }
-  ~cUdpPeer() {
-    if (fd >= 0) ::close(fd);
-  }
-
-  static sockaddr_in makeAddress(const char* address, uint16_t port) {
-    sockaddr_in result{};
-    result.sin_family = AF_INET;
-    result.sin_port = htons(port);
-    ::inet_pton(AF_INET, address, &result.sin_addr);
-    return result;
-  }
-
-  void sendTo(const char* address, uint16_t port, const Bytes& bytes) const {
-    const sockaddr_in target = makeAddress(address, port);
-    ::sendto(fd, bytes.data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&target),
-             sizeof target);
-  }
-
-  // One datagram, or none within the wait; the sender's port in `from`.
-  std::optional<Bytes> receive(int waitMs = 1000, uint16_t* from = nullptr) const {
-    pollfd watched{fd, POLLIN, 0};
-    if (::poll(&watched, 1, waitMs) <= 0) return std::nullopt;
-    uint8_t buffer[2048];
-    sockaddr_in sender{};
-    socklen_t length = sizeof sender;
-    const ssize_t n =
-        ::recvfrom(fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&sender), &length);
-    if (n < 0) return std::nullopt;
-    if (from != nullptr) *from = ntohs(sender.sin_port);
-    return Bytes(buffer, buffer + n);
-  }
-
-  int fd = -1;
-  uint16_t boundPort = 0;
-};
-
-uint16_t findFreePort() {
-  const cUdpPeer probe("0.0.0.0", 0);
-  return probe.boundPort;
-}
+using test::cUdpPeer;
+using test::findFreePort;
 
 struct Record {
   uint32_t identifier;
@@ -277,15 +217,13 @@ TEST(cNetworkCanDeviceSetUpTest, RefusesBadGatewayAndBusyPort) {
   EXPECT_FALSE(port.setGatewayAddress("gateway.local"));
   EXPECT_TRUE(port.setGatewayAddress("127.0.0.2"));
 
-  // A socket bound without address reuse keeps the port to itself.
-  const int holder = ::socket(AF_INET, SOCK_DGRAM, 0);
-  sockaddr_in local = cUdpPeer::makeAddress("0.0.0.0", 0);
-  ASSERT_EQ(::bind(holder, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
-  socklen_t length = sizeof local;
-  ::getsockname(holder, reinterpret_cast<sockaddr*>(&local), &length);
-  EXPECT_FALSE(port.createSocket(ntohs(local.sin_port), true));
-  EXPECT_FALSE(port.checkIsConnected());
-  ::close(holder);
+  {
+    // A socket bound without address reuse keeps the port to itself.
+    const cUdpPeer holder("0.0.0.0", 0, false);
+    ASSERT_GE(holder.fd, 0);
+    EXPECT_FALSE(port.createSocket(holder.boundPort, true));
+    EXPECT_FALSE(port.checkIsConnected());
+  }
 
   std::vector<cCanFrame> frames(1);
   EXPECT_FALSE(port.readCanRaw(frames));

@@ -6,8 +6,12 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
+#include <utility>
 
 namespace ox3::test {
 
@@ -55,6 +59,51 @@ class cPtyPair {
   int masterFd = -1;
   int slaveFd = -1;
   std::string slaveName;
+};
+
+// The far end as a thread of its own: splits what arrives at the terminator
+// and sends back what `answer` gives for each line (without its terminator);
+// an empty answer sends nothing. Declare it after whatever `answer` uses, so
+// that it starts last and stops first.
+class cPtyFarEnd {
+ public:
+  using Answer = std::function<std::string(const std::string& line)>;
+
+  cPtyFarEnd(const cPtyPair& line, char terminator, Answer answer)
+      : pty_(line), terminator_(terminator), answer_(std::move(answer)), worker_([this] { run(); }) {}
+  ~cPtyFarEnd() {
+    stop_ = true;
+    worker_.join();
+  }
+  cPtyFarEnd(const cPtyFarEnd&) = delete;
+  cPtyFarEnd& operator=(const cPtyFarEnd&) = delete;
+
+ private:
+  void run() {
+    std::string pending;
+    while (!stop_) {
+      pollfd watched{pty_.masterFd, POLLIN, 0};
+      if (::poll(&watched, 1, 5) <= 0) continue;
+      char buffer[256];
+      const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
+      if (n <= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      pending.append(buffer, static_cast<size_t>(n));
+      for (size_t end; (end = pending.find(terminator_)) != std::string::npos;) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        pty_.send(answer_(line));
+      }
+    }
+  }
+
+  const cPtyPair& pty_;
+  const char terminator_;
+  const Answer answer_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
 };
 
 }  // namespace ox3::test

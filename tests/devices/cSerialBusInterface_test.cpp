@@ -1,15 +1,12 @@
 #include "devices/cSerialBusInterface.h"
 
-#include <poll.h>
 #include <termios.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/devices/cPtyPairTestSupport.h"
@@ -21,35 +18,7 @@ namespace {
 using test::eventually;
 
 // An SCPI module at the far end: echoes each line and answers "OK".
-class cEchoingModule {
- public:
-  explicit cEchoingModule(const test::cPtyPair& line) : pty(line), worker([this] { run(); }) {}
-  ~cEchoingModule() {
-    stop = true;
-    worker.join();
-  }
-
- private:
-  void run() {
-    std::string pending;
-    while (!stop) {
-      pollfd watched{pty.masterFd, POLLIN, 0};
-      if (::poll(&watched, 1, 5) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(pty.masterFd, buffer, sizeof buffer);
-      if (n <= 0) continue;
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        pty.send(pending.substr(0, end + 1) + "OK\r\n");
-        pending.erase(0, end + 1);
-      }
-    }
-  }
-
-  const test::cPtyPair& pty;
-  std::atomic<bool> stop{false};
-  std::thread worker;
-};
+std::string echoAndAnswer(const std::string& line) { return line + "\nOK\r\n"; }
 
 // A module device's read step in small: reopen a closed line, ask, read
 // the echo and the answer.
@@ -104,7 +73,7 @@ TEST_F(cSerialBusInterfaceTest, OpensTheLineAt9600BaudAndClosesIt) {
 }
 
 TEST_F(cSerialBusInterfaceTest, ReadingThreadQueriesThenLogsOutAndClosesTheLine) {
-  cEchoingModule module(pty);
+  const test::cPtyFarEnd module(pty, '\n', echoAndAnswer);
   cQueryingInterface device;
   device.mPortName = pty.slaveName;
   device.deviceVirtualStartReadingOfData();

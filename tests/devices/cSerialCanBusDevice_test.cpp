@@ -1,20 +1,16 @@
 #include "devices/cSerialCanBusDevice.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/cSerialCanAdapterTestSupport.h"
 
 namespace ox3 {
 namespace {
@@ -22,52 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 using test::eventually;
 
-// The adapter at the far end of the line: accepts its open sequence and
-// records every command (without its CR).
-class cAdapter {
- public:
-  explicit cAdapter(const test::cPtyPair& line) : pty(line), worker([this] { run(); }) {}
-  ~cAdapter() {
-    stop = true;
-    worker.join();
-  }
-  std::vector<std::string> commands() {
-    const std::lock_guard<std::mutex> lock(mutex);
-    return received;
-  }
-
- private:
-  void run() {
-    const std::map<std::string, std::string> answers = {
-        {"C", "\r"}, {"V", "V1013\r"}, {"N", "NA123\r"}, {"S4", "\r"},
-        {"S5", "\r"}, {"Z0", "\r"},    {"O", "\r"}};
-    std::string pending;
-    while (!stop) {
-      pollfd watched{pty.masterFd, POLLIN, 0};
-      if (::poll(&watched, 1, 5) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(pty.masterFd, buffer, sizeof buffer);
-      if (n <= 0) continue;
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
-        const std::string command = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        {
-          const std::lock_guard<std::mutex> lock(mutex);
-          received.push_back(command);
-        }
-        const auto found = answers.find(command);
-        if (found != answers.end()) pty.send(found->second);
-      }
-    }
-  }
-
-  const test::cPtyPair& pty;
-  std::mutex mutex;
-  std::vector<std::string> received;
-  std::atomic<bool> stop{false};
-  std::thread worker;
-};
+// The adapter at the far end of the line accepts its open sequence.
+const test::cSerialCanAdapterEnd::Answers kOpenAnswers = {
+    {"C", "\r"}, {"V", "V1013\r"}, {"N", "NA123\r"}, {"S4", "\r"},
+    {"S5", "\r"}, {"Z0", "\r"},    {"O", "\r"}};
 
 // A module device's read step in small: reopen a closed bus, read frames.
 class cFrameReader : public cSerialCanBusDevice {
@@ -105,7 +59,7 @@ class cSerialCanBusDeviceTest : public ::testing::Test {
   }
 
   test::cPtyPair pty;
-  cAdapter adapter{pty};
+  test::cSerialCanAdapterEnd adapter{pty, kOpenAnswers};
 };
 
 TEST_F(cSerialCanBusDeviceTest, OpensAtTheBitRateOfTheKindAndKeepsItsOwnKind) {

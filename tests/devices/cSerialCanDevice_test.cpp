@@ -1,93 +1,25 @@
 #include "devices/cSerialCanDevice.h"
 
-#include <poll.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <map>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cSerialCanAdapterTestSupport.h"
 
 namespace ox3 {
 namespace {
 
 using namespace std::chrono_literals;
-using Commands = std::vector<std::string>;
+using Commands = test::cSerialCanAdapterEnd::Commands;
 
-// The far end of the line: an adapter that records every command (without
-// its CR) and answers from a table; a command missing from the table gets
-// no answer at all. "t" stands for every transmitted frame record.
-class cAdapterEnd {
- public:
-  explicit cAdapterEnd(const test::cPtyPair& line) : pty(line) {
-    answers = {{"C", "\r"},  {"V", "V1013\r"}, {"N", "NA123\r"}, {"S4", "\r"}, {"S5", "\r"},
-               {"S6", "\r"}, {"Z0", "\r"},     {"O", "\r"},      {"t", "z\r"}};
-    worker = std::thread([this] { run(); });
-  }
-  ~cAdapterEnd() {
-    stop = true;
-    worker.join();
-  }
-
-  void setAnswer(const std::string& command, const std::string& answer) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    answers[command] = answer;
-  }
-  void dropAnswer(const std::string& command) {
-    const std::lock_guard<std::mutex> lock(mutex);
-    answers.erase(command);
-  }
-  // Commands received so far, once the line has been quiet for a moment.
-  Commands takeCommands() {
-    std::this_thread::sleep_for(30ms);
-    const std::lock_guard<std::mutex> lock(mutex);
-    Commands result;
-    result.swap(commands);
-    return result;
-  }
-
- private:
-  void run() {
-    std::string pending;
-    while (!stop) {
-      pollfd watched{pty.masterFd, POLLIN, 0};
-      if (::poll(&watched, 1, 5) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(pty.masterFd, buffer, sizeof buffer);
-      if (n <= 0) {
-        std::this_thread::sleep_for(1ms);
-        continue;
-      }
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
-        const std::string command = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        std::string answer;
-        {
-          const std::lock_guard<std::mutex> lock(mutex);
-          commands.push_back(command);
-          const auto found = answers.find(command.rfind('t', 0) == 0 ? "t" : command);
-          if (found != answers.end()) answer = found->second;
-        }
-        pty.send(answer);
-      }
-    }
-  }
-
-  const test::cPtyPair& pty;
-  std::mutex mutex;
-  std::map<std::string, std::string> answers;
-  Commands commands;
-  std::atomic<bool> stop{false};
-  std::thread worker;
-};
+// The adapter's answers to its open sequence and to every transmitted frame.
+const test::cSerialCanAdapterEnd::Answers kAnswers = {
+    {"C", "\r"},  {"V", "V1013\r"}, {"N", "NA123\r"}, {"S4", "\r"}, {"S5", "\r"},
+    {"S6", "\r"}, {"Z0", "\r"},     {"O", "\r"},      {"t", "z\r"}};
 
 class cSerialCanDeviceTest : public ::testing::Test {
  protected:
@@ -95,7 +27,7 @@ class cSerialCanDeviceTest : public ::testing::Test {
   void TearDown() override { port.closeCan(); }
 
   test::cPtyPair pty;
-  cAdapterEnd adapter{pty};
+  test::cSerialCanAdapterEnd adapter{pty, kAnswers};
   cSerialCanDevice port;
 };
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -21,13 +22,10 @@ namespace fs = std::filesystem;
 class cSerialPortDeviceScanTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ox_serial_scan_XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    root = pattern;
+    ASSERT_TRUE(temp.ok());
     fs::create_directories(root / "sys/class/tty");
     fs::create_directories(root / "sys/bus/drivers");
   }
-  void TearDown() override { fs::remove_all(root); }
 
   // Entry `name` whose device node is bound to `driver` (none when empty).
   void addEntry(const std::string& name, const std::string& driver) {
@@ -49,7 +47,8 @@ class cSerialPortDeviceScanTest : public ::testing::Test {
     return ports;
   }
 
-  fs::path root;
+  const test::oxTestTempDirectory temp{"ox_serial_scan_"};
+  const fs::path root = temp.path();
 };
 
 TEST_F(cSerialPortDeviceScanTest, ListsEntriesWithADriver) {

@@ -15,6 +15,7 @@
 
 #include "base/dateAndTime.h"
 #include "devices/oxWpDataPluginFunctions.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -41,11 +42,8 @@ class cZelCurveDataTest : public testing::Test {
   void SetUp() override {
     setenv("TZ", "UTC", 1);
     tzset();
-    char pattern[] = "/tmp/ox_curves_XXXXXX";
-    ASSERT_NE(nullptr, mkdtemp(pattern));
-    dir = pattern;
+    ASSERT_TRUE(temp.ok());
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> lines(const std::string& path) const {
     std::ifstream in(path);
@@ -55,7 +53,8 @@ class cZelCurveDataTest : public testing::Test {
   }
   std::string path(const std::string& name) const { return (dir / name).string(); }
 
-  fs::path dir;
+  const test::oxTestTempDirectory temp{"ox_curves_"};
+  const fs::path dir = temp.path();
   cZelCurveData store;
 };
 

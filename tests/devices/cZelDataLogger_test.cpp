@@ -18,6 +18,7 @@
 #include "devices/cDevice.h"
 #include "devices/cZelMainData.h"
 #include "gui/cOxGuiBase.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -206,15 +207,12 @@ class DataLoggerTest : public ::testing::Test {
     // Two hours east of UTC, so local time visibly differs from UTC.
     setenv("TZ", "XYZ-2", 1);
     tzset();
-    char pattern[] = "/tmp/datalogXXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    ASSERT_TRUE(temp.ok());
     settings.fileName = dir + "/log.csv";
     crate.mDeviceId = 11;
     crate.modules = {
         {"ZUD 1", "DO164-10v805ARU", false, {{" 0 ", 1.5, 1234.56, NAN}, {"1", 2, 3, 4e-9}}}};
   }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::vector<std::string> lines() const { return readLines(settings.fileName); }
 
@@ -225,7 +223,8 @@ class DataLoggerTest : public ::testing::Test {
     logger.checkForUpdatesForDataLogger(time);
   }
 
-  std::string dir;
+  const test::oxTestTempDirectory temp{"datalog"};
+  const std::string dir = temp.string();
   zelCsvLogger::cSettings settings;
   cZelMainData registry;
   cActionRecorder recorder;
