@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "devices/oxWpDataPluginFunctions.h"
 
@@ -142,10 +143,13 @@ void cOxWpDataSection::setNameLocked(const std::string& name) {
   markChangedLocked();
 }
 
+void cOxWpDataSection::setErrorMessage(const std::string& text) { file_->setErrorMessage(text); }
+
 unsigned int cOxWpDataSection::findOrPushVariableLocked(const std::string& name, unsigned int samples) {
   for (unsigned int i = 0; i < variables_.size(); ++i) {
     if (variables_[i].name() == name) return i;
   }
+  if (released_) samples = 0;
   if (separateX_) {
     variables_.emplace_back(name, ox_wp_data_double_parameterized_double, samples);
   } else {
@@ -154,6 +158,27 @@ unsigned int cOxWpDataSection::findOrPushVariableLocked(const std::string& name,
   }
   changed_ = true;
   return static_cast<unsigned int>(variables_.size() - 1);
+}
+
+void cOxWpDataSection::setNumberOfVariables(unsigned int count) {
+  if (count < variables_.size()) {
+    variables_.erase(variables_.begin() + count, variables_.end());
+  }
+  while (variables_.size() < count) pushVariable();
+}
+
+cOxWpDataVariable& cOxWpDataSection::pushVariable() {
+  return pushVariable(std::string(), ox_wp_data_double_parameterized_double);
+}
+
+cOxWpDataVariable& cOxWpDataSection::pushVariable(const std::string& name, ox_wp_data_type type) {
+  return variables_.emplace_back(name, type, 0);
+}
+
+void cOxWpDataSection::releaseLocked() {
+  released_ = true;
+  closed_ = true;
+  std::vector<cOxWpDataVariable>().swap(variables_);
 }
 
 void cOxWpDataSection::markChangedLocked() {
@@ -345,6 +370,10 @@ void cOxWpDataFile::setFileName(const std::string& name) {
   lastWriteTime_ = getLastWriteTime(name);
 }
 
+void cOxWpDataFile::setFileName(const char* name) { setFileName(std::string(name ? name : "")); }
+
+void cOxWpDataFile::setErrorMessage(const std::string& text) { plugin_->setErrorMessage(text); }
+
 int64_t cOxWpDataFile::getFileSize(const std::string& name) {
   struct stat info;
   if (name.empty() || ::stat(name.c_str(), &info) != 0) return 0;
@@ -415,6 +444,18 @@ int cOxWpDataFile::reloadFile() {
   return closed_ ? 1 : 0;
 }
 
+void cOxWpDataFile::popSection() {
+  if (sections_.empty()) return;
+  releasedSections_.splice(releasedSections_.end(), sections_, std::prev(sections_.end()));
+  releasedSections_.back().releaseLocked();
+  changed_ = true;
+}
+
+void cOxWpDataFile::releaseLocked() {
+  for (cOxWpDataSection& section : sections_) section.releaseLocked();
+  closed_ = true;
+}
+
 int cOxWpDataFile::getFileProperty(int index, _ox_wp_prop_type* prop) {
   if (closed_) {
     if (index != 0) return 1;
@@ -446,6 +487,23 @@ cOxWpDataPlugin::cOxWpDataPlugin() : pluginName_("Data Parser Plugin"), mutex_("
 cOxWpDataPlugin::~cOxWpDataPlugin() = default;
 
 cOxWpDataFile& cOxWpDataPlugin::pushFileLocked(const std::string& name) { return files_.emplace_back(*this, name); }
+
+int cOxWpDataPlugin::releaseFile(const cOxWpDataFile* file) {
+  auto it = std::find_if(files_.begin(), files_.end(), [file](const cOxWpDataFile& f) { return &f == file; });
+  if (it == files_.end()) return 1;
+  releasedFiles_.splice(releasedFiles_.end(), files_, it);
+  releasedFiles_.back().releaseLocked();
+  return 0;
+}
+
+int cOxWpDataPlugin::releaseAllFiles() {
+  while (!files_.empty()) popFile();
+  return 0;
+}
+
+void cOxWpDataPlugin::popFile() {
+  if (!files_.empty()) releaseFile(&files_.back());
+}
 
 cOxWpDataSection* cOxWpDataPlugin::lockAndFindOrPushSection(const std::string& name) {
   cOxScopedLock lock(mutex_);

@@ -14,7 +14,11 @@
 // Sections and file records stay at their address while the plug-in lives,
 // except that a reload removes closed sections: a device hands its section
 // over with lockAndCloseSection() and must not touch it afterwards. The
-// viewer releasing its file does not destroy anything.
+// viewer releasing its file through the function table destroys nothing.
+// Releasing or popping a record (releaseFile, popFile, popSection) unlinks
+// it and frees its curves, but keeps it at its address as an empty husk
+// until the plug-in goes: a device thread that still holds such a section
+// pushes into nothing instead of into freed memory.
 
 #include <cstdint>
 #include <list>
@@ -156,6 +160,7 @@ class cOxWpDataSection {
   const std::string& name() const { return name_; }
   // Devices rename their section once the module is identified.
   void setNameLocked(const std::string& name);
+  void setErrorMessage(const std::string& text);
   std::vector<cOxWpDataVariable>& variables() { return variables_; }
   const std::vector<cOxWpDataVariable>& variables() const { return variables_; }
   unsigned int getNumberOfVariables() const { return static_cast<unsigned int>(variables_.size()); }
@@ -171,8 +176,16 @@ class cOxWpDataSection {
   void setSectionXUnitLocked(ox_wp_unit_type unit) { sectionXUnit_ = unit; }
 
   // Index of the variable of exactly that name, appended with buffers of
-  // `samples` slots when missing (after "time" in a common-x section).
+  // `samples` slots when missing (after "time" in a common-x section). A
+  // released section appends without storage.
   unsigned int findOrPushVariableLocked(const std::string& name, unsigned int samples);
+  // Plug-in mutex held. Cuts the variables to `count` or appends unnamed
+  // type-15 ones without storage; indices past the cut then do nothing.
+  void setNumberOfVariables(unsigned int count);
+  // Plug-in mutex held; appends a variable without storage. The reference
+  // lasts until the next variable is appended.
+  cOxWpDataVariable& pushVariable();
+  cOxWpDataVariable& pushVariable(const std::string& name, ox_wp_data_type type);
 
   // A push to variable 1 of a common-x section also extends "time".
   void lockAndPushData(unsigned int index, double x, double y);
@@ -189,9 +202,16 @@ class cOxWpDataSection {
 
   // Function-table services, plug-in mutex held; 0 done, 1 not.
   int copyVariableDataLocked(unsigned int index, ox_wp_data_type type, void* target, unsigned int bytes) const;
+  // Copies nothing: values go out through copyVariableDataLocked. Always 1.
+  int copyVariableDataDouble(unsigned int, double*, unsigned int) const { return 1; }
   int getSectionProperty(int index, _ox_wp_prop_type* prop);
   int setSectionProperty(const _ox_wp_prop_type* prop);
   int getVariableProperty(unsigned int variable, int index, _ox_wp_prop_type* prop);
+
+  // Plug-in mutex held, by the owner that unlinked the section: frees the
+  // curves and closes it; the husk stays for the device that holds it.
+  void releaseLocked();
+  bool isReleasedLocked() const { return released_; }
 
  private:
   void pushLocked(unsigned int index, double x, double y, bool reduce);
@@ -204,6 +224,7 @@ class cOxWpDataSection {
   bool changed_ = true;
   bool closed_ = false;
   bool separateX_ = true;
+  bool released_ = false;
   // Copies of the texts handed out through the function table, so the
   // pointers survive a rename or variables appended by device threads.
   std::string propertyText_;
@@ -224,6 +245,9 @@ class cOxWpDataFile {
   const std::string& fileName() const { return name_; }
   // When the name differs: store it and refresh size and write time.
   void setFileName(const std::string& name);
+  // A null name counts as empty.
+  void setFileName(const char* name);
+  void setErrorMessage(const std::string& text);
   int64_t fileSize() const { return fileSize_; }
   int32_t lastWriteTime() const { return lastWriteTime_; }
   // 0 for an empty name or one that cannot be examined.
@@ -251,6 +275,11 @@ class cOxWpDataFile {
   // Removes closed sections; the file's closed flag (1 when closed).
   int reloadFile();
   int getFileProperty(int index, _ox_wp_prop_type* prop);
+  // Plug-in mutex held: releases the newest section (see top of file).
+  void popSection();
+  // Plug-in mutex held, by the plug-in that unlinked the file: releases
+  // every section.
+  void releaseLocked();
 
  private:
   std::string name_;
@@ -258,6 +287,8 @@ class cOxWpDataFile {
   int32_t lastWriteTime_ = 0;
   cOxWpDataPlugin* plugin_;
   std::list<cOxWpDataSection> sections_;
+  // Unlinked sections, kept at their address for devices still holding them.
+  std::list<cOxWpDataSection> releasedSections_;
   bool changed_ = true;
   bool closed_ = false;
 };
@@ -293,6 +324,11 @@ class cOxWpDataPlugin {
   const std::string& fakeFileNameLocked() const { return fakeFileName_; }
   void setFakeFileNameLocked(const std::string& name) { fakeFileName_ = name; }
   cOxWpDataFile& pushFileLocked(const std::string& name);
+  // Plug-in mutex held; see top of file for what releasing leaves behind.
+  // releaseFile: 0, or 1 when the record is not in the list.
+  int releaseFile(const cOxWpDataFile* file);
+  int releaseAllFiles();
+  void popFile();
 
   const std::string& errorMessage() const { return errorMessage_; }
   const char* getErrorMessage() const { return errorMessage_.c_str(); }
@@ -310,6 +346,8 @@ class cOxWpDataPlugin {
   std::string errorMessage_;
   std::string pluginName_;
   std::list<cOxWpDataFile> files_;
+  // Unlinked files, kept at their address for devices still holding sections.
+  std::list<cOxWpDataFile> releasedFiles_;
   ox3::cOxMutex mutex_;
   unsigned int globalBufferSize_ = 200;
   std::string fakeFileName_;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
+#include "devices/cCanBusInterface.h"
 #include "devices/cDevice.h"
 #include "devices/cZelCurveData.h"
 #include "devices/deviceInterfaceType.h"
@@ -113,6 +114,8 @@ class cZelMainData {
   bool getDevicesChanged() const { return m_devicesChanged; }
   void setDevicesChanged(bool changed) { m_devicesChanged = changed; }
   cZelCurveData& getCurveData() { return m_curveData; }
+  // Owned; nothing in this system sets it, so it stays null.
+  cCanBusInterface* getCanBusInterface() const { return m_canBusInterface.get(); }
   cZelVirtual* getCallBackPtr() const { return m_callBack; }
   cOxLogger& getLogger() { return m_logger; }
 
@@ -132,6 +135,8 @@ class cZelMainData {
   deviceList m_foundDevices;
   deviceList m_removedDevices;
   std::vector<zelMainData::cRestoreDevice> m_savedDevices;
+  // Destroyed after the devices, before the curve store.
+  std::unique_ptr<cCanBusInterface> m_canBusInterface;
   cOxLogger m_logger;  // reasons for refused creations
 };
 

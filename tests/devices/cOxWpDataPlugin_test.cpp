@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
 #include <thread>
@@ -250,6 +251,143 @@ TEST_F(cOxWpDataSectionTest, ClosedSectionIsReplacedAndRemovedOnReload) {
   EXPECT_EQ(second, file.getSectionHandle(0));
   EXPECT_EQ(again, file.getSectionHandle(1));
   EXPECT_EQ(nullptr, file.getSectionHandle(2));
+}
+
+TEST_F(cOxWpDataSectionTest, VariableCountAndPlainVariables) {
+  cOxWpDataSection& section = separateSection();
+  const unsigned int vmeas = addVariable(section, "Vmeas[0]", 8);
+  section.lockAndPushData(vmeas, 1, 10);
+  {
+    ox3::cOxScopedLock lock(section.mutex());
+    EXPECT_EQ(ox_wp_data_double, section.pushVariable("time", ox_wp_data_double).dataType());
+    section.setNumberOfVariables(4);
+    ASSERT_EQ(4u, section.getNumberOfVariables());
+    EXPECT_EQ("time", section.variables()[1].name());
+    const cOxWpDataVariable& appended = section.variables()[3];
+    EXPECT_EQ("", appended.name());
+    EXPECT_EQ(ox_wp_data_double_parameterized_double, appended.dataType());
+    EXPECT_EQ(0u, appended.getCapacity());
+    EXPECT_EQ(1u, section.variables()[vmeas].getNumberOfValues());  // growing keeps the curves
+
+    double untouched = -7;
+    EXPECT_EQ(1, section.copyVariableDataDouble(vmeas, &untouched, 1));
+    EXPECT_EQ(-7, untouched);
+    section.setNumberOfVariables(1);
+    EXPECT_EQ(1u, section.getNumberOfVariables());
+  }
+  // Indices past the cut do nothing.
+  section.lockAndPushData(2, 1, 1);
+  double x = 0, y = 0;
+  EXPECT_FALSE(section.lockAndGetLastValue(2, x, y));
+  EXPECT_TRUE(section.lockAndGetLastValue(vmeas, x, y));
+}
+
+TEST_F(cOxWpDataSectionTest, ErrorMessagesAndFileNamesReachThePlugin) {
+  cOxWpDataSection& section = separateSection();
+  ox3::cOxScopedLock lock(plugin.mutex());
+  cOxWpDataFile& file = section.file();
+  section.setErrorMessage("section broke");
+  EXPECT_STREQ("section broke", plugin.getErrorMessage());
+  file.setErrorMessage("file broke");
+  EXPECT_EQ("file broke", plugin.errorMessage());
+
+  file.setFileName("elsewhere");
+  file.setFileName(static_cast<const char*>(nullptr));
+  EXPECT_EQ("", file.fileName());
+
+  // Nothing to pop or release in an empty list; a stranger is refused.
+  cOxWpDataPlugin empty;
+  cOxWpDataFile& stranger = empty.pushFileLocked("x");
+  stranger.popSection();
+  stranger.popSection();
+  EXPECT_TRUE(stranger.sections().empty());
+  EXPECT_EQ(1, plugin.releaseFile(&stranger));
+  EXPECT_EQ(1, plugin.releaseFile(nullptr));
+  empty.popFile();
+  empty.popFile();
+  EXPECT_TRUE(empty.files().empty());
+  EXPECT_EQ(0, empty.releaseAllFiles());
+}
+
+// A device thread keeps pushing into its section while the plug-in lets go
+// of it: the section leaves the plug-in's lists and loses its curves, and
+// the device's later pushes land nowhere (the sanitizer watches the memory).
+TEST(cOxWpDataReleaseTest, DeviceKeepsPushingWhileItsSectionIsReleased) {
+  struct Case {
+    const char* what;
+    std::function<void(cOxWpDataPlugin&, cOxWpDataFile&, cOxWpDataSection&)> release;
+    bool fileListed;     // the file record is still parsed afterwards
+    bool sectionListed;  // the device's section is still a handle of it
+  };
+  const Case cases[] = {
+      {"releaseFile", [](cOxWpDataPlugin& p, cOxWpDataFile& f, cOxWpDataSection&) { EXPECT_EQ(0, p.releaseFile(&f)); },
+       false, false},
+      {"releaseAllFiles", [](cOxWpDataPlugin& p, cOxWpDataFile&, cOxWpDataSection&) { EXPECT_EQ(0, p.releaseAllFiles()); },
+       false, false},
+      {"popFile", [](cOxWpDataPlugin& p, cOxWpDataFile&, cOxWpDataSection&) { p.popFile(); }, false, false},
+      {"popSection", [](cOxWpDataPlugin&, cOxWpDataFile& f, cOxWpDataSection&) { f.popSection(); }, true, false},
+      {"setNumberOfVariables", [](cOxWpDataPlugin&, cOxWpDataFile&, cOxWpDataSection& s) { s.setNumberOfVariables(0); },
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cOxWpDataPlugin plugin;
+    _ox_wp_plugin_functions_type table{};
+    table.version = 1;
+    ASSERT_TRUE(plugin.initialize(&table));
+    {
+      ox3::cOxScopedLock lock(plugin.mutex());
+      plugin.setFakeFileNameLocked("hv_control");
+    }
+    cOxWpDataSection* other = plugin.lockAndFindOrPushSection("other");
+    cOxWpDataSection* device = plugin.lockAndFindOrPushSection("device");
+    unsigned int index = 0;
+    {
+      ox3::cOxScopedLock lock(device->mutex());
+      index = device->findOrPushVariableLocked("Vmeas[0]", 64);
+    }
+
+    std::atomic<int> pushes{0};
+    std::atomic<bool> stop{false};
+    std::thread thread([&] {
+      double x = 0, y = 0;
+      for (int i = 1; !stop.load(); ++i) {
+        device->lockAndPushData(index, i, -i);
+        device->lockAndPushDataAndReduce(index, i + 0.5, -i);
+        device->lockAndGetLastValue(index, x, y);
+        ++pushes;
+      }
+    });
+    auto waitForPushes = [&](int count) {
+      while (pushes.load() < count) std::this_thread::yield();
+    };
+    waitForPushes(500);
+    {
+      ox3::cOxScopedLock lock(plugin.mutex());
+      c.release(plugin, device->file(), *device);
+    }
+    waitForPushes(pushes.load() + 500);
+    stop = true;
+    thread.join();
+
+    double x = 0, y = 0;
+    EXPECT_FALSE(device->lockAndGetLastValue(index, x, y));
+    void* file = table.parser_parse_file(table.context, "hv_control");
+    EXPECT_EQ(c.fileListed, file != nullptr);
+    if (file != nullptr) {
+      EXPECT_EQ(other, table.get_section_handle(table.context, file, 0));
+      EXPECT_EQ(c.sectionListed ? device : nullptr, table.get_section_handle(table.context, file, 1));
+    }
+    // The device's next start gets a fresh section with real storage.
+    cOxWpDataSection* fresh = plugin.lockAndFindOrPushSection("device");
+    EXPECT_EQ(c.sectionListed, fresh == device);
+    ox3::cOxScopedLock lock(plugin.mutex());
+    EXPECT_EQ(64u, fresh->variables().at(fresh->findOrPushVariableLocked("Vmeas[0]", 64)).getCapacity());
+    if (!c.sectionListed) {
+      EXPECT_TRUE(device->isClosedLocked());
+      EXPECT_EQ(0u, device->variables().at(device->findOrPushVariableLocked("Imeas[0]", 64)).getCapacity());
+    }
+  }
 }
 
 // ------------------------------------------------------- function table

@@ -102,6 +102,17 @@ std::string hexString(const std::string& value) {
   return out;
 }
 
+TEST(cZelMainDataTest, StartsEmptyWithoutCallBackOrCanBusInterface) {
+  cZelMainData registry;
+  EXPECT_TRUE(registry.getManagedDevices().empty());
+  EXPECT_TRUE(registry.getFoundDevices().empty());
+  EXPECT_TRUE(registry.getRemovedDevices().empty());
+  EXPECT_TRUE(registry.getSavedDevices().empty());
+  EXPECT_FALSE(registry.getDevicesChanged());
+  EXPECT_EQ(registry.getCallBackPtr(), nullptr);
+  EXPECT_EQ(registry.getCanBusInterface(), nullptr);
+}
+
 TEST(cZelMainDataTest, NumbersDevicesFromElevenWhateverThePath) {
   cZelMainData registry;
   cNullApplication application;
