@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 zlib1g-dev libpcre2-dev libtinyxml2-dev
   libgtk2.0-dev libfreetype-dev libkissfft-dev libboost-math-dev
-  libusb-1.0-0-dev xvfb xauth locales iproute2
+  libusb-1.0-0-dev xvfb xauth locales iproute2 net-tools
 )
 
 missing=()

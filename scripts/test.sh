@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer,
+# and runs every test (GUI tests under a virtual X server).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+dir=build/test
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DOX_SANITIZE=ON -DOX_BUILD_BENCH=ON
+cmake --build "$dir" -j "$(nproc)"
+cd "$dir"
+xvfb-run -a ctest --output-on-failure -j "$(nproc)" --timeout 300
