@@ -603,10 +603,7 @@ void cDevice::clearChannelMessages(unsigned slot, unsigned channel) {
 
 std::string cDevice::formatCommunicationLogLine(const std::string& text, bool writing,
                                                 const std::string& prefix) {
-  cOxString escaped(text);
-  escaped.replaceAll("\r", "\\r");
-  escaped.replaceAll("\n", "\\n");
-  return prefix + (writing ? " writing " : " reading ") + escaped;
+  return prefix + (writing ? " writing " : " reading ") + cZelCurveData::showLineBreaks(text);
 }
 
 void cDevice::writeMessageToCommunicationLog(const std::string& text, bool writing) {

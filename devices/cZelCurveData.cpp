@@ -71,10 +71,10 @@ std::string cZelCurveData::hideSnmpCommunity(const std::string& text) {
   return result;
 }
 
-void cZelCurveData::writeMessageToCommunicationLog(const std::string& message) {
+std::string cZelCurveData::showLineBreaks(const std::string& text) {
   std::string line;
-  line.reserve(message.size() + 16);
-  for (char c : hideSnmpCommunity(message)) {
+  line.reserve(text.size() + 16);
+  for (char c : text) {
     if (c == '\r') {
       line += "\\r";
     } else if (c == '\n') {
@@ -83,6 +83,11 @@ void cZelCurveData::writeMessageToCommunicationLog(const std::string& message) {
       line += c;
     }
   }
+  return line;
+}
+
+void cZelCurveData::writeMessageToCommunicationLog(const std::string& message) {
+  const std::string line = showLineBreaks(hideSnmpCommunity(message));
   cOxScopedLock lock(logMutex_);
   if (!logStream_.is_open()) return;
   const uint64_t ms = get_time_stamp_ms_precision();

@@ -46,6 +46,8 @@ class cZelCurveData : public cOxWpDataPlugin {
   // "snmp://host:port:community" becomes "snmp://host:port" wherever it
   // appears in the text.
   static std::string hideSnmpCommunity(const std::string& text);
+  // Carriage returns and line feeds written as \r and \n, so a message stays on one line.
+  static std::string showLineBreaks(const std::string& text);
 
   // The name under which the viewer opens the live curves; renames the one
   // file record, or creates it.
