@@ -1,5 +1,6 @@
 #include "base/Utf8_16.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 
@@ -7,6 +8,26 @@ namespace ox3 {
 
 const unsigned char Utf8_16::k_Boms[4][3] = {
     {0x00, 0x00, 0x00}, {0xFE, 0xFF, 0x00}, {0xFF, 0xFE, 0x00}, {0xEF, 0xBB, 0xBF}};
+
+std::size_t Utf8_16::markLength(encodingType encoding) {
+  switch (encoding) {
+    case eUtf16BigEndian:
+    case eUtf16LittleEndian:
+      return 2;
+    case eUtf8:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+Utf8_16::encodingType Utf8_16::detectMark(const unsigned char* p, std::size_t n) {
+  for (const encodingType encoding : {eUtf16BigEndian, eUtf16LittleEndian, eUtf8}) {
+    const std::size_t length = markLength(encoding);
+    if (n >= length && std::equal(k_Boms[encoding], k_Boms[encoding] + length, p)) return encoding;
+  }
+  return eNone;
+}
 
 namespace {
 
@@ -173,21 +194,8 @@ Utf16_Iter& Utf16_Iter::operator++() {
 Utf8_16_Read::~Utf8_16_Read() = default;
 
 unsigned Utf8_16_Read::determineEncoding() {
-  mEncoding = Utf8_16::eNone;
-  if (mLength < 2) return 0;
-  if (mInput[0] == 0xFE && mInput[1] == 0xFF) {
-    mEncoding = Utf8_16::eUtf16BigEndian;
-    return 2;
-  }
-  if (mInput[0] == 0xFF && mInput[1] == 0xFE) {
-    mEncoding = Utf8_16::eUtf16LittleEndian;
-    return 2;
-  }
-  if (mLength >= 3 && mInput[0] == 0xEF && mInput[1] == 0xBB && mInput[2] == 0xBF) {
-    mEncoding = Utf8_16::eUtf8;
-    return 3;
-  }
-  return 0;
+  mEncoding = Utf8_16::detectMark(mInput, mLength);
+  return static_cast<unsigned>(Utf8_16::markLength(mEncoding));
 }
 
 unsigned Utf8_16_Read::convert(char* buffer, std::size_t n) {
@@ -234,7 +242,7 @@ std::size_t Utf8_16_Write::fwrite(const void* data, std::size_t n) {
   const bool first = mFirstWrite;
   mFirstWrite = false;
   if (mEncoding == Utf8_16::eUtf8) {
-    if (first) std::fwrite(Utf8_16::k_Boms[Utf8_16::eUtf8], 3, 1, mFile);
+    if (first) std::fwrite(Utf8_16::k_Boms[Utf8_16::eUtf8], Utf8_16::markLength(Utf8_16::eUtf8), 1, mFile);
     return std::fwrite(data, n, 1, mFile);
   }
   if (mEncoding != Utf8_16::eUtf16BigEndian && mEncoding != Utf8_16::eUtf16LittleEndian) {
@@ -246,7 +254,7 @@ std::size_t Utf8_16_Write::fwrite(const void* data, std::size_t n) {
     mArea = std::make_unique_for_overwrite<unsigned char[]>(2 * n + 2);
     mAreaInputSize = static_cast<unsigned>(n);
   }
-  if (first) std::fwrite(Utf8_16::k_Boms[mEncoding], 2, 1, mFile);
+  if (first) std::fwrite(Utf8_16::k_Boms[mEncoding], Utf8_16::markLength(mEncoding), 1, mFile);
   const std::size_t bytes = Utf8_16::convertUtf8ToUtf16(static_cast<const unsigned char*>(data), n,
                                                         mEncoding == Utf8_16::eUtf16BigEndian, mArea.get());
   return std::fwrite(mArea.get(), bytes, 1, mFile);

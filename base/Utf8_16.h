@@ -17,6 +17,11 @@ class Utf8_16 {
   // Indexed by encodingType; UTF-16 uses the first 2 bytes, UTF-8 all 3.
   static const unsigned char k_Boms[4][3];
 
+  // Bytes in the mark of an encoding: 2 for UTF-16, 3 for UTF-8, else 0.
+  static std::size_t markLength(encodingType encoding);
+  // The encoding whose mark p[0, n) starts with, or eNone.
+  static encodingType detectMark(const unsigned char* p, std::size_t n);
+
   // Writes the UTF-8 of n bytes of UTF-16 (little-endian for
   // eUtf16LittleEndian, big-endian otherwise) to out and returns the count
   // of bytes written; out needs room for n + n / 2 bytes.

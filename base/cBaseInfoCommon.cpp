@@ -1,20 +1,16 @@
 #include "base/cBaseInfoCommon.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+
+#include "base/cOxFilePath.h"
 
 namespace ox3 {
 
 namespace {
 
 const char kDefaultMaker[] = "Marnel";
-
-bool pathExists(const std::string& text) {
-  struct stat info;
-  return ::stat(text.c_str(), &info) == 0;
-}
 
 std::string& productName() {
   static std::string name = "Vantor";
@@ -47,8 +43,8 @@ std::string getConfigFileDirImpl(const std::string& home, std::string maker, std
   if (maker.empty()) maker = kDefaultMaker;
   const std::string base = home.empty() ? evaluateEnvironmentVariable("HOME") : home;
   const std::string candidate = base + "/." + maker + "/";
-  if (pathExists(candidate)) return candidate;
-  if (pathExists(base + "/.config/")) return base + "/.config/" + maker + "/";
+  if (cOxFilePath::existsImpl(candidate)) return candidate;
+  if (cOxFilePath::existsImpl(base + "/.config/")) return base + "/.config/" + maker + "/";
   return candidate;
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "base/parsers/cParserBaseFileIteratorHandler.h"
+
 namespace ox3 {
 
 template <class File>
@@ -85,9 +87,7 @@ void cBitWiseParser<File>::readBitwise(unsigned int count, unsigned char& bits) 
 
 template <class File>
 std::string cBitWiseParser<File>::pchar(char c) const {
-  static const char kDigits[] = "0123456789abcdef";
-  const auto byte = static_cast<unsigned char>(c);
-  return std::string{kDigits[byte >> 4], kDigits[byte & 15]};
+  return cParserBaseFileIteratorHandler::pchar(c);
 }
 
 template <class File>

@@ -119,7 +119,9 @@ bool cDataBaseInterface::updateContentsFromFile(bool removeMissing) {
 unsigned long long cDataBaseInterface::getNewPrimaryKey() {
   loadContents();
   // A missing or damaged table must not hand out a key that names a row.
-  unsigned long long highest = std::max(getLargestId("perm_data"), getLargestId("tmp_data"));
+  unsigned long long highest =
+      std::max(getLargestId(sqliteDataBaseInterface::table_id_to_string(tablePermData)),
+               getLargestId(sqliteDataBaseInterface::table_id_to_string(tableTmpData)));
   for (const auto& e : contents.entries) highest = std::max(highest, e.entryKey);
   for (const auto& e : contents.entriesWithVersion) highest = std::max(highest, e.entryKey);
   if (contents.maxKey < highest) contents.maxKey = highest;

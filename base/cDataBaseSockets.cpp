@@ -155,6 +155,10 @@ returnCode cDataBaseSockets::closeSocket(bool shutdownFirst) {
 }
 
 bool cDataBaseSockets::bindToPort(int port, bool) {
+  if (port < 0 || static_cast<unsigned long long>(port) > maximumPort) {
+    closeSocket(false);
+    return false;
+  }
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_ANY);
@@ -396,17 +400,12 @@ bool cDataBaseSockets::waitForSelect(bool forWrite) {
     noclMsg("Select() failed with code " + getErrorMessageAndCode());
     return false;
   }
-  long long milliseconds = 0;
-  if (timeOutSeconds > 0) milliseconds = static_cast<long long>(timeOutSeconds) * 1000;
-  if (timeOutMicroseconds > 0) milliseconds += (timeOutMicroseconds + 999) / 1000;
-  if (milliseconds > INT_MAX) milliseconds = INT_MAX;
-
   pollfd watched{};
   watched.fd = socketDescriptor;
   watched.events = static_cast<short>((forWrite ? POLLOUT : POLLIN) | POLLPRI);
   int ready;
   do {
-    ready = ::poll(&watched, 1, static_cast<int>(milliseconds));
+    ready = ::poll(&watched, 1, static_cast<int>(getTimeOutMs()));
   } while (ready < 0 && errno == EINTR);
   if (ready > 0 && (watched.revents & POLLNVAL)) {
     errno = EBADF;
@@ -473,8 +472,11 @@ int cDataBaseSockets::receiveOperator(char* destination, unsigned long long n) {
 }
 
 bool cDataBaseSockets::sendDataTo(const std::string& address, int port) {
+  if (port < 0 || static_cast<unsigned long long>(port) > maximumPort) return false;
+  uint32_t host = 0;
+  if (!checkIsDottedIpv4(address, &host)) return false;
   sockaddr_in target{};
-  if (::inet_aton(address.c_str(), &target.sin_addr) == 0) return false;
+  target.sin_addr.s_addr = htonl(host);
   target.sin_family = AF_INET;
   target.sin_port = htons(static_cast<uint16_t>(port));
   return ::sendto(socketDescriptor, bufferStart, size(), 0, reinterpret_cast<const sockaddr*>(&target),
@@ -496,6 +498,25 @@ bool cDataBaseSockets::receiveDataFrom(unsigned long long& sender) {
   if (n == -1) return false;
   writeEnd = bufferStart + n;
   sender = ntohl(from.sin_addr.s_addr);
+  return true;
+}
+
+unsigned cDataBaseSockets::getTimeOutMs() const {
+  long long milliseconds = 0;
+  if (timeOutSeconds > 0) milliseconds = static_cast<long long>(timeOutSeconds) * 1000;
+  if (timeOutMicroseconds > 0) {
+    milliseconds += (static_cast<long long>(timeOutMicroseconds) + 999) / 1000;
+  }
+  if (milliseconds > INT_MAX) milliseconds = INT_MAX;
+  return static_cast<unsigned>(milliseconds);
+}
+
+bool cDataBaseSockets::checkIsDottedIpv4(const std::string& text, uint32_t* hostOrder) {
+  // A NUL inside the text would end it early for inet_pton.
+  if (text.find('\0') != std::string::npos) return false;
+  in_addr address{};
+  if (::inet_pton(AF_INET, text.c_str(), &address) != 1) return false;
+  if (hostOrder != nullptr) *hostOrder = ntohl(address.s_addr);
   return true;
 }
 

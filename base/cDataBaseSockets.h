@@ -62,6 +62,9 @@ class cDataBaseSocketsLauncher {
 // Messages go to the logger at level 7 unless stated.
 class cDataBaseSockets : public cDataBaseSerializer, public cOxLogger {
  public:
+  // Highest TCP or UDP port number.
+  static constexpr unsigned long long maximumPort = 65535;
+
   cDataBaseSockets() = default;
   // Takes over an open descriptor, typically one returned by an accept.
   explicit cDataBaseSockets(int descriptor) : socketDescriptor(descriptor) {}
@@ -76,7 +79,8 @@ class cDataBaseSockets : public cDataBaseSerializer, public cOxLogger {
   // The new descriptor replaces the held one, which is not closed.
   returnCode createSocket(bool datagram, bool ipv6);
   returnCode closeSocket(bool shutdownFirst);
-  // Binds to the IPv4 wildcard address; failure closes the socket.
+  // Binds to the IPv4 wildcard address; failure, also a port outside
+  // 0..65535, closes the socket.
   bool bindToPort(int port, bool unused);
   bool enableReuseAddr();
   bool setBlocking();
@@ -84,6 +88,9 @@ class cDataBaseSockets : public cDataBaseSerializer, public cOxLogger {
   bool checkIsConnected() const { return socketDescriptor >= 0; }
   bool checkIsAlive() const;
   bool checkTransmissionFailed() const { return transmissionError >= 1 && transmissionError <= 18; }
+  // The time-out in milliseconds, microseconds rounded up; negative parts
+  // count as 0 and the sum saturates at INT_MAX, the most poll() can wait.
+  unsigned getTimeOutMs() const;
 
   // --- server side ---
   // Listening TCP socket on the port's low 16 bits, dual-stack where possible.
@@ -121,11 +128,15 @@ class cDataBaseSockets : public cDataBaseSerializer, public cOxLogger {
   returnCode receive(bool wait) { return receive(static_cast<cDataBaseBuffer&>(*this), wait); }
   // Plain recv; negative on error, nothing logged.
   int receiveOperator(char* destination, unsigned long long n);
-  // The buffer as one datagram to an IPv4 address text.
+  // The buffer as one datagram to an IPv4 address in dotted form; false when
+  // address is not one or port is outside 0..65535.
   bool sendDataTo(const std::string& address, int port);
   // One datagram into the buffer; `sender` is the IPv4 address in host order.
   bool receiveDataFrom(unsigned long long& sender);
 
+  // Exactly four decimal octets ("10.1" and hexadecimal forms are refused);
+  // the address in host order goes to hostOrder when given.
+  static bool checkIsDottedIpv4(const std::string& text, uint32_t* hostOrder = nullptr);
   // errno in decimal, " - " and its system text.
   static std::string getErrorMessageAndCode();
   void logLastErrorMessage(int) {}

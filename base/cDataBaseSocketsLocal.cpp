@@ -169,8 +169,8 @@ void cDataBaseSockets::fillInterfaceNames() {
 returnCode cDataBaseSockets::getAdresses(std::set<std::string>& ipv4, std::set<std::string>& names) {
   ipv4.clear();
   names.clear();
-  char host[256] = {};
-  if (::gethostname(host, sizeof host - 1) != 0) return rc_failed;
+  const std::string host = getLocalHostName();
+  if (host.empty()) return rc_failed;
   names.insert(host);
 
   // getaddrinfo in place of the older resolver call: same IPv4 addresses,
@@ -179,7 +179,7 @@ returnCode cDataBaseSockets::getAdresses(std::set<std::string>& ipv4, std::set<s
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;
   addrinfo* found = nullptr;
-  if (::getaddrinfo(host, nullptr, &hints, &found) != 0) return rc_failed;
+  if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return rc_failed;
   for (const addrinfo* entry = found; entry != nullptr; entry = entry->ai_next) {
     const auto* address = reinterpret_cast<const sockaddr_in*>(entry->ai_addr);
     char text[INET_ADDRSTRLEN] = {};

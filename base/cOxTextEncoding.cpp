@@ -25,21 +25,22 @@ bool cOxTextEncoding::detectEncoding(const char* text, std::size_t n) {
   if (text == nullptr) return false;
   const auto* b = reinterpret_cast<const unsigned char*>(text);
   if (n >= 4) {
-    if (hasMark(b, {0xFE, 0xFF})) {
-      mEncoding = encodingUtf16BigEndian;
-      mMarkLength = 2;
-    } else if (hasMark(b, {0xFF, 0xFE, 0x00, 0x00})) {
+    // The UTF-32 marks first: FF FE also starts the little-endian UTF-16 one.
+    if (hasMark(b, {0xFF, 0xFE, 0x00, 0x00})) {
       mEncoding = encodingUtf32LittleEndian;
       mMarkLength = 4;
-    } else if (hasMark(b, {0xFF, 0xFE})) {
-      mEncoding = encodingUtf16LittleEndian;
-      mMarkLength = 2;
-    } else if (hasMark(b, {0xEF, 0xBB, 0xBF})) {
-      mEncoding = encodingUtf8;
-      mMarkLength = 3;
     } else if (hasMark(b, {0x00, 0x00, 0xFE, 0xFF})) {
       mEncoding = encodingUtf32BigEndian;
       mMarkLength = 4;
+    } else {
+      const Utf8_16::encodingType marked = Utf8_16::detectMark(b, n);
+      switch (marked) {
+        case Utf8_16::eUtf16BigEndian: mEncoding = encodingUtf16BigEndian; break;
+        case Utf8_16::eUtf16LittleEndian: mEncoding = encodingUtf16LittleEndian; break;
+        case Utf8_16::eUtf8: mEncoding = encodingUtf8; break;
+        default: break;
+      }
+      mMarkLength = static_cast<unsigned>(Utf8_16::markLength(marked));
     }
     if (mMarkLength > 0) return true;
   }

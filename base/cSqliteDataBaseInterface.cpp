@@ -29,7 +29,9 @@ struct blobCloser {
 };
 using blobPtr = std::unique_ptr<sqlite3_blob, blobCloser>;
 
-bool isRecordTable(const std::string& name) { return name == "tmp_data" || name == "perm_data"; }
+bool isRecordTable(const std::string& name) {
+  return name == table_id_to_string(tableTmpData) || name == table_id_to_string(tablePermData);
+}
 
 // A plain identifier or "*": safe to place in a select list.
 bool isPlainColumn(const std::string& column) {
@@ -335,9 +337,9 @@ void cSqliteDataBaseInterface::dropTable(const std::string& name) {
 }
 
 void cSqliteDataBaseInterface::dropAndRecreateTables() {
-  dropTable("tmp_data");
-  createTable("tmp_data");
-  createTable("perm_data");
+  dropTable(table_id_to_string(tableTmpData));
+  createTable(table_id_to_string(tableTmpData));
+  createTable(table_id_to_string(tablePermData));
 }
 
 // --- queries ---

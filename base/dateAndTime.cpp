@@ -19,12 +19,6 @@ uint64_t toMs(const timeval& value) {
   return static_cast<uint64_t>(value.tv_sec) * 1000ULL + static_cast<uint64_t>(value.tv_usec) / 1000ULL;
 }
 
-timeval now() {
-  timeval value{};
-  gettimeofday(&value, nullptr);
-  return value;
-}
-
 std::string elapsedFormFromMicroseconds(uint64_t count) {
   const uint64_t totalSeconds = count / 1000000ULL;
   const uint64_t totalMinutes = totalSeconds / 60ULL;
@@ -51,9 +45,23 @@ uint64_t& elapsed_time_stamp_ms() {
   return reference;
 }
 
+timeval get_time_val() {
+  timeval value{};
+  gettimeofday(&value, nullptr);
+  return value;
+}
+
+timeval get_time_val_since(const timeval& start) {
+  const timeval current = get_time_val();
+  timeval difference{};
+  difference.tv_sec = current.tv_sec - start.tv_sec;
+  difference.tv_usec = current.tv_usec - start.tv_usec;
+  return difference;
+}
+
 int64_t get_time_stamp() { return static_cast<int64_t>(std::time(nullptr)); }
 
-uint64_t get_time_stamp_ms_precision() { return toMs(now()); }
+uint64_t get_time_stamp_ms_precision() { return toMs(get_time_val()); }
 
 uint64_t get_cpu_time_ms_precision() {
   rusage usage{};
@@ -62,7 +70,7 @@ uint64_t get_cpu_time_ms_precision() {
 }
 
 void resetElapsedTime() {
-  elapsedTime() = now();
+  elapsedTime() = get_time_val();
   elapsed_time_stamp_ms() = get_time_stamp_ms_precision();
 }
 
@@ -92,10 +100,7 @@ std::string get_elapsed_time_ms_precision_as_string() {
 }
 
 std::string getElapsedTime() {
-  const timeval current = now();
-  timeval difference{};
-  difference.tv_sec = current.tv_sec - elapsedTime().tv_sec;
-  difference.tv_usec = current.tv_usec - elapsedTime().tv_usec;
+  timeval difference = get_time_val_since(elapsedTime());
   return convert_time_val_to_string(difference);
 }
 
@@ -119,6 +124,12 @@ std::string get_time_stamp_ms_precision_as_string(uint64_t ms) {
 
 std::string get_time_stamp_ms_precision_as_string_with_year(uint64_t ms) {
   return getFormatedTimeAndDate(ms / 1000ULL, "%b %d, %Y, %H:%M:%S");
+}
+
+std::string get_time_of_day_ms_precision_as_string(uint64_t ms, char point) {
+  char millis[8];
+  std::snprintf(millis, sizeof(millis), "%c%03u", point, static_cast<unsigned>(ms % 1000ULL));
+  return getFormatedTimeAndDate(ms / 1000ULL, "%H:%M:%S") + millis;
 }
 
 std::string getTimeAndDate(uint64_t seconds) { return getFormatedTimeAndDate(seconds, "%a %b %d %H:%M:%S %Y"); }

@@ -12,6 +12,12 @@ namespace ox3 {
 timeval& elapsedTime();
 uint64_t& elapsed_time_stamp_ms();
 
+// Now as seconds and microseconds since the epoch.
+timeval get_time_val();
+// Now minus `start`, seconds and microseconds subtracted separately, so the
+// microseconds may be negative.
+timeval get_time_val_since(const timeval& start);
+
 // Now in seconds since the epoch.
 int64_t get_time_stamp();
 // Now in milliseconds since the epoch.
@@ -39,6 +45,9 @@ std::string getFormatedTimeAndDate(uint64_t seconds, const std::string& format);
 std::string getFormatedTimeAndDate(const std::string& format);
 std::string get_time_stamp_ms_precision_as_string(uint64_t ms);
 std::string get_time_stamp_ms_precision_as_string_with_year(uint64_t ms);
+// Local time of day of a millisecond stamp as HH:MM:SS.mmm, the point
+// replaceable for files that follow the locale's decimal separator.
+std::string get_time_of_day_ms_precision_as_string(uint64_t ms, char point = '.');
 std::string getTimeAndDate(uint64_t seconds);
 std::string getCurrentTimeAndDate();
 std::string getDate(uint64_t seconds);

@@ -2,7 +2,6 @@
 // over the same bytes. Throughput shows as bytes per second.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -15,6 +14,7 @@
 #include "base/parsers/cParserBase.h"
 #include "base/parsers/cParserBaseFileIteratorHandler.h"
 #include "base/parsers/cParserBaseMappedIteratorHandler.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace {
 
@@ -27,17 +27,11 @@ enum class Kind { plain, scientific, engineering };
 class Inputs {
  public:
   Inputs() {
-    std::string pattern = std::filesystem::temp_directory_path().string() + "/oxbench.XXXXXX";
-    if (::mkdtemp(pattern.data()) != nullptr) m_dir = pattern;
     write(Kind::plain);
     write(Kind::scientific);
     write(Kind::engineering);
   }
-  ~Inputs() {
-    std::error_code ignored;
-    if (!m_dir.empty()) std::filesystem::remove_all(m_dir, ignored);
-  }
-  std::string path(Kind kind) const { return m_dir + "/" + name(kind); }
+  std::string path(Kind kind) const { return (m_dir / name(kind)).string(); }
 
  private:
   static std::string name(Kind kind) {
@@ -73,7 +67,7 @@ class Inputs {
     }
   }
 
-  std::string m_dir;
+  ox3::test::oxTestTempDirectory m_dir{"oxbench."};
 };
 
 const Inputs& inputs() {

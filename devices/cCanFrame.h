@@ -13,6 +13,7 @@ namespace ox3 {
 class cCanFrame {
  public:
   static constexpr uint32_t maxLength = 8;
+  static constexpr uint32_t maxStandardIdentifier = 0x7FF;
 
   // Standard frames use bits 0 to 10. The USB port marks an extended
   // identifier with bit 31 and a remote frame with bit 30.
@@ -25,6 +26,11 @@ class cCanFrame {
   // Copies `count` bytes to the start of the data; the others keep their
   // values. A count above 8 is limited to 8 to keep the invariant.
   void init(unsigned identifier, unsigned count, const unsigned char* bytes);
+  // An identifier of at most 11 bits and a length of at most 8: the only
+  // frames the serial and USB adapters send.
+  bool checkIsStandardDataFrame() const {
+    return identifier <= maxStandardIdentifier && length <= maxLength;
+  }
   // For the communication log: "0x123 [2] 0x 05 ab " (lower-case hex).
   std::string toString() const;
 };

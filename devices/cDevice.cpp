@@ -58,8 +58,8 @@ cDevice::cDevice(const cDevice& other)
     : mMutex(other.mMutex.getName()),
       mDeviceId(other.mDeviceId),
       mAgentSlots(other.mAgentSlots),
-      mCallBack(other.mCallBack),
-      mCurveData(other.mCurveData),
+      mCallBack(other.mCallBack.load()),
+      mCurveData(other.mCurveData.load()),
       mInterfaceType(other.mInterfaceType),
       mDeviceStatus(other.mDeviceStatus),
       mIpAddress(other.mIpAddress),
@@ -81,8 +81,8 @@ cDevice& cDevice::operator=(const cDevice& other) {
   if (this == &other) return *this;
   mDeviceId = other.mDeviceId;
   mAgentSlots = other.mAgentSlots;
-  mCallBack = other.mCallBack;
-  mCurveData = other.mCurveData;
+  mCallBack = other.mCallBack.load();
+  mCurveData = other.mCurveData.load();
   mInterfaceType = other.mInterfaceType;
   mDeviceStatus = other.mDeviceStatus;
   mIpAddress = other.mIpAddress;
@@ -273,8 +273,9 @@ bool cDevice::deviceVirtualGetFlagCycleIsComplete() {
 
 bool cDevice::getFlagOptionScpiIsAvailable() {
   cOxScopedLock lock(mMutex);
-  if (mCurveData == nullptr) return false;
-  return mCurveData->lockAndGetFlagOptionScpiIsAvailable();
+  cZelCurveData* curveData = mCurveData;
+  if (curveData == nullptr) return false;
+  return curveData->lockAndGetFlagOptionScpiIsAvailable();
 }
 
 void cDevice::setFlagCycleIsCompleteLocked(bool complete) { mFlagCycleIsComplete = complete; }

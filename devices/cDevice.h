@@ -1,6 +1,7 @@
 #ifndef OX_DEVICES_CDEVICE_H
 #define OX_DEVICES_CDEVICE_H
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -250,8 +251,9 @@ class cDevice {
   mutable cOxMutex mMutex;
   uint32_t mDeviceId = 0;  // given by the registry; the crate index of every property
   std::vector<zel::zel_agent_slot_type> mAgentSlots;  // module kinds of a simulated crate
-  cZelVirtual* mCallBack = nullptr;                   // not owned
-  cZelCurveData* mCurveData = nullptr;                // not owned
+  // Atomic: a reading thread reads them while the GUI thread clears them.
+  std::atomic<cZelVirtual*> mCallBack = nullptr;      // not owned
+  std::atomic<cZelCurveData*> mCurveData = nullptr;   // not owned
   zel::device_interface_type mInterfaceType = zel::interface_not_identified;
   device_status_type mDeviceStatus = deviceProperty::status_undefined;
   cIpAddress mIpAddress;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/cOxString.h"
+#include "devices/registerBits.h"
 
 namespace ox3 {
 
@@ -30,10 +31,6 @@ bool readField(int64_t word, uint32_t position, uint32_t width, uint64_t& field)
   if (!fieldFits(position, width)) return false;
   field = (static_cast<uint64_t>(word) >> position) & fieldMask(width);
   return true;
-}
-
-bool testBit(uint64_t word, uint32_t position) {
-  return position < 64 && ((word >> position) & 1u) != 0;
 }
 
 uint32_t fieldWidth(property_data_type dataType) {

@@ -1,5 +1,6 @@
 #include "devices/cDevice.h"
 #include "devices/cDevicePropertyCollection.h"
+#include "devices/registerBits.h"
 
 namespace ox3 {
 
@@ -7,9 +8,20 @@ using namespace deviceProperty;
 
 namespace {
 
-bool bit(int word, unsigned n) { return ((static_cast<unsigned>(word) >> n) & 1u) != 0; }
-
 property_type typeOf(int number) { return static_cast<property_type>(number); }
+
+// Summary of a module status word, first rule first. An active event ranks
+// above an input error here; the fixed module record ranks them otherwise.
+constexpr statusBitRule moduleStatusRules[] = {
+    {4, true, status_maintenance_required},
+    {8, false, status_sum_error},
+    {10, false, status_safety_loop_open},
+    {12, false, status_error},
+    {13, false, status_power_supply_error},
+    {14, false, status_max_temperature_exceeded},
+    {11, true, status_event_occurred},
+    {6, true, status_input_error},
+};
 
 // Shared by both status-change messages; `previousType` keeps the text
 // reported last so that only changes are logged.
@@ -33,15 +45,7 @@ cDevicePropertyCollection::device_status_type cDevicePropertyCollection::compute
   if (!connected || !moduleResponding) return status_connecting;
   int s = 0;
   if (!getPropertyValueAsInteger(type_module_status, s)) return status_undefined;
-  if (bit(s, 4)) return status_maintenance_required;
-  if (!bit(s, 8)) return status_sum_error;
-  if (!bit(s, 10)) return status_safety_loop_open;
-  if (!bit(s, 12)) return status_error;
-  if (!bit(s, 13)) return status_power_supply_error;
-  if (!bit(s, 14)) return status_max_temperature_exceeded;
-  if (bit(s, 11)) return status_event_occurred;
-  if (bit(s, 6)) return status_input_error;
-  return status_ok;
+  return firstMatchingStatus(static_cast<uint32_t>(s), moduleStatusRules, status_ok);
 }
 
 std::string cDevicePropertyCollection::getModuleStatusAsString(device_status_type& status,
@@ -60,23 +64,23 @@ cDevicePropertyCollection::device_status_type cDevicePropertyCollection::compute
   int e = 0;
   if (!getPropertyValueAsInteger(type_channel_event, e)) e = 0;
   // The event word keeps a condition latched after the channel has left it.
-  auto either = [&](unsigned n) { return bit(s, n) || bit(e, n); };
-  if (bit(s, 5)) return status_emergency_off;
+  auto either = [&](unsigned n) { return testBit(s, n) || testBit(e, n); };
+  if (testBit(s, 5)) return status_emergency_off;
   if (either(12)) return status_external_inhibit;
   if (either(13)) return status_current_trip;
-  if (bit(s, 2)) return status_input_error;
+  if (testBit(s, 2)) return status_input_error;
   if (either(14)) return status_current_limit_exceeded;
   if (either(15)) return status_voltage_limit_exceeded;
   if (either(10)) return status_current_bound_exceeded;
   if (either(11)) return status_voltage_bound_exceeded;
-  if (bit(s, 4)) {
+  if (testBit(s, 4)) {
     int w = 0;
-    const bool switchedOff = getPropertyValueAsInteger(type_switch, w) && !bit(w, 3);
+    const bool switchedOff = getPropertyValueAsInteger(type_switch, w) && !testBit(w, 3);
     return switchedOff ? status_ramping_down : status_ramping_up;
   }
-  if (bit(s, 7)) return status_constant_voltage;
-  if (bit(s, 6)) return status_constant_current;
-  if (bit(s, 3)) return status_switched_on;
+  if (testBit(s, 7)) return status_constant_voltage;
+  if (testBit(s, 6)) return status_constant_current;
+  if (testBit(s, 3)) return status_switched_on;
   return status_switched_off;
 }
 
@@ -155,8 +159,8 @@ void cDevicePropertyCollection::getChannelDeviceMenu(
     const device::cDeviceMenuOptions& options) const {
   int control = 0;
   if (!getPropertyValueAsInteger(type_switch, control)) return;
-  const bool on = bit(control, 3);
-  const bool emergency = bit(control, 5);
+  const bool on = testBit(control, 3);
+  const bool emergency = testBit(control, 5);
   menu.pushEntry(typeOf(94), "Switch Channel On", !on && !emergency, on, true);
   menu.pushEntry(typeOf(95), "Switch Channel Off", on, !on, true);
 
@@ -197,9 +201,9 @@ void cDevicePropertyCollection::getModuleDeviceMenu(
     if (getPropertyValueAsInteger(type_module_status, status) &&
         getPropertyValueAsInteger(type_module_control, control)) {
       // The action of a checked entry undoes the state it shows.
-      const bool fineAdjust = bit(control, 12);
+      const bool fineAdjust = testBit(control, 12);
       menu.pushEntry(typeOf(fineAdjust ? 122 : 121), "Fine Adjust", true, fineAdjust, true);
-      const bool kill = bit(status, 15);
+      const bool kill = testBit(status, 15);
       menu.pushEntry(typeOf(kill ? 124 : 123), "Kill Enable", true, kill, true);
     }
     menu.pushEntry(typeOf(139), "Switch All Channels On", true, false, false);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "devices/cDevicePropertyCollection.h"
+#include "devices/registerBits.h"
 
 namespace ox3 {
 
@@ -19,8 +20,6 @@ property_type typeOf(int number) { return static_cast<property_type>(number); }
 // Colour classes of the views without a text of their own: 30 transient
 // states, 31 operating modes and settings, 32 a channel that is off.
 device_status_type statusOf(int code) { return static_cast<device_status_type>(code); }
-
-bool bit(int word, unsigned n) { return ((static_cast<unsigned>(word) >> n) & 1u) != 0; }
 
 void takeIndices(cDeviceProperty& entry, const cDeviceProperty& node) {
   entry.crateIndex = node.crateIndex;
@@ -312,33 +311,33 @@ void cDevicePropertyCollection::generateModuleStatusFlags(
   int e = 0;
   if (!getPropertyValueAsInteger(type_event_status, e)) e = 0;
   // Several status bits are set while all is well; a clear bit is the fault.
-  if (bit(s, 4)) {
+  if (testBit(s, 4)) {
     flags.push_back(badge(276, status_error_flag));
-  } else if (bit(e, 4)) {
+  } else if (testBit(e, 4)) {
     flags.push_back(badge(428, status_error_flag));
   }
   for (auto [n, statusFlag, eventFlag] : {std::tuple{14u, 285, 434}, std::tuple{13u, 284, 432}}) {
-    if (!bit(s, n)) {
+    if (!testBit(s, n)) {
       flags.push_back(badge(statusFlag, status_error_flag));
-    } else if (bit(e, n)) {
+    } else if (testBit(e, n)) {
       flags.push_back(badge(eventFlag, status_error_flag));
     }
   }
-  if (!bit(s, 12)) flags.push_back(badge(283, status_error_flag));
-  if (bit(e, 5)) flags.push_back(badge(429, status_error_flag));
-  if (!bit(s, 10)) {
+  if (!testBit(s, 12)) flags.push_back(badge(283, status_error_flag));
+  if (testBit(e, 5)) flags.push_back(badge(429, status_error_flag));
+  if (!testBit(s, 10)) {
     flags.push_back(badge(281, status_error_flag));
-  } else if (bit(e, 10)) {
+  } else if (testBit(e, 10)) {
     flags.push_back(badge(431, status_error_flag));
   }
-  if (bit(s, 11)) flags.push_back(badge(282, status_error_flag));
-  if (!bit(s, 8)) flags.push_back(badge(279, status_error_flag));
-  if (bit(s, 3)) flags.push_back(badge(275, status_ok));
-  if (bit(s, 15)) flags.push_back(badge(286, statusOf(31)));
-  if (bit(s, 0)) flags.push_back(badge(273, statusOf(31)));
-  if (bit(s, 2)) flags.push_back(badge(274, statusOf(30)));
-  if (bit(s, 6)) flags.push_back(badge(278, statusOf(30)));
-  if (!bit(s, 9)) flags.push_back(badge(280, statusOf(30)));
+  if (testBit(s, 11)) flags.push_back(badge(282, status_error_flag));
+  if (!testBit(s, 8)) flags.push_back(badge(279, status_error_flag));
+  if (testBit(s, 3)) flags.push_back(badge(275, status_ok));
+  if (testBit(s, 15)) flags.push_back(badge(286, statusOf(31)));
+  if (testBit(s, 0)) flags.push_back(badge(273, statusOf(31)));
+  if (testBit(s, 2)) flags.push_back(badge(274, statusOf(30)));
+  if (testBit(s, 6)) flags.push_back(badge(278, statusOf(30)));
+  if (!testBit(s, 9)) flags.push_back(badge(280, statusOf(30)));
 }
 
 void cDevicePropertyCollection::generateChannelStatusFlags(
@@ -348,23 +347,23 @@ void cDevicePropertyCollection::generateChannelStatusFlags(
   if (!getPropertyValueAsInteger(type_status, s)) return;
   int e = 0;
   if (!getPropertyValueAsInteger(type_channel_event, e)) e = 0;
-  flags.push_back(bit(s, 3) ? badge(235, status_ok) : badge(444, statusOf(32)));
+  flags.push_back(testBit(s, 3) ? badge(235, status_ok) : badge(444, statusOf(32)));
   for (auto [n, statusFlag, eventFlag] :
        {std::tuple{5u, 260, 473}, std::tuple{13u, 265, 467}, std::tuple{12u, 243, 468},
         std::tuple{15u, 272, 479}, std::tuple{14u, 271, 478}, std::tuple{11u, 269, 477},
         std::tuple{10u, 264, 476}, std::tuple{1u, 239, 480}}) {
-    if (bit(s, n)) {
+    if (testBit(s, n)) {
       flags.push_back(badge(statusFlag, status_error_flag));
-    } else if (bit(e, n)) {
+    } else if (testBit(e, n)) {
       flags.push_back(badge(eventFlag, status_error_flag));
     }
   }
-  if (bit(e, 9)) flags.push_back(badge(481, status_error_flag));
-  if (bit(s, 6)) flags.push_back(badge(254, statusOf(31)));
-  if (bit(s, 7)) flags.push_back(badge(262, statusOf(31)));
-  if (bit(s, 8)) flags.push_back(badge(263, statusOf(31)));
-  if (bit(s, 4)) flags.push_back(badge(255, statusOf(30)));
-  if (bit(s, 2)) flags.push_back(badge(240, statusOf(30)));
+  if (testBit(e, 9)) flags.push_back(badge(481, status_error_flag));
+  if (testBit(s, 6)) flags.push_back(badge(254, statusOf(31)));
+  if (testBit(s, 7)) flags.push_back(badge(262, statusOf(31)));
+  if (testBit(s, 8)) flags.push_back(badge(263, statusOf(31)));
+  if (testBit(s, 4)) flags.push_back(badge(255, statusOf(30)));
+  if (testBit(s, 2)) flags.push_back(badge(240, statusOf(30)));
 }
 
 }  // namespace ox3

@@ -1,19 +1,6 @@
 #include "devices/cNetworkCanBusDevice.h"
 
-#include <arpa/inet.h>
-
 namespace ox3 {
-
-namespace {
-
-constexpr unsigned kMaximumPort = 65535;
-
-bool isDottedIpv4(const std::string& text) {
-  in_addr address{};
-  return ::inet_pton(AF_INET, text.c_str(), &address) == 1;
-}
-
-}  // namespace
 
 cNetworkCanBusDevice::cNetworkCanBusDevice() : cReadingThreadDevice(joinLimitMs) {}
 
@@ -49,7 +36,10 @@ bool cNetworkCanBusDevice::openCanBus(const std::string& host, unsigned port, un
   closeCanBus();
   // Sending needs a dotted address, and without one the receiving socket
   // would read datagrams from any sender.
-  if (!isDottedIpv4(host) || port > kMaximumPort || secondPort > kMaximumPort) return false;
+  if (!cDataBaseSockets::checkIsDottedIpv4(host) || port > cDataBaseSockets::maximumPort ||
+      secondPort > cDataBaseSockets::maximumPort) {
+    return false;
+  }
   cOxScopedLock lock(mMutex);
   cNetworkCanDevice& receiver = mCanPorts[receivingPort];
   cNetworkCanDevice& sender = mCanPorts[sendingPort];
@@ -104,9 +94,9 @@ bool cNetworkCanBusDevice::checkCanBusIsOpen() const {
 bool cNetworkCanBusDevice::readCanBus(std::vector<cCanFrame>& frames) {
   frames.clear();
   cNetworkCanDevice& receiver = mCanPorts[receivingPort];
-  const unsigned waitMs = static_cast<unsigned>(receiver.timeOutSeconds) * 1000U +
-                          static_cast<unsigned>(receiver.timeOutMicroseconds) / 1000U;
-  if (!waitForInputUnlessStopRequested(receiver.socketDescriptor, waitMs)) return false;
+  if (!waitForInputUnlessStopRequested(receiver.socketDescriptor, receiver.getTimeOutMs())) {
+    return false;
+  }
   return receiver.readCanRaw(frames);
 }
 

@@ -1,7 +1,5 @@
 #include "devices/cNetworkCanDevice.h"
 
-#include <arpa/inet.h>
-
 #include <exception>
 
 namespace ox3 {
@@ -10,13 +8,6 @@ namespace {
 
 constexpr uint8_t kLengthField[2] = {0x00, 0x24};
 constexpr uint8_t kTypeField[2] = {0x00, 0x80};
-
-bool isDottedIpv4(const std::string& text, uint32_t* hostOrder) {
-  in_addr address{};
-  if (::inet_pton(AF_INET, text.c_str(), &address) != 1) return false;
-  if (hostOrder != nullptr) *hostOrder = ntohl(address.s_addr);
-  return true;
-}
 
 }  // namespace
 
@@ -33,7 +24,7 @@ bool cNetworkCanDevice::createSocket(int port, bool udp) {
 
 bool cNetworkCanDevice::setGatewayAddress(const std::string& address) {
   uint32_t value = 0;
-  if (!isDottedIpv4(address, &value)) return false;
+  if (!checkIsDottedIpv4(address, &value)) return false;
   gatewayAddress = value;
   hasGateway = true;
   return true;
@@ -63,7 +54,6 @@ bool cNetworkCanDevice::writeCanRaw(const cCanFrame& frame, std::string host, in
 
 bool cNetworkCanDevice::writeCanRaw(const std::vector<cCanFrame>& frames, std::string host,
                                     int port) {
-  if (!isDottedIpv4(host, nullptr)) return false;
   emptyBuffer();
   try {
     resizeBuffer(recordSize);

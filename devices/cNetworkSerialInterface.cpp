@@ -1,18 +1,13 @@
 #include "devices/cNetworkSerialInterface.h"
 
 #include <climits>
+#include <string_view>
 
 #include "base/dateAndTime.h"
 #include "devices/cIpAddress.h"
+#include "devices/deviceInterfaceType.h"
 
 namespace ox3 {
-
-namespace {
-
-const char* const kScheme = "network-scpi://";
-constexpr unsigned long long kMaximumPort = 65535;
-
-}  // namespace
 
 cNetworkSerialInterface::cNetworkSerialInterface() : cReadingThreadDevice(joinLimitMs) {
   mSocket.timeOutSeconds = socketWaitSeconds;
@@ -54,13 +49,13 @@ void cNetworkSerialInterface::copySocketSettings(const cNetworkSerialInterface& 
 }
 
 bool cNetworkSerialInterface::openSerialBus(const std::string& text, zel::device_interface_type) {
+  const std::string scheme = device::getConnectionScheme(zel::interface_network_scpi);
+  if (!std::string_view(text).starts_with(scheme)) return false;
   cIpAddress address;
-  std::string scheme;
-  unsigned long long port = 0;
-  if (!address.setIpWithSchemeAndPort(text, scheme, port)) return false;
-  if (scheme != kScheme) return false;
+  uint32_t port = 0;
+  device::readNetworkConnection(text, address, port);
   // An empty host would reach "localhost" instead of the module named.
-  if (address.getText().empty() || port == 0 || port > kMaximumPort) return false;
+  if (address.getText().empty() || port == 0) return false;
   return connect(address.getText(), port);
 }
 
@@ -105,9 +100,7 @@ bool cNetworkSerialInterface::closeSerialBus() {
 int cNetworkSerialInterface::readSerialRaw(cOxString& text) {
   text.clear();
   mSocket.emptyBuffer();
-  const unsigned waitMs = static_cast<unsigned>(mSocket.timeOutSeconds) * 1000U +
-                          static_cast<unsigned>(mSocket.timeOutMicroseconds) / 1000U;
-  if (!waitForInputUnlessStopRequested(mSocket.socketDescriptor, waitMs)) return -1;
+  if (!waitForInputUnlessStopRequested(mSocket.socketDescriptor, mSocket.getTimeOutMs())) return -1;
   if (mSocket.receive(false) != rc_ok) return -1;
   text = mSocket.getBufferAsString();
   return text.size() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(text.size());

@@ -31,7 +31,6 @@ constexpr uint8_t kNumberAfterBusOff = 0x02;
 constexpr unsigned kPeakInterface = 0;
 constexpr unsigned kPeakConfiguration = 1;
 
-constexpr uint32_t kHighestStandardIdentifier = 0x7FF;
 constexpr unsigned kFirstRecord = 2;
 constexpr unsigned kLastFillPosition = 49;  // a record more would not fit
 constexpr unsigned kCounterByte = 63;
@@ -170,9 +169,7 @@ bool cPeakUsbCanDevice::sendMessage() { return writeData(kDataEndpoint, m_messag
 
 bool cPeakUsbCanDevice::writeCanRaw(const std::vector<cCanFrame>& frames) {
   for (const cCanFrame& frame : frames) {
-    if (frame.identifier > kHighestStandardIdentifier || frame.length > cCanFrame::maxLength) {
-      return false;
-    }
+    if (!frame.checkIsStandardDataFrame()) return false;
   }
   unsigned position = 0;  // 0 while no message is being filled
   for (const cCanFrame& frame : frames) {

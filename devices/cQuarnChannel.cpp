@@ -2,6 +2,7 @@
 
 #include "app/zelPageTypes.h"
 #include "devices/cOxWpDataPlugin.h"
+#include "devices/registerBits.h"
 
 namespace ox3 {
 
@@ -19,8 +20,6 @@ const std::vector<int32_t> eventMaskTypes = {none, 495, 486, 487, 488, none, 489
                                              none, 496, 491, 492, 484, 483, 493, 494};
 const std::vector<int32_t> controlTypes = {none, none, none, 445, cQuarnCommon::alwaysPlaceholder,
                                            447};
-
-bool bitSet(uint32_t bits, unsigned bit) { return (bits >> bit) & 1u; }
 
 quarnCommon::register_kind registerOf(int t) {
   using quarnCommon::register_kind;
@@ -55,17 +54,17 @@ std::vector<int32_t> cQuarnChannel::withoutArcBits(std::vector<int32_t> types) c
 cQuarnChannel::device_status_type cQuarnChannel::getChannelStatus(bool connected) const {
   const uint32_t s = statusBits;
   if (!connected) return status_connecting;
-  if (bitSet(s, 12)) return status_external_inhibit;
-  if (bitSet(s, 2)) return status_input_error;
-  if (bitSet(s, 5)) return status_error;
-  if (bitSet(s, 13)) return status_current_trip;
-  if (bitSet(s, 10) || bitSet(s, 11) || bitSet(s, 14) || bitSet(s, 15)) return status_event_occurred;
-  if (bitSet(s, 4)) {
+  if (testBit(s, 12)) return status_external_inhibit;
+  if (testBit(s, 2)) return status_input_error;
+  if (testBit(s, 5)) return status_error;
+  if (testBit(s, 13)) return status_current_trip;
+  if (testBit(s, 10) || testBit(s, 11) || testBit(s, 14) || testBit(s, 15)) return status_event_occurred;
+  if (testBit(s, 4)) {
     return measuredVoltage > setVoltage ? status_ramping_down : status_ramping_up;
   }
-  if (bitSet(s, 7)) return status_constant_voltage;
-  if (bitSet(s, 6)) return status_constant_current;
-  if (bitSet(s, 3)) return status_switched_on;
+  if (testBit(s, 7)) return status_constant_voltage;
+  if (testBit(s, 6)) return status_constant_current;
+  if (testBit(s, 3)) return status_switched_on;
   return status_switched_off;
 }
 

@@ -1,5 +1,7 @@
 #include "devices/cQuarnModule.h"
 
+#include "devices/registerBits.h"
+
 namespace ox3 {
 
 using namespace deviceProperty;
@@ -17,7 +19,18 @@ const std::vector<int32_t> eventMaskTypes = {none, none, none, none, 438,  439, 
 const std::vector<int32_t> controlTypes = {none, none, none, none, none, none, 514,  none,
                                            none, none, none, 515,  516,  none, 517, none};
 
-bool bitSet(uint32_t bits, unsigned bit) { return (bits >> bit) & 1u; }
+// Summary of the status register, first rule first. An input error ranks
+// right after a sum error here, above the safety loop and an active event.
+constexpr statusBitRule statusRules[] = {
+    {4, true, status_maintenance_required},
+    {8, false, status_sum_error},
+    {6, true, status_input_error},
+    {10, false, status_safety_loop_open},
+    {12, false, status_error},
+    {13, false, status_power_supply_error},
+    {14, false, status_max_temperature_exceeded},
+    {11, true, status_event_occurred},
+};
 
 quarnCommon::register_kind registerOf(int t) {
   using quarnCommon::register_kind;
@@ -31,16 +44,7 @@ quarnCommon::register_kind registerOf(int t) {
 }  // namespace
 
 cQuarnModule::device_status_type cQuarnModule::computeModuleStatus() const {
-  const uint32_t s = statusBits;
-  if (bitSet(s, 4)) return status_maintenance_required;
-  if (!bitSet(s, 8)) return status_sum_error;
-  if (bitSet(s, 6)) return status_input_error;
-  if (!bitSet(s, 10)) return status_safety_loop_open;
-  if (!bitSet(s, 12)) return status_error;
-  if (!bitSet(s, 13)) return status_power_supply_error;
-  if (!bitSet(s, 14)) return status_max_temperature_exceeded;
-  if (bitSet(s, 11)) return status_event_occurred;
-  return status_ok;
+  return firstMatchingStatus(statusBits, statusRules, status_ok);
 }
 
 bool cQuarnModule::writeDataImpl(const cDeviceProperty& property, bool& changed) {

@@ -15,6 +15,27 @@ constexpr char kBel = '\a';
 constexpr unsigned kPollsWithoutData = 300;
 constexpr std::chrono::microseconds kPollPause(500);
 
+// One character at a time, so that a "0x" inside a field never reads as a
+// prefix.
+bool readHexDigit(char c, unsigned& value) {
+  unsigned long long read = 0;
+  if (!cOxString(&c, 1).toUint64FromHexString(read)) return false;
+  value = static_cast<unsigned>(read);
+  return true;
+}
+
+// `width` digits from `start`, most significant first; false on any non-digit.
+bool readHexField(const cOxString& text, size_t start, size_t width, unsigned& value) {
+  unsigned result = 0;
+  for (size_t i = start; i < start + width; ++i) {
+    unsigned digit = 0;
+    if (!readHexDigit(text[i], digit)) return false;
+    result = result * 16 + digit;
+  }
+  value = result;
+  return true;
+}
+
 }  // namespace
 
 bool cSerialCanDevice::readReply(cOxString& text, unsigned maximumPerPoll) {
@@ -85,24 +106,26 @@ void cSerialCanDevice::closeCan() {
 }
 
 unsigned cSerialCanDevice::charToHex(char c) const {
-  if (c >= '1' && c <= '9') return static_cast<unsigned>(c - '0');
-  if (c >= 'A' && c <= 'F') return static_cast<unsigned>(c - 'A' + 10);
-  if (c >= 'a' && c <= 'f') return static_cast<unsigned>(c - 'a' + 10);
-  return 0;
+  unsigned value = 0;
+  return readHexDigit(c, value) ? value : 0;
 }
 
 bool cSerialCanDevice::stringToCanFrame(const cOxString& record, cCanFrame& frame) {
   if (record.size() <= 4 || record[0] != 't') return false;
   cCanFrame decoded;
-  decoded.identifier = (charToHex(record[1]) << 8) | (charToHex(record[2]) << 4) | charToHex(record[3]);
-  const unsigned count = charToHex(record[4]);
+  unsigned identifier = 0;
+  unsigned count = 0;
+  // Garbage on the line must not turn into frames: every digit has to be one.
+  if (!readHexField(record, 1, 3, identifier) || !readHexField(record, 4, 1, count)) return false;
   // A length digit above 8 cannot be a frame; it would run past the data.
   if (count > cCanFrame::maxLength) return false;
   if (record.size() < 5 + 2 * static_cast<size_t>(count)) return false;
+  decoded.identifier = identifier;
   decoded.length = count;
   for (unsigned i = 0; i < count; ++i) {
-    decoded.data[i] = static_cast<uint8_t>((charToHex(record[5 + 2 * i]) << 4) |
-                                           charToHex(record[6 + 2 * i]));
+    unsigned byte = 0;
+    if (!readHexField(record, 5 + 2 * i, 2, byte)) return false;
+    decoded.data[i] = static_cast<uint8_t>(byte);
   }
   frame = decoded;
   return true;
@@ -124,7 +147,7 @@ bool cSerialCanDevice::readCanRaw(std::vector<cCanFrame>& frames) {
 bool cSerialCanDevice::readCanRaw(cCanFrame&) { return false; }
 
 std::string cSerialCanDevice::canFrameToString(const cCanFrame& frame) {
-  if (frame.identifier > 0x7FF || frame.length > cCanFrame::maxLength) return std::string();
+  if (!frame.checkIsStandardDataFrame()) return std::string();
   char text[8];
   std::snprintf(text, sizeof text, "t%03x%x", static_cast<unsigned>(frame.identifier),
                 static_cast<unsigned>(frame.length));

@@ -45,11 +45,11 @@ class cSerialCanDevice : public cSerialPortDevice {
   bool readSingleSerial(cOxString& text);
 
   // Decodes one "t" record (either case, characters after the data ignored).
-  // A length digit above 8 or data cut short refuse the record.
+  // A character that is no hexadecimal digit in the identifier, length or
+  // data, a length digit above 8 or data cut short refuse the record.
   bool stringToCanFrame(const cOxString& record, cCanFrame& frame);
   // 1-9, A-F, a-f give their value; anything else (also "0") gives 0.
   unsigned charToHex(char c) const;
-
 
  private:
   // Command text for the frame, CR included; empty when it cannot be sent.

@@ -1,7 +1,5 @@
 #include "devices/cZelCurveData.h"
 
-#include <cstdio>
-
 #include "base/dateAndTime.h"
 
 namespace ox3 {
@@ -90,11 +88,8 @@ void cZelCurveData::writeMessageToCommunicationLog(const std::string& message) {
   const std::string line = showLineBreaks(hideSnmpCommunity(message));
   cOxScopedLock lock(logMutex_);
   if (!logStream_.is_open()) return;
-  const uint64_t ms = get_time_stamp_ms_precision();
-  const uint64_t seconds = ms / 1000;
-  char millis[8];
-  std::snprintf(millis, sizeof millis, "%03u", static_cast<unsigned>(ms - 1000 * seconds));
-  logStream_ << getFormatedTimeAndDate(seconds, "%H:%M:%S") << '.' << millis << " - " << line << '\n';
+  logStream_ << get_time_of_day_ms_precision_as_string(get_time_stamp_ms_precision()) << " - "
+             << line << '\n';
   logStream_.flush();
 }
 

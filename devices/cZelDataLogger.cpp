@@ -64,10 +64,10 @@ cDataTreeOptions loggerTreeOptions() {
 }
 
 // A device text must not end a comment line early or start a row.
-std::string oneLine(std::string text) {
-  std::replace(text.begin(), text.end(), '\n', ' ');
-  std::replace(text.begin(), text.end(), '\r', ' ');
-  return text;
+std::string oneLine(const std::string& text) {
+  cOxString line(text);
+  line.replaceNewlineBySpace();
+  return line;
 }
 
 // A column name in double quotes; a quote inside is doubled.
@@ -79,12 +79,6 @@ std::string quoted(const std::string& text) {
   }
   out += '"';
   return out;
-}
-
-std::string threeDigits(uint64_t milliseconds) {
-  char buffer[8];
-  std::snprintf(buffer, sizeof buffer, "%03u", static_cast<unsigned>(milliseconds % 1000));
-  return buffer;
 }
 
 bool isLocalLayout(uint32_t layout) { return layout <= 2; }
@@ -371,14 +365,14 @@ uint64_t cZelCsvLogger::getIntervalMs() const {
 void cZelCsvLogger::writeTimeColumns(uint64_t time, fileType form) {
   const char point = std::use_facet<std::numpunct<char>>(m_file.getloc()).decimal_point();
   if (form == elapsedTime) time = time >= m_startTime ? time - m_startTime : 0;
-  const uint64_t seconds = time / 1000;
   if (form == dateAndTime) {
-    m_file << getFormatedTimeAndDate(seconds, "%Y-%m-%d") << m_columnSeparator
-           << getFormatedTimeAndDate(seconds, "%H:%M:%S");
-  } else {
-    m_file << std::to_string(seconds);
+    m_file << getFormatedTimeAndDate(time / 1000, "%Y-%m-%d") << m_columnSeparator
+           << get_time_of_day_ms_precision_as_string(time, point);
+    return;
   }
-  m_file << point << threeDigits(time);
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, "%c%03u", point, static_cast<unsigned>(time % 1000));
+  m_file << std::to_string(time / 1000) << fraction;
 }
 
 void cZelCsvLogger::writeValue(const cDeviceProperty& value) {

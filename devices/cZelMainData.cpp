@@ -6,7 +6,6 @@
 
 #include "base/cDataBaseInterface.h"
 #include "base/cDataBaseSerializer.h"
-#include "base/cExceptions.h"
 #include "base/cOxMutex.h"
 
 namespace ox3 {
@@ -73,6 +72,16 @@ const char* const kSaved = "Saved controlled devices.";
 const char* const kNotSaved = "Could not save controlled devices.";
 const char* const kLoaded = "Loaded previously controlled devices.";
 const char* const kNotLoaded = "Failed to load previously controlled devices.";
+
+// Keys of the stored device lists; none while the store has no contents.
+std::vector<unsigned long long> savedRecordKeys(cDataBaseInterface& db) {
+  std::vector<unsigned long long> keys;
+  if (const cDataBaseContents* contents = db.getDataBaseInterfaceContents()) {
+    const cDataBaseContents copy = *contents;
+    copy.getEntriesForType(static_cast<int>(cZelMainData::getDbType()), keys);
+  }
+  return keys;
+}
 
 }  // namespace
 
@@ -358,11 +367,7 @@ void cZelMainData::deserialize(cDataBaseSerializer& s) {
 
 bool cZelMainData::saveToConfig(cDataBaseInterface& db, cOxLogger& logger) {
   try {
-    std::vector<unsigned long long> keys;
-    if (const cDataBaseContents* contents = db.getDataBaseInterfaceContents()) {
-      const cDataBaseContents copy = *contents;
-      copy.getEntriesForType(static_cast<int>(getDbType()), keys);
-    }
+    const std::vector<unsigned long long> keys = savedRecordKeys(db);
     const unsigned long long key = keys.empty() ? db.getNewPrimaryKey() : keys.front();
     db.emptyBuffer();
     serialize(db);
@@ -380,14 +385,9 @@ bool cZelMainData::saveToConfig(cDataBaseInterface& db, cOxLogger& logger) {
 
 bool cZelMainData::loadFromConfig(cDataBaseInterface& db, cOxLogger& logger) {
   try {
-    std::vector<unsigned long long> keys;
-    if (const cDataBaseContents* contents = db.getDataBaseInterfaceContents()) {
-      const cDataBaseContents copy = *contents;
-      copy.getEntriesForType(static_cast<int>(getDbType()), keys);
-    }
+    const std::vector<unsigned long long> keys = savedRecordKeys(db);
     if (keys.empty()) return false;
-    db.getFromDb(keys.front(), db, sqliteDataBaseInterface::tablePermData);
-    if (db.size() == 0) throw cSqliteDataBaseException("Failed to access database for reading.");
+    db.getDb(keys.front(), sqliteDataBaseInterface::tablePermData);
     deserialize(db);
   } catch (const std::exception&) {
     logger.warnMsg(kNotLoaded);

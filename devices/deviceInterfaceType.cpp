@@ -1,5 +1,7 @@
 #include "devices/deviceInterfaceType.h"
 
+#include "base/cDataBaseSockets.h"
+
 namespace ox3 {
 namespace device {
 
@@ -124,7 +126,7 @@ void readNetworkConnection(const std::string& text, cIpAddress& address, uint32_
   unsigned long long parsedPort = 0;
   // The result is not needed: a missing port leaves 0, a bad host an empty address.
   address.setIpWithSchemeAndPort(text, scheme, parsedPort);
-  port = parsedPort <= 65535 ? static_cast<uint32_t>(parsedPort) : 0;
+  port = parsedPort <= cDataBaseSockets::maximumPort ? static_cast<uint32_t>(parsedPort) : 0;
 }
 
 }  // namespace device

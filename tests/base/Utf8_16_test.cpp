@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/base/byteTextTestSupport.h"
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
@@ -97,10 +96,7 @@ class Utf8_16WriteTest : public testing::Test {
   void SetUp() override { ASSERT_TRUE(temp_.ok()); }
 
   FILE* open(const char* name) { return std::fopen((dir_ / name).c_str(), "wb"); }
-  std::string contents(const char* name) {
-    std::ifstream in(dir_ / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string contents(const char* name) { return ox3::test::readWholeFile(dir_ / name); }
 
   const ox3::test::oxTestTempDirectory temp_{"utf816"};
   const std::filesystem::path dir_ = temp_.path();

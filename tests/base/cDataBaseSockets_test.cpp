@@ -384,11 +384,18 @@ TEST(cDataBaseSockets, DatagramsBetweenTwoSockets) {
   EXPECT_LT(receiver.size(), large.size());
   EXPECT_EQ(receiver.size(), receiver.allocatedSize);
 
-  for (const char* text : {"", "localhost", "256.1.1.1", "::1"}) {
+  // The short and numeric forms below all name 127.0.0.1 to a lenient reader.
+  for (const char* text : {"", "localhost", "256.1.1.1", "::1", "127.1", "127.0.1", "0x7f.0.0.1",
+                           "0177.0.0.1", "2130706433", "127.0.0.1 x", " 127.0.0.1"}) {
     SCOPED_TRACE(text);
     EXPECT_FALSE(sender.sendDataTo(text, static_cast<int>(port)));
   }
-  EXPECT_FALSE(receiver.waitForSelectRead()) << "an invalid address sent something";
+  // A port beyond 16 bits must not wrap around to the receiver's port.
+  for (const long long wrong : {-1LL, static_cast<long long>(port) + 65536, 65536LL}) {
+    SCOPED_TRACE(wrong);
+    EXPECT_FALSE(sender.sendDataTo("127.0.0.1", static_cast<int>(wrong)));
+  }
+  EXPECT_FALSE(receiver.waitForSelectRead()) << "an invalid address or port sent something";
 
   cDataBaseSockets closed;
   EXPECT_FALSE(closed.receiveDataFrom(from));
@@ -399,6 +406,85 @@ TEST(cDataBaseSockets, DatagramsBetweenTwoSockets) {
   ASSERT_EQ(second.createSocket(true, false), ox3::rc_ok);
   EXPECT_FALSE(second.bindToPort(static_cast<int>(port), false));
   EXPECT_FALSE(second.checkIsConnected());
+}
+
+TEST(cDataBaseSockets, BindRefusesPortsBeyondSixteenBits) {
+  const unsigned long long port = freePorts(1);
+  for (const long long wrong : {-1LL, static_cast<long long>(port) + 65536, 65536LL}) {
+    SCOPED_TRACE(wrong);
+    cDataBaseSockets socket;
+    ASSERT_EQ(socket.createSocket(true, false), ox3::rc_ok);
+    EXPECT_FALSE(socket.bindToPort(static_cast<int>(wrong), false));
+    EXPECT_FALSE(socket.checkIsConnected());
+  }
+  // Nothing took the port that a cut-down number would have named.
+  cDataBaseSockets socket;
+  ASSERT_EQ(socket.createSocket(true, false), ox3::rc_ok);
+  EXPECT_TRUE(socket.bindToPort(static_cast<int>(port), false));
+  cDataBaseSockets anyPort;
+  ASSERT_EQ(anyPort.createSocket(true, false), ox3::rc_ok);
+  EXPECT_TRUE(anyPort.bindToPort(0, false));
+}
+
+TEST(cDataBaseSockets, ReadsOnlyDottedIpv4Addresses) {
+  struct Case {
+    std::string text;
+    bool dotted;
+    uint32_t value;
+  };
+  const Case cases[] = {
+      {"127.0.0.1", true, 0x7F000001u},
+      {"0.0.0.0", true, 0u},
+      {"255.255.255.255", true, 0xFFFFFFFFu},
+      {"192.168.10.1", true, 0xC0A80A01u},
+      {"10.1", false, 0},
+      {"10.0.1", false, 0},
+      {"0x0a.0.0.1", false, 0},
+      {"167772161", false, 0},
+      {"256.0.0.1", false, 0},
+      {"1.2.3.4.5", false, 0},
+      {"1.2.3.4 ", false, 0},
+      {std::string("1.2.3.4\0", 8), false, 0},
+      {"", false, 0},
+      {"localhost", false, 0},
+      {"::1", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    uint32_t value = 0x5A5A5A5Au;
+    EXPECT_EQ(cDataBaseSockets::checkIsDottedIpv4(c.text, &value), c.dotted);
+    EXPECT_EQ(value, c.dotted ? c.value : 0x5A5A5A5Au);
+    EXPECT_EQ(cDataBaseSockets::checkIsDottedIpv4(c.text), c.dotted);
+  }
+}
+
+TEST(cDataBaseSockets, TimeOutInMillisecondsSaturates) {
+  struct Case {
+    int32_t seconds;
+    int32_t microseconds;
+    unsigned milliseconds;
+  };
+  const Case cases[] = {
+      {10, 0, 10000u},
+      {0, 100000, 100u},
+      {1, 500, 1001u},
+      {0, 1, 1u},  // a time-out that is not zero never turns into a poll
+      {0, 1000, 1u},
+      {0, 1001, 2u},
+      {0, 0, 0u},
+      {-5, 0, 0u},
+      {2, -1, 2000u},
+      {2147483, 647000, 2147483647u},
+      {2147483, 648000, 2147483647u},
+      {INT32_MAX, INT32_MAX, 2147483647u},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seconds) + " s " + std::to_string(c.microseconds) + " us");
+    cDataBaseSockets socket;
+    socket.timeOutSeconds = c.seconds;
+    socket.timeOutMicroseconds = c.microseconds;
+    EXPECT_EQ(socket.getTimeOutMs(), c.milliseconds);
+  }
 }
 
 TEST(cDataBaseSockets, AddressRecordsToText) {

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/cOxLogger.h"
 #include "base/cOxLoggerCallBack.h"
 #include "tests/base/logTextTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
@@ -21,13 +20,7 @@ namespace fs = std::filesystem;
 using ox3test::CoutCapture;
 using ox3test::kAbsoluteTime;
 using ox3test::matchesMask;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using ox3::test::readWholeFile;
 
 class FileLoggerTest : public ::testing::Test {
  protected:
@@ -56,10 +49,10 @@ TEST_F(FileLoggerTest, WritesLinesWithinTheFileLevelFlushedAtOnce) {
   logger.debugMsg("debug");
   logger.noclMsg("nocl");
   // Read while the sink still holds the file open.
-  EXPECT_TRUE(matchesMask(readFile(file), " - I - " + kAbsoluteTime + " - info\n" +
+  EXPECT_TRUE(matchesMask(readWholeFile(file), " - I - " + kAbsoluteTime + " - info\n" +
                                              " - F - " + kAbsoluteTime + " - fatal\n" +
                                              " - E - " + kAbsoluteTime + " - error on two lines\n"))
-      << readFile(file);
+      << readWholeFile(file);
   EXPECT_EQ(capture.text(), "") << "console is off by default";
 }
 
@@ -72,7 +65,7 @@ TEST_F(FileLoggerTest, FileLinesAreAbsoluteWhileConsoleLinesAreElapsed) {
   sink.loggerCallBackVirtualLogMessage(5, "same message");
   sink.loggerCallBackVirtualCout("plain");
   EXPECT_TRUE(matchesMask(capture.text(), " - W - 00:00:00.### - same message\n++ plain")) << capture.text();
-  EXPECT_TRUE(matchesMask(readFile(file), " - W - " + kAbsoluteTime + " - same message\n")) << readFile(file);
+  EXPECT_TRUE(matchesMask(readWholeFile(file), " - W - " + kAbsoluteTime + " - same message\n")) << readWholeFile(file);
 }
 
 TEST_F(FileLoggerTest, EnablingTruncatesAndSwitchesFiles) {
@@ -81,13 +74,13 @@ TEST_F(FileLoggerTest, EnablingTruncatesAndSwitchesFiles) {
   std::ofstream(first) << "old contents\n";
   ox3::cOxFileLogger sink;
   ASSERT_TRUE(sink.enableFileLogger(6, first.string()));
-  EXPECT_EQ(readFile(first), "");
+  EXPECT_EQ(readWholeFile(first), "");
   sink.loggerCallBackVirtualLogMessage(1, "to first");
   ASSERT_TRUE(sink.enableFileLogger(6, second.string()));
   sink.loggerCallBackVirtualLogMessage(1, "to second");
-  EXPECT_NE(readFile(first).find("to first"), std::string::npos);
-  EXPECT_EQ(readFile(first).find("to second"), std::string::npos);
-  EXPECT_NE(readFile(second).find("to second"), std::string::npos);
+  EXPECT_NE(readWholeFile(first).find("to first"), std::string::npos);
+  EXPECT_EQ(readWholeFile(first).find("to second"), std::string::npos);
+  EXPECT_NE(readWholeFile(second).find("to second"), std::string::npos);
 }
 
 TEST_F(FileLoggerTest, ClearStartsTheSameFileAgainEmpty) {
@@ -95,14 +88,14 @@ TEST_F(FileLoggerTest, ClearStartsTheSameFileAgainEmpty) {
   ox3::cOxFileLogger sink;
   ASSERT_TRUE(sink.enableFileLogger(2, file.string()));
   sink.loggerCallBackVirtualLogMessage(1, "before");
-  ASSERT_FALSE(readFile(file).empty());
+  ASSERT_FALSE(readWholeFile(file).empty());
   sink.clearFileLogger();
   EXPECT_TRUE(sink.checkFileLoggerIsEnabled());
   EXPECT_EQ(sink.getFileLoggerName(), file.string());
-  EXPECT_EQ(readFile(file), "");
+  EXPECT_EQ(readWholeFile(file), "");
   sink.loggerCallBackVirtualLogMessage(3, "above the kept level");
   sink.loggerCallBackVirtualLogMessage(2, "after");
-  EXPECT_TRUE(matchesMask(readFile(file), " - F - " + kAbsoluteTime + " - after\n")) << readFile(file);
+  EXPECT_TRUE(matchesMask(readWholeFile(file), " - F - " + kAbsoluteTime + " - after\n")) << readWholeFile(file);
 }
 
 TEST_F(FileLoggerTest, ClearWithoutANameOpensNothing) {
@@ -122,7 +115,7 @@ TEST_F(FileLoggerTest, UnopenableFileLeavesOnlyTheConsole) {
   CoutCapture capture;
   sink.loggerCallBackVirtualLogMessage(3, "console only");
   EXPECT_TRUE(matchesMask(capture.text(), " - E - 00:00:00.### - console only\n")) << capture.text();
-  EXPECT_EQ(readFile(good), "");
+  EXPECT_EQ(readWholeFile(good), "");
   EXPECT_FALSE(fs::exists(dir / "missing"));
 }
 
@@ -135,27 +128,26 @@ TEST_F(FileLoggerTest, DisableClosesAndForgetsTheName) {
   EXPECT_FALSE(sink.checkFileLoggerIsEnabled());
   EXPECT_EQ(sink.getFileLoggerName(), "");
   sink.loggerCallBackVirtualLogMessage(1, "not written");
-  const std::string text = readFile(file);
+  const std::string text = readWholeFile(file);
   EXPECT_NE(text.find("kept"), std::string::npos);
   EXPECT_EQ(text.find("not written"), std::string::npos);
 }
 
 TEST_F(FileLoggerTest, FileNameGoesThroughThePathRules) {
-  const char* savedHome = getenv("HOME");
-  const std::string restoreHome = savedHome != nullptr ? savedHome : "";
-  setenv("HOME", dir.c_str(), 1);
-  setenv("OX_LOG_TEST_DIR", dir.c_str(), 1);
-  ox3::cOxFileLogger sink;
-  const bool tildeOpened = sink.enableFileLogger(6, "~/home.log");
-  const std::string tildeName = sink.getFileLoggerName();
-  const bool variableOpened = sink.enableFileLogger(6, " ${OX_LOG_TEST_DIR}/sub/../var.log ");
-  const std::string variableName = sink.getFileLoggerName();
-  if (savedHome != nullptr) {
-    setenv("HOME", restoreHome.c_str(), 1);
-  } else {
-    unsetenv("HOME");
+  bool tildeOpened = false;
+  bool variableOpened = false;
+  std::string tildeName;
+  std::string variableName;
+  {
+    ox3::test::oxTestEnvironment environment;
+    environment.set("HOME", dir.string());
+    environment.set("OX_LOG_TEST_DIR", dir.string());
+    ox3::cOxFileLogger sink;
+    tildeOpened = sink.enableFileLogger(6, "~/home.log");
+    tildeName = sink.getFileLoggerName();
+    variableOpened = sink.enableFileLogger(6, " ${OX_LOG_TEST_DIR}/sub/../var.log ");
+    variableName = sink.getFileLoggerName();
   }
-  unsetenv("OX_LOG_TEST_DIR");
   EXPECT_TRUE(tildeOpened);
   EXPECT_EQ(tildeName, (dir / "home.log").string());
   EXPECT_TRUE(fs::exists(dir / "home.log"));
@@ -173,20 +165,20 @@ TEST_F(FileLoggerTest, HoldingSinkKeepsMessagesUntilDumped) {
   logger.setLoggerCallBack(&sink);
   logger.errorMsg("held error");
   logger.noclMsg("held detail");
-  EXPECT_EQ(readFile(file), "");
+  EXPECT_EQ(readWholeFile(file), "");
 
   const std::string dumped = " - E - " + kAbsoluteTime + " - held error\n";
   sink.dumpBufferedLogMessages();
-  EXPECT_TRUE(matchesMask(readFile(file), dumped)) << readFile(file);
+  EXPECT_TRUE(matchesMask(readWholeFile(file), dumped)) << readWholeFile(file);
   // Dumping keeps them held, and hold mode goes on.
   logger.errorMsg("still held");
   sink.dumpBufferedLogMessages();
-  EXPECT_TRUE(matchesMask(readFile(file), dumped + dumped + " - E - " + kAbsoluteTime + " - still held\n"))
-      << readFile(file);
+  EXPECT_TRUE(matchesMask(readWholeFile(file), dumped + dumped + " - E - " + kAbsoluteTime + " - still held\n"))
+      << readWholeFile(file);
 
   sink.setHoldMessages(false);
   logger.infoMsg("passed through");
-  EXPECT_NE(readFile(file).find("passed through"), std::string::npos);
+  EXPECT_NE(readWholeFile(file).find("passed through"), std::string::npos);
 }
 
 }  // namespace

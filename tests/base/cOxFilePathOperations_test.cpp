@@ -4,10 +4,8 @@
 
 #include <climits>
 #include <filesystem>
-#include <fstream>
 #include <list>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,18 +14,13 @@
 #include "base/cOxFilePath.h"
 #include "base/cOxFilePathIterator.h"
 #include "tests/base/cOxFilePathTestSupport.h"
+#include "tests/support/oxTestFiles.h"
 
 namespace {
 
 using ox3::cOxFilePath;
 using ox3test::cTempDir;
-
-std::string readAll(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using ox3::test::readWholeFile;
 
 bool onDisk(const std::string& text) {
   struct stat info;
@@ -106,7 +99,7 @@ TEST(cOxFilePathOperations, DeletesFilesButNotDirectories) {
   cOxFilePath link(temp.link("link", target));
   EXPECT_TRUE(link.deleteFile());
   EXPECT_FALSE(onDisk(temp / "link"));
-  EXPECT_EQ(readAll(target), "keep");
+  EXPECT_EQ(readWholeFile(target), "keep");
   cOxFilePath dir(temp.dir("d"));
   EXPECT_FALSE(dir.deleteFile());
   EXPECT_TRUE(dir.isDirectory());
@@ -125,7 +118,7 @@ TEST(cOxFilePathOperations, DeletesTreeWithoutFollowingLinks) {
   cOxFilePath tree(temp / "tree");
   EXPECT_TRUE(tree.deleteDirectory());
   EXPECT_FALSE(onDisk(temp / "tree"));
-  EXPECT_EQ(readAll(outside), "data");
+  EXPECT_EQ(readWholeFile(outside), "data");
 
   cOxFilePath file(outside);
   EXPECT_FALSE(file.deleteDirectory());
@@ -152,7 +145,7 @@ TEST(cOxFilePathOperations, DeleteTreeRemovesOnlyItsOwnEntries) {
   cOxFilePath tree(temp / "tree");
   EXPECT_TRUE(tree.deleteDirectory());
   EXPECT_FALSE(onDisk(temp / "tree"));
-  EXPECT_EQ(readAll(sibling), "k");
+  EXPECT_EQ(readWholeFile(sibling), "k");
 }
 
 TEST(cOxFilePathOperations, CopiesBytes) {
@@ -163,7 +156,7 @@ TEST(cOxFilePathOperations, CopiesBytes) {
   std::string target = temp / "copy.bin";
   temp.file("copy.bin", std::string(5000, 'o'));  // must be cut to length
   EXPECT_TRUE(source.copyToFile(target));
-  EXPECT_EQ(readAll(target), bytes);
+  EXPECT_EQ(readWholeFile(target), bytes);
 
   cOxFilePath empty(temp.file("empty"));
   std::string emptyCopy = temp / "empty.copy";
@@ -178,7 +171,7 @@ TEST(cOxFilePathOperations, CopyOntoItselfLeavesFileIntact) {
   for (std::string target : {file, temp / "d/../d/./self.txt", temp / "alias.txt"}) {
     cOxFilePath source(file);
     EXPECT_TRUE(source.copyToFile(target)) << target;
-    EXPECT_EQ(readAll(file), "self") << target;
+    EXPECT_EQ(readWholeFile(file), "self") << target;
   }
 }
 

@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/cOxLoggerCallBack.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3test {
@@ -52,49 +53,10 @@ class cTempDir {
   std::string m_path;
 };
 
-// Sets environment variables for one test and puts the old values back.
-class cEnvGuard {
- public:
-  ~cEnvGuard() {
-    for (auto& [name, value] : m_saved) {
-      if (value)
-        ::setenv(name.c_str(), value->c_str(), 1);
-      else
-        ::unsetenv(name.c_str());
-    }
-  }
-  void set(const std::string& name, const std::string& value) {
-    save(name);
-    ::setenv(name.c_str(), value.c_str(), 1);
-  }
-  void unset(const std::string& name) {
-    save(name);
-    ::unsetenv(name.c_str());
-  }
-
- private:
-  void save(const std::string& name) {
-    if (m_saved.count(name)) return;
-    const char* value = ::getenv(name.c_str());
-    m_saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
-  }
-  std::map<std::string, std::optional<std::string>> m_saved;
-};
-
-// Keeps every levelled message it is handed.
-class cCollectingSink : public ox3::cOxLoggerCallBack {
- public:
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
-    messages.emplace_back(level, text);
-  }
-  std::vector<std::string> textsAt(unsigned level) const {
-    std::vector<std::string> texts;
-    for (const auto& [l, t] : messages)
-      if (l == level) texts.push_back(t);
-    return texts;
-  }
-  std::vector<std::pair<unsigned, std::string>> messages;
-};
+// Environment and logger helpers kept under their old names for the tests
+// that use them.
+using cEnvGuard = ox3::test::oxTestEnvironment;
+using cCollectingSink = ox3::test::oxTestLoggerSink;
 
 }  // namespace ox3test
 

@@ -8,21 +8,20 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/oxTestLoggerSink.h"
+
 namespace {
 
-using Message = std::pair<unsigned, std::string>;
+using Message = ox3::test::oxTestLoggerSink::Message;
 
-// Sink that keeps everything it receives.
-class RecordingSink : public ox3::cOxLoggerCallBack {
+// Sink that keeps everything it receives, plain output and the interruption
+// flag too.
+class RecordingSink : public ox3::test::oxTestLoggerSink {
  public:
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
-    messages.emplace_back(level, text);
-  }
   void loggerCallBackVirtualCout(const std::string& text) override { cout.push_back(text); }
   void loggerCallBackVirtualSetActionIsInterrupted(bool value) override { interrupted = value; }
   bool loggerCallBackVirtualCheckActionIsInterrupted() override { return interrupted; }
 
-  std::vector<Message> messages;
   std::vector<std::string> cout;
   bool interrupted = false;
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "base/cOxString.h"
-#include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestLocale.h"
 
 namespace ox3 {
 namespace {
@@ -269,44 +269,25 @@ TEST(cOxStringConvertTest, ToDoubleInPointLocale) {
   expectCommaSeparatedReading();
 }
 
-// A locale whose decimal separator is the comma, for LC_NUMERIC only. New
-// machines carry only C and C.UTF-8, so it is compiled into a temporary
-// directory when the system does not have it.
+// A locale whose decimal separator is the comma, for LC_NUMERIC only.
 class DecimalCommaLocaleTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr) {
-      std::setlocale(LC_NUMERIC, "C");
-      name_ = "de_DE.UTF-8";
-      return;
-    }
-    dir_ = std::make_unique<test::oxTestTempDirectory>("oxlocale");
-    if (!dir_->ok()) return;
-    const std::string pattern = dir_->string();
-    const std::string command =
-        "localedef -i de_DE -f UTF-8 '" + pattern + "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return;
-    setenv("LOCPATH", pattern.c_str(), 1);
-    name_ = "de_DE.UTF-8";
+    locale_ = std::make_unique<test::oxTestLocale>("de_DE", "UTF-8", "de_DE.UTF-8");
   }
-
-  static void TearDownTestSuite() {
-    unsetenv("LOCPATH");
-    dir_.reset();
-  }
+  static void TearDownTestSuite() { locale_.reset(); }
 
   void SetUp() override {
-    if (name_.empty() || std::setlocale(LC_NUMERIC, name_.c_str()) == nullptr) {
-      GTEST_SKIP() << "no locale with a decimal comma: de_DE.UTF-8 is missing and "
-                      "localedef could not build it";
+    if (!locale_->ok()) GTEST_SKIP() << "no locale with a decimal comma: " << locale_->failure();
+    if (std::setlocale(LC_NUMERIC, locale_->name().c_str()) == nullptr) {
+      GTEST_SKIP() << "no locale with a decimal comma: " << locale_->name() << " cannot be set";
     }
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
   }
 
   void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
 
-  static inline std::string name_;
-  static inline std::unique_ptr<test::oxTestTempDirectory> dir_;
+  static inline std::unique_ptr<test::oxTestLocale> locale_;
 };
 
 TEST_F(DecimalCommaLocaleTest, ToDoubleAcceptsPointAndComma) {

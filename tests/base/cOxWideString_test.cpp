@@ -5,12 +5,11 @@
 #include <climits>
 #include <clocale>
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestLocale.h"
 
 namespace ox3 {
 namespace {
@@ -209,36 +208,25 @@ TEST_F(WideStringTest, FreeReplaceAndRemove) {
   EXPECT_EQ(text, L"1 tw ne");
 }
 
-// A Latin-1 locale generated into a private directory for one test; the
-// locale and LOCPATH are restored afterwards.
+// A Latin-1 locale for one test; the process locale and LOCPATH are
+// restored afterwards.
 class Latin1Locale {
  public:
   Latin1Locale() : saved_(std::setlocale(LC_ALL, nullptr)) {
-    const char* old = std::getenv("LOCPATH");
-    hadLocPath_ = old != nullptr;
-    if (hadLocPath_) savedLocPath_ = old;
-    if (!dir_.ok()) return;
-    const std::string command =
-        "localedef -i fr_FR -f ISO-8859-1 " + (dir_ / "fr_FR.ISO-8859-1").string() + " >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0) return;
-    setenv("LOCPATH", dir_.path().c_str(), 1);
-    active_ = std::setlocale(LC_ALL, "fr_FR.ISO-8859-1") != nullptr;
+    active_ = locale_.ok() && std::setlocale(LC_ALL, locale_.name().c_str()) != nullptr;
   }
-  ~Latin1Locale() {
-    std::setlocale(LC_ALL, saved_.c_str());
-    if (hadLocPath_) {
-      setenv("LOCPATH", savedLocPath_.c_str(), 1);
-    } else {
-      unsetenv("LOCPATH");
-    }
-  }
+  ~Latin1Locale() { std::setlocale(LC_ALL, saved_.c_str()); }
+  Latin1Locale(const Latin1Locale&) = delete;
+  Latin1Locale& operator=(const Latin1Locale&) = delete;
+
   bool active() const { return active_; }
+  std::string failure() const {
+    return locale_.ok() ? locale_.name() + " cannot be set" : locale_.failure();
+  }
 
  private:
   std::string saved_;
-  std::string savedLocPath_;
-  bool hadLocPath_ = false;
-  test::oxTestTempDirectory dir_{"oxlocale"};
+  test::oxTestLocale locale_{"fr_FR", "ISO-8859-1", "fr_FR.ISO-8859-1"};
   bool active_ = false;
 };
 
@@ -246,7 +234,7 @@ class Latin1Locale {
 // the case of codes 128 to 255 follows the locale too.
 TEST(WideStringLatin1, NarrowSideFollowsTheLocale) {
   Latin1Locale locale;
-  if (!locale.active()) GTEST_SKIP() << "could not generate the fr_FR.ISO-8859-1 locale with localedef";
+  if (!locale.active()) GTEST_SKIP() << locale.failure();
   cOxWideString wide("caf\xE9 \xC9T\xC9");
   EXPECT_EQ(wide, L"caf\u00e9 \u00c9T\u00c9");
   wide.lowerCase();

@@ -9,17 +9,10 @@
 #include "base/cOxLogger.h"
 #include "base/cOxLoggerCallBack.h"
 #include "tests/base/cParserBaseTestSources.h"
+#include "tests/support/oxTestLoggerSink.h"
 
 namespace ox3::test {
 namespace {
-
-class RecordingCallBack : public cOxLoggerCallBack {
- public:
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
-    messages.emplace_back(level, text);
-  }
-  std::vector<std::pair<unsigned, std::string>> messages;
-};
 
 std::string textOfSize(size_t n, unsigned seed) {
   std::mt19937 random(seed);
@@ -276,7 +269,7 @@ TEST(FileIteratorHandler, BackwardAdvanceIsReported) {
   cParserBaseFileIteratorHandler handler;
   const std::string content = textOfSize(5000, 5);
   ASSERT_EQ(handler.openTextFile(dir.write("f", content), 0), rc_ok);
-  RecordingCallBack sink;
+  oxTestLoggerSink sink;
   cOxLogger logger(7);
   logger.setLoggerCallBack(&sink);
   handler.getCharAtPosition(3000);

@@ -6,12 +6,14 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
-#include <stdlib.h>
+#include <optional>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "base/cDateAndTime.h"
 #include "tests/base/logTextTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
 
 namespace {
 
@@ -21,24 +23,18 @@ using ox3test::matchesMask;
 class TimeZone {
  public:
   explicit TimeZone(const char* zone) {
-    const char* saved = getenv("TZ");
-    m_hadZone = saved != nullptr;
-    if (m_hadZone) m_saved = saved;
-    setenv("TZ", zone, 1);
+    m_environment.emplace();
+    m_environment->set("TZ", zone);
     tzset();
   }
+  // TZ goes back first, then the zone is reloaded from it.
   ~TimeZone() {
-    if (m_hadZone) {
-      setenv("TZ", m_saved.c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
+    m_environment.reset();
     tzset();
   }
 
  private:
-  bool m_hadZone = false;
-  std::string m_saved;
+  std::optional<ox3::test::oxTestEnvironment> m_environment;
 };
 
 // Nothing else in this program moves the process-wide reference.
@@ -137,6 +133,37 @@ TEST(dateAndTime, CalendarTextsOfAKnownSecond) {
   EXPECT_EQ(ox3::getHumanReadableTimeAndDate(second), 90213);
   EXPECT_EQ(ox3::getHumanReadableTimeAndDate(1767225600), 260101);  // 2026-01-01
   EXPECT_EQ(ox3::getHumanReadableTimeAndDate(0), 0);
+}
+
+TEST(dateAndTime, TimeOfDayWithMilliseconds) {
+  TimeZone zone("XYZ-2");
+  // 2009-02-13 23:31:30 UTC.
+  const uint64_t ms = 1234567890ULL * 1000;
+  const std::tuple<uint64_t, char, const char*> cases[] = {
+      {ms, '.', "01:31:30.000"},          {ms + 7, '.', "01:31:30.007"},
+      {ms + 42, ',', "01:31:30,042"},     {ms + 999, '.', "01:31:30.999"},
+      {ms + 1000, '.', "01:31:31.000"},   {0, '.', "02:00:00.000"},
+      {UINT64_MAX, '.', "05:14:07.615"},  // seconds clamped, milliseconds kept
+  };
+  for (const auto& [stamp, point, text] : cases) {
+    EXPECT_EQ(ox3::get_time_of_day_ms_precision_as_string(stamp, point), text) << stamp;
+  }
+  EXPECT_EQ(ox3::get_time_of_day_ms_precision_as_string(ms + 5), "01:31:30.005");
+}
+
+TEST(dateAndTime, TimeValuesSinceAStart) {
+  const uint64_t earlier = ox3::get_time_stamp_ms_precision();
+  const timeval before = ox3::get_time_val();
+  const uint64_t later = ox3::get_time_stamp_ms_precision();
+  EXPECT_GE(static_cast<uint64_t>(before.tv_sec), earlier / 1000);
+  EXPECT_LE(static_cast<uint64_t>(before.tv_sec), later / 1000);
+  timeval start = before;
+  start.tv_sec -= 90;
+  const timeval since = ox3::get_time_val_since(start);
+  EXPECT_GE(since.tv_sec, 90);
+  EXPECT_LT(since.tv_sec, 92);
+  EXPECT_GT(since.tv_usec, -1000000);
+  EXPECT_LT(since.tv_usec, 1000000);
 }
 
 TEST(dateAndTime, CalendarTextsFollowTheLocalZone) {

@@ -1,30 +1,11 @@
 #ifndef OX_TESTS_BASE_SQLITECLITESTSUPPORT_H
 #define OX_TESTS_BASE_SQLITECLITESTSUPPORT_H
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
+#include "tests/support/oxTestSqliteCli.h"
 
 namespace ox3test {
 
-// Runs SQL on a database file through the sqlite3 command-line tool, the
-// independent reader; the script goes into scriptDir. Returns its output
-// with errors.
-inline std::string runSqliteCli(const std::string& dbFile, const std::filesystem::path& scriptDir,
-                                const std::string& sql) {
-  const std::filesystem::path script = scriptDir / "script.sql";
-  std::ofstream(script) << sql << "\n";
-  const std::string command = "sqlite3 -batch '" + dbFile + "' < '" + script.string() + "' 2>&1";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char chunk[512];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) out.append(chunk, n);
-    pclose(pipe);
-  }
-  return out;
-}
+using ox3::test::runSqliteCli;
 
 }  // namespace ox3test
 

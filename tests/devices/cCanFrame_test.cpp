@@ -58,5 +58,24 @@ TEST(cCanFrameTest, LengthNeverExceedsTheEightDataBytes) {
   EXPECT_EQ(frame.toString(), "0x1 [f] 0x 00 01 02 03 04 05 06 07 ");
 }
 
+TEST(cCanFrameTest, StandardDataFramesHaveElevenBitIdentifiersAndEightBytes) {
+  struct Case {
+    uint32_t identifier;
+    uint32_t length;
+    bool standard;
+  };
+  const Case cases[] = {
+      {0x0, 0, true},         {0x7FF, 8, true},         {0x123, 3, true},
+      {0x800, 0, false},      {0x7FF, 9, false},        {0x80000123, 2, false},
+      {0x40000001, 0, false}, {0xFFFFFFFF, 15, false},
+  };
+  for (const Case& c : cases) {
+    cCanFrame frame;
+    frame.identifier = c.identifier;
+    frame.length = c.length;
+    EXPECT_EQ(frame.checkIsStandardDataFrame(), c.standard) << frame.toString();
+  }
+}
+
 }  // namespace
 }  // namespace ox3

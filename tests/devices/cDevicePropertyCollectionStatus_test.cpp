@@ -51,6 +51,7 @@ TEST(cDevicePropertyCollectionStatus, moduleStatusRulesApplyInOrder) {
       {moduleGood & ~B(10), status_safety_loop_open},
       {moduleGood & ~B(14), status_max_temperature_exceeded},
       {moduleGood | B(11) | B(6), status_event_occurred},
+      {(moduleGood & ~B(10)) | B(6), status_safety_loop_open},
       {moduleGood | B(6), status_input_error},
       {0, status_sum_error},
       {moduleGood | B(4) | B(11), status_maintenance_required},

@@ -125,7 +125,10 @@ TEST_F(cNetworkCanBusDeviceTest, RefusedOpensLeaveTheDeviceClosedAndUnchanged) {
   const Case cases[] = {
       {"host name", "gateway.local", gateway.boundPort, receivePort},
       {"empty host", "", gateway.boundPort, receivePort},
+      {"short address", "127.2", gateway.boundPort, receivePort},
+      {"hexadecimal address", "0x7f.0.0.2", gateway.boundPort, receivePort},
       {"port beyond 16 bits", "127.0.0.2", 65536u + gateway.boundPort, receivePort},
+      {"second port beyond 16 bits", "127.0.0.2", gateway.boundPort, 65536u + receivePort},
       {"receive port in use", "127.0.0.2", gateway.boundPort, holder.boundPort},
   };
   for (const Case& c : cases) {

@@ -112,7 +112,8 @@ TEST_F(cNetworkCanDeviceTest, WritesOneBigEndianRecordPerFrameFromTheSendPort) {
 
 TEST_F(cNetworkCanDeviceTest, HostMustBeADottedAddress) {
   const cCanFrame frame = frameOf(0x1, 1, {1});
-  for (const char* host : {"localhost", "", "127.0.0", "127.0.0.2.1"}) {
+  for (const char* host :
+       {"localhost", "", "127.0.0", "127.0.0.2.1", "127.2", "0x7f.0.0.2", "127.0.0.2 x"}) {
     SCOPED_TRACE(host);
     EXPECT_FALSE(sender.writeCanRaw(frame, host, gateway.boundPort));
     EXPECT_FALSE(sender.writeCanRaw(std::vector<cCanFrame>{frame}, host, gateway.boundPort));

@@ -111,7 +111,10 @@ TEST(cNetworkSerialInterfaceTest, TextsThatAreNoScpiConnectionMakeNoAttempt) {
   for (const std::string& text : std::vector<std::string>{
            "snmp://127.0.0.1:" + port, "network-can://127.0.0.1:" + port, "127.0.0.1:" + port,
         "network-scpi://127.0.0.1", "network-scpi://:" + port, "network-scpi://127.0.0.1:x",
-        "network-scpi://127.0.0.1:70000"}) {
+        "network-scpi://127.0.0.1:70000", "network-scpi://127.0.0.1:65536",
+        "network-scpi://127.0.0.1:0", "network-scpi://127.0.0.1:" + port + ":x",
+        "NETWORK-SCPI://127.0.0.1:" + port, " network-scpi://127.0.0.1:" + port,
+        "network-scpi:/127.0.0.1:" + port, "network-scpi://localhost.:" + port}) {
     SCOPED_TRACE(text);
     cNetworkSerialInterface device;
     EXPECT_FALSE(device.openSerialBus(text, zel::interface_network_scpi));

@@ -13,6 +13,7 @@
 #include "base/cOxPlugin.h"
 #include "devices/cUsbDeviceScan.h"
 #include "devices/usbLibrary.h"
+#include "tests/support/oxTestLoggerSink.h"
 
 namespace ox3 {
 namespace {
@@ -93,20 +94,6 @@ class cFakeUsb {
   }
 
   cOxPlugin library;
-};
-
-class cCapturedLog : public cOxLoggerCallBack {
- public:
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
-    lines.emplace_back(level, text);
-  }
-  bool has(unsigned level, const std::string& text) const {
-    for (const auto& line : lines) {
-      if (line.first == level && line.second == text) return true;
-    }
-    return false;
-  }
-  std::vector<std::pair<unsigned, std::string>> lines;
 };
 
 // A 16-byte command as the adapter receives it.
@@ -248,12 +235,12 @@ TEST(UsbDeviceResults, TextsErrorCountAndLostFlag) {
     EXPECT_EQ(device.getRC("libusb_open", 0), "");
     EXPECT_EQ(device.getErrorCount(), 0);
   }
-  cCapturedLog log;
+  test::oxTestLoggerSink log;
   cUsbDevice device("/nonexistent");
   device.setLoggerCallBack(&log);
   device.printRC(-1);
   device.printRC("libusb_close", 0);
-  ASSERT_EQ(log.lines.size(), 1u);
+  ASSERT_EQ(log.messages.size(), 1u);
   EXPECT_TRUE(log.has(3, "USB : cUsbDevice () : io error."));
 }
 
@@ -261,7 +248,7 @@ TEST_F(PeakUsbTest, OpenWalksTheStepsAndCloseUndoesThem) {
   fake.reset(2);
   fake.setKernelDriverActive(1);
   fake.setConfiguration(1);
-  cCapturedLog log;
+  test::oxTestLoggerSink log;
   cUsbDevice device(OX_FAKE_USB_LIBRARY);
   device.setLoggerCallBack(&log);
 
@@ -320,7 +307,7 @@ TEST_F(PeakUsbTest, OpeningReportsFailuresAndLeavesNoHandleBehind) {
     fake.reset(1);
     fake.setKernelDriverActive(1);
     fake.fail(c.call, c.result, 0);
-    cCapturedLog log;
+    test::oxTestLoggerSink log;
     cUsbDevice device(OX_FAKE_USB_LIBRARY);
     device.setLoggerCallBack(&log);
     EXPECT_EQ(device.openPeakCanUsb(0, 0, 1), c.opens);
@@ -352,14 +339,14 @@ TEST_F(PeakUsbTest, OpeningReportsFailuresAndLeavesNoHandleBehind) {
 }
 
 TEST_F(PeakUsbTest, TransfersNeedAnOpenDevice) {
-  cCapturedLog log;
+  test::oxTestLoggerSink log;
   cUsbDevice device(OX_FAKE_USB_LIBRARY);
   device.setLoggerCallBack(&log);
   unsigned char buffer[16] = {};
   EXPECT_FALSE(device.writeData(1, buffer, sizeof(buffer)));
   EXPECT_FALSE(device.readData(1, buffer, sizeof(buffer)));
   EXPECT_EQ(fake.sentCount(), 0);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.messages.empty());
 }
 
 // ---- the PEAK adapter ----
@@ -434,7 +421,7 @@ TEST_F(PeakUsbTest, BitRateWords) {
       {5000, 0x7F7F},   {10000, 0x672F},  {20000, 0x532F},  {50000, 0x472F},  {100000, 0x432F},
       {125000, 0x031C}, {250000, 0x011C}, {500000, 0x001C}, {1000000, 0x0014},
   };
-  cCapturedLog log;  // outlives the port, which logs when it closes
+  test::oxTestLoggerSink log;  // outlives the port, which logs when it closes
   cPeakUsbCanDevice port(OX_FAKE_USB_LIBRARY);
   openAdapter(port);
   for (const auto& entry : table) {
@@ -655,17 +642,17 @@ TEST_F(PeakUsbTest, ReadingStopsAtTheEndOfTheMessage) {
 }
 
 TEST_F(PeakUsbTest, ReadingWithNothingToDeliverGivesNoFramesAndNoError) {
-  cCapturedLog log;
+  test::oxTestLoggerSink log;
   cPeakUsbCanDevice port(OX_FAKE_USB_LIBRARY);
   port.setLoggerCallBack(&log);
   openAdapter(port);
-  log.lines.clear();
+  log.messages.clear();
 
   std::vector<cCanFrame> frames = {makeFrame(0x555, {5})};
   EXPECT_TRUE(port.readCanRaw(frames));
   EXPECT_TRUE(frames.empty());
   EXPECT_GT(fake.lastTimeout(), 0u);
-  EXPECT_TRUE(log.lines.empty());
+  EXPECT_TRUE(log.messages.empty());
   EXPECT_EQ(port.getErrorCount(), 0);
 
   cCanFrame frame = makeFrame(0x555, {5});

@@ -30,6 +30,10 @@ TEST(QuarnModule, StatusRulesInTheirOrder) {
       {kGood & ~(1u << 12), dp::status_error},
       {kGood & ~(1u << 10), dp::status_safety_loop_open},
       {kGood | (1u << 6), dp::status_input_error},
+      // An input error ranks above an active event and an open safety loop.
+      {kGood | (1u << 6) | (1u << 11), dp::status_input_error},
+      {(kGood & ~(1u << 10)) | (1u << 6), dp::status_input_error},
+      {(kGood & ~(1u << 8)) | (1u << 6), dp::status_sum_error},
       {kGood & ~(1u << 8), dp::status_sum_error},
       {0, dp::status_sum_error},
   };

@@ -106,8 +106,18 @@ TEST_F(cSerialCanDeviceTest, DecodesStandardFrameRecords) {
       {"t7ff80102030405060708xyz", true, "0x7ff [8] 0x 01 02 03 04 05 06 07 08 "},
       {"tABC1ff", true, "0xabc [1] 0x ff "},
       {"tabc1FF", true, "0xabc [1] 0x ff "},
-      {"t123g", true, "0x123 [0] 0x "},            // not a digit: length 0
-      {"t1232zz11", true, "0x123 [2] 0x 00 11 "},  // not a digit counts as 0
+      // Any character that should be a digit and is not refuses the record.
+      {"t123g", false, ""},
+      {"t1232zz11", false, ""},
+      {"t12g0", false, ""},
+      {"tx230", false, ""},
+      {"t0x11ab", false, ""},   // "0x" is no prefix inside a field
+      {"t12310x", false, ""},
+      {"t123 0", false, ""},
+      {"t12321 22", false, ""},
+      {"t1232112-", false, ""},
+      {"t0001", false, ""},
+      {"t000800000000000000ff", true, "0x0 [8] 0x 00 00 00 00 00 00 00 ff "},
       {"t123901020304050607080910", false, ""},    // length digit above 8
       {"t123f0102030405060708090a0b0c0d0e0f", false, ""},
   };

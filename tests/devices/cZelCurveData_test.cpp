@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 
 #include "base/dateAndTime.h"
 #include "devices/oxWpDataPluginFunctions.h"
+#include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
@@ -40,9 +42,14 @@ bool splitLogLine(const std::string& line, uint64_t& timeOfDayMs, std::string& b
 class cZelCurveDataTest : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("TZ", "UTC", 1);
+    zone_.emplace();
+    zone_->set("TZ", "UTC");
     tzset();
     ASSERT_TRUE(temp.ok());
+  }
+  void TearDown() override {
+    zone_.reset();
+    tzset();
   }
 
   std::vector<std::string> lines(const std::string& path) const {
@@ -53,6 +60,8 @@ class cZelCurveDataTest : public testing::Test {
   }
   std::string path(const std::string& name) const { return (dir / name).string(); }
 
+  // Dropped in TearDown, so that the zone is reloaded once TZ is back.
+  std::optional<test::oxTestEnvironment> zone_;
   const test::oxTestTempDirectory temp{"ox_curves_"};
   const fs::path dir = temp.path();
   cZelCurveData store;

@@ -3,18 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/cZelVirtual.h"
 #include "base/cDataBaseInterface.h"
-#include "base/cOxLoggerCallBack.h"
+#include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestSqliteCli.h"
+#include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3 {
 namespace {
@@ -23,20 +22,11 @@ using sqliteDataBaseInterface::flagReadOnly;
 using sqliteDataBaseInterface::flagRecreate;
 using sqliteDataBaseInterface::flagReadWrite;
 
-// Collects what a logger forwards.
-class cCollectingSink : public cOxLoggerCallBack {
- public:
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
-    messages.emplace_back(level, text);
-  }
-  std::vector<std::pair<unsigned, std::string>> messages;
-};
-
 // A logger that forwards every level into a sink.
 struct cLoggedMessages {
   cLoggedMessages() { logger.setLoggerCallBack(&sink); }
   cOxLogger logger{7};
-  cCollectingSink sink;
+  test::oxTestLoggerSink sink;
 };
 
 class cNullApplication : public cZelVirtual {
@@ -55,27 +45,18 @@ cDevice prototype(uint32_t kind, const std::string& portName = std::string()) {
 class cZelMainDataStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zelmaindata_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    path_ = (dir_ / "config.db").string();
+    ASSERT_TRUE(temp_.ok());
+    path_ = (temp_ / "config.db").string();
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // One query through the sqlite3 command-line tool.
   std::string sqlite(const std::string& sql) const {
-    const std::string command = "sqlite3 '" + path_ + "' \"" + sql + "\"";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string out;
-    char chunk[256];
-    while (pipe && fgets(chunk, sizeof chunk, pipe.get())) out += chunk;
+    std::string out = test::runSqliteCli(path_, temp_.path(), sql);
     while (!out.empty() && out.back() == '\n') out.pop_back();
     return out;
   }
 
-  std::filesystem::path dir_;
+  const test::oxTestTempDirectory temp_{"zelmaindata_"};
   std::string path_;
 };
 
@@ -148,7 +129,7 @@ TEST(cZelMainDataTest, RefusesKindsWhoseClassIsMissingWithAMessage) {
   const uint32_t plain[] = {0, 10, 18, 24, 27, 48, 69, 73, 100, 131, 150, 152,
                             200, 300, 303, 305, 307, 308, 310, 312, 313, 315, 501, 0xFFFFFFFFu};
   cZelMainData registry;
-  cCollectingSink sink;
+  test::oxTestLoggerSink sink;
   registry.getLogger().setLoggerCallBack(&sink);
   for (uint32_t kind : missing) {
     SCOPED_TRACE(kind);
