@@ -19,41 +19,19 @@
 #include <set>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
+
+#include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestLoopback.h"
 
 namespace {
 
 using ox3::cDataBaseSockets;
+using ox3::test::oxTestLoggerSink;
 using ::testing::HasSubstr;
 
-// Keeps every message of a socket's logger with its level.
-class cCollectingCallBack : public ox3::cOxLoggerCallBack {
- public:
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
-    messages.emplace_back(level, text);
-  }
-  bool has(unsigned level, const std::string& text) const {
-    for (const auto& m : messages) {
-      if (m.first == level && m.second == text) return true;
-    }
-    return false;
-  }
-  int count(const std::string& text) const {
-    int n = 0;
-    for (const auto& m : messages) n += m.second == text ? 1 : 0;
-    return n;
-  }
-  std::string all() const {
-    std::string text;
-    for (const auto& m : messages) text += std::to_string(m.first) + ": " + m.second + "\n";
-    return text;
-  }
-  std::vector<std::pair<unsigned, std::string>> messages;
-};
-
 // Lets the socket's level-7 messages through to the collector.
-void captureMessages(cDataBaseSockets& socket, cCollectingCallBack& callBack) {
+void captureMessages(cDataBaseSockets& socket, oxTestLoggerSink& callBack) {
   static_cast<ox3::cOxLogger&>(socket) = ox3::cOxLogger(7);
   socket.setLoggerCallBack(&callBack);
 }
@@ -63,28 +41,11 @@ void setShortTimeOut(cDataBaseSockets& socket) {
   socket.timeOutMicroseconds = 50000;
 }
 
-// A run of `count` consecutive ports that nothing listens on at the moment.
+// A run of `count` consecutive loopback ports that nothing listens on at the moment.
 unsigned long long freePorts(int count) {
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    const unsigned long long first = ntohs(address.sin_port);
-    if (first + count > 65535) continue;
-    bool allFree = true;
-    for (int i = 0; i < count && allFree; ++i) {
-      cDataBaseSockets server;
-      allFree = server.startServer(first + i) == ox3::rc_ok;
-    }
-    if (allFree) return first;
-  }
-  ADD_FAILURE() << "no run of free ports found";
-  return 0;
+  const uint16_t first = ox3::test::freeLoopbackPorts(count);
+  if (first == 0) ADD_FAILURE() << "no run of free ports found";
+  return first;
 }
 
 // A connected pair: `client` connected to a server, `peer` its accepted end.
@@ -133,7 +94,7 @@ TEST(cDataBaseSockets, NewObjectIsClosedWithTenSecondTimeOut) {
 TEST(cDataBaseSockets, ServerAndClientExchangeBytesBothWays) {
   const unsigned long long port = freePorts(1);
   cDataBaseSockets server;
-  cCollectingCallBack serverLog;
+  oxTestLoggerSink serverLog;
   captureMessages(server, serverLog);
   ASSERT_EQ(server.startServer(port), ox3::rc_ok);
   EXPECT_EQ(server.serverPort, port);
@@ -186,7 +147,7 @@ TEST(cDataBaseSockets, ServerRangeSkipsBusyPort) {
   ASSERT_EQ(holder.startServer(first), ox3::rc_ok);
 
   cDataBaseSockets server;
-  cCollectingCallBack log;
+  oxTestLoggerSink log;
   captureMessages(server, log);
   ASSERT_EQ(server.startServer(first, first + 1), ox3::rc_ok);
   EXPECT_EQ(server.serverPort, first + 1);
@@ -200,7 +161,7 @@ TEST(cDataBaseSockets, ServerRangeSkipsBusyPort) {
   EXPECT_EQ(refused.startServer(first, first + 1), ox3::rc_failed);
   EXPECT_FALSE(refused.checkIsConnected());
   EXPECT_EQ(refused.serverPort, 0u);
-  cCollectingCallBack emptyLog;
+  oxTestLoggerSink emptyLog;
   captureMessages(refused, emptyLog);
   EXPECT_EQ(refused.startServer(7, 3), ox3::rc_failed);
   EXPECT_FALSE(refused.checkIsConnected());
@@ -216,7 +177,7 @@ TEST(cDataBaseSockets, ClientRangeTakesFirstAnsweringPort) {
   for (int seconds : {1, 0}) {
     SCOPED_TRACE(seconds);
     cDataBaseSockets client;
-    cCollectingCallBack log;
+    oxTestLoggerSink log;
     captureMessages(client, log);
     client.timeOutSeconds = seconds;
     unsigned long long port = 0;
@@ -242,7 +203,7 @@ TEST(cDataBaseSockets, RefusedConnectRetriesOnceUnderOtherLocalName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.host);
     cDataBaseSockets client;
-    cCollectingCallBack log;
+    oxTestLoggerSink log;
     captureMessages(client, log);
     client.timeOutSeconds = 0;
     EXPECT_EQ(client.connectToSocket(c.host, port), ox3::rc_failed);
@@ -256,7 +217,7 @@ TEST(cDataBaseSockets, RefusedConnectRetriesOnceUnderOtherLocalName) {
 
 TEST(cDataBaseSockets, WaitsEndAfterTheTimeOut) {
   cConnectedPair pair;
-  cCollectingCallBack log;
+  oxTestLoggerSink log;
   captureMessages(pair.client, log);
 
   EXPECT_EQ(pair.client.receive(true), ox3::rc_timeout);

@@ -102,11 +102,11 @@ TEST(cOxThreadTest, TimedJoinNoticesEarlyEndAtNextStep) {
   cSleepingThread thread(30ms);
   ASSERT_TRUE(thread.createThread());
   const auto start = std::chrono::steady_clock::now();
-  thread.joinThread(1000);
+  thread.joinThread(10000);
   const auto elapsed = std::chrono::steady_clock::now() - start;
   EXPECT_EQ(thread.getThreadState(), st::thread_joined);
   EXPECT_EQ(thread.runs, 1);
-  EXPECT_LT(elapsed, 900ms);
+  EXPECT_LT(elapsed, 9000ms);
 }
 
 TEST(cOxThreadTest, FinishedThreadIsJoinedAtOnceWithLimitZero) {

@@ -6,36 +6,18 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
-#include <optional>
 #include <string>
 #include <thread>
 #include <tuple>
 
 #include "base/cDateAndTime.h"
 #include "tests/base/logTextTestSupport.h"
-#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestTimeZone.h"
 
 namespace {
 
+using ox3::test::oxTestTimeZone;
 using ox3test::matchesMask;
-
-// Fixes the local time zone for the lifetime of the object.
-class TimeZone {
- public:
-  explicit TimeZone(const char* zone) {
-    m_environment.emplace();
-    m_environment->set("TZ", zone);
-    tzset();
-  }
-  // TZ goes back first, then the zone is reloaded from it.
-  ~TimeZone() {
-    m_environment.reset();
-    tzset();
-  }
-
- private:
-  std::optional<ox3::test::oxTestEnvironment> m_environment;
-};
 
 // Nothing else in this program moves the process-wide reference.
 TEST(dateAndTime, ProcessReferenceStartsAtTheEpochAndMovesOnReset) {
@@ -119,7 +101,7 @@ TEST(cDateAndTime, MeasuresFromItsStart) {
 }
 
 TEST(dateAndTime, CalendarTextsOfAKnownSecond) {
-  TimeZone utc("UTC");
+  const oxTestTimeZone utc("UTC");
   // 2009-02-13 23:31:30 UTC, a Friday.
   const uint64_t second = 1234567890;
   EXPECT_EQ(ox3::getFormatedTimeAndDate(second, "%Y-%m-%d %H:%M:%S"), "2009-02-13 23:31:30");
@@ -136,7 +118,7 @@ TEST(dateAndTime, CalendarTextsOfAKnownSecond) {
 }
 
 TEST(dateAndTime, TimeOfDayWithMilliseconds) {
-  TimeZone zone("XYZ-2");
+  const oxTestTimeZone zone("XYZ-2");
   // 2009-02-13 23:31:30 UTC.
   const uint64_t ms = 1234567890ULL * 1000;
   const std::tuple<uint64_t, char, const char*> cases[] = {
@@ -167,14 +149,14 @@ TEST(dateAndTime, TimeValuesSinceAStart) {
 }
 
 TEST(dateAndTime, CalendarTextsFollowTheLocalZone) {
-  TimeZone zone("EST5");
+  const oxTestTimeZone zone("EST5");
   EXPECT_EQ(ox3::getTime(0), "Wed Dec 31 19:00:00 1969");
   EXPECT_EQ(ox3::getFormatedTimeAndDate(0, "%d %H"), "31 19");
   EXPECT_EQ(ox3::getHumanReadableTimeAndDate(1), 691231);
 }
 
 TEST(dateAndTime, FormattingClampsToThe32BitRangeAndItsBuffer) {
-  TimeZone utc("UTC");
+  const oxTestTimeZone utc("UTC");
   const std::pair<uint64_t, const char*> cases[] = {
       {2147483647ULL, "2038-01-19 03:14:07"},
       {2147483648ULL, "2038-01-19 03:14:07"},
@@ -198,7 +180,7 @@ TEST(dateAndTime, FormattingClampsToThe32BitRangeAndItsBuffer) {
 }
 
 TEST(dateAndTime, CurrentTextsHaveTheirShapes) {
-  TimeZone utc("UTC");
+  const oxTestTimeZone utc("UTC");
   const std::pair<std::string, const char*> cases[] = {
       {ox3::getCurrentDate(), "##-##-####"},
       {ox3::getCurrentDateReverse(), "####-##-##"},

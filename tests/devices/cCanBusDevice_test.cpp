@@ -128,7 +128,9 @@ TEST(cCanBusDeviceTest, CopiesCarryTheTextsAndNotTheThread) {
   EXPECT_FALSE(device.deviceVirtualCheckCanBeRemoved());
 }
 
-TEST(cCanBusDeviceTest, ThreadResetsTheBusValueWhenItEnds) {
+// --- tests that wait on the wall clock ---
+
+TEST(cCanBusDeviceWallClockTest, ThreadResetsTheBusValueWhenItEnds) {
   cCanBusDevice device;
   device.openCanBus(5u, zel::interface_serial_can);
   device.deviceVirtualStartReadingOfData();

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "tests/support/oxTestLoopback.h"
+
 namespace ox3::test {
 
 inline sockaddr_in makeAddress(const char* address, uint16_t port) {
@@ -72,10 +74,7 @@ class cUdpPeer {
 };
 
 // A UDP port that was free a moment ago.
-inline uint16_t findFreePort() {
-  const cUdpPeer probe("0.0.0.0", 0);
-  return probe.boundPort;
-}
+inline uint16_t findFreePort() { return freeLoopbackPorts(1, SOCK_DGRAM); }
 
 }  // namespace ox3::test
 

@@ -167,7 +167,12 @@ TEST_F(cNetworkCanBusDeviceTest, ACopyTakesTheSettingsButNotTheOpenSockets) {
   device.closeCanBus();
 }
 
-TEST_F(cNetworkCanBusDeviceTest, AStoppedThreadLeavesItsReadAndEndsWithoutCancellation) {
+// --- tests that wait on the wall clock ---
+
+// The reading thread has to end within its join limit.
+class cNetworkCanBusDeviceWallClockTest : public cNetworkCanBusDeviceTest {};
+
+TEST_F(cNetworkCanBusDeviceWallClockTest, AStoppedThreadLeavesItsReadAndEndsWithoutCancellation) {
   cFrameReader device;
   ASSERT_TRUE(device.openCanBus("127.0.0.2", gateway.boundPort, receivePort,
                                 zel::interface_network_can_dudi));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/support/oxTestLoopback.h"
 
 namespace ox3 {
 namespace {
@@ -67,19 +68,6 @@ class cEchoServer {
   std::thread worker;
 };
 
-// A port on 127.0.0.1 where nobody listens.
-uint16_t closedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in local{};
-  local.sin_family = AF_INET;
-  ::inet_pton(AF_INET, "127.0.0.1", &local.sin_addr);
-  ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
-  socklen_t length = sizeof local;
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
-  ::close(fd);
-  return ntohs(local.sin_port);
-}
-
 // A module device's read step in small: reconnect when allowed, ask, read.
 class cQueryingInterface : public cNetworkSerialInterface {
  public:
@@ -125,8 +113,11 @@ TEST(cNetworkSerialInterfaceTest, TextsThatAreNoScpiConnectionMakeNoAttempt) {
 }
 
 TEST(cNetworkSerialInterfaceTest, CountsFailedAttemptsAndPacesTheNextOne) {
+  // A port on 127.0.0.1 where nobody listens.
+  const uint16_t closedPort = test::freeLoopbackPorts();
+  ASSERT_NE(closedPort, 0);
   cNetworkSerialInterface device;
-  device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(closedPort()));
+  device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(closedPort));
   for (unsigned attempt = 1; attempt <= 3; ++attempt) {
     EXPECT_FALSE(device.openSerialBus());
     EXPECT_EQ(device.getFailedConnectionAttempts(), attempt);

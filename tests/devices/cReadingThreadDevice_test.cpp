@@ -107,37 +107,6 @@ const cDeviceKind kPortDevices[] = {
     kind<cCountingScpi<cNetworkSerialInterface>>("scpiTcp"),
 };
 
-class cReadingThreadLifecycleTest : public ::testing::TestWithParam<cDeviceKind> {};
-
-TEST_P(cReadingThreadLifecycleTest, StartsOnceAndEndsOnItsOwnWhenRemoved) {
-  auto probe = std::make_shared<cStepProbe>();
-  cZelCurveData store;
-  test::cRecordingCallBack application;
-  std::unique_ptr<cReadingThreadDevice> device = GetParam().make(probe);
-
-  // Never started: removable at once, and no stop is asked.
-  EXPECT_TRUE(device->deviceVirtualCheckCanBeRemoved());
-  EXPECT_FALSE(device->checkStopRequested());
-
-  device->mCallBack = &application;
-  device->mCurveData = &store;
-  EXPECT_TRUE(device->deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return probe->passes.load() > 0; }));
-  EXPECT_TRUE(device->deviceVirtualStartReadingOfData());
-  EXPECT_EQ(application.texts(test::kCrateLogAction), std::vector<std::string>{"Monitoring starts."});
-
-  EXPECT_FALSE(device->deviceVirtualCheckCanBeRemoved());
-  EXPECT_TRUE(device->deviceVirtualCheckCanBeRemoved());
-  // The stop was seen by the loop: the thread was joined, not cancelled.
-  EXPECT_EQ(device->getThreadState(), oxThread::thread_joined);
-  EXPECT_TRUE(device->checkStopRequested());
-  EXPECT_EQ(device->mCallBack, nullptr);
-  EXPECT_EQ(device->mCurveData, nullptr);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllTransports, cReadingThreadLifecycleTest, ::testing::ValuesIn(kPortDevices),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(cReadingThreadDeviceTest, StepReceivesTheCountersAndKeepsItsPlaceInThem) {
   auto probe = std::make_shared<cStepProbe>();
   cCountingCanBus<cCanBusDevice> device(probe);
@@ -174,6 +143,38 @@ TEST(cReadingThreadDeviceTest, AThrowingStepIsReportedOnceAndReadingGoesOn) {
 }
 
 // --- tests that wait on the wall clock ---
+
+class cReadingThreadLifecycleWallClockTest : public ::testing::TestWithParam<cDeviceKind> {};
+
+TEST_P(cReadingThreadLifecycleWallClockTest, StartsOnceAndEndsOnItsOwnWhenRemoved) {
+  auto probe = std::make_shared<cStepProbe>();
+  cZelCurveData store;
+  test::cRecordingCallBack application;
+  std::unique_ptr<cReadingThreadDevice> device = GetParam().make(probe);
+
+  // Never started: removable at once, and no stop is asked.
+  EXPECT_TRUE(device->deviceVirtualCheckCanBeRemoved());
+  EXPECT_FALSE(device->checkStopRequested());
+
+  device->mCallBack = &application;
+  device->mCurveData = &store;
+  EXPECT_TRUE(device->deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return probe->passes.load() > 0; }));
+  EXPECT_TRUE(device->deviceVirtualStartReadingOfData());
+  EXPECT_EQ(application.texts(test::kCrateLogAction), std::vector<std::string>{"Monitoring starts."});
+
+  EXPECT_FALSE(device->deviceVirtualCheckCanBeRemoved());
+  EXPECT_TRUE(device->deviceVirtualCheckCanBeRemoved());
+  // The stop was seen by the loop: the thread was joined, not cancelled.
+  EXPECT_EQ(device->getThreadState(), oxThread::thread_joined);
+  EXPECT_TRUE(device->checkStopRequested());
+  EXPECT_EQ(device->mCallBack, nullptr);
+  EXPECT_EQ(device->mCurveData, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllTransports, cReadingThreadLifecycleWallClockTest,
+                         ::testing::ValuesIn(kPortDevices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(cReadingThreadWallClockTest, DestroyingARunningDeviceLetsItsThreadLogOutAndEnd) {
   for (const cDeviceKind& kind : kPortDevices) {

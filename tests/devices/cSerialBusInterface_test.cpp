@@ -72,7 +72,24 @@ TEST_F(cSerialBusInterfaceTest, OpensTheLineAt9600BaudAndClosesIt) {
   EXPECT_FALSE(missing.mSerialPort.checkSerialPortIsOpen());
 }
 
-TEST_F(cSerialBusInterfaceTest, ReadingThreadQueriesThenLogsOutAndClosesTheLine) {
+TEST_F(cSerialBusInterfaceTest, ACopyTakesTheSettingsButNotTheOpenLine) {
+  cSerialBusInterface device;
+  ASSERT_TRUE(device.openSerialBus(pty.slaveName, zel::interface_zav));
+  device.mQueryFailureCount = 4;
+  cSerialBusInterface copy(device);
+  EXPECT_FALSE(copy.mSerialPort.checkSerialPortIsOpen());
+  EXPECT_EQ(copy.mPortName, pty.slaveName);
+  EXPECT_EQ(copy.mQueryFailureCount, 4u);
+  EXPECT_TRUE(device.mSerialPort.checkSerialPortIsOpen());
+  device.closeSerialBus();
+}
+
+// --- tests that wait on the wall clock ---
+
+// The reading thread has to end within its join limit.
+class cSerialBusInterfaceWallClockTest : public cSerialBusInterfaceTest {};
+
+TEST_F(cSerialBusInterfaceWallClockTest, ReadingThreadQueriesThenLogsOutAndClosesTheLine) {
   const test::cPtyFarEnd module(pty, '\n', echoAndAnswer);
   cQueryingInterface device;
   device.mPortName = pty.slaveName;
@@ -86,18 +103,6 @@ TEST_F(cSerialBusInterfaceTest, ReadingThreadQueriesThenLogsOutAndClosesTheLine)
   EXPECT_EQ(device.getThreadState(), oxThread::thread_joined);
   EXPECT_EQ(device.logOuts.load(), 1u);
   EXPECT_FALSE(device.mSerialPort.checkSerialPortIsOpen());
-}
-
-TEST_F(cSerialBusInterfaceTest, ACopyTakesTheSettingsButNotTheOpenLine) {
-  cSerialBusInterface device;
-  ASSERT_TRUE(device.openSerialBus(pty.slaveName, zel::interface_zav));
-  device.mQueryFailureCount = 4;
-  cSerialBusInterface copy(device);
-  EXPECT_FALSE(copy.mSerialPort.checkSerialPortIsOpen());
-  EXPECT_EQ(copy.mPortName, pty.slaveName);
-  EXPECT_EQ(copy.mQueryFailureCount, 4u);
-  EXPECT_TRUE(device.mSerialPort.checkSerialPortIsOpen());
-  device.closeSerialBus();
 }
 
 }  // namespace

@@ -85,7 +85,25 @@ TEST_F(cSerialCanBusDeviceTest, OpensAtTheBitRateOfTheKindAndKeepsItsOwnKind) {
   EXPECT_EQ(missing.mPortName, "/nonexistent/ttyCAN");
 }
 
-TEST_F(cSerialCanBusDeviceTest, ReadingThreadReadsFramesThenLogsOutAndClosesTheAdapter) {
+TEST_F(cSerialCanBusDeviceTest, ACopyTakesTheSettingsButNotTheOpenLine) {
+  cSerialCanBusDevice device;
+  ASSERT_TRUE(device.openCanBus(pty.slaveName, zel::interface_serial_can_250k));
+  device.mInterfaceType = zel::interface_serial_can_dudi_250k;
+  cSerialCanBusDevice copy(device);
+  EXPECT_FALSE(copy.checkCanBusIsOpen());
+  EXPECT_EQ(copy.mPortName, pty.slaveName);
+  EXPECT_EQ(copy.mInterfaceType, zel::interface_serial_can_dudi_250k);
+  EXPECT_EQ(copy.getThreadState(), oxThread::thread_new);
+  EXPECT_TRUE(device.checkCanBusIsOpen());
+  device.closeCanBus();
+}
+
+// --- tests that wait on the wall clock ---
+
+// The reading thread has to end within its join limit.
+class cSerialCanBusDeviceWallClockTest : public cSerialCanBusDeviceTest {};
+
+TEST_F(cSerialCanBusDeviceWallClockTest, ReadingThreadReadsFramesThenLogsOutAndClosesTheAdapter) {
   cFrameReader device;
   device.mPortName = pty.slaveName;
   device.mInterfaceType = zel::interface_serial_can_dudi_250k;
@@ -109,7 +127,7 @@ TEST_F(cSerialCanBusDeviceTest, ReadingThreadReadsFramesThenLogsOutAndClosesTheA
   EXPECT_TRUE(eventually([&] { return closeSent(); }));
 }
 
-TEST_F(cSerialCanBusDeviceTest, ClosingARunningDeviceEndsItsThreadBeforeTheAdapterCloses) {
+TEST_F(cSerialCanBusDeviceWallClockTest, ClosingARunningDeviceEndsItsThreadBeforeTheAdapterCloses) {
   cFrameReader device;
   device.mPortName = pty.slaveName;
   device.deviceVirtualStartReadingOfData();
@@ -119,19 +137,6 @@ TEST_F(cSerialCanBusDeviceTest, ClosingARunningDeviceEndsItsThreadBeforeTheAdapt
   EXPECT_EQ(device.logOuts.load(), 1u);
   EXPECT_FALSE(device.checkCanBusIsOpen());
   EXPECT_TRUE(device.deviceVirtualCheckCanBeRemoved());
-}
-
-TEST_F(cSerialCanBusDeviceTest, ACopyTakesTheSettingsButNotTheOpenLine) {
-  cSerialCanBusDevice device;
-  ASSERT_TRUE(device.openCanBus(pty.slaveName, zel::interface_serial_can_250k));
-  device.mInterfaceType = zel::interface_serial_can_dudi_250k;
-  cSerialCanBusDevice copy(device);
-  EXPECT_FALSE(copy.checkCanBusIsOpen());
-  EXPECT_EQ(copy.mPortName, pty.slaveName);
-  EXPECT_EQ(copy.mInterfaceType, zel::interface_serial_can_dudi_250k);
-  EXPECT_EQ(copy.getThreadState(), oxThread::thread_new);
-  EXPECT_TRUE(device.checkCanBusIsOpen());
-  device.closeCanBus();
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "devices/cZelCurveData.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -16,8 +14,8 @@
 
 #include "base/dateAndTime.h"
 #include "devices/oxWpDataPluginFunctions.h"
-#include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestTimeZone.h"
 
 namespace ox3 {
 namespace {
@@ -42,15 +40,10 @@ bool splitLogLine(const std::string& line, uint64_t& timeOfDayMs, std::string& b
 class cZelCurveDataTest : public testing::Test {
  protected:
   void SetUp() override {
-    zone_.emplace();
-    zone_->set("TZ", "UTC");
-    tzset();
+    zone_.emplace("UTC");
     ASSERT_TRUE(temp.ok());
   }
-  void TearDown() override {
-    zone_.reset();
-    tzset();
-  }
+  void TearDown() override { zone_.reset(); }
 
   std::vector<std::string> lines(const std::string& path) const {
     std::ifstream in(path);
@@ -60,8 +53,8 @@ class cZelCurveDataTest : public testing::Test {
   }
   std::string path(const std::string& name) const { return (dir / name).string(); }
 
-  // Dropped in TearDown, so that the zone is reloaded once TZ is back.
-  std::optional<test::oxTestEnvironment> zone_;
+  // Fixed for each test only: set in SetUp, put back in TearDown.
+  std::optional<test::oxTestTimeZone> zone_;
   const test::oxTestTempDirectory temp{"ox_curves_"};
   const fs::path dir = temp.path();
   cZelCurveData store;

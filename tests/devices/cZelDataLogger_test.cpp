@@ -1,8 +1,6 @@
 #include "devices/cZelDataLogger.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -19,8 +17,8 @@
 #include "devices/cDevice.h"
 #include "devices/cZelMainData.h"
 #include "gui/cOxGuiBase.h"
-#include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestTimeZone.h"
 
 namespace ox3 {
 namespace {
@@ -207,19 +205,14 @@ class DataLoggerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // Two hours east of UTC, so local time visibly differs from UTC.
-    zone_.emplace();
-    zone_->set("TZ", "XYZ-2");
-    tzset();
+    zone_.emplace("XYZ-2");
     ASSERT_TRUE(temp.ok());
     settings.fileName = dir + "/log.csv";
     crate.mDeviceId = 11;
     crate.modules = {
         {"ZUD 1", "DO164-10v805ARU", false, {{" 0 ", 1.5, 1234.56, NAN}, {"1", 2, 3, 4e-9}}}};
   }
-  void TearDown() override {
-    zone_.reset();
-    tzset();
-  }
+  void TearDown() override { zone_.reset(); }
 
   std::vector<std::string> lines() const { return readLines(settings.fileName); }
 
@@ -230,8 +223,8 @@ class DataLoggerTest : public ::testing::Test {
     logger.checkForUpdatesForDataLogger(time);
   }
 
-  // Dropped in TearDown, so that the zone is reloaded once TZ is back.
-  std::optional<test::oxTestEnvironment> zone_;
+  // Fixed for each test only: set in SetUp, put back in TearDown.
+  std::optional<test::oxTestTimeZone> zone_;
   const test::oxTestTempDirectory temp{"datalog"};
   const std::string dir = temp.string();
   zelCsvLogger::cSettings settings;
