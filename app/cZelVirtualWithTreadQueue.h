@@ -5,8 +5,8 @@
 #include <list>
 #include <utility>
 
-#include "app/cZelAction.h"
-#include "app/cZelVirtual.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
 #include "base/cOxMutex.h"
 
 // What the hand-over needs of the object it is mixed into: the call-back

@@ -4,7 +4,7 @@
 
 #include <iostream>
 
-#include "base/cOxFilePath.h"
+#include "base/files/cOxFilePath.h"
 
 void library_identification_function() { std::cout << "should not occur" << std::endl; }
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "base/cOxFilePath.h"
+#include "base/files/cOxFilePath.h"
 
 namespace ox3 {
 

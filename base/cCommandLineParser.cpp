@@ -3,7 +3,7 @@
 #include <iostream>
 #include <limits>
 
-#include "base/cOxString.h"
+#include "base/text/cOxString.h"
 #include "base/parsers/cParserBase.h"
 
 namespace ox3 {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/cOxLoggerCallBack.h"
-#include "base/cOxString.h"
+#include "base/text/cOxString.h"
 
 namespace ox3 {
 

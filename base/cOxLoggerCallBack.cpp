@@ -3,7 +3,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "base/cOxFilePath.h"
+#include "base/files/cOxFilePath.h"
 #include "base/dateAndTime.h"
 
 namespace ox3 {

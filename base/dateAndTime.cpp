@@ -8,7 +8,7 @@
 #include <fstream>
 #include <vector>
 
-#include "base/cOxString.h"
+#include "base/text/cOxString.h"
 
 namespace ox3 {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/cZelCurveData.h"
+#include "devices/livedata/cZelCurveData.h"
 
 namespace {
 

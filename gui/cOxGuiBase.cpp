@@ -1,24 +1,9 @@
 #include "gui/cOxGuiBase.h"
 
-#include <locale>
-#include <sstream>
-#include <stdexcept>
+#include "base/localeNumbers.h"
 
 namespace ox3 {
 
-bool cOxGuiBase::checkIfLocaleUsesCommaDecimalSeparator() {
-  // The locale is created twice at most before giving up.
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    try {
-      std::ostringstream stream;
-      stream.imbue(std::locale(""));
-      stream << 1.23;
-      return stream.str().find(',') != std::string::npos;
-    } catch (const std::runtime_error&) {
-      // The environment names a locale that is not installed.
-    }
-  }
-  return false;
-}
+bool cOxGuiBase::checkIfLocaleUsesCommaDecimalSeparator() { return localeUsesCommaDecimalSeparator(); }
 
 }  // namespace ox3

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
-#include "base/cOxString.h"
+#include "base/text/cOxString.h"
 #include "base/parsers/cParserBaseFileIterator.h"
 #include "base/parsers/cParserBaseMappedIterator.h"
 #include "base/parsers/cParserBaseStringIteratorHandler.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "base/cExceptions.h"
-#include "base/cOxMemoryFile.h"
+#include "base/files/cOxMemoryFile.h"
 #include "base/parsers/cParserBaseMappedIterator.h"
 
 namespace ox3 {

@@ -1,6 +1,6 @@
 #include "base/parsers/cStringParserBase.h"
 
-#include "base/cOxString.h"
+#include "base/text/cOxString.h"
 
 namespace ox3 {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/cZelThreadEventPoster.h"
-#include "devices/cDevice.h"
+#include "devices/model/cDevice.h"
 
 namespace {
 

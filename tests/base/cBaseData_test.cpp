@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "base/cBaseInfoCommon.h"
-#include "base/cOxFilePath.h"
+#include "base/files/cOxFilePath.h"
 #include "tests/base/cOxFilePathTestSupport.h"
 
 namespace {

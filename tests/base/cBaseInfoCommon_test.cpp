@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/cOxFilePath.h"
+#include "base/files/cOxFilePath.h"
 #include "tests/base/cOxFilePathTestSupport.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/cZelAction.h"
-#include "app/cZelVirtual.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
 
 namespace ox3::test {
 

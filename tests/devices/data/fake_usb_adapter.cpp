@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "devices/usbLibrary.h"
+#include "devices/ports/usbLibrary.h"
 
 namespace ox3::usbLibrary {
 struct context {

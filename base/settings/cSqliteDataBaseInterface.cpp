@@ -1,0 +1,444 @@
+#include "base/settings/cSqliteDataBaseInterface.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <memory>
+
+#include "base/settings/cDataBaseBuffer.h"
+#include "base/cExceptions.h"
+#include "base/files/cOxFilePath.h"
+
+namespace ox3 {
+
+using namespace sqliteDataBaseInterface;
+
+namespace {
+
+constexpr int kWritableFlags =
+    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+constexpr int kReadOnlyFlags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
+
+struct statementCloser {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using statementPtr = std::unique_ptr<sqlite3_stmt, statementCloser>;
+
+struct blobCloser {
+  void operator()(sqlite3_blob* b) const { sqlite3_blob_close(b); }
+};
+using blobPtr = std::unique_ptr<sqlite3_blob, blobCloser>;
+
+bool isRecordTable(const std::string& name) {
+  return name == table_id_to_string(tableTmpData) || name == table_id_to_string(tablePermData);
+}
+
+// A plain identifier or "*": safe to place in a select list.
+bool isPlainColumn(const std::string& column) {
+  if (column == "*") return true;
+  if (column.empty() || (column[0] >= '0' && column[0] <= '9')) return false;
+  for (char c : column)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+      return false;
+  return true;
+}
+
+// Row ids are signed 64-bit in SQLite; keys travel as their bit pattern.
+sqlite3_int64 toRowId(unsigned long long id) { return static_cast<sqlite3_int64>(id); }
+
+// Null when the statement cannot be prepared; sqlite3_errmsg tells why.
+statementPtr prepare(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) == SQLITE_OK) return statementPtr(raw);
+  sqlite3_finalize(raw);
+  return nullptr;
+}
+
+// Steps over any rows; SQLITE_DONE when the statement ran to its end.
+int stepToEnd(sqlite3_stmt* statement) {
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  return rc;
+}
+
+blobPtr openBlob(sqlite3* db, const std::string& table, unsigned long long id, bool writable) {
+  sqlite3_blob* raw = nullptr;
+  if (sqlite3_blob_open(db, "main", table.c_str(), "data", toRowId(id), writable ? 1 : 0, &raw) !=
+      SQLITE_OK) {
+    const std::string text = sqlite3_errmsg(db);
+    sqlite3_blob_close(raw);
+    throw cSqliteDataBaseException(text);
+  }
+  return blobPtr(raw);
+}
+
+}  // namespace
+
+std::string sqliteDataBaseInterface::table_id_to_string(tableId id) {
+  switch (static_cast<int>(id)) {
+    case tableTmpData: return "tmp_data";
+    case tablePermData: return "perm_data";
+    default: return "";
+  }
+}
+
+int sql_query_results_callback(void* context, int count, char** values, char** names) {
+  auto* db = static_cast<cSqliteDataBaseInterface*>(context);
+  if (!db) return 0;
+  try {
+    return db->handleQueryResultCallback(count, values, names);
+  } catch (const std::exception&) {
+    // Nothing may cross SQLite's C frames: stop the query instead.
+    db->m_queryFailed = true;
+    return 1;
+  }
+}
+
+int count_nb_of_sql_results(void* context, int count, char**, char**) {
+  if (context) *static_cast<int*>(context) = count;
+  return 0;
+}
+
+cSqliteDataBaseInterface::cSqliteDataBaseInterface(const std::string& path, flagT mode) {
+  open(path, mode);
+}
+
+cSqliteDataBaseInterface::~cSqliteDataBaseInterface() {
+  try {
+    close();
+  } catch (const std::exception&) {
+    errorMsg("Failed to close the database \"" + m_fileName + "\".");
+  }
+}
+
+void cSqliteDataBaseInterface::throwSqliteError() const {
+  throw cSqliteDataBaseException(sqlite3_errmsg(m_db));
+}
+
+void cSqliteDataBaseInterface::checkRecordTable(const std::string& table) const {
+  if (!isRecordTable(table)) throw cSqliteDataBaseException("Unknown table.");
+}
+
+void cSqliteDataBaseInterface::execOrThrow(const std::string& sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) == SQLITE_OK) return;
+  const std::string text = error ? error : sqlite3_errmsg(m_db);
+  sqlite3_free(error);
+  throw cSqliteDataBaseException("SQL error: " + text);
+}
+
+// --- open and close ---
+
+void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
+  cOxFilePath file;
+  static_cast<cOxLogger&>(file) = static_cast<const cOxLogger&>(*this);
+  file.setPath(path);
+  m_fileName = file.name();
+  if (m_db) close();
+
+  const int flagValue = static_cast<int>(mode);
+  if (flagValue == flagRecreate) file.deleteFile();
+  if (flagValue == flagReadWriteMakePath) {
+    cOxFilePath parent = file.getParentPath();
+    if (!parent.name().empty() && !parent.isDirectory()) parent.createDirectories();
+  }
+
+  int flags = 0;
+  m_writable = false;
+  switch (flagValue) {
+    case flagReadWrite:
+    case flagRecreate:
+    case flagReadWriteMakePath:
+      m_writable = true;
+      flags = kWritableFlags;
+      break;
+    case flagReadOnly: flags = kReadOnlyFlags; break;
+    default: throw cSqliteDataBaseException("Unknown flag.");
+  }
+
+  sqlite3* handle = nullptr;
+  if (sqlite3_open_v2(m_fileName.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
+    const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";
+    sqlite3_close(handle);
+    throw cSqliteDataBaseException(text);
+  }
+  m_db = handle;
+  if (m_writable) dropAndRecreateTables();
+}
+
+void cSqliteDataBaseInterface::close() {
+  if (!m_db) return;
+  sqlite3* handle = m_db;
+  m_db = nullptr;
+  if (sqlite3_close(handle) == SQLITE_OK) return;
+  const std::string text = sqlite3_errmsg(handle);
+  sqlite3_close_v2(handle);  // released once its last statement goes
+  throw cSqliteDataBaseException(text);
+}
+
+// --- records ---
+
+bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, const std::string& table) {
+  if (!m_db || !isRecordTable(table)) return false;
+  const statementPtr statement = prepare(m_db, "select * from " + table + " where id = ?;");
+  if (!statement || sqlite3_bind_int64(statement.get(), 1, toRowId(id)) != SQLITE_OK) return false;
+  return sqlite3_step(statement.get()) == SQLITE_ROW;
+}
+
+bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, tableId table) {
+  return checkBlobExists(id, table_id_to_string(table));
+}
+
+void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer& buffer,
+                                         const std::string& table) const {
+  if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");
+  checkRecordTable(table);
+  blobPtr blob = openBlob(m_db, table, id, false);
+  sqlite3_blob* raw = blob.get();
+  const int n = sqlite3_blob_bytes(raw);
+  buffer.emptyBuffer();
+  buffer.resizeBuffer(static_cast<unsigned long long>(n));
+  buffer.writeEnd = buffer.bufferStart + n;
+  if (n > 0 && sqlite3_blob_read(raw, buffer.bufferStart, n, 0) != SQLITE_OK) throwSqliteError();
+  if (sqlite3_blob_close(blob.release()) != SQLITE_OK) throwSqliteError();
+}
+
+void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer& buffer,
+                                         tableId table) const {
+  getFromDb(id, buffer, table_id_to_string(table));
+}
+
+void cSqliteDataBaseInterface::putToDb(unsigned long long id, const cDataBaseBuffer& buffer,
+                                       const std::string& table) {
+  if (!m_db) return;
+  checkRecordTable(table);
+  // One statement, so the old row stays when the new one cannot be written.
+  const statementPtr statement =
+      prepare(m_db, "insert or replace into " + table + " (id, data) values (?, ?);");
+  if (!statement) throwSqliteError();
+  sqlite3_stmt* raw = statement.get();
+  static const char kEmpty = 0;  // an empty record is an empty blob, not NULL
+  const char* data = buffer.size() ? buffer.bufferStart : &kEmpty;
+  if (sqlite3_bind_int64(raw, 1, toRowId(id)) != SQLITE_OK ||
+      sqlite3_bind_blob64(raw, 2, data, buffer.size(), SQLITE_TRANSIENT) != SQLITE_OK ||
+      stepToEnd(raw) != SQLITE_DONE)
+    throwSqliteError();
+}
+
+void cSqliteDataBaseInterface::putToDb(unsigned long long id, const cDataBaseBuffer& buffer,
+                                       tableId table) {
+  putToDb(id, buffer, table_id_to_string(table));
+}
+
+unsigned long long cSqliteDataBaseInterface::putToDb(const cDataBaseBuffer& buffer,
+                                                     const std::string& table) {
+  const unsigned long long id = getNewPrimaryKey();
+  putToDb(id, buffer, table);
+  return id;
+}
+
+unsigned long long cSqliteDataBaseInterface::putToDb(const cDataBaseBuffer& buffer, tableId table) {
+  return putToDb(buffer, table_id_to_string(table));
+}
+
+bool cSqliteDataBaseInterface::del(unsigned long long id, const std::string& table) {
+  if (!checkBlobExists(id, table)) return false;
+  const statementPtr statement = prepare(m_db, "delete from " + table + " where id=?;");
+  if (!statement || sqlite3_bind_int64(statement.get(), 1, toRowId(id)) != SQLITE_OK ||
+      sqlite3_step(statement.get()) != SQLITE_DONE)
+    throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+  return true;
+}
+
+bool cSqliteDataBaseInterface::del(unsigned long long id, tableId table) {
+  return del(id, table_id_to_string(table));
+}
+
+unsigned long long cSqliteDataBaseInterface::createNewBlob(unsigned long long size,
+                                                           const cDataBaseBuffer& buffer,
+                                                           const std::string& table) {
+  if (!m_db) return 0;
+  checkRecordTable(table);
+  const unsigned long long id = getNewPrimaryKey();
+  statementPtr statement = prepare(m_db, "insert into " + table + " (id, data) values (?, ?);");
+  if (!statement) throwSqliteError();
+  sqlite3_stmt* raw = statement.get();
+  if (sqlite3_bind_int64(raw, 1, toRowId(id)) != SQLITE_OK ||
+      sqlite3_bind_zeroblob64(raw, 2, size) != SQLITE_OK || stepToEnd(raw) != SQLITE_DONE)
+    throwSqliteError();
+  statement.reset();
+  appendToBlob(id, 0, buffer, table);
+  return id;
+}
+
+unsigned long long cSqliteDataBaseInterface::createNewBlob(unsigned long long size,
+                                                           const cDataBaseBuffer& buffer,
+                                                           tableId table) {
+  return createNewBlob(size, buffer, table_id_to_string(table));
+}
+
+void cSqliteDataBaseInterface::appendToBlob(unsigned long long id, unsigned long long offset,
+                                            const cDataBaseBuffer& buffer,
+                                            const std::string& table) {
+  if (!m_db) return;
+  checkRecordTable(table);
+  blobPtr blob = openBlob(m_db, table, id, true);
+  sqlite3_blob* raw = blob.get();
+  const unsigned long long n = buffer.size();
+  if (n > INT_MAX || offset > INT_MAX) throw cSqliteDataBaseException(sqlite3_errstr(SQLITE_TOOBIG));
+  if (sqlite3_blob_write(raw, buffer.bufferStart, static_cast<int>(n), static_cast<int>(offset)) !=
+      SQLITE_OK)
+    throwSqliteError();
+  if (sqlite3_blob_close(blob.release()) != SQLITE_OK) throwSqliteError();
+}
+
+void cSqliteDataBaseInterface::appendToBlob(unsigned long long id, unsigned long long offset,
+                                            const cDataBaseBuffer& buffer, tableId table) {
+  appendToBlob(id, offset, buffer, table_id_to_string(table));
+}
+
+unsigned long long cSqliteDataBaseInterface::getLargestId(const std::string& table) const {
+  if (!m_db || !isRecordTable(table)) return 0;
+  const statementPtr statement = prepare(m_db, "select max(id) from " + table + ";");
+  if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return 0;
+  const sqlite3_int64 id = sqlite3_column_int64(statement.get(), 0);
+  return id > 0 ? static_cast<unsigned long long>(id) : 0;
+}
+
+// --- tables ---
+
+bool cSqliteDataBaseInterface::checkTableExists(const std::string& name) {
+  if (!m_db) return false;
+  const statementPtr statement =
+      prepare(m_db, "select * from sqlite_master where type='table' and name=?;");
+  if (!statement)
+    throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+  sqlite3_stmt* raw = statement.get();
+  sqlite3_bind_text(raw, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    throw cSqliteDataBaseException(std::string("SQL error: ") + sqlite3_errmsg(m_db));
+  return rc == SQLITE_ROW;
+}
+
+void cSqliteDataBaseInterface::createTable(const std::string& name) {
+  if (!m_db) return;
+  checkRecordTable(name);
+  if (checkTableExists(name)) return;
+  execOrThrow("CREATE TABLE " + name + "(id INTEGER PRIMARY KEY, data BLOB);");
+}
+
+void cSqliteDataBaseInterface::dropTable(const std::string& name) {
+  if (!m_db) return;
+  checkRecordTable(name);
+  if (!checkTableExists(name)) return;
+  execOrThrow("DROP TABLE " + name + ";");
+}
+
+void cSqliteDataBaseInterface::dropAndRecreateTables() {
+  dropTable(table_id_to_string(tableTmpData));
+  createTable(table_id_to_string(tableTmpData));
+  createTable(table_id_to_string(tablePermData));
+}
+
+// --- queries ---
+
+bool cSqliteDataBaseInterface::executeQuery(const std::string& sql) {
+  m_columnNames.clear();
+  m_rows.clear();
+  if (!m_db) return true;
+  m_queryFailed = false;
+  char* error = nullptr;
+  const int rc = sqlite3_exec(m_db, sql.c_str(), sql_query_results_callback, this, &error);
+  sqlite3_free(error);
+  if (m_queryFailed) {
+    m_columnNames.clear();
+    m_rows.clear();
+    return false;
+  }
+  return rc == SQLITE_OK;
+}
+
+bool cSqliteDataBaseInterface::queryWithText(const std::string& sql, const std::string& text) {
+  m_columnNames.clear();
+  m_rows.clear();
+  if (!m_db) return true;
+  try {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return false;
+    statementPtr statement(raw);
+    if (!raw) return true;
+    if (sqlite3_bind_text(raw, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
+        SQLITE_OK)
+      return false;
+    const int count = sqlite3_column_count(raw);
+    std::vector<char*> values(static_cast<std::size_t>(count));
+    std::vector<char*> names(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) names[i] = const_cast<char*>(sqlite3_column_name(raw, i));
+    int rc;
+    while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+      for (int i = 0; i < count; ++i)
+        values[i] = reinterpret_cast<char*>(const_cast<unsigned char*>(sqlite3_column_text(raw, i)));
+      handleQueryResultCallback(count, values.data(), names.data());
+    }
+    return rc == SQLITE_DONE;
+  } catch (const std::exception&) {
+    m_columnNames.clear();
+    m_rows.clear();
+    return false;
+  }
+}
+
+int cSqliteDataBaseInterface::handleQueryResultCallback(int count, char** values, char** names) {
+  if (names && m_columnNames.empty())
+    for (int i = 0; i < count && names[i]; ++i) m_columnNames.emplace_back(names[i]);
+  if (values) {
+    cQueryResultRow row;
+    for (int i = 0; i < count && values[i]; ++i) row.emplace_back(values[i]);
+    m_rows.push_back(std::move(row));
+  }
+  return 0;
+}
+
+namespace {
+void appendFirstValues(const std::vector<cQueryResultRow>& rows, std::vector<std::string>& out) {
+  for (const auto& row : rows)
+    if (!row.empty()) out.push_back(row.front());
+}
+}  // namespace
+
+bool cSqliteDataBaseInterface::getAllTableNames(std::vector<std::string>& names) {
+  if (!executeQuery("select name from sqlite_master where type = 'table';")) return false;
+  appendFirstValues(m_rows, names);
+  return !names.empty();
+}
+
+bool cSqliteDataBaseInterface::getAllTableColumnNames(const std::string& table,
+                                                      std::vector<std::string>& out) {
+  if (!queryWithText("select sql from sqlite_master where type = 'table' and tbl_name = ?;", table))
+    return false;
+  appendFirstValues(m_rows, out);
+  return !out.empty();
+}
+
+void cSqliteDataBaseInterface::getAllTableContents(const std::string& table) {
+  if (!isRecordTable(table)) {
+    m_columnNames.clear();
+    m_rows.clear();
+    return;
+  }
+  executeQuery("select * from " + table + ";");
+}
+
+bool cSqliteDataBaseInterface::getAllTableContents(const std::string& table,
+                                                   const std::string& column,
+                                                   std::vector<std::string>& out) {
+  out.clear();
+  if (!isRecordTable(table) || !isPlainColumn(column)) return false;
+  if (!executeQuery("select " + column + "  from " + table + ";")) return false;
+  appendFirstValues(m_rows, out);
+  return !out.empty();
+}
+
+}  // namespace ox3

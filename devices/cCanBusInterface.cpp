@@ -1,7 +1,0 @@
-#include "devices/cCanBusInterface.h"
-
-namespace ox3 {
-
-void cCanBusInterface::createListOfAvailableCanBusPorts(std::vector<std::string>&) {}
-
-}  // namespace ox3

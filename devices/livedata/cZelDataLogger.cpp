@@ -1,0 +1,529 @@
+#include "devices/livedata/cZelDataLogger.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <locale>
+
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "base/text/cOxString.h"
+#include "base/dateAndTime.h"
+#include "devices/model/cDevice.h"
+#include "devices/model/cDeviceValueTypes.h"
+#include "devices/model/cZelMainData.h"
+#include "base/localeNumbers.h"
+
+namespace ox3 {
+
+namespace {
+
+// Numbers in the file take the layout's decimal separator; no grouping.
+template <class CharT>
+class cZelCsvLoggerCommaFacet : public std::numpunct<CharT> {
+ public:
+  explicit cZelCsvLoggerCommaFacet(CharT point) : m_point(point) {}
+
+ protected:
+  CharT do_decimal_point() const override { return m_point; }
+
+ private:
+  CharT m_point;
+};
+
+constexpr unsigned kActionMessage = 13;
+constexpr unsigned kActionStatus = 14;
+constexpr unsigned kActionSizeExceeded = 377;
+constexpr long long kSuccess = 1;
+constexpr long long kFailure = 2;
+
+constexpr unsigned kAllModules = 999999;
+constexpr unsigned kAllChannels = 99999;
+constexpr int32_t kMaxPrecision = 20;
+
+using deviceProperty::property_type;
+
+// The same options serve every tree request of the logger.
+cDataTreeOptions loggerTreeOptions() {
+  cDataTreeOptions o;
+  o.showChannels = true;
+  o.groupChannels = true;
+  o.showModules = true;
+  o.option7 = true;
+  o.expandChannels = true;
+  o.option9 = true;
+  o.expandModules = true;
+  o.option12 = true;
+  o.option13 = true;
+  o.showModuleChannels = true;
+  o.showAllBits = true;
+  o.toolTipName = true;
+  o.toolTipStatus = true;
+  return o;
+}
+
+// A device text must not end a comment line early or start a row.
+std::string oneLine(const std::string& text) {
+  cOxString line(text);
+  line.replaceNewlineBySpace();
+  return line;
+}
+
+// A column name in double quotes; a quote inside is doubled.
+std::string quoted(const std::string& text) {
+  std::string out = "\"";
+  for (char c : oneLine(text)) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+  return out;
+}
+
+bool isLocalLayout(uint32_t layout) { return layout <= 2; }
+bool isSemicolonLayout(uint32_t layout) { return layout >= 6 && layout <= 8; }
+
+// A negative or unreadable setting becomes the fallback.
+double atLeastZero(double value, double fallback) { return value >= 0.0 ? value : fallback; }
+
+}  // namespace
+
+namespace zelCsvLogger {
+
+std::string getEditionTitle(edition_type edition) {
+  switch (edition) {
+    case edition_data_logger:
+      return "Marnel - Data Logger";
+    case edition_quarn_zoz_zuz_control:
+      return "quarn ZOZ/ZUZ Control";
+    case edition_tuvo_lv_hv:
+      return "Marnel - Tuvo LV | HV";
+    case edition_vorlek_amp_control:
+      return "Vorlek Amplifier Control";
+    default:
+      return "Marnel - Tuvo";
+  }
+}
+
+}  // namespace zelCsvLogger
+
+cZelCsvLogger::cZelCsvLogger(const zelCsvLogger::cSettings& settings, cZelMainData& registry,
+                             cZelVirtual& callBack)
+    : m_settings(settings),
+      m_registry(registry),
+      m_callBack(callBack),
+      m_localeUsesComma(localeUsesCommaDecimalSeparator()) {}
+
+// --- layouts ---
+
+char cZelCsvLogger::getColumnSeparator() const {
+  if (isLocalLayout(m_fileFormat)) return m_localeUsesComma ? ';' : ',';
+  return isSemicolonLayout(m_fileFormat) ? ';' : ',';
+}
+
+char cZelCsvLogger::getDecimalSeparator() const {
+  if (isLocalLayout(m_fileFormat)) return m_localeUsesComma ? ',' : '.';
+  return isSemicolonLayout(m_fileFormat) ? ',' : '.';
+}
+
+cZelCsvLogger::fileType cZelCsvLogger::getTimeFormat() const {
+  if (m_fileFormat > 8) return timeStamp;
+  static constexpr fileType forms[] = {timeStamp, dateAndTime, elapsedTime};
+  return forms[m_fileFormat % 3];
+}
+
+std::string cZelCsvLogger::getFileFormatString(uint32_t layout) {
+  static const char* const names[] = {
+      "Local Format With Time Stamp Column",
+      "Local Format With Date And Time Columns",
+      "Local Format With Elapsed Time Column",
+      "CSV With Time Stamp Column",
+      "CSV With Date And Time Columns",
+      "CSV With Elapsed Time Column",
+      "Values Separated By Semicolon With Time Stamp Column",
+      "Values Separated By Semicolon With Date And Time Columns",
+      "Values Separated By Semicolon With Elapsed Time Column",
+  };
+  return layout < std::size(names) ? names[layout] : std::string();
+}
+
+std::string cZelCsvLogger::getIntervalFormatString(uint32_t type) {
+  if (type == 0) return "Fixed Length Sample Interval";
+  if (type == 1) return "Variable Length Sample Interval With Data Compression";
+  return std::string();
+}
+
+// --- messages ---
+
+bool cZelCsvLogger::zelVirtualCallBack(cZelAction& action) {
+  return m_callBack.zelVirtualCallBack(action);
+}
+
+void cZelCsvLogger::report(unsigned action, const std::string& text, long long value) {
+  cZelAction message(action, text, value);
+  zelVirtualCallBack(message);
+}
+
+// --- starting ---
+
+bool cZelCsvLogger::initializeDataLoggerForSystem(std::list<cDevice*> devices) {
+  return initializeDataLoggerImpl(std::move(devices), cDeviceProperty::noIndex,
+                                  cDeviceProperty::noIndex);
+}
+
+bool cZelCsvLogger::initializeDataLoggerForCrate(cDevice* device) {
+  return initializeDataLoggerImpl({device}, cDeviceProperty::noIndex, cDeviceProperty::noIndex);
+}
+
+bool cZelCsvLogger::initializeDataLoggerForFirstCrate() {
+  m_nextSampleTime = 0;
+  const cZelMainData::deviceList& controlled = m_registry.getManagedDevices();
+  if (controlled.empty()) {
+    report(kActionMessage, "No device is currently connected.", kFailure);
+    return false;
+  }
+  return initializeDataLoggerForCrate(controlled.front().get());
+}
+
+bool cZelCsvLogger::initializeDataLoggerForModule(cDevice* device, unsigned slot) {
+  return initializeDataLoggerImpl({device}, slot, cDeviceProperty::noIndex);
+}
+
+bool cZelCsvLogger::initializeDataLoggerForChannel(cDevice* device, unsigned slot,
+                                                   unsigned channel) {
+  return initializeDataLoggerImpl({device}, slot, channel);
+}
+
+bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsigned slot,
+                                             unsigned channel) {
+  // Finishes the running log, so its pending row is kept and its devices
+  // are released.
+  if (m_file.is_open()) stopLogging();
+
+  m_columnSeparator = getColumnSeparator();
+  const char decimalSeparator = getDecimalSeparator();
+  m_form = getTimeFormat();
+
+  m_nextSampleTime = 0;
+  m_maximumFileSizeMb = atLeastZero(m_settings.maximumFileSizeMb, 100.0);
+  m_startTime = get_time_stamp_ms_precision();
+  m_rowOpen = false;
+  m_writtenTime = m_middleTime = m_previousTime = kNoTime;
+  m_intervalType = m_settings.intervalType >= 2 ? 0 : m_settings.intervalType;
+  m_thresholds[0] = atLeastZero(m_settings.voltageThreshold, 0.0);
+  m_thresholds[1] = atLeastZero(m_settings.currentThreshold, 0.0);
+
+  const std::string& fileName = m_settings.fileName;
+  m_file.clear();
+  m_file.open(fileName, std::ios::out | std::ios::trunc);
+  if (!m_file.is_open()) {
+    report(kActionMessage, "Failed to open file \"" + fileName + "\".", kFailure);
+    return false;
+  }
+  report(kActionMessage, "Opened file \"" + fileName + "\".", kSuccess);
+  m_file.precision(std::clamp(m_settings.precision, 0, kMaxPrecision));
+  m_file.setf(std::ios::scientific, std::ios::floatfield);
+  m_file.imbue(std::locale(m_file.getloc(), new cZelCsvLoggerCommaFacet<char>(decimalSeparator)));
+
+  m_devices.clear();
+  m_file << "# data log file generated by " << zelCsvLogger::getEditionTitle(m_settings.edition)
+         << '\n';
+
+  unsigned moduleCount = 0;
+  for (cDevice* device : devices) {
+    if (device == nullptr) continue;
+    if (!appendDevice(*device, slot, channel, moduleCount)) {
+      device->lockAndSetFlagVetoClosingOfDevice(false);
+    }
+  }
+  if (m_devices.empty()) {
+    m_file.flush();
+    report(kActionMessage, "Failed to open device.", kFailure);
+    return false;
+  }
+  writeHeadingLine();
+  m_file.flush();
+  return true;
+}
+
+bool cZelCsvLogger::appendDevice(cDevice& device, unsigned slot, unsigned channel,
+                                 unsigned& moduleCount) {
+  cDeviceProperty crate;
+  crate.clear();
+  crate.type = deviceProperty::type_crate;
+  device.deviceVirtualUpdateData(crate);
+  device.lockAndSetFlagVetoClosingOfDevice(true);
+
+  // The SNMP community is a secret: the header shows the connection
+  // without it.
+  const std::string shown = device.getConnectionAsStringWithoutCommunity();
+  if (crate.name != device.getConnectionAsString() && crate.name != shown) {
+    m_file << "# connected crate: " << oneLine(crate.name) << '\n';
+  }
+  m_file << "# connection: " << oneLine(shown) << '\n';
+  m_file << "# modules:\n";
+
+  const cDataTreeOptions options = loggerTreeOptions();
+  std::vector<cDeviceProperty> modules;
+  if (slot > kAllModules) {
+    cDeviceProperty request;
+    request.clear();
+    request.type = deviceProperty::type_crate;
+    request.crateIndex = device.mDeviceId;
+    std::vector<cDeviceProperty> tree;
+    device.deviceVirtualGenerateDataTree(request, tree, options);
+    for (const cDeviceProperty& p : tree) {
+      if (p.type == deviceProperty::type_module) modules.push_back(p);
+    }
+  } else {
+    cDeviceProperty module;
+    module.clear();
+    module.type = deviceProperty::type_module;
+    module.crateIndex = device.mDeviceId;
+    module.slotIndex = slot;
+    if (device.deviceVirtualUpdateData(module)) modules.push_back(module);
+  }
+
+  cDeviceData data;
+  data.device = &device;
+  for (const cDeviceProperty& module : modules) {
+    const unsigned number = moduleCount++;
+    cDeviceProperty description = module;
+    description.type = deviceProperty::type_description;
+    description.name = module.name;
+    device.deviceVirtualUpdateData(description);
+    const std::string& label = description.name.empty() ? module.name : description.name;
+    m_file << "#   module" << std::to_string(number) << " : " << oneLine(label) << '\n';
+
+    cDeviceProperty flag = module;
+    flag.type = deviceProperty::type_module_is_high_voltage;
+    const bool highVoltage = device.deviceVirtualUpdateData(flag) && flag.getBoolValue();
+
+    if (channel > kAllChannels) {
+      std::vector<cDeviceProperty> tree;
+      device.deviceVirtualGenerateDataTree(module, tree, options);
+      for (const cDeviceProperty& p : tree) {
+        if (p.type == deviceProperty::type_channel) appendChannel(data, p, number, highVoltage);
+      }
+    } else {
+      cDeviceProperty one = module;
+      one.type = deviceProperty::type_channel;
+      one.channelIndex = channel;
+      if (device.deviceVirtualUpdateData(one)) appendChannel(data, one, number, highVoltage);
+    }
+  }
+  if (data.properties.empty()) return false;
+  m_devices.push_back(std::move(data));
+  return true;
+}
+
+void cZelCsvLogger::appendChannel(cDeviceData& data, const cDeviceProperty& channel,
+                                  unsigned moduleNumber, bool highVoltage) {
+  cOxString name = channel.name;
+  name.trim();
+  const std::string label = "module" + std::to_string(moduleNumber) + "." + name;
+  struct column {
+    property_type type;
+    const char* prefix;
+  };
+  static constexpr column lowVoltage[] = {{deviceProperty::type_vterm, "Vterm("},
+                                          {deviceProperty::type_vmeas, "Vmeas("},
+                                          {deviceProperty::type_imeas, "Imeas("}};
+  const auto* first = highVoltage ? lowVoltage + 1 : lowVoltage;
+  for (const auto* c = first; c != std::end(lowVoltage); ++c) {
+    cDeviceProperty value = channel;
+    value.type = c->type;
+    value.dataType = deviceProperty::data_double;
+    value.realValue = std::nan("");  // until the device tells
+    data.properties.push_back(value);
+    data.columnNames.push_back(c->prefix + label + ")");
+  }
+}
+
+void cZelCsvLogger::writeHeadingLine() {
+  if (m_form == dateAndTime) {
+    m_file << "\"Date\"" << m_columnSeparator << "\"Time\"";
+  } else {
+    m_file << "\"Time\"";
+  }
+  for (const cDeviceData& data : m_devices) {
+    for (const std::string& name : data.columnNames) m_file << m_columnSeparator << quoted(name);
+  }
+  m_file << '\n';
+}
+
+// --- rows ---
+
+uint64_t cZelCsvLogger::getIntervalMs() const {
+  const double ms = m_settings.interval * 1000.0;
+  if (!(ms > 0.0)) return 0;
+  constexpr double kLongest = 1e15;  // some 30000 years
+  return static_cast<uint64_t>(std::min(ms, kLongest));
+}
+
+void cZelCsvLogger::writeTimeColumns(uint64_t time, fileType form) {
+  const char point = std::use_facet<std::numpunct<char>>(m_file.getloc()).decimal_point();
+  if (form == elapsedTime) time = time >= m_startTime ? time - m_startTime : 0;
+  if (form == dateAndTime) {
+    m_file << getFormatedTimeAndDate(time / 1000, "%Y-%m-%d") << m_columnSeparator
+           << get_time_of_day_ms_precision_as_string(time, point);
+    return;
+  }
+  char fraction[8];
+  std::snprintf(fraction, sizeof fraction, "%c%03u", point, static_cast<unsigned>(time % 1000));
+  m_file << std::to_string(time / 1000) << fraction;
+}
+
+void cZelCsvLogger::writeValue(const cDeviceProperty& value) {
+  if (std::isnan(value.realValue)) {
+    m_file << "nan";
+  } else {
+    m_file << value.realValue;
+  }
+}
+
+void cZelCsvLogger::printDataRow(uint64_t time, fileType form,
+                                 const std::vector<cDeviceProperty>& values) {
+  if (!m_rowOpen) {
+    writeTimeColumns(time, form);
+    m_rowOpen = true;
+  }
+  for (const cDeviceProperty& value : values) {
+    m_file << m_columnSeparator;
+    writeValue(value);
+  }
+  m_nextSampleTime = time + getIntervalMs();
+}
+
+void cZelCsvLogger::closeDataRow() {
+  m_rowOpen = false;
+  m_file << '\n';
+  // Keeps the file readable while logging goes on.
+  m_file.flush();
+}
+
+// --- sampling ---
+
+bool cZelCsvLogger::checkCompressionThresholdExceeded(const cDeviceData& data,
+                                                      uint64_t time) const {
+  const size_t count = data.properties.size();
+  if (count != data.middle.size() || count != data.written.size()) return true;
+  const double w0 = static_cast<double>(m_writtenTime);
+  const double m0 = static_cast<double>(m_middleTime);
+  if (std::fabs(w0 - m0) < 1e-15) return m_writtenTime != m_previousTime;
+  const double t = static_cast<double>(time);
+  for (size_t i = 0; i < count; ++i) {
+    const property_type type = data.properties[i].type;
+    double threshold = 0.0;
+    if (type == deviceProperty::type_vmeas || type == deviceProperty::type_vterm) {
+      threshold = m_thresholds[0];
+    } else if (type == deviceProperty::type_imeas) {
+      threshold = m_thresholds[1];
+    } else {
+      continue;
+    }
+    const double w = data.written[i].realValue;
+    const double m = data.middle[i].realValue;
+    const double expected = w + (t - w0) * (m - w) / (m0 - w0);
+    if (std::fabs(expected - data.properties[i].realValue) > threshold) return true;
+  }
+  return false;
+}
+
+bool cZelCsvLogger::checkCompressionThresholdExceeded(uint64_t time) const {
+  return std::any_of(m_devices.begin(), m_devices.end(), [&](const cDeviceData& data) {
+    return checkCompressionThresholdExceeded(data, time);
+  });
+}
+
+bool cZelCsvLogger::checkSizeExceeded() {
+  const std::streamoff size = m_file.tellp();
+  return size > 0 && static_cast<double>(size) / 1000000.0 > m_maximumFileSizeMb;
+}
+
+void cZelCsvLogger::checkForUpdatesForDataLogger() {
+  checkForUpdatesForDataLogger(get_time_stamp_ms_precision());
+}
+
+void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
+  if (!m_file.is_open()) return;
+  const bool due = std::any_of(m_devices.begin(), m_devices.end(), [](const cDeviceData& d) {
+    return d.device != nullptr && d.device->deviceVirtualGetFlagCycleIsComplete();
+  });
+  if (!due) return;
+
+  const bool variable = m_intervalType == 1;
+  bool write = false;
+  for (cDeviceData& data : m_devices) {
+    if (data.device == nullptr) continue;
+    data.device->deviceVirtualSetFlagCycleIsComplete(false);
+    if (!variable) {
+      if (now > m_nextSampleTime && data.device->deviceVirtualUpdateData(data.properties)) {
+        write = true;
+      }
+    } else if (data.device->deviceVirtualUpdateData(data.properties)) {
+      if (data.written.empty()) {
+        data.previous = data.properties;
+        m_previousTime = now;
+        write = true;
+      } else if (data.middle.empty()) {
+        data.middle = data.properties;
+        m_middleTime = now;
+      } else if (checkCompressionThresholdExceeded(data, now)) {
+        write = true;
+      }
+    }
+    if (checkSizeExceeded()) {
+      stopLogging();
+      report(kActionStatus, "File logging stops (maximum file size exceeded).", kFailure);
+      cZelAction stopped(kActionSizeExceeded);
+      zelVirtualCallBack(stopped);
+      return;
+    }
+  }
+
+  if (!variable) {
+    if (write) {
+      for (const cDeviceData& data : m_devices) printDataRow(now, m_form, data.properties);
+    }
+  } else {
+    // The row written is the last sample still on the line; the sample
+    // that left it is the first one after that row, so the new line runs
+    // through both and no sample that left a line is lost.
+    const bool lineGoesOn = m_previousTime < now;
+    for (cDeviceData& data : m_devices) {
+      if (write) {
+        printDataRow(m_previousTime, m_form, data.previous);
+        data.written = data.previous;
+        if (lineGoesOn) {
+          data.middle = data.properties;
+        } else {
+          data.middle.clear();
+        }
+      }
+      data.previous = data.properties;
+    }
+    if (write) m_middleTime = lineGoesOn ? now : kNoTime;
+  }
+  if (write) {
+    if (variable) m_writtenTime = m_previousTime;
+    closeDataRow();
+  }
+  m_previousTime = now;
+}
+
+void cZelCsvLogger::stopLogging() {
+  if (m_file.is_open() && m_intervalType == 1 && m_previousTime != kNoTime &&
+      m_previousTime > m_writtenTime) {
+    for (const cDeviceData& data : m_devices) printDataRow(m_previousTime, m_form, data.previous);
+    m_writtenTime = m_previousTime;
+    closeDataRow();
+  }
+  if (m_file.is_open()) m_file.close();
+  for (const cDeviceData& data : m_devices) {
+    if (data.device != nullptr) data.device->lockAndSetFlagVetoClosingOfDevice(false);
+  }
+}
+
+}  // namespace ox3

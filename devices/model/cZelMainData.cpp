@@ -1,0 +1,400 @@
+#include "devices/model/cZelMainData.h"
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+
+#include "base/settings/cDataBaseInterface.h"
+#include "base/settings/cDataBaseSerializer.h"
+#include "base/cOxMutex.h"
+
+namespace ox3 {
+
+namespace {
+
+using factory = std::unique_ptr<cDevice> (*)(cZelCurveData&);
+
+// The device class that serves a range of interface kinds. A null factory
+// marks a class this build does not have yet; its kinds are refused.
+struct cDeviceClass {
+  uint32_t first;
+  uint32_t last;
+  const char* name;
+  factory create;
+};
+
+const cDeviceClass kDeviceClasses[] = {
+    {11, 14, "SNMP device", nullptr},
+    {15, 17, "REDARU crate", nullptr},
+    {19, 22, "ZOZ/ZUZ serial device", nullptr},
+    {23, 23, "DIZ device", nullptr},
+    {28, 40, "ZOZ/ZUZ serial device", nullptr},
+    {41, 41, "DIZ device", nullptr},
+    {42, 45, "ZOZ/ZUZ serial device", nullptr},
+    {46, 47, "SCPI device on a serial line", nullptr},
+    {70, 72, "SCPI device over TCP", nullptr},
+    {151, 151, "DO51R device", nullptr},
+    {304, 304, "DUDI device on SocketCAN", nullptr},
+    {306, 306, "DUDI device on network CAN", nullptr},
+    {309, 309, "DUDI device on serial CAN", nullptr},
+    {311, 311, "DUDI device on serial CAN", nullptr},
+    {314, 314, "DUDI device on USB CAN", nullptr},
+    {316, 316, "DUDI device on USB CAN", nullptr},
+    {500, 500, "ZOZ/ZUZ serial device", nullptr},
+};
+
+std::unique_ptr<cDevice> createPlainDevice(cZelCurveData& curveData) {
+  return std::make_unique<cDevice>(curveData);
+}
+
+const cDeviceClass kPlainDevice = {0, 0xFFFFFFFFu, "device", createPlainDevice};
+
+const cDeviceClass& deviceClassFor(uint32_t kind) {
+  for (const cDeviceClass& c : kDeviceClasses) {
+    if (kind >= c.first && kind <= c.last) return c;
+  }
+  return kPlainDevice;
+}
+
+cDevice* findIn(const cZelMainData::deviceList& list, unsigned int identifier) {
+  for (const auto& device : list) {
+    if (device->mDeviceId == identifier) return device.get();
+  }
+  return nullptr;
+}
+
+void takeOutOfService(cDevice& device) {
+  device.deviceVirtualStopReadingOfData();
+  device.deviceVirtualCloseConnection();
+}
+
+const char* const kSaved = "Saved controlled devices.";
+const char* const kNotSaved = "Could not save controlled devices.";
+const char* const kLoaded = "Loaded previously controlled devices.";
+const char* const kNotLoaded = "Failed to load previously controlled devices.";
+
+// Keys of the stored device lists; none while the store has no contents.
+std::vector<unsigned long long> savedRecordKeys(cDataBaseInterface& db) {
+  std::vector<unsigned long long> keys;
+  if (const cDataBaseContents* contents = db.getDataBaseInterfaceContents()) {
+    const cDataBaseContents copy = *contents;
+    copy.getEntriesForType(static_cast<int>(cZelMainData::getDbType()), keys);
+  }
+  return keys;
+}
+
+}  // namespace
+
+namespace zelMainData {
+
+device::cConnectionFields cRestoreDevice::fields() const {
+  return {.kind = interfaceType,
+          .host = address,
+          .port = port,
+          .secondPort = secondPort,
+          .community = community,
+          .portName = portName};
+}
+
+std::string cRestoreDevice::getConnectionAsString() const {
+  return device::getConnectionAsString(fields());
+}
+
+std::string cRestoreDevice::getConnectionAsStringWithoutCommunity() const {
+  return device::getConnectionAsStringWithoutCommunity(fields());
+}
+
+}  // namespace zelMainData
+
+cZelMainData::cZelMainData() = default;
+
+cZelMainData::~cZelMainData() {
+  deleteDevices(m_managedDevices);
+  deleteDevices(m_foundDevices);
+  deleteDevices(m_removedDevices);
+}
+
+// --- creation ---
+
+void cZelMainData::adopt(cDevice& device) {
+  device.mCurveData = &m_curveData;
+  device.mDeviceId = m_nextIdentifier++;
+  device.mCallBack = m_callBack;
+}
+
+std::unique_ptr<cDevice> cZelMainData::createNewDevice(unsigned int kind) {
+  const cDeviceClass& deviceClass = deviceClassFor(kind);
+  if (!deviceClass.create) {
+    m_logger.errorMsg("Cannot create a device of interface kind " + std::to_string(kind) + ": the " +
+                      deviceClass.name + " is not available.");
+    return nullptr;
+  }
+  std::unique_ptr<cDevice> device = deviceClass.create(m_curveData);
+  device->mInterfaceType = static_cast<zel::device_interface_type>(kind);
+  adopt(*device);
+  return device;
+}
+
+std::unique_ptr<cDevice> cZelMainData::createNewDevice(const cDevice& prototype) {
+  std::unique_ptr<cDevice> device = createNewDevice(prototype.mInterfaceType);
+  if (!device) return device;
+  const device::cDeviceFlags ownFlags = device->mDeviceFlags;
+  const uint32_t identifier = device->mDeviceId;
+  static_cast<cDevice&>(*device) = prototype;
+  device->mDeviceFlags = ownFlags;
+  // The identifier was taken above; hand out no second one.
+  device->mCurveData = &m_curveData;
+  device->mDeviceId = identifier;
+  device->mCallBack = m_callBack;
+  return device;
+}
+
+cDevice* cZelMainData::appendFoundDevice(const cDevice& prototype) {
+  std::unique_ptr<cDevice> device = createNewDevice(prototype);
+  if (!device) return nullptr;
+  m_foundDevices.push_back(std::move(device));
+  return m_foundDevices.back().get();
+}
+
+cDevice* cZelMainData::appendManagedDevice(const cDevice& prototype) {
+  for (const auto& device : m_managedDevices) {
+    if (device->checkCorresponds(prototype)) return nullptr;
+  }
+  std::unique_ptr<cDevice> device = createNewDevice(prototype);
+  if (!device) return nullptr;
+  m_managedDevices.push_back(std::move(device));
+  m_devicesChanged = true;
+  return m_managedDevices.back().get();
+}
+
+// --- lookup ---
+
+cDevice* cZelMainData::findCrate(unsigned int identifier) const {
+  if (cDevice* device = findIn(m_managedDevices, identifier)) return device;
+  return findIn(m_foundDevices, identifier);
+}
+
+bool cZelMainData::checkDeviceExists(const cDevice* device) const {
+  auto holds = [device](const deviceList& list) {
+    return std::any_of(list.begin(), list.end(),
+                       [device](const auto& d) { return d.get() == device; });
+  };
+  return holds(m_managedDevices) || holds(m_foundDevices);
+}
+
+bool cZelMainData::checkDeviceAlreadyExists(const cDevice& device) const {
+  auto corresponds = [&device](const deviceList& list) {
+    return std::any_of(list.begin(), list.end(),
+                       [&device](const auto& d) { return d->checkCorresponds(device); });
+  };
+  return corresponds(m_managedDevices) || corresponds(m_foundDevices);
+}
+
+void cZelMainData::getSerialPortsAlreadyInUse(std::set<std::string>& ports) const {
+  ports.clear();
+  for (const deviceList* list : {&m_managedDevices, &m_foundDevices}) {
+    for (const auto& device : *list) {
+      if (device->checkIsSerialInterface()) ports.insert(device->mPortName);
+    }
+  }
+}
+
+unsigned int cZelMainData::getDbType() { return dataBaseContentsTypes::dbDeviceConfiguration; }
+
+// --- taking out of service and deleting ---
+
+bool cZelMainData::removeFrom(deviceList& list, unsigned int identifier) {
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if ((*it)->mDeviceId != identifier) continue;
+    takeOutOfService(**it);
+    m_removedDevices.splice(m_removedDevices.end(), list, it);
+    return true;
+  }
+  return false;
+}
+
+bool cZelMainData::removeDevice(unsigned int identifier) {
+  if (removeFrom(m_managedDevices, identifier)) {
+    m_devicesChanged = true;
+    return true;
+  }
+  return removeFrom(m_foundDevices, identifier);
+}
+
+bool cZelMainData::removeDevices(deviceList& list) {
+  bool moved = false;
+  for (auto it = list.begin(); it != list.end();) {
+    auto next = std::next(it);
+    if (!(*it)->lockAndGetFlagVetoClosingOfDevice()) {
+      takeOutOfService(**it);
+      m_removedDevices.splice(m_removedDevices.end(), list, it);
+      moved = true;
+    }
+    it = next;
+  }
+  return moved;
+}
+
+bool cZelMainData::removeManagedDevices() { return removeDevices(m_managedDevices); }
+
+bool cZelMainData::removeAllDevices() {
+  const bool managed = removeDevices(m_managedDevices);
+  const bool found = removeDevices(m_foundDevices);
+  return managed || found;
+}
+
+bool cZelMainData::deleteDevice(unsigned int identifier) {
+  for (auto it = m_removedDevices.begin(); it != m_removedDevices.end(); ++it) {
+    if ((*it)->mDeviceId != identifier) continue;
+    std::unique_ptr<cDevice> device = std::move(*it);
+    m_removedDevices.erase(it);
+    // Lets a transport join its reading thread; deleted whatever it answers.
+    device->deviceVirtualCheckCanBeRemoved();
+    return true;
+  }
+  return false;
+}
+
+bool cZelMainData::deleteDevices(deviceList& list) {
+  const bool any = !list.empty();
+  for (auto& device : list) device->deviceVirtualCheckCanBeRemoved();
+  list.clear();
+  return any;
+}
+
+bool cZelMainData::deleteAllDevices() {
+  const bool managed = deleteDevices(m_managedDevices);
+  const bool found = deleteDevices(m_foundDevices);
+  const bool removed = deleteDevices(m_removedDevices);
+  return managed || found || removed;
+}
+
+// --- call-back ---
+
+void cZelMainData::setCallBackPtr(cZelVirtual* callBack) {
+  m_callBack = callBack;
+  for (deviceList* list : {&m_managedDevices, &m_foundDevices}) {
+    for (auto& device : *list) {
+      device->mCallBack = callBack;
+      if (!callBack) {
+        device->deviceVirtualStopReadingOfData();
+        device->mCurveData = nullptr;
+      }
+    }
+  }
+}
+
+// --- persistence ---
+
+void cZelMainData::restorePreviousDevices(bool onlyFirst) {
+  for (const zelMainData::cRestoreDevice& saved : m_savedDevices) {
+    if (!saved.selected) continue;
+    const unsigned int kind = device::checkIsSnmpInterface(saved.interfaceType)
+                                  ? zel::interface_redaru_crate
+                                  : saved.interfaceType;
+    std::unique_ptr<cDevice> device = createNewDevice(kind);
+    if (!device) continue;  // its class is missing; the reason is logged
+    if (device->checkIsSnmpInterface()) {
+      device->clear();
+      device->mInterfaceType = zel::interface_snmp;
+      device->mIpAddress = cIpAddress(saved.address);
+      device->mPort = saved.port;
+      device->mSecondPort = 0;
+      device->mCommunity = saved.community;
+    } else if (device->checkIsSerialInterface() || device->checkIsSocketCanInterface() ||
+               device->checkIsSerialCanInterface() || device->checkIsUsbCanInterface()) {
+      device->mPortName = saved.portName;
+    } else if (device->checkIsNetworkCanInterface()) {
+      device->clear();
+      device->mInterfaceType = zel::interface_network_can;
+      device->mIpAddress = cIpAddress(saved.address);
+      device->mPort = saved.port;
+      device->mSecondPort = saved.secondPort;
+    } else if (device->checkIsSerialNetworkInterface()) {
+      device->clear();
+      device->mInterfaceType = zel::interface_network_scpi;
+      device->mIpAddress = cIpAddress(saved.address);
+      device->mPort = saved.port;
+    }
+    m_managedDevices.push_back(std::move(device));
+    if (onlyFirst) break;
+  }
+}
+
+void cZelMainData::serialize(cDataBaseSerializer& s) {
+  const unsigned int count = static_cast<unsigned int>(m_managedDevices.size());
+  s.ser(count);
+  for (const auto& device : m_managedDevices) {
+    cDeviceProperty crateName;
+    crateName.clear();
+    crateName.type = deviceProperty::type_crate;
+    // Asked before the lock: the device takes its mutex itself.
+    const std::string identification =
+        device->deviceVirtualUpdateData(crateName) ? crateName.name : std::string();
+
+    cOxScopedLock lock(device->mMutex);
+    const unsigned int kind = device->mInterfaceType;
+    s.ser(kind);
+    s.ser(identification);
+    if (kind == zel::interface_not_identified) continue;
+    s.ser(device->mPortName);
+    s.ser(device->mIpAddress.getText());
+    const unsigned int port = device->mPort;
+    const unsigned int secondPort = device->mSecondPort;
+    s.ser(port);
+    s.ser(secondPort);
+    s.ser(device->mCommunity);
+  }
+}
+
+void cZelMainData::deserialize(cDataBaseSerializer& s) {
+  m_savedDevices.clear();
+  unsigned int count = 0;
+  s.deser(count);
+  for (unsigned int i = 0; i < count; ++i) {
+    zelMainData::cRestoreDevice saved;
+    s.deser(saved.interfaceType);
+    s.deser(saved.identification);
+    if (saved.interfaceType == zel::interface_not_identified) continue;
+    s.deser(saved.portName);
+    s.deser(saved.address);
+    s.deser(saved.port);
+    s.deser(saved.secondPort);
+    s.deser(saved.community);
+    m_savedDevices.push_back(std::move(saved));
+  }
+}
+
+bool cZelMainData::saveToConfig(cDataBaseInterface& db, cOxLogger& logger) {
+  try {
+    const std::vector<unsigned long long> keys = savedRecordKeys(db);
+    const unsigned long long key = keys.empty() ? db.getNewPrimaryKey() : keys.front();
+    db.emptyBuffer();
+    serialize(db);
+    db.putToDb(key, db, sqliteDataBaseInterface::tablePermData);
+    db.getDataBaseInterfaceContents()->addEntry(
+        key, static_cast<dataBaseContentsTypes::dbEntryType>(getDbType()));
+  } catch (const std::exception&) {
+    // A failed first save must not pass for a success.
+    logger.warnMsg(kNotSaved);
+    return false;
+  }
+  logger.noclMsg(kSaved);
+  return true;
+}
+
+bool cZelMainData::loadFromConfig(cDataBaseInterface& db, cOxLogger& logger) {
+  try {
+    const std::vector<unsigned long long> keys = savedRecordKeys(db);
+    if (keys.empty()) return false;
+    db.getDb(keys.front(), sqliteDataBaseInterface::tablePermData);
+    deserialize(db);
+  } catch (const std::exception&) {
+    logger.warnMsg(kNotLoaded);
+    return false;
+  }
+  logger.noclMsg(kLoaded);
+  return true;
+}
+
+}  // namespace ox3

@@ -1,0 +1,145 @@
+#ifndef OX_DEVICES_CZELMAINDATA_H
+#define OX_DEVICES_CZELMAINDATA_H
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/cOxLogger.h"
+#include "devices/ports/cCanBusInterface.h"
+#include "devices/model/cDevice.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/model/deviceInterfaceType.h"
+
+class cZelVirtual;
+
+namespace ox3 {
+
+class cDataBaseInterface;
+class cDataBaseSerializer;
+
+namespace zelMainData {
+
+// One controlled device of the previous run, as read from the configuration.
+class cRestoreDevice {
+ public:
+  uint32_t interfaceType = zel::interface_not_identified;
+  std::string identification;  // crate name the device reported when saved
+  uint32_t port = 0;
+  uint32_t secondPort = 0;  // network CAN receive port
+  std::string address;
+  std::string community;  // SNMP community: a secret, keep it out of logs
+  std::string portName;
+  bool selected = true;  // the restore dialog lets the user switch it
+
+  std::string getConnectionAsString() const;
+  // For logs and messages: the SNMP form without the community.
+  std::string getConnectionAsStringWithoutCommunity() const;
+
+ private:
+  device::cConnectionFields fields() const;
+};
+
+}  // namespace zelMainData
+
+// The one registry of the application's device objects. It creates devices
+// of the class their interface kind needs, numbers them from 11, keeps the
+// controlled (connected by the user, saved), found and removed devices,
+// takes devices out of service and deletes them, and saves and restores the
+// controlled devices as the device-configuration record.
+//
+// No lock of its own: every operation runs on the GUI thread. Device
+// threads never reach the registry.
+class cZelMainData {
+ public:
+  using deviceList = std::list<std::unique_ptr<cDevice>>;
+
+  cZelMainData();
+  ~cZelMainData();
+  cZelMainData(const cZelMainData&) = delete;
+  cZelMainData& operator=(const cZelMainData&) = delete;
+
+  // --- creation: the new device has the registry's curve store and
+  // call-back and the next identifier. Null when the class for the kind is
+  // not available in this build (the reason goes to getLogger()). ---
+  std::unique_ptr<cDevice> createNewDevice(unsigned int kind);
+  // Copies the prototype's device part, except the device flags, which
+  // stay those of the new device's class.
+  std::unique_ptr<cDevice> createNewDevice(const cDevice& prototype);
+  // Both return the device now in the list, or null (not created, or a
+  // controlled device already reaches the same hardware).
+  cDevice* appendFoundDevice(const cDevice& prototype);
+  cDevice* appendManagedDevice(const cDevice& prototype);
+
+  // --- lookup (controlled, then found devices) ---
+  cDevice* findCrate(unsigned int identifier) const;
+  bool checkDeviceExists(const cDevice* device) const;
+  bool checkDeviceAlreadyExists(const cDevice& device) const;
+  void getSerialPortsAlreadyInUse(std::set<std::string>& ports) const;
+  static unsigned int getDbType();
+
+  // --- taking out of service (reading stopped, connection closed) ---
+  bool removeDevice(unsigned int identifier);
+  // Devices whose veto-closing flag is set stay.
+  bool removeManagedDevices();
+  bool removeAllDevices();
+  // Only removed devices are deleted.
+  bool deleteDevice(unsigned int identifier);
+  bool deleteAllDevices();
+
+  // Null stops every device and takes call-back and curve store from it.
+  void setCallBackPtr(cZelVirtual* callBack);
+  void updateTimerEvent() {}
+  void updateTimerEvent(deviceList&) {}
+  void removeAssociatedCurveSections(cDevice*) {}
+
+  // --- persistence ---
+  // Appends the selected saved devices to the controlled devices (only the
+  // first one when onlyFirst); they are not started.
+  void restorePreviousDevices(bool onlyFirst);
+  void serialize(cDataBaseSerializer& s);
+  // Replaces the saved devices; the controlled devices stay.
+  void deserialize(cDataBaseSerializer& s);
+  bool saveToConfig(cDataBaseInterface& db, cOxLogger& logger);
+  bool loadFromConfig(cDataBaseInterface& db, cOxLogger& logger);
+
+  // --- state the application reads ---
+  const deviceList& getManagedDevices() const { return m_managedDevices; }
+  const deviceList& getFoundDevices() const { return m_foundDevices; }
+  const deviceList& getRemovedDevices() const { return m_removedDevices; }
+  std::vector<zelMainData::cRestoreDevice>& getSavedDevices() { return m_savedDevices; }
+  bool getDevicesChanged() const { return m_devicesChanged; }
+  void setDevicesChanged(bool changed) { m_devicesChanged = changed; }
+  cZelCurveData& getCurveData() { return m_curveData; }
+  // Owned; nothing in this system sets it, so it stays null.
+  cCanBusInterface* getCanBusInterface() const { return m_canBusInterface.get(); }
+  cZelVirtual* getCallBackPtr() const { return m_callBack; }
+  cOxLogger& getLogger() { return m_logger; }
+
+ private:
+  void adopt(cDevice& device);
+  bool removeDevices(deviceList& list);
+  bool deleteDevices(deviceList& list);
+  // Moves the device with that identifier to the removed devices.
+  bool removeFrom(deviceList& list, unsigned int identifier);
+
+  uint32_t m_nextIdentifier = 11;
+  cZelVirtual* m_callBack = nullptr;  // not owned
+  bool m_devicesChanged = false;
+  // Before the lists: the devices refer to it.
+  cZelCurveData m_curveData;
+  deviceList m_managedDevices;
+  deviceList m_foundDevices;
+  deviceList m_removedDevices;
+  std::vector<zelMainData::cRestoreDevice> m_savedDevices;
+  // Destroyed after the devices, before the curve store.
+  std::unique_ptr<cCanBusInterface> m_canBusInterface;
+  cOxLogger m_logger;  // reasons for refused creations
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_CZELMAINDATA_H

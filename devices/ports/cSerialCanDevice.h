@@ -1,0 +1,64 @@
+#ifndef OX_DEVICES_CSERIALCANDEVICE_H
+#define OX_DEVICES_CSERIALCANDEVICE_H
+
+#include <string>
+#include <vector>
+
+#include "base/text/cOxString.h"
+#include "devices/ports/cCanFrame.h"
+#include "devices/ports/cSerialPortDevice.h"
+
+namespace ox3 {
+
+// A serial-to-CAN adapter speaking the LAWICEL ASCII protocol at 1152000
+// baud. Commands end with CR; the adapter answers CR when it accepts a
+// command and BEL when it refuses one. Only standard frames ("t" records)
+// are sent and received; other records are skipped.
+//
+// Closed or open; openCan goes to open or, on failure, back to closed. The
+// owner calls closeCan before destroying the port. No lock.
+class cSerialCanDevice : public cSerialPortDevice {
+ public:
+  cSerialCanDevice() = default;
+
+  // Opens the serial port and the adapter's channel at bitRate (bit/s:
+  // 125000, 250000 or 500000; any other rate sends the 125000 command and
+  // counts as an error). Up to two errors in the replies are tolerated.
+  bool openCan(const std::string& serialPort, unsigned bitRate);
+  // Sends "C\r", ignores the reply, closes the line. A closed port is left alone.
+  void closeCan();
+
+  // One burst of adapter text; every "t" record in it becomes a frame, in
+  // order. True when at least one frame was decoded.
+  bool readCanRaw(std::vector<cCanFrame>& frames);
+  // Not offered by this port: false, frame untouched.
+  bool readCanRaw(cCanFrame& frame);
+  // One "t" record in one write. False (nothing sent) for an identifier
+  // above 0x7FF or a length above 8.
+  bool writeCanRaw(const cCanFrame& frame);
+  // Every frame in order, also after a failure; true when all were sent.
+  bool writeCanRaw(const std::vector<cCanFrame>& frames);
+
+  // Reads until a read ends with CR (true) or BEL (false), or until about
+  // 150 ms pass without data (false). The single form reads one byte per poll.
+  bool readSerial(cOxString& text);
+  bool readSingleSerial(cOxString& text);
+
+  // Decodes one "t" record (either case, characters after the data ignored).
+  // A character that is no hexadecimal digit in the identifier, length or
+  // data, a length digit above 8 or data cut short refuse the record.
+  bool stringToCanFrame(const cOxString& record, cCanFrame& frame);
+  // 1-9, A-F, a-f give their value; anything else (also "0") gives 0.
+  unsigned charToHex(char c) const;
+
+ private:
+  // Command text for the frame, CR included; empty when it cannot be sent.
+  static std::string canFrameToString(const cCanFrame& frame);
+  bool readReply(cOxString& text, unsigned maximumPerPoll);
+  // Sends a command and reads its reply; true when the reply ended with CR.
+  bool sendCommand(const std::string& command, cOxString& reply);
+};
+
+}  // namespace ox3
+
+#endif

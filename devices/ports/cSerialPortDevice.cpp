@@ -1,0 +1,130 @@
+#include "devices/ports/cSerialPortDevice.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace ox3 {
+
+namespace {
+
+unsigned countLineEnds(const std::string& chunk) {
+  const size_t lastLf = chunk.rfind('\n');
+  const size_t crFrom = lastLf == std::string::npos ? 0 : lastLf + 1;
+  unsigned count = 0;
+  for (size_t i = 0; i < chunk.size(); ++i) {
+    if (chunk[i] == '\n' || (chunk[i] == '\r' && i >= crFrom)) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+cSerialPortDevice::cSerialPortDevice() : readBuffer(readBufferSize) {}
+
+cSerialPortDevice::cSerialPortDevice(const cSerialPortDevice& other)
+    : readBuffer(readBufferSize), lineTimeOutMs(other.lineTimeOutMs) {}
+
+cSerialPortDevice& cSerialPortDevice::operator=(const cSerialPortDevice& other) {
+  lineTimeOutMs = other.lineTimeOutMs;
+  return *this;
+}
+
+bool cSerialPortDevice::openSerial(const std::string& name) {
+  if (checkSerialPortIsOpen()) return false;
+  descriptor = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  return checkSerialPortIsOpen();
+}
+
+bool cSerialPortDevice::initSerial(unsigned speed) { return initSerial(descriptor, speed); }
+
+bool cSerialPortDevice::initSerial(int fd, unsigned speed) {
+  ::tcflush(fd, TCIOFLUSH);
+  termios found{};
+  // Without the current settings there is nothing sound to restore later.
+  if (::tcgetattr(fd, &found) != 0) return false;
+  savedSettings = found;
+
+  termios settings{};
+  ::cfsetispeed(&settings, static_cast<speed_t>(speed));
+  ::cfsetospeed(&settings, static_cast<speed_t>(speed));
+  settings.c_iflag = IGNBRK;
+  settings.c_oflag = 0;
+  settings.c_lflag = 0;
+  settings.c_cflag &= ~static_cast<tcflag_t>(PARENB | CSTOPB | CSIZE | CRTSCTS);
+  settings.c_cflag |= CS8 | CREAD | CLOCAL;
+  settings.c_cc[VMIN] = 1;
+  settings.c_cc[VTIME] = 1;
+
+  ::tcflush(fd, TCIOFLUSH);
+  if (::tcsetattr(fd, TCSANOW, &settings) != 0) return false;
+  ::tcflush(fd, TCIOFLUSH);
+  return true;
+}
+
+void cSerialPortDevice::closeSerial() {
+  if (checkSerialPortIsOpen()) {
+    if (savedSettings) ::tcsetattr(descriptor, TCSANOW, &*savedSettings);
+    ::tcflush(descriptor, TCIOFLUSH);
+    ::close(descriptor);
+  }
+  // Settings belong to the line just closed, never to the next one opened.
+  savedSettings.reset();
+  descriptor = -1;
+}
+
+int cSerialPortDevice::writeToFd(const std::string& text) {
+  if (!checkSerialPortIsOpen()) return -1;
+  return static_cast<int>(::write(descriptor, text.data(), text.size()));
+}
+
+bool cSerialPortDevice::writeCmd(const std::string& text) {
+  if (!checkSerialPortIsOpen()) return false;
+  const ssize_t written = ::write(descriptor, text.data(), text.size());
+  return written >= 0 && static_cast<size_t>(written) == text.size();
+}
+
+int cSerialPortDevice::readFromFd(cOxString& text, unsigned maximum) {
+  text.clear();
+  if (!checkSerialPortIsOpen()) return -1;
+  const size_t wanted = std::min<size_t>(readBuffer.size(), maximum);
+  const ssize_t received = ::read(descriptor, readBuffer.data(), wanted);
+  if (received <= 0) return static_cast<int>(received < 0 ? -1 : 0);
+  ssize_t first = 0;
+  while (first < received && readBuffer[static_cast<size_t>(first)] == '\0') ++first;
+  text.assign(readBuffer.data() + first, static_cast<size_t>(received - first));
+  return static_cast<int>(received - first);
+}
+
+int cSerialPortDevice::readFromFd(cOxString& text) { return readFromFd(text, readBufferSize); }
+
+bool cSerialPortDevice::readSerialImpl(cOxString& text, unsigned lines) {
+  using clock = std::chrono::steady_clock;
+  const clock::time_point deadline = clock::now() + std::chrono::milliseconds(lineTimeOutMs);
+  text.clear();
+  if (lines == 0) return true;
+  unsigned counted = 0;
+  cOxString chunk;
+  for (;;) {
+    if (readFromFd(chunk) > 0) {
+      text += chunk;
+      counted += countLineEnds(chunk);
+    }
+    if (counted >= lines) return true;
+    const clock::time_point now = clock::now();
+    if (now >= deadline) return false;
+    // Sleep in poll until data comes instead of spinning on the
+    // non-blocking descriptor; a hung-up line polls ready at once, so pause.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+    pollfd watched{descriptor, POLLIN, 0};
+    const int ready = ::poll(&watched, 1, static_cast<int>(left.count()) + 1);
+    if (ready > 0 && (watched.revents & POLLIN) == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+}  // namespace ox3

@@ -1,0 +1,75 @@
+#ifndef OX_DEVICES_CSERIALPORTDEVICE_H
+#define OX_DEVICES_CSERIALPORTDEVICE_H
+
+#include <termios.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/text/cOxString.h"
+
+namespace ox3 {
+
+// A serial port: opens a device file non-blocking, sets the line up raw with
+// termios, writes texts and reads what has arrived. Used by the
+// serial-to-CAN adapter port (which derives from it) and the SCPI transport
+// over a serial line (which holds one).
+//
+// A descriptor of 0 or more is open. The destructor does not close the
+// port: the owner closes it first. No lock: one owner thread at a time.
+class cSerialPortDevice {
+ public:
+  static constexpr unsigned readBufferSize = 1024;
+
+  cSerialPortDevice();
+  virtual ~cSerialPortDevice() = default;
+  // Copies carry the settings, never the open line: a copy starts closed
+  // and an assigned-to port keeps its own descriptor.
+  cSerialPortDevice(const cSerialPortDevice& other);
+  cSerialPortDevice& operator=(const cSerialPortDevice& other);
+
+  // O_RDWR | O_NOCTTY | O_NONBLOCK. False when already open (the open
+  // descriptor is kept) or when the device cannot be opened.
+  bool openSerial(const std::string& name);
+  // Raw 8N1 at the termios speed code (B9600, B1152000, ...), VMIN 1,
+  // VTIME 1; the settings found are saved for closeSerial. False when the
+  // settings cannot be applied; the line then keeps its earlier settings.
+  bool initSerial(unsigned speed);
+  bool initSerial(int fd, unsigned speed);
+  // Restores the settings saved by the last initSerial (if any), discards
+  // untransferred data and closes. A closed port is left alone.
+  void closeSerial();
+  bool checkSerialPortIsOpen() const { return descriptor >= 0; }
+  int getDescriptor() const { return descriptor; }
+
+  // One write of the whole text: bytes written, or -1 (also when closed).
+  int writeToFd(const std::string& text);
+  // True when one write took every byte.
+  bool writeCmd(const std::string& text);
+
+  // One non-blocking read of at most min(1024, maximum) bytes. Leading NUL
+  // bytes are dropped. Returns the bytes kept in text, or the read's own
+  // result (0 or -1) with text empty; -1 on a closed port.
+  int readFromFd(cOxString& text, unsigned maximum);
+  int readFromFd(cOxString& text);
+
+  // Collects text until `lines` line ends have arrived (true) or the line
+  // time-out has passed (false, text holds what came). In each chunk every
+  // LF counts, and every CR behind the chunk's last LF.
+  bool readSerialImpl(cOxString& text, unsigned lines);
+
+  unsigned getLineTimeOut() const { return lineTimeOutMs; }
+
+ protected:
+  int descriptor = -1;
+
+ private:
+  std::optional<termios> savedSettings;
+  std::vector<char> readBuffer;
+  unsigned lineTimeOutMs = 1000;
+};
+
+}  // namespace ox3
+
+#endif

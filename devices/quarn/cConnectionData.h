@@ -1,0 +1,136 @@
+#ifndef OX_DEVICES_CCONNECTIONDATA_H
+#define OX_DEVICES_CCONNECTIONDATA_H
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "devices/model/cDeviceProperty.h"
+#include "devices/quarn/cDevicePropertyCollection.h"
+#include "devices/model/cDeviceValueTypes.h"
+
+namespace zel {
+class cCurveDefinition;
+}
+
+namespace ox3 {
+
+class cZelCurveData;
+
+// Everything one Quarn connection knows about its modules: one property
+// collection per module (module index = position) and the write actions
+// the reading thread has not taken yet. No lock of its own: every member
+// runs with the owning device's mutex held by the caller.
+class cConnectionData {
+ public:
+  using property_type = deviceProperty::property_type;
+  using device_status_type = deviceProperty::device_status_type;
+
+  cConnectionData() = default;
+  cConnectionData(const cConnectionData&) = delete;
+  cConnectionData& operator=(const cConnectionData&) = delete;
+  // Queued actions go first, then the modules.
+  ~cConnectionData();
+
+  // --- look-ups by the property's module and channel index ---
+  cDevicePropertyCollection* findModule(const cDeviceProperty& property);
+  const cDevicePropertyCollection* findModule(const cDeviceProperty& property) const;
+  cDevicePropertyCollection* findChannel(const cDeviceProperty& property);
+  const cDevicePropertyCollection* findChannel(const cDeviceProperty& property) const;
+  bool getChannelPropertyAsInteger(const cDeviceProperty& property, property_type type,
+                                   int& value) const;
+  bool getChannelPropertyAsString(const cDeviceProperty& property, property_type type,
+                                  std::string& text) const;
+
+  // --- write queue; true means accepted, not sent ---
+  bool writeDataLocked(const cDeviceProperty& property, const device::cWriteDataOptions& options);
+  // A clear-all-events (127) becomes one clear-module-events (119) per module.
+  bool writeDataLocked(const std::vector<cDeviceProperty>& properties,
+                       const device::cWriteDataOptions& options);
+  bool writeDataAllCrateModulesLocked(const std::vector<cDeviceProperty>& properties,
+                                      const device::cWriteDataOptions& options);
+  // The crate forms cover the channels of the first module.
+  bool writeDataEntireCrateLocked(const cDeviceProperty& property,
+                                  const device::cWriteDataOptions& options);
+  bool writeDataEntireCrateLocked(const std::vector<cDeviceProperty>& properties,
+                                  const device::cWriteDataOptions& options);
+  bool writeDataEntireSlotLocked(const cDeviceProperty& property,
+                                 const device::cWriteDataOptions& options);
+  bool writeDataEntireSlotLocked(const std::vector<cDeviceProperty>& properties,
+                                 const device::cWriteDataOptions& options);
+  // At most one action per module and none for a busy module, appended to
+  // `actions` in queue order.
+  void getExecutableActionsFromQueueLocked(std::list<cDeviceProperty>& actions);
+  // The first action whose module is not busy; `action` untouched when none.
+  void getExecutableActionsFromQueueLocked(cDeviceProperty& action);
+
+  // --- live curves ---
+  bool createCurvesLocked(cZelCurveData& curveData);
+  bool createCurvesLocked(unsigned index, cZelCurveData& curveData,
+                          cDevicePropertyCollection& module);
+  void getAssociatedCurvesLocked(const cDeviceProperty& property,
+                                 std::vector<zel::cCurveDefinition>& curves);
+
+  // --- spreadsheet, status-change messages, firmware options ---
+  bool defineSpreadsheetRowLocked(const cDeviceProperty& node, std::vector<cDeviceProperty>& row);
+  std::string generateLogMessageForModuleStatusChange(unsigned module, bool responding,
+                                                      unsigned& severity);
+  std::string generateLogMessageForChannelStatusChange(unsigned module, unsigned channel,
+                                                       bool responding, unsigned& severity);
+  void checkAvailabilityOfOptions(const std::string& firmware, double release, bool& option1,
+                                  bool& option2, bool& option3, bool& option4, bool& option5,
+                                  bool& option6, bool& option7, bool& option8, bool& option9,
+                                  bool& option10, bool& option11) const;
+
+  // --- the GUI's single-value reads and enumeration texts ---
+  // A channel index of 10000 or more asks for a module value.
+  bool updateDataImpl(cDeviceProperty& request, bool connected);
+  bool updateStatusStringAndType(cDeviceProperty& request, bool connected) const;
+  bool updateModuleOutputName(cDeviceProperty& request, bool connected) const;
+  // Appends.
+  void getEnumValuesLocked(const cDeviceProperty& property, std::vector<std::string>& texts) const;
+
+  // --- views of a crate, module or channel node ---
+  // Empties `entries` first.
+  bool generateDataTreeLocked(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                              const cDataTreeOptions& options, bool connected,
+                              device_status_type status, const std::string& connection) const;
+  bool generateCrateTree(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                         const cDataTreeOptions& options, bool connected,
+                         const std::string& connection) const;
+  bool generateAllSlotsTree(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                            const cDataTreeOptions& options, bool connected) const;
+  void addCrateInformation(std::vector<cDeviceProperty>& entries,
+                           const std::string& connection) const;
+  bool generateCrateProperties(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                               const cDataTreeOptions& options, device_status_type status,
+                               const std::string& connection) const;
+  bool generateStatusFlagsLocked(const cDeviceProperty& node, std::vector<cDeviceProperty>& flags,
+                                 const cDataTreeOptions& options, bool connected) const;
+  bool generateSlotStatusFlags(const cDeviceProperty& node, std::vector<cDeviceProperty>& flags,
+                               const cDataTreeOptions& options, bool connected) const;
+  bool generateChannelStatusFlags(const cDeviceProperty& node, std::vector<cDeviceProperty>& flags,
+                                  const cDataTreeOptions& options, bool connected) const;
+  std::string generateToolTipLocked(const cDeviceProperty& node, const cDataTreeOptions& options,
+                                    bool connected, device_status_type status,
+                                    const std::string& connection) const;
+  std::string generateCrateToolTip(const cDeviceProperty& node, const cDataTreeOptions& options,
+                                   bool connected, device_status_type status,
+                                   const std::string& connection) const;
+  std::string generateSlotToolTip(const cDeviceProperty& node, const cDataTreeOptions& options,
+                                  bool connected, device_status_type status,
+                                  const std::string& connection) const;
+  std::string generateChannelToolTip(const cDeviceProperty& node, const cDataTreeOptions& options,
+                                     bool connected, device_status_type status,
+                                     const std::string& connection) const;
+  // Empties the menu's entries first; always true.
+  bool getDeviceMenuLocked(const cDeviceProperty& node, device::cDeviceMenuEntry& menu,
+                           const device::cDeviceMenuOptions& options, bool connected) const;
+
+  std::vector<cDevicePropertyCollection> moduleList;
+  std::list<cDeviceProperty> actionQueue;  // oldest first
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_CCONNECTIONDATA_H

@@ -1,0 +1,260 @@
+#ifndef OX_DEVICES_CDEVICEPROPERTYCOLLECTION_H
+#define OX_DEVICES_CDEVICEPROPERTYCOLLECTION_H
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/text/cOxString.h"
+#include "devices/model/cDeviceProperty.h"
+#include "devices/model/cDeviceValueTypes.h"
+#include "devices/model/deviceInterfaceType.h"
+
+class cOxWpDataSection;
+
+namespace zel {
+class cCurveDefinition;
+}
+
+namespace ox3 {
+
+class cZelCurveData;
+
+// What the system knows about one Quarn module, or about one channel of
+// one: its values keyed by property type, its polling state and the handle
+// of its live curves. A module holds one nested collection per channel; a
+// channel never has channels of its own. A plain value type without a lock:
+// every member runs with the owning device's mutex held by the caller.
+class cDevicePropertyCollection {
+ public:
+  using property_type = deviceProperty::property_type;
+  using device_status_type = deviceProperty::device_status_type;
+
+  cDevicePropertyCollection() = default;
+  cDevicePropertyCollection(const cDevicePropertyCollection&) = default;
+  cDevicePropertyCollection& operator=(const cDevicePropertyCollection&) = default;
+  ~cDevicePropertyCollection() = default;
+
+  // --- inserting a prepared property (never replaces an entry) ---
+  // Sets writable flag and unit from the type, makes the action and
+  // mode/polarity types enumerations, then files it under its label or,
+  // without one, under its type.
+  void insertProperty(cDeviceProperty& property);
+  // Only float (data type 1) and unsigned long long (data type 5).
+  template <typename T>
+  void insertProperty(property_type type, const T& value) = delete;
+
+  // --- create or update a value of this collection; true when changed ---
+  bool createPropertyDoubleValue(property_type type, double value);
+  // The type's unit suffix is cut from `text` in place first.
+  bool createPropertyDoubleValue(property_type type, cOxString& text);
+  bool createPropertyIntegerValue(property_type type, int value);
+  bool createPropertyIntegerValue(property_type type, cOxString& text);
+  bool createPropertyStringValue(property_type type, const std::string& text);
+
+  // --- the same on one channel; false for a channel that does not exist ---
+  bool createSubPropertyDoubleValue(unsigned channel, property_type type, double value);
+  bool createSubPropertyIntegerValue(unsigned channel, property_type type, int value);
+  bool createSubPropertyStringValue(unsigned channel, property_type type, const std::string& text);
+
+  // --- one answer text per channel; `changed` is only ever set ---
+  void createAllSubPropertyDoubleValue(property_type type, std::vector<cOxString>& texts,
+                                       bool& changed);
+  void createAllSubPropertyIntegerValue(property_type type, std::vector<cOxString>& texts,
+                                        bool& changed);
+
+  // --- change an existing value; false when absent ---
+  bool setPropertyIntegerValue(property_type type, int value);
+  bool setPropertyDoubleValue(property_type type, double value);
+  bool setPropertyStringValue(property_type type, const std::string& text);
+  bool setSubPropertyIntegerValue(unsigned channel, property_type type, int value);
+  bool setSubPropertyDoubleValue(unsigned channel, property_type type, double value);
+  bool setSubPropertyStringValue(unsigned channel, property_type type, const std::string& text);
+
+  // --- reading; false when absent ---
+  bool getPropertyValueAsDouble(property_type type, double& value) const;
+  bool getPropertyValueAsFloat(property_type type, float& value) const;
+  bool getPropertyValueAsInteger(property_type type, int& value) const;
+  bool getPropertyValueAsString(property_type type, std::string& text) const;
+  // The text parts received so far, joined in order.
+  std::string catTmpData() const;
+
+  // --- the GUI's reads and writes ---
+  bool updateProperty(cDeviceProperty& request) const;
+  bool updateProperty(property_type type, cDeviceProperty& request) const;
+  // Mode and polarity are writable only while the channel is off.
+  bool setPropReadWrite(cDeviceProperty& property) const;
+  bool writeDataLocked(const cDeviceProperty& property, const device::cWriteDataOptions& options);
+
+  // --- measured values from answer texts, also pushed into live curves ---
+  bool setModuleTemperature(cOxString& text);
+  bool setModuleSupply24V(cOxString& text);
+  bool setModuleSupply5V(cOxString& text);
+  void setAllSubMeasuredCurrent(std::vector<cOxString>& texts, bool& changed);
+
+  // --- channel limits from the module's percent limits ---
+  void computeAllSubPropertyVoltageCurrentLimits(bool& changed);
+  void computePropertyVoltageCurrentLimits(double voltageFactor, double currentFactor,
+                                           bool& changed);
+
+  // --- availability of the module's queries, by poll step ---
+  bool checkPropertyIsAvailable(unsigned step) const;
+  void queryFailed(unsigned step);
+  void querySucceeded(unsigned step);
+  void setPropertyIsAvailable(unsigned step, bool available);
+
+  // --- utilities ---
+  static void removeUnitFromString(cOxString& text, property_type type);
+  static unsigned snmpHexStringBitConversion(unsigned bit);
+  // One firmware reports channel 0 as 15.
+  void fixChannelIndexBug(unsigned int& channel) const;
+  void fixChannelIndexBug(unsigned char& channel) const;
+
+  // --- module families and channels ---
+  void initModule(zel::device_interface_type kind, bool simulated);
+  void initModuleChannels(zel::device_interface_type kind, unsigned count, bool simulated);
+  bool resizeChannels(unsigned count);
+  void initChannel(zel::device_interface_type kind, bool simulated);
+  void initZudModule(bool simulated);
+  void initZavModule(bool simulated);
+  void initZudChannel(bool simulated);
+  void initZavChannel(bool simulated, bool withLimits, bool withModes, bool withPolarity);
+
+  // --- mode and polarity lists reported for all channels ---
+  void createAllSubPropertyModeList(const cOxString& answer, bool& changed);
+  void createAllSubPropertyVoltageModeList(const cOxString& answer, bool& changed);
+  void createAllSubPropertyCurrentModeList(const cOxString& answer, bool& changed);
+  void createAllSubPropertyPolarityList(const cOxString& answer, bool& changed);
+  // listKind: 0 voltages, 1 currents, 2 polarities, 3 mode numbers.
+  void createAllSubPropertySomethingModeList(const cOxString& answer, bool& changed,
+                                             unsigned listKind);
+  void createPropertyModeList(const cOxString& text, bool& changed);
+  void createPropertyVoltageModeList(const cOxString& text, bool& changed);
+  void createPropertyCurrentModeList(const cOxString& text, bool& changed);
+  void createPropertyPolarityList(const cOxString& text, bool& changed);
+
+  // --- texts for the GUI ---
+  std::string convertOutputModeToString(unsigned index) const;
+  std::string getOutputModeAsString() const;
+  std::string getOutputPolarityAsString() const;
+  // Appends; the position of a text is the value it stands for.
+  void getEnumValues(const cDeviceProperty& property, std::vector<std::string>& values) const;
+  std::string getModuleName(unsigned index) const;
+
+  // --- status, status-change messages, flags and menus ---
+  device_status_type computeModuleStatus(bool connected) const;
+  std::string getModuleStatusAsString(device_status_type& status, bool connected) const;
+  // Callers pass connected AND the module's moduleResponding.
+  device_status_type computeChannelStatus(bool connected) const;
+  std::string getChannelStatusAsString(device_status_type& status, bool connected) const;
+  // Empty unless the status text differs from the one reported last.
+  std::string generateLogMessageForModuleStatusChange(bool connected, unsigned int& severity);
+  std::string generateLogMessageForChannelStatusChange(bool connected, unsigned int& severity);
+  bool defineSpreadsheetRow(const cDeviceProperty& row,
+                            std::vector<cDeviceProperty>& columns) const;
+  void getChannelDeviceFlags(device::cDeviceFlags& flags) const;
+  void getChannelDeviceMenu(const cDeviceProperty& node, device::cDeviceMenuEntry& menu,
+                            const device::cDeviceMenuOptions& options) const;
+  void getModuleDeviceMenu(const cDeviceProperty& node, device::cDeviceMenuEntry& menu,
+                           const device::cDeviceMenuOptions& options) const;
+
+  // --- data trees; each appends entries and never removes any ---
+  bool addPropertyImpl(property_type type, const cDeviceProperty& node,
+                       std::vector<cDeviceProperty>& entries) const;
+  bool generateChannelProperties(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                                 const cDataTreeOptions& options) const;
+  bool generateModuleProperties(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                                const cDataTreeOptions& options) const;
+  bool generateModuleChannelTree(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                                 const cDataTreeOptions& options, bool connected) const;
+  bool generateModuleTree(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                          const cDataTreeOptions& options, bool connected) const;
+  bool generateModuleSupervisionTree(const cDeviceProperty& node,
+                                     std::vector<cDeviceProperty>& entries,
+                                     const cDataTreeOptions& options, bool connected) const;
+  bool generateChannelStatus(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                             const cDataTreeOptions& options) const;
+  bool generateChannelEventStatus(const cDeviceProperty& node,
+                                  std::vector<cDeviceProperty>& entries,
+                                  const cDataTreeOptions& options) const;
+  bool generateChannelEventMask(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                                const cDataTreeOptions& options) const;
+  bool generateChannelControl(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                              const cDataTreeOptions& options) const;
+  bool generateModuleStatus(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                            const cDataTreeOptions& options) const;
+  bool generateModuleEventStatus(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                                 const cDataTreeOptions& options) const;
+  bool generateModuleEventMask(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                               const cDataTreeOptions& options) const;
+  bool generateModuleControl(const cDeviceProperty& node, std::vector<cDeviceProperty>& entries,
+                             const cDataTreeOptions& options) const;
+  bool generateModuleEventChannelMask(const cDeviceProperty& node,
+                                      std::vector<cDeviceProperty>& entries,
+                                      const cDataTreeOptions& options) const;
+  void generateModuleStatusFlags(const cDeviceProperty& node, std::vector<cDeviceProperty>& flags,
+                                 const cDataTreeOptions& options) const;
+  void generateChannelStatusFlags(const cDeviceProperty& node, std::vector<cDeviceProperty>& flags,
+                                  const cDataTreeOptions& options) const;
+
+  // --- live curves ---
+  static std::string getCurveName(property_type type, unsigned first, unsigned last);
+  bool createModuleCurves(unsigned module, cZelCurveData& curves);
+  void createSupervisionCurves(cZelCurveData& curves, double t0);
+  bool createChannelCurves(cOxWpDataSection* section, unsigned channel, cZelCurveData& curves,
+                           double t0);
+  bool setChannelMeasuredVoltage(double value);
+  bool setChannelMeasuredCurrent(double value);
+  bool setModuleTemperature(double value);
+  bool setModuleSupply24V(double value);
+  bool setModuleSupply5V(double value);
+  void setAllSubMeasuredVoltage(std::vector<cOxString>& texts, bool& changed);
+  void curvesAreInterrupted();
+  void curvesAreInterruptedImpl(double x, double y);
+  void getAssociatedCurvesModule(const cDeviceProperty& node,
+                                 std::vector<zel::cCurveDefinition>& curves) const;
+  void getAssociatedCurvesChannel(const cDeviceProperty& node,
+                                  std::vector<zel::cCurveDefinition>& curves) const;
+  void appendCurve(std::vector<zel::cCurveDefinition>& curves, property_type indexType,
+                   property_type valueType) const;
+
+  // --- data ---
+  std::map<property_type, cDeviceProperty> properties;     // never labelled
+  std::map<std::string, cDeviceProperty> namedProperties;  // by label
+  std::vector<cDevicePropertyCollection> channels;         // channel number = index
+  zel::device_interface_type deviceKind = zel::interface_not_identified;
+  int32_t pendingRequests = 0;  // DUDI read requests awaiting a reply
+  uint32_t awaitedObject = 0;   // DUDI object number of the last request
+  uint32_t nextQueryStep = 0;
+  uint32_t nextFastQueryStep = 0;
+  bool firstPassDone = false;
+  bool passSucceeded = false;
+  bool moduleResponding = false;
+  uint64_t cycleStartTime = 0;          // ms
+  uint64_t lastFastQueryTime = 0;       // ms
+  uint32_t fastQueryInterval = 150;     // ms
+  std::vector<uint32_t> queryFailures;  // failure count by poll step
+  uint64_t lastAnswerTime = 0;          // ms
+  std::vector<std::string> textParts;
+  cOxWpDataSection* curveSection = nullptr;  // owned by the curve store
+
+ private:
+  // Pushes (now, value) into this collection's curve named by the
+  // curve-index property `curveIndexType`, when both exist.
+  void pushCurveSample(property_type curveIndexType, double value);
+  // A measured value read from `text`: pushed into its curve, then stored.
+  bool storeMeasured(cOxString& text, property_type valueType, property_type curveIndexType);
+  // The serial number as the unsigned 32-bit number it is; false when absent.
+  bool getSerialNumberText(std::string& text) const;
+};
+
+template <>
+void cDevicePropertyCollection::insertProperty<float>(property_type type, const float& value);
+template <>
+void cDevicePropertyCollection::insertProperty<unsigned long long>(property_type type,
+                                                                   const unsigned long long& value);
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_CDEVICEPROPERTYCOLLECTION_H

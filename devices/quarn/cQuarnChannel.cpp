@@ -1,0 +1,210 @@
+#include "devices/quarn/cQuarnChannel.h"
+
+#include "devices/zel/zelPageTypes.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/model/registerBits.h"
+
+namespace ox3 {
+
+using namespace deviceProperty;
+
+namespace {
+
+constexpr int32_t none = cQuarnCommon::noBitProperty;
+
+const std::vector<int32_t> statusTypes = {238, 239, 240, 235, 255, 260, 267, 268,
+                                          263, 270, 264, 269, 243, 265, 271, 272};
+const std::vector<int32_t> eventStatusTypes = {none, 480, 470, 471, 472, 473, 474, 475,
+                                               none, 481, 476, 477, 468, 467, 478, 479};
+const std::vector<int32_t> eventMaskTypes = {none, 495, 486, 487, 488, none, 489, 490,
+                                             none, 496, 491, 492, 484, 483, 493, 494};
+const std::vector<int32_t> controlTypes = {none, none, none, 445, cQuarnCommon::alwaysPlaceholder,
+                                           447};
+
+quarnCommon::register_kind registerOf(int t) {
+  using quarnCommon::register_kind;
+  if (t == 235 || (t >= 238 && t <= 240) || t == 243 || t == 255 || t == 260 ||
+      (t >= 263 && t <= 265) || (t >= 267 && t <= 272)) {
+    return register_kind::status;
+  }
+  if (t == 445 || t == 447) return register_kind::control;
+  if (t >= 467 && t <= 481) return register_kind::event_status;
+  if (t >= 483 && t <= 496) return register_kind::event_mask;
+  return register_kind::none;
+}
+
+void fillReal(cDeviceProperty& request, double value, bool writable) {
+  request.realValue = value;
+  request.dataType = data_double;
+  request.defineUnit();
+  request.writable = writable;
+}
+
+}  // namespace
+
+bool cQuarnChannel::hidesArcBits() const {
+  return deviceKind == zel::interface_diz || deviceKind == zel::interface_diz_avoiding_timeout;
+}
+
+std::vector<int32_t> cQuarnChannel::withoutArcBits(std::vector<int32_t> types) const {
+  if (hidesArcBits()) types[1] = types[9] = none;
+  return types;
+}
+
+cQuarnChannel::device_status_type cQuarnChannel::getChannelStatus(bool connected) const {
+  const uint32_t s = statusBits;
+  if (!connected) return status_connecting;
+  if (testBit(s, 12)) return status_external_inhibit;
+  if (testBit(s, 2)) return status_input_error;
+  if (testBit(s, 5)) return status_error;
+  if (testBit(s, 13)) return status_current_trip;
+  if (testBit(s, 10) || testBit(s, 11) || testBit(s, 14) || testBit(s, 15)) return status_event_occurred;
+  if (testBit(s, 4)) {
+    return measuredVoltage > setVoltage ? status_ramping_down : status_ramping_up;
+  }
+  if (testBit(s, 7)) return status_constant_voltage;
+  if (testBit(s, 6)) return status_constant_current;
+  if (testBit(s, 3)) return status_switched_on;
+  return status_switched_off;
+}
+
+bool cQuarnChannel::writeDataImpl(const cDeviceProperty& property, bool& changed) {
+  const int t = property.type;
+  switch (t) {
+    case 183: storeReal(property.realValue, measuredVoltage, changed); return true;
+    case 184: storeReal(property.realValue, measuredCurrent, changed); return true;
+    case 189: storeReal(property.realValue, setVoltage, changed); return true;
+    case 191: storeReal(property.realValue, setCurrent, changed); return true;
+    case 198: storeReal(property.realValue, maximumTerminalVoltage, changed); return true;
+    case 199: storeReal(property.realValue, maximumCurrent, changed); return true;
+    case 214:
+    case 577:
+    case 229: {
+      int32_t& stored = t == 214 ? delayedTripTime : t == 577 ? delayedTripAction : externalInhibitAction;
+      if (property.integerValue != static_cast<int64_t>(stored)) {
+        stored = static_cast<int32_t>(static_cast<uint32_t>(property.integerValue));
+        changed = true;
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return storeRegister(registerOf(t), property, changed);
+}
+
+bool cQuarnChannel::updateDataImpl(cDeviceProperty& request, bool connected) const {
+  const int t = request.type;
+  switch (t) {
+    case 183: fillReal(request, measuredVoltage, false); return true;
+    case 184: fillReal(request, measuredCurrent, false); return true;
+    case 192: fillReal(request, voltageRampSpeed, false); return true;
+    case 211: fillReal(request, currentRampSpeed, false); return true;
+    case 585: fillReal(request, nominalVoltage, false); return true;
+    case 586: fillReal(request, nominalCurrent, false); return true;
+    case 189: fillReal(request, setVoltage, true); return true;
+    case 191: fillReal(request, setCurrent, true); return true;
+    case 198: fillReal(request, maximumTerminalVoltage, true); return true;
+    case 199: fillReal(request, maximumCurrent, true); return true;
+    case 214:
+      request.integerValue = delayedTripTime;
+      request.dataType = data_int32;
+      request.defineUnit();
+      request.writable = true;
+      return true;
+    case 229:
+    case 577:
+      request.integerValue = t == 229 ? externalInhibitAction : delayedTripAction;
+      request.dataType = data_enum_int32;
+      request.defineUnit();
+      request.writable = true;
+      return true;
+    case 453: {
+      const device_status_type status = getChannelStatus(connected);
+      request.text = cDeviceProperty::getStatusTypeAsString(status);
+      request.integerValue = status;
+      request.dataType = data_text;
+      request.writable = false;
+      return true;
+    }
+    default:
+      break;
+  }
+  if (readRegister(registerOf(t), request)) return true;
+  request.dataType = data_undefined;
+  return false;
+}
+
+void cQuarnChannel::appendCurveValue(cZelCurveData& /*curveData*/, property_type type, double x,
+                                     double y) {
+  for (const zel::cCurveDefinition& curve : curves) {
+    if (curve.mPropertyType != type || curve.mSection == nullptr) continue;
+    curve.mSection->lockAndPushData(static_cast<unsigned>(curve.mVariableIndex), x, y);
+  }
+}
+
+void cQuarnChannel::addChannelCurves(std::vector<zel::cCurveDefinition>& target) const {
+  target.insert(target.end(), curves.begin(), curves.end());
+}
+
+bool cQuarnChannel::generateChannelStatus(const cDeviceProperty& node,
+                                          std::vector<cDeviceProperty>& entries,
+                                          const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, statusBits, withoutArcBits(statusTypes));
+  return true;
+}
+
+bool cQuarnChannel::generateChannelEventStatus(const cDeviceProperty& node,
+                                               std::vector<cDeviceProperty>& entries,
+                                               const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, eventStatusBits, withoutArcBits(eventStatusTypes));
+  return true;
+}
+
+bool cQuarnChannel::generateChannelEventMask(const cDeviceProperty& node,
+                                             std::vector<cDeviceProperty>& entries,
+                                             const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, eventMaskBits, withoutArcBits(eventMaskTypes));
+  return true;
+}
+
+bool cQuarnChannel::generateChannelControl(const cDeviceProperty& node,
+                                           std::vector<cDeviceProperty>& entries,
+                                           const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, controlBits, controlTypes);
+  return true;
+}
+
+bool cQuarnChannel::generateChannelConfiguration(const cDeviceProperty& node,
+                                                 std::vector<cDeviceProperty>& entries,
+                                                 const cDataTreeOptions& /*options*/,
+                                                 bool connected) const {
+  auto place = [&node](cDeviceProperty& entry) {
+    entry.slotIndex = cDeviceProperty::noIndex;
+    entry.crateIndex = node.crateIndex;
+    entry.channelIndex = node.channelIndex;
+  };
+  entries.push_back(groupEntry(type_values));
+  for (int column = zel::column_status; column <= zel::column_software_current_trip; ++column) {
+    const property_type type = zel::spreadsheet_column_type_to_device_property_type(
+        static_cast<zel::spreadsheet_column_type>(column));
+    if (type == 183 || type == 184 || type == 192 || type == 211 || type == 453) continue;
+    cDeviceProperty entry(type);
+    updateDataImpl(entry, connected);
+    if (entry.dataType == data_undefined) continue;
+    place(entry);
+    entry.defineUnit();
+    entries.push_back(entry);
+  }
+  entries.push_back(groupEntry(type_output_supervision));
+  for (int type : {214, 577, 229}) {
+    cDeviceProperty entry(static_cast<property_type>(type));
+    updateDataImpl(entry, connected);
+    place(entry);
+    entries.push_back(entry);
+  }
+  appendConfigurationMask(type_event_mask_38, node, entries, withoutArcBits(eventMaskTypes));
+  return true;
+}
+
+}  // namespace ox3

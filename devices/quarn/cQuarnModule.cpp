@@ -1,0 +1,149 @@
+#include "devices/quarn/cQuarnModule.h"
+
+#include "devices/model/registerBits.h"
+
+namespace ox3 {
+
+using namespace deviceProperty;
+
+namespace {
+
+constexpr int32_t none = cQuarnCommon::noBitProperty;
+
+const std::vector<int32_t> statusTypes = {273, none, 274, none, 276, none, 278, none,
+                                          279, 280,  281, 282,  283, 284,  285, 286};
+const std::vector<int32_t> eventStatusTypes = {none, none, none, none, 428,  429,  430, none,
+                                               none, none, 431,  none, none, 432, 434, none};
+const std::vector<int32_t> eventMaskTypes = {none, none, none, none, 438,  439,  440, none,
+                                             none, none, 441,  none, none, 442, 443, none};
+const std::vector<int32_t> controlTypes = {none, none, none, none, none, none, 514,  none,
+                                           none, none, none, 515,  516,  none, 517, none};
+
+// Summary of the status register, first rule first. An input error ranks
+// right after a sum error here, above the safety loop and an active event.
+constexpr statusBitRule statusRules[] = {
+    {4, true, status_maintenance_required},
+    {8, false, status_sum_error},
+    {6, true, status_input_error},
+    {10, false, status_safety_loop_open},
+    {12, false, status_error},
+    {13, false, status_power_supply_error},
+    {14, false, status_max_temperature_exceeded},
+    {11, true, status_event_occurred},
+};
+
+quarnCommon::register_kind registerOf(int t) {
+  using quarnCommon::register_kind;
+  if (t >= 273 && t <= 286) return register_kind::status;
+  if ((t >= 426 && t <= 432) || t == 434) return register_kind::event_status;
+  if (t >= 436 && t <= 443) return register_kind::event_mask;
+  if (t >= 514 && t <= 517) return register_kind::control;
+  return register_kind::none;
+}
+
+}  // namespace
+
+cQuarnModule::device_status_type cQuarnModule::computeModuleStatus() const {
+  return firstMatchingStatus(statusBits, statusRules, status_ok);
+}
+
+bool cQuarnModule::writeDataImpl(const cDeviceProperty& property, bool& changed) {
+  switch (static_cast<int>(property.type)) {
+    case 518: storeReal(property.realValue, moduleTemperature, changed); return true;
+    case 520: storeReal(property.realValue, supplyVoltage5V, changed); return true;
+    case 521: storeReal(property.realValue, supplyVoltage24V, changed); return true;
+    default: break;
+  }
+  return storeRegister(registerOf(property.type), property, changed);
+}
+
+bool cQuarnModule::updateDataImpl(cDeviceProperty& request, bool /*connected*/) const {
+  switch (static_cast<int>(request.type)) {
+    case 518: request.realValue = moduleTemperature; return true;
+    case 520: request.realValue = supplyVoltage5V; return true;
+    case 521: request.realValue = supplyVoltage24V; return true;
+    default: break;
+  }
+  return readRegister(registerOf(request.type), request);
+}
+
+bool cQuarnModule::defineSpreadsheetRow(const cDeviceProperty& /*node*/,
+                                        std::vector<cDeviceProperty>& row) const {
+  for (cDeviceProperty& column : row) {
+    switch (static_cast<int>(column.type)) {
+      case 189:
+      case 191:
+      case 192:
+      case 198:
+      case 199:
+      case 211:
+        column.writable = true;
+        break;
+      default:
+        break;
+    }
+  }
+  return true;
+}
+
+bool cQuarnModule::generateModuleStatus(const cDeviceProperty& node,
+                                        std::vector<cDeviceProperty>& entries,
+                                        const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, statusBits, statusTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleControl(const cDeviceProperty& node,
+                                         std::vector<cDeviceProperty>& entries,
+                                         const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, controlBits, controlTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleEventStatus(const cDeviceProperty& node,
+                                             std::vector<cDeviceProperty>& entries,
+                                             const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, eventStatusBits, eventStatusTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleEventMask(const cDeviceProperty& node,
+                                           std::vector<cDeviceProperty>& entries,
+                                           const cDataTreeOptions& options) const {
+  appendRegisterFlags(node, entries, options, eventMaskBits, eventMaskTypes);
+  return true;
+}
+
+bool cQuarnModule::generateModuleConfiguration(const cDeviceProperty& node,
+                                               std::vector<cDeviceProperty>& entries,
+                                               const cDataTreeOptions& /*options*/) const {
+  auto value = [&node](int type, double real, property_unit_type unit) {
+    cDeviceProperty entry(static_cast<property_type>(type), real);
+    entry.crateIndex = node.crateIndex;
+    entry.unit = unit;
+    entry.writable = false;
+    return entry;
+  };
+  auto flag = [&node, this](int type, uint32_t bit) {
+    cDeviceProperty entry(static_cast<property_type>(type));
+    entry.crateIndex = node.crateIndex;
+    entry.dataType = data_flags_uint64;
+    entry.integerValue = static_cast<int64_t>(controlBits);
+    entry.index = bit;
+    entry.writable = true;
+    return entry;
+  };
+  entries.push_back(groupEntry(type_information));
+  entries.push_back(value(585, nominalVoltage, unit_V));
+  entries.push_back(value(586, nominalCurrent, unit_mA));
+  entries.push_back(value(518, moduleTemperature, cDeviceProperty::defineUnit(type_module_temperature_518)));
+  entries.push_back(value(520, supplyVoltage5V, cDeviceProperty::defineUnit(type_module_supply_voltage_5v_520)));
+  entries.push_back(value(521, supplyVoltage24V, cDeviceProperty::defineUnit(type_module_supply_voltage_24v_521)));
+  entries.push_back(groupEntry(type_control));
+  entries.push_back(flag(516, 12));
+  entries.push_back(flag(517, 14));
+  appendConfigurationMask(type_event_mask, node, entries, eventMaskTypes);
+  return true;
+}
+
+}  // namespace ox3

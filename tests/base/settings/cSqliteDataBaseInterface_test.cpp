@@ -1,0 +1,244 @@
+#include "base/settings/cSqliteDataBaseInterface.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/settings/cDataBaseBuffer.h"
+#include "base/cExceptions.h"
+#include "tests/base/settings/sqliteCliTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ox3::sqliteDataBaseInterface;
+using ox3::cDataBaseBuffer;
+using ox3::cSqliteDataBaseException;
+
+// The layer with the simplest key source a caller can give it.
+class countingDataBase : public ox3::cSqliteDataBaseInterface {
+ public:
+  using cSqliteDataBaseInterface::cSqliteDataBaseInterface;
+  void putDataBaseInterfaceContents() override {}
+  unsigned long long getNewPrimaryKey() override { return ++lastKey; }
+  unsigned long long lastKey = 99;
+};
+
+class SqliteDataBaseInterface : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(temp.ok()); }
+
+  // Runs SQL through the sqlite3 command-line tool, the independent reader.
+  std::string cli(const std::string& sql, const std::string& db = "") {
+    return ox3test::runSqliteCli(db.empty() ? file : db, dir, sql);
+  }
+
+  static cDataBaseBuffer buffer(const std::string& bytes) {
+    cDataBaseBuffer b;
+    b.setBufferString(bytes);
+    return b;
+  }
+
+  const ox3::test::oxTestTempDirectory temp{"oxsqlite"};
+  const fs::path dir = temp.path();
+  std::string file = (dir / "store.db").string();
+};
+
+TEST_F(SqliteDataBaseInterface, TableIdsNameTheTwoTables) {
+  EXPECT_EQ(table_id_to_string(tableTmpData), "tmp_data");
+  EXPECT_EQ(table_id_to_string(tablePermData), "perm_data");
+  EXPECT_EQ(table_id_to_string(static_cast<tableId>(2)), "");
+}
+
+TEST_F(SqliteDataBaseInterface, MakePathModeCreatesDirectoriesAndTheTwoTables) {
+  const std::string deep = (dir / "a" / "b" / "conf.db").string();
+  {
+    countingDataBase db(deep, flagReadWriteMakePath);
+    EXPECT_TRUE(db.isOpen());
+    EXPECT_TRUE(db.isWritable());
+    EXPECT_EQ(db.getFileName(), deep);
+  }
+  EXPECT_EQ(cli(".schema", deep),
+            "CREATE TABLE tmp_data(id INTEGER PRIMARY KEY, data BLOB);\n"
+            "CREATE TABLE perm_data(id INTEGER PRIMARY KEY, data BLOB);\n");
+}
+
+TEST_F(SqliteDataBaseInterface, RecordsAreTheBufferBytesAsTheToolSeesThem) {
+  {
+    countingDataBase db(file, flagReadWriteMakePath);
+    db.putToDb(7, buffer(std::string("\x00\xff\x10", 3)), tablePermData);
+    db.putToDb(7, buffer("ab"), "perm_data");  // replaces
+    EXPECT_EQ(db.putToDb(buffer(""), tablePermData), 100u);
+    db.putToDb(3, buffer("tmp"), tableTmpData);
+  }
+  EXPECT_EQ(cli("select id, hex(data), typeof(data) from perm_data order by id;"),
+            "7|6162|blob\n100||blob\n");
+  EXPECT_EQ(cli("select id, hex(data) from tmp_data;"), "3|746D70\n");
+
+  cli("insert into perm_data values (8, X'0001FEFF');");
+  countingDataBase db(file, flagReadOnly);
+  EXPECT_FALSE(db.isWritable());
+  cDataBaseBuffer b;
+  b.setBufferString("stale");
+  db.getFromDb(8, b, tablePermData);
+  EXPECT_EQ(b.getBufferAsString(), std::string("\x00\x01\xfe\xff", 4));
+  EXPECT_EQ(b.readOffset(), 0u);
+  db.getFromDb(100, b, tablePermData);
+  EXPECT_EQ(b.size(), 0u);
+  EXPECT_THROW(db.getFromDb(55, b, tablePermData), cSqliteDataBaseException);
+  // tmp_data survives a read-only open.
+  db.getFromDb(3, b, tableTmpData);
+  EXPECT_EQ(b.getBufferAsString(), "tmp");
+}
+
+TEST_F(SqliteDataBaseInterface, WritableOpenEmptiesOnlyTmpData) {
+  {
+    countingDataBase db(file, flagReadWriteMakePath);
+    db.putToDb(1, buffer("p"), tablePermData);
+    db.putToDb(1, buffer("t"), tableTmpData);
+  }
+  countingDataBase db(file, flagReadWrite);
+  EXPECT_TRUE(db.checkBlobExists(1, tablePermData));
+  EXPECT_FALSE(db.checkBlobExists(1, tableTmpData));
+  EXPECT_EQ(cli("select count(*) from tmp_data;"), "0\n");
+}
+
+TEST_F(SqliteDataBaseInterface, OpenModesAndTheirFailures) {
+  countingDataBase db;
+  EXPECT_THROW(db.open(file, flagReadOnly), cSqliteDataBaseException);
+  EXPECT_FALSE(db.isOpen());
+  EXPECT_FALSE(fs::exists(file));
+
+  cli("create table other(x); insert into other values (1);");
+  db.open(file, flagRecreate);
+  EXPECT_EQ(cli("select name from sqlite_master order by name;"), "perm_data\ntmp_data\n");
+
+  EXPECT_THROW(db.open(file, static_cast<flagT>(7)), cSqliteDataBaseException);
+  EXPECT_FALSE(db.isOpen());
+  EXPECT_THROW(db.open(file, static_cast<flagT>(-1)), cSqliteDataBaseException);
+
+  db.open(file, flagReadOnly);
+  EXPECT_TRUE(db.isOpen());
+  db.close();
+  db.close();
+  EXPECT_FALSE(db.isOpen());
+  EXPECT_EQ(db.getFileName(), file);
+}
+
+TEST_F(SqliteDataBaseInterface, FailedReplacementKeepsTheOldRecord) {
+  {
+    countingDataBase db(file, flagReadWriteMakePath);
+    db.putToDb(5, buffer("old"), tablePermData);
+  }
+  // A trigger made with the tool makes every later insert fail.
+  cli("create trigger refuse before insert on perm_data begin select raise(abort, 'refused'); end;");
+  countingDataBase db(file, flagReadWrite);
+  EXPECT_THROW(db.putToDb(5, buffer("new"), tablePermData), cSqliteDataBaseException);
+  EXPECT_EQ(cli("select id, data from perm_data;"), "5|old\n");
+}
+
+TEST_F(SqliteDataBaseInterface, DeleteAndOperationsOnAClosedObject) {
+  countingDataBase closed;
+  cDataBaseBuffer b = buffer("x");
+  EXPECT_THROW(closed.getFromDb(1, b, tablePermData), cSqliteDataBaseException);
+  EXPECT_FALSE(closed.checkBlobExists(1, tablePermData));
+  EXPECT_FALSE(closed.del(1, tablePermData));
+  EXPECT_EQ(closed.createNewBlob(4, b, tablePermData), 0u);
+  closed.putToDb(1, b, tablePermData);
+  closed.appendToBlob(1, 0, b, tablePermData);
+  EXPECT_EQ(closed.putToDb(b, tablePermData), 100u);  // the key is still taken
+  EXPECT_FALSE(closed.checkTableExists("perm_data"));
+
+  countingDataBase db(file, flagReadWriteMakePath);
+  db.putToDb(1, b, tablePermData);
+  EXPECT_FALSE(db.del(2, tablePermData));
+  EXPECT_TRUE(db.del(1, tablePermData));
+  EXPECT_FALSE(db.checkBlobExists(1, tablePermData));
+  EXPECT_EQ(cli("select count(*) from perm_data;"), "0\n");
+}
+
+TEST_F(SqliteDataBaseInterface, NewBlobIsZeroFilledAndBlobsNeverGrow) {
+  countingDataBase db(file, flagReadWriteMakePath);
+  const unsigned long long id = db.createNewBlob(16, buffer("ABCDEFGH"), tablePermData);
+  EXPECT_EQ(id, 100u);
+  EXPECT_EQ(cli("select hex(data) from perm_data where id=100;"),
+            "41424344454647480000000000000000\n");
+  db.appendToBlob(id, 14, buffer("yz"), tablePermData);
+  EXPECT_EQ(cli("select hex(data) from perm_data where id=100;"),
+            "4142434445464748000000000000797A\n");
+  EXPECT_THROW(db.appendToBlob(id, 15, buffer("yz"), tablePermData), cSqliteDataBaseException);
+  EXPECT_THROW(db.appendToBlob(999, 0, buffer("yz"), tablePermData), cSqliteDataBaseException);
+  // Too long for its zero-filled row: the row stays as created.
+  EXPECT_THROW(db.createNewBlob(2, buffer("abc"), tableTmpData), cSqliteDataBaseException);
+  EXPECT_EQ(cli("select id, hex(data) from tmp_data;"), "101|0000\n");
+}
+
+TEST_F(SqliteDataBaseInterface, QueriesCollectRowsUpToTheFirstNull) {
+  countingDataBase closed;
+  EXPECT_TRUE(closed.executeQuery("select 1;"));
+  EXPECT_TRUE(closed.getQueryRows().empty());
+
+  countingDataBase db(file, flagReadWriteMakePath);
+  ASSERT_TRUE(db.executeQuery("select 1 as a, NULL as b, 3 as c union all select NULL, 2, 3;"));
+  EXPECT_EQ(db.getQueryColumnNames(), (std::vector<std::string>{"a", "b", "c"}));
+  ASSERT_EQ(db.getQueryRows().size(), 2u);
+  EXPECT_EQ(db.getQueryRows()[0], cQueryResultRow{"1"});
+  EXPECT_TRUE(db.getQueryRows()[1].empty());
+  EXPECT_FALSE(db.executeQuery("select from nowhere;"));
+
+  std::vector<std::string> names{"kept"};
+  EXPECT_TRUE(db.getAllTableNames(names));
+  EXPECT_EQ(names, (std::vector<std::string>{"kept", "tmp_data", "perm_data"}));
+
+  std::vector<std::string> statements;
+  EXPECT_TRUE(db.getAllTableColumnNames("perm_data", statements));
+  EXPECT_EQ(statements, std::vector<std::string>{"CREATE TABLE perm_data(id INTEGER PRIMARY KEY, data BLOB)"});
+
+  db.putToDb(4, buffer("four"), tablePermData);
+  db.putToDb(2, buffer("two"), tablePermData);
+  std::vector<std::string> ids{"old"};
+  EXPECT_TRUE(db.getAllTableContents("perm_data", "id", ids));
+  EXPECT_EQ(ids, (std::vector<std::string>{"2", "4"}));
+  db.getAllTableContents("perm_data");
+  EXPECT_EQ(db.getQueryColumnNames(), (std::vector<std::string>{"id", "data"}));
+  EXPECT_EQ(db.getQueryRows().size(), 2u);
+
+  EXPECT_TRUE(db.checkTableExists("perm_data"));
+  EXPECT_FALSE(db.checkTableExists("nope"));
+}
+
+// Names and values from outside never become SQL text.
+TEST_F(SqliteDataBaseInterface, OutsideNamesCannotChangeTheStatements) {
+  countingDataBase db(file, flagReadWriteMakePath);
+  db.putToDb(1, buffer("keep"), tablePermData);
+  std::vector<std::string> out;
+  EXPECT_FALSE(db.getAllTableContents("perm_data; drop table perm_data", "id", out));
+  EXPECT_FALSE(db.getAllTableContents("perm_data", "id from perm_data; drop table perm_data;--", out));
+  EXPECT_FALSE(db.getAllTableColumnNames("x' or '1'='1", out));
+  EXPECT_TRUE(out.empty());
+  EXPECT_FALSE(db.checkTableExists("perm_data\" or \"1\"=\"1"));
+  EXPECT_FALSE(db.checkBlobExists(1, "perm_data where 1=1 or id"));
+  EXPECT_THROW(db.createTable("evil(x); drop table perm_data; create table y"),
+               cSqliteDataBaseException);
+  EXPECT_THROW(db.dropTable("perm_data; --"), cSqliteDataBaseException);
+  cDataBaseBuffer b = buffer("x");
+  EXPECT_THROW(db.putToDb(2, b, "perm_data (id, data) values (3, 'x'); --"),
+               cSqliteDataBaseException);
+  EXPECT_EQ(cli("select id, data from perm_data;"), "1|keep\n");
+}
+
+TEST_F(SqliteDataBaseInterface, RowCallbacks) {
+  int counted = 0;
+  char* values[] = {nullptr};
+  EXPECT_EQ(ox3::count_nb_of_sql_results(&counted, 3, values, values), 0);
+  EXPECT_EQ(counted, 3);
+  EXPECT_EQ(ox3::sql_query_results_callback(nullptr, 1, values, values), 0);
+}
+
+}  // namespace

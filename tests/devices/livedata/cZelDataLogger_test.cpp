@@ -1,0 +1,610 @@
+#include "devices/livedata/cZelDataLogger.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "base/cOxMutex.h"
+#include "devices/model/cDevice.h"
+#include "devices/model/cZelMainData.h"
+#include "base/localeNumbers.h"
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestTimeZone.h"
+
+namespace ox3 {
+namespace {
+
+namespace fs = std::filesystem;
+using deviceProperty::property_type;
+
+// A crate that keeps its modules and channel readings in memory and answers
+// the logger's questions as a connected device would.
+class cMemoryCrate : public cDevice {
+ public:
+  struct channel {
+    std::string name;
+    double vterm = 0.0;
+    double vmeas = 0.0;
+    double imeas = 0.0;
+  };
+  struct module {
+    std::string name;
+    std::string description;
+    bool highVoltage = false;
+    std::vector<channel> channels;
+  };
+
+  std::string crateName = "Crate A";
+  std::vector<module> modules;
+  bool refreshSucceeds = true;
+
+  void completeCycle() { deviceVirtualSetFlagCycleIsComplete(true); }
+  // Every channel of every module to the same readings.
+  void setAll(double vmeas, double imeas) {
+    cOxScopedLock lock(mMutex);
+    for (module& m : modules) {
+      for (channel& c : m.channels) {
+        c.vmeas = vmeas;
+        c.vterm = vmeas;
+        c.imeas = imeas;
+      }
+    }
+  }
+
+  bool deviceVirtualGenerateDataTree(const cDeviceProperty& request,
+                                     std::vector<cDeviceProperty>& tree,
+                                     const cDataTreeOptions&) override {
+    cOxScopedLock lock(mMutex);
+    if (request.type == deviceProperty::type_crate) {
+      // Crate entries that are no modules come first, as in a real tree.
+      cDeviceProperty info("Firmware", "1.0");
+      tree.push_back(info);
+      for (unsigned s = 0; s < modules.size(); ++s) tree.push_back(moduleProperty(s));
+      return true;
+    }
+    if (request.type == deviceProperty::type_module && request.slotIndex < modules.size()) {
+      const module& m = modules[request.slotIndex];
+      for (unsigned c = 0; c < m.channels.size(); ++c) {
+        tree.push_back(channelProperty(request.slotIndex, c));
+      }
+      return true;
+    }
+    return false;
+  }
+
+  bool deviceVirtualUpdateData(cDeviceProperty& p) override {
+    cOxScopedLock lock(mMutex);
+    switch (static_cast<unsigned>(p.type)) {
+      case deviceProperty::type_crate:
+        p.name = crateName;
+        return true;
+      case deviceProperty::type_module:
+        if (p.slotIndex >= modules.size()) return false;
+        p = moduleProperty(p.slotIndex);
+        return true;
+      case deviceProperty::type_description:
+        if (p.slotIndex >= modules.size()) return false;
+        p.name = modules[p.slotIndex].description;
+        return true;
+      case deviceProperty::type_module_is_high_voltage:
+        if (p.slotIndex >= modules.size()) return false;
+        p.dataType = deviceProperty::data_uint32;
+        p.integerValue = modules[p.slotIndex].highVoltage ? 1 : 0;
+        return true;
+      case deviceProperty::type_channel:
+        if (p.slotIndex >= modules.size() ||
+            p.channelIndex >= modules[p.slotIndex].channels.size()) {
+          return false;
+        }
+        p = channelProperty(p.slotIndex, p.channelIndex);
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  bool deviceVirtualUpdateData(std::vector<cDeviceProperty>& values) override {
+    cOxScopedLock lock(mMutex);
+    if (!refreshSucceeds) return false;
+    for (cDeviceProperty& v : values) {
+      const channel& c = modules.at(v.slotIndex).channels.at(v.channelIndex);
+      if (v.type == deviceProperty::type_vmeas) v.realValue = c.vmeas;
+      if (v.type == deviceProperty::type_vterm) v.realValue = c.vterm;
+      if (v.type == deviceProperty::type_imeas) v.realValue = c.imeas;
+    }
+    return true;
+  }
+
+ private:
+  cDeviceProperty moduleProperty(unsigned slot) const {
+    cDeviceProperty p;
+    p.type = deviceProperty::type_module;
+    p.crateIndex = mDeviceId;
+    p.slotIndex = slot;
+    p.name = modules[slot].name;
+    return p;
+  }
+  cDeviceProperty channelProperty(unsigned slot, unsigned c) const {
+    cDeviceProperty p;
+    p.type = deviceProperty::type_channel;
+    p.crateIndex = mDeviceId;
+    p.slotIndex = slot;
+    p.channelIndex = c;
+    p.name = modules[slot].channels[c].name;
+    return p;
+  }
+};
+
+// Keeps every action the logger sends.
+class cActionRecorder : public cZelVirtual {
+ public:
+  bool zelVirtualCallBack(cZelAction& action) override {
+    actions.push_back(action);
+    return true;
+  }
+  using cZelVirtual::zelVirtualCallBack;
+
+  int count(unsigned type) const {
+    int n = 0;
+    for (const cZelAction& a : actions) n += a.type == type ? 1 : 0;
+    return n;
+  }
+  bool has(unsigned type, const std::string& text, long long value) const {
+    for (const cZelAction& a : actions) {
+      if (a.type == type && a.getStringArgument(0) == text && a.getIntArgument(0) == value) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  std::vector<cZelAction> actions;
+};
+
+// 2021-03-04 05:06:07.005 UTC.
+constexpr uint64_t kMorning = 1614834367005ULL;
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> dataRows(const std::vector<std::string>& lines) {
+  std::vector<std::string> rows;
+  bool heading = false;
+  for (const std::string& line : lines) {
+    if (line.empty() || line[0] == '#') continue;
+    if (!heading) {
+      heading = true;
+      continue;
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+std::vector<std::string> split(const std::string& row, char separator) {
+  std::vector<std::string> cells;
+  std::stringstream in(row);
+  for (std::string cell; std::getline(in, cell, separator);) cells.push_back(cell);
+  return cells;
+}
+
+class DataLoggerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // Two hours east of UTC, so local time visibly differs from UTC.
+    zone_.emplace("XYZ-2");
+    ASSERT_TRUE(temp.ok());
+    settings.fileName = dir + "/log.csv";
+    crate.mDeviceId = 11;
+    crate.modules = {
+        {"ZUD 1", "DO164-10v805ARU", false, {{" 0 ", 1.5, 1234.56, NAN}, {"1", 2, 3, 4e-9}}}};
+  }
+  void TearDown() override { zone_.reset(); }
+
+  std::vector<std::string> lines() const { return readLines(settings.fileName); }
+
+  // One pass at `time` with a completed cycle on every device.
+  void sample(cZelCsvLogger& logger, uint64_t time, std::vector<cMemoryCrate*> crates = {}) {
+    if (crates.empty()) crates = {&crate};
+    for (cMemoryCrate* c : crates) c->completeCycle();
+    logger.checkForUpdatesForDataLogger(time);
+  }
+
+  // Fixed for each test only: set in SetUp, put back in TearDown.
+  std::optional<test::oxTestTimeZone> zone_;
+  const test::oxTestTempDirectory temp{"datalog"};
+  const std::string dir = temp.string();
+  zelCsvLogger::cSettings settings;
+  cZelMainData registry;
+  cActionRecorder recorder;
+  cMemoryCrate crate;
+};
+
+TEST_F(DataLoggerTest, EveryLayoutWritesItsHeadingAndRowForm) {
+  const bool comma = localeUsesCommaDecimalSeparator();
+  const std::string localColumn = comma ? ";" : ",";
+  const std::string localPoint = comma ? "," : ".";
+  struct layoutCase {
+    unsigned layout;
+    std::string name;
+    std::string column;
+    std::string point;
+    cZelCsvLogger::fileType form;
+  };
+  const layoutCase cases[] = {
+      {0, "Local Format With Time Stamp Column", localColumn, localPoint, cZelCsvLogger::timeStamp},
+      {1, "Local Format With Date And Time Columns", localColumn, localPoint,
+       cZelCsvLogger::dateAndTime},
+      {2, "Local Format With Elapsed Time Column", localColumn, localPoint,
+       cZelCsvLogger::elapsedTime},
+      {3, "CSV With Time Stamp Column", ",", ".", cZelCsvLogger::timeStamp},
+      {4, "CSV With Date And Time Columns", ",", ".", cZelCsvLogger::dateAndTime},
+      {5, "CSV With Elapsed Time Column", ",", ".", cZelCsvLogger::elapsedTime},
+      {6, "Values Separated By Semicolon With Time Stamp Column", ";", ",",
+       cZelCsvLogger::timeStamp},
+      {7, "Values Separated By Semicolon With Date And Time Columns", ";", ",",
+       cZelCsvLogger::dateAndTime},
+      {8, "Values Separated By Semicolon With Elapsed Time Column", ";", ",",
+       cZelCsvLogger::elapsedTime},
+      {9, "", ",", ".", cZelCsvLogger::timeStamp},
+  };
+  for (const layoutCase& c : cases) {
+    SCOPED_TRACE("layout " + std::to_string(c.layout));
+    EXPECT_EQ(cZelCsvLogger::getFileFormatString(c.layout), c.name);
+    cZelCsvLogger logger(settings, registry, recorder);
+    logger.setFileFormat(c.layout);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    const uint64_t time =
+        c.form == cZelCsvLogger::elapsedTime ? logger.getStartTime() + 2500 : kMorning;
+    sample(logger, time);
+    logger.stopLogging();
+
+    const std::string& s = c.column;
+    const std::string& p = c.point;
+    std::string heading = c.form == cZelCsvLogger::dateAndTime ? "\"Date\"" + s + "\"Time\""
+                                                               : std::string("\"Time\"");
+    for (const char* column : {"Vterm(module0.0)", "Vmeas(module0.0)", "Imeas(module0.0)",
+                               "Vterm(module0.1)", "Vmeas(module0.1)", "Imeas(module0.1)"}) {
+      heading += s + "\"" + column + "\"";
+    }
+    std::string timeColumns = "1614834367" + p + "005";
+    if (c.form == cZelCsvLogger::dateAndTime)
+      timeColumns = "2021-03-04" + s + "07:06:07" + p + "005";
+    if (c.form == cZelCsvLogger::elapsedTime) timeColumns = "2" + p + "500";
+    const std::string row = timeColumns + s + "1" + p + "500e+00" + s + "1" + p + "235e+03" + s +
+                            "nan" + s + "2" + p + "000e+00" + s + "3" + p + "000e+00" + s + "4" +
+                            p + "000e-09";
+
+    const std::vector<std::string> file = lines();
+    ASSERT_EQ(file.size(), 7u);
+    EXPECT_EQ(file[0], "# data log file generated by Marnel - Tuvo");
+    EXPECT_EQ(file[1], "# connected crate: Crate A");
+    EXPECT_EQ(file[2], "# connection: ");
+    EXPECT_EQ(file[3], "# modules:");
+    EXPECT_EQ(file[4], "#   module0 : DO164-10v805ARU");
+    EXPECT_EQ(file[5], heading);
+    EXPECT_EQ(file[6], row);
+  }
+}
+
+TEST_F(DataLoggerTest, PrecisionIsKeptBetweenZeroAndTwenty) {
+  crate.modules = {{"M", "", true, {{"0", 0, 2.0, 0.25}}}};
+  const struct {
+    int32_t precision;
+    std::string vmeas;
+  } cases[] = {
+      {-3, "2e+00"},
+      {0, "2e+00"},
+      {5, "2.00000e+00"},
+      {20, "2.00000000000000000000e+00"},
+      {25, "2.00000000000000000000e+00"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.precision);
+    settings.precision = c.precision;
+    cZelCsvLogger logger(settings, registry, recorder);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    sample(logger, kMorning);
+    logger.stopLogging();
+    const std::vector<std::string> rows = dataRows(lines());
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(split(rows[0], ',').at(1), c.vmeas);
+  }
+}
+
+TEST_F(DataLoggerTest, ColumnsFollowTheModulesAndTheirVoltageClass) {
+  cMemoryCrate second;
+  second.mDeviceId = 12;
+  second.crateName = "";
+  second.modules = {{"HV 4", "", true, {{"a", 0, 0, 0}, {"b", 0, 0, 0}}},
+                    {"Empty", "Nothing", false, {}}};
+  cMemoryCrate silent;  // no modules: gives no column
+  silent.mDeviceId = 13;
+
+  cZelCsvLogger logger(settings, registry, recorder);
+  ASSERT_TRUE(logger.initializeDataLoggerForSystem({&crate, nullptr, &silent, &second}));
+
+  const std::vector<std::string> file = lines();
+  const std::vector<std::string> expected = {
+      "# data log file generated by Marnel - Tuvo",
+      "# connected crate: Crate A",
+      "# connection: ",
+      "# modules:",
+      "#   module0 : DO164-10v805ARU",
+      "# connected crate: Crate A",
+      "# connection: ",
+      "# modules:",
+      "# connection: ",
+      "# modules:",
+      "#   module1 : HV 4",
+      "#   module2 : Nothing",
+      "\"Time\",\"Vterm(module0.0)\",\"Vmeas(module0.0)\",\"Imeas(module0.0)\","
+      "\"Vterm(module0.1)\",\"Vmeas(module0.1)\",\"Imeas(module0.1)\","
+      "\"Vmeas(module1.a)\",\"Imeas(module1.a)\",\"Vmeas(module1.b)\",\"Imeas(module1.b)\"",
+  };
+  EXPECT_EQ(file, expected);
+  ASSERT_EQ(logger.getDevices().size(), 2u);
+  EXPECT_TRUE(crate.lockAndGetFlagVetoClosingOfDevice());
+  EXPECT_TRUE(second.lockAndGetFlagVetoClosingOfDevice());
+  EXPECT_FALSE(silent.lockAndGetFlagVetoClosingOfDevice());
+
+  logger.stopLogging();
+  EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+  EXPECT_FALSE(second.lockAndGetFlagVetoClosingOfDevice());
+}
+
+TEST_F(DataLoggerTest, OneModuleOrOneChannel) {
+  crate.modules.push_back({"ZUD 2", "", false, {{"x", 0, 0, 0}, {"y", 0, 0, 0}}});
+  const struct {
+    unsigned slot;
+    unsigned channel;
+    bool logs;
+    std::string heading;
+  } cases[] = {
+      {1, cDeviceProperty::noIndex, true,
+       "\"Time\",\"Vterm(module0.x)\",\"Vmeas(module0.x)\",\"Imeas(module0.x)\","
+       "\"Vterm(module0.y)\",\"Vmeas(module0.y)\",\"Imeas(module0.y)\""},
+      {1, 1, true, "\"Time\",\"Vterm(module0.y)\",\"Vmeas(module0.y)\",\"Imeas(module0.y)\""},
+      {0, 0, true, "\"Time\",\"Vterm(module0.0)\",\"Vmeas(module0.0)\",\"Imeas(module0.0)\""},
+      {5, cDeviceProperty::noIndex, false, ""},
+      {1, 7, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.slot) + "/" + std::to_string(c.channel));
+    recorder.actions.clear();
+    cZelCsvLogger logger(settings, registry, recorder);
+    const bool started = c.channel == cDeviceProperty::noIndex
+                             ? logger.initializeDataLoggerForModule(&crate, c.slot)
+                             : logger.initializeDataLoggerForChannel(&crate, c.slot, c.channel);
+    EXPECT_EQ(started, c.logs);
+    const std::vector<std::string> file = lines();
+    if (c.logs) {
+      EXPECT_EQ(file.back(), c.heading);
+    } else {
+      // The comment lines stay, without a heading; the device is not held.
+      for (const std::string& line : file) EXPECT_EQ(line[0], '#');
+      EXPECT_TRUE(recorder.has(13, "Failed to open device.", 2));
+      EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+    }
+    logger.stopLogging();
+  }
+}
+
+TEST_F(DataLoggerTest, HeaderNeverShowsTheSnmpCommunity) {
+  crate.mInterfaceType = zel::interface_snmp;
+  crate.mIpAddress = cIpAddress("127.0.0.2");
+  crate.mPort = 161;
+  crate.mCommunity = "topsecret";
+  ASSERT_NE(crate.getConnectionAsString().find("topsecret"), std::string::npos);
+  for (const std::string& name : {std::string("Crate A"), crate.getConnectionAsString()}) {
+    crate.crateName = name;
+    cZelCsvLogger logger(settings, registry, recorder);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    logger.stopLogging();
+    std::ifstream in(settings.fileName);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("topsecret"), std::string::npos) << text;
+    EXPECT_NE(text.find("# connection: snmp://127.0.0.2:161\n"), std::string::npos) << text;
+  }
+}
+
+TEST_F(DataLoggerTest, LineBreaksInDeviceTextsKeepTheHeaderLines) {
+  crate.crateName = "Crate\r\nA";
+  crate.modules = {{"M", "DO164\n10v", true, {{"x\ry", 0, 0, 0}}}};
+  cZelCsvLogger logger(settings, registry, recorder);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  logger.stopLogging();
+  const std::vector<std::string> expected = {
+      "# data log file generated by Marnel - Tuvo",
+      "# connected crate: Crate A",
+      "# connection: ",
+      "# modules:",
+      "#   module0 : DO164 10v",
+      "\"Time\",\"Vmeas(module0.x y)\",\"Imeas(module0.x y)\"",
+  };
+  EXPECT_EQ(lines(), expected);
+}
+
+TEST_F(DataLoggerTest, FirstCrateIsTheFirstControlledDevice) {
+  cZelCsvLogger logger(settings, registry, recorder);
+  EXPECT_FALSE(logger.initializeDataLoggerForFirstCrate());
+  EXPECT_TRUE(recorder.has(13, "No device is currently connected.", 2));
+  EXPECT_FALSE(fs::exists(settings.fileName));
+
+  for (const char* port : {"/dev/ttyFirst", "/dev/ttySecond"}) {
+    cDevice prototype;
+    prototype.mInterfaceType = zel::interface_serial_port;
+    prototype.mPortName = port;
+    ASSERT_NE(registry.appendManagedDevice(prototype), nullptr);
+  }
+  recorder.actions.clear();
+  // The registry's plain devices list no modules, so the start ends after
+  // the device's comment lines; those name the device that was taken.
+  EXPECT_FALSE(logger.initializeDataLoggerForFirstCrate());
+  EXPECT_FALSE(recorder.has(13, "No device is currently connected.", 2));
+  EXPECT_TRUE(recorder.has(13, "Failed to open device.", 2));
+  const std::vector<std::string> file = lines();
+  ASSERT_GE(file.size(), 3u);
+  EXPECT_EQ(file[2], "# connection: serial:/dev/ttyFirst");
+  EXPECT_EQ(file.size(), 4u);
+}
+
+TEST_F(DataLoggerTest, OpenFailureAndOpenedMessages) {
+  settings.fileName = dir + "/missing/log.csv";
+  cZelCsvLogger logger(settings, registry, recorder);
+  EXPECT_FALSE(logger.initializeDataLoggerForCrate(&crate));
+  EXPECT_TRUE(recorder.has(13, "Failed to open file \"" + settings.fileName + "\".", 2));
+  EXPECT_FALSE(logger.checkIsLogging());
+  EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+  sample(logger, kMorning);  // nothing open: nothing happens
+
+  settings.fileName = dir + "/log.csv";
+  EXPECT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  EXPECT_TRUE(recorder.has(13, "Opened file \"" + settings.fileName + "\".", 1));
+  logger.stopLogging();
+}
+
+TEST_F(DataLoggerTest, FixedIntervalWritesOneRowPerIntervalAfterACompletedCycle) {
+  settings.interval = 10.0;
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+
+  sample(logger, kMorning);          // first pass: due at once
+  sample(logger, kMorning + 10000);  // not later than the due time
+  crate.setAll(2.0, 0.0);
+  logger.checkForUpdatesForDataLogger(kMorning + 20000);  // cycle not complete
+  settings.interval = 0.5;                                // read again at every row
+  sample(logger, kMorning + 10001);
+  sample(logger, kMorning + 10400);
+  sample(logger, kMorning + 10502);
+  crate.refreshSucceeds = false;
+  sample(logger, kMorning + 20000);
+  logger.stopLogging();
+
+  const std::vector<std::string> expected = {"1614834367.005,1.000e+00,0.000e+00",
+                                             "1614834377.006,2.000e+00,0.000e+00",
+                                             "1614834377.507,2.000e+00,0.000e+00"};
+  EXPECT_EQ(dataRows(lines()), expected);
+  EXPECT_FALSE(logger.checkIsLogging());
+}
+
+TEST_F(DataLoggerTest, VariableIntervalWritesOnlyWhereTheLineIsLeft) {
+  settings.intervalType = 1;
+  settings.voltageThreshold = 1.0;
+  settings.currentThreshold = 1e-6;
+  crate.modules = {{"M", "", true, {{"0", 0, 0, 0}}}};
+  struct compressionCase {
+    std::string name;
+    std::vector<double> volts;
+    std::vector<double> amps;
+    std::vector<unsigned> rows;  // samples written, the last one by the stop
+  };
+  const compressionCase cases[] = {
+      {"constant", {5, 5, 5, 5, 5, 5}, {}, {0, 5}},
+      {"linear rise", {100, 110, 120, 130, 140, 150, 160}, {}, {0, 6}},
+      {"rise within the threshold of the line", {0, 10, 20.9, 30, 39.2, 50}, {}, {0, 5}},
+      {"rise bends", {0, 10, 20, 30, 35, 40, 45}, {}, {0, 3, 6}},
+      {"step", {0, 0, 0, 0, 5, 5, 5, 5}, {}, {0, 3, 4, 7}},
+      {"spike", {0, 0, 0, 9, 0, 0, 0}, {}, {0, 2, 3, 4, 6}},
+      {"current below its threshold", {}, {0, 0, 0, 0.5e-6, 0, 0}, {0, 5}},
+      {"current above its threshold", {}, {0, 0, 0, 2e-6, 2e-6, 2e-6}, {0, 2, 3, 5}},
+  };
+  for (const compressionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t count = std::max(c.volts.size(), c.amps.size());
+    cZelCsvLogger logger(settings, registry, recorder);
+    logger.setFileFormat(5);
+    ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+    const uint64_t start = logger.getStartTime();
+    for (size_t i = 0; i < count; ++i) {
+      crate.setAll(c.volts.empty() ? 0.0 : c.volts[i], c.amps.empty() ? 0.0 : c.amps[i]);
+      sample(logger, start + 1000 * (i + 1));
+    }
+    logger.stopLogging();
+
+    std::vector<std::string> expected;
+    for (unsigned i : c.rows) {
+      crate.setAll(c.volts.empty() ? 0.0 : c.volts[i], c.amps.empty() ? 0.0 : c.amps[i]);
+      std::ostringstream row;
+      row.setf(std::ios::scientific, std::ios::floatfield);
+      row.precision(3);
+      row << (i + 1) << ".000," << crate.modules[0].channels[0].vmeas << ","
+          << crate.modules[0].channels[0].imeas;
+      expected.push_back(row.str());
+    }
+    EXPECT_EQ(dataRows(lines()), expected);
+  }
+}
+
+TEST_F(DataLoggerTest, SizeLimitStopsLoggingOnceForAllDevices) {
+  settings.maximumFileSizeMb = 0.0006;  // 600 bytes
+  settings.interval = 0.0;
+  settings.precision = 20;
+  cMemoryCrate second = crate;
+  second.mDeviceId = 12;
+  cZelCsvLogger logger(settings, registry, recorder);
+  ASSERT_TRUE(logger.initializeDataLoggerForSystem({&crate, &second}));
+
+  uint64_t time = kMorning;
+  for (int pass = 0; pass < 10 && logger.checkIsLogging(); ++pass) {
+    sample(logger, time += 1000, {&crate, &second});
+  }
+  ASSERT_FALSE(logger.checkIsLogging());
+  EXPECT_EQ(recorder.count(377), 1);
+  EXPECT_EQ(recorder.count(14), 1);
+  EXPECT_TRUE(recorder.has(14, "File logging stops (maximum file size exceeded).", 2));
+  ASSERT_EQ(recorder.actions.back().type, 377u);
+  EXPECT_TRUE(recorder.actions.back().stringArguments.empty());
+  EXPECT_TRUE(recorder.actions.back().intArguments.empty());
+  EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+  EXPECT_FALSE(second.lockAndGetFlagVetoClosingOfDevice());
+
+  const uintmax_t size = fs::file_size(settings.fileName);
+  const size_t rowLength = dataRows(lines()).front().size() + 1;
+  EXPECT_GT(size, 600u);
+  EXPECT_LE(size, 600u + rowLength);
+  sample(logger, time + 1000, {&crate, &second});
+  EXPECT_EQ(fs::file_size(settings.fileName), size);
+  EXPECT_EQ(recorder.count(377), 1);
+}
+
+TEST_F(DataLoggerTest, ANewStartFinishesTheRunningLog) {
+  settings.intervalType = 1;
+  cMemoryCrate other = crate;
+  other.mDeviceId = 12;
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  sample(logger, kMorning);
+  sample(logger, kMorning + 1000);
+  const std::string firstLog = settings.fileName;
+
+  settings.fileName = dir + "/second.csv";
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&other));
+  // The pending latest sample ends the first log; its device is released.
+  const std::vector<std::string> rows = dataRows(readLines(firstLog));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].substr(0, 15), "1614834368.005,");
+  EXPECT_FALSE(crate.lockAndGetFlagVetoClosingOfDevice());
+  EXPECT_TRUE(other.lockAndGetFlagVetoClosingOfDevice());
+  logger.stopLogging();
+  EXPECT_FALSE(other.lockAndGetFlagVetoClosingOfDevice());
+}
+
+}  // namespace
+}  // namespace ox3

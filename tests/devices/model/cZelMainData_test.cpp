@@ -1,0 +1,521 @@
+#include "devices/model/cZelMainData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "devices/zel/cZelVirtual.h"
+#include "base/settings/cDataBaseInterface.h"
+#include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestSqliteCli.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3 {
+namespace {
+
+using sqliteDataBaseInterface::flagReadOnly;
+using sqliteDataBaseInterface::flagRecreate;
+using sqliteDataBaseInterface::flagReadWrite;
+
+// A logger that forwards every level into a sink.
+struct cLoggedMessages {
+  cLoggedMessages() { logger.setLoggerCallBack(&sink); }
+  cOxLogger logger{7};
+  test::oxTestLoggerSink sink;
+};
+
+class cNullApplication : public cZelVirtual {
+ public:
+  bool zelVirtualCallBack(cZelAction&) override { return true; }
+};
+
+cDevice prototype(uint32_t kind, const std::string& portName = std::string()) {
+  cDevice device;
+  device.mInterfaceType = static_cast<zel::device_interface_type>(kind);
+  device.mPortName = portName;
+  return device;
+}
+
+// A fresh settings-store file in a private directory.
+class cZelMainDataStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(temp_.ok());
+    path_ = (temp_ / "config.db").string();
+  }
+
+  // One query through the sqlite3 command-line tool.
+  std::string sqlite(const std::string& sql) const {
+    std::string out = test::runSqliteCli(path_, temp_.path(), sql);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+
+  const test::oxTestTempDirectory temp_{"zelmaindata_"};
+  std::string path_;
+};
+
+// Little-endian hex of the record items, as the sqlite3 tool shows them.
+std::string hexUint32(uint32_t value) {
+  char text[24];
+  std::snprintf(text, sizeof text, "12000000%02X%02X%02X%02X", value & 0xFF, (value >> 8) & 0xFF,
+                (value >> 16) & 0xFF, value >> 24);
+  return text;
+}
+
+std::string hexString(const std::string& value) {
+  std::string out = "0B00000013000000";
+  char text[4];
+  unsigned long long length = value.size();
+  for (int i = 0; i < 8; ++i) {
+    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>((length >> (8 * i)) & 0xFF));
+    out += text;
+  }
+  for (unsigned char c : value) {
+    std::snprintf(text, sizeof text, "%02X", c);
+    out += text;
+  }
+  return out;
+}
+
+TEST(cZelMainDataTest, StartsEmptyWithoutCallBackOrCanBusInterface) {
+  cZelMainData registry;
+  EXPECT_TRUE(registry.getManagedDevices().empty());
+  EXPECT_TRUE(registry.getFoundDevices().empty());
+  EXPECT_TRUE(registry.getRemovedDevices().empty());
+  EXPECT_TRUE(registry.getSavedDevices().empty());
+  EXPECT_FALSE(registry.getDevicesChanged());
+  EXPECT_EQ(registry.getCallBackPtr(), nullptr);
+  EXPECT_EQ(registry.getCanBusInterface(), nullptr);
+}
+
+TEST(cZelMainDataTest, NumbersDevicesFromElevenWhateverThePath) {
+  cZelMainData registry;
+  cNullApplication application;
+  registry.setCallBackPtr(&application);
+
+  std::unique_ptr<cDevice> byKind = registry.createNewDevice(zel::interface_serial_port);
+  std::unique_ptr<cDevice> byPrototype = registry.createNewDevice(prototype(305));
+  cDevice* found = registry.appendFoundDevice(prototype(307));
+  cDevice* managed = registry.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+  ASSERT_TRUE(byKind && byPrototype && found && managed);
+  EXPECT_EQ(byKind->mDeviceId, 11u);
+  EXPECT_EQ(byPrototype->mDeviceId, 12u);
+  EXPECT_EQ(found->mDeviceId, 13u);
+  EXPECT_EQ(managed->mDeviceId, 14u);
+
+  for (const cDevice* device : {byKind.get(), byPrototype.get(), found, managed}) {
+    EXPECT_EQ(device->mCurveData, &registry.getCurveData());
+    EXPECT_EQ(device->mCallBack, &application);
+  }
+  EXPECT_EQ(byKind->mInterfaceType, zel::interface_serial_port);
+  EXPECT_EQ(found->mInterfaceType, zel::interface_serial_can);
+
+  // A refused kind takes no identifier.
+  EXPECT_EQ(registry.createNewDevice(46), nullptr);
+  EXPECT_EQ(registry.createNewDevice(10)->mDeviceId, 15u);
+}
+
+TEST(cZelMainDataTest, RefusesKindsWhoseClassIsMissingWithAMessage) {
+  // Kinds served by the module, serial-line and SNMP classes.
+  const uint32_t missing[] = {11, 14, 15, 17, 19, 22, 23, 28, 40, 41, 42, 45,
+                              46, 47, 70, 72, 151, 304, 306, 309, 311, 314, 316, 500};
+  // Kinds served by the plain device.
+  const uint32_t plain[] = {0, 10, 18, 24, 27, 48, 69, 73, 100, 131, 150, 152,
+                            200, 300, 303, 305, 307, 308, 310, 312, 313, 315, 501, 0xFFFFFFFFu};
+  cZelMainData registry;
+  test::oxTestLoggerSink sink;
+  registry.getLogger().setLoggerCallBack(&sink);
+  for (uint32_t kind : missing) {
+    SCOPED_TRACE(kind);
+    sink.messages.clear();
+    EXPECT_EQ(registry.createNewDevice(kind), nullptr);
+    EXPECT_EQ(registry.appendFoundDevice(prototype(kind)), nullptr);
+    ASSERT_EQ(sink.messages.size(), 2u);
+    EXPECT_EQ(sink.messages[0].first, 3u);
+    EXPECT_NE(sink.messages[0].second.find("interface kind " + std::to_string(kind)),
+              std::string::npos)
+        << sink.messages[0].second;
+    EXPECT_NE(sink.messages[0].second.find("not available"), std::string::npos);
+  }
+  for (uint32_t kind : plain) {
+    SCOPED_TRACE(kind);
+    std::unique_ptr<cDevice> device = registry.createNewDevice(kind);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(typeid(*device), typeid(cDevice));
+    EXPECT_EQ(static_cast<uint32_t>(device->mInterfaceType), kind);
+  }
+  EXPECT_TRUE(registry.getFoundDevices().empty());
+}
+
+TEST(cZelMainDataTest, PrototypeCopyKeepsItsOwnDeviceFlags) {
+  cZelMainData registry;
+  cDevice source = prototype(305);
+  source.mDeviceId = 99;
+  source.mIpAddress = cIpAddress("10.0.0.7");
+  source.mPort = 10002;
+  source.mSecondPort = 10001;
+  source.mCommunity = "c";
+  source.mPortName = "p";
+  source.mStructureUpdateIndex = 5;
+  source.mValueUpdateIndex = 6;
+  source.mFlagConnected = true;
+  source.mFlagVetoClosing = true;
+  source.mCrateInformation.resize(2);
+  source.mDeviceFlags.isCrate = true;
+  source.mDeviceFlags.outputPolarity = 1;
+  cZelCurveData otherStore;
+  source.mCurveData = &otherStore;
+
+  std::unique_ptr<cDevice> copy = registry.createNewDevice(source);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->mDeviceId, 11u);
+  EXPECT_EQ(copy->mCurveData, &registry.getCurveData());
+  EXPECT_EQ(copy->mIpAddress.getText(), "10.0.0.7");
+  EXPECT_EQ(copy->mPort, 10002u);
+  EXPECT_EQ(copy->mSecondPort, 10001u);
+  EXPECT_EQ(copy->mCommunity, "c");
+  EXPECT_EQ(copy->mPortName, "p");
+  EXPECT_EQ(copy->mStructureUpdateIndex, 5);
+  EXPECT_EQ(copy->mValueUpdateIndex, 6);
+  EXPECT_TRUE(copy->mFlagConnected);
+  EXPECT_TRUE(copy->mFlagVetoClosing);
+  EXPECT_EQ(copy->mCrateInformation.size(), 2u);
+  EXPECT_FALSE(copy->mDeviceFlags.isCrate);
+  EXPECT_EQ(copy->mDeviceFlags.outputPolarity, -1);
+  // The prototype is left as it was.
+  EXPECT_EQ(source.mDeviceId, 99u);
+}
+
+TEST(cZelMainDataTest, ManagedDevicesRefuseASecondDeviceOnTheSameConnection) {
+  cZelMainData registry;
+  ASSERT_NE(registry.appendManagedDevice(prototype(18, "/dev/ttyS0")), nullptr);
+  EXPECT_TRUE(registry.getDevicesChanged());
+  registry.setDevicesChanged(false);
+
+  EXPECT_EQ(registry.appendManagedDevice(prototype(113, "/dev/ttyS0")), nullptr);
+  EXPECT_FALSE(registry.getDevicesChanged());
+  EXPECT_EQ(registry.getManagedDevices().size(), 1u);
+  // Another port, or a kind that never corresponds, is taken.
+  EXPECT_NE(registry.appendManagedDevice(prototype(18, "/dev/ttyS1")), nullptr);
+  EXPECT_NE(registry.appendManagedDevice(prototype(307, "/dev/ttyS0")), nullptr);
+  EXPECT_NE(registry.appendManagedDevice(prototype(307, "/dev/ttyS0")), nullptr);
+  EXPECT_EQ(registry.getManagedDevices().size(), 4u);
+  // Found devices do not block a controlled one, and the check sees both lists.
+  registry.appendFoundDevice(prototype(18, "/dev/ttyS9"));
+  EXPECT_NE(registry.appendManagedDevice(prototype(18, "/dev/ttyS9")), nullptr);
+  EXPECT_TRUE(registry.checkDeviceAlreadyExists(prototype(20, "/dev/ttyS9")));
+  EXPECT_FALSE(registry.checkDeviceAlreadyExists(prototype(20, "/dev/ttyS8")));
+}
+
+TEST(cZelMainDataTest, FindsDevicesAndListsSerialPortsInUse) {
+  cZelMainData registry;
+  cDevice* a = registry.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+  cDevice* b = registry.appendFoundDevice(prototype(18, "/dev/ttyS0"));
+  cDevice* c = registry.appendFoundDevice(prototype(151, "/dev/ttyUSB1"));
+  cDevice* d = registry.appendFoundDevice(prototype(308, "/dev/ttyUSB2"));  // serial CAN
+  cDevice* e = registry.appendFoundDevice(prototype(300, "can0"));
+  ASSERT_TRUE(a && b && e);
+  EXPECT_EQ(c, nullptr);  // the DO51R class is missing
+  ASSERT_NE(d, nullptr);
+
+  EXPECT_EQ(registry.findCrate(a->mDeviceId), a);
+  EXPECT_EQ(registry.findCrate(b->mDeviceId), b);
+  EXPECT_EQ(registry.findCrate(999), nullptr);
+  EXPECT_TRUE(registry.checkDeviceExists(b));
+  cDevice outsider;
+  EXPECT_FALSE(registry.checkDeviceExists(&outsider));
+
+  std::set<std::string> ports = {"stale"};
+  registry.getSerialPortsAlreadyInUse(ports);
+  EXPECT_EQ(ports, std::set<std::string>({"/dev/ttyS0"}));
+}
+
+TEST(cZelMainDataTest, RemovesThenDeletes) {
+  cZelMainData registry;
+  const uint32_t managed = registry.appendManagedDevice(prototype(18, "/dev/ttyS0"))->mDeviceId;
+  const uint32_t found = registry.appendFoundDevice(prototype(305))->mDeviceId;
+  registry.setDevicesChanged(false);
+
+  // Still controlled: nothing to delete yet.
+  EXPECT_FALSE(registry.deleteDevice(managed));
+  EXPECT_NE(registry.findCrate(managed), nullptr);
+
+  EXPECT_TRUE(registry.removeDevice(found));
+  EXPECT_FALSE(registry.getDevicesChanged());
+  EXPECT_TRUE(registry.removeDevice(managed));
+  EXPECT_TRUE(registry.getDevicesChanged());
+  EXPECT_FALSE(registry.removeDevice(managed));
+  EXPECT_EQ(registry.findCrate(managed), nullptr);
+  ASSERT_EQ(registry.getRemovedDevices().size(), 2u);
+  EXPECT_EQ(registry.getRemovedDevices().back()->mDeviceId, managed);
+
+  EXPECT_TRUE(registry.deleteDevice(managed));
+  EXPECT_FALSE(registry.deleteDevice(managed));
+  EXPECT_EQ(registry.getRemovedDevices().size(), 1u);
+  EXPECT_TRUE(registry.deleteAllDevices());
+  EXPECT_FALSE(registry.deleteAllDevices());
+}
+
+TEST(cZelMainDataTest, VetoKeepsADeviceInService) {
+  cZelMainData registry;
+  cDevice* logged = registry.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+  logged->lockAndSetFlagVetoClosingOfDevice(true);
+  EXPECT_FALSE(registry.removeManagedDevices());
+  EXPECT_EQ(registry.getManagedDevices().size(), 1u);
+
+  registry.appendManagedDevice(prototype(18, "/dev/ttyS1"));
+  registry.appendFoundDevice(prototype(10));
+  registry.setDevicesChanged(false);
+  EXPECT_TRUE(registry.removeAllDevices());
+  EXPECT_FALSE(registry.getDevicesChanged());
+  ASSERT_EQ(registry.getManagedDevices().size(), 1u);
+  EXPECT_EQ(registry.getManagedDevices().front().get(), logged);
+  EXPECT_TRUE(registry.getFoundDevices().empty());
+  EXPECT_EQ(registry.getRemovedDevices().size(), 2u);
+}
+
+TEST(cZelMainDataTest, ClearingTheCallBackCutsDevicesLoose) {
+  cZelMainData registry;
+  cNullApplication application;
+  cDevice* early = registry.appendFoundDevice(prototype(305));
+  registry.setCallBackPtr(&application);
+  EXPECT_EQ(early->mCallBack, &application);
+  cDevice* late = registry.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+  EXPECT_EQ(late->mCallBack, &application);
+
+  registry.setCallBackPtr(nullptr);
+  for (const cDevice* device : {early, late}) {
+    EXPECT_EQ(device->mCallBack, nullptr);
+    EXPECT_EQ(device->mCurveData, nullptr);
+  }
+}
+
+TEST(cZelMainDataTest, SavedDeviceConnectionStrings) {
+  struct Case {
+    uint32_t kind;
+    const char* full;
+    const char* withoutCommunity;
+  };
+  const Case cases[] = {
+      {11, "snmp://10.0.0.2:161:private", "snmp://10.0.0.2:161"},
+      {18, "serial:/dev/ttyS0", "serial:/dev/ttyS0"},
+      {304, "socket-can:/dev/ttyS0", "socket-can:/dev/ttyS0"},
+      {311, "serial-can:/dev/ttyS0", "serial-can:/dev/ttyS0"},
+      {306, "network-can://10.0.0.2:161:10001", "network-can://10.0.0.2:161:10001"},
+      {314, "usb-can:///dev/ttyS0", "usb-can:///dev/ttyS0"},
+      {72, "network-scpi://10.0.0.2:161", "network-scpi://10.0.0.2:161"},
+      {24, "", ""},
+      {10, "", ""},
+  };
+  for (const Case& c : cases) {
+    zelMainData::cRestoreDevice saved;
+    saved.interfaceType = c.kind;
+    saved.address = "10.0.0.2";
+    saved.port = 161;
+    saved.secondPort = 10001;
+    saved.community = "private";
+    saved.portName = "/dev/ttyS0";
+    EXPECT_EQ(saved.getConnectionAsString(), c.full) << c.kind;
+    EXPECT_EQ(saved.getConnectionAsStringWithoutCommunity(), c.withoutCommunity) << c.kind;
+  }
+}
+
+TEST_F(cZelMainDataStore, SavesTheRecordByteForByte) {
+  cZelMainData registry;
+  cDevice serial = prototype(18, "/dev/ttyS0");
+  cDevice gateway = prototype(305);
+  gateway.mIpAddress = cIpAddress("192.168.1.2");
+  gateway.mPort = 10002;
+  gateway.mSecondPort = 10001;
+  registry.appendManagedDevice(serial);
+  registry.appendManagedDevice(gateway);
+  registry.appendManagedDevice(prototype(10));
+  registry.appendFoundDevice(prototype(18, "/dev/ttyS5"));  // found devices are not saved
+
+  cLoggedMessages log;
+  {
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(registry.saveToConfig(db, log.logger));
+  }
+  ASSERT_EQ(log.sink.messages.size(), 1u);
+  EXPECT_EQ(log.sink.messages[0], std::make_pair(7u, std::string("Saved controlled devices.")));
+
+  const std::string expected = hexUint32(3) +
+                               // serial port
+                               hexUint32(18) + hexString("") + hexString("/dev/ttyS0") +
+                               hexString("") + hexUint32(0) + hexUint32(0) + hexString("") +
+                               // network CAN gateway
+                               hexUint32(305) + hexString("") + hexString("") +
+                               hexString("192.168.1.2") + hexUint32(10002) + hexUint32(10001) +
+                               hexString("") +
+                               // not identified: kind and name only
+                               hexUint32(10) + hexString("");
+  const std::string key = sqlite("SELECT id FROM perm_data WHERE id >= 100");
+  ASSERT_FALSE(key.empty());
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key), expected);
+
+  // Saving again replaces the record under the same key.
+  registry.removeDevice(registry.getManagedDevices().front()->mDeviceId);
+  registry.removeDevice(registry.getManagedDevices().front()->mDeviceId);
+  registry.removeDevice(registry.getManagedDevices().front()->mDeviceId);
+  {
+    cDataBaseInterface db(path_, flagReadWrite);
+    ASSERT_TRUE(registry.saveToConfig(db, log.logger));
+  }
+  EXPECT_EQ(sqlite("SELECT id FROM perm_data WHERE id >= 100"), key);
+  EXPECT_EQ(sqlite("SELECT hex(data) FROM perm_data WHERE id = " + key), hexUint32(0));
+}
+
+TEST_F(cZelMainDataStore, RestoresWhatWasSaved) {
+  {
+    cZelMainData registry;
+    cDevice gateway = prototype(305);
+    gateway.mIpAddress = cIpAddress("192.168.1.2");
+    gateway.mPort = 10002;
+    gateway.mSecondPort = 10001;
+    gateway.mCommunity = "kept";
+    registry.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+    registry.appendManagedDevice(gateway);
+    registry.appendManagedDevice(prototype(10));
+    registry.appendManagedDevice(prototype(312, "PeakCAN-USB_0"));
+    cLoggedMessages log;
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(registry.saveToConfig(db, log.logger));
+  }
+  cZelMainData registry;
+  cLoggedMessages log;
+  {
+    cDataBaseInterface db(path_, flagReadOnly);
+    ASSERT_TRUE(registry.loadFromConfig(db, log.logger));
+  }
+  EXPECT_EQ(log.sink.messages.back(),
+            std::make_pair(7u, std::string("Loaded previously controlled devices.")));
+  // The entry of kind 10 is dropped; nothing is controlled yet.
+  ASSERT_EQ(registry.getSavedDevices().size(), 3u);
+  EXPECT_TRUE(registry.getManagedDevices().empty());
+  const zelMainData::cRestoreDevice& saved = registry.getSavedDevices()[1];
+  EXPECT_EQ(saved.interfaceType, 305u);
+  EXPECT_EQ(saved.address, "192.168.1.2");
+  EXPECT_EQ(saved.port, 10002u);
+  EXPECT_EQ(saved.secondPort, 10001u);
+  EXPECT_EQ(saved.community, "kept");
+  EXPECT_TRUE(saved.selected);
+
+  registry.restorePreviousDevices(false);
+  const auto& managed = registry.getManagedDevices();
+  ASSERT_EQ(managed.size(), 3u);
+  auto it = managed.begin();
+  EXPECT_EQ((*it)->getConnectionAsString(), "serial:/dev/ttyS0");
+  ++it;
+  EXPECT_EQ((*it)->mInterfaceType, zel::interface_network_can);
+  // The connection fields are set afresh: the gateway has no community.
+  EXPECT_EQ((*it)->getConnectionAsString(), "network-can://192.168.1.2:10002:10001");
+  EXPECT_TRUE((*it)->mCommunity.empty());
+  ++it;
+  EXPECT_EQ((*it)->getConnectionAsString(), "usb-can://PeakCAN-USB_0");
+  EXPECT_FALSE(registry.getDevicesChanged());
+}
+
+TEST(cZelMainDataTest, RestoreHonoursSelectionAndOnlyFirst) {
+  auto entry = [](uint32_t kind, const std::string& portName, bool selected) {
+    zelMainData::cRestoreDevice saved;
+    saved.interfaceType = kind;
+    saved.portName = portName;
+    saved.selected = selected;
+    return saved;
+  };
+  cZelMainData registry;
+  registry.getSavedDevices() = {entry(18, "a", false), entry(16, "snmp", true),
+                                entry(307, "b", true), entry(18, "c", true)};
+  registry.restorePreviousDevices(true);
+  // The unselected entry is skipped; the SNMP crate's class is missing.
+  ASSERT_EQ(registry.getManagedDevices().size(), 1u);
+  EXPECT_EQ(registry.getManagedDevices().front()->getConnectionAsString(), "serial-can:b");
+
+  registry.restorePreviousDevices(false);
+  std::vector<std::string> connections;
+  for (const auto& device : registry.getManagedDevices()) {
+    connections.push_back(device->getConnectionAsString());
+  }
+  EXPECT_EQ(connections, (std::vector<std::string>{"serial-can:b", "serial-can:b", "serial:c"}));
+  EXPECT_EQ(registry.getSavedDevices().size(), 4u);
+}
+
+TEST_F(cZelMainDataStore, SaveFailureIsReported) {
+  // A store that cannot be written, once without a record and once with one.
+  for (bool withRecord : {false, true}) {
+    SCOPED_TRACE(withRecord);
+    {
+      cDataBaseInterface db(path_, flagRecreate);
+      if (withRecord) {
+        cZelMainData empty;
+        cLoggedMessages log;
+        ASSERT_TRUE(empty.saveToConfig(db, log.logger));
+      }
+    }
+    cZelMainData registry;
+    registry.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+    cLoggedMessages log;
+    const std::string before = sqlite("SELECT count(*), hex(group_concat(data)) FROM perm_data");
+    {
+      cDataBaseInterface db(path_, flagReadOnly);
+      EXPECT_FALSE(registry.saveToConfig(db, log.logger));
+    }
+    ASSERT_EQ(log.sink.messages.size(), 1u);
+    EXPECT_EQ(log.sink.messages[0],
+              std::make_pair(5u, std::string("Could not save controlled devices.")));
+    EXPECT_EQ(sqlite("SELECT count(*), hex(group_concat(data)) FROM perm_data"), before);
+  }
+}
+
+TEST_F(cZelMainDataStore, LoadFailures) {
+  cLoggedMessages log;
+  cZelMainData registry;
+  // No record: false without a message.
+  {
+    cDataBaseInterface db(path_, flagRecreate);
+    EXPECT_FALSE(registry.loadFromConfig(db, log.logger));
+  }
+  EXPECT_TRUE(log.sink.messages.empty());
+
+  // A record cut short after the first entry keeps what was read before.
+  {
+    cZelMainData source;
+    source.appendManagedDevice(prototype(18, "/dev/ttyS0"));
+    source.appendManagedDevice(prototype(18, "/dev/ttyS1"));
+    cDataBaseInterface db(path_, flagRecreate);
+    ASSERT_TRUE(source.saveToConfig(db, log.logger));
+  }
+  const std::string key = sqlite("SELECT id FROM perm_data WHERE id >= 100");
+  sqlite("UPDATE perm_data SET data = substr(data, 1, length(data) - 6) WHERE id = " + key);
+  registry.getSavedDevices().assign(5, zelMainData::cRestoreDevice());
+  log.sink.messages.clear();
+  {
+    cDataBaseInterface db(path_, flagReadOnly);
+    EXPECT_FALSE(registry.loadFromConfig(db, log.logger));
+  }
+  ASSERT_EQ(log.sink.messages.size(), 1u);
+  EXPECT_EQ(log.sink.messages[0],
+            std::make_pair(5u, std::string("Failed to load previously controlled devices.")));
+  ASSERT_EQ(registry.getSavedDevices().size(), 1u);
+  EXPECT_EQ(registry.getSavedDevices()[0].portName, "/dev/ttyS0");
+
+  // An empty record.
+  sqlite("UPDATE perm_data SET data = x'' WHERE id = " + key);
+  log.sink.messages.clear();
+  {
+    cDataBaseInterface db(path_, flagReadOnly);
+    EXPECT_FALSE(registry.loadFromConfig(db, log.logger));
+  }
+  ASSERT_EQ(log.sink.messages.size(), 1u);
+  EXPECT_EQ(log.sink.messages[0].first, 5u);
+}
+
+}  // namespace
+}  // namespace ox3

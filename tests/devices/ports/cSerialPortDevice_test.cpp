@@ -1,0 +1,201 @@
+#include "devices/ports/cSerialPortDevice.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "tests/devices/cPtyPairTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using namespace std::chrono_literals;
+using test::cPtyPair;
+
+class cSerialPortDeviceTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(pty.ok()); }
+  void TearDown() override { port.closeSerial(); }
+
+  termios lineSettings() const {
+    termios settings{};
+    ::tcgetattr(pty.slaveFd, &settings);
+    return settings;
+  }
+
+  cPtyPair pty;
+  cSerialPortDevice port;
+};
+
+TEST_F(cSerialPortDeviceTest, OpensOnceAndClosesIdempotently) {
+  EXPECT_FALSE(port.checkSerialPortIsOpen());
+  port.closeSerial();  // closed: nothing happens
+  EXPECT_FALSE(port.openSerial("/nonexistent/ttyX"));
+  EXPECT_FALSE(port.checkSerialPortIsOpen());
+
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+  const int descriptor = port.getDescriptor();
+  EXPECT_FALSE(port.openSerial(pty.slaveName));
+  EXPECT_EQ(port.getDescriptor(), descriptor);
+  EXPECT_TRUE(port.writeCmd("x"));
+
+  // A copy of an open port starts closed; assigning keeps the own line.
+  cSerialPortDevice copy(port);
+  EXPECT_FALSE(copy.checkSerialPortIsOpen());
+  copy = port;
+  EXPECT_FALSE(copy.checkSerialPortIsOpen());
+  port = copy;
+  EXPECT_EQ(port.getDescriptor(), descriptor);
+
+  port.closeSerial();
+  EXPECT_FALSE(port.checkSerialPortIsOpen());
+  EXPECT_EQ(::fcntl(descriptor, F_GETFD), -1);
+  EXPECT_TRUE(port.openSerial(pty.slaveName));
+}
+
+TEST_F(cSerialPortDeviceTest, DescriptorZeroCountsAsOpen) {
+  // With standard input closed the next open returns descriptor 0.
+  const int savedInput = ::dup(0);
+  ASSERT_GE(savedInput, 0);
+  ::close(0);
+  const bool opened = port.openSerial(pty.slaveName);
+  const int descriptor = port.getDescriptor();
+  const bool open = port.checkSerialPortIsOpen();
+  const int written = port.writeToFd("z");
+  // Closing discards output not yet transferred: take it first.
+  const std::string arrived = pty.receive();
+  port.closeSerial();
+  const bool closedAfter = ::fcntl(0, F_GETFD) == -1;
+  ::dup2(savedInput, 0);
+  ::close(savedInput);
+
+  EXPECT_TRUE(opened);
+  EXPECT_EQ(descriptor, 0);
+  EXPECT_TRUE(open);
+  EXPECT_EQ(written, 1);
+  EXPECT_TRUE(closedAfter);
+  EXPECT_EQ(arrived, "z");
+}
+
+TEST_F(cSerialPortDeviceTest, InitSetsARawLineAndCloseRestoresIt) {
+  termios before = lineSettings();
+  ::cfsetispeed(&before, B9600);
+  ::cfsetospeed(&before, B9600);
+  before.c_lflag |= ECHO;
+  ::tcsetattr(pty.slaveFd, TCSANOW, &before);
+
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+  ASSERT_TRUE(port.initSerial(B1152000));
+  const termios raw = lineSettings();
+  EXPECT_EQ(raw.c_iflag, static_cast<tcflag_t>(IGNBRK));
+  EXPECT_EQ(raw.c_oflag, 0u);
+  EXPECT_EQ(raw.c_lflag, 0u);
+  EXPECT_EQ(raw.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+  EXPECT_EQ(raw.c_cflag & (CREAD | CLOCAL), static_cast<tcflag_t>(CREAD | CLOCAL));
+  EXPECT_EQ(raw.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
+  EXPECT_EQ(::cfgetospeed(&raw), static_cast<speed_t>(B1152000));
+  EXPECT_EQ(raw.c_cc[VMIN], 1);
+  EXPECT_EQ(raw.c_cc[VTIME], 1);
+
+  port.closeSerial();
+  const termios after = lineSettings();
+  EXPECT_EQ(::cfgetospeed(&after), static_cast<speed_t>(B9600));
+  EXPECT_NE(after.c_lflag & ECHO, 0u);
+
+  // Opened and closed without set-up: nothing is restored.
+  before.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  ::tcsetattr(pty.slaveFd, TCSANOW, &before);
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+  port.closeSerial();
+  EXPECT_EQ(lineSettings().c_lflag & ECHO, 0u);
+}
+
+TEST_F(cSerialPortDeviceTest, InitFailsOnSomethingThatIsNoLine) {
+  int pipeEnds[2];
+  ASSERT_EQ(::pipe(pipeEnds), 0);
+  EXPECT_FALSE(port.initSerial(pipeEnds[0], B9600));
+  ::close(pipeEnds[0]);
+  ::close(pipeEnds[1]);
+  EXPECT_FALSE(port.initSerial(B9600));  // closed port
+}
+
+TEST_F(cSerialPortDeviceTest, ReadsWhatArrivedWithoutLeadingNuls) {
+  cOxString text = "stale";
+  EXPECT_EQ(port.readFromFd(text), -1);
+  EXPECT_TRUE(text.empty());
+  EXPECT_EQ(port.writeToFd("x"), -1);
+  EXPECT_FALSE(port.writeCmd("x"));
+
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+  struct Case {
+    std::string sent;
+    unsigned maximum;
+    int count;
+    std::string text;
+  };
+  const Case cases[] = {
+      {std::string("\0\0A\r", 4), 1024, 2, "A\r"},
+      {std::string("\0\0\0", 3), 1024, 0, ""},
+      {"xyz", 1, 1, "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ::tcflush(pty.slaveFd, TCIFLUSH);
+    pty.send(c.sent);
+    std::this_thread::sleep_for(20ms);
+    text = "stale";
+    EXPECT_EQ(port.readFromFd(text, c.maximum), c.count);
+    EXPECT_EQ(text, c.text);
+  }
+
+  EXPECT_EQ(port.writeToFd("hello\r"), 6);
+  EXPECT_TRUE(port.writeCmd("again"));
+  EXPECT_EQ(pty.receive(), "hello\ragain");
+}
+
+TEST_F(cSerialPortDeviceTest, CollectsLinesUntilEnoughLineEnds) {
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+  cOxString text = "stale";
+  EXPECT_TRUE(port.readSerialImpl(text, 0));
+  EXPECT_TRUE(text.empty());
+
+  struct Case {
+    std::string first;
+    std::string later;
+    unsigned lines;
+  };
+  const Case cases[] = {
+      {"OK\r\n", "1.5\r\n", 2},  // CR before the last LF does not count twice
+      {"a\rb\r", "", 2},         // no LF: every CR counts
+      {"x\n\r", "", 2},          // the CR behind the last LF counts
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first);
+    pty.send(c.first);
+    std::thread later([&] {
+      std::this_thread::sleep_for(30ms);
+      pty.send(c.later);
+    });
+    EXPECT_TRUE(port.readSerialImpl(text, c.lines));
+    later.join();
+    EXPECT_EQ(text, c.first + c.later);
+  }
+}
+
+TEST_F(cSerialPortDeviceTest, GivesUpAfterTheLineTimeOut) {
+  ASSERT_TRUE(port.openSerial(pty.slaveName));
+  EXPECT_EQ(port.getLineTimeOut(), 1000u);
+  pty.send("OK\r\n");
+  cOxString text;
+  EXPECT_FALSE(port.readSerialImpl(text, 2));
+  EXPECT_EQ(text, "OK\r\n");
+}
+
+}  // namespace
+}  // namespace ox3
