@@ -9,6 +9,13 @@ struct double_complex {
   double im = 0.0;
 };
 
+// The single-precision twin, laid out the same way; curve values of this
+// type are read straight from packed arrays.
+struct float_complex {
+  float re = 0.0f;
+  float im = 0.0f;
+};
+
 }  // namespace ox3
 
 #endif  // OX_BASE_PARSERS_OXCOMPLEX_H
