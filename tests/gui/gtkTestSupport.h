@@ -1,0 +1,39 @@
+#ifndef OX_TESTS_GUI_GTKTESTSUPPORT_H
+#define OX_TESTS_GUI_GTKTESTSUPPORT_H
+
+#include <gtk/gtk.h>
+#include <stdlib.h>
+
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3::test {
+
+// Opens GTK once per test program on the display the environment names,
+// with no theme file and a fresh HOME, so that no user setting reaches the
+// tests. False when there is no display: such tests skip.
+inline bool gtkTestInit() {
+  static const bool opened = [] {
+    static oxTestTempDirectory home("oxguihome");
+    ::setenv("GTK2_RC_FILES", "/dev/null", 1);
+    ::setenv("HOME", home.string().c_str(), 1);
+    ::setenv("NO_AT_BRIDGE", "1", 1);
+    int argc = 0;
+    char** argv = nullptr;
+    return gtk_init_check(&argc, &argv) != FALSE;
+  }();
+  return opened;
+}
+
+// Runs the pending GTK events without blocking.
+inline void gtkTestDrain() {
+  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+}
+
+}  // namespace ox3::test
+
+#define OX_REQUIRE_DISPLAY()                                               \
+  do {                                                                     \
+    if (!ox3::test::gtkTestInit()) GTEST_SKIP() << "no display for GTK";   \
+  } while (0)
+
+#endif  // OX_TESTS_GUI_GTKTESTSUPPORT_H
