@@ -85,7 +85,7 @@ cCurvePlotDataType::cCurvePlotDataType(const std::string& typeName, data_type ty
 cCurvePlotDataType::cCurvePlotDataType(const std::string& typeName, bool complex, bool singlePrecision,
                                        dataUnit typeUnit)
     : cCurvePlotDataType(typeName,
-                         complex ? (singlePrecision ? float_complex : double_complex)
+                         complex ? (singlePrecision ? data_float_complex : data_double_complex)
                                  : (singlePrecision ? data_float : data_double),
                          typeUnit) {}
 
@@ -143,8 +143,8 @@ cCurvePlotDataType::data_type cCurvePlotDataType::getCorrespondingRealDataType()
 
 cCurvePlotDataType::data_type cCurvePlotDataType::getCorrespondingComplexDataType() const {
   switch (kind) {
-    case 17: return float_complex;
-    case 18: return double_complex;
+    case 17: return data_float_complex;
+    case 18: return data_double_complex;
     case 23: return data_float_complex_sweep_matrix;
     case 24: return data_double_complex_sweep_matrix;
     case 29: return parameterized_float_complex;

@@ -43,7 +43,7 @@ TEST(cCurvePlotDataTypeTest, KindClassesAndSizes) {
   EXPECT_EQ(cCurvePlotDataType("x", double_complex_algebraic, volt).getCorrespondingRealDataType(), double_algebraic);
   EXPECT_EQ(cCurvePlotDataType("x", parameterized_double, volt).getCorrespondingComplexDataType(),
             parameterized_double_complex);
-  EXPECT_EQ(cCurvePlotDataType::getCorrespondingParameterizedDataType(float_complex), parameterized_float_complex);
+  EXPECT_EQ(cCurvePlotDataType::getCorrespondingParameterizedDataType(data_float_complex), parameterized_float_complex);
   EXPECT_EQ(cCurvePlotDataType("x", double_smith_chart, volt).getXAxisDataType(), data_empty);
   EXPECT_EQ(cCurvePlotDataType("x", double_smith_chart, volt).size(), 3u);
 }
@@ -59,7 +59,7 @@ TEST(cCurvePlotDataTypeTest, NamesAndUnitsOfNewTypes) {
   for (const auto& v : vectorNames) {
     EXPECT_EQ(cCurvePlotDataType(v.name, sparse_logic_vector, text_unit, 4).name, v.kept) << v.name;
   }
-  EXPECT_EQ(cCurvePlotDataType("i(r1)", true, false, undefined_unit).kind, double_complex);
+  EXPECT_EQ(cCurvePlotDataType("i(r1)", true, false, undefined_unit).kind, data_double_complex);
   EXPECT_EQ(cCurvePlotDataType("i(r1)", true, false, undefined_unit).unit, ampere);
 
   cCurvePlotDataType a("a", data_double, volt), b("b", data_double, volt);

@@ -115,7 +115,7 @@ TEST(curvePlotDataTypeUnitsTest, NameHelpers) {
     const char* last;
   } parts[] = {{"x1.x2.net", "net"}, {"a:b", "b"}, {"a,b", "b"}, {"net", "net"}, {"a.", "a."}, {"a.b:c", "c"}, {"a:b.", "b."}};
   for (const auto& p : parts) EXPECT_EQ(getLastPartOfInstance(p.text), p.last) << p.text;
-  EXPECT_EQ(dataTypeToString(ox3::curvePlotProperties::double_complex), "double_complex");
+  EXPECT_EQ(dataTypeToString(ox3::curvePlotProperties::data_double_complex), "double_complex");
   EXPECT_EQ(dataTypeToString(ox3::curvePlotProperties::parameterized_discrete), "parameterized discrete");
   EXPECT_EQ(dataTypeToString(ox3::curvePlotProperties::data_string_double), "");
   EXPECT_EQ(dataTypeToString(static_cast<ox3::curvePlotProperties::data_type>(67)), "");

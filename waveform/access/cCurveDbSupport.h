@@ -1,0 +1,83 @@
+#ifndef OX_WAVEFORM_ACCESS_CCURVEDBSUPPORT_H
+#define OX_WAVEFORM_ACCESS_CCURVEDBSUPPORT_H
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/cExceptions.h"
+#include "waveform/access/cFileDbSupport.h"
+
+namespace ox3 {
+
+class cCurvePlotVariable;
+
+// Hooks of binary readers that read texts of their own format; the
+// defaults read nothing.
+class cCurvePlotParserBin {
+ public:
+  virtual int parseStringPsf(std::ifstream&, std::string&) { return 0; }
+  virtual int parseStringVectorPsf(std::ifstream&, std::vector<std::string>&) { return 0; }
+
+ protected:
+  ~cCurvePlotParserBin() = default;
+};
+
+// Where a curve's values lie in its source file, and who holds them. First
+// base of every curve. The file record is not owned. The value readers
+// fill the curve's buffer, which the caller has sized for dbSize values;
+// each answers 0 on success and 3 when the storage kind has no reader for
+// the value type.
+class cCurveDbSupport : public cCurvePlotParserBin {
+ public:
+  cFileDbSupport* file = nullptr;
+  fileDbSupport::db_type localDbType = fileDbSupport::db_none;  // 0: the file's kind
+  unsigned long long dbSize = 0;                                 // values in the file
+  std::vector<unsigned long long> blockStarts;
+  std::vector<unsigned long long> blockEnds;
+  int referenceCount = 0;       // holders of the loaded values; 0 or below is free
+  bool valuesFromFile = true;   // false: computed values a load must keep
+
+  cCurveDbSupport() = default;
+  explicit cCurveDbSupport(cFileDbSupport* sourceFile) : file(sourceFile) {}
+
+  void clearDbSupport(bool resetReferences);
+  void setDbSize(unsigned long long count) { dbSize = count; }
+  bool checkDbSupportActive() const { return file != nullptr && file->checkDbSupportActive(); }
+  bool openFile() { return file != nullptr && file->openFile(); }
+  bool checkFileExists() const { return file != nullptr && file->flagFileExists; }
+  // Throws cLoggedException without a file.
+  const std::string& fileName() const;
+  fileDbSupport::db_type getLocalOrGlobalDbType() const;
+
+  returnCode loadDataFromDbString(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbUint32String(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbInt8(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbUint8(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbInt16(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbUint16(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbInt32(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbUint32(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbInt64(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbUint64(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbInt128(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbFloat(cCurvePlotVariable& curve);
+  // Storage kind 37 generates X Start + i × X Step.
+  returnCode loadDataFromDbDouble(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbFloatComplex(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbDoubleComplex(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbParameterizedFloat(cCurvePlotVariable& curve);
+  // Storage kind 37 generates the x values; the y values stay.
+  returnCode loadDataFromDbParameterizedDouble(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbParameterizedFloatComplex(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbParameterizedDoubleComplex(cCurvePlotVariable& curve);
+  returnCode loadDataFromDbSmithChart(double* values);
+  returnCode loadDataFromDb(double* x, char* y);
+  // `sparse` is set when the values come as x/y logic data to be turned
+  // into sparse records.
+  returnCode loadDataFromDbInt64SparseLogic(cCurvePlotVariable& curve, unsigned digits, bool& sparse);
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_ACCESS_CCURVEDBSUPPORT_H

@@ -1,0 +1,72 @@
+#include "waveform/access/cFileDbSupport.h"
+
+#include <sys/stat.h>
+
+#include <ctime>
+
+namespace ox3 {
+
+namespace fileDbSupport {
+
+bool checkDbSupportActive(db_type kind) {
+  switch (static_cast<int>(kind)) {
+    case 0: case 3: case 17: case 18: case 19: case 20: case 22: case 23: case 24: case 25: case 26: case 27:
+    case 28: case 29: case 40: case 45: case 46: case 47: case 49: case 50: case 52: case 54: case 55: case 58:
+    case 59: case 60: case 61: case 62: case 63: case 71: case 72:
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace fileDbSupport
+
+cFileDbSupport::cFileDbSupport(const std::string& name) { defineFileNames(name); }
+
+cFileDbSupport::cFileDbSupport(const std::string& name, fileDbSupport::db_type kind) : dbType(kind) {
+  defineFileNames(name);
+}
+
+void cFileDbSupport::defineFileNames(const std::string& name) {
+  fullFileName = name;
+  struct stat status {};
+  flagFileExists = !name.empty() && ::stat(name.c_str(), &status) == 0;
+  if (flagFileExists) {
+    const size_t slash = name.find_last_of('/');
+    fileName = slash == std::string::npos ? name : name.substr(slash + 1);
+    lastWriteTime = status.st_mtime;
+    fileSize = static_cast<uint64_t>(status.st_size);
+  } else {
+    fileName = name;
+    lastWriteTime = std::time(nullptr);
+    fileSize = 0;
+  }
+  setFileIndex(fileIndex);
+}
+
+void cFileDbSupport::setFileIndex(unsigned index) {
+  fileIndex = index;
+  displayName = index >= 2 ? fileName + " (" + std::to_string(index) + ")" : fileName;
+}
+
+bool cFileDbSupport::checkCanBeReloaded() const {
+  if (fullFileName.empty()) return false;
+  switch (static_cast<int>(dbType)) {
+    case 0: case 36: case 39: case 41: case 42: case 45: case 49: case 50: case 57: case 66: case 67: case 69:
+      return false;
+    default:
+      return dbType < 73;
+  }
+}
+
+bool cFileDbSupport::checkSectionNamesAreUniqueByConstruction() const {
+  return dbType == fileDbSupport::db_tdms || dbType == fileDbSupport::db_strided_complex;
+}
+
+bool cFileDbSupport::openFile() {
+  struct stat status {};
+  flagFileIsOpen = !fullFileName.empty() && ::stat(fullFileName.c_str(), &status) == 0;
+  return flagFileIsOpen;
+}
+
+}  // namespace ox3

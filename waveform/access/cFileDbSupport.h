@@ -1,0 +1,55 @@
+#ifndef OX_WAVEFORM_ACCESS_CFILEDBSUPPORT_H
+#define OX_WAVEFORM_ACCESS_CFILEDBSUPPORT_H
+
+#include <cstdint>
+#include <string>
+
+#include "waveform/access/fileDbSupport.h"
+#include "waveform/model/cCurvePlotProperties.h"
+
+namespace ox3 {
+
+class cCurvePlotParserPlugin;
+
+// One opened waveform source: its names, storage kind, the time and size
+// last seen, and the marks the viewer closes and reloads by. Owned by the
+// data model root; sections and curves only point at it. The root copies a
+// fresh record into its list before any handle exists.
+class cFileDbSupport {
+ public:
+  cCurvePlotProperties properties;
+  int64_t lastWriteTime = 0;
+  uint64_t fileSize = 0;
+  std::string fullFileName;  // as given; the root's key
+  std::string fileName;      // last path component when the file existed
+  std::string displayName;   // fileName, with " (n)" from file index 2 on
+  unsigned fileIndex = 1;
+  cCurvePlotParserPlugin* plugin = nullptr;  // not owned
+  fileDbSupport::db_type dbType = fileDbSupport::db_none;
+  bool flagMarked = false;
+  bool flagFileExists = true;
+  bool flagFileIsOpen = false;
+  bool flagReloaded = false;
+  bool flagFullReload = true;
+  bool flagIncrementalFileReload = false;
+  bool flagFileCanBeClosedByUser = true;
+
+  cFileDbSupport() = default;
+  explicit cFileDbSupport(const std::string& name);
+  cFileDbSupport(const std::string& name, fileDbSupport::db_type kind);
+
+  // Names, time and size from the file (the current time when it is missing).
+  void defineFileNames(const std::string& name);
+  void setFileIndex(unsigned index);
+  void initDbSupport(fileDbSupport::db_type kind) { dbType = kind; }
+  bool checkDbSupportActive() const { return fileDbSupport::checkDbSupportActive(dbType); }
+  bool checkCanBeReloaded() const;
+  bool checkSectionNamesAreUniqueByConstruction() const;
+  // A handle for reading on demand; true when one is open.
+  bool openFile();
+  void closeFile() { flagFileIsOpen = false; }
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_ACCESS_CFILEDBSUPPORT_H

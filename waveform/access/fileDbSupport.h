@@ -1,0 +1,64 @@
+#ifndef OX_WAVEFORM_ACCESS_FILEDBSUPPORT_H
+#define OX_WAVEFORM_ACCESS_FILEDBSUPPORT_H
+
+// Storage kinds of source files and single curves: whether values are held
+// in memory or read from the file on first use, and in which layout. Stored
+// as 32-bit integers; values above 72 read on demand.
+namespace ox3::fileDbSupport {
+
+enum db_type : int {
+  db_none = 0,
+  db_wdb = 1,
+  db_wdb15 = 2,
+  db_nutmeg_ascii = 3,
+  db_nutmeg_binary = 4,
+  db_nutmeg_binary_double = 5,
+  db_nutmeg_binary_double_swapped = 6,
+  db_nutmeg_binary_float = 7,
+  db_nutmeg_binary_float_swapped = 8,
+  db_cou_double = 9,
+  db_cou_double_swapped = 10,
+  db_cou_float = 11,
+  db_cou_float_swapped = 12,
+  db_strided = 13,
+  db_strided_swapped = 14,
+  db_strided_float = 15,
+  db_strided_float_swapped = 16,
+  db_tabulated = 17,
+  db_tr0 = 21,
+  db_wsf_index = 23,
+  db_wsf_index_reading = 24,
+  db_wsf_ascii = 25,
+  db_wsf_binary = 26,
+  db_psf_log = 27,
+  db_psf_ascii = 28,
+  db_multi_file = 30,
+  db_blocks = 31,
+  db_blocks_2 = 32,
+  db_blocks_other = 33,
+  db_blocks_other_2 = 34,
+  db_tdms = 35,
+  db_tdms_big_endian = 36,
+  db_x_start_step = 37,  // only a curve's own kind: values from X Start and X Step
+  db_pwf = 43,
+  db_pwf_digital = 44,
+  db_viewer = 45,
+  db_html = 46,
+  db_plugin = 47,
+  db_plugin_database = 48,
+  db_tool_box_other = 49,
+  db_tool_box = 50,
+  db_strided_complex = 51,
+  db_tdms_2 = 53,
+  db_wdf_sweep = 57,
+  db_sst2 = 64,
+  db_sst2_last = 70,
+  db_tecplot = 71
+};
+
+// Values kept in memory answer false: nothing to read on first use.
+bool checkDbSupportActive(db_type kind);
+
+}  // namespace ox3::fileDbSupport
+
+#endif  // OX_WAVEFORM_ACCESS_FILEDBSUPPORT_H

@@ -1,0 +1,187 @@
+#ifndef OX_WAVEFORM_MODEL_CCURVEPLOTVARIABLE_H
+#define OX_WAVEFORM_MODEL_CCURVEPLOTVARIABLE_H
+
+#include <string>
+#include <vector>
+
+#include "waveform/access/cCurveDbSupport.h"
+#include "waveform/model/cCurvePlotDataType.h"
+#include "waveform/model/cCurvePlotProperties.h"
+#include "waveform/values/cCurvePlotData.h"
+
+namespace ox3 {
+
+class cAlgebraicCurve;
+class cWaveformExpression;
+class cPostProcessCurveDescription;
+
+// One curve of a data section: its data type, name, values and what is
+// known about them, an optional derivation from another curve of the same
+// section, and the state a reload leaves on it. It is at once the access
+// record to its source file and the value buffer. Sections hold curves by
+// value and address them by index, never by pointer across a reload.
+//
+// Owned: the name, the extreme vectors, the buffer. Shared and owned
+// elsewhere: the data types (the root), the property list and the
+// algebraic record (the section), the file record (the root); copies copy
+// those pointers.
+class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
+ public:
+  using complex_data_conversion_type = derivedCurveFunction::complex_data_conversion_type;
+  using value_monotony_type = derivedCurveFunction::value_monotony_type;
+  using data_type = curvePlotProperties::data_type;
+
+  const cCurvePlotDataType* type = nullptr;
+  std::string name;
+  complex_data_conversion_type derivationConversion = derivedCurveFunction::conversion_undefined;
+  unsigned derivationSource = 0;   // curve index in the same section
+  unsigned derivationElement = 0;  // with conversion_vector_element
+  std::vector<double> minMaxValues;      // empty: not computed
+  std::vector<unsigned> minMaxIndices;
+  const cCurvePlotDataType* xType = nullptr;
+  cAlgebraicCurve* algebraicCurve = nullptr;
+  cCurvePlotProperties* properties = nullptr;
+  value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
+  int reloadState = 0;  // 0 normal, 1 must close, 2 reloaded
+
+  cCurvePlotVariable() = default;
+  // Starts without values but with the element size of its type.
+  cCurvePlotVariable(cFileDbSupport* file, const cCurvePlotDataType* type, const std::string& name);
+  cCurvePlotVariable(const cCurvePlotVariable&) = default;
+  cCurvePlotVariable& operator=(const cCurvePlotVariable&) = default;
+  cCurvePlotVariable(cCurvePlotVariable&&) noexcept = default;
+  cCurvePlotVariable& operator=(cCurvePlotVariable&&) noexcept = default;
+  ~cCurvePlotVariable() = default;
+
+  void initAtConstruction();
+
+  // ---- type, identity, derivation
+  // The bytes are kept: the buffer is read as the same number of values of
+  // the new type.
+  void setType(const cCurvePlotDataType* newType);
+  // Equal name and, unless null, the same type pointer.
+  bool isIdentical(const cCurvePlotDataType* other, const std::string& otherName) const;
+  void defineDerivation(complex_data_conversion_type conversion, unsigned source, unsigned element);
+  void defineDerivation(int conversion, unsigned source);
+
+  data_type getDataType() const { return type ? type->kind : curvePlotProperties::unclear; }
+  unsigned getVectorSize() const { return type ? type->vectorSize : 0; }
+  unsigned getTypeIndex() const { return type ? type->typeIndex : 0; }
+  curvePlotDataType::dataUnit getUnitIdentifier() const { return type ? type->unit : curvePlotDataType::undefined_unit; }
+  unsigned getXAxisTypeIndex() const { return xType ? xType->typeIndex : 0; }
+  curvePlotDataType::dataUnit getXAxisUnitIdentifier() const {
+    return xType ? xType->unit : curvePlotDataType::undefined_unit;
+  }
+  data_type getXAxisDataType() const { return type ? type->getXAxisDataType() : curvePlotProperties::unclear; }
+  data_type getCorrespondingRealDataType() const {
+    return type ? type->getCorrespondingRealDataType() : curvePlotProperties::unclear;
+  }
+  bool flagComplex() const { return type && type->flagComplex(); }
+  bool flagSinglePrecision() const { return type && type->flagSinglePrecision(); }
+  bool checkCurveIsDigital() const { return type && type->checkCurveIsDigital(); }
+  bool checkCurveIsDigitalBus() const { return checkCurveIsDigital() && type->vectorSize > 1; }
+  bool checkIsDiscreteCurve() const { return type && type->checkIsDiscreteCurve(); }
+  bool checkIsStructCurve() const { return type && type->checkIsStruct(); }
+  bool checkIsSparseCurve() const { return type && type->checkIsSparseCurve(); }
+  bool checkIsParameterizedCurve() const { return type && type->checkIsParameterizedCurve(); }
+  bool checkIsVoltagePlot() const { return type && type->checkIsVoltagePlot(); }
+  unsigned getNbOfVariablesInAlgebraicExpression() const;
+
+  // Capacity in values; complex curves count pairs of scalars.
+  unsigned getAllocatedSize() const;
+
+  // ---- state a reload leaves
+  bool checkMustClose() const { return reloadState == 1; }
+  void setFlagMustClose(bool on) { reloadState = on ? 1 : 0; }
+  bool checkWasReloaded() const { return reloadState == 2; }
+  void setFlagReloaded(bool on) { reloadState = on ? 2 : 0; }
+
+  // ---- typed views: the data pointer when the storage kind holds that
+  // element type, else null; x/y kinds point at their x values.
+  float* floatValues();
+  const float* floatValues() const;
+  double* doubleValues();
+  const double* doubleValues() const;
+  signed char* int8Values();
+  const signed char* int8Values() const;
+  unsigned char* uint8Values();              // kind 8 only
+  const unsigned char* uint8Values() const;  // kinds 8 and 66
+  short* int16Values();
+  const short* int16Values() const;
+  unsigned short* uint16Values();
+  const unsigned short* uint16Values() const;
+  int* int32Values();
+  const int* int32Values() const;
+  unsigned* uint32Values();
+  const unsigned* uint32Values() const;
+  long long* int64Values();
+  const long long* int64Values() const;
+  unsigned long long* uint64Values();
+  const unsigned long long* uint64Values() const;
+  cInt128* int128Values();
+  const cInt128* int128Values() const;
+  float_complex* floatComplexValues();
+  const float_complex* floatComplexValues() const;
+  double_complex* doubleComplexValues();
+  const double_complex* doubleComplexValues() const;
+
+  // Both halves of an x/y curve (contiguous layout); the non-const form
+  // also gives the values of kinds 17 and 18 as y.
+  void computeDataVectorsParameterized(double*& xDouble, float*& xFloat, double*& yDouble, float*& yFloat,
+                                       double_complex*& yDoubleComplex, float_complex*& yFloatComplex,
+                                       unsigned& count, value_monotony_type& xMonotony);
+  void computeDataVectorsParameterized(const double*& xDouble, const float*& xFloat, const double*& yDouble,
+                                       const float*& yFloat, const double_complex*& yDoubleComplex,
+                                       const float_complex*& yFloatComplex, unsigned& count,
+                                       value_monotony_type& xMonotony) const;
+
+  // ---- monotony and scale
+  value_monotony_type computeMonotonyType();
+  value_monotony_type computeMonotonyTypeIfNecessary() {
+    return monotony != derivedCurveFunction::monotony_unknown ? monotony : computeMonotonyType();
+  }
+  bool checkIsNotMonotone() const { return derivedCurveFunction::check_monotony_none(monotony); }
+  void resetMinMaxInitialized();
+  bool checkForLogarithmicScale() const;
+  // 0 and 1 unless the property list gives both X Start and X Step.
+  void getXStartAndStepOrDefault(double& start, double& step) const;
+
+  // ---- properties (nothing without a list)
+  void clearProperties();
+  const curvePlotProperties::cProperty* findProperty(curvePlotProperties::property_type kind) const;
+  curvePlotProperties::cProperty* findProperty(curvePlotProperties::property_type kind);
+  // Replaces the list's entries by those of `other`.
+  void addProperties(const cCurvePlotProperties& other);
+
+  // ---- algebraic curves (nothing, false or empty when not algebraic)
+  void defineAlgebraicCurve(const std::string& text);
+  void defineAlgebraicCurve(const std::string& text, const cWaveformExpression& expression);
+  bool updateAlgebraicCurveValues(cPostProcessCurveDescription& handle, double from, double to, double step,
+                                  bool logarithmic, double yTolerance, const std::vector<double>& requiredX);
+  bool updateAlgebraicCurveValues(cPostProcessCurveDescription& handle, double from, double to, double step,
+                                  bool logarithmic, double yTolerance);
+  bool checkIsLimittedToInterval(double& from, double& to) const;
+  std::string getStringExpression() const;
+  std::string getFirstAlgebraicVariableName() const;
+
+  void pInfo() const;
+};
+
+// A sweep variable: a curve whose values are the x axis of its section's
+// dense curves, with the direction the reader found.
+class cCurvePlotSweepVariable : public cCurvePlotVariable {
+ public:
+  int sweepDirection = 0;
+
+  cCurvePlotSweepVariable() = default;
+  cCurvePlotSweepVariable(cFileDbSupport* file, const cCurvePlotDataType* type, const std::string& name,
+                          int direction)
+      : cCurvePlotVariable(file, type, name), sweepDirection(direction) {}
+
+  bool isIdentical(const cCurvePlotDataType* other, const std::string& otherName, unsigned direction) const;
+  void pInfo() const;
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_MODEL_CCURVEPLOTVARIABLE_H
