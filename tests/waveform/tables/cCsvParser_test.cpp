@@ -1,0 +1,233 @@
+#include "waveform/tables/cCsvParser.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/waveform/tables/tablesTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using csvParserTempData::col_complex;
+using csvParserTempData::col_real;
+using csvParserTempData::col_string;
+using csvParserTempData::col_undefined;
+
+// A cell as a short text: "r:<value>", "c:<re>,<im>", "s:<text>" or "-".
+std::string describe(const cCsvParserTempDataEntry& e) {
+  std::ostringstream out;
+  switch (e.mType) {
+    case col_real:
+      out << "r:" << e.mReal;
+      break;
+    case col_complex:
+      out << "c:" << e.mReal << "," << e.mImag;
+      break;
+    case col_string:
+      out << "s:" << e.mText;
+      break;
+    default:
+      out << "-";
+      break;
+  }
+  return out.str();
+}
+
+// The whole table, row by row, cells joined by '|'.
+std::vector<std::string> rows(const cCsvParserTempData& t) {
+  std::vector<std::string> out;
+  for (unsigned r = 0; r < t.getNbOfRows(); ++r) {
+    std::string line;
+    for (unsigned c = 0; c < t.getNbOfCols(); ++c)
+      line += (c ? "|" : "") + describe(t.getDataEntry(r, c));
+    out.push_back(line);
+  }
+  return out;
+}
+
+using Rows = std::vector<std::string>;
+
+class CsvParserTest : public ::testing::Test {
+ protected:
+  cOxLogger logger;
+  cCsvParser parser{logger};
+  test::oxTestTempDirectory scratch;
+
+  int read(const std::string& text, csvParser::SepT separator = 0) {
+    parser.setSeparator(separator);
+    return parser.parseCsvString(text);
+  }
+};
+
+TEST_F(CsvParserTest, TextsThatAreNoTableAreRefused) {
+  for (const char* text : {"", "   \n\n  ", "1,2,3\n", "<?XML version=\"1.0\"?>\n1,2\n3,4\n",
+                           "1,2\nHSIM output\n", "<!DOCTYPE html>\n<table>\n"})
+    EXPECT_EQ(read(text), 3) << text;
+}
+
+TEST_F(CsvParserTest, ColonLinesOfSmallNumbersAreTimesOfDay) {
+  // While the separator is sought, 1:2:3 reads as a time of day: no line
+  // holds a number, so no separator gives columns.
+  EXPECT_EQ(read("1:2:3\n4:5:6\n"), 3);
+}
+
+TEST_F(CsvParserTest, DetectedSeparatorsAndDecimalCommas) {
+  struct cCase {
+    const char* text;
+    csvParser::SepT detected;
+    Rows expected;
+  } cases[] = {
+      {"1;2,5;3\n4;5,5;6\n", 5, {"r:1|r:2.5|r:3", "r:4|r:5.5|r:6"}},
+      {"1,2,3\n4,5,6\n", 1, {"r:1|r:2|r:3", "r:4|r:5|r:6"}},
+      {"1\t2\t3\n4\t5\t6\n", 2, {"r:1|r:2|r:3", "r:4|r:5|r:6"}},
+      {"100:2.5:300\n400:5:600\n", 6, {"r:100|r:2.5|r:300", "r:400|r:5|r:600"}},
+      {"1   2   3\n4   5   6\n", 4, {"r:1|r:2|r:3", "r:4|r:5|r:6"}},
+  };
+  for (const cCase& c : cases) {
+    EXPECT_EQ(read(c.text), 0) << c.text;
+    EXPECT_EQ(rows(parser.tempData()), c.expected) << c.text;
+  }
+}
+
+TEST_F(CsvParserTest, CellForms) {
+  parser.mFlagAllowComplex = true;
+  struct cCase {
+    const char* text;
+    csvParser::SepT separator;
+    Rows expected;
+  } cases[] = {
+      {"\"1,5\",2\n3,4\n", 1, {"r:1.5|r:2", "r:3|r:4"}},
+      {"\"a,b\",2\n\"c\",4\n", 1, {"s:a,b|r:2", "s:c|r:4"}},
+      {"(1,2);(1,5;2,5)\n1;2\n", 5, {"c:1,2|c:1.5,2.5", "r:1|r:2"}},
+      {"12abc,-Inf,NaN\n1,2,3\n", 1, {"s:12abc|r:-inf|r:nan", "r:1|r:2|r:3"}},
+      {"1 , , 2\n3,4,5\n", 10, {"r:1|-|r:2", "r:3|r:4|r:5"}},
+      {"1  2\n3 4 5\n", 3, {"r:1|-|r:2", "r:3|r:4|r:5"}},
+      {"x\xE9,2\nx\xC3\xA9,3\n", 1, {"s:xe|r:2", "s:xe|r:3"}},
+      {"\xEF\xBB\xBF" "a,2\nb,3\n", 1, {"s:?a|r:2", "s:b|r:3"}},
+  };
+  for (const cCase& c : cases) {
+    EXPECT_EQ(read(c.text, c.separator), 0) << c.text;
+    EXPECT_EQ(rows(parser.tempData()), c.expected) << c.text;
+  }
+}
+
+TEST_F(CsvParserTest, CommentLinesBecomeCommentRows) {
+  parser.setCommentChar('#');
+  ASSERT_EQ(read("#time   out\n1  2\n3 4\n", 3), 0);
+  const cCsvParserTempData& t = parser.tempData();
+  ASSERT_EQ(t.mCommentLines.size(), 1u);
+  EXPECT_EQ(t.mCommentLines[0].mRow, 0u);
+  EXPECT_EQ(t.mCommentLines[0].mText, "time   out");
+  EXPECT_EQ(rows(t), (Rows{"s:time|s:out|-", "r:1|-|r:2", "r:3|r:4|-"}));
+  // Names come from the comment row.
+  cCsvParserTempData& table = parser.tempData();
+  EXPECT_TRUE(table.defineColNamesFromFirstCommentRow());
+  EXPECT_EQ(table.mCols[0].mName, "time");
+  EXPECT_EQ(table.mCols[1].mName, "out");
+}
+
+TEST_F(CsvParserTest, SimulatorTrailerEndsTheTable) {
+  ASSERT_EQ(read("TIME V(1)\n0 1\n1 2\nEnd of Xyce(TM) Simulation\n", 3), 0);
+  EXPECT_TRUE(parser.tempData().mFlagPrnFile);
+  EXPECT_EQ(rows(parser.tempData()), (Rows{"s:TIME|s:V(1)", "r:0|r:1", "r:1|r:2"}));
+}
+
+TEST_F(CsvParserTest, ControlByteEndsTheRead) {
+  std::string text;
+  for (int i = 0; i < 30; ++i) text += std::to_string(i) + "," + std::to_string(2 * i) + "\n";
+  EXPECT_EQ(read(text + "7,\x01\n", 1), 15);
+  EXPECT_EQ(parser.tempData().getNbOfRows(), 31u);
+  EXPECT_EQ(read("1,\x01\n" + text, 1), 3);
+}
+
+TEST_F(CsvParserTest, PythonCsvModuleFilesReadAsPythonWroteThem) {
+  // Python quotes only where needed, doubles quotes inside quoted fields and
+  // ends lines with CR LF; the semicolon dialect carries decimal commas.
+  const std::string program = R"(
+import csv
+rows = [["name", "value", "note"], ["a", "1.5", 'say "hi"'], ["b,c", "-2e-3", ""],
+        ["d", "3", "x;y"]]
+with open("comma.csv", "w", newline="") as f:
+    csv.writer(f).writerows(rows)
+with open("semi.csv", "w", newline="") as f:
+    w = csv.writer(f, delimiter=";")
+    w.writerow(["t", "v"])
+    for i in range(5):
+        w.writerow([str(i), ("%.2f" % (i * 1.25)).replace(".", ",")])
+for name in ("comma.csv", "semi.csv"):
+    with open(name, newline="") as f:
+        for row in csv.reader(f, delimiter="," if name == "comma.csv" else ";"):
+            print("|".join(row))
+)";
+  const std::string dir = scratch.string();
+  int status = -1;
+  const std::string printed =
+      test::runCommand("cd '" + dir + "' && python3 - <<'PY'\n" + program + "PY\n", &status);
+  ASSERT_EQ(status, 0) << printed;
+  std::istringstream lines(printed);
+  std::vector<std::string> python;
+  for (std::string l; std::getline(lines, l);) python.push_back(l);
+  ASSERT_EQ(python.size(), 10u);
+
+  auto asPython = [](const cCsvParserTempData& t) {
+    std::vector<std::string> out;
+    for (unsigned r = 0; r < t.getNbOfRows(); ++r) {
+      std::string line;
+      for (unsigned c = 0; c < t.getNbOfCols(); ++c)
+        line += (c ? "|" : "") + t.getDataEntry(r, c).mText;
+      out.push_back(line);
+    }
+    return out;
+  };
+  ASSERT_EQ(parser.parseCsvFile(dir + "/comma.csv"), 0);
+  EXPECT_EQ(asPython(parser.tempData()), std::vector<std::string>(python.begin(), python.begin() + 4));
+  EXPECT_EQ(parser.tempData().getDataEntry(2, 1).mReal, -2e-3);
+
+  ASSERT_EQ(parser.parseCsvFile(dir + "/semi.csv"), 0);
+  EXPECT_EQ(asPython(parser.tempData()), std::vector<std::string>(python.begin() + 4, python.end()));
+  EXPECT_DOUBLE_EQ(parser.tempData().getDataEntry(3, 1).mReal, 2.5);
+}
+
+TEST_F(CsvParserTest, FilesReadMappedAndBlockWiseAlike) {
+  const std::string text = "# a comment\nx,y\n1,2\n3,4\n5,6\n";
+  test::writeFile(scratch / "t.csv", text);
+  parser.setCommentChar('#');
+  ASSERT_EQ(parser.parseCsvFile((scratch / "t.csv").string()), 0);
+  const Rows mapped = rows(parser.tempData());
+  cParserBaseFileIteratorHandler blocks;
+  ASSERT_EQ(blocks.openBinaryFile((scratch / "t.csv").string(), 0), rc_ok);
+  cCsvParserTempData table(logger);
+  csvParser::cParser<cParserBaseFileIteratorHandler, cParserBaseFileIterator> lexer(table);
+  lexer.setCommentChar('#');
+  ASSERT_EQ(lexer.parseCsvFile(blocks), rc_ok);
+  EXPECT_EQ(rows(table), mapped);
+  EXPECT_EQ(mapped.size(), 5u);
+  EXPECT_EQ(parser.parseCsvFile((scratch / "missing.csv").string()), 3);
+}
+
+TEST_F(CsvParserTest, ValidityCriteriaRefuseAMixedTable) {
+  parser.setValidityCriteria(20, 0.7, 0.3);
+  EXPECT_EQ(read("1,2\n3,4\n5,6\n", 1), 0);
+  EXPECT_EQ(read("1,2\na,4\nb,6\nc,7\n", 1), 0);
+  // No kind makes up half of the first column.
+  parser.mFlagAllowComplex = true;
+  EXPECT_EQ(read("1,2\na,4\n(1;2),6\n", 1), 3);
+}
+
+TEST(CsvSeparatorTexts, NineChoicesAreOffered) {
+  std::vector<std::string> texts;
+  cCsvParser::getSeparatorTypeStringVector(texts);
+  ASSERT_EQ(texts.size(), 9u);
+  EXPECT_EQ(texts[0], "Automatic");
+  EXPECT_EQ(texts[8], "Tab or Multiple Space");
+  EXPECT_EQ(cCsvParser::getSeparatorTypeAsString(11), "Tab, Space or Comma");
+  EXPECT_EQ(cCsvParser::getSeparatorTypeAsString(12), "");
+}
+
+}  // namespace
+}  // namespace ox3

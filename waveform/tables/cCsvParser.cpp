@@ -1,0 +1,55 @@
+#include "waveform/tables/cCsvParser.h"
+
+namespace ox3 {
+
+std::string cCsvParser::getSeparatorTypeAsString(SepT type) {
+  static const char* const texts[] = {"Automatic",
+                                      "Comma",
+                                      "Tab",
+                                      "Space",
+                                      "Multiple Space",
+                                      "Semicolon",
+                                      "Colon",
+                                      "Tab or Space",
+                                      "Tab or Multiple Space",
+                                      "Other",
+                                      "Tab, Space or Comma",
+                                      "Tab, Space or Comma"};
+  return type < std::size(texts) ? texts[type] : std::string();
+}
+
+void cCsvParser::getSeparatorTypeStringVector(std::vector<std::string>& texts) {
+  texts.clear();
+  for (SepT type = 0; type <= csvParser::sep_tab_or_multiple_space; ++type)
+    texts.push_back(getSeparatorTypeAsString(type));
+}
+
+template <class Handler, class Iterator>
+int cCsvParser::runLexer(Handler& handler) {
+  csvParser::cParser<Handler, Iterator> lexer(mTempData);
+  if (mFlagCommentCharSet) lexer.setCommentChar(mCommentChar);
+  if (mFlagSeparatorSet) lexer.setSeparator(mSeparator);
+  lexer.mFlagAllowUnits = mFlagAllowUnits;
+  lexer.mFlagAllowComplex = mFlagAllowComplex;
+  lexer.setValidityCriteria(mValidityRowInterval, mValidityRatio1, mValidityRatio2);
+  return lexer.parseCsvFile(handler);
+}
+
+int cCsvParser::parseCsvFile(const std::string& path) {
+  {
+    cParserBaseMappedIteratorHandler mapped;
+    if (mapped.openFile(path) == rc_ok)
+      return runLexer<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>(mapped);
+  }
+  cParserBaseFileIteratorHandler blocks;
+  if (blocks.openBinaryFile(path, 0) != rc_ok) return rc_failed;
+  return runLexer<cParserBaseFileIteratorHandler, cParserBaseFileIterator>(blocks);
+}
+
+int cCsvParser::parseCsvString(const std::string& text) {
+  cParserBaseMappedIteratorHandler mapped;
+  mapped.copyStringData(text);
+  return runLexer<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>(mapped);
+}
+
+}  // namespace ox3

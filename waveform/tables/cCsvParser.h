@@ -1,0 +1,73 @@
+#ifndef OX_WAVEFORM_TABLES_CCSVPARSER_H
+#define OX_WAVEFORM_TABLES_CCSVPARSER_H
+
+#include <string>
+#include <vector>
+
+#include "base/cOxLogger.h"
+#include "waveform/tables/cCsvParserTempData.h"
+#include "waveform/tables/csvParserLexer.h"
+
+namespace ox3 {
+
+// Reads delimited text (a file or a string) into its table model: decides
+// whether the text is a table, finds the separator unless one is set, counts
+// the columns on a sample and reads every cell. Each parse clears the table,
+// which holds the result afterwards (also what was read before a failure).
+// One read at a time, in the calling thread.
+class cCsvParser : public cOxLogger {
+ public:
+  using SepT = csvParser::SepT;
+
+  // The table model warns through the given logger.
+  explicit cCsvParser(cOxLogger& logger) : mTempData(logger) {}
+
+  // Without this call no comment line is recognised.
+  void setCommentChar(char c) {
+    mCommentChar = c;
+    mFlagCommentCharSet = true;
+  }
+  // 0 asks for detection.
+  void setSeparator(SepT type) {
+    mSeparator = type;
+    mFlagSeparatorSet = true;
+  }
+  // A row interval of 10000000 means no validity check.
+  void setValidityCriteria(unsigned rowInterval, double ratio1, double ratio2) {
+    mValidityRowInterval = rowInterval;
+    mValidityRatio1 = ratio1;
+    mValidityRatio2 = ratio2;
+  }
+  static std::string getSeparatorTypeAsString(SepT type);
+  // The texts of types 0 to 8; an entry's index is its type.
+  static void getSeparatorTypeStringVector(std::vector<std::string>& texts);
+
+  // 0 read whole, 15 read past two thirds, 3 failed (returnCode values).
+  int parseCsvFile(const std::string& path);
+  int parseCsvString(const std::string& text);
+
+  cCsvParserTempData& tempData() { return mTempData; }
+  const cCsvParserTempData& tempData() const { return mTempData; }
+
+  // Numbers may carry scale and unit suffixes.
+  bool mFlagAllowUnits = false;
+  // Cells of the form (re, im) are complex numbers.
+  bool mFlagAllowComplex = false;
+
+ private:
+  template <class Handler, class Iterator>
+  int runLexer(Handler& handler);
+
+  SepT mSeparator = csvParser::sep_automatic;
+  bool mFlagSeparatorSet = false;
+  char mCommentChar = '#';
+  bool mFlagCommentCharSet = false;
+  unsigned mValidityRowInterval = 10000000;
+  double mValidityRatio1 = 0.0;
+  double mValidityRatio2 = 10.0;
+  cCsvParserTempData mTempData;
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_TABLES_CCSVPARSER_H

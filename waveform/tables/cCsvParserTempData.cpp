@@ -1,0 +1,472 @@
+#include "waveform/tables/cCsvParserTempData.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "base/text/cOxString.h"
+
+namespace ox3 {
+
+using namespace csvParserTempData;
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+
+// A ruler such as a line of dashes names nothing.
+bool isRulerText(const std::string& text) {
+  return text.find_first_not_of("#*+-=^_") == std::string::npos;
+}
+
+}  // namespace
+
+bool csvParserTempData::checkIsNumericType(col_type type) {
+  switch (type) {
+    case col_real:
+    case col_complex:
+    case col_time_stamp:
+    case col_time_stamp_ms:
+    case col_date:
+    case col_index:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- cells ----
+
+cCsvParserTempDataEntry::cCsvParserTempDataEntry()
+    : mReal(notANumber), mImag(notANumber), mType(col_undefined) {}
+
+cCsvParserTempDataEntry::cCsvParserTempDataEntry(const std::string& text)
+    : mText(text), mReal(notANumber), mImag(notANumber),
+      mType(text.empty() ? col_undefined : col_string) {}
+
+cCsvParserTempDataEntry::cCsvParserTempDataEntry(std::string&& text)
+    : mText(std::move(text)), mReal(notANumber), mImag(notANumber),
+      mType(mText.empty() ? col_undefined : col_string) {}
+
+cCsvParserTempDataEntry::cCsvParserTempDataEntry(double value, const std::string& text)
+    : mText(text), mReal(value), mImag(notANumber), mType(col_real) {}
+
+cCsvParserTempDataEntry::cCsvParserTempDataEntry(double value, std::string&& text)
+    : mText(std::move(text)), mReal(value), mImag(notANumber), mType(col_real) {}
+
+cCsvParserTempDataEntry::cCsvParserTempDataEntry(double re, double im, const std::string& text)
+    : mText(text), mReal(re), mImag(im), mType(col_complex) {}
+
+void cCsvParserTempDataEntry::clear() { *this = cCsvParserTempDataEntry(); }
+
+bool cCsvParserTempDataEntry::checkMakesSenseAsColName() const {
+  if (mType == col_complex) return false;
+  if (mType == col_real) {
+    if (!(mReal == std::floor(mReal)) || mReal < INT_MIN || mReal > INT_MAX) return false;
+  }
+  return !mText.empty() && !isRulerText(mText);
+}
+
+// ---- reset ----
+
+cCsvParserTempData::cCsvParserTempData(cOxLogger& logger) : mLogger(logger) {}
+
+void cCsvParserTempData::clear() {
+  mEntries.clear();
+  mCommentLines.clear();
+  mCurrentCol = mRowIndex = 0;
+  mNbEntries = mNbEmptyEntries = mNbNumericOrEmptyEntries = 0;
+  mNbRowsTooLong = mNbRowsIncomplete = mLastRowTooLong = 0;
+  mFlagCommentRow = false;
+  mFlagChecks = true;
+  resizeCols(0);
+}
+
+void cCsvParserTempData::resizeCols(unsigned n) { mCols.resize(n); }
+
+// ---- filling ----
+
+template <class Describe>
+bool cCsvParserTempData::storeEntry(cCsvParserTempDataEntry&& entry, Describe describe) {
+  const size_t nbCols = mCols.size();
+  const uint32_t col = mCurrentCol++;
+  if (nbCols == 0) {
+    mEntries.push_back(std::move(entry));
+    return true;
+  }
+  if (col < nbCols) {
+    mEntries.push_back(std::move(entry));
+    return true;
+  }
+  if (mRowIndex != mLastRowTooLong) {
+    ++mNbRowsTooLong;
+    mLastRowTooLong = mRowIndex;
+  }
+  if (mFlagCommentRow) {
+    if (!mCommentLines.empty()) mCommentLines.back().mFlagMoreEntriesThanCols = true;
+  } else if (mFlagChecks) {
+    std::ostringstream text;
+    describe(text);
+    text << " exceeds the number of defined columns.\n";
+    mLogger.warnMsg(text.str());
+  }
+  return false;
+}
+
+void cCsvParserTempData::countStoredEntry(col_type kind) {
+  ++mNbEntries;
+  if (kind != col_string) ++mNbNumericOrEmptyEntries;
+}
+
+void cCsvParserTempData::addDoubleValue(double value, const std::string& text) {
+  addDoubleValue(value, std::string(text));
+}
+
+void cCsvParserTempData::addDoubleValue(double value, std::string&& text) {
+  const uint32_t col = mCurrentCol;
+  const bool counted = col < mCols.size();
+  if (storeEntry(cCsvParserTempDataEntry(value, std::move(text)), [&](std::ostream& out) {
+        out << "CSV Parser : The entry " << value << " in row " << mRowIndex;
+      })) {
+    if (counted) ++mCols[col].mNbReal;
+    countStoredEntry(col_real);
+  }
+}
+
+void cCsvParserTempData::addComplexValue(double re, double im, const std::string& text) {
+  const uint32_t col = mCurrentCol;
+  const bool counted = col < mCols.size();
+  if (storeEntry(cCsvParserTempDataEntry(re, im, text), [&](std::ostream& out) {
+        out << "CSV Parser : The entry (" << re << "," << im << ") in row " << mRowIndex;
+      })) {
+    if (counted) ++mCols[col].mNbComplex;
+    countStoredEntry(col_complex);
+  }
+}
+
+void cCsvParserTempData::addStringValue(const std::string& text) {
+  addStringValue(std::string(text));
+}
+
+void cCsvParserTempData::addStringValue(std::string&& text) {
+  const uint32_t col = mCurrentCol;
+  const bool counted = col < mCols.size();
+  std::string shown = mCols.empty() || counted ? std::string() : text;
+  if (storeEntry(cCsvParserTempDataEntry(std::move(text)), [&](std::ostream& out) {
+        out << "CSV Parser : The entry " << shown << " in row " << mRowIndex;
+      })) {
+    if (counted) ++mCols[col].mNbString;
+    countStoredEntry(col_string);
+  }
+}
+
+void cCsvParserTempData::addEmptyValue() {
+  const uint32_t col = mCurrentCol;
+  const bool counted = col < mCols.size();
+  ++mNbEmptyEntries;
+  if (storeEntry(cCsvParserTempDataEntry(), [&](std::ostream& out) {
+        out << "CSV Parser : The empty entry in row " << mRowIndex;
+      })) {
+    if (counted) ++mCols[col].mNbEmpty;
+    countStoredEntry(col_undefined);
+  }
+}
+
+void cCsvParserTempData::addEmptyValueToIncompleteRow() {
+  storeEntry(cCsvParserTempDataEntry(), [&](std::ostream& out) {
+    out << "CSV Parser : The empty entry in incomplete row " << mRowIndex;
+  });
+}
+
+void cCsvParserTempData::newDataLine() {
+  const size_t nbCols = mCols.size();
+  if (nbCols > 0) {
+    if (mCurrentCol < nbCols) {
+      ++mNbRowsIncomplete;
+      while (mCurrentCol < nbCols) addEmptyValueToIncompleteRow();
+    }
+  } else if (!mFlagCommentRow && mCurrentCol > 0) {
+    const size_t k = std::min<size_t>(mCurrentCol, mEntries.size());
+    const size_t rowStart = mEntries.size() - k;
+    bool hasReal = false;
+    for (size_t i = rowStart; i < mEntries.size() && !hasReal; ++i)
+      hasReal = mEntries[i].mType == col_real;
+    if (hasReal) {
+      resizeCols(mCurrentCol);
+      const size_t wanted = static_cast<size_t>(mRowIndex) * mCurrentCol;
+      if (rowStart > wanted) {
+        mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(wanted),
+                       mEntries.begin() + static_cast<std::ptrdiff_t>(rowStart));
+      } else if (rowStart < wanted) {
+        mEntries.insert(mEntries.begin() + static_cast<std::ptrdiff_t>(rowStart),
+                        wanted - rowStart, cCsvParserTempDataEntry());
+      }
+    }
+  }
+  ++mRowIndex;
+  mFlagCommentRow = false;
+  mCurrentCol = 0;
+}
+
+void cCsvParserTempData::markCurrentRowAsCommentLine(const std::string& text) {
+  mFlagCommentRow = true;
+  mCommentLines.push_back({mRowIndex, text, false});
+}
+
+void cCsvParserTempData::headerWasRead() {
+  ++mRowIndex;
+  mFlagCommentRow = false;
+  mCurrentCol = 0;
+}
+
+void cCsvParserTempData::removeLastDataLine() {
+  if (mRowIndex > 0) --mRowIndex;
+  mFlagCommentRow = false;
+  mCurrentCol = static_cast<uint32_t>(mCols.size());
+}
+
+// ---- counters and checks ----
+
+uint32_t cCsvParserTempData::getNumberOfDoubleNonEmptyEntries() const {
+  return mNbNumericOrEmptyEntries > mNbEmptyEntries ? mNbNumericOrEmptyEntries - mNbEmptyEntries
+                                                    : 0;
+}
+
+double cCsvParserTempData::getFillRatio() const {
+  if (mCols.empty()) return 0.0;
+  double sum = 0.0;
+  for (const cCsvCol& col : mCols) sum += col.mFillRatio;
+  return sum / static_cast<double>(mCols.size());
+}
+
+unsigned cCsvParserTempData::getNumberOfIncompleteCols(double threshold) const {
+  unsigned n = 0;
+  for (const cCsvCol& col : mCols)
+    if (col.mFillRatio < threshold) ++n;
+  return n;
+}
+
+bool cCsvParserTempData::checkDataFitsExpectations(unsigned n, double, double) const {
+  if (!mFlagChecks || mCols.empty()) return true;
+  if (n != 0 && !(mRowIndex >= n && mRowIndex % n == 0)) return true;
+  for (const cCsvCol& col : mCols) {
+    const uint64_t total = uint64_t{col.mNbReal} + col.mNbComplex + col.mNbString;
+    const uint64_t largest = std::max({col.mNbReal, col.mNbComplex, col.mNbString});
+    if (total >= n / 2 && total > 2 * largest) return false;
+  }
+  return true;
+}
+
+// ---- queries ----
+
+unsigned cCsvParserTempData::getNbOfRows() const {
+  return mCols.empty() ? 0 : static_cast<unsigned>(mEntries.size() / mCols.size());
+}
+
+cCsvParserTempDataEntry cCsvParserTempData::getDataEntry(unsigned row, unsigned col) const {
+  const uint64_t index = uint64_t{row} * mCols.size() + col;
+  if (index >= mEntries.size()) return cCsvParserTempDataEntry();
+  return mEntries[index];
+}
+
+unsigned cCsvParserTempData::getNbOfNumericCols() const {
+  unsigned n = 0;
+  for (const cCsvCol& col : mCols)
+    if (checkIsNumericType(col.mType)) ++n;
+  return n;
+}
+
+bool cCsvParserTempData::checkColNamesAreEmpty(unsigned n) const {
+  const size_t limit = std::min<size_t>(n, mCols.size());
+  for (size_t i = 0; i < limit; ++i)
+    if (mCols[i].mName.empty()) return true;
+  return false;
+}
+
+unsigned cCsvParserTempData::getNumberOfNonCommentRows(unsigned a, unsigned b) const {
+  const unsigned lo = std::min(a, b), hi = std::max(a, b);
+  unsigned n = hi - lo;
+  for (const cCommentLine& line : mCommentLines)
+    if (line.mRow >= lo && line.mRow < hi && n > 0) --n;
+  return n;
+}
+
+bool cCsvParserTempData::currentLineContainsOnlyStrings() const {
+  const size_t k = std::min<size_t>(mCurrentCol, mEntries.size());
+  for (size_t i = mEntries.size() - k; i < mEntries.size(); ++i)
+    if (mEntries[i].mType == col_real) return false;
+  return true;
+}
+
+void cCsvParserTempData::getStringSizes(unsigned col, unsigned& min, unsigned& max,
+                                        unsigned& total, double& mean) const {
+  min = max = total = 0;
+  mean = 0.0;
+  if (col >= mCols.size()) return;
+  const cCsvCol& c = mCols[col];
+  min = c.mMinStringSize;
+  max = c.mMaxStringSize;
+  total = c.mTotalStringSize;
+  if (c.mNbString != 0) mean = static_cast<double>(c.mTotalStringSize) / c.mNbString;
+}
+
+unsigned cCsvParserTempData::getMaxStringSize(unsigned col) const {
+  return col < mCols.size() ? mCols[col].mMaxStringSize : 0;
+}
+
+bool cCsvParserTempData::checkRowsAreIdentical(unsigned a, unsigned b) const {
+  const size_t nbCols = mCols.size();
+  if (nbCols == 0) return true;
+  const uint64_t rows = mEntries.size() / nbCols;
+  if (a >= rows || b >= rows) return false;
+  for (size_t c = 0; c < nbCols; ++c) {
+    const cCsvParserTempDataEntry& x = mEntries[a * nbCols + c];
+    const cCsvParserTempDataEntry& y = mEntries[b * nbCols + c];
+    if (x.mType != y.mType) return false;
+    switch (x.mType) {
+      case col_real:
+      case col_time_stamp:
+      case col_time_stamp_ms:
+      case col_date:
+      case col_enum:
+      case col_enum_steady:
+      case col_index:
+        if (!(x.mReal == y.mReal)) return false;
+        break;
+      case col_string:
+      case col_fixed_length_string:
+      case col_fixed_length_enum:
+      case col_fixed_length_enum_steady:
+        if (x.mText != y.mText) return false;
+        break;
+      case col_complex:
+        if (!(x.mReal == y.mReal) || !(x.mImag == y.mImag)) return false;
+        break;
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+bool cCsvParserTempData::checkIfRowIsHeaderOrCommentRow(unsigned row) {
+  for (const cCommentLine& line : mCommentLines) {
+    if (!checkRowsAreIdentical(line.mRow, row)) continue;
+    cCommentLine copy = line;
+    copy.mRow = row;
+    auto after = std::find_if(mCommentLines.begin(), mCommentLines.end(),
+                              [row](const cCommentLine& l) { return l.mRow > row; });
+    mCommentLines.insert(after, std::move(copy));
+    return true;
+  }
+  return false;
+}
+
+// ---- column names ----
+
+unsigned cCsvParserTempData::getLeadingCommentBlockLength() const {
+  unsigned n = 0;
+  while (n < mCommentLines.size() && mCommentLines[n].mRow == n) ++n;
+  return n;
+}
+
+unsigned cCsvParserTempData::getFirstNonCommentRow() const {
+  return getLeadingCommentBlockLength();
+}
+
+unsigned cCsvParserTempData::getNumberOfColNamesFromFirstCommentRow(unsigned& index) const {
+  index = 0;
+  unsigned best = 0;
+  bool found = false;
+  for (unsigned i = 0; i < mCommentLines.size(); ++i) {
+    const cCommentLine& line = mCommentLines[i];
+    if (line.mRow > 20 || line.mRow != i) break;
+    unsigned count = 0;
+    if (line.mFlagMoreEntriesThanCols) {
+      count = static_cast<unsigned>(mCols.size());
+    } else {
+      for (unsigned c = 0; c < mCols.size(); ++c) {
+        const cCsvParserTempDataEntry cell = getDataEntry(line.mRow, c);
+        if (cell.mType != col_undefined && cell.checkMakesSenseAsColName()) ++count;
+      }
+    }
+    if (!found || count > best) {
+      found = true;
+      best = count;
+      index = i;
+    }
+  }
+  return best;
+}
+
+bool cCsvParserTempData::defineColNamesFromCommentRow(unsigned index) {
+  if (index >= mCommentLines.size()) return false;
+  const unsigned row = mCommentLines[index].mRow;
+  bool ok = true;
+  for (unsigned c = 0; c < mCols.size(); ++c) {
+    if (!mCols[c].mName.empty()) continue;
+    const cCsvParserTempDataEntry cell = getDataEntry(row, c);
+    if (cell.mType == col_undefined) continue;
+    if (cell.checkMakesSenseAsColName()) {
+      std::string name = cell.mText;
+      oxString::trim(name);
+      mCols[c].mName = name;
+    } else {
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+bool cCsvParserTempData::defineColNamesFromFirstCommentRow() {
+  unsigned index = 0;
+  getNumberOfColNamesFromFirstCommentRow(index);
+  return defineColNamesFromCommentRow(index);
+}
+
+unsigned cCsvParserTempData::getNumberOfColNamesFromFirstNonCommentRow() const {
+  const unsigned row = getFirstNonCommentRow();
+  unsigned count = 0;
+  for (unsigned c = 0; c < mCols.size(); ++c) {
+    if (!mCols[c].mName.empty()) continue;
+    const cCsvParserTempDataEntry cell = getDataEntry(row, c);
+    if (cell.mType == col_undefined) continue;
+    if (cell.mType == col_real || cell.mType == col_complex) return 0;
+    if (cell.checkMakesSenseAsColName()) ++count;
+  }
+  return count;
+}
+
+bool cCsvParserTempData::defineColNamesFromFirstNonCommentRow(bool force) {
+  const unsigned row = getFirstNonCommentRow();
+  if (!mCols.empty()) {
+    if (!force) {
+      for (unsigned c = 0; c < mCols.size(); ++c) {
+        if (!mCols[c].mName.empty()) continue;
+        const cCsvParserTempDataEntry cell = getDataEntry(row, c);
+        if (cell.mType != col_undefined && !cell.checkMakesSenseAsColName()) return false;
+      }
+    }
+    bool failed = false;
+    for (unsigned c = 0; c < mCols.size(); ++c) {
+      if (!mCols[c].mName.empty()) continue;
+      const cCsvParserTempDataEntry cell = getDataEntry(row, c);
+      if (cell.mType == col_undefined) continue;
+      if (cell.checkMakesSenseAsColName()) {
+        std::string name = cell.mText;
+        oxString::trim(name);
+        mCols[c].mName = name;
+      } else {
+        failed = true;
+      }
+    }
+    if (failed) return false;
+  }
+  const unsigned block = getLeadingCommentBlockLength();
+  mCommentLines.insert(mCommentLines.begin() + block, cCommentLine{row, std::string(), false});
+  return true;
+}
+
+}  // namespace ox3

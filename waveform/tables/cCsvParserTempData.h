@@ -1,0 +1,243 @@
+#ifndef OX_WAVEFORM_TABLES_CCSVPARSERTEMPDATA_H
+#define OX_WAVEFORM_TABLES_CCSVPARSERTEMPDATA_H
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/cOxLogger.h"
+
+namespace ox3 {
+
+namespace csvParserTempData {
+
+// Kind of a cell (0 to 3) and of a column (every value).
+enum col_type : uint32_t {
+  col_undefined = 0,
+  col_real = 1,
+  col_complex = 2,
+  col_string = 3,
+  col_fixed_length_string = 4,
+  col_time_stamp = 5,
+  col_time_stamp_ms = 6,
+  col_date = 7,
+  col_enum = 8,
+  col_enum_steady = 9,
+  col_fixed_length_enum = 10,
+  col_fixed_length_enum_steady = 11,
+  col_index = 12
+};
+
+// Kinds 1, 2, 5, 6, 7 and 12.
+bool checkIsNumericType(col_type type);
+
+// The record of one column: its name, kind and what its cells showed.
+struct cCsvCol {
+  std::string mName;
+  col_type mType = col_undefined;
+  double mFillRatio = 0.0;
+  uint32_t mNbEmpty = 0;
+  uint32_t mNbReal = 0;
+  uint32_t mNbComplex = 0;
+  // Text cells added; after string measuring, the strings measured.
+  uint32_t mNbString = 0;
+  uint32_t mMinStringSize = 4294967295u;
+  uint32_t mMaxStringSize = 0;
+  uint32_t mTotalStringSize = 0;
+  // Distinct non-empty texts, at most 200.
+  std::set<std::string> mValues;
+  uint32_t mNbValueChanges = 0;
+};
+
+// One comment row of the table.
+struct cCommentLine {
+  uint32_t mRow = 0;
+  std::string mText;
+  bool mFlagMoreEntriesThanCols = false;
+};
+
+// One block of a sweep column: its data rows (0 while open), the row at
+// which the next block starts, and the blocks of the next sweep column
+// inside it. A node owns its children.
+class cCsvSweepColInformation {
+ public:
+  cCsvSweepColInformation() = default;
+  cCsvSweepColInformation(uint32_t count, uint32_t endRow) : mCount(count), mEndRow(endRow) {}
+
+  // Records a finished block of the sweep column at depth (0 = column 0).
+  void defineSweepColumn(unsigned depth, unsigned count, unsigned endRow);
+  // Count and end row from the children (0 without children).
+  void countCol0Stride();
+  // True when the tree below is a full nested sweep; appends one stride and
+  // size per level, levels 0 to L (L the sweep columns, level L the x axis),
+  // and marks levels that change exactly with the level before them.
+  bool computeHomogeneousVectorSizes(std::vector<unsigned>& strides, std::vector<unsigned>& sizes,
+                                     std::vector<bool>& redundant) const;
+  bool computeHomogeneousVectorSizesImpl(unsigned level, unsigned expectedCount,
+                                         std::vector<unsigned>& strides,
+                                         std::vector<unsigned>& sizes) const;
+  bool eliminateRedundantImpl(unsigned depth, std::vector<unsigned>& strides,
+                              std::vector<unsigned>& sizes, std::vector<bool>& redundant) const;
+  void p() const {}
+  void pc(unsigned) const {}
+  void pvec(const std::vector<unsigned>&, const std::vector<unsigned>&,
+            const std::vector<bool>&) const {}
+
+  uint32_t mCount = 0;
+  uint32_t mEndRow = 0;
+  std::vector<cCsvSweepColInformation> mChildren;
+};
+
+}  // namespace csvParserTempData
+
+// One cell: its text as read, its value(s) and its kind. A value type.
+class cCsvParserTempDataEntry {
+ public:
+  using col_type = csvParserTempData::col_type;
+
+  cCsvParserTempDataEntry();
+  // Kind 3 for a non-empty text, else the empty cell.
+  explicit cCsvParserTempDataEntry(const std::string& text);
+  explicit cCsvParserTempDataEntry(std::string&& text);
+  cCsvParserTempDataEntry(double value, const std::string& text);
+  cCsvParserTempDataEntry(double value, std::string&& text);
+  cCsvParserTempDataEntry(double re, double im, const std::string& text);
+
+  void clear();
+  // Whether the cell could name a column: no complex, no non-whole number,
+  // no ruler made of # * + - = ^ _ only.
+  bool checkMakesSenseAsColName() const;
+
+  std::string mText;
+  double mReal;
+  double mImag;
+  col_type mType;
+};
+
+// The in-memory result of reading one table: every cell in row-major order,
+// a record per column, the comment rows and the sweep-block tree. Once the
+// columns are defined every row, comment rows included, holds exactly the
+// column count of cells, and row r column c is cell r * columns + c. Cells
+// beyond the column count are dropped. The logger is borrowed and must
+// outlive the table. One thread at a time.
+class cCsvParserTempData {
+ public:
+  using col_type = csvParserTempData::col_type;
+  using cCsvCol = csvParserTempData::cCsvCol;
+  using cCommentLine = csvParserTempData::cCommentLine;
+  using cCsvSweepColInformation = csvParserTempData::cCsvSweepColInformation;
+
+  explicit cCsvParserTempData(cOxLogger& logger);
+
+  // ---- reset ----
+  // Keeps mFlagPrnFile, mDateType and mSweepColInfo, which readers preset.
+  void clear();
+  void resizeCols(unsigned n);
+  // Room for this many cells, so that a large read grows its store once.
+  void reserveEntries(size_t n) { mEntries.reserve(n); }
+
+  // ---- filling ----
+  void addDoubleValue(double value, const std::string& text);
+  void addDoubleValue(double value, std::string&& text);
+  void addComplexValue(double re, double im, const std::string& text);
+  // An empty text gives an empty cell still counted as text.
+  void addStringValue(const std::string& text);
+  void addStringValue(std::string&& text);
+  void addEmptyValue();
+  void addEmptyValueToIncompleteRow();
+  // Ends the row: fills it up, or defines the columns from it when it holds
+  // a real cell and none are defined yet.
+  void newDataLine();
+  void markCurrentRowAsCommentLine(const std::string& text);
+  void headerWasRead();
+  void removeLastDataLine();
+
+  // ---- counters and checks ----
+  uint32_t getNbOfErrors() const { return mNbRowsTooLong + mNbRowsIncomplete; }
+  uint32_t getNumberOfDoubleNonEmptyEntries() const;
+  double getFillRatio() const;
+  unsigned getNumberOfIncompleteCols(double threshold) const;
+  // False when, judged every n rows (n 0: now), a column with at least n/2
+  // non-empty cells has no kind making up half of them.
+  bool checkDataFitsExpectations(unsigned n, double, double) const;
+
+  // ---- queries ----
+  unsigned getNbOfCols() const { return static_cast<unsigned>(mCols.size()); }
+  // Stored rows (cells / columns); 0 without columns.
+  unsigned getNbOfRows() const;
+  cCsvParserTempDataEntry getDataEntry(unsigned row, unsigned col) const;
+  unsigned getNbOfNumericCols() const;
+  bool checkColNamesAreEmpty(unsigned n) const;
+  unsigned getNumberOfNonCommentRows(unsigned a, unsigned b) const;
+  bool currentLineContainsOnlyStrings() const;
+  void getStringSizes(unsigned col, unsigned& min, unsigned& max, unsigned& total,
+                      double& mean) const;
+  unsigned getMaxStringSize(unsigned col) const;
+  // Both rows must exist.
+  bool checkRowsAreIdentical(unsigned a, unsigned b) const;
+  bool checkIfRowIsHeaderOrCommentRow(unsigned row);
+  void p() const {}
+
+  // ---- column names (none renames a named column) ----
+  unsigned getNumberOfColNamesFromFirstCommentRow(unsigned& index) const;
+  bool defineColNamesFromCommentRow(unsigned index);
+  bool defineColNamesFromFirstCommentRow();
+  unsigned getNumberOfColNamesFromFirstNonCommentRow() const;
+  bool defineColNamesFromFirstNonCommentRow(bool force);
+
+  // ---- column analysis ----
+  void analyzeColumnTypes();
+  void computeStringSizesForColumn(unsigned col, bool detectEnums);
+  void computeStringSizesForAllColumns(bool detectEnums);
+  void mergeDateAndTimeColumns(double todaysOffset);
+  void generateEnumDataType(unsigned col, const std::vector<std::string>& names);
+  void generateEnumMap(const std::string& text, unsigned& nextIndex,
+                       std::set<std::string>& remaining, std::map<std::string, unsigned>& indices,
+                       std::vector<std::string>& order) const;
+  void removeColumns(const std::vector<bool>& remove);
+  unsigned removeEmptyColumns(bool removeIndexColumn, bool detectEnums);
+  void removeEmptyAndStringColumns();
+
+  // ---- sweep columns ----
+  unsigned getNumberOfParameterColumns() const;
+  // Built once; later calls return the first tree.
+  const cCsvSweepColInformation& generateSweepColInfo();
+
+  cOxLogger& mLogger;
+  std::vector<cCsvCol> mCols;
+  std::vector<cCsvParserTempDataEntry> mEntries;
+  std::vector<cCommentLine> mCommentLines;
+  uint32_t mCurrentCol = 0;
+  uint32_t mRowIndex = 0;
+  bool mFlagCommentRow = false;
+  bool mFlagChecks = true;
+  bool mFlagPrnFile = false;
+  uint32_t mNbEntries = 0;
+  uint32_t mNbEmptyEntries = 0;
+  uint32_t mNbNumericOrEmptyEntries = 0;
+  uint32_t mNbRowsTooLong = 0;
+  uint32_t mNbRowsIncomplete = 0;
+  uint32_t mLastRowTooLong = 0;
+  cCsvSweepColInformation mSweepColInfo;
+  uint32_t mDateType = 0;
+
+ private:
+  // Stores the cell or, beyond the column count, drops and reports it; the
+  // message is built only when it goes out.
+  template <class Describe>
+  bool storeEntry(cCsvParserTempDataEntry&& entry, Describe describe);
+  void countStoredEntry(col_type kind);
+  // First row after the leading comment block.
+  unsigned getFirstNonCommentRow() const;
+  // Length of the leading comment block (comment rows 0, 1, 2, ...).
+  unsigned getLeadingCommentBlockLength() const;
+  void resetStringSizes(cCsvCol& col) const;
+  void analyzeTextColumn(unsigned col, bool detectEnums);
+  void analyzeTimeStampColumn(unsigned col);
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_TABLES_CCSVPARSERTEMPDATA_H

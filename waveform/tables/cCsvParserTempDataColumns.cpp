@@ -1,0 +1,404 @@
+// Column analysis of a read table: kinds, string sizes, dates, time stamps,
+// enumerations, merging and removal of columns.
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/parsers/cParserBaseMappedIteratorHandler.h"
+#include "base/text/cOxString.h"
+#include "waveform/tables/cCsvParserTempData.h"
+#include "waveform/tables/cParserBaseDateAndTime.h"
+
+namespace ox3 {
+
+using namespace csvParserTempData;
+
+namespace {
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr size_t maxEnumValues = 199;
+constexpr unsigned enumUnknownIndex = 255;
+constexpr double lastPlausibleStamp = 4294967295.0;
+
+double firstPlausibleStamp() {
+  struct tm start {};
+  start.tm_year = 90;
+  start.tm_mday = 1;
+  start.tm_isdst = 0;
+  return static_cast<double>(::mktime(&start));
+}
+
+bool nameSuggestsTime(const std::string& name) {
+  const std::string lower = oxString::to_lower_copy(name);
+  for (const char* word : {"date", "time stamp", "time_stamp", "time"})
+    if (lower.find(word) != std::string::npos) return true;
+  return false;
+}
+
+// Walks the data rows of a table, skipping the rows listed as comment rows.
+class cDataRowWalker {
+ public:
+  explicit cDataRowWalker(const std::vector<cCommentLine>& comments) : mComments(comments) {}
+  bool isCommentRow(unsigned row) {
+    while (mNext < mComments.size() && mComments[mNext].mRow < row) ++mNext;
+    return mNext < mComments.size() && mComments[mNext].mRow == row;
+  }
+
+ private:
+  const std::vector<cCommentLine>& mComments;
+  size_t mNext = 0;
+};
+
+}  // namespace
+
+void cCsvParserTempData::analyzeColumnTypes() {
+  const size_t nbCols = mCols.size();
+  if (nbCols == 0) return;
+  std::vector<uint32_t> empties(nbCols, 0);
+  for (cCsvCol& col : mCols) {
+    col.mType = col_undefined;
+    col.mFillRatio = 0.0;
+  }
+  size_t commentPos = 0;
+  uint32_t nbCommentRows = 0;
+  double index = 0.0;
+  uint32_t row = 0;
+  for (size_t start = 0; start < mEntries.size(); start += nbCols, ++row) {
+    while (commentPos < mCommentLines.size() && mCommentLines[commentPos].mRow < row)
+      ++commentPos;
+    bool comment = commentPos < mCommentLines.size() && mCommentLines[commentPos].mRow == row;
+    if (comment) {
+      ++nbCommentRows;
+      ++commentPos;
+    }
+    for (size_t c = 0; c < nbCols && !comment && start + c < mEntries.size(); ++c) {
+      const cCsvParserTempDataEntry& cell = mEntries[start + c];
+      cCsvCol& col = mCols[c];
+      switch (cell.mType) {
+        case col_undefined:
+          ++empties[c];
+          break;
+        case col_complex:
+          if (col.mType == col_undefined || col.mType == col_real || col.mType == col_index)
+            col.mType = col_complex;
+          break;
+        case col_real:
+          if (col.mType == col_undefined) {
+            if (c == 0 && (cell.mReal == 0.0 || cell.mReal == 1.0)) {
+              col.mType = col_index;
+              index = cell.mReal;
+            } else {
+              col.mType = col_real;
+            }
+          } else if (col.mType == col_index && cell.mReal != index) {
+            col.mType = col_real;
+          }
+          break;
+        default:
+          if (col.mType == col_undefined || col.mType == col_string) {
+            col.mType = col_string;
+          } else if (checkIfRowIsHeaderOrCommentRow(row)) {
+            // A header repeated inside the data: the rest of the row is skipped.
+            ++nbCommentRows;
+            commentPos = nbCommentRows;
+            comment = true;
+          } else {
+            col.mType = col_string;
+          }
+          break;
+      }
+    }
+    if (!comment) index += 1.0;
+  }
+  const double dataRows = static_cast<double>(row) - nbCommentRows;
+  for (size_t j = 0; j < nbCols; ++j) {
+    cCsvCol& col = mCols[j];
+    const std::string lower = oxString::to_lower_copy(col.mName);
+    if (col.mType == col_index && !col.mName.empty() && lower != "index") col.mType = col_real;
+    if (mFlagPrnFile && j == 0 && col.mType == col_real && lower == "index") col.mType = col_index;
+    col.mFillRatio = dataRows == 0.0 ? notANumber : (dataRows - empties[j]) / dataRows;
+  }
+}
+
+void cCsvParserTempData::resetStringSizes(cCsvCol& col) const {
+  col.mMinStringSize = 4294967295u;
+  col.mMaxStringSize = 0;
+  col.mTotalStringSize = 0;
+  col.mNbString = 0;
+}
+
+void cCsvParserTempData::computeStringSizesForColumn(unsigned col, bool detectEnums) {
+  if (col >= mCols.size()) return;
+  mCols[col].mValues.clear();
+  const col_type type = mCols[col].mType;
+  if (type == col_string || type == col_fixed_length_string) {
+    analyzeTextColumn(col, detectEnums);
+  } else if (type == col_real && nameSuggestsTime(mCols[col].mName)) {
+    analyzeTimeStampColumn(col);
+  }
+}
+
+void cCsvParserTempData::analyzeTextColumn(unsigned col, bool detectEnums) {
+  using namespace parserBaseDateAndTime;
+  const size_t nbCols = mCols.size();
+  const unsigned rows = static_cast<unsigned>(mEntries.size() / nbCols);
+  cParserBaseDateAndTime<cParserBaseMappedIterator> recogniser;
+  recogniser.setFlagUseStatistics(true);
+  cParserBaseMappedIteratorHandler handler;
+  uint32_t dateType = 0;
+  double value = notANumber;
+  uint32_t changes = 1;
+  // A restart happens only on the first pass and a pass from mDateType keeps
+  // the date kind set, so three passes are the most there can be.
+  for (unsigned pass = 1; pass <= 3; ++pass) {
+    cCsvCol& c = mCols[col];
+    recogniser.setPreferedTypeWhenCritical(static_cast<time_and_date_type>(dateType));
+    c.mValues.clear();
+    resetStringSizes(c);
+    static const std::string noText;
+    const std::string* previous = &noText;
+    changes = 1;
+    bool ambiguous = false, allDates = true, restart = false;
+    cDataRowWalker walker(mCommentLines);
+    for (unsigned i = 0; i < rows && !restart; ++i) {
+      if (walker.isCommentRow(i)) continue;
+      cCsvParserTempDataEntry& cell = mEntries[size_t{i} * nbCols + col];
+      const std::string& text = cell.mText;
+      const auto length = static_cast<uint32_t>(text.size());
+      c.mMinStringSize = std::min(c.mMinStringSize, length);
+      c.mMaxStringSize = std::max(c.mMaxStringSize, length);
+      c.mTotalStringSize += length;
+      ++c.mNbString;
+      if (dateType != tdt_none) {
+        handler.useStringData(text);
+        cParserBaseMappedIterator position = handler.beginIterator;
+        const int kind = recogniser.parseTimeAndDateString(position, handler.endIterator, value);
+        if (kind == int{tdt_none}) {
+          dateType = tdt_none;
+          ambiguous = allDates = false;
+        } else if (kind >= int{tdt_critical_year_third} && kind <= int{tdt_critical_none}) {
+          ambiguous = true;
+          allDates = false;
+        } else {
+          dateType = static_cast<uint32_t>(kind);
+          if (ambiguous) {
+            if (pass == 1) {
+              restart = true;
+            } else {
+              dateType = tdt_none;
+              ambiguous = allDates = false;
+            }
+          }
+        }
+        cell.mType = col_real;
+        cell.mReal = value;
+      }
+      if (c.mValues.size() <= maxEnumValues) {
+        if (text != *previous) {
+          if (!text.empty()) c.mValues.insert(text);
+          previous = &text;
+          ++changes;
+        }
+      }
+    }
+    if (allDates) {
+      if (dateType != 0 && dateType != tdt_none) {
+        mDateType = dateType;
+        const bool withTime = recogniser.getFlagContainsTime();
+        c.mType = withTime ? col_time_stamp : col_date;
+        if (withTime && col == 1 && dateType == tdt_time_only && mCols[0].mType == col_date)
+          mergeDateAndTimeColumns(recogniser.getTodaysOffset());
+        return;
+      }
+    } else if (ambiguous) {
+      if (restart) continue;
+      if (dateType == 0) {
+        dateType = mDateType;
+        if (dateType != 0) continue;
+      }
+    }
+    break;
+  }
+  cCsvCol& c = mCols[col];
+  c.mType = col_string;
+  if (detectEnums && c.mValues.size() <= maxEnumValues && c.mValues.size() < rows) {
+    c.mNbValueChanges = changes;
+    const bool steady = rows > 9ull * changes;
+    if (c.mMinStringSize == c.mMaxStringSize)
+      c.mType = steady ? col_fixed_length_enum_steady : col_fixed_length_enum;
+    else
+      c.mType = steady ? col_enum_steady : col_enum;
+  } else {
+    c.mValues.clear();
+    c.mType = c.mMinStringSize == c.mMaxStringSize ? col_fixed_length_string : col_string;
+  }
+}
+
+void cCsvParserTempData::analyzeTimeStampColumn(unsigned col) {
+  const size_t nbCols = mCols.size();
+  const unsigned rows = static_cast<unsigned>(mEntries.size() / nbCols);
+  double lowest = 1e300, highest = -1e300;
+  cDataRowWalker walker(mCommentLines);
+  for (unsigned i = 0; i < rows; ++i) {
+    if (walker.isCommentRow(i)) continue;
+    const double v = mEntries[size_t{i} * nbCols + col].mReal;
+    if (std::isnan(v)) continue;
+    lowest = std::min(lowest, v);
+    highest = std::max(highest, v);
+  }
+  const double first = firstPlausibleStamp();
+  if (first <= lowest && highest <= lastPlausibleStamp) mCols[col].mType = col_time_stamp;
+  if (first <= 0.001 * lowest && 0.001 * highest <= lastPlausibleStamp) {
+    mCols[col].mType = col_time_stamp_ms;
+    cDataRowWalker scale(mCommentLines);
+    for (unsigned i = 0; i < rows; ++i) {
+      if (scale.isCommentRow(i)) continue;
+      cCsvParserTempDataEntry& cell = mEntries[size_t{i} * nbCols + col];
+      cell.mType = col_real;
+      cell.mReal *= 0.001;
+    }
+  }
+}
+
+void cCsvParserTempData::computeStringSizesForAllColumns(bool detectEnums) {
+  for (cCsvCol& col : mCols) resetStringSizes(col);
+  for (unsigned i = 0; i < mCols.size();) {
+    const size_t before = mCols.size();
+    computeStringSizesForColumn(i, detectEnums);
+    // A merge of column 1 into column 0 moves the next column into place 1.
+    if (mCols.size() == before) ++i;
+  }
+}
+
+void cCsvParserTempData::mergeDateAndTimeColumns(double todaysOffset) {
+  const size_t nbCols = mCols.size();
+  if (nbCols < 2) return;
+  const size_t rows = mEntries.size() / nbCols;
+  // One compaction pass: every row shrinks by one cell in place.
+  size_t out = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    const size_t in = r * nbCols;
+    cCsvParserTempDataEntry merged = std::move(mEntries[in]);
+    merged.mType = col_real;
+    merged.mReal = merged.mReal + mEntries[in + 1].mReal - todaysOffset;
+    mEntries[out++] = std::move(merged);
+    for (size_t c = 2; c < nbCols; ++c) mEntries[out++] = std::move(mEntries[in + c]);
+  }
+  mEntries.resize(rows * (nbCols - 1));
+  mCols.erase(mCols.begin() + 1);
+}
+
+void cCsvParserTempData::generateEnumDataType(unsigned col, const std::vector<std::string>& names) {
+  if (col >= mCols.size()) return;
+  std::map<std::string, unsigned> exact, lower;
+  for (unsigned i = 0; i < names.size(); ++i) {
+    exact.emplace(names[i], i);
+    lower.emplace(oxString::to_lower_copy(names[i]), i);
+  }
+  exact.emplace(std::string(), enumUnknownIndex);
+  const size_t nbCols = mCols.size();
+  const unsigned rows = static_cast<unsigned>(mEntries.size() / nbCols);
+  mCols[col].mNbValueChanges = 0;
+  uint32_t changes = 1;
+  long long previous = -1;
+  cDataRowWalker walker(mCommentLines);
+  for (unsigned i = 0; i < rows; ++i) {
+    if (walker.isCommentRow(i)) continue;
+    cCsvParserTempDataEntry& cell = mEntries[size_t{i} * nbCols + col];
+    unsigned index = enumUnknownIndex;
+    auto found = exact.find(cell.mText);
+    if (found != exact.end()) {
+      index = found->second;
+    } else {
+      auto foundLower = lower.find(oxString::to_lower_copy(cell.mText));
+      if (foundLower != lower.end()) index = foundLower->second;
+    }
+    cell.mType = col_real;
+    cell.mReal = index;
+    if (static_cast<long long>(index) != previous) {
+      ++changes;
+      previous = index;
+    }
+  }
+  mCols[col].mNbValueChanges = changes;
+}
+
+void cCsvParserTempData::generateEnumMap(const std::string& text, unsigned& nextIndex,
+                                         std::set<std::string>& remaining,
+                                         std::map<std::string, unsigned>& indices,
+                                         std::vector<std::string>& order) const {
+  auto found = remaining.find(text);
+  if (found == remaining.end()) return;
+  indices.emplace(text, nextIndex);
+  order.push_back(text);
+  ++nextIndex;
+  remaining.erase(found);
+}
+
+void cCsvParserTempData::removeColumns(const std::vector<bool>& remove) {
+  const size_t nbCols = mCols.size();
+  if (nbCols == 0) return;
+  auto flagged = [&](size_t c) { return c < remove.size() && remove[c]; };
+  bool namesMove = true;
+  for (size_t c = 0; c < nbCols && namesMove; ++c) {
+    const std::string& name = mCols[c].mName;
+    if (flagged(c))
+      namesMove = name.empty() || oxString::to_lower_copy(name) == "index";
+    else
+      namesMove = !name.empty();
+  }
+  std::vector<std::string> names;
+  if (!namesMove)
+    for (const cCsvCol& col : mCols) names.push_back(col.mName);
+
+  std::vector<cCsvCol> kept;
+  for (size_t c = 0; c < nbCols; ++c)
+    if (!flagged(c)) kept.push_back(std::move(mCols[c]));
+  mCols = std::move(kept);
+  if (!namesMove)
+    for (size_t i = 0; i < mCols.size(); ++i) mCols[i].mName = names[i];
+
+  const size_t rows = mEntries.size() / nbCols;
+  size_t out = 0;
+  for (size_t r = 0; r < rows; ++r)
+    for (size_t c = 0; c < nbCols; ++c)
+      if (!flagged(c)) mEntries[out++] = std::move(mEntries[r * nbCols + c]);
+  mEntries.resize(rows * mCols.size());
+}
+
+unsigned cCsvParserTempData::removeEmptyColumns(bool removeIndexColumn, bool detectEnums) {
+  analyzeColumnTypes();
+  std::vector<bool> remove(mCols.size(), false);
+  unsigned nbFlagged = 0;
+  for (size_t c = 0; c < mCols.size(); ++c) {
+    if (mCols[c].mType == col_undefined) {
+      remove[c] = true;
+      ++nbFlagged;
+    }
+  }
+  if (removeIndexColumn && mCols.size() - nbFlagged > 2 && mCols[0].mType == col_index) {
+    remove[0] = true;
+    ++nbFlagged;
+  }
+  if (nbFlagged > 0) removeColumns(remove);
+  computeStringSizesForAllColumns(detectEnums);
+  return nbFlagged;
+}
+
+void cCsvParserTempData::removeEmptyAndStringColumns() {
+  analyzeColumnTypes();
+  std::vector<bool> remove(mCols.size(), false);
+  bool any = false;
+  for (size_t c = 0; c < mCols.size(); ++c) {
+    const col_type t = mCols[c].mType;
+    if (t != col_real && t != col_time_stamp && t != col_time_stamp_ms && t != col_date) {
+      remove[c] = true;
+      any = true;
+    }
+  }
+  if (any) removeColumns(remove);
+}
+
+}  // namespace ox3

@@ -1,0 +1,651 @@
+#include "waveform/tables/csvParserLexer.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "base/text/cOxString.h"
+#include "waveform/tables/cParserBaseDateAndTime.h"
+
+namespace ox3 {
+namespace csvParser {
+
+namespace {
+
+constexpr bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+constexpr bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+constexpr bool isPrintable(char c) { return (c >= 32 && c <= 126) || c == '\t'; }
+
+// Block-wise reading may drop what lies before a finished cell.
+void releaseConsumed(cParserBaseFileIterator& pos) { pos.advanceBuffer(); }
+void releaseConsumed(cParserBaseMappedIterator&) {}
+
+constexpr char xyceTrailer[] = "End of Xyce(TM)";
+constexpr size_t xyceTrailerLength = sizeof(xyceTrailer) - 1;
+
+// What automatic detection measures of one candidate separator.
+struct cCandidate {
+  SepT type = sep_other;
+  unsigned complete = 0;
+  unsigned columns = 0;
+  uint32_t errors = 4294967295u;
+  double numbersPerRow = 0.0;
+  double fill = 0.0;
+  bool commaSeen = false;
+};
+
+}  // namespace
+
+// ---- settings ----
+
+cBase::cBase(cCsvParserTempData& table) : mTable(table) { mTable.clear(); }
+
+void cBase::clear() {
+  mSeparator = sep_automatic;
+  mOtherSeparator = ',';
+  mRowLimit = mLineNumber = 0;
+  mFlagSampling = false;
+  mTable.clear();
+  mFlagPartlyParsed = false;
+}
+
+void cBase::clearKeepSeparator() {
+  mRowLimit = mLineNumber = 0;
+  mFlagSampling = false;
+  mTable.clear();
+}
+
+void cBase::setSeparator(SepT type) {
+  mSeparator = type;
+  mFlagDecimalCommaAllowed = type != sep_comma && type != sep_tab_space_or_comma;
+}
+
+void cBase::setSeparator(char c) {
+  switch (c) {
+    case '\t':
+      setSeparator(SepT{sep_tab});
+      break;
+    case ' ':
+      setSeparator(SepT{sep_space});
+      break;
+    case ',':
+      setSeparator(SepT{sep_comma});
+      break;
+    case ':':
+      setSeparator(SepT{sep_colon});
+      break;
+    case ';':
+      setSeparator(SepT{sep_semicolon});
+      break;
+    default:
+      mOtherSeparator = c;
+      setSeparator(SepT{sep_other});
+      break;
+  }
+}
+
+bool cBase::checkIsSeparator(char c) const {
+  switch (mSeparator) {
+    case sep_comma:
+      return c == ',';
+    case sep_tab:
+      return c == '\t';
+    case sep_space:
+    case sep_multiple_space:
+      return c == ' ';
+    case sep_semicolon:
+      return c == ';';
+    case sep_colon:
+      return c == ':';
+    case sep_tab_or_space:
+    case sep_tab_or_multiple_space:
+      return c == '\t' || c == ' ';
+    case sep_other:
+      return c == mOtherSeparator;
+    case sep_tab_space_or_comma:
+    case sep_tab_space_or_comma_alias:
+      return c == '\t' || c == ' ' || c == ',';
+    default:
+      return false;
+  }
+}
+
+// ---- the read ----
+
+template <class H, class I>
+returnCode cParser<H, I>::parseCsvFile(H& handler) {
+  const I& begin = handler.beginIterator;
+  const I& end = handler.endIterator;
+  if (!checkMightBeACsvFile(begin, end)) return rc_failed;
+  clearKeepSeparator();
+  if (mSeparator == sep_automatic && !extractSeparator(begin, end)) return rc_failed;
+  if (!defineNbOfColumns(begin, end)) return rc_failed;
+  mFlagSampling = false;
+  mTable.mFlagChecks = true;
+  reserveCells(begin, end);
+  I pos = begin;
+  if (!parseCsvDataAndHeader(pos, end)) return rc_failed;
+  const returnCode result = mFlagPartlyParsed ? rc_partly_parsed : rc_ok;
+  if (mValidityRowInterval != 10000000 && mTable.mRowIndex < mValidityRowInterval) {
+    if (mTable.mRowIndex == 0) return rc_failed;
+    const double r = static_cast<double>(mTable.mRowIndex) / mValidityRowInterval;
+    if (!mTable.checkDataFitsExpectations(0, r * mValidityRatio1, mValidityRatio2 / r))
+      return rc_failed;
+  }
+  return result;
+}
+
+template <class H, class I>
+void cParser<H, I>::reserveCells(const I& begin, const I& end) {
+  const size_t nbCols = mTable.mCols.size();
+  if (nbCols == 0 || mSampledRows == 0 || mSampleBytes == 0) return;
+  const uint64_t total = end.getPosition() - begin.getPosition();
+  // A tenth more than the sample suggests, so that the store grows once;
+  // never more cells than bytes, since every cell but the last ends in one.
+  const uint64_t rows = total * mSampledRows / mSampleBytes;
+  const uint64_t cells = std::min<uint64_t>((rows + rows / 10 + 1) * nbCols, total + nbCols);
+  mTable.reserveEntries(static_cast<size_t>(cells));
+}
+
+template <class H, class I>
+bool cParser<H, I>::checkMightBeACsvFile(I pos, const I& end) const {
+  auto skip = [&]() {
+    while (pos < end && (isBlankOrTab(*pos) || isLineEnd(*pos))) ++pos;
+  };
+  skip();
+  std::string line;
+  if (!this->parseLine(pos, end, line)) return false;
+  oxString::to_lower(line);
+  for (const char* prefix : {"<?xml", "<html", "<!doctype", "% matlab m-file converted by",
+                             "labview measurement", "synopsys inc"})
+    if (line.rfind(prefix, 0) == 0) return false;
+  skip();
+  if (!this->parseLine(pos, end, line)) return false;
+  oxString::to_lower(line);
+  return line.rfind("hsim", 0) != 0;
+}
+
+template <class H, class I>
+bool cParser<H, I>::defineNbOfColumns(const I& begin, const I& end) {
+  mRowLimit = mSampleRows;
+  if (!extractSeparator(begin, end, mSeparator, true)) {
+    clearKeepSeparator();
+    return false;
+  }
+  mTable.analyzeColumnTypes();
+  const unsigned n = mTable.getNbOfCols();
+  clearKeepSeparator();
+  mTable.resizeCols(n);
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::extractSeparator(const I& begin, const I& end, SepT type, bool sampling) {
+  const uint32_t limit = mRowLimit;
+  clear();
+  mRowLimit = limit;
+  mFlagSampling = sampling;
+  mTable.mFlagChecks = false;
+  setSeparator(type);
+  if (!(begin < end)) return true;
+  I pos = begin;
+  for (;;) {
+    if (!parseCsvDataAndHeader(pos, end)) return false;
+    if (mRowLimit <= 29 && mTable.mCommentLines.size() > mRowLimit / 2) {
+      mRowLimit += 10;
+      if (!parseCsvDataAndHeader(pos, end)) return false;
+    }
+    mSampleBytes = pos.getPosition() - begin.getPosition();
+    mSampledRows = mTable.mRowIndex;
+    if (mTable.getNbOfCols() >= 1) return true;
+    if (!mFlagRowLimitReached || mRowLimit > 29) return true;
+    mRowLimit += 10;
+    if (!(pos < end)) return true;
+  }
+}
+
+template <class H, class I>
+bool cParser<H, I>::extractSeparator(const I& begin, const I& end) {
+  mRowLimit = mSampleRows;
+  cCandidate best;
+  uint32_t spaceIncomplete = 4294967295u;
+  bool first = true;
+  for (const SepT type : {sep_comma, sep_tab, sep_space, sep_multiple_space,
+                          sep_tab_or_multiple_space, sep_semicolon, sep_colon, sep_tab_or_space,
+                          sep_tab_space_or_comma}) {
+    if (type == sep_tab_space_or_comma &&
+        !((best.type == sep_tab_or_space || best.type == sep_tab_or_multiple_space) &&
+          !best.commaSeen))
+      continue;
+    const bool ok = extractSeparator(begin, end, type, true);
+    if (!ok) {
+      if (type == sep_space) spaceIncomplete = 4294967295u;
+      first = false;
+      continue;
+    }
+    mTable.analyzeColumnTypes();
+    cCandidate c;
+    c.type = type;
+    c.columns = mTable.getNbOfCols();
+    const unsigned incomplete = mTable.getNumberOfIncompleteCols(0.7);
+    c.complete = c.columns - std::min(c.columns, incomplete);
+    c.errors = mTable.getNbOfErrors();
+    c.numbersPerRow =
+        static_cast<double>(mTable.getNumberOfDoubleNonEmptyEntries()) / (mTable.mRowIndex + 1.0);
+    c.fill = mTable.getFillRatio();
+    c.commaSeen = mFlagDecimalCommaSeen;
+    if (first) {
+      first = false;
+      best = c;
+      continue;
+    }
+    const bool rescue = c.complete >= 0.5 * best.complete && best.type == sep_comma &&
+                        c.numbersPerRow >= best.numbersPerRow && c.complete > 1 && c.commaSeen;
+    const bool more = c.complete > best.complete;
+    const bool moreNumbers = c.numbersPerRow >= best.numbersPerRow;
+    bool take = false;
+    switch (type) {
+      case sep_tab:
+        take = more || rescue;
+        break;
+      case sep_space:
+        take = more || rescue;
+        spaceIncomplete = incomplete;
+        break;
+      case sep_multiple_space:
+        take = (more && moreNumbers) || rescue ||
+               (c.complete >= best.complete && best.type == sep_space &&
+                ((c.numbersPerRow > best.numbersPerRow && c.errors <= best.errors) ||
+                 (moreNumbers && (c.errors < best.errors || incomplete < spaceIncomplete))));
+        break;
+      case sep_tab_or_multiple_space:
+        take = (more && moreNumbers) || rescue;
+        break;
+      case sep_semicolon:
+      case sep_colon:
+        take = more || rescue;
+        break;
+      case sep_tab_or_space:
+        take = more || rescue ||
+               (c.complete >= best.complete &&
+                (best.type == sep_tab || best.type == sep_space) &&
+                ((moreNumbers && ((c.errors <= best.errors && c.fill > best.fill) ||
+                                  (c.errors < best.errors && c.fill >= best.fill))) ||
+                 (c.errors <= best.errors && c.numbersPerRow > best.numbersPerRow &&
+                  c.fill >= best.fill)));
+        if (take) {
+          c.errors = best.errors;
+          c.fill = best.fill;
+        }
+        break;
+      case sep_tab_space_or_comma:
+        take = c.numbersPerRow > best.numbersPerRow &&
+               (more || (c.complete == best.complete && c.complete > 1));
+        break;
+      default:
+        break;
+    }
+    if (take) best = c;
+  }
+  clear();
+  if (best.columns == 0) return false;
+  setSeparator(best.type);
+  mTable.resizeCols(0);
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::parseCsvDataAndHeader(I& pos, const I& end) {
+  mFlagDecimalCommaSeen = false;
+  mFlagPartlyParsed = false;
+  if (parseData(pos, end)) return true;
+  const double stopped = static_cast<double>(pos.getPosition());
+  const double length = static_cast<double>(end.getPosition());
+  if (mTable.mRowIndex > 3 && 1.5 * stopped > length) {
+    mFlagPartlyParsed = true;
+    return true;
+  }
+  return false;
+}
+
+// ---- the row loop ----
+
+template <class H, class I>
+bool cParser<H, I>::isSimulatorTrailer(const std::string& text, I cellStart, const I& end) const {
+  if (text == "End") return this->checkMatchesCase(cellStart, end, xyceTrailer);
+  return text.size() > xyceTrailerLength && text.compare(0, xyceTrailerLength, xyceTrailer) == 0;
+}
+
+template <class H, class I>
+void cParser<H, I>::startLine(I& pos, const I& end, bool& commentLine) {
+  commentLine = false;
+  if (!mFlagComments || !(pos < end) || *pos != mCommentChar) return;
+  ++pos;
+  I scan = pos;
+  mTable.markCurrentRowAsCommentLine(this->getLine(scan, end));
+  commentLine = true;
+}
+
+// True when reading goes on after the line end at pos; false with the
+// loop's result in result.
+template <class H, class I>
+bool cParser<H, I>::endOfLine(I& pos, const I& end, bool& commentLine) {
+  ++mLineNumber;
+  mTable.newDataLine();
+  if (!mTable.checkDataFitsExpectations(mValidityRowInterval, mValidityRatio1, mValidityRatio2))
+    return false;
+  while (pos < end && isLineEnd(*pos)) ++pos;
+  startLine(pos, end, commentLine);
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::parseData(I& pos, const I& end) {
+  mFlagRowLimitReached = false;
+  const bool dates =
+      mFlagSampling && mFlagDateRecognition &&
+      (mSeparator == sep_colon || mSeparator == sep_tab_or_space ||
+       mSeparator == sep_tab_or_multiple_space || mSeparator == sep_tab_space_or_comma ||
+       mSeparator == sep_tab_space_or_comma_alias);
+  std::vector<cParserBaseDateAndTime<I>> recognisers;
+  std::map<unsigned, size_t> recogniserOfColumn;
+  // Per column: -1 not yet known, 0 no dates, 1 dates.
+  std::vector<signed char> dateColumn;
+  unsigned countedRows = 0;
+  if (dates) recognisers.emplace_back();
+
+  mLineNumber = 1;
+  bool commentLine = false;
+  startLine(pos, end, commentLine);
+  std::string text;
+  while (pos < end) {
+    csvSkip(pos, end, true);
+    bool taken = false;
+    if (dates && !mTable.mFlagCommentRow) {
+      const unsigned col = mTable.mCurrentCol;
+      if (col == 0) ++countedRows;
+      if (dateColumn.size() <= col) dateColumn.resize(col + 1, -1);
+      if (dateColumn[col] != 0) {
+        const I cellStart = pos;
+        const auto mapped = recogniserOfColumn.find(col);
+        const size_t which = mapped != recogniserOfColumn.end() ? mapped->second
+                                                                : recognisers.size() - 1;
+        double stamp = 0.0;
+        const int kind = recognisers[which].parseTimeAndDateString(pos, end, stamp);
+        const bool isDate =
+            kind != int{parserBaseDateAndTime::tdt_none} && recognisers[which].checkTimeIsOk();
+        if (isDate && mapped == recogniserOfColumn.end()) {
+          recognisers.emplace_back();
+          recogniserOfColumn[col] = recognisers.size() - 1;
+        }
+        if (countedRows == 2) dateColumn[col] = isDate ? 1 : 0;
+        if (isDate) {
+          text.clear();
+          for (I it = cellStart; it < pos; ++it) text += *it;
+          mTable.addStringValue(text);
+          taken = true;
+        } else {
+          pos = cellStart;
+        }
+      }
+    }
+    if (!taken) {
+      const I cellStart = pos;
+      if (!parseDataString(pos, end, text)) {
+        csvSkip(pos, end, false);
+        mTable.addEmptyValue();
+      } else {
+        const I afterText = pos;
+        pos = cellStart;
+        double re = 0.0, im = 0.0;
+        bool commaUsed = false;
+        const bool isReal = csvParseDouble(pos, end, re, commaUsed);
+        bool isComplex = false;
+        if (!isReal) {
+          pos = cellStart;
+          isComplex = csvParseComplex(pos, end, re, im);
+        }
+        if (isReal || isComplex) {
+          csvSkip(pos, end, false);
+          if (pos < end && !isLineEnd(*pos) && !checkIsSeparator(*pos)) {
+            pos = afterText;
+            mTable.addStringValue(std::move(text));
+          } else if (isReal) {
+            mTable.addDoubleValue(re, std::move(text));
+            if (commaUsed) mFlagDecimalCommaSeen = true;
+          } else {
+            mTable.addComplexValue(re, im, text);
+          }
+        } else {
+          pos = afterText;
+          if (mFlagSampling && text.size() == 1 && checkIsPossibleSeparator(text[0])) {
+            mTable.addEmptyValue();
+          } else if (isSimulatorTrailer(text, cellStart, end)) {
+            mTable.mFlagPrnFile = true;
+            --mLineNumber;
+            mTable.removeLastDataLine();
+            pos = end;
+          } else {
+            mTable.addStringValue(std::move(text));
+          }
+        }
+      }
+    }
+    if (!mFlagSampling) releaseConsumed(pos);
+    if (end < pos) return true;
+    if (!(pos < end) || isLineEnd(*pos)) {
+      if (mLineNumber == mRowLimit) {
+        mFlagRowLimitReached = true;
+        return mTable.checkDataFitsExpectations(0, mValidityRatio1, mValidityRatio2);
+      }
+      if (!endOfLine(pos, end, commentLine)) return false;
+      continue;
+    }
+    if (!checkIsSeparator(*pos)) return *pos == '\0';
+    ++pos;
+    if (mTable.mFlagCommentRow && mSeparator == sep_space)
+      while (pos < end && checkIsSeparator(*pos)) ++pos;
+  }
+  return true;
+}
+
+// ---- cells ----
+
+template <class H, class I>
+bool cParser<H, I>::takeConverted(I& pos, const I& end, std::string& text,
+                                  unsigned& converted) const {
+  std::string plain;
+  if (this->convertUTF8Character(pos, end, plain)) {
+    text += plain;
+    return true;
+  }
+  if (!cParserBase<I>::convertExtendedAsciiCharacter(static_cast<unsigned char>(*pos), plain))
+    return false;
+  text += plain == "..." ? std::string("_") : plain;
+  ++converted;
+  ++pos;
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::parseDataString(I& pos, const I& end, std::string& text) const {
+  text.clear();
+  const I saved = pos;
+  unsigned converted = 0;
+  bool ok = false;
+  const char c = pos < end ? *pos : '\0';
+  if (pos < end && c == '"')
+    ok = parseQuotedDataString(pos, end, text, '"', converted);
+  else if (pos < end && c == '{' && mTable.mFlagPrnFile)
+    ok = parseQuotedDataString(pos, end, text, '}', converted);
+  else
+    ok = parseStdDataString(pos, end, text, converted);
+  if (!ok || (text.size() > 1 && 2ull * converted > text.size())) {
+    pos = saved;
+    return false;
+  }
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::parseStdDataString(I& pos, const I& end, std::string& text,
+                                       unsigned& converted) const {
+  while (pos < end) {
+    const char c = *pos;
+    if (isLineEnd(c) || checkIsSeparator(c)) return !text.empty();
+    if (isPrintable(c)) {
+      text += c;
+      ++pos;
+    } else if (!takeConverted(pos, end, text, converted)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::parseQuotedDataString(I& pos, const I& end, std::string& text, char close,
+                                          unsigned& converted) const {
+  ++pos;
+  while (pos < end) {
+    const char c = *pos;
+    if (c == close) {
+      ++pos;
+      // A doubled quote inside a quoted cell stands for one quote, as
+      // spreadsheets and Python's csv module write it.
+      if (close == '"' && pos < end && *pos == '"') {
+        text += '"';
+        ++pos;
+        continue;
+      }
+      return true;
+    }
+    if (isLineEnd(c)) return !text.empty();
+    if (isPrintable(c)) {
+      text += c;
+      ++pos;
+    } else if (!takeConverted(pos, end, text, converted)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::parsePlainNumber(I& pos, const I& end, double& value, bool allowComma,
+                                     bool& commaUsed) const {
+  commaUsed = false;
+  if (mFlagAllowUnits)
+    return this->parseDoubleWithUnits(pos, end, value, false, allowComma, commaUsed, false);
+  return this->parseDoubleNoUnits(pos, end, value, false, allowComma, commaUsed);
+}
+
+template <class H, class I>
+bool cParser<H, I>::csvParseDouble(I& pos, const I& end, double& value, bool& commaUsed) const {
+  return csvParseDouble(pos, end, value, mFlagDecimalCommaAllowed, commaUsed);
+}
+
+template <class H, class I>
+bool cParser<H, I>::csvParseDouble(I& pos, const I& end, double& value, bool allowComma,
+                                   bool& commaUsed) const {
+  commaUsed = false;
+  if (!(pos < end)) return false;
+  const char quote = *pos;
+  if (quote == '"' || quote == '\'') {
+    const I saved = pos;
+    ++pos;
+    if (!this->parseDoubleNoUnits(pos, end, value, false, true, commaUsed)) {
+      pos = saved;
+      return false;
+    }
+    while (pos < end && isBlankOrTab(*pos)) ++pos;
+    if (pos < end && *pos == quote) {
+      ++pos;
+      return true;
+    }
+    pos = saved;
+    commaUsed = false;
+    return false;
+  }
+  if (parsePlainNumber(pos, end, value, allowComma, commaUsed)) return true;
+  return this->parseDoubleInfNan(pos, end, value);
+}
+
+template <class H, class I>
+bool cParser<H, I>::csvParseComplex(I& pos, const I& end, double& re, double& im) {
+  if (!mFlagAllowComplex || !(pos < end) || *pos != '(') return false;
+  const I saved = pos;
+  ++pos;
+  const I inside = pos;
+  if (csvParseComplexImpl(pos, end, re, im, false)) return true;
+  pos = inside;
+  if (mFlagDecimalCommaAllowed && csvParseComplexImpl(pos, end, re, im, true)) return true;
+  pos = saved;
+  return false;
+}
+
+template <class H, class I>
+bool cParser<H, I>::csvParseComplexImpl(I& pos, const I& end, double& re, double& im,
+                                        bool allowComma) {
+  bool reComma = false, imComma = false;
+  if (!parsePlainNumber(pos, end, re, allowComma, reComma) || !(pos < end)) return false;
+  const char divider = *pos;
+  if (!((divider == ',' && !reComma) || divider == '\t' || divider == ' ' || divider == ':' ||
+        divider == ';'))
+    return false;
+  ++pos;
+  if (!parsePlainNumber(pos, end, im, allowComma, imComma) || !(pos < end) || *pos != ')')
+    return false;
+  ++pos;
+  if (imComma) mFlagDecimalCommaSeen = true;
+  return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::csvSkip(I& pos, const I& end, bool atCellStart) const {
+  const SepT type = mSeparator;
+  const I start = pos;
+  const bool run = !atCellStart && (type == sep_multiple_space ||
+                                    type == sep_tab_or_multiple_space ||
+                                    type == sep_tab_space_or_comma);
+  if (!run) {
+    const bool tabs = type == sep_comma || type == sep_space || type == sep_multiple_space ||
+                      type == sep_semicolon || type == sep_colon || type == sep_other ||
+                      type == sep_tab_or_multiple_space || type == sep_tab_space_or_comma;
+    const bool blanks = type == sep_comma || type == sep_tab || type == sep_multiple_space ||
+                        type == sep_semicolon || type == sep_colon || type == sep_other ||
+                        type == sep_tab_or_multiple_space || type == sep_tab_space_or_comma;
+    while (pos < end && ((tabs && *pos == '\t') || (blanks && *pos == ' '))) ++pos;
+    return !(pos == start);
+  }
+  // A run of blanks (and one comma for type 10): the row loop takes its last
+  // character as the one separator.
+  I last = pos;
+  bool comma = false;
+  bool any = false;
+  char lastChar = 0;
+  while (pos < end) {
+    const char c = *pos;
+    if (c == ',' && type == sep_tab_space_or_comma) {
+      if (comma) break;
+      comma = true;
+    } else if (!isBlankOrTab(c)) {
+      break;
+    }
+    last = pos;
+    lastChar = c;
+    any = true;
+    ++pos;
+  }
+  if (!any) return false;
+  if (!(pos < end) || isLineEnd(*pos)) return true;
+  if (type == sep_multiple_space && lastChar == '\t') return true;
+  pos = last;
+  return !(pos == start);
+}
+
+template class cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>;
+template class cParser<cParserBaseFileIteratorHandler, cParserBaseFileIterator>;
+
+}  // namespace csvParser
+}  // namespace ox3

@@ -1,0 +1,132 @@
+#ifndef OX_WAVEFORM_TABLES_CSVPARSERLEXER_H
+#define OX_WAVEFORM_TABLES_CSVPARSERLEXER_H
+
+#include <cstdint>
+#include <string>
+
+#include "base/cExceptions.h"
+#include "base/parsers/cParserBase.h"
+#include "base/parsers/cParserBaseFileIteratorHandler.h"
+#include "base/parsers/cParserBaseMappedIteratorHandler.h"
+#include "waveform/tables/cCsvParserTempData.h"
+
+namespace ox3 {
+namespace csvParser {
+
+// Separator type of the CSV reader and of the viewer's parser options.
+using SepT = uint32_t;
+
+enum separator_type : SepT {
+  sep_automatic = 0,
+  sep_comma = 1,
+  sep_tab = 2,
+  sep_space = 3,
+  sep_multiple_space = 4,
+  sep_semicolon = 5,
+  sep_colon = 6,
+  sep_tab_or_space = 7,
+  sep_tab_or_multiple_space = 8,
+  sep_other = 9,
+  sep_tab_space_or_comma = 10,
+  sep_tab_space_or_comma_alias = 11
+};
+
+// Settings and per-read state of the CSV lexer. The table model is
+// referred to and must outlive the lexer.
+class cBase {
+ public:
+  explicit cBase(cCsvParserTempData& table);
+
+  void clear();
+  void clearKeepSeparator();
+  // Decimal commas are allowed for every type but Comma and Tab, Space or Comma.
+  void setSeparator(SepT type);
+  // Tab 2, blank 3, ',' 1, ':' 6, ';' 5; any other character is type 9.
+  void setSeparator(char c);
+  void setCommentChar(char c) {
+    mCommentChar = c;
+    mFlagComments = true;
+  }
+  void setValidityCriteria(unsigned rowInterval, double ratio1, double ratio2) {
+    mValidityRowInterval = rowInterval;
+    mValidityRatio1 = ratio1;
+    mValidityRatio2 = ratio2;
+  }
+  bool checkIsSeparator(char c) const;
+  static bool checkIsPossibleSeparator(char c) { return c == ',' || c == ':' || c == ';'; }
+
+  SepT mSeparator = sep_automatic;
+  char mOtherSeparator = ',';
+  bool mFlagDecimalCommaAllowed = true;
+  bool mFlagDecimalCommaSeen = false;
+  char mCommentChar = '#';
+  bool mFlagComments = false;
+  bool mFlagAllowUnits = false;
+  bool mFlagAllowComplex = false;
+  bool mFlagDateRecognition = true;
+  bool mFlagSampling = false;
+  bool mFlagPartlyParsed = false;
+  cCsvParserTempData& mTable;
+  uint32_t mRowLimit = 0;
+  uint32_t mLineNumber = 0;
+  uint32_t mSampleRows = 10;
+  uint32_t mValidityRowInterval = 10000000;
+  double mValidityRatio1 = 0.0;
+  double mValidityRatio2 = 10.0;
+
+ protected:
+  // Set by the row loop when it stopped at the row limit.
+  bool mFlagRowLimitReached = false;
+  // Bytes and rows of the last sampling run, to size the cell store once.
+  uint64_t mSampleBytes = 0;
+  uint32_t mSampledRows = 0;
+};
+
+// The CSV lexer over one kind of source. Cell readers leave the position
+// after what they read on success and restore it on failure.
+template <class Handler, class Iterator>
+class cParser : public cBase, public cParserBase<Iterator> {
+ public:
+  explicit cParser(cCsvParserTempData& table) : cBase(table) {}
+
+  returnCode parseCsvFile(Handler& handler);
+  bool checkMightBeACsvFile(Iterator begin, const Iterator& end) const;
+  bool extractSeparator(const Iterator& begin, const Iterator& end);
+  bool extractSeparator(const Iterator& begin, const Iterator& end, SepT type, bool sampling);
+  bool defineNbOfColumns(const Iterator& begin, const Iterator& end);
+  bool parseCsvDataAndHeader(Iterator& pos, const Iterator& end);
+  bool parseData(Iterator& pos, const Iterator& end);
+  bool parseDataString(Iterator& pos, const Iterator& end, std::string& text) const;
+  bool parseStdDataString(Iterator& pos, const Iterator& end, std::string& text,
+                          unsigned& converted) const;
+  bool parseQuotedDataString(Iterator& pos, const Iterator& end, std::string& text, char close,
+                             unsigned& converted) const;
+  bool csvParseDouble(Iterator& pos, const Iterator& end, double& value, bool& commaUsed) const;
+  bool csvParseDouble(Iterator& pos, const Iterator& end, double& value, bool allowComma,
+                      bool& commaUsed) const;
+  bool csvParseComplex(Iterator& pos, const Iterator& end, double& re, double& im);
+  bool csvParseComplexImpl(Iterator& pos, const Iterator& end, double& re, double& im,
+                           bool allowComma);
+  bool csvSkip(Iterator& pos, const Iterator& end, bool atCellStart) const;
+
+ private:
+  // One character of a cell that is not printable ASCII: its transliteration
+  // appended; false for a byte that converts to nothing.
+  bool takeConverted(Iterator& pos, const Iterator& end, std::string& text,
+                     unsigned& converted) const;
+  bool parsePlainNumber(Iterator& pos, const Iterator& end, double& value, bool allowComma,
+                        bool& commaUsed) const;
+  bool endOfLine(Iterator& pos, const Iterator& end, bool& commentLine);
+  void startLine(Iterator& pos, const Iterator& end, bool& commentLine);
+  void reserveCells(const Iterator& begin, const Iterator& end);
+  // The trailer line of one circuit simulator's print output.
+  bool isSimulatorTrailer(const std::string& text, Iterator cellStart, const Iterator& end) const;
+};
+
+extern template class cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>;
+extern template class cParser<cParserBaseFileIteratorHandler, cParserBaseFileIterator>;
+
+}  // namespace csvParser
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_TABLES_CSVPARSERLEXER_H
