@@ -2,24 +2,115 @@
 #define OX_BASE_PARSERS_CPARSERBASEREALS_H
 
 // Real and complex number lexing of cParserBase; included by cParserBase.h
-// only. The mantissa is accumulated in extended precision; each fraction
-// digit adds weight * digit with the weight multiplied by 0.1 per digit;
-// the exponent scales by pow(10, exponent). Results follow this arithmetic
-// and need not be the correctly rounded double of the text.
+// only. Signs, digits, exponents, prefixes and units are scanned here; the
+// significant digits go to cDecimalDigits, which rounds them to the nearest
+// double once, so an engineering prefix is a power of ten added to the
+// exponent rather than a second rounded product.
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
+
+#include "base/parsers/cDecimalDigits.h"
 
 namespace ox3 {
 
 namespace parserBaseReals {
 
-inline double scaled(long double signedMantissa, long long exponent) {
-  // Zero times an overflowing power would be NaN.
-  if (signedMantissa == 0) return static_cast<double>(signedMantissa);
-  return static_cast<double>(signedMantissa *
-                             std::pow(10.0, static_cast<double>(static_cast<int32_t>(exponent))));
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The exponent after an 'e', accepted as parseInteger accepts an integer
+// (optional sign, then digits, stopping at the end) but saturating instead
+// of wrapping. On failure cur is back where it was.
+template <class Iterator>
+[[gnu::always_inline]] inline bool readExponent(Iterator& cur, const Iterator& end, int64_t& exponent) {
+  if (!(cur < end)) return false;
+  const Iterator saved = cur;
+  char c = *cur;
+  const bool negative = c == '-';
+  if (negative || c == '+') {
+    ++cur;
+    if (!(cur < end)) {
+      cur = saved;
+      return false;
+    }
+    c = *cur;
+  }
+  if (!isDigit(c)) {
+    cur = saved;
+    return false;
+  }
+  int64_t magnitude = 0;
+  for (;;) {
+    if (magnitude < cDecimalDigits::kExponentLimit) magnitude = magnitude * 10 + (c - '0');
+    ++cur;
+    if (!(cur < end)) break;
+    c = *cur;
+    if (!isDigit(c)) break;
+  }
+  exponent = negative ? -magnitude : magnitude;
+  return true;
+}
+
+// parseDoubleNoUnits up to the rounding: the sign, the digits and the
+// exponent into digits. False, with cur restored, when there is no number.
+template <class Iterator>
+[[gnu::always_inline]] inline bool scanReal(Iterator& cur, const Iterator& end, cDecimalDigits& digits, bool& negative,
+              bool blanksAfterSign, bool commaIsPoint, bool& commaUsed) {
+  commaUsed = false;
+  negative = false;
+  if (!(cur < end)) return false;
+  const Iterator saved = cur;
+  auto fail = [&]() {
+    cur = saved;
+    return false;
+  };
+  char c = *cur;
+  if (c == '-' || c == '+') {
+    negative = c == '-';
+    ++cur;
+    if (!(cur < end)) return fail();
+    while (blanksAfterSign && (*cur == ' ' || *cur == '\t')) {
+      ++cur;
+      if (!(cur < end)) return fail();
+    }
+  }
+
+  bool integerDigits = false;
+  for (c = *cur; isDigit(c); c = *cur) {
+    digits.addIntegerDigit(c);
+    integerDigits = true;
+    ++cur;
+    if (!(cur < end)) return true;
+  }
+  if (c == '.' || (commaIsPoint && c == ',')) {
+    if (c == ',') commaUsed = true;
+    ++cur;
+    if (!(cur < end)) return integerDigits ? true : fail();
+    bool fractionDigits = false;
+    for (c = *cur; isDigit(c); c = *cur) {
+      digits.addFractionDigit(c);
+      fractionDigits = true;
+      ++cur;
+      if (!(cur < end)) return true;
+    }
+    if (!integerDigits && !fractionDigits) return fail();
+  } else if (!integerDigits) {
+    return fail();
+  }
+  if (c == 'e' || c == 'E') {
+    const Iterator atE = cur;
+    ++cur;
+    // An 'e' on the last byte stays consumed.
+    if (!(cur < end)) return true;
+    int64_t exponent = 0;
+    if (readExponent(cur, end, exponent)) {
+      digits.addExponent(exponent);
+    } else {
+      // A failed exponent ends the number before the 'e'.
+      cur = atE;
+    }
+  }
+  return true;
 }
 
 }  // namespace parserBaseReals
@@ -28,75 +119,13 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseDoubleNoUnits(Iterator& cur, const Iterator& end, double& value,
                                                bool blanksAfterSign, bool commaIsPoint,
                                                bool& commaUsed) const {
-  commaUsed = false;
-  if (atEnd(cur, end)) return false;
-  const Iterator saved = cur;
+  cDecimalDigits::Storage storage;
+  cDecimalDigits digits(storage);
   bool negative = false;
-  if (!takeSign(cur, end, blanksAfterSign, negative)) {
-    cur = saved;
+  if (!parserBaseReals::scanReal(cur, end, digits, negative, blanksAfterSign, commaIsPoint,
+                                 commaUsed))
     return false;
-  }
-  long double mantissa = 0;
-  auto result = [&]() { return static_cast<double>(negative ? -mantissa : mantissa); };
-
-  bool integerDigits = false;
-  char c = *cur;
-  for (; isNum(c); c = *cur) {
-    mantissa = mantissa * 10 + (c - '0');
-    integerDigits = true;
-    ++cur;
-    if (atEnd(cur, end)) {
-      value = result();
-      return true;
-    }
-  }
-  if (c == '.' || (commaIsPoint && c == ',')) {
-    if (c == ',') commaUsed = true;
-    ++cur;
-    if (atEnd(cur, end)) {
-      if (!integerDigits) {
-        cur = saved;
-        return false;
-      }
-      value = result();
-      return true;
-    }
-    bool fractionDigits = false;
-    double weight = 1.0;
-    for (c = *cur; isNum(c); c = *cur) {
-      weight *= 0.1;
-      mantissa += weight * (c - '0');
-      fractionDigits = true;
-      ++cur;
-      if (atEnd(cur, end)) {
-        value = result();
-        return true;
-      }
-    }
-    if (!integerDigits && !fractionDigits) {
-      cur = saved;
-      return false;
-    }
-  } else if (!integerDigits) {
-    cur = saved;
-    return false;
-  }
-  if (c == 'e' || c == 'E') {
-    const Iterator atE = cur;
-    ++cur;
-    if (atEnd(cur, end)) {
-      value = result();
-      return true;
-    }
-    long long exponent = 0;
-    if (parseInteger(cur, end, exponent)) {
-      value = parserBaseReals::scaled(negative ? -mantissa : mantissa, exponent);
-      return true;
-    }
-    // A failed exponent ends the number before the 'e'.
-    cur = atE;
-  }
-  value = result();
+  value = digits.toDouble(negative);
   return true;
 }
 
@@ -110,6 +139,8 @@ bool cParserBase<Iterator>::parseDoubleNoUnits(Iterator& cur, const Iterator& en
 template <class Iterator>
 bool cParserBase<Iterator>::parseDoubleNoUnitsFast(Iterator& cur, const Iterator& end,
                                                    double& value) const {
+  cDecimalDigits::Storage storage;
+  cDecimalDigits digits(storage);
   char c = *cur;
   bool negative = false;
   if (c == '-' || c == '+') {
@@ -117,33 +148,27 @@ bool cParserBase<Iterator>::parseDoubleNoUnitsFast(Iterator& cur, const Iterator
     ++cur;
     c = *cur;
   }
-  long double mantissa = 0;
-  bool digits = false;
+  bool anyDigit = false;
   for (; isNum(c); c = *cur) {
-    mantissa = mantissa * 10 + (c - '0');
-    digits = true;
+    digits.addIntegerDigit(c);
+    anyDigit = true;
     ++cur;
   }
   if (c == '.') {
     ++cur;
-    double weight = 1.0;
     for (c = *cur; isNum(c); c = *cur) {
-      weight *= 0.1;
-      mantissa += weight * (c - '0');
-      digits = true;
+      digits.addFractionDigit(c);
+      anyDigit = true;
       ++cur;
     }
   }
-  if (negative) mantissa = -mantissa;
-  double result = static_cast<double>(mantissa);
   if (c == 'e' || c == 'E') {
     ++cur;
-    long long exponent = 0;
-    if (cur < end && parseInteger(cur, end, exponent))
-      result = parserBaseReals::scaled(mantissa, exponent);
+    int64_t exponent = 0;
+    if (parserBaseReals::readExponent(cur, end, exponent)) digits.addExponent(exponent);
   }
-  value = result;
-  return digits;
+  value = digits.toDouble(negative);
+  return anyDigit;
 }
 
 template <class Iterator>
@@ -155,10 +180,11 @@ bool cParserBase<Iterator>::parseScientificDouble(Iterator& cur, const Iterator&
   if (atEnd(cur, end)) return false;
   bool negative = false;
   if (!takeSign(cur, end, false, negative)) return false;
-  long double mantissa = 0;
+  cDecimalDigits::Storage storage;
+  cDecimalDigits digits(storage);
   char c = *cur;
   for (; isNum(c); c = *cur) {
-    mantissa = mantissa * 10 + (c - '0');
+    digits.addIntegerDigit(c);
     ++cur;
     if (atEnd(cur, end)) return false;
   }
@@ -166,10 +192,8 @@ bool cParserBase<Iterator>::parseScientificDouble(Iterator& cur, const Iterator&
     if (c == ',') commaUsed = true;
     ++cur;
     if (atEnd(cur, end)) return false;
-    double weight = 1.0;
     for (c = *cur; isNum(c); c = *cur) {
-      weight *= 0.1;
-      mantissa += weight * (c - '0');
+      digits.addFractionDigit(c);
       ++cur;
       if (atEnd(cur, end)) return false;
     }
@@ -184,8 +208,10 @@ bool cParserBase<Iterator>::parseScientificDouble(Iterator& cur, const Iterator&
   if (atEnd(cur, end)) return false;
   long long exponent = 0;
   if (!parseFixedSizeUInt(cur, end, exponent, exponentDigits)) return false;
-  value = parserBaseReals::scaled(negative ? -mantissa : mantissa,
-                                  negativeExponent ? -exponent : exponent);
+  // More than 18 exponent digits may have wrapped; a negative one means huge.
+  if (exponent < 0) exponent = cDecimalDigits::kExponentLimit;
+  digits.addExponent(negativeExponent ? -exponent : exponent);
+  value = digits.toDouble(negative);
   return true;
 }
 
@@ -194,48 +220,55 @@ bool cParserBase<Iterator>::parseDoubleWithUnits(Iterator& cur, const Iterator& 
                                                  double& value, bool blanksAfterSign,
                                                  bool commaIsPoint, bool& commaUsed,
                                                  bool atto) const {
-  double number = 0;
-  if (!parseDoubleNoUnits(cur, end, number, blanksAfterSign, commaIsPoint, commaUsed))
+  cDecimalDigits::Storage storage;
+  cDecimalDigits digits(storage);
+  bool negative = false;
+  if (!parserBaseReals::scanReal(cur, end, digits, negative, blanksAfterSign, commaIsPoint,
+                                 commaUsed))
     return false;
-  value = number;
-  if (atEnd(cur, end) || *cur == ' ' || *cur == '\n') return true;
+  if (atEnd(cur, end) || *cur == ' ' || *cur == '\n') {
+    value = digits.toDouble(negative);
+    return true;
+  }
 
   // Prefix; the bytes after it are read without end tests (guards match nothing).
   const char prefix = *cur;
   auto isE = [](char x) { return x == 'e' || x == 'E'; };
   auto isG = [](char x) { return x == 'g' || x == 'G'; };
-  double factor = 0;
+  int power = 0;
+  bool isPrefix = true;
   switch (prefix) {
-    case 'T': case 't': factor = 1e12; break;
-    case 'G': case 'g': factor = 1e9; break;
+    case 'T': case 't': power = 12; break;
+    case 'G': case 'g': power = 9; break;
     case 'M': case 'm': {
       Iterator look = cur;
       ++look;
       if (isE(*look)) {
         ++look;
         if (isG(*look)) {
-          ++look;
-          value *= 1e6;
+          power = 6;
+          // Steps onto the 'g'; the step below passes it.
           cur = look;
           break;
         }
       }
-      factor = prefix == 'M' ? 1e6 : 1e-3;
+      power = prefix == 'M' ? 6 : -3;
       break;
     }
-    case 'K': case 'k': factor = 1e3; break;
-    case 'U': case 'u': factor = 1e-6; break;
-    case 'N': case 'n': factor = 1e-9; break;
-    case 'P': case 'p': factor = 1e-12; break;
-    case 'F': case 'f': factor = 1e-15; break;
-    case 'A': case 'a': factor = atto ? 1e-18 : 0; break;
-    case '%': factor = 0.01; break;
-    default: break;
+    case 'K': case 'k': power = 3; break;
+    case 'U': case 'u': power = -6; break;
+    case 'N': case 'n': power = -9; break;
+    case 'P': case 'p': power = -12; break;
+    case 'F': case 'f': power = -15; break;
+    case 'A': case 'a': power = -18; isPrefix = atto; break;
+    case '%': power = -2; break;
+    default: isPrefix = false; break;
   }
-  if (factor != 0) {
-    value *= factor;
+  if (isPrefix) {
+    digits.addExponent(power);
     ++cur;
   }
+  value = digits.toDouble(negative);
 
   // At most one unit.
   const char unit = *cur;
