@@ -7,6 +7,7 @@
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/cDataBaseSerializer.h"
 #include "base/cOxMutex.h"
+#include "devices/snmp/snmpDeviceFactories.h"
 
 namespace ox3 {
 
@@ -24,8 +25,8 @@ struct cDeviceClass {
 };
 
 const cDeviceClass kDeviceClasses[] = {
-    {11, 14, "SNMP device", nullptr},
-    {15, 17, "REDARU crate", nullptr},
+    {11, 14, "SNMP device", createSnmpDevice},
+    {15, 17, "REDARU crate", createSnmpRedaruCrate},
     {19, 22, "ZOZ/ZUZ serial device", nullptr},
     {23, 23, "DIZ device", nullptr},
     {28, 40, "ZOZ/ZUZ serial device", nullptr},

@@ -1,0 +1,391 @@
+// Data trees of a crate: crate, modules, channels and monitoring rows.
+#include "base/cOxMutex.h"
+#include "devices/quarn/cDevicePropertyCollection.h"
+#include "devices/quarn/cQuarnCommon.h"
+#include "devices/snmp/cSnmpRedaruCrate.h"
+#include "devices/snmp/snmpTypeNumbers.h"
+
+namespace ox3 {
+
+using snmp::pt;
+
+namespace {
+
+constexpr uint32_t kExpandable = 1;
+
+cDeviceProperty rowOf(int32_t type, const cDeviceProperty& parent) {
+  cDeviceProperty row(pt(type));
+  row.crateIndex = parent.crateIndex;
+  row.slotIndex = parent.slotIndex;
+  row.channelIndex = parent.channelIndex;
+  return row;
+}
+
+}  // namespace
+
+bool cSnmpRedaruCrate::deviceVirtualGenerateDataTree(const cDeviceProperty& parent,
+                                                     std::vector<cDeviceProperty>& rows,
+                                                     const cDataTreeOptions& options) {
+  cOxScopedLock lock(mMutex);
+  rows.clear();
+  switch (static_cast<int>(parent.type)) {
+    case 20: return generateCrateTree(parent, rows, options);
+    case 21: return generateCrateControl(parent, rows, options);
+    case 22: return generateCrateStatus(parent, rows, options);
+    case 28: return generateAllSlotsTree(parent, rows, options);
+    case 29:
+      if (options.showModuleChannels) generateSlotChannelTree(parent, rows, options);
+      return true;
+    case 30: return generateSlotChannelTree(parent, rows, options);
+    case 31: return generateAllChannelsTree(parent, rows, options);
+    case 32: return generateChannelTree(parent, rows, options);
+    case 33: return generateChannelValues(parent, rows, options);
+    case 34: return generateChannelControl(parent, rows, options);
+    case 36: return generateChannelStatus(parent, rows, options);
+    case 37: case 43: case 45: return true;
+    case 41: return generateSlotStatus(parent, rows, options);
+    case 42: return generateModuleStatusPlusEvents(parent, rows, options);
+    case 44: return generateSlotEventStatus(parent, rows, options);
+    case 47: return generateCrateProperties(parent, rows, options);
+    case 48: return generateModuleProperties(parent, rows, options);
+    case 49: return generateChannelProperties(parent, rows, options);
+    case 63: return generateModuleMonitoringTree(parent, rows, options);
+    case 70: return generateCrateMonitoringTree(parent, rows, options);
+    default: return false;
+  }
+}
+
+// Options by position: 0 channels below a heading, 2 modules below a
+// heading, 3 show channels, 5 show modules, 7 and 9 expandable channels
+// and modules, 10 crate information, 11 channel values, 12 flag groups,
+// 13 module channels, 14 reserved bits, 19 monitoring.
+bool cSnmpRedaruCrate::generateCrateTree(const cDeviceProperty& parent,
+                                         std::vector<cDeviceProperty>& rows,
+                                         const cDataTreeOptions& options) const {
+  if (options.crateInformation) addCrateInformation(rows);
+  if (options.showModules) {
+    if (options.groupModules) {
+      cDeviceProperty heading(pt(28));
+      heading.auxIndex1 = kExpandable;
+      heading.crateIndex = parent.crateIndex;
+      rows.push_back(std::move(heading));
+    } else {
+      generateAllSlotsTree(parent, rows, options);
+    }
+  } else if (options.groupChannels) {
+    if (options.showChannels) {
+      cDeviceProperty heading(pt(31));
+      heading.auxIndex1 = kExpandable;
+      heading.crateIndex = parent.crateIndex;
+      rows.push_back(std::move(heading));
+    } else {
+      generateAllChannelsTree(parent, rows, options);
+    }
+  }
+  if (options.showCurves &&
+      (crateCurveDefinitions[0].checkIsValid() || crateCurveDefinitions[1].checkIsValid())) {
+    cDeviceProperty monitoring(pt(70));
+    monitoring.name = "Crate Monitoring";
+    monitoring.auxIndex1 = kExpandable;
+    monitoring.crateIndex = parent.crateIndex;
+    rows.push_back(std::move(monitoring));
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateAllSlotsTree(const cDeviceProperty& parent,
+                                            std::vector<cDeviceProperty>& rows,
+                                            const cDataTreeOptions& options) const {
+  if (!options.showModules) return false;
+  if (modules.empty()) {
+    cDeviceProperty none("No active modules", "No active modules");
+    none.status = deviceProperty::status_error;
+    rows.push_back(std::move(none));
+    return true;
+  }
+  for (size_t i = 0; i < modules.size(); ++i) {
+    cDeviceProperty row(pt(29));
+    row.name = modules[i].getModuleName();
+    if (row.name.empty()) row.name = "Slot " + std::to_string(modules[i].slotNumber);
+    if (options.expandModules) row.auxIndex1 = kExpandable;
+    row.crateIndex = parent.crateIndex;
+    row.slotIndex = static_cast<uint32_t>(i);
+    row.channelIndex = cDeviceProperty::noIndex;
+    row.status = snmp::st(computeModuleStatus(static_cast<unsigned>(i)));
+    rows.push_back(std::move(row));
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateSlotTree(const cDeviceProperty& parent,
+                                        std::vector<cDeviceProperty>& rows,
+                                        const cDataTreeOptions& options) const {
+  if (options.showModuleChannels) generateSlotChannelTree(parent, rows, options);
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
+                                               std::vector<cDeviceProperty>& rows,
+                                               const cDataTreeOptions& options) const {
+  const unsigned s = parent.slotIndex;
+  if (!hasModule(s)) return true;
+  const cModule& module = modules[s];
+  if (options.showCurves) {
+    addCurveToSlot(parent, rows, options, module, pt(658), pt(64));
+    addCurveToSlot(parent, rows, options, module, pt(659), pt(65));
+    addCurveToSlot(parent, rows, options, module, pt(660), pt(66));
+    addCurveToSlot(parent, rows, options, module, pt(661), pt(67));
+  }
+  for (size_t k = 0; k < module.outputIndices.size(); ++k) {
+    const uint32_t x = module.outputIndices[k];
+    cDeviceProperty row(pt(32));
+    row.name = "Channel " + std::to_string(k);
+    if (options.expandChannels) row.auxIndex1 = kExpandable;
+    row.crateIndex = parent.crateIndex;
+    row.slotIndex = s;
+    row.channelIndex = x;
+    row.status = deviceProperty::status_undefined;
+    cDeviceProperty status;
+    if (snmpTree.findVectorImpl(pt(180), x, 0, status)) {
+      std::string text;
+      status.channelIndex = x;
+      row.status = snmp::st(convertToChannelStatus(status, text));
+    }
+    rows.push_back(std::move(row));
+    if (options.showCurves) {
+      const unsigned channel = static_cast<unsigned>(k);
+      addCurveToChannel(parent, rows, options, x, pt(658), pt(71), channel);
+      addCurveToChannel(parent, rows, options, x, pt(659), pt(72), channel);
+      addCurveToChannel(parent, rows, options, x, pt(660), pt(73), channel);
+      addCurveToChannel(parent, rows, options, x, pt(661), pt(74), channel);
+    }
+  }
+  if (options.showCurves) {
+    int variable = 0;
+    bool monitored = module.getPropertyValueAsInteger(pt(654), variable) ||
+                     module.getPropertyValueAsInteger(pt(656), variable) ||
+                     module.getPropertyValueAsInteger(pt(655), variable);
+    for (uint32_t x : module.outputIndices) {
+      const cOutput* output = findChannelFromChannelIndex(x);
+      if (output != nullptr && output->getPropertyValueAsInteger(pt(662), variable))
+        monitored = true;
+    }
+    if (monitored) {
+      cDeviceProperty row = rowOf(63, parent);
+      row.name = "Module Monitoring";
+      row.auxIndex1 = kExpandable;
+      rows.push_back(std::move(row));
+    }
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateAllChannelsTree(const cDeviceProperty& parent,
+                                               std::vector<cDeviceProperty>& rows,
+                                               const cDataTreeOptions& options) const {
+  if (!options.groupChannels) return false;
+  for (const cOutput& output : outputs) {
+    const unsigned x = static_cast<unsigned>(output.outputIndex);
+    cDeviceProperty nameEntry;
+    std::string name;
+    const bool named = exactLookUp(pt(178), x, nameEntry);
+    if (named) name = nameEntry.getValueAsString(true);
+    if (name.empty()) name = "U" + std::to_string(static_cast<int>(x) - 1);
+    cDeviceProperty row(pt(32));
+    row.name = options.showChannels ? name : "Channel " + name;
+    if (options.expandChannels) row.auxIndex1 = kExpandable;
+    row.crateIndex = parent.crateIndex;
+    row.slotIndex = cDeviceProperty::noIndex;
+    row.channelIndex = x;
+    if (named) row.oid = nameEntry.oid;
+    row.status = deviceProperty::status_undefined;
+    cDeviceProperty status;
+    if (snmpTree.findVectorImpl(pt(180), x, 0, status)) {
+      std::string text;
+      status.channelIndex = x;
+      row.status = snmp::st(convertToChannelStatus(status, text));
+    }
+    rows.push_back(std::move(row));
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateChannelTree(const cDeviceProperty& parent,
+                                           std::vector<cDeviceProperty>& rows,
+                                           const cDataTreeOptions& options) const {
+  auto add = [&](int32_t type) {
+    cDeviceProperty row = rowOf(type, parent);
+    row.auxIndex1 = kExpandable;
+    rows.push_back(std::move(row));
+  };
+  if (options.option12) add(33);
+  if (options.option13) {
+    for (int32_t type : {34, 35, 37, 38}) add(type);
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateCrateMonitoringTree(const cDeviceProperty& parent,
+                                                   std::vector<cDeviceProperty>& rows,
+                                                   const cDataTreeOptions& options) const {
+  if (!options.showCurves) return false;
+  const int32_t types[2] = {77, 78};
+  const int32_t codes[2] = {664, 665};
+  for (size_t i = 0; i < 2; ++i) {
+    const zel::cCurveDefinition& curve = crateCurveDefinitions[i];
+    if (!curve.checkIsValid()) continue;
+    cDeviceProperty row(pt(types[i]));
+    row.name = cDevicePropertyCollection::getCurveName(pt(codes[i]), 0, 0);
+    row.integerValue = curve.mVariableIndex;
+    row.status = deviceProperty::status_blank;
+    row.crateIndex = parent.crateIndex;
+    rows.push_back(std::move(row));
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateModuleMonitoringTree(const cDeviceProperty& parent,
+                                                    std::vector<cDeviceProperty>& rows,
+                                                    const cDataTreeOptions& options) const {
+  const unsigned s = parent.slotIndex;
+  if (!hasModule(s) || !options.showCurves) return false;
+  const cModule& module = modules[s];
+  auto curveRow = [&](int32_t type, int32_t code, unsigned k, int variable) {
+    cDeviceProperty row = rowOf(type, parent);
+    row.name = cDevicePropertyCollection::getCurveName(pt(code), k, 0);
+    row.integerValue = variable;
+    row.status = deviceProperty::status_blank;
+    return row;
+  };
+  int variable = 0;
+  if (module.flagIsQuarn) {
+    const int32_t codes[4] = {654, 655, 656, 657};
+    for (int i = 0; i < 4; ++i)
+      if (module.getPropertyValueAsInteger(pt(codes[i]), variable))
+        rows.push_back(curveRow(59 + i, codes[i], 0, variable));
+  }
+  for (size_t k = 0; k < module.outputIndices.size(); ++k) {
+    const uint32_t x = module.outputIndices[k];
+    for (const cOutput& output : outputs) {
+      if (output.outputIndex != static_cast<int>(x)) continue;
+      auto outputRow = [&](int32_t type, int32_t code) {
+        if (!output.getPropertyValueAsInteger(pt(code), variable)) return;
+        cDeviceProperty row = curveRow(type, code, static_cast<unsigned>(k), variable);
+        row.slotIndex = s;
+        row.channelIndex = x;
+        rows.push_back(std::move(row));
+      };
+      if (!module.flagIsQuarn) outputRow(75, 662);
+      outputRow(76, 663);
+    }
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateChannelEventStatus(const cDeviceProperty&,
+                                                  std::vector<cDeviceProperty>&,
+                                                  const cDataTreeOptions&) const {
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateSlotControl(const cDeviceProperty&, std::vector<cDeviceProperty>&,
+                                           const cDataTreeOptions&) const {
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateSlotEventMask(const cDeviceProperty&,
+                                             std::vector<cDeviceProperty>&,
+                                             const cDataTreeOptions&) const {
+  return true;
+}
+
+bool cSnmpRedaruCrate::generateChannelEventMask(const cDeviceProperty&,
+                                                std::vector<cDeviceProperty>&,
+                                                const cDataTreeOptions&) const {
+  return true;
+}
+
+// --- small answers ---
+
+bool cSnmpRedaruCrate::deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
+                                                         std::vector<cDeviceProperty>& rows) {
+  const int t = static_cast<int>(parent.type);
+  if (t == 19 || t == 20) {
+    for (const cModule& module : modules) module.defineSpreadsheetRow(parent, rows);
+    return true;
+  }
+  if (t == 29) {
+    if (!hasModule(parent.slotIndex)) return false;
+    return modules[parent.slotIndex].defineSpreadsheetRow(parent, rows);
+  }
+  return false;
+}
+
+unsigned cSnmpRedaruCrate::deviceVirtualGetHardwareType(const cDeviceProperty& row) const {
+  const int t = static_cast<int>(row.type);
+  if (t == 19 || t == 20) {
+    for (const cModule& module : modules)
+      if (module.flagIsQuarn) return 2;
+    return 1;
+  }
+  if (t == 29 || t == 32) {
+    if (!hasModule(row.slotIndex)) return 0;
+    return modules[row.slotIndex].flagIsQuarn ? 2 : 1;
+  }
+  return 0;
+}
+
+void cSnmpRedaruCrate::deviceVirtualGetEnumValues(const cDeviceProperty& property,
+                                                  std::vector<std::string>& texts,
+                                                  std::vector<bool>& enabled) {
+  cQuarnCommon::getEnumValues(property, texts, enabled);
+}
+
+bool cSnmpRedaruCrate::updateModuleName(cDeviceProperty& row) const {
+  const unsigned s = row.slotIndex;
+  if (!hasModule(s)) {
+    row.name = "Module " + std::to_string(s);
+    row.status = deviceProperty::status_undefined;
+    return false;
+  }
+  const cModule& module = modules[s];
+  row.name = module.getModuleName();
+  // Slot 0 (the MUHSE module) has no suffix.
+  if (module.slotNumber >= 1 && module.slotNumber <= 99999)
+    row.name += " - slot " + std::to_string(module.slotNumber - 1);
+  row.status = snmp::st(computeModuleStatus(s));
+  return !row.name.empty();
+}
+
+bool cSnmpRedaruCrate::updateModuleOutputName(cDeviceProperty& row) const {
+  if (!hasModule(row.slotIndex)) return false;
+  const int k = findOutputIndexInModule(row.channelIndex);
+  row.name = "Channel " + std::to_string(k >= 0 ? static_cast<unsigned>(k) : row.channelIndex);
+  row.status = deviceProperty::status_undefined;
+  cDeviceProperty status;
+  if (snmpTree.findVectorImpl(pt(180), row.channelIndex, 0, status)) {
+    std::string text;
+    status.channelIndex = row.channelIndex;
+    row.status = snmp::st(convertToChannelStatus(status, text));
+  }
+  return true;
+}
+
+bool cSnmpRedaruCrate::updateStatusStringAndType(cDeviceProperty& row) const {
+  cDeviceProperty status;
+  if (!snmpTree.findVectorImpl(pt(180), row.channelIndex, 0, status)) {
+    row.integerValue = 0;
+    row.text.clear();
+    return false;
+  }
+  std::string text;
+  status.channelIndex = row.channelIndex;
+  const int kind = convertToChannelStatus(status, text);
+  row.integerValue = kind;
+  row.text = text.empty() ? cDeviceProperty::getStatusTypeAsString(snmp::st(kind)) : text;
+  row.dataType = deviceProperty::data_text;
+  row.writable = false;
+  return true;
+}
+
+}  // namespace ox3

@@ -1,0 +1,499 @@
+// Writes: spreading over modules and channels, the local store into the
+// tree, the SNMP SET of one property, and the messages after a write.
+#include <initializer_list>
+
+#include "base/cOxMutex.h"
+#include "devices/snmp/cSnmpRedaruCrate.h"
+#include "devices/snmp/snmpTypeNumbers.h"
+
+namespace ox3 {
+
+using snmp::isWildcard;
+using snmp::pt;
+
+namespace {
+
+cDeviceProperty integerCell(int64_t value) {
+  cDeviceProperty cell;
+  cell.dataType = deviceProperty::data_int32;
+  cell.integerValue = value;
+  return cell;
+}
+
+}  // namespace
+
+// --- local writes ---
+
+bool cSnmpRedaruCrate::deviceVirtualWriteData(const cDeviceProperty& property,
+                                              const device::cWriteDataOptions&) {
+  cOxScopedLock lock(mMutex);
+  if (!writeDataImpl(property)) return false;
+  ++mValueUpdateIndex;
+  return true;
+}
+
+bool cSnmpRedaruCrate::writeDataImpl(const cDeviceProperty& property) {
+  const int t = static_cast<int>(property.type);
+  const unsigned c = property.channelIndex;
+  switch (t) {
+    case 91:
+    case 344:
+      if (!snmpTree.write(pt(344), property)) return false;
+      flagSimulatedMainSwitchOn = property.integerValue != 0;
+      // Only a simulated crate has a tree of its own to rebuild.
+      if (flagAgentCreated) createAgentLocked(agentCrateType);
+      return true;
+    case 94: return snmpTree.writeVector(pt(188), c, integerCell(1));
+    case 95: return snmpTree.writeVector(pt(188), c, integerCell(0));
+    case 96: return snmpTree.writeVector(pt(188), c, integerCell(3));
+    case 97: return snmpTree.writeVector(pt(188), c, integerCell(2));
+    case 98: {
+      const bool stored = snmpTree.writeVector(pt(188), c, integerCell(10));
+      logChannelMessage(static_cast<unsigned>(findModuleIndexForOutput(c)), c, 1,
+                        "Events were cleared.");
+      return stored;
+    }
+    default:
+      break;
+  }
+  if (!property.oid.empty()) return snmpTree.handleSetCurrent(0, property.oid, property);
+  // The addressed output's row, or the module's row at its slot; the first
+  // entry of the type would put a set value on another output.
+  if (c <= 9999) return snmpTree.writeVector(property.type, c, property);
+  if (hasModule(property.slotIndex))
+    return snmpTree.writeVector(property.type,
+                                static_cast<unsigned>(modules[property.slotIndex].slotNumber),
+                                property);
+  return snmpTree.write(property.type, property);
+}
+
+bool cSnmpRedaruCrate::deviceVirtualWriteDataAllModuleChannels(
+    const cDeviceProperty& property, const device::cWriteDataOptions&) {
+  cOxScopedLock lock(mMutex);
+  if (!hasModule(property.slotIndex)) return false;
+  bool any = false;
+  for (uint32_t x : modules[property.slotIndex].outputIndices) {
+    std::vector<uint32_t> oid;
+    if (snmpTree.findVectorImpl(property.type, x, 0, oid) &&
+        snmpTree.handleSetCurrent(0, oid, property))
+      any = true;
+  }
+  if (any) ++mValueUpdateIndex;
+  return any;
+}
+
+bool cSnmpRedaruCrate::deviceVirtualWriteDataAllCrateChannels(const cDeviceProperty& property,
+                                                              const device::cWriteDataOptions&) {
+  cOxScopedLock lock(mMutex);
+  bool any = false;
+  for (const cOutput& output : outputs) {
+    std::vector<uint32_t> oid;
+    if (snmpTree.findVectorImpl(property.type, static_cast<unsigned>(output.outputIndex), 0,
+                                oid) &&
+        snmpTree.handleSetCurrent(0, oid, property))
+      any = true;
+  }
+  if (any) ++mValueUpdateIndex;
+  return any;
+}
+
+bool cSnmpRedaruCrate::deviceVirtualWriteData(variable_list*) { return false; }
+
+// --- spreading ---
+
+void cSnmpRedaruCrate::deviceVirtualExtendDataToAllCrateModules(
+    const std::vector<cDeviceProperty>& in, std::vector<cDeviceProperty>& out) {
+  cOxScopedLock lock(mMutex);
+  out.clear();
+  for (const cDeviceProperty& property : in) {
+    for (size_t m = 0; m < modules.size(); ++m) {
+      cDeviceProperty copy = property;
+      copy.crateIndex = mDeviceId;
+      copy.slotIndex = static_cast<uint32_t>(m);
+      copy.channelIndex = cDeviceProperty::noIndex;
+      out.push_back(std::move(copy));
+    }
+  }
+}
+
+void cSnmpRedaruCrate::deviceVirtualExtendDataToAllModuleChannels(
+    const std::vector<cDeviceProperty>& in, std::vector<cDeviceProperty>& out) {
+  cOxScopedLock lock(mMutex);
+  out.clear();
+  for (const cDeviceProperty& property : in) expandToEntireSlotImpl(property.slotIndex, property, out);
+}
+
+void cSnmpRedaruCrate::deviceVirtualExtendDataToAllCrateChannels(
+    const std::vector<cDeviceProperty>& in, std::vector<cDeviceProperty>& out) {
+  cOxScopedLock lock(mMutex);
+  out.clear();
+  for (const cDeviceProperty& property : in) {
+    auto expand = [&](bool quarn) {
+      for (size_t m = 0; m < modules.size(); ++m)
+        if (modules[m].flagIsQuarn == quarn)
+          expandToEntireSlotImpl(static_cast<unsigned>(m), property, out);
+    };
+    switch (static_cast<int>(property.type)) {
+      case 189: expand(true); expand(false); break;
+      case 193: case 194: case 212: case 213: expand(false); break;
+      case 587: case 588: expand(true); break;
+      default: expand(false); expand(true); break;
+    }
+  }
+}
+
+void cSnmpRedaruCrate::expandToEntireSlotImpl(unsigned modulePosition,
+                                              const cDeviceProperty& property,
+                                              std::vector<cDeviceProperty>& out) const {
+  if (!hasModule(modulePosition)) return;
+  const cModule& module = modules[modulePosition];
+  property_type t = property.getBaseType();
+  if (module.flagIsQuarn && t == pt(587)) t = pt(198);
+  if (module.flagIsQuarn && t == pt(588)) t = pt(199);
+  const int dataType = static_cast<int>(property.dataType);
+  for (uint32_t x : module.outputIndices) {
+    std::vector<uint32_t> oid;
+    const bool found = snmpTree.findVectorImpl(t, x, 0, oid);
+    if (found && (dataType == 24 || dataType == 25)) {
+      cDeviceProperty current;
+      if (!readExact(oid, current)) continue;
+      const uint64_t mask = property.index < 62 ? 3ull << property.index : 0;
+      current.integerValue = static_cast<int64_t>(
+          (static_cast<uint64_t>(current.integerValue) & ~mask) |
+          (static_cast<uint64_t>(property.integerValue) & mask));
+      current.crateIndex = property.crateIndex;
+      current.slotIndex = modulePosition;
+      current.channelIndex = x;
+      out.push_back(std::move(current));
+      continue;
+    }
+    cDeviceProperty copy = property;
+    copy.slotIndex = modulePosition;
+    copy.channelIndex = x;
+    if (found) {
+      copy.type = t;
+      copy.oid = oid;
+    }
+    out.push_back(std::move(copy));
+  }
+}
+
+void cSnmpRedaruCrate::appendVectorProperty(unsigned crateIndex,
+                                            std::vector<cDeviceProperty>& out,
+                                            property_type type, unsigned row) const {
+  cDeviceProperty entry;
+  if (!exactLookUp(type, row, entry)) return;
+  entry.crateIndex = crateIndex;
+  out.push_back(std::move(entry));
+}
+
+// --- the SNMP SET ---
+
+bool cSnmpRedaruCrate::appendPropertyImpl(snmp_pdu*, const cDeviceProperty&) {
+  // No SNMP transport in this system: nothing can be appended.
+  return false;
+}
+
+bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
+    snmp_pdu* message, const cDeviceProperty& property) {
+  cOxScopedLock lock(mMutex);
+  if (!property.oid.empty()) return false;
+  const unsigned s = property.slotIndex;
+  const unsigned c = property.channelIndex;
+  auto appendScalar = [&](int32_t type, int64_t value) {
+    cDeviceProperty entry;
+    if (!snmpTree.find(pt(type), entry)) return false;
+    entry.integerValue = value;
+    return appendPropertyImpl(message, entry);
+  };
+  auto appendRow = [&](int32_t type, unsigned row, int64_t value) {
+    cDeviceProperty entry;
+    if (!snmpTree.findVectorImpl(pt(type), row, 0, entry)) return false;
+    entry.integerValue = value;
+    return appendPropertyImpl(message, entry);
+  };
+  const cOutput* output = findChannelFromChannelIndex(c);
+  const int m = findModuleIndexForOutput(c);
+  const bool quarnOrNone = m < 0 || modules[static_cast<size_t>(m)].flagIsQuarn;
+  auto clearEvents = [&](int module, unsigned x) {
+    if (module >= 0 && !modules[static_cast<size_t>(module)].flagIsQuarn)
+      return clearLvChannelEvents(message, static_cast<unsigned>(module), x);
+    return clearHvChannelEvents(message, static_cast<unsigned>(module), x);
+  };
+  switch (static_cast<int>(property.type)) {
+    case 91:
+    case 344: {
+      unsigned value = 0;
+      if (!property.getValueAsInteger(value)) return false;
+      return appendScalar(344, value);
+    }
+    case 125: return appendScalar(344, 1);
+    case 126: return appendScalar(344, 0);
+    case 94:
+      if (output != nullptr && output->flagSoftwareEmergencyOff) return false;
+      return appendRow(188, c, 1);
+    case 95: return appendRow(188, c, 0);
+    case 96:
+      if (quarnOrNone) return appendRow(188, c, 3);
+      modules[static_cast<size_t>(m)].flagSoftwareEmergencyOff = true;
+      if (cOutput* target = findChannelFromChannelIndex(c)) target->flagSoftwareEmergencyOff = true;
+      return appendRow(188, c, 0);
+    case 97: {
+      if (quarnOrNone) return appendRow(188, c, 2);
+      cOutput* target = findChannelFromChannelIndex(c);
+      if (target == nullptr) return false;
+      if (!target->flagSoftwareEmergencyOff) return true;
+      target->flagSoftwareEmergencyOff = false;
+      computeFlagSoftwareEmergencyOffForModule(static_cast<unsigned>(m));
+      ++mValueUpdateIndex;
+      return true;
+    }
+    case 98: return clearEvents(m, c);
+    case 119: {
+      if (!hasModule(s)) return true;
+      bool all = true;
+      for (uint32_t x : modules[s].outputIndices)
+        if (!clearEvents(static_cast<int>(s), x)) all = false;
+      cDeviceProperty entry;
+      if (snmpTree.findVectorImpl(pt(325), static_cast<unsigned>(modules[s].slotNumber), 0,
+                                  entry)) {
+        entry.integerValue = 1;
+        return appendPropertyImpl(message, entry);
+      }
+      return all;
+    }
+    case 127:
+    case 159: {
+      bool result = true;
+      for (size_t p = 0; p < modules.size(); ++p) {
+        for (uint32_t x : modules[p].outputIndices)
+          if (!clearEvents(static_cast<int>(p), x)) result = false;
+        cDeviceProperty entry;
+        if (snmpTree.findVectorImpl(pt(325), static_cast<unsigned>(modules[p].slotNumber), 0,
+                                    entry)) {
+          entry.integerValue = 1;
+          if (!appendPropertyImpl(message, entry)) result = false;
+        }
+      }
+      return result;
+    }
+    case 131: return appendRow(311, 0, 7);
+    case 132: return appendRow(311, 0, 6);
+    case 133: return appendRow(311, 0, 5);
+    case 134: return appendRow(311, 0, 4);
+    case 139: return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
+    case 140: return appendForWriteOperationSwitchAllChannels(message, 0, s, c);
+    case 141:
+      ++mValueUpdateIndex;
+      return appendForWriteOperationEmergencyOffAllChannels(message, s);
+    case 142:
+      ++mValueUpdateIndex;
+      return appendForWriteOperationClearEmergencyAllChannels(message, s);
+    case 571:
+      if (property.integerValue == 0) return appendForWriteOperationSwitchAllChannels(message, 0, s, c);
+      if (property.integerValue == 1) return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
+      return false;
+    default:
+      break;
+  }
+  // A set value: the entry at the addressed output's row, the output index
+  // like every other write.
+  if (!hasModule(s)) return false;
+  bool listed = false;
+  for (uint32_t x : modules[s].outputIndices)
+    if (x == c) listed = true;
+  if (!listed) return false;
+  cDeviceProperty entry;
+  if (!snmpTree.findVectorImpl(property.type, c, 0, entry) || !entry.checkIsReal()) return false;
+  entry.realValue = property.realValue;
+  return appendPropertyImpl(message, entry);
+}
+
+bool cSnmpRedaruCrate::appendForWriteOperationSwitchAllChannels(snmp_pdu* message,
+                                                                unsigned value,
+                                                                unsigned modulePosition,
+                                                                unsigned outputIndex) {
+  bool result = true;
+  for (const cOutput& output : outputs) {
+    if (!isWildcard(modulePosition) && output.modulePosition != static_cast<int>(modulePosition))
+      continue;
+    if (!isWildcard(outputIndex) && output.outputIndex != static_cast<int>(outputIndex)) continue;
+    cDeviceProperty entry;
+    if (!snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry)) {
+      result = false;
+      continue;
+    }
+    entry.integerValue = value;
+    if (!appendPropertyImpl(message, entry)) result = false;
+  }
+  return result;
+}
+
+bool cSnmpRedaruCrate::appendForWriteOperationSwitchAllChannelsOn(snmp_pdu* message,
+                                                                  unsigned modulePosition,
+                                                                  unsigned outputIndex) {
+  bool result = true;
+  for (const cOutput& output : outputs) {
+    if (!isWildcard(modulePosition) && output.modulePosition != static_cast<int>(modulePosition))
+      continue;
+    if (!isWildcard(outputIndex) && output.outputIndex != static_cast<int>(outputIndex)) continue;
+    if (!output.flagIsQuarn && output.flagSoftwareEmergencyOff) continue;
+    cDeviceProperty entry;
+    if (!snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry)) {
+      result = false;
+      continue;
+    }
+    entry.integerValue = 1;
+    if (!appendPropertyImpl(message, entry)) result = false;
+  }
+  return result;
+}
+
+bool cSnmpRedaruCrate::appendForWriteOperationEmergencyOffAllChannels(snmp_pdu* message,
+                                                                      unsigned modulePosition) {
+  bool result = true;
+  for (cOutput& output : outputs) {
+    if (hasModule(modulePosition) && output.modulePosition != static_cast<int>(modulePosition))
+      continue;
+    cDeviceProperty entry;
+    const bool found =
+        snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry);
+    if (output.flagIsQuarn) {
+      entry.integerValue = 3;
+      if (!found || !appendPropertyImpl(message, entry)) result = false;
+    } else {
+      if (found) {
+        entry.integerValue = 0;
+        if (!appendPropertyImpl(message, entry)) result = false;
+      }
+      output.flagSoftwareEmergencyOff = true;
+    }
+  }
+  if (hasModule(modulePosition)) {
+    if (!modules[modulePosition].flagIsQuarn) modules[modulePosition].flagSoftwareEmergencyOff = true;
+  } else {
+    for (cModule& module : modules)
+      if (!module.flagIsQuarn) module.flagSoftwareEmergencyOff = true;
+  }
+  return result;
+}
+
+bool cSnmpRedaruCrate::appendForWriteOperationClearEmergencyAllChannels(snmp_pdu* message,
+                                                                        unsigned modulePosition) {
+  bool result = true;
+  for (cOutput& output : outputs) {
+    if (hasModule(modulePosition) && output.modulePosition != static_cast<int>(modulePosition))
+      continue;
+    output.flagSoftwareEmergencyOff = false;
+    if (!output.flagIsQuarn) continue;
+    cDeviceProperty entry;
+    if (!snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry)) {
+      result = false;
+      continue;
+    }
+    entry.integerValue = 2;
+    if (!appendPropertyImpl(message, entry)) result = false;
+  }
+  if (hasModule(modulePosition)) {
+    modules[modulePosition].flagSoftwareEmergencyOff = false;
+  } else {
+    for (cModule& module : modules) module.flagSoftwareEmergencyOff = false;
+  }
+  return result;
+}
+
+bool cSnmpRedaruCrate::clearHvChannelEvents(snmp_pdu* message, unsigned, unsigned outputIndex) {
+  cDeviceProperty entry;
+  if (!snmpTree.findVectorImpl(pt(188), outputIndex, 0, entry)) return false;
+  entry.integerValue = 10;
+  return appendPropertyImpl(message, entry);
+}
+
+bool cSnmpRedaruCrate::clearLvChannelEvents(snmp_pdu* message, unsigned, unsigned outputIndex) {
+  cDeviceProperty status;
+  if (!exactLookUp(pt(180), outputIndex, status)) return false;
+  if (checkBitIsSet(static_cast<unsigned>(status.integerValue), 0)) return true;
+  cDeviceProperty entry;
+  if (!snmpTree.findVectorImpl(pt(188), outputIndex, 0, entry)) return true;
+  entry.integerValue = 0;
+  return appendPropertyImpl(message, entry);
+}
+
+// --- messages ---
+
+void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
+    const std::vector<cDeviceProperty>& written, bool success) {
+  cOxScopedLock lock(mMutex);
+  for (const cDeviceProperty& p : written) {
+    const unsigned s = p.slotIndex;
+    const unsigned c = p.channelIndex;
+    const int t = static_cast<int>(p.type);
+    auto plain = [&](unsigned severity, const std::string& text) {
+      if (s > 99999) logCrateMessage(severity, text);
+      else if (c > 9999) logSlotMessage(s, severity, text);
+      else logChannelMessage(s, c, severity, text);
+    };
+    if (!success) {
+      std::string text = "Writing to device failed.";
+      switch (t) {
+        case 91: text = p.integerValue != 0 ? "Failed to switch crate on." : "Failed to switch crate off."; break;
+        case 94: text = "Failed to switch channel on."; break;
+        case 95: text = "Failed to switch channel off."; break;
+        case 98: text = "Failed to clear channel events."; break;
+        case 119: text = "Failed to clear module events."; break;
+        case 127: text = "Failed to clear crate events."; break;
+        default: break;
+      }
+      plain(2, text);
+      continue;
+    }
+    auto channels = [&](const std::string& text) {
+      for (const cOutput& output : outputs)
+        if (s > 99999 || output.modulePosition == static_cast<int>(s))
+          logChannelMessage(static_cast<unsigned>(output.modulePosition),
+                            static_cast<unsigned>(output.outputIndex), 1, text);
+      if (t == 119 && s <= 99999) logSlotMessage(s, 1, text);
+      if (t == 127 && s > 99999)
+        for (size_t m = 0; m < modules.size(); ++m) logSlotMessage(static_cast<unsigned>(m), 1, text);
+    };
+    auto quarnModules = [&](const std::string& text) {
+      if (s > 99999) {
+        for (size_t m = 0; m < modules.size(); ++m)
+          if (modules[m].flagIsQuarn) logSlotMessage(static_cast<unsigned>(m), 1, text);
+      } else {
+        plain(1, text);
+      }
+    };
+    switch (t) {
+      case 91: plain(1, p.integerValue != 0 ? "Switched crate on." : "Switched crate off."); break;
+      case 94: plain(1, "Switched channel on."); break;
+      case 95: plain(1, "Switched channel off."); break;
+      case 96: plain(1, "Emergency off."); break;
+      case 97: plain(1, "Emergency cleared."); break;
+      case 98: plain(1, "Cleared events."); break;
+      case 119: channels("Cleared events."); break;
+      case 125: plain(1, "Switched crate on."); break;
+      case 126: plain(1, "Switched crate off."); break;
+      case 127: channels("Cleared events."); break;
+      case 131: quarnModules("Fine adjust enabled."); break;
+      case 132: quarnModules("Fine adjust disabled."); break;
+      case 133: quarnModules("Kill enabled."); break;
+      case 134: quarnModules("Kill disabled."); break;
+      case 139: channels("Switched channel on."); break;
+      case 140: channels("Switched channel off."); break;
+      case 141: channels("Emergency off."); break;
+      case 142: channels("Emergency cleared."); break;
+      case 571: channels(p.integerValue != 0 ? "Switched channel on." : "Switched channel off."); break;
+      default: {
+        const std::string n = p.getTypeAsString();
+        const std::string v = p.getValueAsString(false);
+        std::string d;
+        if (!n.empty()) d = v.empty() ? "\"" + n + "\" " : "\"" + n + " = " + v + "\" ";
+        plain(1, "Successfully wrote " + d + "to device.");
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace ox3
