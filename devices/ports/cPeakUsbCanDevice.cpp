@@ -200,13 +200,14 @@ bool cPeakUsbCanDevice::readCanRaw(std::vector<cCanFrame>& frames) {
   bool timedOut = false;
   if (!readData(kDataEndpoint, m_message, kMessageSize, timedOut)) return timedOut;
   if (m_message[1] == 0) return true;
-  return decodeMessage(frames);
+  return decodeMessage(m_message, frames);
 }
 
 bool cPeakUsbCanDevice::readCanRaw(cCanFrame&) { return false; }
 
-bool cPeakUsbCanDevice::decodeMessage(std::vector<cCanFrame>& frames) const {
-  const unsigned records = m_message[1];
+bool cPeakUsbCanDevice::decodeMessage(const uint8_t (&message)[kMessageSize],
+                                      std::vector<cCanFrame>& frames) {
+  const unsigned records = message[1];
   unsigned position = kFirstRecord;
   bool firstData = true;
   // Whether `count` more bytes lie inside the message.
@@ -214,11 +215,11 @@ bool cPeakUsbCanDevice::decodeMessage(std::vector<cCanFrame>& frames) const {
 
   for (unsigned record = 0; record < records; ++record) {
     if (!fits(1)) return false;
-    const uint8_t statusAndLength = m_message[position];
+    const uint8_t statusAndLength = message[position];
 
     if ((statusAndLength & kStatusRecord) != 0) {
       if (!fits(3)) return false;
-      const int payload = statusPayload(m_message[position + 1], statusAndLength);
+      const int payload = statusPayload(message[position + 1], statusAndLength);
       if (payload < 0) return false;
       position += 3;
       if ((statusAndLength & kTimeStamp) != 0) position += record == 0 ? 2 : 1;
@@ -232,16 +233,16 @@ bool cPeakUsbCanDevice::decodeMessage(std::vector<cCanFrame>& frames) const {
     uint32_t identifier = 0;
     if ((statusAndLength & kExtended) != 0) {
       if (!fits(4)) return false;
-      const uint32_t raw = static_cast<uint32_t>(m_message[position]) |
-                           (static_cast<uint32_t>(m_message[position + 1]) << 8) |
-                           (static_cast<uint32_t>(m_message[position + 2]) << 16) |
-                           (static_cast<uint32_t>(m_message[position + 3]) << 24);
+      const uint32_t raw = static_cast<uint32_t>(message[position]) |
+                           (static_cast<uint32_t>(message[position + 1]) << 8) |
+                           (static_cast<uint32_t>(message[position + 2]) << 16) |
+                           (static_cast<uint32_t>(message[position + 3]) << 24);
       identifier = (raw >> 3) | kExtendedMark;
       position += 4;
     } else {
       if (!fits(2)) return false;
-      const uint32_t raw = static_cast<uint32_t>(m_message[position]) |
-                           (static_cast<uint32_t>(m_message[position + 1]) << 8);
+      const uint32_t raw = static_cast<uint32_t>(message[position]) |
+                           (static_cast<uint32_t>(message[position + 1]) << 8);
       identifier = raw >> 5;
       position += 2;
     }
@@ -253,7 +254,7 @@ bool cPeakUsbCanDevice::decodeMessage(std::vector<cCanFrame>& frames) const {
     if (length <= cCanFrame::maxLength) {
       cCanFrame frame;
       frame.clear();
-      frame.init(identifier, length, &m_message[position]);
+      frame.init(identifier, length, &message[position]);
       frames.push_back(frame);
     }
     position += length;

@@ -48,6 +48,11 @@ class cPeakUsbCanDevice : public cUsbDevice {
   bool readCanRaw(std::vector<cCanFrame>& frames);
   bool readCanRaw(cCanFrame& frame);
 
+  // Walks the records of one data message, appending its frames; false when
+  // it cannot be understood (the frames before the fault stay appended).
+  static bool decodeMessage(const uint8_t (&message)[kMessageSize],
+                            std::vector<cCanFrame>& frames);
+
   static unsigned bitRateToWord(unsigned bitRate);
   static unsigned wordToBitRate(unsigned word);
 
@@ -55,9 +60,6 @@ class cPeakUsbCanDevice : public cUsbDevice {
   bool sendCommand(uint8_t function, uint8_t number, uint8_t first = 0, uint8_t second = 0);
   bool sendMessage();
   void startMessage(unsigned& position);
-  // Walks the records of the message just read; false when it cannot be
-  // understood.
-  bool decodeMessage(std::vector<cCanFrame>& frames) const;
 
   uint8_t m_command[kCommandSize] = {};
   uint8_t m_message[kMessageSize] = {};

@@ -132,9 +132,13 @@ bool cSerialCanDevice::stringToCanFrame(const cOxString& record, cCanFrame& fram
 }
 
 bool cSerialCanDevice::readCanRaw(std::vector<cCanFrame>& frames) {
-  frames.clear();
   cOxString burst;
   readSerial(burst);
+  return decodeBurst(burst, frames);
+}
+
+bool cSerialCanDevice::decodeBurst(const cOxString& burst, std::vector<cCanFrame>& frames) {
+  frames.clear();
   std::vector<cOxString> chunks;
   burst.splitString(chunks, kCr, true);
   for (const cOxString& chunk : chunks) {

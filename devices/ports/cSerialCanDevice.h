@@ -44,6 +44,9 @@ class cSerialCanDevice : public cSerialPortDevice {
   bool readSerial(cOxString& text);
   bool readSingleSerial(cOxString& text);
 
+  // The frames of one burst: every "t" record between CRs, in order, other
+  // records skipped. True when at least one frame was decoded.
+  bool decodeBurst(const cOxString& burst, std::vector<cCanFrame>& frames);
   // Decodes one "t" record (either case, characters after the data ignored).
   // A character that is no hexadecimal digit in the identifier, length or
   // data, a length digit above 8 or data cut short refuse the record.
