@@ -18,6 +18,16 @@ void cZelCurveData::lockAndSetFlagOptionOptimizeForFrequentMeasurements(bool on)
   optimizeForFrequentMeasurements_ = on;
 }
 
+bool cZelCurveData::lockAndGetFlagOptionShowIsoftColumns() {
+  cOxScopedLock lock(mutex());
+  return showIsoftColumns_;
+}
+
+void cZelCurveData::lockAndSetFlagOptionShowIsoftColumns(bool on) {
+  cOxScopedLock lock(mutex());
+  showIsoftColumns_ = on;
+}
+
 bool cZelCurveData::lockAndGetFlagOptionScpiIsAvailable() {
   cOxScopedLock lock(mutex());
   return scpiIsAvailable_;

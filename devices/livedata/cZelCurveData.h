@@ -28,6 +28,11 @@ class cZelCurveData : public cOxWpDataPlugin {
   void setFlagOptionOptimizeForFrequentMeasurementsLocked(bool on) { optimizeForFrequentMeasurements_ = on; }
   bool lockAndGetFlagOptionOptimizeForFrequentMeasurements();
   void lockAndSetFlagOptionOptimizeForFrequentMeasurements(bool on);
+  // "Show Isoft columns for ZUZ devices" (off by default).
+  bool getFlagOptionShowIsoftColumnsLocked() const { return showIsoftColumns_; }
+  void setFlagOptionShowIsoftColumnsLocked(bool on) { showIsoftColumns_ = on; }
+  bool lockAndGetFlagOptionShowIsoftColumns();
+  void lockAndSetFlagOptionShowIsoftColumns(bool on);
   // Whether SCPI modules may be used (clear in the ZOZ/ZUZ control edition).
   bool getFlagOptionScpiIsAvailableLocked() const { return scpiIsAvailable_; }
   void setFlagOptionScpiIsAvailableLocked(bool on) { scpiIsAvailable_ = on; }
@@ -57,6 +62,7 @@ class cZelCurveData : public cOxWpDataPlugin {
   std::atomic<unsigned int> curveBufferSize_{10000};
   bool optimizeForFrequentMeasurements_ = true;
   bool scpiIsAvailable_ = true;
+  bool showIsoftColumns_ = false;
 
   mutable cOxMutex logMutex_;
   std::string logPath_;

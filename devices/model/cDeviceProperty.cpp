@@ -66,6 +66,12 @@ cDeviceProperty::cDeviceProperty(property_type kind, int value)
 cDeviceProperty::cDeviceProperty(property_type kind, const double& value)
     : type(kind), dataType(data_double), realValue(value) {}
 
+cDeviceProperty::cDeviceProperty(property_type kind, const std::string& value)
+    : type(kind), dataType(data_text), text(value) {}
+
+cDeviceProperty::cDeviceProperty(property_type kind, const unsigned long long& value)
+    : type(kind), dataType(data_uint64), integerValue(static_cast<int64_t>(value)) {}
+
 cDeviceProperty::cDeviceProperty(const std::string& nameText, const std::string& textValue)
     : type(type_named_text), name(nameText), dataType(data_text), text(textValue) {}
 

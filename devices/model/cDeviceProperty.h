@@ -28,6 +28,10 @@ class cDeviceProperty {
   cDeviceProperty(property_type kind, int value);
   // Data type double.
   cDeviceProperty(property_type kind, const double& value);
+  // Data type text.
+  cDeviceProperty(property_type kind, const std::string& value);
+  // Data type unsigned 64-bit.
+  cDeviceProperty(property_type kind, const unsigned long long& value);
   // A named text value: kind 3, data type text.
   cDeviceProperty(const std::string& nameText, const std::string& textValue);
 

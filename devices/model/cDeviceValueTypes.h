@@ -77,6 +77,9 @@ class cDeviceFlags {
   int32_t outputModeIndex = -1;       // 22: property 580, -1 when not given
   // 23: names of output modes 0, 1, ... up to the first empty one, at most 15.
   std::vector<std::string> outputModeNames;
+  // The channel spreadsheet may list this device's channels; set by the
+  // constructor of a device class whose channels it can show.
+  bool listChannelsInSpreadsheet = false;
 };
 
 // One node of a device's context menu; a non-empty list of sub-entries

@@ -12,6 +12,18 @@ enum zel_agent_slot_type : uint32_t {
   zel_agent_slot_redaru_lv = 2,  // eight-output low-voltage module
 };
 
+// Kind of simulated Quarn device a module device is turned into; 21 and 22
+// make a ZAV module without CAN address, 23 one with, 25 a ZUD module of a
+// network CAN bus, any other value a ZUD module of SocketCAN.
+using zel_agent_device_type = uint32_t;
+// Simulated serial modules: 1 to 5 and 8 to 20 ZOZ/ZUZ variants, 6 and 7
+// DIZ modules, 26 the DO51R amplifier.
+constexpr zel_agent_device_type zel_agent_device_zoz = 1;
+constexpr zel_agent_device_type zel_agent_device_zuz = 2;
+constexpr zel_agent_device_type zel_agent_device_diz = 6;
+constexpr zel_agent_device_type zel_agent_device_diz_avoiding_timeout = 7;
+constexpr zel_agent_device_type zel_agent_device_do51r = 26;
+
 }  // namespace zel
 
 #endif  // OX_DEVICES_ZELAGENTSLOTTYPE_H

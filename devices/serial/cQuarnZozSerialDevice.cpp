@@ -1,0 +1,334 @@
+#include "devices/serial/cQuarnZozSerialDevice.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "base/dateAndTime.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr unsigned kSeverityDebug = 7;
+
+double power10(int exponent) { return std::pow(10.0, exponent); }
+
+// "-" or "+", a "0" before a magnitude up to 9, the magnitude.
+std::string exponentText(int exponent) {
+  const int magnitude = std::abs(exponent);
+  std::string text = exponent < 0 ? "-" : "+";
+  if (magnitude <= 9) text += "0";
+  return text + std::to_string(magnitude);
+}
+
+}  // namespace
+
+cQuarnZozSerialDevice::cQuarnZozSerialDevice(cZelCurveData& curves)
+    : cSerialDevice(curves), channels(2) {
+  mDeviceFlags.listChannelsInSpreadsheet = true;
+}
+
+cQuarnZozSerialDevice::~cQuarnZozSerialDevice() { stopAndEndReadingThread(); }
+
+void cQuarnZozSerialDevice::applyChannelLayoutLocked(unsigned kind) {
+  isZuz = false;
+  unsigned count = channelCountLocked();
+  bool twoRanges = false;
+  if (kind == 19 || kind == 40 || kind == 42) {
+    count = 2;
+    isZuz = twoRanges = true;
+  } else if (kind == 21 || kind == 43) {
+    count = 1;
+    isZuz = twoRanges = true;
+  } else if (kind == 20 || (kind >= 28 && kind <= 33) || kind == 44 || kind == 500) {
+    count = 2;
+  } else if (kind == 22 || (kind >= 34 && kind <= 39) || kind == 45) {
+    count = 1;
+  }
+  channels.resize(count);
+  if (isZuz) {
+    for (cChannel& channel : channels) channel.hasTwoCurrentRanges = twoRanges;
+  }
+}
+
+void cQuarnZozSerialDevice::setStringStatus(std::string& answer, unsigned channel) {
+  const std::string prefix = "S" + std::to_string(channel + 1) + "=";
+  if (answer.compare(0, prefix.size(), prefix) == 0) {
+    answer.erase(0, prefix.size());
+  } else {
+    logChannelMessage(0, channel, kSeverityDebug, "bad string status received !");
+  }
+  logChannelMessage(0, channel, kSeverityDebug, "string status == " + answer);
+  std::string after;
+  int severity = 1;
+  std::string before;
+  {
+    cOxScopedLock lock(mMutex);
+    if (channel >= channelCountLocked()) return;
+    cChannel& c = channels[channel];
+    before = c.getChannelStatusAsString(mFlagConnected);
+    if (answer != c.statusText) {
+      c.setStringChannelStatus(answer);
+      ++mValueUpdateIndex;
+    }
+    after = c.getChannelStatusAsString(mFlagConnected);
+    severity = c.statusSeverity;
+  }
+  if (after != before)
+    logChannelMessage(0, channel, static_cast<unsigned>(severity),
+                      "Status changed to \"" + after + "\".");
+}
+
+void cQuarnZozSerialDevice::getCurrentPrecisionFromString(const cOxString& answer) {
+  if (answer.empty()) return;
+  cOxString text = answer;
+  if (text[0] == '-' || text[0] == '+') text.erase(0, 1);
+  size_t sign = text.find('-');
+  if (sign == std::string::npos) sign = text.find('+');
+  int digits = static_cast<int>(text.size());
+  int exponent = -6;
+  if (sign != std::string::npos) {
+    const cOxString exponentPart = text.substr(sign);
+    if (!exponentPart.toInt(exponent)) return;
+    digits = static_cast<int>(sign);
+  }
+  if (currentDigits == 0 && currentExponent == 0) {
+    currentDigits = digits;
+    currentExponent = exponent;
+    ++mValueUpdateIndex;
+  } else if ((digits != currentDigits || exponent != currentExponent) && !currentPrecisionChanged) {
+    currentDigits = digits;
+    currentExponent = exponent;
+    currentPrecisionChanged = true;
+    ++mValueUpdateIndex;
+  }
+}
+
+double cQuarnZozSerialDevice::getMaxMeasuredCurrent() const {
+  return getMaxMeasuredCurrent(currentDigits, currentExponent);
+}
+
+double cQuarnZozSerialDevice::getMaxMeasuredCurrent(int digits, int exponent) {
+  return power10(digits + exponent);
+}
+
+std::string cQuarnZozSerialDevice::convertToUnsignedInt(unsigned value, unsigned width) {
+  std::string text = std::to_string(value);
+  if (text.size() < width) text.insert(0, width - text.size(), '0');
+  return text;
+}
+
+std::string cQuarnZozSerialDevice::convertDoubleToString(double value, int exponent, int digits) {
+  std::string mantissa;
+  const int width = digits > 0 ? digits : 0;
+  if (!std::isfinite(value) || static_cast<double>(exponent) > value ||
+      power10(exponent + digits) < value) {
+    mantissa.assign(static_cast<size_t>(width), '0');
+  } else {
+    if (value < 0) {
+      mantissa = "-";
+      value = -value;
+    }
+    const double scaled = std::floor(value * power10(-exponent)) + 0.5;
+    unsigned long long n = static_cast<unsigned long long>(std::fmod(scaled, 1e18));
+    std::string digitsText(static_cast<size_t>(width), '0');
+    for (int i = width - 1; i >= 0; --i) {
+      digitsText[static_cast<size_t>(i)] = static_cast<char>('0' + n % 10);
+      n /= 10;
+    }
+    mantissa += digitsText;
+  }
+  return mantissa + exponentText(exponent);
+}
+
+std::string cQuarnZozSerialDevice::convertDoubleToString(double value) {
+  if (value == 0.0 || !std::isfinite(value)) return "00000";
+  std::string text = value < 0 ? "-" : "+";
+  value = std::fabs(value);
+  const int k = static_cast<int>(std::trunc(std::log10(value)));
+  const double mantissa = std::floor(value * power10(4 - k) + 0.5);
+  text += std::to_string(static_cast<unsigned long long>(mantissa));
+  return text + exponentText(k - 4);
+}
+
+bool cQuarnZozSerialDevice::updateChannelName(cDeviceProperty& property) {
+  if (property.channelIndex >= channelCountLocked()) return false;
+  property.name = "Channel " + std::to_string(property.channelIndex + 1);
+  property.status = static_cast<device_status_type>(
+      channels[property.channelIndex].getChannelStatus(mFlagConnected));
+  return true;
+}
+
+// --- values for the GUI ---
+
+bool cQuarnZozSerialDevice::deviceVirtualUpdateData(cDeviceProperty& property) {
+  cOxScopedLock lock(mMutex);
+  return updateDataImpl(property);
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) {
+  cOxScopedLock lock(mMutex);
+  bool all = true;
+  for (cDeviceProperty& property : properties) all = updateDataImpl(property) && all;
+  return all;
+}
+
+bool cQuarnZozSerialDevice::updateDataImpl(cDeviceProperty& property) {
+  property.updateBeforeShow = false;
+  const unsigned count = channelCountLocked();
+  const bool validChannel = property.channelIndex < count;
+  auto orOfChannels = [&](auto test) {
+    bool any = false;
+    for (unsigned k = 0; k < count && k < 2; ++k) any = any || test(channels[k]);
+    return any;
+  };
+  auto setReadOnly = [&](double value, deviceProperty::property_unit_type unit) {
+    property.dataType = deviceProperty::data_double;
+    property.realValue = value;
+    property.writable = false;
+    property.unit = unit;
+  };
+  switch (static_cast<int>(property.type)) {
+    case 20:
+    case 29:
+    case 88:
+    case 93:
+    case 314:
+    case 397:
+      return cSerialDevice::updateDataImpl(property);
+    case 32:
+      return updateChannelName(property);
+    case 87:
+      property.name = "Channel " + std::to_string(property.channelIndex + 1);
+      return true;
+    case 89:
+      property.dataType = deviceProperty::data_uint32;
+      property.setIntegerValue(1);
+      return true;
+    case 456:
+      setReadOnly(power10(currentExponent), deviceProperty::unit_uA);
+      return false;
+    case 457: {
+      const double limit = power10(currentDigits + currentExponent);
+      setReadOnly(limit < nominalCurrent ? limit : nominalCurrent, deviceProperty::unit_mA);
+      return false;
+    }
+    case 462:
+      property.setIntegerValue(orOfChannels([](const cChannel& c) { return (c.moduleStatus & 0x20) != 0; }));
+      return false;
+    case 463:
+      property.setIntegerValue(orOfChannels([](const cChannel& c) { return (c.moduleStatus & 0x80) != 0; }));
+      return false;
+    case 464:
+      property.setIntegerValue(orOfChannels([](const cChannel& c) { return (c.moduleStatus & 0x40) != 0; }));
+      return false;
+    case 465:
+      property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.tripped; }));
+      return false;
+    case 534:
+      property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.tripEvent; }));
+      return false;
+    case 535:
+      property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.inhibitEvent; }));
+      return false;
+    case 536:
+      property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.errorEvent; }));
+      return false;
+    case 572: {
+      cZelCurveData* curves = mCurveData;
+      const bool shown = !checkIsZuzInterface() ||
+                         (curves != nullptr && curves->lockAndGetFlagOptionShowIsoftColumns());
+      if (!shown || !validChannel) return false;
+      return channels[property.channelIndex].updateDataImpl(property, nominalVoltage,
+                                                            nominalCurrent, mFlagConnected);
+    }
+    case 585:
+      setReadOnly(nominalVoltage, deviceProperty::unit_V);
+      return false;
+    case 586:
+      setReadOnly(nominalCurrent, deviceProperty::unit_mA);
+      return false;
+    case 621:
+      property.dataType = deviceProperty::data_uint32;
+      property.setIntegerValue(static_cast<int>(count));
+      return true;
+    default:
+      break;
+  }
+  if (validChannel)
+    return channels[property.channelIndex].updateDataImpl(property, nominalVoltage, nominalCurrent,
+                                                          mFlagConnected);
+  std::vector<double> values;
+  switch (static_cast<int>(property.type)) {
+    case 191:
+    case 220:
+      for (const cChannel& c : channels) values.push_back(c.currentTrip);
+      break;
+    case 221:
+      for (const cChannel& c : channels) values.push_back(c.currentTripMicroRange);
+      break;
+    case 192:
+      for (const cChannel& c : channels) values.push_back(c.rampSpeed);
+      break;
+    case 583:
+      for (const cChannel& c : channels) values.push_back(c.voltageLimit);
+      break;
+    case 584:
+      for (const cChannel& c : channels) values.push_back(c.currentLimit);
+      break;
+    case 458:
+    case 459:
+    case 460:
+    case 461: {
+      unsigned word = count > 0 ? channels[0].autoStartRegister : 0;
+      if (count > 1) word &= channels[1].autoStartRegister;
+      if (property.checkIsFlag() || property.index >= 32) property.setIntegerValue(static_cast<int>(word));
+      else property.setIntegerValue(static_cast<int>((word >> property.index) & 1u));
+      return true;
+    }
+    default:
+      property.dataType = deviceProperty::data_undefined;
+      return false;
+  }
+  property.defineDoubleInterval(values);
+  return true;
+}
+
+bool cQuarnZozSerialDevice::writeDataImpl(const cDeviceProperty& property) {
+  bool changed = false;
+  if (property.type == 127) {
+    for (cChannel& c : channels) c.writeDataImpl(property, changed);
+    return true;
+  }
+  if (property.channelIndex >= channelCountLocked()) return false;
+  channels[property.channelIndex].writeDataImpl(property, changed);
+  return changed;
+}
+
+void cQuarnZozSerialDevice::deviceVirtualUpdateTimerEvent() {
+  cOxScopedLock lock(mMutex);
+  if (mCurveData == nullptr) return;
+  const uint64_t now = get_time_stamp_ms_precision();
+  const double t = static_cast<double>(now / 1000);
+  std::mt19937_64 generator(now == 0 ? 11u : now);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  for (cChannel& channel : channels) {
+    for (const zel::cCurveDefinition& curve : channel.curves) {
+      const double r = uniform(generator);
+      double value = r;
+      if (curve.checkIsVoltage()) value = r * channel.voltageLimit;
+      else if (curve.checkIsCurrent()) value = r * channel.currentLimit;
+      bool changed = false;
+      channel.writeDataImpl(cDeviceProperty(curve.mPropertyType, value), changed);
+      if (curve.mSection != nullptr && curve.mVariableIndex >= 0)
+        curve.mSection->lockAndPushData(static_cast<unsigned>(curve.mVariableIndex), t, value);
+    }
+  }
+  ++mValueUpdateIndex;
+}
+
+}  // namespace ox3

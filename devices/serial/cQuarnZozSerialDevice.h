@@ -1,0 +1,155 @@
+#ifndef OX_DEVICES_SERIAL_CQUARNZOZSERIALDEVICE_H
+#define OX_DEVICES_SERIAL_CQUARNZOZSERIALDEVICE_H
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "devices/model/zelAgentSlotType.h"
+#include "devices/serial/cQuarnZozChannel.h"
+#include "devices/serial/cSerialDevice.h"
+
+namespace ox3 {
+
+// One Quarn ZOZ or ZUZ high-voltage module (one or two channels) on a
+// serial port. The reading thread runs one pass per call: open the port,
+// identify the module while its serial number is unknown, send at most one
+// queued write, then one read command of the cycle T S M N A D L/LB U I V
+// LS for one channel. The GUI queues writes and reads the model.
+//
+// Every field below and the channels are guarded by the device mutex; the
+// reading thread holds it only to store, never while it waits on the line.
+// The channel count changes only under the mutex.
+class cQuarnZozSerialDevice : public cSerialDevice {
+ public:
+  using cChannel = quarnZozSerialDevice::cChannel;
+
+  // Two cleared channels; lets the channel spreadsheet list the channels.
+  explicit cQuarnZozSerialDevice(cZelCurveData& curves);
+  // Stops the reading thread before anything it uses goes.
+  ~cQuarnZozSerialDevice() override;
+
+  // --- GUI side: values ---
+  bool deviceVirtualUpdateData(cDeviceProperty& property) override;
+  bool deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) override;
+  // Builds the live curves, then starts the reading thread.
+  bool deviceVirtualStartReadingOfData() override;
+  // Simulated measurements into the channels and their curves.
+  void deviceVirtualUpdateTimerEvent() override;
+
+  // --- GUI side: writes (each under the mutex; true) ---
+  bool deviceVirtualWriteData(const cDeviceProperty& property,
+                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
+                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllModuleChannels(const std::vector<cDeviceProperty>& properties,
+                                               const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllCrateChannels(const std::vector<cDeviceProperty>& properties,
+                                              const device::cWriteDataOptions& options) override;
+
+  // --- GUI side: views ---
+  bool deviceVirtualGenerateDataTree(const cDeviceProperty& parent,
+                                     std::vector<cDeviceProperty>& rows,
+                                     const cDataTreeOptions& options) override;
+  void deviceVirtualGenerateStatusFlags(const cDeviceProperty& parent,
+                                        std::vector<cDeviceProperty>& badges,
+                                        const cDataTreeOptions& options) override;
+  bool deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
+                                   device::cDeviceFlags& flags) override;
+  std::string deviceVirtualGenerateToolTip(const cDeviceProperty& parent,
+                                           const cDataTreeOptions& options) override;
+  bool deviceVirtualGetDeviceMenu(const cDeviceProperty& parent, device::cDeviceMenuEntry& menu,
+                                  const device::cDeviceMenuOptions& options) override;
+  bool deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
+                                         std::vector<cDeviceProperty>& row) override;
+  void deviceVirtualGetAssociatedCurves(const cDeviceProperty& parent,
+                                        std::vector<zel::cCurveDefinition>& curves) override;
+  // The channel configuration table of the parent's channel; mutex held.
+  bool generateChannelConfiguration(const cDeviceProperty& parent,
+                                    std::vector<cDeviceProperty>& rows,
+                                    const cDataTreeOptions& options);
+  // The live-curve section "<name> - <serial>" with Vmeas/Imeas per
+  // channel; nothing while a section is set or without a curve store.
+  void createCurves();
+
+  // --- reading thread ---
+  bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;
+  // Index and channel 0, cycle-complete flag set, software-trip marks cleared.
+  void resetReadCommandIndex(unsigned& index, unsigned& channel);
+  // A simulated module's reply to one request line.
+  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer,
+                                             bool echo) override;
+  // Presets a simulated module of that variant.
+  void createAgent(zel::zel_agent_device_type type);
+
+  // --- model (caller holds the mutex) ---
+  bool updateDataImpl(cDeviceProperty& property);
+  // Applies a program-side value; false for an invalid channel.
+  bool writeDataImpl(const cDeviceProperty& property);
+  bool updateChannelName(cDeviceProperty& property);
+  // Channel count, ZUZ mark and current ranges from the interface kind.
+  void applyChannelLayoutLocked(unsigned kind);
+  // Strips "S<n>=", stores the word, logs a status change.
+  void setStringStatus(std::string& answer, unsigned channel);
+  // Learns digit count and exponent of current answers (changes once).
+  void getCurrentPrecisionFromString(const cOxString& answer);
+  double getMaxMeasuredCurrent() const;
+  static double getMaxMeasuredCurrent(int digits, int exponent);
+
+  // --- number forms of the dialogue ---
+  static std::string convertToUnsignedInt(unsigned value, unsigned width);
+  // "+12345-02" for 123.45; "00000" for 0.
+  static std::string convertDoubleToString(double value);
+  // Mantissa of `digits` digits at 10^exponent: "12345-06" for 0.012345.
+  static std::string convertDoubleToString(double value, int exponent, int digits);
+
+  std::vector<cChannel> channels;
+  std::list<cDeviceProperty> pendingWrites;
+  bool fullCycleDone = false;
+  bool connectionChanged = false;
+  bool isZuz = false;
+  bool integerVoltageFormat = false;
+  int currentDigits = 0;
+  int currentExponent = 0;
+  bool currentPrecisionChanged = false;
+
+ private:
+  unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
+  // One read command of the cycle; false when it failed.
+  void runReadCommand(unsigned index, unsigned channel);
+  void moveReducedCycle(unsigned& index, unsigned& channel);
+  void blankChannel(unsigned channel);
+  void updateConnectionState();
+  void identifyInPass();
+  bool queryRead(const std::string& command, std::string& value, unsigned channel);
+  bool queryRead(const std::string& command, unsigned char& value, unsigned channel);
+  bool queryRead(const std::string& command, double& value, unsigned channel, cOxString& raw);
+  bool queryReadGetCurrentPrecision(const std::string& command, double& value, unsigned channel);
+  bool queryWriteImpl(const std::string& command, std::string& answer,
+                      zel::serial_read_type& result);
+  void readFailed(unsigned channel);
+  // Stores a real under the mutex; raises the value counter on a change.
+  void storeValue(unsigned channel, double cChannel::*field, double value);
+  void pushSample(unsigned channel, int type, double value);
+  void logStatusChange(unsigned channel, const std::string& before);
+
+  // Write step of a pass; moves index to the read-back command on success.
+  void carryOutWrite(const cDeviceProperty& entry, unsigned& index);
+  void writeFailedLogErrorMessage(zel::serial_read_type result, unsigned channel);
+  bool refuseBadValue(double value, unsigned channel, const std::string& text, double scale,
+                      const char* unit);
+  void confirmChannel(unsigned channel);
+
+  bool generateChannelConfigurationLocked(const cDeviceProperty& parent,
+                                          std::vector<cDeviceProperty>& rows,
+                                          const cDataTreeOptions& options, double voltage,
+                                          double current);
+  void generateCrateConfigurationLocked(const cDeviceProperty& parent,
+                                        std::vector<cDeviceProperty>& rows,
+                                        const cDataTreeOptions& options);
+  std::string agentReply(const std::string& command, const std::string& echoText);
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_SERIAL_CQUARNZOZSERIALDEVICE_H

@@ -1,0 +1,437 @@
+// The read cycle of a ZOZ/ZUZ module: one pass per call of the reading
+// thread, one command per pass, the answer stored under the device mutex.
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "base/dateAndTime.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr unsigned kAll = 0xFFFFFFFFu;
+constexpr int kTypeVmeas = 182;
+constexpr int kTypeImeas = 184;
+
+bool differs(double stored, double value) {
+  return stored != value || std::isnan(stored) || std::isnan(value);
+}
+
+double nowInSeconds() { return static_cast<double>(get_time_stamp_ms_precision() / 1000); }
+
+}  // namespace
+
+bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigned& channel) {
+  bool optimize = true;
+  {
+    cOxScopedLock lock(mMutex);
+    if (cZelCurveData* curves = mCurveData) optimize = curves->lockAndGetFlagOptionOptimizeForFrequentMeasurements();
+  }
+  if (getFileDescriptor() == 0) {
+    openSerial();
+    cOxScopedLock lock(mMutex);
+    ++mStructureUpdateIndex;
+  }
+  bool unidentified;
+  {
+    cOxScopedLock lock(mMutex);
+    unidentified = serialNumber.empty();
+  }
+  if (unidentified) identifyInPass();
+
+  cDeviceProperty entry;
+  bool haveEntry = false;
+  unsigned count;
+  {
+    cOxScopedLock lock(mMutex);
+    if (!pendingWrites.empty()) {
+      entry = pendingWrites.front();
+      pendingWrites.pop_front();
+      haveEntry = true;
+    }
+    count = channelCountLocked();
+  }
+  if (channel < count) {
+    if (index > 10) resetReadCommandIndex(index, channel);
+  } else {
+    channel = 0;
+    if (++index > 10) resetReadCommandIndex(index, channel);
+  }
+  bool reduced;
+  {
+    cOxScopedLock lock(mMutex);
+    reduced = optimize && fullCycleDone;
+  }
+  if (haveEntry && entry.type != deviceProperty::type_undefined) {
+    channel = entry.channelIndex;
+    carryOutWrite(entry, index);
+  } else if (reduced) {
+    moveReducedCycle(index, channel);
+  }
+  runReadCommand(index, channel);
+  ++channel;
+  {
+    cOxScopedLock lock(mMutex);
+    if (pendingWrites.empty()) mFlagUpdating = false;
+  }
+  updateConnectionState();
+  return true;
+}
+
+void cQuarnZozSerialDevice::resetReadCommandIndex(unsigned& index, unsigned& channel) {
+  index = 0;
+  channel = 0;
+  cOxScopedLock lock(mMutex);
+  setFlagCycleIsCompleteLocked(true);
+  for (cChannel& c : channels) c.softwareTripHandled = false;
+}
+
+void cQuarnZozSerialDevice::identifyInPass() {
+  cOxString answer;
+  if (checkRequiresMirroredCommunication()) getZuzModuleTypeMirroredCommunication(answer);
+  else getZuzModuleType(answer);
+  cOxScopedLock lock(mMutex);
+  isZuz = false;
+  if (serialNumber.empty()) return;
+  applyChannelLayoutLocked(mInterfaceType);
+  if (currentDigits == 0 && !currentPrecisionChanged) {
+    currentDigits = 5;
+    currentExponent = -9;
+  }
+  ++mStructureUpdateIndex;
+  if (curveSection != nullptr) {
+    cOxScopedLock sectionLock(curveSection->mutex());
+    curveSection->setNameLocked(moduleName + " - " + serialNumber);
+  }
+}
+
+// --- queries of the cycle ---
+
+void cQuarnZozSerialDevice::readFailed(unsigned channel) {
+  logReadFailure(channel, "Reading from " + mPortName + " failed.");
+  cOxScopedLock lock(mMutex);
+  connectionChanged = false;
+}
+
+bool cQuarnZozSerialDevice::queryRead(const std::string& command, std::string& value,
+                                      unsigned channel) {
+  cOxString raw;
+  if (query(command, raw, value) == zel::serial_read_ok) {
+    forgetReadFailure();
+    return true;
+  }
+  readFailed(channel);
+  return false;
+}
+
+bool cQuarnZozSerialDevice::queryRead(const std::string& command, unsigned char& value,
+                                      unsigned channel) {
+  cOxString raw;
+  if (query(command, raw, value) == zel::serial_read_ok) {
+    forgetReadFailure();
+    return true;
+  }
+  readFailed(channel);
+  return false;
+}
+
+bool cQuarnZozSerialDevice::queryRead(const std::string& command, double& value, unsigned channel,
+                                      cOxString& raw) {
+  if (query(command, raw, value) == zel::serial_read_ok) {
+    forgetReadFailure();
+    return true;
+  }
+  readFailed(channel);
+  return false;
+}
+
+bool cQuarnZozSerialDevice::queryReadGetCurrentPrecision(const std::string& command, double& value,
+                                                         unsigned channel) {
+  cOxString answer;
+  if (query(command, answer) == zel::serial_read_ok) {
+    int exponent;
+    {
+      cOxScopedLock lock(mMutex);
+      getCurrentPrecisionFromString(answer);
+      exponent = currentExponent;
+    }
+    cOxString number = answer;
+    if (convertStringToDouble(number, value, exponent)) {
+      forgetReadFailure();
+      return true;
+    }
+  }
+  readFailed(channel);
+  return false;
+}
+
+bool cQuarnZozSerialDevice::queryWriteImpl(const std::string& command, std::string& answer,
+                                           zel::serial_read_type& result) {
+  cOxString raw;
+  result = query(command, raw, answer);
+  return result == zel::serial_read_ok;
+}
+
+// --- storing ---
+
+void cQuarnZozSerialDevice::storeValue(unsigned channel, double cChannel::*field, double value) {
+  cOxScopedLock lock(mMutex);
+  if (channel >= channelCountLocked()) return;
+  double& stored = channels[channel].*field;
+  if (!differs(stored, value)) return;
+  stored = value;
+  ++mValueUpdateIndex;
+}
+
+void cQuarnZozSerialDevice::pushSample(unsigned channel, int type, double value) {
+  cOxScopedLock lock(mMutex);
+  // A stopped device has closed its section; nothing may reach it then.
+  if (mCurveData == nullptr || channel >= channelCountLocked()) return;
+  channels[channel].appendCurveValue(static_cast<property_type>(type), nowInSeconds(), value);
+}
+
+void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
+  unsigned count;
+  double voltageNominal;
+  double currentNominal;
+  {
+    cOxScopedLock lock(mMutex);
+    count = channelCountLocked();
+    voltageNominal = nominalVoltage;
+    currentNominal = nominalCurrent;
+  }
+  if (channel >= count) return;
+  const bool zuz = checkIsZuzInterface();
+  const std::string n = std::to_string(channel + 1);
+  double value = 0.0;
+  unsigned char byte = 0;
+  cOxString raw;
+  switch (index) {
+    case 0:
+      if (queryRead("T" + n + "\r\n", byte, channel)) {
+        std::string before;
+        std::string after;
+        int severity = 1;
+        {
+          cOxScopedLock lock(mMutex);
+          if (channel >= channelCountLocked()) return;
+          cChannel& c = channels[channel];
+          if (byte == c.moduleStatus) return;
+          before = c.getChannelStatusAsString(mFlagConnected);
+          c.moduleStatus = byte;
+          ++mValueUpdateIndex;
+          after = c.getChannelStatusAsString(mFlagConnected);
+          severity = c.statusSeverity;
+        }
+        if (after != before)
+          logChannelMessage(0, channel, static_cast<unsigned>(severity),
+                            "Status changed to \"" + after + "\".");
+      }
+      return;
+    case 1: {
+      std::string status;
+      if (queryRead("S" + n + "\r\n", status, channel)) setStringStatus(status, channel);
+      return;
+    }
+    case 2:
+      if (queryRead("M" + n + "\r\n", value, channel, raw))
+        storeValue(channel, &cChannel::voltageLimit, value * 0.01 * voltageNominal);
+      return;
+    case 3:
+      if (queryRead("N" + n + "\r\n", value, channel, raw))
+        storeValue(channel, &cChannel::currentLimit, value * 0.01 * currentNominal);
+      return;
+    case 4:
+      if (queryRead("A" + n + "\r\n", byte, channel)) {
+        cOxScopedLock lock(mMutex);
+        if (channel < channelCountLocked() && channels[channel].autoStartRegister != byte) {
+          channels[channel].autoStartRegister = byte;
+          ++mValueUpdateIndex;
+        }
+      }
+      return;
+    case 5:
+      if (queryRead("D" + n + "\r\n", value, channel, raw))
+        storeValue(channel, &cChannel::setVoltage, value);
+      return;
+    case 6: {
+      const bool ok = zuz ? queryRead("LB" + n + "\r\n", value, channel, raw)
+                          : queryReadGetCurrentPrecision("L" + n + "\r\n", value, channel);
+      if (ok) storeValue(channel, &cChannel::currentTrip, value);
+      return;
+    }
+    case 7:
+      if (queryRead("U" + n + "\r\n", value, channel, raw)) {
+        if (std::fabs(value) > 10000.0 && std::fabs(value) > 2.0 * voltageNominal) {
+          logChannelMessage(0, channel, 3,
+                            "Reading from " + mPortName + " failed (received \"" + raw + "\").");
+          return;
+        }
+        storeValue(channel, &cChannel::measuredVoltage, value);
+        pushSample(channel, kTypeVmeas, value);
+      }
+      return;
+    case 8:
+      if (queryRead("I" + n + "\r\n", value, channel, raw)) {
+        std::string message;
+        {
+          cOxScopedLock lock(mMutex);
+          if (channel >= channelCountLocked()) return;
+          cChannel& c = channels[channel];
+          if (differs(c.measuredCurrent, value)) {
+            c.measuredCurrent = value;
+            ++mValueUpdateIndex;
+          }
+          if (c.softwareCurrentTrip > 0 && value > c.softwareCurrentTrip) {
+            c.softwareTripEvent = true;
+            if (!c.softwareTripHandled) {
+              c.softwareTripHandled = true;
+              std::ostringstream text;
+              text << "Software trip current (" << c.softwareCurrentTrip * 1e6
+                   << " uA) exceeded by measured current (" << value * 1e6
+                   << " uA). Ramping down.";
+              message = text.str();
+              cDeviceProperty confirm(static_cast<property_type>(454));
+              confirm.channelIndex = channel;
+              cDeviceProperty zero(static_cast<property_type>(189), 0.0);
+              zero.channelIndex = channel;
+              pendingWrites.push_front(confirm);
+              pendingWrites.push_front(zero);
+              mFlagUpdating = true;
+            }
+          }
+        }
+        if (!message.empty()) logChannelMessage(0, channel, 2, message);
+        pushSample(channel, kTypeImeas, value);
+      }
+      return;
+    case 9:
+      if (queryRead("V" + n + "\r\n", byte, channel)) {
+        cOxScopedLock lock(mMutex);
+        if (channel < channelCountLocked() && channels[channel].rampSpeed != byte) {
+          channels[channel].rampSpeed = byte;
+          ++mValueUpdateIndex;
+        }
+      }
+      return;
+    case 10: {
+      if (zuz && queryReadGetCurrentPrecision("LS" + n + "\r\n", value, channel))
+        storeValue(channel, &cChannel::currentTripMicroRange, value);
+      cOxScopedLock lock(mMutex);
+      if (!fullCycleDone && channel + 1 == channelCountLocked()) {
+        if (!connectionChanged) fullCycleDone = true;
+        connectionChanged = false;
+      }
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+// --- reduced cycle ---
+
+void cQuarnZozSerialDevice::blankChannel(unsigned channel) {
+  std::string empty;
+  setStringStatus(empty, channel);
+  bool voltage = false;
+  bool current = false;
+  {
+    cOxScopedLock lock(mMutex);
+    if (channel >= channelCountLocked()) return;
+    cChannel& c = channels[channel];
+    if (!std::isnan(c.measuredVoltage)) {
+      c.measuredVoltage = std::nan("");
+      ++mValueUpdateIndex;
+      voltage = true;
+    }
+    if (!std::isnan(c.measuredCurrent)) {
+      c.measuredCurrent = std::nan("");
+      ++mValueUpdateIndex;
+      current = true;
+    }
+  }
+  if (voltage) pushSample(channel, kTypeVmeas, std::nan(""));
+  if (current) pushSample(channel, kTypeImeas, std::nan(""));
+}
+
+void cQuarnZozSerialDevice::moveReducedCycle(unsigned& index, unsigned& channel) {
+  bool a = true;
+  bool b = true;
+  bool precisionKnown;
+  {
+    cOxScopedLock lock(mMutex);
+    const unsigned count = channelCountLocked();
+    if (count > 0) a = channels[0].checkMeasurementsRequired(mFlagConnected);
+    if (count > 1) b = channels[1].checkMeasurementsRequired(mFlagConnected);
+    precisionKnown = currentDigits != 0 || currentExponent != 0;
+  }
+  if (a && !b) blankChannel(1);
+  else if (!a && b) blankChannel(0);
+  const bool onlyFirst = a && !b;
+  const bool onlySecond = !a && b;
+  auto toMeasurements = [&] {
+    index = 7;
+    channel = onlySecond ? 1 : 0;
+  };
+  switch (index) {
+    case 0:
+      break;
+    case 1:
+    case 7:
+      if (onlyFirst && channel == 1) {
+        index = index == 1 ? 7 : 8;
+        channel = 0;
+      } else if (onlySecond && channel == 0) {
+        channel = 1;
+      }
+      break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+      toMeasurements();
+      break;
+    case 6:
+      if (checkIsZuzInterface() || precisionKnown) toMeasurements();
+      break;
+    case 8:
+      if (onlyFirst && channel == 1) resetReadCommandIndex(index, channel);
+      else if (onlySecond && channel == 0) channel = 1;
+      break;
+    default:
+      resetReadCommandIndex(index, channel);
+      break;
+  }
+}
+
+// --- connection ---
+
+void cQuarnZozSerialDevice::updateConnectionState() {
+  const char* message = nullptr;
+  unsigned severity = 1;
+  {
+    cOxScopedLock lock(mMutex);
+    if (errorCount > 5 && mFlagConnected) {
+      mFlagConnected = false;
+      message = "Connection lost.";
+      severity = 2;
+    } else if (errorCount <= 5 && !mFlagConnected) {
+      mFlagConnected = true;
+      message = "Connection established.";
+    }
+    if (message != nullptr) {
+      ++mValueUpdateIndex;
+      fullCycleDone = false;
+      connectionChanged = true;
+    }
+  }
+  if (message != nullptr) logChannelMessage(kAll, kAll, severity, message);
+}
+
+}  // namespace ox3

@@ -1,0 +1,431 @@
+// How a ZOZ/ZUZ module shows itself: a crate holding one module and its
+// channels, with status, event, control and configuration tables, badges,
+// flags, tool tips, menus, spreadsheet cells and live curves.
+
+#include <cmath>
+#include <string>
+
+#include "base/dateAndTime.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr uint32_t kAll = cDeviceProperty::noIndex;
+
+using property_type = deviceProperty::property_type;
+
+property_type pt(int type) { return static_cast<property_type>(type); }
+
+// Options by their position in the request.
+bool channelsBelowHeading(const cDataTreeOptions& o) { return o.showChannels; }
+bool showChannels(const cDataTreeOptions& o) { return o.groupChannels; }
+bool showModules(const cDataTreeOptions& o) { return o.showModules; }
+bool expandableChannels(const cDataTreeOptions& o) { return o.expandChannels; }
+bool expandableModules(const cDataTreeOptions& o) { return o.expandModules; }
+bool crateInformation(const cDataTreeOptions& o) { return o.crateInformation; }
+bool channelValues(const cDataTreeOptions& o) { return o.option12; }
+bool reservedBits(const cDataTreeOptions& o) { return o.showAllBits; }
+
+cDeviceProperty row(const cDeviceProperty& parent, int type) {
+  cDeviceProperty r(pt(type));
+  r.crateIndex = parent.crateIndex;
+  r.slotIndex = kAll;
+  r.channelIndex = parent.channelIndex;
+  r.writable = false;
+  return r;
+}
+
+cDeviceProperty flagRow(const cDeviceProperty& parent, int type, unsigned word, unsigned bit,
+                        deviceProperty::property_data_type dataType) {
+  cDeviceProperty r = row(parent, type);
+  r.dataType = dataType;
+  r.integerValue = word;
+  r.index = bit;
+  return r;
+}
+
+cDeviceProperty integerRow(const cDeviceProperty& parent, int type, bool value) {
+  cDeviceProperty r = row(parent, type);
+  r.dataType = deviceProperty::data_uint64;
+  r.integerValue = value ? 1 : 0;
+  return r;
+}
+
+cDeviceProperty valueRow(const cDeviceProperty& parent, int type, double value, bool writable) {
+  cDeviceProperty r(pt(type), value);
+  r.crateIndex = parent.crateIndex;
+  r.slotIndex = kAll;
+  r.channelIndex = parent.channelIndex;
+  r.defineUnit();
+  if (writable) r.setReadWriteFromType();
+  else r.writable = false;
+  return r;
+}
+
+cDeviceProperty badge(int type, int status) {
+  cDeviceProperty b(pt(type));
+  b.status = static_cast<deviceProperty::device_status_type>(status);
+  return b;
+}
+
+void appendControlFlags(const cDeviceProperty& parent, unsigned word, std::vector<cDeviceProperty>& rows,
+                        deviceProperty::property_data_type dataType, bool writable) {
+  const int types[] = {458, 459, 460, 461};
+  const unsigned bits[] = {3, 2, 1, 0};
+  for (int i = 0; i < 4; ++i) {
+    cDeviceProperty r = flagRow(parent, types[i], word, bits[i], dataType);
+    r.writable = writable;
+    rows.push_back(r);
+  }
+}
+
+}  // namespace
+
+bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty& parent,
+                                                          std::vector<cDeviceProperty>& rows,
+                                                          const cDataTreeOptions& options) {
+  cOxScopedLock lock(mMutex);
+  rows.clear();
+  const unsigned count = channelCountLocked();
+  const bool validChannel = parent.channelIndex < count;
+  auto allChannels = [&]() {
+    if (!showChannels(options)) return false;
+    for (unsigned k = 0; k < count; ++k) {
+      cDeviceProperty r = row(parent, 32);
+      r.channelIndex = k;
+      r.writable = true;
+      updateChannelName(r);
+      if (expandableChannels(options)) r.auxIndex1 = 1;
+      rows.push_back(r);
+    }
+    return true;
+  };
+  switch (static_cast<int>(parent.type)) {
+    case 20:
+      if (crateInformation(options)) addCrateInformation(rows);
+      if (channelsBelowHeading(options) && showChannels(options)) {
+        cDeviceProperty r(pt(31));
+        r.crateIndex = parent.crateIndex;
+        r.auxIndex1 = 1;
+        rows.push_back(r);
+      } else {
+        allChannels();
+      }
+      return true;
+    case 22:
+    case 24: {
+      const int statusTypes[] = {462, 463, 464, 465};
+      const int eventTypes[] = {535, 536, 534};
+      const bool status = parent.type == 22;
+      const int* types = status ? statusTypes : eventTypes;
+      for (int i = 0; i < (status ? 4 : 3); ++i) {
+        cDeviceProperty r = row(parent, types[i]);
+        r.channelIndex = kAll;
+        r.dataType = deviceProperty::data_uint32;
+        updateDataImpl(r);
+        r.writable = false;
+        rows.push_back(r);
+      }
+      return true;
+    }
+    case 28: {
+      if (!showModules(options)) return false;
+      cDeviceProperty r(pt(29));
+      r.crateIndex = parent.crateIndex;
+      r.slotIndex = 0;
+      r.channelIndex = kAll;
+      if (expandableModules(options)) r.auxIndex1 = 1;
+      cSerialDevice::updateDataImpl(r);
+      rows.push_back(r);
+      return true;
+    }
+    case 30:
+    case 31:
+      return allChannels();
+    case 34:
+      if (!validChannel) return false;
+      appendControlFlags(parent, channels[parent.channelIndex].autoStartRegister, rows,
+                         deviceProperty::data_flags_uint64, false);
+      return true;
+    case 35: {
+      if (!validChannel) return false;
+      cChannel& c = channels[parent.channelIndex];
+      const unsigned s = c.moduleStatus;
+      const auto flags = deviceProperty::data_flags_uint64;
+      rows.push_back(flagRow(parent, 236, s, 3, flags));
+      rows.push_back(flagRow(parent, 243, s, 5, flags));
+      rows.push_back(flagRow(parent, 237, s, 7, flags));
+      rows.push_back(flagRow(parent, 242, s, 6, flags));
+      rows.push_back(integerRow(parent, 256, c.rampingUp));
+      rows.push_back(integerRow(parent, 257, c.rampingDown));
+      rows.push_back(integerRow(parent, 265, c.tripped));
+      rows.push_back(flagRow(parent, 258, s, 4, flags));
+      rows.push_back(flagRow(parent, 238, s, 2, flags));
+      rows.push_back(flagRow(parent, 241, s, 1, flags));
+      if (reservedBits(options)) {
+        while (rows.size() < 16) rows.push_back(flagRow(parent, 1, s, 16, flags));
+      }
+      return true;
+    }
+    case 37: {
+      if (!validChannel) return false;
+      const cChannel& c = channels[parent.channelIndex];
+      rows.push_back(integerRow(parent, 468, c.inhibitEvent));
+      rows.push_back(integerRow(parent, 469, c.errorEvent));
+      rows.push_back(integerRow(parent, 467, c.tripEvent));
+      return true;
+    }
+    case 47:
+      generateCrateConfigurationLocked(parent, rows, options);
+      return true;
+    case 49:
+      return generateChannelConfiguration(parent, rows, options);
+    default:
+      return false;
+  }
+}
+
+bool cQuarnZozSerialDevice::generateChannelConfiguration(const cDeviceProperty& parent,
+                                                         std::vector<cDeviceProperty>& rows,
+                                                         const cDataTreeOptions& options) {
+  return generateChannelConfigurationLocked(parent, rows, options, nominalVoltage, nominalCurrent);
+}
+
+bool cQuarnZozSerialDevice::generateChannelConfigurationLocked(const cDeviceProperty& parent,
+                                                               std::vector<cDeviceProperty>& rows,
+                                                               const cDataTreeOptions& options,
+                                                               double voltage, double current) {
+  if (parent.channelIndex >= channelCountLocked()) return false;
+  const cChannel& c = channels[parent.channelIndex];
+  if (crateInformation(options)) {
+    rows.push_back(valueRow(parent, 585, voltage, false));
+    rows.push_back(valueRow(parent, 586, current, false));
+  }
+  rows.push_back(valueRow(parent, 583, c.voltageLimit, false));
+  rows.push_back(valueRow(parent, 584, c.currentLimit, false));
+  if (channelValues(options)) {
+    rows.push_back(valueRow(parent, 192, c.rampSpeed, true));
+    if (c.hasTwoCurrentRanges) {
+      rows.push_back(valueRow(parent, 220, c.currentTrip, true));
+      rows.push_back(valueRow(parent, 221, c.currentTripMicroRange, true));
+    } else {
+      rows.push_back(valueRow(parent, 191, c.currentTrip, true));
+    }
+  }
+  if (expandableChannels(options)) {
+    cDeviceProperty heading = row(parent, 34);
+    heading.auxIndex1 = 1;
+    rows.push_back(heading);
+  }
+  appendControlFlags(parent, c.autoStartRegister, rows, deviceProperty::data_flags_int32, true);
+  return true;
+}
+
+void cQuarnZozSerialDevice::generateCrateConfigurationLocked(const cDeviceProperty& parent,
+                                                             std::vector<cDeviceProperty>& rows,
+                                                             const cDataTreeOptions& options) {
+  cDeviceProperty all = parent;
+  all.channelIndex = kAll;
+  const double limit = getMaxMeasuredCurrent();
+  rows.push_back(valueRow(all, 585, nominalVoltage, false));
+  cDeviceProperty nominal = valueRow(all, 586, nominalCurrent, false);
+  nominal.unit = deviceProperty::unit_mA;
+  rows.push_back(nominal);
+  cDeviceProperty maximum =
+      valueRow(all, 457, nominalCurrent >= 10.0 * limit ? limit : nominalCurrent, false);
+  maximum.unit = deviceProperty::unit_mA;
+  rows.push_back(maximum);
+  cDeviceProperty resolution = valueRow(all, 456, std::pow(10.0, currentExponent), false);
+  resolution.unit = deviceProperty::unit_uA;
+  rows.push_back(resolution);
+  if (showChannels(options)) {
+    for (unsigned k = 0; k < channelCountLocked(); ++k) {
+      cDeviceProperty heading = row(all, 32);
+      heading.auxIndex1 = 1;
+      heading.index = k + 1;
+      rows.push_back(heading);
+      cDeviceProperty channelParent = parent;
+      channelParent.channelIndex = k;
+      generateChannelConfigurationLocked(channelParent, rows, options, std::nan(""), std::nan(""));
+    }
+  }
+  if (channelsBelowHeading(options) && !channels.empty()) {
+    const cChannel& first = channels[0];
+    cDeviceProperty heading = row(all, 53);
+    heading.auxIndex1 = 1;
+    rows.push_back(heading);
+    auto allRow = [&](int type, double value, deviceProperty::property_unit_type unit, bool writable) {
+      cDeviceProperty r = valueRow(all, type, value, writable);
+      r.unit = unit;
+      updateDataImpl(r);
+      r.unit = unit;
+      if (!writable) r.writable = false;
+      rows.push_back(r);
+    };
+    allRow(583, first.voltageLimit, deviceProperty::unit_V, false);
+    allRow(584, first.currentLimit, deviceProperty::unit_mA, false);
+    allRow(192, first.rampSpeed, deviceProperty::unit_V_per_s, true);
+    if (checkIsZuzInterface()) {
+      allRow(220, first.currentTrip, deviceProperty::unit_mA, true);
+      allRow(221, first.currentTripMicroRange, deviceProperty::unit_uA, true);
+    } else {
+      allRow(191, first.currentTrip, deviceProperty::unit_uA, true);
+    }
+    cDeviceProperty flagsHeading = row(all, 54);
+    flagsHeading.auxIndex1 = 1;
+    rows.push_back(flagsHeading);
+    std::vector<cDeviceProperty> flags;
+    appendControlFlags(all, first.autoStartRegister, flags, deviceProperty::data_flags_int32, true);
+    for (cDeviceProperty& flag : flags) updateDataImpl(flag);
+    rows.insert(rows.end(), flags.begin(), flags.end());
+  }
+}
+
+void cQuarnZozSerialDevice::deviceVirtualGenerateStatusFlags(const cDeviceProperty& parent,
+                                                             std::vector<cDeviceProperty>& badges,
+                                                             const cDataTreeOptions&) {
+  if (parent.type != 20 && parent.type != 29) return;
+  cOxScopedLock lock(mMutex);
+  const unsigned count = channelCountLocked();
+  unsigned s0 = count > 0 ? channels[0].moduleStatus : 0;
+  unsigned s1 = count > 1 ? channels[1].moduleStatus : 8;
+  bool ramping_up = false, ramping_down = false, tripped = false, softTrip = false;
+  for (unsigned k = 0; k < count && k < 2; ++k) {
+    ramping_up |= channels[k].rampingUp;
+    ramping_down |= channels[k].rampingDown;
+    tripped |= channels[k].tripped;
+    softTrip |= channels[k].softwareTripEvent;
+  }
+  const unsigned either = s0 | s1;
+  if (tripped) badges.push_back(badge(291, 29));
+  if (softTrip) badges.push_back(badge(294, 29));
+  if (either & 0x40) badges.push_back(badge(290, 29));
+  if (either & 0x20) badges.push_back(badge(287, 29));
+  if (either & 0x80) badges.push_back(badge(293, 29));
+  if ((s0 & 0x08) == 0 || (s1 & 0x08) == 0) badges.push_back(badge(275, 8));
+  if (either & 0x10) badges.push_back(badge(286, 31));
+  if (either & 0x02) badges.push_back(badge(292, 31));
+  if (ramping_up) badges.push_back(badge(288, 30));
+  if (ramping_down) badges.push_back(badge(289, 30));
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
+                                                        device::cDeviceFlags& flags) {
+  // The GUI reads the channel count that the reading thread may change.
+  cOxScopedLock lock(mMutex);
+  if (parent.type == 20) {
+    flags = mDeviceFlags;
+  } else if (parent.type == 32) {
+    flags.clear();
+    const unsigned count = channelCountLocked();
+    flags.showNextChannel = count > 0 && parent.channelIndex < count - 1;
+    flags.showPreviousChannel = parent.channelIndex != 0;
+  } else {
+    return false;
+  }
+  flags.flag5 = true;
+  flags.showStatusFlags = true;
+  flags.showSettings = true;
+  flags.confirmVoltageSettings = true;
+  return true;
+}
+
+std::string cQuarnZozSerialDevice::deviceVirtualGenerateToolTip(const cDeviceProperty& parent,
+                                                                const cDataTreeOptions& options) {
+  cOxScopedLock lock(mMutex);
+  if (parent.type == 20) return generateCrateToolTip(parent, options);
+  if (parent.type != 32) return std::string();
+  std::string tip;
+  const unsigned c = parent.channelIndex;
+  if (c < 10000) tip += "Name: Channel " + std::to_string(c + 1) + "\n";
+  if (c < channelCountLocked())
+    tip += "Status: " + channels[c].getChannelStatusAsString(mFlagConnected);
+  return tip;
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualGetDeviceMenu(const cDeviceProperty& parent,
+                                                       device::cDeviceMenuEntry& menu,
+                                                       const device::cDeviceMenuOptions& options) {
+  cOxScopedLock lock(mMutex);
+  if (parent.type != 20 && parent.type != 32) return false;
+  const bool crate = parent.type == 20;
+  menu.pushEntry(pt(crate ? 455 : 454), "Confirm Voltage Settings (Start Ramping)", true, false,
+                 false);
+  menu.pushEntry(pt(crate ? 119 : 98), crate ? "Clear All Channel Events" : "Clear Channel Events",
+                 true, false, false);
+  if (options.forToolBar) {
+    device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", pt(155));
+    profile.pushEntry(pt(157), "Save Profile", true, false, false);
+    profile.pushEntry(pt(158), "Restore Profile", true, false, false);
+  }
+  return true;
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
+                                                              std::vector<cDeviceProperty>& cells) {
+  if (parent.type != 19 && parent.type != 20 && parent.type != 29) return false;
+  cOxScopedLock lock(mMutex);
+  for (cDeviceProperty& cell : cells) {
+    const int type = cell.type;
+    if (type == 189 || type == 192 || type == 572) cell.writable = true;
+    else if (type == 191 && !isZuz) cell.writable = true;
+    else if ((type == 220 || type == 221) && isZuz) cell.writable = true;
+  }
+  return true;
+}
+
+void cQuarnZozSerialDevice::deviceVirtualGetAssociatedCurves(
+    const cDeviceProperty& parent, std::vector<zel::cCurveDefinition>& curves) {
+  curves.clear();
+  cOxScopedLock lock(mMutex);
+  if (parent.type == 32) {
+    if (parent.channelIndex < channelCountLocked())
+      channels[parent.channelIndex].addChannelCurves(curves);
+  } else if (parent.type == 19 || parent.type == 20) {
+    for (const cChannel& channel : channels) channel.addChannelCurves(curves);
+  }
+}
+
+void cQuarnZozSerialDevice::createCurves() {
+  cOxScopedLock lock(mMutex);
+  cZelCurveData* store = mCurveData;
+  if (curveSection != nullptr || store == nullptr) return;
+  const double t = static_cast<double>(get_time_stamp_ms_precision() / 1000);
+  cOxWpDataSection* section = store->lockAndFindOrPushSection(moduleName + " - " + serialNumber);
+  if (section == nullptr) return;
+  {
+    cOxScopedLock sectionLock(section->mutex());
+    section->setSeparateXValuesLocked(true);
+  }
+  curveSection = section;
+  const unsigned capacity = store->getCurveBufferSize();
+  for (unsigned k = 0; k < channelCountLocked(); ++k) {
+    for (int type : {182, 184}) {
+      const std::string name = cDeviceProperty::getTypeAsShortString(pt(type)) + std::to_string(k + 1);
+      unsigned variable;
+      {
+        cOxScopedLock sectionLock(section->mutex());
+        variable = section->findOrPushVariableLocked(name, capacity);
+      }
+      section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, type == 182 ? ox_wp_volt : ox_wp_ampere);
+      zel::cCurveDefinition curve;
+      curve.mPropertyType = pt(type);
+      curve.mSection = section;
+      curve.mVariableIndex = static_cast<int32_t>(variable);
+      channels[k].curves.push_back(curve);
+      section->lockAndPushData(variable, t - 1.0, std::nan(""));
+      section->lockAndPushData(variable, t, std::nan(""));
+    }
+  }
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualStartReadingOfData() {
+  createCurves();
+  return cSerialDevice::deviceVirtualStartReadingOfData();
+}
+
+}  // namespace ox3

@@ -1,0 +1,271 @@
+// Writes to a ZOZ/ZUZ module: the GUI queues them, the reading thread sends
+// one per pass as the module's command and reads the value back.
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "devices/serial/cQuarnZozSerialDevice.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr unsigned kInformation = 1;
+constexpr unsigned kRefused = 2;
+constexpr unsigned kFailed = 3;
+const char* const kConfirmed = "Voltage setting confirmed. Ramping to new output voltage.";
+
+std::string number(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// Fixed-point set voltage, padded with "0" on the left.
+std::string voltageText(double value, bool integerForm) {
+  char text[64];
+  std::snprintf(text, sizeof text, integerForm ? "%04.0f" : "%07.2f", value);
+  return text;
+}
+
+}  // namespace
+
+// --- GUI side ---
+
+bool cQuarnZozSerialDevice::deviceVirtualWriteData(const cDeviceProperty& property,
+                                                   const device::cWriteDataOptions&) {
+  cOxScopedLock lock(mMutex);
+  pendingWrites.push_back(property);
+  mFlagUpdating = true;
+  return true;
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
+                                                   const device::cWriteDataOptions&) {
+  cOxScopedLock lock(mMutex);
+  for (const cDeviceProperty& property : properties) {
+    const int type = property.type;
+    const unsigned channel = property.channelIndex;
+    bool changed = false;
+    if (type == 98) {
+      if (channel >= channelCountLocked()) continue;
+      channels[channel].writeDataImpl(property, changed);
+      logChannelMessage(0, channel, kInformation, "Events cleared.");
+      ++mValueUpdateIndex;
+    } else if (type == 119 || type == 127) {
+      for (unsigned k = 0; k < channelCountLocked(); ++k) {
+        channels[k].writeDataImpl(property, changed);
+        logChannelMessage(0, k, kInformation, "Events cleared.");
+      }
+      ++mValueUpdateIndex;
+    } else if (type == 572) {
+      if (channel >= channelCountLocked()) continue;
+      channels[channel].writeDataImpl(property, changed);
+      logChannelMessage(0, channel, kInformation,
+                        "Software current trip set to " + number(property.realValue * 1e6) + " uA.");
+      ++mValueUpdateIndex;
+    } else {
+      pendingWrites.push_back(property);
+    }
+  }
+  if (!pendingWrites.empty()) mFlagUpdating = true;
+  return true;
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualWriteDataAllModuleChannels(
+    const std::vector<cDeviceProperty>& properties, const device::cWriteDataOptions& options) {
+  // The module is the whole device. Forwarded without the mutex, which is
+  // not recursive and is taken by the crate form.
+  return deviceVirtualWriteDataAllCrateChannels(properties, options);
+}
+
+bool cQuarnZozSerialDevice::deviceVirtualWriteDataAllCrateChannels(
+    const std::vector<cDeviceProperty>& properties, const device::cWriteDataOptions&) {
+  cOxScopedLock lock(mMutex);
+  const unsigned count = channelCountLocked() < 2 ? channelCountLocked() : 2;
+  for (const cDeviceProperty& property : properties) {
+    const int type = property.type;
+    if (type >= 458 && type <= 461) {
+      for (unsigned k = 0; k < count; ++k) {
+        cDeviceProperty copy = property;
+        copy.channelIndex = k;
+        unsigned word = channels[k].autoStartRegister;
+        const unsigned bit = property.index < 8 ? property.index : 0;
+        if (property.getBoolValue()) word |= 1u << bit;
+        else word &= ~(1u << bit);
+        copy.dataType = deviceProperty::data_uint32;
+        copy.integerValue = word;
+        pendingWrites.push_back(copy);
+      }
+    } else if (type == 572) {
+      for (unsigned k = 0; k < count; ++k) {
+        bool changed = false;
+        channels[k].writeDataImpl(property, changed);
+        logChannelMessage(0, k, kInformation,
+                          "Software current trip set to " + number(property.realValue * 1e6) +
+                              " uA.");
+      }
+      ++mValueUpdateIndex;
+    } else {
+      for (unsigned k = 0; k < count; ++k) {
+        cDeviceProperty copy = property;
+        copy.channelIndex = k;
+        pendingWrites.push_back(copy);
+      }
+    }
+  }
+  if (!pendingWrites.empty()) mFlagUpdating = true;
+  return true;
+}
+
+// --- reading thread ---
+
+void cQuarnZozSerialDevice::writeFailedLogErrorMessage(zel::serial_read_type result,
+                                                       unsigned channel) {
+  logChannelMessage(0, channel, kFailed,
+                    std::string("Writing failed") +
+                        (result == zel::serial_read_umax ? " (maximum allowed voltage exceeded)."
+                                                         : "."));
+  cOxScopedLock lock(mMutex);
+  fullCycleDone = false;
+}
+
+bool cQuarnZozSerialDevice::refuseBadValue(double value, unsigned channel, const std::string& text,
+                                           double scale, const char* unit) {
+  logChannelMessage(0, channel, kRefused, text + number(value * scale) + " " + unit + ".");
+  return true;
+}
+
+void cQuarnZozSerialDevice::confirmChannel(unsigned channel) {
+  std::string answer;
+  zel::serial_read_type result;
+  if (!queryWriteImpl("G" + std::to_string(channel + 1), answer, result)) {
+    writeFailedLogErrorMessage(result, channel);
+    return;
+  }
+  setStringStatus(answer, channel);
+  logChannelMessage(0, channel, kInformation, kConfirmed);
+}
+
+void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& index) {
+  const unsigned channel = entry.channelIndex;
+  const std::string n = std::to_string(channel + 1);
+  const double value = entry.realValue;
+  int digits;
+  int exponent;
+  bool integerForm;
+  unsigned count;
+  {
+    cOxScopedLock lock(mMutex);
+    digits = currentDigits;
+    exponent = currentExponent;
+    integerForm = integerVoltageFormat || checkRequiresMirroredCommunication();
+    count = channelCountLocked();
+  }
+  const double currentLimit = getMaxMeasuredCurrent(digits, exponent);
+  std::string answer;
+  zel::serial_read_type result = zel::serial_read_no_answer;
+  switch (static_cast<int>(entry.type)) {
+    case 189: {
+      // NaN, infinite and negative values would become nonsense commands
+      // to a high-voltage module.
+      if (!std::isfinite(value) || value < 0.0 || value >= 1e7) {
+        refuseBadValue(value, channel, "Bad value for voltage : ", 1.0, "V");
+        return;
+      }
+      bool ok = queryWriteImpl("D" + n + "=" + voltageText(value, integerForm), answer, result);
+      if (!ok && result == zel::serial_read_rejected && !integerForm) {
+        ok = queryWriteImpl("D" + n + "=" + voltageText(value, true), answer, result);
+        if (ok) {
+          cOxScopedLock lock(mMutex);
+          integerVoltageFormat = true;
+        }
+      }
+      if (!ok) break;
+      index = 5;
+      logChannelMessage(0, channel, kInformation, "Output voltage set to " + number(value) + " V.");
+      return;
+    }
+    case 191:
+    case 221: {
+      const double v = value + std::pow(10.0, exponent - 1);
+      if (!(v >= 0.0 && v < currentLimit)) {
+        if (entry.type == 191) refuseBadValue(value, channel, "Bad value for current : ", 1000.0, "mA");
+        else refuseBadValue(value, channel, "Bad value for Iset in uA range : ", 1e6, "uA");
+        return;
+      }
+      const unsigned counted = static_cast<unsigned>(std::floor(v * std::pow(10.0, -exponent)));
+      if (entry.type == 191) {
+        if (!queryWriteImpl("L" + n + "=" + convertToUnsignedInt(counted, static_cast<unsigned>(digits)),
+                            answer, result))
+          break;
+        index = 6;
+        logChannelMessage(0, channel, kInformation, "Current set to " + number(value * 1000.0) + " mA.");
+      } else {
+        if (!queryWriteImpl("LS" + n + "=" + convertToUnsignedInt(counted, 5), answer, result)) break;
+        index = 10;
+        logChannelMessage(0, channel, kInformation,
+                          "Iset (uA range) set to " + number(value * 1e6) + " uA.");
+      }
+      return;
+    }
+    case 192: {
+      if (!std::isfinite(value) || value < 0.0 || value >= 1e6) {
+        refuseBadValue(value, channel, "Bad value for ramp speed : ", 1.0, "V/s");
+        return;
+      }
+      const unsigned speed = static_cast<unsigned>(value + 0.5);
+      if (!queryWriteImpl("V" + n + "=" + convertToUnsignedInt(speed, 3), answer, result)) break;
+      index = 9;
+      logChannelMessage(0, channel, kInformation,
+                        "Output voltage change rate set to " + std::to_string(speed) + " V/s.");
+      return;
+    }
+    case 220: {
+      const double counted = value * 1e7 + 0.5;
+      if (!(value >= 0.0 && counted < 100000.0)) {
+        refuseBadValue(value, channel, "Bad value for Iset in mA range : ", 1000.0, "mA");
+        return;
+      }
+      const unsigned steps = static_cast<unsigned>(counted);
+      if (!queryWriteImpl("LB" + n + "=" + convertToUnsignedInt(steps, 5), answer, result)) break;
+      index = 6;
+      logChannelMessage(0, channel, kInformation,
+                        "Iset (mA range) set to " + number(value * 1000.0) + " mA.");
+      return;
+    }
+    case 454:
+      confirmChannel(channel);
+      return;
+    case 455:
+      for (unsigned k = 0; k < count; ++k) confirmChannel(k);
+      return;
+    case 458:
+    case 459:
+    case 460:
+    case 461: {
+      int word = 0;
+      if (!entry.getValueAsInteger(word) || word < 0) return;
+      if (entry.type != 458) {
+        cOxScopedLock lock(mMutex);
+        if (channel < channelCountLocked()) channels[channel].autoStartRegister = static_cast<uint8_t>(word);
+      }
+      if (!queryWriteImpl("A" + n + "=" + convertToUnsignedInt(static_cast<unsigned>(word), 2), answer,
+                          result))
+        break;
+      index = 4;
+      const char* message = entry.type != 458 ? "Saved value to eeprom."
+                            : word != 0      ? "Wrote auto start flag."
+                                             : "Erased auto start flag.";
+      logChannelMessage(0, channel, kInformation, message);
+      return;
+    }
+    default:
+      return;
+  }
+  writeFailedLogErrorMessage(result, channel);
+}
+
+}  // namespace ox3

@@ -1,0 +1,203 @@
+#include "devices/serial/cSerialDevice.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <limits>
+
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+const char* const kUnidentifiedName = "Serial Device";
+
+}  // namespace
+
+cSerialDevice::cSerialDevice()
+    : cReadingThreadDevice(joinLimitMs),
+      nominalVoltage(kNaN),
+      nominalCurrent(kNaN),
+      mReceiveBuffer(receiveBufferSize) {
+  clear();
+}
+
+cSerialDevice::cSerialDevice(cZelCurveData& curves)
+    : cReadingThreadDevice(curves, joinLimitMs),
+      nominalVoltage(kNaN),
+      nominalCurrent(kNaN),
+      mReceiveBuffer(receiveBufferSize) {
+  clear();
+}
+
+cSerialDevice::cSerialDevice(const cSerialDevice& other)
+    : cReadingThreadDevice(other),
+      moduleName(other.moduleName),
+      moduleType(other.moduleType),
+      firmwareRelease(other.firmwareRelease),
+      serialNumber(other.serialNumber),
+      nominalVoltage(other.nominalVoltage),
+      nominalCurrent(other.nominalCurrent),
+      errorCount(other.errorCount),
+      // The section belongs to the original's run; a copy builds its own.
+      curveSection(nullptr),
+      mReceiveBuffer(receiveBufferSize) {}
+
+cSerialDevice::~cSerialDevice() {
+  stopAndEndReadingThread();
+  closeFileDesciptor();
+}
+
+void cSerialDevice::clear() {
+  cReadingThreadDevice::clear();
+  moduleName = kUnidentifiedName;
+  moduleType.clear();
+  firmwareRelease.clear();
+  serialNumber.clear();
+  nominalVoltage = kNaN;
+  nominalCurrent = kNaN;
+}
+
+void cSerialDevice::copyData(const cSerialDevice& other) {
+  moduleName = other.moduleName;
+  moduleType = other.moduleType;
+  firmwareRelease = other.firmwareRelease;
+  serialNumber = other.serialNumber;
+  nominalVoltage = other.nominalVoltage;
+  nominalCurrent = other.nominalCurrent;
+}
+
+// --- port ---
+
+bool cSerialDevice::setFileDesciptor(int fd, zel::device_interface_type kind) {
+  closeFileDesciptor();
+  if (fd <= 0) {
+    mOpenFailed = fd < 0;
+    return false;
+  }
+  mLine.adopt(fd);
+  return initSerial(fd, kind);
+}
+
+bool cSerialDevice::openSerial() {
+  if (checkPortIsOpen()) return true;
+  const int fd = ::open(mPortName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+  if (fd <= 0) {
+    if (fd == 0) ::close(fd);
+    mOpenFailed = true;
+    return false;
+  }
+  mOpenFailed = false;
+  mLine.adopt(fd);
+  return initSerial(fd, mInterfaceType);
+}
+
+bool cSerialDevice::openSerial(const std::string& port) {
+  mPortName = port;
+  return openSerial();
+}
+
+bool cSerialDevice::initSerial(int fd, zel::device_interface_type kind) {
+  return mLine.initSerial(fd, getExpectedBaudRate(kind));
+}
+
+void cSerialDevice::closeFileDesciptor() {
+  cOxScopedLock lock(mMutex);
+  mLine.closeSerial();
+  mOpenFailed = false;
+}
+
+int cSerialDevice::getFileDescriptor() const {
+  if (checkPortIsOpen()) return mLine.getDescriptor();
+  return mOpenFailed ? -1 : 0;
+}
+
+bool cSerialDevice::writeCmd(const std::string& text) { return mLine.writeCmd(text); }
+
+int cSerialDevice::writeToFd(const std::string& text) {
+  const int written = mLine.writeToFd(text);
+  if (written > 0) writeMessageToCommunicationLog(text.substr(0, static_cast<size_t>(written)), true);
+  return written;
+}
+
+int cSerialDevice::readFromFd(cOxString& text) {
+  if (!checkPortIsOpen()) return -1;
+  const ssize_t received = ::read(mLine.getDescriptor(), mReceiveBuffer.data(), mReceiveBuffer.size());
+  if (received <= 0) return received < 0 ? -1 : 0;
+  size_t first = 0;
+  const size_t count = static_cast<size_t>(received);
+  while (first < count && mReceiveBuffer[first] == '\0') ++first;
+  size_t end = count;
+  while (end > first && mReceiveBuffer[end - 1] == '\0') --end;
+  if (end > first) text.assign(mReceiveBuffer.data() + first, end - first);
+  else text.clear();
+  return static_cast<int>(count - first);
+}
+
+unsigned cSerialDevice::getExpectedBaudRate(zel::device_interface_type kind) {
+  static const speed_t kSpeeds[] = {
+      B50,     B75,     B110,    B134,     B150,     B200,     B300,     B600,
+      B1200,   B1800,   B2400,   B4800,    B9600,    B19200,   B38400,   B57600,
+      B115200, B230400, B460800, B500000,  B576000,  B921600,  B1000000, B1152000,
+      B1500000, B2000000, B2500000, B3000000, B3500000, B4000000};
+  if (kind >= 101 && kind <= 130) return kSpeeds[kind - 101];
+  if (kind == zel::interface_do51r) return B115200;
+  return B9600;
+}
+
+// --- reading ---
+
+bool cSerialDevice::deviceVirtualStopReadingOfData() {
+  {
+    cOxScopedLock lock(mMutex);
+    if (curveSection != nullptr) curveSection->lockAndCloseSection();
+    curveSection = nullptr;
+  }
+  return cReadingThreadDevice::deviceVirtualStopReadingOfData();
+}
+
+void cSerialDevice::deviceVirtualCloseConnection() {
+  // Closing under a running reader would free the descriptor number for
+  // another port while the thread still reads and writes it.
+  if (checkReadingThreadIsRunning()) {
+    requestStop();
+    return;
+  }
+  closeFileDesciptor();
+}
+
+bool cSerialDevice::serialDeviceVirtualReadData(unsigned&, unsigned&) { return false; }
+
+void cSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxString& answer,
+                                                          bool) {
+  answer = "????";
+}
+
+void cSerialDevice::readingStep(unsigned& step, unsigned& channel) {
+  serialDeviceVirtualReadData(step, channel);
+}
+
+bool cSerialDevice::pollWait() const { return waitUnlessStopRequested(pollIntervalMs); }
+
+void cSerialDevice::storeIdentifiedKind(zel::device_interface_type kind) {
+  cOxScopedLock lock(mMutex);
+  setInterfaceKindLocked(kind);
+  mDeviceStatus = deviceProperty::status_ok;
+}
+
+void cSerialDevice::setInterfaceKindLocked(zel::device_interface_type kind) {
+  mInterfaceType = kind;
+}
+
+void cSerialDevice::logReadFailure(unsigned channel, const std::string& text) {
+  if (text == mLastReadFailure) return;
+  mLastReadFailure = text;
+  logChannelMessage(0, channel, 3, text);
+}
+
+}  // namespace ox3

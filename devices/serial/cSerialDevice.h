@@ -1,0 +1,187 @@
+#ifndef OX_DEVICES_SERIAL_CSERIALDEVICE_H
+#define OX_DEVICES_SERIAL_CSERIALDEVICE_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/text/cOxString.h"
+#include "devices/ports/cSerialPortDevice.h"
+#include "devices/serial/serialReadType.h"
+#include "devices/transports/cReadingThreadDevice.h"
+
+class cOxWpDataSection;
+
+namespace ox3 {
+
+class cZelCurveData;
+
+// Base of every device on a plain serial port (ZOZ/ZUZ, DIZ, DO51R): the
+// port, the reading thread, the identity of the module behind the port,
+// the three dialogues (plain, mirrored, DO51R frame), identification and
+// the crate information rows.
+//
+// The port has three states: closed (descriptor 0), open (positive), and
+// a failed open (negative), which the read steps do not retry. Only the
+// reading thread, or identification before it starts, talks to the port;
+// while the thread runs the port is closed by the thread itself, at its
+// end. Every wait on the port looks at the stop flag every 10 ms, so a
+// stopped thread ends well within the 100 ms join limit.
+//
+// A copy carries the identity and settings, never the open port or the
+// thread: it starts closed, with an unstarted thread.
+class cSerialDevice : public cReadingThreadDevice {
+ public:
+  static constexpr unsigned joinLimitMs = 100;
+  static constexpr unsigned pollIntervalMs = 10;
+  // Polls of one wait (about 3 s).
+  static constexpr unsigned maxPolls = 300;
+  // An answer that grows past this without its line ends is given up.
+  static constexpr size_t maxAnswerBytes = 4096;
+  static constexpr size_t receiveBufferSize = 1024;
+
+  cSerialDevice();
+  explicit cSerialDevice(cZelCurveData& curves);
+  cSerialDevice(const cSerialDevice& other);
+  cSerialDevice& operator=(const cSerialDevice&) = delete;
+  // Stops and ends the thread, then closes a port the thread left open.
+  ~cSerialDevice() override;
+
+  // Device part and stop flag cleared, kind 10, name "Serial Device", no
+  // identity, NaN nominal values; port and error counter stay.
+  void clear();
+  // The four identity texts and the two nominal values.
+  void copyData(const cSerialDevice& other);
+
+  // --- port ---
+  // Closes the current port and takes fd; false for fd <= 0, else initSerial.
+  bool setFileDesciptor(int fd, zel::device_interface_type kind);
+  // True at once when open; else opens the port name read-write, no
+  // controlling terminal, non-blocking, and sets it up for the device's kind.
+  bool openSerial();
+  bool openSerial(const std::string& port);
+  // Raw 8N1 at the kind's speed; the settings found are restored on close.
+  // False when they cannot be applied (the descriptor stays stored).
+  bool initSerial(int fd, zel::device_interface_type kind);
+  // Under the device mutex: settings restored, pending data discarded,
+  // closed; the descriptor becomes 0 in every case.
+  void closeFileDesciptor();
+  // 0 closed, negative after a failed open, else the open descriptor.
+  int getFileDescriptor() const;
+  bool checkPortIsOpen() const { return mLine.checkSerialPortIsOpen(); }
+  // One write; true when every byte went out. Not logged.
+  bool writeCmd(const std::string& text);
+  // One write; the count written (-1 on failure); what went out is logged as sent.
+  int writeToFd(const std::string& text);
+  // One read of at most 1024 bytes: -1 when closed; else the read's count
+  // after leading NUL bytes, with text set (without trailing NUL bytes)
+  // when it is above 0 and left alone otherwise.
+  int readFromFd(cOxString& text);
+  // Termios speed code of the kind (9600 bit/s for every unlisted kind).
+  static unsigned getExpectedBaudRate(zel::device_interface_type kind);
+  unsigned getMaxErrorCount() const { return maxPolls; }
+
+  // --- reading ---
+  bool deviceVirtualStopReadingOfData() override;
+  // While the thread runs only asks it to stop (it closes the port at its
+  // end); otherwise closes the port.
+  void deviceVirtualCloseConnection() override;
+  // One protocol step; the base does nothing.
+  virtual bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel);
+  // Answer of a simulated module to one request line; the base answers "????".
+  virtual void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer,
+                                                     bool echo);
+
+  // --- queries (reading thread or identification only) ---
+  // Mirrored dialogue for kinds 42 to 45, plain otherwise.
+  zel::serial_read_type query(const std::string& command, cOxString& answer);
+  zel::serial_read_type query(const std::string& command, cOxString& answer,
+                              unsigned long long& value);
+  zel::serial_read_type query(const std::string& command, cOxString& answer,
+                              unsigned char& value);
+  zel::serial_read_type query(const std::string& command, cOxString& answer, std::string& text);
+  // 6 when the answer is not a number of the modules' form.
+  zel::serial_read_type query(const std::string& command, cOxString& answer, double& value);
+  zel::serial_read_type query(const std::string& command, unsigned long long& value);
+  zel::serial_read_type query(const std::string& command, unsigned char& value);
+  zel::serial_read_type query(const std::string& command, double& value);
+  zel::serial_read_type queryImpl(const std::string& command, cOxString& answer);
+  zel::serial_read_type queryWaitForMirroredByte(const std::string& command, cOxString& answer);
+  zel::serial_read_type queryVorlek(const std::string& command, cOxString& answer);
+  // Collects text until it holds `lineFeeds` line feeds (true); false after
+  // 300 polls, 4096 bytes or a stop. The answer is logged as received.
+  bool readSerialImpl(cOxString& answer, unsigned lineFeeds);
+  // The same, keeping (and counting) what answer already holds.
+  bool readTheRestSerialImpl(cOxString& answer, unsigned lineFeeds);
+  // Modules' number form: sign, mantissa, then "-" or "+" and the decimal
+  // exponent; without exponent the value times 10^power. A leading sign
+  // is removed from text.
+  static bool convertStringToDouble(cOxString& text, double& value, int power);
+  static bool convertStringToDouble(cOxString& text, double& value);
+
+  // --- identification (never while another thread uses the port) ---
+  // Resets the identity, takes fd at the speed of kind and probes; the kind found.
+  zel::device_interface_type getModuleType(int fd, zel::device_interface_type kind);
+  // SCPI (when the option allows), then ZOZ/ZUZ plain, then mirrored.
+  zel::device_interface_type getModuleType();
+  zel::device_interface_type getScpiModuleType(cOxString& answer);
+  zel::device_interface_type getZuzModuleType(cOxString& answer);
+  zel::device_interface_type getZuzModuleTypeMirroredCommunication(cOxString& answer);
+  zel::device_interface_type getVorlekModuleType(cOxString& answer);
+  bool analyzeQuarnIdString(cOxString& answer);
+
+  // --- crate information (caller holds the device mutex) ---
+  void addCrateInformation(std::vector<cDeviceProperty>& rows) const;
+  std::string generateCrateToolTip(const cDeviceProperty& row,
+                                   const cDataTreeOptions& options) const;
+  // Identity properties (20, 29, 88, 93, 314, 397); false for any other type.
+  bool updateDataImpl(cDeviceProperty& property) const;
+  // Identity of a simulated module of the kind.
+  void initializeForAgent(zel::device_interface_type kind);
+  // "Connecting" until connected, then the device status text.
+  std::string getSerialStatusText() const;
+
+  // Identity of the module behind the port, stored under the device mutex.
+  std::string moduleName;
+  std::string moduleType;
+  std::string firmwareRelease;
+  std::string serialNumber;
+  double nominalVoltage;
+  double nominalCurrent;
+  // Failed queries in a row (reading thread only).
+  unsigned errorCount = 0;
+  cOxWpDataSection* curveSection = nullptr;  // owned by the curve store
+
+ protected:
+  // Kind and status 8 under the device mutex, as a successful probe leaves them.
+  void storeIdentifiedKind(zel::device_interface_type kind);
+  void setInterfaceKindLocked(zel::device_interface_type kind);
+  // Posts a failed read on the channel unless the same text was the last
+  // failure posted since a query succeeded, so a dead line does not flood.
+  void logReadFailure(unsigned channel, const std::string& text);
+  void forgetReadFailure() { mLastReadFailure.clear(); }
+
+ private:
+  // A serial port that can also take a descriptor opened elsewhere.
+  class cLine : public cSerialPortDevice {
+   public:
+    void adopt(int fd) { descriptor = fd; }
+  };
+
+  void readingStep(unsigned& step, unsigned& channel) override;
+  unsigned pauseBetweenStepsMs() const override { return 1; }
+  bool checkReadingPortIsOpen() override { return checkPortIsOpen(); }
+  void endOfReading() override { closeFileDesciptor(); }
+  // Waits one poll interval; true when a stop was asked.
+  bool pollWait() const;
+  zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
+
+  cLine mLine;
+  bool mOpenFailed = false;
+  std::vector<char> mReceiveBuffer;
+  std::string mLastReadFailure;  // reading thread only
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_SERIAL_CSERIALDEVICE_H

@@ -1,0 +1,215 @@
+// Which module answers on a serial port: the SCPI "*IDN?" of DIZ modules,
+// the "#" of ZOZ/ZUZ modules in the plain and the mirrored dialogue, and
+// the "ID" of the DO51R amplifier.
+
+#include <vector>
+
+#include "devices/serial/cSerialDevice.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr unsigned kSeverityDebug = 6;
+const char* const kVendor = "quarn";
+
+std::string idStringMessage(const std::string& answer) {
+  return "Received Id String \"" + answer + "\".";
+}
+
+}  // namespace
+
+zel::device_interface_type cSerialDevice::getModuleType(int fd, zel::device_interface_type kind) {
+  {
+    cOxScopedLock lock(mMutex);
+    clear();
+  }
+  closeFileDesciptor();
+  if (fd <= 0) return zel::interface_not_identified;
+  if (!setFileDesciptor(fd, kind)) return mInterfaceType;
+  if (kind == zel::interface_do51r) {
+    cOxString answer;
+    if (getVorlekModuleType(answer) != zel::interface_not_identified) return mInterfaceType;
+  }
+  return getModuleType();
+}
+
+zel::device_interface_type cSerialDevice::getModuleType() {
+  cOxString answer;
+  zel::device_interface_type kind = getScpiModuleType(answer);
+  if (kind == zel::interface_not_identified) kind = getZuzModuleType(answer);
+  if (kind == zel::interface_not_identified) kind = getZuzModuleTypeMirroredCommunication(answer);
+  return kind;
+}
+
+zel::device_interface_type cSerialDevice::getScpiModuleType(cOxString& answer) {
+  {
+    cOxScopedLock lock(mMutex);
+    setInterfaceKindLocked(zel::interface_not_identified);
+  }
+  if (!getFlagOptionScpiIsAvailable()) return mInterfaceType;
+  if (analyzeQuarnIdString(answer)) return mInterfaceType;
+  cOxString lower = answer;
+  lower.lowerCase();
+  if (lower.contains(kVendor)) {
+    cOxString instrument;
+    if (query("*INSTR?", instrument) == zel::serial_read_ok) {
+      instrument.lowerCase();
+      if (instrument != "dudi") {
+        cOxString ignored;
+        query("*INSTR,DUDI", ignored);
+        analyzeQuarnIdString(answer);
+      }
+    }
+  }
+  return mInterfaceType;
+}
+
+bool cSerialDevice::analyzeQuarnIdString(cOxString& answer) {
+  if (query("*IDN?", answer) != zel::serial_read_ok) return false;
+  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  std::vector<cOxString> fields;
+  answer.splitString(fields, ',');
+  if (fields.size() == 4) {
+    cOxString vendor = fields[0];
+    vendor.lowerCase();
+    double number = 0.0;
+    if (vendor == kVendor && fields[2].toDouble(number) && fields[3].toDouble(number)) {
+      std::vector<cOxString> words;
+      fields[1].splitStringToWords(words);
+      cOxScopedLock lock(mMutex);
+      moduleName = "quarn " + (words.empty() ? std::string(fields[1]) : std::string(words[0]));
+      moduleType = fields[1];
+      serialNumber = fields[2];
+      firmwareRelease = fields[3];
+      setInterfaceKindLocked(zel::interface_diz);
+      mDeviceStatus = deviceProperty::status_ok;
+    }
+  }
+  if (mInterfaceType == zel::interface_not_identified) return false;
+  cOxString firmware;
+  if (query(":READ:FIRM:NAME?", firmware) == zel::serial_read_ok) {
+    std::string release = firmware;
+    cOxString number;
+    if (query(":READ:FIRM:REL?", number) == zel::serial_read_ok) release += " " + number;
+    cOxScopedLock lock(mMutex);
+    firmwareRelease = release;
+  }
+  return true;
+}
+
+namespace {
+
+// The four ";" fields of a ZOZ/ZUZ "#" answer.
+struct cZozIdentity {
+  std::string serial;
+  std::string firmware;
+  double voltage = 0.0;
+  double current = 0.0;
+};
+
+bool parseZozIdentity(const cDevice& device, const cOxString& answer, cZozIdentity& identity) {
+  std::vector<cOxString> fields;
+  answer.splitString(fields, ';');
+  if (fields.size() != 4) return false;
+  unsigned long long serial = 0;
+  double firmware = 0.0;
+  if (!fields[0].toUint64(serial) || !fields[1].toDouble(firmware)) return false;
+  if (!device.toVoltage(fields[2], identity.voltage)) return false;
+  if (!device.toAmperage(fields[3], identity.current)) return false;
+  identity.serial = fields[0];
+  identity.firmware = fields[1];
+  return true;
+}
+
+}  // namespace
+
+zel::device_interface_type cSerialDevice::getZuzModuleType(cOxString& answer) {
+  {
+    cOxScopedLock lock(mMutex);
+    setInterfaceKindLocked(zel::interface_not_identified);
+  }
+  if (query("#\r\n", answer) != zel::serial_read_ok) return zel::interface_not_identified;
+  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  cZozIdentity identity;
+  if (!parseZozIdentity(*this, answer, identity)) return zel::interface_not_identified;
+  {
+    cOxScopedLock lock(mMutex);
+    moduleName = "quarn ZUZ/ZOZ";
+    serialNumber = identity.serial;
+    firmwareRelease = identity.firmware;
+    nominalVoltage = identity.voltage;
+    nominalCurrent = identity.current;
+    setInterfaceKindLocked(zel::interface_zuz);
+  }
+  cOxString reply;
+  const bool isZuz = query("LB1\r\n", reply) == zel::serial_read_ok;
+  zel::device_interface_type kind = isZuz ? zel::interface_zuz : zel::interface_zoz;
+  storeIdentifiedKind(kind);
+  if (query("D2\r\n", reply) != zel::serial_read_ok)
+    kind = isZuz ? zel::interface_zuz_2 : zel::interface_zoz_2;
+  {
+    cOxScopedLock lock(mMutex);
+    moduleName = isZuz ? "quarn ZUZ" : "quarn ZOZ";
+    setInterfaceKindLocked(kind);
+    mDeviceStatus = deviceProperty::status_ok;
+  }
+  return kind;
+}
+
+zel::device_interface_type cSerialDevice::getZuzModuleTypeMirroredCommunication(
+    cOxString& answer) {
+  {
+    cOxScopedLock lock(mMutex);
+    setInterfaceKindLocked(zel::interface_not_identified);
+  }
+  zel::serial_read_type result = queryWaitForMirroredByte("#\r\n", answer);
+  if (result > zel::serial_read_ok) result = queryWaitForMirroredByte("#\r\n", answer);
+  if (result != zel::serial_read_ok) return zel::interface_not_identified;
+  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  cZozIdentity identity;
+  if (!parseZozIdentity(*this, answer, identity)) return zel::interface_not_identified;
+  {
+    cOxScopedLock lock(mMutex);
+    moduleName = "quarn ZUZ/ZOZ";
+    serialNumber = identity.serial;
+    firmwareRelease = identity.firmware;
+    nominalVoltage = identity.voltage;
+    nominalCurrent = identity.current;
+  }
+  cOxString reply;
+  const bool isZuz = queryWaitForMirroredByte("LB1\r\n", reply) == zel::serial_read_ok;
+  const bool answersD2 = queryWaitForMirroredByte("D2\r\n", reply) == zel::serial_read_ok;
+  zel::device_interface_type kind;
+  if (isZuz) kind = answersD2 ? zel::interface_zuz_mirrored : zel::interface_zuz_mirrored_2;
+  else kind = answersD2 ? zel::interface_mirrored : zel::interface_mirrored_2;
+  {
+    cOxScopedLock lock(mMutex);
+    moduleName = isZuz ? "quarn ZUZ" : "quarn ZOZ";
+    setInterfaceKindLocked(kind);
+    mDeviceStatus = deviceProperty::status_ok;
+  }
+  return kind;
+}
+
+zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer) {
+  {
+    cOxScopedLock lock(mMutex);
+    setInterfaceKindLocked(zel::interface_not_identified);
+  }
+  if (waitUnlessStopRequested(100)) return zel::interface_not_identified;
+  if (queryVorlek("ID", answer) != zel::serial_read_ok) return zel::interface_not_identified;
+  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  std::vector<cOxString> words;
+  answer.splitString(words, ' ');
+  answer.removeEmptyTokens(words);
+  if (words.size() < 2) return zel::interface_not_identified;
+  cOxScopedLock lock(mMutex);
+  moduleName = "Vorlek " + words[0];
+  moduleType = words[1];
+  setInterfaceKindLocked(zel::interface_do51r);
+  mDeviceStatus = deviceProperty::status_ok;
+  return zel::interface_do51r;
+}
+
+}  // namespace ox3

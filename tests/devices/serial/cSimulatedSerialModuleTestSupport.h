@@ -1,0 +1,105 @@
+#ifndef OX_TESTS_DEVICES_SERIAL_CSIMULATEDSERIALMODULETESTSUPPORT_H
+#define OX_TESTS_DEVICES_SERIAL_CSIMULATEDSERIALMODULETESTSUPPORT_H
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devices/serial/cSerialDevice.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+
+namespace ox3::test {
+
+// A simulated serial module at the far end of a pty: every request line
+// that our device sends is answered by the module's own request handler.
+// Plain ZOZ/ZUZ and DIZ framing sends the echo with the answer; mirrored
+// framing echoes each byte on its own as it comes, then answers at the
+// line end; the DO51R framing answers without echo. Declare it after the
+// pty and the module, so that it stops first.
+class cSimulatedSerialModule {
+ public:
+  enum class Framing { plainEcho, mirrored, noEcho };
+
+  cSimulatedSerialModule(const cPtyPair& line, cSerialDevice& module, Framing framing)
+      : pty_(line), module_(module), framing_(framing), worker_([this] { run(); }) {}
+  ~cSimulatedSerialModule() {
+    stop_ = true;
+    worker_.join();
+  }
+  cSimulatedSerialModule(const cSimulatedSerialModule&) = delete;
+  cSimulatedSerialModule& operator=(const cSimulatedSerialModule&) = delete;
+
+  // Every request line received so far, without CR LF.
+  std::vector<std::string> requests() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return requests_;
+  }
+  void clearRequests() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    requests_.clear();
+  }
+  // Runs `change` on the module between two requests.
+  void withModule(const std::function<void(cSerialDevice&)>& change) {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    change(module_);
+  }
+  // While set, requests are recorded but not answered.
+  void setSilent(bool silent) { silent_ = silent; }
+
+ private:
+  void run() {
+    std::string pending;
+    while (!stop_) {
+      pollfd watched{pty_.masterFd, POLLIN, 0};
+      if (::poll(&watched, 1, 2) <= 0) continue;
+      char buffer[256];
+      const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
+      if (n <= 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
+      for (ssize_t i = 0; i < n; ++i) {
+        const char c = buffer[i];
+        if (framing_ == Framing::mirrored && !silent_) pty_.send(std::string(1, c));
+        pending += c;
+        if (c == '\n') {
+          answer(pending);
+          pending.clear();
+        }
+      }
+    }
+  }
+
+  void answer(const std::string& line) {
+    cOxString reply;
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      std::string request = line;
+      while (!request.empty() && (request.back() == '\n' || request.back() == '\r')) request.pop_back();
+      requests_.push_back(request);
+      if (silent_) return;
+      module_.serialDeviceVirtualHandleAgentRequest(cOxString(line), reply,
+                                                    framing_ == Framing::plainEcho);
+    }
+    pty_.send(reply);
+  }
+
+  const cPtyPair& pty_;
+  cSerialDevice& module_;
+  const Framing framing_;
+  std::mutex mutex_;
+  std::vector<std::string> requests_;
+  std::atomic<bool> silent_{false};
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_DEVICES_SERIAL_CSIMULATEDSERIALMODULETESTSUPPORT_H
