@@ -22,7 +22,8 @@ constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // (optional sign, then digits, stopping at the end) but saturating instead
 // of wrapping. On failure cur is back where it was.
 template <class Iterator>
-[[gnu::always_inline]] inline bool readExponent(Iterator& cur, const Iterator& end, int64_t& exponent) {
+[[gnu::always_inline]] inline bool readExponent(Iterator& cur, const Iterator& end,
+                                                int64_t& exponent) {
   if (!(cur < end)) return false;
   const Iterator saved = cur;
   char c = *cur;
@@ -53,9 +54,12 @@ template <class Iterator>
 
 // parseDoubleNoUnits up to the rounding: the sign, the digits and the
 // exponent into digits. False, with cur restored, when there is no number.
+// Inlined so that the digit counters stay in the caller's registers.
 template <class Iterator>
-[[gnu::always_inline]] inline bool scanReal(Iterator& cur, const Iterator& end, cDecimalDigits& digits, bool& negative,
-              bool blanksAfterSign, bool commaIsPoint, bool& commaUsed) {
+[[gnu::always_inline]] inline bool scanReal(Iterator& cur, const Iterator& end,
+                                            cDecimalDigits& digits, bool& negative,
+                                            bool blanksAfterSign, bool commaIsPoint,
+                                            bool& commaUsed) {
   commaUsed = false;
   negative = false;
   if (!(cur < end)) return false;

@@ -469,7 +469,8 @@ TYPED_TEST(RealsTest, PrefixesRoundLikeTheExponent) {
                     mantissa(random) * std::pow(10.0, power(random)));
       const std::string written = text;
       const size_t e = written.find('e');
-      equivalent = written.substr(0, e + 1) + std::to_string(std::stoi(written.substr(e + 1)) + p.power);
+      const int exponent = std::stoi(written.substr(e + 1)) + p.power;
+      equivalent = written.substr(0, e + 1) + std::to_string(exponent);
     }
     tokens.push_back(std::string(text) + p.prefix + units[i % std::size(units)]);
     expected.push_back(std::strtod(equivalent.c_str(), nullptr));
