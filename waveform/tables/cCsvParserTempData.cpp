@@ -126,6 +126,14 @@ void cCsvParserTempData::addDoubleValue(double value, const std::string& text) {
 
 void cCsvParserTempData::addDoubleValue(double value, std::string&& text) {
   const uint32_t col = mCurrentCol;
+  if (col < mCols.size()) {
+    // The common case of a large read, without the detour of storeEntry.
+    mEntries.emplace_back(value, std::move(text));
+    ++mCurrentCol;
+    ++mCols[col].mNbReal;
+    countStoredEntry(col_real);
+    return;
+  }
   const bool counted = col < mCols.size();
   if (storeEntry(cCsvParserTempDataEntry(value, std::move(text)), [&](std::ostream& out) {
         out << "CSV Parser : The entry " << value << " in row " << mRowIndex;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 #include "base/text/cOxString.h"
@@ -38,11 +39,27 @@ struct cCandidate {
 
 // ---- settings ----
 
-cBase::cBase(cCsvParserTempData& table) : mTable(table) { mTable.clear(); }
+cBase::cBase(cCsvParserTempData& table) : mTable(table) {
+  mTable.clear();
+  updateByteClasses();
+}
+
+void cBase::updateByteClasses() {
+  for (unsigned b = 0; b < 256; ++b) {
+    const char c = static_cast<char>(b);
+    if (isLineEnd(c))
+      mByteClasses[b] = byte_line_end;
+    else if (checkIsSeparator(c))
+      mByteClasses[b] = byte_separator;
+    else
+      mByteClasses[b] = isPrintable(c) ? byte_plain : byte_other;
+  }
+}
 
 void cBase::clear() {
   mSeparator = sep_automatic;
   mOtherSeparator = ',';
+  updateByteClasses();
   mRowLimit = mLineNumber = 0;
   mFlagSampling = false;
   mTable.clear();
@@ -58,6 +75,7 @@ void cBase::clearKeepSeparator() {
 void cBase::setSeparator(SepT type) {
   mSeparator = type;
   mFlagDecimalCommaAllowed = type != sep_comma && type != sep_tab_space_or_comma;
+  updateByteClasses();
 }
 
 void cBase::setSeparator(char c) {
@@ -196,7 +214,8 @@ bool cParser<H, I>::extractSeparator(const I& begin, const I& end, SepT type, bo
       if (!parseCsvDataAndHeader(pos, end)) return false;
     }
     mSampleBytes = pos.getPosition() - begin.getPosition();
-    mSampledRows = mTable.mRowIndex;
+    // A run stopped at the row limit leaves its last row open.
+    mSampledRows = mTable.mRowIndex + (mFlagRowLimitReached ? 1 : 0);
     if (mTable.getNbOfCols() >= 1) return true;
     if (!mFlagRowLimitReached || mRowLimit > 29) return true;
     mRowLimit += 10;
@@ -389,6 +408,7 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
         }
       }
     }
+    if (!taken) taken = takePlainNumberCell(pos, end);
     if (!taken) {
       const I cellStart = pos;
       if (!parseDataString(pos, end, text)) {
@@ -407,7 +427,7 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
         }
         if (isReal || isComplex) {
           csvSkip(pos, end, false);
-          if (pos < end && !isLineEnd(*pos) && !checkIsSeparator(*pos)) {
+          if (pos < end && getByteClass(*pos) < byte_separator) {
             pos = afterText;
             mTable.addStringValue(std::move(text));
           } else if (isReal) {
@@ -441,7 +461,7 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
       if (!endOfLine(pos, end, commentLine)) return false;
       continue;
     }
-    if (!checkIsSeparator(*pos)) return *pos == '\0';
+    if (getByteClass(*pos) != byte_separator) return *pos == '\0';
     ++pos;
     if (mTable.mFlagCommentRow && mSeparator == sep_space)
       while (pos < end && checkIsSeparator(*pos)) ++pos;
@@ -450,6 +470,39 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
 }
 
 // ---- cells ----
+
+template <class H, class I>
+bool cParser<H, I>::takePlainNumberCell(I& pos, const I& end) {
+  if constexpr (!std::is_same_v<I, cParserBaseMappedIterator>) {
+    return false;
+  } else {
+    // In the run modes the cell text stops before the blanks after the
+    // number; the general path handles those.
+    if (mSeparator == sep_multiple_space || mSeparator == sep_tab_or_multiple_space ||
+        mSeparator == sep_tab_space_or_comma || !(pos < end))
+      return false;
+    const char first = *pos;
+    if (!(this->isNum(first) || first == '-' || first == '+' || first == '.')) return false;
+    I after = pos;
+    double value = 0.0;
+    bool commaUsed = false;
+    if (!parsePlainNumber(after, end, value, mFlagDecimalCommaAllowed, commaUsed)) return false;
+    csvSkip(after, end, false);
+    if (after < end && getByteClass(*after) < byte_separator) return false;
+    // The text the general path reads: plain bytes up to the separator.
+    // Number characters and the blanks skipped after them are plain unless
+    // the separator is a character of the caller's choice.
+    const char* textStart = pos.data();
+    const char* textEnd = after.data();
+    if (mSeparator == sep_other)
+      for (const char* c = textStart; c < textEnd; ++c)
+        if (getByteClass(*c) != byte_plain) return false;
+    mTable.addDoubleValue(value, std::string(textStart, static_cast<size_t>(textEnd - textStart)));
+    if (commaUsed) mFlagDecimalCommaSeen = true;
+    pos = after;
+    return true;
+  }
+}
 
 template <class H, class I>
 bool cParser<H, I>::takeConverted(I& pos, const I& end, std::string& text,
@@ -490,14 +543,27 @@ bool cParser<H, I>::parseDataString(I& pos, const I& end, std::string& text) con
 template <class H, class I>
 bool cParser<H, I>::parseStdDataString(I& pos, const I& end, std::string& text,
                                        unsigned& converted) const {
+  if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
+    // Mapped bytes are contiguous: the run of plain bytes is taken at once.
+    const char* first = pos.data();
+    const char* last = first;
+    const char* stop = end.data();
+    while (last < stop && getByteClass(*last) == byte_plain) ++last;
+    text.append(first, static_cast<size_t>(last - first));
+    pos = I(pos.getDataStart(), last);
+  }
   while (pos < end) {
     const char c = *pos;
-    if (isLineEnd(c) || checkIsSeparator(c)) return !text.empty();
-    if (isPrintable(c)) {
-      text += c;
-      ++pos;
-    } else if (!takeConverted(pos, end, text, converted)) {
-      return false;
+    switch (getByteClass(c)) {
+      case byte_plain:
+        text += c;
+        ++pos;
+        break;
+      case byte_other:
+        if (!takeConverted(pos, end, text, converted)) return false;
+        break;
+      default:
+        return !text.empty();
     }
   }
   return true;
@@ -604,10 +670,13 @@ bool cParser<H, I>::csvParseComplexImpl(I& pos, const I& end, double& re, double
 template <class H, class I>
 bool cParser<H, I>::csvSkip(I& pos, const I& end, bool atCellStart) const {
   const SepT type = mSeparator;
-  const I start = pos;
   const bool run = !atCellStart && (type == sep_multiple_space ||
                                     type == sep_tab_or_multiple_space ||
                                     type == sep_tab_space_or_comma);
+  if (!(pos < end)) return false;
+  const char first = *pos;
+  if (first != ' ' && first != '\t' && !(run && first == ',')) return false;
+  const I start = pos;
   if (!run) {
     const bool tabs = type == sep_comma || type == sep_space || type == sep_multiple_space ||
                       type == sep_semicolon || type == sep_colon || type == sep_other ||

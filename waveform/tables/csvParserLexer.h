@@ -53,6 +53,9 @@ class cBase {
     mValidityRatio2 = ratio2;
   }
   bool checkIsSeparator(char c) const;
+  // What a byte is inside a cell under the current separator.
+  enum byte_class : unsigned char { byte_other = 0, byte_plain = 1, byte_separator = 2, byte_line_end = 3 };
+  byte_class getByteClass(char c) const { return mByteClasses[static_cast<unsigned char>(c)]; }
   static bool checkIsPossibleSeparator(char c) { return c == ',' || c == ':' || c == ';'; }
 
   SepT mSeparator = sep_automatic;
@@ -75,6 +78,10 @@ class cBase {
   double mValidityRatio2 = 10.0;
 
  protected:
+  // Rebuilt whenever the separator changes, so that cells are scanned by
+  // table look-up.
+  void updateByteClasses();
+  byte_class mByteClasses[256] = {};
   // Set by the row loop when it stopped at the row limit.
   bool mFlagRowLimitReached = false;
   // Bytes and rows of the last sampling run, to size the cell store once.
@@ -114,6 +121,10 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // appended; false for a byte that converts to nothing.
   bool takeConverted(Iterator& pos, const Iterator& end, std::string& text,
                      unsigned& converted) const;
+  // A cell that is a plain number followed by its separator, read in one
+  // pass over mapped text with the outcome of the general path; false (pos
+  // unchanged) for every other cell.
+  bool takePlainNumberCell(Iterator& pos, const Iterator& end);
   bool parsePlainNumber(Iterator& pos, const Iterator& end, double& value, bool allowComma,
                         bool& commaUsed) const;
   bool endOfLine(Iterator& pos, const Iterator& end, bool& commentLine);
