@@ -145,6 +145,8 @@ class cParserBase : public cOxLogger {
                             unsigned digits) const;
 
   // ---- reals ----
+  // Every form gives the double nearest to the text read, ties to even, as
+  // strtod does; an engineering prefix counts as part of the exponent.
   bool parseDoubleNoUnits(Iterator& cur, const Iterator& end, double& value,
                           bool blanksAfterSign, bool commaIsPoint, bool& commaUsed) const;
   bool parseDoubleNoUnits(Iterator& cur, const Iterator& end, double& value,

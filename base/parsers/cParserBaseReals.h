@@ -212,7 +212,8 @@ bool cParserBase<Iterator>::parseScientificDouble(Iterator& cur, const Iterator&
   if (atEnd(cur, end)) return false;
   long long exponent = 0;
   if (!parseFixedSizeUInt(cur, end, exponent, exponentDigits)) return false;
-  // More than 18 exponent digits may have wrapped; a negative one means huge.
+  // Only a field of more than 18 digits can wrap; wrapped negative, it
+  // stands for a huge exponent.
   if (exponent < 0) exponent = cDecimalDigits::kExponentLimit;
   digits.addExponent(negativeExponent ? -exponent : exponent);
   value = digits.toDouble(negative);
