@@ -7,6 +7,8 @@
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/cDataBaseSerializer.h"
 #include "base/cOxMutex.h"
+#include "devices/dudi/dudiDeviceFactories.h"
+#include "devices/dudi/quarnDudiDevices.h"
 #include "devices/snmp/snmpDeviceFactories.h"
 
 namespace ox3 {
@@ -35,12 +37,12 @@ const cDeviceClass kDeviceClasses[] = {
     {46, 47, "SCPI device on a serial line", nullptr},
     {70, 72, "SCPI device over TCP", nullptr},
     {151, 151, "DO51R device", nullptr},
-    {304, 304, "DUDI device on SocketCAN", nullptr},
-    {306, 306, "DUDI device on network CAN", nullptr},
-    {309, 309, "DUDI device on serial CAN", nullptr},
-    {311, 311, "DUDI device on serial CAN", nullptr},
-    {314, 314, "DUDI device on USB CAN", nullptr},
-    {316, 316, "DUDI device on USB CAN", nullptr},
+    {304, 304, "DUDI device on SocketCAN", createDudiSocketCanDevice},
+    {306, 306, "DUDI device on network CAN", createDudiNetworkCanDevice},
+    {309, 309, "DUDI device on serial CAN", createDudiSerialCanDevice},
+    {311, 311, "DUDI device on serial CAN", createDudiSerialCanDevice},
+    {314, 314, "DUDI device on USB CAN", createDudiUsbCanDevice},
+    {316, 316, "DUDI device on USB CAN", createDudiUsbCanDevice},
     {500, 500, "ZOZ/ZUZ serial device", nullptr},
 };
 
@@ -148,6 +150,49 @@ std::unique_ptr<cDevice> cZelMainData::createNewDevice(const cDevice& prototype)
   device->mDeviceId = identifier;
   device->mCallBack = m_callBack;
   return device;
+}
+
+template <typename Bus>
+std::unique_ptr<cDevice> cZelMainData::createDudiCopy(const cQuarnDudiDevice<Bus>& prototype) {
+  auto device = std::make_unique<cQuarnDudiDevice<Bus>>(m_curveData);
+  *device = prototype;
+  adopt(*device);
+  return device;
+}
+
+std::unique_ptr<cDevice> cZelMainData::createNewDevice(
+    const cQuarnDudiDevice<cSerialCanBusDevice>& prototype) {
+  return createDudiCopy(prototype);
+}
+
+std::unique_ptr<cDevice> cZelMainData::createNewDevice(
+    const cQuarnDudiDevice<cSocketCanBusDevice>& prototype) {
+  return createDudiCopy(prototype);
+}
+
+std::unique_ptr<cDevice> cZelMainData::createNewDevice(
+    const cQuarnDudiDevice<cNetworkCanBusDevice>& prototype) {
+  return createDudiCopy(prototype);
+}
+
+template <typename Prototype>
+cDevice* cZelMainData::appendFoundCopy(const Prototype& prototype) {
+  std::unique_ptr<cDevice> device = createNewDevice(prototype);
+  if (!device) return nullptr;
+  m_foundDevices.push_back(std::move(device));
+  return m_foundDevices.back().get();
+}
+
+cDevice* cZelMainData::appendFoundDevice(const cQuarnDudiDevice<cSerialCanBusDevice>& prototype) {
+  return appendFoundCopy(prototype);
+}
+
+cDevice* cZelMainData::appendFoundDevice(const cQuarnDudiDevice<cSocketCanBusDevice>& prototype) {
+  return appendFoundCopy(prototype);
+}
+
+cDevice* cZelMainData::appendFoundDevice(const cQuarnDudiDevice<cNetworkCanBusDevice>& prototype) {
+  return appendFoundCopy(prototype);
 }
 
 cDevice* cZelMainData::appendFoundDevice(const cDevice& prototype) {

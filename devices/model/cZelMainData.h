@@ -18,6 +18,11 @@ class cZelVirtual;
 
 namespace ox3 {
 
+template <typename Bus>
+class cQuarnDudiDevice;
+class cNetworkCanBusDevice;
+class cSerialCanBusDevice;
+class cSocketCanBusDevice;
 class cDataBaseInterface;
 class cDataBaseSerializer;
 
@@ -72,6 +77,15 @@ class cZelMainData {
   // Both return the device now in the list, or null (not created, or a
   // controlled device already reaches the same hardware).
   cDevice* appendFoundDevice(const cDevice& prototype);
+  // Whole copies of a found DUDI device: the device part with the
+  // prototype's flags, the transport's settings (never an open port), the
+  // module list and the write queue.
+  std::unique_ptr<cDevice> createNewDevice(const cQuarnDudiDevice<cSerialCanBusDevice>& prototype);
+  std::unique_ptr<cDevice> createNewDevice(const cQuarnDudiDevice<cSocketCanBusDevice>& prototype);
+  std::unique_ptr<cDevice> createNewDevice(const cQuarnDudiDevice<cNetworkCanBusDevice>& prototype);
+  cDevice* appendFoundDevice(const cQuarnDudiDevice<cSerialCanBusDevice>& prototype);
+  cDevice* appendFoundDevice(const cQuarnDudiDevice<cSocketCanBusDevice>& prototype);
+  cDevice* appendFoundDevice(const cQuarnDudiDevice<cNetworkCanBusDevice>& prototype);
   cDevice* appendManagedDevice(const cDevice& prototype);
 
   // --- lookup (controlled, then found devices) ---
@@ -121,6 +135,10 @@ class cZelMainData {
 
  private:
   void adopt(cDevice& device);
+  template <typename Bus>
+  std::unique_ptr<cDevice> createDudiCopy(const cQuarnDudiDevice<Bus>& prototype);
+  template <typename Prototype>
+  cDevice* appendFoundCopy(const Prototype& prototype);
   bool removeDevices(deviceList& list);
   bool deleteDevices(deviceList& list);
   // Moves the device with that identifier to the removed devices.

@@ -8,6 +8,7 @@
 #include "devices/model/cDeviceProperty.h"
 #include "devices/quarn/cDevicePropertyCollection.h"
 #include "devices/model/cDeviceValueTypes.h"
+#include "devices/model/zelAgentSlotType.h"
 
 namespace zel {
 class cCurveDefinition;
@@ -63,6 +64,13 @@ class cConnectionData {
   void getExecutableActionsFromQueueLocked(std::list<cDeviceProperty>& actions);
   // The first action whose module is not busy; `action` untouched when none.
   void getExecutableActionsFromQueueLocked(cDeviceProperty& action);
+
+  // --- simulation ---
+  // Exactly one module afterwards (the first kept, the others destroyed),
+  // initialised as the simulated module of the kind with its start values;
+  // a "Can Device ID" 0 unless the kind is 21 or 22; its curves in `curves`
+  // when given. `count` is not used. Always true.
+  bool createAgent(zel::zel_agent_device_type kind, unsigned int count, cZelCurveData* curves);
 
   // --- live curves ---
   bool createCurvesLocked(cZelCurveData& curveData);

@@ -19,6 +19,7 @@ class cCurveDefinition;
 
 namespace ox3 {
 
+class cQuarnDudiCanFrame;
 class cZelCurveData;
 
 // What the system knows about one Quarn module, or about one channel of
@@ -197,6 +198,59 @@ class cDevicePropertyCollection {
                                  const cDataTreeOptions& options) const;
   void generateChannelStatusFlags(const cDeviceProperty& node, std::vector<cDeviceProperty>& flags,
                                   const cDataTreeOptions& options) const;
+
+  // --- DUDI answers of a simulated module; each frame is built in `frame`
+  // and a copy appended to `replies`, the sub-device being the channel ---
+  // One per channel selected by bit i of the mask, in ascending order. A
+  // channel without the value answers empty (the 16-bit form: value 0 and
+  // false). Output mode indexes go out plus 1 in the 8-bit forms.
+  bool createMultiChannelAgentReplyDudiUi16(unsigned long long mask, property_type type,
+                                            std::vector<cQuarnDudiCanFrame>& replies,
+                                            cQuarnDudiCanFrame& frame, int address,
+                                            unsigned short object) const;
+  bool createMultiChannelAgentReplyDudiUi8(unsigned long long mask, property_type type,
+                                           std::vector<cQuarnDudiCanFrame>& replies,
+                                           cQuarnDudiCanFrame& frame, int address,
+                                           unsigned short object) const;
+  bool createMultiChannelAgentReplyDudiFloat(unsigned long long mask, property_type type,
+                                             std::vector<cQuarnDudiCanFrame>& replies,
+                                             cQuarnDudiCanFrame& frame, int address,
+                                             unsigned short object) const;
+  bool createMultiChannelAgentReplyDudiFloatUi8(unsigned long long mask, property_type type,
+                                                std::vector<cQuarnDudiCanFrame>& replies,
+                                                cQuarnDudiCanFrame& frame, int address,
+                                                unsigned short object) const;
+  // Nothing and false for a channel not below the channel count, and
+  // (except the real-plus-byte form) for a channel without the value.
+  bool createChannelAgentReplyDudiUi16(unsigned char channel, property_type type,
+                                       std::vector<cQuarnDudiCanFrame>& replies,
+                                       cQuarnDudiCanFrame& frame, int address,
+                                       unsigned short object) const;
+  bool createChannelAgentReplyDudiUi8(unsigned char channel, property_type type,
+                                      std::vector<cQuarnDudiCanFrame>& replies,
+                                      cQuarnDudiCanFrame& frame, int address,
+                                      unsigned short object) const;
+  bool createChannelAgentReplyDudiFloat(unsigned char channel, property_type type,
+                                        std::vector<cQuarnDudiCanFrame>& replies,
+                                        cQuarnDudiCanFrame& frame, int address,
+                                        unsigned short object) const;
+  bool createChannelAgentReplyDudiFloatUi8(unsigned char channel, property_type type,
+                                           std::vector<cQuarnDudiCanFrame>& replies,
+                                           cQuarnDudiCanFrame& frame, int address,
+                                           unsigned short object) const;
+  // A missing value answers NaN and false.
+  bool createAgentReplyDudiFloat(property_type type, std::vector<cQuarnDudiCanFrame>& replies,
+                                 cQuarnDudiCanFrame& frame, int address,
+                                 unsigned short object) const;
+  // Sub-device 0 with the module temperature; nothing and false without it.
+  bool createAgentReplyCrateTemperatureSensor(std::vector<cQuarnDudiCanFrame>& replies,
+                                              cQuarnDudiCanFrame& frame, int address,
+                                              unsigned short object) const;
+  // Ten answers, sub-devices 0 to 9: 5 V at 0 and 6, 24 V at 2, -24 V at
+  // 3, 0.0 elsewhere and for a missing value; true.
+  bool createAgentReplyCrateSupplyMeasurement(std::vector<cQuarnDudiCanFrame>& replies,
+                                              cQuarnDudiCanFrame& frame, int address,
+                                              unsigned short object) const;
 
   // --- live curves ---
   static std::string getCurveName(property_type type, unsigned first, unsigned last);

@@ -52,7 +52,13 @@ bool cNetworkCanBusDevice::openCanBus(const std::string& host, unsigned port, un
   receiver.timeOutMicroseconds = receiveWaitMicroseconds;
   receiver.setGatewayAddress(host);
 
+  // A reopen must not reset the update indexes: a page that compares them
+  // would miss the rebuild.
+  const int32_t structureIndex = mStructureUpdateIndex;
+  const int32_t valueIndex = mValueUpdateIndex;
   cDevice::clear();
+  mStructureUpdateIndex = structureIndex;
+  mValueUpdateIndex = valueIndex;
   mIpAddress = cIpAddress(host);
   mPort = port;
   mSecondPort = secondPort;

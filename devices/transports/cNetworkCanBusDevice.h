@@ -37,9 +37,9 @@ class cNetworkCanBusDevice : public cReadingThreadDevice {
   // Closes, binds the receiving socket to secondPort and the sending one to
   // port, then makes host (dotted IPv4) the only accepted sender and takes
   // host, ports and kind as the device's connection (other connection
-  // fields cleared). False, both sockets closed and the device unchanged,
-  // when host is no dotted IPv4 address, a port does not fit 16 bits or a
-  // socket cannot be made.
+  // fields cleared, update indexes kept). False, both sockets closed and
+  // the device unchanged, when host is no dotted IPv4 address, a port does
+  // not fit 16 bits or a socket cannot be made.
   bool openCanBus(const std::string& host, unsigned port, unsigned secondPort,
                   zel::device_interface_type kind);
   // The same with the device's address, ports and kind.

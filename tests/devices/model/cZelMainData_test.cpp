@@ -124,7 +124,7 @@ TEST(cZelMainDataTest, NumbersDevicesFromElevenWhateverThePath) {
 TEST(cZelMainDataTest, RefusesKindsWhoseClassIsMissingWithAMessage) {
   // Kinds served by the module, serial-line and SNMP classes.
   const uint32_t missing[] = {19, 22, 23, 28, 40, 41, 42, 45,
-                              46, 47, 70, 72, 151, 304, 306, 309, 311, 314, 316, 500};
+                              46, 47, 70, 72, 151, 500};
   // Kinds served by the plain device.
   const uint32_t plain[] = {0, 10, 18, 24, 27, 48, 69, 73, 100, 131, 150, 152,
                             200, 300, 303, 305, 307, 308, 310, 312, 313, 315, 501, 0xFFFFFFFFu};

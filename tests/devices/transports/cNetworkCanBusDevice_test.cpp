@@ -72,8 +72,9 @@ TEST_F(cNetworkCanBusDeviceTest, OpeningMakesTheGatewayTheConnection) {
   EXPECT_TRUE(device.checkCanBusIsOpen());
   EXPECT_EQ(device.getConnectionAsString(), expectedConnection());
   EXPECT_EQ(device.mInterfaceType, zel::interface_network_can_dudi);
-  EXPECT_EQ(device.mStructureUpdateIndex, 1);
-  EXPECT_EQ(device.mValueUpdateIndex, 0);
+  // The indexes keep rising over a reopen, so no page misses a rebuild.
+  EXPECT_EQ(device.mStructureUpdateIndex, 5);
+  EXPECT_EQ(device.mValueUpdateIndex, 9);
   EXPECT_EQ(device.mCommunity, "");
   const cNetworkCanDevice& receiver = device.mCanPorts[cNetworkCanBusDevice::receivingPort];
   EXPECT_EQ(receiver.timeOutSeconds, 0);

@@ -1,0 +1,288 @@
+#ifndef OX_DEVICES_CQUARNDUDIDEVICE_H
+#define OX_DEVICES_CQUARNDUDIDEVICE_H
+
+#include <cstdint>
+#include <list>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "base/cOxLoggerCallBack.h"
+#include "devices/dudi/cQuarnDudiCanFrame.h"
+#include "devices/model/cDevice.h"
+#include "devices/model/zelAgentSlotType.h"
+#include "devices/quarn/cConnectionData.h"
+
+namespace ox3 {
+
+class cZelCurveData;
+
+// The device of one CAN bus on which Quarn modules speak DUDI and DCP. The
+// bus class (serial-to-CAN adapter, SocketCAN, network gateway or PEAK USB
+// adapter) supplies the port and the reading thread; this template keeps
+// one module collection per module address that logged on, polls every
+// module by the read schedule, sends the GUI's queued writes, decodes the
+// answers into the module model and can play a simulated module itself.
+//
+// Invariant: at most one module collection per module address; collections
+// are only ever removed all at once (reconnect). The connection data is
+// guarded by the device mutex: members named ...Locked, the decoder, the
+// senders and the simulated module expect the caller to hold it (or to be
+// the only user, as a scan is before any reading thread exists).
+template <typename Bus>
+class cQuarnDudiDevice : public Bus, public cOxLoggerCallBack {
+ public:
+  using property_type = deviceProperty::property_type;
+  using device_status_type = deviceProperty::device_status_type;
+
+  // A module silent this long counts as lost.
+  static constexpr uint64_t silenceLimitMs = 1000;
+  // A bus without any frame for longer than this counts as lost.
+  static constexpr uint64_t busSilenceLimitMs = 3000;
+  // Schedule steps: 0-39 first round, 40-81 repeating round, 82 end,
+  // 83 and 84 the measurement pair.
+  static constexpr unsigned firstRoundStep = 0;
+  static constexpr unsigned roundStep = 40;
+  static constexpr unsigned curveStep = 81;
+  static constexpr unsigned endOfRoundStep = 82;
+  static constexpr unsigned voltageStep = 83;
+  static constexpr unsigned currentStep = 84;
+  // Channel indexes above this stand for no channel.
+  static constexpr unsigned noChannelLimit = 999999;
+
+  cQuarnDudiDevice();
+  explicit cQuarnDudiDevice(cZelCurveData& curveData);
+  // Whole copies for the registry: device part with its flags, transport
+  // settings (never an open port or a thread), module list and write queue.
+  cQuarnDudiDevice(const cQuarnDudiDevice& other)
+    requires std::is_copy_constructible_v<Bus>;
+  cQuarnDudiDevice& operator=(const cQuarnDudiDevice& other)
+    requires std::is_copy_assignable_v<Bus>;
+  // Stops the reading thread before the module list goes.
+  ~cQuarnDudiDevice() override;
+
+  // Device flags 2 and 4 set, 3, 5, 6 and 7 clear.
+  void init();
+  std::vector<cDevicePropertyCollection>& modules() { return mConnectionData.moduleList; }
+  const std::vector<cDevicePropertyCollection>& modules() const {
+    return mConnectionData.moduleList;
+  }
+  std::list<cDeviceProperty>& executionQueue() { return mConnectionData.actionQueue; }
+  const std::list<cDeviceProperty>& executionQueue() const { return mConnectionData.actionQueue; }
+
+  // --- module registry ---
+  // The first collection whose "Can Device ID" equals the address; null
+  // (index = number of collections) when none.
+  cDevicePropertyCollection* findFrontEndDevice(unsigned char address, unsigned& index);
+  cDevicePropertyCollection* findFrontEndDevice(unsigned char address);
+  // Never null: a new collection is appended for an unknown address.
+  cDevicePropertyCollection* findOrCreateFrontEndDevice(unsigned char address, bool create);
+  bool defineNewModule(const cQuarnDudiCanFrame& logOn);
+  // False unless a three-byte log-on frame: then the module is registered,
+  // answered (D8 01, object 0x12A0 = 1) and marked logged on.
+  bool handleDeviceLogOn(const cQuarnDudiCanFrame& frame);
+  // Kind 10 stands for the device's own kind; the result is also stored.
+  zel::device_interface_type defineInterfaceTypeAfterLogOn(zel::device_interface_type kind);
+  // On an open bus without a reading thread: resets the line, listens and
+  // identifies every module that logs on; 10 when none did.
+  zel::device_interface_type getModuleTypeImpl(zel::device_interface_type kind);
+  // Open, identify, close; 10 when the bus does not open or no module answered.
+  zel::device_interface_type getModuleType(zel::device_interface_type kind);
+  zel::device_interface_type getModuleType(std::string port, zel::device_interface_type kind);
+  // D8 00 to every module with a "Can Device ID".
+  void canDeviceVirtualLogOut();
+  // Network commands C8, CC, C4 and F8 with 1 to address 0.
+  void resetCanLine();
+  // Serial number, firmware and description of the only module; empty
+  // with none or several.
+  void defineMinimumCrateInformation();
+
+  // --- decoding (mutex held) ---
+  // True when the answer stored a changed value (the channel count: when
+  // present; a log-on: its handling's result).
+  bool updateDeviceDataLocked(const cQuarnDudiCanFrame& frame);
+
+  // --- reading cycle ---
+  // One pass of the reading thread; always false.
+  bool canDeviceVirtualReadData(unsigned& first, unsigned& second) override;
+
+  // --- sending (reading thread) ---
+  void sendDudiReadCommand(cDevicePropertyCollection& module, int address, unsigned short object);
+  void sendDudiChannelReadCommand(cDevicePropertyCollection& module, int address,
+                                  unsigned short object, unsigned char channel);
+  // Nothing for a module without channels; else one answer per channel owed.
+  void sendDudiMultiChannelReadCommand(cDevicePropertyCollection& module, int address,
+                                       unsigned short object);
+  void sendDcpReadCommand(cDevicePropertyCollection& module, int address, unsigned char command);
+  // Logged as written first, also when the port then refuses it.
+  bool logAndWriteCanRaw(const cQuarnDudiCanFrame& frame);
+  void writeCanFramesToCommunicationLog(const cCanFrame& frame, bool writing);
+  void writeCanFramesToCommunicationLog(const std::vector<cCanFrame>& frames, bool writing);
+  // Refused (false, nothing sent) for a channel not below the module's
+  // channel count or a polarity above 1.
+  bool setChannelPolarity(cDevicePropertyCollection& module, int address, unsigned slot,
+                          unsigned channel, int polarity);
+  // False without a "Module Control" read before.
+  bool writeModuleControlFlag(cDevicePropertyCollection& module, int address, unsigned bit,
+                              bool value);
+  // Refused (false, nothing sent) for a channel not below the channel
+  // count or a mode outside 0 to 15.
+  bool setChannelMode(cDevicePropertyCollection& module, int address, unsigned slot,
+                      unsigned channel, int mode);
+
+  // --- simulated module (caller holds the mutex or is the only user) ---
+  // One simulated module of the kind, "Connection Status" 0; both indexes raised.
+  bool createAgent(zel::zel_agent_device_type kind, unsigned int count);
+  // Answers one host frame, appending to `replies`.
+  virtual bool canDeviceVirtualHandleAgentRequest(const cQuarnDudiCanFrame& request,
+                                                  std::vector<cQuarnDudiCanFrame>& replies,
+                                                  zel::can_communication_error_type& error);
+  // At most once a second per bus kind: log-on requests of modules that
+  // wait for the host. Always false.
+  virtual bool canDeviceVirtualHandleAgentRequest(std::vector<cQuarnDudiCanFrame>& replies,
+                                                  zel::can_communication_error_type& error);
+  bool findAndCreateAgentReplyDudiUi16(unsigned char address, property_type type,
+                                       std::vector<cQuarnDudiCanFrame>& replies,
+                                       cQuarnDudiCanFrame& frame, int replyAddress,
+                                       unsigned short object);
+  bool findAndCreateAgentReplyDudiUi32(unsigned char address, property_type type,
+                                       std::vector<cQuarnDudiCanFrame>& replies,
+                                       cQuarnDudiCanFrame& frame, int replyAddress,
+                                       unsigned short object);
+  bool findAndCreateAgentReplyDudiFloat(unsigned char address, property_type type,
+                                        std::vector<cQuarnDudiCanFrame>& replies,
+                                        cQuarnDudiCanFrame& frame, int replyAddress,
+                                        unsigned short object);
+  bool findAndCreateAgentReplyDudiString(unsigned char address, property_type type,
+                                         std::vector<cQuarnDudiCanFrame>& replies,
+                                         cQuarnDudiCanFrame& frame, int replyAddress,
+                                         unsigned short object);
+  // Parts of five characters; a text whose length is a multiple of five
+  // ends with one empty part, so that the host knows it is complete.
+  bool findAndCreateAgentReplyDudiMultiFrameString(unsigned char address, property_type type,
+                                                   std::vector<cQuarnDudiCanFrame>& replies,
+                                                   cQuarnDudiCanFrame& frame, int replyAddress,
+                                                   unsigned short object);
+  bool findAndCreateAgentReplyDcpString(unsigned char address, property_type type,
+                                        std::vector<cQuarnDudiCanFrame>& replies,
+                                        cQuarnDudiCanFrame& frame, int replyAddress,
+                                        unsigned short object);
+
+  // --- operations of the GUI (each under the mutex) ---
+  bool deviceVirtualGenerateDataTree(const cDeviceProperty& request,
+                                     std::vector<cDeviceProperty>& tree,
+                                     const cDataTreeOptions& options) override;
+  bool deviceVirtualUpdateData(cDeviceProperty& property) override;
+  bool deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) override;
+  std::string deviceVirtualGenerateToolTip(const cDeviceProperty& property,
+                                           const cDataTreeOptions& options) override;
+  void deviceVirtualGenerateStatusFlags(const cDeviceProperty& property,
+                                        std::vector<cDeviceProperty>& flags,
+                                        const cDataTreeOptions& options) override;
+  bool deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& property,
+                                         std::vector<cDeviceProperty>& row) override;
+  unsigned deviceVirtualGetHardwareType(const cDeviceProperty&) const override { return 2; }
+  // Queued, not sent; the value index rises so pages refresh at once.
+  bool deviceVirtualWriteData(const cDeviceProperty& property,
+                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
+                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllModuleChannels(const cDeviceProperty& property,
+                                               const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllModuleChannels(const std::vector<cDeviceProperty>& properties,
+                                               const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllCrateChannels(const cDeviceProperty& property,
+                                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllCrateChannels(const std::vector<cDeviceProperty>& properties,
+                                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllCrateModules(const std::vector<cDeviceProperty>& properties,
+                                             const device::cWriteDataOptions& options) override;
+  void deviceVirtualExtendDataToAllModuleChannels(const std::vector<cDeviceProperty>&,
+                                                  std::vector<cDeviceProperty>&) override {}
+  void deviceVirtualExtendDataToAllCrateChannels(const std::vector<cDeviceProperty>&,
+                                                 std::vector<cDeviceProperty>&) override {}
+  void deviceVirtualGetEnumValues(const cDeviceProperty& property, std::vector<std::string>& texts,
+                                  std::vector<bool>& enabled) override;
+  using Bus::deviceVirtualGetEnumValues;
+  bool deviceVirtualWriteData(::variable_list*) override { return false; }
+  void deviceVirtualGenerateLogMessagesAfterWriting(const std::vector<cDeviceProperty>&,
+                                                    bool) override {}
+  bool deviceVirtualGetUpdateInformation(bool, unsigned&, unsigned&, std::string&) override {
+    return false;
+  }
+  void deviceVirtualGetUpdateComplete(bool) override {}
+  bool deviceVirtualAppendPropertyForWriteOperation(::snmp_pdu*, const cDeviceProperty&) override {
+    return false;
+  }
+  bool deviceVirtualGetDeviceFlags(const cDeviceProperty& property,
+                                   device::cDeviceFlags& flags) override;
+  bool deviceVirtualGetDeviceMenu(const cDeviceProperty& property, device::cDeviceMenuEntry& menu,
+                                  const device::cDeviceMenuOptions& options) override;
+  void deviceVirtualGetAssociatedCurves(const cDeviceProperty& property,
+                                        std::vector<zel::cCurveDefinition>& curves) override;
+  void deviceVirtualUpdateTimerEvent() override {}
+
+  // --- members the reading side calls (mutex held) ---
+  bool updateDataImpl(cDeviceProperty& property);
+  bool updateConnectionStatusStringAndType(cDeviceProperty&) const { return false; }
+  void generateCrateStatusFlags(const cDeviceProperty& property,
+                                std::vector<cDeviceProperty>& flags,
+                                const cDataTreeOptions& options);
+  // Takes the mutex; false without a curve store.
+  bool createCurves();
+  bool createCurvesLocked(unsigned slot, cDevicePropertyCollection& module);
+  void generateLogMessageForModuleStatusChange(unsigned slot);
+  void generateLogMessageForChannelStatusChange(unsigned slot, unsigned channel);
+  // Switches off the read steps the firmware does not offer and sets the
+  // measurement interval.
+  void enableOrDisableItemsDependingOnFirmwareVersion(cDevicePropertyCollection& module,
+                                                      const std::string& firmware,
+                                                      double release) const;
+  // Logger messages become crate messages.
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+
+  cConnectionData mConnectionData;
+
+ private:
+  // The displayed crate status: the device status once connected.
+  device_status_type displayedStatus() const;
+  // --- the bus class's port ---
+  bool busIsOpen();
+  bool readFrames(std::vector<cCanFrame>& frames);
+  bool writeFrame(const cCanFrame& frame);
+  // --- pieces of one pass ---
+  void resetSchedule(cDevicePropertyCollection& module) const;
+  void superviseModules(uint64_t now);
+  void executeAction(const cDeviceProperty& action, std::ostringstream& text);
+  void pollModule(cDevicePropertyCollection& module, unsigned index, int address);
+  unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now) const;
+  void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
+                uint64_t now);
+  void writeAllChannelsSwitch(cDevicePropertyCollection& module, int address,
+                              unsigned short value);
+  // --- decoding pieces ---
+  bool decodeDcp(cDevicePropertyCollection& module, unsigned index, unsigned number,
+                 const cQuarnDudiCanFrame& frame);
+  bool decodeModuleObject(cDevicePropertyCollection& module, unsigned index, unsigned object,
+                          const cQuarnDudiCanFrame& frame);
+  bool decodeChannelObject(cDevicePropertyCollection& module, unsigned index, unsigned object,
+                           const cQuarnDudiCanFrame& frame);
+  bool decodeDescriptionPart(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame);
+  // --- simulated module pieces ---
+  bool handleAgentRead(cDevicePropertyCollection& module, unsigned address, unsigned object,
+                       const cQuarnDudiCanFrame& request, std::vector<cQuarnDudiCanFrame>& replies,
+                       zel::can_communication_error_type& error);
+  bool handleAgentWrite(cDevicePropertyCollection& module, unsigned object,
+                        const cQuarnDudiCanFrame& request, zel::can_communication_error_type& error);
+  bool handleAgentNetwork(const cQuarnDudiCanFrame& request,
+                          zel::can_communication_error_type& error);
+
+  // By module index: when a silent module's owed answers were last given
+  // up, so that a lost answer never silences a module for good.
+  std::vector<uint64_t> mSilenceClearing;
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_CQUARNDUDIDEVICE_H

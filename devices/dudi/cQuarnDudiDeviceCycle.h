@@ -1,0 +1,452 @@
+#ifndef OX_DEVICES_CQUARNDUDIDEVICECYCLE_H
+#define OX_DEVICES_CQUARNDUDIDEVICECYCLE_H
+
+// The reading cycle of cQuarnDudiDevice: connection, reception, module and
+// bus supervision, queued writes and the read schedule. Member
+// definitions, included only by the files that instantiate the template.
+
+#include "devices/dudi/cQuarnDudiDeviceDecoding.h"
+#include "devices/dudi/cQuarnDudiDeviceWrites.h"
+
+namespace ox3 {
+
+namespace dudi {
+
+constexpr deviceProperty::property_type kReconnect = static_cast<deviceProperty::property_type>(129);
+constexpr deviceProperty::property_type kLogOut = static_cast<deviceProperty::property_type>(154);
+
+// Module writes that carry a plain 16-bit value.
+struct cModuleWrite {
+  deviceProperty::property_type type;
+  unsigned short object;
+  bool real;
+  const char* unit;  // text behind the value in the message
+};
+
+inline constexpr cModuleWrite kModuleWrites[] = {
+    {deviceProperty::type_module_voltage_ramp_speed, 0x1100, true, "%."},
+    {deviceProperty::type_module_current_ramp_speed, 0x1101, true, "%."},
+    {deviceProperty::type_module_event_channel_status, 0x1004, false, "."},
+    {deviceProperty::type_module_event_mask, 0x1003, false, "."},
+    {deviceProperty::type_error_detection_threshold, 0x1107, true, "."},
+    {deviceProperty::type_adc_sample_rate, 0x1204, false, "."},
+    {deviceProperty::type_adc_filter_size, 0x1205, false, "."},
+    {deviceProperty::type_can_bit_rate, 0x1202, false, "."},
+    {deviceProperty::type_module_event_channel_mask, 0x1005, false, "."},
+    {deviceProperty::type_module_event_group_status, 0x1006, false, "."},
+    {deviceProperty::type_module_event_group_mask, 0x1007, false, "."},
+};
+
+struct cChannelWrite {
+  deviceProperty::property_type type;
+  unsigned short object;
+  width size;
+};
+
+inline constexpr cChannelWrite kChannelWrites[] = {
+    {deviceProperty::type_group_index, 0x4200, width::ui8},
+    {deviceProperty::type_vset, 0x4100, width::real},
+    {deviceProperty::type_iset, 0x4101, width::real},
+    {deviceProperty::type_channel_event_mask, 0x4003, width::ui16},
+    {deviceProperty::type_vct_coefficient, 0x4120, width::real},
+    {deviceProperty::type_delayed_trip_action, 0x4006, width::ui8},
+    {deviceProperty::type_delayed_trip_time_578, 0x4005, width::ui16},
+    {deviceProperty::type_external_inhibit_action, 0x4007, width::ui8},
+    {deviceProperty::type_vbound, 0x4104, width::real},
+    {deviceProperty::type_ibound, 0x4105, width::real},
+};
+
+}  // namespace dudi
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
+  uint64_t now = dudi::nowMs();
+  bool connected = false;
+  // 1. Connection.
+  if (busIsOpen()) {
+    cOxScopedLock lock(this->mMutex);
+    connected = this->mFlagConnected;
+  } else {
+    if (this->openCanBus()) {
+      {
+        cOxScopedLock lock(this->mMutex);
+        if (this->mDeviceStatus != deviceProperty::status_ok)
+          this->mDeviceStatus = deviceProperty::status_ok;
+      }
+      resetCanLine();
+      {
+        cOxScopedLock lock(this->mMutex);
+        ++this->mValueUpdateIndex;
+      }
+      this->logCrateMessage(1, "CAN connection established");
+      now = dudi::nowMs();
+      cOxScopedLock lock(this->mMutex);
+      this->mLastActivityTime = now;
+      for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
+        resetSchedule(module);
+        module.lastAnswerTime = now;
+      }
+      connected = true;
+    }
+    cOxScopedLock lock(this->mMutex);
+    this->mFlagConnected = connected;
+  }
+
+  // 2. Reception.
+  std::vector<cCanFrame> frames;
+  if (busIsOpen() && readFrames(frames) && !frames.empty()) {
+    writeCanFramesToCommunicationLog(frames, false);
+    cOxScopedLock lock(this->mMutex);
+    bool changed = false;
+    for (const cCanFrame& frame : frames) {
+      if (updateDeviceDataLocked(cQuarnDudiCanFrame(frame))) changed = true;
+    }
+    if (changed) ++this->mValueUpdateIndex;
+    this->mLastActivityTime = now;
+  }
+
+  // 3. Module supervision; 4. bus silence.
+  bool lost = false;
+  {
+    cOxScopedLock lock(this->mMutex);
+    superviseModules(now);
+    if (connected && now > this->mLastActivityTime + busSilenceLimitMs) {
+      this->mFlagConnected = false;
+      ++this->mValueUpdateIndex;
+      lost = true;
+    }
+  }
+  if (lost) {
+    this->logCrateMessage(2, "CAN connection lost");
+    connected = false;
+  }
+
+  // 5. Queued writes.
+  std::list<cDeviceProperty> actions;
+  {
+    cOxScopedLock lock(this->mMutex);
+    mConnectionData.getExecutableActionsFromQueueLocked(actions);
+    if (connected) {
+      std::ostringstream text;
+      for (const cDeviceProperty& action : actions) executeAction(action, text);
+    }
+  }
+  // 6. Reconnect and log-out only while the bus is not connected.
+  if (!connected) {
+    for (const cDeviceProperty& action : actions) {
+      if (action.type == dudi::kReconnect) {
+        this->closeCanBus();
+        {
+          cOxScopedLock lock(this->mMutex);
+          this->mFlagConnected = false;
+          mConnectionData.moduleList.clear();
+          mSilenceClearing.clear();
+          ++this->mValueUpdateIndex;
+          ++this->mStructureUpdateIndex;
+        }
+        this->logCrateMessage(1, "Reconnecting");
+      } else if (action.type == dudi::kLogOut) {
+        canDeviceVirtualLogOut();
+      }
+    }
+    return false;
+  }
+
+  // 7. Polling. The module bookkeeping is shared with the GUI's reads, so
+  // the requests go out under the mutex too.
+  cOxScopedLock lock(this->mMutex);
+  for (unsigned i = 0; i < mConnectionData.moduleList.size(); ++i) {
+    cDevicePropertyCollection& module = mConnectionData.moduleList[i];
+    int status = 0;
+    int address = 0;
+    if (module.pendingRequests != 0 ||
+        !module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status) ||
+        status != 5 || !module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
+      continue;
+    pollModule(module, i, address);
+  }
+  return false;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
+  std::vector<cDevicePropertyCollection>& list = mConnectionData.moduleList;
+  if (mSilenceClearing.size() < list.size()) mSilenceClearing.resize(list.size(), 0);
+  for (unsigned i = 0; i < list.size(); ++i) {
+    cDevicePropertyCollection& module = list[i];
+    const bool silent = now >= module.lastAnswerTime + silenceLimitMs;
+    if (silent && module.moduleResponding) {
+      module.moduleResponding = false;
+      ++this->mValueUpdateIndex;
+      module.curvesAreInterrupted();
+      resetSchedule(module);
+      generateLogMessageForModuleStatusChange(i);
+    } else if (!silent && !module.moduleResponding) {
+      module.moduleResponding = true;
+      module.pendingRequests = 0;
+      module.awaitedObject = 0;
+      ++this->mValueUpdateIndex;
+      generateLogMessageForModuleStatusChange(i);
+    }
+    // A lost answer must not silence the module for good: give up what it
+    // owes, at most once a second, and ask it again from the start.
+    if (silent && module.pendingRequests > 0 && now >= mSilenceClearing[i] + silenceLimitMs) {
+      module.pendingRequests = 0;
+      module.awaitedObject = 0;
+      resetSchedule(module);
+      mSilenceClearing[i] = now;
+    }
+  }
+}
+
+template <typename Bus>
+unsigned cQuarnDudiDevice<Bus>::chooseStep(cDevicePropertyCollection& module,
+                                           uint64_t now) const {
+  const unsigned s = module.nextQueryStep;
+  const unsigned m = module.nextFastQueryStep;
+  const bool pairUnderWay = m == voltageStep || m == currentStep;
+  bool measure = pairUnderWay;
+  if (now < module.cycleStartTime + 1000 && now > module.lastFastQueryTime + module.fastQueryInterval)
+    measure = true;
+  if ((now > module.lastFastQueryTime + 1000 && s == endOfRoundStep) || measure) {
+    unsigned step = pairUnderWay ? m : voltageStep;
+    while (step <= currentStep && !module.checkPropertyIsAvailable(step)) ++step;
+    if (step > currentStep) step = voltageStep;
+    module.nextFastQueryStep = step + 1;
+    return step;
+  }
+  const unsigned restart = module.firstPassDone ? roundStep : firstRoundStep;
+  unsigned step = s > curveStep ? restart : s;
+  while (step <= curveStep && !module.checkPropertyIsAvailable(step)) ++step;
+  if (step > curveStep) step = restart;
+  module.nextQueryStep = step + 1;
+  return step;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsigned index,
+                                       int address) {
+  const uint64_t now = dudi::nowMs();
+  sendStep(module, index, address, chooseStep(module, now), now);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::sendStep(cDevicePropertyCollection& module, unsigned index,
+                                     int address, unsigned step, uint64_t now) {
+  static constexpr unsigned short kModuleReads[] = {
+      0x1003, 0x1204, 0x1205, 0x1100, 0x1101, 0x1102, 0x1103, 0x1107, 0x1202};  // steps 40-48
+  static constexpr unsigned short kChannelReads[] = {
+      0x6141, 0x6140, 0x6003, 0x6005, 0x6006, 0x6007, 0x6109,
+      0x6100, 0x6101, 0x6104, 0x6105, 0x6120, 0x6122, 0x6200};  // steps 50-63
+  static constexpr unsigned short kStatusReads[] = {0x1001, 0x1000, 0x1002, 0x1004, 0x1005, 0x1006,
+                                                    0x1007, 0x1090, 0x1104, 0x1105, 0x1106,
+                                                    0x2001};  // steps 64-75
+  if (step == 0) return sendDudiReadCommand(module, address, 0x1203);
+  if (step == 1) return sendDudiReadCommand(module, address, 0x1201);
+  if (step == 2) {
+    sendDudiReadCommand(module, address, 0x1209);
+    module.textParts.clear();
+    return;
+  }
+  if (step == 3) return sendDudiReadCommand(module, address, 0x1200);
+  if (step == 4) return sendDcpReadCommand(module, address, 0xE0);
+  if (step >= 5 && step <= 20)
+    return sendDudiMultiChannelReadCommand(module, address,
+                                           static_cast<unsigned short>(0x6150 + step - 5));
+  if (step >= 21 && step <= 36)
+    return sendDudiMultiChannelReadCommand(module, address,
+                                           static_cast<unsigned short>(0x6160 + step - 21));
+  if (step == 37) return sendDudiMultiChannelReadCommand(module, address, 0x6106);
+  if (step == 38) return sendDudiMultiChannelReadCommand(module, address, 0x6107);
+  if (step == roundStep) module.cycleStartTime = now;
+  if (step >= 40 && step <= 48) return sendDudiReadCommand(module, address, kModuleReads[step - 40]);
+  if (step >= 50 && step <= 63)
+    return sendDudiMultiChannelReadCommand(module, address, kChannelReads[step - 50]);
+  if (step >= 64 && step <= 75) return sendDudiReadCommand(module, address, kStatusReads[step - 64]);
+  if (step == 76) {
+    cQuarnDudiCanFrame frame;
+    frame.createDudiReadCommand(address, 0x2002);
+    logAndWriteCanRaw(frame);
+    module.pendingRequests += 10;
+    module.awaitedObject = 0x2002;
+    return;
+  }
+  if (step == 77) return sendDudiMultiChannelReadCommand(module, address, 0x6001);
+  if (step == 78) return sendDudiMultiChannelReadCommand(module, address, 0x6000);
+  if (step == 79) return sendDudiMultiChannelReadCommand(module, address, 0x6002);
+  if (step == 80) return sendDudiMultiChannelReadCommand(module, address, 0x6121);
+  if (step == curveStep) {
+    if (!module.firstPassDone) {
+      createCurvesLocked(index, module);
+      module.firstPassDone = true;
+    }
+    return;
+  }
+  if (step == voltageStep) {
+    module.lastFastQueryTime = now;
+    return sendDudiMultiChannelReadCommand(module, address, 0x6102);
+  }
+  if (step == currentStep) return sendDudiMultiChannelReadCommand(module, address, 0x6103);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::writeAllChannelsSwitch(cDevicePropertyCollection& module, int address,
+                                                   unsigned short value) {
+  cQuarnDudiCanFrame frame;
+  for (size_t c = 0; c < module.channels.size(); ++c) {
+    frame.createDudiChannelWriteCommand(address, 0x4001, static_cast<unsigned char>(c), value);
+    logAndWriteCanRaw(frame);
+  }
+  sendDudiMultiChannelReadCommand(module, address, 0x6001);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::ostringstream& text) {
+  cDevicePropertyCollection* module = mConnectionData.findModule(action);
+  int address = 0;
+  if (module == nullptr ||
+      !module->getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
+    return;
+  const unsigned slot = action.slotIndex;
+  const unsigned channel = action.channelIndex;
+  // The frames carry only the channel's low byte: an index that names no
+  // channel of the module must not reach another one.
+  const bool channelValid = channel <= noChannelLimit && channel < module->channels.size();
+  const unsigned char wireChannel = static_cast<unsigned char>(channel);
+  property_type type = action.getBaseType();
+  if (type == deviceProperty::type_module_control) type = action.type;
+  const unsigned typeNumber = static_cast<unsigned>(type);
+  const int64_t integer = action.integerValue;
+  text.str(std::string());
+  text.clear();
+  cQuarnDudiCanFrame frame;
+
+  auto channelSwitch = [&](unsigned short object, unsigned short value, const char* message) {
+    if (!channelValid) return;
+    frame.createDudiChannelWriteCommand(address, object, wireChannel, value);
+    logAndWriteCanRaw(frame);
+    sendDudiChannelReadCommand(*module, address, object, wireChannel);
+    this->logChannelMessage(slot, channel, 1, message);
+  };
+  auto controlFlag = [&](unsigned bit, bool value, const char* on, const char* off) {
+    if (writeModuleControlFlag(*module, address, bit, value))
+      this->logSlotMessage(slot, 1, value ? on : off);
+  };
+
+  switch (typeNumber) {
+    case 94: return channelSwitch(0x4001, 8, "Switched on.");
+    case 95: return channelSwitch(0x4001, 0, "Switched off.");
+    case 96: return channelSwitch(0x4001, 32, "Emergency off.");
+    case 97: return channelSwitch(0x4001, 0, "Emergency cleared.");
+    case 98: return channelSwitch(0x4002, 0xFFFF, "Clearing channel events.");
+    case 99:
+    case deviceProperty::type_output_polarity:
+      setChannelPolarity(*module, address, slot, channel, static_cast<int>(integer));
+      return;
+    case 100: setChannelPolarity(*module, address, slot, channel, 1); return;
+    case 101: setChannelPolarity(*module, address, slot, channel, 0); return;
+    case 102:
+    case deviceProperty::type_output_mode_index:
+      setChannelMode(*module, address, slot, channel, static_cast<int>(integer));
+      return;
+    case 119: {
+      for (size_t c = 0; c < module->channels.size(); ++c) {
+        const unsigned short all = 0xFFFF;
+        frame.createDudiChannelWriteCommand(address, 0x4002, static_cast<unsigned char>(c), all);
+        logAndWriteCanRaw(frame);
+      }
+      if (writeModuleControlFlag(*module, address, 6, true))
+        this->logSlotMessage(slot, 1, "Clearing module events.");
+      return;
+    }
+    case 121: return controlFlag(12, true, "Enabling fine adjust.", "");
+    case 122: return controlFlag(12, false, "", "Disabling fine adjust.");
+    case 123: return controlFlag(14, true, "Enabling kill.", "");
+    case 124: return controlFlag(14, false, "", "Disabling kill.");
+    case deviceProperty::type_module_control_fine_adjustment:
+      return controlFlag(12, action.getBoolValue(), "Enabling fine adjust.",
+                         "Disabling fine adjust.");
+    case deviceProperty::type_module_control_kill_enable:
+      return controlFlag(14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
+    case 139:
+      writeAllChannelsSwitch(*module, address, 8);
+      return this->logSlotMessage(slot, 1, "All channels switched on.");
+    case 140:
+      writeAllChannelsSwitch(*module, address, 0);
+      return this->logSlotMessage(slot, 1, "All channels switched off.");
+    case 141:
+      writeAllChannelsSwitch(*module, address, 32);
+      return this->logSlotMessage(slot, 1, "Emergency off for all channels.");
+    case 142:
+      writeAllChannelsSwitch(*module, address, 0);
+      return this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
+    default: break;
+  }
+  if (typeNumber >= 103 && typeNumber <= 118) {
+    setChannelMode(*module, address, slot, channel, static_cast<int>(typeNumber - 103));
+    return;
+  }
+  const std::string name = cDeviceProperty::getTypeAsString(type);
+  for (const dudi::cModuleWrite& entry : dudi::kModuleWrites) {
+    if (entry.type != type) continue;
+    if (entry.real) {
+      frame.createDudiWriteCommand(address, entry.object, action.realValue);
+      text << name << " set to " << action.realValue << entry.unit;
+    } else {
+      const unsigned short value = static_cast<unsigned short>(integer);
+      frame.createDudiWriteCommand(address, entry.object, value);
+      text << name << " set to ";
+      if (type == deviceProperty::type_adc_sample_rate ||
+          type == deviceProperty::type_adc_filter_size)
+        text << integer;
+      else
+        text << value;
+      text << entry.unit;
+    }
+    logAndWriteCanRaw(frame);
+    sendDudiReadCommand(*module, address, entry.object);
+    this->logSlotMessage(slot, 1, text.str());
+    return;
+  }
+  for (const dudi::cChannelWrite& entry : dudi::kChannelWrites) {
+    if (entry.type != type) continue;
+    if (!channelValid) return;
+    switch (entry.size) {
+      case dudi::width::ui8: {
+        const unsigned char value = static_cast<unsigned char>(integer);
+        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, value);
+        text << name << " set to " << static_cast<unsigned>(value) << ".";
+        break;
+      }
+      case dudi::width::ui16: {
+        const unsigned short value = static_cast<unsigned short>(integer);
+        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, value);
+        text << name << " set to " << value << ".";
+        break;
+      }
+      case dudi::width::real: {
+        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, action.realValue);
+        if (type == deviceProperty::type_vset) {
+          text << "Vset set to " << action.realValue << " V.";
+        } else if (type == deviceProperty::type_iset) {
+          text << "Iset set to " << action.realValue * 1000 << " mA.";
+        } else if (type == deviceProperty::type_vbound) {
+          text << "Vbound set to " << action.realValue << " V.";
+        } else if (type == deviceProperty::type_ibound) {
+          text << "Ibound set to " << action.realValue * 1000 << " mA.";
+        } else {
+          text << name << " set to " << action.realValue << ".";
+        }
+        break;
+      }
+    }
+    logAndWriteCanRaw(frame);
+    sendDudiChannelReadCommand(*module, address, entry.object, wireChannel);
+    this->logChannelMessage(slot, channel, 1, text.str());
+    return;
+  }
+}
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_CQUARNDUDIDEVICECYCLE_H

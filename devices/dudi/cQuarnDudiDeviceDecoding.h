@@ -1,0 +1,307 @@
+#ifndef OX_DEVICES_CQUARNDUDIDEVICEDECODING_H
+#define OX_DEVICES_CQUARNDUDIDEVICEDECODING_H
+
+// Decoding of DUDI and DCP answers into the module model. Member
+// definitions, included only by the files that instantiate the template.
+
+#include "devices/dudi/cQuarnDudiDeviceModules.h"
+
+namespace ox3 {
+
+namespace dudi {
+
+// How a module object's value travels and where it is kept.
+enum class value_kind { ui16, ui32, real, text };
+
+struct cModuleObject {
+  unsigned short object;
+  deviceProperty::property_type type;
+  value_kind kind;
+  int shortStep;  // schedule step switched off by a short answer; -1 none
+};
+
+inline constexpr cModuleObject kModuleObjects[] = {
+    {0x1000, deviceProperty::type_module_status, value_kind::ui16, -1},
+    {0x1001, deviceProperty::type_module_control, value_kind::ui16, -1},
+    {0x1002, deviceProperty::type_event_status, value_kind::ui16, -1},
+    {0x1003, deviceProperty::type_module_event_mask, value_kind::ui16, -1},
+    {0x1004, deviceProperty::type_module_event_channel_status, value_kind::ui16, 67},
+    {0x1005, deviceProperty::type_module_event_channel_mask, value_kind::ui16, 68},
+    {0x1006, deviceProperty::type_module_event_group_status, value_kind::ui16, 69},
+    {0x1007, deviceProperty::type_module_event_group_mask, value_kind::ui16, 70},
+    {0x1090, deviceProperty::type_values_changed_counter, value_kind::ui32, 71},
+    {0x1100, deviceProperty::type_module_voltage_ramp_speed, value_kind::real, 43},
+    {0x1101, deviceProperty::type_module_current_ramp_speed, value_kind::real, 44},
+    {0x1102, deviceProperty::type_hardware_voltage_limit, value_kind::real, 45},
+    {0x1103, deviceProperty::type_hardware_current_limit, value_kind::real, 46},
+    {0x1104, deviceProperty::type_module_supply_voltage_24v_521, value_kind::real, 72},
+    {0x1105, deviceProperty::type_module_supply_voltage_5v_520, value_kind::real, 73},
+    {0x1106, deviceProperty::type_module_temperature_518, value_kind::real, 74},
+    {0x1107, deviceProperty::type_error_detection_threshold, value_kind::real, 47},
+    {0x1113, deviceProperty::type_controller_uptime, value_kind::ui32, 49},
+    {0x1200, deviceProperty::type_serial_number_525, value_kind::ui32, -1},
+    {0x1202, deviceProperty::type_can_bit_rate, value_kind::ui16, 48},
+    {0x1203, deviceProperty::type_firmware_528, value_kind::text, -1},
+    {0x1204, deviceProperty::type_adc_sample_rate, value_kind::ui16, -1},
+    {0x1205, deviceProperty::type_adc_filter_size, value_kind::ui16, -1},
+};
+
+enum class channel_kind { ui8, ui16, real, voltage, current, none, mode, polarity };
+
+struct cChannelObject {
+  unsigned short object;  // low byte of the 0x40xx / 0x60xx pair and the middle nibble
+  deviceProperty::property_type type;
+  channel_kind kind;
+  int shortStep;
+};
+
+// Keyed by the object with bit 13 cleared (0x6xxx reads as 0x4xxx).
+inline constexpr cChannelObject kChannelObjects[] = {
+    {0x4000, deviceProperty::type_status, channel_kind::ui16, -1},
+    {0x4001, deviceProperty::type_switch, channel_kind::ui16, -1},
+    {0x4002, deviceProperty::type_channel_event, channel_kind::ui16, -1},
+    {0x4003, deviceProperty::type_channel_event_mask, channel_kind::ui16, -1},
+    {0x4005, deviceProperty::type_delayed_trip_time_578, channel_kind::ui16, 53},
+    {0x4006, deviceProperty::type_delayed_trip_action, channel_kind::ui8, 54},
+    {0x4007, deviceProperty::type_external_inhibit_action, channel_kind::ui8, 55},
+    {0x4100, deviceProperty::type_vset, channel_kind::real, -1},
+    {0x4101, deviceProperty::type_iset, channel_kind::real, -1},
+    {0x4102, deviceProperty::type_vmeas, channel_kind::voltage, -1},
+    {0x4103, deviceProperty::type_imeas, channel_kind::current, -1},
+    {0x4104, deviceProperty::type_vbound, channel_kind::real, 59},
+    {0x4105, deviceProperty::type_ibound, channel_kind::real, 60},
+    {0x4106, deviceProperty::type_nominal_voltage, channel_kind::real, -1},
+    {0x4107, deviceProperty::type_nominal_current, channel_kind::real, -1},
+    {0x4109, deviceProperty::type_current_measurement_with_range, channel_kind::none, 56},
+    {0x4120, deviceProperty::type_vct_coefficient, channel_kind::real, 61},
+    {0x4121, deviceProperty::type_external_temperature, channel_kind::real, 80},
+    {0x4122, deviceProperty::type_external_resistor_value, channel_kind::real, 62},
+    {0x4140, deviceProperty::type_output_mode_index, channel_kind::mode, 51},
+    {0x4141, deviceProperty::type_output_polarity, channel_kind::polarity, 50},
+    {0x4200, deviceProperty::type_group_index, channel_kind::ui8, 63},
+};
+
+inline void markUnavailable(cDevicePropertyCollection& module, int step) {
+  if (step >= 0) module.setPropertyIsAvailable(static_cast<unsigned>(step), false);
+}
+
+// 10 W + X + 0.1 Y + 0.01 Z of the low nibbles of data bytes 2 to 5,
+// summed in single precision from the smallest term up.
+inline double firmwareRelease(const cQuarnDudiCanFrame& frame) {
+  float sum = 0.01f * static_cast<float>(frame.data[5] & 0x0F);
+  sum = sum + 0.1f * static_cast<float>(frame.data[4] & 0x0F);
+  sum = sum + static_cast<float>(frame.data[3] & 0x0F);
+  sum = sum + 10.0f * static_cast<float>(frame.data[2] & 0x0F);
+  return static_cast<double>(sum);
+}
+
+}  // namespace dudi
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::updateDeviceDataLocked(const cQuarnDudiCanFrame& frame) {
+  const unsigned char address = static_cast<unsigned char>(frame.moduleAddress());
+  const bool dcp = (frame.data[0] & 0x80) != 0;
+  const unsigned number = dcp ? frame.data[0] : (frame.data[0] << 8) | frame.data[1];
+  unsigned index = 0;
+  cDevicePropertyCollection* module = findFrontEndDevice(address, index);
+  if (module == nullptr) return number == dudi::kLogOn && handleDeviceLogOn(frame);
+  if (number == module->awaitedObject && module->pendingRequests > 0) --module->pendingRequests;
+  module->lastAnswerTime = dudi::nowMs();
+  if (number == dudi::kLogOn || dcp) return decodeDcp(*module, index, number, frame);
+  if (number >= 0x4000 && number < 0x8000) return decodeChannelObject(*module, index, number, frame);
+  return decodeModuleObject(*module, index, number, frame);
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::decodeDcp(cDevicePropertyCollection& module, unsigned index,
+                                      unsigned number, const cQuarnDudiCanFrame& frame) {
+  if (number == dudi::kLogOn) return handleDeviceLogOn(frame);
+  if (number != 0xE0 || frame.length < 7) return false;
+  if (module.resizeChannels(frame.data[6])) {
+    ++this->mStructureUpdateIndex;
+    createCurvesLocked(index, module);
+  }
+  return true;
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::decodeModuleObject(cDevicePropertyCollection& module, unsigned index,
+                                               unsigned object, const cQuarnDudiCanFrame& frame) {
+  if (object == 0x1209) return decodeDescriptionPart(module, frame);
+  if (object == 0x1201) {
+    if (frame.length < 6) {
+      dudi::markUnavailable(module, 1);
+      return false;
+    }
+    const double release = dudi::firmwareRelease(frame);
+    if (!module.createPropertyDoubleValue(deviceProperty::type_firmware_release_538, release)) {
+      dudi::markUnavailable(module, 1);
+      return false;
+    }
+    std::string firmware;
+    if (module.getPropertyValueAsString(deviceProperty::type_firmware_528, firmware))
+      enableOrDisableItemsDependingOnFirmwareVersion(module, firmware, release);
+    return true;
+  }
+  if (object == 0x2001 || object == 0x2002) {
+    float value = 0;
+    if (frame.length < 3 || !frame.getData(value, 3)) {
+      dudi::markUnavailable(module, object == 0x2001 ? 75 : 76);
+      return false;
+    }
+    const unsigned sensor = frame.data[2];
+    if (sensor > 15) return false;
+    const unsigned first = object == 0x2001 ? deviceProperty::type_temperature_sensor_0
+                                            : deviceProperty::type_supply_measurement_0;
+    return module.createPropertyDoubleValue(static_cast<property_type>(first + sensor), value);
+  }
+  for (const dudi::cModuleObject& entry : dudi::kModuleObjects) {
+    if (entry.object != object) continue;
+    switch (entry.kind) {
+      case dudi::value_kind::ui16: {
+        unsigned short value = 0;
+        if (!frame.getData(value, 2)) break;
+        const bool changed = module.createPropertyIntegerValue(entry.type, value);
+        if (changed && object == 0x1002) generateLogMessageForModuleStatusChange(index);
+        return changed;
+      }
+      case dudi::value_kind::ui32: {
+        unsigned int value = 0;
+        if (!frame.getUi32(value, 2)) break;
+        return module.createPropertyIntegerValue(entry.type, static_cast<int>(value));
+      }
+      case dudi::value_kind::real: {
+        float value = 0;
+        if (!frame.getData(value, 2)) break;
+        switch (object) {
+          case 0x1104: return module.setModuleSupply24V(static_cast<double>(value));
+          case 0x1105: return module.setModuleSupply5V(static_cast<double>(value));
+          case 0x1106: return module.setModuleTemperature(static_cast<double>(value));
+          default: break;
+        }
+        const bool changed = module.createPropertyDoubleValue(entry.type, value);
+        if (object == 0x1103) {
+          bool limitsChanged = false;
+          module.computeAllSubPropertyVoltageCurrentLimits(limitsChanged);
+          if (limitsChanged) ++this->mStructureUpdateIndex;
+        }
+        return changed;
+      }
+      case dudi::value_kind::text: {
+        if (frame.length <= 2) return false;
+        const std::string text(reinterpret_cast<const char*>(frame.data + 2), frame.length - 2);
+        return module.createPropertyStringValue(entry.type, text);
+      }
+    }
+    dudi::markUnavailable(module, entry.shortStep);
+    return false;
+  }
+  return false;
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& module, unsigned index,
+                                                unsigned object, const cQuarnDudiCanFrame& frame) {
+  const unsigned key = object & ~0x2000u;
+  const dudi::cChannelObject* entry = nullptr;
+  dudi::cChannelObject mode{};
+  if (key >= 0x4150 && key <= 0x416F) {
+    const bool current = key >= 0x4160;
+    const unsigned k = key - (current ? 0x4160 : 0x4150);
+    mode = {static_cast<unsigned short>(key),
+            static_cast<property_type>((current ? deviceProperty::type_imode_0
+                                                : deviceProperty::type_vmode_0) + k),
+            dudi::channel_kind::real, static_cast<int>((current ? 21 : 5) + k)};
+    entry = &mode;
+  } else {
+    for (const dudi::cChannelObject& candidate : dudi::kChannelObjects)
+      if (candidate.object == key) entry = &candidate;
+  }
+  if (entry == nullptr) return false;
+  if (entry->kind == dudi::channel_kind::none) {
+    dudi::markUnavailable(module, entry->shortStep);
+    return false;
+  }
+  unsigned char channel = 0;
+  if (!frame.getData(channel, 2)) {
+    dudi::markUnavailable(module, entry->shortStep);
+    return false;
+  }
+  const bool exists = channel < module.channels.size();
+  switch (entry->kind) {
+    case dudi::channel_kind::ui8:
+    case dudi::channel_kind::mode:
+    case dudi::channel_kind::polarity: {
+      unsigned char value = 0;
+      if (!frame.getData(value, 3)) break;
+      if (!exists) return false;
+      int stored = value;
+      if (entry->kind == dudi::channel_kind::mode) stored = static_cast<unsigned char>(value - 1);
+      if (entry->kind == dudi::channel_kind::polarity) {
+        if (value == 0xFF) stored = 0;
+        else if (value > 1) return false;
+      }
+      return module.createSubPropertyIntegerValue(channel, entry->type, stored);
+    }
+    case dudi::channel_kind::ui16: {
+      unsigned short value = 0;
+      if (!frame.getData(value, 3)) break;
+      if (!exists) return false;
+      const bool changed = module.createSubPropertyIntegerValue(channel, entry->type, value);
+      if (changed && key == 0x4000) generateLogMessageForChannelStatusChange(index, channel);
+      return changed;
+    }
+    case dudi::channel_kind::real:
+    case dudi::channel_kind::voltage:
+    case dudi::channel_kind::current: {
+      float value = 0;
+      if (!frame.getData(value, 3)) break;
+      if (!exists) return false;
+      cDevicePropertyCollection& target = module.channels[channel];
+      if (entry->kind == dudi::channel_kind::voltage)
+        return target.setChannelMeasuredVoltage(static_cast<double>(value));
+      if (entry->kind == dudi::channel_kind::current) {
+        this->mFlagCycleIsComplete = true;
+        return target.setChannelMeasuredCurrent(static_cast<double>(value));
+      }
+      return target.createPropertyDoubleValue(entry->type, static_cast<double>(value));
+    }
+    case dudi::channel_kind::none:
+      break;
+  }
+  dudi::markUnavailable(module, entry->shortStep);
+  return false;
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::decodeDescriptionPart(cDevicePropertyCollection& module,
+                                                  const cQuarnDudiCanFrame& frame) {
+  if (frame.length <= 3) return false;
+  const unsigned part = frame.data[2];
+  cOxString text(reinterpret_cast<const char*>(frame.data + 3), frame.length - 3);
+  text.trim();
+  std::vector<std::string>& parts = module.textParts;
+  if (text.size() == 5) {
+    if (part >= parts.size()) {
+      ++module.pendingRequests;
+      module.awaitedObject = 0x1209;
+      parts.resize(part + 1);
+      parts[part] = text;
+    } else {
+      parts[part] = text;
+      if (module.catTmpData().size() < 5 * parts.size()) {
+        ++module.pendingRequests;
+        module.awaitedObject = 0x1209;
+      }
+    }
+  } else {
+    if (parts.size() < part + 1) parts.resize(part + 1);
+    parts[part] = text;
+  }
+  return module.createPropertyStringValue(deviceProperty::type_description_529,
+                                          module.catTmpData());
+}
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_CQUARNDUDIDEVICEDECODING_H

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/model/cZelMainData.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/dudi/dudiTestSupport.h"
+#include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3 {
+namespace {
+
+using test::eventually;
+
+constexpr unsigned kCrateLog = 215;
+constexpr unsigned kChannelLog = 217;
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+size_t countReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned short object) {
+  return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const auto& f) {
+    return (f.identifier & 1) != 0 && f.length >= 2 && ((f.data[0] << 8) | f.data[1]) == object;
+  }));
+}
+
+template <typename Device>
+bool identified(Device& device) {
+  cOxScopedLock lock(device.mMutex);
+  if (device.modules().empty()) return false;
+  const cDevicePropertyCollection& module = device.modules()[0];
+  std::string description;
+  double vmeas = 0;
+  return module.channels.size() == 16 &&
+         module.getPropertyValueAsString(deviceProperty::type_description_529, description) &&
+         description == "DO164-10v805ARU" &&
+         module.channels[15].getPropertyValueAsDouble(deviceProperty::type_vmeas, vmeas) &&
+         vmeas == 1900.0;
+}
+
+template <typename Device>
+void queueVset(Device& device, unsigned channel, double volts) {
+  cDeviceProperty vset(deviceProperty::type_vset, volts);
+  vset.slotIndex = 0;
+  vset.channelIndex = channel;
+  ASSERT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+}
+
+double agentVset(cQuarnDudiNetworkCanDevice& agent, unsigned channel) {
+  cOxScopedLock lock(agent.mMutex);
+  double value = 0;
+  agent.modules()[0].channels[channel].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+  return value;
+}
+
+// The device reads and writes a simulated module through a network gateway
+// on 127.0.0.2, with its communication log as a real file.
+TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
+  test::oxTestTempDirectory directory;
+  cZelCurveData curves;
+  const std::string logPath = (directory.path() / "communication.log").string();
+  ASSERT_TRUE(curves.openCommunicationLog(logPath));
+  test::cRecordingCallBack callBack;
+  test::cSimulatedGateway gateway(24, 5);
+
+  cQuarnDudiNetworkCanDevice device(curves);
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  const int structureBefore = device.getStructureUpdateIndex();
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+
+  ASSERT_TRUE(eventually([&] { return identified(device); }, std::chrono::seconds(20)));
+  EXPECT_TRUE(contains(callBack.texts(kCrateLog), "CAN connection established"));
+  EXPECT_GT(device.getStructureUpdateIndex(), structureBefore);
+  {
+    cOxScopedLock lock(device.mMutex);
+    std::string firmware;
+    device.modules()[0].getPropertyValueAsString(deviceProperty::type_firmware_528, firmware);
+    EXPECT_EQ(firmware, "E08F2");
+    EXPECT_TRUE(device.mFlagConnected);
+    EXPECT_EQ(device.mInterfaceType, zel::interface_network_can_dudi);
+  }
+  // The line reset went out first, to address 0.
+  const auto frames = gateway.received();
+  ASSERT_GE(frames.size(), 4u);
+  EXPECT_EQ(frames[0].identifier, 0x004u);
+  EXPECT_EQ(test::dataOf(frames[0]), (test::Bytes{0xC8}));
+  EXPECT_EQ(test::dataOf(frames[3]), (test::Bytes{0xF8, 0x00, 0x01}));
+
+  // A queued set value goes out, is read back and reported.
+  queueVset(device, 2, 100.5);
+  ASSERT_TRUE(eventually([&] { return agentVset(gateway.agent, 2) == 100.5; }));
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Vset set to 100.5 V."); }));
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(device.mMutex);
+    double value = 0;
+    device.modules()[0].channels[2].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+    return value == 100.5;
+  }));
+  // A write for a channel the module does not have reaches no channel.
+  queueVset(device, 257, 7.0);
+  queueVset(device, 3, 12.0);
+  ASSERT_TRUE(eventually([&] { return agentVset(gateway.agent, 3) == 12.0; }));
+  EXPECT_EQ(agentVset(gateway.agent, 1), 100.0);
+
+  // One lost answer: the module is asked again from the start.
+  const size_t firmwareReads = countReads(gateway.received(), 0x1203);
+  gateway.dropAnswers = 1;
+  ASSERT_TRUE(eventually([&] { return countReads(gateway.received(), 0x1203) > firmwareReads; },
+                         std::chrono::seconds(10)));
+
+  // A silent bus is lost, and a reconnect brings the module back.
+  gateway.silent = true;
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), "CAN connection lost"); },
+                         std::chrono::seconds(10)));
+  gateway.silent = false;
+  cDeviceProperty reconnect(static_cast<deviceProperty::property_type>(129));
+  ASSERT_TRUE(device.deviceVirtualWriteData(reconnect, device::cWriteDataOptions()));
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), "Reconnecting"); }));
+  ASSERT_TRUE(eventually([&] { return identified(device); }, std::chrono::seconds(20)));
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+
+  const std::string log = test::readWholeFile(logPath);
+  const std::string connection =
+      "network-can://127.0.0.2:" + std::to_string(gateway.sendPort()) + ":" +
+      std::to_string(gateway.receivePort);
+  EXPECT_NE(log.find(connection + " writing 0x4 [1] 0x c8 "), std::string::npos);
+  EXPECT_NE(log.find(connection + " reading 0x229 [3] 0x d8 00 1a "), std::string::npos);
+}
+
+// The same module behind a serial-to-CAN adapter on a pty.
+TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheSerialAdapter) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::cRecordingCallBack callBack;
+  test::cSimulatedSerialAdapter adapter(line, 7);
+  cQuarnDudiSerialCanDevice device;
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_serial_can_dudi_250k;
+  device.mPortName = line.slaveName;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return identified(device); }, std::chrono::seconds(20)));
+  const std::vector<std::string> commands = adapter.commands();
+  EXPECT_TRUE(contains(commands, "S5")) << "250 kbit/s";
+
+  cDeviceProperty off(static_cast<deviceProperty::property_type>(95));
+  off.slotIndex = 0;
+  off.channelIndex = 4;
+  ASSERT_TRUE(device.deviceVirtualWriteData(off, device::cWriteDataOptions()));
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Switched off."); }));
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(adapter.agent.mMutex);
+    int value = -1;
+    adapter.agent.modules()[0].channels[4].getPropertyValueAsInteger(deviceProperty::type_switch,
+                                                                    value);
+    return value == 0;
+  }));
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  // The thread logged every module off as it ended.
+  EXPECT_TRUE(eventually([&] { return contains(adapter.commands(), "t2382d800"); }));
+}
+
+TEST(cQuarnDudiDeviceCycleTest, ModuleTypeQueryOnASilentOrClosedBus) {
+  cQuarnDudiNetworkCanDevice device;
+  EXPECT_EQ(device.getModuleType("anything", zel::interface_network_can_dudi),
+            zel::interface_not_identified);
+  device.mCrateInformation.push_back(cDeviceProperty("Serial Number", "1"));
+  EXPECT_EQ(device.getModuleType(zel::interface_network_can_dudi), zel::interface_not_identified)
+      << "no gateway address: the bus does not open";
+  EXPECT_EQ(device.mCrateInformation.size(), 1u);
+}
+
+TEST(cQuarnDudiDeviceCycleWallClockTest, ModuleTypeQueryIdentifiesTheModule) {
+  test::cSimulatedGateway gateway(24, 9);
+  cQuarnDudiNetworkCanDevice device;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  EXPECT_EQ(device.getModuleType(zel::interface_network_can), zel::interface_network_can_dudi);
+  ASSERT_EQ(device.modules().size(), 1u);
+  ASSERT_EQ(device.mCrateInformation.size(), 3u);
+  EXPECT_EQ(device.mCrateInformation[0].integerValue, 1105200623);
+  EXPECT_EQ(device.mCrateInformation[1].text, "E08F2");
+  EXPECT_EQ(device.mCrateInformation[2].text, "DO164-10v805ARU");
+  // Logged off at the end.
+  EXPECT_TRUE(eventually([&] {
+    const auto frames = gateway.received();
+    return !frames.empty() && test::dataOf(frames.back()) == test::Bytes{0xD8, 0x00};
+  }));
+
+  // The registry copies the found device whole.
+  cZelMainData registry;
+  cDevice* copy = registry.appendFoundDevice(device);
+  ASSERT_NE(copy, nullptr);
+  auto* dudi = dynamic_cast<cQuarnDudiNetworkCanDevice*>(copy);
+  ASSERT_NE(dudi, nullptr);
+  EXPECT_EQ(dudi->modules().size(), 1u);
+  EXPECT_EQ(dudi->mCrateInformation.size(), 3u);
+  EXPECT_FALSE(dudi->checkCanBusIsOpen());
+  EXPECT_NE(dudi->mDeviceId, device.mDeviceId);
+}
+
+TEST(cQuarnDudiDeviceCycleTest, GuiOperationsQueueAndAnswer) {
+  cQuarnDudiNetworkCanDevice device;
+  device.createAgent(24, 0);
+  device.createAgent(24, 0);
+  device.modules().resize(3);
+  const int values = device.getCrateValueUpdateIndex();
+  cDeviceProperty clearAll(static_cast<deviceProperty::property_type>(127));
+  ASSERT_TRUE(device.deviceVirtualWriteData(std::vector<cDeviceProperty>{clearAll},
+                                           device::cWriteDataOptions()));
+  EXPECT_EQ(device.getCrateValueUpdateIndex(), values + 1);
+  ASSERT_EQ(device.executionQueue().size(), 3u);
+  unsigned slot = 0;
+  for (const cDeviceProperty& queued : device.executionQueue()) {
+    EXPECT_EQ(static_cast<unsigned>(queued.type), 119u);
+    EXPECT_EQ(queued.slotIndex, slot++);
+  }
+  cDeviceProperty module(deviceProperty::type_module);
+  module.slotIndex = 0;
+  device::cDeviceFlags flags;
+  ASSERT_TRUE(device.deviceVirtualGetDeviceFlags(module, flags));
+  EXPECT_TRUE(flags.isCrate && flags.flag5 && flags.flag6 && flags.flag7 && flags.showSettings &&
+              flags.flag11 && flags.flag12 && flags.flag14 && flags.flag15);
+  EXPECT_FALSE(flags.switchChannelOn || flags.switchChannelOff || flags.crateRow);
+  device::cDeviceFlags untouched;
+  untouched.outputPolarity = 7;
+  EXPECT_FALSE(device.deviceVirtualGetDeviceFlags(cDeviceProperty(deviceProperty::type_status),
+                                                  untouched));
+  EXPECT_EQ(untouched.outputPolarity, 7);
+
+  cDeviceProperty name(static_cast<deviceProperty::property_type>(87));
+  name.channelIndex = 3;
+  EXPECT_TRUE(device.deviceVirtualUpdateData(name));
+  EXPECT_EQ(name.name, "Channel 3");
+  cDeviceProperty crate(deviceProperty::type_crate);
+  EXPECT_TRUE(device.deviceVirtualUpdateData(crate));
+  EXPECT_EQ(crate.status, deviceProperty::status_connecting);
+  std::vector<cDeviceProperty> statusFlags;
+  device.deviceVirtualGenerateStatusFlags(crate, statusFlags, cDataTreeOptions());
+  ASSERT_EQ(statusFlags.size(), 1u);
+  EXPECT_EQ(statusFlags[0].text, "Connecting");
+  EXPECT_EQ(device.deviceVirtualGetHardwareType(crate), 2u);
+
+  device::cDeviceMenuEntry menu;
+  cDeviceProperty nowhere(deviceProperty::type_module);
+  nowhere.slotIndex = 9;
+  ASSERT_TRUE(device.deviceVirtualGetDeviceMenu(nowhere, menu, device::cDeviceMenuOptions()));
+  ASSERT_EQ(menu.subEntries.size(), 1u);
+  EXPECT_EQ(menu.subEntries[0].label, "Reconnect");
+}
+
+TEST(cQuarnDudiDeviceCycleTest, TheRegistryCreatesEveryDudiKind) {
+  cZelMainData registry;
+  for (unsigned kind : {304u, 306u, 309u, 311u, 314u, 316u}) {
+    SCOPED_TRACE(kind);
+    std::unique_ptr<cDevice> device = registry.createNewDevice(kind);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->mInterfaceType, kind);
+    EXPECT_EQ(device->deviceVirtualGetHardwareType(cDeviceProperty()), 2u);
+    EXPECT_TRUE(device->mDeviceFlags.isCrate && device->mDeviceFlags.switchChannelOff);
+  }
+  EXPECT_NE(dynamic_cast<cQuarnDudiSocketCanDevice*>(registry.createNewDevice(304).get()), nullptr);
+  EXPECT_NE(dynamic_cast<cQuarnDudiNetworkCanDevice*>(registry.createNewDevice(306).get()), nullptr);
+  EXPECT_NE(dynamic_cast<cQuarnDudiSerialCanDevice*>(registry.createNewDevice(309).get()), nullptr);
+  EXPECT_NE(dynamic_cast<cQuarnDudiPeakUsbDevice*>(registry.createNewDevice(316).get()), nullptr);
+}
+
+TEST(cQuarnDudiDeviceCycleTest, FirmwareSwitchesStepsOff) {
+  cQuarnDudiSocketCanDevice device;
+  cDevicePropertyCollection module;
+  device.enableOrDisableItemsDependingOnFirmwareVersion(module, "N06C2", 1.20);
+  for (unsigned step : {61u, 62u, 80u}) EXPECT_FALSE(module.checkPropertyIsAvailable(step)) << step;
+  EXPECT_EQ(module.fastQueryInterval, 250u);
+  cDevicePropertyCollection newer;
+  device.enableOrDisableItemsDependingOnFirmwareVersion(newer, "N06C2", 2.06);
+  for (unsigned step : {2u, 5u, 36u, 50u, 51u, 55u, 63u, 71u, 76u})
+    EXPECT_FALSE(newer.checkPropertyIsAvailable(step)) << step;
+  for (unsigned step : {45u, 46u, 53u, 54u, 61u, 62u, 80u})
+    EXPECT_TRUE(newer.checkPropertyIsAvailable(step)) << step;
+  cDevicePropertyCollection limits;
+  device.enableOrDisableItemsDependingOnFirmwareVersion(limits, "H101C1", 1.0);
+  EXPECT_TRUE(limits.checkPropertyIsAvailable(45));
+  EXPECT_TRUE(limits.checkPropertyIsAvailable(46));
+}
+
+}  // namespace
+}  // namespace ox3

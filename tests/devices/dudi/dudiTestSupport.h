@@ -1,0 +1,251 @@
+#ifndef OX_TESTS_DEVICES_DUDI_DUDITESTSUPPORT_H
+#define OX_TESTS_DEVICES_DUDI_DUDITESTSUPPORT_H
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devices/dudi/quarnDudiDevices.h"
+#include "tests/devices/cGatewayPeerTestSupport.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+
+namespace ox3::test {
+
+using Bytes = std::vector<uint8_t>;
+
+inline cQuarnDudiCanFrame makeDudiFrame(uint32_t identifier, std::vector<uint8_t> bytes) {
+  cQuarnDudiCanFrame frame;
+  frame.init(identifier, static_cast<unsigned>(bytes.size()), bytes.data());
+  return frame;
+}
+
+inline Bytes dataOf(const cCanFrame& frame) {
+  return Bytes(frame.data, frame.data + frame.length);
+}
+
+// The gateway's 36-byte records, written from the wire layout: length and
+// type fields, DLC at 21, flags at 23, identifier at 24 to 27 (big-endian),
+// data at 28 to 35.
+inline Bytes encodeRecords(const std::vector<cQuarnDudiCanFrame>& frames) {
+  Bytes bytes;
+  for (const cCanFrame& frame : frames) {
+    uint8_t record[36] = {0x00, 0x24, 0x00, 0x80};
+    record[21] = static_cast<uint8_t>(frame.length);
+    record[23] = 0x80;
+    for (int i = 0; i < 4; ++i)
+      record[24 + i] = static_cast<uint8_t>(frame.identifier >> (24 - 8 * i));
+    for (int i = 0; i < 8; ++i) record[28 + i] = frame.data[i];
+    bytes.insert(bytes.end(), record, record + 36);
+  }
+  return bytes;
+}
+
+inline std::vector<cQuarnDudiCanFrame> decodeRecords(const Bytes& bytes) {
+  std::vector<cQuarnDudiCanFrame> frames;
+  for (size_t at = 0; at + 36 <= bytes.size(); at += 36) {
+    cQuarnDudiCanFrame frame;
+    frame.length = bytes[at + 21] > 8 ? 8 : bytes[at + 21];
+    for (int i = 0; i < 4; ++i) frame.identifier = (frame.identifier << 8) | bytes[at + 24 + i];
+    for (unsigned i = 0; i < frame.length; ++i) frame.data[i] = bytes[at + 28 + i];
+    frames.push_back(frame);
+  }
+  return frames;
+}
+
+// Whether the simulated module waits for the host's log-on answer: only
+// then may a timed pass use up the bus kind's clock.
+template <typename Device>
+bool waitsForHost(Device& agent) {
+  int status = 0;
+  return !agent.modules().empty() &&
+         agent.modules()[0].getPropertyValueAsInteger(deviceProperty::type_connection_status,
+                                                      status) &&
+         (status == 3 || status == 4);
+}
+
+// A network CAN gateway on 127.0.0.2 whose bus holds one simulated module:
+// every frame the device under test sends is handed to a second DUDI device
+// playing the module, and its answers (and log-on requests) go back to the
+// device's receive port. Keeps every frame it received from the device.
+class cSimulatedGateway {
+ public:
+  explicit cSimulatedGateway(zel::zel_agent_device_type kind = 24, int address = 5)
+      : receivePort(findFreePort()) {
+    agent.createAgent(kind, 1);
+    if (!agent.modules().empty()) {
+      auto& id = agent.modules().back().properties[deviceProperty::type_can_device_id];
+      id.integerValue = address;
+    }
+    worker_ = std::thread([this] { run(); });
+  }
+  ~cSimulatedGateway() {
+    stop_ = true;
+    worker_.join();
+  }
+  cSimulatedGateway(const cSimulatedGateway&) = delete;
+  cSimulatedGateway& operator=(const cSimulatedGateway&) = delete;
+
+  uint16_t sendPort() const { return socket.boundPort; }
+
+  std::vector<cQuarnDudiCanFrame> received() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return received_;
+  }
+  // Stops answering (frames are still recorded) while `silent` is set.
+  std::atomic<bool> silent{false};
+  // Drops the answers to the next `count` requests.
+  std::atomic<int> dropAnswers{0};
+
+  cUdpPeer socket{"127.0.0.2", 0};
+  uint16_t receivePort;
+  cQuarnDudiNetworkCanDevice agent;
+
+ private:
+  void run() {
+    auto lastPass = std::chrono::steady_clock::now() - std::chrono::seconds(2);
+    while (!stop_) {
+      std::vector<cQuarnDudiCanFrame> replies;
+      if (auto datagram = socket.receive(5)) {
+        for (const cQuarnDudiCanFrame& frame : decodeRecords(*datagram)) {
+          {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            received_.push_back(frame);
+          }
+          zel::can_communication_error_type error;
+          std::vector<cQuarnDudiCanFrame> answers;
+          {
+            cOxScopedLock lock(agent.mMutex);
+            agent.canDeviceVirtualHandleAgentRequest(frame, answers, error);
+          }
+          if ((frame.identifier & 1) != 0 && dropAnswers > 0) {
+            --dropAnswers;
+            continue;
+          }
+          replies.insert(replies.end(), answers.begin(), answers.end());
+        }
+      }
+      // Log-on requests: the agent's own clock allows one a second per bus kind.
+      if (std::chrono::steady_clock::now() - lastPass > std::chrono::milliseconds(200)) {
+        lastPass = std::chrono::steady_clock::now();
+        zel::can_communication_error_type error;
+        cOxScopedLock lock(agent.mMutex);
+        if (waitsForHost(agent)) agent.canDeviceVirtualHandleAgentRequest(replies, error);
+      }
+      if (!replies.empty() && !silent) socket.sendTo("127.0.0.1", receivePort, encodeRecords(replies));
+    }
+  }
+
+  std::mutex mutex_;
+  std::vector<cQuarnDudiCanFrame> received_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+// The far end of a serial-to-CAN adapter on a pty whose bus holds one
+// simulated module: answers the adapter's set-up commands with CR, hands
+// every transmitted "t" record to the module and sends its answers (and its
+// log-on requests) back as "t" records.
+class cSimulatedSerialAdapter {
+ public:
+  explicit cSimulatedSerialAdapter(const cPtyPair& line, int address = 7) : pty_(line) {
+    agent.createAgent(24, 1);
+    agent.modules().back().properties[deviceProperty::type_can_device_id].integerValue = address;
+    worker_ = std::thread([this] { run(); });
+  }
+  ~cSimulatedSerialAdapter() {
+    stop_ = true;
+    worker_.join();
+  }
+  cSimulatedSerialAdapter(const cSimulatedSerialAdapter&) = delete;
+  cSimulatedSerialAdapter& operator=(const cSimulatedSerialAdapter&) = delete;
+
+  std::vector<std::string> commands() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return commands_;
+  }
+
+  cQuarnDudiSerialCanDevice agent;
+
+ private:
+  static std::string record(const cCanFrame& frame) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string text = "t";
+    for (int shift = 8; shift >= 0; shift -= 4) text += hex[(frame.identifier >> shift) & 0xF];
+    text += hex[frame.length & 0xF];
+    for (unsigned i = 0; i < frame.length; ++i) {
+      text += hex[frame.data[i] >> 4];
+      text += hex[frame.data[i] & 0xF];
+    }
+    return text + "\r";
+  }
+  static bool parse(const std::string& line, cQuarnDudiCanFrame& frame) {
+    if (line.size() < 5 || line[0] != 't') return false;
+    frame.identifier = static_cast<uint32_t>(std::stoul(line.substr(1, 3), nullptr, 16));
+    frame.length = static_cast<uint32_t>(std::stoul(line.substr(4, 1), nullptr, 16));
+    if (frame.length > 8 || line.size() < 5 + 2 * frame.length) return false;
+    for (unsigned i = 0; i < frame.length; ++i)
+      frame.data[i] = static_cast<uint8_t>(std::stoul(line.substr(5 + 2 * i, 2), nullptr, 16));
+    return true;
+  }
+  std::string answer(const std::string& line) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      commands_.push_back(line);
+    }
+    if (line == "V") return "V1013\r";
+    if (line == "N") return "NA123\r";
+    cQuarnDudiCanFrame frame;
+    if (!parse(line, frame)) return "\r";
+    std::vector<cQuarnDudiCanFrame> replies;
+    zel::can_communication_error_type error;
+    {
+      cOxScopedLock lock(agent.mMutex);
+      agent.canDeviceVirtualHandleAgentRequest(frame, replies, error);
+    }
+    std::string text;
+    for (const cQuarnDudiCanFrame& reply : replies) text += record(reply);
+    return text;
+  }
+  void run() {
+    std::string pending;
+    auto lastPass = std::chrono::steady_clock::now();
+    while (!stop_) {
+      pollfd watched{pty_.masterFd, POLLIN, 0};
+      if (::poll(&watched, 1, 5) > 0) {
+        char buffer[512];
+        const ssize_t n = ::read(pty_.masterFd, buffer, sizeof buffer);
+        if (n > 0) pending.append(buffer, static_cast<size_t>(n));
+      }
+      for (size_t end; (end = pending.find('\r')) != std::string::npos;) {
+        const std::string line = pending.substr(0, end);
+        pending.erase(0, end + 1);
+        pty_.send(answer(line));
+      }
+      if (std::chrono::steady_clock::now() - lastPass > std::chrono::milliseconds(200)) {
+        lastPass = std::chrono::steady_clock::now();
+        std::vector<cQuarnDudiCanFrame> replies;
+        zel::can_communication_error_type error;
+        {
+          cOxScopedLock lock(agent.mMutex);
+          if (waitsForHost(agent)) agent.canDeviceVirtualHandleAgentRequest(replies, error);
+        }
+        std::string text;
+        for (const cQuarnDudiCanFrame& reply : replies) text += record(reply);
+        pty_.send(text);
+      }
+    }
+  }
+
+  const cPtyPair& pty_;
+  std::mutex mutex_;
+  std::vector<std::string> commands_;
+  std::atomic<bool> stop_{false};
+  std::thread worker_;
+};
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_DEVICES_DUDI_DUDITESTSUPPORT_H
