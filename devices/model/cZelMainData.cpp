@@ -7,6 +7,8 @@
 #include "base/settings/cDataBaseInterface.h"
 #include "base/settings/cDataBaseSerializer.h"
 #include "base/cOxMutex.h"
+#include "devices/serial/serialDeviceFactories.h"
+#include "devices/serial/cSerialDevice.h"
 #include "devices/dudi/dudiDeviceFactories.h"
 #include "devices/dudi/quarnDudiDevices.h"
 #include "devices/snmp/snmpDeviceFactories.h"
@@ -29,11 +31,11 @@ struct cDeviceClass {
 const cDeviceClass kDeviceClasses[] = {
     {11, 14, "SNMP device", createSnmpDevice},
     {15, 17, "REDARU crate", createSnmpRedaruCrate},
-    {19, 22, "ZOZ/ZUZ serial device", nullptr},
+    {19, 22, "ZOZ/ZUZ serial device", createZozSerialDevice},
     {23, 23, "DIZ device", nullptr},
-    {28, 40, "ZOZ/ZUZ serial device", nullptr},
+    {28, 40, "ZOZ/ZUZ serial device", createZozSerialDevice},
     {41, 41, "DIZ device", nullptr},
-    {42, 45, "ZOZ/ZUZ serial device", nullptr},
+    {42, 45, "ZOZ/ZUZ serial device", createZozSerialDevice},
     {46, 47, "SCPI device on a serial line", nullptr},
     {70, 72, "SCPI device over TCP", nullptr},
     {151, 151, "DO51R device", nullptr},
@@ -43,7 +45,7 @@ const cDeviceClass kDeviceClasses[] = {
     {311, 311, "DUDI device on serial CAN", createDudiSerialCanDevice},
     {314, 314, "DUDI device on USB CAN", createDudiUsbCanDevice},
     {316, 316, "DUDI device on USB CAN", createDudiUsbCanDevice},
-    {500, 500, "ZOZ/ZUZ serial device", nullptr},
+    {500, 500, "ZOZ/ZUZ serial device", createZozSerialDevice},
 };
 
 std::unique_ptr<cDevice> createPlainDevice(cZelCurveData& curveData) {
@@ -193,6 +195,19 @@ cDevice* cZelMainData::appendFoundDevice(const cQuarnDudiDevice<cSocketCanBusDev
 
 cDevice* cZelMainData::appendFoundDevice(const cQuarnDudiDevice<cNetworkCanBusDevice>& prototype) {
   return appendFoundCopy(prototype);
+}
+
+std::unique_ptr<cDevice> cZelMainData::createNewDevice(const cSerialDevice& prototype) {
+  std::unique_ptr<cDevice> device = createNewDevice(static_cast<const cDevice&>(prototype));
+  if (auto* serial = dynamic_cast<cSerialDevice*>(device.get())) serial->copyData(prototype);
+  return device;
+}
+
+cDevice* cZelMainData::appendFoundDevice(const cSerialDevice& prototype) {
+  std::unique_ptr<cDevice> device = createNewDevice(prototype);
+  if (!device) return nullptr;
+  m_foundDevices.push_back(std::move(device));
+  return m_foundDevices.back().get();
 }
 
 cDevice* cZelMainData::appendFoundDevice(const cDevice& prototype) {

@@ -23,6 +23,7 @@ class cQuarnDudiDevice;
 class cNetworkCanBusDevice;
 class cSerialCanBusDevice;
 class cSocketCanBusDevice;
+class cSerialDevice;
 class cDataBaseInterface;
 class cDataBaseSerializer;
 
@@ -77,6 +78,10 @@ class cZelMainData {
   // Both return the device now in the list, or null (not created, or a
   // controlled device already reaches the same hardware).
   cDevice* appendFoundDevice(const cDevice& prototype);
+  // Whole copies of a found serial device: the device part and the
+  // module's identity (name, type, firmware, serial number, nominal values).
+  std::unique_ptr<cDevice> createNewDevice(const cSerialDevice& prototype);
+  cDevice* appendFoundDevice(const cSerialDevice& prototype);
   // Whole copies of a found DUDI device: the device part with the
   // prototype's flags, the transport's settings (never an open port), the
   // module list and the write queue.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/zel/cZelVirtual.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "tests/support/oxTestLoggerSink.h"
@@ -123,8 +124,8 @@ TEST(cZelMainDataTest, NumbersDevicesFromElevenWhateverThePath) {
 
 TEST(cZelMainDataTest, RefusesKindsWhoseClassIsMissingWithAMessage) {
   // Kinds served by the module, serial-line and SNMP classes.
-  const uint32_t missing[] = {19, 22, 23, 28, 40, 41, 42, 45,
-                              46, 47, 70, 72, 151, 500};
+  const uint32_t missing[] = {23, 41,
+                              46, 47, 70, 72, 151};
   // Kinds served by the plain device.
   const uint32_t plain[] = {0, 10, 18, 24, 27, 48, 69, 73, 100, 131, 150, 152,
                             200, 300, 303, 305, 307, 308, 310, 312, 313, 315, 501, 0xFFFFFFFFu};
@@ -211,6 +212,27 @@ TEST(cZelMainDataTest, ManagedDevicesRefuseASecondDeviceOnTheSameConnection) {
   EXPECT_NE(registry.appendManagedDevice(prototype(18, "/dev/ttyS9")), nullptr);
   EXPECT_TRUE(registry.checkDeviceAlreadyExists(prototype(20, "/dev/ttyS9")));
   EXPECT_FALSE(registry.checkDeviceAlreadyExists(prototype(20, "/dev/ttyS8")));
+}
+
+TEST(cZelMainDataTest, FoundSerialDeviceKeepsItsIdentity) {
+  cZelMainData registry;
+  for (const uint32_t kind : {19u, 22u, 28u, 40u, 42u, 45u, 500u}) {
+    SCOPED_TRACE(kind);
+    cSerialDevice found;
+    found.mInterfaceType = static_cast<zel::device_interface_type>(kind);
+    found.mPortName = "/dev/ttyS3";
+    found.moduleName = "quarn ZOZ";
+    found.serialNumber = "484377";
+    found.nominalVoltage = 3000.0;
+    auto* device = dynamic_cast<cQuarnZozSerialDevice*>(registry.appendFoundDevice(found));
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->serialNumber, "484377");
+    EXPECT_EQ(device->moduleName, "quarn ZOZ");
+    EXPECT_DOUBLE_EQ(device->nominalVoltage, 3000.0);
+    EXPECT_EQ(device->mPortName, "/dev/ttyS3");
+    EXPECT_EQ(device->getFileDescriptor(), 0);
+    EXPECT_TRUE(device->mDeviceFlags.listChannelsInSpreadsheet);
+  }
 }
 
 TEST(cZelMainDataTest, FindsDevicesAndListsSerialPortsInUse) {

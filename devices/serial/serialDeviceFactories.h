@@ -1,0 +1,17 @@
+#ifndef OX_DEVICES_SERIAL_SERIALDEVICEFACTORIES_H
+#define OX_DEVICES_SERIAL_SERIALDEVICEFACTORIES_H
+
+#include <memory>
+
+namespace ox3 {
+
+class cDevice;
+class cZelCurveData;
+
+// The registry's factory of the ZOZ/ZUZ kinds (19 to 22, 28 to 40, 42 to
+// 45 and 500).
+std::unique_ptr<cDevice> createZozSerialDevice(cZelCurveData& curveData);
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_SERIAL_SERIALDEVICEFACTORIES_H
