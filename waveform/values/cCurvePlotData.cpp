@@ -1,6 +1,8 @@
 #include "waveform/values/cCurvePlotData.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace ox3 {
@@ -11,6 +13,20 @@ namespace {
 // limited to 2^48 bytes.
 constexpr size_t maxValueCount = 0xFFFFFFFFull;
 constexpr size_t maxUnsizedBytes = size_t(1) << 48;
+
+// The array lives in the C heap so that growth can extend it in place (large
+// blocks are remapped, not copied); a failed allocation leaves the old one.
+char* allocateBlock(size_t bytes) {
+  void* block = std::malloc(bytes == 0 ? 1 : bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return static_cast<char*>(block);
+}
+
+char* resizeBlock(char* old, size_t bytes) {
+  void* block = std::realloc(old, bytes == 0 ? 1 : bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  return static_cast<char*>(block);
+}
 
 size_t roundUp(size_t bytes, unsigned multiple) {
   if (multiple == 0) return bytes;
@@ -26,7 +42,7 @@ cCurvePlotData::cCurvePlotData(const cCurvePlotData& other)
       recordCount(other.recordCount),
       mayGrow(other.mayGrow) {
   if (other.data != nullptr) {
-    data = new char[other.usedBytes];
+    data = allocateBlock(other.usedBytes);
     if (other.usedBytes != 0) std::memcpy(data, other.data, other.usedBytes);
   } else {
     usedBytes = capacityBytes = 0;
@@ -50,7 +66,7 @@ cCurvePlotData::cCurvePlotData(cCurvePlotData&& other) noexcept
 
 cCurvePlotData& cCurvePlotData::operator=(cCurvePlotData&& other) noexcept {
   if (this == &other) return *this;
-  delete[] data;
+  std::free(data);
   data = std::exchange(other.data, nullptr);
   usedBytes = std::exchange(other.usedBytes, 0);
   capacityBytes = std::exchange(other.capacityBytes, 0);
@@ -60,10 +76,10 @@ cCurvePlotData& cCurvePlotData::operator=(cCurvePlotData&& other) noexcept {
   return *this;
 }
 
-cCurvePlotData::~cCurvePlotData() { delete[] data; }
+cCurvePlotData::~cCurvePlotData() { std::free(data); }
 
 void cCurvePlotData::freeStorage() {
-  delete[] data;
+  std::free(data);
   data = nullptr;
   usedBytes = capacityBytes = 0;
   recordCount = 0;
@@ -80,10 +96,7 @@ size_t cCurvePlotData::grownCapacity(size_t needed, size_t step) const {
 }
 
 void cCurvePlotData::reallocate(size_t capacity) {
-  char* grown = new char[capacity];
-  if (usedBytes != 0) std::memcpy(grown, data, usedBytes);
-  delete[] data;
-  data = grown;
+  data = resizeBlock(data, capacity);
   capacityBytes = capacity;
 }
 
@@ -103,14 +116,10 @@ bool cCurvePlotData::growSplit(size_t sx, size_t sy, size_t step) {
   const size_t n = usedBytes / pair;
   const size_t capacity = grownCapacity(usedBytes + pair, step);
   if (capacity == 0) return false;
-  char* grown = new char[capacity];
-  if (n != 0) {
-    std::memcpy(grown, data, n * sx);
-    std::memcpy(grown + sx * (capacity / pair), data + sx * (capacityBytes / pair), n * sy);
-  }
-  delete[] data;
-  data = grown;
+  const size_t oldY = sx * (capacityBytes / pair);
+  data = resizeBlock(data, capacity);
   capacityBytes = capacity;
+  if (n != 0) std::memmove(data + sx * (capacity / pair), data + oldY, n * sy);
   return true;
 }
 
@@ -138,7 +147,7 @@ bool cCurvePlotData::resize(unsigned n) {
   freeStorage();
   const size_t bytes = static_cast<size_t>(n) * elementSize;
   if (bytes == 0) return true;
-  data = new char[bytes];
+  data = allocateBlock(bytes);
   capacityBytes = bytes;
   return true;
 }

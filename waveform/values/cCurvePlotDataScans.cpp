@@ -1,7 +1,13 @@
 // Minimum, maximum and monotony scans of the value buffer.
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <limits>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "waveform/values/cCurvePlotData.h"
 
@@ -43,6 +49,65 @@ void scan(const T* values, size_t stride, unsigned from, unsigned to, double& mi
   if (any) min = lo, max = hi;
 }
 
+#ifdef __SSE2__
+// The same scan for packed doubles, in blocks: each block's extremes of the
+// valid values are found two lanes at a time; only a block that improves an
+// extreme is searched again for its first index, so ties keep the earliest.
+void scanDoubles(const double* values, unsigned from, unsigned to, double& min, double& max, unsigned& minIndex,
+                 unsigned& maxIndex) {
+  constexpr unsigned block = 1024;
+  const __m128d signless = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
+  const __m128d smallest = _mm_set1_pd(DBL_MIN), largest = _mm_set1_pd(DBL_MAX), zero = _mm_setzero_pd();
+  const __m128d plusInf = _mm_set1_pd(HUGE_VAL), minusInf = _mm_set1_pd(-HUGE_VAL);
+  double lo = HUGE_VAL, hi = -HUGE_VAL;
+  unsigned loBlock = to, hiBlock = to;
+  for (unsigned start = from; start < to; start += block) {
+    const unsigned end = std::min(to, start + block);
+    __m128d blockLo = plusInf, blockHi = minusInf, blockLo2 = plusInf, blockHi2 = minusInf;
+    auto masked = [&](const __m128d v, __m128d& lo, __m128d& hi) {
+      const __m128d a = _mm_and_pd(v, signless);
+      const __m128d ok =
+          _mm_or_pd(_mm_and_pd(_mm_cmpge_pd(a, smallest), _mm_cmple_pd(a, largest)), _mm_cmpeq_pd(v, zero));
+      lo = _mm_min_pd(lo, _mm_or_pd(_mm_and_pd(ok, v), _mm_andnot_pd(ok, plusInf)));
+      hi = _mm_max_pd(hi, _mm_or_pd(_mm_and_pd(ok, v), _mm_andnot_pd(ok, minusInf)));
+    };
+    unsigned i = start;
+    for (; i + 4 <= end; i += 4) {
+      masked(_mm_loadu_pd(values + i), blockLo, blockHi);
+      masked(_mm_loadu_pd(values + i + 2), blockLo2, blockHi2);
+    }
+    for (; i + 2 <= end; i += 2) masked(_mm_loadu_pd(values + i), blockLo, blockHi);
+    blockLo = _mm_min_pd(blockLo, blockLo2);
+    blockHi = _mm_max_pd(blockHi, blockHi2);
+    double los[2], his[2];
+    _mm_storeu_pd(los, blockLo);
+    _mm_storeu_pd(his, blockHi);
+    double bLo = std::min(los[0], los[1]), bHi = std::max(his[0], his[1]);
+    for (; i < end; ++i) {
+      if (!isValid(values[i])) continue;
+      bLo = std::min(bLo, values[i]);
+      bHi = std::max(bHi, values[i]);
+    }
+    if (bLo < lo) lo = bLo, loBlock = start;
+    if (bHi > hi) hi = bHi, hiBlock = start;
+  }
+  min = max = notSet;
+  minIndex = maxIndex = from;
+  if (loBlock == to) return;
+  auto firstEqual = [&](unsigned start, double target) {
+    const unsigned end = std::min(to, start + block);
+    for (unsigned i = start; i < end; ++i) {
+      if (values[i] == target && isValid(values[i])) return i;
+    }
+    return start;
+  };
+  minIndex = firstEqual(loBlock, lo);
+  maxIndex = firstEqual(hiBlock, hi);
+  min = values[minIndex];
+  max = values[maxIndex];
+}
+#endif
+
 }  // namespace
 
 void cCurvePlotData::computeMinMaxValuesForFloatValues(double& min, double& max, unsigned& minIndex,
@@ -62,7 +127,11 @@ void cCurvePlotData::computeMinMaxValuesForDoubleValues(double& min, double& max
     minIndex = maxIndex = 0;
     return;
   }
+#ifdef __SSE2__
+  scanDoubles(values<double>(), from, to, min, max, minIndex, maxIndex);
+#else
   scan(values<double>(), 1, from, to, min, max, minIndex, maxIndex);
+#endif
 }
 
 namespace {

@@ -47,6 +47,45 @@ TEST(cCurvePlotDataScansTest, PlainExtremesSkipInvalidValues) {
   EXPECT_EQ(minIndex, 0u);
 }
 
+// Long scans take the block path; the answer must be the first valid
+// extreme, as a plain loop over the values finds it.
+TEST(cCurvePlotDataScansTest, LongScansFindTheFirstExtreme) {
+  std::vector<double> values;
+  unsigned seed = 12345;
+  for (int i = 0; i < 5003; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    values.push_back(double(seed >> 20) - 2048.0);
+  }
+  values[17] = -inf;
+  values[4000] = NAN;
+  values[2500] = -1e308 * 10;  // -inf
+  values[3000] = -subnormal;
+  const cCurvePlotData buffer = doubles(values);
+  for (auto range : {std::pair<unsigned, unsigned>{0, 5003}, {3, 2049}, {1030, 1031}, {1500, 5003}, {7, 9}}) {
+    double wantMin = NAN, wantMax = NAN;
+    unsigned wantMinIndex = range.first, wantMaxIndex = range.first;
+    for (unsigned i = range.first; i < range.second; ++i) {
+      const double v = values[i];
+      if (std::isnan(v) || std::isinf(v) || (v != 0 && std::fabs(v) < 2.2250738585072014e-308)) continue;
+      if (std::isnan(wantMin) || v < wantMin) wantMin = v, wantMinIndex = i;
+      if (std::isnan(wantMax) || v > wantMax) wantMax = v, wantMaxIndex = i;
+    }
+    double min, max;
+    unsigned minIndex, maxIndex;
+    buffer.computeMinMaxValuesForDoubleValues(min, max, minIndex, maxIndex, range.first, range.second);
+    EXPECT_EQ(min, wantMin) << range.first;
+    EXPECT_EQ(max, wantMax) << range.first;
+    EXPECT_EQ(minIndex, wantMinIndex) << range.first;
+    EXPECT_EQ(maxIndex, wantMaxIndex) << range.first;
+  }
+  const cCurvePlotData invalid = doubles(std::vector<double>(3000, NAN));
+  double min, max;
+  unsigned minIndex, maxIndex;
+  invalid.computeMinMaxValuesForDoubleValues(min, max, minIndex, maxIndex, 5, 3000);
+  EXPECT_TRUE(std::isnan(min) && std::isnan(max));
+  EXPECT_EQ(minIndex, 5u);
+}
+
 TEST(cCurvePlotDataScansTest, PairAndComplexExtremes) {
   cCurvePlotData pairs;
   pairs.elementSize = 16;
