@@ -1,0 +1,169 @@
+#include "gui/widgets/gtkDialogs.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "base/files/cOxFilePath.h"
+#include "gui/cOxGuiBase.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace {
+
+// Answers the next dialog that shows up, from inside its modal loop, the
+// way a user would: acts on it once, lets the chooser settle for a few
+// ticks, then presses the button until the dialog goes away.
+class cDialogUser {
+ public:
+  cDialogUser(gint response, std::function<void(GtkWidget*)> act = nullptr)
+      : response_(response), act_(std::move(act)) {
+    source_ = g_timeout_add(20, &cDialogUser::tick, this);
+  }
+  ~cDialogUser() {
+    if (source_ != 0) g_source_remove(source_);
+  }
+  bool answered = false;
+
+ private:
+  static gboolean tick(gpointer data) {
+    auto* self = static_cast<cDialogUser*>(data);
+    GtkWidget* dialog = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next)
+      if (GTK_IS_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data))) dialog = GTK_WIDGET(item->data);
+    g_list_free(windows);
+    if (dialog == nullptr) {
+      if (!self->answered) return TRUE;
+      self->source_ = 0;
+      return FALSE;
+    }
+    if (!self->acted_) {
+      if (self->act_) self->act_(dialog);
+      self->acted_ = true;
+    } else if (++self->ticks_ > 3) {
+      gtk_dialog_response(GTK_DIALOG(dialog), self->response_);
+      self->answered = true;
+    }
+    return TRUE;
+  }
+  gint response_;
+  std::function<void(GtkWidget*)> act_;
+  guint source_ = 0;
+  bool acted_ = false;
+  int ticks_ = 0;
+};
+
+std::string currentFilterName(GtkWidget* dialog) {
+  GtkFileFilter* filter = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(dialog));
+  return filter != nullptr && gtk_file_filter_get_name(filter) != nullptr ? gtk_file_filter_get_name(filter) : "";
+}
+
+TEST(gtkDialogsFileChooser, CancelAcceptAndTheRememberedFilter) {
+  OX_REQUIRE_DISPLAY();
+  ox3::test::oxTestTempDirectory folder("oxdialogs");
+  ASSERT_TRUE(folder.ok());
+  gtkDialogs<gtkLinkedFunctions> dialogs;
+
+  std::string name = "unchanged";
+  {
+    cDialogUser user(GTK_RESPONSE_CANCEL);
+    EXPECT_TRUE(dialogs.openFileDialog("", name));
+    EXPECT_TRUE(user.answered);
+  }
+  EXPECT_EQ(name, "unchanged");
+
+  oxDialogBoxes::cOpenMultipleFilesDialog save;
+  save.flagOpen = false;
+  save.title = "Save File";
+  save.fileName = (folder / "first.txt").string();
+  save.fileNames = {"stale"};
+  save.addAllFilesExtension();
+  save.addExtension("csv");
+  {
+    cDialogUser user(GTK_RESPONSE_ACCEPT, [&](GtkWidget* dialog) {
+      GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+      GSList* filters = gtk_file_chooser_list_filters(chooser);
+      gtk_file_chooser_set_filter(chooser, GTK_FILE_FILTER(g_slist_nth_data(filters, 1)));
+      g_slist_free(filters);
+    });
+    EXPECT_TRUE(dialogs.openMultipleExistingFilesDialog(save));
+  }
+  ASSERT_EQ(save.fileNames.size(), 1u);
+  EXPECT_EQ(save.fileNames.front(), (folder / "first.txt").string());  // the proposed name
+  EXPECT_EQ(dialogs.rememberedFilterName(), "CSV Files");
+
+  std::string offered;
+  save.fileName.clear();
+  {
+    cDialogUser user(GTK_RESPONSE_CANCEL, [&](GtkWidget* dialog) { offered = currentFilterName(dialog); });
+    EXPECT_TRUE(dialogs.openMultipleExistingFilesDialog(save));
+  }
+  EXPECT_EQ(offered, "CSV Files");
+  EXPECT_TRUE(save.fileNames.empty());  // cancelled: an empty result
+  EXPECT_EQ(dialogs.rememberedFilterName(), "CSV Files");
+}
+
+TEST(gtkDialogsFileChooser, DirectoryModeStartsInTheFilesFolder) {
+  OX_REQUIRE_DISPLAY();
+  ox3::test::oxTestTempDirectory folder("oxdialogs");
+  const std::string file = (folder / "data.pwf").string();
+  std::ofstream(file) << "x";
+  gtkDialogs<gtkLinkedFunctions> dialogs;
+  oxDialogBoxes::cOpenMultipleFilesDialog request;
+  request.flagOpen = true;
+  request.flagDirectory = true;
+  request.fileName = file;
+  {
+    // Accepted as shown: the chooser answers the folder it opened in.
+    cDialogUser user(GTK_RESPONSE_ACCEPT);
+    EXPECT_TRUE(dialogs.openMultipleExistingFilesDialog(request));
+  }
+  ASSERT_EQ(request.fileNames.size(), 1u);
+  EXPECT_EQ(request.fileNames.front(), folder.string());
+  EXPECT_EQ(request.fileName, file);  // the request's start fields stay
+}
+
+TEST(gtkDialogsChoosers, ColourAndFont) {
+  OX_REQUIRE_DISPLAY();
+  gtkDialogs<gtkLinkedFunctions> dialogs;
+  unsigned colour = 0;
+  unsigned shown = 0;
+  {
+    cDialogUser user(GTK_RESPONSE_OK, [&](GtkWidget* dialog) {
+      GtkWidget* selection = gtk_color_selection_dialog_get_color_selection(GTK_COLOR_SELECTION_DIALOG(dialog));
+      GdkColor current{};
+      gtk_color_selection_get_current_color(GTK_COLOR_SELECTION(selection), &current);
+      shown = ox3::cOxGuiBase::get32col(current);
+      GdkColor pick{0, 0x1200, 0x3400, 0x5600};
+      gtk_color_selection_set_current_color(GTK_COLOR_SELECTION(selection), &pick);
+    });
+    EXPECT_TRUE(dialogs.openColourDialog(0x00C08040, colour));
+  }
+  EXPECT_EQ(shown, 0x00C08040u);
+  EXPECT_EQ(colour, 0x00563412u);
+  {
+    cDialogUser user(GTK_RESPONSE_CANCEL);
+    EXPECT_TRUE(dialogs.openColourDialog(0x00010203, colour));
+  }
+  EXPECT_EQ(colour, 0x00010203u);
+
+  std::string font;
+  {
+    cDialogUser user(GTK_RESPONSE_APPLY, [](GtkWidget* dialog) {
+      gtk_font_selection_dialog_set_font_name(GTK_FONT_SELECTION_DIALOG(dialog), "Monospace 12");
+    });
+    EXPECT_TRUE(dialogs.openFontDialog("Sans 10", font));
+  }
+  EXPECT_EQ(font, "Monospace 12");
+  {
+    cDialogUser user(GTK_RESPONSE_CANCEL);
+    EXPECT_TRUE(dialogs.openFontDialog("Sans 10", font));
+  }
+  EXPECT_EQ(font, "Sans 10");
+}
+
+}  // namespace
