@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/waveform/pwf/pwfTestSupport.h"
+#include "waveform/pwf/cPWFPropertyTable.h"
+#include "waveform/pwf/cPWFStringTable.h"
+#include "waveform/pwf/cPWFTypeTable.h"
+
+namespace pwf_1 {
+namespace {
+
+using ox3::test::hexBytes;
+
+std::string bytesOf(const cPWFSerializer& s) { return std::string(s.data(), s.getBufferSize()); }
+
+TEST(PwfStringTable, TextsAreStoredOnce) {
+  cPWFStringTable table;
+  uint64_t index = 9;
+  table.convertToIndex("", index);
+  EXPECT_EQ(index, 0u);
+  EXPECT_TRUE(table.mEntries.empty());
+  table.convertToIndex("v(out)", index);
+  EXPECT_EQ(index, 1u);
+  table.convertToIndex("time", index);
+  EXPECT_EQ(index, 2u);
+  table.convertToIndex("v(out)", index);
+  EXPECT_EQ(index, 1u);
+  std::string text = "x";
+  EXPECT_TRUE(table.convertToString(0, text));
+  EXPECT_EQ(text, "");
+  EXPECT_TRUE(table.convertToString(2, text));
+  EXPECT_EQ(text, "time");
+  EXPECT_FALSE(table.convertToString(3, text));
+  EXPECT_EQ(cPWFStringTableEntry(3, {1, 2, 3}).getNumberOfOperands(), 3u);
+  EXPECT_FALSE(cPWFStringTableEntry(3, {1, 2, 3}).convertToString(table, text));
+
+  cPWFSerializer s;
+  cPWFStringTable abc;
+  abc.convertToIndex("abc", index);
+  abc.serialize(s);
+  EXPECT_EQ(hexBytes(bytesOf(s)), "01 05 01 65 05 01 02 05 03 61 62 63");
+  cPWFStringTable back;
+  back.deserialize(s);
+  EXPECT_TRUE(back.convertToString(1, text));
+  EXPECT_EQ(text, "abc");
+}
+
+TEST(PwfPropertyTable, NamedAndCodedProperties) {
+  cPWFStringTable strings;
+  cPWFPropertyTable table;
+  pwf_property_type p;
+  pwf_initialize_property(&p);
+  p.mPropertyCode = pwf_property_time;
+  p.mName = "corner";
+  p.mDoubleValue = 2.5;
+  EXPECT_EQ(table.addProperty(strings, p), pwf_ok);
+  EXPECT_EQ(table.mEntries[0].mPropertyCode, 2u);
+  pwf_initialize_property(&p);
+  p.mPropertyCode = pwf_property_version;
+  EXPECT_EQ(table.addProperty(strings, p), pwf_ok);
+  p.mStringValue = "x";
+  EXPECT_EQ(table.addProperty(p), pwf_inconsistent_property_definition);
+  EXPECT_EQ(table.mEntries.size(), 2u);
+
+  pwf_property_type out;
+  ASSERT_EQ(table.getProperty(strings, 0, out), pwf_ok);
+  EXPECT_EQ(out.mPropertyCode, pwf_property_named);
+  EXPECT_STREQ(out.mName, "corner");
+  EXPECT_EQ(out.mDoubleValue, 2.5);
+  ASSERT_EQ(table.getProperty(strings, 1, out), pwf_ok);
+  EXPECT_STREQ(out.mName, "version");
+  EXPECT_STREQ(out.mStringValue, "");
+  EXPECT_EQ(table.getProperty(strings, 2, out), pwf_end_of_vector);
+  table.mEntries.emplace_back(2, 77, 0, 1.0);
+  EXPECT_EQ(table.getProperty(strings, 2, out), pwf_string_table_error);
+
+  cPWFSerializer s;
+  cPWFPropertyTableEntry(1, 0, 0, 1.0).serialize(s);
+  EXPECT_EQ(hexBytes(bytesOf(s)), "05 01 05 00 0e 00 00 00 00 00 00 f0 3f");
+}
+
+TEST(PwfTypeTable, DefinitionsConsistencyAndSharing) {
+  cPWFStringTable strings;
+  cPWFTypeTable types;
+  auto define = [&](uint32_t unit, const char* name, uint32_t format, int vectorSize,
+                    std::vector<unsigned> members, uint64_t& index) {
+    pwf_variable_type_type t;
+    pwf_initialize_variable_type(&t);
+    t.mUnit = static_cast<pwf_type_unit_type>(unit);
+    t.mName = name;
+    t.mDataFormat = static_cast<pwf_data_format_type>(format);
+    t.mVectorSize = vectorSize;
+    t.mNbOfSubTypes = static_cast<unsigned>(members.size());
+    t.mSubTypes = members.empty() ? nullptr : members.data();
+    return types.createType(strings, t, index);
+  };
+  uint64_t a = 9, b = 9, c = 9;
+  EXPECT_EQ(define(4, nullptr, 3, 0, {}, a), pwf_ok);
+  EXPECT_EQ(define(4, nullptr, 3, 0, {}, b), pwf_ok);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(define(0, nullptr, 3, 0, {}, c), pwf_inconsistent_type_definition);
+  EXPECT_EQ(types.mEntries.size(), 2u);
+  EXPECT_EQ(define(1, "x", 2, 0, {}, c), pwf_ok);
+  EXPECT_EQ(define(2, nullptr, 12, 0, {0, 2}, c), pwf_ok);
+  EXPECT_EQ(define(2, nullptr, 12, 0, {0, 4}, c), pwf_inconsistent_type_definition);
+  EXPECT_EQ(define(2, nullptr, 13, 0, {}, c), pwf_inconsistent_type_definition);
+  EXPECT_EQ(define(2, nullptr, 13, 4, {}, c), pwf_ok);
+  EXPECT_EQ(define(2, nullptr, 16, 0, {}, c), pwf_inconsistent_type_definition);
+
+  pwf_variable_type_type out;
+  ASSERT_EQ(types.getType(strings, 2, out), pwf_ok);
+  EXPECT_STREQ(out.mName, "x");
+  ASSERT_EQ(types.getType(strings, 0, out), pwf_ok);
+  EXPECT_STREQ(out.mName, "v");
+  ASSERT_EQ(types.getType(strings, 3, out), pwf_ok);
+  ASSERT_EQ(out.mNbOfSubTypes, 2u);
+  EXPECT_EQ(out.mSubTypes[1], 2u);
+  EXPECT_EQ(types.getType(strings, 99, out), pwf_bad_index);
+
+  cPWFSerializer s;
+  cPWFTypeTableEntry(4, 0, 3, 0, {}).serialize(s);
+  EXPECT_EQ(hexBytes(bytesOf(s)), "05 04 05 03 01 05 00");
+  cPWFTypeTable back;
+  s.clear();
+  types.serialize(s);
+  back.deserialize(s);
+  ASSERT_EQ(back.mEntries.size(), types.mEntries.size());
+  EXPECT_EQ(back.mEntries[3].mSubTypes, (std::vector<uint64_t>{0, 2}));
+}
+
+TEST(PwfCodes, TextsAndChecks) {
+  EXPECT_TRUE(pwf_check_data_format_is_complex(pwf_format_compressed_double_complex));
+  EXPECT_FALSE(pwf_check_data_format_is_complex(static_cast<pwf_data_format_type>(20)));
+  EXPECT_TRUE(pwf_check_data_format_is_parameterized(pwf_format_double_parameterized_double));
+  EXPECT_FALSE(pwf_check_data_format_is_parameterized(pwf_format_uint64));
+  EXPECT_EQ(pwf_get_unit_code_as_string(pwf_unit_none), "-");
+  EXPECT_EQ(pwf_get_unit_code_as_string(pwf_unit_named), "-");
+  EXPECT_EQ(pwf_get_data_format_code_as_string(pwf_format_sparse_logic), "");
+  EXPECT_EQ(pwf_get_porperty_code_as_string(pwf_property_owner), "pwner");
+  pwf_property_type p;
+  pwf_initialize_property(&p);
+  p.mPropertyCode = pwf_property_named;
+  EXPECT_EQ(pwf_get_porperty_code_as_string(p), "");
+  p.mName = "n";
+  EXPECT_EQ(pwf_get_porperty_code_as_string(p), "n");
+  EXPECT_EQ(getReturnCodeText(static_cast<pwf_return_code_type>(17), "", ""), "invalid return code");
+  EXPECT_EQ(getReturnCodeText(pwf_file_access_error, "", "gone"), "file access error ( gone )");
+  pwf_curve_type curve;
+  pwf_initialize_curve(&curve);
+  EXPECT_EQ(curve.mTypeIndex, -1);
+  EXPECT_EQ(curve.mXAxisTypeIndex, -1);
+  EXPECT_EQ(curve.mExpression.mExpressionKind, 0);
+  pwf_initialize_curve(nullptr);
+}
+
+}  // namespace
+}  // namespace pwf_1
