@@ -12,6 +12,8 @@
 namespace ox3 {
 
 class cAlgebraicCurve;
+class cCurvePlotDataSection;
+class cOxLogger;
 class cWaveformExpression;
 class cPostProcessCurveDescription;
 
@@ -43,6 +45,7 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   cCurvePlotProperties* properties = nullptr;
   value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
   int reloadState = 0;  // 0 normal, 1 must close, 2 reloaded
+  std::vector<double> colorization;  // triples: colour, lower bound, upper bound
 
   cCurvePlotVariable() = default;
   // Starts without values but with the element size of its type.
@@ -163,6 +166,18 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   bool checkIsLimittedToInterval(double& from, double& to) const;
   std::string getStringExpression() const;
   std::string getFirstAlgebraicVariableName() const;
+
+  // ---- values read on first use
+  // Reads the values from the source file unless they are held (reference
+  // count above 0), computed, or kept in memory anyway. 0 ok, 3 failed, 11
+  // file missing; messages only with a logger.
+  returnCode loadDataFromDb(cOxLogger* logger, bool& sparse);
+  returnCode loadDataFromDb(cOxLogger* logger);
+  // A derived curve loads its source; a plug-in file may deliver values
+  // the reader could not.
+  returnCode loadDataFromDb(cOxLogger* logger, cCurvePlotDataSection& section, unsigned index, bool isSweepVariable);
+  // Frees values nobody holds (count 0 or below) that can be read again.
+  void releaseDb();
 
   void pInfo() const;
 };

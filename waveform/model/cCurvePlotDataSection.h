@@ -1,0 +1,201 @@
+#ifndef OX_WAVEFORM_MODEL_CCURVEPLOTDATASECTION_H
+#define OX_WAVEFORM_MODEL_CCURVEPLOTDATASECTION_H
+
+#include <list>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "waveform/calculator/cAlgebraicCurve.h"
+#include "waveform/model/cCurvePlotDataCurveHierarchy.h"
+#include "waveform/model/cCurvePlotProperties.h"
+#include "waveform/model/cCurvePlotVariable.h"
+
+namespace ox3 {
+
+namespace curvePlotDataSection {
+
+// Analysis kinds, 0 to 31; 32 for none known.
+enum analysisType : int {
+  dc = 0, op = 1, tran = 2, ac = 3, sst = 4, sstnoise = 5, fsst = 6, tsst = 7, extract = 8, modsst = 9,
+  tmodsst = 10, fmodsst = 11, fourmodsst = 12, digital = 13, noise = 14, sstxf = 15, sstac = 16, fft = 17,
+  post_process = 18, sstjitter = 19, network = 20, calculator = 21, transfer_function = 22, dc_sweep = 23,
+  ac_sweep = 24, violations = 25, info = 26, info_primitives = 27, info_subcircuits = 28, s_parameters = 29,
+  transient_s_parameters = 30, sweep = 31, unknown_analysis = 32
+};
+
+std::string typeToString(analysisType type);
+// Lower-cases the text first; 32 for anything unknown.
+analysisType stringToType(const std::string& text);
+
+}  // namespace curvePlotDataSection
+
+// One data section of a waveform source (one analysis or run): its own
+// properties, sweep variables and curves held by value, the records its
+// curves point at (kept in lists so that their addresses survive the
+// curves' vector growing), the curve tree, and the name parts by which the
+// user tells sections apart. The file record belongs to the data model
+// root. A copy's curves keep pointing at the records of the original, so a
+// copy of a filled section is usable only while the original lives. No
+// locking: used under the root's mutex.
+class cCurvePlotDataSection : public cCurvePlotProperties {
+ public:
+  using analysisType = curvePlotDataSection::analysisType;
+
+  cCurvePlotDataCurveHierarchy mCurveHierarchy;
+  cFileDbSupport* mFileDbSupport = nullptr;  // not owned; may be null
+  std::string mName;
+  unsigned mStepIndex = 0;  // run index; 0 = no run
+  std::vector<unsigned> mStepParameters;  // positions of Run Parameters, in step order
+  unsigned mAlterIndex = 0;
+  unsigned mAdditionalDifferentiatorIndex = 0;
+  bool mShowSectionName = false;
+  bool mShowAnalysisType = false;
+  std::vector<cCurvePlotSweepVariable> mSweepVariables;
+  std::vector<cCurvePlotVariable> mVariables;
+  std::list<cAlgebraicCurve> mAlgebraicCurves;
+  std::list<cCurvePlotProperties> mCurvePropertyLists;
+  analysisType mAnalysisType = curvePlotDataSection::unknown_analysis;
+  bool mCurveHierarchyCreated = false;
+  bool mMustClose = false;
+  int mReferenceCounter = 0;  // never below 0
+  unsigned mReloadFlags = 0;
+  unsigned mIdentifier = 0;
+  unsigned mNextUniqueCurveNameIndex = 1;
+
+  cCurvePlotDataSection(cFileDbSupport& file, unsigned identifier);
+  cCurvePlotDataSection(const std::string& name, cFileDbSupport* file, unsigned identifier);
+  cCurvePlotDataSection(const std::string& name, cFileDbSupport& file, unsigned identifier);
+
+  void initAtConstruction();
+  // Drops curves, sweep variables and their property records.
+  void clear();
+  // Marks everything to close and empties what the reader refills.
+  void initForReload(bool resetValues);
+
+  // ---- identity and file
+  const std::string& name() const { return mName; }
+  void setName(const std::string& text) { mName = text; }
+  fileDbSupport::db_type getDbType() const;
+  std::string fileName() const;
+  std::string uniqueShortFileName() const;
+  const std::string& uniqueShortFileNameOrSectionName() const;
+  bool checkDbSupportActive() const;
+  bool checkSectionNameIsUniqueByConstruction() const;
+  bool checkCanBeReloaded() const;
+  bool getFlagReloaded() const;
+  // Clearing it clears the reload bits too.
+  void setFlagReloaded(bool on);
+
+  // ---- analysis kind
+  void setAnalysisType(analysisType type) { mAnalysisType = type; }
+  // False when the text names no kind (32 is stored).
+  bool setAnalysisType(const std::string& text);
+  std::string analysisTypeString() const { return curvePlotDataSection::typeToString(mAnalysisType); }
+  void setAnalysisTypeFromSweepVariable();
+  void updateAnlysisTypeFromSweepVariable(curvePlotDataType::dataUnit unit);
+
+  // ---- names for the user
+  std::string completeName(bool withRunParameters) const;
+  // Five entries: file and name, kind, alter, run, differentiator.
+  std::string completeName(const std::vector<bool>& selection, bool withRunParameters) const;
+  void addRunParametersToName(std::ostream& out, bool withRunIndex, bool withParameters) const;
+
+  // ---- marks, counters and reload bits
+  void setFlagMustClose(bool on);
+  bool checkMustClose() const;
+  bool checkSomethingChanged() const;
+  void incrementReferenceCounter() { ++mReferenceCounter; }
+  // Never below 0; whether it was above 0.
+  bool decrementReferenceCounter();
+  bool checkCurvesAreReferedTo() const;
+  bool checkIsReferedTo() const { return mReferenceCounter > 0 || checkCurvesAreReferedTo(); }
+  bool checkAllVariablesMustClose() const;
+  bool clearCurvesInToolBoxSection();
+  void setReloadFlag(unsigned n, bool on);
+  bool checkReloadFlag(unsigned n) const { return (mReloadFlags & (1u << (n % 32))) != 0; }
+  void setReloadNameChanged(bool on) { setReloadFlag(0, on); }
+  bool checkReloadNameChanged() const { return checkReloadFlag(0); }
+  void setReloadVariablesAdded(bool on) { setReloadFlag(1, on); }
+  bool checkReloadVariablesAdded() const { return checkReloadFlag(1); }
+  void setReloadVariablesRemoved(bool on) { setReloadFlag(2, on); }
+  bool checkReloadVariablesRemoved() const { return checkReloadFlag(2); }
+  void setReloadNewSection(bool on) { setReloadFlag(3, on); }
+  bool checkReloadNewSection() const { return checkReloadFlag(3); }
+  void setReloadValueChanged(bool on) { setReloadFlag(4, on); }
+  bool checkReloadValueChanged() const { return checkReloadFlag(4); }
+  void setReloadSweepValueChanged(bool on) { setReloadFlag(5, on); }
+  bool checkReloadSweepValueChanged() const { return checkReloadFlag(5); }
+
+  // ---- whole-section value maintenance
+  // Releases the values nobody holds, when the file can read them again.
+  void collectGarbage();
+  void reloadReferencedCurvesFromDb();
+  void resetMinMaxInitialized();
+  void decolorizeAllCurves();
+  void createCurveHierarchy(unsigned mergeLimit, bool groupComponents);
+  curvePlotDataType::dataUnit getXAxisUnitIdentifier() const;
+  bool containsComplexCurves() const;
+  bool checkVariablesHaveDoublePrecision() const;
+  unsigned getCompleteNumberOfVariables() const { return static_cast<unsigned>(mVariables.size()); }
+
+  // ---- adding curves and sweep variables
+  unsigned addVariable(const cCurvePlotDataType* type, const std::string& name);
+  unsigned addSweepVariable(const cCurvePlotDataType* type, const std::string& name, unsigned direction);
+  // The first identical sweep variable, else a new one.
+  unsigned findSweepVariable(const cCurvePlotDataType* type, const std::string& name, unsigned direction);
+  // The text, or the text with "_" and the section's rising counter.
+  std::string generateUniqueCurveName(const std::string& text);
+
+  // ---- sweep matrix
+  bool checkDefinesSweepMatrix() const { return mSweepVariables.size() > 1; }
+  void getDefaultSweepPermutationArray(std::vector<unsigned>& out) const;
+  unsigned computeNbOfCutsPerCurve(const std::vector<unsigned>& permutation) const;
+  unsigned computeNbOfCutsPerCurve() const;
+  unsigned computeSweepMatrixCurveIndex(unsigned curveNumber, const std::vector<unsigned>& permutation,
+                                        const std::vector<unsigned>& cut, unsigned& product) const;
+  bool computeSweepIndicesForCut(unsigned cutNumber, const std::vector<unsigned>& permutation,
+                                 std::vector<unsigned>& cut) const;
+  void computeSweepDataVectors(const double** doubles, const float** floats, const unsigned long long** integers,
+                               unsigned sweepNumber, unsigned& count,
+                               derivedCurveFunction::value_monotony_type& monotony) const;
+
+  // ---- per-curve properties and step parameters
+  cCurvePlotProperties* getCurvePropertyPtr(unsigned n);
+  void addCurveProperties(unsigned n, const cCurvePlotProperties& properties);
+  void addSweepVariableProperties(unsigned n, const cCurvePlotProperties& properties);
+  void setCurveProperties(unsigned n, const cCurvePlotProperties& properties);
+  void removeCurveProperties(unsigned n);
+  void clearCurveProperties();
+  void pushBackStepParameter(const std::string& name, const std::string& value);
+  void pushBackStepParameter(const std::string& name, const double& value);
+  void pushBackStepParameter(const std::string& name, const double& real, const double& imaginary);
+  void setStepParameters(const std::list<std::pair<std::string, double>>& parameters);
+  void computeListOfStepParameters(std::vector<curvePlotProperties::cProperty>& out) const;
+  const cCurvePlotDataType* getDerivedVariableXAxisType(const cCurvePlotVariable& curve) const;
+
+  // ---- value layout conversions
+  // Every x/y curve gets the contiguous layout.
+  void balanceParameterizedCurves();
+  // A logic-vector curve read with its own x values comes to index the
+  // single sweep variable; x values the sweep lacks are merged into it in
+  // one pass and the other sparse curves follow the shifted positions.
+  bool convertParameterizedDataToSparse(unsigned curveNumber);
+  bool convertDoubleParameterizedLogicVectorToSparse(cCurvePlotVariable& curve, cCurvePlotVariable& sweep,
+                                                     std::vector<unsigned>& insertedPositions) const;
+  // Repeats a logic curve's last value at the end of the x range.
+  bool duplicateLastValueIfNecessary(cCurvePlotVariable& curve) const;
+
+  // ---- debug output to standard output
+  void pSectionInfo() const;
+  void pVariableInfo() const;
+  void pReferenceCounters() const;
+
+ private:
+  void addRecord(cCurvePlotVariable& curve, const cCurvePlotProperties& properties);
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_MODEL_CCURVEPLOTDATASECTION_H

@@ -1,0 +1,126 @@
+#include <exception>
+
+#include "base/cOxLogger.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/pluginHost/cCurvePlotParserPlugin.h"
+
+namespace ox3 {
+
+namespace {
+
+returnCode readValues(cCurvePlotVariable& curve, bool& sparse) {
+  switch (static_cast<int>(curve.getDataType())) {
+    case 2: return curve.loadDataFromDbString(curve);
+    case 3: return curve.loadDataFromDbUint32String(curve);
+    case 7: return curve.loadDataFromDbInt8(curve);
+    case 8: return curve.loadDataFromDbUint8(curve);
+    case 9: return curve.loadDataFromDbInt16(curve);
+    case 10: return curve.loadDataFromDbUint16(curve);
+    case 11: return curve.loadDataFromDbInt32(curve);
+    case 12: return curve.loadDataFromDbUint32(curve);
+    case 13: return curve.loadDataFromDbInt64(curve);
+    case 14: return curve.loadDataFromDbUint64(curve);
+    case 15: case 16: return curve.loadDataFromDbInt128(curve);
+    case 17: case 23: return curve.loadDataFromDbFloat(curve);
+    case 18: case 24: return curve.loadDataFromDbDouble(curve);
+    case 19: case 25: return curve.loadDataFromDbFloatComplex(curve);
+    case 20: case 26: return curve.loadDataFromDbDoubleComplex(curve);
+    case 29: return curve.loadDataFromDbParameterizedFloat(curve);
+    case 30: return curve.loadDataFromDbParameterizedDouble(curve);
+    case 31: return curve.loadDataFromDbParameterizedFloatComplex(curve);
+    case 32: return curve.loadDataFromDbParameterizedDoubleComplex(curve);
+    case 41: return curve.loadDataFromDbSmithChart(curve.doubleValues());
+    case 62: return curve.loadDataFromDbInt64SparseLogic(curve, curve.getVectorSize(), sparse);
+    case 64: {
+      double* x = curve.doubleValues();
+      return curve.cCurveDbSupport::loadDataFromDb(x, reinterpret_cast<char*>(x + curve.size()));
+    }
+    default:
+      return rc_failed;
+  }
+}
+
+}  // namespace
+
+returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, bool& sparse) {
+  sparse = false;
+  if (!cCurveDbSupport::checkDbSupportActive() || referenceCount > 0 || !valuesFromFile) return rc_ok;
+  if (reloadState == 1) {
+    if (logger) logger->noclMsg("The variable \"" + name + "\" must close.");
+    return rc_failed;
+  }
+  if (!openFile() || type == nullptr) {
+    if (!checkFileExists() && logger) logger->errorMsg("The file \"" + fileName() + "\" does no longer exist.");
+    return rc_could_not_open_file;
+  }
+  clearValues();
+  if (dbSize == 0) return rc_ok;
+  const unsigned size = type->getDataSize();
+  if (size == 0) {
+    if (logger) logger->noclMsg("The variable \"" + name + "\" has empty data size.");
+    return rc_failed;
+  }
+  // Value counts are 32-bit; a file count beyond that, or a byte count the
+  // buffer refuses, is not cut down but refused.
+  if (dbSize > 0xFFFFFFFFull || !setSize(static_cast<unsigned>(dbSize), size)) {
+    if (logger) {
+      logger->errorMsg("The variable \"" + name + "\" holds " + std::to_string(dbSize) +
+                       " values, more than a curve can hold.");
+    }
+    freeStorage();
+    return rc_failed;
+  }
+  const unsigned long long expected = dbSize;
+  returnCode result;
+  try {
+    result = readValues(*this, sparse);
+    if (dbSize != expected) {
+      if (dbSize == 0) {
+        freeStorage();
+        return rc_failed;
+      }
+      if (dbSize > 0xFFFFFFFFull || !setSize(static_cast<unsigned>(dbSize), size)) result = rc_failed;
+    }
+  } catch (const std::exception&) {
+    result = rc_failed;
+  }
+  if (result == rc_ok) return rc_ok;
+  if (logger) logger->noclMsg("cCurvePlotVariable::loadDataFromDb failed for curve " + name);
+  if (file == nullptr || file->dbType != fileDbSupport::db_plugin_database) freeStorage();
+  return result;
+}
+
+returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger) {
+  bool sparse = false;
+  return loadDataFromDb(logger, sparse);
+}
+
+returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, cCurvePlotDataSection& section, unsigned index,
+                                              bool isSweepVariable) {
+  if (!isSweepVariable && derivationConversion != derivedCurveFunction::conversion_undefined &&
+      derivationSource < section.mVariables.size()) {
+    return section.mVariables[derivationSource].loadDataFromDb(logger, section, derivationSource, false);
+  }
+  bool sparse = false;
+  const returnCode result = loadDataFromDb(logger, sparse);
+  if (result == rc_ok) {
+    if (!sparse) return rc_ok;
+    return section.convertParameterizedDataToSparse(index) ? rc_ok : rc_failed;
+  }
+  if (file != nullptr && file->plugin != nullptr && file->dbType == fileDbSupport::db_plugin_database &&
+      reloadState != 1) {
+    const bool delivered = isSweepVariable ? file->plugin->loadSweepVariableDataDbAccess(&section, index, *this)
+                                           : file->plugin->loadVariableDataDbAccess(&section, index, *this);
+    if (delivered) return rc_ok;
+  }
+  return result;
+}
+
+void cCurvePlotVariable::releaseDb() {
+  if (!cCurveDbSupport::checkDbSupportActive() || referenceCount > 0 || capacityBytes == 0) return;
+  freeStorage();
+  valuesFromFile = true;
+}
+
+}  // namespace ox3
