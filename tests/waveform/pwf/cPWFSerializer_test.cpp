@@ -7,6 +7,7 @@
 
 #include "tests/waveform/pwf/pwfTestSupport.h"
 #include "waveform/pwf/cPWFStringTable.h"
+#include "waveform/pwf/cPWFTmpVectors.h"
 
 namespace pwf_1 {
 namespace {
@@ -147,6 +148,16 @@ TEST(PwfBuffer, GrowthShiftAndCopies) {
   EXPECT_EQ(b.getBufferSize(), 127u);
   EXPECT_EQ(b.data()[1], 'y');
   EXPECT_FALSE(b.get(out, 200));
+}
+
+TEST(PwfScratch, ExpressionRoomOnlyGrows) {
+  cPWFTmpVectors scratch;
+  pwf_expression_type* five = scratch.resizeTmpExpressionVector(5);
+  EXPECT_EQ(scratch.resizeTmpExpressionVector(3), five);
+  EXPECT_EQ(scratch.capacity(), 5u);
+  cPWFOptions options;
+  EXPECT_FALSE(options.mFlagKeepBufferSize);
+  EXPECT_EQ(options.mBufferSize, 1024u);
 }
 
 }  // namespace

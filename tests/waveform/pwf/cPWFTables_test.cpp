@@ -156,3 +156,55 @@ TEST(PwfCodes, TextsAndChecks) {
 
 }  // namespace
 }  // namespace pwf_1
+
+#include "waveform/pwf/cPWFInterfaceRecords.h"
+
+namespace pwf_1 {
+namespace {
+
+TEST(PwfInterfaceRecords, WrappersKeepTheirTexts) {
+  std::string name = "tran";
+  cPWFInterfaceSection section(name);
+  name = "changed";
+  EXPECT_STREQ(section.mName, "tran");
+  cPWFInterfaceSection copied(section);
+  EXPECT_STREQ(copied.mName, "tran");
+  EXPECT_NE(copied.mName, section.mName);
+  section.setName(static_cast<const char*>(nullptr));
+  EXPECT_EQ(section.mName, nullptr);
+
+  cPWFInterfaceCurve curve(static_cast<const char*>(nullptr), 3, 1);
+  EXPECT_STREQ(curve.mName, "");
+  EXPECT_EQ(curve.mXAxisTypeIndex, -1);
+
+  cPWFInterfaceVarType type(pwf_unit_v, pwf_format_double, 0);
+  type.setDataFormat("double");
+  EXPECT_EQ(type.mDataFormat, pwf_format_double);
+  type.setDataFormat("Double");
+  EXPECT_EQ(type.mDataFormat, pwf_format_none);
+  type.setName("x");
+  EXPECT_EQ(type.mUnit, pwf_unit_named);
+
+  cPWFInterfaceProperty named("corner", static_cast<const char*>(nullptr), 1.0);
+  EXPECT_EQ(named.mPropertyCode, pwf_property_named);
+  EXPECT_STREQ(named.mStringValue, "");
+  cPWFInterfaceProperty coded(pwf_property_title, "t", PWF_UNDEFINED_DOUBLE);
+  cPWFInterfaceProperty fromRecord(static_cast<const pwf_property_type&>(coded));
+  EXPECT_EQ(fromRecord.mPropertyCode, pwf_property_title);
+  EXPECT_STREQ(fromRecord.mStringValue, "t");
+
+  cPWFInterfaceValues values(std::vector<double>{1.0, 2.0, 3.0});
+  cPWFInterfaceValues copy(values);
+  EXPECT_NE(copy.mDoubleYVector, values.mDoubleYVector);
+  EXPECT_EQ(copy.mDoubleYVector[2], 3.0);
+  cPWFInterfaceValues assigned;
+  assigned = values;
+  EXPECT_EQ(assigned.mNbOfValues, 3u);
+  EXPECT_EQ(assigned.mDoubleYVector[0], 1.0);
+  EXPECT_EQ(assigned.mDataFormat, pwf_format_none);
+  double* scratch = assigned.resizeTmpDoubleVector(2);
+  EXPECT_EQ(scratch, assigned.resizeTmpDoubleVector(3));
+}
+
+}  // namespace
+}  // namespace pwf_1
