@@ -43,8 +43,10 @@ std::vector<std::string> rows(const cCsvParserTempData& t) {
   std::vector<std::string> out;
   for (unsigned r = 0; r < t.getNbOfRows(); ++r) {
     std::string line;
-    for (unsigned c = 0; c < t.getNbOfCols(); ++c)
-      line += (c ? "|" : "") + describe(t.getDataEntry(r, c));
+    for (unsigned c = 0; c < t.getNbOfCols(); ++c) {
+      if (c > 0) line += '|';
+      line += describe(t.getDataEntry(r, c));
+    }
     out.push_back(line);
   }
   return out;
@@ -178,8 +180,10 @@ for name in ("comma.csv", "semi.csv"):
     std::vector<std::string> out;
     for (unsigned r = 0; r < t.getNbOfRows(); ++r) {
       std::string line;
-      for (unsigned c = 0; c < t.getNbOfCols(); ++c)
-        line += (c ? "|" : "") + t.getDataEntry(r, c).mText;
+      for (unsigned c = 0; c < t.getNbOfCols(); ++c) {
+        if (c > 0) line += '|';
+        line += t.getDataEntry(r, c).mText;
+      }
       out.push_back(line);
     }
     return out;
