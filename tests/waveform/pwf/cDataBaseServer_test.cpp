@@ -1,0 +1,179 @@
+#include "waveform/pwf/cDataBaseServer.h"
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "waveform/pwf/cPWFSerializer.h"
+
+namespace ox3 {
+namespace {
+
+using Buffer = pwf_1::cPWFSerializer;
+
+// Answers every request with "echo:" and its payload.
+class cEchoBase {
+ public:
+  void handleServerRequest(cDataBaseServerSocket<Buffer>& socket, bool& replyReady) {
+    Buffer& b = socket.buffer();
+    const std::string payload(b.data() + b.getBufferPosition(),
+                              b.getBufferSize() - b.getBufferPosition());
+    socket.initDataTransmission();
+    const std::string reply = "echo:" + payload;
+    socket.buffer().put(reply.data(), reply.size());
+    replyReady = true;
+    ++answered;
+  }
+  void signalServerIsRunning(const std::string& ip, uint64_t port, const std::string& host) {
+    publishedIp = ip;
+    publishedPort = port;
+    publishedHost = host;
+  }
+  std::string publishedIp, publishedHost;
+  std::atomic<uint64_t> publishedPort{0};
+  std::atomic<int> answered{0};
+};
+
+using Server =
+    cDataBaseServer<cEchoBase, dataBaseServer::cDataBaseServerClient<Buffer>, Buffer>;
+
+std::string frame(uint64_t kind, uint64_t length, const std::string& payload) {
+  std::string bytes;
+  for (int i = 0; i < 8; ++i) bytes += static_cast<char>((kind >> (8 * i)) & 0xff);
+  for (int i = 0; i < 8; ++i) bytes += static_cast<char>((length >> (8 * i)) & 0xff);
+  return bytes + payload;
+}
+
+std::string message(const std::string& payload) { return frame(3, 16 + payload.size(), payload); }
+
+// A raw client of the framing on loopback.
+class cRawClient {
+ public:
+  explicit cRawClient(uint64_t port) {
+    mFd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(static_cast<uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &where.sin_addr);
+    connected = ::connect(mFd, reinterpret_cast<sockaddr*>(&where), sizeof where) == 0;
+  }
+  ~cRawClient() { ::close(mFd); }
+  void send(const std::string& bytes) { ::send(mFd, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+  // What arrives within the time, until `bytes` are there or the peer closes.
+  std::string read(size_t bytes, int milliseconds, bool* closed = nullptr) {
+    std::string got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (got.size() < bytes) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            end - std::chrono::steady_clock::now()).count();
+      pollfd watch{mFd, POLLIN, 0};
+      if (left <= 0 || ::poll(&watch, 1, static_cast<int>(left)) <= 0) break;
+      char chunk[4096];
+      const ssize_t n = ::recv(mFd, chunk, sizeof chunk, 0);
+      if (n <= 0) {
+        if (closed != nullptr) *closed = true;
+        break;
+      }
+      got.append(chunk, static_cast<size_t>(n));
+    }
+    return got;
+  }
+  bool connected = false;
+
+ private:
+  int mFd = -1;
+};
+
+class DataBaseServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(server.startServer(42117, 42160, nullptr));
+    for (int i = 0; i < 500 && !server.checkIsPublished(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(server.checkIsPublished());
+    port = server.getPortIndex();
+  }
+  void TearDown() override { server.shutDownServer(nullptr); }
+
+  std::string ask(cRawClient& client, const std::string& payload) {
+    client.send(message(payload));
+    return client.read(16 + 5 + payload.size(), 2000);
+  }
+
+  cEchoBase base;
+  Server server{base};
+  uint64_t port = 0;
+};
+
+TEST_F(DataBaseServerTest, AnswersFramedRequestsOnLoopback) {
+  EXPECT_EQ(base.publishedIp, "127.0.0.1");
+  EXPECT_EQ(base.publishedPort, port);
+  EXPECT_FALSE(server.startServer(0, 0, nullptr));
+  cRawClient client(port);
+  ASSERT_TRUE(client.connected);
+  EXPECT_EQ(ask(client, "hello"), frame(3, 26, "echo:hello"));
+  // Two messages in one send are both answered, in order.
+  client.send(message("a") + message("bc"));
+  EXPECT_EQ(client.read(22 + 23, 2000), frame(3, 22, "echo:a") + frame(3, 23, "echo:bc"));
+}
+
+TEST_F(DataBaseServerTest, HostilePeersAreDroppedAndTheServerGoesOn) {
+  {
+    cRawClient huge(port);
+    huge.send(frame(3, uint64_t{1} << 62, "x"));
+    bool closed = false;
+    EXPECT_EQ(huge.read(1, 2000, &closed), "");
+    EXPECT_TRUE(closed);
+  }
+  {
+    cRawClient shutter(port);
+    shutter.send(frame(4, 0, "").substr(0, 8));
+    bool closed = false;
+    shutter.read(1, 2000, &closed);
+    EXPECT_TRUE(closed);
+  }
+  cRawClient client(port);
+  EXPECT_EQ(ask(client, "still"), frame(3, 26, "echo:still"));
+}
+
+TEST_F(DataBaseServerTest, SecondRangeWhenTheFirstPortIsTaken) {
+  cEchoBase other;
+  Server second(other);
+  ASSERT_TRUE(second.startServer(port, port + 5, nullptr));
+  for (int i = 0; i < 500 && !second.checkIsPublished(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(second.getPortIndex(), port + 1);
+  EXPECT_TRUE(second.shutDownServer(nullptr));
+  EXPECT_FALSE(second.checkIsPublished());
+}
+
+TEST(DataBaseServerWallClockTest, ASlowReaderHoldsTheServerOnlyUntilTheDeadline) {
+  cEchoBase base;
+  Server server(base);
+  server.setMessageTimeOutMilliseconds(300);
+  ASSERT_TRUE(server.startServer(42161, 42190, nullptr));
+  for (int i = 0; i < 500 && !server.checkIsPublished(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const uint64_t port = server.getPortIndex();
+  cRawClient slow(port);
+  slow.send(message("never finished").substr(0, 20));
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  cRawClient fast(port);
+  fast.send(message("quick"));
+  EXPECT_EQ(fast.read(26, 3000), frame(3, 26, "echo:quick"));
+  bool closed = false;
+  slow.read(1, 2000, &closed);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(server.shutDownServer(nullptr));
+}
+
+}  // namespace
+}  // namespace ox3
