@@ -1,5 +1,6 @@
 #include "devices/snmp/cSnmpTree.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
@@ -160,28 +161,42 @@ bool cSnmpTree::find(property_type type, std::string& result) const {
   return true;
 }
 
+namespace {
+
+// The first leaf of that type keyed by row below node, in key order; its
+// path is appended to path in reverse while the recursion unwinds.
+const cSnmpTree* findRowLeaf(const cSnmpTree& node, deviceProperty::property_type type,
+                             unsigned row, unsigned key, std::vector<uint32_t>& path) {
+  if (node.children.empty()) return node.property.type == type && key == row ? &node : nullptr;
+  for (const auto& [childKey, child] : node.children) {
+    if (child.children.empty() && childKey != row) continue;  // a leaf of another row
+    if (const cSnmpTree* leaf = findRowLeaf(child, type, row, childKey, path)) {
+      path.push_back(childKey);
+      return leaf;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 bool cSnmpTree::findVectorImpl(property_type type, unsigned row, unsigned key,
                                oid_type& oid) const {
-  if (children.empty()) return property.type == type && key == row;
-  for (const auto& [childKey, child] : children) {
-    oid.push_back(childKey);
-    if (child.findVectorImpl(type, row, childKey, oid)) return true;
-    oid.pop_back();
-  }
-  return false;
+  const size_t start = oid.size();
+  if (findRowLeaf(*this, type, row, key, oid) == nullptr) return false;
+  std::reverse(oid.begin() + static_cast<std::ptrdiff_t>(start), oid.end());
+  return true;
 }
 
 bool cSnmpTree::findVectorImpl(property_type type, unsigned row, unsigned key,
                                cDeviceProperty& result) const {
-  oid_type path = std::move(result.oid);
-  if (!findVectorImpl(type, row, key, path)) {
-    result.oid = std::move(path);
-    return false;
-  }
-  const cSnmpTree* node = this;
-  for (size_t i = result.oid.size(); i < path.size(); ++i) node = &node->children.at(path[i]);
-  result = node->property;
-  result.oid = std::move(path);
+  oid_type path;
+  const cSnmpTree* leaf = findRowLeaf(*this, type, row, key, path);
+  if (leaf == nullptr) return false;
+  oid_type oid = std::move(result.oid);
+  oid.insert(oid.end(), path.rbegin(), path.rend());
+  result = leaf->property;
+  result.oid = std::move(oid);
   return true;
 }
 
