@@ -63,7 +63,10 @@ class cRecordingDC {
  private:
   static std::string pts(std::initializer_list<int> values) {
     std::string out;
-    for (int v : values) out += (out.empty() ? "" : ",") + std::to_string(v);
+    for (int v : values) {
+      if (!out.empty()) out += ',';
+      out += std::to_string(v);
+    }
     return out;
   }
   cOxSystemSettings& settings_;
