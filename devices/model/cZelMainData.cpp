@@ -38,7 +38,7 @@ const cDeviceClass kDeviceClasses[] = {
     {42, 45, "ZOZ/ZUZ serial device", createZozSerialDevice},
     {46, 47, "SCPI device on a serial line", nullptr},
     {70, 72, "SCPI device over TCP", nullptr},
-    {151, 151, "DO51R device", nullptr},
+    {151, 151, "DO51R device", createDo51rDevice},
     {304, 304, "DUDI device on SocketCAN", createDudiSocketCanDevice},
     {306, 306, "DUDI device on network CAN", createDudiNetworkCanDevice},
     {309, 309, "DUDI device on serial CAN", createDudiSerialCanDevice},

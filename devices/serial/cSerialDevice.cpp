@@ -200,4 +200,11 @@ void cSerialDevice::logReadFailure(unsigned channel, const std::string& text) {
   logChannelMessage(0, channel, 3, text);
 }
 
+bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& text) {
+  if (text == mLastReadFailure) return false;
+  mLastReadFailure = text;
+  logCrateMessage(severity, text);
+  return true;
+}
+
 }  // namespace ox3

@@ -159,6 +159,8 @@ class cSerialDevice : public cReadingThreadDevice {
   // Posts a failed read on the channel unless the same text was the last
   // failure posted since a query succeeded, so a dead line does not flood.
   void logReadFailure(unsigned channel, const std::string& text);
+  // The same for a crate message; true when it was posted.
+  bool logCrateFailureOnce(unsigned severity, const std::string& text);
   void forgetReadFailure() { mLastReadFailure.clear(); }
 
  private:

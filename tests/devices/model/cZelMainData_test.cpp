@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
 #include "devices/zel/cZelVirtual.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "tests/support/oxTestLoggerSink.h"
@@ -125,7 +126,7 @@ TEST(cZelMainDataTest, NumbersDevicesFromElevenWhateverThePath) {
 TEST(cZelMainDataTest, RefusesKindsWhoseClassIsMissingWithAMessage) {
   // Kinds served by the module, serial-line and SNMP classes.
   const uint32_t missing[] = {23, 41,
-                              46, 47, 70, 72, 151};
+                              46, 47, 70, 72};
   // Kinds served by the plain device.
   const uint32_t plain[] = {0, 10, 18, 24, 27, 48, 69, 73, 100, 131, 150, 152,
                             200, 300, 303, 305, 307, 308, 310, 312, 313, 315, 501, 0xFFFFFFFFu};
@@ -242,8 +243,8 @@ TEST(cZelMainDataTest, FindsDevicesAndListsSerialPortsInUse) {
   cDevice* c = registry.appendFoundDevice(prototype(151, "/dev/ttyUSB1"));
   cDevice* d = registry.appendFoundDevice(prototype(308, "/dev/ttyUSB2"));  // serial CAN
   cDevice* e = registry.appendFoundDevice(prototype(300, "can0"));
-  ASSERT_TRUE(a && b && e);
-  EXPECT_EQ(c, nullptr);  // the DO51R class is missing
+  ASSERT_TRUE(a && b && c && e);
+  EXPECT_NE(dynamic_cast<cVorlekHa51Device*>(c), nullptr);
   ASSERT_NE(d, nullptr);
 
   EXPECT_EQ(registry.findCrate(a->mDeviceId), a);
@@ -255,7 +256,7 @@ TEST(cZelMainDataTest, FindsDevicesAndListsSerialPortsInUse) {
 
   std::set<std::string> ports = {"stale"};
   registry.getSerialPortsAlreadyInUse(ports);
-  EXPECT_EQ(ports, std::set<std::string>({"/dev/ttyS0"}));
+  EXPECT_EQ(ports, std::set<std::string>({"/dev/ttyS0", "/dev/ttyUSB1"}));
 }
 
 TEST(cZelMainDataTest, RemovesThenDeletes) {

@@ -1,0 +1,418 @@
+#include "devices/serial/cVorlekHa51Device.h"
+
+#include <cmath>
+#include <limits>
+
+#include "base/dateAndTime.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr unsigned kAll = 0xFFFFFFFFu;
+constexpr unsigned kQueryCount = 9;
+const char* const kQueries[kQueryCount] = {"RS", "GI", "RA", "RC", "RH", "RN", "RP", "RT", "RV"};
+
+// Curve positions (0-based) of the curve table.
+enum eCurve : int {
+  curvePositiveSupplyVoltage,
+  curveNegativeSupplyVoltage,
+  curvePositiveSupplyCurrent,
+  curveNegativeSupplyCurrent,
+  curveDcdcVoltage,
+  curve5V,
+  curvePlus15V,
+  curveMinus15V,
+  curveAnalogSetpoint,
+  curveDigitalSetpoint,
+  curvePositiveTemperature,
+  curveNegativeTemperature,
+  curveDcdcTemperature,
+  curveOutputVoltage,
+  curveOutputCurrent,
+};
+
+const char* const kCurveNames[cVorlekHa51Device::curveCount] = {
+    "V(HV+)", "V(HV-)",   "I(HV+)",    "I(HV-)",    "V(dc/dc)",    "V(5V)", "V(+15V)", "V(-15V)",
+    "V(in_analog)", "V(in_digital)", "Temp(HV+)", "Temp(HV-)", "Temp(dc/dc)", "V(out)", "I(out)"};
+
+ox_wp_unit_type curveUnit(int curve) {
+  switch (curve) {
+    case curvePositiveSupplyCurrent:
+    case curveNegativeSupplyCurrent:
+    case curveOutputCurrent:
+      return ox_wp_ampere;
+    case curvePositiveTemperature:
+    case curveNegativeTemperature:
+    case curveDcdcTemperature:
+      return ox_wp_degree_centigrade;
+    default:
+      return ox_wp_volt;
+  }
+}
+
+double nowInSeconds() { return static_cast<double>(get_time_stamp_ms_precision() / 1000); }
+
+}  // namespace
+
+cVorlekHa51Device::cVorlekHa51Device(cZelCurveData& curves) : cSerialDevice(curves) { clearValues(); }
+
+cVorlekHa51Device::~cVorlekHa51Device() { stopAndEndReadingThread(); }
+
+void cVorlekHa51Device::clearValues() {
+  generalPurposeInput = generalPurposeOutput = 0;
+  positiveSupplyVoltage = negativeSupplyVoltage = kNaN;
+  positiveSupplyCurrent = negativeSupplyCurrent = kNaN;
+  dcdcSupplyVoltage = supplyVoltage5V = supplyVoltagePlus15V = supplyVoltageMinus15V = kNaN;
+  analogSetpointVoltage = kNaN;
+  positiveStageTemperature = negativeStageTemperature = dcdcTemperature = kNaN;
+  outputVoltage = outputCurrent = kNaN;
+  statusWord = 0;
+  curveVariables.fill(-1);
+}
+
+cDevice::device_status_type cVorlekHa51Device::computeModuleStatus() const {
+  int status = (statusWord & 0x80) ? 3 : 2;
+  if (statusWord & 0x1000) status = 16;
+  if (statusWord & 0x800) status = 16;
+  if (statusWord & 0x8) status = 15;
+  if (statusWord & 0x4) status = 29;
+  if (statusWord & 0x2) status = 29;
+  if (statusWord & 0x1) status = 16;
+  return static_cast<device_status_type>(status);
+}
+
+bool cVorlekHa51Device::updateDataImpl(cDeviceProperty& property) {
+  property.updateBeforeShow = false;
+  const int type = property.type;
+  auto real = [&](double value) {
+    property.dataType = deviceProperty::data_double;
+    property.realValue = value;
+    return true;
+  };
+  switch (type) {
+    case 20:
+    case 29:
+    case 93:
+    case 397:
+      return cSerialDevice::updateDataImpl(property);
+    case 622:
+      return real(positiveStageTemperature);
+    case 623:
+      return real(negativeStageTemperature);
+    case 624:
+      return real(dcdcTemperature);
+    case 638:
+    case 639:
+      property.dataType = deviceProperty::data_uint32;
+      property.integerValue = static_cast<uint32_t>(type == 638 ? generalPurposeInput : generalPurposeOutput);
+      return true;
+    case 640:
+      return real(positiveSupplyVoltage);
+    case 641:
+      return real(negativeSupplyVoltage);
+    case 642:
+      return real(positiveSupplyCurrent);
+    case 643:
+      return real(negativeSupplyCurrent);
+    case 644:
+      return real(dcdcSupplyVoltage);
+    case 645:
+      return real(supplyVoltage5V);
+    case 646:
+      return real(supplyVoltageMinus15V);
+    case 647:
+      return real(supplyVoltagePlus15V);
+    case 648:
+      return real(analogSetpointVoltage);
+    case 649:
+      return real(outputCurrent);
+    case 650:
+      return real(outputVoltage);
+    default:
+      break;
+  }
+  if (type == 180 || (type >= 625 && type <= 637)) {
+    property.setIntegerValue(static_cast<int>(static_cast<uint32_t>(statusWord)));
+    return true;
+  }
+  property.dataType = deviceProperty::data_undefined;
+  return false;
+}
+
+bool cVorlekHa51Device::deviceVirtualUpdateData(cDeviceProperty& property) {
+  cOxScopedLock lock(mMutex);
+  return updateDataImpl(property);
+}
+
+bool cVorlekHa51Device::deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) {
+  cOxScopedLock lock(mMutex);
+  bool all = true;
+  for (cDeviceProperty& property : properties) all = updateDataImpl(property) && all;
+  return all;
+}
+
+void cVorlekHa51Device::createCurves() {
+  cOxScopedLock lock(mMutex);
+  cZelCurveData* store = mCurveData;
+  if (curveSection != nullptr || store == nullptr) return;
+  const double t = nowInSeconds();
+  const std::string name = serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber;
+  cOxWpDataSection* section = store->lockAndFindOrPushSection(name);
+  if (section == nullptr) return;
+  {
+    cOxScopedLock sectionLock(section->mutex());
+    section->setSeparateXValuesLocked(true);
+  }
+  curveSection = section;
+  const unsigned capacity = store->getCurveBufferSize();
+  for (unsigned k = 0; k < curveCount; ++k) {
+    unsigned variable;
+    {
+      cOxScopedLock sectionLock(section->mutex());
+      variable = section->findOrPushVariableLocked(kCurveNames[k], capacity);
+    }
+    curveVariables[k] = static_cast<int32_t>(variable);
+    section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, curveUnit(static_cast<int>(k)));
+    section->lockAndPushData(variable, t - 2.0, kNaN);
+    section->lockAndPushData(variable, t - 1.0, kNaN);
+  }
+}
+
+bool cVorlekHa51Device::checkQueryFunctionalityIsAvailable(unsigned index) const {
+  return index >= queryFailureCounts.size() || queryFailureCounts[index] < 3;
+}
+
+void cVorlekHa51Device::querySucceeded(unsigned index) {
+  if (queryFailureCounts.size() <= index) queryFailureCounts.resize(index + 1, 0);
+  queryFailureCounts[index] = 0;
+}
+
+void cVorlekHa51Device::queryFailed(unsigned index) {
+  if (queryFailureCounts.size() <= index) queryFailureCounts.resize(index + 1, 0);
+  ++queryFailureCounts[index];
+}
+
+// --- reading thread ---
+
+bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) {
+  if (getFileDescriptor() == 0) {
+    openSerial();
+    cOxScopedLock lock(mMutex);
+    ++mStructureUpdateIndex;
+  }
+  bool unidentified;
+  {
+    cOxScopedLock lock(mMutex);
+    unidentified = moduleType.empty();
+  }
+  if (unidentified) {
+    cOxString answer;
+    const zel::device_interface_type kind = getVorlekModuleType(answer);
+    {
+      cOxScopedLock lock(mMutex);
+      unidentified = moduleType.empty();
+    }
+    if (unidentified) {
+      logCrateFailureOnce(2, "Failed to read data from serial interface.");
+      return false;
+    }
+    forgetReadFailure();
+    {
+      cOxScopedLock lock(mMutex);
+      setInterfaceKindLocked(kind);
+    }
+    createCurves();
+    cOxScopedLock lock(mMutex);
+    ++mStructureUpdateIndex;
+    if (curveSection != nullptr) {
+      cOxScopedLock sectionLock(curveSection->mutex());
+      curveSection->setNameLocked(serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber);
+    }
+  }
+  cDeviceProperty entry;
+  bool haveEntry = false;
+  {
+    cOxScopedLock lock(mMutex);
+    if (!pendingWrites.empty()) {
+      entry = pendingWrites.front();
+      pendingWrites.pop_front();
+      haveEntry = true;
+    }
+  }
+  index = index + 1 >= kQueryCount ? 0 : index + 1;
+  queryFailureCounts.clear();
+  if (haveEntry) carryOutAction(entry, index);
+  const double t = nowInSeconds();
+  if (checkQueryFunctionalityIsAvailable(index)) runQuery(index, t);
+  updateConnectionState();
+  return true;
+}
+
+void cVorlekHa51Device::queryFailedMessage(const std::string& command, const cOxString& answer) {
+  std::string shown = answer;
+  for (char& c : shown) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  if (logCrateFailureOnce(3, "Reading from " + mPortName + " failed."))
+    logCrateMessage(6, "command: " + command + " answer: " + shown);
+}
+
+bool cVorlekHa51Device::queryRead(const std::string& command, std::vector<cOxString>& fields) {
+  cOxString answer;
+  if (queryVorlek(command, answer) != zel::serial_read_ok) {
+    queryFailedMessage(command, answer);
+    return false;
+  }
+  forgetReadFailure();
+  answer.splitString(fields, ';');
+  return true;
+}
+
+bool cVorlekHa51Device::queryRead(const std::string& command, double& value) {
+  cOxString answer;
+  if (queryVorlek(command, answer) != zel::serial_read_ok || !answer.toDouble(value)) {
+    queryFailedMessage(command, answer);
+    return false;
+  }
+  forgetReadFailure();
+  return true;
+}
+
+bool cVorlekHa51Device::queryRead(const std::string& command, unsigned long long& value) {
+  cOxString answer;
+  if (queryVorlek(command, answer) != zel::serial_read_ok || !answer.toUint64(value)) {
+    queryFailedMessage(command, answer);
+    return false;
+  }
+  forgetReadFailure();
+  return true;
+}
+
+void cVorlekHa51Device::applyValue(double cVorlekHa51Device::*field, double value, int curve, double t) {
+  cOxScopedLock lock(mMutex);
+  double& stored = this->*field;
+  if (stored != value || std::isnan(stored) || std::isnan(value)) {
+    stored = value;
+    ++mValueUpdateIndex;
+  }
+  const int32_t variable = curveVariables[static_cast<size_t>(curve)];
+  // A stopped device has closed its section; nothing may reach it then.
+  if (curveSection != nullptr && mCurveData != nullptr && variable >= 0 && variable <= 9999)
+    curveSection->lockAndPushDataAndReduce(static_cast<unsigned>(variable), t, value);
+}
+
+void cVorlekHa51Device::runQuery(unsigned index, double t) {
+  using D = cVorlekHa51Device;
+  struct cField {
+    double D::*field;
+    double scale;
+    int curve;
+  };
+  const cField ra[] = {{&D::positiveSupplyVoltage, 1, curvePositiveSupplyVoltage},
+                       {&D::negativeSupplyVoltage, 1, curveNegativeSupplyVoltage},
+                       {&D::positiveSupplyCurrent, 1e-6, curvePositiveSupplyCurrent},
+                       {&D::negativeSupplyCurrent, 1e-6, curveNegativeSupplyCurrent},
+                       {&D::dcdcSupplyVoltage, 1e-3, curveDcdcVoltage},
+                       {&D::supplyVoltage5V, 1e-3, curve5V},
+                       {&D::supplyVoltageMinus15V, 1e-3, curveMinus15V},
+                       {&D::supplyVoltagePlus15V, 1e-3, curvePlus15V},
+                       {&D::analogSetpointVoltage, 1e-3, curveAnalogSetpoint},
+                       {&D::positiveStageTemperature, 0.1, curvePositiveTemperature},
+                       {&D::negativeStageTemperature, 0.1, curveNegativeTemperature},
+                       {&D::dcdcTemperature, 0.1, curveDcdcTemperature}};
+  const cField rp[] = {{&D::outputVoltage, 1, curveOutputVoltage},
+                       {&D::outputCurrent, 1e-6, curveOutputCurrent}};
+  const cField rt[] = {{&D::positiveStageTemperature, 0.1, curvePositiveTemperature},
+                       {&D::negativeStageTemperature, 0.1, curveNegativeTemperature},
+                       {&D::dcdcTemperature, 0.1, curveDcdcTemperature}};
+  auto applyFields = [&](const std::vector<cOxString>& fields, const cField* table, size_t count) {
+    if (fields.size() != count) return;
+    for (size_t i = 0; i < count; ++i) {
+      double value = 0.0;
+      if (fields[i].toDouble(value)) applyValue(table[i].field, value * table[i].scale, table[i].curve, t);
+    }
+  };
+  const std::string command = kQueries[index];
+  std::vector<cOxString> fields;
+  double value = 0.0;
+  unsigned long long word = 0;
+  switch (index) {
+    case 0: {
+      if (!queryRead(command, word)) return;
+      std::string message;
+      {
+        cOxScopedLock lock(mMutex);
+        if (word == statusWord) return;
+        statusWord = word;
+        const device_status_type status = computeModuleStatus();
+        if (status != mDeviceStatus) {
+          mDeviceStatus = status;
+          message = "Status changed to \"" + getDeviceStatusAsString() + "\".";
+        }
+        ++mValueUpdateIndex;
+      }
+      if (!message.empty()) logChannelMessage(kAll, kAll, 1, message);
+      return;
+    }
+    case 1: {
+      if (!queryRead(command, word)) return;
+      cOxScopedLock lock(mMutex);
+      if (word != generalPurposeInput) {
+        generalPurposeInput = word;
+        ++mValueUpdateIndex;
+      }
+      return;
+    }
+    case 2:
+      if (queryRead(command, fields)) applyFields(fields, ra, 12);
+      return;
+    case 3:
+      if (queryRead(command, value)) applyValue(&D::outputCurrent, value * 1e-6, curveOutputCurrent, t);
+      return;
+    case 4:
+      if (queryRead(command, fields)) applyFields(fields, ra, 4);
+      return;
+    case 5:
+      if (queryRead(command, value))
+        applyValue(&D::analogSetpointVoltage, value * 1e-3, curveAnalogSetpoint, t);
+      return;
+    case 6:
+      if (queryRead(command, fields)) applyFields(fields, rp, 2);
+      return;
+    case 7:
+      if (queryRead(command, fields)) applyFields(fields, rt, 3);
+      return;
+    case 8:
+      if (queryRead(command, value)) applyValue(&D::outputVoltage, value, curveOutputVoltage, t);
+      return;
+    default:
+      return;
+  }
+}
+
+void cVorlekHa51Device::updateConnectionState() {
+  const char* message = nullptr;
+  unsigned severity = 1;
+  {
+    cOxScopedLock lock(mMutex);
+    if (pendingWrites.empty()) mFlagUpdating = false;
+    if (errorCount > 5 && mFlagConnected) {
+      mFlagConnected = false;
+      message = "Connection lost.";
+      severity = 2;
+    } else if (errorCount <= 5 && !mFlagConnected) {
+      mFlagConnected = true;
+      message = "Connection established.";
+    }
+    if (message != nullptr) ++mValueUpdateIndex;
+  }
+  if (message != nullptr) logChannelMessage(kAll, kAll, severity, message);
+}
+
+void cVorlekHa51Device::deviceVirtualUpdateTimerEvent() {}
+
+}  // namespace ox3

@@ -1,0 +1,127 @@
+#ifndef OX_DEVICES_SERIAL_CVORLEKHA51DEVICE_H
+#define OX_DEVICES_SERIAL_CVORLEKHA51DEVICE_H
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "devices/model/zelAgentSlotType.h"
+#include "devices/serial/cSerialDevice.h"
+
+namespace ox3 {
+
+// One Vorlek DO51R high-voltage amplifier on a serial port: a crate-level
+// unit with a 13-bit status word, two general-purpose registers and
+// fifteen measured values, read in a cycle of nine "$" queries (RS GI RA
+// RC RH RN RP RT RV), one per pass; switching actions queued by the GUI go
+// out first in a pass. Values in V, A and deg C; NaN = not read.
+//
+// Every field is guarded by the device mutex; the reading thread never
+// holds it while it talks to the amplifier.
+class cVorlekHa51Device : public cSerialDevice {
+ public:
+  static constexpr unsigned curveCount = 15;
+
+  explicit cVorlekHa51Device(cZelCurveData& curves);
+  ~cVorlekHa51Device() override;
+
+  // Every value to its unread state, no curves.
+  void clearValues();
+  // 3 with HV active else 2, then (later wins) 16, 16, 15, 29, 29, 16 for
+  // bits 12, 11, 3, 2, 1, 0.
+  device_status_type computeModuleStatus() const;
+  bool updateDataImpl(cDeviceProperty& property);
+
+  // --- GUI side ---
+  bool deviceVirtualUpdateData(cDeviceProperty& property) override;
+  bool deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) override;
+  bool deviceVirtualWriteData(const cDeviceProperty& property,
+                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
+                              const device::cWriteDataOptions& options) override;
+  // Channel-level set values queued under their crate-wide types.
+  bool deviceVirtualWriteDataAllCrateChannels(const std::vector<cDeviceProperty>& properties,
+                                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualGenerateDataTree(const cDeviceProperty& parent,
+                                     std::vector<cDeviceProperty>& rows,
+                                     const cDataTreeOptions& options) override;
+  // The crate property table; mutex held.
+  bool generateCrateConfiguration(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,
+                                  const cDataTreeOptions& options);
+  void deviceVirtualGenerateStatusFlags(const cDeviceProperty& parent,
+                                        std::vector<cDeviceProperty>& badges,
+                                        const cDataTreeOptions& options) override;
+  bool deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
+                                   device::cDeviceFlags& flags) override;
+  bool deviceVirtualGetDeviceMenu(const cDeviceProperty& parent, device::cDeviceMenuEntry& menu,
+                                  const device::cDeviceMenuOptions& options) override;
+  std::string deviceVirtualGenerateToolTip(const cDeviceProperty& parent,
+                                           const cDataTreeOptions& options) override;
+  void deviceVirtualGetEnumValues(property_type type, std::vector<std::string>& texts,
+                                  std::vector<bool>& enabled) override;
+  using cDevice::deviceVirtualGetEnumValues;
+  bool deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
+                                         std::vector<cDeviceProperty>& row) override;
+  void deviceVirtualGetAssociatedCurves(const cDeviceProperty& parent,
+                                        std::vector<zel::cCurveDefinition>& curves) override;
+  // Nothing: the simulated amplifier's values stay at their presets.
+  void deviceVirtualUpdateTimerEvent() override;
+  // The section "<name>[ - <serial>]" with its fifteen variables; once.
+  void createCurves();
+
+  // --- reading thread ---
+  bool serialDeviceVirtualReadData(unsigned& index, unsigned& channel) override;
+  // One action command; "Writing failed." when the amplifier refuses it.
+  bool write(const std::string& command);
+
+  // --- simulated amplifier ---
+  void createAgent(zel::zel_agent_device_type type);
+  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer,
+                                             bool echo) override;
+  // The value part of the reply; false for a command not understood.
+  bool handleAgendRequestImpl(const cOxString& command, cOxString& value);
+
+  // Per-query failure counts; a query is skipped once its count reaches 3.
+  bool checkQueryFunctionalityIsAvailable(unsigned index) const;
+  void querySucceeded(unsigned index);
+  void queryFailed(unsigned index);
+
+  uint64_t generalPurposeInput;
+  uint64_t generalPurposeOutput;
+  double positiveSupplyVoltage;
+  double negativeSupplyVoltage;
+  double positiveSupplyCurrent;
+  double negativeSupplyCurrent;
+  double dcdcSupplyVoltage;
+  double supplyVoltage5V;
+  double supplyVoltagePlus15V;
+  double supplyVoltageMinus15V;
+  double analogSetpointVoltage;
+  double positiveStageTemperature;
+  double negativeStageTemperature;
+  double dcdcTemperature;
+  double outputVoltage;
+  double outputCurrent;
+  uint64_t statusWord;
+  std::list<cDeviceProperty> pendingWrites;
+  std::vector<unsigned> queryFailureCounts;
+  // Variable index per curve (order of the curve table); above 9999: none.
+  std::array<int32_t, curveCount> curveVariables;
+
+ private:
+  bool queryRead(const std::string& command, std::vector<cOxString>& fields);
+  bool queryRead(const std::string& command, double& value);
+  bool queryRead(const std::string& command, unsigned long long& value);
+  void queryFailedMessage(const std::string& command, const cOxString& answer);
+  // Stores under the mutex and pushes the sample of curve `curve` (0-based).
+  void applyValue(double cVorlekHa51Device::*field, double value, int curve, double t);
+  void runQuery(unsigned index, double t);
+  void carryOutAction(const cDeviceProperty& entry, unsigned& index);
+  void updateConnectionState();
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_SERIAL_CVORLEKHA51DEVICE_H

@@ -1,0 +1,206 @@
+#include "devices/serial/cVorlekHa51Device.h"
+#include "devices/zel/cCurveDefinition.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using test::cPtyPair;
+using test::cRecordingCallBack;
+using test::cSimulatedSerialModule;
+using test::eventually;
+
+constexpr unsigned kCrateLog = 215;
+constexpr unsigned kChannelLog = 217;
+deviceProperty::property_type pt(int type) { return static_cast<deviceProperty::property_type>(type); }
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> badgeTexts(cVorlekHa51Device& device) {
+  std::vector<cDeviceProperty> badges;
+  device.deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), badges,
+                                          cDataTreeOptions());
+  std::vector<std::string> texts;
+  for (const cDeviceProperty& b : badges) texts.push_back(b.text);
+  return texts;
+}
+
+TEST(cVorlekHa51DeviceTest, SimulatedAmplifierAnswers) {
+  cZelCurveData curves;
+  cVorlekHa51Device amplifier(curves);
+  amplifier.createAgent(zel::zel_agent_device_do51r);
+  EXPECT_EQ(amplifier.moduleName, "Vorlek DO51R");
+  auto reply = [&](const std::string& request) {
+    cOxString answer;
+    amplifier.serialDeviceVirtualHandleAgentRequest(cOxString(request), answer, false);
+    return std::string(answer);
+  };
+  EXPECT_EQ(reply("$YRS\r\n"), "$0Y1536\r\n");
+  EXPECT_EQ(reply("$YRA\r\n"), "$0Y3000;-3000;0;0;0;5000;-15000;15000;0;0;0;0\r\n");
+  EXPECT_EQ(reply("$YEN1\r\n"), "$0Y\r\n");
+  EXPECT_EQ(amplifier.statusWord, 0x600u);
+  EXPECT_EQ(reply("$YEN2\r\n"), "$9Y\r\n");
+  EXPECT_EQ(reply("$YEN\r\n"), "$9Y\r\n");
+  EXPECT_EQ(reply("$YGO19\r\n"), "$0Y\r\n");
+  EXPECT_EQ(amplifier.generalPurposeOutput, 3u);
+  EXPECT_EQ(reply("$YGOx\r\n"), "$9Y\r\n");
+  EXPECT_EQ(reply("$YID\r\n"), "$0YVorlek DO51R 1.0\r\n");
+  EXPECT_EQ(reply("RS\r\n"), "");
+
+  cVorlekHa51Device other(curves);
+  other.createAgent(3);
+  EXPECT_EQ(other.mInterfaceType, zel::interface_not_identified);
+}
+
+TEST(cVorlekHa51DeviceTest, StatusFromTheStatusWord) {
+  cZelCurveData curves;
+  cVorlekHa51Device amplifier(curves);
+  const std::vector<std::pair<uint64_t, int>> cases = {
+      {0x81, 16}, {0x0A, 29}, {0x08, 15}, {0x1000, 16}, {0x80, 3}, {0, 2}};
+  for (const auto& [word, status] : cases) {
+    amplifier.statusWord = word;
+    EXPECT_EQ(amplifier.computeModuleStatus(), status) << word;
+  }
+  std::vector<cDeviceProperty> properties = {cDeviceProperty(pt(650)), cDeviceProperty(pt(999))};
+  EXPECT_FALSE(amplifier.deviceVirtualUpdateData(properties));
+  EXPECT_TRUE(std::isnan(properties[0].realValue));
+}
+
+TEST(cVorlekHa51DeviceTest, BadgesTablesAndMenu) {
+  cZelCurveData curves;
+  cVorlekHa51Device amplifier(curves);
+  EXPECT_EQ(badgeTexts(amplifier), std::vector<std::string>{"Connecting"});
+  amplifier.mFlagConnected = true;
+  amplifier.mDeviceStatus = deviceProperty::status_ok;
+  amplifier.statusWord = 0x283;
+  EXPECT_EQ(badgeTexts(amplifier),
+            (std::vector<std::string>{"Connected", "AUX Power Failure", "Interlock Open"}));
+  amplifier.statusWord = 0x380;
+  EXPECT_EQ(badgeTexts(amplifier),
+            (std::vector<std::string>{"Connected", "HV On", "HV Switch Active", "Analog Setpoint"}));
+
+  std::vector<cDeviceProperty> rows;
+  cDataTreeOptions options;
+  EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(pt(47)), rows, options));
+  EXPECT_EQ(rows.size(), 16u);
+  options.option18 = true;  // flagStatusBitRows
+  EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(pt(47)), rows, options));
+  ASSERT_EQ(rows.size(), 30u);
+  EXPECT_TRUE(rows[17 + 7].getBoolValue()) << "bit 7 of 0x380";
+  EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(deviceProperty::type_crate), rows,
+                                                      cDataTreeOptions()));
+  EXPECT_TRUE(rows.empty());
+
+  device::cDeviceMenuEntry menu;
+  device::cDeviceMenuOptions menuOptions;
+  EXPECT_FALSE(amplifier.deviceVirtualGetDeviceMenu(cDeviceProperty(deviceProperty::type_crate), menu, menuOptions));
+  menuOptions.forToolBar = true;
+  EXPECT_TRUE(amplifier.deviceVirtualGetDeviceMenu(cDeviceProperty(deviceProperty::type_crate), menu, menuOptions));
+  ASSERT_EQ(menu.subEntries.size(), 7u);
+  EXPECT_EQ(menu.subEntries.front().action, 153);
+  EXPECT_EQ(menu.subEntries.back().action, 98);
+
+  std::vector<zel::cCurveDefinition> list;
+  amplifier.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), list);
+  EXPECT_TRUE(list.empty()) << "no curves before identification";
+}
+
+// Our amplifier on the slave side, a simulated one on the master side.
+class cDo51rOnPty {
+ public:
+  cDo51rOnPty() : simulated(moduleCurves), device(curves) {
+    simulated.createAgent(zel::zel_agent_device_do51r);
+    device.mPortName = pty.slaveName;
+    device.mInterfaceType = zel::interface_do51r;
+    device.mCallBack = &callBack;
+    far = std::make_unique<cSimulatedSerialModule>(pty, simulated, cSimulatedSerialModule::Framing::noEcho);
+  }
+  ~cDo51rOnPty() {
+    while (!device.deviceVirtualCheckCanBeRemoved()) {
+    }
+    far.reset();
+  }
+  bool sawRequest(const std::string& request) {
+    return eventually([&] { return contains(far->requests(), request); });
+  }
+
+  cZelCurveData moduleCurves;
+  cZelCurveData curves;
+  cPtyPair pty;
+  cVorlekHa51Device simulated;
+  cVorlekHa51Device device;
+  cRecordingCallBack callBack;
+  std::unique_ptr<cSimulatedSerialModule> far;
+};
+
+TEST(cVorlekHa51DeviceTest, IdentifiesReadsAndSwitches) {
+  cDo51rOnPty line;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("$YRV"));
+  std::vector<std::string> requests = line.far->requests();
+  const std::vector<std::string> cycle = {"$YID", "$YRS", "$YGI", "$YRA", "$YRC",
+                                          "$YRH", "$YRN", "$YRP", "$YRT", "$YRV"};
+  requests.resize(cycle.size());
+  EXPECT_EQ(requests, cycle);
+  {
+    cOxScopedLock lock(line.device.mMutex);
+    EXPECT_EQ(line.device.moduleType, "DO51R");
+    EXPECT_EQ(line.device.statusWord, 0x600u);
+    EXPECT_DOUBLE_EQ(line.device.positiveSupplyVoltage, 3000.0);
+    EXPECT_DOUBLE_EQ(line.device.supplyVoltageMinus15V, -15.0);
+    EXPECT_DOUBLE_EQ(line.device.supplyVoltage5V, 5.0);
+    EXPECT_EQ(line.device.mDeviceStatus, deviceProperty::status_switched_off);
+    EXPECT_TRUE(line.device.mFlagConnected);
+  }
+  EXPECT_TRUE(contains(line.callBack.texts(kChannelLog), "Status changed to \"Switched Off\"."));
+  EXPECT_TRUE(contains(line.callBack.texts(kChannelLog), "Connection established."));
+
+  line.far->clearRequests();
+  line.device.deviceVirtualWriteData(
+      {cDeviceProperty(pt(94)), cDeviceProperty(pt(650)), cDeviceProperty(pt(98))},
+      device::cWriteDataOptions());
+  ASSERT_TRUE(line.sawRequest("$YSR"));
+  requests = line.far->requests();
+  const auto enable = std::find(requests.begin(), requests.end(), "$YEN1");
+  ASSERT_NE(enable, requests.end());
+  EXPECT_EQ(*(enable + 1), "$YRS") << "a switch restarts the cycle";
+  EXPECT_TRUE(eventually([&] { return contains(line.callBack.texts(kCrateLog), "Shutdown reset."); }));
+  EXPECT_TRUE(contains(line.callBack.texts(kCrateLog), "HV and amplifier enabled."));
+
+  std::vector<zel::cCurveDefinition> list;
+  line.device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), list);
+  ASSERT_EQ(list.size(), 15u);
+  double x = 0, y = 0;
+  ASSERT_TRUE(list[0].mSection->lockAndGetLastValue(static_cast<unsigned>(list[0].mVariableIndex), x, y));
+  EXPECT_DOUBLE_EQ(y, 3000.0);
+}
+
+TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
+  cDo51rOnPty line;
+  line.far->setSilent(true);
+  line.device.mPortName = "/nonexistent/tty";
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] {
+    return contains(line.callBack.texts(kCrateLog), "Failed to read data from serial interface.");
+  }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  const std::vector<std::string> texts = line.callBack.texts(kCrateLog);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Failed to read data from serial interface."), 1);
+}
+
+}  // namespace
+}  // namespace ox3
