@@ -11,6 +11,7 @@
 
 #include "base/dateAndTime.h"
 #include "gui/framework/cOxGlobalEventTimer.h"
+#include "tests/gui/gtkTestSupport.h"
 
 namespace {
 
@@ -336,6 +337,44 @@ TEST(cOxEventHandlerWallClockTest, TimersDoubleClicksAndTheTimerThread) {
   EXPECT_EQ(handler.log, std::vector<std::string>({"timer 2"}));
   timer.setFlagHasGlobalTimer(false);
   EXPECT_TRUE(timer.checkThreadStopped());
+}
+
+gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer data) {
+  // Double clicks are the framework's own: only plain presses go on.
+  if (event->type == GDK_BUTTON_PRESS && event->button == 1)
+    static_cast<cOxEventHandler*>(data)->onEvtLeftDown(int(event->x), int(event->y));
+  return TRUE;
+}
+
+// Presses through the X server: the second within 400 ms is a double click
+// at the first position, a later one a plain press again.
+TEST(cOxEventHandlerGdkWallClockTest, DoubleClicksFromRealButtonPresses) {
+  OX_REQUIRE_DISPLAY();
+  cOxGlobalEventTimer timer;
+  cRecordingHandler handler(timer);
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(window), 100, 100);
+  gtk_widget_add_events(window, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK);
+  g_signal_connect(window, "button-press-event", G_CALLBACK(onButtonPress), &handler);
+  gtk_widget_show(window);
+  ox3::test::gtkTestDrain();
+  auto click = [&](int x, int y) {
+    const size_t before = handler.log.size();
+    ASSERT_TRUE(gdk_test_simulate_button(window->window, x, y, 1, GdkModifierType(0), GDK_BUTTON_PRESS));
+    ASSERT_TRUE(gdk_test_simulate_button(window->window, x, y, 1, GDK_BUTTON1_MASK, GDK_BUTTON_RELEASE));
+    for (int i = 0; i < 200 && handler.log.size() == before; ++i) {
+      gdk_flush();
+      gtk_main_iteration_do(FALSE);
+      g_usleep(1000);
+    }
+  };
+  click(20, 30);
+  click(25, 35);
+  std::this_thread::sleep_for(std::chrono::milliseconds(480));
+  click(22, 31);
+  gtk_widget_destroy(window);
+  ox3::test::gtkTestDrain();
+  EXPECT_EQ(handler.log, std::vector<std::string>({"down 20 30", "double 20 30", "down 22 31"}));
 }
 
 }  // namespace
