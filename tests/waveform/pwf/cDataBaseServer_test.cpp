@@ -144,13 +144,17 @@ TEST_F(DataBaseServerTest, HostilePeersAreDroppedAndTheServerGoesOn) {
   EXPECT_EQ(ask(client, "still"), frame(3, 26, "echo:still"));
 }
 
-TEST_F(DataBaseServerTest, SecondRangeWhenTheFirstPortIsTaken) {
+TEST_F(DataBaseServerTest, NextFreePortWhenTheFirstIsTaken) {
+  // The fixture's server holds `port`; other test programs may hold more.
   cEchoBase other;
   Server second(other);
-  ASSERT_TRUE(second.startServer(port, port + 5, nullptr));
+  ASSERT_TRUE(second.startServer(port, port + 30, nullptr));
   for (int i = 0; i < 500 && !second.checkIsPublished(); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  EXPECT_EQ(second.getPortIndex(), port + 1);
+  EXPECT_GT(second.getPortIndex(), port);
+  cRawClient client(second.getPortIndex());
+  client.send(message("b"));
+  EXPECT_EQ(client.read(22, 2000), frame(3, 22, "echo:b"));
   EXPECT_TRUE(second.shutDownServer(nullptr));
   EXPECT_FALSE(second.checkIsPublished());
 }
