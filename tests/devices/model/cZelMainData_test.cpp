@@ -457,16 +457,17 @@ TEST(cZelMainDataTest, RestoreHonoursSelectionAndOnlyFirst) {
   registry.getSavedDevices() = {entry(18, "a", false), entry(16, "snmp", true),
                                 entry(307, "b", true), entry(18, "c", true)};
   registry.restorePreviousDevices(true);
-  // The unselected entry is skipped; the SNMP crate's class is missing.
+  // The unselected entry is skipped; the first selected one is the crate.
   ASSERT_EQ(registry.getManagedDevices().size(), 1u);
-  EXPECT_EQ(registry.getManagedDevices().front()->getConnectionAsString(), "serial-can:b");
+  EXPECT_EQ(registry.getManagedDevices().front()->getConnectionAsString(), "snmp://:0:");
 
   registry.restorePreviousDevices(false);
   std::vector<std::string> connections;
   for (const auto& device : registry.getManagedDevices()) {
     connections.push_back(device->getConnectionAsString());
   }
-  EXPECT_EQ(connections, (std::vector<std::string>{"serial-can:b", "serial-can:b", "serial:c"}));
+  EXPECT_EQ(connections, (std::vector<std::string>{"snmp://:0:", "snmp://:0:", "serial-can:b",
+                                                    "serial:c"}));
   EXPECT_EQ(registry.getSavedDevices().size(), 4u);
 }
 
