@@ -61,6 +61,14 @@ class cDataBaseServerSocket {
     writeHeaderField(dataBaseServerSocket::mk_shutdown);
     return mSocket.transmit(mBuffer.data(), mBuffer.getBufferSize());
   }
+  // A text line without header; it must end in a line break (3 otherwise).
+  returnCode transmitText(const std::string& text) {
+    if (text.empty() || (text.back() != '\n' && text.back() != '\r')) return rc_failed;
+    return mSocket.transmit(text.data(), text.size());
+  }
+  // Reads until what arrived ends in a line break (blanks before it
+  // allowed), at most 20 reads; nothing received is a failure.
+  returnCode receiveText(std::string& text, bool wait);
   // One whole message into the buffer, the read position behind its header:
   // 0, 3 (failed, too large, peer gone) or 19 (time-out).
   returnCode receive(bool wait, bool restart);
@@ -193,6 +201,30 @@ returnCode cDataBaseServerSocket<BUFFER_T>::receive(bool wait, bool restart) {
   mReceivedSize = mBuffer.getBufferSize();
   mBuffer.advanceBuffer(std::min<uint64_t>(mReceivedSize, mKind == mk_data ? headerSize : 8));
   keepFollowing();
+  return rc_ok;
+}
+
+template <class BUFFER_T>
+returnCode cDataBaseServerSocket<BUFFER_T>::receiveText(std::string& text, bool wait) {
+  text.clear();
+  const int limitMs = mSocket.timeOutSeconds * 1000 + mSocket.timeOutMicroseconds / 1000;
+  for (int reads = 0; reads < 20; ++reads) {
+    if (wait && limitMs > 0) {
+      pollfd watch{mSocket.socketDescriptor, POLLIN, 0};
+      if (::poll(&watch, 1, limitMs) == 0) break;
+    }
+    char chunk[1024];
+    const ssize_t n = ::recv(mSocket.socketDescriptor, chunk, sizeof chunk, 0);
+    if (n <= 0) break;
+    text.append(chunk, static_cast<size_t>(n));
+    const size_t last = text.find_last_not_of(' ');
+    if (last != std::string::npos && (text[last] == '\n' || text[last] == '\r')) break;
+  }
+  if (text.empty()) {
+    mKind = dataBaseServerSocket::mk_error;
+    return rc_failed;
+  }
+  mKind = dataBaseServerSocket::mk_data;
   return rc_ok;
 }
 

@@ -159,6 +159,31 @@ TEST_F(DataBaseServerTest, NextFreePortWhenTheFirstIsTaken) {
   EXPECT_FALSE(second.checkIsPublished());
 }
 
+TEST(DataBaseServerSocket, TextLinesAndIncompleteMessages) {
+  int ends[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+  cDataBaseServerSocket<Buffer> writer(ends[0]);
+  cDataBaseServerSocket<Buffer> reader(ends[1]);
+  reader.setTimeoutMilliseconds(200);
+  EXPECT_EQ(writer.transmitText("no line end"), rc_failed);
+  EXPECT_EQ(writer.transmitText("status\n"), rc_ok);
+  std::string text;
+  EXPECT_EQ(reader.receiveText(text, true), rc_ok);
+  EXPECT_EQ(text, "status\n");
+  // A header announcing 100 bytes, then 40 and silence: a time-out, kind 2.
+  const std::string partial = frame(3, 100, std::string(24, 'p'));
+  ::send(ends[0], partial.data(), partial.size(), 0);
+  EXPECT_EQ(reader.receive(true, true), rc_timeout);
+  EXPECT_TRUE(reader.checkIsFileError());
+  // The peer closing before 8 bytes: kind 1, failed.
+  ::send(ends[0], "abc", 3, 0);
+  writer.closeSocket(false);
+  EXPECT_EQ(reader.receive(true, true), rc_failed);
+  EXPECT_TRUE(reader.checkIsError());
+  EXPECT_FALSE(reader.checkIsFileError());
+  EXPECT_EQ(reader.receiveText(text, true), rc_failed);
+}
+
 TEST(DataBaseServerWallClockTest, ASlowReaderHoldsTheServerOnlyUntilTheDeadline) {
   cEchoBase base;
   Server server(base);
