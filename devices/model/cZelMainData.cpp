@@ -11,6 +11,7 @@
 #include "devices/serial/cSerialDevice.h"
 #include "devices/dudi/dudiDeviceFactories.h"
 #include "devices/dudi/quarnDudiDevices.h"
+#include "devices/scpi/scpiDeviceFactories.h"
 #include "devices/snmp/snmpDeviceFactories.h"
 
 namespace ox3 {
@@ -36,8 +37,8 @@ const cDeviceClass kDeviceClasses[] = {
     {28, 40, "ZOZ/ZUZ serial device", createZozSerialDevice},
     {41, 41, "DIZ device", nullptr},
     {42, 45, "ZOZ/ZUZ serial device", createZozSerialDevice},
-    {46, 47, "SCPI device on a serial line", nullptr},
-    {70, 72, "SCPI device over TCP", nullptr},
+    {46, 47, "SCPI device on a serial line", createScpiSerialDevice},
+    {70, 72, "SCPI device over TCP", createScpiNetworkDevice},
     {151, 151, "DO51R device", createDo51rDevice},
     {304, 304, "DUDI device on SocketCAN", createDudiSocketCanDevice},
     {306, 306, "DUDI device on network CAN", createDudiNetworkCanDevice},

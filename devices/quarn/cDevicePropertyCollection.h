@@ -252,6 +252,12 @@ class cDevicePropertyCollection {
                                               cQuarnDudiCanFrame& frame, int address,
                                               unsigned short object) const;
 
+  // --- SCPI answers of a simulated module ---
+  // One command (header, arguments, channel list) applied to this module:
+  // the answer text, `changed` set by settings. False for a malformed
+  // command; an unknown one answers nothing.
+  bool handleScpiAgendRequestImpl(const cOxString& command, cOxString& answer, bool& changed);
+
   // --- live curves ---
   static std::string getCurveName(property_type type, unsigned first, unsigned last);
   bool createModuleCurves(unsigned module, cZelCurveData& curves);

@@ -119,14 +119,13 @@ TEST(cZelMainDataTest, NumbersDevicesFromElevenWhateverThePath) {
   EXPECT_EQ(found->mInterfaceType, zel::interface_serial_can);
 
   // A refused kind takes no identifier.
-  EXPECT_EQ(registry.createNewDevice(46), nullptr);
+  EXPECT_EQ(registry.createNewDevice(23), nullptr);
   EXPECT_EQ(registry.createNewDevice(10)->mDeviceId, 15u);
 }
 
 TEST(cZelMainDataTest, RefusesKindsWhoseClassIsMissingWithAMessage) {
   // Kinds served by the module, serial-line and SNMP classes.
-  const uint32_t missing[] = {23, 41,
-                              46, 47, 70, 72};
+  const uint32_t missing[] = {23, 41};
   // Kinds served by the plain device.
   const uint32_t plain[] = {0, 10, 18, 24, 27, 48, 69, 73, 100, 131, 150, 152,
                             200, 300, 303, 305, 307, 308, 310, 312, 313, 315, 501, 0xFFFFFFFFu};

@@ -1,0 +1,516 @@
+#ifndef OX_DEVICES_CQUARNSCPIDEVICEQUERY_H
+#define OX_DEVICES_CQUARNSCPIDEVICEQUERY_H
+
+// The query layer and the identification of cQuarnScpiDevice. Member
+// definitions, included only by the files that instantiate the template.
+
+#include <algorithm>
+#include <cmath>
+
+#include "devices/scpi/cQuarnScpiDevice.h"
+
+namespace ox3 {
+
+namespace scpi {
+
+constexpr unsigned kReadWaitMs = 10;
+constexpr unsigned kSerialEmptyReads = 300;
+constexpr unsigned kTcpEmptyReads = 3;
+constexpr const char* kLineEnd = "\r\n";
+
+inline bool isZavKind(unsigned kind) {
+  return kind == zel::interface_zav || kind == zel::interface_zav_avoiding_timeout;
+}
+
+inline std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Both maker names of Quarn modules.
+inline bool isQuarnMaker(const std::string& field) {
+  const std::string maker = lower(field);
+  return maker == "quarn brontavel gmbh" || maker == "quarn korvenhaus gmbh";
+}
+
+inline bool namesQuarn(const std::string& answer) {
+  const std::string text = lower(answer);
+  return text.find("quarn brontavel") != std::string::npos ||
+         text.find("quarn korvenhaus") != std::string::npos;
+}
+
+}  // namespace scpi
+
+template <typename Interface>
+cQuarnScpiDevice<Interface>::cQuarnScpiDevice() : Interface() {
+  init();
+}
+
+template <typename Interface>
+cQuarnScpiDevice<Interface>::cQuarnScpiDevice(cZelCurveData& curveData) : Interface(curveData) {
+  init();
+}
+
+template <typename Interface>
+cQuarnScpiDevice<Interface>::~cQuarnScpiDevice() {
+  this->stopAndEndReadingThread();
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::init() {
+  device::cDeviceFlags& flags = this->mDeviceFlags;
+  flags.isCrate = true;
+  flags.switchChannelOn = false;
+  flags.switchChannelOff = true;
+  flags.flag5 = flags.flag6 = flags.flag7 = false;
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::networkKind() const {
+  return overTcp || cDevice::checkIsSerialNetworkInterface(this->mInterfaceType);
+}
+
+// --- transport ---
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::transportIsOpen() {
+  if constexpr (overTcp) {
+    return this->checkIsConnected();
+  } else {
+    return this->mSerialPort.checkSerialPortIsOpen();
+  }
+}
+
+template <typename Interface>
+int cQuarnScpiDevice<Interface>::readRaw(cOxString& text) {
+  if constexpr (overTcp) {
+    return this->readSerialRaw(text);
+  } else {
+    return this->mSerialPort.readFromFd(text);
+  }
+}
+
+// A partial write would leave the module with the front of a command: the
+// rest is written until all is out or the line refuses it.
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::writeLine(const std::string& line) {
+  if constexpr (overTcp) {
+    return this->writeSerialRaw(line) == static_cast<int>(line.size());
+  } else {
+    size_t written = 0;
+    unsigned refusals = 0;
+    while (written < line.size()) {
+      const int n = this->mSerialPort.writeToFd(line.substr(written));
+      if (n > 0) {
+        written += static_cast<size_t>(n);
+        refusals = 0;
+        continue;
+      }
+      // A full output buffer refuses for a moment; a broken line for good.
+      if (!this->mSerialPort.checkSerialPortIsOpen() || ++refusals > 100) return false;
+      if (this->waitUnlessStopRequested(1)) return false;
+    }
+    return true;
+  }
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::openTransport() {
+  return this->openSerialBus();
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::closeTransport() {
+  this->closeSerialBus();
+}
+
+// --- query layer ---
+
+template <typename Interface>
+unsigned int cQuarnScpiDevice<Interface>::getMaxErrorCount() const {
+  return networkKind() ? scpi::kTcpEmptyReads : scpi::kSerialEmptyReads;
+}
+
+template <typename Interface>
+std::string cQuarnScpiDevice<Interface>::getAllChannelString(unsigned int channelCount) const {
+  if (channelCount < 2) return std::string();
+  return " (@0-" + std::to_string(channelCount - 1) + ")";
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::readSerialImpl(cOxString& answer, unsigned int lineCount) {
+  answer.clear();
+  unsigned lines = 0;
+  unsigned empty = 0;
+  while (lines < lineCount) {
+    if (this->waitUnlessStopRequested(scpi::kReadWaitMs)) {
+      this->writeMessageToCommunicationLog(answer, false);
+      return false;
+    }
+    cOxString piece;
+    if (readRaw(piece) <= 0) {
+      if (++empty >= getMaxErrorCount()) {
+        this->writeMessageToCommunicationLog(answer, false);
+        return false;
+      }
+      continue;
+    }
+    answer += piece;
+    lines += static_cast<unsigned>(std::count(piece.begin(), piece.end(), '\n'));
+    empty = 0;
+  }
+  this->writeMessageToCommunicationLog(answer, false);
+  return true;
+}
+
+template <typename Interface>
+int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& answer) {
+  std::string line = command;
+  if (line.find(scpi::kLineEnd) == std::string::npos) line += scpi::kLineEnd;
+  answer.clear();
+  if (!writeLine(line)) {
+    ++this->mQueryFailureCount;
+    return queryNotWritten;
+  }
+  this->writeMessageToCommunicationLog(line, true);
+  const bool oneLine = networkKind();
+  if (!readSerialImpl(answer, oneLine ? 1 : 2)) {
+    ++this->mQueryFailureCount;
+    return queryNoAnswer;
+  }
+  if (oneLine) answer = line + answer;
+  answer.erase(0, std::min(answer.size(), line.size()));
+  answer.trim();
+  this->mQueryFailureCount = 0;
+  return scpi::isZavKind(this->mInterfaceType) && answer.empty() ? queryEmptyAnswer
+                                                                 : queryAnswered;
+}
+
+template <typename Interface>
+int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& answer,
+                                       unsigned long long& value) {
+  const int result = query(command, answer);
+  if (result == queryAnswered) {
+    unsigned long long read = 0;
+    if (answer.toUint64(read)) value = read;
+  }
+  return result;
+}
+
+template <typename Interface>
+int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& answer,
+                                       unsigned char& value) {
+  const int result = query(command, answer);
+  if (result == queryAnswered) {
+    unsigned long long read = 0;
+    answer.toUint64(read);
+    value = static_cast<unsigned char>(read & 0xFF);
+  }
+  return result;
+}
+
+template <typename Interface>
+int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& answer,
+                                       std::string& value) {
+  const int result = query(command, answer);
+  if (result == queryAnswered) value = answer;
+  return result;
+}
+
+template <typename Interface>
+int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& answer,
+                                       double& value) {
+  const int result = query(command, answer);
+  if (result != queryAnswered) return result;
+  cOxString text = answer;
+  return convertStringToDouble(text, value) ? queryAnswered : queryNotANumber;
+}
+
+template <typename Interface>
+std::string cQuarnScpiDevice<Interface>::readFailureConnection() const {
+  if (networkKind()) return this->getConnectionAsString();
+  return this->mPortName;
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::queryRead(cDevicePropertyCollection& module,
+                                            const std::string& command,
+                                            unsigned long long& value) {
+  cOxString answer;
+  unsigned long long read = value;
+  const int result = query(command, answer, read);
+  if (result == queryAnswered) {
+    value = read;
+    return true;
+  }
+  std::string shown = answer;
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  std::replace(shown.begin(), shown.end(), '\r', ' ');
+  this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed.");
+  this->logCrateMessage(6, "command: " + command + " answer: " + shown);
+  module.passSucceeded = false;
+  return false;
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::queryRead(cDevicePropertyCollection& module,
+                                            const std::string& command, cOxString& value) {
+  cOxString answer;
+  const int result = query(command, answer);
+  if (result == queryAnswered) {
+    value = answer;
+    return true;
+  }
+  std::string shown = answer;
+  std::replace(shown.begin(), shown.end(), '\n', ' ');
+  std::replace(shown.begin(), shown.end(), '\r', ' ');
+  this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed.");
+  this->logCrateMessage(6, "command: " + command + " answer: " + shown);
+  module.passSucceeded = false;
+  return false;
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::resetPollingState(cDevicePropertyCollection& module) const {
+  module.firstPassDone = false;
+  module.nextQueryStep = 0;
+  module.nextFastQueryStep = 0;
+  module.queryFailures.clear();
+  module.cycleStartTime = 0;
+  module.lastFastQueryTime = 0;
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::write(cDevicePropertyCollection& module,
+                                        const std::string& command, unsigned channel) {
+  std::string line = command;
+  if (line.find(scpi::kLineEnd) == std::string::npos) line += scpi::kLineEnd;
+  bool delivered = writeLine(line);
+  if (delivered) {
+    this->writeMessageToCommunicationLog(line, true);
+    if (!networkKind()) {
+      cOxString echo;
+      delivered = readSerialImpl(echo, 1);
+    }
+  }
+  if (delivered) return true;
+  this->logChannelMessage(0, channel, 3, "Writing failed.");
+  this->logChannelMessage(0, channel, 6, "command: " + command);
+  resetPollingState(module);
+  return false;
+}
+
+// "m-e" and "m+e" carry a power of ten behind a real mantissa, which may end
+// in an exponent letter ("1.5E-3").
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::convertStringToDouble(cOxString& text, double& value,
+                                                        int power) const {
+  if (text.empty()) return false;
+  bool negative = false;
+  if (text[0] == '-') {
+    negative = true;
+    text.erase(0, 1);
+  }
+  size_t sign = text.find('-');
+  bool down = true;
+  if (sign == std::string::npos) {
+    sign = text.find('+');
+    down = false;
+  }
+  double result = 0;
+  if (sign != std::string::npos) {
+    const cOxString exponentText = text.substr(sign + 1);
+    unsigned int exponent = 0;
+    if (!exponentText.toUnsignedInt(exponent)) return false;
+    result = std::pow(10.0, down ? -static_cast<double>(exponent) : static_cast<double>(exponent));
+    cOxString mantissa = text.substr(0, sign);
+    if (!mantissa.empty() && (mantissa.back() == 'E' || mantissa.back() == 'e'))
+      mantissa.pop_back();
+    unsigned long long whole = 0;
+    double real = 0;
+    if (mantissa.toUint64(whole)) {
+      result *= static_cast<double>(whole);
+    } else if (mantissa.toDouble(real)) {
+      result *= real;
+    }
+  } else {
+    const double factor = power == 0 ? 1.0 : std::pow(10.0, power);
+    unsigned long long whole = 0;
+    double real = 0;
+    if (text.toUint64(whole)) {
+      result = static_cast<double>(whole) * factor;
+    } else if (text.toDouble(real)) {
+      result = real * factor;
+    } else {
+      return false;
+    }
+  }
+  value = negative ? -result : result;
+  return true;
+}
+
+// --- identification ---
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
+  if (query("*IDN?", answer) != queryAnswered) return false;
+  this->logCrateMessage(6, "Received Id String \"" + answer + "\".");
+  std::vector<cOxString> fields;
+  answer.splitString(fields, ',', true);
+  double number = 0;
+  const bool recognised = fields.size() == 4 && scpi::isQuarnMaker(fields[0]) &&
+                          fields[2].toDouble(number) && fields[3].toDouble(number);
+  std::string model;
+  std::string firmware;
+  unsigned long long serial = 0;
+  if (recognised) {
+    model = "quarn " + fields[1];
+    std::vector<cOxString> words;
+    fields[1].splitStringToWords(words);
+    if (!words.empty()) model = "quarn " + words[0];
+    fields[2].toUint64(serial);
+    firmware = fields[3];
+    cOxScopedLock lock(this->mMutex);
+    this->mInterfaceType = overTcp || networkKind() ? zel::interface_network_scpi_identified
+                                                    : zel::interface_zav;
+    this->mDeviceStatus = deviceProperty::status_ok;
+  }
+  if (this->mInterfaceType == zel::interface_not_identified) return false;
+  if (!recognised) {
+    // A configured device takes any answering peer for a Quarn module; say
+    // so, since the user's writes will go to it.
+    this->logCrateMessage(2, "The module at " + this->getConnectionAsString() +
+                                 " is not a recognised Quarn module: \"" + answer + "\".");
+  }
+  double release = 0;
+  cOxString reply;
+  if (query(":READ:FIRM:NAME?", reply) == queryAnswered) {
+    firmware = reply;
+    if (query(":READ:FIRM:REL?", reply) == queryAnswered) {
+      double read = 0;
+      if (reply.toDouble(read)) release = read;
+    }
+  }
+  bool hvmicc = false;
+  {
+    cOxScopedLock lock(this->mMutex);
+    mConnectionData.moduleList.clear();
+    cDevicePropertyCollection& module = mConnectionData.moduleList.emplace_back();
+    module.moduleResponding = true;
+    module.deviceKind = this->mInterfaceType;
+    enableOrDisableItemsDependingOnFirmwareVersion(module, firmware, release, hvmicc);
+    module.createPropertyStringValue(deviceProperty::type_description_529, model);
+    module.createPropertyStringValue(deviceProperty::type_firmware_528, firmware);
+    module.createPropertyDoubleValue(deviceProperty::type_firmware_release_538, release);
+    module.createPropertyIntegerValue(deviceProperty::type_serial_number_525,
+                                      static_cast<int>(static_cast<uint32_t>(serial)));
+    ++this->mStructureUpdateIndex;
+  }
+  if (hvmicc) query(":CONF:HVMICC HV_OK;HVMICC?", reply);
+  return true;
+}
+
+template <typename Interface>
+zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleTypeImpl(
+    zel::device_interface_type) {
+  cOxString identity;
+  if (analyzeQuarnIdString(identity)) return this->mInterfaceType;
+  if (!scpi::namesQuarn(identity)) return zel::interface_not_identified;
+  cOxString reply;
+  if (query("*INSTR?", reply) != queryAnswered || scpi::lower(reply) == "dudi")
+    return zel::interface_not_identified;
+  query("*INSTR,DUDI", reply);
+  return analyzeQuarnIdString(identity) ? this->mInterfaceType : zel::interface_not_identified;
+}
+
+template <typename Interface>
+zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleType(
+    zel::device_interface_type kind) {
+  if (!openTransport()) return zel::interface_not_identified;
+  const zel::device_interface_type result = getModuleTypeImpl(kind);
+  closeTransport();
+  if (result != zel::interface_not_identified) defineMinimumCrateInformation();
+  return result;
+}
+
+template <typename Interface>
+zel::device_interface_type cQuarnScpiDevice<Interface>::getModuleType(
+    std::string connection, zel::device_interface_type kind) {
+  if (!this->openSerialBus(connection, kind)) return zel::interface_not_identified;
+  const zel::device_interface_type result = getModuleTypeImpl(kind);
+  closeTransport();
+  if (result != zel::interface_not_identified) defineMinimumCrateInformation();
+  return result;
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::enableOrDisableItemsDependingOnFirmwareVersion(
+    cDevicePropertyCollection& module, const std::string& firmware, double release,
+    bool& hvmiccNeeded) const {
+  bool option[12] = {};
+  mConnectionData.checkAvailabilityOfOptions(firmware, release, option[1], option[2], option[3],
+                                             option[4], option[5], option[6], option[7], option[8],
+                                             option[9], option[10], option[11]);
+  auto off = [&module](std::initializer_list<unsigned> steps) {
+    for (unsigned step : steps) module.setPropertyIsAvailable(step, false);
+  };
+  if (!option[2]) off({0, 1, 2, 3, 26, 27});
+  if (!option[3]) off({13, 14});
+  if (!option[4]) off({15});
+  if (!option[5]) off({22, 23});
+  if (!option[9] && !option[10]) off({25});
+  if (firmware == "N06C2") module.fastQueryInterval = 250;
+  if (firmware == "E08F2" || firmware == "N04C2") module.fastQueryInterval = 150;
+  hvmiccNeeded = option[11];
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::enableOrDisableItemsDependingOnFirmwareVersion(
+    cDevicePropertyCollection& module, bool& hvmiccNeeded) const {
+  float release = 0;
+  std::string firmware;
+  if (!module.getPropertyValueAsFloat(deviceProperty::type_firmware_release_538, release) ||
+      !module.getPropertyValueAsString(deviceProperty::type_firmware_528, firmware))
+    return;
+  enableOrDisableItemsDependingOnFirmwareVersion(module, firmware, static_cast<double>(release),
+                                                 hvmiccNeeded);
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::defineMinimumCrateInformation() {
+  cOxScopedLock lock(this->mMutex);
+  std::vector<cDeviceProperty>& information = this->mCrateInformation;
+  information.clear();
+  if (mConnectionData.moduleList.size() != 1) return;
+  const cDevicePropertyCollection& module = mConnectionData.moduleList.front();
+  int serial = 0;
+  if (module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial) &&
+      serial != 0) {
+    cDeviceProperty entry;
+    entry.clear();
+    entry.type = deviceProperty::type_serial_number_525;
+    entry.name = "Serial Number";
+    entry.dataType = deviceProperty::data_int32;
+    entry.integerValue = serial;
+    information.push_back(entry);
+  }
+  const std::pair<property_type, const char*> texts[] = {
+      {deviceProperty::type_firmware_528, "Firmware"},
+      {deviceProperty::type_description_529, "Description"}};
+  for (const auto& [type, name] : texts) {
+    std::string text;
+    if (!module.getPropertyValueAsString(type, text) || text.empty()) continue;
+    cDeviceProperty entry;
+    entry.clear();
+    entry.type = type;
+    entry.name = name;
+    entry.dataType = deviceProperty::data_text;
+    entry.text = text;
+    information.push_back(entry);
+  }
+}
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_CQUARNSCPIDEVICEQUERY_H

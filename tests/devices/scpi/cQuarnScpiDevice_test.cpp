@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "devices/model/cZelMainData.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/scpi/scpiTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using test::eventually;
+
+constexpr unsigned kCrateLog = 215;
+constexpr unsigned kChannelLog = 217;
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool containsPart(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+template <typename Device>
+size_t channelCount(Device& device) {
+  cOxScopedLock lock(device.mMutex);
+  return device.modules().empty() ? 0 : device.modules()[0].channels.size();
+}
+
+template <typename Device>
+void queue(Device& device, cDeviceProperty property) {
+  property.slotIndex = 0;
+  ASSERT_TRUE(device.deviceVirtualWriteData(property, device::cWriteDataOptions()));
+}
+
+TEST(cQuarnScpiDeviceTest, NumbersInTheModulesForms) {
+  cQuarnScpiSerialDevice device;
+  struct Case {
+    const char* text;
+    int power;
+    bool ok;
+    double value;
+  };
+  const Case cases[] = {{"12345-3", 0, true, 12.345}, {"-5+2", 0, true, -500.0},
+                        {"1500", -3, true, 1.5},      {"2.5", 0, true, 2.5},
+                        {"12a", 0, false, 0.0},       {"1.5E-3", 0, true, 0.0015},
+                        {"-2.5e+2", 0, true, -250.0}, {"", 0, false, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    cOxString text = c.text;
+    double value = 0;
+    EXPECT_EQ(device.convertStringToDouble(text, value, c.power), c.ok);
+    if (c.ok) {
+      EXPECT_NEAR(value, c.value, 1e-12);
+    }
+  }
+  EXPECT_EQ(device.getAllChannelString(1), "");
+  EXPECT_EQ(device.getAllChannelString(2), " (@0-1)");
+  EXPECT_EQ(device.getAllChannelString(16), " (@0-15)");
+  EXPECT_EQ(device.getMaxErrorCount(), 300u);
+  device.mInterfaceType = zel::interface_network_scpi;
+  EXPECT_EQ(device.getMaxErrorCount(), 3u);
+}
+
+TEST(cQuarnScpiDeviceTest, SimulatedModuleAnswersLines) {
+  cQuarnScpiSerialDevice agent;
+  agent.createAgent(24, 0);
+  EXPECT_EQ(test::simulatedReply(agent, "*IDN?"),
+            "quarn Korvenhaus GmbH,DIZ 30 305,1105200623,394502\r\n");
+  EXPECT_EQ(test::simulatedReply(agent, ":READ:MOD:TEMP?;SUP:P24V?;P5V?"),
+            "35.005C;24.001V;5.001V\r\n");
+  const int values = agent.getCrateValueUpdateIndex();
+  EXPECT_EQ(test::simulatedReply(agent, ":VOLT 250,(@0-1)"), "");
+  EXPECT_EQ(agent.getCrateValueUpdateIndex(), values + 1);
+  EXPECT_EQ(test::simulatedReply(agent, ":READ:VOLT? (@1,0,0)"), "250V,250V\r\n");
+  EXPECT_EQ(test::simulatedReply(agent, ":MEAS:VOLT? (@0);:READ:VOLT? (@16)"), "")
+      << "a channel the module lacks fails the whole line";
+  EXPECT_EQ(test::simulatedReply(agent, "CURR?"), "");
+  EXPECT_EQ(test::simulatedReply(agent, ":VOLT EMCY OFF,(@2)"), "");
+  EXPECT_EQ(test::simulatedReply(agent, ":READ:CHAN:CONT? (@2)"), "40\r\n");
+  EXPECT_EQ(test::simulatedReply(agent, ":CONF:RAMP:VOLT 5%/s;:READ:RAMP:VOLT?"), "5%/s\r\n");
+  EXPECT_EQ(test::simulatedReply(agent, ":READ:MOD:CHAN?"), "16\r\n");
+}
+
+// The query layer over a pty: the far end echoes the line, then answers.
+TEST(cQuarnScpiDeviceTest, QueriesOverASerialLine) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::cScpiSerialModule module(line);
+  cQuarnScpiSerialDevice device;
+  device.mInterfaceType = zel::interface_zav;
+  ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
+  cOxString answer;
+  unsigned long long count = 0;
+  EXPECT_EQ(device.query(":READ:MOD:CHAN?", answer, count), 1);
+  EXPECT_EQ(answer, "16");
+  EXPECT_EQ(count, 16u);
+  double temperature = 0;
+  EXPECT_EQ(device.query(":READ:MOD:TEMP?", answer, temperature), 6) << "\"35.005C\"";
+  EXPECT_EQ(device.query(":READ:FIRM:NAME?\r\n", answer), 1);
+  EXPECT_EQ(answer, "E08F2");
+  EXPECT_EQ(device.mQueryFailureCount, 0u);
+  EXPECT_EQ(device.getModuleTypeImpl(zel::interface_zav), zel::interface_zav);
+  ASSERT_EQ(device.modules().size(), 1u);
+  std::string text;
+  device.modules()[0].getPropertyValueAsString(deviceProperty::type_description_529, text);
+  EXPECT_EQ(text, "quarn DIZ");
+  device.closeSerialBus();
+}
+
+// A line that the port takes only in parts is written to the end.
+TEST(cQuarnScpiDeviceTest, LongLinesAreWrittenWhole) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  cQuarnScpiSerialDevice device;
+  device.mInterfaceType = zel::interface_zav;
+  ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
+  const std::string command = ":CONF:VCT:COEF " + std::string(20000, '7') + ",(@0)";
+  std::string received;
+  std::thread farEnd([&] {
+    // Starts late, so that the line's buffer fills and refuses a while.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    while (received.find('\n') == std::string::npos) {
+      received += line.receive(std::chrono::milliseconds(1000));
+    }
+    line.send("\r\n");
+  });
+  cDevicePropertyCollection module;
+  EXPECT_TRUE(device.write(module, command, 0));
+  farEnd.join();
+  EXPECT_EQ(received, command + "\r\n");
+  device.closeSerialBus();
+}
+
+TEST(cQuarnScpiDeviceWallClockTest, PolledAndWrittenOverASerialLine) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  test::cRecordingCallBack callBack;
+  test::cScpiSerialModule module(line);
+  cQuarnScpiSerialDevice device;
+  device.mCallBack = &callBack;
+  device.mInterfaceType = zel::interface_zav;
+  device.mPortName = line.slaveName;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
+                         std::chrono::seconds(20)));
+  EXPECT_EQ(channelCount(device), 16u);
+  {
+    cOxScopedLock lock(device.mMutex);
+    EXPECT_EQ(device.mDeviceStatus, deviceProperty::status_ok);
+    EXPECT_EQ(device.mInterfaceType, zel::interface_zav);
+  }
+
+  cDeviceProperty vset(deviceProperty::type_vset, 1500.0);
+  vset.channelIndex = 3;
+  queue(device, vset);
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Output voltage set to 1500 V."); }));
+  EXPECT_TRUE(contains(module.lines(), ":VOLT 1500,(@3)"));
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(device.mMutex);
+    double value = 0;
+    device.modules()[0].channels[3].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+    return value == 1500.0;
+  }));
+
+  // Every output mode of the menu is sent; a negative index is not.
+  cDeviceProperty mode(static_cast<deviceProperty::property_type>(106));
+  mode.channelIndex = 2;
+  queue(device, mode);
+  cDeviceProperty negative(deviceProperty::type_output_mode_index, -1);
+  negative.channelIndex = 2;
+  queue(device, negative);
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Output mode set to 4."); }));
+  EXPECT_TRUE(contains(module.lines(), ":CONF:OUTP:MODE 4,(@2)"));
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(device.mMutex);
+    return device.executionQueue().empty();
+  }));
+  EXPECT_FALSE(containsPart(module.lines(), ":CONF:OUTP:MODE 0"));
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
+TEST(cQuarnScpiDeviceWallClockTest, IdentifiedOverTcp) {
+  test::cScpiTcpModule module(test::cScpiTcpModule::behaviour::brontavelMaker);
+  test::cRecordingCallBack callBack;
+  cQuarnScpiNetworkDevice device;
+  device.mCallBack = &callBack;
+  device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kChannelLog), "Connection established."); },
+                         std::chrono::seconds(20)));
+  {
+    cOxScopedLock lock(device.mMutex);
+    EXPECT_EQ(device.mInterfaceType, zel::interface_network_scpi_identified);
+    std::string text;
+    device.modules()[0].getPropertyValueAsString(deviceProperty::type_description_529, text);
+    EXPECT_EQ(text, "quarn ZAV") << "the other maker name is a Quarn module too";
+    int serial = 0;
+    device.modules()[0].getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial);
+    EXPECT_EQ(serial, 123);
+  }
+  EXPECT_EQ(channelCount(device), 16u);
+  EXPECT_FALSE(containsPart(callBack.texts(kCrateLog), "not a recognised Quarn module"));
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
+TEST(cQuarnScpiDeviceWallClockTest, MisbehavingPeersOverTcp) {
+  {
+    // Another maker: taken, since the device was configured, but reported.
+    test::cScpiTcpModule module(test::cScpiTcpModule::behaviour::unknownMaker);
+    test::cRecordingCallBack callBack;
+    cQuarnScpiNetworkDevice device;
+    device.mCallBack = &callBack;
+    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return channelCount(device) == 16; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(containsPart(callBack.texts(kCrateLog), "is not a recognised Quarn module"));
+    device.deviceVirtualStopReadingOfData();
+    ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
+  {
+    // An absurd channel count is not believed.
+    test::cScpiTcpModule module(test::cScpiTcpModule::behaviour::absurdChannels);
+    test::cRecordingCallBack callBack;
+    cQuarnScpiNetworkDevice device;
+    device.mCallBack = &callBack;
+    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return containsPart(callBack.texts(kCrateLog), "4000000000 channels"); },
+                           std::chrono::seconds(20)));
+    EXPECT_EQ(channelCount(device), 0u);
+    device.deviceVirtualStopReadingOfData();
+    ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
+  {
+    // A peer that drops every connection is reconnected at a pace, and the
+    // tree is not rebuilt for every failed pass.
+    test::cScpiTcpModule module(test::cScpiTcpModule::behaviour::dropConnection);
+    cQuarnScpiNetworkDevice device;
+    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(module.port));
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return module.connections() >= 2; }, std::chrono::seconds(20)));
+    const size_t asked = module.lines().size();
+    EXPECT_LE(device.getStructureUpdateIndex(), 1 + 2 * module.connections());
+    module.setBehaviour(test::cScpiTcpModule::behaviour::normal);
+    ASSERT_TRUE(eventually([&] { return channelCount(device) == 16; }, std::chrono::seconds(20)));
+    EXPECT_GE(module.lines().size(), asked);
+    device.deviceVirtualStopReadingOfData();
+    ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
+}
+
+TEST(cQuarnScpiDeviceTest, RegistryAndGuiOperations) {
+  cZelMainData registry;
+  for (unsigned kind : {46u, 47u, 70u, 71u, 72u}) {
+    SCOPED_TRACE(kind);
+    std::unique_ptr<cDevice> device = registry.createNewDevice(kind);
+    ASSERT_NE(device, nullptr);
+    EXPECT_EQ(device->deviceVirtualGetHardwareType(cDeviceProperty()), 2u);
+  }
+  EXPECT_NE(dynamic_cast<cQuarnScpiSerialDevice*>(registry.createNewDevice(46).get()), nullptr);
+  EXPECT_NE(dynamic_cast<cQuarnScpiNetworkDevice*>(registry.createNewDevice(71).get()), nullptr);
+
+  cQuarnScpiSerialDevice device;
+  device.createAgent(24, 0);
+  const int values = device.getCrateValueUpdateIndex();
+  cDeviceProperty vset(deviceProperty::type_vset, 10.0);
+  vset.slotIndex = 0;
+  vset.channelIndex = 0;
+  EXPECT_TRUE(device.deviceVirtualWriteData(vset, device::cWriteDataOptions()));
+  EXPECT_EQ(device.getCrateValueUpdateIndex(), values) << "SCPI writes raise no index";
+  device::cDeviceMenuEntry menu;
+  cDeviceProperty module(deviceProperty::type_module);
+  module.slotIndex = 0;
+  ASSERT_TRUE(device.deviceVirtualGetDeviceMenu(module, menu, device::cDeviceMenuOptions()));
+  ASSERT_FALSE(menu.subEntries.empty());
+  EXPECT_EQ(menu.subEntries.back().label, "Reset");
+  device::cDeviceMenuOptions toolBar;
+  toolBar.forToolBar = true;
+  ASSERT_TRUE(device.deviceVirtualGetDeviceMenu(module, menu, toolBar));
+  EXPECT_NE(menu.subEntries.back().label, "Reset");
+}
+
+}  // namespace
+}  // namespace ox3
