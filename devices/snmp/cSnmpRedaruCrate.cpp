@@ -132,7 +132,7 @@ unsigned cSnmpRedaruCrate::getModuleOutputsForCC24() const {
   cDeviceProperty status;
   for (unsigned row = 1; row <= 2000; ++row) {
     status.oid.clear();
-    if (snmpTree.findVectorImpl(pt(180), row, 0, status)) ++count;
+    if (lookUp(pt(180), row, status)) ++count;
   }
   return count;
 }
@@ -165,10 +165,54 @@ bool cSnmpRedaruCrate::readExact(const std::vector<uint32_t>& oid,
   return true;
 }
 
+namespace {
+
+// Where the REDARU tree keeps the rows of a table column: the path below
+// the enterprise node without the row; empty for any other type.
+std::vector<uint32_t> columnPath(int32_t type) {
+  static const std::pair<int32_t, uint32_t> outputColumns[] = {
+      {177, 1},  {178, 2},  {179, 3},  {180, 4},  {182, 5},  {183, 6},  {184, 7},  {185, 8},
+      {188, 9},  {189, 10}, {190, 11}, {191, 12}, {193, 13}, {194, 14}, {195, 15}, {196, 16},
+      {197, 17}, {198, 18}, {199, 19}, {200, 20}, {201, 21}, {202, 22}, {203, 23}, {204, 24},
+      {212, 25}, {213, 26}, {214, 27}, {219, 37}, {217, 38}, {218, 39}};
+  static const std::pair<int32_t, uint32_t> moduleColumns[] = {
+      {313, 1}, {314, 2}, {317, 4}, {318, 5}, {319, 6}, {320, 7}, {321, 8}, {323, 9}, {324, 10},
+      {325, 11}};
+  for (const auto& [t, column] : outputColumns)
+    if (t == type) return {1, 3, 2, 1, column};
+  for (const auto& [t, column] : moduleColumns)
+    if (t == type) return {1, 3, 6, 1, column};
+  if (type == 327 || type == 328) return {1, 3, 6, 1, 3, static_cast<uint32_t>(type - 326)};
+  if (type >= 329 && type <= 332) return {1, 3, 6, 1, 12, static_cast<uint32_t>(type - 328)};
+  return {};
+}
+
+}  // namespace
+
+bool cSnmpRedaruCrate::lookUp(property_type type, unsigned row, cDeviceProperty& result) const {
+  std::vector<uint32_t> oid;
+  if (!lookUp(type, row, oid)) return false;
+  return readExact(oid, result);
+}
+
+bool cSnmpRedaruCrate::lookUp(property_type type, unsigned row,
+                              std::vector<uint32_t>& oid) const {
+  std::vector<uint32_t> path = columnPath(static_cast<int32_t>(type));
+  if (!path.empty()) {
+    path.push_back(row);
+    cDeviceProperty leaf;
+    if (readExact(path, leaf) && leaf.type == type) {
+      oid.insert(oid.end(), path.begin(), path.end());
+      return true;
+    }
+  }
+  return snmpTree.findVectorImpl(type, row, 0, oid);
+}
+
 bool cSnmpRedaruCrate::exactLookUp(property_type type, unsigned row,
                                    cDeviceProperty& result) const {
   std::vector<uint32_t> oid;
-  return snmpTree.findVectorImpl(type, row, 0, oid) && readExact(oid, result);
+  return lookUp(type, row, oid) && readExact(oid, result);
 }
 
 // --- structure ---
@@ -272,7 +316,7 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
       unsigned outputIndex = 0;
       cDeviceProperty status;
       if (snmpTree.findVector(pt(177), q, outputIndex)) {
-      } else if (cc24 && snmpTree.findVectorImpl(pt(180), q, 0, status)) {
+      } else if (cc24 && lookUp(pt(180), q, status)) {
         outputIndex = q;
       } else {
         break;
@@ -291,7 +335,7 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
                                                          : std::span<const cCurveRule>(kOtherOutputCurves)) {
           cSnmpOutputCurve curve;
           if (rule.condition != 0 &&
-              !snmpTree.findVectorImpl(pt(rule.condition), outputIndex, 0, curve.oid))
+              !lookUp(pt(rule.condition), outputIndex, curve.oid))
             continue;
           curve.mPropertyType = pt(rule.kind);
           if (module.curveSection != nullptr) {
@@ -312,7 +356,7 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
       if (module.flagIsQuarn) {
         for (const cModuleCurveRule& rule : kQuarnModuleCurves) {
           cSnmpOutputCurve curve;
-          if (!snmpTree.findVectorImpl(pt(rule.entry), slot, 0, curve.oid)) continue;
+          if (!lookUp(pt(rule.entry), slot, curve.oid)) continue;
           curve.mPropertyType = pt(rule.kind);
           curve.mSection = module.curveSection;
           curve.mVariableIndex =

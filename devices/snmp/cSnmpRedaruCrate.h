@@ -292,6 +292,11 @@ class cSnmpRedaruCrate : public cSnmpDevice {
                             const device::cDeviceMenuOptions& options) const;
 
   // --- tree look-ups shared by the views ---
+  // The entry of a column at a row (the tree's findVectorImpl); columns of
+  // the output and module tables are first sought where the REDARU tree
+  // keeps them, so a look-up need not walk the tree.
+  bool lookUp(property_type type, unsigned row, cDeviceProperty& result) const;
+  bool lookUp(property_type type, unsigned row, std::vector<uint32_t>& oid) const;
   // The entry of a column at a row, read again at exactly its OID.
   bool exactLookUp(property_type type, unsigned row, cDeviceProperty& result) const;
   // The entry at exactly oid.

@@ -86,9 +86,9 @@ void cSnmpRedaruCrate::generateModuleBadgesHv(const cDeviceProperty& row,
                             ? static_cast<unsigned>(modules[row.slotIndex].slotNumber)
                             : static_cast<unsigned>(-1);
   cDeviceProperty statusEntry, eventEntry;
-  const unsigned s = snmpTree.findVectorImpl(pt(321), slot, 0, statusEntry)
+  const unsigned s = lookUp(pt(321), slot, statusEntry)
                          ? static_cast<unsigned>(statusEntry.integerValue) : 0;
-  const unsigned e = snmpTree.findVectorImpl(pt(323), slot, 0, eventEntry)
+  const unsigned e = lookUp(pt(323), slot, eventEntry)
                          ? static_cast<unsigned>(eventEntry.integerValue) : 0;
   auto sBit = [&](unsigned n) { return checkBitIsSet(s, n); };
   auto eBit = [&](unsigned n) { return checkBitIsSet(e, n); };
@@ -198,7 +198,7 @@ std::string cSnmpRedaruCrate::generateChannelToolTip(const cDeviceProperty& row,
   if (options.toolTipName && k >= 0 && k <= 9999) lines.push_back("Name: Channel " + std::to_string(k));
   if (m >= 0) lines.push_back("Module: " + modules[static_cast<size_t>(m)].getModuleName());
   cDeviceProperty status;
-  if (snmpTree.findVectorImpl(pt(180), x, 0, status)) {
+  if (lookUp(pt(180), x, status)) {
     status.channelIndex = x;
     lines.push_back("Status: " + convertToChannelStatusString(status));
   }

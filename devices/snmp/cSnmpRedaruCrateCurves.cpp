@@ -121,7 +121,7 @@ void cSnmpRedaruCrate::updateCurveValues() {
     for (unsigned r = 1; r <= 8; ++r) {
       for (int32_t type : {404, 405}) {
         std::vector<uint32_t> oid;
-        if (!snmpTree.findVectorImpl(pt(type), r, 0, oid)) oid.clear();
+        if (!lookUp(pt(type), r, oid)) oid.clear();
         curveOids.push_back(std::move(oid));
       }
     }
@@ -154,7 +154,7 @@ void cSnmpRedaruCrate::deviceVirtualUpdateTimerEvent() {
     auto store = [&](int32_t type, double base, double spread) {
       const double value = module.flagIsQuarn ? base + spread * random.uniform() : 0.0;
       cDeviceProperty entry;
-      if (!snmpTree.findVectorImpl(pt(type), slot, 0, entry)) return;
+      if (!lookUp(pt(type), slot, entry)) return;
       entry.dataType = deviceProperty::data_double;
       entry.realValue = value;
       entry.integerValue = 0;
@@ -294,7 +294,7 @@ void cSnmpRedaruCrate::adjustImeas() {
     const unsigned x = static_cast<unsigned>(output.outputIndex);
     if (output.flagIsQuarn) {
       cDeviceProperty entry;
-      if (snmpTree.findVectorImpl(pt(184), x, 0, entry) && std::fabs(entry.realValue) < 1e-15)
+      if (lookUp(pt(184), x, entry) && std::fabs(entry.realValue) < 1e-15)
         snmpTree.handleSetCurrent(0, entry.oid, zero);
     } else if (!output.flagOn) {
       snmpTree.writeVector(pt(184), x, zero);

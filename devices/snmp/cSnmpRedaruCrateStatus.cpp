@@ -141,8 +141,8 @@ int cSnmpRedaruCrate::computeModuleStatus(unsigned modulePosition) const {
   if (module.flagIsQuarn) {
     cDeviceProperty status, events;
     const unsigned slot = static_cast<unsigned>(module.slotNumber);
-    if (!snmpTree.findVectorImpl(pt(321), slot, 0, status) ||
-        !snmpTree.findVectorImpl(pt(323), slot, 0, events))
+    if (!lookUp(pt(321), slot, status) ||
+        !lookUp(pt(323), slot, events))
       return 0;
     return convertToModuleStatusHv(static_cast<uint64_t>(status.integerValue),
                                    static_cast<uint64_t>(events.integerValue), text);
@@ -259,7 +259,7 @@ void cSnmpRedaruCrate::computeFlagSoftwareEmergencyOffForModule(unsigned moduleP
 void cSnmpRedaruCrate::computeVlimIlimForAllChannels() {
   auto realAt = [this](int32_t type, unsigned row) {
     cDeviceProperty cell;
-    return snmpTree.findVectorImpl(pt(type), row, 0, cell) ? cell.realValue : kNan;
+    return lookUp(pt(type), row, cell) ? cell.realValue : kNan;
   };
   for (const cModule& module : modules) {
     if (!module.flagIsQuarn) continue;
@@ -288,9 +288,9 @@ void cSnmpRedaruCrate::computePowerForAllChannels() {
     if (!output.flagIsQuarn && !output.flagOn) continue;
     const unsigned x = static_cast<unsigned>(output.outputIndex);
     cDeviceProperty vmeas, vterm, imeas;
-    if (!snmpTree.findVectorImpl(pt(182), x, 0, vmeas) ||
-        !snmpTree.findVectorImpl(pt(183), x, 0, vterm) ||
-        !snmpTree.findVectorImpl(pt(184), x, 0, imeas))
+    if (!lookUp(pt(182), x, vmeas) ||
+        !lookUp(pt(183), x, vterm) ||
+        !lookUp(pt(184), x, imeas))
       continue;
     output.terminalPower = imeas.realValue * vterm.realValue;
     if (!output.flagIsQuarn) output.sensePower = imeas.realValue * vmeas.realValue;

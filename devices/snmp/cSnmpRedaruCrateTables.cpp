@@ -244,9 +244,9 @@ bool cSnmpRedaruCrate::generateModuleProperties(const cDeviceProperty& parent,
   text(525, module.serialNumber);
   text(module.flagIsQuarn ? 528 : 315, module.moduleType);
   text(526, module.firmwareRelease);
-  auto lookUp = [&](int32_t type) {
+  auto fromSlot = [&](int32_t type) {
     cDeviceProperty row;
-    if (!snmpTree.findVectorImpl(pt(type), static_cast<unsigned>(module.slotNumber), 0, row))
+    if (!lookUp(pt(type), static_cast<unsigned>(module.slotNumber), row))
       return;
     row.crateIndex = parent.crateIndex;
     row.slotIndex = s;
@@ -255,9 +255,9 @@ bool cSnmpRedaruCrate::generateModuleProperties(const cDeviceProperty& parent,
     row.setReadWriteFromType();
     rows.push_back(std::move(row));
   };
-  lookUp(314);
+  fromSlot(314);
   if (module.flagIsQuarn)
-    for (int32_t type : {317, 318, 319, 320, 329, 327, 328}) lookUp(type);
+    for (int32_t type : {317, 318, 319, 320, 329, 327, 328}) fromSlot(type);
   return true;
 }
 
@@ -266,7 +266,7 @@ bool cSnmpRedaruCrate::generateChannelProperties(const cDeviceProperty& parent,
                                                  const cDataTreeOptions&) const {
   const unsigned x = parent.channelIndex;
   auto treeRow = [&](int32_t type, cDeviceProperty& row) {
-    if (!snmpTree.findVectorImpl(pt(type), x, 0, row)) return false;
+    if (!lookUp(pt(type), x, row)) return false;
     setIndices(row, parent);
     row.defineUnit();
     return true;

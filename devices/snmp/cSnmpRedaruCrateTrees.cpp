@@ -146,7 +146,7 @@ bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
     row.channelIndex = x;
     row.status = deviceProperty::status_undefined;
     cDeviceProperty status;
-    if (snmpTree.findVectorImpl(pt(180), x, 0, status)) {
+    if (lookUp(pt(180), x, status)) {
       std::string text;
       status.channelIndex = x;
       row.status = snmp::st(convertToChannelStatus(status, text));
@@ -200,7 +200,7 @@ bool cSnmpRedaruCrate::generateAllChannelsTree(const cDeviceProperty& parent,
     if (named) row.oid = nameEntry.oid;
     row.status = deviceProperty::status_undefined;
     cDeviceProperty status;
-    if (snmpTree.findVectorImpl(pt(180), x, 0, status)) {
+    if (lookUp(pt(180), x, status)) {
       std::string text;
       status.channelIndex = x;
       row.status = snmp::st(convertToChannelStatus(status, text));
@@ -363,7 +363,7 @@ bool cSnmpRedaruCrate::updateModuleOutputName(cDeviceProperty& row) const {
   row.name = "Channel " + std::to_string(k >= 0 ? static_cast<unsigned>(k) : row.channelIndex);
   row.status = deviceProperty::status_undefined;
   cDeviceProperty status;
-  if (snmpTree.findVectorImpl(pt(180), row.channelIndex, 0, status)) {
+  if (lookUp(pt(180), row.channelIndex, status)) {
     std::string text;
     status.channelIndex = row.channelIndex;
     row.status = snmp::st(convertToChannelStatus(status, text));
@@ -373,7 +373,7 @@ bool cSnmpRedaruCrate::updateModuleOutputName(cDeviceProperty& row) const {
 
 bool cSnmpRedaruCrate::updateStatusStringAndType(cDeviceProperty& row) const {
   cDeviceProperty status;
-  if (!snmpTree.findVectorImpl(pt(180), row.channelIndex, 0, status)) {
+  if (!lookUp(pt(180), row.channelIndex, status)) {
     row.integerValue = 0;
     row.text.clear();
     return false;

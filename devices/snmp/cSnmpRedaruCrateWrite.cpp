@@ -74,7 +74,7 @@ bool cSnmpRedaruCrate::deviceVirtualWriteDataAllModuleChannels(
   bool any = false;
   for (uint32_t x : modules[property.slotIndex].outputIndices) {
     std::vector<uint32_t> oid;
-    if (snmpTree.findVectorImpl(property.type, x, 0, oid) &&
+    if (lookUp(property.type, x, oid) &&
         snmpTree.handleSetCurrent(0, oid, property))
       any = true;
   }
@@ -88,7 +88,7 @@ bool cSnmpRedaruCrate::deviceVirtualWriteDataAllCrateChannels(const cDevicePrope
   bool any = false;
   for (const cOutput& output : outputs) {
     std::vector<uint32_t> oid;
-    if (snmpTree.findVectorImpl(property.type, static_cast<unsigned>(output.outputIndex), 0,
+    if (lookUp(property.type, static_cast<unsigned>(output.outputIndex),
                                 oid) &&
         snmpTree.handleSetCurrent(0, oid, property))
       any = true;
@@ -153,7 +153,7 @@ void cSnmpRedaruCrate::expandToEntireSlotImpl(unsigned modulePosition,
   const int dataType = static_cast<int>(property.dataType);
   for (uint32_t x : module.outputIndices) {
     std::vector<uint32_t> oid;
-    const bool found = snmpTree.findVectorImpl(t, x, 0, oid);
+    const bool found = lookUp(t, x, oid);
     if (found && (dataType == 24 || dataType == 25)) {
       cDeviceProperty current;
       if (!readExact(oid, current)) continue;
@@ -208,7 +208,7 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
   };
   auto appendRow = [&](int32_t type, unsigned row, int64_t value) {
     cDeviceProperty entry;
-    if (!snmpTree.findVectorImpl(pt(type), row, 0, entry)) return false;
+    if (!lookUp(pt(type), row, entry)) return false;
     entry.integerValue = value;
     return appendPropertyImpl(message, entry);
   };
@@ -255,7 +255,7 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
       for (uint32_t x : modules[s].outputIndices)
         if (!clearEvents(static_cast<int>(s), x)) all = false;
       cDeviceProperty entry;
-      if (snmpTree.findVectorImpl(pt(325), static_cast<unsigned>(modules[s].slotNumber), 0,
+      if (lookUp(pt(325), static_cast<unsigned>(modules[s].slotNumber),
                                   entry)) {
         entry.integerValue = 1;
         return appendPropertyImpl(message, entry);
@@ -269,7 +269,7 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
         for (uint32_t x : modules[p].outputIndices)
           if (!clearEvents(static_cast<int>(p), x)) result = false;
         cDeviceProperty entry;
-        if (snmpTree.findVectorImpl(pt(325), static_cast<unsigned>(modules[p].slotNumber), 0,
+        if (lookUp(pt(325), static_cast<unsigned>(modules[p].slotNumber),
                                     entry)) {
           entry.integerValue = 1;
           if (!appendPropertyImpl(message, entry)) result = false;
@@ -304,7 +304,7 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
     if (x == c) listed = true;
   if (!listed) return false;
   cDeviceProperty entry;
-  if (!snmpTree.findVectorImpl(property.type, c, 0, entry) || !entry.checkIsReal()) return false;
+  if (!lookUp(property.type, c, entry) || !entry.checkIsReal()) return false;
   entry.realValue = property.realValue;
   return appendPropertyImpl(message, entry);
 }
@@ -319,7 +319,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationSwitchAllChannels(snmp_pdu* messag
       continue;
     if (!isWildcard(outputIndex) && output.outputIndex != static_cast<int>(outputIndex)) continue;
     cDeviceProperty entry;
-    if (!snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry)) {
+    if (!lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry)) {
       result = false;
       continue;
     }
@@ -339,7 +339,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationSwitchAllChannelsOn(snmp_pdu* mess
     if (!isWildcard(outputIndex) && output.outputIndex != static_cast<int>(outputIndex)) continue;
     if (!output.flagIsQuarn && output.flagSoftwareEmergencyOff) continue;
     cDeviceProperty entry;
-    if (!snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry)) {
+    if (!lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry)) {
       result = false;
       continue;
     }
@@ -357,7 +357,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationEmergencyOffAllChannels(snmp_pdu* 
       continue;
     cDeviceProperty entry;
     const bool found =
-        snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry);
+        lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry);
     if (output.flagIsQuarn) {
       entry.integerValue = 3;
       if (!found || !appendPropertyImpl(message, entry)) result = false;
@@ -387,7 +387,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationClearEmergencyAllChannels(snmp_pdu
     output.flagSoftwareEmergencyOff = false;
     if (!output.flagIsQuarn) continue;
     cDeviceProperty entry;
-    if (!snmpTree.findVectorImpl(pt(188), static_cast<unsigned>(output.outputIndex), 0, entry)) {
+    if (!lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry)) {
       result = false;
       continue;
     }
@@ -404,7 +404,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationClearEmergencyAllChannels(snmp_pdu
 
 bool cSnmpRedaruCrate::clearHvChannelEvents(snmp_pdu* message, unsigned, unsigned outputIndex) {
   cDeviceProperty entry;
-  if (!snmpTree.findVectorImpl(pt(188), outputIndex, 0, entry)) return false;
+  if (!lookUp(pt(188), outputIndex, entry)) return false;
   entry.integerValue = 10;
   return appendPropertyImpl(message, entry);
 }
@@ -414,7 +414,7 @@ bool cSnmpRedaruCrate::clearLvChannelEvents(snmp_pdu* message, unsigned, unsigne
   if (!exactLookUp(pt(180), outputIndex, status)) return false;
   if (checkBitIsSet(static_cast<unsigned>(status.integerValue), 0)) return true;
   cDeviceProperty entry;
-  if (!snmpTree.findVectorImpl(pt(188), outputIndex, 0, entry)) return true;
+  if (!lookUp(pt(188), outputIndex, entry)) return true;
   entry.integerValue = 0;
   return appendPropertyImpl(message, entry);
 }
