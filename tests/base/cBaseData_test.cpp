@@ -39,7 +39,7 @@ std::vector<std::string> outputLines(const std::string& command) {
 TEST(cBaseData, ExecutableOfThisProcess) {
   const std::string executable = cBaseInfoCommon::getExecutablePath();
   EXPECT_EQ(executable, std::filesystem::canonical("/proc/self/exe").string());
-  EXPECT_EQ(ox3::cOxFilePath(executable).fileName(), "base_cBaseData_test");
+  EXPECT_EQ(ox3::cOxFilePath(executable).fileName(), "base_tests");
 }
 
 TEST(cBaseData, LocatesCodeByAddress) {

@@ -8,9 +8,6 @@
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestLocale.h"
 
-// glibc keeps the LOCPATH list of a newlocale call without an owner.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
-
 namespace ox3 {
 namespace {
 

@@ -23,7 +23,7 @@ class cPtyPair {
   cPtyPair() {
     char name[128] = {};
     if (::openpty(&masterFd, &slaveFd, name, nullptr, nullptr) != 0) return;
-    slaveName = name;
+    slaveName = std::string(name);
     termios raw{};
     ::tcgetattr(slaveFd, &raw);
     ::cfmakeraw(&raw);
