@@ -192,6 +192,25 @@ TEST(cQuarnZozSerialDeviceTest, SimulatedModuleAnswers) {
   EXPECT_DOUBLE_EQ(zuz.channels[0].currentTrip, 5e-07);
 }
 
+TEST(cQuarnZozSerialDeviceTest, TimerEventSimulatesMeasurementsWithinTheLimits) {
+  cZelCurveData curves;
+  cQuarnZozSerialDevice module(curves);
+  module.createAgent(zel::zel_agent_device_zoz);
+  const int before = module.getCrateValueUpdateIndex();
+  module.deviceVirtualUpdateTimerEvent();
+  EXPECT_EQ(module.getCrateValueUpdateIndex(), before + 1);
+  for (const cChannel& channel : module.channels) {
+    EXPECT_GE(channel.measuredVoltage, 0.0);
+    EXPECT_LT(channel.measuredVoltage, channel.voltageLimit);
+    EXPECT_GE(channel.measuredCurrent, 0.0);
+    EXPECT_LT(channel.measuredCurrent, channel.currentLimit);
+  }
+  double x = 0, y = 0;
+  const zel::cCurveDefinition& curve = module.channels[0].curves[0];
+  ASSERT_TRUE(curve.mSection->lockAndGetLastValue(static_cast<unsigned>(curve.mVariableIndex), x, y));
+  EXPECT_DOUBLE_EQ(y, module.channels[0].measuredVoltage);
+}
+
 // --- over a pty ---
 
 // Our device on the slave side, a simulated module on the master side.

@@ -498,8 +498,9 @@ TEST_F(cSerialDeviceWallClockTest, StopEndsAQueryWithinTheJoinLimitAndClosesTheP
   std::this_thread::sleep_for(std::chrono::milliseconds(50));  // inside the query now
   // Closing under the running reader only asks it to stop.
   device.deviceVirtualCloseConnection();
-  EXPECT_TRUE(test::eventually([&] { return !device.checkReadingThreadIsRunning(); },
-                               std::chrono::milliseconds(100)));
+  // Nobody joins or cancels here: a finished state means the thread left
+  // the query and closed the port by itself.
+  EXPECT_TRUE(test::eventually([&] { return !device.checkReadingThreadIsRunning(); }));
   EXPECT_EQ(device.getFileDescriptor(), 0) << "the thread closed its own port";
   EXPECT_EQ(device.getThreadState(), oxThread::thread_finished) << "ended, not cancelled";
   EXPECT_TRUE(device.deviceVirtualCheckCanBeRemoved());

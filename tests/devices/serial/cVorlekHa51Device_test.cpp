@@ -119,6 +119,18 @@ TEST(cVorlekHa51DeviceTest, BadgesTablesAndMenu) {
   EXPECT_TRUE(list.empty()) << "no curves before identification";
 }
 
+TEST(cVorlekHa51DeviceTest, CrateWideWritesTakeTheirCrateTypes) {
+  cZelCurveData curves;
+  cVorlekHa51Device amplifier(curves);
+  amplifier.deviceVirtualWriteDataAllCrateChannels(
+      {cDeviceProperty(pt(189), 10.0), cDeviceProperty(pt(98)), cDeviceProperty(pt(94))},
+      device::cWriteDataOptions());
+  std::vector<int> types;
+  for (const cDeviceProperty& p : amplifier.pendingWrites) types.push_back(p.type);
+  EXPECT_EQ(types, (std::vector<int>{135, 143, 94}));
+  EXPECT_TRUE(amplifier.deviceVirtualCheckIsUpdating());
+}
+
 // Our amplifier on the slave side, a simulated one on the master side.
 class cDo51rOnPty {
  public:
