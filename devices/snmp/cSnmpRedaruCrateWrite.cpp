@@ -39,7 +39,12 @@ bool cSnmpRedaruCrate::writeDataImpl(const cDeviceProperty& property) {
     case 91:
     case 344:
       if (!snmpTree.write(pt(344), property)) return false;
-      flagSimulatedMainSwitchOn = property.integerValue != 0;
+      {
+        // Read back: an enumeration value arrives as its bit index.
+        cDeviceProperty stored;
+        snmpTree.find(pt(344), stored);
+        flagSimulatedMainSwitchOn = stored.integerValue != 0;
+      }
       // Only a simulated crate has a tree of its own to rebuild.
       if (flagAgentCreated) createAgentLocked(agentCrateType);
       return true;

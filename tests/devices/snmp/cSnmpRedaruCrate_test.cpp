@@ -134,6 +134,17 @@ TEST(cSnmpRedaruCrate, MainSwitchWriteRebuildsTheSimulatedCrateInItsSlotOrder) {
   EXPECT_EQ(crate->mAgentSlots, slotsOf({1, 2}));
 }
 
+TEST(cSnmpRedaruCrate, MainSwitchChoiceFromAMenuSwitchesBySelectedValue) {
+  cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({1}));
+  cDeviceProperty choice(pt(344));
+  choice.dataType = deviceProperty::data_enum_int32;
+  choice.integerValue = 1;  // an enumeration carries its choice in the bit index
+  choice.index = 0;
+  EXPECT_TRUE(crate->deviceVirtualWriteData(choice, {}));
+  EXPECT_FALSE(crate->flagSimulatedMainSwitchOn);
+  EXPECT_TRUE(crate->modules.empty());
+}
+
 TEST(cSnmpRedaruCrate, MainSwitchWriteOfARealCrateRebuildsNothing) {
   cZelCurveData curves;
   cSnmpRedaruCrate crate(curves);
