@@ -498,6 +498,21 @@ TEST(cQuarnZozSerialDeviceTest, TreesBadgesFlagsAndMenus) {
   EXPECT_EQ(menu.subEntries[0].action, 455);
   EXPECT_EQ(menu.subEntries[1].action, 119);
 
+  // Crate tables: status words or'ed over the channels, configuration rows.
+  device.channels[0].moduleStatus = 0x20;
+  EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(pt(22)), rows, options));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].type, 462);
+  EXPECT_EQ(rows[0].integerValue, 1);
+  EXPECT_EQ(rows[3].integerValue, 0);
+  options.showChannels = true;  // flagChannelsBelowHeading
+  EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(pt(47)), rows, options));
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[2].type, 457);
+  EXPECT_DOUBLE_EQ(rows[2].realValue, 1e-4) << "6 mA nominal is ten times the 0.1 mA that 5 digits at 1e-9 A carry";
+  EXPECT_DOUBLE_EQ(rows[3].realValue, 1e-9);
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const cDeviceProperty& r) { return r.type == 53; }));
+
   const size_t before = device.channels[0].curves.size();
   device.createCurves();
   EXPECT_EQ(device.channels[0].curves.size(), before) << "a second call adds nothing";
