@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -99,8 +100,74 @@ void BM_SumDoubles(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(n) * 8);
 }
 
+// An increasing 10 M-point axis, asked at random x with a random hint,
+// and by a ruler moving one point at a time with its own hint.
+struct cAxis {
+  static constexpr unsigned n = 10'000'000;
+  cAxis() : x(n), y(n) {
+    for (unsigned i = 0; i < n; ++i) x[i] = i * 0.5 + (i % 7) * 0.01, y[i] = std::sin(i * 1e-4);
+  }
+  std::vector<double> x, y;
+};
+
+const cAxis& axis() {
+  static const cAxis a;
+  return a;
+}
+
+void BM_InterpolateRandom(benchmark::State& state) {
+  const cAxis& a = axis();
+  ox3::cCurvePlotData buffer;
+  unsigned seed = 1;
+  double sum = 0;
+  for (auto _ : state) {
+    seed = seed * 1664525u + 1013904223u;
+    const double x = double(seed % (cAxis::n / 2));
+    unsigned index = (seed >> 7) % cAxis::n;
+    double value;
+    buffer.computeInterpolatedValue(x, a.x.data(), a.y.data(), index, value,
+                                    ox3::derivedCurveFunction::conversion_undefined, false, 0.0, 0, 1, cAxis::n,
+                                    ox3::derivedCurveFunction::monotony_strictly_increasing, false);
+    sum += value;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
+// The same random look-ups with std::lower_bound, as this machine's floor
+// for a search over 80 MB.
+void BM_LowerBoundRandom(benchmark::State& state) {
+  const cAxis& a = axis();
+  unsigned seed = 1;
+  size_t sum = 0;
+  for (auto _ : state) {
+    seed = seed * 1664525u + 1013904223u;
+    const double x = double(seed % (cAxis::n / 2));
+    sum += size_t(std::lower_bound(a.x.begin(), a.x.end(), x) - a.x.begin());
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
+void BM_InterpolateRuler(benchmark::State& state) {
+  const cAxis& a = axis();
+  ox3::cCurvePlotData buffer;
+  unsigned index = 0, point = 0;
+  double sum = 0;
+  for (auto _ : state) {
+    point = point + 1 < cAxis::n ? point + 1 : 0;
+    double value;
+    buffer.computeInterpolatedValue(a.x[point] + 0.1, a.x.data(), a.y.data(), index, value,
+                                    ox3::derivedCurveFunction::conversion_undefined, false, 0.0, 0, 1, cAxis::n,
+                                    ox3::derivedCurveFunction::monotony_strictly_increasing, false);
+    sum += value;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
 }  // namespace
 
+BENCHMARK(BM_InterpolateRandom);
+BENCHMARK(BM_LowerBoundRandom);
+BENCHMARK(BM_InterpolateRuler);
 BENCHMARK(BM_SumDoubles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VectorPushBack)->RangeMultiplier(4)->Range(1 << 16, 1 << 26)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BufferPushBackDouble)->RangeMultiplier(4)->Range(1 << 16, 1 << 26)->Unit(benchmark::kMillisecond);

@@ -262,6 +262,43 @@ class cCurvePlotData : public cDerivedCurveFunction {
   void computeDerivedMinMaxValuesImpl(const T* values, std::vector<double>& minMax, std::vector<unsigned>& indices,
                                       unsigned from, unsigned to, complex_data_conversion_type conversion,
                                       bool xyCurve) const;
+  // ---- values and slopes at an x (count >= 1, index below count). The
+  // monotone forms walk from the index hint (galloping on long distances)
+  // and extrapolate from the end segments; y values pass the conversion
+  // before they are used. `index` is the caller's cursor.
+  template <class X, class Y>
+  bool computeInterpolatedValue(X x, const X* xValues, const Y* yValues, unsigned& index, Y& result,
+                                complex_data_conversion_type conversion, bool logX, double logMinimum,
+                                unsigned start, unsigned stride, unsigned count,
+                                derivedCurveFunction::value_monotony_type monotony, bool extrapolate) const;
+  template <class X, class Y>
+  bool computeInterpolatedValueIncreasing(X x, const X* xValues, const Y* yValues, unsigned& index, Y& result,
+                                          complex_data_conversion_type conversion, bool logX, double logMinimum,
+                                          unsigned start, unsigned stride, unsigned count) const;
+  template <class X, class Y>
+  bool computeInterpolatedValueDecreasing(X x, const X* xValues, const Y* yValues, unsigned& index, Y& result,
+                                          complex_data_conversion_type conversion, bool logX, double logMinimum,
+                                          unsigned start, unsigned stride, unsigned count) const;
+  template <class X, class Y>
+  bool computeInterpolatedValueNone(X x, const X* xValues, const Y* yValues, unsigned& index, Y& result,
+                                    complex_data_conversion_type conversion, bool logX, double logMinimum,
+                                    unsigned start, unsigned stride, unsigned count, bool extrapolate) const;
+  template <class X, class Y>
+  bool computeInterpolatedGradientImpl(X x, const X* xValues, const Y& y, const Y* yValues, unsigned& index,
+                                       Y& result, complex_data_conversion_type conversion, unsigned start,
+                                       unsigned stride, unsigned count,
+                                       derivedCurveFunction::value_monotony_type monotony) const;
+  template <class X, class Y>
+  bool computeInterpolatedGradientIncreasing(X x, const X* xValues, const Y* yValues, unsigned& index, Y& result,
+                                             complex_data_conversion_type conversion, unsigned start,
+                                             unsigned stride, unsigned count) const;
+  // Places `index` at the first point of a segment that brackets x; on a
+  // decreasing step the value y chooses among the step's segments.
+  template <class X, class Y>
+  bool adjustSweepIndex(X x, const X* xValues, const Y& y, const Y* yValues, unsigned& index,
+                        complex_data_conversion_type conversion, unsigned start, unsigned stride, unsigned count,
+                        derivedCurveFunction::value_monotony_type monotony) const;
+
   // Monotony of the first size() entries of values.
   template <class T>
   void computeMonotonyType(const T* values, derivedCurveFunction::value_monotony_type& monotony) const;
