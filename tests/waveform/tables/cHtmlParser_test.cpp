@@ -103,6 +103,15 @@ TEST_F(HtmlParserTest, DeclaredWidthPadsAndCutsRows) {
   EXPECT_EQ(t.getDataEntry(2, 1).mReal, 6.0);
 }
 
+TEST_F(HtmlParserTest, AnImpossibleDeclaredWidthIsIgnored) {
+  cHtmlParser parser(logger);
+  ASSERT_EQ(parser.parseHtmlString("<table cols=\"1e12\"><tr><td>1</td><td>2</td></tr>"
+                                   "<tr><td>3</td><td>4</td></tr></table>"),
+            0);
+  EXPECT_EQ(parser.tempData().getNbOfCols(), 2u);
+  EXPECT_EQ(parser.tempData().getDataEntry(1, 1).mReal, 4.0);
+}
+
 TEST_F(HtmlParserTest, ResultCodes) {
   struct cCase {
     const char* html;
