@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "base/cOxLogger.h"
 #include "tests/devices/snmp/cSnmpCrateTestSupport.h"
 
@@ -300,6 +302,27 @@ TEST(cSnmpRedaruCrate, UpdateListLeavesOutWhatACrateDoesNotHave) {
   crate.deviceVirtualGetUpdateInformation(false, index, count, oid);
   EXPECT_EQ(oid, ".1.3.6.1.4.1.19947.1.3.2.1.4");
   EXPECT_EQ(count, 32u);
+}
+
+TEST(cSnmpRedaruCrate, ReaderAndPagesShareTheUpdateStateWithoutTheMutex) {
+  cZelCurveData curves;
+  cSnmpRedaruCrate crate(curves);
+  // The reader reports failures and polls the mode without the device
+  // mutex while the update list is walked under it.
+  std::thread reader([&crate] {
+    for (int i = 0; i < 2000; ++i) {
+      crate.deviceVirtualGetUpdateInformationFailed(7, "timeout");
+      (void)crate.checkUpdateStatusIsInNormalMode();
+    }
+  });
+  unsigned index = 0, count = 0;
+  std::string oid;
+  for (int i = 0; i < 2000; ++i) {
+    if (!crate.deviceVirtualGetUpdateInformation(false, index, count, oid)) continue;
+    ++index;
+  }
+  reader.join();
+  EXPECT_TRUE(crate.flagIsCC24);
 }
 
 TEST(cSnmpRedaruCrate, AgentAnswersFromItsTree) {
