@@ -170,6 +170,28 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheSerialAdapter) {
   EXPECT_TRUE(eventually([&] { return contains(adapter.commands(), "t2382d800"); }));
 }
 
+// Without an adapter (USB) and with the inert SocketCAN port the bus never
+// opens: nothing is identified and no connection is reported.
+TEST(cQuarnDudiDeviceCycleTest, BusesThatDoNotOpen) {
+  test::cRecordingCallBack callBack;
+  cQuarnDudiPeakUsbDevice usb;
+  usb.mCallBack = &callBack;
+  EXPECT_EQ(usb.getModuleType("PeakCAN-USB_0", zel::interface_usb_can_dudi_250k),
+            zel::interface_not_identified);
+  cQuarnDudiSocketCanDevice socket;
+  socket.mCallBack = &callBack;
+  socket.mPortName = "can0";
+  unsigned first = 0;
+  unsigned second = 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    EXPECT_FALSE(usb.canDeviceVirtualReadData(first, second));
+    EXPECT_FALSE(socket.canDeviceVirtualReadData(first, second));
+  }
+  EXPECT_FALSE(usb.mFlagConnected);
+  EXPECT_FALSE(socket.mFlagConnected);
+  EXPECT_TRUE(callBack.texts(kCrateLog).empty());
+}
+
 TEST(cQuarnDudiDeviceCycleTest, ModuleTypeQueryOnASilentOrClosedBus) {
   cQuarnDudiNetworkCanDevice device;
   EXPECT_EQ(device.getModuleType("anything", zel::interface_network_can_dudi),
