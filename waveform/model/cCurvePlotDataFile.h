@@ -101,6 +101,23 @@ class cCurvePlotDataFile {
   // aside.
   static bool compareTwoFilesExact(const std::string& first, const std::string& second);
 
+  // ---- parser plug-in registry
+  // A table registered again replaces the host of its context word.
+  bool registerPlugin(cOxLogger* logger, const _ox_wp_plugin_functions_type* table);
+  // A library path, taken as given (relative to the working directory);
+  // a bare name missing there is looked for beside the program file.
+  bool registerPlugin(cOxLogger* logger, const std::string& fileName);
+  // Libraries named [lib]ox_plugin_*.so in the directory (the program's
+  // own when empty); the number registered.
+  unsigned registerAvailablePlugins(cOxLogger* logger, const std::string& directory);
+  bool unregisterPlugin(cOxLogger* logger, const _ox_wp_plugin_functions_type* table);
+  bool unregisterPlugin(cOxLogger* logger, const std::string& libraryPath);
+  void unregisterAllPlugins(cOxLogger* logger);
+  void removePtrToPlugin(const cCurvePlotParserPlugin* host);
+  cCurvePlotParserPlugin* findExporterPlugin(const std::string& exporterName, bool& complexSupported);
+  std::string getPluginExporterName(unsigned n) const;
+  static bool checkIsPluginLibraryName(const std::string& fileName);
+
   // ---- data type registry: one registered instance per distinct type
   const cCurvePlotDataType* addType();
   const cCurvePlotDataType* addType(const std::string& name, curvePlotProperties::data_type kind,
@@ -142,6 +159,8 @@ class cCurvePlotDataFile {
   void finishLastExport();
   std::list<cCurvePlotDataSection>::iterator find(const cCurvePlotDataSection* section);
   bool recordInUse(const cFileDbSupport* file) const;
+  // Detaches the file records, then destroys the host.
+  std::list<cCurvePlotParserPlugin>::iterator removeHost(std::list<cCurvePlotParserPlugin>::iterator host);
   cCurvePlotDataType* registerType(const cCurvePlotDataType& type);
   const cCurvePlotDataType* findOrRegister(const cCurvePlotDataType& type);
 
