@@ -114,6 +114,47 @@ TEST(cQuarnScpiDeviceTest, QueriesOverASerialLine) {
   device.closeSerialBus();
 }
 
+// A module that names the maker but is not recognised is switched to the
+// DUDI instrument set once and asked again; one that already says "dudi"
+// is not.
+TEST(cQuarnScpiDeviceTest, ProbeSwitchesTheInstrumentSetOnce) {
+  for (const char* instrument : {"SCPI", "Dudi"}) {
+    SCOPED_TRACE(instrument);
+    test::cPtyPair line;
+    ASSERT_TRUE(line.ok());
+    std::vector<std::string> received;
+    std::mutex mutex;
+    bool switched = false;
+    test::cPtyFarEnd end(line, '\n', [&](const std::string& got) {
+      std::string text = got.substr(0, got.find('\r'));
+      const std::lock_guard<std::mutex> lock(mutex);
+      received.push_back(text);
+      std::string reply = "OK";
+      if (text == "*IDN?")
+        reply = switched ? "quarn Korvenhaus GmbH,ZAV 42 10n,123,1.07" : "Quarn Korvenhaus,ZAV";
+      if (text == "*INSTR?") reply = instrument;
+      if (text == "*INSTR,DUDI") switched = true;
+      if (text == ":READ:FIRM:NAME?") reply = "E08F2";
+      if (text == ":READ:FIRM:REL?") reply = "1.2";
+      return text + "\r\n" + reply + "\r\n";
+    });
+    cQuarnScpiSerialDevice device;
+    const zel::device_interface_type kind =
+        device.getModuleType(line.slaveName, zel::interface_not_identified);
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (std::string(instrument) == "SCPI") {
+      EXPECT_EQ(kind, zel::interface_zav);
+      EXPECT_TRUE(contains(received, "*INSTR,DUDI"));
+      ASSERT_EQ(device.mCrateInformation.size(), 3u);
+      EXPECT_EQ(device.mCrateInformation[2].text, "quarn ZAV");
+    } else {
+      EXPECT_EQ(kind, zel::interface_not_identified);
+      EXPECT_FALSE(contains(received, "*INSTR,DUDI"));
+      EXPECT_TRUE(device.mCrateInformation.empty());
+    }
+  }
+}
+
 // A line that the port takes only in parts is written to the end.
 TEST(cQuarnScpiDeviceTest, LongLinesAreWrittenWhole) {
   test::cPtyPair line;
