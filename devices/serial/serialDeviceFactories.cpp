@@ -1,5 +1,6 @@
 #include "devices/serial/serialDeviceFactories.h"
 
+#include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
 
@@ -7,6 +8,10 @@ namespace ox3 {
 
 std::unique_ptr<cDevice> createZozSerialDevice(cZelCurveData& curveData) {
   return std::make_unique<cQuarnZozSerialDevice>(curveData);
+}
+
+std::unique_ptr<cDevice> createDizDevice(cZelCurveData& curveData) {
+  return std::make_unique<cQuarnDizDevice>(curveData);
 }
 
 std::unique_ptr<cDevice> createDo51rDevice(cZelCurveData& curveData) {

@@ -11,6 +11,8 @@ class cZelCurveData;
 // The registry's factory of the ZOZ/ZUZ kinds (19 to 22, 28 to 40, 42 to
 // 45 and 500).
 std::unique_ptr<cDevice> createZozSerialDevice(cZelCurveData& curveData);
+// The factory of the DIZ kinds (23 and 41).
+std::unique_ptr<cDevice> createDizDevice(cZelCurveData& curveData);
 // The factory of the DO51R amplifier (151).
 std::unique_ptr<cDevice> createDo51rDevice(cZelCurveData& curveData);
 

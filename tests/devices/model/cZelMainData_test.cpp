@@ -118,32 +118,25 @@ TEST(cZelMainDataTest, NumbersDevicesFromElevenWhateverThePath) {
   EXPECT_EQ(byKind->mInterfaceType, zel::interface_serial_port);
   EXPECT_EQ(found->mInterfaceType, zel::interface_serial_can);
 
-  // A refused kind takes no identifier.
-  EXPECT_EQ(registry.createNewDevice(23), nullptr);
   EXPECT_EQ(registry.createNewDevice(10)->mDeviceId, 15u);
 }
 
-TEST(cZelMainDataTest, RefusesKindsWhoseClassIsMissingWithAMessage) {
-  // Kinds served by the module, serial-line and SNMP classes.
-  const uint32_t missing[] = {23, 41};
+TEST(cZelMainDataTest, EveryKindHasItsClass) {
+  // Kinds served by the serial-line classes.
+  for (uint32_t kind : {19u, 22u, 23u, 28u, 40u, 41u, 42u, 45u, 151u, 500u}) {
+    SCOPED_TRACE(kind);
+    cZelMainData registry;
+    test::oxTestLoggerSink sink;
+    registry.getLogger().setLoggerCallBack(&sink);
+    std::unique_ptr<cDevice> device = registry.createNewDevice(kind);
+    ASSERT_NE(device, nullptr);
+    EXPECT_NE(dynamic_cast<cSerialDevice*>(device.get()), nullptr);
+    EXPECT_TRUE(sink.messages.empty());
+  }
   // Kinds served by the plain device.
   const uint32_t plain[] = {0, 10, 18, 24, 27, 48, 69, 73, 100, 131, 150, 152,
                             200, 300, 303, 305, 307, 308, 310, 312, 313, 315, 501, 0xFFFFFFFFu};
   cZelMainData registry;
-  test::oxTestLoggerSink sink;
-  registry.getLogger().setLoggerCallBack(&sink);
-  for (uint32_t kind : missing) {
-    SCOPED_TRACE(kind);
-    sink.messages.clear();
-    EXPECT_EQ(registry.createNewDevice(kind), nullptr);
-    EXPECT_EQ(registry.appendFoundDevice(prototype(kind)), nullptr);
-    ASSERT_EQ(sink.messages.size(), 2u);
-    EXPECT_EQ(sink.messages[0].first, 3u);
-    EXPECT_NE(sink.messages[0].second.find("interface kind " + std::to_string(kind)),
-              std::string::npos)
-        << sink.messages[0].second;
-    EXPECT_NE(sink.messages[0].second.find("not available"), std::string::npos);
-  }
   for (uint32_t kind : plain) {
     SCOPED_TRACE(kind);
     std::unique_ptr<cDevice> device = registry.createNewDevice(kind);

@@ -1,0 +1,126 @@
+#ifndef OX_DEVICES_SERIAL_CQUARNDIZDEVICE_H
+#define OX_DEVICES_SERIAL_CQUARNDIZDEVICE_H
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "base/text/cOxString.h"
+#include "devices/quarn/cQuarnChannel.h"
+#include "devices/quarn/cQuarnModule.h"
+#include "devices/serial/cSerialDevice.h"
+
+namespace ox3 {
+
+// One Quarn DIZ high-voltage module on a serial line, driven by SCPI text
+// commands. The reading thread runs a cycle of 21 steps, one query per
+// pass (two at the measurement step), after at most one queued write; the
+// answers land in the generic Quarn module and channel records.
+//
+// Every field is guarded by the device mutex; the channel count changes
+// only under it, and the reading thread never holds it while it talks to
+// the module.
+class cQuarnDizDevice : public cSerialDevice {
+ public:
+  // A channel count above this from the module is not believed.
+  static constexpr unsigned maxChannels = 64;
+  static constexpr unsigned stepCount = 21;
+
+  explicit cQuarnDizDevice(cZelCurveData& curves);
+  ~cQuarnDizDevice() override;
+
+  // --- answer setters (reading thread); `changed` is only ever set ---
+  bool setChannelNominalVoltage(std::vector<cOxString>& words, bool& changed);
+  bool setChannelNominalCurrent(std::vector<cOxString>& words, bool& changed);
+  bool setChannelLimitVoltage(std::vector<cOxString>& words, bool& changed);
+  bool setChannelLimitCurrent(std::vector<cOxString>& words, bool& changed);
+  bool setChannelVoltage(std::vector<cOxString>& words, bool& changed);
+  bool setChannelCurrent(std::vector<cOxString>& words, bool& changed);
+  bool setChannelVctCoefficient(std::vector<cOxString>& words, bool& changed);
+  bool setChannelMeasuredVoltage(std::vector<cOxString>& words, bool& changed);
+  bool setChannelMeasuredCurrent(std::vector<cOxString>& words, bool& changed);
+  bool setChannelTripTime(std::vector<cOxString>& words, bool& changed);
+  bool setChannelTripAction(std::vector<cOxString>& words, bool& changed);
+  bool setChannelInhibitAction(std::vector<cOxString>& words, bool& changed);
+  bool setChannelStatusFlags(std::vector<cOxString>& words, bool& changed);
+  bool setChannelEventStatusFlags(std::vector<cOxString>& words, bool& changed);
+  bool setChannelControlFlags(std::vector<cOxString>& words, bool& changed);
+  bool setChannelEventMask(std::vector<cOxString>& words, bool& changed);
+  // Control, status, event status, event mask; recomputes the device status.
+  bool setModuleFlags(std::vector<cOxString>& words, bool& changed);
+  bool setModuleTemperature(std::vector<cOxString>& words, bool& changed);
+  // Module ramps in %/s; channel ramps follow from the nominal values.
+  bool setModuleRamp(std::vector<cOxString>& words, bool& changed);
+  // Resizes to a channel count the module reported; false (nothing
+  // changed) outside 0 to 64.
+  bool setChannelCount(unsigned long long count);
+
+  // --- availability of optional steps: skipped after 3 failures in a row ---
+  bool checkQueryFunctionalityIsAvailable(unsigned step) const;
+  void querySucceeded(unsigned step);
+  void queryFailed(unsigned step);
+
+  // " (@0-N)" for two channels or more, else empty.
+  std::string getAllChannelString() const;
+  bool updateChannelName(cDeviceProperty& property);
+  bool updateDataImpl(cDeviceProperty& property);
+
+  // --- GUI side ---
+  bool deviceVirtualUpdateData(cDeviceProperty& property) override;
+  bool deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) override;
+  bool deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
+                                         std::vector<cDeviceProperty>& row) override;
+  void deviceVirtualGetEnumValues(property_type type, std::vector<std::string>& texts,
+                                  std::vector<bool>& enabled) override;
+  using cDevice::deviceVirtualGetEnumValues;
+  bool deviceVirtualWriteData(const cDeviceProperty& property,
+                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
+                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualWriteDataAllCrateChannels(const std::vector<cDeviceProperty>& properties,
+                                              const device::cWriteDataOptions& options) override;
+  bool deviceVirtualGenerateDataTree(const cDeviceProperty& parent,
+                                     std::vector<cDeviceProperty>& rows,
+                                     const cDataTreeOptions& options) override;
+  std::string deviceVirtualGenerateToolTip(const cDeviceProperty& parent,
+                                           const cDataTreeOptions& options) override;
+  bool deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
+                                   device::cDeviceFlags& flags) override;
+  void deviceVirtualGetAssociatedCurves(const cDeviceProperty& parent,
+                                        std::vector<zel::cCurveDefinition>& curves) override;
+  // Section "<name> - <serial>" with Vmeas<n>, Imeas<n> and "Temperature"; once.
+  void createCurves();
+
+  // --- reading thread ---
+  bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel) override;
+  // One command and one answer line; "Writing failed." on the channel otherwise.
+  bool write(const std::string& command, unsigned channel);
+
+  std::vector<cQuarnChannel> channels;
+  cQuarnModule module;
+  std::list<cDeviceProperty> pendingWrites;
+  uint32_t temperatureVariable = 0xFFFFFFFFu;
+  std::vector<unsigned> queryFailures;
+
+ private:
+  static cQuarnChannel freshChannel();
+  unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
+  bool setChannelReals(std::vector<cOxString>& words, bool& changed, double cQuarnChannel::*field,
+                       const char* unit);
+  bool setChannelWords(std::vector<cOxString>& words, bool& changed, uint32_t cQuarnCommon::*field,
+                       const char* unit);
+  bool setChannelIntegers(std::vector<cOxString>& words, bool& changed, int32_t cQuarnChannel::*field,
+                          const char* unit);
+  bool setMeasured(std::vector<cOxString>& words, bool& changed, double cQuarnChannel::*field,
+                   int type);
+  bool queryRead(const std::string& command, cOxString& answer);
+  void readStep(unsigned step, bool& changed);
+  void carryOutWrite(const cDeviceProperty& entry, unsigned& step);
+  void identifyInPass();
+  void updateConnectionState();
+  void logAllChannels(unsigned severity, const std::string& text);
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_SERIAL_CQUARNDIZDEVICE_H

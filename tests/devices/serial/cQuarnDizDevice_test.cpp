@@ -1,0 +1,237 @@
+#include "devices/serial/cQuarnDizDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/zel/cCurveDefinition.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using test::cPtyFarEnd;
+using test::cPtyPair;
+using test::cRecordingCallBack;
+using test::eventually;
+
+constexpr unsigned kCrateLog = 215;
+constexpr unsigned kChannelLog = 217;
+deviceProperty::property_type pt(int type) { return static_cast<deviceProperty::property_type>(type); }
+
+std::vector<cOxString> words(std::initializer_list<const char*> texts) {
+  std::vector<cOxString> result;
+  for (const char* text : texts) result.emplace_back(text);
+  return result;
+}
+
+bool contains(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(cQuarnDizDeviceTest, SettersFollowTheAnswerFormat) {
+  cZelCurveData curves;
+  cQuarnDizDevice device(curves);
+  bool changed = false;
+  auto three = words({"1V", "2V", "3V"});
+  EXPECT_FALSE(device.setChannelVoltage(three, changed));
+  EXPECT_FALSE(changed);
+  auto volts = words({"12.5V", "12.5v"});
+  EXPECT_TRUE(device.setChannelVoltage(volts, changed));
+  EXPECT_TRUE(changed);
+  EXPECT_DOUBLE_EQ(device.channels[1].setVoltage, 12.5);
+  auto times = words({"100ms", "#64"});
+  EXPECT_TRUE(device.setChannelTripTime(times, changed));
+  EXPECT_EQ(device.channels[0].delayedTripTime, 100);
+  EXPECT_EQ(device.channels[1].delayedTripTime, 100);
+  auto negative = words({"-5ms", "x"});
+  device.setChannelTripTime(negative, changed);
+  EXPECT_EQ(device.channels[0].delayedTripTime, 100);
+  auto flags = words({"1", "2", "3"});
+  EXPECT_FALSE(device.setModuleFlags(flags, changed));
+  auto temperature = words({"30C", "24V"});
+  EXPECT_FALSE(device.setModuleTemperature(temperature, changed));
+  EXPECT_DOUBLE_EQ(device.module.supplyVoltage24V, 24.0);
+
+  auto nominal = words({"0V", "3000V"});
+  device.setChannelNominalVoltage(nominal, changed);
+  EXPECT_DOUBLE_EQ(device.module.nominalVoltage, 3000.0);
+  auto current = words({"0.003A", "0.003A"});
+  device.setChannelNominalCurrent(current, changed);
+  auto ramps = words({"5%/s", "2%/s"});
+  EXPECT_TRUE(device.setModuleRamp(ramps, changed));
+  EXPECT_DOUBLE_EQ(device.channels[0].voltageRampSpeed, 5.0) << "nominal 0: the percentage itself";
+  EXPECT_DOUBLE_EQ(device.channels[1].voltageRampSpeed, 150.0);
+  EXPECT_DOUBLE_EQ(device.channels[1].currentRampSpeed, 0.00006);
+
+  EXPECT_FALSE(device.setChannelCount(65)) << "a garbled count keeps the channels";
+  EXPECT_EQ(device.channels.size(), 2u);
+  EXPECT_TRUE(device.setChannelCount(6));
+  EXPECT_EQ(device.getAllChannelString(), " (@0-5)");
+  EXPECT_TRUE(device.setChannelCount(1));
+  EXPECT_EQ(device.getAllChannelString(), "");
+
+  for (int i = 0; i < 2; ++i) device.queryFailed(4);
+  device.querySucceeded(4);
+  for (int i = 0; i < 2; ++i) device.queryFailed(4);
+  EXPECT_TRUE(device.checkQueryFunctionalityIsAvailable(4));
+  device.queryFailed(4);
+  EXPECT_FALSE(device.checkQueryFunctionalityIsAvailable(4));
+}
+
+// A DIZ module played from a script: echo, then the answer line; settings
+// get the echo only.
+class cScriptedDiz {
+ public:
+  explicit cScriptedDiz(const cPtyPair& pty)
+      : far(pty, '\n', [this](const std::string& line) { return answer(line); }) {}
+
+  std::vector<std::string> requests() {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return lines;
+  }
+  std::string channelCount = "4";
+
+ private:
+  std::string answer(const std::string& raw) {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      lines.push_back(line);
+    }
+    std::string reply;
+    if (line == "*IDN?") reply = "QUARN,DIZ 30 305,930020,1.11";
+    else if (line == ":READ:MOD:CHAN?") reply = channelCount;
+    else if (line.rfind(":READ:VOLT:NOM?", 0) == 0) reply = "3000V,3000V,3000V,3000V";
+    else if (line.rfind(":MEAS:VOLT?", 0) == 0) reply = "100.5V,101V,102V,103V";
+    else if (line.rfind(":READ:VOLT?", 0) == 0) reply = "1500V,1500V,0V,0V";
+    else if (line == ":CONF:AVER?") reply = "";  // not supported: an empty answer
+    else if (line.find('?') != std::string::npos) reply = "0,0,0,0";
+    else return raw + "\n";
+    return raw + "\n" + reply + "\r\n";
+  }
+
+  std::mutex mutex;
+  std::vector<std::string> lines;
+
+ public:
+  cPtyFarEnd far;
+};
+
+TEST(cQuarnDizDeviceTest, IdentifiesReadsWritesAndIsRemoved) {
+  cZelCurveData curves;
+  cPtyPair pty;
+  cQuarnDizDevice device(curves);
+  device.mPortName = pty.slaveName;
+  cRecordingCallBack callBack;
+  device.mCallBack = &callBack;
+  cScriptedDiz module(pty);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return contains(module.requests(), ":READ:VOLT:NOM? (@0-3)"); }));
+  {
+    cOxScopedLock lock(device.mMutex);
+    EXPECT_EQ(device.mInterfaceType, zel::interface_diz);
+    EXPECT_EQ(device.channels.size(), 4u);
+    EXPECT_EQ(device.moduleName, "quarn DIZ");
+  }
+  cDeviceProperty vset(pt(189), 1500.0);
+  vset.channelIndex = 1;
+  device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
+  std::vector<std::string> r;
+  auto sent = r.end();
+  ASSERT_TRUE(eventually([&] {
+    r = module.requests();
+    sent = std::find(r.begin(), r.end(), ":VOLT 1500,(@1)");
+    return sent != r.end() && sent + 1 != r.end();
+  }));
+  EXPECT_EQ(*(sent + 1), ":READ:VOLT? (@0-3)");
+  ASSERT_TRUE(eventually([&] {
+    std::vector<std::string> all = module.requests();
+    return std::count(all.begin(), all.end(), ":READ:VOLT:NOM? (@0-3)") >= 5;
+  }, std::chrono::milliseconds(20000)));
+  r = module.requests();
+  EXPECT_EQ(std::count(r.begin(), r.end(), ":CONF:AVER?"), 3) << "dropped after three failures";
+  EXPECT_TRUE(contains(callBack.texts(kChannelLog), "Output voltage set to 1500 V."));
+  EXPECT_TRUE(contains(callBack.texts(kChannelLog), "Connection established."));
+  {
+    cOxScopedLock lock(device.mMutex);
+    EXPECT_DOUBLE_EQ(device.channels[0].measuredVoltage, 100.5);
+    EXPECT_DOUBLE_EQ(device.channels[1].setVoltage, 1500.0);
+  }
+  std::vector<zel::cCurveDefinition> list;
+  device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), list);
+  EXPECT_EQ(list.size(), 8u);
+  while (!device.deviceVirtualCheckCanBeRemoved()) {
+  }
+  EXPECT_EQ(device.getFileDescriptor(), 0);
+}
+
+TEST(cQuarnDizDeviceTest, GarbledChannelCountKeepsTheChannels) {
+  cZelCurveData curves;
+  cPtyPair pty;
+  cQuarnDizDevice device(curves);
+  device.mPortName = pty.slaveName;
+  cScriptedDiz module(pty);
+  module.channelCount = "18446744073709551615";
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return contains(module.requests(), ":READ:VOLT:NOM? (@0-1)"); }));
+  while (!device.deviceVirtualCheckCanBeRemoved()) {
+  }
+  EXPECT_EQ(device.channels.size(), 2u);
+}
+
+TEST(cQuarnDizDeviceTest, WithoutScpiTheFailureIsPostedOnce) {
+  cZelCurveData curves;
+  curves.lockAndSetFlagOptionScpiIsAvailable(false);
+  cQuarnDizDevice device(curves);
+  device.mPortName = "/nonexistent/tty";
+  cRecordingCallBack callBack;
+  device.mCallBack = &callBack;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), "Failed to read data from SCPI device."); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::vector<std::string> texts = callBack.texts(kCrateLog);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "Failed to read data from SCPI device."), 1);
+  while (!device.deviceVirtualCheckCanBeRemoved()) {
+  }
+}
+
+TEST(cQuarnDizDeviceTest, ViewsAndFlags) {
+  cZelCurveData curves;
+  cQuarnDizDevice device(curves);
+  device.mFlagConnected = true;
+  cDataTreeOptions options;
+  options.groupChannels = true;
+  std::vector<cDeviceProperty> rows;
+  EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(deviceProperty::type_crate), rows, options));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].name, "Channel 1");
+  EXPECT_EQ(rows[1].slotIndex, 0xFFFFFFFFu);
+  cDeviceProperty channel(deviceProperty::type_channel);
+  channel.channelIndex = 5;
+  EXPECT_EQ(device.deviceVirtualGenerateToolTip(channel, options), "Name: Channel 5\n");
+  device::cDeviceFlags flags;
+  channel.channelIndex = 0;
+  EXPECT_TRUE(device.deviceVirtualGetDeviceFlags(channel, flags));
+  EXPECT_TRUE(flags.showNextChannel);
+  EXPECT_FALSE(flags.showPreviousChannel);
+  cDeviceProperty status(pt(35));
+  status.channelIndex = 2;
+  EXPECT_FALSE(device.deviceVirtualGenerateDataTree(status, rows, options));
+  device.deviceVirtualWriteDataAllCrateChannels({cDeviceProperty(pt(189), 5.0), cDeviceProperty(pt(577))},
+                                                device::cWriteDataOptions());
+  ASSERT_EQ(device.pendingWrites.size(), 2u);
+  EXPECT_EQ(device.pendingWrites.front().type, 135);
+  EXPECT_EQ(device.pendingWrites.back().type, 145);
+}
+
+}  // namespace
+}  // namespace ox3
