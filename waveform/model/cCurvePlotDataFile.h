@@ -2,6 +2,7 @@
 #define OX_WAVEFORM_MODEL_CCURVEPLOTDATAFILE_H
 
 #include <list>
+#include <map>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,37 @@
 #include "waveform/pluginHost/cCurvePlotParserPlugin.h"
 
 namespace ox3 {
+
+class cOxLogger;
+
+// Sections of like names grouped for unique naming: name, analysis type,
+// alter index, run index, then the sections that agree in all four.
+namespace curvePlotDataFile {
+
+struct cSections {
+  std::vector<cCurvePlotDataSection*> sections;
+};
+struct cStepIndices {
+  std::map<unsigned, cSections> byRun;
+};
+struct cAlterIndices {
+  std::map<unsigned, cStepIndices> byAlter;
+  void i(cCurvePlotDataSection* section) { byAlter[section->mAlterIndex].byRun[section->mStepIndex].sections.push_back(section); }
+};
+struct cAnalysisTypes {
+  std::string name;
+  std::map<int, cAlterIndices> byType;
+};
+struct cSectionNames {
+  std::map<std::string, cAnalysisTypes> byName;
+  void i(cCurvePlotDataSection* section) {
+    cAnalysisTypes& types = byName[section->mName];
+    types.name = section->mName;
+    types.byType[section->mAnalysisType].i(section);
+  }
+};
+
+}  // namespace curvePlotDataFile
 
 // The root of all waveform data one viewer has loaded: the opened file
 // records, the data sections read from them in display order, the shared
@@ -100,6 +132,23 @@ class cCurvePlotDataFile {
   // Whether two text files hold the same lines, line ends and empty lines
   // aside.
   static bool compareTwoFilesExact(const std::string& first, const std::string& second);
+
+  // ---- sections by name (complete name, file name, unique short file
+  // name, plain name) and unique display names
+  cCurvePlotDataSection* getDataSectionPtrFromName(const std::string& text);
+  cCurvePlotDataSection* getDataSectionFromName(const std::string& text) { return getDataSectionPtrFromName(text); }
+  // analysisType 32 takes any; index is the section count when nothing fits.
+  bool getDataSectionIndexFromName(const std::string& text, int analysisType, unsigned& index) const;
+  bool getDataSectionIndexFromName(const std::string& text, unsigned& index) const;
+  bool getDataSectionIndexFromCompleteName(const std::string& text, unsigned& index) const;
+  void getAllDataSectionFromName(const std::string& name, const std::string& fileName, bool wildcards,
+                                 std::vector<cCurvePlotDataSection*>& out);
+  bool removeDataSection(const std::string& name);
+  void attributeUniqueNamesToNewDataSections(unsigned first);
+  void attributeUniqueNamesToDataSections(const std::vector<cCurvePlotDataSection*>& list, unsigned first);
+  void makeDataSectionNameUnique(cCurvePlotDataSection* section);
+  // Logs duplicate unique file names and complete names at level 7.
+  bool checkUniqueSectionNames(cOxLogger* logger) const;
 
   // ---- parser plug-in registry
   // A table registered again replaces the host of its context word.
