@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/text/cOxString.h"
+#include "devices/model/zelAgentSlotType.h"
 #include "devices/quarn/cQuarnChannel.h"
 #include "devices/quarn/cQuarnModule.h"
 #include "devices/serial/cSerialDevice.h"
@@ -95,6 +96,17 @@ class cQuarnDizDevice : public cSerialDevice {
   bool serialDeviceVirtualReadData(unsigned& step, unsigned& channel) override;
   // One command and one answer line; "Writing failed." on the channel otherwise.
   bool write(const std::string& command, unsigned channel);
+
+  // --- simulated module (requests serialised by the caller) ---
+  // Kinds 6 and 7: six channels, interface kind 23 or 41; else kind 23.
+  void createAgent(zel::zel_agent_device_type type);
+  // Commands split at ";", relative ones completed from the one before.
+  void serialDeviceVirtualHandleAgentRequest(const cOxString& request, cOxString& answer,
+                                             bool echo) override;
+  // One complete command; false when it cannot be parsed.
+  bool handleAgendRequestImpl(const cOxString& command, cOxString& answer);
+  // Random measurements and temperature into the model and the curves.
+  void deviceVirtualUpdateTimerEvent() override;
 
   std::vector<cQuarnChannel> channels;
   cQuarnModule module;

@@ -1,13 +1,17 @@
 // Module answers and requests of the serial-line dialogues: the modules'
 // number form, the current precision and status words read from a ZOZ/ZUZ
-// answer, and the request handler of a simulated ZOZ/ZUZ module.
+// answer, the SCPI answer setters of a DIZ module, and the request
+// handlers of the simulated ZOZ/ZUZ, DIZ and DO51R modules.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/cVorlekHa51Device.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
@@ -26,5 +30,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ox3::cOxString answer;
   device.serialDeviceVirtualHandleAgentRequest(ox3::cOxString(input), answer, false);
   device.serialDeviceVirtualHandleAgentRequest(ox3::cOxString(input), answer, true);
+
+  ox3::cQuarnDizDevice diz(curves);
+  diz.mCurveData = nullptr;
+  diz.createAgent(zel::zel_agent_device_diz);
+  std::vector<ox3::cOxString> words;
+  ox3::cOxString(input).splitString(words, ',');
+  bool changed = false;
+  diz.setChannelNominalVoltage(words, changed);
+  diz.setChannelTripTime(words, changed);
+  diz.setChannelStatusFlags(words, changed);
+  diz.setModuleRamp(words, changed);
+  diz.setModuleFlags(words, changed);
+  diz.serialDeviceVirtualHandleAgentRequest(ox3::cOxString(input), answer, false);
+
+  ox3::cVorlekHa51Device amplifier(curves);
+  amplifier.mCurveData = nullptr;
+  amplifier.createAgent(zel::zel_agent_device_do51r);
+  amplifier.serialDeviceVirtualHandleAgentRequest(ox3::cOxString("$Y" + input), answer, false);
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "devices/zel/cCurveDefinition.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 
 namespace ox3 {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using test::cPtyFarEnd;
 using test::cPtyPair;
 using test::cRecordingCallBack;
+using test::cSimulatedSerialModule;
 using test::eventually;
 
 constexpr unsigned kCrateLog = 215;
@@ -202,6 +204,76 @@ TEST(cQuarnDizDeviceTest, WithoutScpiTheFailureIsPostedOnce) {
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Failed to read data from SCPI device."), 1);
   while (!device.deviceVirtualCheckCanBeRemoved()) {
   }
+}
+
+TEST(cQuarnDizDeviceTest, SimulatedModuleAnswers) {
+  cZelCurveData curves;
+  cQuarnDizDevice module(curves);
+  module.createAgent(zel::zel_agent_device_diz_avoiding_timeout);
+  EXPECT_EQ(module.channels.size(), 6u);
+  EXPECT_EQ(module.mInterfaceType, zel::interface_diz_avoiding_timeout);
+  for (cQuarnChannel& c : module.channels) c.nominalVoltage = 3000.0;
+  module.module.voltageRampPercent = 5.0;
+  module.module.currentRampPercent = 2.0;
+  auto reply = [&](const std::string& request) {
+    cOxString answer;
+    module.serialDeviceVirtualHandleAgentRequest(cOxString(request), answer, false);
+    return std::string(answer);
+  };
+  EXPECT_EQ(reply(":READ:VOLT:NOM? (@0-5)\r\n"), "3000V,3000V,3000V,3000V,3000V,3000V\r\n");
+  EXPECT_EQ(reply(":VOLT ON,(@1,3-4)\r\n"), "");
+  std::vector<uint32_t> control;
+  for (const cQuarnChannel& c : module.channels) control.push_back(c.controlBits);
+  EXPECT_EQ(control, (std::vector<uint32_t>{0, 8, 0, 8, 8, 0}));
+  EXPECT_EQ(reply(":READ:VOLT? (@0-6)\r\n"), "");
+  EXPECT_EQ(reply(":READ:VOLT? (0-5)\r\n"), "");
+  EXPECT_EQ(reply(":READ:RAMP:VOLT?;CURR?\r\n"), "5%/s;2%/s\r\n");
+  EXPECT_EQ(reply(":READ:CHAN:TEMP? (@0)\r\n"), "nan\r\n");
+  EXPECT_EQ(reply(":UNKNOWN:THING\r\n"), "");
+  EXPECT_EQ(reply("*IDN?\r\n"), "quarn,DIZ 30 305,930020,1.11\r\n");
+  EXPECT_EQ(reply(":VOLT EMCY OFF,(@2)\r\n"), "");
+  EXPECT_EQ(module.channels[2].controlBits, 32u);
+  const size_t before = module.channels[0].curves.size();
+  module.deviceVirtualUpdateTimerEvent();
+  EXPECT_GE(module.module.moduleTemperature, 30.0);
+  EXPECT_LT(module.module.moduleTemperature, 40.0);
+  EXPECT_EQ(module.channels[0].curves.size(), before);
+}
+
+TEST(cQuarnDizDeviceTest, SimulatedModuleOverAPty) {
+  cZelCurveData moduleCurves;
+  cQuarnDizDevice module(moduleCurves);
+  module.createAgent(zel::zel_agent_device_diz);
+  cZelCurveData curves;
+  cPtyPair pty;
+  cQuarnDizDevice device(curves);
+  device.mPortName = pty.slaveName;
+  cRecordingCallBack callBack;
+  device.mCallBack = &callBack;
+  {
+    cSimulatedSerialModule far(pty, module, cSimulatedSerialModule::Framing::echoThenAnswer);
+    ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+    ASSERT_TRUE(eventually([&] { return contains(far.requests(), ":READ:VOLT? (@0-5)"); }));
+    cDeviceProperty vset(pt(189), 1500.0);
+    vset.channelIndex = 1;
+    cDeviceProperty on(pt(94));
+    on.channelIndex = 3;
+    device.deviceVirtualWriteData({vset, on}, device::cWriteDataOptions());
+    ASSERT_TRUE(eventually([&] {
+      cOxScopedLock lock(device.mMutex);
+      return device.channels.size() == 6 && device.channels[1].setVoltage == 1500.0 &&
+             device.channels[3].controlBits == 8u;
+    }));
+    far.withModule([](cSerialDevice& d) {
+      EXPECT_EQ(static_cast<cQuarnDizDevice&>(d).channels[1].setVoltage, 1500.0);
+    });
+    EXPECT_TRUE(contains(callBack.texts(kChannelLog), "Switched on."));
+    while (!device.deviceVirtualCheckCanBeRemoved()) {
+    }
+  }
+  EXPECT_EQ(device.serialNumber, "930020");
+  EXPECT_EQ(device.firmwareRelease, "N06C2 1.11");
+  EXPECT_EQ(device.getFileDescriptor(), 0);
 }
 
 TEST(cQuarnDizDeviceTest, ViewsAndFlags) {

@@ -24,7 +24,9 @@ namespace ox3::test {
 // pty and the module, so that it stops first.
 class cSimulatedSerialModule {
  public:
-  enum class Framing { plainEcho, mirrored, noEcho };
+  // plainEcho: the module's handler writes the echo itself (ZOZ/ZUZ);
+  // echoThenAnswer: the line is echoed here, then the answer (DIZ).
+  enum class Framing { plainEcho, echoThenAnswer, mirrored, noEcho };
 
   cSimulatedSerialModule(const cPtyPair& line, cSerialDevice& module, Framing framing)
       : pty_(line), module_(module), framing_(framing), worker_([this] { run(); }) {}
@@ -87,6 +89,7 @@ class cSimulatedSerialModule {
       module_.serialDeviceVirtualHandleAgentRequest(cOxString(line), reply,
                                                     framing_ == Framing::plainEcho);
     }
+    if (framing_ == Framing::echoThenAnswer) reply = cOxString(line + reply);
     pty_.send(reply);
   }
 
