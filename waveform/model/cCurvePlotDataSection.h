@@ -4,6 +4,7 @@
 #include <list>
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,14 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   unsigned mReloadFlags = 0;
   unsigned mIdentifier = 0;
   unsigned mNextUniqueCurveNameIndex = 1;
+
+  // Curve positions by each name form, built on the first lookup after the
+  // curves changed; every list is in curve order.
+  struct cCurveNameIndex {
+    size_t builtFor = ~size_t(0);
+    std::unordered_map<std::string, std::vector<unsigned>> forms[8];
+  };
+  mutable cCurveNameIndex mNameIndex;
 
   cCurvePlotDataSection(cFileDbSupport& file, unsigned identifier);
   cCurvePlotDataSection(const std::string& name, cFileDbSupport* file, unsigned identifier);
@@ -174,6 +183,36 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   void setStepParameters(const std::list<std::pair<std::string, double>>& parameters);
   void computeListOfStepParameters(std::vector<curvePlotProperties::cProperty>& out) const;
   const cCurvePlotDataType* getDerivedVariableXAxisType(const cCurvePlotVariable& curve) const;
+
+  // ---- curves by name; "not found" is the curve count
+  // Eight passes from `start`: exact, lower case, stripped (inside the
+  // parentheses), lower-case stripped, and the same with "/" read as ".".
+  unsigned findVariableIndex(unsigned start, const std::string& name) const;
+  unsigned findVariableIndex(const std::string& name) const { return findVariableIndex(0, name); }
+  unsigned findVariableIndexCaseSensitive(unsigned start, const std::string& name) const;
+  unsigned findVariableIndex(unsigned start, const cCurvePlotDataType* type, const std::string& name) const;
+  unsigned findCurrentVariableIndex(const std::string& name) const;
+  unsigned findVoltageVariableIndex(const std::string& name) const;
+  unsigned findVoltageOrLogicVariableIndex(const std::string& name) const;
+  void findAllVariableIndices(const std::string& name, bool wildcards, std::vector<unsigned>& out) const;
+  void findAllVariableIndicesVoltageOrLogic(const std::string& name, bool wildcards, std::vector<unsigned>& out) const;
+  unsigned findSweepVariableIndex(unsigned start, const std::string& name) const;
+  unsigned findSweepVariableIndex(const std::string& name) const { return findSweepVariableIndex(0, name); }
+  // Among curves marked to close; `start` follows a reader that re-adds
+  // curves in their old order.
+  unsigned findClosingVariableIndexUpdateStart(unsigned& start, const std::string& name) const;
+  unsigned findClosingVariableIndex(const std::string& name) const;
+  unsigned findVariableCheckType(const cCurvePlotDataType* type, const std::string& name);
+  unsigned findNextVariableCheckType(unsigned start, const cCurvePlotDataType* type, const std::string& name);
+  unsigned findVariableDontCheckType(const cCurvePlotDataType* type, const std::string& name);
+  unsigned findNextVariableDontCheckType(unsigned start, const cCurvePlotDataType* type, const std::string& name);
+  unsigned findClosingVariableDontCheckType(const cCurvePlotDataType* type, const std::string& name);
+  unsigned findClosingNextVariableUpdateStart(unsigned& start, const cCurvePlotDataType* type, const std::string& name);
+  unsigned findClosingNextVariableDontCheckType(unsigned start, const cCurvePlotDataType* type,
+                                               const std::string& name);
+  // Curve names may change only through the section, or callers drop the
+  // name index after renaming curves themselves.
+  void invalidateCurveNameIndex() const { mNameIndex.builtFor = ~size_t(0); }
 
   // ---- value layout conversions
   // Every x/y curve gets the contiguous layout.

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "base/text/cOxString.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::curvePlotProperties;
+using namespace ox3::curvePlotDataType;
+
+struct cLookup : ::testing::Test {
+  cCurvePlotDataSection section{"s", nullptr, 100};
+  cCurvePlotDataType volts{"v", data_double, volt};
+  cCurvePlotDataType amps{"i", data_double, ampere};
+  unsigned add(const std::string& name, const cCurvePlotDataType* type = nullptr) {
+    return section.addVariable(type ? type : &volts, name);
+  }
+};
+
+TEST_F(cLookup, TolerantSearchPasses) {
+  add("V(Out)");
+  add("v(out)");
+  add("top.sub.out");
+  add("v(top.net)");
+  add("v(top/x)");
+  EXPECT_EQ(section.findVariableIndex("v(out)"), 1u);
+  EXPECT_EQ(section.findVariableIndex("V(OUT)"), 0u);
+  EXPECT_EQ(section.findVariableIndex("top/sub/out"), 2u);
+  EXPECT_EQ(section.findVariableIndex("TOP/SUB/OUT"), 2u);
+  EXPECT_EQ(section.findVariableIndex("top.net"), 3u);
+  EXPECT_EQ(section.findVariableIndex("top/net"), 3u);
+  EXPECT_EQ(section.findVariableIndex("TOP/NET"), 3u);
+  EXPECT_EQ(section.findVariableIndex("top.x"), 4u);
+  EXPECT_EQ(section.findVariableIndex("nothing"), 5u);
+  EXPECT_EQ(section.findVariableIndex(3, "out"), 5u);
+  add("out");  // the index follows new curves
+  EXPECT_EQ(section.findVariableIndex(3, "out"), 5u);
+  EXPECT_EQ(section.findVariableIndex("out"), 5u);  // exact before stripped
+  section.mVariables[5].name = "renamed";
+  EXPECT_EQ(section.findVariableIndex(3, "out"), 6u);
+}
+
+// The index answers what a scan of the eight passes in curve order answers.
+TEST_F(cLookup, IndexAgreesWithPlainScans) {
+  std::mt19937 random(11);
+  const char* parts[] = {"a", "B", "x1", "X1", "net", "Net"};
+  auto randomName = [&]() {
+    std::string name = random() % 2 ? "v(" : "";
+    const int depth = 1 + int(random() % 3);
+    for (int d = 0; d < depth; ++d) name += (d ? (random() % 2 ? "." : "/") : "") + std::string(parts[random() % 6]);
+    if (name[0] == 'v') name += ")";
+    return name;
+  };
+  for (int i = 0; i < 300; ++i) add(randomName());
+  auto lower = [](const std::string& t) { return oxString::to_lower_copy(t); };
+  auto dots = [](std::string t) {
+    for (char& c : t) c = c == '/' ? '.' : c;
+    return t;
+  };
+  auto strip = [](const std::string& n) {
+    const size_t o = n.find('('), c = n.rfind(')');
+    return o == std::string::npos || c == std::string::npos || c <= o + 1 ? n : n.substr(o + 1, c - o - 1);
+  };
+  for (int trial = 0; trial < 400; ++trial) {
+    const std::string query = randomName();
+    const unsigned start = random() % 300;
+    unsigned expected = 300;
+    for (int pass = 0; pass < 8 && expected == 300; ++pass) {
+      for (unsigned i = start; i < 300 && expected == 300; ++i) {
+        const std::string& n = section.mVariables[i].name;
+        bool match = false;
+        switch (pass) {
+          case 0: match = n == query; break;
+          case 1: match = lower(n) == lower(query); break;
+          case 2: match = strip(n) == query; break;
+          case 3: match = lower(strip(n)) == lower(query); break;
+          case 4: match = dots(n) == dots(query); break;
+          case 5: match = lower(dots(n)) == lower(dots(query)); break;
+          case 6: match = dots(strip(n)) == query; break;
+          default: match = dots(lower(strip(n))) == lower(dots(query)); break;
+        }
+        if (match) expected = i;
+      }
+    }
+    ASSERT_EQ(section.findVariableIndex(start, query), expected) << query << " from " << start;
+  }
+}
+
+TEST_F(cLookup, TypedWildcardAndSweepSearches) {
+  add("i(r1)", &volts);
+  add("x");
+  add("y");
+  add("z");
+  add("I(R1)", &amps);
+  EXPECT_EQ(section.findCurrentVariableIndex("i(r1)"), 4u);
+  EXPECT_EQ(section.findVoltageVariableIndex("i(r1)"), 0u);
+  EXPECT_EQ(section.findCurrentVariableIndex("x"), 5u);
+
+  cCurvePlotDataSection other("o", nullptr, 101);
+  other.addVariable(&volts, "v(a)");
+  other.addVariable(&amps, "i(b)");
+  other.addVariable(&volts, "v(c)");
+  std::vector<unsigned> all;
+  other.findAllVariableIndices("v*", true, all);
+  EXPECT_EQ(all, (std::vector<unsigned>{0, 2}));
+  other.findAllVariableIndices("v*", false, all);
+  EXPECT_TRUE(all.empty());
+  other.findAllVariableIndices("?", true, all);
+  EXPECT_EQ(all, (std::vector<unsigned>{0, 1, 2}));  // stripped names a, b, c
+  other.findAllVariableIndicesVoltageOrLogic("?", true, all);
+  EXPECT_EQ(all, (std::vector<unsigned>{0, 2}));
+
+  other.addSweepVariable(&volts, "t(Temp)", 0);
+  EXPECT_EQ(other.findSweepVariableIndex(""), 1u);
+  EXPECT_EQ(other.findSweepVariableIndex("Temp"), 0u);
+  EXPECT_EQ(other.findSweepVariableIndex("temp"), 0u);
+  EXPECT_EQ(other.findSweepVariableIndex("TEMP"), 1u);
+  EXPECT_EQ(other.findNextVariableCheckType(0, nullptr, "missing"), 3u);
+  EXPECT_EQ(other.mVariables.size(), 3u);
+  EXPECT_EQ(other.findVariableDontCheckType(&volts, "V(A)"), 0u);
+  EXPECT_EQ(other.findVariableCheckType(&amps, "v(a)"), 3u);  // another type: appended
+}
+
+TEST_F(cLookup, ReloadMatching) {
+  add("a");
+  add("b");
+  add("c");
+  section.initForReload(false);
+  unsigned start = 0;
+  EXPECT_EQ(section.findClosingVariableIndexUpdateStart(start, "b"), 1u);
+  EXPECT_EQ(start, 0u);
+  section.mVariables[0].setFlagMustClose(false);
+  EXPECT_EQ(section.findClosingVariableIndexUpdateStart(start, "b"), 1u);
+  EXPECT_EQ(start, 1u);
+  EXPECT_EQ(section.findClosingVariableIndexUpdateStart(start, "C"), 2u);
+  for (auto& curve : section.mVariables) curve.setFlagMustClose(false);
+  EXPECT_EQ(section.findClosingVariableIndexUpdateStart(start, "b"), 3u);
+  EXPECT_EQ(start, 3u);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// Curves and sweep variables of a section found by name.
+
+#include <algorithm>
+
+#include "base/text/cOxString.h"
+#include "base/text/cWildCardPatternMatch.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace ox3 {
+
+namespace {
+
+std::string lower(const std::string& text) { return oxString::to_lower_copy(text); }
+
+std::string dotted(std::string text) {
+  std::replace(text.begin(), text.end(), '/', '.');
+  return text;
+}
+
+// The text between the first "(" and the last ")", when that is not empty.
+std::string stripped(const std::string& name) {
+  const size_t open = name.find('(');
+  const size_t close = name.rfind(')');
+  if (open == std::string::npos || close == std::string::npos || close <= open + 1) return name;
+  return name.substr(open + 1, close - open - 1);
+}
+
+// The eight forms of a curve name, in the order of the passes.
+void formsOfName(const std::string& name, std::string (&forms)[8]) {
+  const std::string s = stripped(name);
+  forms[0] = name;
+  forms[1] = lower(name);
+  forms[2] = s;
+  forms[3] = lower(s);
+  forms[4] = dotted(name);
+  forms[5] = lower(dotted(name));
+  forms[6] = dotted(s);
+  forms[7] = dotted(lower(s));
+}
+
+// The eight forms of a searched text, pass by pass.
+void formsOfQuery(const std::string& name, std::string (&forms)[8]) {
+  forms[0] = name;
+  forms[1] = lower(name);
+  forms[2] = name;
+  forms[3] = lower(name);
+  forms[4] = dotted(name);
+  forms[5] = lower(dotted(name));
+  forms[6] = name;
+  forms[7] = lower(dotted(name));
+}
+
+}  // namespace
+
+unsigned cCurvePlotDataSection::findVariableIndex(unsigned start, const std::string& name) const {
+  const unsigned count = static_cast<unsigned>(mVariables.size());
+  if (mNameIndex.builtFor != mVariables.size()) {
+    for (auto& form : mNameIndex.forms) form.clear();
+    std::string forms[8];
+    for (unsigned i = 0; i < count; ++i) {
+      formsOfName(mVariables[i].name, forms);
+      for (int f = 0; f < 8; ++f) mNameIndex.forms[f][forms[f]].push_back(i);
+    }
+    mNameIndex.builtFor = mVariables.size();
+  }
+  std::string queries[8];
+  formsOfQuery(name, queries);
+  for (int f = 0; f < 8; ++f) {
+    const auto found = mNameIndex.forms[f].find(queries[f]);
+    if (found == mNameIndex.forms[f].end()) continue;
+    const std::vector<unsigned>& positions = found->second;
+    const auto at = std::lower_bound(positions.begin(), positions.end(), start);
+    if (at == positions.end()) continue;
+    // A curve renamed behind the index's back: build it again and retry.
+    std::string forms[8];
+    formsOfName(mVariables[*at].name, forms);
+    if (forms[f] != queries[f]) {
+      invalidateCurveNameIndex();
+      return findVariableIndex(start, name);
+    }
+    return *at;
+  }
+  return count;
+}
+
+unsigned cCurvePlotDataSection::findVariableIndexCaseSensitive(unsigned start, const std::string& name) const {
+  for (unsigned i = start; i < mVariables.size(); ++i) {
+    if (mVariables[i].name == name) return i;
+  }
+  return static_cast<unsigned>(mVariables.size());
+}
+
+unsigned cCurvePlotDataSection::findVariableIndex(unsigned start, const cCurvePlotDataType* type,
+                                                  const std::string& name) const {
+  for (unsigned i = start; i < mVariables.size(); ++i) {
+    if (mVariables[i].isIdentical(type, name)) return i;
+  }
+  return static_cast<unsigned>(mVariables.size());
+}
+
+namespace {
+
+template <class Qualifies>
+unsigned typedSearch(const cCurvePlotDataSection& section, const std::string& name, Qualifies qualifies) {
+  const unsigned count = static_cast<unsigned>(section.mVariables.size());
+  unsigned start = 0;
+  while (start < count) {
+    const unsigned found = section.findVariableIndex(start, name);
+    if (found >= count) return count;
+    if (qualifies(section.mVariables[found])) return found;
+    if (found < start) return count;  // a match before start would repeat
+    start = found + 1;
+  }
+  return count;
+}
+
+bool isVoltage(const cCurvePlotVariable& curve) { return curve.type != nullptr && curve.type->checkIsVoltagePlot(); }
+bool isCurrent(const cCurvePlotVariable& curve) { return curve.type != nullptr && curve.type->checkIsCurrentPlot(); }
+
+}  // namespace
+
+unsigned cCurvePlotDataSection::findCurrentVariableIndex(const std::string& name) const {
+  return typedSearch(*this, name, isCurrent);
+}
+
+unsigned cCurvePlotDataSection::findVoltageVariableIndex(const std::string& name) const {
+  return typedSearch(*this, name, isVoltage);
+}
+
+unsigned cCurvePlotDataSection::findVoltageOrLogicVariableIndex(const std::string& name) const {
+  return typedSearch(*this, name,
+                     [](const cCurvePlotVariable& curve) { return isVoltage(curve) || curve.checkIsDiscreteCurve(); });
+}
+
+void cCurvePlotDataSection::findAllVariableIndices(const std::string& name, bool wildcards,
+                                                   std::vector<unsigned>& out) const {
+  out.clear();
+  const unsigned found = findVariableIndex(0, name);
+  if (found < mVariables.size()) {
+    out.push_back(found);
+    return;
+  }
+  if (!wildcards) return;
+  const cWildCardPatternMatch matcher;
+  for (auto form : {0, 1, 2}) {
+    for (unsigned i = 0; i < mVariables.size(); ++i) {
+      const std::string& curveName = mVariables[i].name;
+      const std::string text = form == 0 ? curveName : (form == 1 ? stripped(curveName) : lower(stripped(curveName)));
+      if (matcher.checkMatches(text, name)) out.push_back(i);
+    }
+    if (!out.empty()) return;
+  }
+}
+
+void cCurvePlotDataSection::findAllVariableIndicesVoltageOrLogic(const std::string& name, bool wildcards,
+                                                                 std::vector<unsigned>& out) const {
+  findAllVariableIndices(name, wildcards, out);
+  out.erase(std::remove_if(out.begin(), out.end(),
+                           [this](unsigned i) {
+                             return !isVoltage(mVariables[i]) && !mVariables[i].checkIsDiscreteCurve();
+                           }),
+            out.end());
+}
+
+unsigned cCurvePlotDataSection::findSweepVariableIndex(unsigned start, const std::string& name) const {
+  const unsigned count = static_cast<unsigned>(mSweepVariables.size());
+  if (name.empty()) return count;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (unsigned i = start; i < count; ++i) {
+      const std::string& sweepName = mSweepVariables[i].name;
+      const std::string text = pass == 0 ? sweepName : (pass == 1 ? stripped(sweepName) : lower(stripped(sweepName)));
+      if (text == name) return i;
+    }
+  }
+  return count;
+}
+
+unsigned cCurvePlotDataSection::findClosingVariableIndexUpdateStart(unsigned& start, const std::string& name) const {
+  const unsigned count = static_cast<unsigned>(mVariables.size());
+  bool moving = true;
+  bool anyClosing = false;
+  for (unsigned i = start; i < count; ++i) {
+    const cCurvePlotVariable& curve = mVariables[i];
+    if (!curve.checkMustClose()) continue;
+    if (moving) start = i;
+    anyClosing = true;
+    if (curve.name == name) return i;
+    moving = false;
+  }
+  if (!anyClosing) {
+    start = count;
+    return count;
+  }
+  const std::string lowered = lower(name);
+  for (int pass = 0; pass < 3; ++pass) {
+    for (unsigned i = start; i < count; ++i) {
+      const cCurvePlotVariable& curve = mVariables[i];
+      if (!curve.checkMustClose()) continue;
+      const bool match = pass == 0   ? lower(curve.name) == lowered
+                         : pass == 1 ? stripped(curve.name) == name
+                                     : lower(stripped(curve.name)) == lowered;
+      if (match) return i;
+    }
+  }
+  return count;
+}
+
+unsigned cCurvePlotDataSection::findClosingVariableIndex(const std::string& name) const {
+  unsigned start = 0;
+  return findClosingVariableIndexUpdateStart(start, name);
+}
+
+unsigned cCurvePlotDataSection::findVariableCheckType(const cCurvePlotDataType* type, const std::string& name) {
+  return findNextVariableCheckType(0, type, name);
+}
+
+unsigned cCurvePlotDataSection::findNextVariableCheckType(unsigned start, const cCurvePlotDataType* type,
+                                                          const std::string& name) {
+  const unsigned found = findVariableIndex(start, type, name);
+  if (found < mVariables.size() || type == nullptr) return found;
+  return addVariable(type, name);
+}
+
+unsigned cCurvePlotDataSection::findVariableDontCheckType(const cCurvePlotDataType* type, const std::string& name) {
+  return findNextVariableDontCheckType(0, type, name);
+}
+
+unsigned cCurvePlotDataSection::findNextVariableDontCheckType(unsigned start, const cCurvePlotDataType* type,
+                                                              const std::string& name) {
+  const unsigned found = findVariableIndex(start, name);
+  return found < mVariables.size() ? found : addVariable(type, name);
+}
+
+unsigned cCurvePlotDataSection::findClosingVariableDontCheckType(const cCurvePlotDataType* type,
+                                                                 const std::string& name) {
+  const unsigned found = findClosingVariableIndex(name);
+  return found < mVariables.size() ? found : addVariable(type, name);
+}
+
+unsigned cCurvePlotDataSection::findClosingNextVariableUpdateStart(unsigned& start, const cCurvePlotDataType* type,
+                                                                   const std::string& name) {
+  const unsigned found = findClosingVariableIndexUpdateStart(start, name);
+  return found < mVariables.size() ? found : addVariable(type, name);
+}
+
+unsigned cCurvePlotDataSection::findClosingNextVariableDontCheckType(unsigned start, const cCurvePlotDataType* type,
+                                                                     const std::string& name) {
+  unsigned copy = start;
+  return findClosingNextVariableUpdateStart(copy, type, name);
+}
+
+}  // namespace ox3
