@@ -4,6 +4,8 @@
 // Integer lexing of cParserBase; included by cParserBase.h only. Values
 // wrap modulo the width of the result: overflow is never a failure.
 
+#include <type_traits>
+
 namespace ox3 {
 
 template <class Iterator>
@@ -139,16 +141,17 @@ bool cParserBase<Iterator>::parseHexUnsignedInteger(Iterator& cur, const Iterato
                                                     T& value, unsigned digits) const {
   if (atEnd(cur, end)) return false;
   const Iterator saved = cur;
-  T result = 0;
+  // Unsigned arithmetic wraps; a signed T would overflow.
+  std::make_unsigned_t<T> result = 0;
   for (unsigned i = 0; i < digits; ++i) {
     if (atEnd(cur, end) || !isHexDigit(*cur)) {
       cur = saved;
       return false;
     }
-    result = static_cast<T>(result * 16 + hexValue(*cur));
+    result = static_cast<std::make_unsigned_t<T>>(result * 16u + hexValue(*cur));
     ++cur;
   }
-  value = result;
+  value = static_cast<T>(result);
   return true;
 }
 
@@ -158,17 +161,17 @@ bool cParserBase<Iterator>::parseUnsignedInteger(Iterator& cur, const Iterator& 
                                                  unsigned digits) const {
   if (atEnd(cur, end) || digits == 0 || !isNum(*cur)) return false;
   const Iterator saved = cur;
-  T result = 0;
+  std::make_unsigned_t<T> result = 0;
   for (unsigned i = 0; i < digits && cur < end; ++i) {
     const char c = *cur;
     if (!isNum(c)) {
       cur = saved;
       return false;
     }
-    result = static_cast<T>(result * 10 + static_cast<unsigned>(c - '0'));
+    result = static_cast<std::make_unsigned_t<T>>(result * 10u + static_cast<unsigned>(c - '0'));
     ++cur;
   }
-  value = result;
+  value = static_cast<T>(result);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "base/settings/cDataBaseInterface.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/cExceptions.h"
 
@@ -125,6 +126,10 @@ unsigned long long cDataBaseInterface::getNewPrimaryKey() {
   for (const auto& e : contents.entries) highest = std::max(highest, e.entryKey);
   for (const auto& e : contents.entriesWithVersion) highest = std::max(highest, e.entryKey);
   if (contents.maxKey < highest) contents.maxKey = highest;
+  // A damaged table may list the largest key; counting on would wrap to the
+  // reserved keys and overwrite the table itself.
+  if (contents.maxKey == std::numeric_limits<unsigned long long>::max())
+    throw cSqliteDataBaseException("No free record key left.");
   ++contents.maxKey;
   contents.contentsChanged = true;
   return contents.maxKey;

@@ -50,6 +50,8 @@ class cDataBaseInterface : public cSqliteDataBaseInterface, public cDataBaseSeri
   bool updateContentsFromFile(bool removeMissing);
 
   // --- keys ---
+  // Throws cSqliteDataBaseException when the table already lists the
+  // largest key, so that no key wraps round to a reserved one.
   unsigned long long getNewPrimaryKey() override;
   virtual void setMaxPrimaryKey(unsigned long long key);
 

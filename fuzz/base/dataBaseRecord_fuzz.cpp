@@ -1,15 +1,12 @@
-// A settings-store file whose table of contents (key 2, or key 4 with
-// versions, as the first input byte says) and one record (key 100) hold the
-// rest of the input. The store opens it read-only, loads the table, reads
-// every listed record and the one at key 100 as a contents entry, and hands
-// out a new key, which must be at least 100 and name no existing row.
-
-#include <sqlite3.h>
-#include <unistd.h>
+// A settings store whose table of contents (key 2, or key 4 with versions,
+// as the first input byte says) and one record (key 100) hold the rest of
+// the input. The store loads the table, reads every listed record and the
+// one at key 100 as a contents entry, hands out a new key (at least 100 and
+// naming no existing row, or refused) and writes the table back. The store
+// lives in memory, so no file is written per input.
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "base/cExceptions.h"
@@ -19,54 +16,6 @@
 namespace {
 
 using namespace ox3::sqliteDataBaseInterface;
-
-// The scratch store, kept open here to rewrite its rows quickly; removed at exit.
-class cScratchStore {
- public:
-  cScratchStore()
-      : m_path((std::filesystem::temp_directory_path() /
-                ("ox_store_fuzz." + std::to_string(::getpid())))
-                   .string()) {
-    std::filesystem::remove(m_path);
-    if (sqlite3_open(m_path.c_str(), &m_db) != SQLITE_OK) std::abort();
-    exec("PRAGMA synchronous=OFF; PRAGMA journal_mode=MEMORY;"
-         "CREATE TABLE perm_data (id INTEGER PRIMARY KEY, data BLOB);"
-         "CREATE TABLE tmp_data (id INTEGER PRIMARY KEY, data BLOB);");
-  }
-  cScratchStore(const cScratchStore&) = delete;
-  cScratchStore& operator=(const cScratchStore&) = delete;
-  ~cScratchStore() {
-    sqlite3_close(m_db);
-    std::error_code ignored;
-    std::filesystem::remove(m_path, ignored);
-  }
-
-  void fill(sqlite3_int64 contentsKey, const std::string& bytes) {
-    exec("DELETE FROM perm_data;");
-    insert(contentsKey, bytes);
-    insert(100, bytes);
-  }
-  const std::string& path() const { return m_path; }
-
- private:
-  void exec(const char* sql) {
-    if (sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
-  }
-  void insert(sqlite3_int64 id, const std::string& bytes) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_db, "INSERT INTO perm_data (id, data) VALUES (?, ?)", -1, &statement,
-                           nullptr) != SQLITE_OK)
-      std::abort();
-    sqlite3_bind_int64(statement, 1, id);
-    sqlite3_bind_blob(statement, 2, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-    const int done = sqlite3_step(statement);
-    sqlite3_finalize(statement);
-    if (done != SQLITE_DONE) std::abort();
-  }
-
-  std::string m_path;
-  sqlite3* m_db = nullptr;
-};
 
 void readRecord(ox3::cDataBaseInterface& store, unsigned long long key) {
   try {
@@ -82,14 +31,18 @@ void readRecord(ox3::cDataBaseInterface& store, unsigned long long key) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
-  static cScratchStore scratch;
   const unsigned long long contentsKey = (data[0] & 1) != 0
                                              ? ox3::cDataBaseInterface::versionedContentsKey
                                              : ox3::cDataBaseInterface::contentsKey;
-  scratch.fill(static_cast<sqlite3_int64>(contentsKey),
-               std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  // One store for all inputs: opening a new one costs more than the reading.
+  static ox3::cDataBaseInterface store(":memory:", flagReadWrite);
+  store.del(ox3::cDataBaseInterface::contentsKey, tablePermData);
+  store.del(ox3::cDataBaseInterface::versionedContentsKey, tablePermData);
+  store.releaseDataBaseInterfaceContents();
+  store.setBufferString(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  store.putToDb(contentsKey, store, tablePermData);
+  store.putToDb(100, store, tablePermData);
 
-  ox3::cDataBaseInterface store(scratch.path(), flagReadOnly);
   const ox3::cDataBaseContents* table = store.getDataBaseInterfaceContents();
   // A few listed records are enough; a long table would only slow the runs.
   unsigned listed = 0;
@@ -99,9 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (listed++ < 16) readRecord(store, entry.entryKey);
   readRecord(store, 100);
 
-  const unsigned long long key = store.getNewPrimaryKey();
-  if (key < 100 || store.checkBlobExists(key, tablePermData) ||
-      store.checkBlobExists(key, tableTmpData))
-    std::abort();
+  try {
+    const unsigned long long key = store.getNewPrimaryKey();
+    if (key < 100 || store.checkBlobExists(key, tablePermData) ||
+        store.checkBlobExists(key, tableTmpData))
+      std::abort();
+  } catch (const ox3::cSqliteDataBaseException&) {
+    // No key left above the ones listed: refused, never wrapped.
+  }
+  // The table goes back under its key, as on closing.
+  store.putDataBaseInterfaceContents();
   return 0;
 }

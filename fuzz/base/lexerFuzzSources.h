@@ -7,12 +7,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "base/parsers/cParserBase.h"
 #include "base/parsers/cParserBaseFileIteratorHandler.h"
@@ -23,8 +25,11 @@ namespace ox3::fuzz {
 
 class cScratchFile {
  public:
+  // In memory where the system offers it: rewriting a disk file for every
+  // input costs more than the lexing.
   cScratchFile()
-      : m_path((std::filesystem::temp_directory_path() /
+      : m_path(((std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                             : std::filesystem::temp_directory_path()) /
                 ("ox_lexer_fuzz." + std::to_string(::getpid())))
                    .string()) {}
   cScratchFile(const cScratchFile&) = delete;
@@ -114,15 +119,35 @@ class cLexerTrace {
   uint64_t m_digest = 0xcbf29ce484222325ull;
 };
 
-// Applies step at every position it does not consume itself: after a step
-// that does not move forward, one byte is skipped. The position may never
-// pass the guard byte behind the end.
+// The lexer harnesses' input: a knob byte for the flags, a count byte and
+// that many step choices (the program), then the text.
+struct cLexerInput {
+  unsigned knob = 0;
+  std::vector<uint8_t> program;
+  std::string text;
+};
+
+inline cLexerInput splitLexerInput(const uint8_t* data, size_t size) {
+  cLexerInput input;
+  if (size == 0) return input;
+  input.knob = data[0];
+  const size_t count = size > 1 ? std::min<size_t>(data[1] % 16, size - 2) : 0;
+  input.program.assign(data + std::min<size_t>(size, 2), data + std::min<size_t>(size, 2 + count));
+  const size_t textStart = std::min<size_t>(size, 2 + count);
+  input.text.assign(reinterpret_cast<const char*>(data) + textStart, size - textStart);
+  return input;
+}
+
+// Runs the program over the text: step n applies choice program[n] (or n
+// itself without a program) at the current position; after a step that does
+// not move forward one byte is skipped. The position may never pass the
+// guard byte behind the end.
 template <class Iterator, class Step>
-void walk(Iterator begin, const Iterator& end, Step step) {
+void walk(Iterator begin, const Iterator& end, const std::vector<uint8_t>& program, Step step) {
   Iterator cur = begin;
-  while (cur < end) {
+  for (size_t n = 0; cur < end; ++n) {
     const Iterator before = cur;
-    step(cur, end);
+    step(cur, end, program.empty() ? static_cast<unsigned>(n) : program[n % program.size()]);
     if (cur.getPosition() > end.getPosition() + 1) std::abort();
     if (!(before < cur)) {
       cur = before;

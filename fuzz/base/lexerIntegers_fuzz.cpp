@@ -1,5 +1,5 @@
-// Integer lexing over every input kind: each form at every position of the
-// text. The string and the block-read file must agree on every result,
+// Integer lexing over every input kind: a program of lexing forms run over
+// the text. The string and the block-read file must agree on every result,
 // value and position.
 
 #include <cstdint>
@@ -10,75 +10,45 @@
 
 namespace {
 
+using ox3::fuzz::cLexerInput;
 using ox3::fuzz::cLexerTrace;
 using ox3::fuzz::walk;
 
-// knob: the first input byte, choosing the flags and the digit counts.
 template <class Lexer, class Iterator>
-uint64_t lexIntegers(Lexer& lex, Iterator begin, Iterator end, unsigned knob) {
-  const bool blanks = (knob & 1) != 0;
-  const unsigned digits = (knob >> 1) % 24;
+uint64_t lexIntegers(Lexer& lex, Iterator begin, Iterator end, const cLexerInput& input) {
+  const bool blanks = (input.knob & 1) != 0;
+  const unsigned digits = (input.knob >> 1) % 24;
   cLexerTrace trace;
 
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
+  walk(begin, end, input.program, [&](Iterator& cur, const Iterator& e, unsigned choice) {
     long long value = 0;
-    trace.note(lex.parseUInt(cur, e, value), cur);
+    unsigned long long wide = 0;
+    unsigned short shortValue = 0;
+    uint32_t narrow = 0;
+    uint16_t small = 0;
+    int64_t signedValue = 0;
+    bool ok = false;
+    switch (choice % 12) {
+      case 0: ok = lex.parseUInt(cur, e, value); break;
+      case 1: ok = lex.parseUnsignedInteger(cur, e, value); break;
+      case 2: ok = lex.parseInt(cur, e, value, blanks); break;
+      case 3: ok = lex.parseInteger(cur, e, value); break;
+      case 4: ok = lex.parseFixedSizeUInt(cur, e, value, digits); break;
+      case 5: ok = lex.parseUnsignedHexadecimalInteger(cur, e, wide); break;
+      case 6: ok = lex.parseUnsignedHexadecimalInteger(cur, e, shortValue); break;
+      case 7: ok = lex.parseUnsignedHexadecimalIntegerBigEndian(cur, e, wide); break;
+      case 8: ok = lex.parseHexUnsignedInteger(cur, e, narrow, digits); break;
+      case 9: ok = lex.parseHexUnsignedInteger(cur, e, wide, digits); break;
+      case 10: ok = lex.parseUnsignedInteger(cur, e, small, digits); break;
+      default: ok = lex.parseUnsignedInteger(cur, e, signedValue, digits); break;
+    }
+    trace.note(ok, cur);
     trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    long long value = 0;
-    trace.note(lex.parseUnsignedInteger(cur, e, value), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    long long value = 0;
-    trace.note(lex.parseInt(cur, e, value, blanks), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    long long value = 0;
-    trace.note(lex.parseInteger(cur, e, value), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    long long value = 0;
-    trace.note(lex.parseFixedSizeUInt(cur, e, value, digits), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    unsigned long long value = 0;
-    trace.note(lex.parseUnsignedHexadecimalInteger(cur, e, value), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    unsigned short value = 0;
-    trace.note(lex.parseUnsignedHexadecimalInteger(cur, e, value), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    unsigned long long value = 0;
-    trace.note(lex.parseUnsignedHexadecimalIntegerBigEndian(cur, e, value), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    uint32_t value = 0;
-    trace.note(lex.parseHexUnsignedInteger(cur, e, value, digits), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    uint64_t value = 0;
-    trace.note(lex.parseHexUnsignedInteger(cur, e, value, digits), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    uint16_t value = 0;
-    trace.note(lex.parseUnsignedInteger(cur, e, value, digits), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    int64_t value = 0;
-    trace.note(lex.parseUnsignedInteger(cur, e, value, digits), cur);
-    trace.add(value);
+    trace.add(wide);
+    trace.add(shortValue);
+    trace.add(narrow);
+    trace.add(small);
+    trace.add(signedValue);
   });
   return trace.digest();
 }
@@ -86,11 +56,10 @@ uint64_t lexIntegers(Lexer& lex, Iterator begin, Iterator end, unsigned knob) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const unsigned knob = data[0];
-  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const cLexerInput input = ox3::fuzz::splitLexerInput(data, size);
   const auto digests = ox3::fuzz::runOverEveryKind(
-      text, [knob](auto& lex, auto begin, auto end) { return lexIntegers(lex, begin, end, knob); });
+      input.text,
+      [&input](auto& lex, auto begin, auto end) { return lexIntegers(lex, begin, end, input); });
   if (digests.string != digests.file) std::abort();
   return 0;
 }

@@ -1,6 +1,6 @@
-// Real-number lexing over every input kind: each form at every position of
-// the text. The string and the block-read file must agree on every result,
-// value and position.
+// Real-number lexing over every input kind: a program of lexing forms run
+// over the text. The string and the block-read file must agree on every
+// result, value and position.
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,93 +11,61 @@
 
 namespace {
 
+using ox3::fuzz::cLexerInput;
 using ox3::fuzz::cLexerTrace;
 using ox3::fuzz::walk;
 
-// knob: the first input byte, choosing the flags and the exponent width.
 template <class Lexer, class Iterator>
-uint64_t lexNumbers(Lexer& lex, Iterator begin, Iterator end, unsigned knob) {
-  const bool blanks = (knob & 1) != 0;
-  const bool commaIsPoint = (knob & 2) != 0;
-  const bool atto = (knob & 4) != 0;
-  const unsigned exponentDigits = 1 + (knob >> 3) % 4;
+uint64_t lexNumbers(Lexer& lex, Iterator begin, Iterator end, const cLexerInput& input) {
+  const bool blanks = (input.knob & 1) != 0;
+  const bool commaIsPoint = (input.knob & 2) != 0;
+  const bool atto = (input.knob & 4) != 0;
+  const unsigned exponentDigits = 1 + (input.knob >> 3) % 4;
   cLexerTrace trace;
 
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
+  walk(begin, end, input.program, [&](Iterator& cur, const Iterator& e, unsigned choice) {
     double value = 0;
-    bool commaUsed = false;
-    trace.note(lex.parseDoubleNoUnits(cur, e, value, blanks, commaIsPoint, commaUsed), cur);
-    trace.add(value);
-    trace.add(commaUsed);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    double value = 0;
-    trace.note(lex.parseDoubleNoUnits(cur, e, value, blanks), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    double value = 0;
-    trace.note(lex.parseDoubleNoUnitsFast(cur, e, value), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    double value = 0;
-    bool commaUsed = false;
-    trace.note(lex.parseScientificDouble(cur, e, value, commaIsPoint, commaUsed, exponentDigits),
-               cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    double value = 0;
-    bool commaUsed = false;
-    trace.note(lex.parseDoubleWithUnits(cur, e, value, blanks, commaIsPoint, commaUsed, atto),
-               cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    double value = 0;
-    trace.note(lex.parseDoubleWithUnits(cur, e, value, blanks), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    double value = 0;
-    trace.note(lex.parseDoubleInfNan(cur, e, value), cur);
-    trace.add(value);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    double re = 0;
     double im = 0;
-    trace.note(lex.parseComplex(cur, e, re, im, blanks), cur);
-    trace.add(re);
-    trace.add(im);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
+    bool commaUsed = false;
     std::vector<double> values;
-    trace.note(lex.parseVectorOfDoubleNoUnits(cur, e, values, blanks), cur);
+    std::vector<ox3::double_complex> complexValues;
+    bool ok = false;
+    switch (choice % 11) {
+      case 0: ok = lex.parseDoubleNoUnits(cur, e, value, blanks, commaIsPoint, commaUsed); break;
+      case 1: ok = lex.parseDoubleNoUnits(cur, e, value, blanks); break;
+      case 2: ok = lex.parseDoubleNoUnitsFast(cur, e, value); break;
+      case 3:
+        ok = lex.parseScientificDouble(cur, e, value, commaIsPoint, commaUsed, exponentDigits);
+        break;
+      case 4:
+        ok = lex.parseDoubleWithUnits(cur, e, value, blanks, commaIsPoint, commaUsed, atto);
+        break;
+      case 5: ok = lex.parseDoubleWithUnits(cur, e, value, blanks); break;
+      case 6: ok = lex.parseDoubleInfNan(cur, e, value); break;
+      case 7: ok = lex.parseComplex(cur, e, value, im, blanks); break;
+      case 8: ok = lex.parseVectorOfDoubleNoUnits(cur, e, values, blanks); break;
+      case 9: ok = lex.parseVectorOfComplexNoUnits(cur, e, complexValues, blanks); break;
+      default: trace.add(lex.skipBinaryData(cur, e, 1 + input.knob % 8, 64)); break;
+    }
+    trace.note(ok, cur);
+    trace.add(value);
+    trace.add(im);
+    trace.add(commaUsed);
     for (const double v : values) trace.add(v);
-  });
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    std::vector<ox3::double_complex> values;
-    trace.note(lex.parseVectorOfComplexNoUnits(cur, e, values, blanks), cur);
-    for (const auto& v : values) {
+    for (const auto& v : complexValues) {
       trace.add(v.re);
       trace.add(v.im);
     }
   });
-  Iterator cur = begin;
-  trace.add(lex.skipBinaryData(cur, end, 1 + knob % 8, 64));
-  trace.note(true, cur);
   return trace.digest();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const unsigned knob = data[0];
-  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const cLexerInput input = ox3::fuzz::splitLexerInput(data, size);
   const auto digests = ox3::fuzz::runOverEveryKind(
-      text, [knob](auto& lex, auto begin, auto end) { return lexNumbers(lex, begin, end, knob); });
+      input.text, [&input](auto& lex, auto begin, auto end) { return lexNumbers(lex, begin, end, input); });
   if (digests.string != digests.file) std::abort();
   return 0;
 }

@@ -1,6 +1,6 @@
-// String lexing, skipping and matching over every input kind: each form at
-// every position of the text. The string and the block-read file must agree
-// on every result, text and position.
+// String lexing, skipping and matching over every input kind: a program of
+// lexing forms run over the text. The string and the block-read file must
+// agree on every result, text and position.
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,136 +11,70 @@
 
 namespace {
 
+using ox3::fuzz::cLexerInput;
 using ox3::fuzz::cLexerTrace;
 using ox3::fuzz::walk;
 
-// Applies a text-producing step everywhere and notes result, text and position.
-template <class Iterator, class Parse>
-void walkText(Iterator begin, const Iterator& end, cLexerTrace& trace, Parse parse) {
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    std::string text;
-    trace.note(parse(cur, e, text), cur);
-    trace.add(text);
-  });
-}
-
-// Applies a skipping step everywhere and notes the position.
-template <class Iterator, class Skip>
-void walkSkip(Iterator begin, const Iterator& end, cLexerTrace& trace, Skip skip) {
-  walk(begin, end, [&](Iterator& cur, const Iterator& e) {
-    skip(cur, e);
-    trace.note(true, cur);
-  });
-}
-
-// knob: the first input byte, choosing the stop character and the lengths.
 template <class Lexer, class Iterator>
-uint64_t lexStrings(Lexer& lex, Iterator begin, Iterator end, unsigned knob) {
+uint64_t lexStrings(Lexer& lex, Iterator begin, Iterator end, const cLexerInput& input) {
+  const unsigned knob = input.knob;
   const char stop = "=,;:)]\"' \t\n"[knob % 11];
   const unsigned n = (knob >> 2) % 20;
   const std::string word = std::vector<std::string>{"inf", "e", "ab", "\\", ""}[knob % 5];
   const std::string marker = std::vector<std::string>{"*/", "-->", "\"", "x"}[knob % 4];
+  const std::vector<std::string> words{word, "x"};
   cLexerTrace trace;
 
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator& e) { lex.skipWhiteSpace(c, e); });
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator& e) { lex.skipNewLine(c, e); });
-  walkSkip(begin, end, trace,
-           [&](Iterator& c, const Iterator& e) { lex.skipNewLineAndWhiteSpace(c, e); });
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator&) { lex.skipNewLineAndWhiteSpace(c); });
-  walkSkip(begin, end, trace,
-           [&](Iterator& c, const Iterator& e) { trace.add(lex.skipAndCountWhiteSpace(c, e)); });
-  walkSkip(begin, end, trace,
-           [&](Iterator& c, const Iterator& e) { lex.skipContinuedWhiteSpace(c, e); });
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator& e) { lex.skipCurrentLine(c, e); });
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator& e) {
-    trace.add(lex.skipCurrentContinuedLine(c, e));
-  });
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator& e) { lex.skipLine(c, e); });
-  walkSkip(begin, end, trace,
-           [&](Iterator& c, const Iterator& e) { trace.add(lex.skipContinuedLine(c, e)); });
-  walkSkip(begin, end, trace,
-           [&](Iterator& c, const Iterator& e) { trace.add(lex.skipUntil(c, e, stop)); });
-  walkSkip(begin, end, trace,
-           [&](Iterator& c, const Iterator& e) { trace.add(lex.checkMatchesCase(c, e, word)); });
-  walkSkip(begin, end, trace,
-           [&](Iterator& c, const Iterator& e) { trace.add(lex.checkMatches(c, e, word)); });
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator& e) {
-    trace.add(lex.checkMatches(c, e, std::vector<std::string>{word, "x"}));
-  });
-  walkSkip(begin, end, trace, [&](Iterator& c, const Iterator& e) {
-    trace.add(lex.checkLineContains(c, e, word));
-  });
-
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    t = lex.getLine(c, e);
-    return true;
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    t = lex.getFirstString(c, e);
-    return true;
-  });
-  walkText(begin, end, trace,
-           [&](Iterator& c, const Iterator& e, std::string& t) { return lex.parseLine(c, e, t); });
-  walk(begin, end, [&](Iterator& c, const Iterator& e) {
+  walk(begin, end, input.program, [&](Iterator& c, const Iterator& e, unsigned choice) {
+    std::string text;
     std::wstring wide;
-    trace.note(lex.parseLine(c, e, wide), c);
+    bool ok = true;
+    switch (choice % 37) {
+      case 0: lex.skipWhiteSpace(c, e); break;
+      case 1: lex.skipNewLine(c, e); break;
+      case 2: lex.skipNewLineAndWhiteSpace(c, e); break;
+      case 3: lex.skipNewLineAndWhiteSpace(c); break;
+      case 4: trace.add(lex.skipAndCountWhiteSpace(c, e)); break;
+      case 5: lex.skipContinuedWhiteSpace(c, e); break;
+      case 6: lex.skipCurrentLine(c, e); break;
+      case 7: ok = lex.skipCurrentContinuedLine(c, e); break;
+      case 8: lex.skipLine(c, e); break;
+      case 9: ok = lex.skipContinuedLine(c, e); break;
+      case 10: ok = lex.skipUntil(c, e, stop); break;
+      case 11: ok = lex.checkMatchesCase(c, e, word); break;
+      case 12: ok = lex.checkMatches(c, e, word); break;
+      case 13: ok = lex.checkMatchesCase(c, e, words); break;
+      case 14: ok = lex.checkMatches(c, e, words); break;
+      case 15: ok = lex.checkLineContains(c, e, word); break;
+      case 16: text = lex.getLine(c, e); break;
+      case 17: text = lex.getFirstString(c, e); break;
+      case 18: ok = lex.parseLine(c, e, text); break;
+      case 19: ok = lex.parseLine(c, e, wide); break;
+      case 20: ok = lex.parseLineUntil(c, e, text, stop); break;
+      case 21: ok = lex.parseLineUntil(c, e, text, marker); break;
+      case 22: ok = lex.parseAnyString(c, e, text); break;
+      case 23: ok = lex.parseAnyStringToLower(c, e, text); break;
+      case 24: ok = lex.parseAlphaString(c, e, text); break;
+      case 25: ok = lex.parseAlphaStringToLower(c, e, text); break;
+      case 26: ok = lex.parseAnyStringUntilEquals(c, e, text); break;
+      case 27: ok = lex.parseStringUntil(c, e, text, stop); break;
+      case 28: ok = lex.parseNameWithWildcards(c, e, text); break;
+      case 29: ok = lex.parseString(c, e, text, n); break;
+      case 30: ok = lex.parseStringOfFixedSize(c, e, n, text); break;
+      case 31: ok = lex.parseString(c, e, text); break;
+      case 32: ok = lex.parseStringUntilEquals(c, e, text); break;
+      case 33: ok = lex.parseQuotedString(c, e, text); break;
+      case 34: ok = lex.parseQuotedStringIncludingNewline(c, e, text); break;
+      case 35: ok = lex.parseQuotedStringFollowedBySpaceOrNewLine(c, e, text); break;
+      default:
+        ok = (choice & 64) != 0 ? lex.parseStringInSingleQuotes(c, e, text)
+             : (choice & 128) != 0 ? lex.parseStringWithQuotes(c, e, text)
+                                   : lex.convertUTF8Character(c, e, text);
+        break;
+    }
+    trace.note(ok, c);
+    trace.add(text);
     trace.add(wide);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseLineUntil(c, e, t, stop);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseLineUntil(c, e, t, marker);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseAnyString(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseAnyStringToLower(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseAlphaString(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseAlphaStringToLower(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseAnyStringUntilEquals(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseStringUntil(c, e, t, stop);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseNameWithWildcards(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseString(c, e, t, n);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseStringOfFixedSize(c, e, n, t);
-  });
-  walkText(begin, end, trace,
-           [&](Iterator& c, const Iterator& e, std::string& t) { return lex.parseString(c, e, t); });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseStringUntilEquals(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseQuotedString(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseQuotedStringIncludingNewline(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseQuotedStringFollowedBySpaceOrNewLine(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseStringInSingleQuotes(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.parseStringWithQuotes(c, e, t);
-  });
-  walkText(begin, end, trace, [&](Iterator& c, const Iterator& e, std::string& t) {
-    return lex.convertUTF8Character(c, e, t);
   });
   return trace.digest();
 }
@@ -148,11 +82,10 @@ uint64_t lexStrings(Lexer& lex, Iterator begin, Iterator end, unsigned knob) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  if (size == 0) return 0;
-  const unsigned knob = data[0];
-  const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const cLexerInput input = ox3::fuzz::splitLexerInput(data, size);
   const auto digests = ox3::fuzz::runOverEveryKind(
-      text, [knob](auto& lex, auto begin, auto end) { return lexStrings(lex, begin, end, knob); });
+      input.text,
+      [&input](auto& lex, auto begin, auto end) { return lexStrings(lex, begin, end, input); });
   if (digests.string != digests.file) std::abort();
   return 0;
 }

@@ -169,5 +169,21 @@ TEST(DigitCountBytes, HexadecimalAndDecimal) {
   }
 }
 
+// A signed field wraps a long digit run modulo 2^64 as its unsigned twin
+// does, without overflowing on the way.
+TEST(DigitCountBytes, SignedFieldsWrapLikeUnsignedOnes) {
+  cParserBase<cParserBaseStringIterator> lex;
+  cParserBaseStringIteratorHandler handler;
+  handler.copyStringData("55555555555555555555555 7fffffffffffffffff");
+  cParserBaseStringIterator cur = handler.beginIterator;
+  int64_t decimal = 0;
+  ASSERT_TRUE(lex.parseUnsignedInteger(cur, handler.endIterator, decimal, 23));
+  EXPECT_EQ(static_cast<uint64_t>(decimal), 12409149616095639779ull);
+  ++cur;
+  int64_t hex = 0;
+  ASSERT_TRUE(lex.parseHexUnsignedInteger(cur, handler.endIterator, hex, 18));
+  EXPECT_EQ(hex, -1);
+}
+
 }  // namespace
 }  // namespace ox3::test

@@ -231,6 +231,19 @@ TEST_F(DataBaseInterface, KeyUnderAnotherRecordTypeFailsTheTableRead) {
   EXPECT_EQ(db.getNewPrimaryKey(), 121u);
 }
 
+TEST_F(DataBaseInterface, TableListingTheLargestKeyHandsOutNoWrappedKey) {
+  fs::create_directories(fs::path(file).parent_path());
+  // A damaged table: an entry under the largest key, the counter below it.
+  const unsigned long long largest = ~0ull;
+  cli("create table perm_data(id INTEGER PRIMARY KEY, data BLOB);"
+      "insert into perm_data values (2, X'" + u32(12) + count(1) + u32(30) + entry(largest, 41) +
+      count(150) + "');");
+  cDataBaseInterface db(file, flagReadOnly);
+  ASSERT_EQ(db.getDataBaseInterfaceContents()->entries.size(), 1u);
+  EXPECT_THROW(db.getNewPrimaryKey(), ox3::cSqliteDataBaseException);
+  EXPECT_THROW(db.getNewPrimaryKey(), ox3::cSqliteDataBaseException);
+}
+
 TEST_F(DataBaseInterface, RawBuffersAndDeletion) {
   cDataBaseInterface db(file, flagReadWriteMakePath);
   db.setBufferString("0123456789");
