@@ -50,7 +50,10 @@ TEST_F(cLookup, IndexAgreesWithPlainScans) {
   auto randomName = [&]() {
     std::string name = random() % 2 ? "v(" : "";
     const int depth = 1 + int(random() % 3);
-    for (int d = 0; d < depth; ++d) name += (d ? (random() % 2 ? "." : "/") : "") + std::string(parts[random() % 6]);
+    for (int d = 0; d < depth; ++d) {
+      if (d) name += random() % 2 ? '.' : '/';
+      name.append(parts[random() % 6]);
+    }
     if (name[0] == 'v') name += ")";
     return name;
   };

@@ -156,7 +156,9 @@ TEST(cCurvePlotDataSectionTest, SweepMatrixArithmetic) {
 
   cCurvePlotDataSection three("t", nullptr, 101);
   for (unsigned size : {2u, 5u, 7u}) {
-    fillSweep(three, three.addSweepVariable(&doubles, "s" + std::to_string(size), 0), size);
+    std::string name(1, 's');
+    name.append(std::to_string(size));
+    fillSweep(three, three.addSweepVariable(&doubles, name, 0), size);
   }
   EXPECT_EQ(three.computeNbOfCutsPerCurve({1, 0, 2}), 10u);
   EXPECT_EQ(three.computeSweepMatrixCurveIndex(0, {1, 0, 2}, {1, 3, 0}, product), 7u);
@@ -189,8 +191,8 @@ TEST(cCurvePlotDataSectionTest, LogicVectorIndexesTheSweep) {
     std::memcpy(&position, section.mVariables[curve].data + i * 10, 8);
     EXPECT_EQ(position, expected[i]);
   }
-  unsigned long long position;
-  unsigned char value;
+  unsigned long long position = 0;
+  unsigned char value = 0;
   section.mVariables[other].getSparseValuePair(1, position, value);
   EXPECT_EQ(position, 3u);  // still the x value 2
 
