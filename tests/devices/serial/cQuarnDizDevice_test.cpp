@@ -190,6 +190,29 @@ TEST(cQuarnDizDeviceTest, GarbledChannelCountKeepsTheChannels) {
   EXPECT_EQ(device.channels.size(), 2u);
 }
 
+TEST(cQuarnDizDeviceTest, WritesWithoutChannelsOrNominalValueSendNothing) {
+  cZelCurveData curves;
+  cPtyPair pty;
+  cQuarnDizDevice device(curves);
+  device.mPortName = pty.slaveName;
+  cScriptedDiz module(pty);
+  module.channelCount = "0";
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return contains(module.requests(), ":READ:VOLT:NOM?"); }));
+  cDeviceProperty ramp(pt(192), 30.0);
+  ramp.channelIndex = 0;
+  device.deviceVirtualWriteData({cDeviceProperty(pt(135), 100.0), ramp, cDeviceProperty(pt(127))},
+                                device::cWriteDataOptions());
+  ASSERT_TRUE(eventually([&] { return contains(module.requests(), "*CLS"); }));
+  while (!device.deviceVirtualCheckCanBeRemoved()) {
+  }
+  for (const std::string& request : module.requests()) {
+    EXPECT_NE(request.rfind(":VOLT ", 0), 0u) << request;
+    EXPECT_NE(request.rfind(":CONF:RAMP", 0), 0u) << request;
+  }
+  EXPECT_TRUE(device.channels.empty());
+}
+
 TEST(cQuarnDizDeviceTest, WithoutScpiTheFailureIsPostedOnce) {
   cZelCurveData curves;
   curves.lockAndSetFlagOptionScpiIsAvailable(false);
