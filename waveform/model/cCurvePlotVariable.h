@@ -167,6 +167,34 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   std::string getStringExpression() const;
   std::string getFirstAlgebraicVariableName() const;
 
+  // ---- data vectors: where the x and y values of the curve lie (x from
+  // its derivation source, its own x/y layout or a sweep variable of its
+  // section); y value k at y[start + k × stride]. Failure gives nulls,
+  // count 0, step 1.
+  void computeDataVectors(const cCurvePlotDataSection& section, const double** xd, const float** xf,
+                          const double** yd, const float** yf, const double_complex** ydc,
+                          const float_complex** yfc, unsigned& step, unsigned sweep, unsigned& count,
+                          value_monotony_type& xMonotony) const;
+  // The same for one cut of a sweep matrix.
+  void computeDataVectors(const cCurvePlotDataSection& section, const std::vector<unsigned>& sweepPermutation,
+                          const std::vector<unsigned>& sweepIndices, const double** xd, const float** xf,
+                          const double** yd, const float** yf, const double_complex** ydc,
+                          const float_complex** yfc, unsigned& step, unsigned& count,
+                          value_monotony_type& xMonotony) const;
+  // Writable y arrays of the dense and x/y kinds; nothing for derived curves.
+  void computeDataVectorsNonConst(const cCurvePlotDataSection& section, const double** xd, const float** xf,
+                                  double** yd, float** yf, double_complex** ydc, float_complex** yfc,
+                                  unsigned sweep, unsigned& count, value_monotony_type& xMonotony);
+  // Where one cut lies in the values: first position, distance, count.
+  bool computeSweepMatrixCoordinates(const cCurvePlotDataSection& section, unsigned& start, unsigned& step,
+                                     unsigned& count, const std::vector<unsigned>& sweepPermutation,
+                                     const std::vector<unsigned>& sweepIndices) const;
+  unsigned getNbOfValuesForDerivedVariable(const cCurvePlotDataSection& section) const;
+  value_monotony_type getMonotonyType(const cCurvePlotDataSection& section, unsigned sweep) const;
+  bool checkIsNotMonotone(const cCurvePlotDataSection& section, unsigned sweep) const {
+    return derivedCurveFunction::check_monotony_none(getMonotonyType(section, sweep));
+  }
+
   // ---- values read on first use
   // Reads the values from the source file unless they are held (reference
   // count above 0), computed, or kept in memory anyway. 0 ok, 3 failed, 11
