@@ -195,6 +195,46 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
     return derivedCurveFunction::check_monotony_none(getMonotonyType(section, sweep));
   }
 
+  // ---- extremes: y (or real) minimum and maximum, then the imaginary
+  // pair for complex kinds, then the x pair for x/y kinds
+  void computeMinMaxValues();
+  // First use: also for derived curves, loading their source.
+  void computeMinMaxValues(cCurvePlotDataSection& section);
+  void computeMinMaxValues(std::vector<double>& values, std::vector<unsigned>& indices, unsigned from,
+                           unsigned to) const;
+  void computeMinMaxValues(std::vector<double>& values, std::vector<unsigned>& indices) const;
+  void computeMinMaxValues(const cCurvePlotDataSection& section, std::vector<double>& values,
+                           std::vector<unsigned>& indices, unsigned from, unsigned to) const;
+  void computeMinMaxValues(const cCurvePlotDataSection& section, std::vector<double>& values,
+                           std::vector<unsigned>& indices) const;
+  void computeDerivedMinMaxValues(const cCurvePlotVariable& source, std::vector<double>& values,
+                                  std::vector<unsigned>& indices, unsigned from, unsigned to,
+                                  complex_data_conversion_type conversion, unsigned element) const;
+  void computeMinMaxValuesSweepMatrix(unsigned start, unsigned step, unsigned count, std::vector<double>& values,
+                                      std::vector<unsigned>& indices, unsigned from, unsigned to) const;
+  // Extremes of values generated from X Start and X Step.
+  void computeMinMaxValuesForArtificialValues(double& min, double& max, unsigned& minIndex, unsigned& maxIndex,
+                                              unsigned first, unsigned end) const;
+  void setMinMaxValue(const double& min, const double& max) { minMaxValues.assign({min, max}); }
+  double getRealMinYValue() const { return entry(0, 2); }
+  double getRealMaxYValue() const { return entry(1, 2); }
+  double getImagMinYValue() const { return entry(2, 4); }
+  double getImagMaxYValue() const { return entry(3, 4); }
+  double getMinYValue() const;
+  double getMaxYValue() const;
+  void getMinMaxYValues(double& min, double& max) const { min = getMinYValue(), max = getMaxYValue(); }
+  double getMinXAxisValue() const { return flagComplex() ? entry(4, 6) : entry(2, 4); }
+  double getMaxXAxisValue() const { return flagComplex() ? entry(5, 6) : entry(3, 4); }
+  double getMinXAxisValue(const cCurvePlotDataSection& section, unsigned sweep) const;
+  double getMaxXAxisValue(const cCurvePlotDataSection& section, unsigned sweep) const;
+  unsigned getRealMinYValueIndex() const { return indexEntry(0, 2); }
+  unsigned getRealMaxYValueIndex() const { return indexEntry(1, 2); }
+  unsigned getImagMinYValueIndex() const { return indexEntry(2, 4); }
+  unsigned getImagMaxYValueIndex() const { return indexEntry(3, 4); }
+  unsigned getMinXAxisValueIndex() const { return flagComplex() ? indexEntry(4, 6) : indexEntry(2, 4); }
+  unsigned getMaxXAxisValueIndex() const { return flagComplex() ? indexEntry(5, 6) : indexEntry(3, 4); }
+  void getXAxisLabelAndScaleFactor(std::string& label, double& factor) const;
+
   // ---- values read on first use
   // Reads the values from the source file unless they are held (reference
   // count above 0), computed, or kept in memory anyway. 0 ok, 3 failed, 11
@@ -208,6 +248,11 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   void releaseDb();
 
   void pInfo() const;
+
+ private:
+  // Entry `at` of the extremes when there are at least `needed`, else NaN.
+  double entry(size_t at, size_t needed) const;
+  unsigned indexEntry(size_t at, size_t needed) const;
 };
 
 // A sweep variable: a curve whose values are the x axis of its section's

@@ -1,0 +1,296 @@
+// Extremes of a curve, kept beside it and computed on first use.
+
+#include <cmath>
+#include <limits>
+
+#include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/cCurvePlotVariable.h"
+
+namespace ox3 {
+
+using namespace derivedCurveFunction;
+
+namespace {
+
+constexpr double notSet = std::numeric_limits<double>::quiet_NaN();
+constexpr unsigned noIndex = 4294967295u;
+
+}  // namespace
+
+double cCurvePlotVariable::entry(size_t at, size_t needed) const {
+  return minMaxValues.size() >= needed ? minMaxValues[at] : notSet;
+}
+
+unsigned cCurvePlotVariable::indexEntry(size_t at, size_t needed) const {
+  return minMaxIndices.size() >= needed ? minMaxIndices[at] : noIndex;
+}
+
+double cCurvePlotVariable::getMinYValue() const {
+  if (!flagComplex()) return entry(0, 2);
+  if (minMaxValues.size() < 4) return notSet;
+  return minMaxValues[0] > minMaxValues[2] ? minMaxValues[2] : minMaxValues[0];
+}
+
+double cCurvePlotVariable::getMaxYValue() const {
+  if (!flagComplex()) return entry(1, 2);
+  if (minMaxValues.size() < 4) return notSet;
+  return minMaxValues[1] > minMaxValues[3] ? minMaxValues[1] : minMaxValues[3];
+}
+
+double cCurvePlotVariable::getMinXAxisValue(const cCurvePlotDataSection& section, unsigned sweep) const {
+  if (checkIsParameterizedCurve()) return getMinXAxisValue();
+  return sweep < section.mSweepVariables.size() ? section.mSweepVariables[sweep].getMinYValue() : notSet;
+}
+
+double cCurvePlotVariable::getMaxXAxisValue(const cCurvePlotDataSection& section, unsigned sweep) const {
+  if (checkIsParameterizedCurve()) return getMaxXAxisValue();
+  return sweep < section.mSweepVariables.size() ? section.mSweepVariables[sweep].getMaxYValue() : notSet;
+}
+
+void cCurvePlotVariable::computeMinMaxValuesForArtificialValues(double& min, double& max, unsigned& minIndex,
+                                                                unsigned& maxIndex, unsigned first,
+                                                                unsigned end) const {
+  double start = 0, step = 1;
+  getXStartAndStepOrDefault(start, step);
+  minIndex = first;
+  maxIndex = end - 1;
+  if (!(step > 0)) std::swap(minIndex, maxIndex);
+  min = minIndex * step + start;
+  max = maxIndex * step + start;
+}
+
+void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::vector<unsigned>& indices,
+                                             unsigned from, unsigned to) const {
+  if (derivationConversion != conversion_undefined) return;
+  double y[2] = {notSet, notSet}, im[2] = {notSet, notSet}, x[2] = {notSet, notSet};
+  unsigned yi[2] = {0, 0}, ii[2] = {0, 0}, xi[2] = {0, 0};
+  const int kind = getDataType();
+  bool withImag = false, withX = false;
+  switch (kind) {
+    case 17: case 23: case 18: case 24:
+      if (localDbType == fileDbSupport::db_x_start_step && to > from) {
+        computeMinMaxValuesForArtificialValues(y[0], y[1], yi[0], yi[1], from, to);
+      } else if (kind == 17 || kind == 23) {
+        computeMinMaxValuesForFloatValues(y[0], y[1], yi[0], yi[1], from, to);
+      } else {
+        computeMinMaxValuesForDoubleValues(y[0], y[1], yi[0], yi[1], from, to);
+      }
+      break;
+    case 19: case 25:
+      computeMinMaxValuesForFloatComplexValues(y[0], y[1], im[0], im[1], yi[0], yi[1], ii[0], ii[1], from, to);
+      withImag = true;
+      break;
+    case 20: case 26:
+      computeMinMaxValuesForDoubleComplexValues(y[0], y[1], im[0], im[1], yi[0], yi[1], ii[0], ii[1], from, to);
+      withImag = true;
+      break;
+    case 29:
+      computeMinMaxValuesForParametrizedFloatValues(x[0], x[1], y[0], y[1], xi[0], xi[1], yi[0], yi[1], from, to);
+      withX = true;
+      break;
+    case 30: case 39:
+      computeMinMaxValuesForParametrizedDoubleValues(x[0], x[1], y[0], y[1], xi[0], xi[1], yi[0], yi[1], from, to);
+      withX = true;
+      break;
+    case 31:
+      computeMinMaxValuesForParametrizedFloatComplexValues(x[0], x[1], y[0], y[1], im[0], im[1], xi[0], xi[1], yi[0],
+                                                           yi[1], ii[0], ii[1], from, to);
+      withImag = withX = true;
+      break;
+    case 32: case 40:
+      computeMinMaxValuesForParametrizedDoubleComplexValues(x[0], x[1], y[0], y[1], im[0], im[1], xi[0], xi[1],
+                                                            yi[0], yi[1], ii[0], ii[1], from, to);
+      withImag = withX = true;
+      break;
+    case 61: case 62: case 63:
+      y[0] = 0, y[1] = 1;
+      break;
+    case 64: {
+      double ignored[2];
+      unsigned ignoredIndex[2];
+      computeMinMaxValuesForParametrizedDoubleValues(x[0], x[1], ignored[0], ignored[1], xi[0], xi[1],
+                                                     ignoredIndex[0], ignoredIndex[1], from, to);
+      y[0] = 0, y[1] = static_cast<double>(type->enumStrings.size());
+      withX = true;
+      break;
+    }
+    case 65: case 66: {
+      if (data == nullptr || from >= to) break;
+      const size_t offset = kind == 65 ? 8 : 0;
+      bool any = false;
+      for (unsigned i = from; i < to; ++i) {
+        const unsigned char v = static_cast<unsigned char>(data[size_t(i) * elementSize + offset]);
+        if (v == 255) continue;
+        if (!any || v < y[0]) y[0] = v, yi[0] = i;
+        if (!any || v > y[1]) y[1] = v, yi[1] = i;
+        any = true;
+      }
+      break;
+    }
+    default:
+      withX = true;
+      break;
+  }
+  values.assign({y[0], y[1]});
+  indices.assign({yi[0], yi[1]});
+  if (withImag) {
+    values.insert(values.end(), {im[0], im[1]});
+    indices.insert(indices.end(), {ii[0], ii[1]});
+  }
+  if (withX) {
+    values.insert(values.end(), {x[0], x[1]});
+    indices.insert(indices.end(), {xi[0], xi[1]});
+  }
+}
+
+void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::vector<unsigned>& indices) const {
+  if (!minMaxValues.empty()) {
+    values = minMaxValues;
+    indices = minMaxIndices;
+    return;
+  }
+  computeMinMaxValues(values, indices, 0, size());
+}
+
+void cCurvePlotVariable::computeMinMaxValues() {
+  if (!minMaxValues.empty() || derivationConversion != conversion_undefined) return;
+  computeMinMaxValues(minMaxValues, minMaxIndices, 0, size());
+}
+
+void cCurvePlotVariable::computeMinMaxValues(const cCurvePlotDataSection& section, std::vector<double>& values,
+                                             std::vector<unsigned>& indices, unsigned from, unsigned to) const {
+  if (derivationConversion != conversion_undefined) {
+    if (derivationSource < section.mVariables.size()) {
+      computeDerivedMinMaxValues(section.mVariables[derivationSource], values, indices, from, to,
+                                 derivationConversion, derivationElement);
+    }
+    return;
+  }
+  computeMinMaxValues(values, indices, from, to);
+}
+
+void cCurvePlotVariable::computeMinMaxValues(const cCurvePlotDataSection& section, std::vector<double>& values,
+                                             std::vector<unsigned>& indices) const {
+  if (!minMaxValues.empty()) {
+    values = minMaxValues;
+    indices = minMaxIndices;
+    return;
+  }
+  computeMinMaxValues(section, values, indices, 0, size());
+}
+
+void cCurvePlotVariable::computeMinMaxValues(cCurvePlotDataSection& section) {
+  if (!minMaxValues.empty()) return;
+  if (derivationConversion == conversion_undefined) {
+    computeMinMaxValues(section, minMaxValues, minMaxIndices);
+    return;
+  }
+  if (derivationSource >= section.mVariables.size()) return;
+  cCurvePlotVariable& source = section.mVariables[derivationSource];
+  if (source.loadDataFromDb(nullptr, section, derivationSource, false) != rc_ok) return;
+  if (derivationConversion == conversion_vector_element) {
+    const double* doubles = source.doubleValues();
+    if (source.type == nullptr || doubles == nullptr) return;
+    const unsigned stride = static_cast<unsigned>(source.type->subTypes.size());
+    cCurvePlotData::computeMinMaxValuesSweepMatrix(doubles + derivationElement, stride, minMaxValues, minMaxIndices,
+                                                   0, source.size(), conversion_vector_element);
+    return;
+  }
+  if (source.minMaxValues.empty() && source.derivationConversion == conversion_undefined) {
+    source.computeMinMaxValues();
+  }
+  computeDerivedMinMaxValues(source, minMaxValues, minMaxIndices, 0, source.size(), derivationConversion,
+                             derivationElement);
+}
+
+void cCurvePlotVariable::computeDerivedMinMaxValues(const cCurvePlotVariable& source, std::vector<double>& values,
+                                                    std::vector<unsigned>& indices, unsigned from, unsigned to,
+                                                    complex_data_conversion_type conversion,
+                                                    unsigned element) const {
+  if (conversion == conversion_unchanged) {
+    source.computeMinMaxValues(values, indices, from, to);
+    return;
+  }
+  const unsigned n = source.size();
+  if (conversion == conversion_vector_element) {
+    const double* doubles = source.doubleValues();
+    if (doubles == nullptr || source.data == nullptr || from >= n || from >= to) return;
+    double min = 0, max = 1;
+    unsigned minIndex = 0, maxIndex = 0;
+    if (source.type != nullptr && !source.type->subTypes.empty()) {
+      source.computeMinMaxValuesForDoubleMatrix(min, max, minIndex, maxIndex, element,
+                                                static_cast<unsigned>(source.type->subTypes.size()), 0, from, to);
+    }
+    if (values.size() < 2) values.resize(2, 0.0);
+    if (indices.size() < 2) indices.resize(2, 0);
+    values[0] = min, values[1] = max, indices[0] = minIndex, indices[1] = maxIndex;
+    return;
+  }
+  if (!source.flagComplex()) return;
+  const bool xy = source.checkIsParameterizedCurve();
+  double xMin = notSet, xMax = notSet;
+  unsigned xMinIndex = noIndex, xMaxIndex = noIndex;
+  if (xy) {
+    if (from == 0 && to == n) {
+      xMin = source.getMinXAxisValue(), xMax = source.getMaxXAxisValue();
+      xMinIndex = source.getMinXAxisValueIndex(), xMaxIndex = source.getMaxXAxisValueIndex();
+    } else {
+      std::vector<double> scratch;
+      std::vector<unsigned> scratchIndices;
+      source.computeMinMaxValues(scratch, scratchIndices, from, to);
+      if (scratch.size() >= 6) {
+        xMin = scratch[4], xMax = scratch[5], xMinIndex = scratchIndices[4], xMaxIndex = scratchIndices[5];
+      }
+    }
+  }
+  if (from >= n || from >= to) return;
+  const size_t xBytes = xy ? size_t(n) * (source.flagSinglePrecision() ? 4 : 8) : 0;
+  if (source.flagSinglePrecision()) {
+    computeDerivedMinMaxValuesImpl(reinterpret_cast<const float_complex*>(source.data + xBytes), values, indices, from,
+                                   to, conversion, xy);
+  } else {
+    computeDerivedMinMaxValuesImpl(reinterpret_cast<const double_complex*>(source.data + xBytes), values, indices,
+                                   from, to, conversion, xy);
+  }
+  if (xy) {
+    values.resize(4, 0.0);
+    indices.resize(4, 0);
+    values[2] = xMin, values[3] = xMax, indices[2] = xMinIndex, indices[3] = xMaxIndex;
+  }
+}
+
+void cCurvePlotVariable::computeMinMaxValuesSweepMatrix(unsigned start, unsigned step, unsigned count,
+                                                        std::vector<double>& values, std::vector<unsigned>& indices,
+                                                        unsigned from, unsigned to) const {
+  if (derivationConversion != conversion_undefined) return;
+  double min = 0, max = 1, imMin = 0, imMax = 1;
+  unsigned minIndex = 0, maxIndex = 0, imMinIndex = 0, imMaxIndex = 0;
+  const int kind = getDataType();
+  switch (kind) {
+    case 23: computeMinMaxValuesForFloatMatrix(min, max, minIndex, maxIndex, start, step, count, from, to); break;
+    case 24: computeMinMaxValuesForDoubleMatrix(min, max, minIndex, maxIndex, start, step, count, from, to); break;
+    case 25:
+      computeMinMaxValuesForFloatComplexMatrix(min, max, imMin, imMax, minIndex, maxIndex, imMinIndex, imMaxIndex,
+                                               start, step, count, from, to);
+      break;
+    case 26:
+      computeMinMaxValuesForDoubleComplexMatrix(min, max, imMin, imMax, minIndex, maxIndex, imMinIndex, imMaxIndex,
+                                                start, step, count, from, to);
+      break;
+    default: break;
+  }
+  const size_t needed = kind == 25 || kind == 26 ? 4 : 2;
+  if (values.size() < needed) values.resize(needed, 0.0);
+  if (indices.size() < needed) indices.resize(needed, 0);
+  values[0] = min, values[1] = max, indices[0] = minIndex, indices[1] = maxIndex;
+  if (needed == 4) values[2] = imMin, values[3] = imMax, indices[2] = imMinIndex, indices[3] = imMaxIndex;
+}
+
+void cCurvePlotVariable::getXAxisLabelAndScaleFactor(std::string& label, double& factor) const {
+  label.clear();
+  factor = 1.0;
+  if (minMaxValues.empty() || xType == nullptr) return;
+  xType->getLabelAndScaleFactor(getMinXAxisValue(), getMaxXAxisValue(), label, factor, conversion_unchanged);
+}
+
+}  // namespace ox3
