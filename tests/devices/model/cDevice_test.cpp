@@ -394,7 +394,8 @@ TEST(cDeviceTest, DevicePrefixJoinsTheKnownNames) {
       {true, 4, 2, 100000, "D | S"},
   };
   for (const Case& c : cases) {
-    device.deviceName = c.named ? "D" : "";
+    device.deviceName.clear();
+    if (c.named) device.deviceName.push_back('D');
     EXPECT_EQ(device.generateDevicePrefix(c.crate, c.slot, c.channel), c.prefix)
         << c.crate << " " << c.slot << " " << c.channel;
   }
