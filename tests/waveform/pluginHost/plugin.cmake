@@ -7,7 +7,7 @@ if(TARGET waveform_pluginHost_tests)
     list(GET kind 0 name)
     list(GET kind 1 number)
     add_library(ox_test_waveform_plugin_${name} MODULE
-      ${CMAKE_CURRENT_SOURCE_DIR}/waveform/pluginHost/data/ox_plugin_test.cpp)
+      ${CMAKE_CURRENT_SOURCE_DIR}/waveform/pluginHost/data/parserPluginLibrary.cpp)
     set_target_properties(ox_test_waveform_plugin_${name} PROPERTIES
       OUTPUT_NAME ox_plugin_${name} LIBRARY_OUTPUT_DIRECTORY ${ox_waveform_plugin_dir})
     target_include_directories(ox_test_waveform_plugin_${name} PRIVATE ${PROJECT_SOURCE_DIR})
