@@ -3,9 +3,10 @@
 # Warnings are errors in project code.
 function(ox_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
-    # GCC 12 at -O3 reports overlaps that cannot happen inside inlined
-    # std::string concatenation; GCC 13 no longer does.
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+    # GCC 12 at -O3 reports overlaps, bounds and sizes that cannot happen
+    # inside inlined std::string copies; GCC 13 no longer does. The sanitizer
+    # builds check the real bounds.
+    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>)
 endfunction()
 
 # The library of one top folder: every source below the calling folder. A
