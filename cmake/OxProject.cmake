@@ -6,7 +6,7 @@ function(ox_warnings target)
     # GCC 12 at -O3 reports overlaps, bounds and sizes that cannot happen
     # inside inlined std::string copies; GCC 13 no longer does. The sanitizer
     # builds check the real bounds.
-    $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>)
+    "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
 endfunction()
 
 # The library of one top folder: every source below the calling folder. A
