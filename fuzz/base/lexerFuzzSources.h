@@ -3,7 +3,7 @@
 
 // The lexer harnesses run one text through every input kind: a copied
 // string, a memory-mapped file and a block-read file. The file kinds share
-// one scratch file per process, rewritten for each input and removed at exit.
+// one scratch file per process, written for each input and removed after it.
 
 #include <unistd.h>
 
@@ -34,14 +34,16 @@ class cScratchFile {
                    .string()) {}
   cScratchFile(const cScratchFile&) = delete;
   cScratchFile& operator=(const cScratchFile&) = delete;
-  ~cScratchFile() {
-    std::error_code ignored;
-    std::filesystem::remove(m_path, ignored);
-  }
+  ~cScratchFile() { remove(); }
 
   const std::string& write(const std::string& bytes) const {
     std::ofstream(m_path, std::ios::binary | std::ios::trunc) << bytes;
     return m_path;
+  }
+  // libFuzzer may end without running destructors: each input removes it.
+  void remove() const {
+    std::error_code ignored;
+    std::filesystem::remove(m_path, ignored);
   }
 
  private:
@@ -86,6 +88,7 @@ auto runOverEveryKind(std::string text, Run run) {
     cParserBase<cParserBaseFileIterator> lexer;
     out.file = run(lexer, handler.beginIterator, handler.endIterator);
   }
+  scratchFile().remove();
   return out;
 }
 
