@@ -299,6 +299,151 @@ class cCurvePlotData : public cDerivedCurveFunction {
                         complex_data_conversion_type conversion, unsigned start, unsigned stride, unsigned count,
                         derivedCurveFunction::value_monotony_type monotony) const;
 
+  // The converted y of the point whose x equals x exactly: unsorted axes
+  // look at the hint only; monotone axes walk from it (a run of equal x is
+  // entered at its first point from below, its last from above) and leave
+  // index where the walk stopped also when they answer false.
+  template <class X, class Y>
+  bool computeCorrespondingValue(X x, const X* xValues, const Y* yValues, unsigned& index, Y& result,
+                                 complex_data_conversion_type conversion, unsigned start, unsigned stride,
+                                 unsigned count, derivedCurveFunction::value_monotony_type monotony) const;
+  // The stored x nearest to x (ties to the lower index). On monotone axes
+  // index names the point in force at x (the last one at or before it in
+  // the axis direction), which need not be the nearer one; unsorted axes
+  // scan every point and index names the nearest.
+  template <class T>
+  bool computeClosestXValue(double x, const T* xValues, unsigned& index, double& result, unsigned count,
+                            derivedCurveFunction::value_monotony_type monotony) const;
+  // The same over sparse records, whose positions index xValues; false for
+  // null arrays and unsorted axes. count is the number of records.
+  template <class T>
+  bool computeClosestSparseXValue(double x, const T* xValues, unsigned& index, double& result, unsigned count,
+                                  derivedCurveFunction::value_monotony_type monotony, const char* records,
+                                  unsigned recordSize) const;
+  template <class T>
+  bool computeClosestSparseXValueIncreasing(double x, const T* xValues, unsigned& index, double& result,
+                                            unsigned count, const char* records, unsigned recordSize) const;
+  template <class T>
+  bool computeClosestSparseXValueDecreasing(double x, const T* xValues, unsigned& index, double& result,
+                                            unsigned count, const char* records, unsigned recordSize) const;
+  // Trapezoidal integral of y over x, and of |y| split at zero crossings;
+  // contiguous y, no conversion; 0 below two points, NaN through a NaN.
+  template <class X, class Y>
+  double computeRealIntegral(const X* xValues, const Y* yValues, unsigned count) const;
+  template <class X, class Y>
+  double computeRealAbsIntegral(const X* xValues, const Y* yValues, unsigned count) const;
+
+  // ---- level search and picking (x/y of numeric curves). The dispatchers
+  // answer false for count 0 and unsupported monotony, else true; distance
+  // 1e300 then means nothing was found. Monotone scans start from the index
+  // hint at x - window and end one segment past x + window; on a
+  // logarithmic axis (logX) x, distance and window are log10 units.
+
+  // The x nearest to xTarget (along x) where the shown curve takes yTarget.
+  template <class X, class Y>
+  bool findClosestXValueForGivenY(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                  unsigned& index, double& distance, double& xResult,
+                                  complex_data_conversion_type conversion, double window, bool endPointsOnly,
+                                  bool logX, double logMinimum, unsigned yOffset, unsigned yStride, unsigned count,
+                                  derivedCurveFunction::value_monotony_type monotony) const;
+  template <class X, class Y>
+  bool findClosestXValueForGivenYIncreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                            unsigned& index, double& distance, double& xResult,
+                                            complex_data_conversion_type conversion, double window,
+                                            bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
+                                            unsigned yStride, unsigned count) const;
+  template <class X, class Y>
+  bool findClosestXValueForGivenYDecreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                            unsigned& index, double& distance, double& xResult,
+                                            complex_data_conversion_type conversion, double window,
+                                            bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
+                                            unsigned yStride, unsigned count) const;
+  // Scans every point; index is the winner's (a segment's first point), or
+  // unchanged when nothing was found.
+  template <class X, class Y>
+  bool findClosestXValueForGivenYNone(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                      unsigned& index, double& distance, double& xResult,
+                                      complex_data_conversion_type conversion, double window, bool endPointsOnly,
+                                      bool logX, double logMinimum, unsigned yOffset, unsigned yStride,
+                                      unsigned count) const;
+  // Distance from (xTarget, yScale × yTarget) to the drawn curve in the
+  // plane (axis x, yScale × shown y), with the nearest point.
+  template <class X, class Y>
+  bool computeDistanceToValue(const X* xValues, const Y* yValues, double xTarget, double yTarget, unsigned& index,
+                              double& distance, double& xResult, double& yResult,
+                              complex_data_conversion_type conversion, double yScale, double window,
+                              bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset, unsigned yStride,
+                              unsigned count, derivedCurveFunction::value_monotony_type monotony) const;
+  template <class X, class Y>
+  bool computeDistanceToValueIncreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                        unsigned& index, double& distance, double& xResult, double& yResult,
+                                        complex_data_conversion_type conversion, double yScale, double window,
+                                        bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
+                                        unsigned yStride, unsigned count) const;
+  template <class X, class Y>
+  bool computeDistanceToValueDecreasing(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                        unsigned& index, double& distance, double& xResult, double& yResult,
+                                        complex_data_conversion_type conversion, double yScale, double window,
+                                        bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
+                                        unsigned yStride, unsigned count) const;
+  template <class X, class Y>
+  bool computeDistanceToValueNone(const X* xValues, const Y* yValues, double xTarget, double yTarget,
+                                  unsigned& index, double& distance, double& xResult, double& yResult,
+                                  complex_data_conversion_type conversion, double yScale, double window,
+                                  bool endPointsOnly, bool logX, double logMinimum, unsigned yOffset,
+                                  unsigned yStride, unsigned count) const;
+  // The candidate tests: each stores its candidate when it is strictly
+  // nearer than `distance` and answers whether it did.
+  // A point exactly on the level; d = |x - xTarget|.
+  static bool findClosestXValueForGivenYOnPoint(double xTarget, double yTarget, double x, double y,
+                                                double& distance, double& xResult);
+  // The crossing of the level with a segment (the middle of a flat segment
+  // on the level).
+  static bool findClosestXValueForGivenYOnLine(double xTarget, double yTarget, double x1, double y1, double x2,
+                                               double y2, double& distance, double& xResult);
+  static bool computePointToPointDistance(double x0, double y0, double x, double y, double& distance,
+                                          double& xResult, double& yResult);
+  // Nearest point of the segment P1-P2; a segment of no length gives none.
+  static bool computePointToLineDistance(double x0, double y0, double x1, double y1, double x2, double y2,
+                                         double& distance, double& xResult, double& yResult);
+
+  // ---- level search, picking and values of logic and enumerated curves.
+  // Levels are held from one record to the next, with vertical edges; the
+  // record count is this buffer's size() and `records` its own array. A
+  // false answer means no search ran (no records, a window that misses
+  // them, an unsupported monotony); index is set as far as the search went.
+
+  // Record positions whose level change reaches yTarget (a single signal:
+  // yTarget between the old and the new level; a bus: any change among
+  // low, high and high impedance, 0 <= yTarget <= 1); valueText is the
+  // winner's value, or the start record's when nothing is found.
+  bool findClosestXValueForGivenYLogic(const double* xValues, const char* records, unsigned recordSize,
+                                       double xTarget, double yTarget, unsigned& index, double& distance,
+                                       double& xResult, std::string& valueText, double window, bool endPointsOnly,
+                                       bool logX, double logMinimum) const;
+  bool computeDistanceToSparseLogicValue(const double* xValues, const char* records, unsigned recordSize,
+                                         double xTarget, double yTarget, unsigned& index, double& distance,
+                                         double& xResult, double& yResult, std::string& valueText, double yScale,
+                                         double window, bool endPointsOnly, bool logX, double logMinimum) const;
+  // One byte per sample (255: no value); index ends on the sample whose
+  // value is drawn at the nearest point.
+  template <class X, class V>
+  bool computeDistanceToDenseEnumValue(const X* xValues, const V* enumValues, double xTarget, double yTarget,
+                                       unsigned& index, double& distance, double& xResult, double& yResult,
+                                       double yScale, double window, bool endPointsOnly, bool logX,
+                                       double logMinimum, derivedCurveFunction::value_monotony_type monotony) const;
+  // The byte at offset 8 of each sparse record; monotone axes only.
+  template <class X>
+  bool computeDistanceToSparseEnumValue(const X* xValues, const char* records, unsigned recordSize, double xTarget,
+                                        double yTarget, unsigned& index, double& distance, double& xResult,
+                                        double& yResult, double yScale, double window, bool endPointsOnly, bool logX,
+                                        double logMinimum, derivedCurveFunction::value_monotony_type monotony) const;
+  // The value of the record in force at x (the last at or before it);
+  // false outside the records' x range.
+  template <class X>
+  bool computeInterpolatedSparseLogicValue(X x, const X* xValues, const char* records, unsigned recordSize,
+                                           unsigned& index, std::string& valueText) const;
+
   // Monotony of the first size() entries of values.
   template <class T>
   void computeMonotonyType(const T* values, derivedCurveFunction::value_monotony_type& monotony) const;

@@ -5,6 +5,8 @@
 
 #include "waveform/operators/oxBasicOperators.h"
 #include "waveform/values/cCurvePlotData.h"
+#include "waveform/values/curveAxisWalk.h"
+#include "waveform/values/curveValueParts.h"
 
 namespace ox3 {
 
@@ -12,24 +14,9 @@ using namespace derivedCurveFunction;
 
 namespace {
 
-template <class Y>
-constexpr bool isComplex = std::is_same_v<Y, double_complex> || std::is_same_v<Y, float_complex>;
-
-template <class Y>
-bool missing(const Y& y) {
-  if constexpr (isComplex<Y>) {
-    return std::isnan(y.re) || std::isnan(y.im);
-  } else {
-    return std::isnan(y);
-  }
-}
-
-template <class Y>
-Y converted(complex_data_conversion_type conversion, const Y& y) {
-  Y out{};
-  cDerivedCurveFunction::computeValue(conversion, &out, &y);
-  return out;
-}
+using curveValueParts::converted;
+using curveValueParts::isComplex;
+using curveValueParts::missing;
 
 // a + (b - a) × num / den, part by part for complex values.
 template <class Y>
@@ -78,88 +65,8 @@ Y slope(const Y& a, const Y& b, double d) {
   }
 }
 
-template <class X>
-bool between(X x, X a, X b) {
-  return a <= b ? (x >= a && x <= b) : (x >= b && x <= a);
-}
-
-// Moves i forward while before(x_i) holds (stopping at the last point) and
-// then back while after(x_i) holds. A few steps are walked; longer
-// distances gallop and bisect, which finds the same point on an axis
-// without NaN. A NaN met on the way falls back to the plain walk.
-template <class X, class Before, class After>
-unsigned walk(const X* xs, unsigned n, unsigned i, Before before, After after) {
-  auto linear = [&](unsigned at) {
-    while (at < n - 1 && before(xs[at])) ++at;
-    while (at > 0 && after(xs[at])) --at;
-    return at;
-  };
-  const unsigned hint = i;
-  constexpr unsigned steps = 8;
-  constexpr unsigned galloping = 64;
-  for (unsigned k = 0; k < steps && i < n - 1 && before(xs[i]); ++k) ++i;
-  if (i < n - 1 && before(xs[i])) {
-    // Gallop while the points stay near, then bisect what is left.
-    unsigned lo = i, hi = i, step = 1;
-    for (;;) {
-      hi = step > galloping || lo + step >= n - 1 ? n - 1 : lo + step;
-      if (std::isnan(xs[hi])) return linear(hint);
-      if (!before(xs[hi]) || hi == n - 1) break;
-      lo = hi;
-      step *= 2;
-    }
-    if (before(xs[hi])) {
-      i = hi;  // every point lies before x: the last one
-    } else {
-      // before(x_lo) holds and before(x_hi) does not: the answer lies in
-      // (lo, hi]. Branch-free halving; the probes ahead are fetched early.
-      unsigned base = lo, length = hi - lo;
-      bool nan = false;
-      while (length > 1) {
-        const unsigned half = length / 2;
-        __builtin_prefetch(xs + base + half / 2);
-        __builtin_prefetch(xs + base + half + half / 2);
-        const X probe = xs[base + half];
-        nan |= std::isnan(probe);
-        base = before(probe) ? base + half : base;
-        length -= half;
-      }
-      if (nan) return linear(hint);
-      i = base + 1;
-    }
-  }
-  for (unsigned k = 0; k < steps && i > 0 && after(xs[i]); ++k) --i;
-  if (i > 0 && after(xs[i])) {
-    unsigned lo = i, hi = i, step = 1;
-    for (;;) {
-      lo = step > galloping || hi <= step ? 0 : hi - step;
-      if (std::isnan(xs[lo])) return linear(hint);
-      if (!after(xs[lo]) || lo == 0) break;
-      hi = lo;
-      step *= 2;
-    }
-    if (after(xs[lo])) {
-      i = 0;
-    } else {
-      // after(x_hi) holds and after(x_lo) does not: the answer lies in
-      // [lo, hi).
-      unsigned base = lo, length = hi - lo;
-      bool nan = false;
-      while (length > 1) {
-        const unsigned half = length / 2;
-        __builtin_prefetch(xs + base + half / 2);
-        __builtin_prefetch(xs + base + half + half / 2);
-        const X probe = xs[base + half];
-        nan |= std::isnan(probe);
-        base = after(probe) ? base : base + half;
-        length -= half;
-      }
-      if (nan) return linear(hint);
-      i = base;
-    }
-  }
-  return i;
-}
+using curveValueParts::between;
+using curveAxisWalk::walk;
 
 template <class X, class Y>
 bool twoPointRule(const cCurvePlotData&, X x, const X* xs, const Y* ys, unsigned f, Y& result,
@@ -200,8 +107,8 @@ bool monotoneValue(const cCurvePlotData& buffer, X x, const X* xs, const Y* ys, 
                    unsigned stride, unsigned count, bool increasing) {
   if (count == 0) return false;
   if (index >= count) index = count - 1;
-  unsigned f = increasing ? walk(xs, count, index, [x](X v) { return v < x; }, [x](X v) { return v > x; })
-                          : walk(xs, count, index, [x](X v) { return v > x; }, [x](X v) { return v < x; });
+  unsigned f = increasing ? walk(xs, count, index, double(x), [x](X v) { return v < x; }, [x](X v) { return v > x; })
+                          : walk(xs, count, index, double(x), [x](X v) { return v > x; }, [x](X v) { return v < x; });
   index = f;
   if (f == count - 1) {
     const Y& last = ys[start + size_t(stride) * f];
@@ -324,28 +231,21 @@ bool cCurvePlotData::adjustSweepIndex(X x, const X* xs, const Y& y, const Y* yVa
       return false;
     case monotony_constant:
     case monotony_strictly_increasing:
-      index = walk(xs, count, i, [x](X v) { return v < x; }, [x](X v) { return v > x; });
+      index = walk(xs, count, i, double(x), [x](X v) { return v < x; }, [x](X v) { return v > x; });
       return true;
     case monotony_strictly_decreasing:
-      index = walk(xs, count, i, [x](X v) { return v > x; }, [x](X v) { return v < x; });
+      index = walk(xs, count, i, double(x), [x](X v) { return v > x; }, [x](X v) { return v < x; });
       return true;
     case monotony_increasing:
-      index = walk(xs, count, i, [x](X v) { return v <= x; }, [x](X v) { return v > x; });
+      index = walk(xs, count, i, double(x), [x](X v) { return v <= x; }, [x](X v) { return v > x; });
       return true;
     case monotony_decreasing: {
-      unsigned k = walk(xs, count, i, [x](X v) { return v >= x; }, [x](X v) { return v < x; });
+      unsigned k = walk(xs, count, i, double(x), [x](X v) { return v >= x; }, [x](X v) { return v < x; });
       index = k;
-      if (yValues == nullptr || missing(y)) return true;
+      if (yValues == nullptr || !curveValueParts::usable(y)) return true;
       auto yAt = [&](unsigned p) { return converted(conversion, yValues[start + size_t(stride) * p]); };
       for (; k > 0 && xs[k] == x; --k) {
-        const Y a = yAt(k - 1), b = yAt(k);
-        bool inside;
-        if constexpr (isComplex<Y>) {
-          inside = between(double(y.re), double(a.re), double(b.re));
-        } else {
-          inside = between(double(y), double(a), double(b));
-        }
-        if (inside) {
+        if (curveValueParts::valueBetween(y, yAt(k - 1), yAt(k))) {
           index = k;
           return true;
         }

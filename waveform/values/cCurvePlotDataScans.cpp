@@ -50,43 +50,50 @@ void scan(const T* values, size_t stride, unsigned from, unsigned to, double& mi
 }
 
 #ifdef __SSE2__
-// The same scan for packed doubles, in blocks: each block's extremes of the
-// valid values are found two lanes at a time; only a block that improves an
-// extreme is searched again for its first index, so ties keep the earliest.
+// The same scan for packed doubles, in blocks. minpd and maxpd pass the
+// accumulator through when the new value is NaN, so the fast loop skips
+// gaps for free; a block whose raw extremes are themselves valid has the
+// same extremes over its valid values (each extreme is a valid element).
+// Only a block whose raw extreme is infinite or subnormal is scanned again
+// with a validity mask. A block that improves an extreme is searched again
+// for its first index, so ties keep the earliest.
 void scanDoubles(const double* values, unsigned from, unsigned to, double& min, double& max, unsigned& minIndex,
                  unsigned& maxIndex) {
-  constexpr unsigned block = 1024;
-  const __m128d signless = _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFLL));
-  const __m128d smallest = _mm_set1_pd(DBL_MIN), largest = _mm_set1_pd(DBL_MAX), zero = _mm_setzero_pd();
+  constexpr unsigned block = 2048;
   const __m128d plusInf = _mm_set1_pd(HUGE_VAL), minusInf = _mm_set1_pd(-HUGE_VAL);
   double lo = HUGE_VAL, hi = -HUGE_VAL;
   unsigned loBlock = to, hiBlock = to;
+  auto extremes = [](__m128d a, __m128d b, __m128d c, __m128d d, bool low) {
+    __m128d m = low ? _mm_min_pd(_mm_min_pd(a, b), _mm_min_pd(c, d)) : _mm_max_pd(_mm_max_pd(a, b), _mm_max_pd(c, d));
+    double lanes[2];
+    _mm_storeu_pd(lanes, m);
+    return low ? std::min(lanes[0], lanes[1]) : std::max(lanes[0], lanes[1]);
+  };
   for (unsigned start = from; start < to; start += block) {
     const unsigned end = std::min(to, start + block);
-    __m128d blockLo = plusInf, blockHi = minusInf, blockLo2 = plusInf, blockHi2 = minusInf;
-    auto masked = [&](const __m128d v, __m128d& lo, __m128d& hi) {
-      const __m128d a = _mm_and_pd(v, signless);
-      const __m128d ok =
-          _mm_or_pd(_mm_and_pd(_mm_cmpge_pd(a, smallest), _mm_cmple_pd(a, largest)), _mm_cmpeq_pd(v, zero));
-      lo = _mm_min_pd(lo, _mm_or_pd(_mm_and_pd(ok, v), _mm_andnot_pd(ok, plusInf)));
-      hi = _mm_max_pd(hi, _mm_or_pd(_mm_and_pd(ok, v), _mm_andnot_pd(ok, minusInf)));
-    };
+    __m128d lo0 = plusInf, lo1 = plusInf, lo2 = plusInf, lo3 = plusInf;
+    __m128d hi0 = minusInf, hi1 = minusInf, hi2 = minusInf, hi3 = minusInf;
     unsigned i = start;
-    for (; i + 4 <= end; i += 4) {
-      masked(_mm_loadu_pd(values + i), blockLo, blockHi);
-      masked(_mm_loadu_pd(values + i + 2), blockLo2, blockHi2);
+    for (; i + 8 <= end; i += 8) {
+      const __m128d a = _mm_loadu_pd(values + i), b = _mm_loadu_pd(values + i + 2);
+      const __m128d c = _mm_loadu_pd(values + i + 4), d = _mm_loadu_pd(values + i + 6);
+      lo0 = _mm_min_pd(a, lo0), hi0 = _mm_max_pd(a, hi0);
+      lo1 = _mm_min_pd(b, lo1), hi1 = _mm_max_pd(b, hi1);
+      lo2 = _mm_min_pd(c, lo2), hi2 = _mm_max_pd(c, hi2);
+      lo3 = _mm_min_pd(d, lo3), hi3 = _mm_max_pd(d, hi3);
     }
-    for (; i + 2 <= end; i += 2) masked(_mm_loadu_pd(values + i), blockLo, blockHi);
-    blockLo = _mm_min_pd(blockLo, blockLo2);
-    blockHi = _mm_max_pd(blockHi, blockHi2);
-    double los[2], his[2];
-    _mm_storeu_pd(los, blockLo);
-    _mm_storeu_pd(his, blockHi);
-    double bLo = std::min(los[0], los[1]), bHi = std::max(his[0], his[1]);
+    double bLo = extremes(lo0, lo1, lo2, lo3, true), bHi = extremes(hi0, hi1, hi2, hi3, false);
     for (; i < end; ++i) {
-      if (!isValid(values[i])) continue;
-      bLo = std::min(bLo, values[i]);
-      bHi = std::max(bHi, values[i]);
+      if (values[i] < bLo) bLo = values[i];
+      if (values[i] > bHi) bHi = values[i];
+    }
+    if (!isValid(bLo) || !isValid(bHi)) {
+      bLo = HUGE_VAL, bHi = -HUGE_VAL;
+      for (unsigned k = start; k < end; ++k) {
+        if (!isValid(values[k])) continue;
+        bLo = std::min(bLo, values[k]);
+        bHi = std::max(bHi, values[k]);
+      }
     }
     if (bLo < lo) lo = bLo, loBlock = start;
     if (bHi > hi) hi = bHi, hiBlock = start;
