@@ -118,7 +118,8 @@ bool gtkOxBitmap::copyGlyphIcon(unsigned char* data, int width, int height, FT_F
   const int top = yOffset + (height - rows) / 2;
   // Rows are pitch bytes apart, which may exceed the width; a negative
   // pitch stores the bottom row first.
-  const unsigned char* firstRow = glyph.pitch >= 0 ? glyph.buffer : glyph.buffer - ptrdiff_t(glyph.rows - 1) * glyph.pitch;
+  const unsigned char* firstRow =
+      glyph.pitch >= 0 ? glyph.buffer : glyph.buffer - ptrdiff_t(glyph.rows - 1) * glyph.pitch;
   for (int r = 0; r < rows; ++r) {
     const int y = top + r;
     if (y < 0 || y >= height) continue;
