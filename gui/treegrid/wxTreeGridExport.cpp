@@ -1,0 +1,205 @@
+#include "gui/treegrid/wxTreeGridExport.h"
+
+#include <algorithm>
+
+#include "base/text/cOxString.h"
+
+namespace {
+
+bool isNumericKind(treeGridVirtual::data_type type) {
+  return type == treeGridVirtual::type_real || type == treeGridVirtual::type_vector ||
+         type == treeGridVirtual::type_complex;
+}
+
+bool isHtml(TreeGridExportFormatType format) { return format == export_html_page || format == export_html_table; }
+
+}  // namespace
+
+std::string wxTreeGridExport::numericForm(std::string value, bool decimalComma) {
+  if (value == "-") return std::string();
+  if (decimalComma) {
+    ox3::oxString::replace_string_all(value, ',', ':');
+    ox3::oxString::replace_string_all(value, '.', ',');
+  }
+  return value;
+}
+
+std::string wxTreeGridExport::quotedTextForm(std::string value, const std::string& separator,
+                                             const std::string& quote) {
+  if (value == "-") return std::string();
+  const bool needsQuotes = value.find_first_of(" \r\n") != std::string::npos ||
+                           (!separator.empty() && value.find(separator) != std::string::npos) ||
+                           (!quote.empty() && value.find(quote) != std::string::npos);
+  if (!needsQuotes) return value;
+  if (!quote.empty()) ox3::oxString::replace_string_all(value, quote, quote + quote);
+  return quote + value + quote;
+}
+
+std::string wxTreeGridExport::escapeHtml(const std::string& text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': escaped += "&amp;"; break;
+      case '<': escaped += "&lt;"; break;
+      case '>': escaped += "&gt;"; break;
+      default: escaped += c;
+    }
+  }
+  return escaped;
+}
+
+std::string wxTreeGridExport::textField(unsigned t, unsigned row, bool decimalComma, const std::string& separator,
+                                        const std::string& quote) const {
+  const auto type = geometry.colTypes[t];
+  if (isNumericKind(type)) return numericForm(client.treeGridVirtualGetValue(t, row), decimalComma);
+  if (type == treeGridVirtual::type_text) return quotedTextForm(client.treeGridVirtualGetValue(t, row), separator, quote);
+  return std::string();
+}
+
+std::string wxTreeGridExport::htmlCell(unsigned t, unsigned row, bool decimalComma) const {
+  std::string value = client.treeGridVirtualGetValue(t, row);
+  value = isNumericKind(geometry.colTypes[t]) ? numericForm(std::move(value), decimalComma)
+                                              : numericForm(std::move(value), false);
+  return escapeHtml(value);
+}
+
+std::vector<unsigned> wxTreeGridExport::exportedColumns(bool selectedColumnsOnly) const {
+  std::vector<unsigned> columns;
+  for (unsigned e = 0; e < geometry.nbOfEffectiveCols; ++e) {
+    const unsigned t = geometry.effectiveToTotalCol[e];
+    if (!selectedColumnsOnly || geometry.getTotalColIsSelected(t)) columns.push_back(t);
+  }
+  return columns;
+}
+
+void wxTreeGridExport::exportColumnsComputeUsedRowIndices(bool, bool visibleRowsOnly, double from, double to,
+                                                          bool& anyRowLabel, std::vector<unsigned>& rows) const {
+  rows.clear();
+  anyRowLabel = false;
+  if (from > to) std::swap(from, to);
+  const bool rangeActive = from > -1e300 || to < 1e300;
+  const unsigned first = geometry.convertEffectiveToTotalCol(0);
+  const bool rangeApplies =
+      rangeActive && first < geometry.colTypes.size() && geometry.colTypes[first] == treeGridVirtual::type_real;
+  const unsigned n = visibleRowsOnly && geometry.checkIfExpandersActive() ? geometry.getNumberOfExpanders() : 0;
+  const unsigned inPlay = std::min<unsigned>(geometry.nbOfUnsuppressedRows,
+                                             static_cast<unsigned>(geometry.rowPermutation.size()));
+  unsigned x = 0;
+  for (unsigned p = 0; p < inPlay;) {
+    unsigned next = p + 1;
+    bool skipGroup = false;
+    while (x < n && geometry.expander(x).totalPermutedRow <= p) {
+      const wxTreeGridExpander& e = geometry.expander(x);
+      if (e.totalPermutedRow < p || (e.expanded && e.passesFilters)) {
+        ++x;
+        continue;
+      }
+      // A collapsed group keeps its own row, as the screen shows it; a
+      // group whose own row fails the filters goes whole.
+      next = p + std::max<uint32_t>(e.nbRows, 1);
+      skipGroup = !e.passesFilters;
+      x = std::max(x + 1, geometry.getNextEquivalentExpander(x));
+      break;
+    }
+    const unsigned row = geometry.rowPermutation[p];
+    p = next;
+    if (skipGroup) continue;
+    if (rangeApplies) {
+      const double v = client.treeGridVirtualGetDoubleValue(first, row);
+      if (v < from || v > to) continue;
+    }
+    if (geometry.filtersEnabled && !geometry.checkIfRowIsShown(row)) continue;
+    rows.push_back(row);
+    if (!anyRowLabel && !client.treeGridVirtualGetRowHeaderLabel(row).empty()) anyRowLabel = true;
+  }
+}
+
+bool wxTreeGridExport::exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,
+                                     TreeGridExportFormatType format, bool decimalComma, const std::string& separatorIn,
+                                     const std::string& quote, double from, double to) {
+  const unsigned cols = geometry.nbOfTotalCols;
+  if (geometry.rowPermutation.size() < geometry.nbOfUnsuppressedRows || geometry.colIsSelected.size() != cols ||
+      geometry.colTypes.size() != cols || geometry.effectiveToTotalCol.size() != geometry.nbOfEffectiveCols ||
+      std::any_of(geometry.effectiveToTotalCol.begin(), geometry.effectiveToTotalCol.end(),
+                  [cols](unsigned t) { return t >= cols; }))
+    return false;
+  if (from > to) std::swap(from, to);
+  const std::string separator = decimalComma && separatorIn == "," ? std::string(";") : separatorIn;
+  const bool html = isHtml(format);
+  const bool inverted = geometry.rowsAndColumnsInverted;
+
+  const std::vector<unsigned> columns = exportedColumns(selectedColumnsOnly);
+  bool anyRowLabel = false;
+  std::vector<unsigned> rows;
+  exportColumnsComputeUsedRowIndices(selectedColumnsOnly, visibleRowsOnly, from, to, anyRowLabel, rows);
+
+  std::vector<std::string> labels;
+  if (inverted) {
+    for (unsigned r : rows) labels.push_back(client.treeGridVirtualGetRowHeaderLabel(r));
+  } else {
+    for (unsigned t : columns) labels.push_back(client.treeGridVirtualGetColHeaderLabel(t));
+  }
+  const bool anyLabel = std::any_of(labels.begin(), labels.end(), [](const std::string& l) { return !l.empty(); });
+
+  if (format == export_html_page)
+    out << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<HTML>\n<HEAD>\n"
+           "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">\n<TITLE></TITLE>\n"
+           "<META NAME=\"GENERATOR\" CONTENT=\"Marnel VantorWave\">\n</HEAD>\n<BODY>\n";
+  if (html) out << "<TABLE COLS=" << (inverted ? rows.size() : columns.size()) << " BORDER=1>\n<TBODY>\n";
+
+  // The inverted view starts each line with its column label, so the
+  // header line gets an empty first cell to keep the columns aligned.
+  if (anyLabel) {
+    if (html) {
+      out << "<TR>\n";
+      if (inverted) out << "<TD></TD>\n";
+      for (const auto& label : labels) out << "<TD>" << escapeHtml(label) << "</TD>\n";
+      out << "</TR>";
+    } else {
+      bool firstField = !inverted;
+      for (const auto& label : labels) {
+        if (!firstField) out << separator;
+        firstField = false;
+        std::string doubled = label;
+        if (!quote.empty()) ox3::oxString::replace_string_all(doubled, quote, quote + quote);
+        out << quote << doubled << quote;
+      }
+    }
+    out << "\n";
+  }
+
+  if (!inverted) {
+    for (unsigned r : rows) {
+      if (html) {
+        out << "<TR>\n";
+        for (unsigned t : columns) out << "<TD>" << htmlCell(t, r, decimalComma) << "</TD>\n";
+        out << "</TR>\n\n";
+      } else {
+        for (size_t k = 0; k < columns.size(); ++k) {
+          if (k != 0) out << separator;
+          out << textField(columns[k], r, decimalComma, separator, quote);
+        }
+        out << "\n";
+      }
+    }
+  } else {
+    for (unsigned t : columns) {
+      const std::string label = client.treeGridVirtualGetColHeaderLabel(t);
+      if (html) {
+        out << "<TR>\n<TD>" << escapeHtml(label) << "</TD>\n";
+        for (unsigned r : rows) out << "<TD>" << htmlCell(t, r, decimalComma) << "</TD>\n";
+        out << "</TR>\n";
+      } else {
+        std::string doubled = label;
+        if (!quote.empty()) ox3::oxString::replace_string_all(doubled, quote, quote + quote);
+        out << quote << doubled << quote;
+        for (unsigned r : rows) out << separator << textField(t, r, decimalComma, separator, quote);
+        out << "\n";
+      }
+    }
+  }
+  if (html) out << "</TBODY>\n</TABLE>\n";
+  if (format == export_html_page) out << "</BODY>\n</HTML>\n";
+  return true;
+}

@@ -1,0 +1,54 @@
+#ifndef OX_GUI_TREEGRID_WXTREEGRIDEXPORT_H
+#define OX_GUI_TREEGRID_WXTREEGRIDEXPORT_H
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "gui/treegrid/wxTreeGridGeometry.h"
+#include "gui/treegrid/wxTreeGridVirtual.h"
+
+// 3 a complete HTML page, 4 an HTML table alone, anything else delimited text.
+enum TreeGridExportFormatType : unsigned { export_text = 0, export_html_page = 3, export_html_table = 4 };
+
+// Writes a grid's content as the user sees it: the shown columns in screen
+// order (all or the selected ones), the rows in play in their current order
+// (all or the visible ones, optionally only those whose first real column
+// lies in a range). Values are the client's texts.
+//
+// Text fields of text columns are quoted when they hold a blank, the
+// separator, the quote or a line break, with the quote doubled inside, so a
+// CSV reader gets the field back; real, vector and complex fields are
+// written bare, other kinds empty. HTML cells and labels escape &, < and >.
+// The decimal comma touches numeric kinds only.
+class wxTreeGridExport {
+ public:
+  wxTreeGridExport(wxTreeGridGeometry& geometry, wxTreeGridVirtual& client) : geometry(geometry), client(client) {}
+
+  // False, with nothing written, when the geometry's vectors do not match
+  // its counts. A range is active when from > -1e300 or to < 1e300; the
+  // bounds are ordered first. With decimalComma a separator "," becomes ";".
+  bool exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,
+                     TreeGridExportFormatType format, bool decimalComma, const std::string& separator,
+                     const std::string& quote, double from, double to);
+  // The exported data rows in order; anyRowLabel tells whether one has a label.
+  void exportColumnsComputeUsedRowIndices(bool selectedColumnsOnly, bool visibleRowsOnly, double from, double to,
+                                          bool& anyRowLabel, std::vector<unsigned>& rows) const;
+  // The exported total columns in screen order.
+  std::vector<unsigned> exportedColumns(bool selectedColumnsOnly) const;
+
+  // The field forms, public for their tests.
+  static std::string numericForm(std::string value, bool decimalComma);
+  static std::string quotedTextForm(std::string value, const std::string& separator, const std::string& quote);
+  static std::string escapeHtml(const std::string& text);
+
+ private:
+  std::string textField(unsigned column, unsigned row, bool decimalComma, const std::string& separator,
+                        const std::string& quote) const;
+  std::string htmlCell(unsigned column, unsigned row, bool decimalComma) const;
+
+  wxTreeGridGeometry& geometry;
+  wxTreeGridVirtual& client;
+};
+
+#endif  // OX_GUI_TREEGRID_WXTREEGRIDEXPORT_H
