@@ -1,0 +1,285 @@
+// Event translation, painting, mouse capture and pointer queries of
+// gtkOxWidget.
+#include <algorithm>
+#include <cmath>
+
+#include "gui/backend/gtkOxDrawableBitmap.h"
+#include "gui/backend/gtkOxWidget.h"
+
+namespace {
+
+// Pointer motion, motion hints, button press and release.
+constexpr GdkEventMask captureMask =
+    GdkEventMask(GDK_POINTER_MOTION_MASK | GDK_POINTER_MOTION_HINT_MASK | GDK_BUTTON_PRESS_MASK |
+                 GDK_BUTTON_RELEASE_MASK);
+
+GdkModifierType pointerState() {
+  GdkModifierType state = GdkModifierType(0);
+  GdkWindow* root = gdk_get_default_root_window();
+  if (root != nullptr) gdk_window_get_pointer(root, nullptr, nullptr, &state);
+  return state;
+}
+
+}  // namespace
+
+void gtkOxWidget::virtualPosition(double wx, double wy, int& x, int& y) const {
+  int vx, vy;
+  getWidgetViewStart(vx, vy);
+  x = static_cast<int>(std::trunc(wx + vx));
+  y = static_cast<int>(std::trunc(wy + vy));
+}
+
+// --- keys ---
+
+bool gtkOxWidget::handleKeyPress(GdkEventKey* event) {
+  oxSystemSettings::key_code_type code;
+  std::string text;
+  computeKeyString(event, code, text);
+  return keyDownFromChild(code, text);
+}
+
+void gtkOxWidget::handleKeyRelease(GdkEventKey* event) {
+  oxSystemSettings::key_code_type code;
+  std::string text;
+  computeKeyString(event, code, text);
+  keyUpFromChild(code, text, false);
+}
+
+// --- buttons, motion, wheel ---
+
+void gtkOxWidget::handleButtonPressed(GdkEventButton* event) {
+  int x, y;
+  virtualPosition(event->x, event->y, x, y);
+  root_->setCurrentPointerEvent(reinterpret_cast<GdkEvent*>(event));
+  root_->setLastMouseButton(static_cast<int>(event->button));
+  if (event->type == GDK_BUTTON_PRESS && event->button >= 1 && event->button <= 3 && widget_ != nullptr) {
+    if (widget_->window != nullptr) {
+      gdk_pointer_grab(widget_->window, FALSE, captureMask, nullptr, nullptr, event->time);
+      root_->setMouseCaptureWidget(this);
+    }
+    gtk_widget_grab_focus(widget_);
+    switch (event->button) {
+      case 1:
+        if (!handleLeftDownInAlienChildren(x, y)) onEvtLeftDown(x, y);
+        break;
+      case 2:
+        if (!handleMiddleDownInAlienChildren(x, y)) on_middleDown(x, y);
+        break;
+      default:
+        if (!handleRightDownInAlienChildren(x, y)) on_rightDown(x, y);
+        break;
+    }
+  }
+  root_->setCurrentPointerEvent(nullptr);
+}
+
+void gtkOxWidget::handleButtonReleased(GdkEventButton* event) {
+  int x, y;
+  virtualPosition(event->x, event->y, x, y);
+  switch (event->button) {
+    case 1:
+      if (!handleLeftUpInAlienChildren(x, y)) on_leftUp(x, y);
+      break;
+    case 2:
+      if (!handleMiddleUpInAlienChildren(x, y)) on_middleUp(x, y);
+      break;
+    case 3:
+      if (!handleRightUpInAlienChildren(x, y)) on_rightUp(x, y);
+      break;
+    default:
+      break;
+  }
+  if (root_->getMouseCaptureWidget() == this) root_->releaseMouseCapture();
+}
+
+void gtkOxWidget::handleMotion(GdkEventMotion* event) {
+  if (widget_ == nullptr || event->window != widget_->window) return;
+  int x, y;
+  virtualPosition(event->x, event->y, x, y);
+  root_->setCurrentPointerEvent(reinterpret_cast<GdkEvent*>(event));
+  const bool taken = root_->getMouseCaptureWidget() == this ? handleMotionInCurrentAlienChildren(x, y)
+                                                            : handleMotionInAlienChildren(x, y);
+  if (!taken) on_motion(x, y);
+  root_->setCurrentPointerEvent(nullptr);
+  // Under the motion-hint mask GDK sends the next motion only after a query
+  // (GDK's own for windows it emulates on the client side).
+  gdk_event_request_motions(event);
+  gdk_display_get_pointer(gdk_display_get_default(), nullptr, nullptr, nullptr, nullptr);
+}
+
+bool gtkOxWidget::handleMouseWheel(GdkEventScroll* event) {
+  if (event->direction == GDK_SCROLL_UP) return mouseWheelFromChild(120);
+  if (event->direction == GDK_SCROLL_DOWN) return mouseWheelFromChild(-120);
+  return false;
+}
+
+void gtkOxWidget::handleEnterWindow(GdkEventCrossing*) {
+  int x = 0, y = 0;
+  if (GdkWindow* window = getDrawableWindow()) gdk_window_get_pointer(window, &x, &y, nullptr);
+  widgetEntered(x, y);
+}
+
+void gtkOxWidget::handleLeaveWindow(GdkEventCrossing*) {
+  int x = 0, y = 0;
+  if (GdkWindow* window = getDrawableWindow()) gdk_window_get_pointer(window, &x, &y, nullptr);
+  widgetLeft(x, y);
+  clearCurrentAlientWidget();
+}
+
+// --- size negotiation ---
+
+void gtkOxWidget::handleSizeRequest(GtkRequisition* requisition) {
+  int width, height;
+  getSizeWH(width, height);
+  requisition->width = std::max(width, 2);
+  requisition->height = std::max(height, 2);
+}
+
+void gtkOxWidget::handleSizeAllocation(GtkAllocation* allocation) {
+  const int width = std::max(allocation->width, 1);
+  const int height = std::max(allocation->height, 1);
+  int oldWidth, oldHeight;
+  getSizeWH(oldWidth, oldHeight);
+  const bool changed = width != oldWidth || height != oldHeight;
+  if (changed) setSizeWH(width, height);
+  if (widget_ == nullptr || !GTK_WIDGET_REALIZED(widget_)) {
+    layoutPending_ = true;
+  } else {
+    generateLayoutImpl(width, height, true);
+    if (changed) {
+      stopToolTip();
+      setWidgetClientSize(width, height);
+      on_size(width, height);
+    }
+  }
+  if (widget_ == nullptr) return;
+  gtkOxWidget* parent = getParentWidgetPtr();
+  if (parent == nullptr || gtk_widget_get_parent(widget_) != parent->widget_)
+    gtk_widget_set_size_request(widget_, width, height);
+}
+
+// --- painting ---
+
+void gtkOxWidget::handleExpose() {
+  on_display();
+  setFlagRedrawRequired(false);
+}
+
+void gtkOxWidget::redrawRequired(bool redraw, bool children) {
+  if (redraw) {
+    setFlagRedrawRequired(true);
+    if (children) setFlagRedrawRequiredRecursively(true);
+  }
+  eventuallyRedraw(true, children);
+}
+
+void gtkOxWidget::eventuallyRedraw(bool, bool children) {
+  if (widget_ == nullptr) return;
+  if (children || widget_->window == nullptr) {
+    gtk_widget_queue_draw(widget_);
+    return;
+  }
+  int width, height;
+  getSizeWH(width, height);
+  GdkRectangle area = {0, 0, width, height};
+  gdk_window_invalidate_rect(widget_->window, &area, FALSE);
+}
+
+gtkOxDrawableBitmap* gtkOxWidget::getBitmapBuffer() {
+  int width, height;
+  getSizeWH(width, height);
+  return bitmapBuffer(width, height);
+}
+
+gtkOxDrawableBitmap* gtkOxWidget::bitmapBuffer(int width, int height) {
+  if (!bitmapBuffer_) bitmapBuffer_ = std::make_unique<gtkOxDrawableBitmap>();
+  if (bitmapBuffer_->getSurface() == nullptr || bitmapBuffer_->getWidth() != width ||
+      bitmapBuffer_->getHeight() != height)
+    bitmapBuffer_->createBitmap(this, width, height);
+  return bitmapBuffer_.get();
+}
+
+void gtkOxWidget::drawBufferedBitmap() {
+  gtkOxDrawableBitmap* buffer = getBitmapBuffer();
+  GdkWindow* window = getDrawableWindow();
+  if (window == nullptr || buffer->getSurface() == nullptr) return;
+  cairo_t* cr = gdk_cairo_create(window);
+  cairo_set_source_surface(cr, buffer->getSurface(), 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+}
+
+void gtkOxWidget::getUpdateRegion(int& x, int& y, int&, int&) const {
+  int vx, vy;
+  getWidgetViewStart(vx, vy);
+  x += vx;
+  y += vy;
+}
+
+// --- capture ---
+
+void gtkOxWidget::getMouseCapture() {
+  GdkWindow* window = getDrawableWindow();
+  if (window == nullptr) return;
+  gdk_pointer_grab(window, FALSE, captureMask, nullptr, nullptr, GDK_CURRENT_TIME);
+  root_->setMouseCaptureWidget(this);
+}
+
+void gtkOxWidget::releaseMouseCapture() {
+  if (root_->getMouseCaptureWidget() == this) root_->releaseMouseCapture();
+}
+
+bool gtkOxWidget::checkWidgetHasMouseCapture(bool children) const {
+  if (root_->getMouseCaptureWidget() == this) return true;
+  return children && checkIfChildrenHaveMouseCapture();
+}
+
+void gtkOxWidget::handleMouseCapureLost() {
+  if (root_->getMouseCaptureWidget() == this) root_->setMouseCaptureWidget(nullptr);
+}
+
+// --- pointer and modifiers ---
+
+void gtkOxWidget::getMouseStatus(bool& left, bool& right, bool& ctrl, bool& shift, bool& alt) const {
+  const GdkModifierType state = pointerState();
+  left = (state & GDK_BUTTON1_MASK) != 0;
+  right = (state & GDK_BUTTON3_MASK) != 0;
+  ctrl = (state & GDK_CONTROL_MASK) != 0;
+  shift = (state & GDK_SHIFT_MASK) != 0;
+  alt = (state & GDK_MOD1_MASK) != 0;
+}
+
+void gtkOxWidget::getMouseStatus(bool& left, bool& right, bool& ctrl, bool& shift) const {
+  bool alt;
+  getMouseStatus(left, right, ctrl, shift, alt);
+}
+
+bool gtkOxWidget::checkShiftIsDown() const { return (pointerState() & GDK_SHIFT_MASK) != 0; }
+bool gtkOxWidget::checkCtrlIsDown() const { return (pointerState() & GDK_CONTROL_MASK) != 0; }
+bool gtkOxWidget::checkAltIsDown() const { return (pointerState() & GDK_MOD1_MASK) != 0; }
+
+void gtkOxWidget::getMousePositionOnScreen(int& x, int& y) const {
+  x = y = 0;
+  GdkWindow* root = gdk_get_default_root_window();
+  if (root != nullptr) gdk_window_get_pointer(root, &x, &y, nullptr);
+}
+
+void gtkOxWidget::getMousePositionOnWidget(int& x, int& y) const {
+  getMousePositionOnScreen(x, y);
+  int ox, oy;
+  getWidgetScreenPosition(ox, oy);
+  x -= ox;
+  y -= oy;
+}
+
+bool gtkOxWidget::checkMouseIsOverWidget() const {
+  int x, y;
+  return checkMouseIsOverWidget(x, y);
+}
+
+bool gtkOxWidget::checkMouseIsOverWidget(int& x, int& y) const {
+  getMousePositionOnWidget(x, y);
+  int width, height;
+  getSizeWH(width, height);
+  return x >= 0 && x <= width && y >= 0 && y <= height;
+}
