@@ -235,6 +235,119 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   unsigned getMaxXAxisValueIndex() const { return flagComplex() ? indexEntry(5, 6) : indexEntry(3, 4); }
   void getXAxisLabelAndScaleFactor(std::string& label, double& factor) const;
 
+  // ---- queries within the section. The cut is start, step (in values of
+  // the data vectors) and count; whole-curve forms use sweep 0, start 0,
+  // step 1 and getNbOfValuesForDerivedVariable. index is the caller's hint
+  // and comes back where the search ended. No messages: false, count or 0.
+
+  // The value at x: algebraic curves from their expression; logic, bus and
+  // enumerated curves from the record in force or the closest stored x (a
+  // byte of 255 reads 0); every other kind interpolated. Unless
+  // extrapolate, false for x outside the x extremes.
+  bool findExtrapolatedValue(const cCurvePlotDataSection& section, double x, unsigned sweep, unsigned start,
+                             unsigned step, unsigned count, unsigned& index, double& yRe, double& yIm,
+                             complex_data_conversion_type conversion, bool logX, double logMinimum,
+                             bool extrapolate) const;
+  bool findInterpolatedValue(const cCurvePlotDataSection& section, double x, unsigned sweep, unsigned start,
+                             unsigned step, unsigned count, unsigned& index, double& yRe, double& yIm,
+                             complex_data_conversion_type conversion, bool logX, double logMinimum) const;
+  // On the derivation source (unless a vector element) with this curve's
+  // derivation conversion.
+  bool findInterpolatedValue(const cCurvePlotDataSection& section, double x, unsigned sweep, unsigned start,
+                             unsigned step, unsigned count, unsigned& index, double& yRe, double& yIm, bool logX,
+                             double logMinimum) const;
+  bool findInterpolatedValue(const cCurvePlotDataSection& section, double x, unsigned& index, double& yRe,
+                             double& yIm, complex_data_conversion_type conversion, bool logX,
+                             double logMinimum) const;
+  bool findInterpolatedValue(const cCurvePlotDataSection& section, double x, unsigned& index, double& yRe,
+                             double& yIm, bool logX, double logMinimum) const;
+  // The stored value whose x equals x exactly. The hint must lie below the
+  // count.
+  bool findCorresponingValue(const cCurvePlotDataSection& section, double x, unsigned sweep, unsigned start,
+                             unsigned step, unsigned count, unsigned& index, double& yRe, double& yIm,
+                             complex_data_conversion_type conversion) const;
+  bool findCorresponingValue(const cCurvePlotDataSection& section, double x, unsigned& index, double& yRe,
+                             double& yIm, complex_data_conversion_type conversion) const;
+  // On the derivation source (every derivation) with its conversion.
+  bool findCorresponingValue(const cCurvePlotDataSection& section, double x, unsigned sweep, unsigned start,
+                             unsigned step, unsigned count, unsigned& index, double& yRe, double& yIm) const;
+  bool findCorresponingValue(const cCurvePlotDataSection& section, double x, unsigned& index, double& yRe,
+                             double& yIm) const;
+  // The slope at x; (yRe, yIm) is the value there, which picks the segment
+  // of a stepped axis. Logic and enumerated curves answer 0 on a level and
+  // +infinity on an edge.
+  bool computeExtrapolatedGradient(const cCurvePlotDataSection& section, double x, double yRe, double yIm,
+                                   unsigned sweep, unsigned start, unsigned step, unsigned count, unsigned& index,
+                                   double& gradRe, double& gradIm, complex_data_conversion_type conversion) const;
+  // The stored x nearest to x (index: the point in force on monotone axes).
+  bool findClosestXValue(const cCurvePlotDataSection& section, unsigned sweep, double x, unsigned& index,
+                         double& closestX) const;
+  // The x where the curve reaches y nearest to x, within window; false with
+  // index at the near end when x lies further than window outside the
+  // curve's x range. text: the value of logic curves.
+  bool findClosestXValueForGivenYImpl(const cCurvePlotDataSection& section, double x, double y, unsigned sweep,
+                                      unsigned start, unsigned step, unsigned count, unsigned& index,
+                                      double& distance, double& xResult, complex_data_conversion_type conversion,
+                                      double window, bool endPointsOnly, bool logX, double logMinimum,
+                                      std::string& text) const;
+  bool findClosestXValueForGivenY(const cCurvePlotDataSection& section, double x, double y, unsigned sweep,
+                                  unsigned start, unsigned step, unsigned count, unsigned& index, double& distance,
+                                  double& xResult, complex_data_conversion_type conversion, double window,
+                                  bool endPointsOnly, bool logX, double logMinimum, std::string& text) const;
+  bool findClosestXValueForGivenY(const cCurvePlotDataSection& section, double x, double y, unsigned& index,
+                                  double& distance, double& xResult, complex_data_conversion_type conversion,
+                                  double window, bool endPointsOnly, bool logX, double logMinimum,
+                                  std::string& text) const;
+  // Distance from (x, yScale × y) to the drawn curve and its nearest point;
+  // text: the value of logic and enumerated curves.
+  bool computeDistanceToValueImpl(const cCurvePlotDataSection& section, double x, double y, unsigned sweep,
+                                  unsigned start, unsigned step, unsigned count, unsigned& index, double& distance,
+                                  double& xResult, double& yResult, std::string& text,
+                                  complex_data_conversion_type conversion, double yScale, double window,
+                                  bool endPointsOnly, bool logX, double logMinimum) const;
+  // The same; an algebraic curve's yResult is its expression's value at
+  // xResult on a linear axis.
+  bool computeDistanceToValue(const cCurvePlotDataSection& section, double x, double y, unsigned sweep,
+                              unsigned start, unsigned step, unsigned count, unsigned& index, double& distance,
+                              double& xResult, double& yResult, std::string& text,
+                              complex_data_conversion_type conversion, double yScale, double window,
+                              bool endPointsOnly, bool logX, double logMinimum) const;
+  bool computeDistanceToValue(const cCurvePlotDataSection& section, double x, double y, unsigned& index,
+                              double& distance, double& xResult, double& yResult, std::string& text,
+                              complex_data_conversion_type conversion, double yScale, double window,
+                              bool endPointsOnly, bool logX, double logMinimum) const;
+  // First index of a real y equal to value; the count when there is none.
+  unsigned findDoubleValueIndex(const cCurvePlotDataSection& section, double value) const;
+  // First index whose x is at or beyond x in the axis direction; the count
+  // when there is none.
+  unsigned findApproxXValueIndex(const cCurvePlotDataSection& section, double x) const;
+  // Trapezoids over sweep variable 0 (real dense curves over a real sweep)
+  // or the curve's own x (x/y kinds 30 and 39); 0 for anything else. Only
+  // the points both arrays hold are used.
+  double computeIntegral(const cCurvePlotDataSection& section) const;
+  double computeAbsIntegral(const cCurvePlotDataSection& section) const;
+  // Distance of the first two stored values (the last two on a decreasing
+  // axis); false unless positive.
+  bool estimateSamplingFrequency(const cCurvePlotDataSection& section, double& step) const;
+  // Whether the double values repeat with a period, more than once.
+  bool checkIsPeriodic(unsigned& period, unsigned& repetitions) const;
+  // Whether every block of `period` values holds one value; the number of
+  // different block values.
+  bool checkIsConstantOverPeriod(unsigned period, unsigned& distinctValues) const;
+  // Value i interpolated towards value i + 1 (which must exist) at x.
+  double interpolatedValue(unsigned i, double x, double xi, double xi1) const;
+  double interpolatedRealValue(unsigned i, double x, double xi, double xi1) const;
+  double interpolatedImagValue(unsigned i, double x, double xi, double xi1) const;
+  double_complex interpolatedComplexValue(unsigned i, double x, double xi, double xi1) const;
+  // Value i of the source (or interpolated), passed through this curve's
+  // derivation conversion for real and complex sources (angles in
+  // radians); other sources and conversions write nothing.
+  void computeDerivedCurveValue(unsigned i, const cCurvePlotVariable& source, double& value,
+                                double& imagValue) const;
+  void computeDerivedInterpolatedCurveValue(unsigned i, double x, double xi, double xi1,
+                                            const cCurvePlotVariable& source, double& value,
+                                            double& imagValue) const;
+
   // ---- values read on first use
   // Reads the values from the source file unless they are held (reference
   // count above 0), computed, or kept in memory anyway. 0 ok, 3 failed, 11
