@@ -75,7 +75,8 @@ cDevice::cDevice(const cDevice& other)
       mFlagCycleIsComplete(other.mFlagCycleIsComplete),
       mDeviceFlags(other.mDeviceFlags),
       mCrateInformation(other.mCrateInformation),
-      mFlagVetoClosing(other.mFlagVetoClosing) {}
+      mFlagVetoClosing(other.mFlagVetoClosing),
+      mFlagFoundByScan(other.mFlagFoundByScan) {}
 
 cDevice& cDevice::operator=(const cDevice& other) {
   if (this == &other) return *this;
@@ -99,6 +100,7 @@ cDevice& cDevice::operator=(const cDevice& other) {
   mDeviceFlags = other.mDeviceFlags;
   mCrateInformation = other.mCrateInformation;
   mFlagVetoClosing = other.mFlagVetoClosing;
+  mFlagFoundByScan = other.mFlagFoundByScan;
   return *this;
 }
 
@@ -288,6 +290,16 @@ void cDevice::lockAndSetFlagVetoClosingOfDevice(bool veto) {
 bool cDevice::lockAndGetFlagVetoClosingOfDevice() {
   cOxScopedLock lock(mMutex);
   return mFlagVetoClosing;
+}
+
+void cDevice::lockAndSetFlagFoundByScan(bool found) {
+  cOxScopedLock lock(mMutex);
+  mFlagFoundByScan = found;
+}
+
+bool cDevice::lockAndGetFlagFoundByScan() {
+  cOxScopedLock lock(mMutex);
+  return mFlagFoundByScan;
 }
 
 void cDevice::clear() {

@@ -133,6 +133,8 @@ class cDevice {
   void setFlagCycleIsCompleteLocked(bool complete);
   void lockAndSetFlagVetoClosingOfDevice(bool veto);
   bool lockAndGetFlagVetoClosingOfDevice();
+  void lockAndSetFlagFoundByScan(bool found);
+  bool lockAndGetFlagFoundByScan();
   // The SCPI option of the curve store (device mutex, then the store's
   // lock); false without a curve store.
   bool getFlagOptionScpiIsAvailable();
@@ -270,6 +272,7 @@ class cDevice {
   device::cDeviceFlags mDeviceFlags;
   std::vector<cDeviceProperty> mCrateInformation;
   bool mFlagVetoClosing = false;  // set while a data logger uses the device
+  bool mFlagFoundByScan = false;  // set by the scanner that reported the device
 
  private:
   // Posts action with the identifier first among its integers.

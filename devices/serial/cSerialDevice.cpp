@@ -76,8 +76,8 @@ void cSerialDevice::copyData(const cSerialDevice& other) {
 
 bool cSerialDevice::setFileDesciptor(int fd, zel::device_interface_type kind) {
   closeFileDesciptor();
-  if (fd <= 0) {
-    mOpenFailed = fd < 0;
+  if (fd < 0) {
+    mOpenFailed = true;
     return false;
   }
   mLine.adopt(fd);
@@ -87,8 +87,7 @@ bool cSerialDevice::setFileDesciptor(int fd, zel::device_interface_type kind) {
 bool cSerialDevice::openSerial() {
   if (checkPortIsOpen()) return true;
   const int fd = ::open(mPortName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-  if (fd <= 0) {
-    if (fd == 0) ::close(fd);
+  if (fd < 0) {
     mOpenFailed = true;
     return false;
   }

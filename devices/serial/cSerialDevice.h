@@ -54,7 +54,8 @@ class cSerialDevice : public cReadingThreadDevice {
   void copyData(const cSerialDevice& other);
 
   // --- port ---
-  // Closes the current port and takes fd; false for fd <= 0, else initSerial.
+  // Closes the current port and takes fd (0 is a descriptor like any
+  // other); false for fd < 0, else initSerial.
   bool setFileDesciptor(int fd, zel::device_interface_type kind);
   // True at once when open; else opens the port name read-write, no
   // controlling terminal, non-blocking, and sets it up for the device's kind.

@@ -25,7 +25,7 @@ zel::device_interface_type cSerialDevice::getModuleType(int fd, zel::device_inte
     clear();
   }
   closeFileDesciptor();
-  if (fd <= 0) return zel::interface_not_identified;
+  if (fd < 0) return zel::interface_not_identified;
   if (!setFileDesciptor(fd, kind)) return mInterfaceType;
   if (kind == zel::interface_do51r) {
     cOxString answer;

@@ -1,0 +1,186 @@
+#include "devices/scan/cDeviceScan.h"
+
+#include "devices/dudi/quarnDudiDevices.h"
+#include "devices/model/cIpAddress.h"
+#include "devices/ports/cSocketCanDevice.h"
+#include "devices/ports/cUsbDevice.h"
+#include "devices/ports/cUsbDeviceScan.h"
+#include "devices/scpi/quarnScpiDevices.h"
+
+namespace ox3 {
+
+namespace {
+
+using kind_type = zel::device_interface_type;
+
+bool checkIsNetworkScpi(unsigned kind) { return cDevice::checkIsSerialNetworkInterface(kind); }
+
+// A 250 kbit/s kind that heard nothing is tried once more at the other rate.
+kind_type otherRate(kind_type kind, kind_type at125k, kind_type at250k) {
+  return cDevice::getCanBusBaudRate(kind) == 125000 ? at250k : at125k;
+}
+
+// Identifies with a probe of class Probe bound to the store, keeping its
+// device part in result.
+template <typename Probe>
+kind_type identify(cZelCurveData& curves, cZelVirtual* callBack, const std::string& candidate,
+                   kind_type kind, kind_type retryKind, cDevice& result) {
+  Probe probe(curves);
+  probe.mCallBack = callBack;
+  kind_type found = probe.getModuleType(candidate, kind);
+  if (found == zel::interface_not_identified && retryKind != zel::interface_not_identified)
+    found = probe.getModuleType(candidate, retryKind);
+  result = probe;
+  return found;
+}
+
+}  // namespace
+
+cDeviceScan::cDeviceScan(cZelVirtual& callBack) : cScannerThread(callBack) { clear(); }
+
+cDeviceScan::~cDeviceScan() { endScanThread(); }
+
+void cDeviceScan::clear() {
+  resetLocked();
+  mTarget.clear();
+}
+
+bool cDeviceScan::scan(const std::string& target) {
+  joinThread();
+  {
+    cOxScopedLock lock(mMutex);
+    clear();
+    mTarget = target;
+  }
+  return startScanThread(scan::kDevicesOverAction);
+}
+
+void cDeviceScan::createListOfAvailableSerialPorts() {
+  kind_type kind;
+  {
+    cOxScopedLock lock(mMutex);
+    mAvailablePorts.clear();
+    kind = expectedInterfaceType;
+  }
+  std::vector<std::string> ports;
+  if (cDevice::checkIsSerialInterface(kind) || cDevice::checkIsSerialCanInterface(kind)) {
+    portCandidates.getAvailableSerialPorts(ports, {});
+  } else if (cDevice::checkIsUsbCanInterface(kind)) {
+    cUsbDeviceScan usb(usbLibraryName);
+    const unsigned adapters = usb.findPeakCanUsb();
+    for (unsigned i = 0; i < adapters; ++i) ports.push_back(cUsbDevice::getPeakCanUsbDeviceName(i));
+  } else if (cDevice::checkIsSocketCanInterface(kind)) {
+    cSocketCanDevice::getAvailableCanPorts(ports);
+  }
+  cOxScopedLock lock(mMutex);
+  mAvailablePorts = ports;
+}
+
+bool cDeviceScan::getAvailableSerialPorts(std::vector<std::string>& ports) {
+  cOxScopedLock lock(mMutex);
+  ports = mAvailablePorts;
+  return true;
+}
+
+void cDeviceScan::getNetworkScpiCandidates(const std::string& target,
+                                           std::vector<std::string>& candidates) {
+  candidates.clear();
+  cIpAddress address;
+  std::string scheme;
+  unsigned long long port = 0;
+  if (!address.setIpWithSchemeAndPort(target, scheme, port)) return;
+  address.resetWildcard();
+  do {
+    candidates.push_back(address.resolveWildcardWithSchemeAndPort(scheme, port));
+  } while (address.incrementWildcard());
+}
+
+kind_type cDeviceScan::probe(const std::string& candidate, kind_type kind, size_t n, size_t count,
+                             cDevice& result) {
+  const std::string where = scan::position(n, count);
+  const long long percent = scan::percentage(n - 1, count);
+  const std::string quoted = "\"" + candidate + "\"";
+  const kind_type none = zel::interface_not_identified;
+  if (cDevice::checkIsZavInterface(kind)) {
+    sendProgress("Scanning serial port " + quoted + where, percent);
+    return identify<cQuarnScpiSerialDevice>(curveData, mCallBack, candidate, kind, none, result);
+  }
+  if (cDevice::checkIsSerialInterface(kind)) {
+    sendProgress("Scanning serial port " + candidate + where, percent);
+    return none;
+  }
+  if (cDevice::checkIsSerialCanInterface(kind)) {
+    sendProgress("Scanning serial port " + candidate + where, percent);
+    const kind_type retry = kind == zel::interface_serial_can
+                                ? otherRate(kind, zel::interface_serial_can_125k,
+                                            zel::interface_serial_can_250k)
+                                : none;
+    return identify<cQuarnDudiSerialCanDevice>(curveData, mCallBack, candidate, kind, retry, result);
+  }
+  if (cDevice::checkIsUsbCanInterface(kind)) {
+    sendProgress("Scanning usb adapter " + quoted + where, percent);
+    const kind_type retry =
+        kind == zel::interface_usb_can
+            ? otherRate(kind, zel::interface_usb_can_125k, zel::interface_usb_can_250k)
+            : none;
+    return identify<cQuarnDudiPeakUsbDevice>(curveData, mCallBack, candidate, kind, retry, result);
+  }
+  if (cDevice::checkIsSocketCanInterface(kind)) {
+    sendProgress("Scanning socket can port " + quoted + where, percent);
+    return identify<cQuarnDudiSocketCanDevice>(curveData, mCallBack, candidate, kind, none, result);
+  }
+  if (checkIsNetworkScpi(kind)) {
+    sendProgress("Scanning SCPI network port " + quoted + where, percent);
+    return identify<cQuarnScpiNetworkDevice>(curveData, mCallBack, candidate, kind, none, result);
+  }
+  return none;
+}
+
+void cDeviceScan::scanImpl() {
+  kind_type kind;
+  std::vector<std::string> candidates;
+  {
+    cOxScopedLock lock(mMutex);
+    kind = expectedInterfaceType;
+    if (!mTarget.empty())
+      candidates.push_back(mTarget);
+    else
+      candidates = mAvailablePorts;
+  }
+  if (cDevice::checkIsSerialInterface(kind))
+    sendProgress("Starting serial port scan.", 0);
+  else if (cDevice::checkIsUsbCanInterface(kind))
+    sendProgress("Starting usb adapter scan.", 0);
+  else if (cDevice::checkIsSocketCanInterface(kind))
+    sendProgress("Starting socket can port scan.", 0);
+  else if (checkIsNetworkScpi(kind))
+    sendProgress("Starting network port scan.", 0);
+  if (checkIsNetworkScpi(kind) && candidates.size() == 1) {
+    const std::string target = candidates.front();
+    getNetworkScpiCandidates(target, candidates);
+  }
+
+  for (size_t i = 0; i < candidates.size(); ++i) {
+    const std::string& candidate = candidates[i];
+    cDevice found;
+    const kind_type result = probe(candidate, kind, i + 1, candidates.size(), found);
+    const bool onPort = cDevice::checkIsSerialInterface(result) ||
+                        cDevice::checkIsSerialCanInterface(result) ||
+                        cDevice::checkIsUsbCanInterface(result) ||
+                        cDevice::checkIsSocketCanInterface(result);
+    if (onPort || checkIsNetworkScpi(result)) {
+      if (onPort) {
+        found.mPortName = candidate;
+      } else {
+        found.initForNetworkScpi(candidate);
+      }
+      found.mInterfaceType = result;
+      found.lockAndSetFlagFoundByScan(true);
+      storeFound(found, scan::kDevicesFoundAction);
+    }
+    if (checkInterrupted()) break;
+  }
+  finishScan(scan::kDevicesOverAction);
+}
+
+}  // namespace ox3

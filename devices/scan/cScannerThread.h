@@ -1,0 +1,174 @@
+#ifndef OX_DEVICES_SCAN_CSCANNERTHREAD_H
+#define OX_DEVICES_SCAN_CSCANNERTHREAD_H
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "base/cOxMutex.h"
+#include "base/cOxThread.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+
+namespace ox3 {
+
+namespace scan {
+
+// Numbers of the actions the scanners send to their owner.
+constexpr unsigned kMessageAction = 14;   // text, detail text, severity
+constexpr unsigned kProgressAction = 16;  // text, percentage
+constexpr unsigned kSnmpFoundAction = 236;
+constexpr unsigned kSnmpOverAction = 237;
+constexpr unsigned kDevicesFoundAction = 238;
+constexpr unsigned kDevicesOverAction = 239;
+constexpr unsigned kSerialPortsReadyAction = 240;
+constexpr unsigned kCanFoundAction = 241;
+constexpr unsigned kCanOverAction = 242;
+constexpr unsigned kCanPortsReadyAction = 243;
+
+// done * 100 / total, cut toward zero; 0 for no candidates.
+inline long long percentage(unsigned long long done, unsigned long long total) {
+  if (total == 0) return 0;
+  return static_cast<long long>(static_cast<double>(done) * 100.0 / static_cast<double>(total));
+}
+
+// " (n/total)" of a progress line.
+inline std::string position(unsigned long long n, unsigned long long total) {
+  return " (" + std::to_string(n) + "/" + std::to_string(total) + ")";
+}
+
+}  // namespace scan
+
+// What every scanner shares: one scan thread running Derived::scanImpl, the
+// owner's call-back, the found devices (copies of type Found), the
+// interrupted, completed and running flags and the mutex that guards them.
+//
+// Lock order: the scanner mutex, then the receiver's queue lock (found
+// actions are sent while the mutex is held). The owner must not call into
+// the scanner from inside zelVirtualCallBackFromThread.
+//
+// A derived destructor calls endScanThread() first, so that the thread is
+// gone before the members it uses. Never deleted through the base.
+template <typename Derived, typename Found>
+class cScannerThread : public cOxThread {
+ public:
+  cScannerThread(const cScannerThread&) = delete;
+  cScannerThread& operator=(const cScannerThread&) = delete;
+
+  void executeThread() override { static_cast<Derived*>(this)->scanImpl(); }
+
+  bool getFlagRunning() {
+    cOxScopedLock lock(mMutex);
+    return mFlagRunning;
+  }
+  bool getFlagInterrupted() {
+    cOxScopedLock lock(mMutex);
+    return mFlagInterrupted;
+  }
+  // True once the scan is over; the finished thread is then reaped.
+  bool getFlagCompleted() {
+    bool completed;
+    {
+      cOxScopedLock lock(mMutex);
+      completed = mFlagCompleted;
+    }
+    if (completed) joinThread();
+    return completed;
+  }
+  // Does not wait: the scan ends at its next check.
+  void interrupt() {
+    cOxScopedLock lock(mMutex);
+    mFlagInterrupted = true;
+  }
+  // Moves what has been found so far out of the scanner.
+  void getSucceeded(std::vector<Found>& devices) {
+    cOxScopedLock lock(mMutex);
+    // Copies one by one: some device classes cannot be assigned.
+    devices.clear();
+    for (const Found& device : mFound) devices.push_back(device);
+    mFound.clear();
+  }
+
+ protected:
+  explicit cScannerThread(cZelVirtual& callBack) : mCallBack(&callBack) {}
+  ~cScannerThread() { endScanThread(); }
+
+  // Interrupts and waits 100 ms, then cancels a thread still running.
+  void endScanThread() {
+    interrupt();
+    joinOrInterruptThread(100);
+  }
+
+  // Found devices and flags back to a new scanner's; mutex held by the caller.
+  void resetLocked() {
+    mFound.clear();
+    mFlagInterrupted = false;
+    mFlagCompleted = false;
+    mFlagRunning = false;
+  }
+
+  // Starts the thread with running set. When the thread cannot be created
+  // the scan ends at once as completed, with its finished action, and the
+  // result is false.
+  bool startScanThread(unsigned finishedAction) {
+    {
+      cOxScopedLock lock(mMutex);
+      mFlagRunning = true;
+    }
+    if (createThread()) return true;
+    finishScan(finishedAction);
+    return false;
+  }
+
+  // --- for the scan thread ---
+  void send(cZelAction action) { mCallBack->zelVirtualCallBackFromThread(0, action); }
+  void sendAction(unsigned type) { send(cZelAction(type)); }
+  void sendProgress(const std::string& text, long long percent) {
+    send(cZelAction(scan::kProgressAction, text, percent));
+  }
+  void sendMessage(const std::string& text, long long severity) {
+    send(cZelAction(scan::kMessageAction, text, std::string(), severity));
+  }
+  // Appends a copy and announces it, under the mutex.
+  void storeFound(const Found& device, unsigned foundAction) {
+    cOxScopedLock lock(mMutex);
+    mFound.push_back(device);
+    sendAction(foundAction);
+  }
+  bool checkInterrupted() {
+    cOxScopedLock lock(mMutex);
+    return mFlagInterrupted;
+  }
+  // Sleeps, looking at the interrupted flag every 10 ms, so that an
+  // interrupted scan ends well inside the destructor's join limit; true
+  // when interrupted.
+  bool waitUnlessInterrupted(unsigned milliseconds) {
+    for (unsigned remaining = milliseconds; remaining > 0;) {
+      if (checkInterrupted()) return true;
+      const unsigned slice = remaining < 10 ? remaining : 10;
+      ::usleep(slice * 1000U);
+      remaining -= slice;
+    }
+    return checkInterrupted();
+  }
+  void finishScan(unsigned finishedAction) {
+    {
+      cOxScopedLock lock(mMutex);
+      mFlagCompleted = true;
+      mFlagRunning = false;
+    }
+    sendAction(finishedAction);
+  }
+
+  cZelVirtual* const mCallBack;  // not owned, never null
+  std::vector<Found> mFound;
+  bool mFlagInterrupted = false;
+  bool mFlagCompleted = false;
+  bool mFlagRunning = false;
+  cOxMutex mMutex;  // guards the found devices, the scan parameters and the flags
+};
+
+}  // namespace ox3
+
+#endif  // OX_DEVICES_SCAN_CSCANNERTHREAD_H

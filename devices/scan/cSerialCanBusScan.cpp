@@ -1,0 +1,82 @@
+#include "devices/scan/cSerialCanBusScan.h"
+
+#include <cerrno>
+
+#include "devices/scan/cSerialScan.h"
+
+namespace ox3 {
+
+namespace {
+
+bool heardModules(zel::device_interface_type kind) {
+  return kind == zel::interface_serial_can_dudi_125k || kind == zel::interface_serial_can_dudi_250k;
+}
+
+}  // namespace
+
+cSerialCanBusScan::cSerialCanBusScan(cZelVirtual& callBack) : cScannerThread(callBack) { clear(); }
+
+cSerialCanBusScan::~cSerialCanBusScan() { endScanThread(); }
+
+void cSerialCanBusScan::clear() {
+  resetLocked();
+  mPortToScan.clear();
+}
+
+bool cSerialCanBusScan::scan(const std::string& port) {
+  joinThread();
+  {
+    cOxScopedLock lock(mMutex);
+    clear();
+    mPortToScan = port;
+  }
+  return startScanThread(scan::kDevicesOverAction);
+}
+
+void cSerialCanBusScan::createListOfAvailableSerialPorts() {
+  portCandidates.getAvailableSerialPorts(mAvailablePorts, portsAlreadyInUse);
+  sendAction(scan::kSerialPortsReadyAction);
+}
+
+bool cSerialCanBusScan::getAvailableSerialPorts(std::vector<std::string>& ports) {
+  ports = mAvailablePorts;
+  return true;
+}
+
+std::string cSerialCanBusScan::getErrorMessageAndCode() {
+  return cSerialScan::getErrorMessageAndCode(errno);
+}
+
+void cSerialCanBusScan::scanImpl() {
+  std::list<std::string> candidates;
+  {
+    cOxScopedLock lock(mMutex);
+    if (!mPortToScan.empty()) candidates.push_back(mPortToScan);
+  }
+  if (candidates.empty()) getCandidates(candidates);
+  sendProgress("Starting serial port scan.", 0);
+  const size_t count = candidates.size();
+  size_t i = 0;
+  for (const std::string& port : candidates) {
+    const size_t index = i++;
+    if (portsAlreadyInUse.count(port) != 0) continue;
+    sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
+                 scan::percentage(index, count));
+    cQuarnDudiDevice<cSerialCanBusDevice> probe(curveData);
+    probe.mCallBack = mCallBack;
+    zel::device_interface_type kind = zel::interface_not_identified;
+    if (heardModules(probe.getModuleType(port, zel::interface_serial_can_125k)))
+      kind = zel::interface_serial_can_dudi_125k;
+    else if (heardModules(probe.getModuleType(port, zel::interface_serial_can_250k)))
+      kind = zel::interface_serial_can_dudi_250k;
+    if (kind != zel::interface_not_identified) {
+      probe.lockAndSetFlagFoundByScan(true);
+      probe.mInterfaceType = kind;
+      storeFound(probe, scan::kDevicesFoundAction);
+    }
+    if (checkInterrupted()) break;
+  }
+  finishScan(scan::kDevicesOverAction);
+}
+
+}  // namespace ox3

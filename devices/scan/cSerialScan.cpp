@@ -1,0 +1,96 @@
+#include "devices/scan/cSerialScan.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace ox3 {
+
+namespace {
+
+constexpr long long kSeverityError = 2;
+constexpr long long kSeverityDetail = 4;
+
+}  // namespace
+
+cSerialScan::cSerialScan(cZelVirtual& callBack) : cScannerThread(callBack) { clear(); }
+
+cSerialScan::~cSerialScan() { endScanThread(); }
+
+void cSerialScan::clear() {
+  resetLocked();
+  mPortToScan.clear();
+}
+
+bool cSerialScan::scan(const std::string& port) {
+  joinThread();
+  {
+    cOxScopedLock lock(mMutex);
+    clear();
+    mPortToScan = port;
+  }
+  return startScanThread(scan::kDevicesOverAction);
+}
+
+void cSerialScan::createListOfAvailableSerialPorts() {
+  portCandidates.getAvailableSerialPorts(mAvailablePorts, portsAlreadyInUse);
+  sendAction(scan::kSerialPortsReadyAction);
+}
+
+bool cSerialScan::getAvailableSerialPorts(std::vector<std::string>& ports) {
+  ports = mAvailablePorts;
+  return true;
+}
+
+std::string cSerialScan::getErrorMessageAndCode() { return getErrorMessageAndCode(errno); }
+
+std::string cSerialScan::getErrorMessageAndCode(int error) {
+  char buffer[256] = {};
+  return std::to_string(error) + " - " + ::strerror_r(error, buffer, sizeof buffer);
+}
+
+bool cSerialScan::checkIsAcceptedKind(unsigned kind) {
+  return (kind >= 19 && kind <= 23) || (kind >= 40 && kind <= 45) || kind == 151 || kind == 500;
+}
+
+void cSerialScan::scanImpl() {
+  std::list<std::string> candidates;
+  zel::device_interface_type kind;
+  {
+    cOxScopedLock lock(mMutex);
+    if (!mPortToScan.empty()) candidates.push_back(mPortToScan);
+    kind = expectedInterfaceType;
+  }
+  if (candidates.empty()) getCandidates(candidates);
+  sendProgress("Starting serial port scan.", 0);
+  const size_t count = candidates.size();
+  size_t i = 0;
+  for (const std::string& port : candidates) {
+    const size_t index = i++;
+    if (portsAlreadyInUse.count(port) != 0) continue;
+    const int fd = ::open(port.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    // Taken at once: handing the first message over may change errno.
+    const int openError = errno;
+    if (fd < 0) {
+      sendMessage("Failed to open serial port " + port + ".", kSeverityError);
+      sendMessage(getErrorMessageAndCode(openError), kSeverityDetail);
+    } else {
+      sendProgress("Scanning serial port " + port + scan::position(index + 1, count),
+                   scan::percentage(index, count));
+      cSerialDevice probe(curveData);
+      probe.mCallBack = mCallBack;
+      const zel::device_interface_type result = probe.getModuleType(fd, kind);
+      probe.mPortName = port;
+      probe.closeFileDesciptor();
+      if (checkIsAcceptedKind(result)) {
+        probe.lockAndSetFlagFoundByScan(true);
+        storeFound(probe, scan::kDevicesFoundAction);
+      }
+    }
+    if (checkInterrupted()) break;
+  }
+  finishScan(scan::kDevicesOverAction);
+}
+
+}  // namespace ox3

@@ -1,0 +1,224 @@
+#include "devices/scan/cSerialScan.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <list>
+
+#include "devices/model/cZelMainData.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/scan/cTtyTreeTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+
+namespace ox3 {
+namespace {
+
+using test::cRecordingCallBack;
+namespace fs = std::filesystem;
+
+// An owner whose queue hand-over happens to change errno, as logging does.
+class cErrnoChangingCallBack : public cRecordingCallBack {
+ public:
+  void zelVirtualCallBackFromThread(unsigned int id, cZelAction& action) override {
+    cRecordingCallBack::zelVirtualCallBackFromThread(id, action);
+    errno = EACCES;
+  }
+};
+
+// A ZOZ module behind a pty.
+struct cZozLine {
+  cZozLine() { module.createAgent(zel::zel_agent_device_zoz); }
+  cZelCurveData curves;
+  cQuarnZozSerialDevice module{curves};
+  test::cPtyPair pty;
+  test::cSimulatedSerialModule far{pty, module, test::cSimulatedSerialModule::Framing::plainEcho};
+};
+
+std::vector<unsigned> typesOf(cRecordingCallBack& callBack) {
+  std::vector<unsigned> types;
+  for (const cZelAction& action : callBack.all()) types.push_back(action.type);
+  return types;
+}
+
+bool finished(cSerialScan& scan) {
+  return test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30));
+}
+
+TEST(cSerialScanTest, ListingAndCandidatesFromTheTtyTree) {
+  test::cTtyTree tree;
+  ASSERT_TRUE(tree.ok());
+  tree.addEntry("ttyUSB0", "ftdi_sio");
+  tree.addEntry("ttyACM0", "cdc_acm");
+  tree.addEntry("ttyS0", "serial8250");  // no device file: no UART answers
+  tree.addEntry("tty1", "");
+  cRecordingCallBack callBack;
+  cSerialScan scan(callBack);
+  const std::string dev = (tree.root() / "dev").string() + "/";  // no device files
+  tree.pointAt(scan.portCandidates, dev);
+  scan.portsAlreadyInUse = {dev + "ttyACM0"};
+  scan.createListOfAvailableSerialPorts();
+  std::vector<std::string> ports;
+  EXPECT_TRUE(scan.getAvailableSerialPorts(ports));
+  EXPECT_EQ(ports, std::vector<std::string>{dev + "ttyUSB0"});
+  EXPECT_EQ(typesOf(callBack), std::vector<unsigned>{240});
+
+  std::list<std::string> candidates{"kept"};
+  scan.getCandidates(candidates);
+  candidates.sort();
+  EXPECT_EQ(candidates, (std::list<std::string>{dev + "ttyACM0", dev + "ttyS0", dev + "ttyUSB0", "kept"}))
+      << "every entry with a driver, 8250 ports too";
+
+  scan.portCandidates.ttyClassRoot = (tree.root() / "missing").string() + "/";
+  scan.createListOfAvailableSerialPorts();
+  EXPECT_TRUE(scan.getAvailableSerialPorts(ports));
+  EXPECT_TRUE(ports.empty());
+  ASSERT_TRUE(scan.scan());
+  ASSERT_TRUE(finished(scan));
+  EXPECT_EQ(typesOf(callBack), (std::vector<unsigned>{240, 240, 16, 239}));
+}
+
+TEST(cSerialScanTest, ErrorText) {
+  EXPECT_EQ(cSerialScan::getErrorMessageAndCode(ENOENT), "2 - No such file or directory");
+  errno = EACCES;
+  cRecordingCallBack callBack;
+  cSerialScan scan(callBack);
+  EXPECT_EQ(scan.getErrorMessageAndCode(), "13 - Permission denied");
+}
+
+// Three candidates, the second of which cannot be opened: it costs two
+// messages that name its own error, not whatever the hand-over left.
+TEST(cSerialScanWallClockTest, ScansEveryCandidateAndReportsPortsThatDoNotOpen) {
+  cZozLine first;
+  cZozLine third;
+  ASSERT_TRUE(first.pty.ok() && third.pty.ok());
+  const fs::path firstPath(first.pty.slaveName);
+  const fs::path thirdPath(third.pty.slaveName);
+  ASSERT_EQ(firstPath.parent_path(), thirdPath.parent_path());
+  test::cTtyTree tree;
+  tree.addEntry(firstPath.filename().string(), "pty");
+  tree.addEntry("missing77", "pty");
+  tree.addEntry(thirdPath.filename().string(), "pty");
+  cErrnoChangingCallBack callBack;
+  cSerialScan scan(callBack);
+  tree.pointAt(scan.portCandidates, firstPath.parent_path().string() + "/");
+  scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  scan.expectedInterfaceType = zel::interface_serial_port;
+  std::list<std::string> order;
+  scan.getCandidates(order);
+  ASSERT_EQ(order.size(), 3u);
+
+  ASSERT_TRUE(scan.scan());
+  ASSERT_TRUE(finished(scan));
+  const std::vector<cZelAction> actions = callBack.all();
+  size_t at = 0;
+  ASSERT_EQ(actions[at].getStringArgument(0), "Starting serial port scan.");
+  size_t index = 0;
+  for (const std::string& port : order) {
+    ++at;
+    if (port.find("missing77") != std::string::npos) {
+      EXPECT_EQ(actions[at].type, 14u);
+      EXPECT_EQ(actions[at].getStringArgument(0), "Failed to open serial port " + port + ".");
+      EXPECT_EQ(actions[at].getIntArgument(0), 2);
+      ++at;
+      EXPECT_EQ(actions[at].getStringArgument(0), "2 - No such file or directory");
+      EXPECT_EQ(actions[at].getIntArgument(0), 4);
+    } else {
+      EXPECT_EQ(actions[at].getStringArgument(0),
+                "Scanning serial port " + port + " (" + std::to_string(index + 1) + "/3)");
+      EXPECT_EQ(actions[at].getIntArgument(0), static_cast<long long>(index * 100 / 3));
+      while (at + 1 < actions.size() && actions[at].type != 238) ++at;  // the probe's own lines
+      EXPECT_EQ(actions[at].type, 238u);
+    }
+    ++index;
+  }
+  EXPECT_EQ(actions.back().type, 239u);
+
+  std::vector<cSerialDevice> found;
+  scan.getSucceeded(found);
+  ASSERT_EQ(found.size(), 2u);
+  for (const cSerialDevice& device : found) {
+    EXPECT_EQ(device.mInterfaceType, zel::interface_zoz);
+    EXPECT_EQ(device.moduleName, "quarn ZOZ");
+    EXPECT_TRUE(device.mFlagFoundByScan);
+    EXPECT_FALSE(device.checkPortIsOpen());
+  }
+  std::set<std::string> names{found[0].mPortName, found[1].mPortName};
+  EXPECT_EQ(names, (std::set<std::string>{first.pty.slaveName, third.pty.slaveName}));
+
+  // The registry connects a ZOZ device with the module's identity and the flag.
+  cZelMainData registry;
+  cDevice* device = registry.appendFoundDevice(found[0]);
+  ASSERT_NE(device, nullptr);
+  auto* serial = dynamic_cast<cSerialDevice*>(device);
+  ASSERT_NE(serial, nullptr);
+  EXPECT_EQ(serial->serialNumber, "484377");
+  EXPECT_TRUE(serial->lockAndGetFlagFoundByScan());
+}
+
+// Descriptor 0 is a port like any other.
+TEST(cSerialScanWallClockTest, PortOpenedAsDescriptorZeroIsProbed) {
+  cZozLine line;
+  ASSERT_TRUE(line.pty.ok());
+  cRecordingCallBack callBack;
+  cSerialScan scan(callBack);
+  scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  const int savedInput = ::dup(0);
+  ASSERT_GE(savedInput, 0);
+  ::close(0);
+  const bool started = scan.scan(line.pty.slaveName);
+  const bool ended = finished(scan);
+  const bool zeroFree = ::fcntl(0, F_GETFD) < 0;
+  ::dup2(savedInput, 0);
+  ::close(savedInput);
+  ASSERT_TRUE(started && ended);
+  EXPECT_TRUE(zeroFree) << "the probe closed the port";
+  std::vector<cSerialDevice> found;
+  scan.getSucceeded(found);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].mInterfaceType, zel::interface_zoz);
+}
+
+TEST(cSerialScanWallClockTest, PortInUseAndInterrupt) {
+  cZozLine line;
+  cRecordingCallBack callBack;
+  cSerialScan scan(callBack);
+  scan.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  scan.portsAlreadyInUse = {line.pty.slaveName};
+  ASSERT_TRUE(scan.scan(line.pty.slaveName));
+  ASSERT_TRUE(finished(scan));
+  EXPECT_EQ(typesOf(callBack), (std::vector<unsigned>{16, 239}));
+  EXPECT_TRUE(line.far.requests().empty());
+
+  // Interrupted during its first candidate, a scan ends after that probe.
+  cZozLine other;
+  const fs::path first(line.pty.slaveName);
+  const fs::path second(other.pty.slaveName);
+  test::cTtyTree tree;
+  tree.addEntry(first.filename().string(), "pty");
+  tree.addEntry(second.filename().string(), "pty");
+  tree.pointAt(scan.portCandidates, first.parent_path().string() + "/");
+  scan.portsAlreadyInUse.clear();
+  cRecordingCallBack interruptedCallBack;
+  cSerialScan interrupted(interruptedCallBack);
+  tree.pointAt(interrupted.portCandidates, first.parent_path().string() + "/");
+  interrupted.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  ASSERT_TRUE(interrupted.scan());
+  interrupted.interrupt();
+  ASSERT_TRUE(finished(interrupted));
+  EXPECT_TRUE(interrupted.getFlagInterrupted());
+  EXPECT_FALSE(interrupted.getFlagRunning());
+  std::vector<cSerialDevice> found;
+  interrupted.getSucceeded(found);
+  EXPECT_EQ(found.size(), 1u);
+  const std::vector<unsigned> types = typesOf(interruptedCallBack);
+  EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1);
+  EXPECT_EQ(types.back(), 239u);
+}
+
+}  // namespace
+}  // namespace ox3
