@@ -109,7 +109,7 @@ void wxTreeGridInverseSorting::inverseSortingWithExpanders(unsigned t) {
     if (inverted[p] < newPosition.size()) newPosition[inverted[p]] = p;
   std::vector<wxTreeGridExpander> moved = geometry.expanders;
   for (auto& e : moved) {
-    unsigned first = e.totalPermutedRow;
+    unsigned first = e.nbRows == 0 ? e.totalPermutedRow : ~0u;
     for (unsigned p = e.totalPermutedRow; p < e.totalPermutedRow + e.nbRows && p < geometry.rowPermutation.size(); ++p)
       first = std::min(first, newPosition[geometry.rowPermutation[p]]);
     e.totalPermutedRow = first;
@@ -124,7 +124,6 @@ void wxTreeGridInverseSorting::inverseSortingWithExpanders(unsigned t) {
   geometry.rowPermutation = std::move(inverted);
   geometry.expanders.clear();
   std::vector<int> last(geometry.nbOfEffectiveCols + 1, -1);
-  std::vector<unsigned> groupEnd(geometry.nbOfEffectiveCols + 1, 0);
   for (unsigned i : order) {
     wxTreeGridExpander e = moved[i];
     const unsigned c = std::min<unsigned>(e.effectiveCol, geometry.nbOfEffectiveCols);
@@ -140,7 +139,6 @@ void wxTreeGridInverseSorting::inverseSortingWithExpanders(unsigned t) {
     }
     geometry.expanders.push_back(e);
     last[c] = static_cast<int>(index);
-    groupEnd[c] = e.totalPermutedRow + e.nbRows;
     for (unsigned right = c + 1; right < last.size(); ++right) last[right] = -1;
   }
 }

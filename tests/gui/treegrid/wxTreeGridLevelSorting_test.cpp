@@ -1,0 +1,88 @@
+#include "gui/treegrid/wxTreeGridLevelSorting.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/gui/treegrid/treeGridTestSupport.h"
+#include "tests/support/oxTestLoggerSink.h"
+
+using ox3::test::treeGridTableClient;
+using ox3::test::treeGridTestGeometry;
+
+namespace {
+
+wxTreeGridExpander group(unsigned row, unsigned rows, unsigned level, unsigned previous, unsigned next,
+                         bool expanded = true) {
+  wxTreeGridExpander e;
+  e.totalPermutedRow = row;
+  e.nbRows = rows;
+  e.level = level;
+  e.previousIdentical = previous;
+  e.nextIdentical = next;
+  e.expanded = expanded;
+  return e;
+}
+
+struct levelGrid {
+  levelGrid()
+      : client({"n"}, {treeGridVirtual::type_text},
+               {{"m2"}, {"c"}, {"a"}, {"b"}, {"m1"}, {"z"}, {"y"}, {"m0"}, {"q"}}),
+        grid(settings) {
+    grid.load(client);
+    // m2 { c a b }, m1 { z y }, m0 { q }; tree mode, one column.
+    grid.addExpander(group(0, 4, 0, 0, 1));
+    grid.addExpander(group(4, 3, 0, 0, 2, false));
+    grid.addExpander(group(7, 2, 0, 1, 2));
+    logger.setLoggerCallBack(&sink);
+  }
+  cOxSystemSettings settings;
+  treeGridTableClient client;
+  treeGridTestGeometry grid;
+  ox3::cOxLogger logger{7};
+  ox3::test::oxTestLoggerSink sink;
+};
+
+}  // namespace
+
+TEST(wxTreeGridLevelSortingTest, LowLevelSortsInsideInnermostGroups) {
+  levelGrid g;
+  g.grid.setTotalColIsSortedAscending(0);
+  wxTreeGridLevelSorting(g.grid, g.client, g.logger).sortLow();
+  EXPECT_EQ(g.grid.order(), (std::vector<unsigned>{0, 2, 3, 1, 4, 6, 5, 7, 8}));
+}
+
+TEST(wxTreeGridLevelSortingTest, HighLevelMovesWholeGroupsWithTheirState) {
+  levelGrid g;
+  g.grid.sortFlags[0] = 8 | 4;  // high-level ascending
+  ASSERT_TRUE(wxTreeGridLevelSorting(g.grid, g.client, g.logger).sortHigh());
+  EXPECT_EQ(g.grid.order(), (std::vector<unsigned>{7, 8, 4, 5, 6, 0, 1, 2, 3}));
+  ASSERT_EQ(g.grid.getNumberOfExpanders(), 3u);
+  EXPECT_EQ(g.grid.expander(0).totalPermutedRow, 0u);
+  EXPECT_EQ(g.grid.expander(1).totalPermutedRow, 2u);
+  EXPECT_FALSE(g.grid.expander(1).expanded);
+  EXPECT_EQ(g.grid.expander(2).totalPermutedRow, 5u);
+  EXPECT_EQ(g.grid.expander(0).previousIdentical, 0u);
+  EXPECT_EQ(g.grid.expander(0).nextIdentical, 1u);
+  EXPECT_EQ(g.grid.expander(2).nextIdentical, 3u);
+
+  g.client.firstSortableHigh = false;  // the first group keeps its place
+  g.grid.sortFlags[0] = 16 | 4;
+  ASSERT_TRUE(wxTreeGridLevelSorting(g.grid, g.client, g.logger).sortHigh());
+  EXPECT_EQ(g.grid.order(), (std::vector<unsigned>{7, 8, 0, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST(wxTreeGridLevelSortingTest, RowsOutsideTheGroupsChangeNothing) {
+  levelGrid g;
+  // The last group stops one row short: row 8 lies outside every group.
+  g.grid.expander(2).nbRows = 1;
+  g.grid.sortFlags[0] = 16 | 4;
+  const auto before = g.grid.expanders.size();
+  EXPECT_FALSE(wxTreeGridLevelSorting(g.grid, g.client, g.logger).sortHigh());
+  EXPECT_EQ(g.grid.order(), (std::vector<unsigned>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_EQ(g.grid.expanders.size(), before);
+  EXPECT_TRUE(g.sink.has(7, "tree grid sort high : failed.")) << g.sink.all();
+  // A nested expander in the top-level chain fails the same way.
+  g.grid.expander(2).nbRows = 2;
+  g.grid.expander(1).level = 1;
+  EXPECT_FALSE(wxTreeGridLevelSorting(g.grid, g.client, g.logger).sortHigh());
+  EXPECT_EQ(g.sink.count("tree grid sort high : failed."), 2);
+}
