@@ -2,12 +2,22 @@
 
 #include <gtk/gtk.h>
 
+#include "gui/backend/gtkOxWidget.h"
 
 gtkOxDrawableBitmap::~gtkOxDrawableBitmap() { releaseSurface(); }
 
 void gtkOxDrawableBitmap::releaseSurface() {
   if (surface_ != nullptr) cairo_surface_destroy(surface_);
   surface_ = nullptr;
+}
+
+void gtkOxDrawableBitmap::createBitmap(gtkOxWidget* widget, int width, int height) {
+  if (widget == nullptr) return;
+  widget_ = widget;
+  GtkWidget* native = widget->getGtkWidget();
+  GdkWindow* window = nullptr;
+  if (native != nullptr && gtk_widget_get_realized(native)) window = gtk_widget_get_window(native);
+  createBitmap(GDK_DRAWABLE(window), width, height);
 }
 
 void gtkOxDrawableBitmap::createBitmap(int width, int height) {
