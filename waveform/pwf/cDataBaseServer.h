@@ -119,6 +119,9 @@ class cDataBaseServer {
   // (0, 0) the configured range, (p, 0) port p alone, (p, q) p to q.
   bool startServer(uint64_t firstPort, uint64_t lastPort, cOxLogger* logger);
   bool shutDownServer(cOxLogger* logger);
+  // Only the owner's thread starts and stops the server, so the owner may
+  // ask without the lock.
+  bool checkIsRunning() const { return mFlagStarted; }
   bool checkIsPublished() {
     cOxScopedLock lock(mLock);
     return mFlagPublished;
