@@ -1,6 +1,7 @@
 #ifndef OX_WAVEFORM_MODEL_CCURVEPLOTVARIABLE_H
 #define OX_WAVEFORM_MODEL_CCURVEPLOTVARIABLE_H
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -347,6 +348,76 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   void computeDerivedInterpolatedCurveValue(unsigned i, double x, double xi, double xi1,
                                             const cCurvePlotVariable& source, double& value,
                                             double& imagValue) const;
+
+  // ---- names, units and value texts (empty texts, false or the neutral
+  // label when the data is missing)
+
+  // The text between the first "(" and the last ")" when they enclose
+  // something, else the whole name: V(x1.out) gives x1.out.
+  std::string getStrippedNameCaseSensitive() const;
+  std::string getStrippedNameLowerCase() const;
+  // The lower-cased instance path up to its level-th "." (the whole path
+  // when it has fewer): v(x1.x2.out) gives x1 at level 1.
+  void computeHierarchicalName(std::string& out, unsigned level) const;
+  // Parts between runs of "." and "/".
+  static void splitHierarchicalName(const std::string& name, std::vector<std::string>& parts);
+  // name + " vs " + the x sweep + " - " + each fixed sweep "=" its value;
+  // the bare name when the vectors do not fit the section.
+  std::string getCompleteName(const cCurvePlotDataSection& section, const std::vector<unsigned>& sweepPermutation,
+                              const std::vector<unsigned>& sweepIndices) const;
+  // The same, leaving out the fixed sweeps whose entry is false.
+  std::string getSweepMatrixCutName(const cCurvePlotDataSection& section,
+                                    const std::vector<unsigned>& sweepPermutation,
+                                    const std::vector<unsigned>& sweepIndices,
+                                    const std::vector<bool>& shownSweeps) const;
+  std::string getUnitStr() const;
+  // Scaled by the curve's Scale property: a Volt curve with Scale 0.01
+  // gives 10mV.
+  std::string getUnitStr(complex_data_conversion_type conversion) const;
+  std::string getUnitFullStr(complex_data_conversion_type conversion) const;
+  // The type name.
+  std::string getUnitName() const;
+  // Function name of the conversion around the type name: Mag(v).
+  std::string getUnitName(complex_data_conversion_type conversion) const;
+  std::string getXUnitStr() const;
+  std::string getXUnitStr(complex_data_conversion_type conversion) const;
+  std::string getXUnitFullStr() const;
+  std::string getXUnitFullStr(complex_data_conversion_type conversion) const;
+  std::string getXUnitName() const;
+  std::string getXUnitName(complex_data_conversion_type conversion) const;
+  void getLabelAndScaleFactor(const double& min, const double& max, std::string& label, double& factor,
+                              complex_data_conversion_type conversion) const;
+  void getLabelAndScaleFactor(const double& min, const double& max, std::string& label, double& factor,
+                              complex_data_conversion_type conversion, std::vector<std::string>& labels) const;
+  curvePlotDataType::dataUnit guessUnitFromName() const;
+  // Without a type, text is left as it was.
+  void getEnumStringValue(unsigned index, std::string& text) const;
+  // Value index as text ("-" for NaN, "(re,im)" for complex values; texts
+  // as stored); re and im receive the number, NaN when none was read.
+  std::string getValueAsString(const cCurvePlotDataSection& section, unsigned index, double& re, double& im) const;
+  std::string getValueAsString(const cCurvePlotDataSection& section, unsigned index) const;
+  // The logic or enumeration text at a position ("?" for an enumeration
+  // value without text).
+  bool getDigitalCurveValue(const cCurvePlotDataSection& section, std::string& text, unsigned position,
+                            derivedCurveFunction::digital_data_type format) const;
+  // Multi-line description for tool tips and legends; the second adds the
+  // expression of algebraic curves.
+  std::string computeFullCurveInfoStrWithoutExpression(const cCurvePlotDataSection& section,
+                                                       const std::vector<unsigned>& sweepPermutation,
+                                                       const std::vector<unsigned>& sweepIndices,
+                                                       complex_data_conversion_type conversion) const;
+  std::string computeFullCurveInfoStr(const cCurvePlotDataSection& section,
+                                      const std::vector<unsigned>& sweepPermutation,
+                                      const std::vector<unsigned>& sweepIndices,
+                                      complex_data_conversion_type conversion) const;
+  std::string getVariableKindAsString() const;
+  // The sets hold lower-case names.
+  bool checkIsCurrentPlotForDeviceCaseInsensitive(const std::set<std::string>& devices) const;
+  bool checkIsVoltagePlotForNodeCaseInsensitive(const std::set<std::string>& nodes) const;
+  // Debug dumps of the first n values (all for pValToString).
+  std::string pNValToString(unsigned n) const;
+  std::string pValToString() const { return pNValToString(4294967295u); }
+  void pVal() const;
 
   // ---- values read on first use
   // Reads the values from the source file unless they are held (reference
