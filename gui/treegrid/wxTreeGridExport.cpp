@@ -73,6 +73,26 @@ std::vector<unsigned> wxTreeGridExport::exportedColumns(bool selectedColumnsOnly
   return columns;
 }
 
+unsigned wxTreeGridExport::exportColumnsComputeNumberOfVisibleDataColumns(bool selectedColumnsOnly,
+                                                                        bool visibleRowsOnly, double from, double to,
+                                                                        bool& anyLabel,
+                                                                        std::vector<unsigned>& rows) const {
+  anyLabel = false;
+  if (geometry.rowsAndColumnsInverted) {
+    if (rows.empty())
+      exportColumnsComputeUsedRowIndices(selectedColumnsOnly, visibleRowsOnly, from, to, anyLabel, rows);
+    else
+      for (unsigned r : rows) anyLabel = anyLabel || !client.treeGridVirtualGetRowHeaderLabel(r).empty();
+    return static_cast<unsigned>(rows.size());
+  }
+  const std::vector<unsigned> columns = exportedColumns(selectedColumnsOnly);
+  for (unsigned t : columns) {
+    if (anyLabel) break;
+    anyLabel = !client.treeGridVirtualGetColHeaderLabel(t).empty();
+  }
+  return static_cast<unsigned>(columns.size());
+}
+
 void wxTreeGridExport::exportColumnsComputeUsedRowIndices(bool, bool visibleRowsOnly, double from, double to,
                                                           bool& anyRowLabel, std::vector<unsigned>& rows) const {
   rows.clear();

@@ -34,6 +34,10 @@ class wxTreeGridExport {
   // The exported data rows in order; anyRowLabel tells whether one has a label.
   void exportColumnsComputeUsedRowIndices(bool selectedColumnsOnly, bool visibleRowsOnly, double from, double to,
                                           bool& anyRowLabel, std::vector<unsigned>& rows) const;
+  // The number of exported screen columns (rows in the inverted view) and
+  // whether any of their labels is not empty; rows is built when empty.
+  unsigned exportColumnsComputeNumberOfVisibleDataColumns(bool selectedColumnsOnly, bool visibleRowsOnly, double from,
+                                                          double to, bool& anyLabel, std::vector<unsigned>& rows) const;
   // The exported total columns in screen order.
   std::vector<unsigned> exportedColumns(bool selectedColumnsOnly) const;
 

@@ -161,9 +161,9 @@ void wxTreeGridGeometry::setFont(const std::string& dataFont, const std::string&
 }
 
 void wxTreeGridGeometry::setColours(cOxSystemSettings& settings, bool alternative) {
-  // The counter is read after a colour request, which may read the toolkit.
-  const unsigned probe = systemColour(settings, 0);
-  (void)probe;
+  // The first colour request may read the toolkit and raise the counter,
+  // so it comes before the counter is compared.
+  systemColour(settings, 0);
   if (settings.getChangeCounter() == coloursVersion && alternative == alternativeColours) return;
   coloursVersion = settings.getChangeCounter();
   alternativeColours = alternative;

@@ -157,3 +157,21 @@ TEST(wxTreeGridExportTest, RangesSelectionsLabelsAndCollapsedGroups) {
   EXPECT_FALSE(wxTreeGridExport(grid, client).exportColumns(refused, false, false, export_text, false, ",", "\"", -1e301, 1e301));
   EXPECT_TRUE(refused.str().empty());
 }
+
+TEST(wxTreeGridExportTest, InvertedViewWritesOneLinePerColumn) {
+  cOxSystemSettings settings;
+  treeGridTableClient client({"a", "b"}, {treeGridVirtual::type_text, treeGridVirtual::type_real}, {{"x", "1"}, {"y", "2"}});
+  client.rowLabels = {"r0", "r1"};
+  treeGridTestGeometry grid(settings);
+  grid.rowsAndColumnsInverted = true;
+  grid.load(client);
+  std::ostringstream out;
+  ASSERT_TRUE(wxTreeGridExport(grid, client).exportColumns(out, false, false, export_text, false, ",", "\"", -1e301, 1e301));
+  EXPECT_EQ(out.str(), ",\"r0\",\"r1\"\n\"a\",x,y\n\"b\",1,2\n");
+  bool anyLabel = false;
+  std::vector<unsigned> rows;
+  EXPECT_EQ(wxTreeGridExport(grid, client).exportColumnsComputeNumberOfVisibleDataColumns(false, false, -1e301, 1e301,
+                                                                                        anyLabel, rows),
+            2u);
+  EXPECT_TRUE(anyLabel);
+}

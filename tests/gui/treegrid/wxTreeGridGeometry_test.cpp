@@ -144,3 +144,21 @@ TEST(wxTreeGridGeometryTest, DataChangeKeepsOrderUnlessRowsShrink) {
   EXPECT_EQ(grid.getTotalRowIndex(1), 1u);
   EXPECT_EQ(grid.getTotalRowIndex(7), 2u);
 }
+
+TEST(wxTreeGridGeometryTest, InvertedViewMapsRowsByTheirWidths) {
+  cOxSystemSettings settings;
+  auto client = threeByFour();
+  treeGridTestGeometry grid(settings);
+  grid.rowsAndColumnsInverted = true;
+  grid.load(client);
+  ASSERT_EQ(grid.colWidths.size(), 4u);  // one width per data row
+  grid.colWidths = {10, 20, 30, 40};
+  grid.rowPermutation = {3, 2, 1, 0};
+  grid.setFlagEffectiveColXStartPositionNeedsUpdate();
+  EXPECT_EQ(grid.getWidthOfAllActiveCells(), 100u);
+  EXPECT_EQ(grid.effectiveColXStart, (std::vector<unsigned>{0, 40, 70, 90, 100}));
+  grid.updateRowIndexMapIfNecessary(45, 30);  // x 45 to 75: rows at 40 and 70
+  EXPECT_EQ(grid.mapFirstVisibleRow, 1u);
+  EXPECT_EQ(grid.visibleToTotalPermutedRowIndexMap, (std::vector<unsigned>{1, 2}));
+  EXPECT_EQ(grid.convertVisibleToDataRow(2), 1u);
+}
