@@ -280,6 +280,12 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   bool computeExtrapolatedGradient(const cCurvePlotDataSection& section, double x, double yRe, double yIm,
                                    unsigned sweep, unsigned start, unsigned step, unsigned count, unsigned& index,
                                    double& gradRe, double& gradIm, complex_data_conversion_type conversion) const;
+  // The same on a handle's section, sweep and cut (the whole curve without
+  // a cut); a curve derived by no conversion or the real part asks the
+  // handle's derivation source with this curve's conversion.
+  bool computeInterpolatedGradient(const cPostProcessCurveDescription& handle, double x, double yRe, double yIm,
+                                   unsigned& index, double& gradRe, double& gradIm,
+                                   complex_data_conversion_type conversion) const;
   // The stored x nearest to x (index: the point in force on monotone axes).
   bool findClosestXValue(const cCurvePlotDataSection& section, unsigned sweep, double x, unsigned& index,
                          double& closestX) const;

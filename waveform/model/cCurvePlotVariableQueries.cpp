@@ -9,6 +9,7 @@
 #include "waveform/calculator/cAlgebraicCurve.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/model/cPostProcessCurveDescription.h"
 
 namespace ox3 {
 
@@ -326,6 +327,23 @@ bool cCurvePlotVariable::computeExtrapolatedGradient(const cCurvePlotDataSection
     split(result, gradRe, gradIm);
     return true;
   });
+}
+
+bool cCurvePlotVariable::computeInterpolatedGradient(const cPostProcessCurveDescription& handle, double x,
+                                                     double yRe, double yIm, unsigned& index, double& gradRe,
+                                                     double& gradIm, complex_data_conversion_type conversion) const {
+  if (derivationConversion != conversion_undefined &&
+      (conversion == conversion_undefined || conversion == conversion_real)) {
+    const cCurvePlotVariable* source = handle.getDerived();
+    if (source != nullptr && source != this) {
+      return source->computeInterpolatedGradient(handle, x, yRe, yIm, index, gradRe, gradIm, derivationConversion);
+    }
+  }
+  if (handle.section == nullptr) return false;
+  unsigned start = 0, step = 1, count = 0;
+  if (!handle.computeSweepMatrixCoordinates(start, step, count)) start = 0, step = 1, count = size();
+  return computeExtrapolatedGradient(*handle.section, x, yRe, yIm, handle.getSweepVariableIndex(), start, step, count,
+                                     index, gradRe, gradIm, conversion);
 }
 
 // ---- searches
