@@ -200,6 +200,13 @@ class cCurvePlotDataFile {
   void initWithCorrespondingAlgebraicTypes(cCurvePlotVariable& curve, const std::string& xName,
                                            curvePlotDataType::dataUnit xUnit, const std::string& yName,
                                            curvePlotDataType::dataUnit yUnit, bool complex);
+  // The same with the names and units of the handle's y-axis and x-axis
+  // types (empty and unit 2 where it has none); makeReal drops complex
+  // values, forceComplex keeps them.
+  void initWithCorrespondingParameterizedTypes(cCurvePlotVariable& curve, const cPostProcessCurveDescription& source,
+                                               bool makeReal, bool forceComplex);
+  void initWithCorrespondingAlgebraicTypes(cCurvePlotVariable& curve, const cPostProcessCurveDescription& source,
+                                           bool makeReal, bool forceComplex);
 
  private:
   cFileDbSupport& findDbSupportImpl(const std::string& fileName, fileDbSupport::db_type kind, bool force);

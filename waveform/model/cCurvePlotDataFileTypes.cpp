@@ -1,6 +1,7 @@
 // The data type registry of the data model root.
 
 #include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/cPostProcessCurveDescription.h"
 
 namespace ox3 {
 
@@ -154,6 +155,47 @@ void cCurvePlotDataFile::initWithCorrespondingAlgebraicTypes(cCurvePlotVariable&
   const data_type kind = complex ? double_complex_algebraic : double_algebraic;
   const cCurvePlotDataType* y = addType(yName, kind, yUnit);
   const cCurvePlotDataType* x = addType(xName, data_double, xUnit);
+  curve.setType(y);
+  curve.xType = x;
+}
+
+namespace {
+
+// Names, units and complexity of a handle's axis types.
+struct cAxisTypes {
+  std::string xName, yName;
+  dataUnit xUnit = dataUnit(2), yUnit = dataUnit(2);
+  bool complex = false;
+  explicit cAxisTypes(const cPostProcessCurveDescription& source) {
+    if (const cCurvePlotDataType* y = source.getYAxisTypePtr()) {
+      yName = y->name, yUnit = y->unit, complex = y->flagComplex();
+    }
+    if (const cCurvePlotDataType* x = source.getXAxisTypePtr()) xName = x->name, xUnit = x->unit;
+  }
+};
+
+}  // namespace
+
+void cCurvePlotDataFile::initWithCorrespondingParameterizedTypes(cCurvePlotVariable& curve,
+                                                                 const cPostProcessCurveDescription& source,
+                                                                 bool makeReal, bool forceComplex) {
+  const cAxisTypes axes(source);
+  const bool complex = !makeReal && (forceComplex || axes.complex);
+  const cCurvePlotDataType* y = addType(axes.yName, complex ? parameterized_double_complex : parameterized_double,
+                                        axes.yUnit);
+  const cCurvePlotDataType* x = addType(axes.xName, data_double, axes.xUnit);
+  curve.setType(y);
+  curve.xType = x;
+}
+
+void cCurvePlotDataFile::initWithCorrespondingAlgebraicTypes(cCurvePlotVariable& curve,
+                                                             const cPostProcessCurveDescription& source, bool makeReal,
+                                                             bool forceComplex) {
+  const cAxisTypes axes(source);
+  const bool complex = forceComplex || (axes.complex && !makeReal);
+  const cCurvePlotDataType* y = addType(axes.yName, complex ? double_complex_algebraic : double_algebraic,
+                                        axes.yUnit);
+  const cCurvePlotDataType* x = addType(axes.xName, data_double, axes.xUnit);
   curve.setType(y);
   curve.xType = x;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "tests/support/oxTestTempDirectory.h"
+#include "waveform/model/cPostProcessCurveDescription.h"
 
 namespace {
 
@@ -153,6 +154,39 @@ TEST(cCurvePlotDataFileTest, TypeRegistry) {
   EXPECT_EQ(curve.getDataType(), parameterized_double_complex);
   EXPECT_EQ(curve.elementSize, 24u);
   EXPECT_EQ(curve.xType->unit, curvePlotDataType::second);
+}
+
+// Result curves typed after a handle: its y-axis and x-axis types give
+// names, units and whether values stay complex.
+TEST(cCurvePlotDataFileTest, TypesAfterACurveHandle) {
+  using namespace curvePlotProperties;
+  cCurvePlotDataFile root;
+  cCurvePlotDataSection* section = root.addDataSection("s", "f");
+  const cCurvePlotDataType* seconds = root.addType("t", data_double, curvePlotDataType::second);
+  const cCurvePlotDataType* volts = root.addType("v", data_double_complex, curvePlotDataType::volt);
+  section->addSweepVariable(seconds, "time", 0);
+  const unsigned c = section->addVariable(volts, "v(out)");
+  cPostProcessCurveDescription source(section, c);
+  cCurvePlotVariable result;
+
+  root.initWithCorrespondingParameterizedTypes(result, source, false, false);
+  EXPECT_EQ(result.type->kind, parameterized_double_complex);
+  EXPECT_EQ(result.type->unit, curvePlotDataType::volt);
+  EXPECT_EQ(result.xType->kind, data_double);
+  EXPECT_EQ(result.xType->unit, curvePlotDataType::second);
+  root.initWithCorrespondingParameterizedTypes(result, source, true, true);
+  EXPECT_EQ(result.type->kind, parameterized_double);
+  root.initWithCorrespondingAlgebraicTypes(result, source, true, false);
+  EXPECT_EQ(result.type->kind, double_algebraic);
+  root.initWithCorrespondingAlgebraicTypes(result, source, true, true);
+  EXPECT_EQ(result.type->kind, double_complex_algebraic);
+
+  // A source without a y-axis type: unit 2 and a real kind.
+  section->mVariables[c].type = nullptr;
+  root.initWithCorrespondingAlgebraicTypes(result, source, false, false);
+  EXPECT_EQ(result.type->kind, double_algebraic);
+  EXPECT_EQ(int(result.type->unit), 2);
+  EXPECT_EQ(result.xType->unit, curvePlotDataType::second);
 }
 
 }  // namespace
