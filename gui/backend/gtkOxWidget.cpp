@@ -329,6 +329,7 @@ void gtkOxWidget::handleNativeDestroy() {
   if (widget_ == nullptr) return;
   if (root_->getMouseCaptureWidget() == this) root_->setMouseCaptureWidget(nullptr);
   root_->forgetCursorType(widget_->window);
+  removeEventHandlers();
   widget_ = nullptr;
   root_->setUnderQueueLock(acceptsCommandEvents_, false);
   root_->removeFromCommandEvents(this);

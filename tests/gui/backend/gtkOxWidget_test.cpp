@@ -1,0 +1,244 @@
+#include "gui/backend/gtkOxWidget.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/gui/backend/gtkWidgetTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// A plain GTK push button handed to the framework as a child's native
+// widget.
+class cNativeButton : public gtkOxWidget {
+ public:
+  explicit cNativeButton(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot()) {
+    setParentWidgetPtr(parent, this);
+    setGtkWidget(gtk_button_new_with_label("Press"));
+    g_signal_connect(getGtkWidget(), "clicked", G_CALLBACK(onClicked), this);
+    gtk_widget_show(getGtkWidget());
+  }
+  int clicks = 0;
+
+ private:
+  static void onClicked(GtkButton*, gpointer data) { ++static_cast<cNativeButton*>(data)->clicks; }
+};
+
+// A window at (100, 100) holding a 300 x 200 custom widget with a green
+// custom child at (10, 10) 100 x 50 and a native button at (150, 10).
+class gtkOxWidgetScreenTest : public ::testing::Test {
+ protected:
+  static constexpr int originX = 100, originY = 100;
+
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(x.valid());
+    root = std::make_unique<gtkApplicationRoot>();
+    window = std::make_unique<cTestWindow>("widget test", originX, originY, 300, 200);
+    top = new cRecordingWidget(*root, window->window);
+    top->resizeWidget(0, 0, 300, 200);
+    child = new cRecordingWidget(top);
+    child->colour = 0x00FF00;
+    child->resizeWidget(10, 10, 100, 50);
+    button = new cNativeButton(top);
+    button->resizeWidget(150, 10, 80, 30);
+    gtk_widget_show_all(window->window);
+    ASSERT_TRUE(gtkPumpUntil([&] { return (xWindow = x.findWindowByTitle("widget test")) != 0; }));
+    ASSERT_TRUE(gtkPumpUntil([&] { return x.isViewable(xWindow) && child->paints > 0; }));
+    x.windowOrigin(xWindow, screenX, screenY);
+  }
+  void TearDown() override {
+    delete top;
+    window.reset();
+    root.reset();
+  }
+  bool pixelBecomes(int wx, int wy, unsigned colour) {
+    return gtkPumpUntil([&] { return x.screenPixel(screenX + wx, screenY + wy) == colour; });
+  }
+
+  cXTestClient x;
+  std::unique_ptr<gtkApplicationRoot> root;
+  std::unique_ptr<cTestWindow> window;
+  cRecordingWidget* top = nullptr;
+  cRecordingWidget* child = nullptr;
+  cNativeButton* button = nullptr;
+  Window xWindow = 0;
+  int screenX = 0, screenY = 0;
+};
+
+TEST_F(gtkOxWidgetScreenTest, PaintsItsChildrenWhereTheLayoutPutThem) {
+  EXPECT_EQ(screenX, originX);
+  EXPECT_EQ(screenY, originY);
+  EXPECT_TRUE(pixelBecomes(5, 5, 0x0000FF));
+  EXPECT_TRUE(pixelBecomes(10, 10, 0x00FF00));
+  EXPECT_TRUE(pixelBecomes(109, 59, 0x00FF00));
+  EXPECT_TRUE(pixelBecomes(110, 60, 0x0000FF));
+  EXPECT_TRUE(child->checkWidgetIsShown());
+  EXPECT_FALSE(child->getFlagLayoutPending());
+}
+
+TEST_F(gtkOxWidgetScreenTest, RepaintsOnlyWhenARedrawWasRequired) {
+  ASSERT_TRUE(pixelBecomes(20, 20, 0x00FF00));
+  const int paints = child->paints;
+  child->eventuallyRedraw(false, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->copies > 0; }));
+  EXPECT_EQ(child->paints, paints);
+  EXPECT_TRUE(pixelBecomes(20, 20, 0x00FF00));
+  child->colour = 0xFF0000;
+  child->redrawRequired(true, false);
+  EXPECT_TRUE(pixelBecomes(20, 20, 0xFF0000));
+  EXPECT_EQ(child->paints, paints + 1);
+  EXPECT_FALSE(child->getFlagRedrawRequired());
+}
+
+TEST_F(gtkOxWidgetScreenTest, MouseButtonsReachTheWidgetUnderThePointerInItsCoordinates) {
+  x.click(screenX + 30, screenY + 15);
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->has("left up 20 5"); }));
+  EXPECT_TRUE(child->has("left down 20 5"));
+  // The second press 3 pixels away within the double-click time.
+  x.click(screenX + 33, screenY + 15);
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->has("double left down 20 5"); }));
+  x.click(screenX + 40, screenY + 20, 3);
+  x.click(screenX + 40, screenY + 20, 3);
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] { return std::count(child->log.begin(), child->log.end(), "right down 30 10") == 2; }));
+  EXPECT_FALSE(top->has("left down 20 5"));
+  EXPECT_TRUE(gtkPumpUntil([&] { return root->getMouseCaptureWidget() == nullptr; }));
+}
+
+TEST_F(gtkOxWidgetScreenTest, APressCapturesThePointerUntilTheRelease) {
+  x.moveTo(screenX + 30, screenY + 15);
+  x.button(1, true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->has("left down 20 5"); }));
+  EXPECT_EQ(root->getMouseCaptureWidget(), child);
+  gtkPumpFor(50);
+  x.moveTo(screenX + 60, screenY + 30);
+  gtkPumpFor(50);
+  x.moveTo(screenX + 150, screenY + 80);
+  gtkPumpFor(50);
+  x.moveTo(screenX + 200, screenY + 150);
+  EXPECT_TRUE(gtkPumpUntil([&] { return child->lastMotion == "190 140"; })) << child->lastMotion;
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->has("left up 190 140"); }));
+  EXPECT_EQ(root->getMouseCaptureWidget(), nullptr);
+}
+
+TEST_F(gtkOxWidgetScreenTest, TheWheelAndButtonsFourAndFive) {
+  x.moveTo(screenX + 30, screenY + 15);
+  x.button(4, true);
+  x.button(4, false);
+  x.button(5, true);
+  x.button(5, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->has("wheel -120"); }));
+  std::vector<std::string> wheel;
+  for (const std::string& entry : child->log)
+    if (entry.rfind("wheel", 0) == 0 || entry.find("down") != std::string::npos) wheel.push_back(entry);
+  EXPECT_EQ(wheel, (std::vector<std::string>{"wheel 120", "wheel -120"}));
+}
+
+TEST_F(gtkOxWidgetScreenTest, KeysGoToTheFocusedWidget) {
+  x.focusWindow(xWindow);
+  x.click(screenX + 30, screenY + 15);
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->checkWidgetHasFocus(); }));
+  x.type(XK_a);
+  x.type(XK_Return);
+  x.type(XK_Tab, {XK_Shift_L});
+  ASSERT_TRUE(gtkPumpUntil([&] { return child->has("key 21 ''"); }));
+  EXPECT_TRUE(child->has("key 0 'a'"));
+  EXPECT_TRUE(child->has("key 13 ''"));
+}
+
+TEST_F(gtkOxWidgetScreenTest, ANativeControlTakesRealClicks) {
+  x.click(screenX + 190, screenY + 25);
+  EXPECT_TRUE(gtkPumpUntil([&] { return button->clicks == 1; }));
+  EXPECT_TRUE(top->log.empty() || !top->has("left down 40 15"));
+}
+
+TEST_F(gtkOxWidgetScreenTest, ADisabledWidgetGetsNoClicksAndIsToldOnce) {
+  child->enableWidget(false, oxSystemSettings::cursor_watch);
+  child->enableWidget(false, oxSystemSettings::cursor_watch);
+  EXPECT_EQ(std::count(child->log.begin(), child->log.end(), "disabled"), 1);
+  EXPECT_FALSE(child->checkWidgetIsEnabled());
+  x.click(screenX + 30, screenY + 15);
+  gtkPumpFor(100);
+  EXPECT_FALSE(child->has("left down 20 5"));
+  child->enableWidget(true, oxSystemSettings::cursor_watch);
+  EXPECT_TRUE(child->has("enabled"));
+  EXPECT_EQ(child->getCursor(), oxSystemSettings::cursor_arrow);
+}
+
+TEST_F(gtkOxWidgetScreenTest, ResizingClampsAndOnlyASizeChangeIsReported) {
+  cRecordingWidget* fresh = new cRecordingWidget(top);
+  EXPECT_FALSE(fresh->resizeWidget(0, 0, 0, -5));
+  fresh->setWidgetMaximumSize(300, 0);
+  EXPECT_TRUE(fresh->resizeWidget(0, 0, 500, 400));
+  int w, h;
+  fresh->getWidgetSize(w, h);
+  EXPECT_EQ(w, 300);
+  EXPECT_EQ(h, 400);
+  EXPECT_TRUE(fresh->has("size 300 400"));
+  fresh->log.clear();
+  EXPECT_TRUE(fresh->resizeWidget(5, 5, 300, 400));
+  EXPECT_TRUE(fresh->log.empty());
+  EXPECT_TRUE(gtkPumpUntil([&] { return fresh->checkIfAllocationMatchesSize(); }));
+  delete fresh;
+}
+
+TEST_F(gtkOxWidgetScreenTest, AOneByOneWidgetAsksGtkForTwoByTwo) {
+  cRecordingWidget* tiny = new cRecordingWidget(top);
+  GtkRequisition requisition;
+  gtk_widget_size_request(tiny->getGtkWidget(), &requisition);
+  EXPECT_EQ(requisition.width, 2);
+  EXPECT_EQ(requisition.height, 2);
+  delete tiny;
+}
+
+TEST_F(gtkOxWidgetScreenTest, DestroyingAParentDeletesItsChildrenAndDropsItsEvents) {
+  cRecordingWidget* parent = new cRecordingWidget(top);
+  cRecordingWidget* kid = new cRecordingWidget(parent);
+  bool parentGone = false, kidGone = false;
+  parent->destroyed = &parentGone;
+  kid->destroyed = &kidGone;
+  parent->insertCommandEvent(12);
+  kid->insertThreadEvent(3);
+  delete parent;
+  EXPECT_TRUE(kidGone);
+  EXPECT_FALSE(root->checkCommandEvents());
+  EXPECT_EQ(top->getNumberOfChildren(), 2u);
+}
+
+TEST_F(gtkOxWidgetScreenTest, CursorsFollowThePointer) {
+  x.moveTo(screenX + 250, screenY + 150);
+  gtkPumpFor(50);
+  child->setWidgetCursor(oxSystemSettings::cursor_hand);
+  EXPECT_EQ(child->getCurrentCursorType(), oxSystemSettings::cursor_arrow);
+  x.moveTo(screenX + 30, screenY + 15);
+  EXPECT_TRUE(gtkPumpUntil([&] { return child->getCurrentCursorType() == oxSystemSettings::cursor_hand; }));
+  EXPECT_EQ(gtkOxWidget::gdkCursorFor(oxSystemSettings::cursor_type(42)), GDK_LEFT_PTR);
+}
+
+TEST_F(gtkOxWidgetScreenTest, TextMetricsOfTheWidgetFont) {
+  child->setWidgetFont("DejaVu Sans 10");
+  int width = -1, height = -1;
+  child->getWidgetTextExtent("", width, height);
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  child->getWidgetTextExtent("Voltage", width, height);
+  EXPECT_GT(width, 20);
+  EXPECT_GT(height, 8);
+  int line = 0, ascent = 0, average = 0;
+  child->getWidgetTextHeight(line);
+  child->getWidgetTextAscentHeight(ascent);
+  child->getWidgetTextAverageWidth(average);
+  EXPECT_GT(line, ascent);
+  EXPECT_GT(average, 0);
+  int cachedHeight, cachedAscent, cachedWidth;
+  root->getSystemTextMetric("DejaVu Sans 10", cachedHeight, cachedAscent, cachedWidth);
+  EXPECT_EQ(cachedWidth, average);
+}
+
+}  // namespace
+}  // namespace ox3::test

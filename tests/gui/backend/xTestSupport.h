@@ -1,0 +1,175 @@
+#ifndef OX_TESTS_GUI_BACKEND_XTESTSUPPORT_H
+#define OX_TESTS_GUI_BACKEND_XTESTSUPPORT_H
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ox3::test {
+
+// Runs GTK's main loop one non-blocking iteration at a time until the
+// condition holds or the time is up. The application root's event source is
+// always ready, so "while events are pending" would never end.
+inline bool gtkPumpUntil(const std::function<bool()>& done, int timeoutMs = 3000) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    if (!gtk_main_iteration_do(FALSE)) g_usleep(1000);
+  }
+  return true;
+}
+
+// Runs the loop for a while regardless of what happens.
+inline void gtkPumpFor(int ms) {
+  gtkPumpUntil([] { return false; }, ms);
+}
+
+// A second client of the X server, the way another program or the user
+// sees our windows: it finds top-level windows by _NET_WM_NAME, reads
+// pixels back from the screen and types and clicks through XTEST. Every
+// request is flushed at once; the caller pumps GTK to let it react.
+class cXTestClient {
+ public:
+  cXTestClient() : display_(XOpenDisplay(nullptr)) {}
+  ~cXTestClient() {
+    if (display_ != nullptr) XCloseDisplay(display_);
+  }
+  cXTestClient(const cXTestClient&) = delete;
+  cXTestClient& operator=(const cXTestClient&) = delete;
+
+  bool valid() const { return display_ != nullptr; }
+  Display* display() const { return display_; }
+
+  // The top-level window whose _NET_WM_NAME is the title, or 0; the topmost
+  // of several.
+  Window findWindowByTitle(const std::string& title) {
+    cIgnoreErrors ignore(display_);
+    Window root = DefaultRootWindow(display_), parent, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (!XQueryTree(display_, root, &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count; ++i)
+      if (windowTitle(children[i]) == title) found = children[i];
+    if (children != nullptr) XFree(children);
+    return found;
+  }
+
+  std::string windowTitle(Window window) {
+    Atom type;
+    int format;
+    unsigned long items, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(display_, window, atom("_NET_WM_NAME"), 0, 1024, False, atom("UTF8_STRING"), &type,
+                           &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+      title.assign(reinterpret_cast<char*>(data), items);
+    }
+    if (data != nullptr) XFree(data);
+    return title;
+  }
+
+  bool isViewable(Window window) {
+    cIgnoreErrors ignore(display_);
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) && attributes.map_state == IsViewable;
+  }
+
+  // Screen position of a window's origin.
+  void windowOrigin(Window window, int& x, int& y) {
+    Window child;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  }
+
+  void moveWindow(Window window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    XSync(display_, False);
+  }
+
+  void focusWindow(Window window) {
+    XSetInputFocus(display_, window, RevertToParent, CurrentTime);
+    XSync(display_, False);
+  }
+
+  // What a window manager sends when the user closes a window.
+  void sendDeleteWindow(Window window) {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = atom("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(atom("WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, window, False, NoEventMask, &event);
+    XSync(display_, False);
+  }
+
+  // The colour word 0x00BBGGRR of a screen pixel.
+  unsigned screenPixel(int x, int y) {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) return 0xFFFFFFFF;
+    const unsigned long pixel = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return ((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16);
+  }
+
+  void moveTo(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+  }
+  void button(unsigned number, bool press) {
+    XTestFakeButtonEvent(display_, number, press ? True : False, CurrentTime);
+    XSync(display_, False);
+  }
+  void click(int x, int y, unsigned number = 1) {
+    moveTo(x, y);
+    button(number, true);
+    button(number, false);
+  }
+  void key(KeySym symbol, bool press) {
+    XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, symbol), press ? True : False, CurrentTime);
+    XSync(display_, False);
+  }
+  // Presses the modifiers in order, taps the key, releases in reverse.
+  void type(KeySym symbol, const std::vector<KeySym>& modifiers = {}) {
+    for (KeySym modifier : modifiers) key(modifier, true);
+    key(symbol, true);
+    key(symbol, false);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) key(*m, false);
+  }
+
+  Atom atom(const char* name) { return XInternAtom(display_, name, False); }
+
+ private:
+  // The error handler is process-wide and GDK's ends the program; a window
+  // of another test that went away between two requests is no error here.
+  class cIgnoreErrors {
+   public:
+    explicit cIgnoreErrors(Display* display) : display_(display), previous_(XSetErrorHandler(ignore)) {}
+    ~cIgnoreErrors() {
+      XSync(display_, False);
+      XSetErrorHandler(previous_);
+    }
+    cIgnoreErrors(const cIgnoreErrors&) = delete;
+    cIgnoreErrors& operator=(const cIgnoreErrors&) = delete;
+
+   private:
+    static int ignore(Display*, XErrorEvent*) { return 0; }
+    Display* display_;
+    int (*previous_)(Display*, XErrorEvent*);
+  };
+
+  Display* display_;
+};
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_GUI_BACKEND_XTESTSUPPORT_H
