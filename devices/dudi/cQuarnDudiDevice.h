@@ -8,11 +8,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/cOxLoggerCallBack.h"
 #include "devices/dudi/cQuarnDudiCanFrame.h"
 #include "devices/model/cDevice.h"
 #include "devices/model/zelAgentSlotType.h"
-#include "devices/quarn/cConnectionData.h"
+#include "devices/quarn/cQuarnConnectionDevice.h"
 
 namespace ox3 {
 
@@ -31,10 +30,14 @@ class cZelCurveData;
 // senders and the simulated module expect the caller to hold it (or to be
 // the only user, as a scan is before any reading thread exists).
 template <typename Bus>
-class cQuarnDudiDevice : public Bus, public cOxLoggerCallBack {
+class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
+  using Base = cQuarnConnectionDevice<Bus>;
+
  public:
-  using property_type = deviceProperty::property_type;
-  using device_status_type = deviceProperty::device_status_type;
+  using typename Base::device_status_type;
+  using typename Base::property_type;
+  using Base::createCurvesLocked;
+  using Base::mConnectionData;
 
   // A module silent this long counts as lost.
   static constexpr uint64_t silenceLimitMs = 1000;
@@ -64,12 +67,6 @@ class cQuarnDudiDevice : public Bus, public cOxLoggerCallBack {
 
   // Device flags 2 and 4 set, 3, 5, 6 and 7 clear.
   void init();
-  std::vector<cDevicePropertyCollection>& modules() { return mConnectionData.moduleList; }
-  const std::vector<cDevicePropertyCollection>& modules() const {
-    return mConnectionData.moduleList;
-  }
-  std::list<cDeviceProperty>& executionQueue() { return mConnectionData.actionQueue; }
-  const std::list<cDeviceProperty>& executionQueue() const { return mConnectionData.actionQueue; }
 
   // --- module registry ---
   // The first collection whose "Can Device ID" equals the address; null
@@ -170,68 +167,14 @@ class cQuarnDudiDevice : public Bus, public cOxLoggerCallBack {
                                         unsigned short object);
 
   // --- operations of the GUI (each under the mutex) ---
-  bool deviceVirtualGenerateDataTree(const cDeviceProperty& request,
-                                     std::vector<cDeviceProperty>& tree,
-                                     const cDataTreeOptions& options) override;
-  bool deviceVirtualUpdateData(cDeviceProperty& property) override;
-  bool deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) override;
-  std::string deviceVirtualGenerateToolTip(const cDeviceProperty& property,
-                                           const cDataTreeOptions& options) override;
-  void deviceVirtualGenerateStatusFlags(const cDeviceProperty& property,
-                                        std::vector<cDeviceProperty>& flags,
-                                        const cDataTreeOptions& options) override;
-  bool deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& property,
-                                         std::vector<cDeviceProperty>& row) override;
-  unsigned deviceVirtualGetHardwareType(const cDeviceProperty&) const override { return 2; }
   // Queued, not sent; the value index rises so pages refresh at once.
   bool deviceVirtualWriteData(const cDeviceProperty& property,
                               const device::cWriteDataOptions& options) override;
   bool deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
                               const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllModuleChannels(const cDeviceProperty& property,
-                                               const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllModuleChannels(const std::vector<cDeviceProperty>& properties,
-                                               const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllCrateChannels(const cDeviceProperty& property,
-                                              const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllCrateChannels(const std::vector<cDeviceProperty>& properties,
-                                              const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllCrateModules(const std::vector<cDeviceProperty>& properties,
-                                             const device::cWriteDataOptions& options) override;
-  void deviceVirtualExtendDataToAllModuleChannels(const std::vector<cDeviceProperty>&,
-                                                  std::vector<cDeviceProperty>&) override {}
-  void deviceVirtualExtendDataToAllCrateChannels(const std::vector<cDeviceProperty>&,
-                                                 std::vector<cDeviceProperty>&) override {}
-  void deviceVirtualGetEnumValues(const cDeviceProperty& property, std::vector<std::string>& texts,
-                                  std::vector<bool>& enabled) override;
-  using Bus::deviceVirtualGetEnumValues;
-  bool deviceVirtualWriteData(::variable_list*) override { return false; }
-  void deviceVirtualGenerateLogMessagesAfterWriting(const std::vector<cDeviceProperty>&,
-                                                    bool) override {}
-  bool deviceVirtualGetUpdateInformation(bool, unsigned&, unsigned&, std::string&) override {
-    return false;
-  }
-  void deviceVirtualGetUpdateComplete(bool) override {}
-  bool deviceVirtualAppendPropertyForWriteOperation(::snmp_pdu*, const cDeviceProperty&) override {
-    return false;
-  }
-  bool deviceVirtualGetDeviceFlags(const cDeviceProperty& property,
-                                   device::cDeviceFlags& flags) override;
-  bool deviceVirtualGetDeviceMenu(const cDeviceProperty& property, device::cDeviceMenuEntry& menu,
-                                  const device::cDeviceMenuOptions& options) override;
-  void deviceVirtualGetAssociatedCurves(const cDeviceProperty& property,
-                                        std::vector<zel::cCurveDefinition>& curves) override;
-  void deviceVirtualUpdateTimerEvent() override {}
+  using Base::deviceVirtualWriteData;
 
   // --- members the reading side calls (mutex held) ---
-  bool updateDataImpl(cDeviceProperty& property);
-  bool updateConnectionStatusStringAndType(cDeviceProperty&) const { return false; }
-  void generateCrateStatusFlags(const cDeviceProperty& property,
-                                std::vector<cDeviceProperty>& flags,
-                                const cDataTreeOptions& options);
-  // Takes the mutex; false without a curve store.
-  bool createCurves();
-  bool createCurvesLocked(unsigned slot, cDevicePropertyCollection& module);
   void generateLogMessageForModuleStatusChange(unsigned slot);
   void generateLogMessageForChannelStatusChange(unsigned slot, unsigned channel);
   // Switches off the read steps the firmware does not offer and sets the
@@ -239,14 +182,8 @@ class cQuarnDudiDevice : public Bus, public cOxLoggerCallBack {
   void enableOrDisableItemsDependingOnFirmwareVersion(cDevicePropertyCollection& module,
                                                       const std::string& firmware,
                                                       double release) const;
-  // Logger messages become crate messages.
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
-
-  cConnectionData mConnectionData;
 
  private:
-  // The displayed crate status: the device status once connected.
-  device_status_type displayedStatus() const;
   // --- the bus class's port ---
   bool busIsOpen();
   bool readFrames(std::vector<cCanFrame>& frames);

@@ -28,32 +28,26 @@ inline uint64_t nowMs() { return get_time_stamp_ms_precision(); }
 }  // namespace dudi
 
 template <typename Bus>
-cQuarnDudiDevice<Bus>::cQuarnDudiDevice() : Bus() {
+cQuarnDudiDevice<Bus>::cQuarnDudiDevice() {
   init();
 }
 
 template <typename Bus>
-cQuarnDudiDevice<Bus>::cQuarnDudiDevice(cZelCurveData& curveData) : Bus(curveData) {
+cQuarnDudiDevice<Bus>::cQuarnDudiDevice(cZelCurveData& curveData) : Base(curveData) {
   init();
 }
 
 template <typename Bus>
 cQuarnDudiDevice<Bus>::cQuarnDudiDevice(const cQuarnDudiDevice& other)
   requires std::is_copy_constructible_v<Bus>
-    : Bus(other), cOxLoggerCallBack(other), mSilenceClearing(other.mSilenceClearing) {
-  mConnectionData.moduleList = other.mConnectionData.moduleList;
-  mConnectionData.actionQueue = other.mConnectionData.actionQueue;
-}
+    : Base(other), mSilenceClearing(other.mSilenceClearing) {}
 
 template <typename Bus>
 cQuarnDudiDevice<Bus>& cQuarnDudiDevice<Bus>::operator=(const cQuarnDudiDevice& other)
   requires std::is_copy_assignable_v<Bus>
 {
   if (this == &other) return *this;
-  Bus::operator=(other);
-  cOxLoggerCallBack::operator=(other);
-  mConnectionData.moduleList = other.mConnectionData.moduleList;
-  mConnectionData.actionQueue = other.mConnectionData.actionQueue;
+  Base::operator=(other);
   mSilenceClearing = other.mSilenceClearing;
   return *this;
 }
@@ -66,13 +60,7 @@ cQuarnDudiDevice<Bus>::~cQuarnDudiDevice() {
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::init() {
   if constexpr (std::is_same_v<Bus, cPeakUsbCanBusDevice>) this->mCanPort.setLoggerCallBack(this);
-  device::cDeviceFlags& flags = this->mDeviceFlags;
-  flags.isCrate = true;
-  flags.switchChannelOn = false;
-  flags.switchChannelOff = true;
-  flags.flag5 = false;
-  flags.flag6 = false;
-  flags.flag7 = false;
+  this->initDeviceFlags();
 }
 
 // --- registry ---
@@ -255,35 +243,7 @@ void cQuarnDudiDevice<Bus>::resetCanLine() {
 
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::defineMinimumCrateInformation() {
-  std::vector<cDeviceProperty>& information = this->mCrateInformation;
-  information.clear();
-  if (mConnectionData.moduleList.size() != 1) return;
-  const cDevicePropertyCollection& module = mConnectionData.moduleList.front();
-  int serial = 0;
-  if (module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial) &&
-      serial != 0) {
-    cDeviceProperty entry;
-    entry.clear();
-    entry.type = deviceProperty::type_serial_number_525;
-    entry.name = "Serial Number";
-    entry.dataType = deviceProperty::data_int32;
-    entry.integerValue = serial;
-    information.push_back(entry);
-  }
-  const std::pair<property_type, const char*> texts[] = {
-      {deviceProperty::type_firmware_528, "Firmware"},
-      {deviceProperty::type_description_529, "Description"}};
-  for (const auto& [type, name] : texts) {
-    std::string text;
-    if (!module.getPropertyValueAsString(type, text) || text.empty()) continue;
-    cDeviceProperty entry;
-    entry.clear();
-    entry.type = type;
-    entry.name = name;
-    entry.dataType = deviceProperty::data_text;
-    entry.text = text;
-    information.push_back(entry);
-  }
+  this->defineMinimumCrateInformationLocked();
 }
 
 }  // namespace ox3

@@ -7,11 +7,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "base/cOxLoggerCallBack.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "devices/model/zelAgentSlotType.h"
-#include "devices/quarn/cConnectionData.h"
+#include "devices/quarn/cQuarnConnectionDevice.h"
 #include "devices/transports/cNetworkSerialInterface.h"
 #include "devices/transports/cSerialBusInterface.h"
 
@@ -30,10 +29,14 @@ class cZelCurveData;
 // data is guarded by the device mutex; queries wait for their answers
 // without it, on the reading thread only.
 template <typename Interface>
-class cQuarnScpiDevice : public Interface, public cOxLoggerCallBack {
+class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
+  using Base = cQuarnConnectionDevice<Interface>;
+
  public:
-  using property_type = deviceProperty::property_type;
-  using device_status_type = deviceProperty::device_status_type;
+  using typename Base::device_status_type;
+  using typename Base::property_type;
+  using Base::createCurvesLocked;
+  using Base::mConnectionData;
 
   // Query results.
   static constexpr int queryNoAnswer = 0;
@@ -57,11 +60,6 @@ class cQuarnScpiDevice : public Interface, public cOxLoggerCallBack {
 
   // Device flags 2 and 4 set, 3, 5, 6 and 7 clear.
   void init();
-  std::vector<cDevicePropertyCollection>& modules() { return mConnectionData.moduleList; }
-  const std::vector<cDevicePropertyCollection>& modules() const {
-    return mConnectionData.moduleList;
-  }
-  std::list<cDeviceProperty>& executionQueue() { return mConnectionData.actionQueue; }
 
   // --- query layer (reading thread, no lock) ---
   // Sends the line (CR LF added unless present) and reads the answer:
@@ -126,75 +124,13 @@ class cQuarnScpiDevice : public Interface, public cOxLoggerCallBack {
                                              bool flag) override;
 
   // --- operations of the GUI (each under the mutex) ---
-  bool deviceVirtualGenerateDataTree(const cDeviceProperty& request,
-                                     std::vector<cDeviceProperty>& tree,
-                                     const cDataTreeOptions& options) override;
-  bool deviceVirtualUpdateData(cDeviceProperty& property) override;
-  bool deviceVirtualUpdateData(std::vector<cDeviceProperty>& properties) override;
-  std::string deviceVirtualGenerateToolTip(const cDeviceProperty& property,
-                                           const cDataTreeOptions& options) override;
-  void deviceVirtualGenerateStatusFlags(const cDeviceProperty& property,
-                                        std::vector<cDeviceProperty>& flags,
-                                        const cDataTreeOptions& options) override;
-  bool deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& property,
-                                         std::vector<cDeviceProperty>& row) override;
-  unsigned deviceVirtualGetHardwareType(const cDeviceProperty&) const override { return 2; }
-  // Queued, not sent.
-  bool deviceVirtualWriteData(const cDeviceProperty& property,
-                              const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteData(const std::vector<cDeviceProperty>& properties,
-                              const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllModuleChannels(const cDeviceProperty& property,
-                                               const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllModuleChannels(const std::vector<cDeviceProperty>& properties,
-                                               const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllCrateChannels(const cDeviceProperty& property,
-                                              const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllCrateChannels(const std::vector<cDeviceProperty>& properties,
-                                              const device::cWriteDataOptions& options) override;
-  bool deviceVirtualWriteDataAllCrateModules(const std::vector<cDeviceProperty>& properties,
-                                             const device::cWriteDataOptions& options) override;
-  void deviceVirtualExtendDataToAllModuleChannels(const std::vector<cDeviceProperty>&,
-                                                  std::vector<cDeviceProperty>&) override {}
-  void deviceVirtualExtendDataToAllCrateChannels(const std::vector<cDeviceProperty>&,
-                                                 std::vector<cDeviceProperty>&) override {}
-  void deviceVirtualGetEnumValues(const cDeviceProperty& property, std::vector<std::string>& texts,
-                                  std::vector<bool>& enabled) override;
-  using Interface::deviceVirtualGetEnumValues;
-  bool deviceVirtualWriteData(::variable_list*) override { return false; }
-  void deviceVirtualGenerateLogMessagesAfterWriting(const std::vector<cDeviceProperty>&,
-                                                    bool) override {}
-  bool deviceVirtualGetUpdateInformation(bool, unsigned&, unsigned&, std::string&) override {
-    return false;
-  }
-  void deviceVirtualGetUpdateComplete(bool) override {}
-  bool deviceVirtualAppendPropertyForWriteOperation(::snmp_pdu*, const cDeviceProperty&) override {
-    return false;
-  }
-  bool deviceVirtualGetDeviceFlags(const cDeviceProperty& property,
-                                   device::cDeviceFlags& flags) override;
   // The module menu of slot 0 ends with "Reset" unless asked for a tool bar.
   bool deviceVirtualGetDeviceMenu(const cDeviceProperty& property, device::cDeviceMenuEntry& menu,
                                   const device::cDeviceMenuOptions& options) override;
-  void deviceVirtualGetAssociatedCurves(const cDeviceProperty& property,
-                                        std::vector<zel::cCurveDefinition>& curves) override;
-  void deviceVirtualUpdateTimerEvent() override {}
   void deviceVirtualCloseConnection() override {}
-
-  bool updateDataImpl(cDeviceProperty& property);
-  bool updateConnectionStatusStringAndType(cDeviceProperty&) const { return false; }
-  void generateCrateStatusFlags(const cDeviceProperty& property,
-                                std::vector<cDeviceProperty>& flags,
-                                const cDataTreeOptions& options);
-  bool createCurves();
-  bool createCurvesLocked(unsigned slot, cDevicePropertyCollection& module);
-  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
-
-  cConnectionData mConnectionData;
 
  private:
   static constexpr bool overTcp = std::is_same_v<Interface, cNetworkSerialInterface>;
-  device_status_type displayedStatus() const;
   bool networkKind() const;
   // Raw transport access.
   bool transportIsOpen();

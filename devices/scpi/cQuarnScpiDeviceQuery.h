@@ -43,12 +43,12 @@ inline bool namesQuarn(const std::string& answer) {
 }  // namespace scpi
 
 template <typename Interface>
-cQuarnScpiDevice<Interface>::cQuarnScpiDevice() : Interface() {
+cQuarnScpiDevice<Interface>::cQuarnScpiDevice() {
   init();
 }
 
 template <typename Interface>
-cQuarnScpiDevice<Interface>::cQuarnScpiDevice(cZelCurveData& curveData) : Interface(curveData) {
+cQuarnScpiDevice<Interface>::cQuarnScpiDevice(cZelCurveData& curveData) : Base(curveData) {
   init();
 }
 
@@ -59,11 +59,7 @@ cQuarnScpiDevice<Interface>::~cQuarnScpiDevice() {
 
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::init() {
-  device::cDeviceFlags& flags = this->mDeviceFlags;
-  flags.isCrate = true;
-  flags.switchChannelOn = false;
-  flags.switchChannelOff = true;
-  flags.flag5 = flags.flag6 = flags.flag7 = false;
+  this->initDeviceFlags();
 }
 
 template <typename Interface>
@@ -480,35 +476,7 @@ void cQuarnScpiDevice<Interface>::enableOrDisableItemsDependingOnFirmwareVersion
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::defineMinimumCrateInformation() {
   cOxScopedLock lock(this->mMutex);
-  std::vector<cDeviceProperty>& information = this->mCrateInformation;
-  information.clear();
-  if (mConnectionData.moduleList.size() != 1) return;
-  const cDevicePropertyCollection& module = mConnectionData.moduleList.front();
-  int serial = 0;
-  if (module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial) &&
-      serial != 0) {
-    cDeviceProperty entry;
-    entry.clear();
-    entry.type = deviceProperty::type_serial_number_525;
-    entry.name = "Serial Number";
-    entry.dataType = deviceProperty::data_int32;
-    entry.integerValue = serial;
-    information.push_back(entry);
-  }
-  const std::pair<property_type, const char*> texts[] = {
-      {deviceProperty::type_firmware_528, "Firmware"},
-      {deviceProperty::type_description_529, "Description"}};
-  for (const auto& [type, name] : texts) {
-    std::string text;
-    if (!module.getPropertyValueAsString(type, text) || text.empty()) continue;
-    cDeviceProperty entry;
-    entry.clear();
-    entry.type = type;
-    entry.name = name;
-    entry.dataType = deviceProperty::data_text;
-    entry.text = text;
-    information.push_back(entry);
-  }
+  this->defineMinimumCrateInformationLocked();
 }
 
 }  // namespace ox3
