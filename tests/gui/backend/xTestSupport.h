@@ -148,6 +148,27 @@ class cXTestClient {
 
   Atom atom(const char* name) { return XInternAtom(display_, name, False); }
 
+  // Receives what programs send to the root window for the window manager.
+  void watchRoot() {
+    XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
+    XSync(display_, False);
+  }
+  // Whether, since watchRoot, a program asked the window manager to add or
+  // toggle the window state `state` (e.g. "_NET_WM_STATE_ABOVE").
+  bool sawStateRequest(const char* state) {
+    const Atom type = atom("_NET_WM_STATE"), wanted = atom(state);
+    bool seen = false;
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == ClientMessage && event.xclient.message_type == type && event.xclient.data.l[0] != 0 &&
+          (static_cast<Atom>(event.xclient.data.l[1]) == wanted || static_cast<Atom>(event.xclient.data.l[2]) == wanted))
+        seen = true;
+    }
+    return seen;
+  }
+
  private:
   // The error handler is process-wide and GDK's ends the program; a window
   // of another test that went away between two requests is no error here.
