@@ -13,6 +13,7 @@
 namespace ox3 {
 
 class cAlgebraicCurve;
+class cCurvePlotDataFile;
 class cCurvePlotDataSection;
 class cOxLogger;
 class cWaveformExpression;
@@ -424,6 +425,39 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   std::string pNValToString(unsigned n) const;
   std::string pValToString() const { return pNValToString(4294967295u); }
   void pVal() const;
+
+  // ---- storage conversions after filling (types come from the file's
+  // registry, so equal types stay shared)
+
+  // Integer kinds get a double type; the bytes stay (call before loading).
+  void convertIntVariableToReal(cCurvePlotDataFile& file);
+  // Dense real and complex kinds get the x/y type; the bytes stay.
+  void convertToParameterizedCurve(cCurvePlotDataFile& file);
+  // Dense kinds 17-20 become position-x pairs 0, 1, 2, …; 64-bit positions
+  // stop at positionLimit - 1.
+  bool convertToSparseCurve(cCurvePlotDataFile& file, unsigned positionLimit);
+  // Position-x pairs become x/y pairs over the given x values; false
+  // without the x values the positions need (the new types stay set).
+  bool convertSparseVariableToParameterizedVariable(cCurvePlotDataFile& file, const cCurvePlotDataType* xType,
+                                                    const float* xFloat, const double* xDouble);
+  // x/y (and position-x) buffers made contiguous.
+  void balanceParameterizedCurve();
+  // Unknown digits of each digital vector taken from the value before it.
+  void replaceDigitalXRepresentation();
+  // Constant-size text curves of fewer than 200 distinct texts (and fewer
+  // than values) become enumerated: change records when they are smaller,
+  // else one code byte per value.
+  bool convertToEnumeratedTypeIfPossible(cCurvePlotDataFile& file, bool releaseStorage);
+  // Millisecond time stamps (1990 to 2200) become seconds; true when the
+  // values are seconds.
+  bool convertTimeStampFormat(cCurvePlotDataSection& section);
+  // Computes a derived curve from its complex source, sized from the
+  // source's value count after its load. 0, the source's load result, or 3.
+  returnCode computeDerivedDataVector(cCurvePlotVariable& source);
+  void removeLastValue();
+  // x/y curves keep their first count pairs.
+  void reduceSize(unsigned count);
+  void resetYAxisValues();
 
   // ---- values read on first use
   // Reads the values from the source file unless they are held (reference
