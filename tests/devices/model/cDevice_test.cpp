@@ -87,6 +87,7 @@ TEST(cDeviceTest, NewDeviceState) {
   EXPECT_EQ(device.mCurveData, nullptr);
   EXPECT_TRUE(device.deviceVirtualGetFlagCycleIsComplete());
   EXPECT_FALSE(device.lockAndGetFlagVetoClosingOfDevice());
+  EXPECT_FALSE(device.lockAndGetFlagFoundByScan());
   EXPECT_FALSE(device.deviceVirtualCheckIsUpdating());
   EXPECT_FALSE(device.mFlagConnected);
   EXPECT_FALSE(device.mMutex.isLocked());
@@ -219,6 +220,7 @@ TEST(cDeviceTest, CopiesCarryEveryFieldButGetAMutexOfTheirOwn) {
   original.mFlagUpdating = true;
   original.mFlagCycleIsComplete = false;
   original.mFlagVetoClosing = true;
+  original.lockAndSetFlagFoundByScan(true);
   original.mDeviceFlags.outputModeNames = {"a"};
   original.mCrateInformation.resize(2);
 
@@ -244,6 +246,7 @@ TEST(cDeviceTest, CopiesCarryEveryFieldButGetAMutexOfTheirOwn) {
     EXPECT_TRUE(device->mFlagUpdating);
     EXPECT_FALSE(device->mFlagCycleIsComplete);
     EXPECT_TRUE(device->mFlagVetoClosing);
+    EXPECT_TRUE(device->mFlagFoundByScan);
     EXPECT_THAT(device->mDeviceFlags.outputModeNames, ElementsAre("a"));
     EXPECT_EQ(device->mCrateInformation.size(), 2u);
   }
