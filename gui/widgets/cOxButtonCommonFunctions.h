@@ -1,9 +1,11 @@
 #ifndef OX_GUI_WIDGETS_COXBUTTONCOMMONFUNCTIONS_H
 #define OX_GUI_WIDGETS_COXBUTTONCOMMONFUNCTIONS_H
 
+#include <cctype>
 #include <string>
 
 #include "gui/framework/oxDialogBoxes.h"
+#include "gui/framework/oxSystemSettingsTypes.h"
 
 // Data-less mix-in of the focusable controls: one focus-traversal step and
 // the filling of the file dialog's record from a file name.
@@ -28,6 +30,36 @@ class cOxButtonCommonFunctions {
     if (!takeFocus || !w->boxSizerVirtualGetFlagEnabled() || !w->boxSizerVirtualCheckWidgetIsShown()) return false;
     if (--steps <= 0) return w->boxSizerVirtualSetFocusToWidget();
     return false;
+  }
+
+  // The key rule of every native control: navigation keys, Tab, Escape,
+  // F3 and Control shortcuts go to target's key chain (keyDownFromChild),
+  // whose answer does not matter: true means the key was handed on. Text
+  // fields (textInput) keep Left, Right, Home, End and the editing
+  // shortcuts Control+A, C, U, V, X, Y, Z; keepNavigation keeps every
+  // navigation key; forwardReturn hands Return on. A null target takes
+  // nothing.
+  template <typename Target>
+  static bool handleKeyToParent(Target* target, oxSystemSettings::key_code_type code, const std::string& text,
+                                bool textInput, bool keepNavigation, bool forwardReturn) {
+    if (target == nullptr) return false;
+    bool forward = false;
+    switch (static_cast<unsigned>(code)) {
+      case 5: case 6: case 16: case 17: case 18: case 19: forward = !textInput && !keepNavigation; break;
+      case 7: case 8: case 14: case 15: case 20: forward = !keepNavigation; break;
+      case 21: case 22: case 24: case 25: forward = true; break;
+      case 13: forward = forwardReturn && !keepNavigation; break;
+      default: break;
+    }
+    if (!forward && text.size() == 1 && (code == oxSystemSettings::key_control || target->checkCtrlIsDown())) {
+      const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+      const bool editing = upper == 'A' || upper == 'C' || upper == 'U' || upper == 'V' || upper == 'X' ||
+                           upper == 'Y' || upper == 'Z';
+      forward = !(textInput && editing);
+    }
+    if (!forward) return false;
+    target->keyDownFromChild(code, text);
+    return true;
   }
 
   // Mode flags and title ("Open File", "Save File", "Open Directory",

@@ -1,0 +1,129 @@
+#include "gui/backend/gtkOxEdit.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/backend/gtkOxButton.h"
+#include "tests/gui/backend/gtkControlTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class gtkOxEditTest : public cControlWindowTest {
+ public:
+  void SetUp() override {
+    cControlWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    edit = new gtkOxSingleLineEdit(owner, 90);
+    other = new gtkOxButton(owner, "Other", 91);
+    place(edit, 20, 20, 200, 28);
+    place(other, 20, 80, 80, 30);
+  }
+  // The text colour the entry shows in its normal state, 0x00BBGGRR.
+  unsigned textColour() const {
+    GtkStyle* style = gtk_widget_get_style(edit->getGtkWidget());
+    return cOxGuiBase::get32col(style->text[GTK_STATE_NORMAL]);
+  }
+
+  gtkOxSingleLineEdit* edit = nullptr;
+  gtkOxButton* other = nullptr;
+};
+
+TEST_F(gtkOxEditTest, DigitsOnlyFiltersTypedKeysButNotPastedText) {
+  edit->limitToIntegerValues(true);
+  clickAt(edit);
+  ASSERT_TRUE(gtkPumpUntil([&] { return edit->checkWidgetHasFocus(); }));
+  x.type(XK_1);
+  x.type(XK_a);
+  x.type(XK_2);
+  ASSERT_TRUE(gtkPumpUntil([&] { return edit->getText() == "12"; }));
+  x.type(XK_BackSpace);
+  ASSERT_TRUE(gtkPumpUntil([&] { return edit->getText() == "1"; }));
+  gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), "x7", -1);
+  x.type(XK_v, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return edit->getText() == "1x7"; })) << edit->getText();
+  x.type(XK_Return);
+  EXPECT_TRUE(gtkPumpUntil([&] { return owner->has("key 13 ''"); }));
+}
+
+TEST_F(gtkOxEditTest, ThePlaceholderComesAndGoesWithoutChangeEvents) {
+  const unsigned normal = textColour();
+  edit->setPlaceholderText("Voltage in V");
+  EXPECT_TRUE(edit->getFlagPlaceholderShown());
+  EXPECT_EQ(edit->getText(), "Voltage in V");
+  EXPECT_EQ(textColour(), root->getSystemColor(oxSystemSettings::col_disabled_text));
+  clickAt(edit);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !edit->getFlagPlaceholderShown(); }));
+  EXPECT_EQ(edit->getText(), "");
+  EXPECT_EQ(textColour(), normal);
+  clickAt(other);
+  ASSERT_TRUE(gtkPumpUntil([&] { return edit->getFlagPlaceholderShown(); }));
+  EXPECT_EQ(edit->getText(), "Voltage in V");
+  EXPECT_EQ(commandsOf(90), 0);
+}
+
+TEST_F(gtkOxEditTest, SetTextOnAPlaceholderShowsTheTextAndReportsIt) {
+  edit->setPlaceholderText("Voltage in V");
+  const unsigned grey = textColour();
+  edit->setText("1500");
+  EXPECT_FALSE(edit->getFlagPlaceholderShown());
+  EXPECT_EQ(edit->getText(), "1500");
+  EXPECT_NE(textColour(), grey);
+  EXPECT_EQ(commandsOf(90), 1);
+  // The next focus keeps the owner's text.
+  clickAt(edit);
+  ASSERT_TRUE(gtkPumpUntil([&] { return edit->checkWidgetHasFocus(); }));
+  EXPECT_EQ(edit->getText(), "1500");
+  // An empty text on a placeholder leaves the placeholder.
+  edit->setText("");
+  clickAt(other);
+  ASSERT_TRUE(gtkPumpUntil([&] { return edit->getFlagPlaceholderShown(); }));
+  edit->setText("");
+  EXPECT_EQ(edit->getText(), "Voltage in V");
+}
+
+TEST_F(gtkOxEditTest, FocusEventsAndNumbers) {
+  edit->setEventIdForFocusInEvent(92);
+  edit->setEventIdForFocusLostEvent(93);
+  clickAt(edit);
+  ASSERT_TRUE(waitForCommand(92));
+  clickAt(other);
+  ASSERT_TRUE(waitForCommand(93));
+  edit->setText("2.5");
+  double value = 0;
+  EXPECT_TRUE(edit->toDouble(value));
+  EXPECT_DOUBLE_EQ(value, 2.5);
+  unsigned number = 7;
+  EXPECT_FALSE(edit->toUnsignedInt(number));
+  EXPECT_EQ(number, 7u);
+  edit->setText("#ff");
+  EXPECT_TRUE(edit->toUnsignedInt(number));
+  EXPECT_EQ(number, 255u);
+}
+
+TEST_F(gtkOxEditTest, AMultiLineEditAppendsEvenWhenReadOnly) {
+  auto* log = new gtkOxMultiLineEdit(owner, false);
+  EXPECT_EQ(log->getWidgetLabel(), "gtkOxMultiLineEdit");
+  place(log, 20, 130, 200, 100);
+  log->setText("Ch 1 on\n");
+  log->setFlagReadOnly(true);
+  log->insertText("Ch 2 \xC3\xA4\n");
+  EXPECT_EQ(log->getText(), "Ch 1 on\nCh 2 \xC3\xA4\n");
+  EXPECT_EQ(log->getTextSize(), 16u);
+  for (int i = 0; i < 30; ++i) log->insertText("line\n");
+  GtkAdjustment* adjustment = gtk_scrolled_window_get_vadjustment(GTK_SCROLLED_WINDOW(log->getGtkWidget()));
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    return gtk_adjustment_get_upper(adjustment) > 2 * gtk_adjustment_get_page_size(adjustment);
+  }));
+  EXPECT_EQ(gtk_adjustment_get_value(adjustment), 0);
+  log->scrollToEnd();
+  EXPECT_TRUE(gtkPumpUntil([&] {
+    return gtk_adjustment_get_value(adjustment) > 0 &&
+           gtk_adjustment_get_value(adjustment) + gtk_adjustment_get_page_size(adjustment) >=
+               gtk_adjustment_get_upper(adjustment) - 1;
+  }));
+  log->getTextView();
+  EXPECT_FALSE(log->boxSizerVirtualCheckWidgetLayoutHasBeenMessedUp());
+}
+
+}  // namespace
+}  // namespace ox3::test
