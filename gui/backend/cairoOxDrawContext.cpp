@@ -430,7 +430,16 @@ void cairoOxDrawContext::dText(const std::string& text, int x, int y) {
 
 void cairoOxDrawContext::dText(const char* text, int length, int x, int y) {
   if (text == nullptr || length <= 0) return;
-  dText(std::string(text, size_t(length)), x, y);
+  // A count of bytes may end inside a character: the cut character goes.
+  size_t n = size_t(length);
+  size_t lead = n;
+  while (lead > 0 && n - lead < 4 && (static_cast<unsigned char>(text[lead - 1]) & 0xC0) == 0x80) --lead;
+  if (lead > 0) {
+    const unsigned char c = static_cast<unsigned char>(text[lead - 1]);
+    const size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    if (c >= 0xC0 && n - (lead - 1) < need) n = lead - 1;
+  }
+  dText(std::string(text, n), x, y);
 }
 
 void cairoOxDrawContext::getDcMultilineTextExtent(const ox3::cOxString& text, int& width, int& height) {

@@ -162,6 +162,7 @@ class cairoOxDrawContext {
   void dText(const std::string& text, int x, int y);
   void dText(const ox3::cOxString& text, int x, int y) { dText(static_cast<const std::string&>(text), x, y); }
   void dText(const ox3::cOxWideString& text, int x, int y) { dText(text.getStdStr(), x, y); }
+  // The first length bytes, less a character they cut in two.
   void dText(const char* text, int length, int x, int y);
   void dText(const char* text, int x, int y) { dText(std::string(text == nullptr ? "" : text), x, y); }
   void getDcTextExtent(const ox3::cOxString& text, int& width, int& height) {

@@ -263,6 +263,23 @@ TEST(cairoOxDrawContextText, InvalidUtf8KeepsTheContextDrawing) {
   c.dc.dText(std::string("ab\xC3", 3), 2, 15);  // a text cut inside a character
   c.dc.dText("\xFF\xFE", 2, 15);
   EXPECT_EQ(cairo_status(c.dc.getCairoRenderer()), CAIRO_STATUS_SUCCESS);
+
+  // A byte count that ends inside a character draws the whole characters
+  // before it and nothing of the cut one.
+  Canvas whole(80, 30), cut(80, 30);
+  whole.dc.initWithColour(white);
+  cut.dc.initWithColour(white);
+  whole.dc.dText("a\xC3\xBC", 3, 2, 15);
+  cut.dc.dText("a\xC3\xBC", 2, 2, 15);
+  int l, t, r, b, cl, ct, cr, cb;
+  ASSERT_TRUE(whole.surface.inkBox(white, l, t, r, b));
+  ASSERT_TRUE(cut.surface.inkBox(white, cl, ct, cr, cb));
+  EXPECT_LT(cr, r);  // only the "a"
+  Canvas a(80, 30);
+  a.dc.initWithColour(white);
+  a.dc.dText("a", 2, 15);
+  EXPECT_EQ(a.surface.countOther(white), cut.surface.countOther(white));
+
   c.dc.setDcPen(red);
   c.dc.dLine(0, 28, 79, 28);
   EXPECT_EQ(c.surface.pixel(40, 28), red);
