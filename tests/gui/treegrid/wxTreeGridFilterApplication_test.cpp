@@ -99,3 +99,20 @@ TEST(wxTreeGridFilterApplicationTest, SuppressionKeepsOrderAndShowingAgainUnsort
   EXPECT_FALSE(grid.checkTotalColIsSorted(0));
   EXPECT_EQ(grid.order(), (std::vector<unsigned>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
+
+TEST(wxTreeGridFilterApplicationTest, ComplexBoundsByTheOrderOfTheirPairs) {
+  cOxSystemSettings settings;
+  treeGridTableClient client({"c"}, {treeGridVirtual::type_complex}, {{"1 1"}, {"3 3"}, {"1 9"}, {"nan 1"}});
+  treeGridTestGeometry grid(settings);
+  grid.load(client);
+  grid.filtersEnabled = true;
+  wxTreeGridFilterApplication filters(grid, client);
+  ASSERT_TRUE(filters.addFilterRule(0, std::vector<double>{0, 2, 0, 2}));  // keep inside
+  EXPECT_EQ(shown(grid), (std::vector<bool>{true, false, false, false}));
+  ASSERT_TRUE(filters.addFilterRule(0, std::vector<double>{2, 0, 2, 0}));  // exclude inside
+  EXPECT_EQ(shown(grid), (std::vector<bool>{false, true, true, true}));
+  ASSERT_TRUE(filters.addFilterRule(0, std::vector<double>{0, 2, 2, 0}));  // mixed: filters nothing
+  EXPECT_EQ(shown(grid), (std::vector<bool>{true, true, true, true}));
+  EXPECT_TRUE(grid.checkIfColHasActiveFilters(0));
+  EXPECT_FALSE(filters.addFilterRule(0, std::vector<double>{0, 2}));
+}

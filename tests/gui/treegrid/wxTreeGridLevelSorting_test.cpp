@@ -86,3 +86,18 @@ TEST(wxTreeGridLevelSortingTest, RowsOutsideTheGroupsChangeNothing) {
   EXPECT_FALSE(wxTreeGridLevelSorting(g.grid, g.client, g.logger).sortHigh());
   EXPECT_EQ(g.sink.count("tree grid sort high : failed."), 2);
 }
+
+TEST(wxTreeGridLevelSortingTest, OnlyInnermostGroupsAreSortedLow) {
+  cOxSystemSettings settings;
+  treeGridTableClient client({"n"}, {treeGridVirtual::type_text}, {{"top"}, {"z"}, {"mid"}, {"c"}, {"b"}, {"a"}});
+  treeGridTestGeometry grid(settings);
+  grid.load(client);
+  grid.treeMode = true;
+  // top { z, mid { c b a } }: top is followed by a deeper group.
+  grid.addExpander(group(0, 6, 0, 0, 0));
+  grid.addExpander(group(2, 4, 1, 1, 1));
+  grid.setTotalColIsSortedAscending(0);
+  ox3::cOxLogger logger;
+  wxTreeGridLevelSorting(grid, client, logger).sortLow();
+  EXPECT_EQ(grid.order(), (std::vector<unsigned>{0, 1, 2, 5, 4, 3}));
+}

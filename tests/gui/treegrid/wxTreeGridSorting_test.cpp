@@ -133,3 +133,17 @@ TEST(wxTreeGridSortingTest, SuppressedRowsStayBehindWholeOrders) {
   wxTreeGridSorting(grid, client).unsort();
   EXPECT_EQ(grid.order(), (std::vector<unsigned>{0, 3, 2, 1}));
 }
+
+TEST(wxTreeGridSortingTest, TwoMarkedColumnsUseTheMultiColumnSorterEvenWithSingleColumnSorting) {
+  cOxSystemSettings settings;
+  treeGridTableClient client({"a", "b"}, {treeGridVirtual::type_text, treeGridVirtual::type_text},
+                             {{"x", "2"}, {"x", "1"}, {"w", "3"}});
+  treeGridTestGeometry grid(settings);
+  grid.load(client);
+  grid.setTotalColIsSortedAscending(0);
+  grid.setTotalColIsSortedAscending(1);
+  grid.singleColSorting = true;  // marked by another path before the switch
+  wxTreeGridSorting(grid, client).sort();
+  EXPECT_EQ(grid.order(), (std::vector<unsigned>{2, 1, 0}));
+  EXPECT_TRUE(client.prepared.empty());  // no single-column sorter was built
+}
