@@ -15,6 +15,8 @@
 
 namespace ox3 {
 
+class cCurvePlotDataFile;
+
 namespace curvePlotDataSection {
 
 // Analysis kinds, 0 to 31; 32 for none known.
@@ -217,6 +219,11 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   // ---- value layout conversions
   // Every x/y curve gets the contiguous layout.
   void balanceParameterizedCurves();
+  // Integer sweeps and curves get double types (their bytes stay).
+  void convertIntVariablesToReal(cCurvePlotDataFile& file);
+  // With exactly one sweep, position-x curves get their own x values; when
+  // every curve did, the sweep goes. False on the first curve that fails.
+  bool convertSparseVariablesToParameterizedVariables(cCurvePlotDataFile& file);
   // A logic-vector curve read with its own x values comes to index the
   // single sweep variable; x values the sweep lacks are merged into it in
   // one pass and the other sparse curves follow the shifted positions.

@@ -20,6 +20,30 @@ void cCurvePlotDataSection::balanceParameterizedCurves() {
   }
 }
 
+void cCurvePlotDataSection::convertIntVariablesToReal(cCurvePlotDataFile& file) {
+  for (cCurvePlotSweepVariable& sweep : mSweepVariables) sweep.convertIntVariableToReal(file);
+  for (cCurvePlotVariable& curve : mVariables) curve.convertIntVariableToReal(file);
+}
+
+bool cCurvePlotDataSection::convertSparseVariablesToParameterizedVariables(cCurvePlotDataFile& file) {
+  if (mSweepVariables.size() != 1) return false;
+  const cCurvePlotSweepVariable& sweep = mSweepVariables[0];
+  bool allConverted = !mVariables.empty();
+  for (cCurvePlotVariable& curve : mVariables) {
+    const int kind = curve.getDataType();
+    if (kind < 35 || kind > 38) {
+      allConverted = false;
+      continue;
+    }
+    if (!curve.convertSparseVariableToParameterizedVariable(file, sweep.type, sweep.floatValues(),
+                                                            sweep.doubleValues())) {
+      return false;
+    }
+  }
+  if (allConverted) mSweepVariables.clear();
+  return true;
+}
+
 bool cCurvePlotDataSection::convertParameterizedDataToSparse(unsigned curveNumber) {
   if (curveNumber >= mVariables.size() || mSweepVariables.size() != 1) return false;
   cCurvePlotSweepVariable& sweep = mSweepVariables[0];

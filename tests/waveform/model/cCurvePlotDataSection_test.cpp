@@ -1,3 +1,4 @@
+#include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,52 @@ TEST(cCurvePlotDataSectionTest, LogicVectorIndexesTheSweep) {
   section.mVariables[d].getSparseValuePair(1, position, value);
   EXPECT_EQ(position, 4u);
   EXPECT_EQ(value, 7);
+}
+
+// Position-x curves take the values of the single sweep as their own x;
+// the sweep goes only when no other curve needs it.
+TEST(cCurvePlotDataSectionTest, SparseCurvesBecomeXYCurves) {
+  cCurvePlotDataFile root;
+  const cCurvePlotDataType* doubles = root.addType("v", data_double, curvePlotDataType::volt);
+  const cCurvePlotDataType* seconds = root.addType("t", data_double, curvePlotDataType::second);
+  auto section = [&](bool withDense) {
+    cCurvePlotDataSection* s = root.addDataSection("s", "f");
+    s->addSweepVariable(seconds, "time", 0);
+    s->mSweepVariables[0].mayGrow = true;
+    s->mSweepVariables[0].pushBackValues({0.5, 1.5, 2.5});
+    for (int k = 0; k < 2; ++k) {
+      const unsigned i = s->addVariable(doubles, "v" + std::to_string(k));
+      s->mVariables[i].mayGrow = true;
+      s->mVariables[i].pushBackValues({10.0 + k, 20, 30});
+      EXPECT_TRUE(s->mVariables[i].convertToSparseCurve(root, 100));
+    }
+    if (withDense) s->addVariable(doubles, "dense");
+    return s;
+  };
+  cCurvePlotDataSection* all = section(false);
+  ASSERT_TRUE(all->convertSparseVariablesToParameterizedVariables(root));
+  EXPECT_TRUE(all->mSweepVariables.empty());
+  EXPECT_EQ(all->mVariables[1].getDataType(), parameterized_double);
+  EXPECT_EQ(all->mVariables[1].xType, seconds);
+  EXPECT_EQ(all->mVariables[1].values<double>()[2], 2.5);
+
+  cCurvePlotDataSection* mixed = section(true);
+  ASSERT_TRUE(mixed->convertSparseVariablesToParameterizedVariables(root));
+  EXPECT_EQ(mixed->mSweepVariables.size(), 1u);
+  EXPECT_EQ(mixed->mVariables[0].getDataType(), parameterized_double);
+
+  cCurvePlotDataSection* two = section(false);
+  two->addSweepVariable(seconds, "other", 0);
+  EXPECT_FALSE(two->convertSparseVariablesToParameterizedVariables(root));
+  EXPECT_EQ(two->mVariables[0].getDataType(), data_type(36));
+
+  // Integer kinds become real for sweeps and curves alike.
+  cCurvePlotDataSection* integers = root.addDataSection("i", "f");
+  integers->addSweepVariable(root.addType("n", data_type(11), curvePlotDataType::second), "n", 0);
+  integers->addVariable(root.addType("c", data_type(9), curvePlotDataType::volt), "c");
+  integers->convertIntVariablesToReal(root);
+  EXPECT_EQ(integers->mSweepVariables[0].getDataType(), data_double);
+  EXPECT_EQ(integers->mVariables[0].getDataType(), data_double);
 }
 
 }  // namespace
