@@ -68,7 +68,7 @@ void cQuarnDizDevice::identifyInPass() {
 
 bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& channel) {
   bool changed = false;
-  if (getFileDescriptor() == 0) {
+  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
     openSerial();
     cOxScopedLock lock(mMutex);
     ++mStructureUpdateIndex;

@@ -32,7 +32,7 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     cOxScopedLock lock(mMutex);
     if (cZelCurveData* curves = mCurveData) optimize = curves->lockAndGetFlagOptionOptimizeForFrequentMeasurements();
   }
-  if (getFileDescriptor() == 0) {
+  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
     openSerial();
     cOxScopedLock lock(mMutex);
     ++mStructureUpdateIndex;

@@ -199,7 +199,7 @@ void cVorlekHa51Device::queryFailed(unsigned index) {
 // --- reading thread ---
 
 bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) {
-  if (getFileDescriptor() == 0) {
+  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
     openSerial();
     cOxScopedLock lock(mMutex);
     ++mStructureUpdateIndex;

@@ -281,6 +281,31 @@ TEST(cQuarnZozSerialDeviceTest, IdentifiesReadsAndFeedsCurves) {
   EXPECT_TRUE(line.device.deviceVirtualGetFlagCycleIsComplete());
 }
 
+TEST(cQuarnZozSerialDeviceTest, PortOpenOnDescriptorZeroCountsAsOpen) {
+  cZozOnPty line(zel::zel_agent_device_zoz);
+  // Free descriptor 0, so that the port's open takes it.
+  const int savedStdin = ::dup(0);
+  ASSERT_GE(savedStdin, 0);
+  ::close(0);
+  const bool opened = line.device.openSerial();
+  const int descriptor = line.device.getFileDescriptor();
+  unsigned step = 0, channel = 0;
+  int32_t before = 0, after = 0;
+  if (opened && descriptor == 0) {
+    for (int pass = 0; pass < 2; ++pass) line.device.serialDeviceVirtualReadData(step, channel);
+    before = line.device.mStructureUpdateIndex;
+    line.device.serialDeviceVirtualReadData(step, channel);
+    after = line.device.mStructureUpdateIndex;
+  }
+  line.device.closeFileDesciptor();
+  ::dup2(savedStdin, 0);
+  ::close(savedStdin);
+  ASSERT_TRUE(opened);
+  ASSERT_EQ(descriptor, 0);
+  // A step that took the open port for closed would announce a new structure.
+  EXPECT_EQ(after, before);
+}
+
 TEST(cQuarnZozSerialDeviceTest, ReducedCycleSkipsASwitchedOffChannel) {
   cZozOnPty line(zel::zel_agent_device_zoz);
   line.far->withModule([](cSerialDevice& d) {
