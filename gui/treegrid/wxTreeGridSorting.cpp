@@ -2,6 +2,7 @@
 
 #include "gui/treegrid/wxTreeGridFilterApplication.h"
 #include "gui/treegrid/wxTreeGridGrouping.h"
+#include "gui/treegrid/wxTreeGridLevelSorting.h"
 #include "gui/treegrid/wxTreeGridSorters.h"
 
 void wxTreeGridSorting::reSort(int column) {
@@ -36,6 +37,19 @@ void wxTreeGridSorting::sort() {
     sorter.sort(geometry.firstSortableRow, end, sorter);
   }
   geometry.clearVisibleToTotalPermutedRowIndexMap();
+}
+
+void wxTreeGridSorting::reSortAfterDataChange(bool keepExpanders, const ox3::cOxLogger& logger) {
+  if (geometry.automaticExpanders) {
+    sort();
+    if (!keepExpanders) wxTreeGridGrouping(geometry, client).createExpanders();
+  } else if (geometry.sortingAllowed) {
+    sort();
+  }
+  if (geometry.nbOfTotalRows == 0 || geometry.nbOfTotalCols == 0) return;
+  wxTreeGridLevelSorting levels(geometry, client, logger);
+  if (geometry.lowLevelSortingEnabled && geometry.checkTotalColIsSorted(0)) levels.sortLow();
+  if (geometry.highLevelSortingEnabled && !(geometry.sortFlags[0] & 32u)) levels.sortHigh();
 }
 
 void wxTreeGridSorting::singleColSort(int column) {

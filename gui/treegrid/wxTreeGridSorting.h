@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "base/cOxLogger.h"
 #include "gui/treegrid/wxTreeGridGeometry.h"
 #include "gui/treegrid/wxTreeGridVirtual.h"
 
@@ -22,6 +23,10 @@ class wxTreeGridSorting {
   // The model part of a re-sort asked by a header: sorts, regroups with
   // automatic expanders, re-applies the filters and tells the client.
   void reSort(int column);
+  // The re-sort a data change makes: sort and regroup with automatic
+  // expanders (regrouping unless keepExpanders), else sort when sorting is
+  // allowed; then the level-dependent sorts that are enabled and marked.
+  void reSortAfterDataChange(bool keepExpanders, const ox3::cOxLogger& logger);
   // Every mark cleared and the identity order.
   void unsort();
   void resetAllSortIndicators() { geometry.clearSortFlags(); }

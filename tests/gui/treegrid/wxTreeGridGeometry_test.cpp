@@ -162,3 +162,27 @@ TEST(wxTreeGridGeometryTest, InvertedViewMapsRowsByTheirWidths) {
   EXPECT_EQ(grid.visibleToTotalPermutedRowIndexMap, (std::vector<unsigned>{1, 2}));
   EXPECT_EQ(grid.convertVisibleToDataRow(2), 1u);
 }
+
+TEST(wxTreeGridGeometryTest, FewerColumnsShowEveryColumnAgain) {
+  cOxSystemSettings settings;
+  auto client = threeByFour();
+  treeGridTestGeometry grid(settings);
+  grid.load(client);
+  // Hide column 1: shown order 0, 2.
+  grid.nbOfEffectiveCols = 2;
+  grid.effectiveToTotalCol = {0, 2};
+  grid.setTotalColPermutation({0, 2, 1});
+  ASSERT_FALSE(grid.colIsShown[1]);
+  grid.dataChanged(false, 2, 4, false);
+  EXPECT_EQ(grid.nbOfEffectiveCols, 2u);
+  EXPECT_EQ(grid.colIsShown, (std::vector<bool>{true, true}));
+  EXPECT_EQ(grid.effectiveToTotalCol, (std::vector<unsigned>{0, 1}));
+  // More columns later: appended after the shown ones, hidden ones move up.
+  grid.nbOfEffectiveCols = 1;
+  grid.effectiveToTotalCol = {1};
+  grid.setTotalColPermutation({1, 0});
+  grid.dataChanged(false, 3, 4, false);
+  EXPECT_EQ(grid.effectiveToTotalCol, (std::vector<unsigned>{1, 2}));
+  EXPECT_EQ(grid.totalToEffectiveCol, (std::vector<unsigned>{2, 0, 1}));
+  EXPECT_EQ(grid.getNumberOfHiddenCols(), 1u);
+}

@@ -1,5 +1,7 @@
 #include "gui/treegrid/wxTreeGridLevelSorting.h"
 
+#include "gui/treegrid/wxTreeGridSorting.h"
+
 #include <gtest/gtest.h>
 
 #include "tests/gui/treegrid/treeGridTestSupport.h"
@@ -100,4 +102,13 @@ TEST(wxTreeGridLevelSortingTest, OnlyInnermostGroupsAreSortedLow) {
   ox3::cOxLogger logger;
   wxTreeGridLevelSorting(grid, client, logger).sortLow();
   EXPECT_EQ(grid.order(), (std::vector<unsigned>{0, 1, 2, 5, 4, 3}));
+}
+
+TEST(wxTreeGridLevelSortingTest, DataChangesApplyTheEnabledLevels) {
+  levelGrid g;
+  g.grid.enableLevelDependentSorting("Sort inside", "Sort groups");
+  g.grid.sortFlags[0] = 8 | 1;  // both levels ascending
+  wxTreeGridSorting(g.grid, g.client).reSortAfterDataChange(false, g.logger);
+  EXPECT_EQ(g.grid.order(), (std::vector<unsigned>{7, 8, 4, 6, 5, 0, 2, 3, 1}));
+  EXPECT_TRUE(g.sink.messages.empty()) << g.sink.all();
 }
