@@ -1,0 +1,278 @@
+#include "gui/backend/gtkOxChoice.h"
+
+#include "gui/backend/gtkOxButton.h"
+#include "gui/framework/cOxSystemSettings.h"
+
+extern "C" {
+
+static void ox_gtk_combo_box_changed(GtkComboBox*, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxChoice*>(data)->on_changed();
+}
+
+static void ox_gtk_choice_line_edit_changed(GtkEditable*, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxChoice*>(data)->on_textChanged();
+}
+
+}  // extern "C"
+
+namespace {
+
+GtkComboBox* comboOf(const gtkOxWidget& widget) {
+  GtkWidget* native = widget.getGtkWidget();
+  return native != nullptr && GTK_IS_COMBO_BOX(native) ? GTK_COMBO_BOX(native) : nullptr;
+}
+
+// Keeps a text-changed id at 0 for the life of a programmatic change.
+class cMutedTextChanges {
+ public:
+  cMutedTextChanges(long& id) : id_(id), saved_(id) { id_ = 0; }
+  ~cMutedTextChanges() { id_ = saved_; }
+  cMutedTextChanges(const cMutedTextChanges&) = delete;
+  cMutedTextChanges& operator=(const cMutedTextChanges&) = delete;
+
+ private:
+  long& id_;
+  long saved_;
+};
+
+}  // namespace
+
+// --- choice ---
+
+gtkOxChoice::gtkOxChoice(gtkOxWidget* parent, long eventId, bool editable)
+    : gtkOxWidget(parent->getRoot()), changeEventId_(eventId) {
+  GtkWidget* combo = nullptr;
+  if (editable) {
+    combo = gtk_combo_box_entry_new_text();
+    setWidgetLabel("gtkOxComboBox");
+  } else {
+    GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
+    combo = gtk_combo_box_new_with_model(GTK_TREE_MODEL(store));
+    g_object_unref(store);
+    GtkCellRenderer* renderer = gtk_cell_renderer_text_new();
+    gtk_cell_layout_pack_start(GTK_CELL_LAYOUT(combo), renderer, TRUE);
+    gtk_cell_layout_set_attributes(GTK_CELL_LAYOUT(combo), renderer, "text", 0, nullptr);
+    setWidgetLabel("gtkOxChoice");
+  }
+  setParentWidgetPtr(parent, this);
+  setGtkWidget(combo);
+  if (editable) {
+    GtkWidget* entry = gtk_bin_get_child(GTK_BIN(combo));
+    if (entry != nullptr && GTK_IS_ENTRY(entry)) lineEdit_ = new gtkOxChoiceLineEdit(this, entry);
+  }
+  g_signal_connect(combo, "changed", G_CALLBACK(ox_gtk_combo_box_changed), this);
+  gtk_widget_show(combo);
+  setMinMaxSize();
+  registerKeyEventHandlers();
+}
+
+void gtkOxChoice::setMinMaxSize() { oxNativeControl::setSizeLimitsFromRequest(*this, false); }
+
+void gtkOxChoice::pushText(const ox3::cOxString& text) {
+  GtkComboBox* combo = comboOf(*this);
+  if (combo == nullptr) return;
+  gtk_combo_box_append_text(combo, text.c_str());
+  ++count_;
+  setMinMaxSize();
+}
+
+void gtkOxChoice::insertChoice(unsigned index, const ox3::cOxString& text) {
+  GtkComboBox* combo = comboOf(*this);
+  if (combo == nullptr) return;
+  gtk_combo_box_insert_text(combo, static_cast<gint>(std::min(index, count_)), text.c_str());
+  ++count_;
+  setMinMaxSize();
+}
+
+void gtkOxChoice::removeChoice(unsigned index) {
+  GtkComboBox* combo = comboOf(*this);
+  if (combo == nullptr || index >= count_) return;
+  gtk_combo_box_remove_text(combo, static_cast<gint>(index));
+  --count_;
+}
+
+void gtkOxChoice::clear() {
+  while (count_ > 0) {
+    const unsigned before = count_;
+    removeChoice(count_ - 1);
+    if (count_ == before) break;
+  }
+}
+
+void gtkOxChoice::setChoice(unsigned index) {
+  GtkComboBox* combo = comboOf(*this);
+  if (combo == nullptr) return;
+  cMutedTextChanges muted(textChangedEventId_);
+  gtk_combo_box_set_active(combo, static_cast<gint>(index));
+}
+
+unsigned gtkOxChoice::getChoice() const {
+  GtkComboBox* combo = comboOf(*this);
+  return combo != nullptr ? static_cast<unsigned>(gtk_combo_box_get_active(combo)) : 0;
+}
+
+ox3::cOxString gtkOxChoice::getText() const {
+  GtkComboBox* combo = comboOf(*this);
+  if (combo == nullptr) return ox3::cOxString();
+  gchar* text = gtk_combo_box_get_active_text(combo);
+  ox3::cOxString result(text != nullptr ? text : "");
+  g_free(text);
+  return result;
+}
+
+ox3::cOxString gtkOxChoice::getText(unsigned index) const {
+  GtkListStore* store = getModel();
+  GtkTreeIter iter;
+  if (store == nullptr || !gtk_tree_model_iter_nth_child(GTK_TREE_MODEL(store), &iter, nullptr, static_cast<gint>(index)))
+    return ox3::cOxString();
+  gchar* text = nullptr;
+  gtk_tree_model_get(GTK_TREE_MODEL(store), &iter, 0, &text, -1);
+  ox3::cOxString result(text != nullptr ? text : "");
+  g_free(text);
+  return result;
+}
+
+void gtkOxChoice::setText(const ox3::cOxString& text) {
+  if (lineEdit_ == nullptr) return;
+  // Editing the field deselects the entry: not a choice of the user either.
+  cMutedTextChanges muted(textChangedEventId_), mutedSelection(changeEventId_);
+  lineEdit_->setText(text);
+}
+
+void gtkOxChoice::setPlaceholderText(const ox3::cOxString& text) {
+  if (lineEdit_ != nullptr) lineEdit_->setPlaceholderText(text);
+}
+
+GtkListStore* gtkOxChoice::getModel() const {
+  GtkComboBox* combo = comboOf(*this);
+  GtkTreeModel* model = combo != nullptr ? gtk_combo_box_get_model(combo) : nullptr;
+  return model != nullptr && GTK_IS_LIST_STORE(model) ? GTK_LIST_STORE(model) : nullptr;
+}
+
+bool gtkOxChoice::checkPopupIsShown() const {
+  GtkComboBox* combo = comboOf(*this);
+  if (combo == nullptr) return false;
+  gboolean shown = FALSE;
+  g_object_get(G_OBJECT(combo), "popup-shown", &shown, nullptr);
+  return shown != FALSE;
+}
+
+void gtkOxChoice::on_textEditingDone() {
+  if (editingDoneEventId_ != 0) commandEventFromChild(editingDoneEventId_);
+}
+
+bool gtkOxChoice::boxSizerVirtualCheckWidgetHasFocus() {
+  if (lineEdit_ != nullptr && lineEdit_->checkWidgetHasFocus()) return true;
+  return checkWidgetHasFocus();
+}
+
+bool gtkOxChoice::handleKeyPress(GdkEventKey* event) {
+  oxSystemSettings::key_code_type code;
+  std::string text;
+  computeKeyString(event, code, text);
+  handleKeyToParent(getParentWidgetPtr(), code, text, lineEdit_ != nullptr, false, true);
+  return true;
+}
+
+void gtkOxChoice::on_changed() {
+  if (changeEventId_ == 0) return;
+  if (lineEdit_ != nullptr) {
+    if (lineEdit_->checkWidgetHasFocus()) return;
+    // Putting the placeholder into the field deselects the entry, which
+    // GTK reports as a change of selection; the owner chose nothing.
+    if (lineEdit_->getFlagPlaceholderShown() && getChoice() == 0xFFFFFFFFu) return;
+    lineEdit_->setEnabledTextColor();
+  }
+  commandEventFromChild(changeEventId_);
+}
+
+void gtkOxChoice::on_textChanged() {
+  if (lineEdit_ != nullptr && lineEdit_->getFlagPlaceholderShown()) return;
+  if (textChangedEventId_ != 0) commandEventFromChild(textChangedEventId_);
+}
+
+// --- edit field ---
+
+gtkOxChoiceLineEdit::gtkOxChoiceLineEdit(gtkOxChoice* choice, GtkWidget* entry)
+    : gtkOxWidget(choice->getRoot()), choice_(choice) {
+  setWidgetLabel("gtkOxChoiceLineEdit");
+  setGtkWidget(entry);
+  setParentWidgetPtr(choice, this);
+  registerKeyEventHandlers();
+  g_signal_connect(entry, "changed", G_CALLBACK(ox_gtk_choice_line_edit_changed), choice);
+  registerFocusEventHandlers();
+}
+
+ox3::cOxString gtkOxChoiceLineEdit::getText() const {
+  GtkWidget* native = getGtkWidget();
+  if (native == nullptr || !GTK_IS_ENTRY(native)) return ox3::cOxString();
+  return ox3::cOxString(gtk_entry_get_text(GTK_ENTRY(native)));
+}
+
+void gtkOxChoiceLineEdit::setText(const ox3::cOxString& text) {
+  GtkWidget* native = getGtkWidget();
+  if (native == nullptr || !GTK_IS_EDITABLE(native)) return;
+  if (placeholderShown_) {
+    if (text.empty()) return;
+    gtk_widget_modify_text(native, GTK_STATE_NORMAL, nullptr);
+    placeholderShown_ = false;
+  }
+  GtkEditable* editable = GTK_EDITABLE(native);
+  gtk_editable_delete_selection(editable);
+  gtk_editable_delete_text(editable, 0, -1);
+  gint position = 0;
+  gtk_editable_insert_text(editable, text.data(), static_cast<gint>(text.size()), &position);
+  gtk_editable_select_region(editable, 0, -1);
+}
+
+void gtkOxChoiceLineEdit::setPlaceholderText(const ox3::cOxString& text) {
+  placeholderShown_ = false;
+  placeholder_ = text;
+  setPlaceholderTextImpl(false);
+}
+
+void gtkOxChoiceLineEdit::setEnabledTextColor() {
+  GtkWidget* native = getGtkWidget();
+  if (!placeholderShown_ || native == nullptr || getText() == placeholder_) return;
+  gtk_widget_modify_text(native, GTK_STATE_NORMAL, nullptr);
+  placeholderShown_ = false;
+}
+
+void gtkOxChoiceLineEdit::setPlaceholderTextImpl(bool focusIn) {
+  GtkWidget* native = getGtkWidget();
+  if (native == nullptr || !GTK_IS_ENTRY(native)) return;
+  if (focusIn) {
+    if (!placeholderShown_) return;
+    gtk_entry_set_text(GTK_ENTRY(native), "");
+    setEnabledTextColor();
+    return;
+  }
+  if (placeholderShown_ || gtk_entry_get_text(GTK_ENTRY(native))[0] != '\0') return;
+  placeholderShown_ = true;
+  GdkColor grey;
+  initGtkCol(grey, systemSettings().getSystemColor(oxSystemSettings::col_disabled_text));
+  gtk_widget_modify_text(native, GTK_STATE_NORMAL, &grey);
+  gtk_entry_set_text(GTK_ENTRY(native), placeholder_.c_str());
+}
+
+void gtkOxChoiceLineEdit::on_focusIn() {
+  setPlaceholderTextImpl(true);
+  confirmed_ = getText();
+}
+
+void gtkOxChoiceLineEdit::on_focusLost() {
+  setPlaceholderTextImpl(false);
+  if (getText() != confirmed_) choice_->on_textEditingDone();
+}
+
+bool gtkOxChoiceLineEdit::handleKeyPress(GdkEventKey* event) {
+  if (choice_ == nullptr) return false;
+  oxSystemSettings::key_code_type code;
+  std::string text;
+  computeKeyString(event, code, text);
+  if (code == oxSystemSettings::key_return) {
+    confirmed_ = getText();
+    choice_->on_textEditingDone();
+  }
+  return handleKeyToParent(static_cast<gtkOxWidget*>(choice_), code, text, true, false, true);
+}
