@@ -214,6 +214,27 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
                                   complex_data_conversion_type conversion, unsigned element) const;
   void computeMinMaxValuesSweepMatrix(unsigned start, unsigned step, unsigned count, std::vector<double>& values,
                                       std::vector<unsigned>& indices, unsigned from, unsigned to) const;
+  // One cut of a complex curve after a conversion (two entries); nothing
+  // for derived curves and real storage.
+  void computeMinMaxValuesSweepMatrix(unsigned start, unsigned step, unsigned count, std::vector<double>& values,
+                                      std::vector<unsigned>& indices, unsigned from, unsigned to,
+                                      complex_data_conversion_type conversion) const;
+  // The same from a section (not used; nothing for derived curves), over
+  // [from, to) or the whole cut.
+  void computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection& section, unsigned start, unsigned step,
+                                      unsigned count, std::vector<double>& values, std::vector<unsigned>& indices,
+                                      unsigned from, unsigned to) const;
+  void computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection& section, unsigned start, unsigned step,
+                                      unsigned count, std::vector<double>& values,
+                                      std::vector<unsigned>& indices) const;
+  void computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection& section, unsigned start, unsigned step,
+                                      unsigned count, std::vector<double>& values, std::vector<unsigned>& indices,
+                                      unsigned from, unsigned to, complex_data_conversion_type conversion) const;
+  void computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection& section, unsigned start, unsigned step,
+                                      unsigned count, std::vector<double>& values, std::vector<unsigned>& indices,
+                                      complex_data_conversion_type conversion) const;
+  // Prints the extremes and their indices, fourteen lines.
+  void pMM() const;
   // Extremes of values generated from X Start and X Step.
   void computeMinMaxValuesForArtificialValues(double& min, double& max, unsigned& minIndex, unsigned& maxIndex,
                                               unsigned first, unsigned end) const;

@@ -1,6 +1,7 @@
 // Extremes of a curve, kept beside it and computed on first use.
 
 #include <cmath>
+#include <iostream>
 #include <limits>
 
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -291,6 +292,71 @@ void cCurvePlotVariable::getXAxisLabelAndScaleFactor(std::string& label, double&
   factor = 1.0;
   if (minMaxValues.empty() || xType == nullptr) return;
   xType->getLabelAndScaleFactor(getMinXAxisValue(), getMaxXAxisValue(), label, factor, conversion_unchanged);
+}
+
+void cCurvePlotVariable::computeMinMaxValuesSweepMatrix(unsigned start, unsigned step, unsigned count,
+                                                        std::vector<double>& values, std::vector<unsigned>& indices,
+                                                        unsigned from, unsigned to,
+                                                        complex_data_conversion_type conversion) const {
+  if (derivationConversion != conversion_undefined || !flagComplex() || data == nullptr) return;
+  if (to > count) to = count;
+  if (from >= count || from >= to) return;
+  const size_t offset = size_t(2) * start;
+  if (flagSinglePrecision()) {
+    cCurvePlotData::computeMinMaxValuesSweepMatrix(this->values<float>() + offset, 2 * step, values, indices, from, to,
+                                                   conversion);
+  } else {
+    cCurvePlotData::computeMinMaxValuesSweepMatrix(this->values<double>() + offset, 2 * step, values, indices, from,
+                                                   to, conversion);
+  }
+}
+
+void cCurvePlotVariable::computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection&, unsigned start, unsigned step,
+                                                        unsigned count, std::vector<double>& values,
+                                                        std::vector<unsigned>& indices, unsigned from,
+                                                        unsigned to) const {
+  if (derivationConversion == conversion_undefined) {
+    computeMinMaxValuesSweepMatrix(start, step, count, values, indices, from, to);
+  }
+}
+
+void cCurvePlotVariable::computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection& section, unsigned start,
+                                                        unsigned step, unsigned count, std::vector<double>& values,
+                                                        std::vector<unsigned>& indices) const {
+  computeMinMaxValuesSweepMatrix(section, start, step, count, values, indices, 0, count);
+}
+
+void cCurvePlotVariable::computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection&, unsigned start, unsigned step,
+                                                        unsigned count, std::vector<double>& values,
+                                                        std::vector<unsigned>& indices, unsigned from, unsigned to,
+                                                        complex_data_conversion_type conversion) const {
+  if (derivationConversion == conversion_undefined) {
+    computeMinMaxValuesSweepMatrix(start, step, count, values, indices, from, to, conversion);
+  }
+}
+
+void cCurvePlotVariable::computeMinMaxValuesSweepMatrix(const cCurvePlotDataSection& section, unsigned start,
+                                                        unsigned step, unsigned count, std::vector<double>& values,
+                                                        std::vector<unsigned>& indices,
+                                                        complex_data_conversion_type conversion) const {
+  computeMinMaxValuesSweepMatrix(section, start, step, count, values, indices, 0, count, conversion);
+}
+
+void cCurvePlotVariable::pMM() const {
+  std::cout << "miny == " << getMinYValue() << std::endl;
+  std::cout << "maxy == " << getMaxYValue() << std::endl;
+  std::cout << "real miny == " << getRealMinYValue() << std::endl;
+  std::cout << "real maxy == " << getRealMaxYValue() << std::endl;
+  std::cout << "imag miny == " << getImagMinYValue() << std::endl;
+  std::cout << "imag maxy == " << getImagMaxYValue() << std::endl;
+  std::cout << "real miny index == " << getRealMinYValueIndex() << std::endl;
+  std::cout << "real maxy index == " << getRealMaxYValueIndex() << std::endl;
+  std::cout << "imag miny index == " << getImagMinYValueIndex() << std::endl;
+  std::cout << "imag maxy index == " << getImagMaxYValueIndex() << std::endl;
+  std::cout << "minx == " << getMinXAxisValue() << std::endl;
+  std::cout << "maxx == " << getMaxXAxisValue() << std::endl;
+  std::cout << "minx index == " << getMinXAxisValueIndex() << std::endl;
+  std::cout << "maxx index == " << getMaxXAxisValueIndex() << std::endl;
 }
 
 }  // namespace ox3

@@ -90,4 +90,33 @@ TEST(cCurvePlotVariableMinMaxTest, GeneratedValuesAndCuts) {
   EXPECT_EQ(values[1], 100.0);
 }
 
+// A cut of a complex sweep-matrix curve, shown as magnitude; the section
+// forms forward and do nothing for derived curves.
+TEST(cCurvePlotVariableMinMaxTest, ConvertedCutsOfComplexCurves) {
+  cCurvePlotDataType complexMatrix{"v", data_double_complex_sweep_matrix, curvePlotDataType::volt};
+  cCurvePlotDataSection section{"s", nullptr, 100};
+  cCurvePlotVariable curve(nullptr, &complexMatrix, "z");
+  curve.mayGrow = true;
+  // Cut: start 1, step 2, three points: (3,4), (0,1), (6,8).
+  for (double_complex z : {double_complex{9, 9}, double_complex{3, 4}, double_complex{7, 7}, double_complex{0, 1},
+                           double_complex{5, 5}, double_complex{6, 8}}) {
+    curve.pushBackValue(z);
+  }
+  std::vector<double> values{-1, -1, 42};
+  std::vector<unsigned> indices;
+  curve.computeMinMaxValuesSweepMatrix(section, 1, 2, 3, values, indices, conversion_magnitude);
+  ASSERT_EQ(values.size(), 2u);
+  EXPECT_DOUBLE_EQ(values[0], 1.0);
+  EXPECT_DOUBLE_EQ(values[1], 10.0);
+  EXPECT_EQ(indices, (std::vector<unsigned>{1, 2}));
+  curve.computeMinMaxValuesSweepMatrix(section, 1, 2, 3, values, indices, 0, 2, conversion_real);
+  EXPECT_EQ(values, (std::vector<double>{0, 3}));
+
+  cCurvePlotVariable derived = curve;
+  derived.defineDerivation(conversion_magnitude, 0, 0);
+  std::vector<double> untouched{7};
+  derived.computeMinMaxValuesSweepMatrix(section, 1, 2, 3, untouched, indices, conversion_magnitude);
+  EXPECT_EQ(untouched, (std::vector<double>{7}));
+}
+
 }  // namespace
