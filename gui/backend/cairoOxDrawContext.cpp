@@ -164,7 +164,15 @@ void cairoOxDrawContext::dLineNoCorrection(int x1, int y1, int x2, int y2) {
   cairo_stroke(cr_);
 }
 
-void cairoOxDrawContext::dPoint(int x, int y) { dLineNoCorrection(x, y, x + 1, y); }
+// Through the middle of the pixel row: a stroke along the grid line y
+// would fall on row y - 1 under cairo's sampling without anti-aliasing.
+void cairoOxDrawContext::dPoint(int x, int y) {
+  if (cr_ == nullptr || pen_.lineStyle == oxDrawContext::line_transparent) return;
+  setSourceColour(pen_.colour);
+  cairo_move_to(cr_, x, y + 0.5);
+  cairo_line_to(cr_, x + 1, y + 0.5);
+  cairo_stroke(cr_);
+}
 
 void cairoOxDrawContext::dPoint(int x, int y, unsigned colour) {
   setDcPen(colour);

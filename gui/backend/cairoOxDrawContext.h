@@ -109,7 +109,7 @@ class cairoOxDrawContext {
   // --- shapes (sizes of any sign go to cairo as they are) ---
   void dLine(int x1, int y1, int x2, int y2);
   void dLineNoCorrection(int x1, int y1, int x2, int y2);
-  // One pixel to the right of (x, y), stroked with the pen.
+  // The pixel (x, y), stroked with the pen.
   void dPoint(int x, int y);
   // Replaces the pen by a solid one-pixel pen of colour.
   void dPoint(int x, int y, unsigned colour);

@@ -7,7 +7,9 @@
 
 #include "gui/backend/cairoImage.h"
 #include "gui/widgets/cApplicationRoot.h"
+#include "gui/widgets/cOxPredefinedBitmaps.h"
 #include "tests/gui/backend/cairoSurfaceTestSupport.h"
+#include "tests/gui/cairoPointContextTestSupport.h"
 
 namespace {
 
@@ -43,13 +45,23 @@ TEST(cairoOxDrawContextLines, CorrectedLinesCoverOnePixelRowUncorrectedOnesStrad
   EXPECT_EQ(b, 4);
 
   Canvas p;
-  p.dc.dPoint(5, 6, red);  // uncorrected: one pixel of column 5, on one side of the grid line y = 6
-  ASSERT_TRUE(p.surface.inkBox(white, l, t, r, b));
-  EXPECT_EQ(l, 5);
-  EXPECT_EQ(r, 5);
-  EXPECT_EQ(b - t, 0);
-  EXPECT_EQ(p.surface.pixel(5, t), red);
+  p.dc.dPoint(5, 6, red);
+  EXPECT_EQ(p.surface.countOther(white), 1);
+  EXPECT_EQ(p.surface.pixel(5, 6), red);
   EXPECT_EQ(p.dc.getDcPenColour(), red);  // the point's colour replaced the pen
+}
+
+TEST(cairoOxDrawContextLines, PixelImagesLandWhereThePointsSay) {
+  Canvas c;
+  ox3::test::cCairoPointContext reference(40, 30, white);
+  const cOxPredefinedBitmaps icons;
+  icons.dImageId(c.dc, 114, 3, 0, false, white, 0);  // the top row at y 0 too
+  icons.dImageId(reference, 114, 3, 0, false, white, 0);
+  int differing = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) differing += c.surface.pixel(x, y) != reference.pixel(x, y);
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(c.surface.countOther(white), 10);
 }
 
 TEST(cairoOxDrawContextLines, TransparentPenDrawsNoOutline) {
