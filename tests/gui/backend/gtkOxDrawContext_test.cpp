@@ -249,6 +249,15 @@ TEST_F(gtkOxDrawContextTest, BufferedContextCopiesTheBufferToTheWindowWhenItEnds
     }
     EXPECT_EQ(screenPixel(drawable, 40, 10), blue);
 
+    {
+      gtkOxDrawContext direct(widget);  // straight onto the window
+      EXPECT_EQ(direct.getDcWidth(), 80);
+      direct.setDcPen(green);
+      direct.dLine(0, 20, 79, 20);
+    }
+    gdk_flush();
+    EXPECT_EQ(screenPixel(drawable, 40, 20), green);
+
     // A new size: a new, empty buffer.
     widget.resizeWidget(0, 0, 90, 60);
     gtkOxDrawableBitmap* resized = widget.getBitmapBuffer();
