@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <climits>
+#include <set>
 
 #include "base/text/cOxString.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -370,6 +371,53 @@ void cCurvePlotDataCurveHierarchy::buildForExport(const std::vector<std::string>
     children.emplace_back();
     children.back().buildForExport(names, order, cursor, name.substr(0, dot));
   }
+}
+
+void cCurvePlotDataCurveHierarchy::init(const std::vector<cCurvePlotVariable>& curves, unsigned mergeLimit) {
+  std::vector<bool> used(curves.size(), false);
+  init(curves, "", 0, used, mergeLimit);
+  for (unsigned i = 0; i < curves.size(); ++i) {
+    if (!used[i]) curveIndices.push_back(i);
+  }
+  sortCurves(curves, true);
+}
+
+void cCurvePlotDataCurveHierarchy::init(const std::vector<cCurvePlotVariable>& curves, const std::string& fullName,
+                                        unsigned level, std::vector<bool>& used, unsigned mergeLimit) {
+  children.clear();
+  curveIndices.clear();
+  fullHierarchicalName = fullName;
+  std::set<std::string> deeper;
+  std::string path;
+  for (unsigned i = 0; i < curves.size() && i < used.size(); ++i) {
+    if (curves[i].checkMustClose()) used[i] = true;
+    if (used[i]) continue;
+    curves[i].computeHierarchicalName(path, level + 1);
+    if (path == fullName) {
+      curveIndices.push_back(i);
+      used[i] = true;
+    } else if (path.size() > fullName.size() && path.compare(0, fullName.size(), fullName) == 0) {
+      deeper.insert(path);
+    }
+  }
+  for (const std::string& name : deeper) {
+    cCurvePlotDataCurveHierarchy child;
+    child.hierarchicalLevel = level + 1;
+    child.init(curves, name, level + 1, used, mergeLimit);
+    child.simpleName = child.computeSimpleName(fullName);
+    if (child.children.size() + child.curveIndices.size() < mergeLimit) {
+      mergeChild(child);
+    } else {
+      children.push_back(std::move(child));
+    }
+  }
+  if (level > 0) sortCurves(curves, true);
+}
+
+std::string cCurvePlotDataCurveHierarchy::computeSimpleName(const std::string& path) const {
+  if (path.empty()) return fullHierarchicalName;
+  if (fullHierarchicalName.size() <= path.size()) return std::string();
+  return fullHierarchicalName.substr(path.size() + 1);
 }
 
 }  // namespace ox3

@@ -41,6 +41,15 @@ class cCurvePlotDataCurveHierarchy {
   void computeCurveHierarchy(const std::vector<cCurvePlotVariable>& curves, bool sortByName, unsigned mergeLimit,
                              bool groupComponents);
   void defineInstanceIndices(unsigned& counter);
+  // A second builder from the curves' hierarchical names: each path level
+  // becomes a node, merged into its parent when it holds fewer than
+  // mergeLimit entries; curves in no path stay at the root. Curves that
+  // must close are left out.
+  void init(const std::vector<cCurvePlotVariable>& curves, unsigned mergeLimit);
+  void init(const std::vector<cCurvePlotVariable>& curves, const std::string& fullName, unsigned level,
+            std::vector<bool>& used, unsigned mergeLimit);
+  // The full name without the parent path and the separator behind it.
+  std::string computeSimpleName(const std::string& path) const;
   // A simpler tree over "."-separated paths visited in `order`.
   void computeCurveHierarchyForExport(const std::vector<std::string>& names, const std::vector<unsigned>& order);
   void mergeChild(const cCurvePlotDataCurveHierarchy& child);

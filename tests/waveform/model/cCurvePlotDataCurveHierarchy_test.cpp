@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -142,6 +144,42 @@ TEST(cCurvePlotDataCurveHierarchyTest, PositionsNamesAndProperties) {
   EXPECT_EQ(exported.children[0].fullHierarchicalName, "a");
   EXPECT_EQ(exported.children[0].curveIndices, (std::vector<unsigned>{1}));
   EXPECT_EQ(exported.children[0].children[0].curveIndices, (std::vector<unsigned>{0, 3}));
+}
+
+// The second builder: one node per path level, small nodes merged into
+// their parent below the limit, curves that must close left out.
+TEST(cCurvePlotDataCurveHierarchyTest, SecondBuilderFromPathLevels) {
+  std::vector<cCurvePlotVariable> curves;
+  for (const char* name : {"v(x1.a)", "v(top)", "v(x1.x2.c)", "v(x1.b)", "v(x1.x2.d)", "v(x1.gone)"}) {
+    curves.emplace_back();
+    curves.back().name = name;
+  }
+  curves[5].setFlagMustClose(true);
+  auto sorted = [](std::vector<unsigned> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  };
+
+  cCurvePlotDataCurveHierarchy root;
+  root.init(curves, 0);
+  EXPECT_EQ(root.curveIndices, std::vector<unsigned>{1});
+  ASSERT_EQ(root.children.size(), 1u);
+  const cCurvePlotDataCurveHierarchy& x1 = root.children[0];
+  EXPECT_EQ(x1.fullHierarchicalName, "x1");
+  EXPECT_EQ(x1.simpleName, "x1");
+  EXPECT_EQ(sorted(x1.curveIndices), (std::vector<unsigned>{0, 3}));
+  ASSERT_EQ(x1.children.size(), 1u);
+  EXPECT_EQ(x1.children[0].fullHierarchicalName, "x1.x2");
+  EXPECT_EQ(x1.children[0].simpleName, "x2");
+  EXPECT_EQ(sorted(x1.children[0].curveIndices), (std::vector<unsigned>{2, 4}));
+
+  // x1.x2 holds two entries, fewer than 3: it dissolves into x1, which
+  // then holds four and stays.
+  cCurvePlotDataCurveHierarchy merged;
+  merged.init(curves, 3);
+  ASSERT_EQ(merged.children.size(), 1u);
+  EXPECT_TRUE(merged.children[0].children.empty());
+  EXPECT_EQ(sorted(merged.children[0].curveIndices), (std::vector<unsigned>{0, 2, 3, 4}));
 }
 
 }  // namespace
