@@ -1,0 +1,366 @@
+#include "waveform/expression/cWaveformExpressionEvaluator.h"
+
+#include <cmath>
+
+namespace ox3 {
+
+using namespace baseExpression;
+
+namespace {
+
+bool isUnaryElementWise(int op) {
+  return op == op_not || op == op_negate || (op >= 113 && op <= 140) || op == 145 || op == 146 || op == 148 ||
+         op == 151 || op == 152 || op == 153 || op == 162 || op == 163 || op == 165 || (op >= 167 && op <= 175);
+}
+
+bool isBinaryElementWise(int op) {
+  switch (op) {
+    case 58: case 59: case 60: case 61: case 70: case 71: case 72: case 73: case 75: case 76: case 77: case 78:
+    case 79: case 156: case 160: case 161:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isRejectedOperation(int op) {
+  switch (op) {
+    case 46: case 51: case 52: case 54: case 55: case 147: case 166: case 181: case 182: case 297: case 298:
+    case 299: case 300: case 301: case 302: case 303: case 304: case 305: case 321:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool isWindow(int op) { return op >= op_bartlett && op <= op_triang; }
+
+}  // namespace
+
+cWaveformExpressionEvaluator::cWaveformExpressionEvaluator() { clearEvaluator(); }
+
+void cWaveformExpressionEvaluator::clearEvaluator() {
+  cBaseExpressionEvaluator::clearEvaluator();
+  setFlagMatchStringsCaseSensitive(false);
+  clearTemporaryCurves();
+}
+
+void cWaveformExpressionEvaluator::initStd() {
+  insertUserDefinedParameterValue("undef", NAN);
+  insertUserDefinedParameterValue("Pi", 3.141592653589793);
+  insertUserDefinedParameterValue("e", 2.718281828459045);
+  insertUserDefinedExpression("j", cWaveformExpression(0.0, 1.0));
+}
+
+int cWaveformExpressionEvaluator::topLevelEvaluate(cWaveformExpression& node) {
+  m_substitutionDepth = 0;
+  m_defining = false;
+  m_leftHandSide = false;
+  return evaluate(node);
+}
+
+int cWaveformExpressionEvaluator::topLevelEvaluate(cWaveformExpression& node, bool clearTemporary) {
+  if (clearTemporary) clearTemporaryCurves();
+  return topLevelEvaluate(node);
+}
+
+int cWaveformExpressionEvaluator::evaluateSubExpressions(cWaveformExpression& node, kind_list& kinds) {
+  kinds.clear();
+  kinds.reserve(node.size());
+  int maximum = 0;
+  for (cWaveformExpression& operand : node.operands()) {
+    int kind = evaluate(operand);
+    kinds.push_back(kind);
+    maximum = getMaximum(maximum, kind);
+    if (maximum == op_failure || maximum == op_stop) return op_failure;
+  }
+  return maximum;
+}
+
+int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
+  int kind = node.getOperator();
+  int result = 0;
+  switch (kind) {
+    case op_integer: case op_double: case op_complex: case op_double_vector: case op_complex_vector:
+    case op_quoted_string:
+      return kind;
+    case op_string:
+      result = computeString(node);
+      break;
+    case op_list: case op_square_brackets: case op_vector:
+      result = computeSquareBrackets(node);
+      break;
+    case op_index:
+      result = computeIndex(node);
+      break;
+    case op_assign:
+      result = computeAssign(node);
+      break;
+    default: {
+      if (kind == op_function && m_leftHandSide) return kind;
+      kind_list kinds;
+      int maximum = evaluateSubExpressions(node, kinds);
+      if (maximum == op_failure) return op_failure;
+      return evaluate(kind, node, kinds, maximum);
+    }
+  }
+  printErrorMessages(node, kind, result);
+  return result;
+}
+
+int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, kind_list& kinds, int maximum) {
+  const size_t count = node.size();
+  int result = op_string;
+  if (op == op_parentheses) {
+    result = computeBrackets(node);
+  } else if (op == op_function) {
+    result = computeUserDefinedFunction(node);
+  } else if (isBinaryElementWise(op)) {
+    result = count == 2 ? op_string : op_bad_number_of_arguments;
+  } else if (isUnaryElementWise(op)) {
+    result = count == 1 ? op_string : op_bad_number_of_arguments;
+  } else if (op == op_max || op == op_min) {
+    result = count >= 1 ? op_string : op_bad_number_of_arguments;
+  } else if (op == 164) {
+    result = count == 1 || count == 2 ? op_string : op_bad_number_of_arguments;
+  } else if (op >= 141 && op <= 144) {
+    result = op_failure;
+  } else if (op == op_size) {
+    result = count == 1 ? computeSize(node) : op_bad_number_of_arguments;
+  } else if (op == op_fftshift || op == op_ifftshift) {
+    result = count == 1 ? computeFftShift(op, node) : op_bad_number_of_arguments;
+  } else if (op == op_random_seed) {
+    result = count <= 1 ? computeRandom(op, node) : op_bad_number_of_arguments;
+  } else if (op == op_random_number) {
+    result = count == 1 ? computeRandom(op, node) : op_bad_number_of_arguments;
+  } else if (isWindow(op)) {
+    bool fits = count == 1 || (op == op_kaiser && count == 2);
+    result = fits ? computeWindow(op, node) : op_bad_number_of_arguments;
+  } else if (op == op_simplify) {
+    if (count != 1) {
+      result = op_bad_number_of_arguments;
+    } else {
+      cWaveformExpression operand = node.operands()[0];
+      simplifyExpression(operand);
+      node = std::move(operand);
+      result = node.getOperator();
+    }
+  } else if (op == op_match || op == op_mismatch) {
+    result = count == 2 ? computeRegExpMatch(node, op == op_mismatch) : op_bad_number_of_arguments;
+  } else if (op == op_strcmp) {
+    result = count == 2 ? computeStrcmp(node) : op_bad_number_of_arguments;
+  } else if (op == op_strncmp) {
+    result = count == 3 ? computeStrncmp(node) : op_bad_number_of_arguments;
+  } else if (op == op_fft || op == op_ifft) {
+    result = count == 1 || count == 2 ? op_string : op_bad_number_of_arguments;
+    // Lengths beyond the window cap are refused before anything is sized.
+    double n = 0;
+    if (count == 2 && node.operands()[1].getAsDouble(n) && !(n >= 1 && n <= maxWindowSize)) {
+      result = op_bad_second_argument;
+    }
+  } else if (op == 179 || op == 180) {
+    result = count == 1 ? op_failure : op_bad_number_of_arguments;
+  } else if (op == 87 || op == 104 || (op >= 307 && op <= 312)) {
+    result = op_failure;
+  } else if (op == op_smooth_sgolay) {
+    result = count >= 1 && count <= 3 ? op_string : op_bad_number_of_arguments;
+  } else if (op == op_normal_distribution || op == op_uniform_distribution) {
+    result = count == 2 ? op_string : count == 3 ? op_failure : op_bad_number_of_arguments;
+  } else if (isRejectedOperation(op)) {
+    result = op_bad_number_of_arguments;
+  }
+  (void)kinds;
+  (void)maximum;
+  printErrorMessages(node, op, result);
+  return result;
+}
+
+void cWaveformExpressionEvaluator::printErrorMessages(const cWaveformExpression& node, int op, int& status) {
+  if (status < 2 || status == op_stop || status > op_incompatible_types) return;
+  std::string name = getOperatorAsString(op);
+  auto named = [&](const std::string& withName, const std::string& without) {
+    errorMsg(name.empty() ? without : withName + " for \"" + name + "\".");
+  };
+  switch (status) {
+    case 3: named("Bad arguments", "Bad arguments."); break;
+    case 4: named("Bad first argument", "Bad first argument."); break;
+    case 5: named("Bad second argument", "Bad second argument."); break;
+    case 6: named("Bad third argument", "Bad third argument."); break;
+    case 7: named("Bad 4th argument", "Bad 4th argument."); break;
+    case 8: named("Bad number of arguments", "Bad number of arguments."); break;
+    case 9: errorMsg("The vector sizes do not match."); break;
+    case 10: errorMsg("The vector index is bad."); break;
+    case 11: errorMsg(name.empty() ? "Does not apply to complex values." : "\"" + name + "\" does not apply to complex values."); break;
+    case 12: {
+      std::string function;
+      if (node.getOperator() == op_function && node.getFunctionName(function)) {
+        errorMsg("The function \"" + function + "\" is unknown.");
+      } else {
+        errorMsg("Unknown function.");
+      }
+      break;
+    }
+    case 14: errorMsg("One or several curves in the expression have an incompatible data type."); break;
+    default: break;
+  }
+  status = op_failure;
+}
+
+int cWaveformExpressionEvaluator::reevaluateSubstituted(cWaveformExpression& node) {
+  ++m_substitutionDepth;
+  int result = evaluate(node);
+  --m_substitutionDepth;
+  return result;
+}
+
+int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
+  if (m_leftHandSide) return node.getOperator();
+  std::string name;
+  if (!node.getAsString(name)) return node.getOperator();
+  name = normalise(name);
+  if (m_defining && m_arguments.count(name) != 0) return op_string;
+  auto found = m_expressions.find(name);
+  if (found == m_expressions.end()) return op_string;
+  // Names that refer to themselves, directly or in a ring, stop here.
+  if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
+  node = found->second;
+  return reevaluateSubstituted(node);
+}
+
+int cWaveformExpressionEvaluator::computeUserDefinedFunction(cWaveformExpression& node) {
+  if (m_leftHandSide) return op_function;
+  if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
+  const cWaveformExpression* definition = findMatchingUserDefinedFunction(node);
+  if (definition == nullptr) return op_unknown_function;
+  cWaveformExpression body = definition->operands()[1];
+  if (!body.substituteFunctionArguments(definition->operands()[0].operands(), node.operands(), m_caseSensitive)) {
+    return op_unknown_function;
+  }
+  node = std::move(body);
+  return reevaluateSubstituted(node);
+}
+
+int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
+  if (node.size() != 2) return op_bad_number_of_arguments;
+  std::string functionName;
+  std::set<std::string> arguments;
+  int rhsResult = 0;
+  if (node.operands()[0].getOperator() == op_function &&
+      node.getLhsFunctionNameAndArguments(functionName, arguments, m_caseSensitive)) {
+    std::set<std::string> savedArguments = std::move(m_arguments);
+    bool savedDefining = m_defining;
+    m_arguments = arguments;
+    m_defining = true;
+    m_leftHandSide = true;
+    evaluate(node.operands()[0]);
+    m_leftHandSide = false;
+    rhsResult = evaluate(node.operands()[1]);
+    m_arguments = std::move(savedArguments);
+    m_defining = savedDefining;
+  } else {
+    bool savedDefining = m_defining;
+    m_leftHandSide = true;
+    m_defining = true;
+    evaluate(node.operands()[0]);
+    m_defining = savedDefining;
+    m_leftHandSide = false;
+    rhsResult = evaluate(node.operands()[1]);
+  }
+  if (rhsResult == op_failure || rhsResult == op_stop) return op_failure;
+  if (insertUserDefinedFunction(node)) return node.getOperator();
+  const cWaveformExpression& lhs = node.operands()[0];
+  if (lhs.getOperator() == op_index) {
+    cWaveformExpression& index = node.operands()[0].operands().size() == 2 ? node.operands()[0].operands()[1]
+                                                                             : node.operands()[0];
+    // The index of v[a:b] = x reaches the assignment as a colon.
+    elaborateRange(index);
+    return assignVectorValues(node);
+  }
+  std::string name;
+  if (node.getLhsVariableName(name)) insertUserDefinedExpression(name, node.operands()[1]);
+  return node.getOperator();
+}
+
+int cWaveformExpressionEvaluator::computeBrackets(cWaveformExpression& node) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  if (m_defining && node.operands()[0].size() >= 2) return op_string;
+  cWaveformExpression operand = std::move(node.operands()[0]);
+  node = std::move(operand);
+  return node.getOperator();
+}
+
+int cWaveformExpressionEvaluator::computeSquareBrackets(cWaveformExpression& node) {
+  kind_list kinds;
+  int maximum = evaluateSubExpressions(node, kinds);
+  if (maximum == op_failure) return op_failure;
+  if (node.size() == 1 && elaborateRange(node.operands()[0]) == op_elaborated) computeMaxT(node, kinds, maximum);
+  return cBaseExpressionEvaluator::computeSquareBrackets(node, kinds, maximum);
+}
+
+int cWaveformExpressionEvaluator::computeIndex(cWaveformExpression& node) {
+  if (node.size() != 2) return op_bad_number_of_arguments;
+  if (m_leftHandSide) {
+    // The index is still evaluated: v[n+1] = x writes at the value of n+1.
+    bool saved = m_leftHandSide;
+    m_leftHandSide = false;
+    int result = evaluate(node.operands()[1]);
+    m_leftHandSide = saved;
+    return result == op_failure ? op_failure : op_index;
+  }
+  kind_list kinds;
+  int maximum = evaluateSubExpressions(node, kinds);
+  if (maximum == op_failure) return op_failure;
+  if (elaborateRange(node.operands()[1]) == op_elaborated) computeMaxT(node, kinds, maximum);
+  int result = cBaseExpressionEvaluator::computeIndex(node, kinds);
+  if (result == op_list) result = computeSquareBrackets(node);
+  return result;
+}
+
+bool cWaveformExpressionEvaluator::checkForMalformedExpression(const cWaveformExpression& node) {
+  if (node.getOperator() != op_assign) return false;
+  if (node.size() != 2) {
+    errorMsg("The expression is malformed.");
+    return true;
+  }
+  const cWaveformExpression& lhs = node.operands()[0];
+  switch (lhs.getOperator()) {
+    case op_function:
+      if (lhs.stringValues().size() != 1) {
+        errorMsg("The function definition must have a name.");
+        return true;
+      }
+      if (lhs.size() == 0) {
+        errorMsg("The function definition must have at least one argument.");
+        return true;
+      }
+      for (const cWaveformExpression& argument : lhs.operands()) {
+        if (argument.getOperator() != op_string) {
+          errorMsg("Only string arguments are allowed in function definitions.");
+          return true;
+        }
+      }
+      return false;
+    case op_index: {
+      int indexKind = lhs.getChildOperator(1);
+      if (lhs.size() == 2 && lhs.getChildOperator(0) == op_string &&
+          (indexKind == op_integer || indexKind == op_double || indexKind == op_real_range)) {
+        return false;
+      }
+      errorMsg("The left hand side of the expression is malformed.");
+      return true;
+    }
+    case op_string:
+      return false;
+    default:
+      errorMsg("The left hand side of the expression is malformed.");
+      return true;
+  }
+}
+
+bool cWaveformExpressionEvaluator::checkIfEvaluationResultMakesSense(const cWaveformExpression& node) const {
+  if (node.getOperator() != op_assign) return true;
+  std::string name;
+  return node.getLhsFunctionName(name) || node.getLhsVariableName(name) || node.getLhsVectorName(name);
+}
+
+}  // namespace ox3

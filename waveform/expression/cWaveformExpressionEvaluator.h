@@ -1,0 +1,79 @@
+#ifndef OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONEVALUATOR_H
+#define OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONEVALUATOR_H
+
+#include <string>
+
+#include "waveform/expression/cBaseExpressionEvaluator.h"
+
+namespace ox3 {
+
+class cCurvePlotDataFile;
+class cCurvePlotDataSection;
+
+// The calculator: evaluates a parsed tree in place, bottom-up, so that the
+// root holds the result and its kind tells what it is (a value kind, 25 for a
+// name or a node left unevaluated, 1 after a reported failure). Keeps user
+// definitions between evaluations until clearEvaluator. Operations whose
+// arithmetic belongs to the operator families leave their node unevaluated
+// (kind 25) with the operands evaluated. Name and function substitutions
+// nest at most getMaximumSubstitutionDepth() deep. One calculator per task
+// and thread; reports through its logger and throws nothing.
+class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
+ public:
+  cWaveformExpressionEvaluator();
+
+  // Resets the substitution depth and the flags, then evaluates.
+  op_type topLevelEvaluate(cWaveformExpression& node);
+  // The same after discarding the temporary curves when asked to.
+  op_type topLevelEvaluate(cWaveformExpression& node, bool clearTemporaryCurves);
+  op_type recursiveEvaluate(cWaveformExpression& node) { return evaluate(node); }
+  op_type evaluate(cWaveformExpression& node);
+  // Evaluates the operands in order; stops with 1 at the first failure.
+  op_type evaluateSubExpressions(cWaveformExpression& node, kind_list& kinds);
+  // Logs the message of a status code (2 to 12, 14) once and turns it into 1.
+  void printErrorMessages(const cWaveformExpression& node, op_type op, op_type& status);
+
+  // "undef", "Pi", "e" and "j".
+  void initStd();
+  // User definitions, the case-sensitivity option and temporary curves.
+  void clearEvaluator();
+  void clearTemporaryCurves() {}
+
+  int getMaximumSubstitutionDepth() const { return m_maxSubstitutionDepth; }
+
+  // The data model that files and curves of scripts go to; not owned.
+  void setDataFile(cCurvePlotDataFile* file) { m_dataFile = file; }
+  cCurvePlotDataFile* getDataFile() const { return m_dataFile; }
+  void setTargetSection(cCurvePlotDataSection* section) { m_targetSection = section; }
+
+  // True, with a message, for an assignment that cannot be assigned to.
+  bool checkForMalformedExpression(const cWaveformExpression& node);
+  // False only for an assignment that defines nothing usable.
+  bool checkIfEvaluationResultMakesSense(const cWaveformExpression& node) const;
+
+  // Runs a script of test commands; true when no check failed.
+  bool executeTestFile(const std::string& path);
+
+ private:
+  op_type evaluate(op_type op, cWaveformExpression& node, kind_list& kinds, op_type maximum);
+  op_type computeString(cWaveformExpression& node);
+  op_type computeUserDefinedFunction(cWaveformExpression& node);
+  op_type computeAssign(cWaveformExpression& node);
+  op_type computeBrackets(cWaveformExpression& node);
+  op_type computeSquareBrackets(cWaveformExpression& node);
+  op_type computeIndex(cWaveformExpression& node);
+  op_type reevaluateSubstituted(cWaveformExpression& node);
+  bool runEvaluateExpression(const std::string& expression, const std::string& expectedText, double expectedReal,
+                             bool haveReal, double expectedRe, double expectedIm, bool haveComplex);
+
+  int m_substitutionDepth = 0;
+  int m_maxSubstitutionDepth = 100;
+  bool m_defining = false;
+  bool m_leftHandSide = false;
+  cCurvePlotDataFile* m_dataFile = nullptr;
+  cCurvePlotDataSection* m_targetSection = nullptr;
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONEVALUATOR_H

@@ -1,0 +1,60 @@
+#ifndef OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONPARSER_H
+#define OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONPARSER_H
+
+#include <string>
+
+#include "base/cOxLogger.h"
+#include "waveform/expression/cWaveformExpression.h"
+
+namespace ox3 {
+
+// Recursive-descent parser of one line of calculator text. The right-hand
+// side of a binary operator is parsed whole first and the left operand is
+// pushed down into it by precedence, so every operator associates to the
+// left. Nesting is limited to maxParseDepth levels (brackets, prefix
+// operators and right-hand sides each count one), so hostile text fails
+// with the ordinary parse messages instead of exhausting the stack. Holds no
+// state between calls apart from its logger.
+class cWaveformExpressionParser : public cOxLogger {
+ public:
+  static constexpr unsigned maxParseDepth = 1000;
+
+  cWaveformExpressionParser() = default;
+  // Messages go to the same call-back as the given logger's.
+  explicit cWaveformExpressionParser(cOxLoggerCallBack* callBack) { setLoggerCallBack(callBack); }
+
+  // Clears node and parses the whole text into it. False, with
+  // "Failed to parse expression." or "Failed to entirely parse expression."
+  // and the two halves of the text, when the text is not one expression.
+  bool parseString(const std::string& text, cWaveformExpression& node);
+  // Parses one expression from [cur, end); cur is left after it.
+  bool parseExpression(const char*& cur, const char* end, cWaveformExpression& node);
+
+  unsigned getSkipType() const { return m_skipType; }
+  void setSkipType(unsigned skipType) { m_skipType = skipType; }
+
+ private:
+  struct cState {
+    const char* end;
+    unsigned depth;
+  };
+  bool parseExpressionRecursion(const char*& cur, cState& state, cWaveformExpression& node);
+  bool parseOperand(const char*& cur, cState& state, cWaveformExpression& node);
+  bool parseArithmeticExpression(const char*& cur, cState& state, cWaveformExpression& node);
+  bool parseArithmeticExpressionLhs(const char*& cur, cState& state, int op, cWaveformExpression& node);
+  bool parseIndex(const char*& cur, cState& state, cWaveformExpression& node);
+  bool parseBracketsExpression(const char*& cur, cState& state, cWaveformExpression& node);
+  bool parseFunctionExpression(const char*& cur, cState& state, cWaveformExpression& node);
+  static bool parseDoubleExpression(const char*& cur, const char* end, cWaveformExpression& node);
+  static int checkIsArithmeticOperator(const char*& cur, const char* end);
+  static void parseFunctionName(const char*& cur, const char* end, std::string& name);
+  static void expressionSkip(const char*& cur, const char* end);
+  // Pushes e down the left edge of n by precedence.
+  static void insertFront(cWaveformExpression& n, cWaveformExpression&& e);
+
+  unsigned m_skipType = 1;
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONPARSER_H
