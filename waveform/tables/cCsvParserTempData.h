@@ -1,7 +1,9 @@
 #ifndef OX_WAVEFORM_TABLES_CCSVPARSERTEMPDATA_H
 #define OX_WAVEFORM_TABLES_CCSVPARSERTEMPDATA_H
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -104,6 +106,10 @@ class cCsvParserTempDataEntry {
   cCsvParserTempDataEntry(double value, const std::string& text);
   cCsvParserTempDataEntry(double value, std::string&& text);
   cCsvParserTempDataEntry(double re, double im, const std::string& text);
+  // A real cell whose text is built in place.
+  cCsvParserTempDataEntry(double value, const char* text, size_t n)
+      : mText(text, n), mReal(value), mImag(std::numeric_limits<double>::quiet_NaN()),
+        mType(csvParserTempData::col_real) {}
 
   void clear();
   // Whether the cell could name a column: no complex, no non-whole number,
@@ -141,6 +147,17 @@ class cCsvParserTempData {
   // ---- filling ----
   void addDoubleValue(double value, const std::string& text);
   void addDoubleValue(double value, std::string&& text);
+  // The same from the cell's bytes; a cell of a defined column goes
+  // straight into the store, the bulk of every large read.
+  void addDoubleValue(double value, const char* text, size_t n) {
+    const uint32_t col = mCurrentCol;
+    if (col >= mCols.size()) return addDoubleValue(value, std::string(text, n));
+    mEntries.emplace_back(value, text, n);
+    ++mCurrentCol;
+    ++mCols[col].mNbReal;
+    ++mNbEntries;
+    ++mNbNumericOrEmptyEntries;
+  }
   void addComplexValue(double re, double im, const std::string& text);
   // An empty text gives an empty cell still counted as text.
   void addStringValue(const std::string& text);

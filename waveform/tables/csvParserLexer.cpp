@@ -378,7 +378,7 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
   startLine(pos, end, commentLine);
   std::string text;
   while (pos < end) {
-    csvSkip(pos, end, true);
+    if (*pos == ' ' || *pos == '\t') csvSkip(pos, end, true);
     bool taken = false;
     if (dates && !mTable.mFlagCommentRow) {
       const unsigned col = mTable.mCurrentCol;
@@ -487,7 +487,7 @@ bool cParser<H, I>::takePlainNumberCell(I& pos, const I& end) {
     double value = 0.0;
     bool commaUsed = false;
     if (!parsePlainNumber(after, end, value, mFlagDecimalCommaAllowed, commaUsed)) return false;
-    csvSkip(after, end, false);
+    if (after < end && (*after == ' ' || *after == '\t')) csvSkip(after, end, false);
     if (after < end && getByteClass(*after) < byte_separator) return false;
     // The text the general path reads: plain bytes up to the separator.
     // Number characters and the blanks skipped after them are plain unless
@@ -497,7 +497,7 @@ bool cParser<H, I>::takePlainNumberCell(I& pos, const I& end) {
     if (mSeparator == sep_other)
       for (const char* c = textStart; c < textEnd; ++c)
         if (getByteClass(*c) != byte_plain) return false;
-    mTable.addDoubleValue(value, std::string(textStart, static_cast<size_t>(textEnd - textStart)));
+    mTable.addDoubleValue(value, textStart, static_cast<size_t>(textEnd - textStart));
     if (commaUsed) mFlagDecimalCommaSeen = true;
     pos = after;
     return true;
