@@ -203,6 +203,11 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   // Among curves marked to close; `start` follows a reader that re-adds
   // curves in their old order.
   unsigned findClosingVariableIndexUpdateStart(unsigned& start, const std::string& name) const;
+  // A reference to one cut, "curve [vs x] - sweep=value - …", naming every
+  // sweep but the x axis: the curve with the permutation (x axis last) and
+  // the value indices; the curve count when it does not resolve.
+  unsigned findVariableIndexForSweepMatrix(const std::string& reference, std::vector<unsigned>& permutation,
+                                           std::vector<unsigned>& cut) const;
   unsigned findClosingVariableIndex(const std::string& name) const;
   unsigned findVariableCheckType(const cCurvePlotDataType* type, const std::string& name);
   unsigned findNextVariableCheckType(unsigned start, const cCurvePlotDataType* type, const std::string& name);
@@ -239,6 +244,8 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   void pReferenceCounters() const;
 
  private:
+  // The tolerant searches' last pass: a sweep-matrix reference.
+  unsigned sweepMatrixPass(const std::string& name) const;
   void addRecord(cCurvePlotVariable& curve, const cCurvePlotProperties& properties);
 };
 

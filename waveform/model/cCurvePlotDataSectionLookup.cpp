@@ -1,6 +1,8 @@
 // Curves and sweep variables of a section found by name.
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "base/text/cOxString.h"
 #include "base/text/cWildCardPatternMatch.h"
@@ -80,7 +82,7 @@ unsigned cCurvePlotDataSection::findVariableIndex(unsigned start, const std::str
     }
     return *at;
   }
-  return count;
+  return sweepMatrixPass(name);
 }
 
 unsigned cCurvePlotDataSection::findVariableIndexCaseSensitive(unsigned start, const std::string& name) const {
@@ -202,7 +204,7 @@ unsigned cCurvePlotDataSection::findClosingVariableIndexUpdateStart(unsigned& st
       if (match) return i;
     }
   }
-  return count;
+  return sweepMatrixPass(name);
 }
 
 unsigned cCurvePlotDataSection::findClosingVariableIndex(const std::string& name) const {
@@ -247,6 +249,138 @@ unsigned cCurvePlotDataSection::findClosingNextVariableDontCheckType(unsigned st
                                                                      const std::string& name) {
   unsigned copy = start;
   return findClosingNextVariableUpdateStart(copy, type, name);
+}
+
+unsigned cCurvePlotDataSection::sweepMatrixPass(const std::string& name) const {
+  if (!checkDefinesSweepMatrix()) return static_cast<unsigned>(mVariables.size());
+  std::vector<unsigned> permutation, cut;
+  return findVariableIndexForSweepMatrix(name, permutation, cut);
+}
+
+namespace {
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+std::string trimmed(const std::string& text) {
+  size_t from = 0, to = text.size();
+  while (from < to && blank(text[from])) ++from;
+  while (to > from && blank(text[to - 1])) --to;
+  return text.substr(from, to - from);
+}
+
+// One string token from pos: a double-quoted text, else a word up to the
+// next blank. pos moves behind it.
+std::string token(const std::string& text, size_t& pos) {
+  if (pos < text.size() && text[pos] == '"') {
+    const size_t close = text.find('"', pos + 1);
+    const size_t end = close == std::string::npos ? text.size() : close;
+    std::string word = text.substr(pos + 1, end - pos - 1);
+    pos = close == std::string::npos ? text.size() : close + 1;
+    return word;
+  }
+  const size_t from = pos;
+  while (pos < text.size() && !blank(text[pos])) ++pos;
+  return text.substr(from, pos - from);
+}
+
+// The text up to the next " - ", else one token; pos moves behind it.
+std::string item(const std::string& text, size_t& pos) {
+  const size_t dash = text.find(" - ", pos);
+  if (dash == std::string::npos) return token(text, pos);
+  std::string part = text.substr(pos, dash - pos);
+  pos = dash;
+  return part;
+}
+
+// A whole text that reads as a plain number.
+bool plainNumber(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  value = std::strtod(text.c_str(), &end);
+  return end == text.c_str() + text.size();
+}
+
+}  // namespace
+
+unsigned cCurvePlotDataSection::findVariableIndexForSweepMatrix(const std::string& reference,
+                                                                std::vector<unsigned>& permutation,
+                                                                std::vector<unsigned>& cut) const {
+  const unsigned count = static_cast<unsigned>(mVariables.size());
+  const unsigned n = static_cast<unsigned>(mSweepVariables.size());
+  const std::string& text = reference;
+  size_t pos = 0;
+  auto skipBlanks = [&]() {
+    while (pos < text.size() && blank(text[pos])) ++pos;
+  };
+  skipBlanks();
+  unsigned curve = count, xAxis = n;
+  const size_t vs = text.find(" vs ", pos);
+  if (vs != std::string::npos && vs > pos) {
+    const std::string curvePart = trimmed(text.substr(pos, vs - pos));
+    if (curvePart.empty() || (curve = findVariableIndex(0, curvePart)) >= count) return count;
+    pos = vs + 4;
+    skipBlanks();
+    xAxis = findSweepVariableIndex(0, trimmed(item(text, pos)));
+    if (xAxis >= n) return count;
+  } else {
+    const size_t dash = text.find(" - ", pos);
+    if (dash == std::string::npos) return count;
+    const std::string curvePart = trimmed(text.substr(pos, dash - pos));
+    if (curvePart.empty() || (curve = findVariableIndex(0, curvePart)) >= count) return count;
+    pos = dash;
+  }
+  permutation.clear();
+  cut.assign(n, 0);
+  std::vector<bool> used(n, false);
+  for (;;) {
+    skipBlanks();
+    if (pos >= text.size()) break;
+    if (text[pos] == '-') {
+      ++pos;
+      skipBlanks();
+      if (pos >= text.size()) break;
+    }
+    const size_t equals = text.find('=', pos);
+    const size_t nameEnd = equals == std::string::npos ? text.size() : equals;
+    const std::string sweepName = trimmed(text.substr(pos, nameEnd - pos));
+    // An item without a name cannot be told apart from garbage.
+    if (sweepName.empty()) return count;
+    const unsigned s = findSweepVariableIndex(0, sweepName);
+    if (s >= n || used[s]) return count;
+    used[s] = true;
+    permutation.push_back(s);
+    pos = nameEnd;
+    skipBlanks();
+    if (pos >= text.size()) break;
+    if (text[pos] != '=') return count;
+    ++pos;
+    skipBlanks();
+    const std::string value = trimmed(item(text, pos));
+    if (value.empty()) return count;
+    const cCurvePlotSweepVariable& sweep = mSweepVariables[s];
+    const unsigned values = sweep.size();
+    unsigned index = values;
+    double number = 0;
+    if (plainNumber(value, number)) {
+      for (unsigned j = 0; j < values && index == values; ++j) {
+        const double stored = sweep.doubleValues() != nullptr  ? sweep.doubleValues()[j]
+                              : sweep.floatValues() != nullptr ? double(sweep.floatValues()[j])
+                                                               : std::nan("");
+        if (stored == number) index = j;
+      }
+    }
+    for (unsigned j = 0; j < values && index == values; ++j) {
+      if (sweep.getValueAsString(*this, j) == value) index = j;
+    }
+    if (index >= values) return count;
+    cut[s] = index;
+  }
+  if (n == 0 || permutation.size() != n - 1) return count;
+  unsigned free = 0;
+  while (free < n && used[free]) ++free;
+  if (xAxis < n && xAxis != free) return count;
+  permutation.push_back(free);
+  return curve;
 }
 
 }  // namespace ox3

@@ -144,4 +144,36 @@ TEST_F(cLookup, ReloadMatching) {
   EXPECT_EQ(start, 3u);
 }
 
+// References to one cut of a sweep matrix, as the curve names of cuts
+// read them: every sweep but the x axis with a stored value.
+TEST_F(cLookup, SweepMatrixReferences) {
+  cCurvePlotDataType seconds{"t", data_double, second};
+  auto sweep = [&](const std::string& name, const std::vector<double>& values) {
+    section.addSweepVariable(&seconds, name, 0);
+    section.mSweepVariables.back().mayGrow = true;
+    section.mSweepVariables.back().pushBackValues(values);
+  };
+  sweep("temp", {25, 50});
+  sweep("vdd", {1.8, 3.3});
+  sweep("time", {0, 1, 2});
+  add("v(in)");
+  const unsigned out = add("v(out)");
+  std::vector<unsigned> permutation, cut;
+  EXPECT_EQ(section.findVariableIndexForSweepMatrix("v(out) vs time - temp = 50 - vdd=1.8", permutation, cut), out);
+  EXPECT_EQ(permutation, (std::vector<unsigned>{0, 1, 2}));
+  EXPECT_EQ(cut, (std::vector<unsigned>{1, 0, 0}));
+  EXPECT_EQ(section.findVariableIndexForSweepMatrix("  out - vdd=3.3 - temp=25", permutation, cut), out);
+  EXPECT_EQ(permutation, (std::vector<unsigned>{1, 0, 2}));
+  EXPECT_EQ(cut, (std::vector<unsigned>{0, 1, 0}));
+  // The tolerant search resolves such a reference in its last pass.
+  EXPECT_EQ(section.findVariableIndex("v(out) - temp=50 - vdd=3.3"), out);
+
+  const unsigned none = unsigned(section.mVariables.size());
+  for (const char* bad : {"v(out) - temp=50 - vdd=1.8 - time=1", "v(out) - temp=50 - temp=25",
+                          "v(out) - temp=51 - vdd=1.8", "v(out) vs time - temp=50 - time=1", "v(nowhere) - temp=50",
+                          "v(out) vs vdd - temp=50 - time=1 - x", "v(out) - =50 - vdd=1.8", "v(out)"}) {
+    EXPECT_EQ(section.findVariableIndexForSweepMatrix(bad, permutation, cut), none) << bad;
+  }
+}
+
 }  // namespace
