@@ -1,0 +1,216 @@
+#include "waveform/expression/cWaveformExpressionEvaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "waveform/expression/cWaveformExpressionParser.h"
+
+namespace ox3 {
+namespace {
+
+class cCollectingSink : public cOxLoggerCallBack {
+ public:
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
+    if (level == 3) errors.push_back(text);
+  }
+  std::vector<std::string> errors;
+};
+
+class cWaveformExpressionEvaluatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    evaluator.setLoggerCallBack(&sink);
+    evaluator.initStd();
+  }
+  // Evaluates the text and gives the printed result; kind receives the result kind.
+  std::string run(const std::string& text, int* kind = nullptr) {
+    cWaveformExpressionParser parser;
+    cWaveformExpression tree;
+    EXPECT_TRUE(parser.parseString(text, tree)) << text;
+    int result = evaluator.topLevelEvaluate(tree);
+    if (kind) *kind = result;
+    return result == 1 ? "failed" : tree.getExpressionAsString();
+  }
+  cCollectingSink sink;
+  cWaveformExpressionEvaluator evaluator;
+};
+
+TEST_F(cWaveformExpressionEvaluatorTest, ValuesVectorsRangesAndIndexes) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"(2)", "2"},
+      {"[1, 2, 3][2]", "2"},
+      {"[1, 2, 3][7]", "undef"},
+      {"[1, 2, 3][1e300]", "undef"},
+      {"[10, 20, 30, 40][1:2:4]", "[10,30]"},
+      {"[1, 2, 3][1:1e-300:3]", "[1]"},
+      {"[]", "[]"},
+      {"[1, 2+j]", "[1,2+(0+1*j)]"},
+      {"[1, \"s\"]", "[1,\"s\"]"},
+      {"[5:-2:1]", "[5,3,1]"},
+      {"[1:0:5]", "[]"},
+      {"[1:2:0]", "[]"},
+      {"[1:5]", "[1,2,3,4,5]"},
+      {"Pi", "3.14159"},
+      {"PI", "3.14159"},
+      {"undef", "undef"},
+      {"j", "0+1*j"},
+      {"[j, 1]", "[0+1*j,1+0*j]"},
+      {"size([1, 2, 3])", "3"},
+      {"size(\"a\")", "size(\"a\")"},
+      {"strcmp(\"abc\", \"abc\")", "0"},
+      {"strncmp(\"abcd\", \"abcx\", 3)", "0"},
+      {"\"abc\" =~ \"a.c\"", "1"},
+      {"\"abcd\" =~ \"a.c\"", "0"},
+      {"\"\" =~ \".*\"", "0"},
+      {"\"abc\" !~ \"b\"", "1"},
+      {"simplify(3)", "3"},
+      {"fftshift([1, 2, 3, 4, 5])", "[4,5,1,2,3]"},
+      {"ifftshift([1, 2, 3, 4, 5])", "[3,4,5,1,2]"},
+      {"triang(4)", "[0.25,0.75,0.75,0.25]"},
+      {"bartlett(5)", "[0,0.5,1,0.5,0]"},
+      {"hann(1)", "[1]"},
+      {"hann_periodic(1)", "[0]"},
+      {"hann(0)", "hann(0)"},
+      {"hann(2e9)", "hann(2e+09)"},
+      {"x[2]", "x[2]"},
+      {"a += 1", "a+=1"},
+      {"3 | 4", "3|4"},
+      {"1 + 2", "1+2"},
+  };
+  for (const auto& [text, printed] : cases) EXPECT_EQ(run(text), printed) << text;
+  EXPECT_TRUE(sink.errors.empty());
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, RangesStopAtTheMaximumVectorSize) {
+  int kind = 0;
+  EXPECT_EQ(run("size([1:5000])", &kind), "1000");
+  EXPECT_EQ(run("size([1:1000])"), "1000");
+  EXPECT_EQ(run("size([1:undef])"), "1000");
+  EXPECT_EQ(run("size([1:1e-300:2])"), "1");
+  EXPECT_EQ(sink.errors, std::vector<std::string>(3, "The maximum vector size has been reached."));
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, ParametersFunctionsAndAssignments) {
+  run("A = 5");
+  EXPECT_EQ(run("a"), "5");
+  run("f(x) = x");
+  EXPECT_EQ(run("f(3)"), "3");
+  int kind = 0;
+  EXPECT_EQ(run("f(3, 4)", &kind), "failed");
+  EXPECT_EQ(sink.errors.back(), "The function \"f\" is unknown.");
+  run("g(x, y) = y");
+  run("g(x) = [x, x]");
+  EXPECT_EQ(run("g(1, 2)"), "2");
+  EXPECT_EQ(run("g(1)"), "[1,1]");
+  run("g(x) = [x]");
+  EXPECT_EQ(evaluator.userDefinedFunctions().size(), 3u);
+  EXPECT_EQ(run("b = c"), "b=c");
+  run("c = 3");
+  EXPECT_EQ(run("b"), "3");
+  EXPECT_EQ(run("h(x) = sin(x, x)"), "failed");
+  EXPECT_EQ(sink.errors.back(), "Bad number of arguments for \"sin\".");
+  EXPECT_EQ(run("h(2)"), "failed");
+  evaluator.removeUserDefinedExpression("f");
+  EXPECT_EQ(run("f(3)"), "failed");
+  run("v = [1, 2]");
+  run("v[4] = 7");
+  EXPECT_EQ(run("v"), "[1,2,undef,7]");
+  run("v[1:2:3] = 0");
+  EXPECT_EQ(run("v"), "[0,2,0,7]");
+  EXPECT_EQ(run("v[3:1] = 0"), "failed");
+  EXPECT_EQ(sink.errors.back(), "The vector index is bad.");
+  EXPECT_EQ(run("w[1] = 3"), "w[1]=3");
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, HugeVectorIndexesAreRefused) {
+  run("v = [1, 2]");
+  for (const char* text : {"v[2000000000] = 5", "v[1e300] = 5", "v[undef] = 5", "v[1001] = 5", "v[1:1:1e12] = 5"}) {
+    sink.errors.clear();
+    EXPECT_EQ(run(text), "failed") << text;
+    EXPECT_EQ(sink.errors, std::vector<std::string>{"The vector index is bad."}) << text;
+  }
+  EXPECT_EQ(run("v"), "[1,2]");
+  run("v[1000] = 5");
+  EXPECT_EQ(run("size(v)"), "1000");
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, SelfReferenceStopsAtTheSubstitutionDepth) {
+  for (const char* setup : {"a = [a]", "p = q", "q = p", "r(x) = r(x)"}) run(setup);
+  for (const char* text : {"a", "p", "r(1)"}) {
+    sink.errors.clear();
+    EXPECT_EQ(run(text), "failed") << text;
+    EXPECT_EQ(sink.errors.size(), 1u) << text;
+  }
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, SubstitutionChainLimit) {
+  // Each name stores the next name, defined before that name exists; the
+  // last holds 1. A chain of 100 names resolves, one of 101 stops.
+  auto chain = [&](int length) {
+    evaluator.clearEvaluator();
+    for (int i = 0; i < length - 1; ++i) run("n" + std::to_string(i) + " = n" + std::to_string(i + 1));
+    run("n" + std::to_string(length - 1) + " = 1");
+    return run("n0");
+  };
+  EXPECT_EQ(chain(100), "1");
+  EXPECT_EQ(chain(101), "failed");
+  EXPECT_EQ(sink.errors.back(), "Bad number of arguments.");
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, StatusMessagesAreReportedOnce) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"hann(1, 2)", "Bad number of arguments for \"hann\"."},
+      {"1 ? 2 : 3", "Bad number of arguments for \"?\"."},
+      {"fftshift(2)", "Bad first argument for \"fftshift\"."},
+      {"fft([1], 2e9)", "Bad second argument for \"fft\"."},
+      {"strcmp(1, \"a\")", "Bad arguments for \"strcmp\"."},
+      {"[1, sin(1, 2)]", "Bad number of arguments for \"sin\"."},
+      {"nofunction(1)", "The function \"nofunction\" is unknown."},
+  };
+  for (const auto& [text, message] : cases) {
+    sink.errors.clear();
+    EXPECT_EQ(run(text), "failed") << text;
+    EXPECT_EQ(sink.errors, std::vector<std::string>{message}) << text;
+  }
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, SeededRandomNumbersRepeat) {
+  run("random_seed(5)");
+  std::string first = run("random_number(uniform_distribution(5, 2))");
+  run("random_seed(5)");
+  EXPECT_EQ(run("random_number(uniform_distribution(5, 2))"), first);
+  double value = std::stod(first);
+  EXPECT_GE(value, 2);
+  EXPECT_LT(value, 5);
+  EXPECT_EQ(run("random_number(normal_distribution(1, 0))"), "1");
+  EXPECT_EQ(run("random_number(3)"), "failed");
+  std::string zero = (run("random_seed(0)"), run("random_number(uniform_distribution(0, 1))"));
+  EXPECT_EQ((run("random_seed(11)"), run("random_number(uniform_distribution(0, 1))")), zero);
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, MalformedAssignments) {
+  cWaveformExpressionParser parser;
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"f(x) = x", nullptr},
+      {"f() = 1", "The function definition must have at least one argument."},
+      {"f(1) = 2", "Only string arguments are allowed in function definitions."},
+      {"v[2] = 5", nullptr},
+      {"1 = 2", "The left hand side of the expression is malformed."},
+      {"x = 1", nullptr},
+      {"2 + 3", nullptr},
+  };
+  for (const auto& [text, message] : cases) {
+    sink.errors.clear();
+    cWaveformExpression tree;
+    ASSERT_TRUE(parser.parseString(text, tree));
+    EXPECT_EQ(evaluator.checkForMalformedExpression(tree), message != nullptr) << text;
+    if (message) {
+      EXPECT_EQ(sink.errors, std::vector<std::string>{message}) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ox3
