@@ -454,11 +454,11 @@ pwf_return_code_type cPWFDataBase<File, StringTable, Variable>::getCurve(uint64_
                             ? static_cast<int>(variable.mXAxisTypeIndex)
                             : -1;
   out.mFlagSweepVariable = curve < s->getNumberOfSweepCurves() ? 1 : 0;
-  out.mNbOfValues = static_cast<unsigned>(variable.mNbOfValues);
   const uint64_t nodes = variable.countNumberOfExpressions();
   variable.buildExpression(out, mTmpVectors.resizeTmpExpressionVector(nodes));
   // A count the record cannot carry is never handed out short.
   if (variable.mNbOfValues > UINT32_MAX) return pwf_error_occurred;
+  out.mNbOfValues = static_cast<unsigned>(variable.mNbOfValues);
   return pwf_ok;
 }
 

@@ -254,6 +254,8 @@ TEST_F(PwfDataBase, CountsFromTheFileAreChecked) {
     EXPECT_FALSE(reader.sectionTable().sectionRecordIndices()[i].getFlagComplete());
   pwf_curve_type curve;
   EXPECT_EQ(reader.getCurve(0, 0, curve), pwf_error_occurred);
+  EXPECT_EQ(curve.mNbOfValues, 0u);
+  EXPECT_STREQ(curve.mName, "time");
   pwf_data_value_type values;
   EXPECT_EQ(reader.getCurveValues(0, 0, values), pwf_reading_failed);
   EXPECT_EQ(values.mNbOfValues, 0u);
