@@ -35,10 +35,10 @@ template <class T>
 cBaseExpression<T>::cBaseExpression(double re, double im) : m_operator(op_complex), m_doubleValues{re, im} {}
 template <class T>
 cBaseExpression<T>::cBaseExpression(const double_complex& value)
-    : m_operator(op_complex), m_doubleValues{value.real(), value.imag()} {}
+    : m_operator(op_complex), m_doubleValues{value.re, value.im} {}
 template <class T>
 cBaseExpression<T>::cBaseExpression(const float_complex& value)
-    : m_operator(op_complex), m_doubleValues{value.real(), value.imag()} {}
+    : m_operator(op_complex), m_doubleValues{value.re, value.im} {}
 template <class T>
 cBaseExpression<T>::cBaseExpression(op_type op, const T& operand) : m_operator(op), m_operands{operand} {}
 template <class T>
@@ -141,10 +141,7 @@ bool cBaseExpression<T>::getAsComplex(double& re, double& im) const {
 
 template <class T>
 bool cBaseExpression<T>::getAsComplex(double_complex& out) const {
-  double re = out.real(), im = out.imag();
-  bool ok = getAsComplex(re, im);
-  out = double_complex(re, im);
-  return ok;
+  return getAsComplex(out.re, out.im);
 }
 
 template <class T>
@@ -247,8 +244,8 @@ template <class T>
 void cBaseExpression<T>::pushDoubleValues(const std::vector<double_complex>& values) {
   m_doubleValues.reserve(m_doubleValues.size() + 2 * values.size());
   for (const double_complex& v : values) {
-    m_doubleValues.push_back(v.real());
-    m_doubleValues.push_back(v.imag());
+    m_doubleValues.push_back(v.re);
+    m_doubleValues.push_back(v.im);
   }
 }
 

@@ -1,19 +1,16 @@
 #ifndef OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSION_H
 #define OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSION_H
 
-#include <complex>
 #include <map>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "base/parsers/oxComplex.h"
 #include "waveform/expression/baseExpressionOperators.h"
 
 namespace ox3 {
-
-using double_complex = std::complex<double>;
-using float_complex = std::complex<float>;
 
 // One node of a calculator expression: an operator application, a function
 // call, a literal or the slot that holds a result, told apart by its kind
