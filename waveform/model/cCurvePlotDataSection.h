@@ -16,6 +16,7 @@
 namespace ox3 {
 
 class cCurvePlotDataFile;
+class cWaveformExpression;
 
 namespace curvePlotDataSection {
 
@@ -237,6 +238,36 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
                                                      std::vector<unsigned>& insertedPositions) const;
   // Repeats a logic curve's last value at the end of the x range.
   bool duplicateLastValueIfNecessary(cCurvePlotVariable& curve) const;
+
+  // ---- sweeps computed from a start and a step, and algebraic curves
+
+  // Sweep 0 (created when there is none) becomes a generated sweep of
+  // `count` values start + i × step (file kind 37); a NaN start or step
+  // adds no X Start and X Step. Answers 0.
+  int updateOrCreateArtSweepVariable(const cCurvePlotDataType* type, const std::string& name, double xStart,
+                                     double xStep, unsigned count);
+  // The sweep "x" of values 0, 1, 2, ….
+  int updateOrCreateTrivialArtSweepVariable(cCurvePlotDataFile& file, unsigned count);
+  // From the X Start, X Step, x names and units of the section and its
+  // curves; -1 (nothing changed) when the curves disagree on a start and
+  // step.
+  int updateOrCreateArtSweepVariable(cCurvePlotDataFile& file);
+  // Gives the curve an algebraic record owned by the section (reused when
+  // it has one) holding the text and expression.
+  void defineOrUpdateAlgebraicCurve(cCurvePlotVariable& curve, const std::string& text,
+                                    const cWaveformExpression& expression);
+  // The same, typing the curve as algebraic and its x axis after the
+  // expression's variable.
+  void defineOrUpdateAlgebraicCurve(cCurvePlotDataFile& file, cCurvePlotVariable& curve, const std::string& text,
+                                    const cWaveformExpression& expression);
+  // The curve of that name, added when there is none.
+  bool defineOrUpdateAlgebraicCurve(cCurvePlotDataFile& file, const std::string& text, const std::string& curveName,
+                                    const cWaveformExpression& expression, unsigned& curveNumber);
+  // The curve an assignment names; false for other expressions.
+  bool defineOrUpdateAlgebraicCurve(cCurvePlotDataFile& file, const std::string& text,
+                                    const cWaveformExpression& expression, unsigned& curveNumber);
+  bool updateAlgebraicCurveValues(const std::string& curveName, double from, double to, double step,
+                                  bool logarithmic, double yTolerance);
 
   // ---- debug output to standard output
   void pSectionInfo() const;

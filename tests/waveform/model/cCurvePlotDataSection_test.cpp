@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -263,6 +264,60 @@ TEST(cCurvePlotDataSectionTest, SparseCurvesBecomeXYCurves) {
   integers->convertIntVariablesToReal(root);
   EXPECT_EQ(integers->mSweepVariables[0].getDataType(), data_double);
   EXPECT_EQ(integers->mVariables[0].getDataType(), data_double);
+}
+
+// Sweeps generated from a start and a step: from given values, and from
+// what the section and its curves say.
+TEST(cCurvePlotDataSectionTest, GeneratedSweeps) {
+  cCurvePlotDataFile root;
+  const cCurvePlotDataType* doubles = root.addType("t", data_double, curvePlotDataType::second);
+  cCurvePlotDataSection* section = root.addDataSection("s", "f");
+  EXPECT_EQ(section->updateOrCreateArtSweepVariable(doubles, "time", NAN, 1.0, 10), 0);
+  ASSERT_EQ(section->mSweepVariables.size(), 1u);
+  const cCurvePlotSweepVariable& sweep = section->mSweepVariables[0];
+  EXPECT_EQ(sweep.name, "time");
+  EXPECT_EQ(sweep.dbSize, 10u);
+  EXPECT_EQ(int(sweep.localDbType), 37);
+  double start = 0, step = 0;
+  sweep.getXStartAndStepOrDefault(start, step);
+  EXPECT_EQ(start, 0.0);
+  EXPECT_EQ(step, 1.0);
+
+  section->updateOrCreateArtSweepVariable(doubles, "time", 5.0, 0.5, 4);
+  section->mSweepVariables[0].getXStartAndStepOrDefault(start, step);
+  EXPECT_EQ(start, 5.0);
+  EXPECT_EQ(step, 0.5);
+
+  // Two curves with different steps disagree: nothing changes.
+  cCurvePlotDataSection* disagreeing = root.addDataSection("d", "f");
+  for (double curveStep : {1.0, 2.0}) {
+    const unsigned i = disagreeing->addVariable(doubles, "c");
+    cCurvePlotProperties list;
+    list.addProperty(property_x_start, 0.0);
+    list.addProperty(property_x_step, curveStep);
+    disagreeing->addCurveProperties(i, list);
+    disagreeing->mVariables[i].setDbSize(7);
+  }
+  EXPECT_EQ(disagreeing->updateOrCreateArtSweepVariable(root), -1);
+  EXPECT_TRUE(disagreeing->mSweepVariables.empty());
+
+  // Different x names without starts and steps: the trivial sweep "x".
+  cCurvePlotDataSection* named = root.addDataSection("n", "f");
+  for (const char* xName : {"freq", "time"}) {
+    const unsigned i = named->addVariable(doubles, "c");
+    cCurvePlotProperties list;
+    list.addProperty(property_x_name, std::string(xName));
+    named->addCurveProperties(i, list);
+    named->mVariables[i].setDbSize(i == 0 ? 5 : 9);
+  }
+  std::string xName, xUnit;
+  named->mVariables[0].properties->getXNameAndUnit(xName, xUnit);
+  ASSERT_EQ(xName, "freq");
+  EXPECT_EQ(named->updateOrCreateArtSweepVariable(root), 0);
+  ASSERT_EQ(named->mSweepVariables.size(), 1u);
+  EXPECT_EQ(named->mSweepVariables[0].name, "x");
+  EXPECT_EQ(named->mSweepVariables[0].dbSize, 9u);
+  EXPECT_EQ(named->mSweepVariables[0].getDataType(), data_double);
 }
 
 }  // namespace
