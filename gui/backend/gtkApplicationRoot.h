@@ -12,6 +12,7 @@
 #include "base/text/cOxString.h"
 #include "gui/backend/gtkOxBitmapMemory.h"
 #include "gui/backend/gtkOxClipboard.h"
+#include "gui/backend/gtkStylePainter.h"
 #include "gui/framework/oxSystemSettingsTypes.h"
 #include "gui/widgets/cApplicationRoot.h"
 
@@ -32,7 +33,7 @@ struct cCommandEventSource {
 // The one application root of a GTK process: built after gtk_init and
 // before the first widget, destroyed after the main loop has ended. It owns
 // the toolkit resources widgets share (the memory of predefined bitmaps and
-// the glyph icons, the clipboard, parsed font descriptions, the cursor last
+// the glyph icons, the clipboard, the style painter, parsed font descriptions, the cursor last
 // set on each window, the drag icon window) and the command-event
 // queue through which anything that is not a GDK signal reaches a widget on
 // the GUI thread: a GLib source of priority 200 that the main loop polls at
@@ -74,6 +75,7 @@ class gtkApplicationRoot : public cApplicationRoot,
 
   // --- shared toolkit resources ---
   gtkOxClipboard& getClipboard() { return clipboard_; }
+  gtkStylePainter& getStylePainter() { return stylePainter_; }
 
   // --- pointer, capture and drop target ---
   // Ungrabs the pointer when a widget holds the capture.
@@ -143,6 +145,7 @@ class gtkApplicationRoot : public cApplicationRoot,
   typedef std::pair<gtkOxWidget*, unsigned long> cCommandEvent;
 
   gtkOxClipboard clipboard_;
+  gtkStylePainter stylePainter_;
 
   int averageWidth_ = -1, averageHeight_ = -1;
   std::map<std::string, PangoFontDescription*> fonts_;

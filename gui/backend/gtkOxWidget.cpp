@@ -237,6 +237,7 @@ void gtkOxWidget::removeEventHandlers() {
   clearThreadEvents();
   clearTimerEvents();
   exposeConnected_ = mouseConnected_ = enterLeaveConnected_ = keysConnected_ = false;
+  dragSourceConnected_ = false;
   sizeEventWished_ = focusConnected_ = grabBrokenConnected_ = false;
   destroyConnected_ = false;
 }

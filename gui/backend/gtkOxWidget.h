@@ -228,6 +228,34 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   void stopToolTip();
   void createToolTip() {}
 
+  // --- drag and drop ---
+  // From a press or motion handler only: starts a drag of the payload,
+  // which the widget owns from now on in every case (a drag that cannot
+  // start releases it), with the icon of the XPM data or bitmap id.
+  bool executeDragAndDrop(oxClipboard::gtkOxDataObject* payload, const char* const* xpm, unsigned bitmapId);
+  void connectDragCallBacks();
+  void disconnectDragCallBacks();
+  void removeDragObject() { dragPayload_.reset(); }
+  oxClipboard::gtkOxDataObject* getDragObject() const { return dragPayload_.get(); }
+  void setAcceptDrops(bool accept);
+  bool getFlagAcceptsDrops() const { return acceptsDrops_; }
+  void setWidgetAcceptsFileNameDrops(oxSystemSettings::dnd_type kind);
+  void setWidgetAcceptsStringDrops(oxSystemSettings::dnd_type kind);
+  void setWidgetAcceptsHtmlDrops(oxSystemSettings::dnd_type kind);
+  bool setWidgetAcceptsDrops(const std::string& format, oxSystemSettings::dnd_type kind, bool atFront);
+  void clearWidgetDropFormats();
+  const oxClipboard::gtkOxDataObject& getDropFormats() const { return *dropFormats_; }
+  void setDropArea(int, int, int, int) {}
+  void enteringWidgetDropAsTarget();
+  void leavingWidgetDropAsTarget();
+  // Bodies of the drag signals.
+  void handleDragDataGet(GtkSelectionData* data, unsigned info);
+  void handleDragEnd();
+  bool handleDragMotion(GdkDragContext* context, unsigned time);
+  void handleDragLeave();
+  bool handleDragDrop(GdkDragContext* context, unsigned time);
+  void handleDragDataReceived(GdkDragContext* context, int x, int y, GtkSelectionData* data, unsigned time);
+
   // --- pop-up menus and standard dialogs ---
   // Returns after the menu closed; chosen is 0 when it was dismissed. A
   // chosen check entry is toggled in the caller's tree.
@@ -333,6 +361,10 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   std::string label_;
   std::unique_ptr<gtkOxDrawableBitmap> bitmapBuffer_;
   int extraReferences_ = 0;
+  std::unique_ptr<oxClipboard::gtkOxDataObject> dragPayload_;
+  std::unique_ptr<oxClipboard::gtkOxDataObject> dropFormats_ = std::make_unique<oxClipboard::gtkOxDataObject>();
+  bool dragSourceConnected_ = false;
+  bool acceptsDrops_ = false;
   int popupX_ = 0, popupY_ = 0;
 };
 
