@@ -1,0 +1,111 @@
+#include "waveform/access/cCurvePlotParserCommon.h"
+
+namespace ox3 {
+
+void cCurvePlotParserCommon::initDataSectionsChanges(const std::vector<cCurvePlotDataSection*>& sections,
+                                                     std::vector<cCurvePlotDataSectionChanges>& records) const {
+  records.clear();
+  records.reserve(sections.size());
+  for (const cCurvePlotDataSection* section : sections) records.emplace_back(*section);
+}
+
+void cCurvePlotParserCommon::initDataSectionsToBeReloaded(const std::vector<cCurvePlotDataSection*>& sections,
+                                                          bool markAll, bool resetStorage) const {
+  for (cCurvePlotDataSection* section : sections) {
+    if (!markAll) {
+      section->initForReload(resetStorage);
+      continue;
+    }
+    section->setFlagMustClose(true);
+    section->setReloadNewSection(false);
+    section->setReloadNameChanged(true);
+    section->setReloadVariablesAdded(true);
+    section->setReloadVariablesRemoved(true);
+  }
+}
+
+void cCurvePlotParserCommon::findFirstReloadedDataSection(const std::vector<cCurvePlotDataSection*>& sections) {
+  currentDataSection = nullptr;
+  for (cCurvePlotDataSection* section : sections) {
+    if (!section->checkMustClose()) {
+      currentDataSection = section;
+      return;
+    }
+  }
+}
+
+void cCurvePlotParserCommon::compareDataSectionsChanges(const std::vector<cCurvePlotDataSection*>& sections,
+                                                        const std::vector<cCurvePlotDataSectionChanges>& records) const {
+  for (size_t i = 0; i < sections.size(); ++i) {
+    if (i < records.size()) {
+      records[i].compareSection(*sections[i]);
+      continue;
+    }
+    sections[i]->setReloadNewSection(true);
+    sections[i]->setReloadNameChanged(false);
+    sections[i]->setReloadVariablesAdded(false);
+    sections[i]->setReloadVariablesRemoved(false);
+  }
+}
+
+bool cCurvePlotParserCommon::printErrorMessageAndQuit(const std::string& type, const std::string& fileName,
+                                                      returnCode& code) {
+  const std::string quoted = "\"" + fileName + "\"";
+  switch (code) {
+    case rc_ok:
+      infoMsg("The " + type + " file " + quoted + " was parsed succesfully.");
+      return true;
+    case rc_partly_parsed:
+      highWarnMsg("The " + type + " file " + quoted + " was parsed only partially .");
+      return true;
+    case rc_file_format_recognized:
+      errorMsg("Failed to parse the " + type + " file " + quoted + ".");
+      code = rc_failed;
+      return true;
+    case rc_action_interrupted:
+      errorMsg("File parsing was interrupted while parsing " + quoted + ".");
+      return true;
+    default:
+      return false;
+  }
+}
+
+void cCurvePlotParserCommon::finishParsedSections(cCurvePlotDataFile& file, unsigned first) {
+  if (flagCreateCurveHierarchy) file.createCurveHierarchy(first, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
+  file.attributeUniqueNamesToNewDataSections(first);
+  if (file.sectionCount == 0) return;
+  currentDataSection = &file.sections.back();
+  file.exporter.finishExportingOfDataSection(*currentDataSection);
+}
+
+void cCurvePlotParserCommon::prepareReload(cCurvePlotDataFile& file, cFileDbSupport& record,
+                                           std::vector<cCurvePlotDataSection*>& sections,
+                                           std::vector<cCurvePlotDataSectionChanges>& records) {
+  unsigned marked = 0;
+  file.getListOfAssociatedSections(&record, sections, true, marked);
+  const bool pwf = record.dbType == fileDbSupport::db_pwf;
+  const bool plugin = record.dbType == fileDbSupport::db_plugin || record.dbType == fileDbSupport::db_plugin_database;
+  // Every other reader reads the file again from its start.
+  if (!pwf && !plugin) record.closeFile();
+  if (flagMonitorReloadChangesInSections) initDataSectionsChanges(sections, records);
+  initDataSectionsToBeReloaded(sections, pwf || plugin, !plugin);
+}
+
+returnCode cCurvePlotParserCommon::finishReload(cCurvePlotDataFile& file, cFileDbSupport& record,
+                                                std::vector<cCurvePlotDataSection*>& sections,
+                                                const std::vector<cCurvePlotDataSectionChanges>& records,
+                                                returnCode code) {
+  findFirstReloadedDataSection(sections);
+  if (record.flagFileExists) record.flagMarked = false;
+  unsigned keep = static_cast<unsigned>(sections.size());
+  unsigned marked = 0;
+  file.getListOfAssociatedSections(&record, sections, false, marked);
+  if (marked != 0 || record.flagFullReload) keep = 0;
+  if (flagCreateCurveHierarchy) file.createCurveHierarchy(sections, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
+  file.attributeUniqueNamesToDataSections(sections, keep);
+  record.flagReloaded = true;
+  if (flagMonitorReloadChangesInSections) compareDataSectionsChanges(sections, records);
+  return code;
+}
+
+}  // namespace ox3
