@@ -42,12 +42,16 @@ pwf_data_value_type one(double v) {
 // The writer's reply to a request, or nothing within the time.
 std::string replyOf(cRawClient& client, const cPwfBytes& request, int milliseconds = 2000) {
   client.send(message(request.data));
-  std::string head = client.read(16, milliseconds);
-  if (head.size() < 16) return head;
+  std::string reply = client.read(16, milliseconds);
+  if (reply.size() < 16) return reply;
   uint64_t length = 0;
-  for (int i = 0; i < 8; ++i) length |= uint64_t{static_cast<unsigned char>(head[8 + i])} << (8 * i);
-  if (head.size() >= length) return head;
-  return head + client.read(length - head.size(), milliseconds);
+  for (int i = 0; i < 8; ++i) length |= uint64_t{static_cast<unsigned char>(reply[8 + i])} << (8 * i);
+  while (reply.size() < length) {
+    const std::string more = client.read(length - reply.size(), milliseconds);
+    if (more.empty()) break;
+    reply.append(more);
+  }
+  return reply;
 }
 
 std::string errorReply() { return message(cPwfBytes().integer(11).data); }
