@@ -50,7 +50,7 @@ class cOxPWFDataBase : public pwf_1::cPWFDataBase<File, StringTable, Variable>, 
   // ---- settings ----
   // The address the writer's server binds and publishes; "0.0.0.0" binds
   // every interface. Any address but a loopback one also lets a reader
-  // connect to servers on other machines.
+  // connect to servers on other machines. Set it before opening a file.
   void setListenAddress(const std::string& address) {
     mListenAddress = address;
     mServer.setListenAddress(address);
