@@ -209,6 +209,12 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   void getWidgetTextAverageWidth(int& width);
   // Of the default font, cached in the root.
   void getAverageTextSize(int& width, int& height);
+  // The text turned a quarter (reading upwards when counterClockwise) into
+  // target, which becomes height x width of the text.
+  void createRotatedTextBitmap(const std::string& text, gtkOxDrawableBitmap& target, bool counterClockwise,
+                               unsigned textColour, unsigned background);
+  // In system colours 20 on 8.
+  void createRotatedTextBitmap(const std::string& text, gtkOxDrawableBitmap& target, bool counterClockwise);
   void setWidgetCursor(oxSystemSettings::cursor_type type) { setWidgetCursorImpl(type, false); }
   void setEnabledWidgetCursor(oxSystemSettings::cursor_type type);
   void forceEnabledWidgetCursor(oxSystemSettings::cursor_type type);

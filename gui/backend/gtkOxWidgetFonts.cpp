@@ -1,4 +1,8 @@
 // Fonts, text metrics and cursors of gtkOxWidget.
+#include <algorithm>
+
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/backend/gtkOxDrawableBitmap.h"
 #include "gui/backend/gtkOxWidget.h"
 #include "gui/framework/cOxSystemSettings.h"
 
@@ -91,6 +95,42 @@ void gtkOxWidget::getAverageTextSize(int& width, int& height) {
   height = measured;
   root_->setAverageTextSize(width, height);
   setWidgetFont(font);
+}
+
+void gtkOxWidget::createRotatedTextBitmap(const std::string& text, gtkOxDrawableBitmap& target,
+                                          bool counterClockwise, unsigned textColour, unsigned background) {
+  int width = 0, height = 0;
+  getWidgetTextExtent(text, width, height);
+  target.createBitmap(this, height, width);
+  if (target.getSurface() == nullptr) return;
+  gtkOxDrawableBitmap flat;
+  flat.createBitmap(this, width, height);
+  {
+    gtkOxDrawContext dc(*root_, flat);
+    dc.initWithColour(background);
+    dc.setDcFont(getFont());
+    dc.textColour = textColour;
+    // dText places the baseline at y: the top of the text goes to row 0.
+    int ascent = 0;
+    dc.getDcTextAscentHeight(ascent);
+    dc.dText(text, 0, std::max(ascent, 0));
+  }
+  if (flat.getSurface() == nullptr) return;
+  gtkOxDrawContext dc(*root_, target);
+  dc.initWithColour(background);
+  // Positions are taken in the rotated space: shift the text by its
+  // length (turned left) or its height (turned right) into the target.
+  if (counterClockwise)
+    dc.dCcwRotatedSurface(flat.getSurface(), -width, 0);
+  else
+    dc.dRotatedSurface(flat.getSurface(), 0, -height);
+}
+
+void gtkOxWidget::createRotatedTextBitmap(const std::string& text, gtkOxDrawableBitmap& target,
+                                          bool counterClockwise) {
+  createRotatedTextBitmap(text, target, counterClockwise,
+                          systemSettings().getSystemColor(oxSystemSettings::col_widget_text),
+                          systemSettings().getSystemColor(oxSystemSettings::col_window_background));
 }
 
 // --- cursors ---

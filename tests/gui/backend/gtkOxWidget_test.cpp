@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
 
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
@@ -238,6 +239,49 @@ TEST_F(gtkOxWidgetScreenTest, TextMetricsOfTheWidgetFont) {
   int cachedHeight, cachedAscent, cachedWidth;
   root->getSystemTextMetric("DejaVu Sans 10", cachedHeight, cachedAscent, cachedWidth);
   EXPECT_EQ(cachedWidth, average);
+}
+
+}  // namespace
+}  // namespace ox3::test
+
+namespace ox3::test {
+namespace {
+
+// Ink per row of an RGB24 image surface: pixels darker than mid grey.
+std::vector<int> inkPerRow(cairo_surface_t* surface) {
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<int> ink(height, 0);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if ((reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xFF) < 0x80) ++ink[y];
+  return ink;
+}
+
+TEST(gtkOxWidgetTextTest, RotatedTextReadsUpwardsOrDownwards) {
+  OX_REQUIRE_DISPLAY();
+  gtkApplicationRoot root;
+  cTestWindow window("hidden", 0, 0, 100, 100);
+  auto* widget = new cRecordingWidget(root, window.window);
+  widget->setWidgetFont("DejaVu Sans 12");
+  int width, height;
+  widget->getWidgetTextExtent("Ramp 2", width, height);
+  gtkOxDrawableBitmap up, down;
+  widget->createRotatedTextBitmap("Ramp 2", up, true, 0x000000, 0xFFFFFF);
+  widget->createRotatedTextBitmap("Ramp 2", down, false, 0x000000, 0xFFFFFF);
+  ASSERT_NE(up.getSurface(), nullptr);
+  EXPECT_EQ(up.getWidth(), height);
+  EXPECT_EQ(up.getHeight(), width);
+  const std::vector<int> upInk = inkPerRow(up.getSurface()), downInk = inkPerRow(down.getSurface());
+  ASSERT_EQ(upInk.size(), size_t(width));
+  EXPECT_GT(std::accumulate(upInk.begin(), upInk.end(), 0), 20);
+  // The first letter lies at the bottom when the text reads upwards.
+  std::vector<int> reversed(downInk.rbegin(), downInk.rend());
+  EXPECT_EQ(upInk, reversed);
+  EXPECT_NE(upInk, downInk);
+  delete widget;
 }
 
 }  // namespace
