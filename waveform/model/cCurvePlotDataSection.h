@@ -239,6 +239,25 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   // Repeats a logic curve's last value at the end of the x range.
   bool duplicateLastValueIfNecessary(cCurvePlotVariable& curve) const;
 
+  // ---- properties for plug-ins and embedding programs. Texts handed out
+  // are appended to `strings`, which must outlive the record; positions
+  // past the end leave the record untouched (id 0 ends an enumeration).
+  // Reading a change entry clears what it reports.
+
+  void getSectionProperty(int k, _ox_wp_prop_type* record, std::list<std::string>& strings);
+  // Items count the sweep variables first, then the curves.
+  void getCurveProperty(int item, int k, _ox_wp_prop_type* record, std::list<std::string>& strings);
+  // Section property k as a model property; k is consumed on the way.
+  bool getSectionProperty(int& k, curvePlotProperties::cProperty& out) const;
+  // Property k of a curve in text form: enumeration texts of kind 64 and
+  // the type name first.
+  bool getCurveProperty(int curve, int& k, curvePlotProperties::data_type& type, std::string& name,
+                        std::string& value, double& real) const;
+  // Inert parts of the interface.
+  void getVariableProperty(int, int, _ox_wp_prop_type*) const {}
+  const double* getVariableDataDouble(int) const { return nullptr; }
+  void copyVariableDataDouble(int, double*, int) const {}
+
   // ---- sweeps computed from a start and a step, and algebraic curves
 
   // Sweep 0 (created when there is none) becomes a generated sweep of
