@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <set>
@@ -157,6 +159,59 @@ TEST_F(PwfServingWallClockTest, ReaderFollowsAGrowingFileThroughTheServer) {
   EXPECT_TRUE(reader.getFlagSectionIsComplete(1));
   expectValues(reader, 0, 250);
   expectValues(reader, 1, 10);
+}
+
+// The writer in a child process, one step for each byte the test sends; it
+// answers each step with one byte.
+TEST_F(PwfServingWallClockTest, ReaderFollowsAWriterInAnotherProcess) {
+  int toChild[2], toParent[2];
+  ASSERT_EQ(::pipe(toChild), 0);
+  ASSERT_EQ(::pipe(toParent), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(toChild[1]);
+    ::close(toParent[0]);
+    char step = 0;
+    {
+      DataBase writer;
+      startWriter(writer, path());
+      addSection(writer, "tran", 200);
+      for (int i = 0; i < 2 && ::write(toParent[1], "r", 1) == 1 && ::read(toChild[0], &step, 1) == 1; ++i) {
+        if (i == 0) addValues(writer, 0, 200, 250);
+        if (i == 1) writer.closeFile();
+      }
+    }
+    [[maybe_unused]] const ssize_t done = ::write(toParent[1], "r", 1);
+    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+  }
+  ::close(toChild[0]);
+  ::close(toParent[1]);
+  auto waitForWriter = [&]() {
+    char ready = 0;
+    return ::read(toParent[0], &ready, 1) == 1;
+  };
+  ASSERT_TRUE(waitForWriter());
+  DataBase reader;
+  ASSERT_EQ(reader.openFileRead(path()), pwf_ok);
+  EXPECT_TRUE(reader.clientSocket().checkIsConnected());
+  expectValues(reader, 0, 200);
+  ASSERT_EQ(::write(toChild[1], "g", 1), 1);
+  ASSERT_TRUE(waitForWriter());
+  ASSERT_EQ(reader.openFileRead(path()), pwf_ok);
+  expectValues(reader, 0, 250);
+  ASSERT_EQ(::write(toChild[1], "g", 1), 1);
+  ASSERT_TRUE(waitForWriter());
+  ASSERT_EQ(reader.openFileRead(path()), pwf_ok);
+  ASSERT_EQ(reader.openFileRead(path()), pwf_ok);
+  EXPECT_FALSE(reader.clientSocket().checkIsConnected());
+  EXPECT_TRUE(reader.getFlagSectionIsComplete(0));
+  expectValues(reader, 0, 250);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ::close(toChild[1]);
+  ::close(toParent[0]);
 }
 
 TEST_F(PwfServingWallClockTest, RawClientGetsTheProtocolsAnswers) {
