@@ -1,0 +1,486 @@
+#include "gui/backend/gtkOxNotebook.h"
+
+#include "gui/backend/gtkOxBitmap.h"
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/framework/cOxSystemSettings.h"
+
+namespace ox3 {
+
+namespace {
+
+constexpr unsigned closeBitmapId = 72;
+constexpr unsigned detachBitmapId = 74;
+
+bool followsParentBackground(const gtkOxWidget& widget) {
+  const unsigned style = widget.getBackgroundStyle();
+  return style == 2 || style == 3 || style == 5;
+}
+
+}  // namespace
+
+extern "C" {
+
+static void ox_gtk_notebook_page_changed(GtkNotebook*, gpointer, guint index, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxNotebook*>(data)->handlePageHasChanged(static_cast<int>(index));
+}
+
+static gboolean gtk_notebook_button_press_callback(GtkWidget*, GdkEventButton* event, gpointer data) {
+  auto* notebook = static_cast<gtkOxNotebook*>(data);
+  if (notebook != nullptr && event->type == GDK_BUTTON_PRESS && event->button == 3) {
+    int vx, vy;
+    notebook->getWidgetViewStart(vx, vy);
+    notebook->on_rightDown(static_cast<int>(event->x) + vx, static_cast<int>(event->y) + vy);
+  }
+  return TRUE;
+}
+
+static void ox_gtk_notebook_bitmap_close_button_clicked(GtkToolButton*, gpointer data) {
+  auto* tab = static_cast<oxNotebook::gtkOxNotebookTab*>(data);
+  if (tab != nullptr && tab->notebook != nullptr) tab->notebook->removeNotebookPageWithoutDeleting(tab->page, false);
+}
+
+}  // extern "C"
+
+// --- tab record ---
+
+namespace oxNotebook {
+
+gtkOxNotebookTab::gtkOxNotebookTab(gtkOxWidget* widget, const cOxString& text, unsigned id, bool close, bool detach) {
+  page = widget;
+  gtkPage = widget != nullptr ? widget->getGtkWidget() : nullptr;
+  label = text;
+  closeButton = close;
+  detachButton = detach;
+  uniqueId = id;
+}
+
+namespace {
+
+GtkWidget* imageOf(gtkApplicationRoot& root, unsigned id, int& width, int& height) {
+  gtkOxBitmap bitmap;
+  bitmap.createFromBitmapId(root, id, false, 0xFFFFFF);
+  width = height = 0;
+  if (bitmap.getPixbuf() == nullptr) return nullptr;
+  width = gdk_pixbuf_get_width(bitmap.getPixbuf());
+  height = gdk_pixbuf_get_height(bitmap.getPixbuf());
+  return gtk_image_new_from_pixbuf(bitmap.getPixbuf());
+}
+
+}  // namespace
+
+void gtkOxNotebookTab::init(gtkOxNotebook* owner) {
+  enabled = true;
+  notebook = owner;
+  tabBox = gtk_hbox_new(FALSE, 0);
+  gtk_container_set_border_width(GTK_CONTAINER(tabBox), 0);
+  labelWidget = gtk_label_new(label.c_str());
+  gtkApplicationRoot& root = owner->getRoot();
+  int width = 0, height = 0;
+  if (bitmapId != 0) {
+    image = imageOf(root, bitmapId, width, height);
+    if (image != nullptr) gtk_widget_set_size_request(image, width, width);
+  }
+  auto button = [&](unsigned id, GCallback clicked) -> GtkWidget* {
+    int w = 0, h = 0;
+    GtkWidget* icon = imageOf(root, id, w, h);
+    GtkWidget* tool = GTK_WIDGET(gtk_tool_button_new(icon, nullptr));
+    const int side = root.getSmallToolbarButtonSize(w, h);
+    gtk_widget_set_size_request(tool, side, side);
+    if (clicked != nullptr) g_signal_connect(tool, "clicked", clicked, this);
+    return tool;
+  };
+  // The detach button needs the detached pages, which this notebook does
+  // not float; the flag still marks the page as detachable.
+  if (closeButton) closeButtonWidget = button(closeBitmapId, G_CALLBACK(ox_gtk_notebook_bitmap_close_button_clicked));
+  if (image != nullptr) gtk_box_pack_start(GTK_BOX(tabBox), image, FALSE, FALSE, 2);
+  gtk_box_pack_start(GTK_BOX(tabBox), labelWidget, FALSE, FALSE, 2);
+  if (closeButtonWidget != nullptr) gtk_box_pack_end(GTK_BOX(tabBox), closeButtonWidget, FALSE, FALSE, 0);
+  if (detachButtonWidget != nullptr) gtk_box_pack_end(GTK_BOX(tabBox), detachButtonWidget, FALSE, FALSE, 0);
+  (void)detachBitmapId;
+}
+
+void gtkOxNotebookTab::updateBitmap(unsigned id) {
+  if (id == 0) {
+    bitmapId = 0;
+    if (image != nullptr) gtk_widget_destroy(image);
+    image = nullptr;
+    return;
+  }
+  if (id == bitmapId || tabBox == nullptr || notebook == nullptr) return;
+  bitmapId = id;
+  int width = 0, height = 0;
+  gtkOxBitmap bitmap;
+  bitmap.createFromBitmapId(notebook->getRoot(), id, false, 0xFFFFFF);
+  if (bitmap.getPixbuf() == nullptr) return;
+  width = gdk_pixbuf_get_width(bitmap.getPixbuf());
+  if (image != nullptr) {
+    gtk_image_set_from_pixbuf(GTK_IMAGE(image), bitmap.getPixbuf());
+  } else {
+    image = gtk_image_new_from_pixbuf(bitmap.getPixbuf());
+    gtk_box_pack_start(GTK_BOX(tabBox), image, FALSE, FALSE, 0);
+    gtk_box_reorder_child(GTK_BOX(tabBox), image, 0);
+    gtk_widget_show(image);
+  }
+  (void)height;
+  gtk_widget_set_size_request(image, width, width);
+}
+
+}  // namespace oxNotebook
+
+// --- notebook ---
+
+gtkOxNotebook::gtkOxNotebook(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot()) {
+  setWidgetLabel("gtkOxNotebook");
+  GtkWidget* native = gtk_notebook_new();
+  setParentWidgetPtr(parent, this);
+  setGtkWidget(native);
+  setFlagCanFocus(false);
+  gtk_notebook_set_scrollable(GTK_NOTEBOOK(native), TRUE);
+  gtk_widget_show(native);
+  GtkRequisition request;
+  gtk_widget_size_request(native, &request);
+  setWidgetMinimumSize(request.width, request.height);
+  g_signal_connect_after(native, "switch-page", G_CALLBACK(ox_gtk_notebook_page_changed), this);
+  g_signal_connect_after(native, "button_press_event", G_CALLBACK(gtk_notebook_button_press_callback), this);
+  registerEventHandlers(true, false, false, false, false, false);
+}
+
+gtkOxNotebook::~gtkOxNotebook() {
+  // The tab widgets go with the GTK notebook; the buttons must not reach
+  // this object meanwhile.
+  for (oxNotebook::gtkOxNotebookTab& tab : tabs_) tab.notebook = nullptr;
+  if (GtkWidget* native = getGtkWidget())
+    g_signal_handlers_disconnect_matched(native, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+}
+
+GtkNotebook* gtkOxNotebook::notebook() const {
+  GtkWidget* native = getGtkWidget();
+  return native != nullptr && GTK_IS_NOTEBOOK(native) ? GTK_NOTEBOOK(native) : nullptr;
+}
+
+oxNotebook::gtkOxNotebookTab* gtkOxNotebook::tabAt(int index) {
+  if (index < 0 || index >= static_cast<int>(tabs_.size())) return nullptr;
+  auto it = tabs_.begin();
+  std::advance(it, index);
+  return &*it;
+}
+
+const oxNotebook::gtkOxNotebookTab* gtkOxNotebook::tabAt(int index) const {
+  return const_cast<gtkOxNotebook*>(this)->tabAt(index);
+}
+
+int gtkOxNotebook::getNbOfNotebookPages() const {
+  GtkNotebook* nb = notebook();
+  return nb != nullptr ? gtk_notebook_get_n_pages(nb) : 0;
+}
+
+gtkOxWidget* gtkOxNotebook::addNotebookPage(gtkOxWidget* page, const cOxString& label, bool makeCurrent,
+                                            unsigned bitmapId) {
+  GtkNotebook* nb = notebook();
+  if (page == nullptr || nb == nullptr || page->getGtkWidget() == nullptr) return nullptr;
+  page->incrementRefCountIfNecessary();
+  page->registerSizeAllocationEvent();
+  if (followsParentBackground(*page)) {
+    page->setBackgroundStyleRecursive(showTabs_ ? oxSystemSettings::bg_style_notebook_page
+                                                : oxSystemSettings::bg_style_window);
+    page->redrawRequired(true, true);
+  }
+  // A page made with the notebook as parent is a GTK page already: the
+  // pages before this one are the tab records.
+  const int before = static_cast<int>(tabs_.size());
+  if (before == 0) makeCurrent = true;
+  page->showWidget();
+  GtkWidget* native = page->getGtkWidget();
+  oxNotebook::gtkOxNotebookTab record(page, label, pageCounter_, defaultClose_, defaultDetach_);
+  int index = gtk_notebook_page_num(nb, native);
+  if (index >= 0) {
+    while (static_cast<int>(tabs_.size()) < index + 1) tabs_.emplace_back();
+    oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+    *tab = record;
+    tab->bitmapId = bitmapId;
+    tab->init(this);
+  } else {
+    tabs_.push_back(record);
+    tabs_.back().bitmapId = bitmapId;
+    tabs_.back().init(this);
+    if (gtk_widget_get_parent(native) != nullptr) gtk_widget_unparent(native);
+    index = gtk_notebook_append_page(nb, native, nullptr);
+    if (static_cast<int>(tabs_.size()) != index + 1) index = static_cast<int>(tabs_.size()) - 1;
+  }
+  setNotebookPageText(index, label);
+  ++pageCounter_;
+  if (index < 0) return nullptr;
+  on_notebookPageAdded(page, label);
+  if (page->checkParentWidgetCorresponds()) {
+    if (makeCurrent) switchToNotebookTab(index);
+    if (before == 0) on_notebookPageChanged(-1, index);
+  } else {
+    auto it = tabs_.begin();
+    std::advance(it, index);
+    tabs_.erase(it);
+  }
+  return page;
+}
+
+void gtkOxNotebook::removeNotebookPageWithoutDeleting(int index, bool force) {
+  GtkNotebook* nb = notebook();
+  if (nb == nullptr || index < 0 || index >= getNbOfNotebookPages()) return;
+  oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+  gtkOxWidget* page = tab != nullptr ? tab->page : nullptr;
+  if (!force && !on_notebookPageCanBeRemoved(page)) return;
+  if (tab != nullptr) {
+    auto it = tabs_.begin();
+    std::advance(it, index);
+    tabs_.erase(it);
+  }
+  gtk_notebook_remove_page(nb, index);
+  if (page != nullptr) on_notebookPageRemoved(page);
+}
+
+void gtkOxNotebook::removeNotebookPageWithoutDeleting(gtkOxWidget* page, bool force) {
+  int index;
+  if (getNotebookPageIndex(page, index)) removeNotebookPageWithoutDeleting(index, force);
+}
+
+bool gtkOxNotebook::switchToNotebookTab(int index) {
+  GtkNotebook* nb = notebook();
+  if (nb == nullptr || index < 0 || index >= getNbOfNotebookPages()) return false;
+  const oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+  if (tab != nullptr && !tab->enabled) return false;
+  int current = -1;
+  getCurrentNotebookPageIndex(current);
+  if (current == index) return false;
+  gtk_notebook_set_current_page(nb, index);
+  on_notebookPageChanged(current, index);
+  return true;
+}
+
+bool gtkOxNotebook::switchToNotebookTab(gtkOxWidget* page) {
+  int index;
+  return getNotebookPageIndex(page, index) && switchToNotebookTab(index);
+}
+
+void gtkOxNotebook::handlePageHasChanged(int index) {
+  const oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+  GtkNotebook* nb = notebook();
+  if (tab != nullptr && !tab->enabled && nb != nullptr) {
+    g_signal_handlers_block_by_func(nb, reinterpret_cast<gpointer>(ox_gtk_notebook_page_changed), this);
+    gtk_notebook_set_current_page(nb, lastPageIndex_);
+    g_signal_handlers_unblock_by_func(nb, reinterpret_cast<gpointer>(ox_gtk_notebook_page_changed), this);
+    return;
+  }
+  on_notebookPageChanged(lastPageIndex_, index);
+  lastPageIndex_ = index;
+}
+
+bool gtkOxNotebook::getCurrentNotebookPageIndex(int& index) const {
+  GtkNotebook* nb = notebook();
+  index = nb != nullptr ? gtk_notebook_get_current_page(nb) : -1;
+  return index >= 0;
+}
+
+gtkOxWidget* gtkOxNotebook::getCurrentNotebookPage() const {
+  int index;
+  return getCurrentNotebookPageIndex(index) ? getNotebookPage(index) : nullptr;
+}
+
+bool gtkOxNotebook::getNotebookPageIndex(gtkOxWidget* page, int& index) const {
+  index = -1;
+  GtkNotebook* nb = notebook();
+  if (nb == nullptr || page == nullptr || page->getGtkWidget() == nullptr) return false;
+  index = gtk_notebook_page_num(nb, page->getGtkWidget());
+  return index >= 0;
+}
+
+gtkOxWidget* gtkOxNotebook::getNotebookPage(int index) const {
+  GtkNotebook* nb = notebook();
+  if (nb == nullptr || index < 0 || index >= getNbOfNotebookPages()) return nullptr;
+  return findNotebookPage(gtk_notebook_get_nth_page(nb, index));
+}
+
+gtkOxWidget* gtkOxNotebook::findNotebookPage(GtkWidget* native) const {
+  for (const oxNotebook::gtkOxNotebookTab& tab : tabs_)
+    if (tab.page != nullptr && tab.page->getGtkWidget() == native && native != nullptr) return tab.page;
+  return nullptr;
+}
+
+oxNotebook::gtkOxNotebookTab* gtkOxNotebook::getTab(int index) { return tabAt(index); }
+
+cOxString gtkOxNotebook::getNotebookPageText(int index) const {
+  GtkWidget* label = getNotebookPageLabel(index);
+  return cOxString(label != nullptr ? gtk_label_get_label(GTK_LABEL(label)) : "");
+}
+
+GtkWidget* gtkOxNotebook::getNotebookPageLabel(int index) const {
+  if (index >= getNbOfNotebookPages()) return nullptr;
+  const oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+  return tab != nullptr ? tab->labelWidget : nullptr;
+}
+
+void gtkOxNotebook::setNotebookPageText(int index, const cOxString& text) {
+  GtkNotebook* nb = notebook();
+  oxNotebook::gtkOxNotebookTab* tab = index < getNbOfNotebookPages() ? tabAt(index) : nullptr;
+  if (nb == nullptr || tab == nullptr || tab->tabBox == nullptr) return;
+  gtk_widget_show_all(tab->tabBox);
+  gtk_label_set_label(GTK_LABEL(tab->labelWidget), text.c_str());
+  gtk_notebook_set_tab_label(nb, gtk_notebook_get_nth_page(nb, index), tab->tabBox);
+}
+
+void gtkOxNotebook::setNotebookPageToolTip(int index, const cOxString& text) {
+  if (GtkWidget* label = getNotebookPageLabel(index)) getRoot().setToolTipForWidget(label, text);
+}
+
+void gtkOxNotebook::setNotebookPageBitmapId(int index, unsigned bitmapId) {
+  oxNotebook::gtkOxNotebookTab* tab = index < getNbOfNotebookPages() ? tabAt(index) : nullptr;
+  if (tab != nullptr) tab->updateBitmap(bitmapId);
+}
+
+void gtkOxNotebook::enableTab(int index, bool enable) {
+  oxNotebook::gtkOxNotebookTab* tab = index < getNbOfNotebookPages() ? tabAt(index) : nullptr;
+  if (tab == nullptr) return;
+  if (tab->tabBox != nullptr) {
+    gtk_widget_set_sensitive(tab->tabBox, enable ? TRUE : FALSE);
+    tab->enabled = enable;
+  }
+  int current;
+  if (enable || !getCurrentNotebookPageIndex(current) || current != index) return;
+  for (int i = index - 1; i >= 0; --i)
+    if (switchToNotebookTab(i)) return;
+  for (int i = index + 1; i < getNbOfNotebookPages(); ++i)
+    if (switchToNotebookTab(i)) return;
+}
+
+void gtkOxNotebook::enableTab(gtkOxWidget* page, bool enable) {
+  int index;
+  if (getNotebookPageIndex(page, index)) enableTab(index, enable);
+}
+
+bool gtkOxNotebook::checkTabIsEnabled(int index) const {
+  const oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+  return tab == nullptr || tab->enabled;
+}
+
+bool gtkOxNotebook::checkTabIsEnabled(gtkOxWidget* page) const {
+  int index;
+  return !getNotebookPageIndex(page, index) || checkTabIsEnabled(index);
+}
+
+void gtkOxNotebook::getFlagsForTab(int index, bool& close, bool& detach) const {
+  const oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+  close = tab != nullptr ? tab->closeButton : defaultClose_;
+  detach = tab != nullptr ? tab->detachButton : defaultDetach_;
+}
+
+void gtkOxNotebook::setFlagShowTabs(bool show) {
+  GtkNotebook* nb = notebook();
+  if (nb == nullptr) return;
+  if (savedBorderWidth_ == 0 && showTabs_) savedBorderWidth_ = gtk_container_get_border_width(GTK_CONTAINER(nb));
+  showTabs_ = show;
+  gtk_notebook_set_show_tabs(nb, show ? TRUE : FALSE);
+  gtk_notebook_set_show_border(nb, show ? TRUE : FALSE);
+  gtk_container_set_border_width(GTK_CONTAINER(nb), show ? savedBorderWidth_ : 0);
+  adjustBackground(show);
+}
+
+void gtkOxNotebook::adjustBackground(bool tabsShown) {
+  for (oxNotebook::gtkOxNotebookTab& tab : tabs_)
+    if (tab.page != nullptr && followsParentBackground(*tab.page))
+      tab.page->setBackgroundStyleRecursive(tabsShown ? oxSystemSettings::bg_style_notebook_page
+                                                      : oxSystemSettings::bg_style_window);
+}
+
+bool gtkOxNotebook::notebookTabHitTest(int x, int y, int& index) const {
+  index = 0;
+  for (const oxNotebook::gtkOxNotebookTab& tab : tabs_) {
+    if (tab.tabBox != nullptr) {
+      const GtkAllocation& a = tab.tabBox->allocation;
+      const int border = static_cast<int>(gtk_container_get_border_width(GTK_CONTAINER(tab.tabBox)));
+      if (x >= a.x - border && x <= a.x + a.width + border && y >= a.y - border && y <= a.y + a.height + border)
+        return true;
+    }
+    ++index;
+  }
+  return false;
+}
+
+void gtkOxNotebook::getAvailableSpaceForWidget(int& x, int& y, int& w, int& h) const {
+  int current;
+  if (getCurrentNotebookPageIndex(current) && tabAt(current) != nullptr && tabAt(current)->page != nullptr &&
+      tabAt(current)->page->getGtkWidget() != nullptr) {
+    const GtkAllocation& a = tabAt(current)->page->getGtkWidget()->allocation;
+    x = a.x;
+    y = a.y;
+    w = a.width;
+    h = a.height;
+    return;
+  }
+  getSizeWH(w, h);
+  w -= 4;
+  h -= 35;
+  x = 2;
+  y = 33;
+}
+
+void gtkOxNotebook::on_rightDown(int x, int y) {
+  GtkWidget* native = getGtkWidget();
+  int index = 0;
+  for (const oxNotebook::gtkOxNotebookTab& tab : tabs_) {
+    if (tab.tabBox != nullptr && tab.enabled && native != nullptr) {
+      int tx = 0, ty = 0;
+      if (gtk_widget_translate_coordinates(native, tab.tabBox, x, y, &tx, &ty) && tx >= 0 &&
+          tx < tab.tabBox->allocation.width && ty >= 0 && ty < tab.tabBox->allocation.height) {
+        showContextMenu(index);
+        return;
+      }
+    }
+    ++index;
+  }
+  showContextMenu(-1);
+}
+
+void gtkOxNotebook::showContextMenu(int index) {
+  if (index < 0 || index >= getNbOfNotebookPages()) return;
+  bool close, detach;
+  getFlagsForTab(index, close, detach);
+  // No page floats in this notebook.
+  const bool floating = false;
+  if (!close && !detach && !floating) return;
+  contextMenuPageIndex = index;
+  globalTimer().setFlagContextMenuIsShown(true);
+  on_notebookContextMenuShown(true);
+  cOxMenuEntry menu;
+  on_notebookAddToContextMenu(menu, index, 0);
+  if (close) {
+    menu.pushItem(oxNotebook::commandClosePage, "Close Page");
+    menu.pushItem(oxNotebook::commandCloseAllPages, "Close All Pages");
+    menu.pushItem(oxNotebook::commandCloseOtherPages, "Close All Other Pages");
+    if ((detach || floating) && !menu.items.empty()) menu.pushSeparator();
+  }
+  on_notebookAddToContextMenu(menu, index, 1);
+  if (detach || floating) {
+    menu.pushItem(oxNotebook::commandDetachPage, "Detach Page", detach);
+    menu.pushItem(oxNotebook::commandAttachFloatingPages, "Attach Floating Pages", floating);
+  }
+  on_notebookAddToContextMenu(menu, index, 2);
+  int chosen = 0;
+  showPopupMenuDialog(menu, chosen);
+  insertCommandEvent(chosen);
+  globalTimer().setFlagContextMenuIsShown(false);
+  on_notebookContextMenuShown(false);
+}
+
+void gtkOxNotebook::on_display() {
+  if (getFlagRedrawRequired()) {
+    gtkOxBufferedDrawContext dc(this, false);
+    dc.initWithColour(getWidgetBackgroundColour());
+  } else {
+    drawBufferedBitmap();
+  }
+}
+
+void gtkOxNotebook::notebookEventVirtualChangePageLabel(void* page, const std::string& label) {
+  int index;
+  if (getNotebookPageIndex(static_cast<gtkOxWidget*>(page), index)) setNotebookPageText(index, label);
+}
+
+}  // namespace ox3

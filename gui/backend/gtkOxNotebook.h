@@ -1,0 +1,140 @@
+#ifndef OX_GUI_BACKEND_GTKOXNOTEBOOK_H
+#define OX_GUI_BACKEND_GTKOXNOTEBOOK_H
+
+#include <gtk/gtk.h>
+
+#include <list>
+#include <string>
+
+#include "gui/backend/gtkOxWidget.h"
+#include "gui/widgets/cOxNotebookEvents.h"
+
+namespace ox3 {
+
+class gtkOxNotebook;
+
+namespace oxNotebook {
+
+// What a notebook knows of one page; a plain value.
+template <typename Widget, typename NativeWidget, typename String>
+struct cOxNotebookPageData {
+  String label;
+  String secondText;
+  Widget* page = nullptr;  // not owned
+  NativeWidget* gtkPage = nullptr;
+  bool closeButton = false;
+  bool detachButton = false;
+  bool thirdFlag = true;
+  unsigned uniqueId = 0;
+  bool detached = false;
+  unsigned bitmapId = 0;
+
+  void clear() { *this = cOxNotebookPageData(); }
+};
+
+// One tab: the page data and the GTK widgets of the tab label.
+struct gtkOxNotebookTab : cOxNotebookPageData<gtkOxWidget, GtkWidget, cOxString> {
+  gtkOxNotebookTab() = default;
+  gtkOxNotebookTab(gtkOxWidget* widget, const cOxString& text, unsigned id, bool close, bool detach);
+
+  // Builds the tab box: image, label, then detach and close buttons.
+  void init(gtkOxNotebook* owner);
+  // 0 removes the image; the same id twice changes nothing.
+  void updateBitmap(unsigned id);
+
+  GtkWidget* tabBox = nullptr;
+  GtkWidget* labelWidget = nullptr;
+  GtkWidget* closeButtonWidget = nullptr;
+  GtkWidget* detachButtonWidget = nullptr;
+  GtkWidget* image = nullptr;
+  bool enabled = true;
+  gtkOxNotebook* notebook = nullptr;
+};
+
+}  // namespace oxNotebook
+
+// The tabbed notebook: a GTK notebook whose pages are framework widgets
+// (not owned: removal never deletes them), with one tab record per page in
+// GTK's page order, tabs with an optional bitmap and close button, a tab
+// context menu whose choice is posted to the notebook as a command event,
+// and every change reported to the owner through cOxNotebookEvents. A
+// disabled tab cannot become current.
+class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
+ public:
+  explicit gtkOxNotebook(gtkOxWidget* parent);
+  ~gtkOxNotebook() override;
+
+  // --- pages ---
+  // The first page becomes current whatever makeCurrent says. Null when
+  // the page got no index.
+  gtkOxWidget* addNotebookPage(gtkOxWidget* page, const cOxString& label, bool makeCurrent, unsigned bitmapId);
+  // Asks the owner unless forced; the page widget survives.
+  void removeNotebookPageWithoutDeleting(int index, bool force);
+  void removeNotebookPageWithoutDeleting(gtkOxWidget* page, bool force);
+  void clearNotebookWithoutDeletingAndCallback(bool) {}
+  // True when the current page changed.
+  bool switchToNotebookTab(int index);
+  bool switchToNotebookTab(gtkOxWidget* page);
+  bool getCurrentNotebookPageIndex(int& index) const;
+  gtkOxWidget* getCurrentNotebookPage() const;
+  bool getNotebookPageIndex(gtkOxWidget* page, int& index) const;
+  int getNbOfNotebookPages() const;
+  gtkOxWidget* getNotebookPage(int index) const;
+  gtkOxWidget* findNotebookPage(GtkWidget* native) const;
+  oxNotebook::gtkOxNotebookTab* getTab(int index);
+  cOxString getNotebookPageText(int index) const;
+  GtkWidget* getNotebookPageLabel(int index) const;
+  void setNotebookPageText(int index, const cOxString& text);
+  void setNotebookPageToolTip(int index, const cOxString& text);
+  void setNotebookPageBitmapId(int index, unsigned bitmapId);
+  void enableTab(int index, bool enable);
+  void enableTab(gtkOxWidget* page, bool enable);
+  // True when the page or its record is missing.
+  bool checkTabIsEnabled(int index) const;
+  bool checkTabIsEnabled(gtkOxWidget* page) const;
+  void getFlagsForTab(int index, bool& close, bool& detach) const;
+  void setDefaultTabButtons(bool close, bool detach) {
+    defaultClose_ = close;
+    defaultDetach_ = detach;
+  }
+  void setFlagShowTabs(bool show);
+  void adjustBackground(bool tabsShown);
+  bool notebookTabHitTest(int x, int y, int& index) const;
+  void getAvailableSpaceForWidget(int& x, int& y, int& w, int& h) const;
+  void showContextMenu(int index);
+
+  // --- framework and owner operations ---
+  void on_display() override;
+  void on_rightDown(int x, int y) override;
+  void on_commandEvent(long) override {}
+  bool on_drop(int x, int y, const std::string& format, const char* data, unsigned length) override {
+    return on_notebookDrop(x, y, format, data, length);
+  }
+  void notebookEventVirtualChangePageLabel(void* page, const std::string& label) override;
+  void notebookEventVirtualClosePageDelayed(void*) override {}
+  int notebookEventVirtualGetNumberOfPages() override { return getNbOfNotebookPages(); }
+  void notebookEventVirtualGetAvailableSpaceForWidget(int& x, int& y, int& w, int& h) override {
+    getAvailableSpaceForWidget(x, y, w, h);
+  }
+
+  // Body of "switch-page".
+  void handlePageHasChanged(int index);
+
+ private:
+  GtkNotebook* notebook() const;
+  oxNotebook::gtkOxNotebookTab* tabAt(int index);
+  const oxNotebook::gtkOxNotebookTab* tabAt(int index) const;
+
+  bool showTabs_ = true;
+  unsigned savedBorderWidth_ = 0;
+  bool defaultClose_ = true;
+  bool defaultDetach_ = false;
+  bool attaching_ = false;
+  int lastPageIndex_ = -1;
+  unsigned pageCounter_ = 0;
+  std::list<oxNotebook::gtkOxNotebookTab> tabs_;
+};
+
+}  // namespace ox3
+
+#endif  // OX_GUI_BACKEND_GTKOXNOTEBOOK_H

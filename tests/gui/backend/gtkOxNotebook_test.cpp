@@ -1,0 +1,178 @@
+#include "gui/backend/gtkOxNotebook.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/gui/backend/gtkControlTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// A notebook whose owner side records every report.
+class cRecordingNotebook : public ox3::gtkOxNotebook {
+ public:
+  using gtkOxNotebook::gtkOxNotebook;
+  void on_notebookPageAdded(void*, const std::string& label) override { log.push_back("added " + label); }
+  void on_notebookPageRemoved(void*) override { log.push_back("removed"); }
+  bool on_notebookPageCanBeRemoved(void*) override {
+    log.push_back("may remove");
+    return allowRemoval;
+  }
+  void on_notebookPageChanged(int from, int to) override {
+    log.push_back("changed " + std::to_string(from) + " " + std::to_string(to));
+  }
+  void on_notebookContextMenuShown(bool shown) override { log.push_back(shown ? "menu" : "menu gone"); }
+  void on_commandEvent(long id) override { log.push_back("command " + std::to_string(id)); }
+  bool has(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
+
+  std::vector<std::string> log;
+  bool allowRemoval = true;
+};
+
+class gtkOxNotebookTest : public cControlWindowTest {
+ public:
+  void SetUp() override {
+    cControlWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    notebook = new cRecordingNotebook(owner);
+    place(notebook, 10, 10, 360, 250);
+  }
+  cRecordingWidget* addPage(const char* label, bool current = false) {
+    auto* page = new cRecordingWidget(notebook);
+    EXPECT_EQ(notebook->addNotebookPage(page, label, current, 0), page);
+    return page;
+  }
+  // Screen centre of a tab's label.
+  void tabCentre(int index, int& sx, int& sy) {
+    GtkWidget* box = notebook->getTab(index)->tabBox;
+    int ox, oy;
+    notebook->getWidgetScreenPosition(ox, oy);
+    sx = ox + box->allocation.x + box->allocation.width / 3;
+    sy = oy + box->allocation.y + box->allocation.height / 2;
+  }
+
+  cRecordingNotebook* notebook = nullptr;
+};
+
+TEST_F(gtkOxNotebookTest, TheFirstPageBecomesCurrentAndIsReportedAfterItsAdd) {
+  addPage("Devices");
+  int index = -1;
+  EXPECT_TRUE(notebook->getCurrentNotebookPageIndex(index));
+  EXPECT_EQ(index, 0);
+  auto added = std::find(notebook->log.begin(), notebook->log.end(), "added Devices");
+  ASSERT_NE(added, notebook->log.end());
+  EXPECT_NE(std::find(added, notebook->log.end(), "changed -1 0"), notebook->log.end());
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 1);
+  EXPECT_EQ(notebook->getNotebookPageText(0), "Devices");
+}
+
+TEST_F(gtkOxNotebookTest, SwitchingSkipsTheCurrentAndDisabledTabs) {
+  addPage("A");
+  addPage("B");
+  addPage("C");
+  addPage("D");
+  EXPECT_TRUE(notebook->switchToNotebookTab(2));
+  notebook->log.clear();
+  EXPECT_FALSE(notebook->switchToNotebookTab(2));
+  EXPECT_TRUE(notebook->log.empty());
+  notebook->enableTab(2, false);
+  int index;
+  notebook->getCurrentNotebookPageIndex(index);
+  EXPECT_EQ(index, 1);
+  EXPECT_FALSE(notebook->switchToNotebookTab(2));
+  EXPECT_FALSE(notebook->checkTabIsEnabled(2));
+  EXPECT_TRUE(notebook->checkTabIsEnabled(9));
+  gtkPumpFor(50);
+  // A click on the disabled tab leaves page 1 current and reports nothing.
+  notebook->log.clear();
+  int sx, sy;
+  tabCentre(2, sx, sy);
+  x.click(sx, sy);
+  gtkPumpFor(150);
+  notebook->getCurrentNotebookPageIndex(index);
+  EXPECT_EQ(index, 1);
+  EXPECT_FALSE(notebook->has("changed 1 2"));
+  // A click on an enabled tab switches.
+  tabCentre(3, sx, sy);
+  x.click(sx, sy);
+  EXPECT_TRUE(gtkPumpUntil([&] { return notebook->getCurrentNotebookPage() == notebook->getNotebookPage(3); }));
+  notebook->enableTab(0, true);
+  notebook->switchToNotebookTab(0);
+  notebook->enableTab(0, false);
+  notebook->getCurrentNotebookPageIndex(index);
+  EXPECT_EQ(index, 1);
+}
+
+TEST_F(gtkOxNotebookTest, TheCloseButtonAsksTheOwnerAndRemovalKeepsThePage) {
+  cRecordingWidget* page = addPage("Log");
+  gtkPumpFor(80);
+  notebook->allowRemoval = false;
+  GtkWidget* close = notebook->getTab(0)->closeButtonWidget;
+  ASSERT_NE(close, nullptr);
+  int ox, oy;
+  notebook->getWidgetScreenPosition(ox, oy);
+  x.click(ox + close->allocation.x + close->allocation.width / 2, oy + close->allocation.y + close->allocation.height / 2);
+  ASSERT_TRUE(gtkPumpUntil([&] { return notebook->has("may remove"); }));
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 1);
+  notebook->log.clear();
+  notebook->removeNotebookPageWithoutDeleting(page, true);
+  EXPECT_FALSE(notebook->has("may remove"));
+  EXPECT_TRUE(notebook->has("removed"));
+  int index = 7;
+  EXPECT_FALSE(notebook->getCurrentNotebookPageIndex(index));
+  EXPECT_EQ(index, -1);
+  EXPECT_EQ(notebook->getCurrentNotebookPage(), nullptr);
+  EXPECT_EQ(notebook->getNotebookPage(0), nullptr);
+  // The page widget survives the removal.
+  ASSERT_NE(page->getGtkWidget(), nullptr);
+  EXPECT_TRUE(GTK_IS_WIDGET(page->getGtkWidget()));
+}
+
+TEST_F(gtkOxNotebookTest, TabTextsBitmapsAndTheHiddenTabs) {
+  addPage("First");
+  cRecordingWidget* second = addPage("Second");
+  notebook->setNotebookPageText(1, "Renamed");
+  EXPECT_EQ(notebook->getNotebookPageText(1), "Renamed");
+  EXPECT_EQ(notebook->getNotebookPageText(5), "");
+  notebook->setNotebookPageBitmapId(1, 0);
+  EXPECT_EQ(notebook->getTab(1)->image, nullptr);
+  notebook->setNotebookPageBitmapId(1, 85);
+  GtkWidget* image = notebook->getTab(1)->image;
+  ASSERT_NE(image, nullptr);
+  notebook->setNotebookPageBitmapId(1, 85);
+  EXPECT_EQ(notebook->getTab(1)->image, image);
+  gtk_container_set_border_width(GTK_CONTAINER(notebook->getGtkWidget()), 3);
+  notebook->setFlagShowTabs(false);
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(notebook->getGtkWidget())), 0u);
+  EXPECT_EQ(second->getBackgroundStyle(), oxSystemSettings::bg_style_window);
+  notebook->setFlagShowTabs(true);
+  EXPECT_EQ(gtk_container_get_border_width(GTK_CONTAINER(notebook->getGtkWidget())), 3u);
+  EXPECT_EQ(second->getBackgroundStyle(), oxSystemSettings::bg_style_notebook_page);
+}
+
+TEST_F(gtkOxNotebookTest, ARightClickOnATabOpensItsMenuAndADismissalPostsZero) {
+  addPage("Menu");
+  gtkPumpFor(80);
+  int sx, sy;
+  tabCentre(0, sx, sy);
+  g_timeout_add(
+      200,
+      [](gpointer p) -> gboolean {
+        static_cast<cXTestClient*>(p)->type(XK_Escape);
+        return FALSE;
+      },
+      &x);
+  x.click(sx, sy, 3);
+  ASSERT_TRUE(gtkPumpUntil([&] { return notebook->has("command 0"); }));
+  EXPECT_TRUE(notebook->has("menu"));
+  EXPECT_TRUE(notebook->has("menu gone"));
+  EXPECT_EQ(notebook->contextMenuPageIndex, 0);
+  int index = -1;
+  EXPECT_TRUE(notebook->notebookTabHitTest(notebook->getTab(0)->tabBox->allocation.x + 1,
+                                           notebook->getTab(0)->tabBox->allocation.y + 1, index));
+  EXPECT_EQ(index, 0);
+  EXPECT_FALSE(notebook->notebookTabHitTest(-50, -50, index));
+  EXPECT_EQ(index, 1);
+}
+
+}  // namespace
+}  // namespace ox3::test
