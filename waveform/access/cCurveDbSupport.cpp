@@ -1,5 +1,9 @@
 #include "waveform/access/cCurveDbSupport.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "base/files/cOxMemoryFile.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
 namespace ox3 {
@@ -23,8 +27,55 @@ fileDbSupport::db_type cCurveDbSupport::getLocalOrGlobalDbType() const {
   return file == nullptr ? fileDbSupport::db_none : file->dbType;
 }
 
-// The readers of file layouts come with the file access layer; until then
-// every kind but the generated one has no reader.
+bool cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(unsigned long long& count, unsigned long long offset,
+                                                         unsigned long long stride, unsigned long long fileSize,
+                                                         unsigned valueSize) {
+  if (count == 0) return true;
+  unsigned long long fit = 0;
+  if (offset <= fileSize && fileSize - offset >= valueSize)
+    fit = stride == 0 ? count : (fileSize - offset - valueSize) / stride + 1;
+  if (fit >= count) return true;
+  count = fit;
+  return false;
+}
+
+namespace {
+
+// Copies `count` values of `parts` numbers of `partSize` bytes each,
+// reversing each number's bytes when asked.
+void copyStrided(const char* source, unsigned long long stride, unsigned long long count, unsigned partSize,
+                 unsigned parts, bool reversed, char* out) {
+  const unsigned width = partSize * parts;
+  for (unsigned long long i = 0; i < count; ++i, source += stride, out += width) {
+    std::memcpy(out, source, width);
+    if (!reversed) continue;
+    for (unsigned p = 0; p < parts; ++p) std::reverse(out + p * partSize, out + (p + 1) * partSize);
+  }
+}
+
+// Raw-file records: doubles in every kind (the sweep of a single-precision
+// file too), floats only in the single-precision kinds.
+returnCode readRawRecords(cCurveDbSupport& record, cCurvePlotVariable& curve, unsigned partSize, unsigned parts) {
+  const fileDbSupport::db_type kind = record.getLocalOrGlobalDbType();
+  if (kind < fileDbSupport::db_nutmeg_binary_double || kind > fileDbSupport::db_nutmeg_binary_float_swapped)
+    return rc_failed;
+  const bool single = kind >= fileDbSupport::db_nutmeg_binary_float;
+  if (partSize == 4 && !single) return rc_failed;
+  const cOxMemoryFile* mapped = record.file == nullptr ? nullptr : record.file->memoryFile.get();
+  if (mapped == nullptr || mapped->data == nullptr || record.blockStarts.empty()) return rc_failed;
+  const unsigned long long offset = record.blockStarts[0], stride = record.blockEnds[0];
+  unsigned long long count = std::min<unsigned long long>(record.dbSize, curve.size());
+  cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, offset, stride, mapped->size, partSize * parts);
+  const bool reversed = kind == fileDbSupport::db_nutmeg_binary_double_swapped ||
+                        kind == fileDbSupport::db_nutmeg_binary_float_swapped;
+  if (count != 0) copyStrided(mapped->data + offset, stride, count, partSize, parts, reversed, curve.data);
+  record.dbSize = count;
+  return rc_ok;
+}
+
+}  // namespace
+
+// Kinds without a reader of their own answer 3.
 returnCode cCurveDbSupport::loadDataFromDbString(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbUint32String(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbInt8(cCurvePlotVariable&) { return rc_failed; }
@@ -36,9 +87,15 @@ returnCode cCurveDbSupport::loadDataFromDbUint32(cCurvePlotVariable&) { return r
 returnCode cCurveDbSupport::loadDataFromDbInt64(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbUint64(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbInt128(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbFloat(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbFloatComplex(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbDoubleComplex(cCurvePlotVariable&) { return rc_failed; }
+returnCode cCurveDbSupport::loadDataFromDbFloat(cCurvePlotVariable& curve) {
+  return readRawRecords(*this, curve, 4, 1);
+}
+returnCode cCurveDbSupport::loadDataFromDbFloatComplex(cCurvePlotVariable& curve) {
+  return readRawRecords(*this, curve, 4, 2);
+}
+returnCode cCurveDbSupport::loadDataFromDbDoubleComplex(cCurvePlotVariable& curve) {
+  return readRawRecords(*this, curve, 8, 2);
+}
 returnCode cCurveDbSupport::loadDataFromDbParameterizedFloat(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbParameterizedFloatComplex(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbParameterizedDoubleComplex(cCurvePlotVariable&) { return rc_failed; }
@@ -61,7 +118,7 @@ void generate(const cCurvePlotVariable& curve, double* x, unsigned long long cou
 }  // namespace
 
 returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
-  if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return rc_failed;
+  if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return readRawRecords(*this, curve, 8, 1);
   const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());
   generate(curve, curve.values<double>(), n);
   return rc_ok;

@@ -27,7 +27,9 @@ class cCurvePlotParserBin {
 // base of every curve. The file record is not owned. The value readers
 // fill the curve's buffer, which the caller has sized for dbSize values;
 // each answers 0 on success and 3 when the storage kind has no reader for
-// the value type.
+// the value type. Raw-file kinds 5 to 8 read strided records from the
+// file's mapping (entry pair: offset of the first value, record length);
+// values past the end of the file lower dbSize.
 class cCurveDbSupport : public cCurvePlotParserBin {
  public:
   cFileDbSupport* file = nullptr;
@@ -43,6 +45,16 @@ class cCurveDbSupport : public cCurvePlotParserBin {
 
   void clearDbSupport(bool resetReferences);
   void setDbSize(unsigned long long count) { dbSize = count; }
+  void addDbEntry(unsigned long long first, unsigned long long second) {
+    blockStarts.push_back(first);
+    blockEnds.push_back(second);
+  }
+  // The size rule: `count` values of `valueSize` bytes, `stride` apart from
+  // `offset`, lowered to those that end inside `fileSize`. False when it
+  // was lowered. Safe against overflow for any input.
+  static bool checkOrAdjustNbValuesFromFileSize(unsigned long long& count, unsigned long long offset,
+                                                unsigned long long stride, unsigned long long fileSize,
+                                                unsigned valueSize);
   bool checkDbSupportActive() const { return file != nullptr && file->checkDbSupportActive(); }
   bool openFile() { return file != nullptr && file->openFile(); }
   bool checkFileExists() const { return file != nullptr && file->flagFileExists; }

@@ -4,6 +4,8 @@
 
 #include <ctime>
 
+#include "base/files/cOxMemoryFile.h"
+
 namespace ox3 {
 
 namespace fileDbSupport {
@@ -65,8 +67,24 @@ bool cFileDbSupport::checkSectionNamesAreUniqueByConstruction() const {
 
 bool cFileDbSupport::openFile() {
   struct stat status {};
-  flagFileIsOpen = !fullFileName.empty() && ::stat(fullFileName.c_str(), &status) == 0;
+  const bool exists = !fullFileName.empty() && ::stat(fullFileName.c_str(), &status) == 0;
+  // A file gone from its name is not read through an old mapping.
+  if (!exists || !checkDbSupportActive()) {
+    if (!exists) memoryFile.reset();
+    flagFileIsOpen = exists;
+    return flagFileIsOpen;
+  }
+  if (memoryFile == nullptr || memoryFile->data == nullptr) {
+    auto mapped = std::make_shared<cOxMemoryFile>();
+    memoryFile = !fullFileName.empty() && mapped->openFile(fullFileName) ? mapped : nullptr;
+  }
+  flagFileIsOpen = memoryFile != nullptr;
   return flagFileIsOpen;
+}
+
+void cFileDbSupport::closeFile() {
+  memoryFile.reset();
+  flagFileIsOpen = false;
 }
 
 }  // namespace ox3

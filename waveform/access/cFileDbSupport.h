@@ -2,6 +2,7 @@
 #define OX_WAVEFORM_ACCESS_CFILEDBSUPPORT_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "waveform/access/fileDbSupport.h"
@@ -10,6 +11,7 @@
 namespace ox3 {
 
 class cCurvePlotParserPlugin;
+class cOxMemoryFile;
 
 // One opened waveform source: its names, storage kind, the time and size
 // last seen, and the marks the viewer closes and reloads by. Owned by the
@@ -33,6 +35,9 @@ class cFileDbSupport {
   bool flagFullReload = true;
   bool flagIncrementalFileReload = false;
   bool flagFileCanBeClosedByUser = true;
+  // The mapping values are read from on demand; shared by copies, which
+  // exist only before any handle is opened.
+  std::shared_ptr<cOxMemoryFile> memoryFile;
 
   cFileDbSupport() = default;
   explicit cFileDbSupport(const std::string& name);
@@ -45,9 +50,11 @@ class cFileDbSupport {
   bool checkDbSupportActive() const { return fileDbSupport::checkDbSupportActive(dbType); }
   bool checkCanBeReloaded() const;
   bool checkSectionNamesAreUniqueByConstruction() const;
-  // A handle for reading on demand; true when one is open.
+  // A handle for reading on demand; true when one is open. A kind that
+  // reads on demand maps the file; the others only check that it exists.
   bool openFile();
-  void closeFile() { flagFileIsOpen = false; }
+  // Releases the mapping: a reload reads the file as it is now.
+  void closeFile();
 };
 
 }  // namespace ox3

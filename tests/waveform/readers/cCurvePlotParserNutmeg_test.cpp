@@ -1,0 +1,363 @@
+#include "waveform/readers/curvePlotParserNutmeg.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <complex>
+#include <cstdlib>
+#include <sstream>
+
+#include "tests/support/oxTestLoggerSink.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/access/cCurvePlotParserCommon.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+
+const char* const transientCircuit =
+    "rc lowpass\n"
+    "v1 in 0 dc 0 ac 1 pulse(0 1 0 1u 1u 1m 2m)\n"
+    "r1 in out 1k\n"
+    "c1 out 0 1u\n"
+    ".tran 10u 1m\n"
+    ".end\n";
+
+const char* const acCircuit =
+    "rc ac\n"
+    "v1 in 0 dc 0 ac 1\n"
+    "r1 in out 1k\n"
+    "c1 out 0 1u\n"
+    ".ac dec 5 10 100k\n"
+    ".end\n";
+
+// An operating point, then a transient, appended to one file.
+const char* const opTranCircuit =
+    "op and tran\n"
+    "v1 in 0 dc 2\n"
+    "r1 in out 1k\n"
+    "r2 out 0 1k\n"
+    "c1 out 0 1u\n"
+    ".control\n"
+    "op\n"
+    "write out.raw\n"
+    "set appendwrite\n"
+    "tran 10u 200u\n"
+    "write out.raw\n"
+    ".endc\n"
+    ".end\n";
+
+class cCurvePlotParserNutmegTest : public ::testing::Test {
+ protected:
+  oxTestTempDirectory dir{"oxnutmeg"};
+  cCurvePlotDataFile root;
+  cCurvePlotParserCommon driver;
+  oxTestLoggerSink sink;
+
+  void SetUp() override {
+    ASSERT_TRUE(dir.ok());
+    driver.setLoggerCallBack(&sink);
+    driver.flagCreateCurveHierarchy = false;
+  }
+
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+
+  std::string simulate(const std::string& circuit, bool ascii, const std::string& raw = "out.raw") {
+    if (!ngspiceAvailable()) return {};
+    // A circuit with its own control block ends with 1 (no print lines).
+    const bool control = circuit.find(".control") != std::string::npos;
+    EXPECT_TRUE(runNgspice(dir, circuit, control ? "" : raw, ascii) || control);
+    return readBytes(path(raw));
+  }
+
+  returnCode parse(const std::string& file) {
+    cCurvePlotParserNutmeg reader(root, driver);
+    return driver.parseFromFile(reader, root, file);
+  }
+  returnCode reload(const std::string& file) {
+    cCurvePlotParserNutmeg reader(root, driver);
+    return driver.reloadFromFile(reader, root, root.findDbSupport(file));
+  }
+
+  cCurvePlotDataSection& section(unsigned n) { return *root.getDataSectionFromIndex(n); }
+
+  // Loads a binary curve as the data model does on first use.
+  static const double* load(cCurvePlotVariable& curve) {
+    EXPECT_EQ(curve.loadDataFromDb(nullptr), rc_ok) << curve.name;
+    return curve.values<double>();
+  }
+
+  // The section's variables, sweep first, against an independent decoding.
+  void expectPlot(cCurvePlotDataSection& s, const rawPlot& plot) {
+    ASSERT_EQ(s.mSweepVariables.size(), 1u);
+    ASSERT_EQ(s.mVariables.size() + 1, plot.names.size());
+    std::vector<cCurvePlotVariable*> all{&s.mSweepVariables[0]};
+    for (auto& curve : s.mVariables) all.push_back(&curve);
+    for (size_t v = 0; v < all.size(); ++v) {
+      EXPECT_EQ(all[v]->name, plot.names[v]);
+      const double* values = load(*all[v]);
+      // The sweep is real: the real parts of a complex first column.
+      const bool pairs = plot.complex && v != 0;
+      const size_t step = plot.complex ? 2 : 1;
+      ASSERT_EQ(all[v]->size(), plot.points) << all[v]->name;
+      for (size_t p = 0; p < plot.points; ++p) {
+        ASSERT_EQ(values[pairs ? 2 * p : p], plot.values[v][p * step]) << all[v]->name << " " << p;
+        if (pairs) {
+          ASSERT_EQ(values[2 * p + 1], plot.values[v][p * step + 1]) << all[v]->name << " " << p;
+        }
+      }
+    }
+  }
+};
+
+#define SKIP_WITHOUT_NGSPICE() \
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)"
+
+TEST_F(cCurvePlotParserNutmegTest, BinaryTransientLoadsOnFirstUse) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(transientCircuit, false);
+  const auto plots = decodeBinaryRaw(bytes);
+  ASSERT_EQ(plots.size(), 1u);
+  ASSERT_EQ(parse(path("out.raw")), rc_ok) << sink.all();
+  EXPECT_EQ(root.findDbSupport(path("out.raw")).dbType, fileDbSupport::db_nutmeg_binary_double);
+  cCurvePlotDataSection& tran = section(0);
+  EXPECT_EQ(tran.name(), "");
+  // Nothing is read while parsing.
+  EXPECT_EQ(tran.mVariables[0].size(), 0u);
+  EXPECT_NE(tran.findStringDefinedProperty("Plotname"), nullptr);
+  expectPlot(tran, plots[0]);
+
+  // The ASCII twin, read at once: the same numbers to the 15 digits
+  // written, and exactly what strtod makes of each token.
+  const std::string text = simulate(transientCircuit, true, "ascii.raw");
+  ASSERT_EQ(parse(path("ascii.raw")), rc_ok) << sink.all();
+  cCurvePlotDataSection& twin = section(1);
+  EXPECT_EQ(root.findDbSupport(path("ascii.raw")).dbType, fileDbSupport::db_nutmeg_ascii);
+  std::istringstream values(text.substr(text.find("Values:") + 7));
+  const size_t n = plots[0].names.size();
+  std::string token;
+  for (size_t p = 0; p < plots[0].points; ++p) {
+    values >> token;  // point index
+    for (size_t v = 0; v < n; ++v) {
+      values >> token;
+      const cCurvePlotVariable& curve = v == 0 ? twin.mSweepVariables[0] : twin.mVariables[v - 1];
+      const double read = curve.values<double>()[p];
+      ASSERT_EQ(read, std::strtod(token.c_str(), nullptr)) << p << " " << v;
+      EXPECT_NEAR(read, plots[0].values[v][p], 1e-14 * std::fabs(plots[0].values[v][p]) + 1e-300);
+    }
+  }
+}
+
+TEST_F(cCurvePlotParserNutmegTest, ComplexAcSweepMatchesTheLowPass) {
+  SKIP_WITHOUT_NGSPICE();
+  const auto plots = decodeBinaryRaw(simulate(acCircuit, false));
+  ASSERT_EQ(plots.size(), 1u);
+  ASSERT_TRUE(plots[0].complex);
+  ASSERT_EQ(parse(path("out.raw")), rc_ok) << sink.all();
+  cCurvePlotDataSection& ac = section(0);
+  expectPlot(ac, plots[0]);
+  const double* frequency = load(ac.mSweepVariables[0]);
+  const unsigned out = ac.findVariableIndex("v(out)");
+  ASSERT_LT(out, ac.mVariables.size());
+  EXPECT_EQ(ac.mVariables[out].getDataType(), curvePlotProperties::data_double_complex);
+  const double* vout = load(ac.mVariables[out]);
+  for (unsigned p = 0; p < ac.mSweepVariables[0].size(); ++p) {
+    const std::complex<double> expected = 1.0 / std::complex<double>(1.0, 2 * M_PI * frequency[p] * 1e3 * 1e-6);
+    EXPECT_NEAR(vout[2 * p], expected.real(), 1e-9) << frequency[p];
+    EXPECT_NEAR(vout[2 * p + 1], expected.imag(), 1e-9) << frequency[p];
+  }
+}
+
+TEST_F(cCurvePlotParserNutmegTest, OperatingPointBeforeTransientKeepsDoubles) {
+  SKIP_WITHOUT_NGSPICE();
+  const auto plots = decodeBinaryRaw(simulate(opTranCircuit, false));
+  ASSERT_EQ(plots.size(), 2u);
+  ASSERT_EQ(plots[0].points, 1u);
+  ASSERT_EQ(parse(path("out.raw")), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(root.findDbSupport(path("out.raw")).dbType, fileDbSupport::db_nutmeg_binary_double);
+  expectPlot(section(0), plots[0]);
+  expectPlot(section(1), plots[1]);
+  EXPECT_DOUBLE_EQ(load(section(0).mVariables[section(0).findVariableIndex("v(out)")])[0], 1.0);
+}
+
+TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(transientCircuit, false);
+  const size_t block = bytes.find("Binary:\n") + 8;
+  const size_t record = 4 * 8;
+  for (const size_t records : {size_t{1}, size_t{7}, size_t{60}}) {
+    cCurvePlotDataFile fresh;
+    const std::string name = path("cut" + std::to_string(records) + ".raw");
+    writeBytes(name, bytes.substr(0, block + records * record + 13));  // ends inside a record
+    const auto plots = decodeBinaryRaw(readBytes(name));
+    ASSERT_EQ(plots[0].points, records);
+    cCurvePlotParserNutmeg reader(fresh, driver);
+    ASSERT_EQ(driver.parseFromFile(reader, fresh, name), rc_partly_parsed) << records << sink.all();
+    EXPECT_EQ(fresh.findDbSupport(name).dbType, fileDbSupport::db_nutmeg_binary_double);
+    cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
+    for (size_t v = 0; v < 4; ++v) {
+      cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
+      const double* values = load(curve);
+      ASSERT_EQ(curve.size(), records);
+      for (size_t p = 0; p < records; ++p) ASSERT_EQ(values[p], plots[0].values[v][p]);
+    }
+  }
+  // Nothing left of the block: a clean failure.
+  writeBytes(path("empty.raw"), bytes.substr(0, block + 5));
+  EXPECT_EQ(parse(path("empty.raw")), rc_file_format_recognized);
+  EXPECT_EQ(root.sectionCount, 0u);
+}
+
+TEST_F(cCurvePlotParserNutmegTest, RunningAndCutTextFiles) {
+  SKIP_WITHOUT_NGSPICE();
+  std::string text = simulate(transientCircuit, true);
+  const size_t count = text.find("No. Points:");
+  text.replace(count, text.find('\n', count) - count, "No. Points: 0");
+  // Still being written: no count, the last point cut after two values.
+  const size_t third = text.find("\n3\t");
+  const size_t cut = text.find('\n', text.find('\n', third + 1) + 1);
+  writeBytes(path("running.raw"), text.substr(0, cut));
+  ASSERT_EQ(parse(path("running.raw")), rc_partly_parsed) << sink.all();
+  cCurvePlotDataSection& s = section(0);
+  EXPECT_EQ(s.mSweepVariables[0].size(), 3u);
+  for (const auto& curve : s.mVariables) EXPECT_EQ(curve.size(), 3u) << curve.name;
+  EXPECT_EQ(s.mVariables[0].values<double>()[2], 1.084000560000000e-02);
+
+  // A reload of the grown file reads every point into the same curves.
+  const cCurvePlotVariable* first = &s.mVariables[0];
+  writeBytes(path("running.raw"), text);
+  ASSERT_EQ(reload(path("running.raw")), rc_ok) << sink.all();
+  EXPECT_EQ(&section(0).mVariables[0], first);
+  EXPECT_EQ(first->size(), 119u);
+  EXPECT_EQ(root.sectionCount, 1u);
+}
+
+TEST_F(cCurvePlotParserNutmegTest, HandWrittenTextPlots) {
+  const std::string text =
+      "Title: hand\nNO. POINTS: 3\nFlags: complex\nNo. Variables: 3\nTemperature: 27\nVariables:\n"
+      " 0 frequency frequency grid=3\n 1 v(out) voltage\n 2 w plot=0\nValues:\n"
+      "0 1.0,0.0 1.5,-2 7,0\n1 2.0,0 2.5,1 8,0\n2 3,0 3.5,1 9,0\n"
+      "Plotname: second\nNo. Variables: 2\nNo. Points: 4\nVariables:\n0 t time\n1 x voltage\nValues:\n"
+      "0 0 1\n1 1 2\n2 2 3\n1 3 4\n0 4 5\n";
+  writeBytes(path("hand.raw"), text);
+  ASSERT_EQ(parse(path("hand.raw")), rc_partly_parsed) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
+  cCurvePlotDataSection& first = section(0);
+  ASSERT_NE(first.findStringDefinedProperty("NO. POINTS"), nullptr);
+  double temperature = 0;
+  ASSERT_TRUE(first.findTemperatureProperty(temperature));
+  EXPECT_EQ(temperature, 27.0);
+  ASSERT_EQ(first.mVariables.size(), 2u);
+  EXPECT_EQ(first.mVariables[0].getDataType(), curvePlotProperties::data_double_complex);
+  EXPECT_EQ(first.mVariables[1].name, "w");
+  const double* vout = first.mVariables[0].values<double>();
+  EXPECT_EQ(vout[0], 1.5);
+  EXPECT_EQ(vout[1], -2.0);
+  EXPECT_EQ(first.mSweepVariables[0].values<double>()[2], 3.0);
+  // Point index 1 after 2: the rest of the block is skipped, once told.
+  cCurvePlotDataSection& second = section(1);
+  EXPECT_EQ(second.mVariables[0].size(), 3u);
+  EXPECT_EQ(sink.count("Nutmeg Parser : skipping inconsistent entries."), 1) << sink.all();
+}
+
+TEST_F(cCurvePlotParserNutmegTest, HeaderCountsNeverSizeBuffers) {
+  // A small text file claiming 2^31 points, and one beyond 32 bits.
+  std::string text = "No. Variables: 2\nNo. Points: 2147483648\nVariables:\n0 t time\n1 x voltage\nValues:\n";
+  for (int p = 0; p < 20; ++p) text += std::to_string(p) + " " + std::to_string(p) + " 1.5\n";
+  writeBytes(path("claim.raw"), text);
+  std::string binary = "No. Variables: 2\nNo. Points: 2147483648\nVariables:\n0 t time\n1 x voltage\nBinary:\n";
+  for (int p = 0; p < 30; ++p) {
+    const double record[2] = {p * 1e-6, 0.5 * p};
+    binary.append(reinterpret_cast<const char*>(record), sizeof record);
+  }
+  writeBytes(path("claim.bin.raw"), binary);
+
+  // In a child whose address space cannot hold what the header claims.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit limit{512ull << 20, 512ull << 20};
+    ::setrlimit(RLIMIT_AS, &limit);
+#endif
+    cCurvePlotDataFile model;
+    cCurvePlotParserCommon options;
+    cCurvePlotParserNutmeg a(model, options), b(model, options);
+    const bool ok = options.parseFromFile(a, model, path("claim.raw")) == rc_partly_parsed &&
+                    options.parseFromFile(b, model, path("claim.bin.raw")) == rc_partly_parsed;
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  ASSERT_EQ(parse(path("claim.raw")), rc_partly_parsed);
+  EXPECT_EQ(section(0).mVariables[0].size(), 20u);
+  EXPECT_LE(section(0).mVariables[0].capacityBytes, text.size() * 8);
+  ASSERT_EQ(parse(path("claim.bin.raw")), rc_partly_parsed);
+  EXPECT_EQ(section(1).mVariables[0].dbSize, 30u);
+  EXPECT_EQ(load(section(1).mVariables[0])[29], 14.5);
+
+  writeBytes(path("huge.raw"), "No. Variables: 2\nNo. Points: 5000000000\nVariables:\n0 t time\n1 x v\nValues:\n0 0 1\n");
+  EXPECT_EQ(parse(path("huge.raw")), rc_file_format_recognized);
+  EXPECT_EQ(root.sectionCount, 2u);
+}
+
+TEST_F(cCurvePlotParserNutmegTest, SinglePrecisionAndByteOrders) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string bytes = simulate(transientCircuit, false);
+  const auto plots = decodeBinaryRaw(bytes);
+  const std::string header = bytes.substr(0, bytes.find("Binary:\n") + 8);
+  const rawPlot& plot = plots[0];
+  // Re-encoded from the decoded values after the layout: time as a double,
+  // the other variables as floats; then each number byte-reversed.
+  auto encode = [&](bool single, bool reversed) {
+    std::string out = header;
+    for (size_t p = 0; p < plot.points; ++p)
+      for (size_t v = 0; v < plot.names.size(); ++v) {
+        char buffer[8];
+        size_t width = 8;
+        if (single && v != 0) {
+          const float value = static_cast<float>(plot.values[v][p]);
+          std::memcpy(buffer, &value, width = 4);
+        } else {
+          std::memcpy(buffer, &plot.values[v][p], 8);
+        }
+        if (reversed) std::reverse(buffer, buffer + width);
+        out.append(buffer, width);
+      }
+    return out;
+  };
+  struct Case { bool single, reversed; fileDbSupport::db_type kind; };
+  for (const Case& c : {Case{true, false, fileDbSupport::db_nutmeg_binary_float},
+                        Case{true, true, fileDbSupport::db_nutmeg_binary_float_swapped},
+                        Case{false, true, fileDbSupport::db_nutmeg_binary_double_swapped}}) {
+    const std::string name = path(std::to_string(c.kind) + ".raw");
+    writeBytes(name, encode(c.single, c.reversed));
+    cCurvePlotDataFile fresh;
+    cCurvePlotParserNutmeg reader(fresh, driver);
+    ASSERT_EQ(driver.parseFromFile(reader, fresh, name), rc_ok) << c.kind << sink.all();
+    EXPECT_EQ(fresh.findDbSupport(name).dbType, c.kind);
+    cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
+    const double* time = load(s.mSweepVariables[0]);
+    for (size_t v = 1; v < plot.names.size(); ++v) {
+      cCurvePlotVariable& curve = s.mVariables[v - 1];
+      ASSERT_EQ(curve.loadDataFromDb(nullptr), rc_ok);
+      ASSERT_EQ(curve.size(), plot.points);
+      for (size_t p = 0; p < plot.points; ++p) {
+        const double value = c.single ? curve.values<float>()[p] : curve.values<double>()[p];
+        const double expected = c.single ? static_cast<float>(plot.values[v][p]) : plot.values[v][p];
+        ASSERT_EQ(value, expected) << c.kind << " " << v << " " << p;
+        ASSERT_EQ(time[p], plot.values[0][p]);
+      }
+    }
+  }
+}
+
+}  // namespace

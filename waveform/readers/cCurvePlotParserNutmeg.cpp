@@ -1,0 +1,31 @@
+#include <fstream>
+#include <iterator>
+
+#include "base/files/cOxMemoryFile.h"
+#include "waveform/readers/curvePlotParserNutmeg.h"
+
+namespace ox3 {
+
+returnCode cCurvePlotParserNutmeg::parseFileImpl(bool reload, const std::string& fileName,
+                                                 const std::vector<cCurvePlotDataSection*>& sections) {
+  cOxMemoryFile mapped;
+  std::string copy;
+  const char* begin = nullptr;
+  size_t size = 0;
+  if (mapped.openFile(fileName)) {
+    begin = mapped.data;
+    size = mapped.size;
+  } else {
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) return rc_could_not_open_file;
+    copy.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    begin = copy.data();
+    size = copy.size();
+  }
+  curvePlotParserNutmeg::cParser parser(mDataFile, mOptions);
+  const returnCode result = parser.parseFileImpl(reload, fileName, sections, begin, begin + size);
+  mFlagInterrupted = parser.mFlagInterrupted;
+  return result;
+}
+
+}  // namespace ox3

@@ -1,0 +1,510 @@
+#include "waveform/readers/curvePlotParserNutmeg.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <limits>
+
+#include "base/cExceptions.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+
+namespace ox3::curvePlotParserNutmeg {
+
+namespace {
+
+constexpr uint64_t kMaxCount = 0xFFFFFFFFull;
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+unsigned scoreValue(double v) {
+  if (v == 0) return 2;
+  const double a = std::fabs(v);
+  if (!(a > 1e-100 && a < 1e100)) return 0;
+  return a > 1e-15 && a < 1e15 ? 2 : 1;
+}
+
+}  // namespace
+
+// ---- model builder
+
+cBase::cBase(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options)
+    : cCurveParserIntermediate(dataFile, options) {
+  clear();
+}
+
+void cBase::clear() {
+  nbOfVariables = nbOfPoints = nbOfBinaryNumbers = 0;
+  flagComplex = flagBinary = false;
+  clearReloadFillOrder();
+}
+
+void cBase::pushBackVariable(const std::string& name, const std::string& typeText) {
+  using namespace curvePlotDataType;
+  const dataUnit unit = checkForCorrespondance(stringToUnit(typeText), stringToUnit(name));
+  if (!mReloadFillOrder.empty()) {
+    const bool complex = flagComplex && !checkTypeIsReal(unit);
+    pushVariableToFillOrder(mDataFile.addType(typeText, complex ? curvePlotProperties::data_double_complex
+                                                                : curvePlotProperties::data_double, unit),
+                            name);
+    return;
+  }
+  const cCurvePlotDataType* type = mDataFile.addType(typeText, curvePlotProperties::data_double, unit);
+  if (mDataSection->findSweepVariable(type, name, 0) != 0) {
+    mDataSection->mSweepVariables.resize(1);
+    mDataSection->mSweepVariables[0].setType(type);
+    mDataSection->mSweepVariables[0].name = name;
+  }
+  mDataSection->mSweepVariables.resize(1);
+  appendToReloadFillOrder(0);
+}
+
+bool cBase::initForBinary() {
+  if (nbOfVariables != 0 && mDataSection->mSweepVariables.size() != 1) {
+    noclMsg("spi3 parser : incoherent nb of sweep variables");
+    return false;
+  }
+  if (nbOfVariables != mReloadFillOrder.size()) {
+    noclMsg("spi3 parser : incoherent nb of variables");
+    return false;
+  }
+  flagBinary = true;
+  cFileDbSupport& file = dbSupport();
+  if (!checkEndiannessIsOk(file.dbType)) file.initDbSupport(fileDbSupport::db_nutmeg_binary);
+  nbOfBinaryNumbers = nbOfPoints * nbOfVariables * (flagComplex ? 2 : 1);
+  return true;
+}
+
+uint64_t cBase::computeStride(bool doublePrecision) const {
+  const uint64_t n = nbOfVariables;
+  if (doublePrecision) return (flagComplex ? 16 : 8) * n;
+  return flagComplex ? 8 * n + 8 : 4 * n + 4;
+}
+
+void cBase::createDbData(uint64_t blockStart) {
+  const uint64_t record = computeStride(flagDoublePrecision);
+  const uint64_t first = flagComplex ? 16 : 8;
+  const uint64_t width = (flagDoublePrecision ? 8 : 4) * (flagComplex ? 2 : 1);
+  cCurvePlotSweepVariable& sweep = mDataSection->mSweepVariables.back();
+  sweep.clearDbSupport(false);
+  sweep.addDbEntry(blockStart, record);
+  sweep.setDbSize(nbOfPoints);
+  sweep.setFlagMustClose(false);
+  sweep.clearValues();
+  using namespace curvePlotProperties;
+  const data_type kind = flagDoublePrecision ? (flagComplex ? data_double_complex : data_double)
+                                             : (flagComplex ? data_float_complex : data_float);
+  for (size_t k = 1; k < mReloadFillOrder.size(); ++k) {
+    cCurvePlotVariable& curve = mDataSection->mVariables[mReloadFillOrder[k]];
+    const cCurvePlotDataType* old = curve.type;
+    // A real-only unit keeps a real value in a complex record: its real part.
+    const bool realOnly = flagComplex && old != nullptr && (old->kind == data_double || old->kind == data_float);
+    const data_type own = realOnly ? (flagDoublePrecision ? data_double : data_float) : kind;
+    curve.setType(mDataFile.addType(old ? old->name : std::string(), own,
+                                    old ? old->unit : curvePlotDataType::undefined_unit));
+    curve.clearDbSupport(false);
+    curve.addDbEntry(blockStart + first + (k - 1) * width, record);
+    curve.setDbSize(nbOfPoints);
+    curve.setFlagMustClose(false);
+    curve.clearValues();
+  }
+}
+
+bool cBase::checkEndiannessIsOk(fileDbSupport::db_type kind) {
+  return kind >= fileDbSupport::db_nutmeg_binary_double && kind <= fileDbSupport::db_nutmeg_binary_float_swapped;
+}
+
+// ---- lexing
+
+void cParser::skipBlanks() {
+  while (mPos < mEnd && (*mPos == ' ' || *mPos == '\t')) ++mPos;
+}
+
+void cParser::skipBlanksAndLineBreaks() {
+  while (mPos < mEnd && (*mPos == ' ' || *mPos == '\t' || *mPos == '\n' || *mPos == '\r')) ++mPos;
+}
+
+void cParser::skipLine() {
+  while (mPos < mEnd && *mPos != '\n' && *mPos != '\r') ++mPos;
+}
+
+bool cParser::readWord(std::string& word) {
+  if (mPos >= mEnd) return false;
+  const char* start = mPos;
+  if (*mPos == '"') {
+    const char* close = static_cast<const char*>(std::memchr(mPos + 1, '"', static_cast<size_t>(mEnd - mPos - 1)));
+    if (close == nullptr) return false;
+    word.assign(mPos + 1, close);
+    mPos = close + 1;
+    return true;
+  }
+  while (mPos < mEnd && !std::isspace(static_cast<unsigned char>(*mPos))) ++mPos;
+  word.assign(start, mPos);
+  return mPos != start;
+}
+
+bool cParser::readNumber(double& value) {
+  const char* start = mPos;
+  if (start < mEnd && *start == '+') ++start;
+  const auto [next, error] = std::from_chars(start, mEnd, value);
+  if (error != std::errc() || next == start) return false;
+  mPos = next;
+  return true;
+}
+
+double cParser::readDouble(uint64_t offset, bool reversed) const {
+  char bytes[8];
+  std::memcpy(bytes, mBegin + offset, 8);
+  if (reversed) std::reverse(bytes, bytes + 8);
+  double value;
+  std::memcpy(&value, bytes, 8);
+  return value;
+}
+
+float cParser::readFloat(uint64_t offset, bool reversed) const {
+  char bytes[4];
+  std::memcpy(bytes, mBegin + offset, 4);
+  if (reversed) std::reverse(bytes, bytes + 4);
+  float value;
+  std::memcpy(&value, bytes, 4);
+  return value;
+}
+
+// ---- syntax
+
+bool cParser::parseHeader() {
+  unsigned unrecognised = 0;
+  while (mPos < mEnd && unrecognised < 1000) {
+    skipBlanks();
+    const char* keyStart = mPos;
+    while (mPos < mEnd && *mPos != ':' && (*mPos == '\t' || std::isprint(static_cast<unsigned char>(*mPos)))) ++mPos;
+    if (mPos == keyStart) return false;
+    std::string key(keyStart, mPos);
+    skipBlanks();
+    if (mPos < mEnd && *mPos == ':') {
+      if (mPos + 1 >= mEnd) return false;
+      ++mPos;
+      skipBlanks();
+    }
+    while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
+    const std::string name = lower(key);
+    if (name == "variables") return true;
+    std::string word;
+    if (name == "temperature") {
+      double value;
+      if (readNumber(value)) {
+        mDataSection->addProperty(curvePlotProperties::property_temperature, value);
+        unrecognised = 0;
+      } else if (readWord(word)) {
+        mDataSection->addProperty(curvePlotProperties::property_temperature, word);
+        unrecognised = 0;
+      }
+    } else if (name == "flags") {
+      if (readWord(word)) {
+        mDataSection->addProperty(key, word);
+        if (lower(word) == "complex") flagComplex = true;
+        unrecognised = 0;
+      }
+    } else if (name == "no. variables" || name == "no. points") {
+      long long count = 0;
+      const auto [next, error] = std::from_chars(mPos, mEnd, count);
+      if (error == std::errc() && next != mPos) {
+        mPos = next;
+        if (count >= 0) (name == "no. points" ? nbOfPoints : nbOfVariables) = static_cast<uint64_t>(count);
+        mDataSection->addProperty(key, count);
+        unrecognised = 0;
+      } else if (readWord(word)) {
+        mDataSection->addProperty(key, word);
+        unrecognised = 0;
+      }
+    } else {
+      const char* value = mPos;
+      skipLine();
+      mDataSection->addProperty(key, std::string(value, mPos));
+      ++unrecognised;
+    }
+    skipLine();
+    skipBlanksAndLineBreaks();
+  }
+  return false;
+}
+
+bool cParser::parseVariables() {
+  skipBlanksAndLineBreaks();
+  while (mPos < mEnd) {
+    long long index = 0;
+    const auto [next, error] = std::from_chars(mPos, mEnd, index);
+    if (error != std::errc() || next == mPos) return true;
+    mPos = next;
+    std::string name, type;
+    skipBlanks();
+    if (!readWord(name)) return false;
+    skipBlanks();
+    if (!readWord(type)) return false;
+    skipLine();
+    skipBlanksAndLineBreaks();
+    if (type == "plot=0" || type == "grid=0") type = "-";
+    pushBackVariable(name, type);
+  }
+  return false;
+}
+
+bool cParser::parseData() {
+  std::string word;
+  for (;;) {
+    skipBlanksAndLineBreaks();
+    if (!readWord(word)) return false;
+    const std::string key = lower(word);
+    if (key == "values:") return parseTextValues();
+    if (key == "binary:") return parseBinaryBlock();
+  }
+}
+
+bool cParser::parseTextValues() {
+  if (nbOfVariables != 0 && mDataSection->mSweepVariables.size() != 1)
+    throw cLoggedException("spi3 parser : incoherent nb of sweep variables");
+  if (nbOfVariables != mReloadFillOrder.size()) throw cLoggedException("spi3 parser : incoherent nb of variables");
+  if (mDataSection->checkDbSupportActive()) throw cLoggedException("spi3 parser : text and binary formats mixed up");
+  if (nbOfPoints > kMaxCount) {
+    errorMsg("The raw file \"" + mFileName + "\" announces " + std::to_string(nbOfPoints) +
+             " points, more than a curve can hold.");
+    return false;
+  }
+  dbSupport().initDbSupport(fileDbSupport::db_nutmeg_ascii);
+  // Room for what the bytes left can hold, never for what the header
+  // claims: every number takes at least two bytes.
+  const uint64_t perPoint = nbOfVariables + 1;
+  const uint64_t fits = static_cast<uint64_t>(mEnd - mPos) / (2 * perPoint);
+  const uint64_t reserve = std::min(nbOfPoints == 0 ? fits : std::min(nbOfPoints, fits), kMaxCount);
+  createFillOrderFromReloadFillOrder(true, static_cast<unsigned>(reserve));
+  if (mFillOrder.empty()) return true;
+
+  double previous = -1e300;
+  bool skipping = false;
+  bool reported = false;
+  uint64_t position = 0, complete = 0;
+  for (;;) {
+    skipBlanksAndLineBreaks();
+    double value;
+    if (!readNumber(value)) break;
+    skipBlanks();
+    double imaginary = 0;
+    bool pair = false;
+    if (mPos < mEnd && *mPos == ',') {
+      ++mPos;
+      skipBlanks();
+      if (!readNumber(imaginary)) break;
+      pair = true;
+    }
+    if (position == 0) {
+      if (value < previous) {
+        if (!reported) debugMsg("Nutmeg Parser : skipping inconsistent entries.");
+        reported = skipping = true;
+      }
+      previous = value;
+      if (nbOfPoints != 0 && complete >= nbOfPoints) skipping = true;
+      if (!skipping) position = 1;
+      continue;
+    }
+    cCurvePlotVariable& target = *mFillOrder[position - 1];
+    if (target.getDataType() == curvePlotProperties::data_double_complex)
+      target.pushBackValue(std::complex<double>(value, pair ? imaginary : 0.0));
+    else
+      target.pushBackValue(value);
+    if (++position == perPoint) {
+      position = 0;
+      ++complete;
+    }
+  }
+  // A point cut short leaves no curve longer than the others.
+  if (position > 1)
+    for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
+  if (position != 0 || (nbOfPoints != 0 && complete < nbOfPoints)) mPartial = true;
+  return true;
+}
+
+bool cParser::parseBinaryBlock() {
+  if (mPos < mEnd) ++mPos;
+  const uint64_t start = static_cast<uint64_t>(mPos - mBegin), end = static_cast<uint64_t>(mEnd - mBegin);
+  if (nbOfPoints > kMaxCount || nbOfVariables > kMaxCount) {
+    errorMsg("The raw file \"" + mFileName + "\" announces more values than a curve can hold.");
+    return false;
+  }
+  if (nbOfVariables == 0) return false;
+  cFileDbSupport& file = dbSupport();
+  if (nbOfPoints == 0) esimateNbOfPoints(start, end);
+  if (!initForBinary() || nbOfBinaryNumbers == 0) return false;
+  const bool longerThanOnePoint = flagLayoutFromOnePoint && nbOfPoints > 1;
+  if (!checkEndiannessIsOk(file.dbType) || longerThanOnePoint) {
+    const uint64_t span = std::min(end - start, nbOfPoints * computeStride(true));
+    if (!estimateEndianness(file, start, start + span)) return false;
+    flagLayoutFromOnePoint = nbOfPoints == 1;
+    for (const cOnePointBlock& block : mOnePointBlocks) rerecord(block);
+    mOnePointBlocks.clear();
+  }
+  const uint64_t record = computeStride(flagDoublePrecision);
+  const uint64_t available = (end - start) / record;
+  if (available < nbOfPoints) {
+    nbOfPoints = available;
+    mPartial = true;
+  }
+  if (nbOfPoints == 0) return false;
+  createDbData(start);
+  if (flagLayoutFromOnePoint)
+    mOnePointBlocks.push_back({mDataSection, start, nbOfVariables, flagComplex, mReloadFillOrder});
+  mPos = mBegin + start + nbOfPoints * record;
+  return true;
+}
+
+void cParser::rerecord(const cOnePointBlock& block) {
+  cCurvePlotDataSection* section = mDataSection;
+  const uint64_t variables = nbOfVariables, points = nbOfPoints;
+  const bool complex = flagComplex;
+  std::vector<uint32_t> order = block.order;
+  std::swap(mReloadFillOrder, order);
+  mDataSection = block.section;
+  nbOfVariables = block.variables;
+  nbOfPoints = 1;
+  flagComplex = block.complex;
+  createDbData(block.start);
+  std::swap(mReloadFillOrder, order);
+  mDataSection = section;
+  nbOfVariables = variables;
+  nbOfPoints = points;
+  flagComplex = complex;
+}
+
+// ---- plots of a file
+
+void cParser::dropSection() {
+  if (mDataSection == nullptr) return;
+  if (mFlagReload)
+    mDataSection->setFlagMustClose(true);
+  else if (!mDataFile.sections.empty() && &mDataFile.sections.back() == mDataSection)
+    mDataFile.removeLastDataSection();
+  mDataSection = nullptr;
+}
+
+returnCode cParser::failure() {
+  noclMsg("Nutmeg Parser failed.");
+  return flagBinary || nbOfVariables != 0 || !mReloadFillOrder.empty() ? rc_file_format_recognized : rc_failed;
+}
+
+returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
+                                  const std::vector<cCurvePlotDataSection*>& sections, const char* begin,
+                                  const char* end) {
+  mFlagReload = reload;
+  mSectionsToReload = sections;
+  mFileName = fileName;
+  flagDoublePrecision = reload ? checkReloadSectionsHaveDoublePrecision() : true;
+  mBegin = mPos = begin;
+  mEnd = end;
+  unsigned plots = 0;
+  bool partial = false;
+  try {
+    for (;;) {
+      skipBlanksAndLineBreaks();
+      if (mPos >= mEnd) break;
+      if (mOptions.checkActionIsInterrupted()) {
+        mFlagInterrupted = true;
+        return rc_failed;
+      }
+      clear();
+      mDataSection = nullptr;
+      if (reload)
+        findExistingDataSectionOrCreateNewOne("", fileName);
+      else
+        createNewDataSection("", fileName);
+      mPartial = false;
+      if (!parseHeader() || !parseVariables() || !parseData()) {
+        dropSection();
+        if (plots > 0) partial = true;
+        break;
+      }
+      ++plots;
+      partial = partial || mPartial;
+      if (!flagBinary && mFillOrder.empty()) break;
+    }
+  } catch (const std::exception&) {
+    noclMsg("Nutmeg Parser : exception caught.");
+    if (plots == 0) return failure();
+    dropSection();
+    return rc_partly_parsed;
+  }
+  if (plots == 0) return failure();
+  return partial ? rc_partly_parsed : rc_ok;
+}
+
+// ---- layout analysis
+
+unsigned cParser::analyseBinaryData(uint64_t start, uint64_t end, bool byteReversed, bool doublePrecision) const {
+  const uint64_t record = computeStride(doublePrecision);
+  if (record == 0 || end < start) return 0;
+  const uint64_t available = (end - start) / record;
+  const uint64_t samples = std::min<uint64_t>({nbOfPoints, 20, available});
+  unsigned score = available == nbOfPoints ? 10 : 0;
+  double previous = 0;
+  for (uint64_t p = 0; p < samples; ++p) {
+    const double x = readDouble(start + p * record, byteReversed);
+    if (x > previous) score += scoreValue(x);
+    previous = x;
+  }
+  // A single record, announced or all that is left, also shows its other
+  // values.
+  if (samples == 1) {
+    const uint64_t first = flagComplex ? 16 : 8;
+    const uint64_t width = (doublePrecision ? 8 : 4) * (flagComplex ? 2 : 1);
+    for (uint64_t k = 1; k < nbOfVariables; ++k) {
+      const uint64_t at = start + first + (k - 1) * width;
+      if (at + width > end) break;
+      score += scoreValue(doublePrecision ? readDouble(at, byteReversed) : readFloat(at, byteReversed));
+    }
+  }
+  return score;
+}
+
+bool cParser::estimateEndianness(cFileDbSupport& file, uint64_t start, uint64_t end) {
+  file.initDbSupport(fileDbSupport::db_nutmeg_binary);
+  const unsigned s1 = analyseBinaryData(start, end, true, true);
+  const unsigned s2 = analyseBinaryData(start, end, false, true);
+  const unsigned s3 = analyseBinaryData(start, end, true, false);
+  const unsigned s4 = analyseBinaryData(start, end, false, false);
+  const unsigned best = std::max({s1, s2, s3, s4});
+  // A layout needs more than one sign of life to be believed.
+  if (best <= 1) return false;
+  fileDbSupport::db_type kind;
+  if (s1 > s2 && s1 > s3 && s1 > s4)
+    kind = fileDbSupport::db_nutmeg_binary_double_swapped;
+  else if (s2 == best)
+    kind = fileDbSupport::db_nutmeg_binary_double;
+  else if (s3 > s1 && s3 > s2 && s3 > s4)
+    kind = fileDbSupport::db_nutmeg_binary_float_swapped;
+  else
+    kind = fileDbSupport::db_nutmeg_binary_float;
+  flagDoublePrecision = kind == fileDbSupport::db_nutmeg_binary_double ||
+                        kind == fileDbSupport::db_nutmeg_binary_double_swapped;
+  file.initDbSupport(kind);
+  return true;
+}
+
+void cParser::esimateNbOfPoints(uint64_t start, uint64_t end) {
+  if (start >= end || nbOfVariables == 0) return;
+  const uint64_t bytes = end - start;
+  cFileDbSupport& file = dbSupport();
+  if (!checkEndiannessIsOk(file.dbType)) {
+    nbOfPoints = bytes / computeStride(true);
+    if (!estimateEndianness(file, start, end)) {
+      nbOfPoints = 0;
+      file.initDbSupport(fileDbSupport::db_nutmeg_binary);
+      return;
+    }
+  }
+  nbOfPoints = bytes / computeStride(flagDoublePrecision);
+}
+
+}  // namespace ox3::curvePlotParserNutmeg
