@@ -129,6 +129,25 @@ TEST_F(gtkOxDrawContextTest, MemoryContextOnABitmapWithoutWidgetUsesCairoFonts) 
   g_object_unref(pixmap);
 }
 
+TEST_F(gtkOxDrawContextTest, TheDrawingVocabularyUsesTheRootsSystemColours) {
+  root().setSystemColor(oxSystemSettings::col_widget_background, 0x123456);
+  gtkOxDrawableBitmap bitmap;
+  bitmap.createBitmap(static_cast<GdkDrawable*>(nullptr), 20, 20);
+  {
+    gtkOxMemoryDrawContext dc(root(), bitmap);
+    dc.initWithBackgroundColour(oxSystemSettings::bg_style_widget, 0);
+    dc.setDcPen(red);
+    dc.dHorLine(2, 8, 5);
+  }
+  cReadBack back(bitmap.getSurface(), 20, 20);
+  EXPECT_EQ(back.pixel(0, 0), 0x123456u);
+  EXPECT_EQ(back.pixel(19, 19), 0x123456u);
+  EXPECT_EQ(back.pixel(2, 5), red);
+  EXPECT_EQ(back.pixel(7, 5), red);
+  EXPECT_EQ(back.pixel(9, 5), 0x123456u);
+  EXPECT_EQ(back.pixel(5, 4), 0x123456u);
+}
+
 TEST_F(gtkOxDrawContextTest, InvertedContextsMirrorIntegerCoordinatesOnly) {
   gtkOxDrawableBitmap bitmap;
   bitmap.createBitmap(static_cast<GdkDrawable*>(nullptr), 40, 120);
@@ -257,6 +276,14 @@ TEST_F(gtkOxDrawContextTest, BufferedContextCopiesTheBufferToTheWindowWhenItEnds
     }
     gdk_flush();
     EXPECT_EQ(screenPixel(drawable, 40, 20), green);
+
+    {
+      gtkOxBufferedDrawContextInverted dc(&widget);  // a plot: y up from the bottom edge
+      dc.setHeight(59);
+      dc.setDcPen(green);
+      dc.dLine(0, 5, 79, 5);
+    }
+    EXPECT_EQ(screenPixel(drawable, 40, 54), green);
 
     // A new size: a new, empty buffer.
     widget.resizeWidget(0, 0, 90, 60);
