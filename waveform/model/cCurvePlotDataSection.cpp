@@ -294,6 +294,23 @@ void cCurvePlotDataSection::reloadReferencedCurvesFromDb() {
   for (unsigned j = 0; j < mVariables.size(); ++j) reload(mVariables[j], j, false);
 }
 
+void cCurvePlotDataSection::computeMinMaxValuesOfLoadedCurves() {
+  const bool onDemand = checkDbSupportActive();
+  auto present = [onDemand](const cCurvePlotVariable& item) {
+    return !item.checkMustClose() && !(onDemand && item.referenceCount == 0);
+  };
+  for (cCurvePlotSweepVariable& sweep : mSweepVariables) {
+    if (!present(sweep)) continue;
+    sweep.computeMinMaxValues(*this);
+    sweep.computeMonotonyTypeIfNecessary();
+  }
+  for (cCurvePlotVariable& curve : mVariables) {
+    if (!present(curve)) continue;
+    curve.computeMinMaxValues(*this);
+    if (curve.checkIsParameterizedCurve()) curve.computeMonotonyTypeIfNecessary();
+  }
+}
+
 void cCurvePlotDataSection::resetMinMaxInitialized() {
   for (cCurvePlotSweepVariable& sweep : mSweepVariables) sweep.resetMinMaxInitialized();
   for (cCurvePlotVariable& curve : mVariables) curve.resetMinMaxInitialized();

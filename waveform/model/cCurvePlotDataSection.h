@@ -144,6 +144,9 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   // Releases the values nobody holds, when the file can read them again.
   void collectGarbage();
   void reloadReferencedCurvesFromDb();
+  // Extremes of every item whose values are present (not closing, not
+  // released); sweeps and x/y curves also get their monotony.
+  void computeMinMaxValuesOfLoadedCurves();
   void resetMinMaxInitialized();
   void decolorizeAllCurves();
   void createCurveHierarchy(unsigned mergeLimit, bool groupComponents);

@@ -320,4 +320,29 @@ TEST(cCurvePlotDataSectionTest, GeneratedSweeps) {
   EXPECT_EQ(named->mSweepVariables[0].getDataType(), data_double);
 }
 
+// Extremes of what is in memory: closing items are passed by.
+TEST(cCurvePlotDataSectionTest, ExtremesOfLoadedCurves) {
+  cCurvePlotDataType doubles{"v", data_double, curvePlotDataType::volt};
+  cCurvePlotDataType pairs{"p", parameterized_double, curvePlotDataType::volt};
+  cCurvePlotDataSection section{"s", nullptr, 100};
+  section.addSweepVariable(&doubles, "time", 0);
+  section.mSweepVariables[0].mayGrow = true;
+  section.mSweepVariables[0].pushBackValues({0, 1, 2});
+  for (const char* name : {"a", "closing"}) {
+    const unsigned i = section.addVariable(&doubles, name);
+    section.mVariables[i].mayGrow = true;
+    section.mVariables[i].pushBackValues({3, -1, 2});
+  }
+  section.mVariables[1].setFlagMustClose(true);
+  const unsigned xy = section.addVariable(&pairs, "xy");
+  section.mVariables[xy].mayGrow = true;
+  section.mVariables[xy].pushBackParameterizedValues({2, 5, 1, 6});
+  section.computeMinMaxValuesOfLoadedCurves();
+  EXPECT_EQ(section.mSweepVariables[0].getMaxYValue(), 2.0);
+  EXPECT_EQ(section.mSweepVariables[0].monotony, derivedCurveFunction::monotony_strictly_increasing);
+  EXPECT_EQ(section.mVariables[0].getMinYValue(), -1.0);
+  EXPECT_TRUE(section.mVariables[1].minMaxValues.empty());
+  EXPECT_EQ(section.mVariables[xy].monotony, derivedCurveFunction::monotony_strictly_decreasing);
+}
+
 }  // namespace
