@@ -119,6 +119,132 @@ bool cBase::checkEndiannessIsOk(fileDbSupport::db_type kind) {
   return kind >= fileDbSupport::db_nutmeg_binary_double && kind <= fileDbSupport::db_nutmeg_binary_float_swapped;
 }
 
+// ---- sweep matrices
+
+namespace {
+
+// Value i of a variable, from its buffer or from its record in the bytes.
+class cValueAccess {
+ public:
+  cValueAccess(const cCurvePlotVariable& variable, bool binary, fileDbSupport::db_type kind, const char* begin,
+               const char* end)
+      : variable_(variable), binary_(binary), begin_(begin) {
+    if (!binary) {
+      count_ = variable.size();
+      return;
+    }
+    const bool single = kind >= fileDbSupport::db_nutmeg_binary_float;
+    reversed_ = kind == fileDbSupport::db_nutmeg_binary_double_swapped ||
+                kind == fileDbSupport::db_nutmeg_binary_float_swapped;
+    width_ = single && variable.getDataType() == curvePlotProperties::data_float ? 4 : 8;
+    if (variable.blockStarts.empty()) return;
+    offset_ = variable.blockStarts[0];
+    stride_ = variable.blockEnds[0];
+    unsigned long long count = variable.dbSize;
+    cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, offset_, stride_, static_cast<uint64_t>(end - begin),
+                                                        width_);
+    count_ = count;
+  }
+  uint64_t size() const { return count_; }
+  double operator[](uint64_t i) const {
+    if (!binary_) {
+      return variable_.getDataType() == curvePlotProperties::data_float ? variable_.values<float>()[i]
+                                                                        : variable_.values<double>()[i];
+    }
+    char bytes[8];
+    std::memcpy(bytes, begin_ + offset_ + i * stride_, width_);
+    if (reversed_) std::reverse(bytes, bytes + width_);
+    if (width_ == 4) {
+      float value;
+      std::memcpy(&value, bytes, 4);
+      return value;
+    }
+    double value;
+    std::memcpy(&value, bytes, 8);
+    return value;
+  }
+
+ private:
+  const cCurvePlotVariable& variable_;
+  bool binary_;
+  const char* begin_;
+  bool reversed_ = false;
+  unsigned width_ = 8;
+  uint64_t offset_ = 0, stride_ = 0, count_ = 0;
+};
+
+}  // namespace
+
+bool cBase::checkDefinesSweepMatix(const char* begin, const char* end) {
+  sweepPeriod = 0;
+  if (!mOptions.flagParseSweepMatrices || flagComplex || mDataSection->mSweepVariables.empty()) return false;
+  const cCurvePlotSweepVariable& inner = mDataSection->mSweepVariables.back();
+  const curvePlotDataType::dataUnit unit = inner.type ? inner.type->unit : curvePlotDataType::undefined_unit;
+  if (unit == curvePlotDataType::second || unit == curvePlotDataType::herz) return false;
+  const fileDbSupport::db_type kind = dbSupport().dbType;
+  const cValueAccess sweep(inner, flagBinary, kind, begin, end);
+  const uint64_t n = sweep.size();
+  uint64_t period = 0;
+  for (uint64_t k = 1; k < n && period == 0; ++k)
+    if (sweep[k] == sweep[0]) period = k;
+  if (period < 2 || n % period != 0 || n / period < 2) return false;
+  for (uint64_t j = period; j < n; ++j)
+    if (!(sweep[j] == sweep[j - period])) return false;
+  const uint64_t count = n / period;
+  for (size_t k = 1; k < mReloadFillOrder.size(); ++k) {
+    const cCurvePlotVariable& curve = mDataSection->mVariables[mReloadFillOrder[k]];
+    const cValueAccess values(curve, flagBinary, kind, begin, end);
+    if (values.size() != n) continue;
+    bool constant = true;
+    std::vector<double> firsts;
+    for (uint64_t block = 0; block < n && constant; block += period) {
+      const double first = values[block];
+      for (uint64_t i = block + 1; i < block + period && constant; ++i) constant = values[i] == first;
+      if (std::find(firsts.begin(), firsts.end(), first) == firsts.end()) firsts.push_back(first);
+    }
+    if (!constant || firsts.size() != count) continue;
+    sweepPeriod = static_cast<uint32_t>(period);
+    sweepCurve = mReloadFillOrder[k];
+    return true;
+  }
+  return false;
+}
+
+void cBase::defineSweepMatrix() {
+  if (sweepPeriod == 0) return;
+  using namespace curvePlotProperties;
+  const uint64_t period = sweepPeriod;
+  cCurvePlotVariable& outerSource = mDataSection->mVariables[sweepCurve];
+  cCurvePlotSweepVariable outer(mDataSection->mFileDbSupport, outerSource.type, outerSource.name, 0);
+  cCurvePlotSweepVariable& inner = mDataSection->mSweepVariables.back();
+  if (flagBinary) {
+    inner.setDbSize(period);
+    outer.setDbSize(outerSource.dbSize / period);
+    outer.addDbEntry(outerSource.blockStarts[0], outerSource.blockEnds[0] * period);
+  } else {
+    const unsigned n = outerSource.size() / sweepPeriod;
+    outer.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+      if (outerSource.getDataType() == data_float)
+        outer.pushBackValue(outerSource.values<float>()[i * period]);
+      else
+        outer.pushBackValue(outerSource.values<double>()[i * period]);
+    }
+    inner.usedBytes = std::min<size_t>(inner.usedBytes, period * inner.elementSize);
+  }
+  outerSource.setFlagMustClose(true);
+  mDataSection->mSweepVariables.insert(mDataSection->mSweepVariables.end() - 1, std::move(outer));
+  for (cCurvePlotVariable& curve : mDataSection->mVariables) {
+    const cCurvePlotDataType* type = curve.type;
+    if (type == nullptr) continue;
+    const data_type kind = type->kind == data_double   ? data_double_sweep_matrix
+                           : type->kind == data_double_complex ? data_double_complex_sweep_matrix
+                           : type->kind == data_float  ? data_float_sweep_matrix
+                                                       : data_float_complex_sweep_matrix;
+    curve.setType(mDataFile.addType(type->name, kind, type->unit));
+  }
+}
+
 // ---- lexing
 
 void cParser::skipBlanks() {
@@ -429,6 +555,7 @@ returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
       ++plots;
       partial = partial || mPartial;
       if (!flagBinary && mFillOrder.empty()) break;
+      if (checkDefinesSweepMatix(mBegin, mEnd)) defineSweepMatrix();
     }
   } catch (const std::exception&) {
     noclMsg("Nutmeg Parser : exception caught.");

@@ -44,6 +44,18 @@ class cBase : public cCurveParserIntermediate {
   // 16 + 8(k - 1)) inside the record.
   void createDbData(uint64_t blockStart);
   static bool checkEndiannessIsOk(fileDbSupport::db_type kind);
+
+  // A parametric sweep folded into one real plot: the sweep repeats every
+  // period and a curve is constant over each period. Binary values are
+  // compared in the file's records, stopping at the first mismatch.
+  bool checkDefinesSweepMatix(const char* begin, const char* end);
+  // The constant curve becomes the outer sweep ahead of the inner one,
+  // which keeps one period; every curve takes a sweep-matrix kind.
+  void defineSweepMatrix();
+
+ protected:
+  uint32_t sweepPeriod = 0;
+  uint32_t sweepCurve = 0;  // the curve found constant over each period
 };
 
 // The syntax of raw files over bytes held in memory (a mapping or a copy).

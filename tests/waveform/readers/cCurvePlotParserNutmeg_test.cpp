@@ -52,6 +52,30 @@ const char* const opTranCircuit =
     ".endc\n"
     ".end\n";
 
+const char* const nestedDcCircuit =
+    "nested dc\n"
+    "v1 a 0 dc 0\n"
+    "v2 b 0 dc 1\n"
+    "r1 a b 1k\n"
+    ".dc v1 0 2 0.5 v2 1 3 1\n"
+    ".end\n";
+
+// Two transient runs, the second after an alter, appended to one file.
+const char* const alterCircuit =
+    "alter runs\n"
+    "v1 in 0 dc 0 pulse(0 1 0 1u 1u 1m 2m)\n"
+    "r1 in out 1k\n"
+    "c1 out 0 1u\n"
+    ".control\n"
+    "tran 10u 100u\n"
+    "write out.raw\n"
+    "set appendwrite\n"
+    "alter r1 2k\n"
+    "tran 10u 100u\n"
+    "write out.raw\n"
+    ".endc\n"
+    ".end\n";
+
 class cCurvePlotParserNutmegTest : public ::testing::Test {
  protected:
   oxTestTempDirectory dir{"oxnutmeg"};
@@ -184,6 +208,48 @@ TEST_F(cCurvePlotParserNutmegTest, OperatingPointBeforeTransientKeepsDoubles) {
   expectPlot(section(0), plots[0]);
   expectPlot(section(1), plots[1]);
   EXPECT_DOUBLE_EQ(load(section(0).mVariables[section(0).findVariableIndex("v(out)")])[0], 1.0);
+}
+
+TEST_F(cCurvePlotParserNutmegTest, AlterRunsAppendedWithWrite) {
+  SKIP_WITHOUT_NGSPICE();
+  const auto plots = decodeBinaryRaw(simulate(alterCircuit, false));
+  ASSERT_EQ(plots.size(), 2u);
+  ASSERT_EQ(parse(path("out.raw")), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
+  expectPlot(section(0), plots[0]);
+  expectPlot(section(1), plots[1]);
+  EXPECT_NE(plots[0].values[2], plots[1].values[2]);
+}
+
+TEST_F(cCurvePlotParserNutmegTest, NestedDcSweepBecomesASweepMatrix) {
+  SKIP_WITHOUT_NGSPICE();
+  driver.setFlagParseSweepMatrices(true);
+  const auto plots = decodeBinaryRaw(simulate(nestedDcCircuit, false));
+  simulate(nestedDcCircuit, true, "ascii.raw");
+  ASSERT_EQ(plots[0].points, 15u);
+  ASSERT_EQ(parse(path("out.raw")), rc_ok) << sink.all();
+  ASSERT_EQ(parse(path("ascii.raw")), rc_ok) << sink.all();
+  for (unsigned n : {0u, 1u}) {
+    cCurvePlotDataSection& dc = section(n);
+    ASSERT_EQ(dc.mSweepVariables.size(), 2u) << n;
+    cCurvePlotSweepVariable& outer = dc.mSweepVariables[0];
+    cCurvePlotSweepVariable& inner = dc.mSweepVariables[1];
+    EXPECT_EQ(outer.name, "v(b)");
+    if (n == 0) {
+      load(outer);
+      load(inner);
+    }
+    ASSERT_EQ(outer.size(), 3u) << n;
+    ASSERT_EQ(inner.size(), 5u) << n;
+    for (unsigned i = 0; i < 3; ++i) EXPECT_EQ(outer.values<double>()[i], 1.0 + i);
+    for (unsigned i = 0; i < 5; ++i) EXPECT_EQ(inner.values<double>()[i], 0.5 * i);
+    EXPECT_TRUE(dc.mVariables[dc.findVariableIndex("v(b)")].checkMustClose());
+    EXPECT_EQ(dc.mVariables[0].getDataType(), curvePlotProperties::data_double_sweep_matrix);
+  }
+  // Transient results never fold.
+  simulate(transientCircuit, false, "tran.raw");
+  ASSERT_EQ(parse(path("tran.raw")), rc_ok);
+  EXPECT_EQ(section(2).mSweepVariables.size(), 1u);
 }
 
 TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
