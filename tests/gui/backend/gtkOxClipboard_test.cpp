@@ -351,8 +351,10 @@ TEST(cTextObject, PastedDataKeepsItsGivenLength) {
 }
 
 // --- the system clipboard, seen from a second X client ---
+// The display's clipboard is one for all programs on it: these tests run
+// alone (the WallClockTest suffix), and they wait on the helper's answers.
 
-TEST(gtkOxClipboard, OtherProgramsReadWhatWeOffer) {
+TEST(gtkOxClipboardWallClockTest, OtherProgramsReadWhatWeOffer) {
   OX_REQUIRE_DISPLAY();
   gtkOxClipboard clipboard;
   const std::string text = "Gr\xC3\xBC\xC3\x9F" "e\nline";
@@ -382,7 +384,7 @@ TEST(gtkOxClipboard, OtherProgramsReadWhatWeOffer) {
   EXPECT_FALSE(clipboard.checkCustomFormatIsAvailable("x-ox/none"));
 }
 
-TEST(gtkOxClipboard, OwnershipEndsWithTheNextObjectAnotherOwnerOrTheClipboard) {
+TEST(gtkOxClipboardWallClockTest, OwnershipEndsWithTheNextObjectAnotherOwnerOrTheClipboard) {
   OX_REQUIRE_DISPLAY();
   bool firstDeleted = false, secondDeleted = false, thirdDeleted = false;
   {
@@ -409,7 +411,7 @@ TEST(gtkOxClipboard, OwnershipEndsWithTheNextObjectAnotherOwnerOrTheClipboard) {
   EXPECT_EQ(after.output, "");
 }
 
-TEST(gtkOxClipboard, WithoutDisplayTheObjectIsDeletedNotLeaked) {
+TEST(gtkOxClipboardWallClockTest, WithoutDisplayTheObjectIsDeletedNotLeaked) {
   OX_REQUIRE_DISPLAY();
   gchar** env = g_environ_unsetenv(g_get_environ(), "DISPLAY");
   env = g_environ_setenv(env, "OX_CLIPBOARD_HELPER", "nodisplay", TRUE);

@@ -235,7 +235,11 @@ TEST_F(gtkOxDrawContextTest, BitmapsPixbufsAndChangedColours) {
   EXPECT_GT(coloured, 0);
 }
 
-TEST_F(gtkOxDrawContextTest, BufferedContextCopiesTheBufferToTheWindowWhenItEnds) {
+// Reads the screen back, so it runs alone (the WallClockTest suffix): no
+// other test's window may cover its own.
+class gtkOxDrawContextScreenWallClockTest : public gtkOxDrawContextTest {};
+
+TEST_F(gtkOxDrawContextScreenWallClockTest, BufferedContextCopiesTheBufferToTheWindowWhenItEnds) {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_move(GTK_WINDOW(window), 30, 30);
   gtk_window_set_default_size(GTK_WINDOW(window), 80, 60);

@@ -8,7 +8,9 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxEditedTextTest : public cControlWindowTest {
+// Runs alone (the WallClockTest suffix): the keyboard focus of the display
+// is one for all tests on it.
+class gtkOxEditedTextWallClockTest : public cControlWindowTest {
  public:
   void SetUp() override {
     cControlWindowTest::SetUp();
@@ -23,7 +25,7 @@ class gtkOxEditedTextTest : public cControlWindowTest {
   gtkOxButton* other = nullptr;
 };
 
-TEST_F(gtkOxEditedTextTest, EveryFocusLossSendsTheKillFocusCommandUpTheChain) {
+TEST_F(gtkOxEditedTextWallClockTest, EveryFocusLossSendsTheKillFocusCommandUpTheChain) {
   EXPECT_FALSE(gtk_entry_get_has_frame(GTK_ENTRY(edited->getGtkWidget())));
   edited->setCommandEventKillFocus(2014);
   edited->init("12.5 V");
@@ -45,7 +47,7 @@ TEST_F(gtkOxEditedTextTest, EveryFocusLossSendsTheKillFocusCommandUpTheChain) {
   EXPECT_EQ(commandsOf(2014), 2);
 }
 
-TEST_F(gtkOxEditedTextTest, WithoutKillFocusIdNothingIsSent) {
+TEST_F(gtkOxEditedTextWallClockTest, WithoutKillFocusIdNothingIsSent) {
   edited->setEventIdForFocusLostEvent(93);  // the single-line edit's own handling does not run
   edited->setCommandEventKillFocus(0);
   clickAt(edited);
