@@ -76,6 +76,10 @@ const char* const alterCircuit =
     ".endc\n"
     ".end\n";
 
+double decodedValue(const std::string& bytes, size_t variable, size_t point) {
+  return decodeBinaryRaw(bytes)[0].values[variable][point];
+}
+
 class cCurvePlotParserNutmegTest : public ::testing::Test {
  protected:
   oxTestTempDirectory dir{"oxnutmeg"};
@@ -274,6 +278,20 @@ TEST_F(cCurvePlotParserNutmegTest, TruncatedBinaryKeepsCompleteRecords) {
       for (size_t p = 0; p < records; ++p) ASSERT_EQ(values[p], plots[0].values[v][p]);
     }
   }
+  // The grown file reloads into the same section and curves.
+  const std::string grown = path("cut7.raw");
+  ASSERT_EQ(parse(grown), rc_partly_parsed);
+  cCurvePlotVariable* first = &section(0).mVariables[0];
+  EXPECT_EQ(load(*first)[6], decodedValue(bytes, 1, 6));
+  writeBytes(grown, bytes);
+  ASSERT_EQ(reload(grown), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 1u);
+  EXPECT_EQ(&section(0).mVariables[0], first);
+  EXPECT_EQ(first->size(), 0u);  // released: read again on next use
+  EXPECT_EQ(load(*first)[118], decodeBinaryRaw(bytes)[0].values[1][118]);
+  EXPECT_EQ(first->size(), 119u);
+  root.removeLastDataSection(0);
+
   // Nothing left of the block: a clean failure.
   writeBytes(path("empty.raw"), bytes.substr(0, block + 5));
   EXPECT_EQ(parse(path("empty.raw")), rc_file_format_recognized);
