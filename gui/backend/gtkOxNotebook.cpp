@@ -34,6 +34,11 @@ static gboolean gtk_notebook_button_press_callback(GtkWidget*, GdkEventButton* e
   return TRUE;
 }
 
+static void ox_gtk_notebook_bitmap_detach_button_clicked(GtkToolButton*, gpointer data) {
+  auto* tab = static_cast<oxNotebook::gtkOxNotebookTab*>(data);
+  if (tab != nullptr && tab->notebook != nullptr) tab->notebook->detachNotebookPage(tab->page);
+}
+
 static void ox_gtk_notebook_bitmap_close_button_clicked(GtkToolButton*, gpointer data) {
   auto* tab = static_cast<oxNotebook::gtkOxNotebookTab*>(data);
   if (tab != nullptr && tab->notebook != nullptr) tab->notebook->removeNotebookPageWithoutDeleting(tab->page, false);
@@ -89,14 +94,13 @@ void gtkOxNotebookTab::init(gtkOxNotebook* owner) {
     if (clicked != nullptr) g_signal_connect(tool, "clicked", clicked, this);
     return tool;
   };
-  // The detach button needs the detached pages, which this notebook does
-  // not float; the flag still marks the page as detachable.
+  if (detachButton && root.flagDetachableTabs)
+    detachButtonWidget = button(detachBitmapId, G_CALLBACK(ox_gtk_notebook_bitmap_detach_button_clicked));
   if (closeButton) closeButtonWidget = button(closeBitmapId, G_CALLBACK(ox_gtk_notebook_bitmap_close_button_clicked));
   if (image != nullptr) gtk_box_pack_start(GTK_BOX(tabBox), image, FALSE, FALSE, 2);
   gtk_box_pack_start(GTK_BOX(tabBox), labelWidget, FALSE, FALSE, 2);
   if (closeButtonWidget != nullptr) gtk_box_pack_end(GTK_BOX(tabBox), closeButtonWidget, FALSE, FALSE, 0);
   if (detachButtonWidget != nullptr) gtk_box_pack_end(GTK_BOX(tabBox), detachButtonWidget, FALSE, FALSE, 0);
-  (void)detachBitmapId;
 }
 
 void gtkOxNotebookTab::updateBitmap(unsigned id) {
@@ -146,6 +150,9 @@ gtkOxNotebook::gtkOxNotebook(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot(
 }
 
 gtkOxNotebook::~gtkOxNotebook() {
+  attachAllFloatingPages();
+  if (retireSource_ != 0) g_source_remove(retireSource_);
+  deleteRetiredWindows(this);
   // The tab widgets go with the GTK notebook; the buttons must not reach
   // this object meanwhile.
   for (oxNotebook::gtkOxNotebookTab& tab : tabs_) tab.notebook = nullptr;
@@ -218,6 +225,7 @@ gtkOxWidget* gtkOxNotebook::addNotebookPage(gtkOxWidget* page, const cOxString& 
     auto it = tabs_.begin();
     std::advance(it, index);
     tabs_.erase(it);
+    gtk_notebook_remove_page(nb, index);
   }
   return page;
 }
@@ -238,6 +246,11 @@ void gtkOxNotebook::removeNotebookPageWithoutDeleting(int index, bool force) {
 }
 
 void gtkOxNotebook::removeNotebookPageWithoutDeleting(gtkOxWidget* page, bool force) {
+  for (oxNotebook::gtkDetachedNotebookTab* window : floating_)
+    if (window->pageData().page == page) {
+      attachNotebookPage(page);
+      break;
+    }
   int index;
   if (getNotebookPageIndex(page, index)) removeNotebookPageWithoutDeleting(index, force);
 }
@@ -442,8 +455,7 @@ void gtkOxNotebook::showContextMenu(int index) {
   if (index < 0 || index >= getNbOfNotebookPages()) return;
   bool close, detach;
   getFlagsForTab(index, close, detach);
-  // No page floats in this notebook.
-  const bool floating = false;
+  const bool floating = !floating_.empty();
   if (!close && !detach && !floating) return;
   contextMenuPageIndex = index;
   globalTimer().setFlagContextMenuIsShown(true);
@@ -481,6 +493,162 @@ void gtkOxNotebook::on_display() {
 void gtkOxNotebook::notebookEventVirtualChangePageLabel(void* page, const std::string& label) {
   int index;
   if (getNotebookPageIndex(static_cast<gtkOxWidget*>(page), index)) setNotebookPageText(index, label);
+}
+
+// --- floating pages ---
+
+namespace oxNotebook {
+
+gtkDetachedNotebookTab::gtkDetachedNotebookTab(gtkOxNotebook* notebook, cOxNotebookEvents& events,
+                                               const cPageData& data, const std::string& titlePrefix)
+    : gtkOxTopWidget(notebook->getRoot(), nullptr), events_(events), data_(data) {
+  gtkOxWidget* page = data_.page;
+  page->reparentWidget(static_cast<gtkOxWidget*>(this));
+  if (page->getBackgroundStyle() == oxSystemSettings::bg_style_notebook_page)
+    page->setBackgroundStyleRecursive(oxSystemSettings::bg_style_window);
+  page->showWidget();
+  setContents(createDetachedLabel(titlePrefix, data_.label), page);
+}
+
+bool gtkDetachedNotebookTab::on_close() {
+  events_.notebookEventVirtualDetachedPageCloses(data_.uniqueId, true);
+  releasePage();
+  return true;
+}
+
+void gtkDetachedNotebookTab::releasePage() {
+  data_.clear();
+  setContents(std::string(), nullptr);
+}
+
+}  // namespace oxNotebook
+
+void gtkOxNotebook::detachNotebookPage(int index) {
+  GtkNotebook* nb = notebook();
+  if (nb == nullptr || index < 0 || index >= getNbOfNotebookPages()) return;
+  oxNotebook::gtkOxNotebookTab* tab = tabAt(index);
+  if (tab == nullptr) return;
+  oxNotebook::cPageData data = *tab;
+  auto it = tabs_.begin();
+  std::advance(it, index);
+  tabs_.erase(it);
+  if (data.page == nullptr) return;
+  data.detached = true;
+  gtk_notebook_remove_page(nb, index);
+  int x, y, width, height;
+  getAvailableSpaceForWidget(x, y, width, height);
+  on_estimateDetachedNotebookPageSize(data.page, width, height);
+  auto* window = new oxNotebook::gtkDetachedNotebookTab(this, *this, data, detachedWindowTitle);
+  floating_.push_back(window);
+  window->setTopWidgetSize(width, height);
+  gtk_widget_show_all(window->getGtkWidget());
+  on_notebookPageDetached(data.page);
+}
+
+void gtkOxNotebook::detachNotebookPage(gtkOxWidget* page) {
+  int index;
+  if (getNotebookPageIndex(page, index)) detachNotebookPage(index);
+}
+
+int gtkOxNotebook::attachPageImpl(const oxNotebook::cPageData& data) {
+  gtkOxWidget* page = data.page;
+  if (page == nullptr || page->getGtkWidget() == nullptr) return -1;
+  GtkWidget* native = page->getGtkWidget();
+  g_object_ref(native);
+  if (GtkWidget* parent = gtk_widget_get_parent(native)) gtk_container_remove(GTK_CONTAINER(parent), native);
+  page->setParentWidgetPtr(this, page);
+  const bool close = defaultClose_, detach = defaultDetach_;
+  defaultClose_ = data.closeButton;
+  defaultDetach_ = data.detachButton;
+  page->showWidget();
+  addNotebookPage(page, data.label, false, data.bitmapId);
+  defaultClose_ = close;
+  defaultDetach_ = detach;
+  on_notebookPageAttached(page);
+  g_object_unref(native);
+  return static_cast<int>(tabs_.size()) - 1;
+}
+
+void gtkOxNotebook::attachNotebookPage(gtkOxWidget* page) {
+  attaching_ = true;
+  for (auto it = floating_.begin(); it != floating_.end(); ++it) {
+    oxNotebook::gtkDetachedNotebookTab* window = *it;
+    if (window->pageData().page != page) continue;
+    attachPageImpl(window->pageData());
+    window->releasePage();
+    floating_.erase(it);
+    window->closeWidget();
+    delete window;
+    break;
+  }
+  attaching_ = false;
+}
+
+void gtkOxNotebook::attachAllFloatingPages() {
+  attaching_ = true;
+  std::list<oxNotebook::gtkDetachedNotebookTab*> windows;
+  windows.swap(floating_);
+  for (oxNotebook::gtkDetachedNotebookTab* window : windows) {
+    attachPageImpl(window->pageData());
+    window->releasePage();
+    window->closeWidget();
+    delete window;
+  }
+  attaching_ = false;
+}
+
+gtkOxWidget* gtkOxNotebook::getDetachedNotebookPage(int index) const {
+  if (index < 0 || index >= static_cast<int>(floating_.size())) return nullptr;
+  auto it = floating_.begin();
+  std::advance(it, index);
+  return (*it)->pageData().page;
+}
+
+bool gtkOxNotebook::bringDetachedNotebookPageToFront(gtkOxWidget* page) {
+  for (oxNotebook::gtkDetachedNotebookTab* window : floating_)
+    if (window->pageData().page == page) {
+      window->bringToFront();
+      return true;
+    }
+  return false;
+}
+
+void gtkOxNotebook::notebookEventVirtualDetachedPageCloses(unsigned uniqueId, bool close) {
+  if (attaching_) return;
+  auto it = floating_.begin();
+  while (it != floating_.end() && (*it)->pageData().uniqueId != uniqueId) ++it;
+  if (it == floating_.end()) return;
+  oxNotebook::gtkDetachedNotebookTab* window = *it;
+  const oxNotebook::cPageData data = window->pageData();
+  if (data.closeButton && close) {
+    gtkOxWidget* page = data.page;
+    page->reparentWidget(static_cast<gtkOxWidget*>(this));
+    page->hideWidget();
+    int index;
+    if (GtkNotebook* nb = notebook())
+      if (getNotebookPageIndex(page, index)) gtk_notebook_remove_page(nb, index);
+    on_notebookPageRemoved(page);
+  } else {
+    attachPageImpl(data);
+  }
+  floating_.erase(it);
+  retireWindow(window);
+}
+
+void gtkOxNotebook::retireWindow(oxNotebook::gtkDetachedNotebookTab* window) {
+  // The window is inside its own close handling: GTK destroys it when that
+  // returns, and the object goes afterwards.
+  retired_.push_back(window);
+  if (retireSource_ == 0) retireSource_ = g_idle_add(deleteRetiredWindows, this);
+}
+
+gboolean gtkOxNotebook::deleteRetiredWindows(gpointer data) {
+  auto* self = static_cast<gtkOxNotebook*>(data);
+  self->retireSource_ = 0;
+  std::list<oxNotebook::gtkDetachedNotebookTab*> windows;
+  windows.swap(self->retired_);
+  for (oxNotebook::gtkDetachedNotebookTab* window : windows) delete window;
+  return FALSE;
 }
 
 }  // namespace ox3

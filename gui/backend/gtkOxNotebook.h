@@ -6,8 +6,10 @@
 #include <list>
 #include <string>
 
+#include "gui/backend/gtkOxTopWidget.h"
 #include "gui/backend/gtkOxWidget.h"
 #include "gui/widgets/cOxNotebookEvents.h"
+#include "gui/widgets/cOxNotebookFunctions.h"
 
 namespace ox3 {
 
@@ -51,6 +53,32 @@ struct gtkOxNotebookTab : cOxNotebookPageData<gtkOxWidget, GtkWidget, cOxString>
   gtkOxNotebook* notebook = nullptr;
 };
 
+typedef cOxNotebookPageData<gtkOxWidget, GtkWidget, cOxString> cPageData;
+
+// The top-level window a detached page floats in, titled with the owner's
+// prefix and the page's label, the page laid over it. Closing it reports
+// to the notebook, which puts the page back or, for a page with a close
+// button, removes it for good; the notebook deletes the window object once
+// the close handling has returned.
+class gtkDetachedNotebookTab : public gtkOxTopWidget, public cOxNotebookFunctions<std::string> {
+ public:
+  gtkDetachedNotebookTab(gtkOxNotebook* notebook, cOxNotebookEvents& events, const cPageData& data,
+                         const std::string& titlePrefix);
+  ~gtkDetachedNotebookTab() override = default;
+
+  bool on_close() override;
+  // Iconifying changes nothing in the framework.
+  void on_hide() override {}
+  void show() { bringToFront(); }
+  const cPageData& pageData() const { return data_; }
+  // Forgets the page: the window then closes empty.
+  void releasePage();
+
+ private:
+  cOxNotebookEvents& events_;
+  cPageData data_;
+};
+
 }  // namespace oxNotebook
 
 // The tabbed notebook: a GTK notebook whose pages are framework widgets
@@ -58,7 +86,8 @@ struct gtkOxNotebookTab : cOxNotebookPageData<gtkOxWidget, GtkWidget, cOxString>
 // GTK's page order, tabs with an optional bitmap and close button, a tab
 // context menu whose choice is posted to the notebook as a command event,
 // and every change reported to the owner through cOxNotebookEvents. A
-// disabled tab cannot become current.
+// disabled tab cannot become current. Pages float in windows of their own
+// and come back; the notebook's destructor brings them all back first.
 class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
  public:
   explicit gtkOxNotebook(gtkOxWidget* parent);
@@ -103,6 +132,20 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
   void getAvailableSpaceForWidget(int& x, int& y, int& w, int& h) const;
   void showContextMenu(int index);
 
+  // --- floating pages ---
+  void detachNotebookPage(int index);
+  void detachNotebookPage(gtkOxWidget* page);
+  // Back as the last tab; its window closes.
+  void attachNotebookPage(gtkOxWidget* page);
+  // In detach order.
+  void attachAllFloatingPages();
+  gtkOxWidget* getDetachedNotebookPage(int index) const;
+  int getNbOfDetachedNotebookPages() const { return static_cast<int>(floating_.size()); }
+  bool bringDetachedNotebookPageToFront(gtkOxWidget* page);
+  void notebookEventVirtualDetachedPageCloses(unsigned uniqueId, bool close) override;
+  // The new last tab index, -1 without page widget.
+  int attachPageImpl(const oxNotebook::cPageData& data);
+
   // --- framework and owner operations ---
   void on_display() override;
   void on_rightDown(int x, int y) override;
@@ -124,6 +167,9 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
   GtkNotebook* notebook() const;
   oxNotebook::gtkOxNotebookTab* tabAt(int index);
   const oxNotebook::gtkOxNotebookTab* tabAt(int index) const;
+  // Closed windows wait for deletion until their close handling returned.
+  void retireWindow(oxNotebook::gtkDetachedNotebookTab* window);
+  static gboolean deleteRetiredWindows(gpointer notebook);
 
   bool showTabs_ = true;
   unsigned savedBorderWidth_ = 0;
@@ -133,6 +179,9 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
   int lastPageIndex_ = -1;
   unsigned pageCounter_ = 0;
   std::list<oxNotebook::gtkOxNotebookTab> tabs_;
+  std::list<oxNotebook::gtkDetachedNotebookTab*> floating_;  // owned
+  std::list<oxNotebook::gtkDetachedNotebookTab*> retired_;   // owned
+  guint retireSource_ = 0;
 };
 
 }  // namespace ox3

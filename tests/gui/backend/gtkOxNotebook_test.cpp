@@ -22,6 +22,8 @@ class cRecordingNotebook : public ox3::gtkOxNotebook {
   }
   void on_notebookContextMenuShown(bool shown) override { log.push_back(shown ? "menu" : "menu gone"); }
   void on_commandEvent(long id) override { log.push_back("command " + std::to_string(id)); }
+  void on_notebookPageDetached(void*) override { log.push_back("detached"); }
+  void on_notebookPageAttached(void*) override { log.push_back("attached"); }
   bool has(const std::string& entry) const { return std::find(log.begin(), log.end(), entry) != log.end(); }
 
   std::vector<std::string> log;
@@ -172,6 +174,108 @@ TEST_F(gtkOxNotebookTest, ARightClickOnATabOpensItsMenuAndADismissalPostsZero) {
   EXPECT_EQ(index, 0);
   EXPECT_FALSE(notebook->notebookTabHitTest(-50, -50, index));
   EXPECT_EQ(index, 1);
+}
+
+}  // namespace
+}  // namespace ox3::test
+
+namespace ox3::test {
+namespace {
+
+class gtkOxNotebookFloatingTest : public gtkOxNotebookTest {};
+
+TEST_F(gtkOxNotebookFloatingTest, ADetachedPageFloatsInATitledWindowOfTheNotebooksSize) {
+  cRecordingWidget* page = addPage("* run.cfg");
+  notebook->log.clear();
+  notebook->detachNotebookPage(0);
+  EXPECT_EQ(notebook->log.back(), "detached");
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 0);
+  EXPECT_FALSE(notebook->has("may remove"));
+  EXPECT_FALSE(notebook->has("removed"));
+  ASSERT_EQ(notebook->getDetachedNotebookPage(0), page);
+  EXPECT_EQ(notebook->getDetachedNotebookPage(1), nullptr);
+  Window window = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (window = x.findWindowByTitle("run.cfg")) != 0; }));
+  GtkWidget* top = gtk_widget_get_toplevel(page->getGtkWidget());
+  int width = 0, height = 0;
+  gtk_window_get_default_size(GTK_WINDOW(top), &width, &height);
+  EXPECT_EQ(width, 360 - 4);
+  EXPECT_EQ(height, 250 - 35);
+  EXPECT_TRUE(notebook->bringDetachedNotebookPageToFront(page));
+  // Closing a page with close button removes it for good.
+  x.sendDeleteWindow(window);
+  ASSERT_TRUE(gtkPumpUntil([&] { return notebook->has("removed"); }));
+  EXPECT_EQ(notebook->getDetachedNotebookPage(0), nullptr);
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 0);
+  gtkPumpFor(50);
+  ASSERT_NE(page->getGtkWidget(), nullptr);
+  delete page;
+}
+
+TEST_F(gtkOxNotebookFloatingTest, ClosingAPageWithoutCloseButtonBringsItBackWithItsBitmap) {
+  notebook->setDefaultTabButtons(false, true);
+  addPage("Stay");
+  cRecordingWidget* page = new cRecordingWidget(notebook);
+  notebook->addNotebookPage(page, "Plot", false, 85);
+  notebook->detachNotebookPage(page);
+  notebook->log.clear();
+  Window window = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (window = x.findWindowByTitle("Plot")) != 0; }));
+  x.sendDeleteWindow(window);
+  ASSERT_TRUE(gtkPumpUntil([&] { return notebook->has("attached"); }));
+  EXPECT_EQ(notebook->log.front(), "added Plot");
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 2);
+  EXPECT_EQ(notebook->getNotebookPage(1), page);
+  EXPECT_NE(notebook->getTab(1)->image, nullptr);
+  EXPECT_EQ(notebook->getTab(1)->bitmapId, 85u);
+  bool close = true, detach = false;
+  notebook->getFlagsForTab(1, close, detach);
+  EXPECT_FALSE(close);
+  EXPECT_TRUE(detach);
+  gtkPumpFor(50);
+}
+
+TEST_F(gtkOxNotebookFloatingTest, AllFloatingPagesReturnInDetachOrder) {
+  cRecordingWidget* a = addPage("A");
+  cRecordingWidget* b = addPage("B");
+  cRecordingWidget* c = addPage("C");
+  notebook->detachNotebookPage(b);
+  notebook->detachNotebookPage(a);
+  notebook->detachNotebookPage(c);
+  EXPECT_FALSE(notebook->bringDetachedNotebookPageToFront(owner));
+  notebook->attachAllFloatingPages();
+  EXPECT_EQ(notebook->getDetachedNotebookPage(0), nullptr);
+  ASSERT_EQ(notebook->getNbOfNotebookPages(), 3);
+  EXPECT_EQ(notebook->getNotebookPage(0), b);
+  EXPECT_EQ(notebook->getNotebookPage(1), a);
+  EXPECT_EQ(notebook->getNotebookPage(2), c);
+  EXPECT_FALSE(notebook->bringDetachedNotebookPageToFront(a));
+}
+
+TEST_F(gtkOxNotebookFloatingTest, RemovingAFloatingPagePutsItBackFirst) {
+  addPage("Keep");
+  cRecordingWidget* page = addPage("Float");
+  notebook->detachNotebookPage(page);
+  notebook->log.clear();
+  notebook->removeNotebookPageWithoutDeleting(page, true);
+  std::vector<std::string> order;
+  for (const std::string& entry : notebook->log)
+    if (entry == "added Float" || entry == "attached" || entry == "removed") order.push_back(entry);
+  EXPECT_EQ(order, (std::vector<std::string>{"added Float", "attached", "removed"}));
+  EXPECT_EQ(notebook->getDetachedNotebookPage(0), nullptr);
+  delete page;
+}
+
+TEST_F(gtkOxNotebookFloatingTest, TheNotebookTakesItsFloatingPagesBackWhenItGoes) {
+  addPage("One");
+  cRecordingWidget* page = addPage("Two");
+  bool gone = false;
+  page->destroyed = &gone;
+  notebook->detachNotebookPage(page);
+  delete notebook;
+  notebook = nullptr;
+  EXPECT_TRUE(gone);
+  gtkPumpFor(30);
 }
 
 }  // namespace
