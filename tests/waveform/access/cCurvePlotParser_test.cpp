@@ -1,0 +1,91 @@
+#include "waveform/access/cCurvePlotParser.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace {
+
+using namespace ox3;
+
+class oxStoppingSink : public ox3::test::oxTestLoggerSink {
+ public:
+  bool interrupted = false;
+  bool loggerCallBackVirtualCheckActionIsInterrupted() override { return interrupted; }
+};
+
+const char* const rawText =
+    "Title: t\nNo. Variables: 2\nNo. Points: 2\nVariables:\n0 time time\n1 v(a) voltage\nValues:\n"
+    "0 0 1\n1 1e-3 2\n";
+
+class cCurvePlotParserTest : public ::testing::Test {
+ protected:
+  ox3::test::oxTestTempDirectory dir{"oxparse"};
+  cCurvePlotDataFile root;
+  oxStoppingSink sink;
+
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string path = (dir / name).string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  returnCode parse(const std::string& path, curvePlotParser::parser_type type = curvePlotParser::by_extension) {
+    cCurvePlotParser driver;
+    driver.setLoggerCallBack(&sink);
+    return driver.parse(root, path, type);
+  }
+};
+
+TEST_F(cCurvePlotParserTest, ExtensionsAndTheFallBackChain) {
+  EXPECT_EQ(cCurvePlotParser::readerOfExtension(".raw"), curvePlotParser::nutmeg);
+  EXPECT_EQ(cCurvePlotParser::readerOfExtension(".spi3asc"), curvePlotParser::nutmeg);
+  EXPECT_EQ(cCurvePlotParser::readerOfExtension(".csv"), curvePlotParser::tabulated);
+  EXPECT_EQ(cCurvePlotParser::readerOfExtension(".dat"), curvePlotParser::tecplot_ascii);
+  EXPECT_EQ(cCurvePlotParser::readerOfExtension(".htm"), curvePlotParser::by_extension);
+
+  const std::string raw = write("a.RAW", rawText);
+  ASSERT_EQ(parse(raw), rc_ok) << sink.all();
+  EXPECT_TRUE(sink.has(1, "The nutmeg file \"" + raw + "\" was parsed succesfully.")) << sink.all();
+  EXPECT_EQ(root.sectionCount, 1u);
+  // Already open: nothing added.
+  EXPECT_EQ(parse(raw), rc_ok);
+  EXPECT_TRUE(sink.has(1, "The file \"" + raw + "\" has already been opened."));
+  EXPECT_EQ(root.sectionCount, 1u);
+
+  // A raw file behind another extension is found by the chain.
+  EXPECT_EQ(parse(write("b.txt", rawText)), rc_ok);
+  EXPECT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(parse(write("c.csv", rawText), curvePlotParser::pwf), rc_ok);
+}
+
+TEST_F(cCurvePlotParserTest, Failures) {
+  EXPECT_EQ(parse((dir / "missing.raw").string()), rc_file_not_found);
+  EXPECT_TRUE(sink.has(3, "The file \"" + (dir / "missing.raw").string() + "\" does not exist."));
+  const std::string empty = write("empty.raw", "");
+  EXPECT_EQ(parse(empty), rc_failed);
+  EXPECT_TRUE(sink.has(3, "The file \"" + empty + "\" is empty."));
+
+  const std::string junk = write("junk.raw", "not a waveform\n");
+  EXPECT_EQ(parse(junk), rc_failed);
+  EXPECT_TRUE(sink.has(3, "Failed to parse the file \"" + junk + "\".")) << sink.all();
+  EXPECT_EQ(root.sectionCount, 0u);
+  EXPECT_EQ(root.findDbSupportPtr(junk), nullptr);
+
+  // Recognised but unreadable: the search ends with 3 at once.
+  sink.messages.clear();
+  const std::string broken = write("broken.raw", "No. Variables: 3\nNo. Points: 1\nVariables:\n0 t time\n1 a v\nValues:\n0 0 0\n");
+  EXPECT_EQ(parse(broken), rc_failed);
+  EXPECT_TRUE(sink.has(3, "Failed to parse the nutmeg file \"" + broken + "\".")) << sink.all();
+  EXPECT_EQ(root.sectionCount, 0u);
+
+  sink.interrupted = true;
+  sink.messages.clear();
+  EXPECT_EQ(parse(write("d.raw", rawText)), rc_action_interrupted);
+  EXPECT_FALSE(sink.all().find("Failed to parse the file") != std::string::npos);
+  EXPECT_EQ(root.sectionCount, 0u);
+}
+
+}  // namespace

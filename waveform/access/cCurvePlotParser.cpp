@@ -1,0 +1,76 @@
+#include "waveform/access/cCurvePlotParser.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "waveform/readers/curvePlotParserNutmeg.h"
+
+namespace ox3 {
+
+using namespace curvePlotParser;
+
+parser_type cCurvePlotParser::readerOfExtension(const std::string& extension) {
+  if (extension == ".dat") return tecplot_ascii;
+  if (extension == ".pwf") return pwf;
+  if (extension == ".spi3" || extension == ".raw" || extension == ".spi3asc") return nutmeg;
+  if (extension == ".tab" || extension == ".prn" || extension == ".res" || extension == ".csv") return tabulated;
+  if (extension == ".html") return html;
+  return by_extension;
+}
+
+returnCode cCurvePlotParser::attempt(parser_type type, cCurvePlotDataFile& file, const std::string& fileName,
+                                     std::string& tag) {
+  switch (type) {
+    case nutmeg: {
+      tag = "nutmeg";
+      cCurvePlotParserNutmeg reader(file, *this);
+      return parseFromFile(reader, file, fileName);
+    }
+    // Readers not built into this program fail their attempt.
+    case pwf: tag = "pwf"; break;
+    case html: tag = "html"; break;
+    case tabulated: tag = "csv"; break;
+    case tecplot_ascii: tag = "dat"; break;
+    default: tag.clear(); break;
+  }
+  return checkActionIsInterrupted() ? rc_action_interrupted : rc_failed;
+}
+
+returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileName, parser_type type) {
+  const std::filesystem::path path(fileName);
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    errorMsg("The file \"" + fileName + "\" does not exist.");
+    return rc_file_not_found;
+  }
+  if (std::filesystem::file_size(path, error) == 0 || error) {
+    errorMsg("The file \"" + fileName + "\" is empty.");
+    return rc_failed;
+  }
+  fileName = path.lexically_normal().string();
+  std::string extension = path.extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
+  if (file.checkIfFileHasAlreadyBeenOpened(fileName)) {
+    infoMsg("The file \"" + fileName + "\" has already been opened.");
+    return rc_ok;
+  }
+  flagGenerateSweepVariable = false;
+
+  std::string tag;
+  returnCode result = rc_failed;
+  const parser_type first = type == by_extension ? readerOfExtension(extension) : type;
+  if (first != by_extension) result = attempt(first, file, fileName, tag);
+  if (printErrorMessageAndQuit(tag, fileName, result)) return result;
+  for (const parser_type next : {nutmeg, pwf, html, tabulated}) {
+    if (next == first) continue;
+    result = attempt(next, file, fileName, tag);
+    if (printErrorMessageAndQuit(tag, fileName, result)) return result;
+  }
+  errorMsg("Failed to parse the file \"" + fileName + "\".");
+  return rc_failed;
+}
+
+}  // namespace ox3
