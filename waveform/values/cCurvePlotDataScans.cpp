@@ -7,6 +7,7 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 #include "waveform/values/cCurvePlotData.h"
@@ -75,6 +76,8 @@ void scanDoubles(const double* values, unsigned from, unsigned to, double& min, 
     __m128d hi0 = minusInf, hi1 = minusInf, hi2 = minusInf, hi3 = minusInf;
     unsigned i = start;
     for (; i + 8 <= end; i += 8) {
+      // The hardware prefetcher alone leaves the loop waiting on memory.
+      _mm_prefetch(reinterpret_cast<const char*>(values + i) + 1024, _MM_HINT_T0);
       const __m128d a = _mm_loadu_pd(values + i), b = _mm_loadu_pd(values + i + 2);
       const __m128d c = _mm_loadu_pd(values + i + 4), d = _mm_loadu_pd(values + i + 6);
       lo0 = _mm_min_pd(a, lo0), hi0 = _mm_max_pd(a, hi0);
