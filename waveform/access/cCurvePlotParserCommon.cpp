@@ -34,8 +34,9 @@ void cCurvePlotParserCommon::findFirstReloadedDataSection(const std::vector<cCur
   }
 }
 
-void cCurvePlotParserCommon::compareDataSectionsChanges(const std::vector<cCurvePlotDataSection*>& sections,
-                                                        const std::vector<cCurvePlotDataSectionChanges>& records) const {
+void cCurvePlotParserCommon::compareDataSectionsChanges(
+    const std::vector<cCurvePlotDataSection*>& sections,
+    const std::vector<cCurvePlotDataSectionChanges>& records) const {
   for (size_t i = 0; i < sections.size(); ++i) {
     if (i < records.size()) {
       records[i].compareSection(*sections[i]);
@@ -71,7 +72,8 @@ bool cCurvePlotParserCommon::printErrorMessageAndQuit(const std::string& type, c
 }
 
 void cCurvePlotParserCommon::finishParsedSections(cCurvePlotDataFile& file, unsigned first) {
-  if (flagCreateCurveHierarchy) file.createCurveHierarchy(first, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
+  if (flagCreateCurveHierarchy)
+    file.createCurveHierarchy(first, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
   file.attributeUniqueNamesToNewDataSections(first);
   if (file.sectionCount == 0) return;
   currentDataSection = &file.sections.back();
@@ -101,7 +103,8 @@ returnCode cCurvePlotParserCommon::finishReload(cCurvePlotDataFile& file, cFileD
   unsigned marked = 0;
   file.getListOfAssociatedSections(&record, sections, false, marked);
   if (marked != 0 || record.flagFullReload) keep = 0;
-  if (flagCreateCurveHierarchy) file.createCurveHierarchy(sections, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
+  if (flagCreateCurveHierarchy)
+    file.createCurveHierarchy(sections, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
   file.attributeUniqueNamesToDataSections(sections, keep);
   record.flagReloaded = true;
   if (flagMonitorReloadChangesInSections) compareDataSectionsChanges(sections, records);

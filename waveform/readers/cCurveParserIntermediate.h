@@ -104,7 +104,9 @@ class cCurveParserIntermediate {
   // variables") when a non-empty order meets another sweep count. With n
   // not 0 every buffer is allocated for exactly n values.
   void createFillOrderFromReloadFillOrder(bool mayGrow, unsigned n, unsigned k);
-  void createFillOrderFromReloadFillOrder(bool mayGrow, unsigned n) { createFillOrderFromReloadFillOrder(mayGrow, n, 1); }
+  void createFillOrderFromReloadFillOrder(bool mayGrow, unsigned n) {
+    createFillOrderFromReloadFillOrder(mayGrow, n, 1);
+  }
   // Matrix form: entries below the sweep count name sweep variables. Throws
   // ("waveform data parser : no sweep variables") when a sweep is required
   // and missing.

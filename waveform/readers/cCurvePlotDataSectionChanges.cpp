@@ -40,7 +40,8 @@ void cCurvePlotDataSectionChanges::compareSection(cCurvePlotDataSection& section
                        section.mShowAnalysisType != mFlagUsesAnalysisType || section.mAnalysisType != mAnalysisType;
   if (renamed) section.setReloadNameChanged(true);
 
-  bool added = section.mSweepVariables.size() > mNumberOfSweepVariables || section.mVariables.size() > mNumberOfVariables;
+  bool added =
+      section.mSweepVariables.size() > mNumberOfSweepVariables || section.mVariables.size() > mNumberOfVariables;
   bool removed =
       section.mSweepVariables.size() < mNumberOfSweepVariables || section.mVariables.size() < mNumberOfVariables;
   // A variable valid before and closing now was removed; one invalid before

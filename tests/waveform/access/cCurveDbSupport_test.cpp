@@ -24,7 +24,8 @@ TEST(cCurveDbSupportTest, SizeRuleNeverWrapsNorReadsPastTheFile) {
   };
   for (const Case& c : cases) {
     unsigned long long count = c.count;
-    const bool whole = cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, c.offset, c.stride, c.fileSize, c.width);
+    const bool whole =
+        cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, c.offset, c.stride, c.fileSize, c.width);
     EXPECT_EQ(whole, c.fits == c.count) << c.count << " " << c.offset;
     EXPECT_EQ(count, c.fits) << c.count << " " << c.offset;
   }

@@ -76,7 +76,8 @@ TEST_F(cCurvePlotParserTest, Failures) {
 
   // Recognised but unreadable: the search ends with 3 at once.
   sink.messages.clear();
-  const std::string broken = write("broken.raw", "No. Variables: 3\nNo. Points: 1\nVariables:\n0 t time\n1 a v\nValues:\n0 0 0\n");
+  const std::string broken =
+      write("broken.raw", "No. Variables: 3\nNo. Points: 1\nVariables:\n0 t time\n1 a v\nValues:\n0 0 0\n");
   EXPECT_EQ(parse(broken), rc_failed);
   EXPECT_TRUE(sink.has(3, "Failed to parse the nutmeg file \"" + broken + "\".")) << sink.all();
   EXPECT_EQ(root.sectionCount, 0u);

@@ -388,7 +388,8 @@ TEST_F(cCurvePlotParserNutmegTest, HeaderCountsNeverSizeBuffers) {
   EXPECT_EQ(section(1).mVariables[0].dbSize, 30u);
   EXPECT_EQ(load(section(1).mVariables[0])[29], 14.5);
 
-  writeBytes(path("huge.raw"), "No. Variables: 2\nNo. Points: 5000000000\nVariables:\n0 t time\n1 x v\nValues:\n0 0 1\n");
+  writeBytes(path("huge.raw"),
+             "No. Variables: 2\nNo. Points: 5000000000\nVariables:\n0 t time\n1 x v\nValues:\n0 0 1\n");
   EXPECT_EQ(parse(path("huge.raw")), rc_file_format_recognized);
   EXPECT_EQ(root.sectionCount, 2u);
 }
