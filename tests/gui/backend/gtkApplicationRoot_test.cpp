@@ -13,7 +13,7 @@
 namespace ox3::test {
 namespace {
 
-class gtkApplicationRootTest : public ::testing::Test {
+class gtkApplicationRootWallClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     OX_REQUIRE_DISPLAY();
@@ -32,7 +32,7 @@ class gtkApplicationRootTest : public ::testing::Test {
   cRecordingWidget* widget = nullptr;
 };
 
-TEST_F(gtkApplicationRootTest, QueuesEachPairOnceAndDeliversInPostingOrder) {
+TEST_F(gtkApplicationRootWallClockTest, QueuesEachPairOnceAndDeliversInPostingOrder) {
   root->insertCommandEvent(widget, 42);
   root->insertCommandEvent(widget, 43);
   root->insertCommandEvent(widget, 42);
@@ -45,7 +45,7 @@ TEST_F(gtkApplicationRootTest, QueuesEachPairOnceAndDeliversInPostingOrder) {
   EXPECT_EQ(widget->log, (std::vector<std::string>{"command 42", "command 43", "command 12"}));
 }
 
-TEST_F(gtkApplicationRootTest, AnEventPostedByItsHandlerWaitsForTheNextBatch) {
+TEST_F(gtkApplicationRootWallClockTest, AnEventPostedByItsHandlerWaitsForTheNextBatch) {
   int reposts = 0;
   widget->onCommand = [&](long id) {
     if (id == 42 && reposts++ < 2) widget->insertCommandEvent(42);
@@ -59,7 +59,7 @@ TEST_F(gtkApplicationRootTest, AnEventPostedByItsHandlerWaitsForTheNextBatch) {
   EXPECT_EQ(widget->log.size(), 3u);
 }
 
-TEST_F(gtkApplicationRootTest, AWidgetDestroyedByAHandlerGetsNothingMoreOfTheBatch) {
+TEST_F(gtkApplicationRootWallClockTest, AWidgetDestroyedByAHandlerGetsNothingMoreOfTheBatch) {
   auto* victim = new cRecordingWidget(widget);
   bool gone = false;
   victim->destroyed = &gone;
@@ -72,20 +72,20 @@ TEST_F(gtkApplicationRootTest, AWidgetDestroyedByAHandlerGetsNothingMoreOfTheBat
   EXPECT_EQ(widget->log, std::vector<std::string>{"command 1"});
 }
 
-TEST_F(gtkApplicationRootTest, AThreadEventFromAWorkerArrivesThroughTheMainLoop) {
+TEST_F(gtkApplicationRootWallClockTest, AThreadEventFromAWorkerArrivesThroughTheMainLoop) {
   std::thread worker([this] { widget->insertThreadEvent(7); });
   worker.join();
   ASSERT_TRUE(gtkPumpUntil([&] { return widget->has("command 12"); }, 2000));
   EXPECT_EQ(widget->log, (std::vector<std::string>{"thread 7", "command 12"}));
 }
 
-TEST_F(gtkApplicationRootTest, ADueTimerArrivesThroughTheMainLoop) {
+TEST_F(gtkApplicationRootWallClockTest, ADueTimerArrivesThroughTheMainLoop) {
   widget->insertTimerEvent(31);
   widget->startEventTimer(31, 20, true);
   ASSERT_TRUE(gtkPumpUntil([&] { return widget->has("timer 31"); }, 2000));
 }
 
-TEST_F(gtkApplicationRootTest, AWidgetWithoutNativeWidgetDropsItsEvents) {
+TEST_F(gtkApplicationRootWallClockTest, AWidgetWithoutNativeWidgetDropsItsEvents) {
   class cBare : public gtkOxWidget {
    public:
     using gtkOxWidget::gtkOxWidget;
@@ -110,7 +110,7 @@ TEST(gtkApplicationRootLifetimeTest, DestroyingTheRootDeliversNothingStillQueued
   SUCCEED();
 }
 
-TEST_F(gtkApplicationRootTest, ParsesEachFontDescriptionOnce) {
+TEST_F(gtkApplicationRootWallClockTest, ParsesEachFontDescriptionOnce) {
   const size_t before = root->getNumberOfFontDescriptions();
   PangoFontDescription* first = root->getFontDescription("Sans 10");
   EXPECT_EQ(root->getFontDescription("Sans 10"), first);
@@ -118,7 +118,7 @@ TEST_F(gtkApplicationRootTest, ParsesEachFontDescriptionOnce) {
   EXPECT_EQ(pango_font_description_get_size(first), 10 * PANGO_SCALE);
 }
 
-TEST_F(gtkApplicationRootTest, DerivesTheBoldFontUnderAFreeName) {
+TEST_F(gtkApplicationRootWallClockTest, DerivesTheBoldFontUnderAFreeName) {
   root->setSystemFont(oxSystemSettings::font_default, "DejaVu Sans 9");
   root->getFontDescriptionImpl("font_default_bold");
   std::string name;
@@ -133,7 +133,7 @@ TEST_F(gtkApplicationRootTest, DerivesTheBoldFontUnderAFreeName) {
   EXPECT_EQ(name, "font_header");
 }
 
-TEST_F(gtkApplicationRootTest, ReadsFontAttributes) {
+TEST_F(gtkApplicationRootWallClockTest, ReadsFontAttributes) {
   int size = 0;
   std::string family;
   bool bold = false, italic = false, underline = true;
@@ -146,7 +146,7 @@ TEST_F(gtkApplicationRootTest, ReadsFontAttributes) {
   EXPECT_FALSE(root->getFontAttributes("Sans", size, family, bold, italic, underline));
 }
 
-TEST_F(gtkApplicationRootTest, SetsAndRemovesToolTipsWithoutTheDevelopmentLibrary) {
+TEST_F(gtkApplicationRootWallClockTest, SetsAndRemovesToolTipsWithoutTheDevelopmentLibrary) {
   GtkWidget* button = gtk_button_new_with_label("tip");
   g_object_ref_sink(button);
   root->setToolTipForWidget(button, "Switch the channel on");
@@ -160,7 +160,7 @@ TEST_F(gtkApplicationRootTest, SetsAndRemovesToolTipsWithoutTheDevelopmentLibrar
   g_object_unref(button);
 }
 
-TEST_F(gtkApplicationRootTest, TheDragIconWindowKeepsTheSizeOfTheFirstIcon) {
+TEST_F(gtkApplicationRootWallClockTest, TheDragIconWindowKeepsTheSizeOfTheFirstIcon) {
   EXPECT_EQ(root->createDragIconWidget(nullptr), nullptr);
   GdkPixbuf* small = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 16, 16);
   GdkPixbuf* large = gdk_pixbuf_new(GDK_COLORSPACE_RGB, TRUE, 8, 32, 24);

@@ -56,7 +56,7 @@ void later(int ms, std::function<void()> step) {
       held);
 }
 
-class gtkGenericDialogTest : public ::testing::Test {
+class gtkGenericDialogWallClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     OX_REQUIRE_DISPLAY();
@@ -80,7 +80,7 @@ class gtkGenericDialogTest : public ::testing::Test {
   cRecordingWidget* contents = nullptr;
 };
 
-TEST_F(gtkGenericDialogTest, ReturnActivatesTheDefaultButtonWhichClosesTheDialog) {
+TEST_F(gtkGenericDialogWallClockTest, ReturnActivatesTheDefaultButtonWhichClosesTheDialog) {
   auto dialog = std::make_unique<gtkGenericDialog>(contents);
   auto* main = new cTestContents(dialog.get(), true);
   dialog->setContents("Confirm", main);
@@ -101,7 +101,7 @@ TEST_F(gtkGenericDialogTest, ReturnActivatesTheDefaultButtonWhichClosesTheDialog
   EXPECT_FALSE(root->getFlagDialogIsShown());
 }
 
-TEST_F(gtkGenericDialogTest, WithoutDefaultButtonTheFocusGoesToTheFirstButton) {
+TEST_F(gtkGenericDialogWallClockTest, WithoutDefaultButtonTheFocusGoesToTheFirstButton) {
   auto dialog = std::make_unique<gtkGenericDialog>(contents);
   auto* main = new cTestContents(dialog.get(), false);
   dialog->setContents("No default", main);
@@ -113,7 +113,7 @@ TEST_F(gtkGenericDialogTest, WithoutDefaultButtonTheFocusGoesToTheFirstButton) {
   EXPECT_TRUE(dialog->showDialogModal());
 }
 
-TEST_F(gtkGenericDialogTest, TheWindowManagerCloseAsksTheContentsOnceAndEndsTheRun) {
+TEST_F(gtkGenericDialogWallClockTest, TheWindowManagerCloseAsksTheContentsOnceAndEndsTheRun) {
   auto dialog = std::make_unique<gtkGenericDialog>(contents);
   auto* main = new cTestContents(dialog.get(), true);
   dialog->setContents("Closed by the manager", main);
@@ -129,7 +129,7 @@ TEST_F(gtkGenericDialogTest, TheWindowManagerCloseAsksTheContentsOnceAndEndsTheR
   EXPECT_EQ(main->getGtkWidget(), nullptr);
 }
 
-TEST_F(gtkGenericDialogTest, ANestedDialogLeavesTheOuterOneCounted) {
+TEST_F(gtkGenericDialogWallClockTest, ANestedDialogLeavesTheOuterOneCounted) {
   auto outer = std::make_unique<gtkGenericDialog>(contents);
   auto* outerMain = new cTestContents(outer.get(), true);
   outer->setContents("Outer", outerMain);
@@ -153,7 +153,7 @@ TEST_F(gtkGenericDialogTest, ANestedDialogLeavesTheOuterOneCounted) {
   EXPECT_FALSE(root->getFlagDialogIsShown());
 }
 
-TEST_F(gtkGenericDialogTest, ADialogNeverShownIsDestroyedWithItsWindow) {
+TEST_F(gtkGenericDialogWallClockTest, ADialogNeverShownIsDestroyedWithItsWindow) {
   auto dialog = std::make_unique<gtkGenericDialog>(contents, "Unused", nullptr);
   GtkWidget* window = dialog->getDialogWindow();
   ASSERT_NE(window, nullptr);

@@ -8,9 +8,9 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxButtonTest : public cControlWindowTest {};
+class gtkOxButtonWallClockTest : public cControlWindowTest {};
 
-TEST_F(gtkOxButtonTest, ClicksAndSpaceSendTheIdReturnGoesToTheParentChain) {
+TEST_F(gtkOxButtonWallClockTest, ClicksAndSpaceSendTheIdReturnGoesToTheParentChain) {
   auto* button = new gtkOxButton(owner, "Apply", 0);
   EXPECT_EQ(button->getWidgetLabel(), "gtkOxButton");
   EXPECT_EQ(button->label(), "Apply");
@@ -26,7 +26,7 @@ TEST_F(gtkOxButtonTest, ClicksAndSpaceSendTheIdReturnGoesToTheParentChain) {
   EXPECT_EQ(commandsOf(0), 2);
 }
 
-TEST_F(gtkOxButtonTest, AButtonWithAMenuSendsOnlyTheChosenEntry) {
+TEST_F(gtkOxButtonWallClockTest, AButtonWithAMenuSendsOnlyTheChosenEntry) {
   auto* button = new gtkOxButton(owner, "Ramp", 50);
   button->menu.pushItem(51, "Up");
   button->menu.pushItem(0, "Nothing");
@@ -55,7 +55,7 @@ TEST_F(gtkOxButtonTest, AButtonWithAMenuSendsOnlyTheChosenEntry) {
   EXPECT_EQ(commandsOf(51), 1);
 }
 
-TEST_F(gtkOxButtonTest, EnablingByIdAndTheCheckedLook) {
+TEST_F(gtkOxButtonWallClockTest, EnablingByIdAndTheCheckedLook) {
   auto* button = new gtkOxButton(owner, "Scan", 60);
   button->menu.pushItem(61, "Deep");
   EXPECT_TRUE(button->enableMenuEntry(61, false));
@@ -79,7 +79,7 @@ TEST_F(gtkOxButtonTest, EnablingByIdAndTheCheckedLook) {
   EXPECT_EQ(bare.label(), "");
 }
 
-TEST_F(gtkOxButtonTest, ImageButtonsAreSquareWithTheLabelAsToolTip) {
+TEST_F(gtkOxButtonWallClockTest, ImageButtonsAreSquareWithTheLabelAsToolTip) {
   auto* button = new gtkOxBitmapMenuButton(owner, 85u, "Filter", 70);
   const int side = root->getSmallToolbarButtonSize(16, 16);
   int w, h;
@@ -102,7 +102,7 @@ TEST_F(gtkOxButtonTest, ImageButtonsAreSquareWithTheLabelAsToolTip) {
   EXPECT_EQ(text->label(), "Plain");
 }
 
-TEST_F(gtkOxButtonTest, ACheckBoxReportsEachChangeOnce) {
+TEST_F(gtkOxButtonWallClockTest, ACheckBoxReportsEachChangeOnce) {
   auto* box = new gtkOxCheckBox(owner, "Ramp slowly", true, 80);
   EXPECT_TRUE(box->isChecked());
   place(box, 20, 80, 150, 25);
@@ -123,7 +123,7 @@ TEST_F(gtkOxButtonTest, ACheckBoxReportsEachChangeOnce) {
   EXPECT_EQ(commandsOf(80), 3);
 }
 
-TEST_F(gtkOxButtonTest, FocusTraversalCountsDownToTheControl) {
+TEST_F(gtkOxButtonWallClockTest, FocusTraversalCountsDownToTheControl) {
   auto* first = new gtkOxButton(owner, "One", 1);
   auto* second = new gtkOxCheckBox(owner, "Two", false, 2);
   place(first, 10, 10, 60, 30);

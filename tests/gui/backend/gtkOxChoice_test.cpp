@@ -8,7 +8,7 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxChoiceTest : public cControlWindowTest {
+class gtkOxChoiceWallClockTest : public cControlWindowTest {
  public:
   gtkOxChoice* makeChoice(bool editable) {
     auto* choice = new gtkOxChoice(owner, 100, editable);
@@ -19,7 +19,7 @@ class gtkOxChoiceTest : public cControlWindowTest {
   }
 };
 
-TEST_F(gtkOxChoiceTest, SelectingByProgramReportsOnlyARealChange) {
+TEST_F(gtkOxChoiceWallClockTest, SelectingByProgramReportsOnlyARealChange) {
   gtkOxChoice* choice = makeChoice(false);
   EXPECT_EQ(choice->getWidgetLabel(), "gtkOxChoice");
   EXPECT_EQ(choice->getChoice(), 0xFFFFFFFFu);
@@ -31,7 +31,7 @@ TEST_F(gtkOxChoiceTest, SelectingByProgramReportsOnlyARealChange) {
   EXPECT_EQ(commandsOf(101), 0);
 }
 
-TEST_F(gtkOxChoiceTest, EntriesAreInsertedRemovedAndCleared) {
+TEST_F(gtkOxChoiceWallClockTest, EntriesAreInsertedRemovedAndCleared) {
   gtkOxChoice* choice = makeChoice(false);
   choice->insertChoice(1, "TCP");
   choice->insertChoice(99, "USB");
@@ -51,7 +51,7 @@ TEST_F(gtkOxChoiceTest, EntriesAreInsertedRemovedAndCleared) {
   EXPECT_EQ(choice->getText(0), "");
 }
 
-TEST_F(gtkOxChoiceTest, TypingReportsTextChangesAndReturnFinishesEditing) {
+TEST_F(gtkOxChoiceWallClockTest, TypingReportsTextChangesAndReturnFinishesEditing) {
   gtkOxChoice* choice = makeChoice(true);
   auto* other = new gtkOxButton(owner, "Other", 103);
   place(choice, 20, 20, 200, 30);
@@ -76,7 +76,7 @@ TEST_F(gtkOxChoiceTest, TypingReportsTextChangesAndReturnFinishesEditing) {
   EXPECT_TRUE(waitForCommand(102, 2));
 }
 
-TEST_F(gtkOxChoiceTest, ThePlaceholderGivesWayToAChosenEntryAndToSetText) {
+TEST_F(gtkOxChoiceWallClockTest, ThePlaceholderGivesWayToAChosenEntryAndToSetText) {
   gtkOxChoice* choice = makeChoice(true);
   EXPECT_EQ(choice->getWidgetLabel(), "gtkOxComboBox");
   gtkOxChoiceLineEdit* field = choice->getLineEdit();
@@ -110,7 +110,7 @@ TEST_F(gtkOxChoiceTest, ThePlaceholderGivesWayToAChosenEntryAndToSetText) {
   EXPECT_EQ(commandsOf(101), 0);
 }
 
-TEST_F(gtkOxChoiceTest, TheComboBoxIsTheEditableChoice) {
+TEST_F(gtkOxChoiceWallClockTest, TheComboBoxIsTheEditableChoice) {
   auto* combo = new gtkOxComboBox(owner, 110);
   EXPECT_NE(combo->getLineEdit(), nullptr);
   EXPECT_EQ(combo->getLineEdit()->getWidgetLabel(), "gtkOxChoiceLineEdit");

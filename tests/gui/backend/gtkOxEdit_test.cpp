@@ -8,7 +8,7 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxEditTest : public cControlWindowTest {
+class gtkOxEditWallClockTest : public cControlWindowTest {
  public:
   void SetUp() override {
     cControlWindowTest::SetUp();
@@ -28,7 +28,7 @@ class gtkOxEditTest : public cControlWindowTest {
   gtkOxButton* other = nullptr;
 };
 
-TEST_F(gtkOxEditTest, DigitsOnlyFiltersTypedKeysButNotPastedText) {
+TEST_F(gtkOxEditWallClockTest, DigitsOnlyFiltersTypedKeysButNotPastedText) {
   edit->limitToIntegerValues(true);
   clickAt(edit);
   ASSERT_TRUE(gtkPumpUntil([&] { return edit->checkWidgetHasFocus(); }));
@@ -45,7 +45,7 @@ TEST_F(gtkOxEditTest, DigitsOnlyFiltersTypedKeysButNotPastedText) {
   EXPECT_TRUE(gtkPumpUntil([&] { return owner->has("key 13 ''"); }));
 }
 
-TEST_F(gtkOxEditTest, ThePlaceholderComesAndGoesWithoutChangeEvents) {
+TEST_F(gtkOxEditWallClockTest, ThePlaceholderComesAndGoesWithoutChangeEvents) {
   const unsigned normal = textColour();
   edit->setPlaceholderText("Voltage in V");
   EXPECT_TRUE(edit->getFlagPlaceholderShown());
@@ -61,7 +61,7 @@ TEST_F(gtkOxEditTest, ThePlaceholderComesAndGoesWithoutChangeEvents) {
   EXPECT_EQ(commandsOf(90), 0);
 }
 
-TEST_F(gtkOxEditTest, SetTextOnAPlaceholderShowsTheTextAndReportsIt) {
+TEST_F(gtkOxEditWallClockTest, SetTextOnAPlaceholderShowsTheTextAndReportsIt) {
   edit->setPlaceholderText("Voltage in V");
   const unsigned grey = textColour();
   edit->setText("1500");
@@ -81,7 +81,7 @@ TEST_F(gtkOxEditTest, SetTextOnAPlaceholderShowsTheTextAndReportsIt) {
   EXPECT_EQ(edit->getText(), "Voltage in V");
 }
 
-TEST_F(gtkOxEditTest, FocusEventsAndNumbers) {
+TEST_F(gtkOxEditWallClockTest, FocusEventsAndNumbers) {
   edit->setEventIdForFocusInEvent(92);
   edit->setEventIdForFocusLostEvent(93);
   clickAt(edit);
@@ -100,7 +100,7 @@ TEST_F(gtkOxEditTest, FocusEventsAndNumbers) {
   EXPECT_EQ(number, 255u);
 }
 
-TEST_F(gtkOxEditTest, AMultiLineEditAppendsEvenWhenReadOnly) {
+TEST_F(gtkOxEditWallClockTest, AMultiLineEditAppendsEvenWhenReadOnly) {
   auto* log = new gtkOxMultiLineEdit(owner, false);
   EXPECT_EQ(log->getWidgetLabel(), "gtkOxMultiLineEdit");
   place(log, 20, 130, 200, 100);

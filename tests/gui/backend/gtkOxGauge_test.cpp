@@ -7,9 +7,9 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxGaugeTest : public cControlWindowTest {};
+class gtkOxGaugeWallClockTest : public cControlWindowTest {};
 
-TEST_F(gtkOxGaugeTest, ShowsTheValueAsAFractionOfTheMaximum) {
+TEST_F(gtkOxGaugeWallClockTest, ShowsTheValueAsAFractionOfTheMaximum) {
   auto* gauge = new gtkOxGauge(owner);
   gauge->setCurrentValue(37);
   EXPECT_DOUBLE_EQ(gauge->getFraction(), 0.37);
@@ -24,7 +24,7 @@ TEST_F(gtkOxGaugeTest, ShowsTheValueAsAFractionOfTheMaximum) {
   EXPECT_EQ(h, gauge->getWidgetMinimumHeight());
 }
 
-TEST_F(gtkOxGaugeTest, TheSeparatorLineStretchesOnlySideways) {
+TEST_F(gtkOxGaugeWallClockTest, TheSeparatorLineStretchesOnlySideways) {
   auto* line = new gtkOxSeparatorLine(owner);
   EXPECT_TRUE(GTK_IS_HSEPARATOR(line->getGtkWidget()));
   int w, h;

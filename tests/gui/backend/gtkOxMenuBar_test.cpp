@@ -7,7 +7,7 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxMenuBarTest : public cControlWindowTest {
+class gtkOxMenuBarWallClockTest : public cControlWindowTest {
  public:
   void SetUp() override {
     cControlWindowTest::SetUp();
@@ -68,7 +68,7 @@ TEST(oxMenuBarItemTest, ParsesShortcutTexts) {
   }
 }
 
-TEST_F(gtkOxMenuBarTest, PushesWithoutTheirMenuCreateNothing) {
+TEST_F(gtkOxMenuBarWallClockTest, PushesWithoutTheirMenuCreateNothing) {
   gtkOxMenuBar* empty = new gtkOxMenuBar(owner);
   empty->pushMenuEntry(nullptr, "Lost", "", 901);
   empty->pushSubMenuEntry(nullptr, "Lost too", "", 902);
@@ -84,7 +84,7 @@ TEST_F(gtkOxMenuBarTest, PushesWithoutTheirMenuCreateNothing) {
   EXPECT_EQ(bar->findMenuEntry(0), nullptr);
 }
 
-TEST_F(gtkOxMenuBarTest, ShortcutsTypedOnTheKeyboardSendTheItemIds) {
+TEST_F(gtkOxMenuBarWallClockTest, ShortcutsTypedOnTheKeyboardSendTheItemIds) {
   // A shortcut given to a built item works at once.
   bar->setMenuShortcut("CTRL+E", 302);
   gtkPumpFor(50);
@@ -113,7 +113,7 @@ TEST_F(gtkOxMenuBarTest, ShortcutsTypedOnTheKeyboardSendTheItemIds) {
   EXPECT_TRUE(waitForCommand(201, 2));
 }
 
-TEST_F(gtkOxMenuBarTest, ProgrammaticChecksSendNothingAndClicksSendOnce) {
+TEST_F(gtkOxMenuBarWallClockTest, ProgrammaticChecksSendNothingAndClicksSendOnce) {
   bar->checkMenuEntry(202, true);
   bar->checkMenuEntry(301, true);
   EXPECT_TRUE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(bar->findMenuEntry(202)->item)));
@@ -133,7 +133,7 @@ TEST_F(gtkOxMenuBarTest, ProgrammaticChecksSendNothingAndClicksSendOnce) {
   EXPECT_FALSE(gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(bar->findMenuEntry(202)->item)));
 }
 
-TEST_F(gtkOxMenuBarTest, RefilledMenusAreAddressedByIndex) {
+TEST_F(gtkOxMenuBarWallClockTest, RefilledMenusAreAddressedByIndex) {
   ox3::cOxMenuEntry entries;
   entries.pushItem(401, "one.cfg");
   entries.pushSeparator();
@@ -162,7 +162,7 @@ TEST_F(gtkOxMenuBarTest, RefilledMenusAreAddressedByIndex) {
   EXPECT_TRUE(bar->findMenu(210)->items.empty());
 }
 
-TEST_F(gtkOxMenuBarTest, HiddenItemsComeBackAtTheEnd) {
+TEST_F(gtkOxMenuBarWallClockTest, HiddenItemsComeBackAtTheEnd) {
   bar->showItem(301, false);
   bar->showItem(301, false);
   EXPECT_EQ(labelsOf(300), (std::vector<std::string>{"Paste", "Find"}));
@@ -172,7 +172,7 @@ TEST_F(gtkOxMenuBarTest, HiddenItemsComeBackAtTheEnd) {
   bar->showItem(302, false);
 }
 
-TEST_F(gtkOxMenuBarTest, RemovingAnIdRemovesEveryItemOfItAndItsRecords) {
+TEST_F(gtkOxMenuBarWallClockTest, RemovingAnIdRemovesEveryItemOfItAndItsRecords) {
   bar->pushMenu("Tools", 500);
   bar->pushMenuEntry(nullptr, "Twice", "", 501);
   bar->pushMenuEntry(nullptr, "Again", "", 501);
@@ -188,7 +188,7 @@ TEST_F(gtkOxMenuBarTest, RemovingAnIdRemovesEveryItemOfItAndItsRecords) {
   EXPECT_EQ(bar->findMenuEntry(502), nullptr);
 }
 
-TEST_F(gtkOxMenuBarTest, CommandsReachingTheBarPassToItsOwner) {
+TEST_F(gtkOxMenuBarWallClockTest, CommandsReachingTheBarPassToItsOwner) {
   EXPECT_TRUE(bar->getFlagForwardCommandEvents());
   bar->forwardCommandEvent(777);
   EXPECT_EQ(commandsOf(777), 1);

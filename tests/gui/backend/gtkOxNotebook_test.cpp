@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/widgets/cOxNotebookExtensions.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
 
 namespace ox3::test {
@@ -30,7 +31,7 @@ class cRecordingNotebook : public ox3::gtkOxNotebook {
   bool allowRemoval = true;
 };
 
-class gtkOxNotebookTest : public cControlWindowTest {
+class gtkOxNotebookWallClockTest : public cControlWindowTest {
  public:
   void SetUp() override {
     cControlWindowTest::SetUp();
@@ -55,7 +56,7 @@ class gtkOxNotebookTest : public cControlWindowTest {
   cRecordingNotebook* notebook = nullptr;
 };
 
-TEST_F(gtkOxNotebookTest, TheFirstPageBecomesCurrentAndIsReportedAfterItsAdd) {
+TEST_F(gtkOxNotebookWallClockTest, TheFirstPageBecomesCurrentAndIsReportedAfterItsAdd) {
   addPage("Devices");
   int index = -1;
   EXPECT_TRUE(notebook->getCurrentNotebookPageIndex(index));
@@ -67,7 +68,7 @@ TEST_F(gtkOxNotebookTest, TheFirstPageBecomesCurrentAndIsReportedAfterItsAdd) {
   EXPECT_EQ(notebook->getNotebookPageText(0), "Devices");
 }
 
-TEST_F(gtkOxNotebookTest, SwitchingSkipsTheCurrentAndDisabledTabs) {
+TEST_F(gtkOxNotebookWallClockTest, SwitchingSkipsTheCurrentAndDisabledTabs) {
   addPage("A");
   addPage("B");
   addPage("C");
@@ -104,7 +105,7 @@ TEST_F(gtkOxNotebookTest, SwitchingSkipsTheCurrentAndDisabledTabs) {
   EXPECT_EQ(index, 1);
 }
 
-TEST_F(gtkOxNotebookTest, TheCloseButtonAsksTheOwnerAndRemovalKeepsThePage) {
+TEST_F(gtkOxNotebookWallClockTest, TheCloseButtonAsksTheOwnerAndRemovalKeepsThePage) {
   cRecordingWidget* page = addPage("Log");
   gtkPumpFor(80);
   notebook->allowRemoval = false;
@@ -129,7 +130,7 @@ TEST_F(gtkOxNotebookTest, TheCloseButtonAsksTheOwnerAndRemovalKeepsThePage) {
   EXPECT_TRUE(GTK_IS_WIDGET(page->getGtkWidget()));
 }
 
-TEST_F(gtkOxNotebookTest, TabTextsBitmapsAndTheHiddenTabs) {
+TEST_F(gtkOxNotebookWallClockTest, TabTextsBitmapsAndTheHiddenTabs) {
   addPage("First");
   cRecordingWidget* second = addPage("Second");
   notebook->setNotebookPageText(1, "Renamed");
@@ -151,7 +152,7 @@ TEST_F(gtkOxNotebookTest, TabTextsBitmapsAndTheHiddenTabs) {
   EXPECT_EQ(second->getBackgroundStyle(), oxSystemSettings::bg_style_notebook_page);
 }
 
-TEST_F(gtkOxNotebookTest, ARightClickOnATabOpensItsMenuAndADismissalPostsZero) {
+TEST_F(gtkOxNotebookWallClockTest, ARightClickOnATabOpensItsMenuAndADismissalPostsZero) {
   addPage("Menu");
   gtkPumpFor(80);
   int sx, sy;
@@ -182,9 +183,9 @@ TEST_F(gtkOxNotebookTest, ARightClickOnATabOpensItsMenuAndADismissalPostsZero) {
 namespace ox3::test {
 namespace {
 
-class gtkOxNotebookFloatingTest : public gtkOxNotebookTest {};
+class gtkOxNotebookFloatingWallClockTest : public gtkOxNotebookWallClockTest {};
 
-TEST_F(gtkOxNotebookFloatingTest, ADetachedPageFloatsInATitledWindowOfTheNotebooksSize) {
+TEST_F(gtkOxNotebookFloatingWallClockTest, ADetachedPageFloatsInATitledWindowOfTheNotebooksSize) {
   cRecordingWidget* page = addPage("* run.cfg");
   notebook->log.clear();
   notebook->detachNotebookPage(0);
@@ -212,7 +213,7 @@ TEST_F(gtkOxNotebookFloatingTest, ADetachedPageFloatsInATitledWindowOfTheNoteboo
   delete page;
 }
 
-TEST_F(gtkOxNotebookFloatingTest, ClosingAPageWithoutCloseButtonBringsItBackWithItsBitmap) {
+TEST_F(gtkOxNotebookFloatingWallClockTest, ClosingAPageWithoutCloseButtonBringsItBackWithItsBitmap) {
   notebook->setDefaultTabButtons(false, true);
   addPage("Stay");
   cRecordingWidget* page = new cRecordingWidget(notebook);
@@ -235,7 +236,7 @@ TEST_F(gtkOxNotebookFloatingTest, ClosingAPageWithoutCloseButtonBringsItBackWith
   gtkPumpFor(50);
 }
 
-TEST_F(gtkOxNotebookFloatingTest, AllFloatingPagesReturnInDetachOrder) {
+TEST_F(gtkOxNotebookFloatingWallClockTest, AllFloatingPagesReturnInDetachOrder) {
   cRecordingWidget* a = addPage("A");
   cRecordingWidget* b = addPage("B");
   cRecordingWidget* c = addPage("C");
@@ -252,7 +253,7 @@ TEST_F(gtkOxNotebookFloatingTest, AllFloatingPagesReturnInDetachOrder) {
   EXPECT_FALSE(notebook->bringDetachedNotebookPageToFront(a));
 }
 
-TEST_F(gtkOxNotebookFloatingTest, RemovingAFloatingPagePutsItBackFirst) {
+TEST_F(gtkOxNotebookFloatingWallClockTest, RemovingAFloatingPagePutsItBackFirst) {
   addPage("Keep");
   cRecordingWidget* page = addPage("Float");
   notebook->detachNotebookPage(page);
@@ -266,7 +267,7 @@ TEST_F(gtkOxNotebookFloatingTest, RemovingAFloatingPagePutsItBackFirst) {
   delete page;
 }
 
-TEST_F(gtkOxNotebookFloatingTest, TheNotebookTakesItsFloatingPagesBackWhenItGoes) {
+TEST_F(gtkOxNotebookFloatingWallClockTest, TheNotebookTakesItsFloatingPagesBackWhenItGoes) {
   addPage("One");
   cRecordingWidget* page = addPage("Two");
   bool gone = false;
@@ -276,6 +277,41 @@ TEST_F(gtkOxNotebookFloatingTest, TheNotebookTakesItsFloatingPagesBackWhenItGoes
   notebook = nullptr;
   EXPECT_TRUE(gone);
   gtkPumpFor(30);
+}
+
+}  // namespace
+}  // namespace ox3::test
+
+
+namespace ox3::test {
+namespace {
+
+typedef cOxNotebookExtensions<ox3::gtkOxNotebook> cExtendedNotebook;
+
+TEST_F(gtkOxNotebookWallClockTest, TheTabMenuClosesTheTabItWasOpenedOn) {
+  auto* extended = new cExtendedNotebook(owner);
+  place(extended, 10, 10, 360, 250);
+  auto* first = new cRecordingWidget(extended);
+  auto* second = new cRecordingWidget(extended);
+  extended->addNotebookPage(first, "First", true, 0);
+  extended->addNotebookPage(second, "Second", false, 0);
+  gtkPumpFor(80);
+  GtkWidget* box = extended->getTab(1)->tabBox;
+  int ox, oy;
+  extended->getWidgetScreenPosition(ox, oy);
+  g_timeout_add(
+      200,
+      [](gpointer p) -> gboolean {
+        auto* x = static_cast<cXTestClient*>(p);
+        x->type(XK_Down);
+        x->type(XK_Return);
+        return FALSE;
+      },
+      &x);
+  x.click(ox + box->allocation.x + box->allocation.width / 3, oy + box->allocation.y + box->allocation.height / 2, 3);
+  ASSERT_TRUE(gtkPumpUntil([&] { return extended->getNbOfNotebookPages() == 1; }));
+  EXPECT_EQ(extended->getNotebookPage(0), first);
+  delete second;
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxTopWidgetTest : public ::testing::Test {
+class gtkOxTopWidgetWallClockTest : public ::testing::Test {
  public:
   void SetUp() override {
     OX_REQUIRE_DISPLAY();
@@ -39,7 +39,7 @@ class gtkOxTopWidgetTest : public ::testing::Test {
   Window xWindow = 0;
 };
 
-TEST_F(gtkOxTopWidgetTest, ContentsCoverTheWholeWindowAndFollowItsSize) {
+TEST_F(gtkOxTopWidgetWallClockTest, ContentsCoverTheWholeWindowAndFollowItsSize) {
   int width, height;
   contents->getWidgetSize(width, height);
   EXPECT_EQ(width, 240);
@@ -59,7 +59,7 @@ TEST_F(gtkOxTopWidgetTest, ContentsCoverTheWholeWindowAndFollowItsSize) {
   EXPECT_TRUE(gtkPumpUntil([&] { return x.screenPixel(sx + 315, sy + 195) == 0xFF0000; }));
 }
 
-TEST_F(gtkOxTopWidgetTest, ARefusedCloseKeepsTheWindowOpen) {
+TEST_F(gtkOxTopWidgetWallClockTest, ARefusedCloseKeepsTheWindowOpen) {
   top->setFlagRefuseClose(true);
   x.sendDeleteWindow(xWindow);
   gtkPumpFor(150);
@@ -67,7 +67,7 @@ TEST_F(gtkOxTopWidgetTest, ARefusedCloseKeepsTheWindowOpen) {
   EXPECT_TRUE(x.isViewable(xWindow));
 }
 
-TEST_F(gtkOxTopWidgetTest, AnAcceptedCloseLeavesNoPointerToTheDestroyedWindow) {
+TEST_F(gtkOxTopWidgetWallClockTest, AnAcceptedCloseLeavesNoPointerToTheDestroyedWindow) {
   contents->insertCommandEvent(77);
   x.sendDeleteWindow(xWindow);
   ASSERT_TRUE(gtkPumpUntil([&] { return top->getGtkWidget() == nullptr; }));
@@ -81,11 +81,11 @@ TEST_F(gtkOxTopWidgetTest, AnAcceptedCloseLeavesNoPointerToTheDestroyedWindow) {
   gtkPumpFor(30);
 }
 
-TEST_F(gtkOxTopWidgetTest, ARunEventLoopEndsAtTheCloseAndKeepsTheWindow) {
+TEST_F(gtkOxTopWidgetWallClockTest, ARunEventLoopEndsAtTheCloseAndKeepsTheWindow) {
   g_timeout_add(
       50,
       [](gpointer data) -> gboolean {
-        auto* test = static_cast<gtkOxTopWidgetTest*>(data);
+        auto* test = static_cast<gtkOxTopWidgetWallClockTest*>(data);
         test->x.sendDeleteWindow(test->xWindow);
         return FALSE;
       },
@@ -94,7 +94,7 @@ TEST_F(gtkOxTopWidgetTest, ARunEventLoopEndsAtTheCloseAndKeepsTheWindow) {
   EXPECT_NE(top->getGtkWidget(), nullptr);
 }
 
-TEST_F(gtkOxTopWidgetTest, DefaultSizesBelowOneBecomeAHundred) {
+TEST_F(gtkOxTopWidgetWallClockTest, DefaultSizesBelowOneBecomeAHundred) {
   top->setTopWidgetSize(0, 500);
   int width = 0, height = 0;
   gtk_window_get_default_size(GTK_WINDOW(top->getGtkWidget()), &width, &height);
@@ -110,7 +110,7 @@ TEST_F(gtkOxTopWidgetTest, DefaultSizesBelowOneBecomeAHundred) {
   EXPECT_EQ(height, 1);
 }
 
-TEST_F(gtkOxTopWidgetTest, AWindowBuiltOnAParentIsIndependent) {
+TEST_F(gtkOxTopWidgetWallClockTest, AWindowBuiltOnAParentIsIndependent) {
   gtkOxTopWidget second(top, true);
   EXPECT_EQ(&second.getRoot(), root.get());
   EXPECT_EQ(second.getParentWidgetPtr(), nullptr);
@@ -118,7 +118,7 @@ TEST_F(gtkOxTopWidgetTest, AWindowBuiltOnAParentIsIndependent) {
   EXPECT_EQ(second.getWidgetLabel(), "gtkOxTopWidget");
 }
 
-TEST_F(gtkOxTopWidgetTest, IconsFromXpmDataBecomeTheDefaultIconList) {
+TEST_F(gtkOxTopWidgetWallClockTest, IconsFromXpmDataBecomeTheDefaultIconList) {
   static const char* const icon[] = {"2 2 2 1", "a c #FF0000", "b c None", "ab", "ba"};
   static const char* const broken[] = {"x"};
   top->setIcons(icon, broken);

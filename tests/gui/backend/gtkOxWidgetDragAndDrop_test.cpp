@@ -37,7 +37,7 @@ class cDropTarget : public cRecordingWidget {
   bool accept = true;
 };
 
-class gtkOxWidgetDragAndDropTest : public cControlWindowTest {
+class gtkOxWidgetDragAndDropWallClockTest : public cControlWindowTest {
  public:
   void SetUp() override {
     cControlWindowTest::SetUp();
@@ -63,7 +63,7 @@ class gtkOxWidgetDragAndDropTest : public cControlWindowTest {
   cDropTarget* target = nullptr;
 };
 
-TEST_F(gtkOxWidgetDragAndDropTest, TextDraggedOntoAWidgetArrivesWithItsLength) {
+TEST_F(gtkOxWidgetDragAndDropWallClockTest, TextDraggedOntoAWidgetArrivesWithItsLength) {
   target->setWidgetAcceptsStringDrops(oxSystemSettings::dnd_all);
   dragAcross();
   ASSERT_TRUE(gtkPumpUntil([&] { return source->completed == 1; }));
@@ -73,7 +73,7 @@ TEST_F(gtkOxWidgetDragAndDropTest, TextDraggedOntoAWidgetArrivesWithItsLength) {
   EXPECT_EQ(source->getDragObject(), nullptr);
 }
 
-TEST_F(gtkOxWidgetDragAndDropTest, AWidgetWithoutMatchingFormatGetsNothing) {
+TEST_F(gtkOxWidgetDragAndDropWallClockTest, AWidgetWithoutMatchingFormatGetsNothing) {
   target->setWidgetAcceptsDrops("application/x-ox-channel", oxSystemSettings::dnd_all, false);
   dragAcross();
   ASSERT_TRUE(gtkPumpUntil([&] { return source->completed == 1; }));
@@ -83,7 +83,7 @@ TEST_F(gtkOxWidgetDragAndDropTest, AWidgetWithoutMatchingFormatGetsNothing) {
   EXPECT_TRUE(target->getDropFormats().getFormats().empty());
 }
 
-TEST_F(gtkOxWidgetDragAndDropTest, ADragOutsideAPointerHandlerDoesNotStartAndFreesThePayload) {
+TEST_F(gtkOxWidgetDragAndDropWallClockTest, ADragOutsideAPointerHandlerDoesNotStartAndFreesThePayload) {
   EXPECT_FALSE(source->executeDragAndDrop(new cTextPayload("lost"), nullptr, 0));
   EXPECT_EQ(source->getDragObject(), nullptr);
   EXPECT_FALSE(source->executeDragAndDrop(nullptr, nullptr, 0));

@@ -30,7 +30,7 @@ void typeLater(cXTestClient& x, std::vector<KeySym> keys, int ms = 100) {
 }
 
 // Tool tips, pop-up menus and the message box of a widget in a shown window.
-class gtkOxWidgetMenusTest : public ::testing::Test {
+class gtkOxWidgetMenusWallClockTest : public ::testing::Test {
  public:
   void SetUp() override {
     OX_REQUIRE_DISPLAY();
@@ -71,7 +71,7 @@ class gtkOxWidgetMenusTest : public ::testing::Test {
   ox3::cOxMenuEntry menu;
 };
 
-TEST_F(gtkOxWidgetMenusTest, ChoosingACheckItemReturnsItsIdAndTogglesIt) {
+TEST_F(gtkOxWidgetMenusWallClockTest, ChoosingACheckItemReturnsItsIdAndTogglesIt) {
   EXPECT_EQ(choose({XK_Down, XK_Down, XK_Return}), 305);
   EXPECT_TRUE(menu.findMenuEntryForId(305)->checked);
   int x0, y0;
@@ -81,26 +81,26 @@ TEST_F(gtkOxWidgetMenusTest, ChoosingACheckItemReturnsItsIdAndTogglesIt) {
   EXPECT_FALSE(root->getFlagContextMenuIsShown());
 }
 
-TEST_F(gtkOxWidgetMenusTest, EscapeDismissesWithZeroAndTogglesNothing) {
+TEST_F(gtkOxWidgetMenusWallClockTest, EscapeDismissesWithZeroAndTogglesNothing) {
   EXPECT_EQ(choose({XK_Escape}), 0);
   EXPECT_FALSE(menu.findMenuEntryForId(305)->checked);
 }
 
-TEST_F(gtkOxWidgetMenusTest, SubMenuItemsReportTheirIds) {
+TEST_F(gtkOxWidgetMenusWallClockTest, SubMenuItemsReportTheirIds) {
   EXPECT_EQ(choose({XK_Down, XK_Down, XK_Down, XK_Down, XK_Right, XK_Return}), 401);
 }
 
-TEST_F(gtkOxWidgetMenusTest, AnItemWithoutIdGivesZero) {
+TEST_F(gtkOxWidgetMenusWallClockTest, AnItemWithoutIdGivesZero) {
   EXPECT_EQ(choose({XK_Down, XK_Down, XK_Down, XK_Return}), 0);
 }
 
-TEST_F(gtkOxWidgetMenusTest, UnknownEntryTypesAreLeftOutAndDisabledOnesCannotBeChosen) {
+TEST_F(gtkOxWidgetMenusWallClockTest, UnknownEntryTypesAreLeftOutAndDisabledOnesCannotBeChosen) {
   // Past the sub-menu come the entry of type 7 (not shown) and the disabled
   // one (skipped), so the fifth step wraps to the first item.
   EXPECT_EQ(choose({XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return}), 301);
 }
 
-TEST_F(gtkOxWidgetMenusTest, MessageBoxAnswersOkAndShowsPercentSignsUnchanged) {
+TEST_F(gtkOxWidgetMenusWallClockTest, MessageBoxAnswersOkAndShowsPercentSignsUnchanged) {
   oxDialogBoxes::cMessageBoxDialogData data;
   data.title = "Question";
   data.text = "Ramp to 100 % of 3 kV?";
@@ -111,7 +111,7 @@ TEST_F(gtkOxWidgetMenusTest, MessageBoxAnswersOkAndShowsPercentSignsUnchanged) {
   g_timeout_add(
       100,
       [](gpointer p) -> gboolean {
-        auto* self = static_cast<gtkOxWidgetMenusTest*>(p);
+        auto* self = static_cast<gtkOxWidgetMenusWallClockTest*>(p);
         GList* windows = gtk_window_list_toplevels();
         for (GList* w = windows; w != nullptr; w = w->next)
           if (GTK_IS_MESSAGE_DIALOG(w->data)) gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_OK);
@@ -152,7 +152,7 @@ TEST_F(gtkOxWidgetMenusTest, MessageBoxAnswersOkAndShowsPercentSignsUnchanged) {
   EXPECT_TRUE(x.sawStateRequest("_NET_WM_STATE_ABOVE"));
 }
 
-TEST_F(gtkOxWidgetMenusTest, MessageBoxClosedByTheWindowManagerAnswersNo) {
+TEST_F(gtkOxWidgetMenusWallClockTest, MessageBoxClosedByTheWindowManagerAnswersNo) {
   oxDialogBoxes::cMessageBoxDialogData data;
   data.title = "Closed";
   data.text = "Close me";
@@ -161,7 +161,7 @@ TEST_F(gtkOxWidgetMenusTest, MessageBoxClosedByTheWindowManagerAnswersNo) {
   g_timeout_add(
       100,
       [](gpointer p) -> gboolean {
-        auto* self = static_cast<gtkOxWidgetMenusTest*>(p);
+        auto* self = static_cast<gtkOxWidgetMenusWallClockTest*>(p);
         self->x.sendDeleteWindow(self->x.findWindowByTitle("Closed"));
         return FALSE;
       },
@@ -170,7 +170,7 @@ TEST_F(gtkOxWidgetMenusTest, MessageBoxClosedByTheWindowManagerAnswersNo) {
   EXPECT_EQ(data.answer, 0);
 }
 
-TEST_F(gtkOxWidgetMenusTest, ToolTipsArePostedOnceAndAppliedWhenShown) {
+TEST_F(gtkOxWidgetMenusWallClockTest, ToolTipsArePostedOnceAndAppliedWhenShown) {
   widget->setToolTipText("Channel voltage");
   EXPECT_TRUE(root->checkCommandEvents());
   root->processCommandEvents();

@@ -13,7 +13,7 @@
 namespace ox3::test {
 namespace {
 
-class gtkOxWidgetWithLabelTest : public cControlWindowTest {
+class gtkOxWidgetWithLabelWallClockTest : public cControlWindowTest {
  public:
   // Answers the file chooser the next Browse opens: records its title,
   // folder and selection mode, then picks `pick` (empty: cancels).
@@ -22,7 +22,7 @@ class gtkOxWidgetWithLabelTest : public cControlWindowTest {
     g_timeout_add(
         150,
         [](gpointer data) -> gboolean {
-          auto* self = static_cast<gtkOxWidgetWithLabelTest*>(data);
+          auto* self = static_cast<gtkOxWidgetWithLabelWallClockTest*>(data);
           GList* windows = gtk_window_list_toplevels();
           for (GList* w = windows; w != nullptr; w = w->next) {
             if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !GTK_WIDGET_VISIBLE(w->data)) continue;
@@ -57,7 +57,7 @@ class gtkOxWidgetWithLabelTest : public cControlWindowTest {
   int pickTries_ = 0;
 };
 
-TEST_F(gtkOxWidgetWithLabelTest, ChildrenCommandsReachTheOwnerAndTheFrameKeepsItsMinimum) {
+TEST_F(gtkOxWidgetWithLabelWallClockTest, ChildrenCommandsReachTheOwnerAndTheFrameKeepsItsMinimum) {
   auto* group = new gtkOxWidgetWithLabel(owner, "Supply");
   EXPECT_EQ(group->getWidgetLabel(), "gtkOxWidgetWithLabel");
   EXPECT_EQ(group->getFrameWidget()->getWidgetLabel(), "gtk_frame");
@@ -84,7 +84,7 @@ TEST_F(gtkOxWidgetWithLabelTest, ChildrenCommandsReachTheOwnerAndTheFrameKeepsIt
   EXPECT_EQ(fh, minH);
 }
 
-TEST_F(gtkOxWidgetWithLabelTest, BrowseStartsInTheDefaultDirectoryAndACancelChangesNothing) {
+TEST_F(gtkOxWidgetWithLabelWallClockTest, BrowseStartsInTheDefaultDirectoryAndACancelChangesNothing) {
   oxTestTempDirectory directory("oxfileedit");
   auto* field = new gtkOxFileLineEdit(owner, true, false);
   field->setDefaultDirectory(directory.string());
@@ -98,7 +98,7 @@ TEST_F(gtkOxWidgetWithLabelTest, BrowseStartsInTheDefaultDirectoryAndACancelChan
   EXPECT_EQ(commandsOf(gtkOxFileLineEdit::browseEventId), 0);
 }
 
-TEST_F(gtkOxWidgetWithLabelTest, BrowseFromAFileNameStartsInItsDirectoryAndTakesTheChoice) {
+TEST_F(gtkOxWidgetWithLabelWallClockTest, BrowseFromAFileNameStartsInItsDirectoryAndTakesTheChoice) {
   oxTestTempDirectory directory("oxfileedit");
   const std::string first = directory.string() + "/first.cfg", second = directory.string() + "/second.cfg";
   std::ofstream(first) << "a";

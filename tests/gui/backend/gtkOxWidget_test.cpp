@@ -30,7 +30,7 @@ class cNativeButton : public gtkOxWidget {
 
 // A window at (100, 100) holding a 300 x 200 custom widget with a green
 // custom child at (10, 10) 100 x 50 and a native button at (150, 10).
-class gtkOxWidgetScreenTest : public ::testing::Test {
+class gtkOxWidgetScreenWallClockTest : public ::testing::Test {
  protected:
   static constexpr int originX = 100, originY = 100;
 
@@ -70,7 +70,7 @@ class gtkOxWidgetScreenTest : public ::testing::Test {
   int screenX = 0, screenY = 0;
 };
 
-TEST_F(gtkOxWidgetScreenTest, PaintsItsChildrenWhereTheLayoutPutThem) {
+TEST_F(gtkOxWidgetScreenWallClockTest, PaintsItsChildrenWhereTheLayoutPutThem) {
   EXPECT_EQ(screenX, originX);
   EXPECT_EQ(screenY, originY);
   EXPECT_TRUE(pixelBecomes(5, 5, 0x0000FF));
@@ -81,7 +81,7 @@ TEST_F(gtkOxWidgetScreenTest, PaintsItsChildrenWhereTheLayoutPutThem) {
   EXPECT_FALSE(child->getFlagLayoutPending());
 }
 
-TEST_F(gtkOxWidgetScreenTest, RepaintsOnlyWhenARedrawWasRequired) {
+TEST_F(gtkOxWidgetScreenWallClockTest, RepaintsOnlyWhenARedrawWasRequired) {
   ASSERT_TRUE(pixelBecomes(20, 20, 0x00FF00));
   const int paints = child->paints;
   child->eventuallyRedraw(false, false);
@@ -95,7 +95,7 @@ TEST_F(gtkOxWidgetScreenTest, RepaintsOnlyWhenARedrawWasRequired) {
   EXPECT_FALSE(child->getFlagRedrawRequired());
 }
 
-TEST_F(gtkOxWidgetScreenTest, MouseButtonsReachTheWidgetUnderThePointerInItsCoordinates) {
+TEST_F(gtkOxWidgetScreenWallClockTest, MouseButtonsReachTheWidgetUnderThePointerInItsCoordinates) {
   x.click(screenX + 30, screenY + 15);
   ASSERT_TRUE(gtkPumpUntil([&] { return child->has("left up 20 5"); }));
   EXPECT_TRUE(child->has("left down 20 5"));
@@ -110,7 +110,7 @@ TEST_F(gtkOxWidgetScreenTest, MouseButtonsReachTheWidgetUnderThePointerInItsCoor
   EXPECT_TRUE(gtkPumpUntil([&] { return root->getMouseCaptureWidget() == nullptr; }));
 }
 
-TEST_F(gtkOxWidgetScreenTest, APressCapturesThePointerUntilTheRelease) {
+TEST_F(gtkOxWidgetScreenWallClockTest, APressCapturesThePointerUntilTheRelease) {
   x.moveTo(screenX + 30, screenY + 15);
   x.button(1, true);
   ASSERT_TRUE(gtkPumpUntil([&] { return child->has("left down 20 5"); }));
@@ -127,7 +127,7 @@ TEST_F(gtkOxWidgetScreenTest, APressCapturesThePointerUntilTheRelease) {
   EXPECT_EQ(root->getMouseCaptureWidget(), nullptr);
 }
 
-TEST_F(gtkOxWidgetScreenTest, TheWheelAndButtonsFourAndFive) {
+TEST_F(gtkOxWidgetScreenWallClockTest, TheWheelAndButtonsFourAndFive) {
   x.moveTo(screenX + 30, screenY + 15);
   x.button(4, true);
   x.button(4, false);
@@ -140,7 +140,7 @@ TEST_F(gtkOxWidgetScreenTest, TheWheelAndButtonsFourAndFive) {
   EXPECT_EQ(wheel, (std::vector<std::string>{"wheel 120", "wheel -120"}));
 }
 
-TEST_F(gtkOxWidgetScreenTest, KeysGoToTheFocusedWidget) {
+TEST_F(gtkOxWidgetScreenWallClockTest, KeysGoToTheFocusedWidget) {
   x.focusWindow(xWindow);
   x.click(screenX + 30, screenY + 15);
   ASSERT_TRUE(gtkPumpUntil([&] { return child->checkWidgetHasFocus(); }));
@@ -152,13 +152,13 @@ TEST_F(gtkOxWidgetScreenTest, KeysGoToTheFocusedWidget) {
   EXPECT_TRUE(child->has("key 13 ''"));
 }
 
-TEST_F(gtkOxWidgetScreenTest, ANativeControlTakesRealClicks) {
+TEST_F(gtkOxWidgetScreenWallClockTest, ANativeControlTakesRealClicks) {
   x.click(screenX + 190, screenY + 25);
   EXPECT_TRUE(gtkPumpUntil([&] { return button->clicks == 1; }));
   EXPECT_TRUE(top->log.empty() || !top->has("left down 40 15"));
 }
 
-TEST_F(gtkOxWidgetScreenTest, ADisabledWidgetGetsNoClicksAndIsToldOnce) {
+TEST_F(gtkOxWidgetScreenWallClockTest, ADisabledWidgetGetsNoClicksAndIsToldOnce) {
   child->enableWidget(false, oxSystemSettings::cursor_watch);
   child->enableWidget(false, oxSystemSettings::cursor_watch);
   EXPECT_EQ(std::count(child->log.begin(), child->log.end(), "disabled"), 1);
@@ -171,7 +171,7 @@ TEST_F(gtkOxWidgetScreenTest, ADisabledWidgetGetsNoClicksAndIsToldOnce) {
   EXPECT_EQ(child->getCursor(), oxSystemSettings::cursor_arrow);
 }
 
-TEST_F(gtkOxWidgetScreenTest, ResizingClampsAndOnlyASizeChangeIsReported) {
+TEST_F(gtkOxWidgetScreenWallClockTest, ResizingClampsAndOnlyASizeChangeIsReported) {
   cRecordingWidget* fresh = new cRecordingWidget(top);
   EXPECT_FALSE(fresh->resizeWidget(0, 0, 0, -5));
   fresh->setWidgetMaximumSize(300, 0);
@@ -188,7 +188,7 @@ TEST_F(gtkOxWidgetScreenTest, ResizingClampsAndOnlyASizeChangeIsReported) {
   delete fresh;
 }
 
-TEST_F(gtkOxWidgetScreenTest, AOneByOneWidgetAsksGtkForTwoByTwo) {
+TEST_F(gtkOxWidgetScreenWallClockTest, AOneByOneWidgetAsksGtkForTwoByTwo) {
   cRecordingWidget* tiny = new cRecordingWidget(top);
   GtkRequisition requisition;
   gtk_widget_size_request(tiny->getGtkWidget(), &requisition);
@@ -197,7 +197,7 @@ TEST_F(gtkOxWidgetScreenTest, AOneByOneWidgetAsksGtkForTwoByTwo) {
   delete tiny;
 }
 
-TEST_F(gtkOxWidgetScreenTest, DestroyingAParentDeletesItsChildrenAndDropsItsEvents) {
+TEST_F(gtkOxWidgetScreenWallClockTest, DestroyingAParentDeletesItsChildrenAndDropsItsEvents) {
   cRecordingWidget* parent = new cRecordingWidget(top);
   cRecordingWidget* kid = new cRecordingWidget(parent);
   bool parentGone = false, kidGone = false;
@@ -211,7 +211,7 @@ TEST_F(gtkOxWidgetScreenTest, DestroyingAParentDeletesItsChildrenAndDropsItsEven
   EXPECT_EQ(top->getNumberOfChildren(), 2u);
 }
 
-TEST_F(gtkOxWidgetScreenTest, CursorsFollowThePointer) {
+TEST_F(gtkOxWidgetScreenWallClockTest, CursorsFollowThePointer) {
   x.moveTo(screenX + 250, screenY + 150);
   gtkPumpFor(50);
   child->setWidgetCursor(oxSystemSettings::cursor_hand);
@@ -221,7 +221,7 @@ TEST_F(gtkOxWidgetScreenTest, CursorsFollowThePointer) {
   EXPECT_EQ(gtkOxWidget::gdkCursorFor(oxSystemSettings::cursor_type(42)), GDK_LEFT_PTR);
 }
 
-TEST_F(gtkOxWidgetScreenTest, TextMetricsOfTheWidgetFont) {
+TEST_F(gtkOxWidgetScreenWallClockTest, TextMetricsOfTheWidgetFont) {
   child->setWidgetFont("DejaVu Sans 10");
   int width = -1, height = -1;
   child->getWidgetTextExtent("", width, height);
