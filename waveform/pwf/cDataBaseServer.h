@@ -42,7 +42,7 @@ constexpr uint64_t maxRequestSize = 64 * 1024;
 // only once its owner has cleared the back-pointer; a peer's shutdown
 // message merely ends that peer's connection.
 template <class SERVER_T, class CLIENT_T, class BUFFER_T>
-class cDataBaseServerImpl : public cOxThread {
+class cDataBaseServerImpl final : public cOxThread {
  public:
   explicit cDataBaseServerImpl(SERVER_T* server)
       : cOxThread("cDataBaseServerImpl"), mServer(server), mRunLock("cDataBaseServerImpl::run") {}
