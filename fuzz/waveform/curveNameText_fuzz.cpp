@@ -1,6 +1,7 @@
 // Texts that files hand the data model: unit texts and curve names (with
 // instance paths, functions and bracketed units), digital level strings and
-// the names a section's curve lookup and hierarchy take apart.
+// the names a section's curve lookup and hierarchy take apart, and
+// references to one cut of a sweep matrix.
 
 #include <cstdint>
 #include <string>
@@ -41,5 +42,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<unsigned> found;
   section.findAllVariableIndices(text, true, found);
   section.createCurveHierarchy(1, true);
+  cCurvePlotDataCurveHierarchy second;
+  second.init(section.mVariables, 2);
+  std::vector<std::string> parts;
+  cCurvePlotVariable::splitHierarchicalName(text, parts);
+
+  // References to a cut of a two-sweep matrix.
+  static const cCurvePlotDataType doubles("v", curvePlotProperties::data_double, curvePlotDataType::volt);
+  for (const char* sweepName : {"temp", "time"}) {
+    section.addSweepVariable(&doubles, sweepName, 0);
+    section.mSweepVariables.back().mayGrow = true;
+    section.mSweepVariables.back().pushBackValues({25, 50});
+  }
+  std::vector<unsigned> permutation, cut;
+  section.findVariableIndexForSweepMatrix(text, permutation, cut);
+  section.findVariableIndex(text);
   return 0;
 }
