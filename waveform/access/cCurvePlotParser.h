@@ -2,6 +2,7 @@
 #define OX_WAVEFORM_ACCESS_CCURVEPLOTPARSER_H
 
 #include <string>
+#include <vector>
 
 #include "waveform/access/cCurvePlotParserCommon.h"
 
@@ -25,6 +26,20 @@ class cCurvePlotParser : public cCurvePlotParserCommon {
   // empty file), 4 file not found, 26 interrupted.
   returnCode parse(cCurvePlotDataFile& file, std::string fileName, curvePlotParser::parser_type type);
   returnCode parseExpression(cCurvePlotDataFile&, const std::string&) { return rc_failed; }
+
+  // ---- reloading files already open; 0 ok, 15 partly updated, 3 failed,
+  // 26 interrupted
+  // The reader of the record's storage kind reads the file again into its
+  // sections; a file gone or empty fails with a message.
+  returnCode reload(cCurvePlotDataFile& file, cFileDbSupport& record, const std::string& name);
+  // The record of that name, renamed first to a different new name; a file
+  // not open is parsed. `affected` receives the record reloaded.
+  returnCode reloadFile(cCurvePlotDataFile& file, const std::string& fileName, const std::string& newFileName,
+                        std::vector<cFileDbSupport*>& affected);
+  returnCode reloadFile(cCurvePlotDataFile& file, const std::string& fileName, const std::string& newFileName);
+  // Every marked record; 3 when any failed, else 15 when any was partly
+  // updated. A reader's 2 (incompatible) unmarks the record.
+  returnCode reloadMarkedFiles(cCurvePlotDataFile& file, std::vector<cFileDbSupport*>& reloaded);
 
   // The reader of an extension (".raw" and the like, lower-cased), or 0.
   static curvePlotParser::parser_type readerOfExtension(const std::string& extension);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "tests/support/oxTestLoggerSink.h"
@@ -87,6 +88,40 @@ TEST_F(cCurvePlotParserTest, Failures) {
   EXPECT_EQ(parse(write("d.raw", rawText)), rc_action_interrupted);
   EXPECT_FALSE(sink.all().find("Failed to parse the file") != std::string::npos);
   EXPECT_EQ(root.sectionCount, 0u);
+}
+
+TEST_F(cCurvePlotParserTest, ReloadsOfOpenFiles) {
+  const std::string raw = write("r.raw", rawText);
+  ASSERT_EQ(parse(raw), rc_ok);
+  cCurvePlotDataSection* section = &root.sections.front();
+  cCurvePlotParser driver;
+  driver.setLoggerCallBack(&sink);
+  write("r.raw", std::string(rawText) + "Title: more\nNo. Variables: 2\nNo. Points: 1\nVariables:\n0 time time\n"
+                                        "1 v(a) voltage\nValues:\n0 5 6\n");
+  std::vector<cFileDbSupport*> affected;
+  ASSERT_EQ(driver.reloadFile(root, raw, "", affected), rc_ok) << sink.all();
+  ASSERT_EQ(affected.size(), 1u);
+  EXPECT_TRUE(affected[0]->flagReloaded);
+  EXPECT_EQ(&root.sections.front(), section);
+  EXPECT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(driver.currentDataSection, section);
+
+  // Marked files: a cut file is partly updated, a vanished one fails.
+  const std::string other = write("o.raw", rawText);
+  ASSERT_EQ(parse(other), rc_ok);
+  write("r.raw", std::string(rawText).substr(0, std::string(rawText).size() - 3));
+  std::filesystem::remove(other);
+  for (cFileDbSupport& record : root.files) record.flagMarked = true;
+  std::vector<cFileDbSupport*> reloaded;
+  EXPECT_EQ(driver.reloadMarkedFiles(root, reloaded), rc_failed);
+  ASSERT_EQ(reloaded.size(), 1u);
+  EXPECT_EQ(reloaded[0]->fullFileName, raw);
+  EXPECT_TRUE(sink.has(3, "The nutmeg file \"" + raw + "\" was only partially updated.")) << sink.all();
+  EXPECT_TRUE(sink.has(3, "The file \"" + other + "\" does no longer exist."));
+  EXPECT_FALSE(root.findDbSupport(other).flagFileExists);
+
+  // A file not open is parsed.
+  EXPECT_EQ(driver.reloadFile(root, write("new.raw", rawText), ""), rc_ok);
 }
 
 }  // namespace
