@@ -8,8 +8,8 @@ namespace ox3 {
 class cWaveformExpression;
 
 // What the data model asks of a calculator expression when it defines an
-// algebraic curve. Kept in a unit of its own: the expression headers name
-// complex numbers differently from the curve values.
+// algebraic curve, so that the section's code needs only a declaration of
+// the expression tree.
 namespace curveExpressionFacts {
 
 bool isComplex(const cWaveformExpression& expression);
