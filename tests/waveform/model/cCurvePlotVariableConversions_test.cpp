@@ -165,6 +165,13 @@ TEST_F(cConversions, DerivedCurvesComputedFromTheirSource) {
   EXPECT_EQ(magnitude.values<double>()[1], 10.0);
   EXPECT_FALSE(magnitude.valuesFromFile);
 
+  // A recorded count past 32 bits does not size the result: its low bits
+  // (1 here) would cut the values short.
+  section->mVariables[0].setDbSize((1ull << 32) + 1);
+  EXPECT_EQ(magnitude.computeDerivedDataVector(section->mVariables[0]), rc_ok);
+  ASSERT_EQ(magnitude.size(), 2u);
+  EXPECT_EQ(magnitude.values<double>()[0], 5.0);
+
   cCurvePlotVariable& wrong = add(data_float);
   EXPECT_EQ(wrong.computeDerivedDataVector(section->mVariables[0]), rc_failed);
 }
