@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "gui/backend/oxApplicationLogo.h"
+
 namespace {
 
 int defaultSide(int side) { return side < 1 ? 100 : side; }
@@ -66,6 +68,8 @@ void gtkOxTopWidget::setIcons(const char* const* large, const char* const* small
   gtk_window_set_default_icon_list(icons);
   g_list_free(icons);
 }
+
+void gtkOxTopWidget::setIcons() { setIcons(logo64_xpm, logo32_xpm); }
 
 void gtkOxTopWidget::bringToFront() {
   showWidget();

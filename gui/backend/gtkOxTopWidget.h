@@ -44,6 +44,8 @@ class gtkOxTopWidget : public gtkOxWidget {
   // The default icon list of every window of the process, small first; an
   // image that cannot be read is left out.
   void setIcons(const char* const* large, const char* const* small);
+  // The application logo, 64 x 64 and 32 x 32.
+  void setIcons();
   void bringToFront();
   // Shows everything and runs gtk_main until the window is closed; the
   // window then survives until the object is deleted.

@@ -125,6 +125,12 @@ TEST_F(gtkOxTopWidgetWallClockTest, IconsFromXpmDataBecomeTheDefaultIconList) {
   GList* icons = gtk_window_get_default_icon_list();
   EXPECT_EQ(g_list_length(icons), 1u);
   g_list_free(icons);
+  top->setIcons();
+  icons = gtk_window_get_default_icon_list();
+  ASSERT_EQ(g_list_length(icons), 2u);
+  EXPECT_EQ(gdk_pixbuf_get_width(GDK_PIXBUF(icons->data)), 32);
+  EXPECT_EQ(gdk_pixbuf_get_width(GDK_PIXBUF(icons->next->data)), 64);
+  g_list_free(icons);
   gtk_window_set_default_icon_list(nullptr);
 }
 

@@ -1,0 +1,9 @@
+#ifndef OX_GUI_BACKEND_OXAPPLICATIONLOGO_H
+#define OX_GUI_BACKEND_OXAPPLICATIONLOGO_H
+
+// The application's window icons: the logo as XPM images of 64 x 64 and
+// 32 x 32 pixels with a transparent background.
+extern const char* const logo64_xpm[];
+extern const char* const logo32_xpm[];
+
+#endif  // OX_GUI_BACKEND_OXAPPLICATIONLOGO_H
