@@ -1,11 +1,28 @@
 #include "waveform/calculator/cAlgebraicCurve.h"
 
+#include <cmath>
+
+#include "waveform/expression/cWaveformExpressionEvaluator.h"
+#include "waveform/expression/cWaveformExpressionParser.h"
+#include "waveform/values/cDerivedCurveFunction.h"
+
 namespace ox3 {
 
-void cAlgebraicCurve::defineAlgebraicCurve(const std::string& text) { expressionText = text; }
-
-void cAlgebraicCurve::defineAlgebraicCurve(const std::string& text, const cWaveformExpression&) {
+void cAlgebraicCurve::defineAlgebraicCurve(const std::string& text) {
   expressionText = text;
+  cWaveformExpressionParser parser;
+  if (!parser.parseString(text, expression)) expression.clear();
+  variableNames.clear();
+  expression.computeVariableNames(variableNames);
+  buffer.clear();
+}
+
+void cAlgebraicCurve::defineAlgebraicCurve(const std::string& text, const cWaveformExpression& definition) {
+  expressionText = text.empty() ? definition.getExpressionAsString(100) : text;
+  expression = definition;
+  variableNames.clear();
+  expression.computeVariableNames(variableNames);
+  buffer.clear();
 }
 
 bool cAlgebraicCurve::updateAlgebraicCurveValues(cPostProcessCurveDescription&, double, double, double, bool, double,
@@ -13,19 +30,69 @@ bool cAlgebraicCurve::updateAlgebraicCurveValues(cPostProcessCurveDescription&, 
   return false;
 }
 
-bool cAlgebraicCurve::checkIsLimittedToInterval(double&, double&) const { return false; }
-
-std::string cAlgebraicCurve::getFirstVariableName() const { return std::string(); }
-
-bool cAlgebraicCurve::computeInterpolatedValue(double, double&, double&) { return false; }
-
-bool cAlgebraicCurve::computeGradient(double, double&, double&,
-                                      derivedCurveFunction::complex_data_conversion_type) const {
+bool cAlgebraicCurve::checkIsLimittedToInterval(double& from, double& to) const {
+  from = to = NAN;
   return false;
 }
 
-bool cAlgebraicCurve::evaluate(double, double, double&, double&,
-                               derivedCurveFunction::complex_data_conversion_type) const {
+std::string cAlgebraicCurve::getFirstVariableName() const {
+  return variableNames.size() == 1 ? *variableNames.begin() : std::string();
+}
+
+bool cAlgebraicCurve::evaluateAt(double x, double y, bool bothVariables, double& re, double& im,
+                                 bool& isComplex) const {
+  cWaveformExpressionEvaluator calculator;
+  auto name = variableNames.begin();
+  if (name != variableNames.end()) {
+    calculator.insertUserDefinedParameterValue(*name, x);
+    if (bothVariables && ++name != variableNames.end()) calculator.insertUserDefinedParameterValue(*name, y);
+  }
+  cWaveformExpression copy = expression;
+  int kind = calculator.topLevelEvaluate(copy, true);
+  if (kind == baseExpression::op_integer || kind == baseExpression::op_double) {
+    isComplex = false;
+    im = 0.0;
+    return copy.getAsDouble(re);
+  }
+  if (kind == baseExpression::op_complex) {
+    isComplex = true;
+    return copy.getAsComplex(re, im);
+  }
+  return false;
+}
+
+bool cAlgebraicCurve::evaluate(double x, double y, double& re, double& im,
+                               derivedCurveFunction::complex_data_conversion_type conversion) const {
+  bool isComplex = false;
+  if (!evaluateAt(x, y, true, re, im, isComplex)) return false;
+  if (isComplex && conversion != derivedCurveFunction::conversion_unchanged) {
+    const double pair[2] = {re, im};
+    re = cDerivedCurveFunction().evalFunction(conversion, pair);
+    im = 0.0;
+  }
+  return true;
+}
+
+bool cAlgebraicCurve::computeInterpolatedValue(double x, double& re, double& im) {
+  bool isComplex = false;
+  if (variableNames.size() != 1) {
+    cWaveformExpressionEvaluator calculator;
+    cWaveformExpression copy = expression;
+    int kind = calculator.topLevelEvaluate(copy, true);
+    im = 0.0;
+    if (kind == baseExpression::op_integer || kind == baseExpression::op_double) return copy.getAsDouble(re);
+    return kind == baseExpression::op_complex && copy.getAsComplex(re, im);
+  }
+  return evaluateAt(x, 0.0, false, re, im, isComplex);
+}
+
+bool cAlgebraicCurve::computeGradient(double, double& gradRe, double& gradIm,
+                                      derivedCurveFunction::complex_data_conversion_type) const {
+  if (variableNames.empty()) {
+    gradRe = gradIm = 0.0;
+    return true;
+  }
+  // The numerical derivative needs the arithmetic of the operator families.
   return false;
 }
 
