@@ -9,4 +9,4 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="
   -DOX_SANITIZE=ON -DOX_BUILD_BENCH=ON
 cmake --build "$dir" -j "$(nproc)"
 cd "$dir"
-xvfb-run -a ctest --output-on-failure -j "$(nproc)" --timeout 300
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 300
