@@ -46,6 +46,10 @@ namespace {
 void copyStrided(const char* source, unsigned long long stride, unsigned long long count, unsigned partSize,
                  unsigned parts, bool reversed, char* out) {
   const unsigned width = partSize * parts;
+  if (!reversed) {
+    for (unsigned long long i = 0; i < count; ++i, source += stride, out += width) std::memcpy(out, source, width);
+    return;
+  }
   for (unsigned long long i = 0; i < count; ++i, source += stride, out += width) {
     std::memcpy(out, source, width);
     if (!reversed) continue;

@@ -1,0 +1,185 @@
+// SPICE3/Nutmeg raw files written here: opening a binary file costs its
+// header whatever its size; the first curve loads from the mapping against
+// memcpy of the same bytes; a text file parses against the bare lexing of
+// its numbers.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "waveform/access/cCurvePlotParserCommon.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/readers/curvePlotParserNutmeg.h"
+
+namespace {
+
+constexpr unsigned kVariables = 4;
+
+std::string benchPath(const std::string& name) {
+  return (std::filesystem::temp_directory_path() / ("oxbench_" + name)).string();
+}
+
+std::string header(unsigned long long points, const char* data) {
+  return "Title: bench\nPlotname: Transient Analysis\nFlags: real\nNo. Variables: 4\nNo. Points: " +
+         std::to_string(points) + "\nVariables:\n\t0\ttime\ttime\n\t1\tv(a)\tvoltage\n\t2\tv(b)\tvoltage\n"
+         "\t3\ti(v1)\tcurrent\n" + data + "\n";
+}
+
+// A binary file of about `bytes`, written once per size.
+const std::string& binaryFile(unsigned long long bytes) {
+  static std::map<unsigned long long, std::string> files;
+  auto found = files.find(bytes);
+  if (found != files.end()) return found->second;
+  const std::string name = benchPath("binary_" + std::to_string(bytes) + ".raw");
+  const unsigned long long points = bytes / (8 * kVariables);
+  std::ofstream out(name, std::ios::binary);
+  out << header(points, "Binary:");
+  std::vector<double> block(4096 * kVariables);
+  for (unsigned long long p = 0; p < points;) {
+    size_t k = 0;
+    for (; k < 4096 && p < points; ++k, ++p) {
+      block[k * kVariables] = static_cast<double>(p) * 1e-9;
+      for (unsigned v = 1; v < kVariables; ++v) block[k * kVariables + v] = static_cast<double>(p % 977) * v;
+    }
+    out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(k * kVariables * 8));
+  }
+  return files[bytes] = name;
+}
+
+const std::string& textFile() {
+  static std::string name;
+  if (!name.empty()) return name;
+  name = benchPath("text.raw");
+  const unsigned long long points = 200'000'000ull / (kVariables * 24 + 10);
+  std::ofstream out(name);
+  out << header(points, "Values:");
+  char line[64];
+  for (unsigned long long p = 0; p < points; ++p) {
+    out << p;
+    for (unsigned v = 0; v < kVariables; ++v) {
+      std::snprintf(line, sizeof line, "\t%.15e\n", static_cast<double>(p % 1013) * 1.25e-3 * (v + 1));
+      out << line;
+    }
+  }
+  return name;
+}
+
+long residentKiB() {
+  long pages = 0, resident = 0;
+  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void BM_OpenBinary(benchmark::State& state) {
+  const std::string& name = binaryFile(static_cast<unsigned long long>(state.range(0)) << 20);
+  long growth = 0;
+  for (auto _ : state) {
+    ox3::cCurvePlotDataFile root;
+    ox3::cCurvePlotParserCommon driver;
+    driver.flagCreateCurveHierarchy = false;
+    ox3::cCurvePlotParserNutmeg reader(root, driver);
+    const long before = residentKiB();
+    if (driver.parseFromFile(reader, root, name) != ox3::rc_ok) state.SkipWithError("parse failed");
+    growth = std::max(growth, residentKiB() - before);
+  }
+  state.counters["resident_growth_KiB"] = static_cast<double>(growth);
+}
+BENCHMARK(BM_OpenBinary)->Arg(64)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The first curve after the sweep, loaded as on first use.
+void BM_FirstCurveFromMapping(benchmark::State& state) {
+  const std::string& name = binaryFile(256ull << 20);
+  ox3::cCurvePlotDataFile root;
+  ox3::cCurvePlotParserCommon driver;
+  driver.flagCreateCurveHierarchy = false;
+  ox3::cCurvePlotParserNutmeg reader(root, driver);
+  if (driver.parseFromFile(reader, root, name) != ox3::rc_ok) state.SkipWithError("parse failed");
+  ox3::cCurvePlotVariable& curve = root.sections.front().mVariables[0];
+  for (auto _ : state) {
+    curve.releaseDb();
+    if (curve.loadDataFromDb(nullptr) != ox3::rc_ok) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(curve.data);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * curve.size() * 8);
+}
+BENCHMARK(BM_FirstCurveFromMapping)->Unit(benchmark::kMillisecond);
+
+// The value reader alone, into a buffer already allocated and touched.
+void BM_CurveReaderIntoBuffer(benchmark::State& state) {
+  const std::string& name = binaryFile(256ull << 20);
+  ox3::cCurvePlotDataFile root;
+  ox3::cCurvePlotParserCommon driver;
+  driver.flagCreateCurveHierarchy = false;
+  ox3::cCurvePlotParserNutmeg reader(root, driver);
+  if (driver.parseFromFile(reader, root, name) != ox3::rc_ok) state.SkipWithError("parse failed");
+  ox3::cCurvePlotVariable& curve = root.sections.front().mVariables[0];
+  if (curve.loadDataFromDb(nullptr) != ox3::rc_ok) state.SkipWithError("load failed");
+  for (auto _ : state) {
+    if (curve.loadDataFromDbDouble(curve) != ox3::rc_ok) state.SkipWithError("load failed");
+    benchmark::DoNotOptimize(curve.data);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * curve.size() * 8);
+}
+BENCHMARK(BM_CurveReaderIntoBuffer)->Unit(benchmark::kMillisecond);
+
+// memcpy of the bytes the curve's records span in the file (state 1), and
+// of the curve's own bytes (state 4).
+void BM_MemcpySameSpan(benchmark::State& state) {
+  const size_t bytes = (256ull << 20) / static_cast<size_t>(state.range(0));
+  std::vector<char> from(bytes, 1), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_MemcpySameSpan)->Arg(1)->Arg(kVariables)->Unit(benchmark::kMillisecond);
+
+void BM_ParseText(benchmark::State& state) {
+  const std::string& name = textFile();
+  for (auto _ : state) {
+    ox3::cCurvePlotDataFile root;
+    ox3::cCurvePlotParserCommon driver;
+    driver.flagCreateCurveHierarchy = false;
+    ox3::cCurvePlotParserNutmeg reader(root, driver);
+    if (driver.parseFromFile(reader, root, name) != ox3::rc_ok) state.SkipWithError("parse failed");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(name)));
+}
+BENCHMARK(BM_ParseText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Only the numbers: blanks skipped, each number converted, nothing stored.
+void BM_LexNumbersOnly(benchmark::State& state) {
+  const std::string& name = textFile();
+  std::ifstream in(name);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const char* start = text.c_str() + text.find("Values:") + 8;
+  for (auto _ : state) {
+    double sum = 0, value = 0;
+    for (const char* p = start; p < text.data() + text.size();) {
+      while (p < text.data() + text.size() && (*p == ' ' || *p == '\t' || *p == '\n')) ++p;
+      const auto [next, error] = std::from_chars(p, text.data() + text.size(), value);
+      if (error != std::errc()) break;
+      sum += value;
+      p = next;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_LexNumbersOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
