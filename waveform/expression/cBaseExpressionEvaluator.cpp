@@ -19,14 +19,48 @@ std::string cBaseExpressionEvaluator::normalise(const std::string& name) const {
   return m_caseSensitive ? name : expressionLowerCase(name);
 }
 
+cWaveformExpression& cBaseExpressionEvaluator::userDefinedSlot(const std::string& name) {
+  // Most names hold no capital, so they are their own key.
+  if (m_caseSensitive || !expressionHasUpperCase(name)) {
+    auto found = m_expressions.find(name);
+    if (found != m_expressions.end()) return found->second;
+    return m_expressions[name];
+  }
+  return m_expressions[expressionLowerCase(name)];
+}
+
+const cWaveformExpression* cBaseExpressionEvaluator::findUserDefinedExpression(const std::string& name) const {
+  // Stored keys are normalised, so a name with capitals only finds its
+  // lower-case form.
+  auto found = m_expressions.find(name);
+  if (found == m_expressions.end() && !m_caseSensitive && expressionHasUpperCase(name)) {
+    found = m_expressions.find(expressionLowerCase(name));
+  }
+  return found == m_expressions.end() ? nullptr : &found->second;
+}
+
 void cBaseExpressionEvaluator::insertUserDefinedExpression(const std::string& name,
                                                            const cWaveformExpression& expression) {
   if (name.empty()) return;
-  m_expressions[normalise(name)] = expression;
+  userDefinedSlot(name) = expression;
 }
 
 void cBaseExpressionEvaluator::insertUserDefinedParameterValue(const std::string& name, double value) {
-  insertUserDefinedExpression(name, cWaveformExpression(value));
+  if (name.empty()) return;
+  cWaveformExpression& slot = userDefinedSlot(name);
+  slot.setOperator(op_double);
+  slot.operands().clear();
+  slot.stringValues().clear();
+  slot.doubleValues().assign(1, value);
+}
+
+void cBaseExpressionEvaluator::insertUserDefinedName(const std::string& name, const std::string& text) {
+  if (name.empty()) return;
+  cWaveformExpression& slot = userDefinedSlot(name);
+  slot.setOperator(op_string);
+  slot.operands().clear();
+  slot.doubleValues().clear();
+  slot.setStringValue(text);
 }
 
 void cBaseExpressionEvaluator::removeUserDefinedExpression(const std::string& name) {
@@ -182,6 +216,12 @@ bool readText(const cWaveformExpression& node, std::string& text) {
          node.getAsStringIfStringType(text);
 }
 
+const std::string* textOf(const cWaveformExpression& node) {
+  int kind = node.getOperator();
+  if ((kind != op_string && kind != op_quoted_string) || node.stringValues().size() != 1) return nullptr;
+  return &node.stringValues()[0];
+}
+
 }  // namespace
 
 int cBaseExpressionEvaluator::computeStrcmp(cWaveformExpression& node) {
@@ -206,11 +246,11 @@ int cBaseExpressionEvaluator::computeStrncmp(cWaveformExpression& node) {
 }
 
 int cBaseExpressionEvaluator::computeRegExpMatch(cWaveformExpression& node, bool mismatch) {
-  std::string subject, pattern;
-  if (node.size() != 2 || !readText(node.operands()[0], subject) || !readText(node.operands()[1], pattern)) {
-    return op_string;
-  }
-  bool matches = m_patterns.checkMatches(subject, pattern);
+  if (node.size() != 2) return op_string;
+  const std::string* subject = textOf(node.operands()[0]);
+  const std::string* pattern = textOf(node.operands()[1]);
+  if (subject == nullptr || pattern == nullptr) return op_string;
+  bool matches = m_patterns.checkMatches(*subject, *pattern);
   return setIntegerValue(node, matches != mismatch ? 1 : 0);
 }
 

@@ -42,11 +42,14 @@ class cBaseExpressionEvaluator : public cOxLogger {
   bool getFlagAcceptWildCardsForStringComparison() const { return m_acceptWildCards; }
 
   // ---- user definitions; names are lower-cased unless case-sensitive
-  std::map<std::string, cWaveformExpression>& userDefinedExpressions() { return m_expressions; }
+  using expression_map = std::map<std::string, cWaveformExpression, std::less<>>;
+  expression_map& userDefinedExpressions() { return m_expressions; }
   std::list<cWaveformExpression>& userDefinedFunctions() { return m_functions; }
   std::set<std::string>& currentFunctionDefinitionArguments() { return m_arguments; }
   void insertUserDefinedExpression(const std::string& name, const cWaveformExpression& expression);
   void insertUserDefinedParameterValue(const std::string& name, double value);
+  // Stores a name value (kind 25) holding text.
+  void insertUserDefinedName(const std::string& name, const std::string& text);
   // Removes the value and every function of that name.
   void removeUserDefinedExpression(const std::string& name);
   bool insertUserDefinedFunction(const cWaveformExpression& assignment);
@@ -54,6 +57,10 @@ class cBaseExpressionEvaluator : public cOxLogger {
   // Empties the expressions and functions; options and generator stay.
   void clearEvaluator();
   std::string normalise(const std::string& name) const;
+  // The stored node of the name, created empty when it is new.
+  cWaveformExpression& userDefinedSlot(const std::string& name);
+  // The stored expression of a name, or null.
+  const cWaveformExpression* findUserDefinedExpression(const std::string& name) const;
 
   void errorMsg(const std::string& text) { cOxLogger::errorMsg(text); }
 
@@ -94,7 +101,7 @@ class cBaseExpressionEvaluator : public cOxLogger {
   bool m_acceptWildCards = false;
   uint32_t m_maximumVectorSize = 1000;
   std::set<std::string> m_arguments;
-  std::map<std::string, cWaveformExpression> m_expressions;
+  expression_map m_expressions;
   std::list<cWaveformExpression> m_functions;
   cPseudoRandomNumbers64 m_random;
   cExpressionPatternCache m_patterns;

@@ -139,8 +139,9 @@ class cWaveformExpression : public cBaseExpression<cWaveformExpression> {
   cWaveformExpression() = default;
 };
 
-// Lower-case copy, for names compared without case.
+// Lower-case copy (ASCII letters), for names compared without case.
 std::string expressionLowerCase(const std::string& text);
+bool expressionHasUpperCase(const std::string& text);
 // A normal number or zero.
 bool expressionValueIsDefined(double value);
 

@@ -98,10 +98,14 @@ int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
       break;
     default: {
       if (kind == op_function && m_leftHandSide) return kind;
-      kind_list kinds;
+      // Kind lists are kept per nesting level, so evaluating allocates none.
+      if (m_kindLists.size() <= m_kindDepth) m_kindLists.resize(m_kindDepth + 1);
+      kind_list& kinds = m_kindLists[m_kindDepth];
+      ++m_kindDepth;
       int maximum = evaluateSubExpressions(node, kinds);
-      if (maximum == op_failure) return op_failure;
-      return evaluate(kind, node, kinds, maximum);
+      int result = maximum == op_failure ? op_failure : evaluate(kind, node, kinds, maximum);
+      --m_kindDepth;
+      return result;
     }
   }
   printErrorMessages(node, kind, result);
@@ -215,15 +219,14 @@ int cWaveformExpressionEvaluator::reevaluateSubstituted(cWaveformExpression& nod
 
 int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
   if (m_leftHandSide) return node.getOperator();
-  std::string name;
-  if (!node.getAsString(name)) return node.getOperator();
-  name = normalise(name);
-  if (m_defining && m_arguments.count(name) != 0) return op_string;
-  auto found = m_expressions.find(name);
-  if (found == m_expressions.end()) return op_string;
+  if (node.stringValues().size() != 1) return node.getOperator();
+  const std::string& name = node.stringValues()[0];
+  if (m_defining && m_arguments.count(normalise(name)) != 0) return op_string;
+  const cWaveformExpression* found = findUserDefinedExpression(name);
+  if (found == nullptr) return op_string;
   // Names that refer to themselves, directly or in a ring, stop here.
   if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
-  node = found->second;
+  node = *found;
   return reevaluateSubstituted(node);
 }
 

@@ -1,6 +1,7 @@
 #ifndef OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONEVALUATOR_H
 #define OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONEVALUATOR_H
 
+#include <deque>
 #include <string>
 
 #include "waveform/expression/cBaseExpressionEvaluator.h"
@@ -70,6 +71,8 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
   int m_maxSubstitutionDepth = 100;
   bool m_defining = false;
   bool m_leftHandSide = false;
+  std::deque<kind_list> m_kindLists;  // one per nesting level; growth keeps references
+  size_t m_kindDepth = 0;
   cCurvePlotDataFile* m_dataFile = nullptr;
   cCurvePlotDataSection* m_targetSection = nullptr;
 };

@@ -31,9 +31,55 @@ void cCurveSearchExpression::findMatchingCurvesImpl(const cCurvePlotDataSection&
                                                     cWaveformExpressionEvaluator& evaluator,
                                                     const cWaveformExpression& expression, match_list& matches) {
   uint32_t number = 0;
+  // The section's names and each type's unit are the same for many
+  // candidates, and the five names keep their stored nodes for the whole
+  // search (an expression can replace a value, never remove the name).
+  const std::string sectionName = section.completeName(false);
+  const cCurvePlotDataType* unitType = nullptr;
+  std::string unit;
+  evaluator.insertUserDefinedName("prop_section_name", sectionName);
+  evaluator.insertUserDefinedParameterValue("prop_section_identifier", section.mIdentifier);
+  cWaveformExpression& nameSlot = evaluator.userDefinedSlot("prop_variable_name");
+  cWaveformExpression& sectionNameSlot = evaluator.userDefinedSlot("prop_section_name");
+  cWaveformExpression& identifierSlot = evaluator.userDefinedSlot("prop_section_identifier");
+  auto setName = [](cWaveformExpression& slot, const std::string& text) {
+    if (slot.getOperator() != baseExpression::op_string || slot.size() != 0 || slot.stringValues().size() != 1) {
+      slot.clear();
+      slot.setOperator(baseExpression::op_string);
+      slot.stringValues().resize(1);
+    }
+    slot.stringValues()[0] = text;
+  };
+  auto setReal = [](cWaveformExpression& slot, double value) {
+    if (slot.getOperator() != baseExpression::op_double || slot.size() != 0 || slot.doubleSize() != 1) {
+      slot.clear();
+      slot.setOperator(baseExpression::op_double);
+      slot.doubleValues().resize(1);
+    }
+    slot.doubleValues()[0] = value;
+  };
+  cWaveformExpression* unitSlot = nullptr;
+  cWaveformExpression* typeIndexSlot = nullptr;
+  cWaveformExpression copy;  // reused, so its buffers are too
   auto visit = [&](const cCurvePlotVariable& candidate) {
-    defineEvalUserExpressions(evaluator, candidate, section);
-    cWaveformExpression copy = expression;
+    setName(nameSlot, candidate.name);
+    if (candidate.type != nullptr) {
+      if (candidate.type != unitType) {
+        unitType = candidate.type;
+        unit = candidate.getUnitStr();
+        if (unit.empty()) unit = candidate.getUnitName();
+      }
+      // Defined from the first candidate with a data type onwards.
+      if (unitSlot == nullptr) {
+        unitSlot = &evaluator.userDefinedSlot("prop_variable_y_axis_unit");
+        typeIndexSlot = &evaluator.userDefinedSlot("prop_variable_y_axis_type_index");
+      }
+      setName(*unitSlot, unit);
+      setReal(*typeIndexSlot, candidate.getTypeIndex());
+    }
+    setName(sectionNameSlot, sectionName);
+    setReal(identifierSlot, section.mIdentifier);
+    copy = expression;
     evaluator.topLevelEvaluate(copy, true);
     int value = 0;
     if (copy.getAsInteger(value) && value != 0) matches.emplace_back(section.mIdentifier, number);
@@ -46,14 +92,14 @@ void cCurveSearchExpression::findMatchingCurvesImpl(const cCurvePlotDataSection&
 void cCurveSearchExpression::defineEvalUserExpressions(cWaveformExpressionEvaluator& evaluator,
                                                        const cCurvePlotVariable& candidate,
                                                        const cCurvePlotDataSection& section) {
-  evaluator.insertUserDefinedExpression("prop_variable_name", cWaveformExpression(candidate.name));
+  evaluator.insertUserDefinedName("prop_variable_name", candidate.name);
   if (candidate.type != nullptr) {
     std::string unit = candidate.getUnitStr();
     if (unit.empty()) unit = candidate.getUnitName();
-    evaluator.insertUserDefinedExpression("prop_variable_y_axis_unit", cWaveformExpression(unit));
+    evaluator.insertUserDefinedName("prop_variable_y_axis_unit", unit);
     evaluator.insertUserDefinedParameterValue("prop_variable_y_axis_type_index", candidate.getTypeIndex());
   }
-  evaluator.insertUserDefinedExpression("prop_section_name", cWaveformExpression(section.completeName(false)));
+  evaluator.insertUserDefinedName("prop_section_name", section.completeName(false));
   evaluator.insertUserDefinedParameterValue("prop_section_identifier", section.mIdentifier);
 }
 
