@@ -350,6 +350,27 @@ TEST_F(cCurvePlotParserNutmegTest, HandWrittenTextPlots) {
   EXPECT_EQ(sink.count("Nutmeg Parser : skipping inconsistent entries."), 1) << sink.all();
 }
 
+TEST_F(cCurvePlotParserNutmegTest, FailingPlots) {
+  // Level-7 messages too.
+  static_cast<cOxLogger&>(driver) = cOxLogger(7);
+  driver.setLoggerCallBack(&sink);
+  std::string noise;
+  for (int i = 0; i < 1000; ++i) noise += "Comment: " + std::to_string(i) + "\n";
+  writeBytes(path("noise.raw"), noise + "Variables:\n0 t time\nValues:\n0 0\n");
+  EXPECT_EQ(parse(path("noise.raw")), rc_failed);
+  EXPECT_TRUE(sink.has(7, "Nutmeg Parser failed.")) << sink.all();
+
+  std::string binaryThenText = "No. Variables: 2\nNo. Points: 2\nVariables:\n0 t time\n1 x voltage\nBinary:\n";
+  for (const double v : {0.0, 1.0, 1e-3, 2.0}) binaryThenText.append(reinterpret_cast<const char*>(&v), 8);
+  binaryThenText += "No. Variables: 2\nNo. Points: 1\nVariables:\n0 t time\n1 x voltage\nValues:\n0 0 1\n";
+  writeBytes(path("mixed.raw"), binaryThenText);
+  sink.messages.clear();
+  EXPECT_EQ(parse(path("mixed.raw")), rc_partly_parsed);
+  EXPECT_TRUE(sink.has(7, "Nutmeg Parser : exception caught.")) << sink.all();
+  EXPECT_EQ(root.sectionCount, 1u);
+  EXPECT_EQ(load(section(0).mVariables[0])[1], 2.0);
+}
+
 TEST_F(cCurvePlotParserNutmegTest, HeaderCountsNeverSizeBuffers) {
   // A small text file claiming 2^31 points, and one beyond 32 bits.
   std::string text = "No. Variables: 2\nNo. Points: 2147483648\nVariables:\n0 t time\n1 x voltage\nValues:\n";
