@@ -17,6 +17,8 @@ template <typename DC>
 class cOxDrawContextInverted : public DC {
  public:
   using DC::DC;
+  // The unmirrored context, for what keeps screen coordinates.
+  using screen_type = DC;
 
   void setHeight(int height) { height_ = height; }
   int getHeight() const { return height_; }

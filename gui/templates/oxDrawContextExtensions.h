@@ -95,8 +95,16 @@ class cExtensions : public DC {
     this->setDcBrush(fill);
     this->dRectangle(x, y, w, h);
   }
+  // The context in screen coordinates: bitmaps keep them also where DC
+  // mirrors the y axis (DC names its unmirrored base screen_type).
+  auto& screenContext() {
+    if constexpr (requires { typename DC::screen_type; })
+      return static_cast<typename DC::screen_type&>(*this);
+    else
+      return *this;
+  }
   void dImageId(unsigned id, int x, int y, unsigned background, unsigned foreground) {
-    cOxPredefinedBitmaps().dImageId(*this, id, x, y, false, background, foreground);
+    cOxPredefinedBitmaps().dImageId(screenContext(), id, x, y, false, background, foreground);
   }
 
   // --- lines, triangles, arrows and small shapes ---

@@ -196,6 +196,28 @@ TEST_F(gtkOxDrawContextTest, InvertedContextsMirrorIntegerCoordinatesOnly) {
   EXPECT_LE(top, 46);
 }
 
+TEST_F(gtkOxDrawContextTest, InvertedContextsDrawBitmapsUpright) {
+  // Bitmaps keep screen coordinates: an icon comes out as on a plain context.
+  gtkOxDrawableBitmap plain, inverted;
+  plain.createBitmap(static_cast<GdkDrawable*>(nullptr), 40, 40);
+  inverted.createBitmap(static_cast<GdkDrawable*>(nullptr), 40, 40);
+  {
+    gtkOxMemoryDrawContext dc(root(), plain);
+    dc.initWithColour(white);
+    dc.dImageId(114, 4, 6, white, 0);
+  }
+  {
+    gtkOxMemoryDrawContextInverted dc(root(), inverted);
+    dc.initWithColour(white);
+    dc.setHeight(40);
+    dc.dImageId(114, 4, 6, white, 0);
+  }
+  cReadBack a(plain.getSurface(), 40, 40), b(inverted.getSurface(), 40, 40);
+  ASSERT_NE(a.firstRowNot(white), -1);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) ASSERT_EQ(b.pixel(x, y), a.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(gtkOxDrawContextTest, BitmapsPixbufsAndChangedColours) {
   gtkOxDrawableBitmap bitmap;
   bitmap.createBitmap(static_cast<GdkDrawable*>(nullptr), 40, 40);
