@@ -57,21 +57,24 @@ void copyStrided(const char* source, unsigned long long stride, unsigned long lo
   }
 }
 
-// Raw-file records: doubles in every kind (the sweep of a single-precision
-// file too), floats only in the single-precision kinds.
-returnCode readRawRecords(cCurveDbSupport& record, cCurvePlotVariable& curve, unsigned partSize, unsigned parts) {
-  const fileDbSupport::db_type kind = record.getLocalOrGlobalDbType();
-  if (kind < fileDbSupport::db_nutmeg_binary_double || kind > fileDbSupport::db_nutmeg_binary_float_swapped)
-    return rc_failed;
-  const bool single = kind >= fileDbSupport::db_nutmeg_binary_float;
-  if (partSize == 4 && !single) return rc_failed;
+// Strided records: raw files (5 to 8; a single-precision file keeps its
+// sweep in doubles), strided doubles (13, 14, 51) and singles (15, 16).
+// Even kinds are byte-reversed.
+bool stridedKindReads(int kind, unsigned partSize, unsigned parts) {
+  if (kind >= 5 && kind <= 8) return true;
+  if (parts == 1) return partSize == 8 ? kind == 13 || kind == 14 || kind == 51 : kind == 15 || kind == 16;
+  return partSize == 8 && kind == 51;
+}
+
+returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve, unsigned partSize, unsigned parts) {
+  const int kind = record.getLocalOrGlobalDbType();
+  if (!stridedKindReads(kind, partSize, parts)) return rc_failed;
   const cOxMemoryFile* mapped = record.file == nullptr ? nullptr : record.file->memoryFile.get();
   if (mapped == nullptr || mapped->data == nullptr || record.blockStarts.empty()) return rc_failed;
   const unsigned long long offset = record.blockStarts[0], stride = record.blockEnds[0];
   unsigned long long count = std::min<unsigned long long>(record.dbSize, curve.size());
   cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, offset, stride, mapped->size, partSize * parts);
-  const bool reversed = kind == fileDbSupport::db_nutmeg_binary_double_swapped ||
-                        kind == fileDbSupport::db_nutmeg_binary_float_swapped;
+  const bool reversed = kind != 51 && kind % 2 == 0;
   if (count != 0) copyStrided(mapped->data + offset, stride, count, partSize, parts, reversed, curve.data);
   record.dbSize = count;
   return rc_ok;
@@ -92,13 +95,13 @@ returnCode cCurveDbSupport::loadDataFromDbInt64(cCurvePlotVariable&) { return rc
 returnCode cCurveDbSupport::loadDataFromDbUint64(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbInt128(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbFloat(cCurvePlotVariable& curve) {
-  return readRawRecords(*this, curve, 4, 1);
+  return readStridedRecords(*this, curve, 4, 1);
 }
 returnCode cCurveDbSupport::loadDataFromDbFloatComplex(cCurvePlotVariable& curve) {
-  return readRawRecords(*this, curve, 4, 2);
+  return readStridedRecords(*this, curve, 4, 2);
 }
 returnCode cCurveDbSupport::loadDataFromDbDoubleComplex(cCurvePlotVariable& curve) {
-  return readRawRecords(*this, curve, 8, 2);
+  return readStridedRecords(*this, curve, 8, 2);
 }
 returnCode cCurveDbSupport::loadDataFromDbParameterizedFloat(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbParameterizedFloatComplex(cCurvePlotVariable&) { return rc_failed; }
@@ -122,7 +125,7 @@ void generate(const cCurvePlotVariable& curve, double* x, unsigned long long cou
 }  // namespace
 
 returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
-  if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return readRawRecords(*this, curve, 8, 1);
+  if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return readStridedRecords(*this, curve, 8, 1);
   const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());
   generate(curve, curve.values<double>(), n);
   return rc_ok;

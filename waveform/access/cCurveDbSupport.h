@@ -27,9 +27,9 @@ class cCurvePlotParserBin {
 // base of every curve. The file record is not owned. The value readers
 // fill the curve's buffer, which the caller has sized for dbSize values;
 // each answers 0 on success and 3 when the storage kind has no reader for
-// the value type. Raw-file kinds 5 to 8 read strided records from the
-// file's mapping (entry pair: offset of the first value, record length);
-// values past the end of the file lower dbSize.
+// the value type. Strided kinds (5 to 8, 13 to 16, 51) read records from
+// the file's mapping (entry pair: offset of the first value, record
+// length); values past the end of the file lower dbSize.
 class cCurveDbSupport : public cCurvePlotParserBin {
  public:
   cFileDbSupport* file = nullptr;
