@@ -86,6 +86,7 @@ bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cStat
   if (state.depth >= maxParseDepth) return false;
   ++state.depth;
   const char* saved = cur;
+  const unsigned entryDepth = state.depth;
   bool ok = parseOperand(cur, state, node);
   if (ok) {
     for (;;) {
@@ -93,8 +94,11 @@ bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cStat
       const char* beforeOperator = cur;
       if (!parseArithmeticExpression(cur, state, node)) cur = beforeOperator;
       bool indexed = false;
-      while (parseIndex(cur, state, node)) {
+      // Each index suffix nests the tree one level deeper, so it counts
+      // against the same limit as brackets.
+      while (state.depth < maxParseDepth && parseIndex(cur, state, node)) {
         indexed = true;
+        ++state.depth;
         if (m_skipType == 1) expressionSkip(cur, state.end);
       }
       if (!indexed) break;
@@ -102,7 +106,7 @@ bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cStat
   } else {
     cur = saved;
   }
-  --state.depth;
+  state.depth = entryDepth - 1;
   return ok;
 }
 

@@ -119,6 +119,9 @@ TEST(cWaveformExpressionParserTest, DeepAndLongInputFailsCleanly) {
   std::string sum = "1";
   for (size_t i = 0; i < deep; ++i) sum += "+1";
   EXPECT_FALSE(parser.parseString(sum, tree));
+  std::string indexes = "x";
+  for (size_t i = 0; i < deep; ++i) indexes += "[1]";
+  EXPECT_FALSE(parser.parseString(indexes, tree));
   EXPECT_FALSE(sink.messages.empty());
   // Just inside the limit still parses.
   EXPECT_TRUE(parser.parseString(std::string(900, '(') + "1" + std::string(900, ')'), tree));
