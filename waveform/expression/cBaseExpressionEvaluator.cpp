@@ -404,6 +404,7 @@ int cBaseExpressionEvaluator::computeSquareBrackets(cWaveformExpression& node, c
 }
 
 int cBaseExpressionEvaluator::computeIndex(cWaveformExpression& node, const kind_list& kinds) const {
+  const cOxLogger& logger = *this;
   if (kinds.size() != 2 || node.size() != 2) return op_string;
   cWaveformExpression& x = node.operands()[0];
   const cWaveformExpression& index = node.operands()[1];
@@ -446,7 +447,11 @@ int cBaseExpressionEvaluator::computeIndex(cWaveformExpression& node, const kind
     size_t taken = 0;
     for (double p = s; d > 0 ? p < e : p > e; p += d) {
       // The walk ends once the position stops changing.
-      if (p == previous || taken >= m_maximumVectorSize) break;
+      if (p == previous) break;
+      if (taken >= m_maximumVectorSize) {
+        logger.errorMsg("The maximum vector size has been reached.");
+        break;
+      }
       previous = p;
       ++taken;
       double t = std::trunc(p);

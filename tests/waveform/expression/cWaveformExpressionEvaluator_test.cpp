@@ -89,7 +89,8 @@ TEST_F(cWaveformExpressionEvaluatorTest, RangesStopAtTheMaximumVectorSize) {
   EXPECT_EQ(run("size([1:1000])"), "1000");
   EXPECT_EQ(run("size([1:undef])"), "1000");
   EXPECT_EQ(run("size([1:1e-300:2])"), "1");
-  EXPECT_EQ(sink.errors, std::vector<std::string>(3, "The maximum vector size has been reached."));
+  EXPECT_EQ(run("size([1:1000][1:1:1e12])"), "1000");
+  EXPECT_EQ(sink.errors, std::vector<std::string>(5, "The maximum vector size has been reached."));
 }
 
 TEST_F(cWaveformExpressionEvaluatorTest, ParametersFunctionsAndAssignments) {
