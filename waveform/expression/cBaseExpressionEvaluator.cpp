@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "waveform/expression/expressionFourier.h"
+
 namespace ox3 {
 
 using namespace baseExpression;
@@ -562,6 +564,36 @@ int cBaseExpressionEvaluator::computeFftShift(int op, cWaveformExpression& node)
   values.resize(m * width);
   std::rotate(values.begin(), values.begin() + static_cast<long>(s * width), values.end());
   return kind == op_double_vector ? setDoubleVector(node, std::move(values)) : setComplexVector(node, std::move(values));
+}
+
+int cBaseExpressionEvaluator::computeFFT(int op, cWaveformExpression& node) const {
+  const cWaveformExpression& x = node.operands()[0];
+  double requested = 0;
+  size_t n = 0;
+  if (node.size() == 2) {
+    // Lengths beyond the window cap are refused before anything is sized.
+    if (!node.operands()[1].getAsDouble(requested) || !(std::trunc(requested) >= 1) ||
+        std::trunc(requested) > maxWindowSize) {
+      return op_bad_second_argument;
+    }
+    n = static_cast<size_t>(std::trunc(requested));
+  }
+  int kind = x.getOperator();
+  if (kind != op_double_vector && kind != op_complex_vector) return op_bad_first_argument;
+  size_t width = kind == op_double_vector ? 1 : 2;
+  size_t count = x.doubleSize() / width;
+  if (node.size() == 1) n = count;
+  if (n == 0) return op_failure;
+  std::vector<std::complex<double>> input(n);
+  for (size_t i = 0; i < std::min(n, count); ++i) {
+    input[i] = width == 1 ? std::complex<double>(x.doubleValues()[i], 0.0)
+                          : std::complex<double>(x.doubleValues()[2 * i], x.doubleValues()[2 * i + 1]);
+  }
+  std::vector<std::complex<double>> output = expressionFourier::transform(std::move(input), op == op_ifft);
+  std::vector<double> values;
+  values.reserve(2 * n);
+  for (const std::complex<double>& v : output) values.insert(values.end(), {v.real(), v.imag()});
+  return setComplexVector(node, std::move(values));
 }
 
 int cBaseExpressionEvaluator::computeRandom(int op, cWaveformExpression& node) {

@@ -85,6 +85,8 @@ class cBaseExpressionEvaluator : public cOxLogger {
   op_type computeIndex(cWaveformExpression& node, const kind_list& kinds) const;
   op_type computeWindow(op_type op, cWaveformExpression& node);
   op_type computeFftShift(op_type op, cWaveformExpression& node) const;
+  // fft(x) and fft(x, n), ifft likewise: x cut or padded to n elements.
+  op_type computeFFT(op_type op, cWaveformExpression& node) const;
   op_type computeRandom(op_type op, cWaveformExpression& node);
   // v[i] = x and v[a:s:b] = x on a user-defined vector.
   op_type assignVectorValues(cWaveformExpression& node);

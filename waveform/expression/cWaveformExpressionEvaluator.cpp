@@ -156,12 +156,7 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   } else if (op == op_strncmp) {
     result = count == 3 ? computeStrncmp(node) : op_bad_number_of_arguments;
   } else if (op == op_fft || op == op_ifft) {
-    result = count == 1 || count == 2 ? op_string : op_bad_number_of_arguments;
-    // Lengths beyond the window cap are refused before anything is sized.
-    double n = 0;
-    if (count == 2 && node.operands()[1].getAsDouble(n) && !(n >= 1 && n <= maxWindowSize)) {
-      result = op_bad_second_argument;
-    }
+    result = count == 1 || count == 2 ? computeFFT(op, node) : op_bad_number_of_arguments;
   } else if (op == 179 || op == 180) {
     result = count == 1 ? op_failure : op_bad_number_of_arguments;
   } else if (op == 87 || op == 104 || (op >= 307 && op <= 312)) {

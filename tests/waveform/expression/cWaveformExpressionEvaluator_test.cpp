@@ -177,6 +177,37 @@ TEST_F(cWaveformExpressionEvaluatorTest, StatusMessagesAreReportedOnce) {
   }
 }
 
+TEST_F(cWaveformExpressionEvaluatorTest, FourierTransformsMatchADirectSum) {
+  // References from a direct sum in Python (cmath).
+  struct cCase {
+    const char* text;
+    std::vector<double> expected;  // re, im pairs
+  };
+  const std::vector<cCase> cases = {
+      {"fft([1, 2, 3, 4], 6)", {10, 0, -3.5, -4.330127018922, 2.5, 0.866025403784, -2, 0, 2.5, -0.866025403784, -3.5,
+                                4.330127018922}},
+      {"fft([1, 2, 3])", {6, 0, -1.5, 0.866025403784, -1.5, -0.866025403784}},
+      {"fft([1, 2, 3, 4, 5], 2)", {3, 0, -1, 0}},
+      {"fft([1, 2, 3, 4, 5], 8)", {15, 0, -5.414213562373, -7.242640687119, 3, 2, -2.585786437627, -1.242640687119, 3,
+                                   0, -2.585786437627, 1.242640687119, 3, -2, -5.414213562373, 7.242640687119}},
+      {"ifft(fft([1, 2, 3]))", {1, 0, 2, 0, 3, 0}},
+      {"fft([], 4)", {0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  cWaveformExpressionParser parser;
+  for (const cCase& c : cases) {
+    cWaveformExpression tree;
+    ASSERT_TRUE(parser.parseString(c.text, tree));
+    ASSERT_EQ(evaluator.topLevelEvaluate(tree), 22) << c.text;
+    ASSERT_EQ(tree.doubleSize(), c.expected.size()) << c.text;
+    for (size_t i = 0; i < c.expected.size(); ++i) EXPECT_NEAR(tree.doubleValues()[i], c.expected[i], 1e-9) << c.text;
+  }
+  EXPECT_EQ(run("fft([])"), "failed");
+  EXPECT_TRUE(sink.errors.empty());
+  EXPECT_EQ(run("fft(2)"), "failed");
+  EXPECT_EQ(run("fft([1], 0)"), "failed");
+  EXPECT_EQ(sink.errors, (std::vector<std::string>{"Bad first argument for \"fft\".", "Bad second argument for \"fft\"."}));
+}
+
 TEST_F(cWaveformExpressionEvaluatorTest, SeededRandomNumbersRepeat) {
   run("random_seed(5)");
   std::string first = run("random_number(uniform_distribution(5, 2))");
