@@ -86,14 +86,49 @@ bool cAlgebraicCurve::computeInterpolatedValue(double x, double& re, double& im)
   return evaluateAt(x, 0.0, false, re, im, isComplex);
 }
 
-bool cAlgebraicCurve::computeGradient(double, double& gradRe, double& gradIm,
-                                      derivedCurveFunction::complex_data_conversion_type) const {
+bool cAlgebraicCurve::computeGradient(double x, double& gradRe, double& gradIm,
+                                      derivedCurveFunction::complex_data_conversion_type conversion) const {
   if (variableNames.empty()) {
     gradRe = gradIm = 0.0;
     return true;
   }
-  // The numerical derivative needs the arithmetic of the operator families.
-  return false;
+  if (variableNames.size() > 1) return false;
+  cWaveformExpressionEvaluator calculator;
+  cWaveformExpression derivative = expression;
+  double step = buffer.step;
+  const std::string variable = calculator.normalise(*variableNames.begin());
+  if (!calculator.computeNumericalDerivative(derivative, variable, x, step)) return false;
+  double re = NAN, im = NAN;
+  if (!derivative.getAsComplex(re, im)) return false;
+  switch (conversion) {
+    case derivedCurveFunction::conversion_undefined:
+    case derivedCurveFunction::conversion_unchanged:
+    case derivedCurveFunction::conversion_real_and_imaginary:
+      gradRe = re;
+      gradIm = im;
+      return true;
+    case derivedCurveFunction::conversion_real:
+      gradRe = re;
+      gradIm = 0.0;
+      return true;
+    case derivedCurveFunction::conversion_imaginary:
+      gradRe = im;
+      gradIm = 0.0;
+      return true;
+    default:
+      break;
+  }
+  // The derivative of the converted value, over the last step.
+  if (step == 0.0) return false;
+  double atRe = 0, atIm = 0, nextRe = 0, nextIm = 0;
+  bool isComplex = false;
+  if (!evaluateAt(x, 0.0, false, atRe, atIm, isComplex) || !evaluateAt(x + step, 0.0, false, nextRe, nextIm, isComplex)) {
+    return false;
+  }
+  cDerivedCurveFunction conversions;
+  gradRe = (conversions.evalFunction(conversion, nextRe, nextIm) - conversions.evalFunction(conversion, atRe, atIm)) / step;
+  gradIm = 0.0;
+  return true;
 }
 
 }  // namespace ox3

@@ -123,6 +123,8 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     result = count == 2 ? op_string : op_bad_number_of_arguments;
   } else if (isUnaryElementWise(op)) {
     result = count == 1 ? op_string : op_bad_number_of_arguments;
+  } else if (op == op_derivative) {
+    result = computeDerivative(node);
   } else if (op == op_max || op == op_min) {
     result = count >= 1 ? op_string : op_bad_number_of_arguments;
   } else if (op == 164) {
@@ -312,6 +314,77 @@ int cWaveformExpressionEvaluator::computeIndex(cWaveformExpression& node) {
   int result = cBaseExpressionEvaluator::computeIndex(node, kinds);
   if (result == op_list) result = computeSquareBrackets(node);
   return result;
+}
+
+int cWaveformExpressionEvaluator::computeDerivative(cWaveformExpression& node) {
+  if (node.size() != 1 && node.size() != 2) return op_bad_number_of_arguments;
+  // Every form but (real, expression of at most one name) belongs to curves.
+  if (node.size() == 1 || node.getChildOperator(1) == op_string || node.getChildOperator(0) != op_double) {
+    return op_string;
+  }
+  double x = 0;
+  if (!node.operands()[0].getAsDouble(x)) return op_string;
+  std::set<std::string> names;
+  node.operands()[1].computeVariableNames(names);
+  if (names.empty()) return setDoubleValue(node, 0.0);
+  if (names.size() != 1) return op_string;
+  cWaveformExpression derivative = node.operands()[1];
+  double step = 0.0;
+  if (!computeNumericalDerivative(derivative, normalise(*names.begin()), x, step)) return op_string;
+  node = std::move(derivative);
+  return node.getOperator();
+}
+
+bool cWaveformExpressionEvaluator::computeNumericalDerivative(cWaveformExpression& expression,
+                                                              const std::string& variable, double x, double& step) {
+  const cWaveformExpression original = expression;
+  auto valueAt = [&](double at, double& re, double& im) {
+    insertUserDefinedParameterValue(variable, at);
+    cWaveformExpression work = original;
+    int kind = evaluate(work);
+    if (kind == op_failure || kind == op_stop) return false;
+    return work.getAsComplex(re, im);
+  };
+  double baseRe = 0, baseIm = 0;
+  if (!valueAt(x, baseRe, baseIm)) {
+    removeUserDefinedExpression(variable);
+    return false;
+  }
+  const bool isComplex = original.checkIsComplex() || baseIm != 0.0;
+  // A first step of 0.1*x would not be positive at or below 0.
+  if (step <= 0) step = x != 0 ? 0.1 * std::fabs(x) : 1e-3;
+  double previousRe = NAN, previousIm = NAN, re = NAN, im = NAN;
+  bool converged = false, estimated = false;
+  while (step > 1e-20) {
+    double m = x + step;
+    if (std::fabs((m - x) - step) >= 0.01 * step) break;
+    double valueRe = 0, valueIm = 0;
+    if (!valueAt(m, valueRe, valueIm)) {
+      removeUserDefinedExpression(variable);
+      return false;
+    }
+    re = (valueRe - baseRe) / step;
+    im = (valueIm - baseIm) / step;
+    estimated = true;
+    if (isComplex ? (expressionValueIsDefined(previousRe) && expressionValueIsDefined(previousIm) &&
+                     std::hypot(previousRe - re, previousIm - im) < 1e-4)
+                  : (!std::isnan(previousRe) && std::fabs(previousRe - re) < 1e-4)) {
+      converged = true;
+      break;
+    }
+    step *= 0.3;
+    previousRe = re;
+    previousIm = im;
+  }
+  removeUserDefinedExpression(variable);
+  if (!estimated) return false;
+  if (isComplex) {
+    setComplexValue(expression, re, im);
+  } else {
+    setDoubleValue(expression, re);
+  }
+  expression.stringValues().clear();
+  return converged;
 }
 
 bool cWaveformExpressionEvaluator::checkForMalformedExpression(const cWaveformExpression& node) {

@@ -40,6 +40,13 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
   void clearEvaluator();
   void clearTemporaryCurves() {}
 
+  // Replaces expression by its derivative with respect to the variable at x,
+  // by forward differences with a shrinking step until two estimates agree
+  // within 1e-4; step in: first step (0 or below: 0.1*|x|, 1e-3 at 0), out:
+  // the last step. The variable is removed afterwards. True on convergence.
+  bool computeNumericalDerivative(cWaveformExpression& expression, const std::string& variable, double x,
+                                  double& step);
+
   int getMaximumSubstitutionDepth() const { return m_maxSubstitutionDepth; }
 
   // The data model that files and curves of scripts go to; not owned.
@@ -61,6 +68,7 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
   op_type computeUserDefinedFunction(cWaveformExpression& node);
   op_type computeAssign(cWaveformExpression& node);
   op_type computeBrackets(cWaveformExpression& node);
+  op_type computeDerivative(cWaveformExpression& node);
   op_type computeSquareBrackets(cWaveformExpression& node);
   op_type computeIndex(cWaveformExpression& node);
   op_type reevaluateSubstituted(cWaveformExpression& node);

@@ -38,6 +38,11 @@ TEST(cAlgebraicCurveTest, ValuesComeFromAFreshCalculator) {
   double gradRe = 1, gradIm = 1;
   EXPECT_TRUE(curve.computeGradient(3, gradRe, gradIm, derivedCurveFunction::conversion_unchanged));
   EXPECT_EQ(gradRe, 0);
+  curve.defineAlgebraicCurve("[x, 2][1]");
+  ASSERT_TRUE(curve.computeGradient(3, gradRe, gradIm, derivedCurveFunction::conversion_unchanged));
+  EXPECT_NEAR(gradRe, 1.0, 1e-9);
+  ASSERT_TRUE(curve.computeGradient(3, gradRe, gradIm, derivedCurveFunction::conversion_magnitude));
+  EXPECT_NEAR(gradRe, 1.0, 1e-6);
   // Standard names belong to the creator's calculator: here pi is the variable.
   curve.defineAlgebraicCurve("pi");
   ASSERT_TRUE(curve.evaluate(0.5, 0, re, im, derivedCurveFunction::conversion_unchanged));

@@ -208,6 +208,33 @@ TEST_F(cWaveformExpressionEvaluatorTest, FourierTransformsMatchADirectSum) {
   EXPECT_EQ(sink.errors, (std::vector<std::string>{"Bad first argument for \"fft\".", "Bad second argument for \"fft\"."}));
 }
 
+TEST_F(cWaveformExpressionEvaluatorTest, NumericalDerivative) {
+  // A lone name is a curve operand: left to the curves.
+  EXPECT_EQ(run("derivative(3, [x, 7][1])"), "derivative(3,x)");
+  EXPECT_EQ(run("derivative(2, 5)"), "0");
+  EXPECT_EQ(run("derivative(2, x * y)"), "derivative(2,x*y)");
+  EXPECT_EQ(run("derivative(1, 2, 3)"), "failed");
+
+  cWaveformExpressionParser parser;
+  cWaveformExpression identity;
+  ASSERT_TRUE(parser.parseString("[x, 7][1]", identity));
+  for (double x : {3.0, 0.0, -2.0}) {
+    cWaveformExpression work = identity;
+    double step = 0;
+    ASSERT_TRUE(evaluator.computeNumericalDerivative(work, "x", x, step)) << x;
+    EXPECT_EQ(work.getExpressionAsString(), "1") << x;
+    EXPECT_GT(step, 0) << x;
+  }
+  run("x = 10");
+  cWaveformExpression steps;
+  ASSERT_TRUE(parser.parseString("size([1:x])", steps));
+  double step = 0;
+  ASSERT_TRUE(evaluator.computeNumericalDerivative(steps, "x", 2.5, step));
+  EXPECT_EQ(steps.getExpressionAsString(), "0");  // flat between the steps of size
+  // The variable is gone afterwards, also when it existed before.
+  EXPECT_EQ(evaluator.userDefinedExpressions().count("x"), 0u);
+}
+
 TEST_F(cWaveformExpressionEvaluatorTest, SeededRandomNumbersRepeat) {
   run("random_seed(5)");
   std::string first = run("random_number(uniform_distribution(5, 2))");
