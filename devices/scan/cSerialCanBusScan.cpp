@@ -1,9 +1,5 @@
 #include "devices/scan/cSerialCanBusScan.h"
 
-#include <cerrno>
-
-#include "devices/scan/cSerialScan.h"
-
 namespace ox3 {
 
 namespace {
@@ -14,38 +10,9 @@ bool heardModules(zel::device_interface_type kind) {
 
 }  // namespace
 
-cSerialCanBusScan::cSerialCanBusScan(cZelVirtual& callBack) : cScannerThread(callBack) { clear(); }
+cSerialCanBusScan::cSerialCanBusScan(cZelVirtual& callBack) : cSerialPortScanner(callBack) {}
 
 cSerialCanBusScan::~cSerialCanBusScan() { endScanThread(); }
-
-void cSerialCanBusScan::clear() {
-  resetLocked();
-  mPortToScan.clear();
-}
-
-bool cSerialCanBusScan::scan(const std::string& port) {
-  joinThread();
-  {
-    cOxScopedLock lock(mMutex);
-    clear();
-    mPortToScan = port;
-  }
-  return startScanThread(scan::kDevicesOverAction);
-}
-
-void cSerialCanBusScan::createListOfAvailableSerialPorts() {
-  portCandidates.getAvailableSerialPorts(mAvailablePorts, portsAlreadyInUse);
-  sendAction(scan::kSerialPortsReadyAction);
-}
-
-bool cSerialCanBusScan::getAvailableSerialPorts(std::vector<std::string>& ports) {
-  ports = mAvailablePorts;
-  return true;
-}
-
-std::string cSerialCanBusScan::getErrorMessageAndCode() {
-  return cSerialScan::getErrorMessageAndCode(errno);
-}
 
 void cSerialCanBusScan::scanImpl() {
   std::list<std::string> candidates;

@@ -14,41 +14,9 @@ constexpr long long kSeverityDetail = 4;
 
 }  // namespace
 
-cSerialScan::cSerialScan(cZelVirtual& callBack) : cScannerThread(callBack) { clear(); }
+cSerialScan::cSerialScan(cZelVirtual& callBack) : cSerialPortScanner(callBack) {}
 
 cSerialScan::~cSerialScan() { endScanThread(); }
-
-void cSerialScan::clear() {
-  resetLocked();
-  mPortToScan.clear();
-}
-
-bool cSerialScan::scan(const std::string& port) {
-  joinThread();
-  {
-    cOxScopedLock lock(mMutex);
-    clear();
-    mPortToScan = port;
-  }
-  return startScanThread(scan::kDevicesOverAction);
-}
-
-void cSerialScan::createListOfAvailableSerialPorts() {
-  portCandidates.getAvailableSerialPorts(mAvailablePorts, portsAlreadyInUse);
-  sendAction(scan::kSerialPortsReadyAction);
-}
-
-bool cSerialScan::getAvailableSerialPorts(std::vector<std::string>& ports) {
-  ports = mAvailablePorts;
-  return true;
-}
-
-std::string cSerialScan::getErrorMessageAndCode() { return getErrorMessageAndCode(errno); }
-
-std::string cSerialScan::getErrorMessageAndCode(int error) {
-  char buffer[256] = {};
-  return std::to_string(error) + " - " + ::strerror_r(error, buffer, sizeof buffer);
-}
 
 bool cSerialScan::checkIsAcceptedKind(unsigned kind) {
   return (kind >= 19 && kind <= 23) || (kind >= 40 && kind <= 45) || kind == 151 || kind == 500;
