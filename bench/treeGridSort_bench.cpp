@@ -13,6 +13,7 @@
 #include "gui/treegrid/wxTreeGridGeometry.h"
 #include "gui/treegrid/wxTreeGridSorters.h"
 #include "gui/treegrid/wxTreeGridSorting.h"
+#include "tests/gui/treegrid/treeGridTestSupport.h"
 
 namespace {
 
@@ -47,52 +48,6 @@ class benchClient : public wxTreeGridVirtual {
   std::vector<std::string> texts;
 };
 
-class benchGeometry : public wxTreeGridGeometry {
- public:
-  explicit benchGeometry(cOxSystemSettings& settings) : wxTreeGridGeometry(settings) {}
-  void treeGridInternalClearColResizeLine() override {}
-  void treeGridInternalDrawColResizeLine(int) override {}
-  void treeGridInternalMoveColumns(unsigned, unsigned) override {}
-  void treeGridInternalHideColumn(unsigned) override {}
-  void treeGridInternalShowAllColumns() override {}
-  void treeGridInternalRestoreColumnOrder() override {}
-  void treeGridInternalProcessRowMouseWheel(int) override {}
-  void treeGridInternalProcessColMouseWheel(int) override {}
-  void treeGridInternalRedrawRows() override {}
-  void treeGridInternalRedrawCols() override {}
-  void treeGridInternalRedrawAll() override {}
-  void treeGridInternalRedrawData() override {}
-  void treeGridInternalDetectColResizeAttempt(int, int&) override {}
-  void treeGridInternalRedrawRowColIfNecessary(int, int) override {}
-  void treeGridInternalFindText(unsigned) override {}
-  bool treeGridInternalCheckColCanBeRemoved(unsigned) override { return false; }
-  bool treeGridInternalCheckRemovableColsSelected() override { return false; }
-  void treeGridInternalRemoveColumn(unsigned, bool) override {}
-  void treeGridInternalRemoveSelectedColumns(bool) override {}
-  void treeGridInternalAppendMenuItemsToColMenu(unsigned, ox3::cOxMenuEntry&, unsigned) override {}
-  void treeGridInternalAppendMenuItemsToRowMenu(unsigned, ox3::cOxMenuEntry&, unsigned) override {}
-  void treeGridInternalResizeColumn(int, int) override {}
-  void treeGridInternalInverseSorting(int) override {}
-  void treeGridInternalReSort(int) override {}
-  void treeGridInternalReSortLow() override {}
-  void treeGridInternalReSortHigh() override {}
-  void treeGridInternalShowAllSuppressedRows() override {}
-  void treeGridInternalSuppressSelectedRows() override {}
-  bool treeGridInternalCheckIfColCanBeMoved(unsigned, unsigned, bool&, bool&) override { return true; }
-  void treeGridInternalCollapseEffectiveColumn(unsigned) override {}
-  void treeGridInternalExpandEffectiveColumn(unsigned) override {}
-  void treeGridInternalMouseActivityDetected() override {}
-  void treeGridInternalHitTest(int, int, unsigned&, unsigned&, unsigned&, unsigned&) const override {}
-  void treeGridInternalInverseRowCol() override {}
-  void treeGridInternalRowSelectionCleared() override {}
-  void treeGridInternalColSelectionCleared() override {}
-  void treeGridInternalCellSelectionCleared() override {}
-  void treeGridInternalShowFilterDialog(int) override {}
-  void treeGridInternalClearColFilters(unsigned) override {}
-  void treeGridInternalUpdateFilterRules() override {}
-  bool treeGridInternalExpanding(unsigned, bool) override { return true; }
-};
-
 struct fixture {
   fixture() : grid(settings) {
     grid.dataChanged(false, 2, kRows, false);
@@ -101,7 +56,7 @@ struct fixture {
   }
   cOxSystemSettings settings;
   benchClient client;
-  benchGeometry grid;
+  ox3::test::treeGridTestGeometry grid;  // the algorithms need no widget
 };
 
 void gridSort(benchmark::State& state, unsigned column) {
