@@ -4,6 +4,8 @@
 #include <gtk/gtk.h>
 #include <stdlib.h>
 
+#include <chrono>
+
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3::test {
@@ -24,9 +26,11 @@ inline bool gtkTestInit() {
   return opened;
 }
 
-// Runs the pending GTK events without blocking.
+// Runs the pending GTK events without blocking, for at most 200 ms: once an
+// application root exists its event source always reports ready.
 inline void gtkTestDrain() {
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+  while (gtk_events_pending() && std::chrono::steady_clock::now() < end) gtk_main_iteration_do(FALSE);
 }
 
 }  // namespace ox3::test
