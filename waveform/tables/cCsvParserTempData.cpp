@@ -1,5 +1,7 @@
 #include "waveform/tables/cCsvParserTempData.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -85,6 +87,19 @@ void cCsvParserTempData::clear() {
 }
 
 void cCsvParserTempData::resizeCols(unsigned n) { mCols.resize(n); }
+
+void cCsvParserTempData::reserveEntries(size_t n) {
+  mEntries.reserve(n);
+  // A large store is written once from front to back: on huge pages it
+  // takes a page fault per 2 MiB instead of per 4 KiB. Only the whole huge
+  // pages inside the store are advised; the advice is a hint and may fail.
+  constexpr uintptr_t kHugePage = uintptr_t{1} << 21;
+  const auto first = reinterpret_cast<uintptr_t>(mEntries.data());
+  const auto last = reinterpret_cast<uintptr_t>(mEntries.data() + mEntries.capacity());
+  const uintptr_t from = (first + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t to = last & ~(kHugePage - 1);
+  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
 
 // ---- filling ----
 

@@ -141,8 +141,9 @@ class cCsvParserTempData {
   // Keeps mFlagPrnFile, mDateType and mSweepColInfo, which readers preset.
   void clear();
   void resizeCols(unsigned n);
-  // Room for this many cells, so that a large read grows its store once.
-  void reserveEntries(size_t n) { mEntries.reserve(n); }
+  // Room for this many cells, so that a large read grows its store once;
+  // a large store is advised onto huge pages.
+  void reserveEntries(size_t n);
 
   // ---- filling ----
   void addDoubleValue(double value, const std::string& text);

@@ -481,18 +481,39 @@ bool cParser<H, I>::takePlainNumberCell(I& pos, const I& end) {
     if (mSeparator == sep_multiple_space || mSeparator == sep_tab_or_multiple_space ||
         mSeparator == sep_tab_space_or_comma || !(pos < end))
       return false;
-    const char first = *pos;
+    // Local copies of the positions stay in registers; stepping through
+    // the caller's iterator in memory costs more than the number itself.
+    const char* const textStart = pos.data();
+    const char first = *textStart;
     if (!(this->isNum(first) || first == '-' || first == '+' || first == '.')) return false;
-    I after = pos;
+    const I stop(pos.getDataStart(), end.data());
+    I after(pos.getDataStart(), textStart);
     double value = 0.0;
     bool commaUsed = false;
-    if (!parsePlainNumber(after, end, value, mFlagDecimalCommaAllowed, commaUsed)) return false;
-    if (after < end && (*after == ' ' || *after == '\t')) csvSkip(after, end, false);
-    if (after < end && getByteClass(*after) < byte_separator) return false;
+    if (mFlagAllowUnits) {
+      I number = after;
+      if (!parsePlainNumber(number, stop, value, mFlagDecimalCommaAllowed, commaUsed))
+        return false;
+      after = number;
+    } else {
+      // What parseDoubleNoUnits does, inlined.
+      cDecimalDigits::Storage storage;
+      cDecimalDigits digits(storage);
+      bool negative = false;
+      if (!parserBaseReals::scanReal(after, stop, digits, negative, false,
+                                     mFlagDecimalCommaAllowed, commaUsed))
+        return false;
+      value = digits.toDouble(negative);
+    }
+    if (after < stop && (*after == ' ' || *after == '\t')) {
+      I blanks = after;
+      csvSkip(blanks, stop, false);
+      after = blanks;
+    }
+    if (after < stop && getByteClass(*after) < byte_separator) return false;
     // The text the general path reads: plain bytes up to the separator.
     // Number characters and the blanks skipped after them are plain unless
     // the separator is a character of the caller's choice.
-    const char* textStart = pos.data();
     const char* textEnd = after.data();
     if (mSeparator == sep_other)
       for (const char* c = textStart; c < textEnd; ++c)
