@@ -80,6 +80,10 @@ class cBaseExpressionEvaluator : public cOxLogger {
   op_type computeStrcmp(cWaveformExpression& node);
   op_type computeStrncmp(cWaveformExpression& node);
   op_type computeRegExpMatch(cWaveformExpression& node, bool mismatch);
+  // The whole-text match that =~ applies, on the same compiled pattern.
+  bool checkPatternMatches(const std::string& text, const std::string& pattern) {
+    return m_patterns.checkMatches(text, pattern);
+  }
   op_type computeSize(cWaveformExpression& node) const;
   op_type computeSquareBrackets(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
   op_type computeIndex(cWaveformExpression& node, const kind_list& kinds) const;

@@ -7,6 +7,56 @@
 
 namespace ox3 {
 
+namespace {
+
+// The common search `name =~ "pattern"` (or !~) answered without copying
+// and evaluating the tree per candidate. It gives the evaluator's answer
+// whenever the name's value is plain text that names nothing; otherwise the
+// caller evaluates the tree as usual.
+class cPreparedNameMatch {
+ public:
+  explicit cPreparedNameMatch(const cWaveformExpression& expression) {
+    using namespace baseExpression;
+    const int op = expression.getOperator();
+    if ((op != op_match && op != op_mismatch) || expression.size() != 2) return;
+    const cWaveformExpression& name = expression.operands()[0];
+    const cWaveformExpression& pattern = expression.operands()[1];
+    if (name.getOperator() != op_string || name.size() != 0 || name.stringValues().size() != 1) return;
+    if (pattern.getOperator() != op_quoted_string || pattern.stringValues().size() != 1) return;
+    m_name = &name.stringValues()[0];
+    m_pattern = &pattern.stringValues()[0];
+    m_mismatch = op == op_mismatch;
+  }
+
+  // False when the tree has to be evaluated; matches is set otherwise.
+  bool tryMatch(cWaveformExpressionEvaluator& evaluator, bool& matches) {
+    if (m_name == nullptr) return false;
+    // Stored nodes stay put while the search runs, so the name is looked up
+    // until it is defined and then read in place.
+    if (m_bound == nullptr) m_bound = evaluator.findUserDefinedExpression(*m_name);
+    const std::string* text = m_name;
+    if (m_bound != nullptr) {
+      if (m_bound->getOperator() != baseExpression::op_string || m_bound->size() != 0 ||
+          m_bound->stringValues().size() != 1) {
+        return false;
+      }
+      text = &m_bound->stringValues()[0];
+      // A value that names a definition is substituted in turn.
+      if (evaluator.findUserDefinedExpression(*text) != nullptr) return false;
+    }
+    matches = evaluator.checkPatternMatches(*text, *m_pattern) != m_mismatch;
+    return true;
+  }
+
+ private:
+  const std::string* m_name = nullptr;
+  const std::string* m_pattern = nullptr;
+  bool m_mismatch = false;
+  const cWaveformExpression* m_bound = nullptr;
+};
+
+}  // namespace
+
 void cCurveSearchExpression::findMatchingCurves(cOxLogger& logger, cCurvePlotDataFile& file,
                                                 const cCurvePlotDataSection* section, const std::string& text,
                                                 match_list& matches) {
@@ -61,6 +111,7 @@ void cCurveSearchExpression::findMatchingCurvesImpl(const cCurvePlotDataSection&
   cWaveformExpression* unitSlot = nullptr;
   cWaveformExpression* typeIndexSlot = nullptr;
   cWaveformExpression copy;  // reused, so its buffers are too
+  cPreparedNameMatch prepared(expression);
   auto visit = [&](const cCurvePlotVariable& candidate) {
     setName(nameSlot, candidate.name);
     if (candidate.type != nullptr) {
@@ -79,10 +130,14 @@ void cCurveSearchExpression::findMatchingCurvesImpl(const cCurvePlotDataSection&
     }
     setName(sectionNameSlot, sectionName);
     setReal(identifierSlot, section.mIdentifier);
-    copy = expression;
-    evaluator.topLevelEvaluate(copy, true);
-    int value = 0;
-    if (copy.getAsInteger(value) && value != 0) matches.emplace_back(section.mIdentifier, number);
+    bool found = false;
+    if (!prepared.tryMatch(evaluator, found)) {
+      copy = expression;
+      evaluator.topLevelEvaluate(copy, true);
+      int value = 0;
+      found = copy.getAsInteger(value) && value != 0;
+    }
+    if (found) matches.emplace_back(section.mIdentifier, number);
     ++number;
   };
   for (const cCurvePlotSweepVariable& sweep : section.mSweepVariables) visit(sweep);

@@ -73,5 +73,18 @@ TEST_F(cCurveSearchExpressionTest, SelfNamedCurveEndsWithoutMatch) {
   EXPECT_TRUE(search("prop_variable_name =~ \"prop.*\"").empty());
 }
 
+TEST_F(cCurveSearchExpressionTest, NameMatchAgreesWithTheFullEvaluation) {
+  // Brackets make the tree go through the evaluator for every candidate.
+  addSection("s1", {"v1", "prop_section_name", "prop_variable_name", "V2", "unset"});
+  addSection("s2", {"prop_variable_y_axis_unit", "v3"});
+  for (const std::string text :
+       {"prop_variable_name =~ \"v[0-9]+\"", "prop_variable_name !~ \"v[0-9]+\"", "PROP_VARIABLE_NAME =~ \"V2\"",
+        "prop_variable_name =~ \"(\"", "prop_variable_name =~ \"s.*\"", "prop_variable_name !~ \"prop.*\"",
+        "unset =~ \"un.*\"", "prop_variable_y_axis_unit =~ \"V\"", "prop_section_name =~ \".*s2.*\""}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(search(text), search("(" + text + ")"));
+  }
+}
+
 }  // namespace
 }  // namespace ox3
