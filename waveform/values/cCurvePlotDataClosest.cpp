@@ -11,28 +11,11 @@
 namespace ox3 {
 
 using namespace derivedCurveFunction;
+using curveAxisWalk::axisOf;
+using curveAxisWalk::eAxis;
 using curveAxisWalk::walk;
 
 namespace {
-
-enum class eAxis { unsorted, increasing, decreasing, invalid };
-
-eAxis axisOf(value_monotony_type monotony) {
-  switch (monotony) {
-    case monotony_unknown:
-    case monotony_none:
-      return eAxis::unsorted;
-    case monotony_constant:
-    case monotony_increasing:
-    case monotony_strictly_increasing:
-      return eAxis::increasing;
-    case monotony_decreasing:
-    case monotony_strictly_decreasing:
-      return eAxis::decreasing;
-    default:
-      return eAxis::invalid;
-  }
-}
 
 // The x of sparse record r: the low 32 bits of its position index xValues.
 template <class T>

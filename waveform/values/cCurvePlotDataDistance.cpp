@@ -10,6 +10,8 @@
 namespace ox3 {
 
 using namespace derivedCurveFunction;
+using curveAxisWalk::axisOf;
+using curveAxisWalk::eAxis;
 
 namespace {
 
@@ -130,25 +132,6 @@ void fullScan(const cReader<X, Y>& read, const Tests& tests, double xTarget, uns
       }
     }
     a = b;
-  }
-}
-
-enum class eAxis { unsorted, increasing, decreasing, invalid };
-
-eAxis axisOf(value_monotony_type monotony) {
-  switch (monotony) {
-    case monotony_unknown:
-    case monotony_none:
-      return eAxis::unsorted;
-    case monotony_constant:
-    case monotony_increasing:
-    case monotony_strictly_increasing:
-      return eAxis::increasing;
-    case monotony_decreasing:
-    case monotony_strictly_decreasing:
-      return eAxis::decreasing;
-    default:
-      return eAxis::invalid;
   }
 }
 

@@ -3,7 +3,31 @@
 
 #include <cmath>
 
+#include "waveform/values/derivedCurveFunction.h"
+
 namespace ox3::curveAxisWalk {
+
+// How a query walks an x axis of the given monotony.
+enum class eAxis { unsorted, increasing, decreasing, invalid };
+
+inline eAxis axisOf(derivedCurveFunction::value_monotony_type monotony) {
+  using namespace derivedCurveFunction;
+  switch (monotony) {
+    case monotony_unknown:
+    case monotony_none:
+      return eAxis::unsorted;
+    case monotony_constant:
+    case monotony_increasing:
+    case monotony_strictly_increasing:
+      return eAxis::increasing;
+    case monotony_decreasing:
+    case monotony_strictly_decreasing:
+      return eAxis::decreasing;
+    default:
+      return eAxis::invalid;
+  }
+}
+
 
 // The search shared by the queries over a monotone x axis: from index i of
 // xs[0, n) (n >= 1, i < n), move forward while before(x_i) holds, stopping
