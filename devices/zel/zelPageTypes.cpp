@@ -33,4 +33,14 @@ ox3::deviceProperty::property_type spreadsheet_column_type_to_device_property_ty
   return type_undefined;
 }
 
+std::string gui_style_to_string(unsigned int style) {
+  switch (style) {
+    case 0: return "Reduced";
+    case 1: return "Reduced with browser";
+    case 2: return "Complete";
+    case 3: return "Single Page";
+    default: return std::string();
+  }
+}
+
 }  // namespace zel

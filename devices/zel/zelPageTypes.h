@@ -2,6 +2,7 @@
 #define OX_APP_ZELPAGETYPES_H
 
 #include <cstdint>
+#include <string>
 
 #include "devices/model/devicePropertyTypes.h"
 
@@ -38,6 +39,10 @@ enum spreadsheet_column_type : int32_t {
 // The device property a spreadsheet column shows; 0 for an unknown column.
 ox3::deviceProperty::property_type spreadsheet_column_type_to_device_property_type(
     spreadsheet_column_type column);
+
+// Display name of a GUI style: "Reduced", "Reduced with browser",
+// "Complete", "Single Page"; empty for any other number.
+std::string gui_style_to_string(unsigned int style);
 
 }  // namespace zel
 

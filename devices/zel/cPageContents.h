@@ -1,0 +1,51 @@
+#ifndef OX_DEVICES_ZEL_CPAGECONTENTS_H
+#define OX_DEVICES_ZEL_CPAGECONTENTS_H
+
+#include <cstdint>
+#include <string>
+
+#include "devices/model/cDeviceProperty.h"
+#include "devices/zel/cZelAction.h"
+
+namespace zel {
+
+using zel_page_type = uint32_t;
+
+// What a page shows: the whole system (4), one crate (5), one module (6) or
+// one channel (7), and the conversions of that selection into device
+// properties and show, status and settings actions. A plain value; the
+// texts, flags and the further value belong to the pages.
+struct cPageContents {
+  std::string mText1;
+  std::string mText2;
+  bool mFlag1 = false;
+  bool mFlag2 = false;
+  zel_page_type mPageType = 0;
+  int32_t mCrate = -1;  // -1: none
+  int32_t mSlot = -1;
+  int32_t mChannel = -1;
+  uint32_t mValue = 0;
+
+  // Writes the level code of the page type (19, 20, 29, 32; other page
+  // types leave the type) and always the three indices.
+  void convert(ox3::cDeviceProperty& property) const;
+  // Crate, slot and channel indices equal; the type is not compared.
+  bool checkMatches(const ox3::cDeviceProperty& property) const;
+  // The write request for the property's level: 203, 206, 208, 202; else 0.
+  zel_action_type getDeviceUpdateTypeFromProperty(ox3::cDeviceProperty& property) const;
+
+  // Each replaces the whole action by the request (callback forms) or the
+  // forward action for the page's level; other page types give type 0.
+  void convertToShowDetailsCallbackAction(cZelAction& action) const;
+  void convertToShowDetailsAction(cZelAction& action) const;
+  void convertToStatusCallbackAction(cZelAction& action) const;
+  void convertToStatusAction(cZelAction& action) const;
+  void convertToShowSettingsAction(cZelAction& action) const;
+  // The most specific details action whose indices are all set, whatever
+  // the page type says (an index above 9999999 counts as unset).
+  void convertToShowDetailsActionFromIndices(cZelAction& action) const;
+};
+
+}  // namespace zel
+
+#endif  // OX_DEVICES_ZEL_CPAGECONTENTS_H
