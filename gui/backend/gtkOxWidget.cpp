@@ -290,6 +290,10 @@ void gtkOxWidget::on_timerOccurredInThread() {
 
 void gtkOxWidget::destroyWidget(bool) {
   removeFromGlobalTimer();
+  // Bars beside the widget would scroll a freed widget; they go with it
+  // unless the parent is being destroyed and deletes them itself.
+  gtkOxWidget* parent = getParentWidgetPtr();
+  if (!getFlagScrollbarIsAChild() && (parent == nullptr || parent->widget_ != nullptr)) deactivateScrollBars(true, true);
   GtkWidget* native = widget_;
   if (native != nullptr) {
     removeEventHandlers();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/text/cOxString.h"
 #include "gui/backend/gtkApplicationRoot.h"
@@ -198,6 +199,11 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   void reparentWidget(GtkWidget* container);
   bool checkParentWidgetCorresponds() const;
   bool getFlagLayoutPending() const { return layoutPending_; }
+  // Scroll bars that scroll this widget, made as children of the parent
+  // (of the widget itself when it has none); a bar not asked for goes.
+  // Native: GTK bars, else drawn ones. They stay hidden until the next
+  // layout shows what the contents need.
+  void activateScrollBars(bool vertical, bool horizontal, bool native);
 
   // --- fonts, text metrics, cursors ---
   void setWidgetFont(const std::string& description);
@@ -333,6 +339,9 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   // Holds one reference of its own and watches for GTK's destruction.
   void adoptNative(GtkWidget* widget);
   void computeTextMetrics();
+  // The native scroll bars beside this widget and their corner, which
+  // follow it to a new parent.
+  std::vector<gtkOxWidget*> siblingScrollPieces() const;
   // Window coordinates of an event plus the view start, truncated to zero.
   void virtualPosition(double wx, double wy, int& x, int& y) const;
   bool sensitiveWithParents() const;

@@ -1,6 +1,7 @@
 // Geometry, visibility, enabling, focus, layout and reparenting of
 // gtkOxWidget.
 #include <algorithm>
+#include <vector>
 
 #include "gui/backend/gtkOxWidget.h"
 
@@ -193,8 +194,8 @@ void gtkOxWidget::reparentWidget(gtkOxWidget* parent) {
   }
   g_object_unref(widget_);
   setParentWidgetPtr(parent, this);
-  if (!getFlagScrollbarIsAChild())
-    if (gtkOxWidget* corner = getScrollBarCorner()) corner->reparentWidget(parent);
+  if (getFlagScrollbarIsAChild()) return;
+  for (gtkOxWidget* piece : siblingScrollPieces()) piece->reparentWidget(parent);
 }
 
 void gtkOxWidget::reparentWidget(GtkWidget* container) {
@@ -205,8 +206,18 @@ void gtkOxWidget::reparentWidget(GtkWidget* container) {
   if (container != nullptr && GTK_IS_CONTAINER(container)) gtk_container_add(GTK_CONTAINER(container), widget_);
   g_object_unref(widget_);
   setParentWidgetPtr(nullptr, this);
-  if (!getFlagScrollbarIsAChild())
-    if (gtkOxWidget* corner = getScrollBarCorner()) corner->reparentWidget(container);
+  if (getFlagScrollbarIsAChild()) return;
+  for (gtkOxWidget* piece : siblingScrollPieces()) piece->reparentWidget(container);
+}
+
+std::vector<gtkOxWidget*> gtkOxWidget::siblingScrollPieces() const {
+  std::vector<gtkOxWidget*> pieces;
+  if (getFlagScrollbarNative()) {
+    for (cOxBoxSizerVirtual* bar : {getVerScrollbar(), getHorScrollbar()})
+      if (auto* widget = dynamic_cast<gtkOxWidget*>(bar)) pieces.push_back(widget);
+  }
+  if (gtkOxWidget* corner = getScrollBarCorner()) pieces.push_back(corner);
+  return pieces;
 }
 
 bool gtkOxWidget::checkParentWidgetCorresponds() const {
