@@ -1,0 +1,236 @@
+#include "gui/panels/wxCustomStatusBarImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+#include "gui/panels/wxCustomStatusBarText.h"
+#include "tests/gui/backend/gtkControlTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// The host: the recording contents of the test window, which report their
+// own size and count the interrupts.
+class cStatusBarHost : public wxCustomStatusBarVirtual {
+ public:
+  explicit cStatusBarHost(gtkOxWidget* widget) : widget_(widget) {}
+  void customStatusBarVirtualGetParentWindowDimension(int& width, int& height) override {
+    widget_->getWidgetSize(width, height);
+  }
+  void customStatusBarVirtualInterruptOccurred() override { ++interrupts; }
+
+  std::atomic<int> interrupts{0};
+
+ private:
+  gtkOxWidget* widget_;
+};
+
+// The logger's call-back, which carries the interrupted flag between the
+// GUI thread and the workers, as the application's logger sink does.
+class cInterruptSink : public cOxLoggerCallBack {
+ public:
+  void loggerCallBackVirtualLogMessage(unsigned, const std::string&) override {}
+  void loggerCallBackVirtualSetActionIsInterrupted(bool on) override { interrupted = on; }
+  bool loggerCallBackVirtualCheckActionIsInterrupted() override { return interrupted; }
+
+  std::atomic<bool> interrupted{false};
+};
+
+class wxCustomStatusBarImplWallClockTest : public cControlWindowTest {
+ public:
+  void SetUp() override {
+    cControlWindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    host = std::make_unique<cStatusBarHost>(owner);
+    bar = new wxCustomStatusBarImpl(owner, *host);
+    bar->logger().setLoggerCallBack(&sink);
+  }
+  void TearDown() override {
+    if (bar != nullptr) bar->logger().setLoggerCallBack(nullptr);
+    cControlWindowTest::TearDown();
+  }
+  void resizeHost(int width, int height) {
+    gtk_window_resize(GTK_WINDOW(top->getGtkWidget()), width, height);
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      int w, h;
+      owner->getWidgetSize(w, h);
+      return w == width && h == height;
+    }));
+  }
+  bool shown() { return bar->checkWidgetIsShown(); }
+  // The bar's bottom right corner lies on the host's.
+  void expectInCorner() {
+    int x, y, w, h, W, H;
+    bar->getWidgetPositionAndSize(x, y, w, h);
+    owner->getWidgetSize(W, H);
+    EXPECT_EQ(x + w, W);
+    EXPECT_EQ(y + h, H);
+  }
+
+  cInterruptSink sink;
+  std::unique_ptr<cStatusBarHost> host;
+  wxCustomStatusBarImpl* bar = nullptr;
+};
+
+TEST_F(wxCustomStatusBarImplWallClockTest, AMessageShowsTheBarInTheCornerUntilTheClearDelayEnds) {
+  EXPECT_FALSE(bar->getFlagStatusBarShown());
+  EXPECT_TRUE(bar->isHiddenOrShuttingDown());
+  bar->setClearLogTimerDelay(0.3);
+  ASSERT_TRUE(bar->printMessage(5, "Saved %%.", "a.txt"));
+  ASSERT_TRUE(gtkPumpUntil([&] { return shown(); }));
+  EXPECT_EQ(bar->getCurrentMessage(), "Saved a.txt.");
+  EXPECT_EQ(bar->text().getLabel(), "Saved a.txt.");
+  EXPECT_EQ(bar->icon().getBitmapId(), 55u);
+  EXPECT_EQ(bar->getLastSeverity(), 5u);
+  EXPECT_FALSE(bar->interruptButton().checkWidgetIsShown());
+  expectInCorner();
+  EXPECT_TRUE(bar->isHiddenOrShuttingDown());  // the clear timer runs
+
+  // An empty message shows the stored one again; \" reads as a quote.
+  ASSERT_TRUE(bar->printMessage(3, "", ""));
+  EXPECT_EQ(bar->getCurrentMessage(), "Saved a.txt.");
+  bar->printMessage(1, "Say \\\"hi\\\"", "");
+  EXPECT_EQ(bar->getCurrentMessage(), "Say \"hi\"");
+  EXPECT_EQ(bar->icon().getBitmapId(), 50u);
+
+  ASSERT_TRUE(gtkPumpUntil([&] { return !shown(); }));
+  EXPECT_FALSE(bar->getFlagStatusBarShown());
+}
+
+TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsAreCut) {
+  resizeHost(1000, 300);
+  const std::string path = "/home/user/measurements/" + std::string(150, 'x') + "/run-0042.dat";
+  bar->printMessage(1, "Saved %% to disk", path);
+  ASSERT_TRUE(gtkPumpUntil([&] { return shown(); }));
+  int x, y, w, h;
+  bar->getWidgetPositionAndSize(x, y, w, h);
+  EXPECT_LE(w, 650);
+  expectInCorner();
+  const std::string& line = bar->getCurrentMessage();
+  ASSERT_EQ(line.rfind("Saved ...", 0), 0u) << line;
+  ASSERT_GT(line.size(), 9u + 8u);
+  const std::string tail = line.substr(9, line.size() - 9 - 8);
+  EXPECT_EQ(path.substr(path.size() - tail.size()), tail);
+  EXPECT_EQ(line.substr(line.size() - 8), " to disk");
+  EXPECT_LE(bar->text().measure(line), 650 - bar->interruptButton().getWidgetMinimumWidth());
+
+  // A shown bar never narrows for a shorter message.
+  bar->printMessage(1, "ok", "");
+  int w2, h2;
+  bar->getWidgetSize(w2, h2);
+  EXPECT_EQ(w2, w);
+  expectInCorner();
+
+  // Without a placeholder the message itself is cut at its end.
+  bar->printMessage(1, std::string(400, 'm'), "");
+  const std::string& cut = bar->getCurrentMessage();
+  EXPECT_EQ(cut.substr(cut.size() - 3), "...");
+  EXPECT_LT(cut.size(), 400u);
+}
+
+TEST_F(wxCustomStatusBarImplWallClockTest, ProgressRowAndItsEnd) {
+  bar->setClearLogTimerDelay(0.2);
+  // 100 while hidden shows nothing.
+  ASSERT_TRUE(bar->setProgress("Scanning", "", 100, true));
+  gtkPumpFor(50);
+  EXPECT_FALSE(shown());
+
+  ASSERT_TRUE(bar->setProgress("Scanning %%", "COM1", 40, false));
+  ASSERT_TRUE(gtkPumpUntil([&] { return shown() && bar->gauge().checkWidgetIsShown(); }));
+  EXPECT_DOUBLE_EQ(bar->gauge().getFraction(), 0.4);
+  EXPECT_FALSE(bar->interruptButton().checkWidgetIsEnabled());
+  EXPECT_FALSE(bar->isHiddenOrShuttingDown());
+  EXPECT_EQ(bar->getCurrentMessage(), "Scanning COM1");
+  expectInCorner();
+
+  // A warning waits for the next update; an error shows at once and keeps
+  // the line for 2 s.
+  bar->printMessage(5, "Slow port", "");
+  EXPECT_EQ(bar->getCurrentMessage(), "Scanning COM1");
+  bar->printMessage(3, "Port failed", "");
+  EXPECT_EQ(bar->getCurrentMessage(), "Port failed");
+  EXPECT_EQ(bar->icon().getBitmapId(), 53u);
+  bar->setProgress("Scanning %%", "COM2", 60, true);
+  EXPECT_EQ(bar->getCurrentMessage(), "Port failed");
+  EXPECT_TRUE(bar->interruptButton().checkWidgetIsEnabled());
+
+  // Negative counts as beyond 100: the row stays full for the delay, then
+  // everything hides.
+  bar->setProgress("", "", -5, false);
+  EXPECT_DOUBLE_EQ(bar->gauge().getFraction(), 1.0);
+  EXPECT_TRUE(bar->interruptButton().checkWidgetIsEnabled());
+  EXPECT_TRUE(bar->isHiddenOrShuttingDown());
+  ASSERT_TRUE(gtkPumpUntil([&] { return !shown(); }));
+  EXPECT_FALSE(bar->getFlagProgressShown());
+  EXPECT_EQ(bar->getProgress(), 100u);
+}
+
+TEST_F(wxCustomStatusBarImplWallClockTest, InactiveOrDisabledIgnoresEverySetter) {
+  bar->activateStatusBar(false);
+  EXPECT_FALSE(bar->printMessage(1, "hidden", ""));
+  EXPECT_FALSE(bar->setProgress("hidden", "", 10, true));
+  bar->printMessageThreadsafe(1, "hidden", "");
+  gtkPumpFor(50);
+  EXPECT_FALSE(shown());
+  bar->activateStatusBar(true);
+  bar->printMessage(1, "visible", "");
+  ASSERT_TRUE(gtkPumpUntil([&] { return shown(); }));
+  bar->setFlagEnable(false);
+  EXPECT_FALSE(shown());
+  EXPECT_FALSE(bar->setProgress("x", "", 10, true));
+  bar->setFlagEnable(true);
+  EXPECT_EQ(bar->getCurrentMessage(), "visible");
+
+  const double delay = bar->getClearLogTimerDelay();
+  bar->setClearLogTimerDelay(-1.0);
+  bar->setClearLogTimerDelay(std::nan(""));
+  EXPECT_EQ(bar->getClearLogTimerDelay(), delay);
+
+  bar->lockLogMessage();
+  EXPECT_TRUE(bar->checkLogMessageIsLocked());
+}
+
+// A worker reports progress and messages while the main loop runs, stops
+// when the user presses Interrupt, and the button stays disabled for the
+// rest of that display.
+TEST_F(wxCustomStatusBarImplWallClockTest, AWorkerThreadIsInterruptedThroughTheButton) {
+  bar->setClearLogTimerDelay(10.0);
+  std::atomic<bool> stopped{false};
+  std::atomic<int> steps{0};
+  std::thread worker([&] {
+    for (int i = 0; i < 2000 && !bar->logger().checkActionIsInterrupted(); ++i) {
+      // One text width, so the bar stays where the click goes.
+      bar->setProgressThreadsafe("Working", "", i % 90, true);
+      if (i % 50 == 0) bar->printMessageThreadsafe(5, "Working", "");
+      steps = i;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    stopped = true;
+  });
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    return shown() && bar->interruptButton().checkWidgetIsShown() && bar->interruptButton().checkWidgetIsEnabled();
+  }));
+  EXPECT_EQ(bar->getCurrentMessage(), "Working");
+  int bx, by, ix, iy;
+  bar->getWidgetPosition(bx, by);
+  bar->interruptButton().getWidgetPosition(ix, iy);
+  x.click(screenX + bx + ix + 5, screenY + by + iy + 5);
+  const bool done = gtkPumpUntil([&] { return stopped.load(); }, 5000);
+  worker.join();
+  ASSERT_TRUE(done);
+  EXPECT_LT(steps.load(), 1999);
+  EXPECT_EQ(host->interrupts.load(), 1);
+  gtkPumpFor(30);
+  EXPECT_TRUE(sink.interrupted);
+  bar->setProgress("Step %%", "late", 95, true);
+  EXPECT_FALSE(bar->interruptButton().checkWidgetIsEnabled());
+  // Hiding clears the flag for the next action.
+  bar->hideImpl();
+  EXPECT_FALSE(bar->logger().checkActionIsInterrupted());
+}
+
+}  // namespace
+}  // namespace ox3::test
