@@ -1,27 +1,16 @@
 #ifndef OX_WAVEFORM_ACCESS_CCURVEDBSUPPORT_H
 #define OX_WAVEFORM_ACCESS_CCURVEDBSUPPORT_H
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "base/cExceptions.h"
+#include "waveform/access/cCurvePlotParserBin.h"
 #include "waveform/access/cFileDbSupport.h"
 
 namespace ox3 {
 
 class cCurvePlotVariable;
-
-// Hooks of binary readers that read texts of their own format; the
-// defaults read nothing.
-class cCurvePlotParserBin {
- public:
-  virtual int parseStringPsf(std::ifstream&, std::string&) { return 0; }
-  virtual int parseStringVectorPsf(std::ifstream&, std::vector<std::string>&) { return 0; }
-
- protected:
-  ~cCurvePlotParserBin() = default;
-};
 
 // Where a curve's values lie in its source file, and who holds them. First
 // base of every curve. The file record is not owned. The value readers
