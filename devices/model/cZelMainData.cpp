@@ -229,6 +229,21 @@ cDevice* cZelMainData::appendManagedDevice(const cDevice& prototype) {
   return m_managedDevices.back().get();
 }
 
+cDevice* cZelMainData::appendManagedDevice(std::unique_ptr<cDevice> device) {
+  if (!device) return nullptr;
+  adopt(*device);
+  m_managedDevices.push_back(std::move(device));
+  m_devicesChanged = true;
+  return m_managedDevices.back().get();
+}
+
+cDevice* cZelMainData::appendFoundDevice(std::unique_ptr<cDevice> device) {
+  if (!device) return nullptr;
+  adopt(*device);
+  m_foundDevices.push_back(std::move(device));
+  return m_foundDevices.back().get();
+}
+
 // --- lookup ---
 
 cDevice* cZelMainData::findCrate(unsigned int identifier) const {

@@ -92,6 +92,10 @@ class cZelMainData {
   cDevice* appendFoundDevice(const cQuarnDudiDevice<cSocketCanBusDevice>& prototype);
   cDevice* appendFoundDevice(const cQuarnDudiDevice<cNetworkCanBusDevice>& prototype);
   cDevice* appendManagedDevice(const cDevice& prototype);
+  // Adopt a device object made by the caller (identifier, curve store and
+  // call-back as for created devices; its kind stays). Null for null.
+  cDevice* appendManagedDevice(std::unique_ptr<cDevice> device);
+  cDevice* appendFoundDevice(std::unique_ptr<cDevice> device);
 
   // --- lookup (controlled, then found devices) ---
   cDevice* findCrate(unsigned int identifier) const;

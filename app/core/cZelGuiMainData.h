@@ -1,0 +1,150 @@
+#ifndef OX_APP_CORE_CZELGUIMAINDATA_H
+#define OX_APP_CORE_CZELGUIMAINDATA_H
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "app/connections/cZelSavedProfile.h"
+#include "app/core/cZelExecutionQueue.h"
+#include "app/core/cZelGuiMainDataFlags.h"
+#include "app/core/zelGuiMainDataMessage.h"
+#include "base/cOxLogger.h"
+#include "base/cOxTmpBuffer.h"
+#include "base/settings/cDataBaseInterface.h"
+#include "base/settings/cDataBaseSerializer.h"
+#include "devices/model/cDeviceProperty.h"
+#include "devices/model/cDeviceValueTypes.h"
+#include "devices/model/cZelMainData.h"
+#include "gui/backend/gtkOxBitmap.h"
+
+// Everything the application knows apart from its widgets: the options and
+// edition flags, the device registry, the SNMP execution queue, the message
+// store, the icon table, the data-logger and scan settings and the record
+// handed to the save thread. Owned by the top window; everyone else holds a
+// reference. GUI thread only, except the registry, the curve store and the
+// queue (their own locks) and mSerializer (read by the save thread while
+// no second save starts).
+class cZelGuiMainData : public zelGuiMainData::cFlags,
+                        public ox3::cZelMainData,
+                        public cZelExecutionQueue {
+ public:
+  cZelGuiMainData();
+  cZelGuiMainData(const cZelGuiMainData&) = delete;
+  cZelGuiMainData& operator=(const cZelGuiMainData&) = delete;
+
+  // Every stored setting to its default (options included); messages,
+  // icons, previous devices, page flags and the started mark stay.
+  void setDefaults();
+
+  // --- message store: ids from 22 upward, at most mMaxMessages kept ---
+  unsigned int addMessage(const zelGuiMainData::cMessage& message);
+  // False, out untouched, when the id is unknown or no longer kept.
+  bool findMessage(unsigned int id, zelGuiMainData::cMessage& out) const;
+  void clearCrateMessages(unsigned int crate);
+  void clearSlotMessages(unsigned int crate, unsigned int slot);
+  void clearChannelMessages(unsigned int crate, unsigned int slot, unsigned int channel);
+  void clearAllMessages();
+  const std::list<zelGuiMainData::cMessage>& getMessages() const { return mMessages; }
+
+  // The viewer's XML commands for a drag of the property's curves; built
+  // once per drag (the drag object empties mDndBuffer when a drag begins).
+  const std::string& generateDidivovDndBuffer(const ox3::cDeviceProperty& property,
+                                              bool allCurves);
+  // Display name of a connection kind 161..169; empty otherwise.
+  static std::string getConnectionTypeName(unsigned int kind);
+  void clearMenuActivationFlags();
+  void clearDeviceForMenuActivation();
+  // Newest first, no duplicates, at most 20; sets the options-changed mark.
+  cZelGuiMainData& pushPreviouslyConnectedDevice(const std::string& connection);
+
+  // Edition setters: choose before the first getConfigFileName().
+  void setFlagUsedInMpodDataLogger(bool on);
+  void setFlagUsedInQuarnZozZuzControl(bool on);
+  void setFlagUsedInSingleDeviceTuvoLvHv(bool on);
+  void setFlagUsedInVorlekControl(bool on);
+
+  // --- configuration file ---
+  static unsigned int getDbType() { return 100; }
+  // The 41 values of the options record, in the serializer's direction.
+  void serializedeserialize(ox3::cDataBaseSerializer& s);
+  void serialize(ox3::cDataBaseSerializer& s);
+  // Also hands two options to the curve store and clamps the update period.
+  void deserialize(ox3::cDataBaseSerializer& s);
+  // GUI thread: one record into mSerializer for the save thread.
+  bool serializeFlagConfiguration();
+  bool serializeDeviceConfiguration();
+  // Both records from the configuration file; true when one was read.
+  bool loadFromConfig(ox3::cOxLogger& log);
+  bool loadFromConfig(ox3::cDataBaseInterface& db, ox3::cOxLogger& log);
+  // Both records into the configuration file (created, owner-only).
+  bool saveToConfig(ox3::cOxLogger& log);
+  bool saveToConfig(ox3::cDataBaseInterface& db, ox3::cOxLogger& log);
+  // Save thread: writes mSerializer's record, answers 253/254 (options) or
+  // 255/256 (devices) through requester's thread call-back.
+  void saveToFlagConfigInThread(cZelVirtual& requester, ox3::cOxLogger& log);
+  void saveToDeviceConfigInThread(cZelVirtual& requester, ox3::cOxLogger& log);
+
+  bool mFlagOptionsLoaded = false;
+  unsigned int mEmptyLoadCount = 0;
+  unsigned int mNextMessageId = 22;
+  std::deque<gtkOxBitmap> mIcons;
+  std::list<zelGuiMainData::cMessage> mMessages;
+  cZelSavedProfile mSavedProfile;
+  std::string mSavedProfileFileName;
+  std::string mDndBuffer;
+  ox3::cDeviceProperty mMenuActivationDevice;
+  std::string mLogFileName;
+  double mLogSampleInterval = 10.0;
+  int32_t mLogResolution = 3;
+  double mLogMaxFileSize = 100.0;
+  int32_t mLogFileFormat = 0;
+  int32_t mLogIntervalType = 0;
+  double mLogVoltageThreshold = 1.0;
+  double mLogCurrentThreshold = 1e-6;
+  bool mFlagDialogConfirmed = false;
+  std::list<std::string> mPreviouslyConnectedDevices;
+  std::array<bool, 13> mPageFlags{};
+  bool& mFlagViewerPageVisible = mPageFlags[3];
+  bool mFlagStarted = false;
+  ox3::cOxTmpBuffer mReservedBuffer;
+  int32_t mWindowWidth = 1000;
+  int32_t mWindowHeight = 700;
+  int32_t mReservedValue = 250;
+  std::vector<int32_t> mReservedList;
+  std::string mScanFirstAddress;
+  std::string mScanLastAddress;
+  unsigned long long mSnmpPort = 161;
+  std::string mSnmpCommunity;
+  ox3::cDataTreeOptions mTreeOptions;
+  ox3::cDataBaseSerializer mSerializer;
+  bool mFlagShowSettingsEnabled = false;
+  std::string mShowSettingsLabel;
+  bool mFlagClearEventsEnabled = false;
+  std::string mClearEventsLabel;
+  bool mFlagConfirmVoltagesEnabled = false;
+  std::string mConfirmVoltagesLabel;
+  bool mFlagRemoveAllowed = false;
+  bool mFlagRemoveDeviceEnabled = false;
+  std::string mRemoveDeviceLabel;
+  // Expected by the password dialog. An installation setting: the first
+  // line of "<edition>_write_protection_password" in the configuration
+  // directory, read at loadFromConfig; kDefaultWriteProtectionPassword
+  // when that file is missing.
+  std::string mWriteProtectionPassword;
+
+  static constexpr size_t kMaxPreviouslyConnectedDevices = 20;
+  static const char* const kDefaultWriteProtectionPassword;
+
+ private:
+  void handOptionsToCurveStore();
+  void updateCurveStoreFileName();
+  void loadWriteProtectionPassword();
+  void saveRecordInThread(unsigned int recordType, unsigned int success, unsigned int failure,
+                          cZelVirtual& requester);
+};
+
+#endif  // OX_APP_CORE_CZELGUIMAINDATA_H

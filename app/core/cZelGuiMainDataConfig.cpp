@@ -1,0 +1,226 @@
+// The options record and the configuration file of the application data.
+#include <sys/stat.h>
+
+#include <exception>
+#include <fstream>
+
+#include "app/core/cZelGuiMainData.h"
+#include "base/cBaseInfoCommon.h"
+
+namespace {
+
+namespace db = ox3::sqliteDataBaseInterface;
+
+template <class T>
+void field(ox3::cDataBaseSerializer& s, T& value) {
+  if (s.serializing)
+    s.ser(value);
+  else
+    s.deser(value);
+}
+
+std::vector<unsigned long long> recordKeys(ox3::cDataBaseInterface& store, unsigned int type) {
+  std::vector<unsigned long long> keys;
+  if (const ox3::cDataBaseContents* contents = store.getDataBaseInterfaceContents()) {
+    const ox3::cDataBaseContents copy = *contents;
+    copy.getEntriesForType(static_cast<int>(type), keys);
+  }
+  return keys;
+}
+
+// The file holds the SNMP community: readable by its owner only.
+void openForWriting(ox3::cDataBaseInterface& store, const std::string& path) {
+  store.open(path, db::flagReadWriteMakePath);
+  ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
+}
+
+void putRecord(ox3::cDataBaseInterface& store, unsigned int type,
+               const ox3::cDataBaseBuffer& bytes) {
+  const std::vector<unsigned long long> keys = recordKeys(store, type);
+  const unsigned long long key = keys.empty() ? store.getNewPrimaryKey() : keys.front();
+  store.putToDb(key, bytes, db::tablePermData);
+  store.getDataBaseInterfaceContents()->addEntry(
+      key, static_cast<ox3::dataBaseContentsTypes::dbEntryType>(type));
+}
+
+}  // namespace
+
+void cZelGuiMainData::serializedeserialize(ox3::cDataBaseSerializer& s) {
+  field(s, mReservedBuffer);
+  field(s, mWindowWidth);
+  field(s, mWindowHeight);
+  field(s, mScanFirstAddress);
+  field(s, mScanLastAddress);
+  field(s, mSnmpPort);
+  field(s, mSnmpCommunity);
+  field(s, mSavedProfileFileName);
+  field(s, mReservedValue);
+  field(s, mReservedList);
+  field(s, mFlagAutoReconnect);
+  field(s, mFlagNeverReconnect);
+  field(s, mFlagShowWaveformsInNewPage);
+  field(s, mFlagPlotVoltages);
+  field(s, mFlagPlotCurrents);
+  field(s, mFlagPlotTemperatures);
+  field(s, mFlagReserved);
+  field(s, mViewerUserZoomTimeout);
+  field(s, mViewerAutoZoomInterval);
+  field(s, mFlagOptimizeFrequentMeasurements);
+  field(s, mSpreadsheetColumnVisible);
+  field(s, mSpreadsheetColumnOrder);
+  field(s, mGuiStyle);
+  field(s, mLogFileName);
+  field(s, mLogSampleInterval);
+  field(s, mLogResolution);
+  field(s, mLogMaxFileSize);
+  field(s, mLogFileFormat);
+  field(s, mLogIntervalType);
+  field(s, mLogVoltageThreshold);
+  field(s, mLogCurrentThreshold);
+  field(s, mFlagShowSymbols);
+  field(s, mFlagShowIsoftColumns);
+  field(s, mPreviouslyConnectedDevices);
+  field(s, mFlagHideControlFlags);
+  field(s, mUnitImeasType1);
+  field(s, mUnitIsetType1);
+  field(s, mUnitImeas);
+  field(s, mUnitIset);
+  field(s, mFlagConfirmWrites);
+  field(s, mUpdateInterval);
+}
+
+void cZelGuiMainData::serialize(ox3::cDataBaseSerializer& s) {
+  s.serializing = true;
+  serializedeserialize(s);
+}
+
+void cZelGuiMainData::deserialize(ox3::cDataBaseSerializer& s) {
+  s.serializing = false;
+  serializedeserialize(s);
+  handOptionsToCurveStore();
+  checkUpdateTimerInterval();
+}
+
+bool cZelGuiMainData::serializeFlagConfiguration() {
+  try {
+    mSerializer.emptyBuffer();
+    serialize(mSerializer);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+bool cZelGuiMainData::serializeDeviceConfiguration() {
+  try {
+    mSerializer.emptyBuffer();
+    ox3::cZelMainData::serialize(mSerializer);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+bool cZelGuiMainData::loadFromConfig(ox3::cOxLogger& log) {
+  loadWriteProtectionPassword();
+  bool loaded = false;
+  try {
+    ox3::cDataBaseInterface store(getConfigFileName(), db::flagReadOnly);
+    if (loadFromConfig(store, log)) {
+      mFlagOptionsLoaded = true;
+      loaded = true;
+    }
+    if (ox3::cZelMainData::loadFromConfig(store, log)) loaded = true;
+    store.close();
+  } catch (const std::exception&) {
+  }
+  if (!loaded) ++mEmptyLoadCount;
+  return loaded;
+}
+
+bool cZelGuiMainData::loadFromConfig(ox3::cDataBaseInterface& store, ox3::cOxLogger& log) {
+  std::vector<unsigned long long> keys;
+  try {
+    keys = recordKeys(store, getDbType());
+    setDefaults();
+  } catch (const std::exception&) {
+    log.warnMsg("Could not load configuration.");
+    setDefaults();
+    return false;
+  }
+  if (keys.empty()) return false;
+  try {
+    store.getDb(keys.front(), db::tablePermData);
+    deserialize(store);
+    log.noclMsg("Loaded configuration.");
+    mFlagOptionsChanged = false;
+    if (mSpreadsheetColumnVisible.size() < kSpreadsheetColumns ||
+        mSpreadsheetColumnOrder.size() < kSpreadsheetColumns)
+      initSpreadsheetColumns();
+    mSpreadsheetColumnVisible.resize(kSpreadsheetColumns, false);
+    mSpreadsheetColumnOrder.resize(kSpreadsheetColumns, 0);
+  } catch (const std::exception&) {
+    log.noclMsg("Failed to load configuration.");
+    return false;
+  }
+  return true;
+}
+
+bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
+  bool saved = false;
+  try {
+    ox3::cDataBaseInterface store;
+    openForWriting(store, getConfigFileName());
+    saved = saveToConfig(store, log);
+    if (ox3::cZelMainData::saveToConfig(store, log)) saved = true;
+    store.close();
+  } catch (const std::exception&) {
+  }
+  return saved;
+}
+
+bool cZelGuiMainData::saveToConfig(ox3::cDataBaseInterface& store, ox3::cOxLogger& log) {
+  try {
+    store.emptyBuffer();
+    serialize(store);
+    putRecord(store, getDbType(), store);
+  } catch (const std::exception&) {
+    // The changed mark stays, so the next chance saves again.
+    log.warnMsg("Could not save configuration.");
+    return false;
+  }
+  mFlagOptionsChanged = false;
+  log.noclMsg("Saved configuration.");
+  return true;
+}
+
+void cZelGuiMainData::saveRecordInThread(unsigned int recordType, unsigned int success,
+                                         unsigned int failure, cZelVirtual& requester) {
+  cZelAction reply(success);
+  try {
+    ox3::cDataBaseInterface store;
+    openForWriting(store, getConfigFileName());
+    putRecord(store, recordType, mSerializer);
+    store.close();
+  } catch (const std::exception&) {
+    reply.type = failure;
+  }
+  requester.zelVirtualCallBackFromThread(0, reply);
+}
+
+void cZelGuiMainData::saveToFlagConfigInThread(cZelVirtual& requester, ox3::cOxLogger&) {
+  saveRecordInThread(getDbType(), 253, 254, requester);
+}
+
+void cZelGuiMainData::saveToDeviceConfigInThread(cZelVirtual& requester, ox3::cOxLogger&) {
+  saveRecordInThread(ox3::cZelMainData::getDbType(), 255, 256, requester);
+}
+
+void cZelGuiMainData::loadWriteProtectionPassword() {
+  const std::string edition = getEditionName();
+  const std::string maker = mFlagUsedInQuarnZozZuzControl ? "quarn-hv" : "Marnel";
+  std::ifstream file(ox3::getConfigFileDirImpl(std::string(), maker, edition) + edition +
+                     "_write_protection_password");
+  std::string line;
+  if (file && std::getline(file, line) && !line.empty()) mWriteProtectionPassword = line;
+}

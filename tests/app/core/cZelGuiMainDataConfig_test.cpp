@@ -1,0 +1,285 @@
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/core/cZelGuiMainData.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestSqliteCli.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace {
+
+using ox3::test::oxTestEnvironment;
+using ox3::test::oxTestLoggerSink;
+using ox3::test::oxTestTempDirectory;
+
+// Writes the options record the way the file format lays it out, apart
+// from the serializer: tag, then the little-endian value.
+class recordEncoder {
+ public:
+  void u32(uint32_t v) { bytes(&v, 4); }
+  void u64(uint64_t v) { bytes(&v, 8); }
+  void i32(int32_t v) { tagged(16, v); }
+  void uns(uint32_t v) { tagged(18, v); }
+  void real(double v) { u32(21); bytes(&v, 8); }
+  void flag(bool v) { u32(v ? 34 : 35); }
+  void text(const std::string& v) {
+    u32(11);
+    u32(19);
+    u64(v.size());
+    bytes(v.data(), v.size());
+  }
+  void ints(const std::vector<int32_t>& v) {
+    u32(12), u32(19), u64(v.size()), u32(16);
+    for (int32_t x : v) bytes(&x, 4);
+  }
+  void flags(const std::vector<bool>& v) {
+    u32(12), u32(19), u64(v.size()), u32(20);
+    for (size_t i = 0; i < v.size(); i += 8) {
+      uint8_t packed = 0;
+      for (size_t b = 0; b < 8 && i + b < v.size(); ++b)
+        if (v[i + b]) packed |= static_cast<uint8_t>(0x80 >> b);
+      bytes(&packed, 1);
+    }
+  }
+  std::string hex() const {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : data_) out += {digits[c >> 4], digits[c & 15]};
+    return out;
+  }
+
+  // The 41 values with the given update interval and column vectors;
+  // valuesWritten cuts the record after that many values.
+  static recordEncoder options(uint32_t updateInterval, const std::vector<bool>& visible,
+                               const std::vector<int32_t>& order, int valuesWritten = 41) {
+    recordEncoder e;
+    int n = 0;
+    auto more = [&] { return ++n <= valuesWritten; };
+    if (more()) e.u32(48), e.u32(19), e.u64(0);
+    if (more()) e.i32(1234);
+    if (more()) e.i32(567);
+    if (more()) e.text("127.0.0.1");
+    if (more()) e.text("127.0.0.9");
+    if (more()) e.u32(19), e.u64(1161);
+    if (more()) e.text("secret");
+    if (more()) e.text("/tmp/profile.db");
+    if (more()) e.i32(250);
+    if (more()) e.ints({0, 200});
+    for (int i = 11; i <= 17; ++i)
+      if (more()) e.flag(i == 11);  // auto reconnect on, the rest off
+    if (more()) e.real(25.0);
+    if (more()) e.real(600.0);
+    if (more()) e.flag(false);  // frequent measurements off
+    if (more()) e.flags(visible);
+    if (more()) e.ints(order);
+    if (more()) e.uns(2);
+    if (more()) e.text("log.txt");
+    for (double v : {5.0}) if (more()) e.real(v);
+    if (more()) e.i32(4);
+    if (more()) e.real(50.0);
+    if (more()) e.i32(2);
+    if (more()) e.i32(1);
+    if (more()) e.real(2.0);
+    if (more()) e.real(1e-5);
+    if (more()) e.flag(true);
+    if (more()) e.flag(true);
+    if (more()) e.u32(13), e.u32(19), e.u64(1), e.u32(11), e.u32(19), e.u64(3), e.bytes("x:1", 3);
+    if (more()) e.flag(false);
+    for (uint32_t unit : {1u, 2u, 3u, 0u}) if (more()) e.uns(unit);
+    if (more()) e.flag(false);
+    if (more()) e.uns(updateInterval);
+    return e;
+  }
+
+  void bytes(const void* p, size_t n) {
+    data_.append(static_cast<const char*>(p), n);
+  }
+
+ private:
+  template <class T>
+  void tagged(uint32_t tag, T v) {
+    u32(tag);
+    bytes(&v, sizeof v);
+  }
+  std::string data_;
+};
+
+const std::vector<bool> kDefaultVisible = {true, true, true,  true,  true, true, true,
+                                           false, false, true, false, false, true};
+const std::vector<int32_t> kDefaultOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+
+class ZelGuiMainDataConfig : public testing::Test {
+ protected:
+  void SetUp() override {
+    environment_.set("HOME", home_.string());
+    log_.setLoggerCallBack(&sink_);
+  }
+
+  std::string file() { return (home_ / ".Marnel/hv_control_conf.db").string(); }
+  std::string sqlite(const std::string& sql) {
+    std::string out = ox3::test::runSqliteCli(file(), home_.path(), sql);
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+  std::string optionsKey() { return sqlite("SELECT id FROM perm_data WHERE id >= 100 LIMIT 1"); }
+  // A file with the generic defaults, whose options row is then replaced.
+  void storeRecord(const recordEncoder& record) {
+    cZelGuiMainData writer;
+    ASSERT_TRUE(writer.saveToConfig(log_));
+    const std::string key = optionsKey();
+    ASSERT_EQ("", sqlite("UPDATE perm_data SET data = X'" + record.hex() + "' WHERE id = " + key +
+                         ";"));
+  }
+
+  oxTestTempDirectory home_;
+  oxTestEnvironment environment_;
+  oxTestLoggerSink sink_;
+  ox3::cOxLogger log_{7};
+};
+
+TEST_F(ZelGuiMainDataConfig, DefaultsRoundTripIntoAnOwnerOnlyFile) {
+  cZelGuiMainData written;
+  written.mSnmpCommunity = "private";
+  written.mPreviouslyConnectedDevices = {"network-scpi://127.0.0.1:5025"};
+  written.mSpreadsheetColumnVisible[0] = false;
+  written.mFlagOptionsChanged = true;
+  ASSERT_TRUE(written.saveToConfig(log_)) << sink_.all();
+  EXPECT_FALSE(written.mFlagOptionsChanged);
+  EXPECT_TRUE(sink_.has(7, "Saved configuration."));
+
+  struct stat info {};
+  ASSERT_EQ(0, ::stat(file().c_str(), &info));
+  EXPECT_EQ(0600u, info.st_mode & 0777);
+  // The record starts with the empty reserved buffer: tag 48, tag 19, 0.
+  EXPECT_EQ("30000000130000000000000000000000",
+            sqlite("SELECT substr(hex(data), 1, 32) FROM perm_data WHERE id = " + optionsKey()));
+
+  cZelGuiMainData read;
+  ASSERT_TRUE(read.loadFromConfig(log_)) << sink_.all();
+  EXPECT_TRUE(read.mFlagOptionsLoaded);
+  EXPECT_EQ("private", read.mSnmpCommunity);
+  EXPECT_EQ(written.mPreviouslyConnectedDevices, read.mPreviouslyConnectedDevices);
+  EXPECT_EQ(written.mSpreadsheetColumnVisible, read.mSpreadsheetColumnVisible);
+  EXPECT_EQ(written.mSavedProfileFileName, read.mSavedProfileFileName);
+  EXPECT_EQ(written.mLogCurrentThreshold, read.mLogCurrentThreshold);
+}
+
+TEST_F(ZelGuiMainDataConfig, IndependentlyEncodedRecordsAreReadWithRepairs) {
+  struct {
+    uint32_t interval, expectedInterval;
+    std::vector<bool> visible;
+    std::vector<int32_t> order;
+    std::vector<bool> expectedVisible;
+    std::vector<int32_t> expectedOrder;
+  } cases[] = {
+      {200, 500, kDefaultVisible, kDefaultOrder, kDefaultVisible, kDefaultOrder},
+      {20000, 10000, kDefaultVisible, kDefaultOrder, kDefaultVisible, kDefaultOrder},
+      {1000, 1000, std::vector<bool>(13, false),
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kDefaultVisible, kDefaultOrder},
+      {1000, 1000, std::vector<bool>(15, true),
+       {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 13, 14}, std::vector<bool>(13, true),
+       {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    storeRecord(recordEncoder::options(c.interval, c.visible, c.order));
+    cZelGuiMainData read;
+    ASSERT_TRUE(read.loadFromConfig(log_)) << sink_.all();
+    EXPECT_EQ(c.expectedInterval, read.mUpdateInterval);
+    EXPECT_EQ(c.expectedVisible, read.mSpreadsheetColumnVisible);
+    EXPECT_EQ(c.expectedOrder, read.mSpreadsheetColumnOrder);
+    EXPECT_EQ(1234, read.mWindowWidth);
+    EXPECT_EQ(1161u, read.mSnmpPort);
+    EXPECT_EQ("secret", read.mSnmpCommunity);
+    EXPECT_TRUE(read.mFlagAutoReconnect);
+    EXPECT_EQ(2u, read.mGuiStyle);
+    EXPECT_EQ(std::list<std::string>{"x:1"}, read.mPreviouslyConnectedDevices);
+    EXPECT_EQ(3u, read.mUnitImeas);
+    EXPECT_FALSE(read.getCurveData().lockAndGetFlagOptionOptimizeForFrequentMeasurements());
+  }
+}
+
+TEST_F(ZelGuiMainDataConfig, CutRecordKeepsWhatWasReadAndDefaultsTheRest) {
+  storeRecord(recordEncoder::options(1000, kDefaultVisible, kDefaultOrder, 20));
+  cZelGuiMainData read;
+  EXPECT_FALSE(read.mFlagOptionsLoaded);
+  read.loadFromConfig(log_);
+  EXPECT_FALSE(read.mFlagOptionsLoaded);
+  EXPECT_TRUE(sink_.has(7, "Failed to load configuration."));
+  EXPECT_EQ(600.0, read.mViewerAutoZoomInterval);  // value 19
+  EXPECT_EQ("secret", read.mSnmpCommunity);
+  EXPECT_EQ(0u, read.mGuiStyle);      // value 23: default
+  EXPECT_EQ(500u, read.mUpdateInterval);
+}
+
+TEST_F(ZelGuiMainDataConfig, MissingFileCountsAnEmptyLoad) {
+  cZelGuiMainData read;
+  read.mWindowWidth = 5;
+  EXPECT_FALSE(read.loadFromConfig(log_));
+  EXPECT_EQ(1u, read.mEmptyLoadCount);
+  EXPECT_FALSE(std::filesystem::exists(file()));
+  EXPECT_EQ(cZelGuiMainData::kDefaultWriteProtectionPassword, read.mWriteProtectionPassword);
+}
+
+TEST_F(ZelGuiMainDataConfig, WriteProtectionPasswordIsAnInstallationSetting) {
+  std::filesystem::create_directories(home_ / ".Marnel");
+  std::ofstream(home_ / ".Marnel/hv_control_write_protection_password") << "bench-7\n";
+  cZelGuiMainData data;
+  data.loadFromConfig(log_);
+  EXPECT_EQ("bench-7", data.mWriteProtectionPassword);
+}
+
+TEST_F(ZelGuiMainDataConfig, AFailedFirstSaveIsReportedAndKeepsTheMark) {
+  {
+    cZelGuiMainData devicesOnly;
+    ox3::cDataBaseInterface store(file(), ox3::sqliteDataBaseInterface::flagReadWriteMakePath);
+  }
+  cZelGuiMainData data;
+  data.mFlagOptionsChanged = true;
+  ox3::cDataBaseInterface readOnly(file(), ox3::sqliteDataBaseInterface::flagReadOnly);
+  EXPECT_FALSE(data.saveToConfig(readOnly, log_));
+  EXPECT_TRUE(data.mFlagOptionsChanged);
+  EXPECT_TRUE(sink_.has(5, "Could not save configuration."));
+}
+
+class replyRecorder : public cZelVirtual {
+ public:
+  bool zelVirtualCallBack(cZelAction&) override { return false; }
+  void zelVirtualCallBackFromThread(unsigned int, cZelAction& action) override {
+    replies.push_back(action.type);
+  }
+  std::vector<unsigned int> replies;
+};
+
+TEST_F(ZelGuiMainDataConfig, BackgroundSavesAnswerAndReuseTheRecord) {
+  cZelGuiMainData data;
+  replyRecorder controller;
+  data.mWindowWidth = 800;
+  ASSERT_TRUE(data.serializeFlagConfiguration());
+  std::thread([&] { data.saveToFlagConfigInThread(controller, log_); }).join();
+  const std::string key = optionsKey();
+  data.mWindowWidth = 900;
+  ASSERT_TRUE(data.serializeFlagConfiguration());
+  std::thread([&] { data.saveToFlagConfigInThread(controller, log_); }).join();
+  ASSERT_TRUE(data.serializeDeviceConfiguration());
+  std::thread([&] { data.saveToDeviceConfigInThread(controller, log_); }).join();
+  EXPECT_EQ((std::vector<unsigned int>{253, 253, 255}), controller.replies);
+  EXPECT_EQ(key, optionsKey());
+  EXPECT_EQ("2", sqlite("SELECT count(*) FROM perm_data WHERE id >= 100"));
+
+  cZelGuiMainData read;
+  ASSERT_TRUE(read.loadFromConfig(log_));
+  EXPECT_EQ(900, read.mWindowWidth);
+
+  // A configuration path that cannot be a file: failure replies.
+  data.mConfigFileName = home_.string();
+  data.saveToFlagConfigInThread(controller, log_);
+  data.saveToDeviceConfigInThread(controller, log_);
+  EXPECT_EQ((std::vector<unsigned int>{253, 253, 255, 254, 256}), controller.replies);
+}
+
+}  // namespace
