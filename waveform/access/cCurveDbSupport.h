@@ -77,6 +77,31 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   // `sparse` is set when the values come as x/y logic data to be turned
   // into sparse records.
   returnCode loadDataFromDbInt64SparseLogic(cCurvePlotVariable& curve, unsigned digits, bool& sparse);
+
+  // ---- typed value blocks, read from the handle's position in host order
+  // (P: either file handle). No read leaves the file.
+
+  // `count` values stored as `sourceKind` (integer kinds 7 to 14, float
+  // 17, double 18) converted to T as the language converts; reals outside
+  // an integer T's range saturate, NaN gives 0. False for another kind,
+  // nothing read. A short read lowers `count` to the values stored.
+  template <class P, class T>
+  static bool getBlockOfData(P& handle, T* out, unsigned& count, int sourceKind);
+  // Appends one block of `strings` end offsets then characters (`bytes`
+  // in all) to a uint32-string curve; the caller carries the two running
+  // counts from block to block, starting at 0. False when the block was
+  // cut or malformed: only its whole strings are kept and the counts say so.
+  template <class P>
+  static bool getBlockOfUi32StringData(P& handle, cCurvePlotVariable& curve, unsigned strings, unsigned bytes,
+                                       unsigned& stringsSoFar, unsigned& bytesSoFar, bool bigEndianOffsets);
+  // Copies the blocks of the entry pairs (offset, value count) unchanged,
+  // dbSize values at most; a block cut by the end of the file lowers
+  // dbSize to the values read and ends the copy. Always 0.
+  template <class P, class T>
+  returnCode getBlockOfDataAny(P& handle, T* out);
+  // As above, each block holding its x doubles and then its y doubles.
+  template <class P>
+  returnCode getBlockOfDataDoubleParameterized(P& handle, double* x, double* y);
 };
 
 }  // namespace ox3
