@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "waveform/readers/cCurvePlotParserHtmlData.h"
+#include "waveform/readers/cCurvePlotParserTabulatedData.h"
+#include "waveform/readers/cCurvePlotParserTecPlotAscii.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
 namespace ox3 {
@@ -28,11 +31,23 @@ returnCode cCurvePlotParser::attempt(parser_type type, cCurvePlotDataFile& file,
       cCurvePlotParserNutmeg reader(file, *this);
       return parseFromFile(reader, file, fileName);
     }
+    case html: {
+      tag = "html";
+      cCurvePlotParserHtmlData reader(file, *this);
+      return parseFromFile(reader, file, fileName);
+    }
+    case tabulated: {
+      tag = "csv";
+      cCurvePlotParserTabulatedData reader(file, *this);
+      return parseFromFile(reader, file, fileName);
+    }
+    case tecplot_ascii: {
+      tag = "dat";
+      cCurvePlotParserTecPlotAscii reader(file, *this);
+      return parseFromFile(reader, file, fileName);
+    }
     // Readers not built into this program fail their attempt.
     case pwf: tag = "pwf"; break;
-    case html: tag = "html"; break;
-    case tabulated: tag = "csv"; break;
-    case tecplot_ascii: tag = "dat"; break;
     default: tag.clear(); break;
   }
   return checkActionIsInterrupted() ? rc_action_interrupted : rc_failed;

@@ -4,6 +4,8 @@
 #include <system_error>
 
 #include "waveform/access/cCurvePlotParser.h"
+#include "waveform/readers/cCurvePlotParserHtmlData.h"
+#include "waveform/readers/cCurvePlotParserTabulatedData.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
 namespace ox3 {
@@ -32,6 +34,14 @@ returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& re
       record.dbType <= fileDbSupport::db_nutmeg_binary_float_swapped) {
     tag = "nutmeg";
     cCurvePlotParserNutmeg reader(file, *this);
+    result = reloadFromFile(reader, file, record);
+  } else if (record.dbType == fileDbSupport::db_tabulated) {
+    tag = "csv";
+    cCurvePlotParserTabulatedData reader(file, *this);
+    result = reloadFromFile(reader, file, record);
+  } else if (record.dbType == fileDbSupport::db_html) {
+    tag = "html";
+    cCurvePlotParserHtmlData reader(file, *this);
     result = reloadFromFile(reader, file, record);
   } else {
     return rc_failed;

@@ -1,0 +1,291 @@
+#include "waveform/readers/cCurvePlotParserTabulatedData.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/support/oxTestTimeZone.h"
+#include "tests/waveform/tables/tablesTestSupport.h"
+#include "waveform/access/cCurvePlotParser.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+using curvePlotProperties::cProperty;
+
+// Values printed by python3 as repr, one per line.
+std::vector<double> numbersOf(const std::string& text) {
+  std::vector<double> values;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    if (!line.empty()) values.push_back(std::strtod(line.c_str(), nullptr));
+  return values;
+}
+
+std::vector<double> valuesOf(const cCurvePlotVariable& curve) {
+  std::vector<double> values;
+  for (unsigned i = 0; i < curve.size(); ++i)
+    values.push_back(curve.flagSinglePrecision() ? curve.floatValues()[i] : curve.doubleValues()[i]);
+  return values;
+}
+
+std::vector<cProperty> stepParameters(const cCurvePlotDataSection& section) {
+  std::vector<cProperty> out;
+  section.computeListOfStepParameters(out);
+  return out;
+}
+
+class TabulatedDataTest : public ::testing::Test {
+ protected:
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string path = (dir / name).string();
+    writeFile(path, text);
+    return path;
+  }
+  returnCode parse(const std::string& path) { return parser.parse(file, path, curvePlotParser::by_extension); }
+  cCurvePlotDataSection& section(unsigned n) { return *file.getDataSectionFromIndex(n); }
+
+  oxTestTempDirectory dir{"tabulated"};
+  cCurvePlotDataFile file;
+  cCurvePlotParser parser;
+};
+
+TEST_F(TabulatedDataTest, CsvWrittenByPythonGivesSweepCurvesAndTextColumns) {
+  const std::string path = (dir / "rc.csv").string();
+  const std::string expected = runPython(dir.path(),
+                                         "import csv, math\n"
+                                         "w = csv.writer(open('" + path + "', 'w', newline=''))\n"
+                                         "w.writerow(['time', 'v(out)', 'i(r1)', 'mode'])\n"
+                                         "for k in range(40):\n"
+                                         "    t = k * 1.25e-5\n"
+                                         "    v = 1 - math.exp(-t / 1e-3)\n"
+                                         "    w.writerow([repr(t), repr(v), repr(v / 1e3), 'on' if k < 20 else 'off'])\n"
+                                         "    print(repr(t)); print(repr(v))\n");
+  const std::vector<double> reference = numbersOf(expected);
+  ASSERT_EQ(reference.size(), 80u);
+  ASSERT_EQ(parse(path), rc_ok);
+  ASSERT_EQ(file.sectionCount, 1u);
+  cCurvePlotDataSection& s = section(0);
+  EXPECT_EQ(s.getDbType(), fileDbSupport::db_tabulated);
+  ASSERT_EQ(s.mSweepVariables.size(), 1u);
+  EXPECT_EQ(s.mSweepVariables[0].name, "time");
+  ASSERT_EQ(s.mVariables.size(), 3u);
+  EXPECT_EQ(s.mVariables[0].name, "v(out)");
+  EXPECT_EQ(s.mVariables[0].getUnitIdentifier(), curvePlotDataType::volt);
+  EXPECT_EQ(s.mVariables[1].getUnitIdentifier(), curvePlotDataType::ampere);
+  const std::vector<double> t = valuesOf(s.mSweepVariables[0]), v = valuesOf(s.mVariables[0]);
+  ASSERT_EQ(t.size(), 40u);
+  ASSERT_EQ(v.size(), 40u);
+  for (size_t k = 0; k < 40; ++k) {
+    EXPECT_EQ(t[k], reference[2 * k]);
+    EXPECT_EQ(v[k], reference[2 * k + 1]);
+  }
+  // Two texts with one change: a sparse enumeration, one record per run.
+  const cCurvePlotVariable& mode = s.mVariables[2];
+  ASSERT_EQ(mode.getDataType(), curvePlotProperties::sparse_discrete);
+  EXPECT_GE(mode.size(), 2u);
+  unsigned long long position = 0;
+  unsigned char value = 0;
+  mode.getSparseValuePair(1, position, value);
+  EXPECT_EQ(position, 20u);
+  std::string first, second;
+  mode.getEnumStringValue(0, first);
+  EXPECT_NE(first, "");
+}
+
+TEST_F(TabulatedDataTest, DatesInUtcBecomeSecondsWithTheDateUnit) {
+  oxTestTimeZone zone("UTC");
+  const std::string path = (dir / "log.csv").string();
+  const std::vector<double> reference =
+      numbersOf(runPython(dir.path(),
+                          "import csv, calendar, datetime\n"
+                          "w = csv.writer(open('" + path + "', 'w', newline=''))\n"
+                          "w.writerow(['stamp', 'current'])\n"
+                          "t0 = datetime.datetime(2024, 3, 1, 12, 0, 0)\n"
+                          "for k in range(6):\n"
+                          "    t = t0 + datetime.timedelta(minutes=7 * k)\n"
+                          "    w.writerow([t.strftime('%Y-%m-%d %H:%M:%S'), repr(0.5 * k)])\n"
+                          "    print(calendar.timegm(t.timetuple()))\n"));
+  ASSERT_EQ(reference.size(), 6u);
+  parser.flagConvertToFloat = true;
+  ASSERT_EQ(parse(path), rc_ok);
+  const cCurvePlotSweepVariable& stamp = section(0).mSweepVariables.at(0);
+  EXPECT_EQ(stamp.getUnitIdentifier(), curvePlotDataType::date);
+  // Dates keep double precision while the values go to single precision.
+  EXPECT_EQ(stamp.getDataType(), curvePlotProperties::data_double);
+  EXPECT_EQ(section(0).mVariables.at(0).getDataType(), curvePlotProperties::data_float);
+  EXPECT_EQ(valuesOf(stamp), reference);
+}
+
+TEST_F(TabulatedDataTest, KeywordLineTwoDimensionalSweepOfMagnitudeAndAngle) {
+  const std::string path = write("sweep.tab",
+                                 "#FORMAT 2dsweep-MA Temp\n"
+                                 "freq a\n"
+                                 "1 9 0\n"
+                                 "#sweep 1\n"
+                                 "1 2 90\n"
+                                 "2 2 180\n"
+                                 "#sweep 2k\n"
+                                 "1 4 0\n"
+                                 "#sweep none\n"
+                                 "2 4 -90\n");
+  ASSERT_EQ(parse(path), rc_ok);
+  // Rows before the first sweep line open a section with a NaN parameter;
+  // a sweep line without a number opens none.
+  ASSERT_EQ(file.sectionCount, 3u);
+  const std::vector<cProperty> first = stepParameters(section(0));
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first[0].name, "Temp");
+  EXPECT_TRUE(std::isnan(first[0].realValue));
+  EXPECT_EQ(section(1).mStepIndex, 2u);
+  EXPECT_EQ(stepParameters(section(2)).at(0).realValue, 2000.0);
+  const cCurvePlotVariable& a = section(1).mVariables.at(0);
+  ASSERT_EQ(a.getDataType(), curvePlotProperties::data_double_complex);
+  ASSERT_EQ(a.size(), 2u);
+  EXPECT_NEAR(a.doubleComplexValues()[0].re, 0.0, 1e-12);
+  EXPECT_NEAR(a.doubleComplexValues()[0].im, 2.0, 1e-12);
+  EXPECT_NEAR(a.doubleComplexValues()[1].re, -2.0, 1e-12);
+  EXPECT_EQ(section(2).mVariables.at(0).size(), 2u);
+}
+
+TEST_F(TabulatedDataTest, PrnRunsEndingInTheSimulatorTrailerBecomeNumberedSections) {
+  const std::string path = write("runs.prn",
+                                 "Index TIME V(1) re(V(2)) im(V(2))\n"
+                                 "0 0 1 1 0\n1 0.5 2 1 1\n2 1 3 0 1\n"
+                                 "3 0 4 1 0\n4 1 5 1 1\n"
+                                 "5 0 6 1 0\n6 0.5 7 1 1\n"
+                                 "End of Xyce(TM) Simulation\n");
+  ASSERT_EQ(parse(path), rc_ok);
+  ASSERT_EQ(file.sectionCount, 3u);
+  EXPECT_EQ(section(0).mStepIndex, 1u);
+  EXPECT_EQ(section(2).mStepIndex, 3u);
+  const cCurvePlotDataSection& last = section(2);
+  EXPECT_EQ(valuesOf(last.mSweepVariables.at(0)), (std::vector<double>{0, 0.5}));
+  ASSERT_EQ(last.mVariables.size(), 2u);
+  EXPECT_EQ(valuesOf(last.mVariables[0]), (std::vector<double>{6, 7}));
+  // The real and imaginary part columns pair into one complex curve.
+  EXPECT_EQ(last.mVariables[1].name, "V(2)");
+  ASSERT_TRUE(last.mVariables[1].flagComplex());
+  EXPECT_EQ(last.mVariables[1].doubleComplexValues()[1].re, 1.0);
+  EXPECT_EQ(last.mVariables[1].doubleComplexValues()[1].im, 1.0);
+}
+
+TEST_F(TabulatedDataTest, ParameterBlocksGiveOneSectionPerBlockWithItsStepParameter) {
+  std::string text = "temp,time,v\n";
+  for (int temp : {25, 75})
+    for (int k = 0; k < 4; ++k) text += std::to_string(temp) + "," + std::to_string(k) + "," + std::to_string(temp + k) + "\n";
+  ASSERT_EQ(parse(write("blocks.csv", text)), rc_ok);
+  ASSERT_EQ(file.sectionCount, 2u);
+  for (unsigned n = 0; n < 2; ++n) {
+    const cCurvePlotDataSection& s = section(n);
+    EXPECT_EQ(s.mStepIndex, n + 1);
+    const std::vector<cProperty> parameters = stepParameters(s);
+    ASSERT_EQ(parameters.size(), 1u);
+    EXPECT_EQ(parameters[0].name, "temp");
+    EXPECT_EQ(parameters[0].realValue, n == 0 ? 25.0 : 75.0);
+    EXPECT_EQ(valuesOf(s.mSweepVariables.at(0)), (std::vector<double>{0, 1, 2, 3}));
+    EXPECT_EQ(valuesOf(s.mVariables.at(0)).back(), n == 0 ? 28.0 : 78.0);
+  }
+}
+
+TEST_F(TabulatedDataTest, XYPairsWithLogicColumnsShareATimeAxis) {
+  const std::string path = write("wave.csv",
+                                 "out X,out Y,clk X,clk Logic\n"
+                                 "0,0.5,0,1\n"
+                                 "1,0.7,2,0\n"
+                                 "2,0.9,3,10\n");
+  ASSERT_EQ(parse(path), rc_ok);
+  const cCurvePlotDataSection& s = section(0);
+  ASSERT_EQ(s.mVariables.size(), 2u);
+  EXPECT_EQ(s.mVariables[0].name, "out");
+  EXPECT_EQ(s.mVariables[0].getDataType(), curvePlotProperties::parameterized_double);
+  EXPECT_EQ(s.mVariables[0].size(), 3u);
+  EXPECT_EQ(s.mVariables[1].getDataType(), curvePlotProperties::sparse_logic);
+  // The two-character cell is left out of the one-bit curve.
+  EXPECT_EQ(s.mVariables[1].size(), 2u);
+  ASSERT_EQ(s.mSweepVariables.size(), 1u);
+  EXPECT_EQ(s.mSweepVariables[0].name, "time");
+  EXPECT_EQ(valuesOf(s.mSweepVariables[0]), (std::vector<double>{0, 2}));
+}
+
+TEST_F(TabulatedDataTest, SingleColumnNeedsTwoRowsAndTextBecomesAnImportSection) {
+  parser.setImportParameters("Import", "Pasted", 3);
+  EXPECT_EQ(parse(write("one.csv", "5\n")), rc_failed);
+  EXPECT_EQ(file.sectionCount, 0u);
+  cCurvePlotParserTabulatedData reader(file, parser);
+  ASSERT_EQ(reader.parseString("1\n2\n3\n"), rc_ok);
+  const cCurvePlotDataSection& s = section(0);
+  EXPECT_EQ(s.name(), "Pasted 3");
+  EXPECT_EQ(parser.importCounter, 4u);
+  EXPECT_EQ(s.getDbType(), fileDbSupport::db_tool_box);
+  EXPECT_EQ(valuesOf(s.mSweepVariables.at(0)), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(s.mVariables.at(0).name, "y_0");
+  EXPECT_EQ(valuesOf(s.mVariables.at(0)), (std::vector<double>{1, 2, 3}));
+}
+
+TEST_F(TabulatedDataTest, StyleRowsEnumerationsAndTextColumnOffsets) {
+  // More distinct texts than an enumeration may have make a text column.
+  std::string text = "x,a,b,mode,label\n#,Red,blue,green,red\n";
+  for (int k = 0; k < 250; ++k)
+    text += std::to_string(k) + ",1,2," + (k % 2 ? "fast" : "slow") + ",t" + std::to_string(k) + "\n";
+  ASSERT_EQ(parse(write("style.csv", text)), rc_ok);
+  const cCurvePlotDataSection& s = section(0);
+  ASSERT_EQ(s.mVariables.size(), 4u);
+  const cProperty* colour = s.mVariables[0].findProperty(curvePlotProperties::property_color);
+  ASSERT_NE(colour, nullptr);
+  EXPECT_EQ(colour->text, "Red");
+  // An enumeration that changes every row stores its text positions.
+  const cCurvePlotVariable& mode = s.mVariables[2];
+  ASSERT_EQ(mode.getDataType(), curvePlotProperties::discrete);
+  ASSERT_EQ(mode.size(), 250u);
+  std::string first, second;
+  mode.getEnumStringValue(mode.uint8Values()[0], first);
+  mode.getEnumStringValue(mode.uint8Values()[1], second);
+  EXPECT_EQ(first, "slow");
+  EXPECT_EQ(second, "fast");
+  const cCurvePlotVariable& label = s.mVariables[3];
+  ASSERT_EQ(label.getDataType(), curvePlotProperties::data_uint32_string);
+  ASSERT_EQ(label.size(), 250u);
+  EXPECT_EQ(label.getUint32StringValue(0), "t0");
+  EXPECT_EQ(label.getUint32StringValue(123), "t123");
+  EXPECT_EQ(label.getUint32StringValue(249), "t249");
+}
+
+TEST_F(TabulatedDataTest, SweepMatrixFromTwoNestedSweepColumns) {
+  parser.setFlagParseSweepMatrices(true);
+  std::string text = "vg,vd,id\n";
+  for (int g = 0; g < 3; ++g)
+    for (int d = 0; d < 4; ++d) text += std::to_string(g) + "," + std::to_string(d) + "," + std::to_string(10 * g + d) + "\n";
+  ASSERT_EQ(parse(write("matrix.csv", text)), rc_ok);
+  const cCurvePlotDataSection& s = section(0);
+  ASSERT_EQ(s.mSweepVariables.size(), 2u);
+  EXPECT_EQ(valuesOf(s.mSweepVariables[0]), (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(valuesOf(s.mSweepVariables[1]), (std::vector<double>{0, 1, 2, 3}));
+  ASSERT_EQ(s.mVariables.size(), 1u);
+  EXPECT_EQ(s.mVariables[0].getDataType(), curvePlotProperties::data_double_sweep_matrix);
+  EXPECT_EQ(valuesOf(s.mVariables[0]).size(), 12u);
+  EXPECT_EQ(valuesOf(s.mVariables[0])[7], 13.0);
+}
+
+TEST_F(TabulatedDataTest, ReloadKeepsCurvesByNameAndAddsANewColumn) {
+  const std::string path = write("grow.csv", "t,a,b\n0,1,2\n1,3,4\n");
+  ASSERT_EQ(parse(path), rc_ok);
+  cCurvePlotDataSection* before = &section(0);
+  write("grow.csv", "t,b,a,c\n0,2,1,7\n1,4,3,8\n2,6,5,9\n");
+  std::vector<cFileDbSupport*> affected;
+  ASSERT_EQ(parser.reloadFile(file, path, "", affected), rc_ok);
+  ASSERT_EQ(file.sectionCount, 1u);
+  EXPECT_EQ(&section(0), before);
+  ASSERT_EQ(before->mVariables.size(), 3u);
+  EXPECT_EQ(before->mVariables[0].name, "a");
+  EXPECT_EQ(valuesOf(before->mVariables[0]), (std::vector<double>{1, 3, 5}));
+  EXPECT_EQ(before->mVariables[2].name, "c");
+  EXPECT_EQ(valuesOf(before->mSweepVariables.at(0)).size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+#ifndef OX_WAVEFORM_READERS_CCURVEPLOTPARSERTABULATEDDATA_H
+#define OX_WAVEFORM_READERS_CCURVEPLOTPARSERTABULATEDDATA_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "waveform/access/fileDbSupport.h"
+#include "waveform/readers/cCurveParserIntermediate.h"
+#include "waveform/tables/cCsvParserTempData.h"
+
+namespace ox3 {
+
+class cCurvePlotDataType;
+class cCurvePlotProperties;
+
+// Reader of tabulated text (".csv", ".prn", ".tab", ".res" and pasted
+// text). The CSV reader splits and types the cells; this reader decides the
+// layout of the finished table (a "format" keyword line, the x/y column
+// pairs of one simulator's export, runs of a ".prn" file, parameter blocks,
+// sweep matrices), names the columns and copies the values into sections
+// held in memory. The HTML and TecPlot readers hand it their tables through
+// copyTempCsvData. One object serves one parse or one reload; on failure
+// the sections it added stay for the driver to remove.
+class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
+ public:
+  using cTable = cCsvParserTempData;
+
+  std::string fileName;  // empty when a string is read
+  fileDbSupport::db_type fileDbType = fileDbSupport::db_tabulated;  // 17 file, 46 HTML, 50 string
+  bool flagPrnFile = false;        // several runs may follow one another
+  bool flagFormat = false;         // first comment line starts with "format"
+  bool flagCadenceFormat = false;  // header of "<name> X" / "<name> Y|Logic|LogicBus" pairs
+  bool flagComplexFormat = false;
+  bool flag2dSweep = false;
+  unsigned complexRepresentation = 0;  // 0 re/im, 1 magnitude/degrees, 2 magnitude/radians
+  std::string sweepParameterName;
+  bool flagFloatValues = false;  // from the options' flagConvertToFloat
+  static constexpr unsigned noRow = ~0u;
+  unsigned colourRow = noRow;
+  unsigned lineStyleRow = noRow;
+  unsigned symbolRow = noRow;
+
+  cCurvePlotParserTabulatedData(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options);
+
+  // 0 or 15 (as the CSV reader reports) when a table was read and copied;
+  // 3 when it has no column, the copy fails or an exception escapes; any
+  // other code of the CSV reader unchanged.
+  returnCode parseFile(const std::string& path) { return parseFileOrString(path, true); }
+  returnCode parseString(const std::string& text) { return parseFileOrString(text, false); }
+  // Reads the whole file again into the handed-in sections, in order.
+  returnCode reloadFile(const std::string& path, const std::vector<cCurvePlotDataSection*>& sections);
+  returnCode parseFileOrString(const std::string& pathOrText, bool isFile);
+
+  // Names and types the columns and fills the model from a finished table.
+  bool copyTempCsvData(cTable& table);
+
+  // ---- layout and names
+  void defineColNames(cTable& table);
+  void analyzeFirstCommentLine(const cTable& table);
+  void analyzeFirstNoncommentLine(const cTable& table);
+  // Columns [0, p) parameters, [p, p + s) sweeps, the rest values.
+  void completeColNames(cTable& table, unsigned p, unsigned s) const;
+  curvePlotProperties::data_type getColumnDataType(const cTable& table, unsigned col, unsigned s,
+                                                   unsigned& textSize, bool scalar) const;
+  const cCurvePlotDataType* createColType(const std::string& name, curvePlotProperties::data_type kind,
+                                          csvParserTempData::col_type colKind, unsigned extra, bool sweep,
+                                          const std::set<std::string>& texts);
+  void defineCurveProperties(const cTable& table, unsigned col, cCurvePlotProperties& properties) const;
+
+  // ---- sections and column-wise copies
+  // b sweep variables; a set redundant flag makes its sweep column a curve.
+  void createOrFindNewDataSection(cTable& table, unsigned run, unsigned p, unsigned b,
+                                  const std::vector<bool>& redundant, bool mayGrow, bool pairComplex);
+  void createOrFindNewDataSection(cTable& table, unsigned run, unsigned p, bool mayGrow, bool pairComplex);
+  bool copySingleColTempCsvData(cTable& table);
+  void copyUnformatedTempCsvData(cTable& table);
+  bool copySweepMatrixTempCsvData(cTable& table);
+
+  // ---- row-wise copies
+  void copyFormatedTempCsvData(cTable& table);
+  bool copyTempCsvDataWithSeveralRuns(cTable& table);
+  bool copyCadenceFormatTmpCsvData(cTable& table);
+
+ private:
+  void openSection();
+  void addStepParameter(const cTable& table, unsigned row, unsigned col);
+  // Sizes the buffer of fill-order entry k for n cells of column col.
+  void prepareColumn(const cTable& table, unsigned k, unsigned col, unsigned n);
+  // Stores a cell into fill-order entry k; `row` counts data rows of the
+  // section for sparse records.
+  void storeCell(unsigned k, const cCsvParserTempDataEntry& cell, unsigned long long row);
+  void storeReal(unsigned k, double value);
+  void storeComplex(unsigned k, double re, double im);
+  void storeComplexPair(unsigned k, double a, double b);
+  // Copies one data row into the fill order from cell `first` on.
+  void storeRowGrowing(const cTable& table, unsigned row, bool pairsByType);
+  void copyBlocks(cTable& table, const csvParserTempData::cCsvSweepColInformation& node, unsigned depth,
+                  unsigned& row, unsigned& run);
+
+  struct cColumnFill {
+    unsigned textSize = 0;        // string kinds: slot or longest text
+    size_t textUsed = 0;          // uint32 strings: bytes of text stored
+    unsigned count = 0;           // values stored
+    double lastSparse = -1.0;     // sparse discrete: last stored value
+  };
+  std::vector<cColumnFill> mColumnFills;
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_READERS_CCURVEPLOTPARSERTABULATEDDATA_H
