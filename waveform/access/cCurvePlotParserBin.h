@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "base/cOxTmpBuffer.h"
+#include "base/cOxVectorMemory.h"
 #include "base/parsers/cBitWiseParser.h"
+#include "waveform/model/curvePlotProperties.h"
 
 namespace ox3 {
+
+class cCurvePlotVariable;
 
 template <class Parser>
 concept cIsBitWiseParser =
@@ -148,6 +152,68 @@ class cCurvePlotParserBin : public cOxTmpBuffer {
   bool readCompressedReverseVariableSizeSecond4BytesDouble(const char** cursor, double& out,
                                                            std::vector<char>& previous) const;
 
+  // --- PSF values ----------------------------------------------------------
+  // Reads one big-endian value of `kind` (the curve's own kind in the short
+  // form) and appends it to the curve's buffer. int_64 and uint_64 take 4
+  // bytes; vectors take `count` elements (-1: no count, refused except for
+  // a string vector the text hook reads whole); a struct reads each member
+  // with count 0 and then counts one more value. False for any other kind
+  // or a refused struct member, which leaves the members read so far.
+  // Bytes the stream lacks read as zero: callers test the stream.
+  bool parseOneValueForOneVariablePsf(std::istream& in, cCurvePlotVariable& curve, int count,
+                                      curvePlotProperties::data_type kind);
+  bool parseOneValueForOneVariablePsf(std::istream& in, cCurvePlotVariable& curve, int count);
+
+  // --- text -------------------------------------------------------------------
+  // Reads n bytes; out is the text before the first unprintable byte
+  // (printable: 32 to 126, tab, line feed, carriage return).
+  void getString(std::istream& in, unsigned n, std::string& out);
+  // False when the stream failed or ended during the read.
+  bool verifyString(std::istream& in, const std::string& expected);
+  // Up to the stop byte (consumed, not stored): true. An unprintable byte
+  // is stored and ends with false, as does the end of the stream.
+  bool parseStringUntil(std::istream& in, std::string& out, char stop);
+  bool parseNullTerminatedString(std::istream& in, std::string& out) { return parseStringUntil(in, out, '\0'); }
+  // "0x", then " 0d" or " dd" per byte, lower case.
+  static std::string getHexString(const unsigned char* bytes, unsigned n);
+  static std::string getHexString(const cOxVectorMemory<unsigned char>& bytes);
+  // Bytes 32 to 126 as themselves, the others as '.'.
+  static std::string getCharString(const cOxVectorMemory<unsigned char>& bytes);
+  // "0" or the position in hexadecimal with "0x".
+  std::string getStringStreamPosition(std::istream& in) const;
+  std::string getStringStreamPosition(std::ostream& out) const;
+  void pStreamPosition(std::istream& in) const;
+  void pStreamPosition(std::ostream& out) const;
+
+  // --- diagnostic dumps to standard output ------------------------------------
+  // The stream dumps of n bytes put the stream and the tracked position
+  // back where they found them.
+  std::string pchar(char c) const;
+  std::string pbit(char c) const;
+  // Per byte, most significant first: a blank and its two digits.
+  std::string puichar(unsigned value) const;
+  void printBuffer(const char* bytes, unsigned n) const;
+  void printBufferNoEndl(const char* bytes, unsigned n) const;
+  void printBufferNoEndl(const unsigned char* bytes, unsigned n) const;
+  void printBufferBin(const char* bytes, unsigned n) const;
+  void printBufferHexBin(const char* bytes, unsigned n) const;
+  void printDataHexBin(const char* bytes, unsigned n) const;
+  void printNBytes(std::istream& in, unsigned n);
+  void printNBytesBinary(std::istream& in, unsigned n);
+  // The bytes as groups of `bits` bits, most significant first.
+  void printNBytesModulo(std::istream& in, unsigned n, unsigned bits);
+  std::string getNBytesHexBin(std::istream& in, unsigned n);
+  void printNBytesHexBin(std::istream& in, unsigned n);
+  void watch(std::istream& in) { printNBytes(in, 16); }
+  void watchBits(std::istream& in) { printNBytesBinary(in, 16); }
+  void watchHexBin(std::istream& in) { printNBytesHexBin(in, 16); }
+  void watchMod5(std::istream& in) { printNBytesModulo(in, 16, 5); }
+  // The bytes from `from` to `to` run through zlib; these leave the stream
+  // and the tracked position behind the stretch.
+  void deflateAndDumpBytes(std::ostream& out, std::istream& in, uint64_t from, uint64_t to);
+  void deflateAndPrintBytes(std::istream& in, uint64_t from, uint64_t to);
+  void uncompressAndPrintBytes(std::istream& in, uint64_t from, uint64_t to);
+
   // --- writing: results are left in the stream's state --------------------
   void putChars(std::ostream& out, const char* text, unsigned n) const;
   void putChars(std::ostream& out, char c, unsigned n) const;
@@ -198,6 +264,10 @@ class cCurvePlotParserBin : public cOxTmpBuffer {
   template <class Parser>
   static void readParserBytes(Parser& parser, unsigned char* bytes, unsigned n);
   void printPosition(uint64_t position) const;
+  // Reads n bytes for a dump and puts the stream back.
+  std::string peekForDump(std::istream& in, unsigned n);
+  // n = to - from bytes at `from`, tracked; empty when from > to.
+  std::string readStretch(std::istream& in, uint64_t from, uint64_t to);
 };
 
 template <class Parser>
