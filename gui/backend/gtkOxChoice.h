@@ -41,6 +41,7 @@ class gtkOxChoice : public gtkOxWidget, public cOxButtonCommonFunctions {
   GtkListStore* getModel() const;
   bool checkPopupIsShown() const;
   void setMinMaxSize();
+  void setEventIdForChange(long id) { changeEventId_ = id; }
   void setEventIdForTextChanged(long id) { textChangedEventId_ = id; }
   void setEventIdForEditingDone(long id) { editingDoneEventId_ = id; }
   gtkOxChoiceLineEdit* getLineEdit() const { return lineEdit_; }

@@ -27,10 +27,14 @@ class gtkOxSingleLineEdit : public gtkOxWidget, public cOxButtonCommonFunctions 
   void limitToIntegerValues(bool only) { integerOnly_ = only; }
   // Stored; no key is filtered by it.
   void limitToRealValues(bool only) { realOnly_ = only; }
+  // The id sent at every change of the text (0: none).
+  void setEventIdForChange(long id) { changeEventId_ = id; }
   void setEventIdForFocusInEvent(long id);
   void setEventIdForFocusLostEvent(long id);
   void enableFrame(bool frame);
   void setFlagReadOnly(bool readOnly);
+  // Off: every typed character shows as the entry's placeholder character.
+  void setTextVisible(bool visible);
   // False, output unchanged, for a text that is not such a number.
   bool toDouble(double& value) const { return getText().toDouble(value); }
   bool toUnsignedInt(unsigned& value) const { return getText().toUnsignedInt(value); }

@@ -15,6 +15,24 @@
 
 namespace ox3::test {
 
+// Keys typed a little later, from the main loop that an open menu or a
+// modal dialog runs.
+inline void typeLater(cXTestClient& x, std::vector<KeySym> keys, int ms = 100) {
+  struct cPending {
+    cXTestClient* x;
+    std::vector<KeySym> keys;
+  };
+  g_timeout_add(
+      ms,
+      [](gpointer data) -> gboolean {
+        auto* pending = static_cast<cPending*>(data);
+        for (KeySym key : pending->keys) pending->x->type(key);
+        delete pending;
+        return FALSE;
+      },
+      new cPending{&x, std::move(keys)});
+}
+
 // A widget that paints its light-weight children over system colour 18 and
 // logs the commands that reach it ("command 42").
 class cHostWidget : public gtkOxWidget {
