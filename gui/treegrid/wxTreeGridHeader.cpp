@@ -64,8 +64,10 @@ bool wxTreeGridHeader::buildColHeaderMenu(unsigned col, ox3::cOxMenuEntry& menu)
   const std::string word = inverted ? "Row" : "Column";
   const std::string leftWord = inverted ? "Up" : "Left";
   const std::string rightWord = inverted ? "Down" : "Right";
-  if (col >= g.effectiveToTotalCol.size()) return false;
-  unsigned totalCol = g.effectiveToTotalCol[col];
+  // Right of the last column (col = nbOfEffectiveCols) there is no column,
+  // but the menu still offers to show the hidden ones.
+  if (col > g.nbOfEffectiveCols || (col < g.nbOfEffectiveCols && col >= g.effectiveToTotalCol.size())) return false;
+  unsigned totalCol = col < g.nbOfEffectiveCols ? g.effectiveToTotalCol[col] : g.nbOfTotalCols;
   if (g.simplifiedColHeader) col = totalCol = 0;
   if (!(g.colMenuEnabled || (totalCol == 0 && g.firstColMenuEnabled))) return false;
   menuTarget = col;
@@ -141,7 +143,7 @@ bool wxTreeGridHeader::buildColHeaderMenu(unsigned col, ox3::cOxMenuEntry& menu)
   } else if (g.getNumberOfHiddenCols() > 0 && g.hidingAllowed) {
     menu.pushItem(menuShowAllColumns, "Show All " + word + "s");
   }
-  g.treeGridInternalAppendMenuItemsToColMenu(col, menu, clientMenuIdBase);
+  if (col < g.nbOfEffectiveCols) g.treeGridInternalAppendMenuItemsToColMenu(col, menu, clientMenuIdBase);
   if (menu.items.size() <= titleEntries) return false;
   rowMenuShown = false;
   return true;

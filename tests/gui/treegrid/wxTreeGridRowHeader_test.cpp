@@ -1,0 +1,122 @@
+#include "gui/treegrid/wxTreeGridRowHeader.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/gui/treegrid/treeGridHeaderTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// A row header 70 pixels wide below a 30 pixel column header, rows 25
+// pixels high, room for ten rows and five data rows.
+class wxTreeGridRowHeaderTest : public treeGridHeaderFixture {
+ public:
+  void SetUp() override {
+    treeGridHeaderFixture::SetUp();
+    if (IsSkipped()) return;
+    header = new wxTreeGridRowHeader(grid, *client, *geometry);
+    header->resize(0, 0, 300, 30 + 250);
+  }
+  void paint(size_t cells) {
+    show(header);
+    header->labelTruncated.clear();
+    header->redraw();
+    ASSERT_TRUE(gtkPumpUntil([&] { return header->labelTruncated.size() == cells; }));
+  }
+
+  wxTreeGridRowHeader* header = nullptr;
+};
+
+TEST_F(wxTreeGridRowHeaderTest, LabelsMoveToTheEdgeOnceADataRowIsPainted) {
+  EXPECT_EQ(header->getLabelX(), 20);
+  paint(5);
+  EXPECT_EQ(header->getLabelX(), 3);
+  geometry->rowHeaderWidth = 6;
+  EXPECT_EQ(header->getLabelX(), 2) << "never more than a third of the width";
+}
+
+TEST_F(wxTreeGridRowHeaderTest, AShortenedClientLabelIsTheToolTipUnlessTheClientGivesOne) {
+  geometry->clientRowLabels = true;
+  client->rowLabels = {"CH0", "High-voltage channel 1 of crate 7", "CH2", "CH3", "CH4"};
+  paint(5);
+  EXPECT_EQ(header->labelTruncated, (std::vector<bool>{false, true, false, false, false}));
+  std::string text;
+  header->toolTipRow = 1;
+  ASSERT_TRUE(header->getToolTipText(text));
+  EXPECT_EQ(text, "High-voltage channel 1 of crate 7");
+  header->toolTipRow = 0;
+  EXPECT_FALSE(header->getToolTipText(text));
+  header->toolTipOff();
+  EXPECT_EQ(header->toolTipRow, static_cast<unsigned>(-1));
+}
+
+TEST_F(wxTreeGridRowHeaderTest, PressesSelectTheRowBelowABoundaryAndDoubleClicksActivate) {
+  paint(5);
+  header->processLeftDownEvent(10, 25, false, false);
+  EXPECT_TRUE(geometry->getDataRowIsSelected(1));
+  EXPECT_EQ(client->log.back(), "rowSelected 1 all");
+  header->processLeftDownEvent(10, 99, true, false);
+  for (unsigned r : {1u, 2u, 3u}) EXPECT_TRUE(geometry->getDataRowIsSelected(r)) << r;
+
+  client->log.clear();
+  header->on_doubleLeftDown(10, 25 * 7);
+  EXPECT_TRUE(client->log.empty()) << "nothing below the last row";
+  header->on_doubleLeftDown(10, 60);
+  EXPECT_EQ(client->log.back(), "rowActivated 2");
+
+  unsigned totalRow, visibleRow, totalCol, effectiveCol;
+  ASSERT_TRUE(header->hitTest(10, 30 + 60, totalRow, visibleRow, totalCol, effectiveCol));
+  EXPECT_EQ(visibleRow, 2u);
+  EXPECT_EQ(effectiveCol, geometry->nbOfEffectiveCols);
+  EXPECT_FALSE(header->hitTest(10, 30 + 125, totalRow, visibleRow, totalCol, effectiveCol));
+}
+
+TEST_F(wxTreeGridRowHeaderTest, TheLastThreePixelsResizeTheRowHeader) {
+  paint(5);
+  header->on_motion(66, 40);
+  EXPECT_FALSE(header->resizeArmed);
+  header->on_motion(67, 40);
+  ASSERT_TRUE(header->resizeArmed);
+  header->on_leftDown(67, 40);
+  EXPECT_TRUE(header->resizing);
+  EXPECT_EQ(geometry->last(), "drawResizeLine 67");
+  header->on_leftUp(90, 40);
+  EXPECT_NE(std::find(geometry->log.begin(), geometry->log.end(), "resizeColumn -1 20"), geometry->log.end());
+  EXPECT_FALSE(header->resizing);
+
+  // Without room for labels every x is in the resize zone.
+  geometry->rowHeaderWidth = 3;
+  header->on_motion(0, 40);
+  EXPECT_TRUE(header->resizeArmed);
+
+  header->drawRowWindowColResizeLine(30);
+  EXPECT_EQ(header->resizeLineX, 30);
+  header->clearRowWindowColResizeLine();
+  EXPECT_EQ(header->resizeLineX, -1);
+  EXPECT_TRUE(header->on_mouseWheel(120));
+  EXPECT_EQ(geometry->last(), "rowWheel 120");
+}
+
+TEST_F(wxTreeGridRowHeaderTest, InvertedItShowsColumnsAndClicksSortAndMoveThem) {
+  geometry->rowsAndColumnsInverted = true;
+  geometry->sortingAllowed = geometry->sortByHeaderClick = true;
+  paint(3);
+  // Column 1's cell spans y 25 to 50; its indicator 54 < x < 70, 25 <= y < 37.
+  header->processLeftDownEvent(60, 30, false, false);
+  EXPECT_EQ(geometry->last(), "reSort 1");
+  EXPECT_FALSE(header->moving);
+  header->processLeftDownEvent(20, 30, false, false);
+  ASSERT_TRUE(header->moving);
+  header->moveCurrentY = 80;
+  header->moveTarget = 2;
+  header->on_leftUp(20, 80);
+  EXPECT_NE(std::find(geometry->log.begin(), geometry->log.end(), "moveColumns 1 2"), geometry->log.end());
+
+  unsigned totalRow, visibleRow, totalCol, effectiveCol;
+  ASSERT_TRUE(header->hitTest(10, 30 + 60, totalRow, visibleRow, totalCol, effectiveCol));
+  EXPECT_EQ(effectiveCol, 2u);
+  EXPECT_EQ(visibleRow, geometry->effectiveNbOfRows);
+}
+
+}  // namespace
+}  // namespace ox3::test
