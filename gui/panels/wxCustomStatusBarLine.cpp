@@ -75,8 +75,9 @@ void wxCustomStatusBarLabel::on_display() {
   gtkOxBufferedDrawContext dc(this, false);
   dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
   dc.setDcTextColourType(oxSystemSettings::col_widget_text);
-  int width, height, textHeight = 0;
+  int width, height, textHeight = 0, ascent = 0;
   getWidgetSize(width, height);
   getWidgetTextHeight(textHeight);
-  dc.dText(text_, 0, std::max(0, (height - textHeight) / 2));
+  getWidgetTextAscentHeight(ascent);
+  dc.dText(text_, 0, std::max(0, (height - textHeight) / 2) + ascent);
 }

@@ -88,6 +88,22 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AMessageShowsTheBarInTheCornerUntilTh
   EXPECT_FALSE(bar->interruptButton().checkWidgetIsShown());
   expectInCorner();
   EXPECT_TRUE(bar->isHiddenOrShuttingDown());  // the clear timer runs
+  // The text is painted, centred in its cell: dark pixels reach below the
+  // cell's middle.
+  gtkPumpFor(100);
+  int bx, by, tx, ty, tw, th, dark = 0, lowest = -1;
+  bar->getWidgetPosition(bx, by);
+  bar->text().getWidgetPositionAndSize(tx, ty, tw, th);
+  for (int px = 0; px < tw; px += 1)
+    for (int py = 0; py < th; py += 2) {
+      const unsigned c = x.screenPixel(screenX + bx + tx + px, screenY + by + ty + py);
+      if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 300) {
+        ++dark;
+        lowest = std::max(lowest, py);
+      }
+    }
+  EXPECT_GT(dark, 10);
+  EXPECT_GT(lowest, th / 2);
 
   // An empty message shows the stored one again; \" reads as a quote.
   ASSERT_TRUE(bar->printMessage(3, "", ""));
