@@ -9,10 +9,13 @@ function(ox_warnings target)
     "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
 endfunction()
 
-# The library of one top folder: every source below the calling folder. A
-# folder that so far holds only headers gives an interface library.
+# The library of one top folder: every source below the calling folder but
+# the entry points. A folder that so far holds only headers gives an
+# interface library.
 function(ox_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # An entry point (main.cpp) belongs to an executable, not the library.
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

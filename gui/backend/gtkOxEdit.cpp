@@ -99,6 +99,11 @@ void gtkOxSingleLineEdit::setFlagReadOnly(bool readOnly) {
   if (native != nullptr && GTK_IS_ENTRY(native)) gtk_entry_set_editable(GTK_ENTRY(native), readOnly ? FALSE : TRUE);
 }
 
+void gtkOxSingleLineEdit::setTextVisible(bool visible) {
+  GtkWidget* native = getGtkWidget();
+  if (native != nullptr && GTK_IS_ENTRY(native)) gtk_entry_set_visibility(GTK_ENTRY(native), visible ? TRUE : FALSE);
+}
+
 void gtkOxSingleLineEdit::setMinMaxSize() { oxNativeControl::setSizeLimitsFromRequest(*this, false); }
 
 void gtkOxSingleLineEdit::on_changed() {

@@ -1,0 +1,372 @@
+#include "app/core/cTuvoMainFrame.h"
+
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "app/core/zelIconFonts.h"
+#include "app/pages/cZelTabs.h"
+#include "app/pages/cZelToolBar.h"
+#include "app/views/cZelPlotWidgetWrapper.h"
+#include "app/views/cZelTextStatusFlags.h"
+#include "devices/model/cDevice.h"
+#include "devices/zel/cCurveDefinition.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "gui/framework/cOxBoxSizer.h"
+
+namespace {
+
+constexpr uint32_t kNone = 0xFFFFFFFFu;
+
+enum class iconFont { symbol, awesome };
+
+struct glyphIcon {
+  unsigned bitmapId;
+  iconFont font;
+  double size;
+  unsigned codePoint;
+  unsigned colour;  // red * 65536 + green * 256 + blue; 0 for none
+};
+
+constexpr unsigned rgb(unsigned r, unsigned g, unsigned b) { return r * 65536 + g * 256 + b; }
+
+// Registered in this order: a later entry of the same id replaces an
+// earlier one (id 102 ends as the awesome bug at size 12).
+const glyphIcon kGlyphIcons[] = {
+    {95, iconFont::symbol, 10, 0xE163, 0},
+    {102, iconFont::symbol, 11, 0xE056, 0},
+    {109, iconFont::symbol, 11, 0xE175, 0},
+    {69, iconFont::symbol, 10, 0xE013, 0},
+    {58, iconFont::symbol, 12, 0xE014, rgb(237, 51, 14)},
+    {39, iconFont::symbol, 12, 0xE019, 0},
+    {112, iconFont::symbol, 10, 0xE003, 0},
+    {34, iconFont::symbol, 11.5, 0xE086, rgb(83, 65, 219)},
+    {177, iconFont::symbol, 11.5, 0xE085, 0},
+    {140, iconFont::symbol, 10, 0xE137, 0},
+    {93, iconFont::symbol, 10, 0xE020, 0},
+    {6, iconFont::symbol, 10, 0xE118, 0},
+    {4, iconFont::symbol, 11, 0xE172, 0},
+    {43, iconFont::symbol, 11.5, 0xE086, rgb(83, 65, 219)},
+    {44, iconFont::symbol, 12, 0xE014, rgb(237, 51, 14)},
+    {59, iconFont::symbol, 12, 0xE014, rgb(237, 161, 14)},
+    {45, iconFont::symbol, 12, 0xE014, rgb(237, 161, 14)},
+    {106, iconFont::awesome, 10, 0xF201, 0},
+    {176, iconFont::awesome, 10, 0xF201, 0},
+    {12, iconFont::awesome, 12, 0xF0CE, 0},
+    {104, iconFont::awesome, 13, 0xF067, 0},
+    {60, iconFont::awesome, 11, 0xF071, rgb(237, 51, 14)},
+    {42, iconFont::awesome, 11, 0xF071, rgb(237, 51, 14)},
+    {61, iconFont::awesome, 11, 0xF071, rgb(237, 161, 14)},
+    {47, iconFont::awesome, 11, 0xF071, rgb(237, 161, 14)},
+    {28, iconFont::awesome, 12, 0xF188, 0},
+    {102, iconFont::awesome, 12, 0xF188, 0},
+    {48, iconFont::awesome, 11, 0xF188, 0},
+    {33, iconFont::awesome, 11, 0xF0C8, rgb(237, 229, 14)},
+    {49, iconFont::awesome, 11, 0xF0C8, rgb(237, 229, 14)},
+    {113, iconFont::awesome, 11, 0xF0E8, 0},
+    {90, iconFont::awesome, 11, 0xF021, 0},
+    {50, iconFont::symbol, 17, 0xE086, rgb(83, 65, 219)},
+    {52, iconFont::symbol, 17, 0xE014, rgb(237, 51, 14)},
+    {53, iconFont::symbol, 17, 0xE014, rgb(237, 161, 14)},
+    {55, iconFont::awesome, 18, 0xF071, rgb(237, 161, 14)},
+    {54, iconFont::awesome, 18, 0xF071, rgb(237, 51, 14)},
+    {56, iconFont::awesome, 18, 0xF188, 0},
+    {62, iconFont::awesome, 18, 0xF0C8, rgb(237, 229, 14)},
+    {51, iconFont::awesome, 18, 0xF0C8, rgb(237, 51, 14)},
+};
+
+FT_Face faceFromMemory(FT_Library library, std::span<const unsigned char> bytes) {
+  FT_Face face = nullptr;
+  if (library == nullptr ||
+      FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
+    return nullptr;
+  return face;
+}
+
+}  // namespace
+
+cTuvoMainFrame::cTuvoMainFrame(gtkOxWidget* parent, cZelGuiMainData& data)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), mMainData(data) {
+  setWidgetLabel("cTuvoMainFrame");
+  createMainFrame();
+}
+
+cTuvoMainFrame::~cTuvoMainFrame() {
+  // The root outlives this page: it must not keep faces that go now.
+  if (mAwesomeFace != nullptr)
+    for (const glyphIcon& icon : kGlyphIcons)
+      getRoot().insertGlyphIcon(icon.bitmapId, nullptr, 0, 0, 0, 0, 0);
+  if (mSymbolFontFace != nullptr) FT_Done_Face(mSymbolFontFace);
+  if (mAwesomeFace != nullptr) FT_Done_Face(mAwesomeFace);
+  if (mFreeType != nullptr) FT_Done_FreeType(mFreeType);
+}
+
+void cTuvoMainFrame::registerGlyphIcons() {
+  if (FT_Init_FreeType(&mFreeType) != 0) mFreeType = nullptr;
+  mSymbolFontFace = faceFromMemory(mFreeType, zelIconFonts::symbolFont());
+  mAwesomeFace = faceFromMemory(mFreeType, zelIconFonts::awesomeFont());
+  if (mAwesomeFace == nullptr) return;
+  for (const glyphIcon& icon : kGlyphIcons) {
+    FT_Face face = icon.font == iconFont::symbol ? mSymbolFontFace : mAwesomeFace;
+    getRoot().insertGlyphIcon(icon.bitmapId, face, icon.size, icon.codePoint, icon.colour, 0, 0);
+  }
+}
+
+void cTuvoMainFrame::createMainFrame() {
+  mParentCallBack = nullptr;
+  mFlagRefreshPending = false;
+  mFlagConfigNotLoaded = false;
+  mStructureCounter = kNone;
+  mValueCounter = kNone;
+  registerGlyphIcons();
+  if (!mMainData.loadFromConfig(getRoot())) mFlagConfigNotLoaded = true;
+  getRoot().flagDetachableTabs = false;
+
+  mTabs = new cZelTabs(this, mMainData, *this);
+  mToolBar = new cZelToolBar(this, mMainData, *this);
+  mToolBar->createToolbar();
+  mPlot = new cZelPlotWidgetWrapper(this, mMainData, *this);
+  mStatusLine = new cZelTextStatusFlags(this, mMainData, *this, "No connection", "");
+
+  auto* sizer = new cOxBoxSizer(3, 1);
+  for (unsigned row = 0; row < 3; ++row) sizer->setRowIsGrowable(row, false);
+  sizer->maxPaddingVer = 5;
+  sizer->maxPaddingHor = 5;
+  sizer->addManagedWidget(mToolBar);
+  sizer->addManagedWidget(mStatusLine);
+  sizer->addManagedWidget(mPlot);
+  sizer->addManagedWidget(mTabs);
+  setBoxSizer(sizer);
+
+  mTabs->createTabsForSingleDeviceZuz();
+  mPlot->boxSizerVirtualCheckWidgetSetFlagIsVisibleToSizer(false);
+}
+
+void cTuvoMainFrame::passToTabsAndStatusLine(cZelAction& action) {
+  if (mTabs != nullptr) mTabs->executeAction(action);
+  if (mStatusLine != nullptr) mStatusLine->executeAction(action);
+}
+
+bool cTuvoMainFrame::executeAction(cZelAction& action) {
+  const unsigned number = action.type;
+  switch (number) {
+    case 73: case 74: case 108: case 279: case 280: case 281:
+    case 284: case 285: case 286: case 287:
+      passToTabsAndStatusLine(action);
+      return true;
+    case 75:
+      generateLayout();
+      if (mPlot != nullptr) mPlot->executeAction(action);
+      if (mTabs != nullptr) mTabs->executeAction(action);
+      return true;
+    case 79:
+      if (mFlagConfigNotLoaded) {
+        mFlagConfigNotLoaded = false;
+        mMainData.mFlagOptionsChanged = true;
+      }
+      return true;
+    case 99:
+      if (mPlot != nullptr && mPlot->checkIsEmpty()) {
+        mPlot->executeAction(action);
+        showPlotPage();
+      }
+      return true;
+    case 104:
+    case 105:
+      return false;
+    case 117: case 118: case 119: case 120: case 121:
+      if (mPlot != nullptr) {
+        mPlot->executeAction(action);
+        showPlotPage();
+      }
+      return true;
+    case 122:
+      if (mTabs != nullptr) {
+        cZelAction all(328, std::string("*"));
+        mTabs->executeAction(all);
+      }
+      if (mPlot != nullptr) {
+        mPlot->executeAction(action);
+        if (mPlot->boxSizerVirtualCheckWidgetIsVisibleToSizer()) {
+          mPlot->boxSizerVirtualCheckWidgetSetFlagIsVisibleToSizer(false);
+          generateLayout();
+        }
+      }
+      return true;
+    case 123:
+      emptyLiveCurves();
+      return true;
+    case 135:
+      generateLayout();
+      return true;
+    case 276:
+      handleUpdateTimer();
+      passToTabsAndStatusLine(action);
+      return true;
+    case 277:
+      selectCrate(action);
+      return true;
+    case 333:
+      if (mPlot != nullptr) mPlot->removeCurves(true, true);
+      passToTabsAndStatusLine(action);
+      return true;
+    case 346: case 347: case 348: case 349:
+      if (mPlot != nullptr) mPlot->executeAction(action);
+      return true;
+    case 351:
+      if (mTabs != nullptr) {
+        if (action.stringArguments.empty()) {
+          cZelAction all(351, std::string("*"));
+          mTabs->executeAction(all);
+        } else {
+          mTabs->executeAction(action);
+        }
+      }
+      return true;
+    default:
+      if (mTabs != nullptr) mTabs->executeAction(action);
+      return true;
+  }
+}
+
+void cTuvoMainFrame::emptyLiveCurves() {
+  // Collected under the store's mutex, cleared one by one with it: the
+  // section's own clearing takes the same mutex.
+  ox3::cZelCurveData& store = mMainData.getCurveData();
+  std::vector<cOxWpDataSection*> sections;
+  {
+    ox3::cOxScopedLock lock(store.mutex());
+    if (store.files().empty()) return;
+    for (cOxWpDataSection& section : store.files().front().sections()) sections.push_back(&section);
+  }
+  for (cOxWpDataSection* section : sections) section->lockAndClearData();
+  ox3::cOxScopedLock lock(store.mutex());
+  if (!store.files().empty()) store.files().front().setChangedLocked(true);
+}
+
+void cTuvoMainFrame::selectCrate(cZelAction& action) {
+  if (mTabs == nullptr) return;
+  const long long crate = action.getIntArgument(0);
+  mContents = zel::cPageContents();
+  mContents.mPageType = 5;
+  mContents.mCrate = static_cast<int32_t>(crate);
+  mContents.mSlot = -1;
+  mContents.mChannel = -1;
+  cZelAction details(279, crate);
+  mTabs->executeAction(details);
+  if (mPlot != nullptr) {
+    cZelAction plotCrate(302, crate);
+    mPlot->executeAction(plotCrate);
+  }
+  if (mStatusLine != nullptr) {
+    cZelAction statusCrate(279, crate);
+    mStatusLine->executeAction(statusCrate);
+  }
+  cZelAction refresh(116);
+  mTabs->executeAction(refresh);
+  mFlagRefreshPending = true;
+  mStructureCounter = kNone;
+  mValueCounter = kNone;
+  handleUpdateTimer();
+}
+
+void cTuvoMainFrame::handleUpdateTimer() {
+  ox3::cDevice* crate = mMainData.findCrate(static_cast<uint32_t>(mContents.mCrate));
+  if (crate == nullptr) return;
+  unsigned structure = mStructureCounter, value = mValueCounter;
+  crate->deviceVirtualCheckForUpdates(structure, value);
+  mValueCounter = value;
+  if (structure != mStructureCounter) {
+    mStructureCounter = structure;
+    mFlagRefreshPending = true;
+  }
+  if (!mFlagRefreshPending) return;
+  ox3::cDeviceProperty wholeCrate;
+  wholeCrate.type = ox3::deviceProperty::type_crate;
+  std::vector<zel::cCurveDefinition> curves;
+  crate->deviceVirtualGetAssociatedCurves(wholeCrate, curves);
+  if (curves.empty()) return;
+  cZelAction clear(134);
+  executeAction(clear);
+  mFlagRefreshPending = false;
+  cZelAction show(117);
+  executeAction(show);
+}
+
+void cTuvoMainFrame::on_commandEvent(long id) {
+  if (id != kAfterStartupEvent) return;
+  if (!mMainData.mFlagStarted) {
+    insertCommandEvent(kAfterStartupEvent);
+    return;
+  }
+  for (int i = 0; i < 2; ++i) {
+    cZelAction action(18, std::string(), 0LL);
+    zelVirtualCallBack(action);
+  }
+}
+
+bool cTuvoMainFrame::processCallBack(cZelAction& action) {
+  if (action.type != 37) return false;
+  if (mParentCallBack != nullptr) {
+    mParentCallBack->zelVirtualCallBack(action);
+    return true;
+  }
+  int width = 0, height = 0;
+  getWidgetSize(width, height);
+  closing(width, height);
+  if (auto* parent = getParentWidgetPtr()) parent->closeWidget();
+  gtk_main_quit();
+  return true;
+}
+
+void cTuvoMainFrame::closing(int width, int height) {
+  if (mMainData.mFlagOptionsChanged || mMainData.getDevicesChanged()) {
+    mMainData.mWindowWidth = width;
+    mMainData.mWindowHeight = height;
+    mMainData.saveToConfig(getRoot());
+  }
+  mMainData.setCallBackPtr(nullptr);
+  mMainData.mFlagStarted = false;
+  cZelAction closed(73);
+  executeAction(closed);
+  mMainData.removeAllDevices();
+  mMainData.closeExecutionQueue();
+  mMainData.deleteAllDevices();
+}
+
+void cTuvoMainFrame::getTopWidgetSize(int& width, int& height) const {
+  width = mMainData.mWindowWidth == -1 ? 800 : mMainData.mWindowWidth;
+  height = mMainData.mWindowHeight == -1 ? 600 : mMainData.mWindowHeight;
+  width = std::max(width, 400);
+  height = std::max(height, 300);
+  int screenWidth = 0, screenHeight = 0;
+  getRoot().getDesktopScreenSize(screenWidth, screenHeight);
+  if (screenWidth <= 0 || screenHeight <= 0) {
+    screenWidth = 1000;
+    screenHeight = 800;
+  }
+  width = std::min(width, screenWidth);
+  height = std::min(height, screenHeight);
+}
+
+void cTuvoMainFrame::on_size(int width, int height) {
+  if (width <= 100 || height <= 100) return;
+  if (mMainData.mFlagOptionsLoaded &&
+      (width != mMainData.mWindowWidth || height != mMainData.mWindowHeight))
+    mMainData.mFlagOptionsChanged = true;
+  mMainData.mWindowWidth = width;
+  mMainData.mWindowHeight = height;
+}
+
+void cTuvoMainFrame::showPlotPage() {
+  if (mPlot == nullptr) return;
+  if (!mPlot->boxSizerVirtualCheckWidgetIsVisibleToSizer())
+    mPlot->boxSizerVirtualCheckWidgetSetFlagIsVisibleToSizer(true);
+  generateLayout();
+}
+
+std::string cTuvoMainFrame::retrievePlotName() const {
+  return mPlot == nullptr ? std::string() : mPlot->getPlotName();
+}

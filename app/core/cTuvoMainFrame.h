@@ -1,0 +1,83 @@
+#ifndef OX_APP_CORE_CTUVOMAINFRAME_H
+#define OX_APP_CORE_CTUVOMAINFRAME_H
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <string>
+
+#include "devices/zel/cPageContents.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/backend/gtkOxWidget.h"
+
+class cZelGuiMainData;
+class cZelTabs;
+class cZelToolBar;
+class cZelPlotWidgetWrapper;
+class cZelTextStatusFlags;
+
+// The page that fills the top window and the base of the controller: it
+// registers the application's glyph icons, reads the configuration, builds
+// the tool bar, status line, plot and tab set, routes actions to them,
+// refreshes the current crate on the tick and shuts the devices down when
+// the window closes. zelVirtualCallBack stays for the controller.
+class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
+ public:
+  static constexpr long kAfterStartupEvent = 23877;
+
+  cTuvoMainFrame(gtkOxWidget* parent, cZelGuiMainData& data);
+  ~cTuvoMainFrame() override;
+
+  void createMainFrame();
+  // The router to the tab set, status line and plot; false when nobody
+  // took the action.
+  bool executeAction(cZelAction& action);
+  // The current crate's counters; its curves are shown after a change.
+  void handleUpdateTimer();
+  void handleStartupImpl() { insertCommandEvent(kAfterStartupEvent); }
+  // Only quitting (37); false for every other action.
+  bool processCallBack(cZelAction& action);
+  // Saves what changed, detaches and deletes the devices.
+  void closing(int width, int height);
+  void getTopWidgetSize(int& width, int& height) const;
+  void showPlotPage();
+  void configurationChanged() { generateLayout(); }
+  std::string retrievePlotName() const;
+  void setParentCallBack(cZelVirtual* parent) { mParentCallBack = parent; }
+
+  void on_size(int width, int height) override;
+  void on_commandEvent(long id) override;
+
+  cZelTabs* getTabs() const { return mTabs; }
+  cZelPlotWidgetWrapper* getPlot() const { return mPlot; }
+  cZelTextStatusFlags* getStatusLine() const { return mStatusLine; }
+  const zel::cPageContents& getContents() const { return mContents; }
+  bool getFlagConfigNotLoaded() const { return mFlagConfigNotLoaded; }
+
+ protected:
+  cZelGuiMainData& mMainData;
+  cZelVirtual* mParentCallBack = nullptr;
+
+ private:
+  void emptyLiveCurves();
+  void selectCrate(cZelAction& action);
+  void passToTabsAndStatusLine(cZelAction& action);
+  void registerGlyphIcons();
+
+  cZelTextStatusFlags* mStatusLine = nullptr;
+  cZelPlotWidgetWrapper* mPlot = nullptr;
+  bool mFlagRefreshPending = false;
+  uint32_t mStructureCounter = 0xFFFFFFFFu;
+  uint32_t mValueCounter = 0xFFFFFFFFu;
+  cZelTabs* mTabs = nullptr;
+  cZelToolBar* mToolBar = nullptr;
+  zel::cPageContents mContents;
+  FT_Library mFreeType = nullptr;
+  FT_Face mSymbolFontFace = nullptr;
+  FT_Face mAwesomeFace = nullptr;
+  bool mFlagConfigNotLoaded = false;
+};
+
+#endif  // OX_APP_CORE_CTUVOMAINFRAME_H

@@ -1,0 +1,421 @@
+#include "app/core/cZelMainPageCommon.h"
+
+#include <memory>
+
+#include "app/connections/cZelRestoreDevicesDialog.h"
+#include "app/core/cTuvoMainFrame.h"
+#include "devices/model/cDevice.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "gui/backend/gtkGenericDialog.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
+
+namespace {
+
+// Predefined bitmap ids of icon table entries 1 to 28 (entry 0 stays empty).
+constexpr unsigned kIconBitmaps[] = {98, 147, 145, 148, 149, 96, 134, 97, 97, 96, 96, 96, 161, 131,
+                                     96, 96,  96,  154, 96, 1,  97,  97, 184, 96, 96, 96, 96, 96};
+static_assert(std::size(kIconBitmaps) == 28);
+
+bool inRange(unsigned value, unsigned first, unsigned last) { return value >= first && value <= last; }
+
+// Request numbers that the router converts to forward numbers and passes on.
+bool isForwardedRequest(unsigned n) {
+  return n == 8 || inRange(n, 13, 18) || inRange(n, 20, 23) || inRange(n, 39, 43) ||
+         inRange(n, 50, 69) || inRange(n, 179, 200) || inRange(n, 215, 233) ||
+         inRange(n, 247, 252) || inRange(n, 263, 270) || n == 273 || n == 375 || n == 377;
+}
+
+uint32_t low32(long long value) { return static_cast<uint32_t>(value); }
+
+}  // namespace
+
+template <class T>
+cZelMainPageCommon<T>::cZelMainPageCommon(gtkOxWidget* parent, cZelGuiMainData& data)
+    : T(parent, data) {
+  createMainPageCommon();
+}
+
+template <class T>
+cZelMainPageCommon<T>::~cZelMainPageCommon() {
+  this->getRoot().setLoggerCallBack(nullptr);
+  if (mSaveThread.getThreadState() != ox3::oxThread::thread_new) mSaveThread.joinThread();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::createMainPageCommon() {
+  mStatusBar = nullptr;
+  mFlagStartupDone = false;
+  mFlagReconnectDone = false;
+  mSaveTickCounter = 0;
+  if (!this->mMainData.mFlagSinglePageMode) mStatusBar = new wxCustomStatusBarImpl(this, *this);
+  auto& icons = this->mMainData.mIcons;
+  while (icons.size() > kIconTableSize) icons.pop_back();
+  while (icons.size() < kIconTableSize) icons.emplace_back();
+  for (unsigned entry = 1; entry < kIconTableSize; ++entry)
+    icons[entry].createFromBitmapId(this->getRoot(), kIconBitmaps[entry - 1], false, 0xFFFFFF);
+  this->getRoot().setLoggerCallBack(this);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::insertStartup() {
+  if (!mFlagStartupDone) this->insertCommandEvent(kStartupEvent);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::on_commandEvent(long id) {
+  if (id == kStartupEvent)
+    handleStartup();
+  else
+    T::on_commandEvent(id);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::handleStartup() {
+  if (mFlagStartupDone) return;
+  mFlagStartupDone = true;
+  for (unsigned number : {293u, 292u, 80u, 78u}) executeActionCommon(number);
+  this->mMainData.mFlagStarted = true;
+  this->mMainData.setCallBackPtr(this);
+  this->mMainData.setMainCallbackObject(this, cZelAction(368));
+  this->insertTimerEvent(kUpdateTimer);
+  configurationChanged();
+  this->handleStartupImpl();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::configurationChanged() {
+  this->stopTimer(kUpdateTimer);
+  this->startEventTimer(kUpdateTimer, this->mMainData.mUpdateInterval, false);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::triggerUpdateTimer() {
+  on_timerEvent(kUpdateTimer);
+  configurationChanged();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::on_timerEvent(long id) {
+  if (id != kUpdateTimer) return;
+  if (this->mMainData.mFlagStarted) {
+    executeActionCommon(79);
+    handleReconnect();
+    this->mMainData.updateTimerEvent();
+    executeActionCommon(276);
+    updateAllDevices(true);
+  }
+  saveConfiguration();
+  removeObsoleteDevices();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::handleReconnect() {
+  if (mFlagReconnectDone) return;
+  mFlagReconnectDone = true;
+  cZelGuiMainData& data = this->mMainData;
+  const bool dataLogger = data.mFlagUsedInMpodDataLogger;
+  if (data.mFlagNeverReconnect && !dataLogger) return;
+  if (data.mPreviouslyConnectedDevices.empty()) return;
+  if (data.mFlagAutoReconnect && !dataLogger) {
+    zelVirtualCallBack(246u);
+    return;
+  }
+  gtkGenericDialog dialog(this);
+  auto* contents = new cZelRestoreDevicesDialog(&dialog);
+  contents->createDialog(data, *this);
+  dialog.setContents("", contents);
+  dialog.showDialogModal();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::updateAllDevices(bool onlyIfQueueEmpty) {
+  const auto& devices = this->mMainData.getManagedDevices();
+  for (const auto& device : devices)
+    if (device->mFlagUpdating) return;
+  for (const auto& device : devices)
+    if (device->checkIsSnmpInterface()) queueForDevice(*device, 362, onlyIfQueueEmpty);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::queueForDevice(ox3::cDevice& device, unsigned number,
+                                           bool onlyIfQueueEmpty) {
+  cZelAction action(number);
+  action.mDevice = &device;
+  this->mMainData.queueSnmpRequest(this, action, onlyIfQueueEmpty);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::saveConfiguration() {
+  cZelGuiMainData& data = this->mMainData;
+  if (!data.mFlagOptionsChanged && !data.getDevicesChanged()) {
+    mSaveTickCounter = 0;
+    return;
+  }
+  // A file whose device list was read but not its options is never
+  // overwritten in the background.
+  if (!data.mFlagOptionsLoaded && data.mEmptyLoadCount == 0) return;
+  if (++mSaveTickCounter <= 5) return;
+  if (mSaveThread.getThreadState() == ox3::oxThread::thread_running) return;
+  if (mSaveThread.getThreadState() == ox3::oxThread::thread_finished) mSaveThread.joinThread();
+  unsigned job = 0;
+  if (data.mFlagOptionsChanged) {
+    data.mFlagOptionsChanged = false;
+    data.serializeFlagConfiguration();
+    job = 11;
+  } else {
+    data.setDevicesChanged(false);
+    data.serializeDeviceConfiguration();
+    job = 12;
+  }
+  mSaveThread.owner = this;
+  mSaveThread.job = job;
+  mSaveThread.createThread();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::executeThread(unsigned job) {
+  if (job == 11) this->mMainData.saveToFlagConfigInThread(*this, this->getRoot());
+  if (job == 12) this->mMainData.saveToDeviceConfigInThread(*this, this->getRoot());
+}
+
+template <class T>
+void cZelMainPageCommon<T>::finishSave() {
+  mSaveTickCounter = 0;
+  if (mSaveThread.getThreadState() != ox3::oxThread::thread_new) mSaveThread.joinThread();
+}
+
+template <class T>
+void cZelMainPageCommon<T>::removeObsoleteDevices() {
+  for (const auto& device : this->mMainData.getRemovedDevices()) {
+    if (!checkIsDirectlyDriven(*device) || !device->deviceVirtualCheckCanBeRemoved()) continue;
+    const uint32_t identifier = device->mDeviceId;
+    if (identifier != 0xFFFFFFFFu) this->mMainData.deleteDevice(identifier);
+    return;
+  }
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::checkIsDirectlyDriven(const ox3::cDevice& device) const {
+  return device.checkIsSerialInterface() || device.checkIsSocketCanInterface() ||
+         device.checkIsNetworkCanInterface() || device.checkIsSerialCanInterface() ||
+         device.checkIsUsbCanInterface() || device.checkIsSerialNetworkInterface();
+}
+
+// --- routing ---
+
+template <class T>
+bool cZelMainPageCommon<T>::zelVirtualCallBack(cZelAction& action) {
+  if (processCallBackCommon(action)) return true;
+  return T::processCallBack(action);
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::processCallBackCommon(cZelAction& action) {
+  const unsigned n = action.type;
+  switch (n) {
+    case 3: case 4: case 5: case 6: case 24: case 25: case 26:
+      executeActionCommon(78);
+      return true;
+    case 201: performSnmpWalk(action); return false;
+    case 202: writeDeviceData(action, false); return false;
+    case 203: writeDeviceDataAllDeviceChannels(action, false); return false;
+    case 204: writeDeviceDataAllDeviceModules(action, false); return false;
+    case 205: writeDeviceDataAllDeviceCrates(action, false); return false;
+    case 206: writeDeviceDataAllCrateChannels(action, false); return false;
+    case 208: writeDeviceDataAllModuleChannels(action, false); return false;
+    case 234: return clearListOfFoundDevices();
+    case 244: return addControlledDevice(low32(action.getIntArgument(0)));
+    case 246: restorePreviousDevices(); return true;
+    case 257: return removeControlledDevice(action);
+    case 258: return removeAllDevices(action);
+    case 259: return removeManagedDevices(action);
+    case 272:
+      if (mStatusBar != nullptr) mStatusBar->raiseStatusBar();
+      return true;
+    default:
+      break;
+  }
+  if (!isForwardedRequest(n)) return false;
+  action.convertToFwdAction();
+  return executeActionCommon(action);
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::executeActionCommon(unsigned number) {
+  cZelAction action(number);
+  return executeActionCommon(action);
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::executeActionCommon(cZelAction& action) {
+  using zelGuiMainData::cMessage;
+  cZelGuiMainData& data = this->mMainData;
+  const auto integer = [&](unsigned i) { return low32(action.getIntArgument(i)); };
+  const std::string text = action.getStringArgument(0);
+  // The message goes to the store; the pages get only its identifier.
+  const auto store = [&](const cMessage& message, unsigned replacement) {
+    action = cZelAction(replacement, static_cast<long long>(data.addMessage(message)));
+  };
+  switch (action.type) {
+    case 71:
+      store(cMessage(integer(0), text), 313);
+      break;
+    case 75: {
+      const std::string& name = data.mCommunicationLogFile;
+      if (data.getCurveData().openCommunicationLog(name)) {
+        cZelAction note(85, name.empty() ? std::string("Closed communication log file.")
+                                         : "Opened communication log file \"" + name + "\".",
+                        1LL);
+        executeActionCommon(note);
+      }
+      configurationChanged();
+      break;
+    }
+    case 80:
+      configurationChanged();
+      break;
+    case 85:
+      printStatusBarMessage(static_cast<int>(integer(0)), text, "");
+      store(cMessage(integer(0), text), 313);
+      break;
+    case 86:
+    case 87:
+      if (mStatusBar != nullptr)
+        mStatusBar->setProgressThreadsafe(text, "", static_cast<int>(integer(0)), action.type == 87);
+      store(cMessage(1, text), 313);
+      break;
+    case 310:
+      printStatusBarMessage(static_cast<int>(integer(1)), text, "");
+      [[fallthrough]];
+    case 307:
+      store(cMessage(integer(0), integer(1), text), 314);
+      break;
+    case 311:
+      printStatusBarMessage(static_cast<int>(integer(2)), text, "");
+      [[fallthrough]];
+    case 308:
+      store(cMessage(integer(0), integer(1), integer(2), text), 315);
+      break;
+    case 312:
+      printStatusBarMessage(static_cast<int>(integer(3)), text, "");
+      [[fallthrough]];
+    case 309:
+      store(cMessage(integer(0), integer(1), integer(2), integer(3), text), 316);
+      break;
+    case 317: data.clearAllMessages(); break;
+    case 318: data.clearCrateMessages(integer(0)); break;
+    case 319: data.clearSlotMessages(integer(0), integer(1)); break;
+    case 320: data.clearChannelMessages(integer(0), integer(1), integer(2)); break;
+    default: break;
+  }
+  return T::executeAction(action);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::printStatusBarMessage(int severity, const std::string& text,
+                                                  const std::string& detail) {
+  if (mStatusBar != nullptr) mStatusBar->printMessageThreadsafe(severity, text, detail);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
+  cZelAction action(71, text, static_cast<long long>(level));
+  T::executeAction(action);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::customStatusBarVirtualGetParentWindowDimension(int& width, int& height) {
+  this->getWidgetSize(width, height);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::customStatusBarVirtualInterruptOccurred() {
+  executeActionCommon(88);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::on_size(int width, int height) {
+  T::on_size(width, height);
+  if (mStatusBar == nullptr) return;
+  mStatusBar->setStatusBarPosition();
+  if (mStatusBar->getFlagStatusBarShown()) mStatusBar->eventuallyRedraw(true, true);
+}
+
+// --- thread results ---
+
+template <class T>
+void cZelMainPageCommon<T>::executeCallBackActionFromThread(cZelAction& action) {
+  cZelGuiMainData& data = this->mMainData;
+  if (!data.mFlagStarted) return;
+  if (action.mDevice != nullptr && !data.checkDeviceExists(action.mDevice)) return;
+  const bool editionShowsDeviceMessages = data.mFlagUsedInQuarnZozZuzControl ||
+                                          data.mFlagUsedInVorlekControl ||
+                                          data.mFlagUsedInSingleDeviceTuvoLvHv;
+  switch (action.type) {
+    case 215:
+    case 216:
+    case 217: {
+      const unsigned severityIndex = action.type - 214;
+      if (editionShowsDeviceMessages && action.getIntArgument(severityIndex) <= 5)
+        action.type += 3;
+      processCallBackCommon(action);
+      break;
+    }
+    case 218: case 219: case 220: case 222: case 223: case 224:
+      processCallBackCommon(action);
+      break;
+    case 235:
+      data.deleteDevice(low32(action.getIntArgument(0)));
+      break;
+    case 245:
+      if (action.mDevice != nullptr) action.mDevice->mFlagUpdating = false;
+      triggerUpdateTimer();
+      break;
+    case 253:
+    case 255:
+      finishSave();
+      break;
+    case 254:
+      finishSave();
+      data.mFlagOptionsChanged = true;
+      break;
+    case 256:
+      finishSave();
+      data.setDevicesChanged(true);
+      break;
+    case 274:
+      printStatusBarMessage(2, "Snmp walk failed.", "");
+      break;
+    case 275: {
+      printStatusBarMessage(1, "Snmp walk succeeded.", "");
+      cZelAction walked(83);
+      T::executeAction(walked);
+      cZelAction text(136, action.getStringReturnValue(0));
+      T::executeAction(text);
+      break;
+    }
+    case 364:
+    case 365:
+      if (action.mDevice != nullptr) action.mDevice->mFlagUpdating = false;
+      break;
+    case 366:
+    case 367: {
+      if (action.mDevice == nullptr) break;
+      action.mDevice->mFlagUpdating = false;
+      const uint32_t identifier = action.mDevice->mDeviceId;
+      triggerUpdateTimer();
+      if (ox3::cDevice* device = data.findCrate(identifier)) {
+        device->mFlagUpdating = false;
+        queueForDevice(*device, 362, false);
+      }
+      break;
+    }
+    case 368:
+      updateAllDevices(false);
+      break;
+    default:
+      break;
+  }
+}
+
+template class cZelMainPageCommon<cTuvoMainFrame>;

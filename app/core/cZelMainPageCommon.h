@@ -1,0 +1,111 @@
+#ifndef OX_APP_CORE_CZELMAINPAGECOMMON_H
+#define OX_APP_CORE_CZELMAINPAGECOMMON_H
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "base/cOxLoggerCallBack.h"
+#include "base/cOxThread.h"
+#include "devices/zel/cZelAction.h"
+#include "gui/backend/gtkOxWidget.h"
+#include "gui/panels/wxCustomStatusBarVirtual.h"
+
+class wxCustomStatusBarImpl;
+namespace ox3 {
+class cDevice;
+}
+
+// The controller on the main page T: the one object through which pages,
+// worker threads and the top window reach the devices and the application
+// data. It routes actions by number, stores and shows messages, starts the
+// application once, ticks at the configured interval (reconnection on the
+// first tick, SNMP polling, background saves, deletion of removed devices),
+// runs handed-over thread results and carries out device operations with
+// confirmation. GUI thread only, except executeThread (the save thread).
+template <class T>
+class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCustomStatusBarVirtual {
+ public:
+  static constexpr long kStartupEvent = 100324;
+  static constexpr long kUpdateTimer = 100322;
+  static constexpr unsigned kIconTableSize = 29;
+
+  cZelMainPageCommon(gtkOxWidget* parent, cZelGuiMainData& data);
+  ~cZelMainPageCommon() override;
+
+  // --- start-up and tick ---
+  void createMainPageCommon();
+  void insertStartup();
+  void handleStartup();
+  // Restarts the update timer with the configured interval.
+  void configurationChanged();
+  void triggerUpdateTimer();
+  void handleReconnect();
+  void updateAllDevices(bool onlyIfQueueEmpty);
+  void saveConfiguration();
+  void removeObsoleteDevices();
+  // The save thread's body: job 11 options, 12 device configuration.
+  void executeThread(unsigned job);
+
+  // --- routing and messages ---
+  using cZelVirtual::zelVirtualCallBack;
+  bool zelVirtualCallBack(cZelAction& action) override;
+  bool processCallBackCommon(cZelAction& action);
+  bool executeActionCommon(cZelAction& action);
+  bool executeActionCommon(unsigned number);
+  void printStatusBarMessage(int severity, const std::string& text, const std::string& detail);
+
+  // --- thread results (run on the GUI thread by the hand-over) ---
+  bool checkApplicationIsStarted() const { return this->mMainData.mFlagStarted; }
+  void executeCallBackActionFromThread(cZelAction& action);
+
+  // --- device operations ---
+  bool confirmBeforeWritingToDevice(const cZelAction& action);
+  bool writeDeviceData(cZelAction& action, bool skipConfirmation);
+  bool writeDeviceDataAllModuleChannels(cZelAction& action, bool skipConfirmation);
+  bool writeDeviceDataAllCrateChannels(cZelAction& action, bool skipConfirmation);
+  bool writeDeviceDataAllCrateModules(cZelAction& action, bool skipConfirmation);
+  bool writeDeviceDataAllDeviceCrates(cZelAction& action, bool skipConfirmation);
+  bool writeDeviceDataAllDeviceModules(cZelAction& action, bool skipConfirmation);
+  bool writeDeviceDataAllDeviceChannels(cZelAction& action, bool skipConfirmation);
+  bool performSnmpWalk(cZelAction& action);
+  bool addControlledDevice(unsigned identifier);
+  bool restorePreviousDevices();
+  bool clearListOfFoundDevices();
+  bool removeControlledDevice(cZelAction& action);
+  bool removeAllDevices(cZelAction& action);
+  bool removeManagedDevices(cZelAction& action);
+  void devicesWillBeRemoved(const std::list<ox3::cDevice*>& devices,
+                            std::vector<unsigned>& identifiers);
+  void devicesWereRemoved(const std::vector<unsigned>& identifiers);
+
+  // --- event handler and call-back interfaces ---
+  void on_commandEvent(long id) override;
+  void on_timerEvent(long id) override;
+  void on_size(int width, int height) override;
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+  void customStatusBarVirtualGetParentWindowDimension(int& width, int& height) override;
+  void customStatusBarVirtualInterruptOccurred() override;
+
+  wxCustomStatusBarImpl* getStatusBar() const { return mStatusBar; }
+  unsigned getSaveTickCounter() const { return mSaveTickCounter; }
+
+ private:
+  // The first property whose crate field names a registered device.
+  ox3::cDevice* findTargetDevice(const cZelAction& action) const;
+  bool checkIsDirectlyDriven(const ox3::cDevice& device) const;
+  void announceNewDevice(ox3::cDevice& device, bool triggerOthers);
+  // executeActionCommon of an action carrying one identifier.
+  void announce(unsigned number, uint32_t identifier);
+  void queueForDevice(ox3::cDevice& device, unsigned number, bool onlyIfQueueEmpty);
+  void finishSave();
+
+  bool mFlagStartupDone = false;
+  bool mFlagReconnectDone = false;
+  wxCustomStatusBarImpl* mStatusBar = nullptr;
+  unsigned mSaveTickCounter = 0;
+  ox3::cOxThreadLauncher<cZelMainPageCommon<T>> mSaveThread{"configuration save"};
+};
+
+#endif  // OX_APP_CORE_CZELMAINPAGECOMMON_H

@@ -1,0 +1,350 @@
+// The controller's device operations: writes with confirmation and
+// password, SNMP walks, taking devices under control, restoring and
+// removing them.
+#include <list>
+
+#include "app/core/cTuvoConfirmDialog.h"
+#include "app/core/cTuvoMainFrame.h"
+#include "app/core/cTuvoPasswordDialog.h"
+#include "app/core/cZelMainPageCommon.h"
+#include "devices/model/cDevice.h"
+
+namespace {
+
+constexpr unsigned kWriteWithoutConfirmation = 130;
+constexpr unsigned kProtectedFanSpeed = 411;
+
+const char* const kPasswordText =
+    "This value is protected.\nPlease enter the required password\nto write to the device.";
+
+}  // namespace
+
+template <class T>
+bool cZelMainPageCommon<T>::confirmBeforeWritingToDevice(const cZelAction& action) {
+  cZelGuiMainData& data = this->mMainData;
+  bool ask = data.mFlagConfirmWrites;
+  bool protectedWrite = false;
+  data.mFlagDialogConfirmed = false;
+  for (const ox3::cDeviceProperty& property : action.mProperties) {
+    if (property.type == kWriteWithoutConfirmation) ask = false;
+    if (property.type == kProtectedFanSpeed) protectedWrite = true;
+  }
+  if (protectedWrite) {
+    cTuvoPasswordDialog dialog(this, data, kPasswordText);
+    dialog.showDialogModal();
+    if (!data.mFlagDialogConfirmed) {
+      printStatusBarMessage(2, "Bad Password.", "");
+      return false;
+    }
+    return true;
+  }
+  if (!ask) return true;
+  cTuvoConfirmDialog dialog(this, data, action);
+  dialog.showDialogModal();
+  return data.mFlagDialogConfirmed;
+}
+
+template <class T>
+ox3::cDevice* cZelMainPageCommon<T>::findTargetDevice(const cZelAction& action) const {
+  for (const ox3::cDeviceProperty& property : action.mProperties)
+    if (ox3::cDevice* device = this->mMainData.findCrate(property.crateIndex)) return device;
+  return nullptr;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceData(cZelAction& action, bool skipConfirmation) {
+  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
+  ox3::cDevice* device = findTargetDevice(action);
+  if (device == nullptr) return false;
+  if (device->checkIsSnmpInterface()) {
+    device->mFlagUpdating = false;
+    action.convertToFwdAction();
+    action.mDevice = device;
+    this->mMainData.queueSnmpRequest(this, action, false);
+  } else if (checkIsDirectlyDriven(*device)) {
+    device->deviceVirtualWriteData(action.mProperties, this->mMainData.mWriteOptions);
+  }
+  return false;
+}
+
+// The single-device writes that extend the request to a crate's or a
+// module's members: an SNMP crate gets a new request 339 filled by the
+// crate, a directly driven device writes itself.
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllModuleChannels(cZelAction& action,
+                                                             bool skipConfirmation) {
+  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
+  ox3::cDevice* device = findTargetDevice(action);
+  if (device == nullptr) return false;
+  if (device->checkIsSnmpInterface()) {
+    cZelAction request(339);
+    request.mDevice = device;
+    device->deviceVirtualExtendDataToAllModuleChannels(action.mProperties, request.mProperties);
+    device->mFlagUpdating = false;
+    this->mMainData.queueSnmpRequest(this, request, false);
+  } else if (checkIsDirectlyDriven(*device)) {
+    device->deviceVirtualWriteDataAllModuleChannels(action.mProperties,
+                                                    this->mMainData.mWriteOptions);
+  }
+  return false;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllCrateChannels(cZelAction& action,
+                                                            bool skipConfirmation) {
+  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
+  action.convertToFwdAction();
+  ox3::cDevice* device = findTargetDevice(action);
+  if (device == nullptr) return false;
+  if (device->checkIsSnmpInterface()) {
+    cZelAction request(339);
+    request.mDevice = device;
+    device->deviceVirtualExtendDataToAllCrateChannels(action.mProperties, request.mProperties);
+    device->mFlagUpdating = false;
+    this->mMainData.queueSnmpRequest(this, request, false);
+  } else if (checkIsDirectlyDriven(*device)) {
+    device->deviceVirtualWriteDataAllCrateChannels(action.mProperties,
+                                                   this->mMainData.mWriteOptions);
+  }
+  return false;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllCrateModules(cZelAction& action,
+                                                           bool skipConfirmation) {
+  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
+  action.convertToFwdAction();
+  ox3::cDevice* device = findTargetDevice(action);
+  if (device == nullptr) return false;
+  if (device->checkIsSnmpInterface()) {
+    cZelAction request(339);
+    request.mDevice = device;
+    device->deviceVirtualExtendDataToAllCrateModules(action.mProperties, request.mProperties);
+    device->mFlagUpdating = false;
+    this->mMainData.queueSnmpRequest(this, request, false);
+  } else if (checkIsDirectlyDriven(*device)) {
+    device->deviceVirtualWriteDataAllCrateModules(action.mProperties,
+                                                  this->mMainData.mWriteOptions);
+  }
+  return false;
+}
+
+namespace {
+
+// A copy of the request addressed to one device: every property's crate
+// field set to the device's identifier.
+cZelAction addressedTo(const cZelAction& request, unsigned type, uint32_t identifier) {
+  cZelAction copy = request;
+  copy.type = type;
+  for (ox3::cDeviceProperty& property : copy.mProperties) property.crateIndex = identifier;
+  return copy;
+}
+
+}  // namespace
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllDeviceCrates(cZelAction& action,
+                                                           bool skipConfirmation) {
+  const bool confirmed = skipConfirmation || confirmBeforeWritingToDevice(action);
+  if (!confirmed) return false;
+  for (const auto& device : this->mMainData.getManagedDevices()) {
+    cZelAction copy = addressedTo(action, 339, device->mDeviceId);
+    writeDeviceData(copy, true);
+  }
+  return false;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllDeviceModules(cZelAction& action,
+                                                            bool skipConfirmation) {
+  const bool confirmed = skipConfirmation || confirmBeforeWritingToDevice(action);
+  if (!confirmed) return false;
+  for (const auto& device : this->mMainData.getManagedDevices()) {
+    cZelAction copy = addressedTo(action, action.type, device->mDeviceId);
+    writeDeviceDataAllCrateModules(copy, true);
+  }
+  return false;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllDeviceChannels(cZelAction& action,
+                                                             bool skipConfirmation) {
+  const bool confirmed = skipConfirmation || confirmBeforeWritingToDevice(action);
+  if (!confirmed) return false;
+  for (const auto& device : this->mMainData.getManagedDevices()) {
+    cZelAction copy = addressedTo(action, action.type, device->mDeviceId);
+    writeDeviceDataAllCrateChannels(copy, true);
+  }
+  return false;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::performSnmpWalk(cZelAction& action) {
+  ox3::cDevice* device = findTargetDevice(action);
+  if (device == nullptr || !device->checkIsSnmpInterface()) return false;
+  device->mFlagUpdating = false;
+  action.convertToFwdAction();
+  action.mDevice = device;
+  this->mMainData.queueSnmpRequest(this, action, false);
+  return false;
+}
+
+template <class T>
+void cZelMainPageCommon<T>::announce(unsigned number, uint32_t identifier) {
+  cZelAction action(number, static_cast<long long>(identifier));
+  executeActionCommon(action);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::announceNewDevice(ox3::cDevice& device, bool triggerOthers) {
+  cZelAction added(277, static_cast<long long>(device.mDeviceId));
+  executeActionCommon(added);
+  if (device.checkIsSnmpInterface()) {
+    device.mFlagUpdating = true;
+    queueForDevice(device, 361, false);
+  } else if (checkIsDirectlyDriven(device)) {
+    device.deviceVirtualStartReadingOfData();
+  } else if (triggerOthers) {
+    triggerUpdateTimer();
+  }
+  // The community of an SNMP connection stays out of messages.
+  cZelAction note(71, "Connecting to " + device.getConnectionAsStringWithoutCommunity() + ".", 1LL);
+  executeActionCommon(note);
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::addControlledDevice(unsigned identifier) {
+  ox3::cDevice* found = this->mMainData.findCrate(identifier);
+  if (found == nullptr) return false;
+  ox3::cDevice* device = this->mMainData.appendManagedDevice(*found);
+  if (device == nullptr) return false;
+  announceNewDevice(*device, true);
+  return true;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::restorePreviousDevices() {
+  cZelGuiMainData& data = this->mMainData;
+  const size_t before = data.getManagedDevices().size();
+  data.restorePreviousDevices(data.mFlagUsedInMpodDataLogger);
+  size_t index = 0;
+  for (const auto& device : data.getManagedDevices())
+    if (index++ >= before) announceNewDevice(*device, false);
+  data.setDevicesChanged(true);
+  return true;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::clearListOfFoundDevices() {
+  cZelGuiMainData& data = this->mMainData;
+  std::list<ox3::cDevice*> found;
+  for (const auto& device : data.getFoundDevices()) found.push_back(device.get());
+  std::vector<uint32_t> snmpCrates;
+  for (ox3::cDevice* device : found) {
+    const uint32_t identifier = device->mDeviceId;
+    if (device->checkIsSnmpInterface()) snmpCrates.push_back(identifier);
+    data.removeDevice(identifier);
+    announce(333, identifier);
+  }
+  for (uint32_t identifier : snmpCrates)
+    data.queueSnmpRequest(this, cZelAction(334, static_cast<long long>(identifier)), false);
+  return true;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::removeControlledDevice(cZelAction& action) {
+  if (!confirmBeforeWritingToDevice(action)) return false;
+  cZelGuiMainData& data = this->mMainData;
+  const uint32_t identifier = static_cast<uint32_t>(action.getIntArgument(0));
+  ox3::cDevice* device = data.findCrate(identifier);
+  const bool snmp = device != nullptr && device->checkIsSnmpInterface();
+  data.removeDevice(identifier);
+  announce(333, identifier);
+  if (device == nullptr) return false;
+  if (snmp) data.queueSnmpRequest(this, cZelAction(334, static_cast<long long>(identifier)), false);
+  device->deviceVirtualStopReadingOfData();
+  return true;
+}
+
+template <class T>
+void cZelMainPageCommon<T>::devicesWillBeRemoved(const std::list<ox3::cDevice*>& devices,
+                                                 std::vector<unsigned>& identifiers) {
+  for (ox3::cDevice* device : devices) {
+    if (device->lockAndGetFlagVetoClosingOfDevice()) {
+      printStatusBarMessage(2, "The file logger is still active for device " + device->getDeviceName(),
+                            "");
+      continue;
+    }
+    const uint32_t identifier = device->mDeviceId;
+    identifiers.push_back(identifier);
+    if (device->checkIsSnmpInterface())
+      this->mMainData.queueSnmpRequest(this, cZelAction(334, static_cast<long long>(identifier)),
+                                       false);
+    device->deviceVirtualStopReadingOfData();
+  }
+}
+
+template <class T>
+void cZelMainPageCommon<T>::devicesWereRemoved(const std::vector<unsigned>& identifiers) {
+  for (unsigned identifier : identifiers)
+    announce(333, identifier);
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::removeManagedDevices(cZelAction&) {
+  cZelGuiMainData& data = this->mMainData;
+  std::list<ox3::cDevice*> devices;
+  for (const auto& device : data.getManagedDevices()) devices.push_back(device.get());
+  std::vector<unsigned> identifiers;
+  devicesWillBeRemoved(devices, identifiers);
+  if (!data.removeManagedDevices()) return false;
+  cZelAction closed(71, std::string("Closed all connections."), 4LL);
+  executeActionCommon(closed);
+  devicesWereRemoved(identifiers);
+  return true;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::removeAllDevices(cZelAction& action) {
+  if (!confirmBeforeWritingToDevice(action)) return false;
+  cZelGuiMainData& data = this->mMainData;
+  std::list<ox3::cDevice*> devices;
+  for (const auto& device : data.getManagedDevices()) devices.push_back(device.get());
+  for (const auto& device : data.getFoundDevices()) devices.push_back(device.get());
+  // Waiting requests are dropped before the removal markers are queued,
+  // so the markers survive and the removed crates get deleted.
+  for (ox3::cDevice* device : devices) {
+    if (device->lockAndGetFlagVetoClosingOfDevice()) continue;
+    data.queueSnmpRequest(this, cZelAction(335), false);
+    break;
+  }
+  std::vector<unsigned> identifiers;
+  devicesWillBeRemoved(devices, identifiers);
+  if (!data.removeAllDevices()) return false;
+  cZelAction closed(71, std::string("Closed all connections."), 4LL);
+  executeActionCommon(closed);
+  devicesWereRemoved(identifiers);
+  return true;
+}
+
+using mainPage = cZelMainPageCommon<cTuvoMainFrame>;
+template bool mainPage::confirmBeforeWritingToDevice(const cZelAction&);
+template bool mainPage::writeDeviceData(cZelAction&, bool);
+template bool mainPage::writeDeviceDataAllModuleChannels(cZelAction&, bool);
+template bool mainPage::writeDeviceDataAllCrateChannels(cZelAction&, bool);
+template bool mainPage::writeDeviceDataAllCrateModules(cZelAction&, bool);
+template bool mainPage::writeDeviceDataAllDeviceCrates(cZelAction&, bool);
+template bool mainPage::writeDeviceDataAllDeviceModules(cZelAction&, bool);
+template bool mainPage::writeDeviceDataAllDeviceChannels(cZelAction&, bool);
+template bool mainPage::performSnmpWalk(cZelAction&);
+template bool mainPage::addControlledDevice(unsigned);
+template bool mainPage::restorePreviousDevices();
+template bool mainPage::clearListOfFoundDevices();
+template bool mainPage::removeControlledDevice(cZelAction&);
+template bool mainPage::removeAllDevices(cZelAction&);
+template bool mainPage::removeManagedDevices(cZelAction&);
+template void mainPage::devicesWillBeRemoved(const std::list<ox3::cDevice*>&, std::vector<unsigned>&);
+template void mainPage::devicesWereRemoved(const std::vector<unsigned>&);
+template ox3::cDevice* mainPage::findTargetDevice(const cZelAction&) const;
+template void mainPage::announceNewDevice(ox3::cDevice&, bool);
+template void mainPage::announce(unsigned, uint32_t);

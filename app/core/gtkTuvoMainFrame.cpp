@@ -1,0 +1,57 @@
+#include "app/core/gtkTuvoMainFrame.h"
+
+#include "app/core/zelWindowIcons.h"
+#include "gui/backend/gtkApplicationRoot.h"
+
+gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent)
+    : gtkOxTopWidget(root, parent) {
+  mMainData.setFlagUsedInQuarnZozZuzControl(true);
+  root.setSystemColor(oxSystemSettings::color_type(38), 0);
+  mController = new cZelController(this, mMainData);
+  mController->setParentCallBack(this);
+  setContents(getEditionTitle(mMainData), mController);
+  setIcons(ico_zoz_zuz_control_64_xpm(), ico_zoz_zuz_control_32_xpm());
+  int width = 0, height = 0;
+  mController->getTopWidgetSize(width, height);
+  setTopWidgetSize(width, height);
+}
+
+gtkTuvoMainFrame::~gtkTuvoMainFrame() {
+  mMainData.setCallBackPtr(nullptr);
+  mMainData.closeExecutionQueue();
+  destroyWidget();
+}
+
+std::string gtkTuvoMainFrame::getEditionTitle(const zelGuiMainData::cFlags& flags) {
+  if (flags.mFlagUsedInMpodDataLogger) return "Marnel - Data Logger";
+  if (flags.mFlagUsedInQuarnZozZuzControl) return "quarn ZOZ/ZUZ Control";
+  if (flags.mFlagUsedInSingleDeviceTuvoLvHv) return "Marnel - Tuvo LV | HV";
+  if (flags.mFlagUsedInVorlekControl) return "Vorlek Amplifier Control";
+  return "Marnel - Tuvo";
+}
+
+void gtkTuvoMainFrame::on_show() {
+  gtkOxTopWidget::on_show();
+  if (mController != nullptr) mController->insertStartup();
+}
+
+void gtkTuvoMainFrame::on_commandEvent(long id) {
+  if (id == kEndMainLoop) gtk_main_quit();
+}
+
+bool gtkTuvoMainFrame::on_close() {
+  cZelAction request(72);
+  mController->cTuvoMainFrame::executeAction(request);
+  if (request.handled) return false;
+  int width = 0, height = 0;
+  getTopWidgetSize(width, height);
+  mController->closing(width, height);
+  insertCommandEvent(kEndMainLoop);
+  return true;
+}
+
+bool gtkTuvoMainFrame::zelVirtualCallBack(cZelAction& action) {
+  if (action.type != 37) return false;
+  on_close();
+  return true;
+}
