@@ -136,31 +136,35 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
 
   // --- frame ---
   void computeUpdateRegion();
-  void setGridBrush(wxTreeGridDrawContext& dc, bool selected, bool enabled);
-  void forcePaintState(wxTreeGridDrawContext& dc, bool selected, bool enabled);
-  void drawRectanglesForSelectedColumns(wxTreeGridDrawContext& dc);
-  void drawSingleLevelPlainCellData(wxTreeGridDrawContext& dc, unsigned firstRow, unsigned lastRow,
+  void setGridBrush(gtkOxMemoryDrawContext& dc, bool selected, bool enabled);
+  void forcePaintState(gtkOxMemoryDrawContext& dc, bool selected, bool enabled);
+  void drawRectanglesForSelectedColumns(gtkOxMemoryDrawContext& dc);
+  void drawSingleLevelPlainCellData(gtkOxMemoryDrawContext& dc, unsigned firstRow, unsigned lastRow,
                                     unsigned firstColumn);
-  void drawSingleLevelPlainCellDataInverted(wxTreeGridDrawContext& dc, unsigned firstColumn, unsigned lastColumn,
+  void drawSingleLevelPlainCellDataInverted(gtkOxMemoryDrawContext& dc, unsigned firstColumn, unsigned lastColumn,
                                             unsigned firstRow);
-  void drawSingleCellStandard(wxTreeGridDrawContext& dc, unsigned dataRow, unsigned totalColumn, int x0, int x1,
+  void drawSingleCellStandard(gtkOxMemoryDrawContext& dc, unsigned dataRow, unsigned totalColumn, int x0, int x1,
                               int y, int indent);
-  void drawCellContent(wxTreeGridDrawContext& dc, unsigned dataRow, unsigned totalColumn, int x, int x1, int y,
-                       bool selected, bool enabled, bool fill);
-  void drawCheckBox(wxTreeGridDrawContext& dc, int x, int y, bool checked, bool enabled, bool selected);
-  void drawTextInEditor(wxTreeGridDrawContext& dc, int x, int y, int x1);
-  void drawGrid(wxTreeGridDrawContext& dc);
+  // x is where the content starts inside the cell [cellX0, cellX1).
+  void drawCellContent(gtkOxMemoryDrawContext& dc, unsigned dataRow, unsigned totalColumn, int cellX0, int x,
+                       int cellX1, int y, bool selected, bool enabled, bool fill);
+  void drawCheckBox(gtkOxMemoryDrawContext& dc, int x, int y, bool checked, bool enabled, bool selected);
+  void drawTextInEditor(gtkOxMemoryDrawContext& dc, int x, int y, int x1);
+  void drawGrid(gtkOxMemoryDrawContext& dc);
   bool cellSelected(unsigned dataRow, unsigned totalColumn) const;
   int screenColumnStart(unsigned index) const;
   int screenColumnEnd(unsigned index) const;
   unsigned screenColumns() const;
 
   // --- groups ---
-  void drawSingleLevel(wxTreeGridDrawContext& dc);
-  void drawExpanderCells(wxTreeGridDrawContext& dc, unsigned index, unsigned visibleRow, unsigned level);
-  void drawCellDataMultiLevel(wxTreeGridDrawContext& dc);
-  void drawExpanderBitmap(wxTreeGridDrawContext& dc, unsigned index, int x, int y, bool selected);
-  void drawExpanderMarks(wxTreeGridDrawContext& dc);
+  void drawSingleLevel(gtkOxMemoryDrawContext& dc);
+  // The cells of one row for effective columns below columnEnd; the cell of
+  // the expander (none for a plain row) leaves room for its mark.
+  void drawRow(gtkOxMemoryDrawContext& dc, unsigned visibleRow, unsigned totalRow, unsigned columnEnd,
+               unsigned expanderIndex);
+  void drawCellDataMultiLevel(gtkOxMemoryDrawContext& dc);
+  void drawExpanderBitmap(gtkOxMemoryDrawContext& dc, unsigned index, int x, int y, bool selected);
+  void drawExpanderMarks(gtkOxMemoryDrawContext& dc);
 
   // --- mouse ---
   void processRowSelection(unsigned visibleRow, unsigned totalRow, bool shift, bool control);

@@ -219,6 +219,8 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   void clearColAnchor();
   void applyFiltersAfterChange();
   void afterRowOrderChange();
+  // Fills the visible-row map for the data window's current view.
+  void mapWindowRows();
   int measure(const std::string& text) const;
 };
 
