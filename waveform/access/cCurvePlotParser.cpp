@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "waveform/readers/cCurvePlotParserHtmlData.h"
+#include "waveform/readers/cCurvePlotParserPWF.h"
 #include "waveform/readers/cCurvePlotParserTabulatedData.h"
 #include "waveform/readers/cCurvePlotParserTecPlotAscii.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
@@ -46,8 +47,11 @@ returnCode cCurvePlotParser::attempt(parser_type type, cCurvePlotDataFile& file,
       cCurvePlotParserTecPlotAscii reader(file, *this);
       return parseFromFile(reader, file, fileName);
     }
-    // Readers not built into this program fail their attempt.
-    case pwf: tag = "pwf"; break;
+    case pwf: {
+      tag = "pwf";
+      cCurvePlotParserPWF reader(file, *this);
+      return parseFromFile(reader, file, fileName);
+    }
     default: tag.clear(); break;
   }
   return checkActionIsInterrupted() ? rc_action_interrupted : rc_failed;

@@ -5,6 +5,7 @@
 
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/readers/cCurvePlotParserHtmlData.h"
+#include "waveform/readers/cCurvePlotParserPWF.h"
 #include "waveform/readers/cCurvePlotParserTabulatedData.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
@@ -38,6 +39,10 @@ returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& re
   } else if (record.dbType == fileDbSupport::db_tabulated) {
     tag = "csv";
     cCurvePlotParserTabulatedData reader(file, *this);
+    result = reloadFromFile(reader, file, record);
+  } else if (record.dbType == fileDbSupport::db_pwf) {
+    tag = "pwf";
+    cCurvePlotParserPWF reader(file, *this);
     result = reloadFromFile(reader, file, record);
   } else if (record.dbType == fileDbSupport::db_html) {
     tag = "html";

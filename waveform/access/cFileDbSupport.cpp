@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "base/files/cOxMemoryFile.h"
+#include "waveform/readers/cCurvePlotParserPWFCurveData.h"
 
 namespace ox3 {
 
@@ -84,6 +85,7 @@ bool cFileDbSupport::openFile() {
 
 void cFileDbSupport::closeFile() {
   memoryFile.reset();
+  pwfData.reset();
   flagFileIsOpen = false;
 }
 

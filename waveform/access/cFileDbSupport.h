@@ -11,6 +11,7 @@
 namespace ox3 {
 
 class cCurvePlotParserPlugin;
+class cCurvePlotParserPWFCurveData;
 class cOxMemoryFile;
 
 // One opened waveform source: its names, storage kind, the time and size
@@ -38,6 +39,9 @@ class cFileDbSupport {
   // The mapping values are read from on demand; shared by copies, which
   // exist only before any handle is opened.
   std::shared_ptr<cOxMemoryFile> memoryFile;
+  // The database of a PWF file (kind 43), made by the PWF reader; it
+  // delivers the values of the file's curves.
+  std::shared_ptr<cCurvePlotParserPWFCurveData> pwfData;
 
   cFileDbSupport() = default;
   explicit cFileDbSupport(const std::string& name);
@@ -53,7 +57,8 @@ class cFileDbSupport {
   // A handle for reading on demand; true when one is open. A kind that
   // reads on demand maps the file; the others only check that it exists.
   bool openFile();
-  // Releases the mapping: a reload reads the file as it is now.
+  // Releases the mapping and the PWF database: a reload reads the file as
+  // it is now.
   void closeFile();
 };
 

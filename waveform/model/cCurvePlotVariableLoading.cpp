@@ -4,12 +4,18 @@
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/pluginHost/cCurvePlotParserPlugin.h"
+#include "waveform/readers/cCurvePlotParserPWFCurveData.h"
 
 namespace ox3 {
 
 namespace {
 
 returnCode readValues(cCurvePlotVariable& curve, bool& sparse) {
+  const fileDbSupport::db_type kind = curve.getLocalOrGlobalDbType();
+  if (kind == fileDbSupport::db_pwf || kind == fileDbSupport::db_pwf_digital) {
+    if (curve.file == nullptr || curve.file->pwfData == nullptr) return rc_failed;
+    return curve.file->pwfData->loadCurveValues(curve, kind == fileDbSupport::db_pwf_digital);
+  }
   switch (static_cast<int>(curve.getDataType())) {
     case 2: return curve.loadDataFromDbString(curve);
     case 3: return curve.loadDataFromDbUint32String(curve);

@@ -1,0 +1,375 @@
+#include "waveform/readers/cCurvePlotParserPWF.h"
+
+#include <cmath>
+#include <memory>
+
+#include "waveform/model/cCurvePlotDataFile.h"
+
+namespace ox3 {
+
+using namespace curvePlotProperties;
+
+namespace {
+
+constexpr double noValue = 1e-125;
+
+bool unitOf(int code, curvePlotDataType::dataUnit& unit) {
+  static constexpr int units[] = {-1, 0, 3, 11, 5, 37, 39, 33, 31, 35, 6, 38, 40, 34, 32, 36, 55};
+  if (code < 0 || code > 16 || units[code] < 0) return false;
+  unit = static_cast<curvePlotDataType::dataUnit>(units[code]);
+  return true;
+}
+
+bool kindOf(int code, data_type& kind) {
+  static constexpr int kinds[] = {-1, 2, 17, 18, 19, 20, 29, 30, 31, 32};
+  if (code == 14) {
+    kind = sparse_logic_vector;
+    return true;
+  }
+  if (code < 1 || code > 9) return false;
+  kind = static_cast<data_type>(kinds[code]);
+  return true;
+}
+
+bool conversionOf(int expression, int& conversion) {
+  switch (expression) {
+    case 1: conversion = 2; return true;
+    case 2: conversion = 3; return true;
+    case 3: conversion = 4; return true;
+    case 4: conversion = 5; return true;
+    case 5: conversion = 7; return true;
+    case 7: conversion = 6; return true;
+    default: return false;
+  }
+}
+
+std::string text(const char* value) { return value != nullptr ? value : std::string(); }
+
+}  // namespace
+
+bool cCurvePlotParserPWF::openRecord(cFileDbSupport& record) {
+  // An open database reads the file information again: what the file
+  // gained, or a failure with the changed flag when it was replaced.
+  if (record.pwfData != nullptr && record.pwfData->checkIfFileIsOpen())
+    return record.pwfData->openFileRead(mFileName) == pwf_ok;
+  auto db = std::make_shared<cCurvePlotParserPWFCurveData>();
+  static_cast<cOxLogger&>(*db) = mOptions;  // its messages reach the options' call-back
+  if (db->openFileRead(mFileName) != pwf_ok) return false;
+  record.pwfData = std::move(db);
+  return true;
+}
+
+returnCode cCurvePlotParserPWF::parseFile(const std::string& fileName) {
+  flagFullParse = false;
+  mFileName = fileName;
+  cFileDbSupport& record = mDataFile.findDbSupport(fileName);
+  record.initDbSupport(fileDbSupport::db_pwf);
+  if (!openRecord(record)) {
+    record.closeFile();
+    return rc_failed;
+  }
+  flagFullParse = true;
+  cCurvePlotParserPWFCurveData& db = *record.pwfData;
+  if (!db.checkIfFileIsOpen()) {
+    record.closeFile();
+    return rc_failed;
+  }
+  try {
+    if (!parseDataTypes(db)) return rc_file_format_recognized;
+    const returnCode result = parseSections(db);
+    return result == rc_failed ? rc_file_format_recognized : result;
+  } catch (const std::exception&) {
+    return rc_file_format_recognized;
+  }
+}
+
+returnCode cCurvePlotParserPWF::reloadFile(const std::string& fileName,
+                                           const std::vector<cCurvePlotDataSection*>& sections) {
+  mFlagReload = true;
+  mSectionsToReload = sections;
+  mFileName = fileName;
+  cFileDbSupport& record = mDataFile.findDbSupport(fileName);
+  record.flagFullReload = false;
+  flagFullParse = record.pwfData == nullptr || !record.pwfData->checkIfFileIsOpen();
+  const auto prepareFull = [&] {
+    record.flagFullReload = true;
+    for (cCurvePlotDataSection* section : sections) section->initForReload(true);
+    record.pwfData->clearIntermediateStructures();
+  };
+  if (openRecord(record)) {
+    if (flagFullParse) prepareFull();
+  } else {
+    const bool replaced = record.pwfData != nullptr && record.pwfData->getFlagFileChanged();
+    record.closeFile();
+    if (!replaced || !openRecord(record)) {
+      record.closeFile();
+      return rc_failed;
+    }
+    flagFullParse = true;
+    prepareFull();
+  }
+  cCurvePlotParserPWFCurveData& db = *record.pwfData;
+  if (!db.checkIfFileIsOpen()) {
+    record.closeFile();
+    return rc_failed;
+  }
+  try {
+    if (!parseDataTypes(db)) return rc_failed;
+    return parseSections(db);
+  } catch (const std::exception&) {
+    return rc_failed;
+  }
+}
+
+bool cCurvePlotParserPWF::parseDataTypes(cCurvePlotParserPWFCurveData& db) {
+  const uint64_t n = db.getNumberOfTypes();
+  const size_t first = flagFullParse ? 0 : db.dataTypes.size();
+  db.dataTypes.resize(first, nullptr);
+  db.dataTypes.reserve(n);
+  for (uint64_t i = first; i < n; ++i) {
+    pwf_variable_type_type type;
+    pwf_initialize_variable_type(&type);
+    if (db.getType(i, type) != pwf_ok) return false;
+    curvePlotDataType::dataUnit unit;
+    data_type kind;
+    if (!unitOf(static_cast<int>(type.mUnit), unit) || !kindOf(static_cast<int>(type.mDataFormat), kind))
+      return false;
+    const std::string name = type.mUnit == 1 ? text(type.mName) : std::string();
+    const unsigned extra = type.mVectorSize > 0 ? static_cast<unsigned>(type.mVectorSize) : 0;
+    db.dataTypes.push_back(mDataFile.addType(name, kind, unit, extra));
+  }
+  return true;
+}
+
+returnCode cCurvePlotParserPWF::parseSections(cCurvePlotParserPWFCurveData& db) {
+  const uint64_t n = db.getNumberOfSections();
+  uint64_t known = 0;
+  if (!flagFullParse) known = std::min<uint64_t>(n, mSectionsToReload.size());
+  db.resizeIntermediate(static_cast<unsigned>(n));
+  for (uint64_t i = 0; i < known; ++i) {
+    findExistingDataSection(static_cast<unsigned>(i));
+    if (mDataSection == nullptr) {
+      noclMsg("cCurvePlotParserPWF::parseSections data section should exist.");
+      return rc_failed;
+    }
+    mDataSection->setReloadValueChanged(false);
+    mDataSection->setReloadSweepValueChanged(false);
+    if (db.sectionComplete[i]) continue;
+    if (!parseSingleSection(db, i)) noclMsg("cCurvePlotParserPWF::parseSections failed to re-parse section that changed.");
+    reloadCurvesIfNecessary(db, i);
+    db.releaseSection(i);
+  }
+  uint64_t good = 0;
+  for (uint64_t i = known; i < n; ++i) {
+    if (mOptions.checkActionIsInterrupted()) {
+      mFlagInterrupted = true;
+      return rc_failed;
+    }
+    if (!parseSingleSection(db, i)) continue;
+    if (flagFullParse) reloadCurvesIfNecessary(db, i);
+    ++good;
+    db.releaseSection(i);
+  }
+  const uint64_t further = n - known;
+  if (good == further) return rc_ok;
+  return good != 0 ? rc_partly_parsed : rc_failed;
+}
+
+void cCurvePlotParserPWF::addSectionProperties(cCurvePlotParserPWFCurveData& db, uint64_t i) {
+  uint64_t k = db.sectionPropertyCounts[i];
+  cCurvePlotDataSection& section = *mDataSection;
+  if (!flagFullParse && !db.checkIfSectionPropertiesChanged(i, k)) return;
+  pwf_property_type p;
+  for (;; ++k) {
+    pwf_initialize_property(&p);
+    if (db.getSectionProperty(i, k, p) != pwf_ok) break;
+    const std::string name = pwf_1::pwf_get_porperty_code_as_string(p);
+    const bool hasText = p.mStringValue != nullptr, hasValue = p.mDoubleValue != noValue;
+    const std::string value = text(p.mStringValue);
+    const int code = static_cast<int>(p.mPropertyCode);
+    if (!hasText && !hasValue) continue;
+    if (hasText && !hasValue) {
+      if (code == pwf_property_analysis_type)
+        section.setAnalysisType(value);
+      else
+        section.addProperty(name, value);
+    } else if (hasText && !value.empty()) {
+      if (code == pwf_property_parameter || code == pwf_property_run_parameter)
+        section.pushBackStepParameter(value, p.mDoubleValue);
+      else
+        section.addProperty(name, value, p.mDoubleValue);
+    } else if (hasText && code == pwf_property_run_index && std::isfinite(p.mDoubleValue)) {
+      section.mStepIndex = static_cast<unsigned>(p.mDoubleValue);
+    } else {
+      section.addProperty(name, p.mDoubleValue);
+    }
+  }
+  db.sectionPropertyCounts[i] = static_cast<uint32_t>(k);
+}
+
+bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, uint64_t i) {
+  db.sectionComplete[i] = db.getFlagSectionIsComplete(i);
+  pwf_section_type record;
+  pwf_initialize_section(&record);
+  if (db.getSection(i, record) != pwf_ok) {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection failed to get section");
+    return false;
+  }
+  const std::string sectionName = text(record.mName);
+  if (mFlagReload)
+    findExistingDataSectionOrCreateNewOne(static_cast<unsigned>(i), sectionName, mFileName);
+  else
+    createNewDataSection(sectionName, mFileName, fileDbSupport::db_pwf);
+  cCurvePlotDataSection& section = *mDataSection;
+  addSectionProperties(db, i);
+
+  const uint64_t j0 = flagFullParse ? 0 : db.sectionCurveCounts[i];
+  if (!flagFullParse && !db.checkIfSectionNumberOfCurvesChanged(i, j0)) return true;
+  const uint64_t nCurves = db.getNumberOfCurves(i), nSweeps = db.getNumberOfSweepCurves(i);
+  if (nSweeps > 1 && !mOptions.flagParseSweepMatrices) {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection multiple sweep variables are not activated");
+    return false;
+  }
+  bool reserved = false;
+  for (uint64_t j = j0; j < nCurves; ++j) {
+    pwf_curve_type curve;
+    pwf_initialize_curve(&curve);
+    if (db.getCurve(i, j, curve) != pwf_ok) return false;
+    section.mCurveHierarchy.clear();
+    if (curve.mTypeIndex < 0 || static_cast<uint64_t>(curve.mTypeIndex) >= db.dataTypes.size()) {
+      noclMsg("cCurvePlotParserPWF::parseSingleSection did not find type.");
+      return false;
+    }
+    const bool sweep = curve.mFlagSweepVariable != 0;
+    const cCurvePlotDataType* type =
+        db.getTypePtr(static_cast<unsigned>(curve.mTypeIndex), !sweep && nSweeps > 1, mDataFile);
+    if (type == nullptr) {
+      noclMsg("cCurvePlotParserPWF::parseSingleSection unsupported type.");
+      return false;
+    }
+    const cCurvePlotDataType* xType = nullptr;
+    if (curve.mXAxisTypeIndex >= 0) {
+      if (static_cast<uint64_t>(curve.mXAxisTypeIndex) >= db.dataTypes.size()) {
+        noclMsg("cCurvePlotParserPWF::parseSingleSection bad x-axis type index.");
+        return false;
+      }
+      xType = db.dataTypes[static_cast<size_t>(curve.mXAxisTypeIndex)];
+    }
+    const std::string name = text(curve.mName);
+    if (sweep) {
+      unsigned index;
+      if (j >= section.mSweepVariables.size()) {
+        index = section.addSweepVariable(type, name, 0);
+      } else if (mFlagReload) {
+        index = static_cast<unsigned>(j);
+        if (flagFullParse) {
+          section.mSweepVariables[index].setType(type);
+          section.mSweepVariables[index].name = name;
+          section.mSweepVariables[index].setFlagMustClose(false);
+        }
+      } else {
+        noclMsg("cCurvePlotParserPWF::parseSingleSection sweep varialbels already exist.");
+        return false;
+      }
+      cCurvePlotSweepVariable& variable = section.mSweepVariables[index];
+      variable.xType = xType;
+      variable.clearDbSupport(false);
+      initDbVariable(variable, i, j, curve.mNbOfValues);
+      addCurveProperties(db, index, i, j, true);
+      continue;
+    }
+    if (!reserved) {
+      section.mVariables.reserve(section.mVariables.size() + (nCurves - j0));
+      reserved = true;
+    }
+    unsigned index;
+    if (mFlagReload && flagFullParse) {
+      index = section.findClosingVariableIndex(name);
+      if (index < section.mVariables.size()) {
+        section.mVariables[index].setType(type);
+        section.mVariables[index].setFlagMustClose(false);
+      } else {
+        index = section.addVariable(type, name);
+      }
+    } else {
+      index = section.addVariable(type, name);
+    }
+    cCurvePlotVariable& variable = section.mVariables[index];
+    variable.xType = xType;
+    variable.clearDbSupport(false);
+    if (variable.checkCurveIsDigital() && mOptions.flagReplaceDigitalXRepresentation)
+      variable.localDbType = fileDbSupport::db_pwf_digital;
+    if (curve.mExpression.mExpressionKind != 0) {
+      int conversion = 0;
+      const int64_t source = int64_t{curve.mExpression.mExpressionIndex} - int64_t(section.mSweepVariables.size());
+      if (!conversionOf(curve.mExpression.mExpressionKind, conversion) || source < 0) {
+        noclMsg("cCurvePlotParserPWF::parseSingleSection unsupported expression.");
+        return false;
+      }
+      variable.defineDerivation(conversion, static_cast<unsigned>(source));
+    } else {
+      initDbVariable(variable, i, j, curve.mNbOfValues);
+    }
+    addCurveProperties(db, index, i, j, false);
+  }
+  db.sectionCurveCounts[i] = static_cast<uint32_t>(nCurves);
+  return true;
+}
+
+void cCurvePlotParserPWF::addCurveProperties(cCurvePlotParserPWFCurveData& db, uint64_t modelIndex,
+                                             uint64_t section, uint64_t curve, bool sweep) {
+  cCurvePlotProperties properties;
+  pwf_property_type p;
+  for (uint64_t k = 0;; ++k) {
+    pwf_initialize_property(&p);
+    if (db.getCurveProperty(section, curve, k, p) != pwf_ok) break;
+    const std::string name = pwf_1::pwf_get_porperty_code_as_string(p);
+    const std::string value = text(p.mStringValue);
+    if (!value.empty() && p.mDoubleValue != noValue)
+      properties.addProperty(name, value, p.mDoubleValue);
+    else if (!value.empty())
+      properties.addProperty(name, value);
+    else
+      properties.addProperty(name, p.mDoubleValue);
+  }
+  if (properties.getNbOfProperties() == 0) return;
+  if (sweep)
+    mDataSection->addSweepVariableProperties(static_cast<unsigned>(modelIndex), properties);
+  else
+    mDataSection->addCurveProperties(static_cast<unsigned>(modelIndex), properties);
+}
+
+void cCurvePlotParserPWF::reloadCurvesIfNecessary(cCurvePlotParserPWFCurveData& db, uint64_t i) {
+  cCurvePlotDataSection& section = *mDataSection;
+  const size_t sweeps = section.mSweepVariables.size();
+  const size_t total = sweeps + section.mVariables.size();
+  for (size_t index = 0; index < total; ++index) {
+    const bool isSweep = index < sweeps;
+    cCurvePlotVariable& v = isSweep ? static_cast<cCurvePlotVariable&>(section.mSweepVariables[index])
+                                    : section.mVariables[index - sweeps];
+    uint64_t count = v.dbSize;
+    uint64_t ignored = 0;
+    uint64_t& position = v.type != nullptr && v.type->checkIsSweepMatrixType() ? db.changeIndex(i, index) : ignored;
+    const bool changed = db.checkIfCurveChanged(i, index, count, position);
+    if (changed) v.setDbSize(count);
+    if (!changed && !flagFullParse) continue;
+    if (v.referenceCount > 0 && !v.checkMustClose()) {
+      const int held = v.referenceCount;
+      v.referenceCount = 0;
+      v.loadDataFromDb(nullptr);
+      v.referenceCount = held;
+      v.computeMinMaxValues();
+    }
+    if (isSweep) section.setReloadSweepValueChanged(true);
+    section.setReloadValueChanged(true);
+  }
+}
+
+bool cCurvePlotParserPWF::initDbVariable(cCurvePlotVariable& curve, uint64_t first, uint64_t second,
+                                         uint64_t count) {
+  curve.setDbSize(count);
+  curve.addDbEntry(first, second);
+  return true;
+}
+
+}  // namespace ox3

@@ -1,0 +1,51 @@
+#ifndef OX_WAVEFORM_READERS_CCURVEPLOTPARSERPWF_H
+#define OX_WAVEFORM_READERS_CCURVEPLOTPARSERPWF_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "waveform/readers/cCurveParserIntermediate.h"
+#include "waveform/readers/cCurvePlotParserPWFCurveData.h"
+
+namespace ox3 {
+
+// Reader of PWF waveform database files: maps the database's types,
+// sections, curves and properties onto the data model and records for
+// each curve its (section, curve) pair, so that values are fetched on
+// first use (storage kind 43; digital curves 44 when the options replace
+// unknown logic digits). The database lives in the file record. A reload
+// of a file still being written reads only new types, properties and
+// curves and re-reads loaded curves the database reports changed; a file
+// replaced under the record is read again in full into the same sections.
+class cCurvePlotParserPWF : public cCurveParserIntermediate {
+ public:
+  bool flagFullParse = false;
+
+  cCurvePlotParserPWF(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options)
+      : cCurveParserIntermediate(dataFile, options) {}
+
+  void clear() { flagFullParse = false; }
+
+  // 0 ok, 15 some sections failed, 16 opened but nothing read, 3 not a
+  // readable PWF file.
+  returnCode parseFile(const std::string& fileName);
+  returnCode reloadFile(const std::string& fileName, const std::vector<cCurvePlotDataSection*>& sections);
+
+  bool parseDataTypes(cCurvePlotParserPWFCurveData& db);
+  returnCode parseSections(cCurvePlotParserPWFCurveData& db);
+  bool parseSingleSection(cCurvePlotParserPWFCurveData& db, uint64_t section);
+  void addCurveProperties(cCurvePlotParserPWFCurveData& db, uint64_t modelIndex, uint64_t section,
+                          uint64_t curve, bool sweep);
+  void reloadCurvesIfNecessary(cCurvePlotParserPWFCurveData& db, uint64_t section);
+  bool initDbVariable(cCurvePlotVariable& curve, uint64_t first, uint64_t second, uint64_t count);
+
+ private:
+  // Opens the record's database for reading; false leaves it closed.
+  bool openRecord(cFileDbSupport& record);
+  void addSectionProperties(cCurvePlotParserPWFCurveData& db, uint64_t section);
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_READERS_CCURVEPLOTPARSERPWF_H
