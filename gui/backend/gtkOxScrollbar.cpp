@@ -84,6 +84,10 @@ gtkOxScrollbar::gtkOxScrollbar(gtkOxWidget* parent, bool vertical)
   setWidgetLabel("gtkOxScrollbar");
 }
 
+gtkOxScrollbar::~gtkOxScrollbar() {
+  if (gtkOxWidget* controlled = impl_->getControlledWidgetPtr()) controlled->forgetScrollbar(this);
+}
+
 void gtkOxScrollbar::on_size(int width, int height) { impl_->resizeWidget(0, 0, width, height); }
 
 bool gtkOxScrollbar::boxSizerVirtualKeyDownFromParent(oxSystemSettings::key_code_type key, const std::string& text) {
@@ -108,4 +112,14 @@ void gtkOxWidget::activateScrollBars(bool vertical, bool horizontal, bool native
   cOxBoxSizerVirtual* ver = make(vertical, true);
   cOxBoxSizerVirtual* hor = make(horizontal, false);
   setActivateScrollBarsImpl(owner, this, ver, hor, areChildren, native);
+}
+
+void gtkOxWidget::releaseScrollBars() {
+  if (getFlagScrollbarIsAChild()) return;
+  using cDrawnScrollbar = cOxScrollbar<gtkOxWidget, gtkOxBufferedDrawContext>;
+  for (cOxBoxSizerVirtual* bar : {getVerScrollbar(), getHorScrollbar()}) {
+    if (auto* native = dynamic_cast<gtkOxScrollbar*>(bar)) native->setControlledWidgetPtr(nullptr);
+    if (auto* drawn = dynamic_cast<cDrawnScrollbar*>(bar)) drawn->setControlledWidgetPtr(nullptr);
+  }
+  if (getParentWidgetPtr() == nullptr) deactivateScrollBars(true, true);
 }

@@ -56,7 +56,8 @@ class gtkOxScrollbarImpl : public gtkOxWidget {
 class gtkOxScrollbar : public gtkOxWidget {
  public:
   gtkOxScrollbar(gtkOxWidget* parent, bool vertical);
-  ~gtkOxScrollbar() override = default;
+  // The scrolled widget forgets the bar.
+  ~gtkOxScrollbar() override;
 
   oxScollBar::gtkOxScrollbarImpl* getScrollbarImpl() const { return impl_; }
   void setControlledWidgetPtr(gtkOxWidget* widget) { impl_->setControlledWidgetPtr(widget); }

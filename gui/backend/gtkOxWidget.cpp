@@ -290,10 +290,7 @@ void gtkOxWidget::on_timerOccurredInThread() {
 
 void gtkOxWidget::destroyWidget(bool) {
   removeFromGlobalTimer();
-  // Bars beside the widget would scroll a freed widget; they go with it
-  // unless the parent is being destroyed and deletes them itself.
-  gtkOxWidget* parent = getParentWidgetPtr();
-  if (!getFlagScrollbarIsAChild() && (parent == nullptr || parent->widget_ != nullptr)) deactivateScrollBars(true, true);
+  releaseScrollBars();
   GtkWidget* native = widget_;
   if (native != nullptr) {
     removeEventHandlers();

@@ -204,6 +204,9 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   // Native: GTK bars, else drawn ones. They stay hidden until the next
   // layout shows what the contents need.
   void activateScrollBars(bool vertical, bool horizontal, bool native);
+  // Bars beside the widget stop scrolling it and stay with their parent,
+  // which deletes them; bars without a parent go at once.
+  void releaseScrollBars();
 
   // --- fonts, text metrics, cursors ---
   void setWidgetFont(const std::string& description);

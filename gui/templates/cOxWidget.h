@@ -569,6 +569,12 @@ class cOxWidget : public cOxWidgetSizes {
       }
     }
   }
+  // A scroll bar that goes on its own (with the parent it lives in) is
+  // forgotten; the corner stays until the widget or its parent goes.
+  void forgetScrollbar(cOxBoxSizerVirtual* bar) {
+    if (bar == horScrollbar_) horScrollbar_ = nullptr;
+    if (bar == verScrollbar_) verScrollbar_ = nullptr;
+  }
   bool checkIsScrollableHor() const { return horScrollbar_ != nullptr; }
   bool checkIsScrollableVer() const { return verScrollbar_ != nullptr; }
   cOxBoxSizerVirtual* getHorScrollbar() const { return horScrollbar_; }

@@ -31,7 +31,10 @@ class cOxScrollbar : public Widget {
     this->registerEventHandlers(true, true, true, true, false, false);
     this->insertTimerEvent(repeatTimer);
   }
-  ~cOxScrollbar() override = default;
+  // The scrolled widget forgets the bar.
+  ~cOxScrollbar() override {
+    if (controlled_ != nullptr) controlled_->forgetScrollbar(this);
+  }
 
   Widget* getControlledWidgetPtr() const { return controlled_; }
   void setControlledWidgetPtr(Widget* widget) { controlled_ = widget; }

@@ -186,12 +186,23 @@ TEST_F(gtkOxScrollbarWallClockTest, BarsFollowTheWidgetAndGoWithIt) {
   EXPECT_TRUE(nativeBar(true)->checkParentWidgetCorresponds());
   EXPECT_EQ(other->getNumberOfChildren(), 4u);
 
-  // Deleted alone, the widget takes its bars along: nothing is left that
-  // would scroll a freed widget.
+  // Deleted alone, the widget leaves its bars to their parent, and moving
+  // a bar scrolls no freed widget.
+  gtkOxScrollbar* bar = nativeBar(true);
   delete area;
   area = nullptr;
-  EXPECT_EQ(other->getNumberOfChildren(), 0u);
+  EXPECT_EQ(other->getNumberOfChildren(), 3u);
+  EXPECT_EQ(bar->getScrollbarImpl()->getControlledWidgetPtr(), nullptr);
+  gtk_range_set_value(GTK_RANGE(bar->getScrollbarImpl()->getGtkWidget()), 5);
+  bar->boxSizerVirtualScrollbarUpdateRequired();
   gtkPumpFor(50);
+
+  // A bar the parent deletes first is forgotten by the widget it scrolls.
+  cScrolledArea* second = new cScrolledArea(other);
+  second->activateScrollBars(true, false, true);
+  delete second->getVerScrollbar();
+  EXPECT_EQ(second->getVerScrollbar(), nullptr);
+  delete second;
 }
 
 TEST_F(gtkOxScrollbarWallClockTest, DrawnBarStepsRepeatsPagesAndDrags) {
