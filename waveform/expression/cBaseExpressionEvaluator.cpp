@@ -620,15 +620,19 @@ int cBaseExpressionEvaluator::computeRandom(int op, cWaveformExpression& node) {
     if (a > b) std::swap(a, b);
     return setDoubleValue(node, a + m_random.nextDouble() * (b - a));
   }
+  return setDoubleValue(node, computeRandomNumberGaussDistribution(a, b));
+}
+
+double cBaseExpressionEvaluator::computeRandomNumberGaussDistribution(double mean, double sigma) {
   // Box-Muller keeps the draw finite for every generator output.
   double r = NAN;
   for (int i = 0; i < 10; ++i) {
     double u1 = m_random.nextDouble(), u2 = m_random.nextDouble();
     if (u1 <= 0.0) continue;
-    r = a + b * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
+    r = mean + sigma * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
     if (expressionValueIsDefined(r)) break;
   }
-  return setDoubleValue(node, r);
+  return r;
 }
 
 // ---- indexed assignment

@@ -92,6 +92,9 @@ class cBaseExpressionEvaluator : public cOxLogger {
   // fft(x) and fft(x, n), ifft likewise: x cut or padded to n elements.
   op_type computeFFT(op_type op, cWaveformExpression& node) const;
   op_type computeRandom(op_type op, cWaveformExpression& node);
+  // One draw of the normal distribution: at most 10 tries for a value that
+  // is a normal number or zero, else the last.
+  double computeRandomNumberGaussDistribution(double mean, double sigma);
   // v[i] = x and v[a:s:b] = x on a user-defined vector.
   op_type assignVectorValues(cWaveformExpression& node);
   // 227 with the index bounds, 10 for an index that cannot be written.

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "waveform/model/cCurvePlotVariable.h"
+
 namespace ox3 {
 
 using namespace baseExpression;
@@ -43,6 +45,7 @@ void cWaveformExpressionEvaluator::clearEvaluator() {
   cBaseExpressionEvaluator::clearEvaluator();
   setFlagMatchStringsCaseSensitive(false);
   clearTemporaryCurves();
+  setFlagZeroBasedWaveformIndices(false);
 }
 
 void cWaveformExpressionEvaluator::initStd() {
@@ -118,7 +121,12 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   if (op == op_parentheses) {
     result = computeBrackets(node);
   } else if (op == op_function) {
-    result = computeUserDefinedFunction(node);
+    result = createOrFindWaveform(node);
+    if (result == op_substituted) {
+      result = reevaluateSubstituted(node);
+    } else if (result == op_failure) {
+      result = computeUserDefinedFunction(node);
+    }
   } else if (isBinaryElementWise(op)) {
     result = count == 2 ? op_string : op_bad_number_of_arguments;
   } else if (isUnaryElementWise(op)) {
@@ -126,13 +134,13 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   } else if (op == op_derivative) {
     result = computeDerivative(node);
   } else if (op == op_max || op == op_min) {
-    result = count >= 1 ? op_string : op_bad_number_of_arguments;
+    result = count >= 1 ? computeCurveMaxMin(node, op == op_max) : op_bad_number_of_arguments;
   } else if (op == 164) {
     result = count == 1 || count == 2 ? op_string : op_bad_number_of_arguments;
   } else if (op >= 141 && op <= 144) {
     result = op_failure;
   } else if (op == op_size) {
-    result = count == 1 ? computeSize(node) : op_bad_number_of_arguments;
+    result = count == 1 ? computeCurveSize(node) : op_bad_number_of_arguments;
   } else if (op == op_fftshift || op == op_ifftshift) {
     result = count == 1 ? computeFftShift(op, node) : op_bad_number_of_arguments;
   } else if (op == op_random_seed) {
@@ -143,13 +151,12 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     bool fits = count == 1 || (op == op_kaiser && count == 2);
     result = fits ? computeWindow(op, node) : op_bad_number_of_arguments;
   } else if (op == op_simplify) {
-    if (count != 1) {
-      result = op_bad_number_of_arguments;
-    } else {
-      cWaveformExpression operand = node.operands()[0];
-      simplifyExpression(operand);
-      node = std::move(operand);
+    result = count == 1 ? computeSimplify(node) : op_bad_number_of_arguments;
+  } else if (op == op_interpolate_linear || op == op_extrapolate_linear) {
+    if (interOrExtrapolateLinear(node, kinds, op == op_extrapolate_linear)) {
       result = node.getOperator();
+    } else if (op == op_extrapolate_linear && count != 3) {
+      result = op_bad_number_of_arguments;
     }
   } else if (op == op_match || op == op_mismatch) {
     result = count == 2 ? computeRegExpMatch(node, op == op_mismatch) : op_bad_number_of_arguments;
@@ -158,7 +165,14 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   } else if (op == op_strncmp) {
     result = count == 3 ? computeStrncmp(node) : op_bad_number_of_arguments;
   } else if (op == op_fft || op == op_ifft) {
-    result = count == 1 || count == 2 ? computeFFT(op, node) : op_bad_number_of_arguments;
+    int n = 0;
+    if (count == 2 && (!node.operands()[1].getAsInteger(n) || n <= 0)) {
+      result = op_bad_second_argument;
+    } else {
+      // The curve form resamples the curve, which the post-processing layer
+      // does; until then every operand takes the numeric form.
+      result = count == 1 || count == 2 ? cBaseExpressionEvaluator::computeFFT(op, node) : op_bad_number_of_arguments;
+    }
   } else if (op == 179 || op == 180) {
     result = count == 1 ? op_failure : op_bad_number_of_arguments;
   } else if (op == 87 || op == 104 || (op >= 307 && op <= 312)) {
@@ -170,7 +184,6 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   } else if (isRejectedOperation(op)) {
     result = op_bad_number_of_arguments;
   }
-  (void)kinds;
   (void)maximum;
   printErrorMessages(node, op, result);
   return result;
@@ -179,6 +192,7 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
 void cWaveformExpressionEvaluator::printErrorMessages(const cWaveformExpression& node, int op, int& status) {
   if (status < 2 || status == op_stop || status > op_incompatible_types) return;
   std::string name = getOperatorAsString(op);
+  if (op == op_function && node.getOperator() == op_function) node.getFunctionName(name);
   auto named = [&](const std::string& withName, const std::string& without) {
     errorMsg(name.empty() ? without : withName + " for \"" + name + "\".");
   };
@@ -219,6 +233,15 @@ int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
   if (node.stringValues().size() != 1) return node.getOperator();
   const std::string& name = node.stringValues()[0];
   if (m_defining && m_arguments.count(normalise(name)) != 0) return op_string;
+  cPostProcessCurveDescription curve;
+  bool temporary = false;
+  if (defineCurveFromString(node, curve, temporary)) {
+    cAlgebraicCurve* algebraic = curve.checkIsAlgebraicCurve() ? curve.getAlgCurvePtr() : nullptr;
+    if (algebraic == nullptr) return op_string;
+    if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
+    node = algebraic->expression;
+    return reevaluateSubstituted(node);
+  }
   const cWaveformExpression* found = findUserDefinedExpression(name);
   if (found == nullptr) return op_string;
   // Names that refer to themselves, directly or in a ring, stop here.
@@ -267,6 +290,16 @@ int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
     rhsResult = evaluate(node.operands()[1]);
   }
   if (rhsResult == op_failure || rhsResult == op_stop) return op_failure;
+  std::string name;
+  cPostProcessCurveDescription curve;
+  bool temporary = false;
+  if (node.getLhsVariableName(name) && defineCurveFromString(node.operands()[1], curve, temporary)) {
+    unsigned index = 0;
+    if (!defineOrUpdateCurve(name, curve, index)) return op_failure;
+    // The assignment stays, so that its users still find the name it
+    // defines and, on its right-hand side, the curve it was defined from.
+    return op_string;
+  }
   if (insertUserDefinedFunction(node)) return node.getOperator();
   const cWaveformExpression& lhs = node.operands()[0];
   if (lhs.getOperator() == op_index) {
@@ -274,9 +307,12 @@ int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
                                                                              : node.operands()[0];
     // The index of v[a:b] = x reaches the assignment as a colon.
     elaborateRange(index);
+    if (m_targetSection != nullptr && node.getLhsVectorName(name) && lhs.size() == 2 &&
+        defineCurveFromString(lhs.operands()[0], curve, temporary)) {
+      return assignCurveValue(node, curve);
+    }
     return assignVectorValues(node);
   }
-  std::string name;
   if (node.getLhsVariableName(name)) insertUserDefinedExpression(name, node.operands()[1]);
   return node.getOperator();
 }
@@ -311,13 +347,58 @@ int cWaveformExpressionEvaluator::computeIndex(cWaveformExpression& node) {
   int maximum = evaluateSubExpressions(node, kinds);
   if (maximum == op_failure) return op_failure;
   if (elaborateRange(node.operands()[1]) == op_elaborated) computeMaxT(node, kinds, maximum);
+  int curveResult = computeCurveIndex(node);
+  if (curveResult != op_empty) return curveResult;
   int result = cBaseExpressionEvaluator::computeIndex(node, kinds);
   if (result == op_list) result = computeSquareBrackets(node);
   return result;
 }
 
+int cWaveformExpressionEvaluator::computeCurveIndex(cWaveformExpression& node) {
+  cPostProcessCurveDescription curve;
+  bool temporary = false;
+  if (node.size() != 2 || !defineCurveFromString(node.operands()[0], curve, temporary)) return op_empty;
+  const cWaveformExpression& index = node.operands()[1];
+  if (index.getOperator() == op_real_range && index.doubleSize() == 3) {
+    const std::vector<double> range = index.doubleValues();
+    createVectorExpressionFromCurveValues(node, curve, range[0], range[1], range[2]);
+    return node.getOperator();
+  }
+  int i = 0;
+  if (!index.getAsInteger(i)) return op_empty;
+  if (getFlagFirstVectorIndexIsOne()) --i;
+  if (i < 0) return op_empty;
+  return createExpressionFromCurveValue(node, curve, static_cast<unsigned>(i)) ? node.getOperator() : op_empty;
+}
+
+int cWaveformExpressionEvaluator::computeSimplify(cWaveformExpression& node) {
+  cWaveformExpression& operand = node.operands()[0];
+  cPostProcessCurveDescription curve;
+  bool temporary = false;
+  if (operand.size() == 0 && defineCurveFromString(operand, curve, temporary)) {
+    std::string name;
+    if (simplifyWaveform(curve, temporary, name)) return nameNode(node, name);
+    cWaveformExpression kept = std::move(operand);
+    node = std::move(kept);
+    return node.getOperator();
+  }
+  cWaveformExpression simplified = std::move(operand);
+  simplifyExpression(simplified);
+  node = std::move(simplified);
+  return node.getOperator();
+}
+
 int cWaveformExpressionEvaluator::computeDerivative(cWaveformExpression& node) {
   if (node.size() != 1 && node.size() != 2) return op_bad_number_of_arguments;
+  // A curve operand is resolved (its values loaded) but has no derivative form.
+  cPostProcessCurveDescription curve;
+  bool temporary = false;
+  if (node.size() == 2 && node.getChildOperator(1) == op_string &&
+      (node.getChildOperator(0) == op_double || node.getChildOperator(0) == op_double_vector)) {
+    defineCurveFromString(node.operands()[1], curve, temporary);
+  } else if (node.size() == 1 && node.getChildOperator(0) != op_empty) {
+    defineCurveFromString(node.operands()[0], curve, temporary);
+  }
   // Every form but (real, expression of at most one name) belongs to curves.
   if (node.size() == 1 || node.getChildOperator(1) == op_string || node.getChildOperator(0) != op_double) {
     return op_string;

@@ -4,22 +4,21 @@
 #include <deque>
 #include <string>
 
-#include "waveform/expression/cBaseExpressionEvaluator.h"
+#include "waveform/expression/waveformExpressionEvaluator.h"
 
 namespace ox3 {
-
-class cCurvePlotDataFile;
-class cCurvePlotDataSection;
 
 // The calculator: evaluates a parsed tree in place, bottom-up, so that the
 // root holds the result and its kind tells what it is (a value kind, 25 for a
 // name or a node left unevaluated, 1 after a reported failure). Keeps user
-// definitions between evaluations until clearEvaluator. Operations whose
-// arithmetic belongs to the operator families leave their node unevaluated
-// (kind 25) with the operands evaluated. Name and function substitutions
+// definitions between evaluations until clearEvaluator. Each operation
+// tries its curve form first (a name operand that denotes a curve) and then
+// its numeric form. Operations whose arithmetic belongs to the operator
+// families leave their node unevaluated (kind 25) with the operands
+// evaluated. Name and function substitutions
 // nest at most getMaximumSubstitutionDepth() deep. One calculator per task
 // and thread; reports through its logger and throws nothing.
-class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
+class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvaluator {
  public:
   cWaveformExpressionEvaluator();
 
@@ -27,7 +26,7 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
   op_type topLevelEvaluate(cWaveformExpression& node);
   // The same after discarding the temporary curves when asked to.
   op_type topLevelEvaluate(cWaveformExpression& node, bool clearTemporaryCurves);
-  op_type recursiveEvaluate(cWaveformExpression& node) { return evaluate(node); }
+  op_type recursiveEvaluate(cWaveformExpression& node) override { return evaluate(node); }
   op_type evaluate(cWaveformExpression& node);
   // Evaluates the operands in order; stops with 1 at the first failure.
   op_type evaluateSubExpressions(cWaveformExpression& node, kind_list& kinds);
@@ -36,9 +35,9 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
 
   // "undef", "Pi", "e" and "j".
   void initStd();
-  // User definitions, the case-sensitivity option and temporary curves.
+  // User definitions, the case-sensitivity option, temporary curves and
+  // the zero-based waveform indices; loaded curve names stay.
   void clearEvaluator();
-  void clearTemporaryCurves() {}
 
   // Replaces expression by its derivative with respect to the variable at x,
   // by forward differences with a shrinking step until two estimates agree
@@ -49,11 +48,6 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
 
   int getMaximumSubstitutionDepth() const { return m_maxSubstitutionDepth; }
 
-  // The data model that files and curves of scripts go to; not owned.
-  void setDataFile(cCurvePlotDataFile* file) { m_dataFile = file; }
-  cCurvePlotDataFile* getDataFile() const { return m_dataFile; }
-  void setTargetSection(cCurvePlotDataSection* section) { m_targetSection = section; }
-
   // True, with a message, for an assignment that cannot be assigned to.
   bool checkForMalformedExpression(const cWaveformExpression& node);
   // False only for an assignment that defines nothing usable.
@@ -61,6 +55,12 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
 
   // Runs a script of test commands; true when no check failed.
   bool executeTestFile(const std::string& path);
+  // A curve's values against expected reals or complex values (relative
+  // error below the tolerance over at most maxCount values), or its
+  // printed values against a text.
+  bool compareValues(const cCurvePlotVariable& curve, const std::vector<double>& reals,
+                     const std::vector<double>& complexValues, const std::string& text, double tolerance,
+                     unsigned maxCount) const;
 
  private:
   op_type evaluate(op_type op, cWaveformExpression& node, kind_list& kinds, op_type maximum);
@@ -71,6 +71,8 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
   op_type computeDerivative(cWaveformExpression& node);
   op_type computeSquareBrackets(cWaveformExpression& node);
   op_type computeIndex(cWaveformExpression& node);
+  op_type computeCurveIndex(cWaveformExpression& node);
+  op_type computeSimplify(cWaveformExpression& node);
   op_type reevaluateSubstituted(cWaveformExpression& node);
   bool runEvaluateExpression(const std::string& expression, const std::string& expectedText, double expectedReal,
                              bool haveReal, double expectedRe, double expectedIm, bool haveComplex);
@@ -81,8 +83,6 @@ class cWaveformExpressionEvaluator : public cBaseExpressionEvaluator {
   bool m_leftHandSide = false;
   std::deque<kind_list> m_kindLists;  // one per nesting level; growth keeps references
   size_t m_kindDepth = 0;
-  cCurvePlotDataFile* m_dataFile = nullptr;
-  cCurvePlotDataSection* m_targetSection = nullptr;
 };
 
 }  // namespace ox3

@@ -3,10 +3,15 @@
 #include <complex>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
+#include "base/text/cOxString.h"
+#include "waveform/access/cCurvePlotParser.h"
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
 #include "waveform/expression/cWaveformExpressionParser.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/cCurvePlotVariable.h"
 
 namespace ox3 {
 
@@ -81,6 +86,36 @@ class cScriptReader {
     if (!readDouble(im)) return fail();
     return true;
   }
+  // Numbers separated by blanks on the rest of the line; false for none.
+  bool readDoubleVector(std::vector<double>& values) {
+    values.clear();
+    size_t saved = m_pos;
+    double value = 0;
+    while (readDouble(value)) {
+      values.push_back(value);
+      skipBlanks();
+    }
+    if (!atEnd() && peek() != '\r' && peek() != '\n') {
+      m_pos = saved;
+      values.clear();
+    }
+    return !values.empty();
+  }
+  // Complex numbers separated by blanks, as re, im pairs.
+  bool readComplexVector(std::vector<double>& values) {
+    values.clear();
+    size_t saved = m_pos;
+    double re = 0, im = 0;
+    while (readComplex(re, im)) {
+      values.insert(values.end(), {re, im});
+      skipBlanks();
+    }
+    if (!atEnd() && peek() != '\r' && peek() != '\n') {
+      m_pos = saved;
+      values.clear();
+    }
+    return !values.empty();
+  }
   std::string readName() {
     if (!atEnd() && peek() == '"') {
       advance();
@@ -112,7 +147,60 @@ std::string defaultText(double value) {
   return text.str();
 }
 
+// The expected values of a curve: reals, else complex numbers, else text.
+struct cExpectedCurve {
+  std::vector<double> reals;
+  std::vector<double> complexValues;
+  std::string text;
+
+  void read(cScriptReader& reader) {
+    reader.skipAll();
+    if (!reader.readDoubleVector(reals) && !reader.readComplexVector(complexValues)) text = reader.restOfLine();
+  }
+};
+
 }  // namespace
+
+bool cWaveformExpressionEvaluator::compareValues(const cCurvePlotVariable& curve, const std::vector<double>& reals,
+                                                 const std::vector<double>& complexValues, const std::string& text,
+                                                 double tolerance, unsigned maxCount) const {
+  if (reals.empty() && complexValues.empty() && !text.empty()) {
+    cOxString printed(curve.pValToString()), expected(text);
+    printed.trim();
+    expected.trim();
+    return printed == expected;
+  }
+  const double *xd = nullptr, *yd = nullptr;
+  const float *xf = nullptr, *yf = nullptr;
+  const double_complex* ydc = nullptr;
+  const float_complex* yfc = nullptr;
+  unsigned n = 0;
+  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
+  curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
+  if (n > maxCount) n = maxCount;
+  auto relativeError = [](double difference, double sum) { return 0.5 * (sum == 0.0 ? difference : difference / sum); };
+  if (yd != nullptr) {
+    if (reals.size() != n) return false;
+    double difference = 0, sum = 0;
+    for (unsigned i = 0; i < n; ++i) {
+      difference += std::fabs(yd[i] - reals[i]);
+      sum += std::fabs(yd[i]) + std::fabs(reals[i]);
+    }
+    // A NaN error never passes.
+    if (relativeError(difference, sum) < tolerance) return true;
+  }
+  if (ydc != nullptr) {
+    if (complexValues.size() != 2 * size_t(n)) return false;
+    double difference = 0, sum = 0;
+    for (unsigned i = 0; i < n; ++i) {
+      std::complex<double> a(ydc[i].re, ydc[i].im), b(complexValues[2 * i], complexValues[2 * i + 1]);
+      difference += std::abs(a - b);
+      sum += std::abs(a) + std::abs(b);
+    }
+    return relativeError(difference, sum) < tolerance;
+  }
+  return false;
+}
 
 bool cWaveformExpressionEvaluator::runEvaluateExpression(const std::string& expression,
                                                          const std::string& expectedText, double expectedReal,
@@ -191,10 +279,19 @@ bool cWaveformExpressionEvaluator::executeTestFile(const std::string& path) {
       std::string name = reader.readName();
       if (name.empty()) break;
       if (m_dataFile == nullptr) continue;
-      std::string directory = path.substr(0, path.find_last_of('/') == std::string::npos ? 0 : path.find_last_of('/'));
-      std::string full = directory.empty() ? name : directory + "/" + name;
-      // Waveform files are read by the file access layer, which this
-      // calculator does not reach; the read fails and ends the run.
+      const size_t slash = path.find_last_of('/');
+      std::string full = slash == std::string::npos ? name : path.substr(0, slash) + "/" + name;
+      cCurvePlotParser parser;
+      parser.setLoggerCallBack(getLoggerCallBack());
+      if (command == "open_file") {
+        parser.setFlagParseSweepMatrices(true);
+      } else {
+        parser.flagConvertToFloat = true;
+      }
+      returnCode code = parser.parse(*m_dataFile, full, curvePlotParser::by_extension);
+      if (code == rc_ok) continue;
+      // A file that cannot be read ends the run and fails it: the checks
+      // that follow it were never made.
       errorMsg("Failed to parse wave file " + full + ".");
       runResult = false;
       break;
@@ -220,8 +317,35 @@ bool cWaveformExpressionEvaluator::executeTestFile(const std::string& path) {
         continue;
       }
       if (m_dataFile == nullptr) continue;
-      errorMsg("Failed to define algebraic curve from ... (" + expression + ")");
-      runResult = false;
+      if (const cPostProcessCurveDescription* result = getResultCurvePtr(tree)) {
+        const cPostProcessCurveDescription source = *result;
+        unsigned index = 4294967295u;
+        const bool defined = defineOrUpdateNumericCurve(m_temporarySection, source, tree, index);
+        if (!defined) {
+          errorMsg("Failed to define numeric curve from ... (" + expression + ")");
+          runResult = false;
+        }
+        cExpectedCurve expected;
+        expected.read(reader);
+        if (!defined || index >= m_temporarySection.mVariables.size()) continue;
+        const cCurvePlotVariable& curve = m_temporarySection.mVariables[index];
+        if (compareValues(curve, expected.reals, expected.complexValues, expected.text, 1e-5, 5)) {
+          infoMsg("Curve evaluation \"" + curve.name + "\" OK");
+        } else {
+          errorMsg("Curve comparison \"" + curve.name + "\" failed.");
+          std::cout << curve.pNValToString(5) << std::endl;
+        }
+        insertLoadedCurve(curve.name, cPostProcessCurveDescription(&m_temporarySection, index));
+        continue;
+      }
+      unsigned index = 0;
+      std::string name;
+      if (m_temporarySection.defineOrUpdateAlgebraicCurve(*m_dataFile, expression, tree, index)) {
+        if (tree.getLhsVariableName(name)) insertLoadedCurve(name, cPostProcessCurveDescription(&m_temporarySection, index));
+      } else {
+        errorMsg("Failed to define algebraic curve from ... (" + expression + ")");
+        runResult = false;
+      }
     } else if (command == "update_algebraic_waveform_values") {
       reader.skipAll();
       std::string name = reader.readName();
@@ -232,10 +356,23 @@ bool cWaveformExpressionEvaluator::executeTestFile(const std::string& path) {
         ok = ok && reader.readDouble(number);
       }
       if (!ok) break;
-      reader.skipAll();
-      reader.restOfLine();
-      errorMsg("Failed to update algebraic curve values for \"" + name + "\".");
-      runResult = false;
+      cExpectedCurve expected;
+      expected.read(reader);
+      if (!m_temporarySection.updateAlgebraicCurveValues(name, numbers[0], numbers[1], numbers[2], numbers[3] != 0,
+                                                         0.0)) {
+        errorMsg("Failed to update algebraic curve values for \"" + name + "\".");
+        runResult = false;
+        continue;
+      }
+      const unsigned index = m_temporarySection.findVariableIndex(name);
+      if (index >= m_temporarySection.mVariables.size()) continue;
+      const cCurvePlotVariable& curve = m_temporarySection.mVariables[index];
+      if (compareValues(curve, expected.reals, expected.complexValues, expected.text, 1e-5, 4294967295u)) {
+        infoMsg("Curve evaluation \"" + name + "\" OK");
+      } else {
+        errorMsg("Curve comparison \"" + name + "\" failed.");
+        std::cout << curve.pValToString() << std::endl;
+      }
     } else if (command == "evaluate_expression") {
       reader.skipAll();
       std::string expression = reader.restOfLine();

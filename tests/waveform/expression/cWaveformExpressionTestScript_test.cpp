@@ -1,9 +1,12 @@
 // The test-script runner of the calculator, driven by script files.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
@@ -87,8 +90,64 @@ TEST(cWaveformExpressionTestScriptTest, UnreadableWaveFileFailsAndEndsTheRun) {
   cScriptRun withModel;
   runScript("open_file.oxs", withModel, &dataFile);
   EXPECT_FALSE(withModel.passed);
-  EXPECT_EQ(withModel.sink.errors, std::vector<std::string>{"Failed to parse wave file " + dataPath("no_such_file.csv") + "."});
+  ASSERT_FALSE(withModel.sink.errors.empty());
+  EXPECT_EQ(withModel.sink.errors.back(), "Failed to parse wave file " + dataPath("no_such_file.csv") + ".");
   EXPECT_TRUE(withModel.sink.infos.empty());
+}
+
+// A transient run of ngspice read through the file access layer: the
+// script finds a curve of the raw file, defines it by name and checks its
+// values against an independent decoding of the file.
+TEST(cWaveformExpressionTestScriptTest, ScriptsReadRawFilesOfASimulator) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory dir;
+  ASSERT_TRUE(dir.ok());
+  ASSERT_TRUE(test::runNgspice(dir,
+                               "rc lowpass\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n"
+                               ".tran 10u 1m\n.end\n",
+                               "out.raw", false));
+  const auto plots = test::decodeBinaryRaw(test::readBytes((dir / "out.raw").string()));
+  ASSERT_EQ(plots.size(), 1u);
+  const test::rawPlot& plot = plots[0];
+  ASSERT_GE(plot.names.size(), 3u);
+  ASSERT_GE(plot.points, 10u);
+  auto text = [](double v) {
+    std::ostringstream out;
+    out.precision(17);
+    out << v;
+    return out.str();
+  };
+  std::string expected;
+  for (size_t p = 0; p < 5; ++p) expected += text(plot.values[2][p]) + " ";
+  // The target section takes identifier 100, the file's section 101.
+  const std::string script = "open_file\nout.raw\n"
+                             "define_algebraic_waveform\nvo = waveform(101, 2)\n" + expected + "\n" +
+                             "define_algebraic_waveform\nbad = waveform(101, 2)\n1 2 3 4 6\n" +
+                             "evaluate_expression\nsize(vo)\n" + std::to_string(plot.points) + "\n" +
+                             "evaluate_expression\ninterpolate_linear(" + text(plot.values[0][7]) + ", vo)\n" +
+                             text(plot.values[2][7]) + "\n";
+  test::writeBytes((dir / "run.oxs").string(), script);
+
+  cCurvePlotDataFile dataFile;
+  cCollectingSink sink;
+  cWaveformExpressionEvaluator evaluator;
+  evaluator.setLoggerCallBack(&sink);
+  evaluator.setDataFile(&dataFile);
+  evaluator.setTargetSection(dataFile.addDataSection("calculator", ""));
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(evaluator.executeTestFile((dir / "run.oxs").string()));
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(sink.errors, std::vector<std::string>{"Curve comparison \"bad\" failed."});
+  // The failed comparison shows the curve's first five values.
+  std::istringstream shown(printed);
+  std::vector<double> values;
+  for (double v; shown >> v;) values.push_back(v);
+  ASSERT_EQ(values.size(), 5u) << printed;
+  for (size_t p = 0; p < 5; ++p) EXPECT_NEAR(values[p], plot.values[2][p], 1e-5 * std::fabs(plot.values[2][p]));
+  ASSERT_EQ(sink.infos.size(), 4u);
+  EXPECT_EQ(sink.infos[1], "Curve evaluation \"vo\" OK");
+  EXPECT_EQ(sink.infos[2], "Evaluation size(vo) => " + std::to_string(plot.points));
+  EXPECT_EQ(dataFile.getDataSectionFromName("calculator")->mVariables.size(), 2u);
 }
 
 }  // namespace

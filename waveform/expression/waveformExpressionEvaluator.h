@@ -1,0 +1,172 @@
+#ifndef OX_WAVEFORM_EXPRESSION_WAVEFORMEXPRESSIONEVALUATOR_H
+#define OX_WAVEFORM_EXPRESSION_WAVEFORMEXPRESSIONEVALUATOR_H
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "waveform/access/cFileDbSupport.h"
+#include "waveform/calculator/cPostProcessCurveDescriptionUser.h"
+#include "waveform/expression/cBaseExpressionEvaluator.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/curvePlotDataType.h"
+
+namespace ox3 {
+
+class cCurvePlotDataFile;
+
+namespace waveformExpressionEvaluator {
+
+// The layer of the calculator that knows curves. A name denotes a curve
+// when the table of loaded curves (registered by the user or by named
+// definitions) or the table of temporary curves (results of the current
+// evaluation) holds it; names are compared exactly. Every curve the
+// evaluator creates lives in its own temporary section, which it owns;
+// curves defined by name are copied into the user's target section.
+// Descriptions in the temporary table stay valid until
+// clearTemporaryCurves. Not copyable: descriptions point at the owned
+// section. Reports through the core's logger and throws nothing.
+class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDescriptionUser {
+ public:
+  using description_map = std::map<std::string, cPostProcessCurveDescription, std::less<>>;
+
+  cEvaluator();
+  cEvaluator(const cEvaluator&) = delete;
+  cEvaluator& operator=(const cEvaluator&) = delete;
+  virtual ~cEvaluator() = default;
+
+  virtual op_type recursiveEvaluate(cWaveformExpression& node) = 0;
+
+  // The data model in which new curve types are registered; not owned.
+  void setDataFile(cCurvePlotDataFile* file) { m_dataFile = file; }
+  cCurvePlotDataFile* getDataFile() const { return m_dataFile; }
+  // The section that receives curves defined by name; not owned.
+  void setTargetSection(cCurvePlotDataSection* section) { m_targetSection = section; }
+  cCurvePlotDataSection* getTargetSection() const { return m_targetSection; }
+  cCurvePlotDataSection& getTemporarySection() { return m_temporarySection; }
+  void setFlagZeroBasedWaveformIndices(bool on) { m_zeroBasedWaveformIndices = on; }
+
+  // ---- names and lookup
+  // "_n_" with the next counter value that neither table holds.
+  void generateNewCurveName(std::string& name);
+  bool checkIfCurveNameExists(const std::string& name) const;
+  // The curve of a loaded (first) or temporary name, with its values
+  // loaded; temporary is true for a curve of the temporary section. A load
+  // failure is logged at level 7.
+  bool defineCurveFromString(const std::string& name, cPostProcessCurveDescription& curve, bool& temporary);
+  bool defineCurveFromString(const cWaveformExpression& node, cPostProcessCurveDescription& curve,
+                             bool& temporary);
+  // The curve an evaluated name, or the right-hand side of an assignment
+  // to a name, denotes; null when none. Points into a table.
+  const cPostProcessCurveDescription* getResultCurvePtr(const cWaveformExpression& node) const;
+  std::string insertLoadedCurve(const cPostProcessCurveDescription& curve);
+  // A name already held keeps its entry.
+  void insertLoadedCurve(const std::string& name, const cPostProcessCurveDescription& curve);
+  unsigned insertLoadedCurves(cCurvePlotDataSection& section);
+
+  // ---- temporary curves
+  cPostProcessCurveDescription* generateNewTmpCurve(std::string& name);
+  // A new x/y curve in the temporary section (or the described curve
+  // retyped); null with the creation message logged at level 7.
+  cCurvePlotVariable* createNewParameterizedCurve(cPostProcessCurveDescription& curve,
+                                                  const cCurvePlotDataType* xType, const cCurvePlotDataType* yType,
+                                                  bool complex);
+  bool createNewTemporaryCurve(const cPostProcessCurveDescription& source, cPostProcessCurveDescription& target,
+                               const std::string& name, bool flag);
+  bool createNewTemporaryCurve(bool complex, const std::vector<cPostProcessCurveDescription>& operands,
+                               cPostProcessCurveDescription& target, const std::string& name);
+  // Null without a data file.
+  cPostProcessCurveDescription* createWaveformNewCurve(const std::string& xTypeName, const std::string& yTypeName,
+                                                       bool complex);
+  // Texts of the first two operands, lower-cased unless case-sensitive.
+  bool createWaveformGetTypeStrings(const cWaveformExpression& node, std::string& xTypeName,
+                                    std::string& yTypeName) const;
+  void clearTemporaryCurves();
+
+  // ---- values taken from curves
+  bool createExpressionFromCurveInterpolatedValue(cWaveformExpression& node, const cPostProcessCurveDescription& curve,
+                                                  const std::vector<double>& x, bool extrapolate);
+  bool createExpressionFromCurveInterpolatedValue(cWaveformExpression& node, const cPostProcessCurveDescription& curve,
+                                                  double x, bool extrapolate);
+  // interpolate_linear(x, curve) and extrapolate_linear(x, curve).
+  bool interOrExtrapolateLinear(cWaveformExpression& node, const kind_list& kinds, bool extrapolate);
+  bool interOrExtrapolateLinearImpl(cWaveformExpression& node, const cPostProcessCurveDescription& curve,
+                                    bool extrapolate);
+  // [x, y] for a real curve, the list (x, (re, im)) for a complex one; NaN
+  // past the end.
+  bool createExpressionFromCurveValue(cWaveformExpression& node, const cPostProcessCurveDescription& curve,
+                                      unsigned index);
+  bool createExpressionFromCurveValue(cWaveformExpression& node, const cPostProcessCurveDescription& curve,
+                                      unsigned first, unsigned second);
+  op_type setXYValue(cWaveformExpression& node, double x, double y) const;
+  op_type setXYValue(cWaveformExpression& node, double x, double re, double im) const;
+  // The list of the x values and the y values at the positions of a range.
+  void createVectorExpressionFromCurveValues(cWaveformExpression& node, const cPostProcessCurveDescription& curve,
+                                             double start, double step, double stop);
+  // Curve forms of size, max, min and derivative; other operands go to
+  // the numeric core (max and min: left unevaluated).
+  op_type computeCurveSize(cWaveformExpression& node);
+  // 25 when the node is no single curve operand.
+  op_type computeCurveMaxMin(cWaveformExpression& node, bool maximum);
+
+  // ---- defining and filling curves
+  bool defineOrUpdateNumericCurve(cCurvePlotDataSection& section, const cPostProcessCurveDescription& source,
+                                  const std::string& name, unsigned& index);
+  bool defineOrUpdateNumericCurve(cCurvePlotDataSection& section, const cPostProcessCurveDescription& source,
+                                  const cWaveformExpression& node, unsigned& index);
+  bool defineOrUpdateCurve(const std::string& name, const cPostProcessCurveDescription& source, unsigned& index);
+  op_type assignCurveValue(cWaveformExpression& node, const cPostProcessCurveDescription& curve);
+  bool assignCurveValues(const cPostProcessCurveDescription& curve, double start, double step, double stop,
+                         const cWaveformExpression& values);
+  std::string createRandomWaveform(const cWaveformExpression& node);
+  std::string createRandomWaveformConstNormalImpl(const std::string& xTypeName, const std::string& yTypeName,
+                                                  int count, double step, double mean, double deviation);
+  // True when a new temporary curve holds the real curve; in place a
+  // temporary curve is made real and the answer is false.
+  bool simplifyWaveform(cPostProcessCurveDescription& curve, bool inPlace, std::string& name);
+
+  // ---- waveform calls: 25 for a curve name, 16 for an expression to
+  // evaluate again, 1 for no waveform call, 2 after a message, 3, 14.
+  op_type createOrFindWaveform(cWaveformExpression& node);
+  std::string createWaveform(const cWaveformExpression& node);
+  op_type resampleWaveform(cWaveformExpression& node);
+  op_type reduceWaveform(cWaveformExpression& node);
+  op_type findWaveform(cWaveformExpression& node);
+  std::string insertTemporaryCurve(const cPostProcessCurveDescription& curve);
+  void insertTemporaryCurve(const std::string& name, const cPostProcessCurveDescription& curve);
+  bool createTimeVector(const std::string& name, const cPostProcessCurveDescription& source);
+
+  // ---- checks
+  // Every operand a number, numeric vector or curve; reuse marks the
+  // temporary curves an operation may overwrite.
+  bool checkIfEvaluationIsPossible(const cWaveformExpression& node, std::vector<cPostProcessCurveDescription>& curves,
+                                   std::vector<bool>& reuse);
+
+ protected:
+  op_type callCurveByName(cWaveformExpression& node, const std::string& name);
+  op_type nameNode(cWaveformExpression& node, const std::string& name) const;
+
+  cCurvePlotDataFile* m_dataFile = nullptr;
+  cFileDbSupport m_fileRecord;
+  cCurvePlotDataSection m_temporarySection;
+  cCurvePlotDataSection* m_targetSection = nullptr;
+  description_map m_loadedCurves;
+  description_map m_temporaryCurves;
+  uint32_t m_nameCounter = 0;
+  std::string m_creationMessage;
+  curvePlotDataType::dataUnit m_lastXUnit = curvePlotDataType::no_unit;
+  std::string m_lastXTypeName;
+  curvePlotDataType::dataUnit m_lastYUnit = curvePlotDataType::no_unit;
+  std::string m_lastYTypeName;
+  bool m_zeroBasedWaveformIndices = false;
+  double m_logic0 = 0.0;
+  double m_logic1 = 1.0;
+  double m_logicX = 0.5;
+  double m_logicZ = 0.3;
+  double m_logicTransition = 1e-15;
+};
+
+}  // namespace waveformExpressionEvaluator
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_EXPRESSION_WAVEFORMEXPRESSIONEVALUATOR_H
