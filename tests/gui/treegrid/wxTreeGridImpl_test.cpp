@@ -2,130 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "gui/backend/gtkOxEditedText.h"
-#include "gui/backend/gtkOxTopWidget.h"
 #include "gui/treegrid/wxTreeGridColHeader.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
-#include "tests/gui/backend/gtkWidgetTestSupport.h"
-#include "tests/gui/backend/xTestSupport.h"
-#include "tests/gui/gtkTestSupport.h"
-#include "tests/gui/treegrid/treeGridHeaderTestSupport.h"
+#include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
 
 namespace ox3::test {
 namespace {
 
-// The recording table client, with the widget's own questions answered
-// from fields: fixed widths, cell colours, editable cells, the values the
-// editor writes back.
-class cGridClient : public treeGridRecordingClient {
- public:
-  using treeGridRecordingClient::treeGridRecordingClient;
-
-  bool treeGridVirtualGetFixedColWidth(unsigned column, int& width) override {
-    if (column >= fixedWidths.size() || fixedWidths[column] == 0) return false;
-    width = fixedWidths[column];
-    return true;
-  }
-  bool treeGridVirtualGetCellColours(unsigned, unsigned row, bool, unsigned& text, unsigned& background) override {
-    if (row >= rowColours.size() || rowColours[row] == 0) return false;
-    text = 0;
-    background = rowColours[row];
-    return true;
-  }
-  bool treeGridVirtualIsEditable(unsigned column, unsigned) override { return column == editableColumn; }
-  void treeGridVirtualSetStringValue(unsigned column, unsigned row, const std::string& text) override {
-    rows.at(row).at(column) = text;
-    log.push_back("set " + std::to_string(column) + " " + std::to_string(row) + " " + text);
-  }
-  void treeGridVirtualTextEditorShown(bool shown) override { log.push_back(shown ? "editor on" : "editor off"); }
-  void treeGridVirtualColumnsWereResizedByUser() override { log.push_back("resized by user"); }
-  void treeGridVirtualElementSelected(unsigned column, unsigned row, bool flag) override {
-    note(("cellSelected " + std::to_string(column)).c_str(), row, flag);
-  }
-
-  std::vector<int> fixedWidths;
-  std::vector<unsigned> rowColours;
-  unsigned editableColumn = 99;
-};
-
-std::vector<std::vector<std::string>> numberedRows(unsigned n) {
-  std::vector<std::vector<std::string>> rows;
-  for (unsigned i = 0; i < n; ++i) rows.push_back({std::to_string(n - i), "v" + std::to_string(i), "g" + std::to_string(i / 3)});
-  return rows;
-}
-
-// A shown window whose contents hold one grid over a table client: three
-// text columns "Number", "Name", "Group", filled by numberedRows.
-class wxTreeGridImplTest : public ::testing::Test {
- public:
-  static constexpr const char* windowTitle = "Tree grid widget test";
-
-  void SetUp() override {
-    OX_REQUIRE_DISPLAY();
-    root = std::make_unique<gtkApplicationRoot>();
-    client = std::make_unique<cGridClient>(
-        std::vector<std::string>{"Number", "Name", "Group"},
-        std::vector<treeGridVirtual::data_type>(3, treeGridVirtual::type_text), numberedRows(8));
-    top = new gtkOxTopWidget(*root, nullptr, 520, 360);
-    owner = new cRecordingWidget(top);
-    top->setContents(windowTitle, owner);
-    grid = new wxTreeGridImpl(owner, *client, 0, 0, 500, 340);
-    gtk_window_move(GTK_WINDOW(top->getGtkWidget()), 120, 100);
-    gtk_widget_show_all(top->getGtkWidget());
-    ASSERT_TRUE(gtkPumpUntil([&] { return owner->checkWidgetIsShown(); }));
-    grid->resizeWidget(0, 0, 500, 340);
-  }
-  void TearDown() override {
-    delete top;
-    gdk_flush();
-    client.reset();
-    root.reset();
-  }
-
-  // Loads the client and waits until the data window painted it.
-  void load(bool automatic = false) {
-    grid->dataChanged(automatic, false);
-    grid->resizeWindows();
-    paint();
-  }
-  void paint() {
-    grid->redraw(true, true);
-    ASSERT_TRUE(gtkPumpUntil([&] { return grid->dataWindow->checkWidgetIsShown(); }));
-    gtkPumpFor(60);
-  }
-  int textWidth(const std::string& text) {
-    int w = 0, h = 0;
-    grid->getWidgetTextExtent(text, w, h);
-    return w;
-  }
-  // Data window content point (x, y) on the screen; valid after the
-  // window is mapped.
-  void screenOf(int x, int y, int& sx, int& sy) {
-    int vx = 0, vy = 0;
-    grid->getDataWindowViewStart(vx, vy);
-    grid->dataWindow->getWidgetScreenPosition(sx, sy);
-    sx += x - vx;
-    sy += y - vy;
-  }
-  // Middle of the cell of visible row v in effective column e.
-  void cellPoint(unsigned v, unsigned e, int& sx, int& sy, int dx = -1) {
-    grid->computeEffectiveColXStartPositions();
-    const int x = static_cast<int>(grid->effectiveColXStart[e]) + (dx < 0 ? grid->colWidths[grid->effectiveToTotalCol[e]] / 2 : dx);
-    screenOf(x, static_cast<int>(v) * grid->rowHeight + grid->rowHeight / 2, sx, sy);
-  }
-  long count(const std::string& entry) const { return std::count(client->log.begin(), client->log.end(), entry); }
-
-  std::unique_ptr<gtkApplicationRoot> root;
-  std::unique_ptr<cGridClient> client;
-  gtkOxTopWidget* top = nullptr;
-  cRecordingWidget* owner = nullptr;
-  wxTreeGridImpl* grid = nullptr;
-};
+using wxTreeGridImplTest = treeGridWidgetFixture;
+using wxTreeGridImplWallClockTest = treeGridWidgetInputFixture;
 
 TEST_F(wxTreeGridImplTest, DataChangedAsksLabelsOnceAndNamesEmptyLabels) {
   client->labels[2].clear();
@@ -263,38 +153,6 @@ TEST_F(wxTreeGridImplTest, RowsArePaintedInTheirColoursAndSelectionColour) {
     for (int dy = -4; dy <= 4 && !inked; ++dy) inked = x.screenPixel(sx + dx, sy + dy) != grid->selectedBackgroundColour;
   EXPECT_TRUE(inked);
 }
-
-// Suites below drive the shared X server with clicks and keys.
-class wxTreeGridImplWallClockTest : public wxTreeGridImplTest {
- public:
-  void SetUp() override {
-    wxTreeGridImplTest::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_TRUE(x.valid());
-    Window w = 0;
-    ASSERT_TRUE(gtkPumpUntil([&] { return (w = x.findWindowByTitle(windowTitle)) != 0 && x.isViewable(w); }));
-    x.focusWindow(w);
-  }
-  // The backend reads buttons and modifiers when it handles an event, so
-  // each step is let through before the next.
-  void clickCell(unsigned v, unsigned e, const std::vector<KeySym>& modifiers = {}, int dx = -1) {
-    int sx, sy;
-    cellPoint(v, e, sx, sy, dx);
-    x.moveTo(sx - 1, sy);
-    gtkPumpFor(20);
-    x.moveTo(sx, sy);
-    gtkPumpFor(30);
-    for (KeySym m : modifiers) x.key(m, true);
-    gtkPumpFor(20);
-    x.button(1, true);
-    gtkPumpFor(50);
-    x.button(1, false);
-    gtkPumpFor(50);
-    for (KeySym m : modifiers) x.key(m, false);
-    gtkPumpFor(30);
-  }
-  cXTestClient x;
-};
 
 TEST_F(wxTreeGridImplWallClockTest, ClicksSelectRowsWithShiftAndControl) {
   load();

@@ -1,0 +1,189 @@
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+using wxTreeGridDataWindowImplTest = treeGridWidgetFixture;
+using wxTreeGridDataWindowImplWallClockTest = treeGridWidgetInputFixture;
+
+// A client-built tree in one column: group A (rows 0-3) holds group B
+// (rows 1-2); rows 4 and 5 stand alone. Both groups start collapsed.
+void buildTree(wxTreeGridImpl& grid) {
+  grid.treeMode = true;
+  wxTreeGridExpander a;
+  a.totalPermutedRow = 0;
+  a.nbRows = 4;
+  wxTreeGridExpander b;
+  b.totalPermutedRow = 1;
+  b.nbRows = 2;
+  b.level = 1;
+  b.previousIdentical = 1;
+  grid.addExpander(a);
+  grid.addExpander(b);
+  grid.effectiveNbOfRows = 3;
+  grid.dataChanged(false, true);
+}
+
+bool inked(cXTestClient& x, int sx, int sy, int w, int h, unsigned background) {
+  for (int dx = 0; dx < w; ++dx)
+    for (int dy = 0; dy < h; ++dy)
+      if (x.screenPixel(sx + dx, sy + dy) != background) return true;
+  return false;
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, EnsureVisibleOpensNestedGroupsAndMarksAreDrawn) {
+  client->rows = numberedRows(6);
+  buildTree(*grid);
+  paint();
+  EXPECT_EQ(grid->convertVisibleToDataRow(1), 4u);
+  grid->ensureVisible(2);
+  EXPECT_TRUE(grid->expander(0).expanded);
+  EXPECT_TRUE(grid->expander(1).expanded);
+  EXPECT_EQ(grid->effectiveNbOfRows, 6u);
+  paint();
+  EXPECT_TRUE(grid->checkIsVisible(2));
+  cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  // The mark of B stands one indent in on its row, that of A at the margin.
+  int sx, sy;
+  screenOf(grid->cellMargin + grid->expanderIndent, grid->rowHeight + grid->expanderOffset, sx, sy);
+  EXPECT_TRUE(inked(x, sx, sy, 14, 13, grid->backgroundColour));
+  screenOf(grid->cellMargin, grid->expanderOffset, sx, sy);
+  EXPECT_TRUE(inked(x, sx, sy, 14, 13, grid->backgroundColour));
+  // A plain row has no mark there.
+  screenOf(grid->cellMargin, 4 * grid->rowHeight + grid->expanderOffset, sx, sy);
+  EXPECT_FALSE(inked(x, sx, sy, 14, 13, grid->backgroundColour));
+
+  // Collapsing A hides B's rows too; B keeps its state.
+  grid->dataWindow->expandedBySoftware(0);
+  EXPECT_EQ(grid->effectiveNbOfRows, 3u);
+  EXPECT_TRUE(grid->expander(1).expanded);
+  // Toggling B inside the collapsed A changes no visible row.
+  grid->dataWindow->expandedBySoftware(1);
+  EXPECT_EQ(grid->effectiveNbOfRows, 3u);
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, AClientRefusalKeepsAGroupOnlyWhenConsentIsNeeded) {
+  struct refusing : treeGridWidgetClient {
+    using treeGridWidgetClient::treeGridWidgetClient;
+    bool treeGridVirtualExpanding(unsigned, bool) override { return false; }
+  };
+  refusing other(client->labels, client->types, numberedRows(6));
+  wxTreeGridImpl* second = new wxTreeGridImpl(owner, other, 0, 0, 300, 200);
+  buildTree(*second);
+  second->expandNeedsConsent = true;
+  second->dataWindow->expandedByUser(0);
+  EXPECT_FALSE(second->expander(0).expanded);
+  second->expandNeedsConsent = false;
+  second->dataWindow->expandedByUser(0);
+  EXPECT_TRUE(second->expander(0).expanded);
+  delete second;
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, InvertedViewShowsRowsAsColumnsOfOneWidth) {
+  load();
+  grid->inverseRowCol();
+  paint();
+  EXPECT_TRUE(grid->rowsAndColumnsInverted);
+  ASSERT_EQ(grid->colWidths.size(), 8u);
+  EXPECT_GE(grid->invertedColWidth, 70);
+  EXPECT_LE(grid->invertedColWidth, 140);
+  for (int w : grid->colWidths) EXPECT_EQ(w, grid->invertedColWidth);
+  // A data cell takes its row from the column header and its column from
+  // the row header.
+  unsigned totalRow, visibleRow, totalCol, effectiveCol;
+  grid->treeGridInternalHitTest(grid->rowHeaderWidth + grid->invertedColWidth + 5,
+                                grid->colHeaderHeight + 2 * grid->rowHeight + 3, totalRow, visibleRow, totalCol,
+                                effectiveCol);
+  EXPECT_EQ(visibleRow, 1u);
+  EXPECT_EQ(effectiveCol, 2u);
+  grid->inverseRowCol();
+  EXPECT_FALSE(grid->rowsAndColumnsInverted);
+  EXPECT_EQ(grid->colWidths.size(), 3u);
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, AStretchedLastColumnFillsTheWindowButNeverShrinksBelow100) {
+  grid->lastColStretched = true;
+  load();
+  int w = 0, h = 0;
+  grid->dataWindow->getWidgetSize(w, h);
+  EXPECT_EQ(static_cast<int>(grid->getWidthOfAllActiveCells()), w);
+  grid->resizeWidget(0, 0, 150, 200);
+  gtkPumpFor(80);
+  grid->dataWindow->updateScrollbars();
+  EXPECT_EQ(grid->colWidths[2], 100);
+}
+
+TEST_F(wxTreeGridDataWindowImplWallClockTest, CellSelectionWithModifiersAndTheReleaseOutsideTheCells) {
+  grid->cellSelectionEnabled = true;
+  load();
+  clickCell(1, 1);
+  EXPECT_EQ(client->log.back(), "cellSelected 1 1 all");
+  clickCell(3, 2, {XK_Control_L});
+  EXPECT_EQ(client->log.back(), "cellSelected 2 3");
+  gtkPumpFor(root->getSystemMetric(oxSystemSettings::metric_double_click_time) + 50);
+  clickCell(2, 2, {XK_Shift_L});  // the rectangle from the anchor (3, 2) to (2, 2)
+  EXPECT_EQ(client->log.back(), "cellSelected 2 2");
+  EXPECT_FALSE(grid->getDataRowIsSelected(1));
+  // A press below the last row clears everything on release.
+  int sx, sy;
+  screenOf(20, 12 * grid->rowHeight, sx, sy);
+  x.click(sx, sy);
+  ASSERT_TRUE(gtkPumpUntil([&] { return count("cellDeselected 4294967295 4294967295 all") == 1; }));
+  EXPECT_EQ(std::count(grid->cellIsSelected.begin(), grid->cellIsSelected.end(), true), 0);
+}
+
+TEST_F(wxTreeGridDataWindowImplWallClockTest, ContextMenuDoubleClickAndDragReachTheClient) {
+  grid->cellDragDistance = 4;
+  load();
+  int sx, sy;
+  cellPoint(2, 1, sx, sy);
+  x.moveTo(sx, sy);
+  gtkPumpFor(30);
+  x.button(3, true);
+  gtkPumpFor(40);
+  x.button(3, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return count("menu 1 2 100") == 1; }));
+  screenOf(20, 12 * grid->rowHeight, sx, sy);
+  x.moveTo(sx, sy);
+  gtkPumpFor(30);
+  x.button(3, true);
+  gtkPumpFor(40);
+  x.button(3, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return count("menu 3 108 100") == 1; }));
+
+  cellPoint(4, 0, sx, sy);
+  x.click(sx, sy);
+  gtkPumpFor(30);
+  x.click(sx, sy);
+  ASSERT_TRUE(gtkPumpUntil([&] { return count("activated 0 4") == 1; }));
+
+  // A control press on the selected row schedules its deselection; a drag
+  // beyond the distance is the client's and cancels it.
+  gtkPumpFor(root->getSystemMetric(oxSystemSettings::metric_double_click_time) + 50);
+  ASSERT_TRUE(grid->getDataRowIsSelected(4));
+  cellPoint(4, 0, sx, sy);
+  x.moveTo(sx, sy);
+  gtkPumpFor(30);
+  x.key(XK_Control_L, true);
+  gtkPumpFor(20);
+  x.button(1, true);
+  gtkPumpFor(40);
+  x.key(XK_Control_L, false);
+  x.moveTo(sx + 20, sy);
+  gtkPumpFor(40);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return count("dragged 0 4") >= 1; }));
+  gtkPumpFor(40);
+  EXPECT_TRUE(grid->getDataRowIsSelected(4));
+}
+
+}  // namespace
+}  // namespace ox3::test
