@@ -60,8 +60,18 @@ class treeGridWidgetClient : public treeGridRecordingClient {
     log.push_back("activated " + std::to_string(column) + " " + std::to_string(row));
   }
 
+  bool treeGridVirtualCheckColCanBeRemoved(unsigned column) const override { return column != keptColumn; }
+  // The client drops the column from its data, as a real one would.
+  void treeGridVirtualColHasBeenRemoved(unsigned column) override {
+    log.push_back("removed " + std::to_string(column));
+    labels.erase(labels.begin() + column);
+    types.erase(types.begin() + column);
+    for (auto& row : rows) row.erase(row.begin() + column);
+  }
+
   std::vector<int> fixedWidths;
   std::vector<unsigned> rowColours;
+  unsigned keptColumn = 99;
   unsigned editableColumn = 99;
 };
 

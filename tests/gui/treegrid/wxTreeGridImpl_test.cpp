@@ -91,6 +91,37 @@ TEST_F(wxTreeGridImplTest, HidingShowingAndMovingColumnsKeepTheMapsInverse) {
   EXPECT_EQ(grid->effectiveToTotalCol, (std::vector<unsigned>{0, 1, 2}));
 }
 
+TEST_F(wxTreeGridImplTest, ColumnsAreInsertedAndRemovedWithTheClientsConsent) {
+  client->labels = {"A", "B", "C", "D", "E"};
+  client->types.assign(5, treeGridVirtual::type_text);
+  for (auto& row : client->rows) row = {"a", "b", "c", "d", "e"};
+  load();
+  grid->selectCol(1, false);
+  grid->selectCol(3, false);
+  grid->treeGridInternalRemoveSelectedColumns(true);
+  // The later column goes first, so each report names the index it had.
+  EXPECT_EQ(count("removed 3"), 1);
+  EXPECT_EQ(count("removed 1"), 1);
+  EXPECT_LT(std::find(client->log.begin(), client->log.end(), "removed 3"),
+            std::find(client->log.begin(), client->log.end(), "removed 1"));
+  EXPECT_EQ(grid->nbOfTotalCols, 3u);
+  EXPECT_EQ(grid->colLabels, (std::vector<std::string>{"A", "C", "E"}));
+  client->keptColumn = 0;
+  grid->removeTotalColumn(0);  // refused
+  EXPECT_EQ(grid->nbOfTotalCols, 3u);
+
+  // The client adds a column before "C"; the grid takes its label and width.
+  client->labels.insert(client->labels.begin() + 1, "New");
+  client->types.insert(client->types.begin() + 1, treeGridVirtual::type_text);
+  for (auto& row : client->rows) row.insert(row.begin() + 1, "n");
+  grid->insertTotalColumn(1, 4);  // cut to the one new column
+  EXPECT_EQ(grid->nbOfTotalCols, 4u);
+  EXPECT_EQ(grid->colLabels, (std::vector<std::string>{"A", "New", "C", "E"}));
+  EXPECT_EQ(grid->effectiveToTotalCol, (std::vector<unsigned>{0, 1, 2, 3}));
+  EXPECT_EQ(grid->colWidths[1], 100);
+  paint();
+}
+
 TEST_F(wxTreeGridImplTest, ProgramSelectionTellsTheClientOnce) {
   load();
   grid->selectCol(1, true);
