@@ -41,6 +41,12 @@ class treeGridWidgetClient : public treeGridRecordingClient {
     rows.at(row).at(column) = text;
     log.push_back("set " + std::to_string(column) + " " + std::to_string(row) + " " + text);
   }
+  bool treeGridVirtualGetBooleanValue(unsigned column, unsigned row) override { return rows.at(row).at(column) == "1"; }
+  void treeGridVirtualToggleBooleanValue(unsigned column, unsigned row) override {
+    std::string& cell = rows.at(row).at(column);
+    cell = cell == "1" ? "0" : "1";
+    log.push_back("toggled " + std::to_string(column) + " " + std::to_string(row));
+  }
   void treeGridVirtualTextEditorShown(bool shown) override { log.push_back(shown ? "editor on" : "editor off"); }
   void treeGridVirtualColumnsWereResizedByUser() override { log.push_back("resized by user"); }
   void treeGridVirtualElementSelected(unsigned column, unsigned row, bool flag) override {

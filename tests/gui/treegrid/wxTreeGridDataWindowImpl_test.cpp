@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/treegrid/wxTreeGridColHeader.h"
+#include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
 
 namespace ox3::test {
@@ -119,6 +121,61 @@ TEST_F(wxTreeGridDataWindowImplTest, AStretchedLastColumnFillsTheWindowButNeverS
   gtkPumpFor(80);
   grid->dataWindow->updateScrollbars();
   EXPECT_EQ(grid->colWidths[2], 100);
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, APaintAsksOnlyTheCellsOnTheScreen) {
+  client->rows = numberedRows(20000);
+  load();
+  client->cellRequests = 0;
+  paint();
+  int w = 0, h = 0;
+  grid->dataWindow->getWidgetSize(w, h);
+  const long shownRows = h / grid->rowHeight + 2;
+  EXPECT_GT(client->cellRequests, 0);
+  EXPECT_LE(client->cellRequests, 3 * shownRows);
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, ABooleanCellTogglesOnEveryPressEvenInASelectedRow) {
+  client->types[2] = treeGridVirtual::type_boolean;
+  for (auto& row : client->rows) row[2] = "0";
+  client->editableColumn = 2;
+  grid->inPlaceEditing = true;
+  load();
+  grid->computeEffectiveColXStartPositions();
+  const int x = static_cast<int>(grid->effectiveColXStart[2]) + 20, y = 3 * grid->rowHeight + 4;
+  grid->dataWindow->on_leftDown(x, y);
+  grid->dataWindow->on_leftUp(x, y);
+  EXPECT_EQ(client->rows[3][2], "1");
+  EXPECT_TRUE(grid->getDataRowIsSelected(3));
+  grid->dataWindow->on_leftDown(x, y);
+  grid->dataWindow->on_leftUp(x, y);
+  EXPECT_EQ(client->rows[3][2], "0");
+  EXPECT_EQ(count("toggled 2 3"), 2);
+  EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, ATruncatedCellTextBecomesTheToolTip) {
+  grid->truncatedTextToolTips = true;
+  client->rows[1][1] = "a value far wider than its narrow column";
+  load();
+  grid->treeGridInternalResizeColumn(1, -60);
+  paint();
+  grid->computeEffectiveColXStartPositions();
+  const int x = static_cast<int>(grid->effectiveColXStart[1]) + 10;
+  grid->dataWindow->on_motion(x, grid->rowHeight + 4);
+  EXPECT_EQ(static_cast<const std::string&>(grid->dataWindow->getToolTipText()), client->rows[1][1]);
+  grid->dataWindow->on_motion(x, 2 * grid->rowHeight + 4);  // "v2" fits
+  EXPECT_TRUE(grid->dataWindow->getToolTipText().empty());
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, BusyDisablesTheElements) {
+  load();
+  grid->setBusy(true);
+  EXPECT_FALSE(grid->dataWindow->checkWidgetIsEnabled());
+  EXPECT_FALSE(grid->colHeader->checkWidgetIsEnabled());
+  grid->setBusy(false);
+  EXPECT_TRUE(grid->dataWindow->checkWidgetIsEnabled());
+  EXPECT_TRUE(grid->rowHeader->checkWidgetIsEnabled());
 }
 
 TEST_F(wxTreeGridDataWindowImplWallClockTest, CellSelectionWithModifiersAndTheReleaseOutsideTheCells) {
