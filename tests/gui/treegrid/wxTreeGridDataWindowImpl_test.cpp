@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/backend/gtkOxEditedText.h"
 #include "gui/treegrid/wxTreeGridColHeader.h"
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
@@ -151,6 +152,28 @@ TEST_F(wxTreeGridDataWindowImplTest, ABooleanCellTogglesOnEveryPressEvenInASelec
   grid->dataWindow->on_leftUp(x, y);
   EXPECT_EQ(client->rows[3][2], "0");
   EXPECT_EQ(count("toggled 2 3"), 2);
+  EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
+}
+
+TEST_F(wxTreeGridDataWindowImplTest, OpeningASecondCellWritesTheFirstBackAndAnUnchangedTextIsNotWritten) {
+  client->editableColumn = 1;
+  grid->inPlaceEditing = true;
+  load();
+  grid->computeEffectiveColXStartPositions();
+  const int x = static_cast<int>(grid->effectiveColXStart[1]) + 20;
+  gtkOxEditedText* editor = grid->dataWindow->getTextEditor();
+  grid->dataWindow->on_leftDown(x, 2 * grid->rowHeight + 4);
+  ASSERT_TRUE(grid->dataWindow->checkTextEditorShown());
+  EXPECT_EQ(editor->text(), "v2");
+  editor->init("changed");
+  grid->dataWindow->on_leftDown(x, 3 * grid->rowHeight + 4);
+  const std::vector<std::string> expected{"set 1 2 changed", "editor off", "editor on"};
+  ASSERT_GE(client->log.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(client->log.end() - 3, client->log.end()), expected);
+  EXPECT_EQ(editor->text(), "v3");
+  EXPECT_TRUE(grid->on_keyDown(oxSystemSettings::key_return, ""));  // the grid hands it to the editor
+  EXPECT_EQ(client->log.back(), "editor off");
+  EXPECT_EQ(count("set 1 3 v3"), 0);
   EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
 }
 
