@@ -112,6 +112,18 @@ TEST_F(wxTreeGridDataWindowImplTest, InvertedViewShowsRowsAsColumnsOfOneWidth) {
   EXPECT_EQ(grid->colWidths.size(), 3u);
 }
 
+TEST_F(wxTreeGridDataWindowImplTest, AResizedColumnOfTheInvertedViewKeepsItsWidthWithItsRow) {
+  load();
+  grid->setTotalColIsSortedAscending(0);  // "1" < "2" < ...: row 7 comes first
+  grid->treeGridInternalReSort(0);
+  ASSERT_EQ(grid->rowPermutation.front(), 7u);
+  grid->inverseRowCol();
+  paint();
+  grid->treeGridInternalResizeColumn(0, 30);  // the screen column showing data row 7
+  EXPECT_EQ(grid->colWidths[7], grid->invertedColWidth + 30);
+  EXPECT_EQ(grid->colWidths[0], grid->invertedColWidth);
+}
+
 TEST_F(wxTreeGridDataWindowImplTest, AStretchedLastColumnFillsTheWindowButNeverShrinksBelow100) {
   grid->lastColStretched = true;
   load();
@@ -218,6 +230,20 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, CellSelectionWithModifiersAndTheRe
   x.click(sx, sy);
   ASSERT_TRUE(gtkPumpUntil([&] { return count("cellDeselected 4294967295 4294967295 all") == 1; }));
   EXPECT_EQ(std::count(grid->cellIsSelected.begin(), grid->cellIsSelected.end(), true), 0);
+}
+
+TEST_F(wxTreeGridDataWindowImplWallClockTest, ShiftClickExtendsFromARowSelectedByProgram) {
+  load();
+  grid->selectRow(5, true);
+  grid->computeEffectiveColXStartPositions();
+  x.key(XK_Shift_L, true);
+  gtkPumpFor(30);
+  grid->dataWindow->on_leftDown(20, 2 * grid->rowHeight + 4);
+  x.key(XK_Shift_L, false);
+  gtkPumpFor(30);
+  EXPECT_EQ(grid->countSelectedRows(), 4u);  // rows 2 to 5
+  EXPECT_TRUE(grid->getDataRowIsSelected(2));
+  EXPECT_FALSE(grid->getDataRowIsSelected(1));
 }
 
 TEST_F(wxTreeGridDataWindowImplWallClockTest, ContextMenuDoubleClickAndDragReachTheClient) {
