@@ -48,6 +48,7 @@ class treeGridRecordingGeometry : public treeGridTestGeometry {
   void treeGridInternalInverseRowCol() override { note("inverseRowCol"); }
   void treeGridInternalShowFilterDialog(int c) override { note("showFilterDialog " + std::to_string(c)); }
   void treeGridInternalClearColFilters(unsigned c) override { note("clearColFilters " + std::to_string(c)); }
+  void treeGridInternalUpdateFilterRules() override { note("updateFilterRules"); }
   // The grid passes the question on to the client.
   bool treeGridInternalCheckIfColCanBeMoved(unsigned, unsigned, bool& left, bool& right) override {
     left = right = true;
