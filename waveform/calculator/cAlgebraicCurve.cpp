@@ -8,10 +8,26 @@
 
 namespace ox3 {
 
+namespace {
+
+// The curve of "f = 2*t" is 2*t: its name is not one of its variables.
+void keepRightHandSide(cWaveformExpression& expression) {
+  std::string name;
+  if (expression.getOperator() != baseExpression::op_assign || expression.size() != 2 ||
+      !expression.getLhsVariableName(name)) {
+    return;
+  }
+  cWaveformExpression rhs = std::move(expression.operands()[1]);
+  expression = std::move(rhs);
+}
+
+}  // namespace
+
 void cAlgebraicCurve::defineAlgebraicCurve(const std::string& text) {
   expressionText = text;
   cWaveformExpressionParser parser;
   if (!parser.parseString(text, expression)) expression.clear();
+  keepRightHandSide(expression);
   variableNames.clear();
   expression.computeVariableNames(variableNames);
   buffer.clear();
@@ -20,14 +36,10 @@ void cAlgebraicCurve::defineAlgebraicCurve(const std::string& text) {
 void cAlgebraicCurve::defineAlgebraicCurve(const std::string& text, const cWaveformExpression& definition) {
   expressionText = text.empty() ? definition.getExpressionAsString(100) : text;
   expression = definition;
+  keepRightHandSide(expression);
   variableNames.clear();
   expression.computeVariableNames(variableNames);
   buffer.clear();
-}
-
-bool cAlgebraicCurve::updateAlgebraicCurveValues(cPostProcessCurveDescription&, double, double, double, bool, double,
-                                                 const std::vector<double>&) {
-  return false;
 }
 
 bool cAlgebraicCurve::checkIsLimittedToInterval(double& from, double& to) const {

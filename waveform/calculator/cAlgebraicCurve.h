@@ -10,6 +10,7 @@
 
 namespace ox3 {
 
+class cCurvePlotVariable;
 class cPostProcessCurveDescription;
 
 // The range of the last sampling of an algebraic curve.
@@ -34,13 +35,18 @@ class cAlgebraicCurve {
   std::set<std::string> variableNames;
   cAlgebraicCurveBuffer buffer;
 
-  // Parses the text; an unparsable text leaves an empty expression.
+  // Parses the text; an unparsable text leaves an empty expression. Of an
+  // assignment to a name only the right-hand side is kept.
   void defineAlgebraicCurve(const std::string& text);
   // An empty text is replaced by the expression printed (at most 100 characters).
   void defineAlgebraicCurve(const std::string& text, const cWaveformExpression& definition);
-  // Recomputes the curve's values over [from, to); false when nothing was
-  // computed. Sampling needs the curve operations of the post-processing
-  // layer, so it answers false until that exists.
+  // Samples the curve again over [from, to] (the x values of the grid and
+  // the required ones, at most 1000000): an expression of no variable gives
+  // its value everywhere, one of one variable is evaluated on the x values
+  // as a curve; two or more variables compute nothing. False when start is
+  // not below stop, the last sampling covers the request or a step fails.
+  // Thinning (yTolerance above 0) belongs to the post-processing layer and
+  // fails until it exists.
   bool updateAlgebraicCurveValues(cPostProcessCurveDescription& handle, double from, double to, double step,
                                   bool logarithmic, double yTolerance, const std::vector<double>& requiredX);
   // Whether the expression limits the curve to an x interval (NaN: open).
@@ -59,6 +65,10 @@ class cAlgebraicCurve {
                 derivedCurveFunction::complex_data_conversion_type conversion) const;
 
  private:
+  // The x values of a sampling; false for a curve without x/y pairs or a
+  // grid of more than 1000000 points.
+  bool createXAxisVector(cCurvePlotVariable& curve, double start, double stop, double step, bool logarithmic,
+                         const std::vector<double>& requiredX) const;
   bool evaluateAt(double x, double y, bool bothVariables, double& re, double& im, bool& isComplex) const;
 };
 

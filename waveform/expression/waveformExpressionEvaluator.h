@@ -134,7 +134,10 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   op_type findWaveform(cWaveformExpression& node);
   std::string insertTemporaryCurve(const cPostProcessCurveDescription& curve);
   void insertTemporaryCurve(const std::string& name, const cPostProcessCurveDescription& curve);
+  // A loaded curve of that name whose x and y are the source's x values.
   bool createTimeVector(const std::string& name, const cPostProcessCurveDescription& source);
+  // The same with the curve's own types, registering none.
+  bool createTimeVector(const std::string& name, const cCurvePlotVariable& curve);
 
   // ---- checks
   // Every operand a number, numeric vector or curve; reuse marks the

@@ -337,5 +337,24 @@ bool cEvaluator::createTimeVector(const std::string& name, const cPostProcessCur
   return createTimeVectorFromVariable(curve, source);
 }
 
+bool cEvaluator::createTimeVector(const std::string& name, const cCurvePlotVariable& source) {
+  cPostProcessCurveDescription& entry = m_loadedCurves[name];
+  cCurvePlotVariable* curve = createNewParameterizedCurve(entry, source.xType, source.type, false);
+  if (curve == nullptr) return false;
+  curve->xType = source.xType;
+  const double *xd = nullptr, *yd = nullptr;
+  const float *xf = nullptr, *yf = nullptr;
+  const double_complex* ydc = nullptr;
+  const float_complex* yfc = nullptr;
+  unsigned n = 0;
+  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
+  source.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
+  if (xd == nullptr) return false;
+  cCurvePoints points;
+  points.x.assign(xd, xd + n);
+  points.re = points.x;
+  return writePoints(*curve, points);
+}
+
 }  // namespace waveformExpressionEvaluator
 }  // namespace ox3

@@ -16,6 +16,9 @@ TEST(cAlgebraicCurveTest, DefinitionKeepsTextExpressionAndVariables) {
   EXPECT_EQ(curve.expression.getOperator(), 0);
   EXPECT_EQ(curve.expressionText, "1 +");
   EXPECT_EQ(curve.getNbOfVariables(), 0u);
+  curve.defineAlgebraicCurve("f = [t, 1][1]");
+  EXPECT_EQ(curve.variableNames, (std::set<std::string>{"t"}));
+  EXPECT_EQ(curve.expressionText, "f = [t, 1][1]");
   cAlgebraicCurve printed;
   printed.defineAlgebraicCurve("", cWaveformExpression(std::string(150, 'a')));
   EXPECT_EQ(printed.expressionText, std::string(100, 'a') + "...");

@@ -64,6 +64,7 @@ TEST(cWaveformExpressionTestScriptTest, EveryFailureFailsTheRun) {
       {"malformed.oxs", "malformed expression ... (1 = 2)"},
       {"text_mismatch.oxs", "Evaluation check error ... ([1, 2, 3] => [1,2,3] != [1,2,4])"},
       {"bad_definition.oxs", "Failed to parse expression ... (y = 1 +)"},
+      {"update_failure.oxs", "Failed to update algebraic curve values for \"nothing\"."},
       {"missing.oxs", nullptr},
   };
   for (const cFixture& fixture : fixtures) {
@@ -93,6 +94,20 @@ TEST(cWaveformExpressionTestScriptTest, UnreadableWaveFileFailsAndEndsTheRun) {
   ASSERT_FALSE(withModel.sink.errors.empty());
   EXPECT_EQ(withModel.sink.errors.back(), "Failed to parse wave file " + dataPath("no_such_file.csv") + ".");
   EXPECT_TRUE(withModel.sink.infos.empty());
+}
+
+TEST(cWaveformExpressionTestScriptTest, AlgebraicAndNumericCurvesAreSampledAndChecked) {
+  cCurvePlotDataFile dataFile;
+  cScriptRun run;
+  cWaveformExpressionEvaluator evaluator;
+  evaluator.setLoggerCallBack(&run.sink);
+  evaluator.setDataFile(&dataFile);
+  evaluator.setTargetSection(dataFile.addDataSection("calculator", ""));
+  EXPECT_TRUE(evaluator.executeTestFile(dataPath("algebraic.oxs")));
+  EXPECT_TRUE(run.sink.errors.empty()) << run.sink.errors.front();
+  EXPECT_EQ(run.sink.infos, (std::vector<std::string>{"Curve evaluation \"f\" OK", "Curve evaluation \"g\" OK",
+                                                       "Curve evaluation \"w\" OK",
+                                                       "Evaluation size(create_waveform(t, v, [4, 5, 6, 7])) => 4"}));
 }
 
 // A transient run of ngspice read through the file access layer: the
