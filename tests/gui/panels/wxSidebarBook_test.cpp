@@ -1,0 +1,118 @@
+#include "gui/panels/wxSidebarBook.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/gui/panels/sidebarTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class wxSidebarBookWallClockTest : public cControlWindowTest {
+ public:
+  void make(unsigned pages) {
+    book = new wxSidebarBook(owner, &host);
+    for (unsigned i = 0; i < pages; ++i) {
+      pageWidgets.push_back(new cRecordingWidget(book));
+      book->pushBackManagedWidget(pageWidgets.back(), "Page " + std::to_string(i), 0);
+    }
+    book->enableButtons(true, true, true, false, true, true);
+    place(book, 0, 0, 300, 290);
+    book->layoutBook();
+  }
+  std::vector<bool> openPages() const {
+    std::vector<bool> open;
+    for (const wxSidebarBookEntry& e : book->getEntries()) open.push_back(e.open);
+    return open;
+  }
+
+  cSidebarHost host;
+  wxSidebarBook* book = nullptr;
+  std::vector<cRecordingWidget*> pageWidgets;
+};
+
+TEST_F(wxSidebarBookWallClockTest, SwitchingPagesPlacesTheOpenPageUnderItsRow) {
+  make(3);
+  EXPECT_EQ(openPages(), (std::vector<bool>{true, false, false}));
+  ASSERT_TRUE(book->switchToPage(1u));
+  EXPECT_EQ(openPages(), (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(host.count("page changed"), 1);
+  unsigned index = 9;
+  EXPECT_EQ(book->getCurrentPage(index), pageWidgets[1]);
+  EXPECT_EQ(index, 1u);
+  EXPECT_EQ(book->getCurrentlyShownPageLabel(), "Page 1");
+
+  const int rowH = book->getRowHeight();
+  const wxSidebarBookEntry& open = book->getEntries()[1];
+  EXPECT_EQ(open.rowY, 4 + rowH);
+  int x, y, w, h;
+  pageWidgets[1]->getWidgetPositionAndSize(x, y, w, h);
+  EXPECT_EQ(x, 4);
+  EXPECT_EQ(y, open.rowY + rowH);
+  EXPECT_EQ(w, 300 - 4 - 4 - 1);
+  EXPECT_EQ(y + h + 4, book->getEntries()[2].rowY);
+  EXPECT_EQ(book->getEntries()[2].rowY, 290 - 4 - rowH);
+  EXPECT_FALSE(pageWidgets[0]->getFlagShown());
+  EXPECT_FALSE(pageWidgets[2]->getFlagShown());
+
+  // A disabled page cannot be chosen; disabling the open one moves on.
+  EXPECT_EQ(book->enableManagedWidget(pageWidgets[2], false), 2u);
+  EXPECT_FALSE(book->switchToPage(2u));
+  EXPECT_EQ(book->enableManagedWidget(pageWidgets[1], false), 1u);
+  EXPECT_EQ(openPages(), (std::vector<bool>{true, false, false}));
+
+  // Page keys at the ends are taken and change nothing.
+  EXPECT_TRUE(book->on_keyDown(oxSystemSettings::key_code_type(14), ""));
+  EXPECT_EQ(openPages(), (std::vector<bool>{true, false, false}));
+  EXPECT_FALSE(book->on_keyDown(oxSystemSettings::key_left, ""));
+}
+
+TEST_F(wxSidebarBookWallClockTest, PagesTakenElsewhereAndASinglePage) {
+  make(2);
+  EXPECT_TRUE(book->windowButtons().findButton(wxSidebarBook::showCurrentCommand)->getFlagShown());
+  // The host moves page 0 into a native container of its own.
+  pageWidgets[0]->reparentWidget(owner->getGtkWidget());
+  book->enableButtons(true, true, true, false, true, true);
+  EXPECT_EQ(book->getNbOfShownEntries(), 1u);
+  EXPECT_FALSE(book->windowButtons().findButton(wxSidebarBook::showCurrentCommand)->getFlagShown());
+  EXPECT_FALSE(book->windowButtons().findButton(wxSidebarBook::showAllCommand)->getFlagShown());
+  book->layoutBook();
+  EXPECT_EQ(openPages()[1], true);
+  ox3::cOxMenuEntry menu;
+  book->appendPageSelection(menu);
+  ASSERT_EQ(menu.items.size(), 1u);
+  EXPECT_EQ(menu.items[0].id, wxSidebarBook::firstPageCommand + 1);
+  EXPECT_FALSE(book->detachManagedWidget(owner));
+  EXPECT_TRUE(book->detachManagedWidget(pageWidgets[0]));
+  EXPECT_EQ(book->getEntries().size(), 1u);
+  delete pageWidgets[0];
+}
+
+TEST_F(wxSidebarBookWallClockTest, LittleRoomShowsOnlyTheCurrentPageAndButtonsReachTheHost) {
+  make(3);
+  EXPECT_FALSE(book->getFlagMaximized());
+  book->resizeWidget(0, 0, 300, 120);
+  EXPECT_TRUE(book->getFlagMaximized());
+  EXPECT_TRUE(book->windowButtons().findButton(wxSidebarBook::showAllCommand)->getFlagShown());
+  book->resizeWidget(0, 0, 300, 290);
+  EXPECT_TRUE(book->getFlagMaximized());
+  int x, y, w, h;
+  pageWidgets[0]->getWidgetPositionAndSize(x, y, w, h);
+  EXPECT_EQ(y, 4 + book->getRowHeight());
+  EXPECT_EQ(h, 290 - book->getRowHeight() - 8 - 4);
+
+  book->on_commandEvent(wxSidebarBook::showAllCommand);
+  EXPECT_FALSE(book->getFlagMaximized());
+  EXPECT_EQ(host.count("page changed"), 1);
+  book->on_commandEvent(wxSidebarBook::hideCommand);
+  book->on_commandEvent(wxSidebarBook::permanentCommand);
+  book->on_commandEvent(wxSidebarBook::closeCommand);
+  EXPECT_EQ(host.count("temporary"), 1);
+  EXPECT_EQ(host.count("permanent"), 1);
+  EXPECT_EQ(host.count("close"), 1);
+  book->on_commandEvent(wxSidebarBook::firstPageCommand + 2);
+  EXPECT_EQ(openPages(), (std::vector<bool>{false, false, true}));
+}
+
+}  // namespace
+}  // namespace ox3::test
