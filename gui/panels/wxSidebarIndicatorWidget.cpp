@@ -274,3 +274,85 @@ void wxSidebarIndicatorWidget::on_display() {
     dc.dRectangle(1, 1, w - 3, h - 3);
   }
 }
+
+namespace sidebarIndicatorWidget {
+
+namespace {
+
+void paintFrame(gtkOxWidget& widget, gtkOxBufferedDrawContext& dc) {
+  dc.initWithBackgroundColour(widget.getBackgroundStyle(), widget.getWidgetBackgroundColour());
+  int w, h;
+  widget.getWidgetSize(w, h);
+  if (widget.systemSettings().checkUseTkStyleBorders()) {
+    dc.dTkBorder(0, 0, w, h);
+  } else {
+    dc.setDcPenType(oxSystemSettings::col_dark_shade);
+    dc.setDcBrushTransparent();
+    dc.dRectangle(1, 1, w - 3, h - 3);
+  }
+}
+
+}  // namespace
+
+cLabel::cLabel(gtkOxWidget* parent, wxSidebarWidgetConfiguration* settings)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), sidebarSettings(settings) {
+  setWidgetLabel("cLabel");
+  if (settings != nullptr) setWidgetBackgroundColourType(oxSystemSettings::col_window_background);
+  registerEventHandlers(true, false, false, false, false, false);
+}
+
+void cLabel::setLabel(const std::string& text) {
+  if (text == label) return;
+  label = text;
+  createBitmap();
+}
+
+void cLabel::createBitmap() {
+  bool leftOrTop = true;
+  if (sidebarSettings != nullptr && sidebarSettings->checkIsHorizontalSlideBar(leftOrTop)) {
+    createRotatedTextBitmap(label, bitmap, leftOrTop);
+  } else {
+    int w = 0, h = 0, ascent = 0;
+    getWidgetTextExtent(label, w, h);
+    getWidgetTextAscentHeight(ascent);
+    bitmap.createBitmap(this, std::max(w, 1), std::max(h, 1));
+    gtkOxMemoryDrawContext dc(getRoot(), bitmap);
+    dc.initWithSystemColor(oxSystemSettings::col_window_background);
+    dc.setDcTextColourType(oxSystemSettings::col_widget_text);
+    dc.dText(label, 0, ascent);
+  }
+  redrawRequired(true, false);
+}
+
+void cLabel::getIndicatorSize(int& width, int& height) const {
+  width = bitmap.getWidth() + 6;
+  height = bitmap.getHeight() + 6;
+}
+
+void cLabel::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(this, false);
+  paintFrame(*this, dc);
+  dc.dBitmap(bitmap, 3, 3);
+}
+
+cBarForIndicator::cBarForIndicator(gtkOxWidget* parent)
+    : cOxAutoHiddenIndicatorWidget<gtkOxWidget>(parent, 0, 0, 1u, 1u, 0u, oxSystemSettings::border_default, 0L) {
+  setWidgetLabel("cBarForIndicator");
+  setBackgroundStyle(oxSystemSettings::bg_style_window);
+  registerEventHandlers(true, true, true, false, false, false);
+}
+
+void cBarForIndicator::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(this, false);
+  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
+}
+
+}  // namespace sidebarIndicatorWidget

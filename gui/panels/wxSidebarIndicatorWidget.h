@@ -1,9 +1,12 @@
 #ifndef OX_GUI_PANELS_WXSIDEBARINDICATORWIDGET_H
 #define OX_GUI_PANELS_WXSIDEBARINDICATORWIDGET_H
 
+#include <string>
 #include <vector>
 
+#include "gui/backend/gtkOxDrawableBitmap.h"
 #include "gui/backend/gtkOxWidget.h"
+#include "gui/panels/cOxAutoHiddenIndicatorWidget.h"
 #include "gui/panels/wxSidebarBook.h"
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
 #include "gui/widgets/oxWidgetInstances.h"
@@ -71,5 +74,42 @@ class wxSidebarIndicatorWidget : public gtkOxWidget {
   bool canBeDragged = true;
   oxBitmapButtonBar* pageButtonBar = nullptr;
 };
+
+namespace sidebarIndicatorWidget {
+
+// A label for an edge strip: its text drawn turned a quarter on a left or
+// right edge (by the configuration's strip position), straight otherwise.
+class cLabel : public gtkOxWidget {
+ public:
+  explicit cLabel(gtkOxWidget* parent) : cLabel(parent, nullptr) {}
+  // The configuration may be null (straight text); it must outlive the label.
+  cLabel(gtkOxWidget* parent, wxSidebarWidgetConfiguration* settings);
+  ~cLabel() override = default;
+
+  // Renders only a changed text.
+  void setLabel(const std::string& text);
+  void createBitmap();
+  // The text's bitmap and 3 pixels on every side.
+  void getIndicatorSize(int& width, int& height) const;
+  void on_display() override;
+
+ private:
+  wxSidebarWidgetConfiguration* sidebarSettings;
+  gtkOxDrawableBitmap bitmap;
+  std::string label;
+};
+
+// An empty strip that hosts place beside a side bar's indicator; it paints
+// its background and asks for nothing.
+class cBarForIndicator : public cOxAutoHiddenIndicatorWidget<gtkOxWidget> {
+ public:
+  explicit cBarForIndicator(gtkOxWidget* parent);
+  ~cBarForIndicator() override = default;
+
+  void oxAutoHiddenIndicatorWidgetVirtualShow(bool) override {}
+  void on_display() override;
+};
+
+}  // namespace sidebarIndicatorWidget
 
 #endif  // OX_GUI_PANELS_WXSIDEBARINDICATORWIDGET_H

@@ -125,5 +125,31 @@ TEST_F(wxSidebarIndicatorWidgetWallClockTest, AClickIsNotADragAndADragSnapsToAnE
   EXPECT_EQ(x1, 400 - sw);
 }
 
+TEST_F(wxSidebarIndicatorWidgetWallClockTest, LabelsTurnOnSideEdges) {
+  make(1);
+  auto* label = new sidebarIndicatorWidget::cLabel(owner, &settings);
+  settings.indicatorPosition = 0;
+  label->setLabel("Messages and more");
+  int w, h, tw, th;
+  label->getIndicatorSize(w, h);
+  label->getWidgetTextExtent("Messages and more", tw, th);
+  EXPECT_EQ(w, th + 6);
+  EXPECT_EQ(h, tw + 6);
+  settings.indicatorPosition = 3;
+  label->createBitmap();
+  label->getIndicatorSize(w, h);
+  EXPECT_EQ(w, tw + 6);
+  EXPECT_EQ(h, th + 6);
+
+  // The companion strip asks for nothing, also on hover.
+  auto* bar = new sidebarIndicatorWidget::cBarForIndicator(owner);
+  place(bar, 200, 100, 20, 80);
+  int px, py;
+  bar->getWidgetPosition(px, py);
+  x.moveTo(screenX + px + 10, screenY + py + 10);
+  gtkPumpFor(600);
+  EXPECT_TRUE(host.log.empty());
+}
+
 }  // namespace
 }  // namespace ox3::test
