@@ -428,8 +428,8 @@ void wxTreeGridImpl::treeGridInternalHitTest(int x, int y, unsigned& totalRow, u
     colHeader->hitTest(x, y, totalRow, visibleRow, totalCol, effectiveCol);
     return;
   }
-  unsigned rowTotal, rowVisible, rowTotalCol, rowEffective;
-  unsigned colTotal, colVisible, colTotalCol, colEffective;
+  unsigned rowTotal = 0, rowVisible = 0, rowTotalCol = 0, rowEffective = 0;
+  unsigned colTotal = 0, colVisible = 0, colTotalCol = 0, colEffective = 0;
   const bool rowHit = rowHeader->hitTest(x, y, rowTotal, rowVisible, rowTotalCol, rowEffective);
   const bool colHit = colHeader->hitTest(x, y, colTotal, colVisible, colTotalCol, colEffective);
   if (!rowHit || !colHit) return;
@@ -986,8 +986,8 @@ void wxTreeGridImpl::treeGridInternalInverseRowCol() {
     invertedColWidth = 70;
   }
   if (rowHeader != nullptr && colHeader != nullptr) {
-    bool rowExtended, colExtended;
-    unsigned rowAnchor, rowAnchorData, colAnchor, colAnchorData;
+    bool rowExtended = false, colExtended = false;
+    unsigned rowAnchor = 0, rowAnchorData = 0, colAnchor = 0, colAnchorData = 0;
     rowHeader->getSelectionFlags(rowExtended, rowAnchor, rowAnchorData);
     colHeader->getSelectionFlags(colExtended, colAnchor, colAnchorData);
     rowHeader->setSelectionFlags(colExtended, colAnchor, colAnchorData);
