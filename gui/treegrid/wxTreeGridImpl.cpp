@@ -7,6 +7,7 @@
 #include "gui/treegrid/wxTreeGridCornerHeader.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "gui/treegrid/wxTreeGridFilterApplication.h"
+#include "gui/treegrid/wxTreeGridFilterDialog.h"
 #include "gui/treegrid/wxTreeGridGrouping.h"
 #include "gui/treegrid/wxTreeGridInverseSorting.h"
 #include "gui/treegrid/wxTreeGridLevelSorting.h"
@@ -491,8 +492,13 @@ void wxTreeGridImpl::showFindTextDialog(unsigned) {
   callBack.treeGridVirtualPopupMenuShown(false);
 }
 
-void wxTreeGridImpl::treeGridInternalShowFilterDialog(int) {
+void wxTreeGridImpl::treeGridInternalShowFilterDialog(int column) {
   callBack.treeGridVirtualPopupMenuShown(true);
+  {
+    // Its OK applies the rules through treeGridInternalUpdateFilterRules.
+    wxTreeGridFilterDialog dialog(this, *this, callBack, column);
+    dialog.showDialogModal();
+  }
   callBack.treeGridVirtualPopupMenuShown(false);
 }
 
