@@ -114,5 +114,38 @@ TEST_F(wxSidebarBookWallClockTest, LittleRoomShowsOnlyTheCurrentPageAndButtonsRe
   EXPECT_EQ(openPages(), (std::vector<bool>{false, false, true}));
 }
 
+TEST_F(wxSidebarBookWallClockTest, DraggingAHeaderSharesTheHeightBetweenOpenPages) {
+  make(3);
+  book->applyEntryLayout({4, 100, 200});
+  ASSERT_EQ(openPages(), (std::vector<bool>{true, true, true}));
+  const int rowH = book->getRowHeight();
+  EXPECT_EQ(book->getEntries()[1].openHeight, 200 - 100 - rowH);
+
+  // Grab the top of row 2 and pull it up: the row follows the mouse.
+  book->on_motion(50, 201);
+  ASSERT_EQ(book->getDragRow(), 2u);
+  book->on_leftDown(50, 201);
+  book->on_motion(50, 171);
+  book->on_leftUp(50, 171);
+  EXPECT_EQ(book->getEntries()[2].rowY, 171);
+  EXPECT_EQ(book->getEntries()[1].openHeight, 171 - 100 - rowH);
+  EXPECT_EQ(book->getEntries()[2].openHeight, 290 - 4 - 171 - rowH);
+  EXPECT_EQ(host.count("page changed"), 1);
+  std::vector<int> positions;
+  book->getEntryLayout(positions);
+  EXPECT_EQ(positions, (std::vector<int>{4, 100, 171}));
+
+  // Down by 10 pixels or less over a closed page above does nothing.
+  book->applyEntryLayout({4, 100, 200});
+  book->switchToPage(2u);
+  const int row = book->getEntries()[2].rowY;
+  book->on_motion(50, row + 1);
+  ASSERT_EQ(book->getDragRow(), 2u);
+  book->on_leftDown(50, row + 1);
+  book->on_motion(50, row + 9);
+  book->on_leftUp(50, row + 9);
+  EXPECT_EQ(book->getEntries()[2].rowY, row);
+}
+
 }  // namespace
 }  // namespace ox3::test
