@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/support/oxTestTimeZone.h"
 
 namespace ox3::test {
 namespace {
@@ -132,7 +133,9 @@ TEST_F(wxLogWidgetTreeGridWallClockTest, ReportsSelectionActivationAndTheElapsed
   ASSERT_EQ(menu.items.size(), 1u);
   EXPECT_EQ(menu.items[0].id, 111);
   EXPECT_EQ(menu.items[0].label, "Use Elapsed Time");
+  oxTestTimeZone utc("UTC");
   const std::string absolute = grid->treeGridVirtualGetValue(1, 0);
+  EXPECT_EQ(absolute, "Jan 01, 00:00:05");
   grid->treeGridVirtualExecuteColMenuAction(1, 11);
   EXPECT_TRUE(grid->messages.flagUseElapsedTime);
   EXPECT_NE(grid->treeGridVirtualGetValue(1, 0), absolute);
