@@ -47,6 +47,16 @@ class treeGridWidgetClient : public treeGridRecordingClient {
     cell = cell == "1" ? "0" : "1";
     log.push_back("toggled " + std::to_string(column) + " " + std::to_string(row));
   }
+  long long treeGridVirtualGetIntegerValue(unsigned, unsigned) override { return enumValue; }
+  void treeGridVirtualSetIntegerValue(unsigned column, unsigned row, long long value) override {
+    enumValue = value;
+    log.push_back("integer " + std::to_string(column) + " " + std::to_string(row) + " " + std::to_string(value));
+  }
+  void treeGridVirtualGetEnumValues(unsigned, unsigned, std::vector<std::string>& labels,
+                                    std::vector<bool>& enabled) override {
+    labels = enumLabels;
+    enabled.clear();
+  }
   void treeGridVirtualTextEditorShown(bool shown) override { log.push_back(shown ? "editor on" : "editor off"); }
   void treeGridVirtualColumnsWereResizedByUser() override { log.push_back("resized by user"); }
   void treeGridVirtualElementSelected(unsigned column, unsigned row, bool flag) override {
@@ -78,6 +88,8 @@ class treeGridWidgetClient : public treeGridRecordingClient {
   std::vector<int> fixedWidths;
   std::vector<unsigned> rowColours;
   unsigned keptColumn = 99;
+  std::vector<std::string> enumLabels;
+  long long enumValue = 0;
   unsigned editableColumn = 99;
 };
 

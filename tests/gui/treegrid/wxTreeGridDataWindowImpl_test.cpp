@@ -246,6 +246,35 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, ShiftClickExtendsFromARowSelectedB
   EXPECT_FALSE(grid->getDataRowIsSelected(1));
 }
 
+TEST_F(wxTreeGridDataWindowImplWallClockTest, AnEnumerationCellIsChosenFromItsMenu) {
+  client->types[2] = treeGridVirtual::type_enum;
+  client->enumLabels = {"off", "on", "auto"};
+  client->enumValue = 2;
+  client->editableColumn = 2;
+  grid->inPlaceEditing = true;
+  load();
+  // The menu is modal: the keys are typed from inside its loop.
+  struct typing {
+    cXTestClient* x;
+    bool done = false;
+  } keys{&x};
+  const guint source = g_timeout_add(
+      400,
+      [](gpointer data) -> gboolean {
+        auto* k = static_cast<typing*>(data);
+        k->x->type(XK_Down);
+        k->x->type(XK_Return);
+        k->done = true;
+        return FALSE;
+      },
+      &keys);
+  clickCell(1, 2);
+  const bool chosen = gtkPumpUntil([&] { return client->menuDepth == 0 && count("integer 2 1 0") == 1; });
+  if (!keys.done) g_source_remove(source);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(client->enumValue, 0);
+}
+
 TEST_F(wxTreeGridDataWindowImplWallClockTest, ContextMenuDoubleClickAndDragReachTheClient) {
   grid->cellDragDistance = 4;
   load();
