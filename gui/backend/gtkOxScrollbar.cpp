@@ -123,3 +123,12 @@ void gtkOxWidget::releaseScrollBars() {
   }
   if (getParentWidgetPtr() == nullptr) deactivateScrollBars(true, true);
 }
+
+void oxWidget::cOxCornerPainter<gtkOxWidget>::paint(gtkOxWidget& corner) {
+  if (!corner.getFlagRedrawRequired()) {
+    corner.drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(&corner, corner.checkIfBgHasToBeCopied(&corner));
+  dc.initWithBackgroundColour(corner.getBackgroundStyle(), corner.getWidgetBackgroundColour());
+}

@@ -386,4 +386,11 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   int popupX_ = 0, popupY_ = 0;
 };
 
+namespace oxWidget {
+template <>
+struct cOxCornerPainter<gtkOxWidget> {
+  static void paint(gtkOxWidget& corner);
+};
+}  // namespace oxWidget
+
 #endif  // OX_GUI_BACKEND_GTKOXWIDGET_H

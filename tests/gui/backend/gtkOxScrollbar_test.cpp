@@ -117,6 +117,8 @@ TEST_F(gtkOxScrollbarWallClockTest, NativeBarsSitBesideTheWidgetAndShowItsViewIn
   EXPECT_EQ(bx, 10 + 200 - barWidth);
   EXPECT_EQ(by, 10 + 150 - barHeight);
   EXPECT_TRUE(gtkPumpUntil([&] { return nativeBar(true)->checkWidgetIsShown() && corner->checkWidgetIsShown(); }));
+  const unsigned background = root->getSystemColor(oxSystemSettings::col_window_background);
+  EXPECT_TRUE(gtkPumpUntil([&] { return x.screenPixel(screenX + bx + 2, screenY + by + 2) == background; }));
 
   // Steps of 20 pixels: upper = ceil(1000 / 20), the page the steps the
   // client shows whole.
