@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release and runs the program's main job.
+# Installs what is missing, builds the release and runs the program's main
+# job: the program with a simulated SCPI module on 127.0.0.1 (no hardware
+# needed), in a demo home folder under the build folder so that a user's
+# own settings are never touched. Without a display the program runs on a
+# virtual screen for OX_DEMO_SECONDS seconds (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 dir=build/release
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_BUILD_TESTS=OFF -DOX_BUILD_BENCH=ON
 cmake --build "$dir" -j "$(nproc)"
-echo "Built the libraries and benchmarks in $dir."
-echo "The application program does not exist yet: it arrives with the application core."
+
+home="$PWD/$dir/demo-home"
+mkdir -p "$home"
+launcher=("$PWD/$dir/app/oxtuvo_demo" "$PWD/$dir/app/oxtuvo")
+if [ -n "${DISPLAY:-}" ]; then
+  HOME="$home" "${launcher[@]}"
+else
+  echo "No display: running on a virtual screen for ${OX_DEMO_SECONDS:-20} s."
+  HOME="$home" OX_DEMO_SECONDS="${OX_DEMO_SECONDS:-20}" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "${launcher[@]}"
+fi

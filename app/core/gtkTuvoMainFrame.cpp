@@ -46,7 +46,9 @@ bool gtkTuvoMainFrame::on_close() {
   int width = 0, height = 0;
   getTopWidgetSize(width, height);
   mController->closing(width, height);
-  insertCommandEvent(kEndMainLoop);
+  // GTK destroys the window once the close is accepted, and with it any
+  // command event posted to it: the loop is asked to end directly.
+  gtk_main_quit();
   return true;
 }
 

@@ -3,7 +3,8 @@
 // 127.0.0.1, seeds the settings in $HOME (through the program's own
 // settings code) with that connection and automatic reconnection, then
 // runs the program given as its argument and ends with the program's
-// exit status.
+// exit status. With OX_DEMO_SECONDS set, the program is ended after that
+// many seconds.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,7 +13,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -52,6 +57,7 @@ class simulatedModuleServer {
   simulatedModuleServer& operator=(const simulatedModuleServer&) = delete;
 
   uint16_t port() const { return port_; }
+  unsigned answered() const { return answered_.load(); }
 
  private:
   std::string reply(const std::string& line) {
@@ -85,6 +91,7 @@ class simulatedModuleServer {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string answer = reply(line);
         if (!answer.empty()) ::send(client_, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ++answered_;
       }
     }
   }
@@ -94,6 +101,7 @@ class simulatedModuleServer {
   int client_ = -1;
   uint16_t port_ = 0;
   std::atomic<bool> stop_{false};
+  std::atomic<unsigned> answered_{0};
   std::thread worker_;
 };
 
@@ -116,6 +124,13 @@ bool seedSettings(const std::string& connection) {
   return data.saveToConfig(log);
 }
 
+volatile pid_t programPid = 0;
+
+// Ends the program with the launcher, so that the summary still follows.
+void forwardSignal(int signal) {
+  if (programPid > 0) ::kill(programPid, signal);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,13 +150,29 @@ int main(int argc, char** argv) {
   }
   std::printf("Simulated SCPI module at %s\n", connection.c_str());
   std::fflush(stdout);
+  std::signal(SIGTERM, forwardSignal);
+  std::signal(SIGINT, forwardSignal);
   const pid_t child = ::fork();
+  programPid = child;
   if (child == 0) {
     ::execv(argv[1], argv + 1);
     std::perror(argv[1]);
     ::_exit(127);
   }
   int status = 0;
-  if (child < 0 || ::waitpid(child, &status, 0) < 0) return 1;
+  if (child < 0) return 1;
+  if (const char* seconds = std::getenv("OX_DEMO_SECONDS")) {
+    const long limitSeconds = std::strtol(seconds, nullptr, 10);
+    if (limitSeconds > 0) {
+      std::thread([child, limitSeconds] {
+        std::this_thread::sleep_for(std::chrono::seconds(limitSeconds));
+        ::kill(child, SIGTERM);
+      }).detach();
+    }
+  }
+  while (::waitpid(child, &status, 0) < 0)
+    if (errno != EINTR) return 1;
+  std::printf("The simulated module answered %u requests of the program.\n", module.answered());
+  if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGTERM ? 0 : 128 + WTERMSIG(status);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
