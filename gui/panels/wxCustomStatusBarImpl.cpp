@@ -32,12 +32,11 @@ void wxCustomStatusBarImpl::createStatusBar() {
   setWidgetLabel("wxCustomStatusBarImpl");
   setBackgroundStyle(oxSystemSettings::bg_style_window);
 
-  icon_ = new wxCustomStatusBarIcon(this, severityBitmap(1));
-  text_ = new wxCustomStatusBarLabel(this, "------");
+  iconBitmapId_ = severityBitmap(1);
+  icon_ = new oxBitmapWidget(this, iconBitmapId_);
+  text_ = new oxTextWidget(this, "------");
   interruptButton_ = new gtkOxBitmapMenuButton(this, interruptBitmap, "Interrupt", interruptCommand);
   gauge_ = new gtkOxGauge(this, 100.0, false);
-  for (unsigned severity = 2; severity <= 7; ++severity) icon_->initBitmap(severityBitmap(severity));
-  icon_->showBitmap(severityBitmap(1));
 
   auto* sizer = new cOxBoxSizer(2, 2);
   sizer->setOffset(5, 5, 5, 5);
@@ -196,14 +195,27 @@ void wxCustomStatusBarImpl::startClearTimer() {
   startEventTimer(clearTimer, static_cast<unsigned long long>(clearDelay_ * 1000.0), true);
 }
 
+int wxCustomStatusBarImpl::measure(const std::string& text) const {
+  int width = 0, height = 0;
+  text_->getWidgetTextExtent(text, width, height);
+  return width;
+}
+
 void wxCustomStatusBarImpl::setMessageAndSeverity(unsigned severity, const wxCustomStatusBarState::snapshot& stored) {
   if (severity != lastSeverity_) {
-    if (const unsigned id = severityBitmap(severity)) icon_->showBitmap(id);
+    if (const unsigned id = severityBitmap(severity)) {
+      iconBitmapId_ = id;
+      icon_->initBitmap(id);
+      // Both rows keep the width of column 0.
+      icon_->increaseWidgetMinimumSize(interruptButton_->getWidgetMinimumWidth(),
+                                       interruptButton_->getWidgetMinimumHeight());
+      icon_->redrawRequired(true, false);
+    }
     lastSeverity_ = severity;
   }
   const int available = maximumWidth() - interruptButton_->getWidgetMinimumWidth();
   currentMessage_ = wxCustomStatusBarText::computeCurrentMessage(
-      stored.message, stored.text, available, [this](const std::string& s) { return text_->measure(s); });
+      stored.message, stored.text, available, [this](const std::string& s) { return measure(s); });
   if (text_->getLabel() != currentMessage_) text_->setLabel(currentMessage_);
 }
 

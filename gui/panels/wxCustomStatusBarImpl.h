@@ -7,9 +7,9 @@
 #include "gui/backend/gtkOxButton.h"
 #include "gui/backend/gtkOxGauge.h"
 #include "gui/backend/gtkOxWidget.h"
-#include "gui/panels/wxCustomStatusBarLine.h"
 #include "gui/panels/wxCustomStatusBarState.h"
 #include "gui/panels/wxCustomStatusBarVirtual.h"
+#include "gui/widgets/oxWidgetInstances.h"
 
 // A small status bar floating in its host's bottom right corner: a line of
 // text with a severity icon (logger levels 1 to 7) and, while a long action
@@ -90,8 +90,11 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   unsigned getProgress() const { return progress_; }
   bool getFlagStatusBarShown() const { return statusBarShown_; }
   bool getFlagProgressShown() const { return progressShown_; }
-  wxCustomStatusBarIcon& icon() { return *icon_; }
-  wxCustomStatusBarLabel& text() { return *text_; }
+  // The predefined bitmap the icon shows.
+  unsigned getIconBitmapId() const { return iconBitmapId_; }
+  oxTextWidget& text() { return *text_; }
+  // Pixels of a text in the line's font.
+  int measure(const std::string& text) const;
   gtkOxButton& interruptButton() { return *interruptButton_; }
   gtkOxGauge& gauge() { return *gauge_; }
 
@@ -110,8 +113,9 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   void lockFor2Seconds();
   int maximumWidth();
 
-  wxCustomStatusBarIcon* icon_ = nullptr;
-  wxCustomStatusBarLabel* text_ = nullptr;
+  oxBitmapWidget* icon_ = nullptr;
+  unsigned iconBitmapId_ = 0;
+  oxTextWidget* text_ = nullptr;
   gtkOxBitmapMenuButton* interruptButton_ = nullptr;
   gtkOxGauge* gauge_ = nullptr;
   wxCustomStatusBarVirtual& callback_;

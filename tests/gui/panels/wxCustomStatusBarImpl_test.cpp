@@ -83,7 +83,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AMessageShowsTheBarInTheCornerUntilTh
   ASSERT_TRUE(gtkPumpUntil([&] { return shown(); }));
   EXPECT_EQ(bar->getCurrentMessage(), "Saved a.txt.");
   EXPECT_EQ(bar->text().getLabel(), "Saved a.txt.");
-  EXPECT_EQ(bar->icon().getBitmapId(), 55u);
+  EXPECT_EQ(bar->getIconBitmapId(), 55u);
   EXPECT_EQ(bar->getLastSeverity(), 5u);
   EXPECT_FALSE(bar->interruptButton().checkWidgetIsShown());
   expectInCorner();
@@ -110,7 +110,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AMessageShowsTheBarInTheCornerUntilTh
   EXPECT_EQ(bar->getCurrentMessage(), "Saved a.txt.");
   bar->printMessage(1, "Say \\\"hi\\\"", "");
   EXPECT_EQ(bar->getCurrentMessage(), "Say \"hi\"");
-  EXPECT_EQ(bar->icon().getBitmapId(), 50u);
+  EXPECT_EQ(bar->getIconBitmapId(), 50u);
 
   ASSERT_TRUE(gtkPumpUntil([&] { return !shown(); }));
   EXPECT_FALSE(bar->getFlagStatusBarShown());
@@ -131,7 +131,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsAre
   const std::string tail = line.substr(9, line.size() - 9 - 8);
   EXPECT_EQ(path.substr(path.size() - tail.size()), tail);
   EXPECT_EQ(line.substr(line.size() - 8), " to disk");
-  EXPECT_LE(bar->text().measure(line), 650 - bar->interruptButton().getWidgetMinimumWidth());
+  EXPECT_LE(bar->measure(line), 650 - bar->interruptButton().getWidgetMinimumWidth());
 
   // A shown bar never narrows for a shorter message.
   bar->printMessage(1, "ok", "");
@@ -168,7 +168,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, ProgressRowAndItsEnd) {
   EXPECT_EQ(bar->getCurrentMessage(), "Scanning COM1");
   bar->printMessage(3, "Port failed", "");
   EXPECT_EQ(bar->getCurrentMessage(), "Port failed");
-  EXPECT_EQ(bar->icon().getBitmapId(), 53u);
+  EXPECT_EQ(bar->getIconBitmapId(), 53u);
   bar->setProgress("Scanning %%", "COM2", 60, true);
   EXPECT_EQ(bar->getCurrentMessage(), "Port failed");
   EXPECT_TRUE(bar->interruptButton().checkWidgetIsEnabled());
