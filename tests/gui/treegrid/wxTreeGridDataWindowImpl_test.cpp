@@ -134,6 +134,12 @@ TEST_F(wxTreeGridDataWindowImplTest, AStretchedLastColumnFillsTheWindowButNeverS
   gtkPumpFor(80);
   grid->dataWindow->updateScrollbars();
   EXPECT_EQ(grid->colWidths[2], 100);
+
+  // An area no larger than the headers leaves no room for cells.
+  grid->resizeWidget(0, 0, grid->rowHeaderWidth, 200);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !grid->dataWindow->checkWidgetIsShown(); }));
+  grid->resizeWidget(0, 0, 300, 200);
+  ASSERT_TRUE(gtkPumpUntil([&] { return grid->dataWindow->checkWidgetIsShown(); }));
 }
 
 TEST_F(wxTreeGridDataWindowImplTest, APaintAsksOnlyTheCellsOnTheScreen) {
