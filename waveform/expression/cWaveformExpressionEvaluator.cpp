@@ -137,8 +137,8 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     result = count >= 1 ? computeCurveMaxMin(node, op == op_max) : op_bad_number_of_arguments;
   } else if (op == 164) {
     result = count == 1 || count == 2 ? op_string : op_bad_number_of_arguments;
-  } else if (op >= 141 && op <= 144) {
-    result = op_failure;
+  } else if (op >= op_estimate_frequency && op <= op_estimate_reduction) {
+    result = computeEstimate(op, node, maximum);
   } else if (op == op_size) {
     result = count == 1 ? computeCurveSize(node) : op_bad_number_of_arguments;
   } else if (op == op_fftshift || op == op_ifftshift) {
@@ -184,7 +184,6 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   } else if (isRejectedOperation(op)) {
     result = op_bad_number_of_arguments;
   }
-  (void)maximum;
   printErrorMessages(node, op, result);
   return result;
 }

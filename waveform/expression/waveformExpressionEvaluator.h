@@ -139,6 +139,11 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // The same with the curve's own types, registering none.
   bool createTimeVector(const std::string& name, const cCurvePlotVariable& curve);
 
+  // ---- estimates of kinds 141 (frequency), 142 (amplitude, the full
+  // peak-to-peak range), 143 (average value) and 144 (the part between two
+  // x values); 1 when the curve form does not apply.
+  op_type computeEstimate(op_type op, cWaveformExpression& node, op_type maximum);
+
   // ---- checks
   // Every operand a number, numeric vector or curve; reuse marks the
   // temporary curves an operation may overwrite.

@@ -268,6 +268,26 @@ TEST_F(cCurveEvaluatorTest, WaveformCallsBuildAndFindCurves) {
   EXPECT_EQ(run("waveform(100, 0)[1]"), "[0,1]");
 }
 
+TEST_F(cCurveEvaluatorTest, AmplitudeIsThePeakToPeakRange) {
+  addCurve("z", {0, 1, 2}, {1, 3, -1}, {2, 0, 5});
+  evaluator.insertLoadedCurve("z", cPostProcessCurveDescription(data, 1));
+  auto estimate = [&](int op, const char* name, int* kind) {
+    cWaveformExpression node(op, cWaveformExpression(std::string(name)));
+    node.operands()[0].setOperator(op_string);
+    *kind = evaluator.topLevelEvaluate(node, true);
+    return node.getExpressionAsString();
+  };
+  int kind = 0;
+  EXPECT_EQ(estimate(op_estimate_amplitude, "c", &kind), "6");
+  EXPECT_EQ(kind, op_double);
+  EXPECT_EQ(estimate(op_estimate_amplitude, "z", &kind), "4+5*j");
+  // Averages and frequencies need the post-processing layer's integrals.
+  estimate(op_estimate_average, "c", &kind);
+  EXPECT_EQ(kind, op_failure);
+  estimate(op_estimate_amplitude, "nothing", &kind);
+  EXPECT_EQ(kind, op_failure);
+}
+
 TEST_F(cCurveEvaluatorTest, CallsOfACurveNameReadItAtX) {
   run("f = c");
   EXPECT_EQ(run("f(1.625)"), "2.25");
