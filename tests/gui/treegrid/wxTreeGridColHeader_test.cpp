@@ -186,17 +186,23 @@ TEST_F(wxTreeGridColHeaderWallClockTest, AClickOnTheSortIndicatorSortsAndADragRe
 
 TEST_F(wxTreeGridColHeaderWallClockTest, TheColumnMenuOpensAtARightClickAndRunsTheChosenEntry) {
   geometry->hidingAllowed = true;
-  g_timeout_add(
+  struct cKeys {
+    cXTestClient* x;
+    bool fired = false;
+  } keys{&x};
+  const guint source = g_timeout_add(
       300,
       [](gpointer data) -> gboolean {
-        auto* xc = static_cast<cXTestClient*>(data);
-        xc->type(XK_Down);
-        xc->type(XK_Return);
+        auto* k = static_cast<cKeys*>(data);
+        k->fired = true;
+        k->x->type(XK_Down);
+        k->x->type(XK_Return);
         return FALSE;
       },
-      &x);
+      &keys);
   x.click(originX + 250, originY + 15, 3);
   pumpUntilLogged("hideColumn 2");
+  if (!keys.fired) g_source_remove(source);
   EXPECT_EQ(client->menuDepth, 0) << "every shown menu is reported closed";
 }
 

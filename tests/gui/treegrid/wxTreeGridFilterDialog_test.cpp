@@ -10,18 +10,19 @@ namespace {
 
 using treeGridFilterDialog::wxDialog;
 
-// Runs a step from the dialog's modal main loop a little later.
-void later(int ms, std::function<void()> step) {
+// Runs a step from the dialog's modal main loop a little later; the id
+// removes a step that has not run.
+guint later(int ms, std::function<void()> step) {
   auto* held = new std::function<void()>(std::move(step));
-  g_timeout_add(
+  return g_timeout_add_full(
+      G_PRIORITY_DEFAULT,
       ms,
       [](gpointer data) -> gboolean {
         auto* run = static_cast<std::function<void()>*>(data);
         (*run)();
-        delete run;
         return FALSE;
       },
-      held);
+      held, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 // The filter dialog over the fixture's grid (texts a to e in column 2),
@@ -46,8 +47,13 @@ class wxTreeGridFilterDialogWallClockTest : public treeGridHeaderFixture {
       ASSERT_NE(button, nullptr);
       gtk_button_clicked(GTK_BUTTON(button->getGtkWidget()));
     });
-    later(5000, [&] { contents.closeDialog(); });
+    bool fired = false;
+    const guint fallback = later(5000, [&] {
+      fired = true;
+      contents.closeDialog();
+    });
     dialog.showDialogModal();
+    if (!fired) g_source_remove(fallback);
   }
 };
 
