@@ -35,7 +35,7 @@ void wxCustomStatusBarImpl::createStatusBar() {
   iconBitmapId_ = severityBitmap(1);
   icon_ = new oxBitmapWidget(this, iconBitmapId_);
   text_ = new oxTextWidget(this, "------");
-  interruptButton_ = new gtkOxBitmapMenuButton(this, interruptBitmap, "Interrupt", interruptCommand);
+  interruptButton_ = new oxBitmapButton(this, interruptBitmap, "Interrupt", interruptCommand);
   gauge_ = new gtkOxGauge(this, 100.0, false);
 
   auto* sizer = new cOxBoxSizer(2, 2);
@@ -48,9 +48,8 @@ void wxCustomStatusBarImpl::createStatusBar() {
   sizer->setCellAlignment(0, 1, oxSystemSettings::align_centre_vertical);
   sizer->setCellAlignment(1, 1, oxSystemSettings::align_centre_vertical);
   setBoxSizer(sizer);
-  for (gtkOxWidget* child : {static_cast<gtkOxWidget*>(icon_), static_cast<gtkOxWidget*>(text_),
-                             static_cast<gtkOxWidget*>(interruptButton_), static_cast<gtkOxWidget*>(gauge_)})
-    child->showWidget();
+  for (cOxBoxSizerVirtual* child : std::initializer_list<cOxBoxSizerVirtual*>{icon_, text_, interruptButton_, gauge_})
+    child->boxSizerVirtualShowWidget();
   text_->setWidgetLabel("Status=Bar=Text");
   icon_->increaseWidgetMinimumSize(interruptButton_->getWidgetMinimumWidth(),
                                    interruptButton_->getWidgetMinimumHeight());
@@ -158,7 +157,7 @@ void wxCustomStatusBarImpl::showIfActive() {
 void wxCustomStatusBarImpl::showImpl() { showIfActive(); }
 
 void wxCustomStatusBarImpl::hideImpl() {
-  interruptButton_->hideWidget();
+  interruptButton_->boxSizerVirtualHideWidget();
   gauge_->hideWidget();
   progressShown_ = false;
   logger().setActionIsInterrupted(false);
@@ -236,7 +235,7 @@ void wxCustomStatusBarImpl::updateLogMessage() {
   if (statusBarShown_) {
     setStatusBarPosition();
   } else {
-    interruptButton_->hideWidget();
+    interruptButton_->boxSizerVirtualHideWidget();
     gauge_->hideWidget();
     setStatusBarPosition();
     showIfActive();
@@ -261,11 +260,11 @@ void wxCustomStatusBarImpl::updateProgressBar(unsigned percent) {
     gauge_->setCurrentValue(percent);
   }
   // Only a change: re-enabling a button under a press would cancel its click.
-  if (!logger().checkActionIsInterrupted() && interruptButton_->checkWidgetIsEnabled() != interruptEnabled)
+  if (!logger().checkActionIsInterrupted() && interruptButton_->getFlagEnabled() != interruptEnabled)
     interruptButton_->setFlagEnabled(interruptEnabled);
   if (!checkLogMessageIsLocked()) setMessageAndSeverity(stored.severity, stored);
   if (!progressShown_ && progress_ <= 99) {
-    interruptButton_->showWidget();
+    interruptButton_->boxSizerVirtualShowWidget();
     gauge_->showWidget();
     progressShown_ = true;
     logger().setActionIsInterrupted(false);
@@ -305,6 +304,7 @@ void wxCustomStatusBarImpl::on_display() {
   }
   gtkOxBufferedDrawContext dc(this, false);
   dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
+  drawAlienWidgets(dc, 0, 0);
   int width, height;
   getWidgetSize(width, height);
   if (systemSettings().checkUseTkStyleBorders()) {

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "gui/backend/gtkOxButton.h"
 #include "gui/backend/gtkOxGauge.h"
 #include "gui/backend/gtkOxWidget.h"
 #include "gui/panels/wxCustomStatusBarState.h"
@@ -95,7 +94,7 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   oxTextWidget& text() { return *text_; }
   // Pixels of a text in the line's font.
   int measure(const std::string& text) const;
-  gtkOxButton& interruptButton() { return *interruptButton_; }
+  oxBitmapButton& interruptButton() { return *interruptButton_; }
   gtkOxGauge& gauge() { return *gauge_; }
 
   void on_display() override;
@@ -116,7 +115,7 @@ class wxCustomStatusBarImpl : public gtkOxWidget {
   oxBitmapWidget* icon_ = nullptr;
   unsigned iconBitmapId_ = 0;
   oxTextWidget* text_ = nullptr;
-  gtkOxBitmapMenuButton* interruptButton_ = nullptr;
+  oxBitmapButton* interruptButton_ = nullptr;
   gtkOxGauge* gauge_ = nullptr;
   wxCustomStatusBarVirtual& callback_;
   wxCustomStatusBarState state_;

@@ -85,7 +85,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AMessageShowsTheBarInTheCornerUntilTh
   EXPECT_EQ(bar->text().getLabel(), "Saved a.txt.");
   EXPECT_EQ(bar->getIconBitmapId(), 55u);
   EXPECT_EQ(bar->getLastSeverity(), 5u);
-  EXPECT_FALSE(bar->interruptButton().checkWidgetIsShown());
+  EXPECT_FALSE(bar->interruptButton().getFlagShown());
   expectInCorner();
   EXPECT_TRUE(bar->isHiddenOrShuttingDown());  // the clear timer runs
   // The text is painted, centred in its cell: dark pixels reach below the
@@ -157,7 +157,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, ProgressRowAndItsEnd) {
   ASSERT_TRUE(bar->setProgress("Scanning %%", "COM1", 40, false));
   ASSERT_TRUE(gtkPumpUntil([&] { return shown() && bar->gauge().checkWidgetIsShown(); }));
   EXPECT_DOUBLE_EQ(bar->gauge().getFraction(), 0.4);
-  EXPECT_FALSE(bar->interruptButton().checkWidgetIsEnabled());
+  EXPECT_FALSE(bar->interruptButton().getFlagEnabled());
   EXPECT_FALSE(bar->isHiddenOrShuttingDown());
   EXPECT_EQ(bar->getCurrentMessage(), "Scanning COM1");
   expectInCorner();
@@ -171,13 +171,13 @@ TEST_F(wxCustomStatusBarImplWallClockTest, ProgressRowAndItsEnd) {
   EXPECT_EQ(bar->getIconBitmapId(), 53u);
   bar->setProgress("Scanning %%", "COM2", 60, true);
   EXPECT_EQ(bar->getCurrentMessage(), "Port failed");
-  EXPECT_TRUE(bar->interruptButton().checkWidgetIsEnabled());
+  EXPECT_TRUE(bar->interruptButton().getFlagEnabled());
 
   // Negative counts as beyond 100: the row stays full for the delay, then
   // everything hides.
   bar->setProgress("", "", -5, false);
   EXPECT_DOUBLE_EQ(bar->gauge().getFraction(), 1.0);
-  EXPECT_TRUE(bar->interruptButton().checkWidgetIsEnabled());
+  EXPECT_TRUE(bar->interruptButton().getFlagEnabled());
   EXPECT_TRUE(bar->isHiddenOrShuttingDown());
   ASSERT_TRUE(gtkPumpUntil([&] { return !shown(); }));
   EXPECT_FALSE(bar->getFlagProgressShown());
@@ -227,7 +227,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AWorkerThreadIsInterruptedThroughTheB
     stopped = true;
   });
   ASSERT_TRUE(gtkPumpUntil([&] {
-    return shown() && bar->interruptButton().checkWidgetIsShown() && bar->interruptButton().checkWidgetIsEnabled();
+    return shown() && bar->interruptButton().getFlagShown() && bar->interruptButton().getFlagEnabled();
   }));
   EXPECT_EQ(bar->getCurrentMessage(), "Working");
   int bx, by, ix, iy;
@@ -242,7 +242,7 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AWorkerThreadIsInterruptedThroughTheB
   gtkPumpFor(30);
   EXPECT_TRUE(sink.interrupted);
   bar->setProgress("Step %%", "late", 95, true);
-  EXPECT_FALSE(bar->interruptButton().checkWidgetIsEnabled());
+  EXPECT_FALSE(bar->interruptButton().getFlagEnabled());
   // Hiding clears the flag for the next action.
   bar->hideImpl();
   EXPECT_FALSE(bar->logger().checkActionIsInterrupted());
