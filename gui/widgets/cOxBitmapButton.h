@@ -53,9 +53,9 @@ class cOxBitmapButton : public cOxButton<Widget, Alien, String, DrawContext> {
                                          settings.getSystemColor(oxSystemSettings::col_window_background));
     }
     int w = 10, h = 10;
-    if (bitmap_.getPixbuf() != nullptr) {
-      w = bitmap_.getWidth() + 10;
-      h = bitmap_.getHeight() + 10;
+    if (GdkPixbuf* pixbuf = bitmap_.getPixbuf()) {
+      w = gdk_pixbuf_get_width(pixbuf) + 10;
+      h = gdk_pixbuf_get_height(pixbuf) + 10;
     }
     const int m = settings.getSystemMetric(oxSystemSettings::metric_button_height);
     w = std::max(w, m) + getWidthIncreaseForMenuEvents();
@@ -167,8 +167,9 @@ class cOxBitmapButton : public cOxButton<Widget, Alien, String, DrawContext> {
       }
     }
     this->drawFocusBox(dc, X + rx, Y + ry, rw, rh);
-    const int pw = bitmap_.getPixbuf() != nullptr ? bitmap_.getWidth() : 0;
-    const int ph = bitmap_.getPixbuf() != nullptr ? bitmap_.getHeight() : 0;
+    GdkPixbuf* pixbuf = bitmap_.getPixbuf();
+    const int pw = pixbuf != nullptr ? gdk_pixbuf_get_width(pixbuf) : 0;
+    const int ph = pixbuf != nullptr ? gdk_pixbuf_get_height(pixbuf) : 0;
     int ox = pw < rw ? (rw + rx - pw + 2) / 2 - (tk ? 1 : 0) : 0;
     int oy = ph < rh ? (rh + ry - ph + 2) / 2 : 0;
     if (arrowDrawn) ox -= 4;

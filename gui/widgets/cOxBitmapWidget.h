@@ -1,6 +1,8 @@
 #ifndef OX_GUI_WIDGETS_COXBITMAPWIDGET_H
 #define OX_GUI_WIDGETS_COXBITMAPWIDGET_H
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
 #include "gui/widgets/cOxButtonCommon.h"
 
 // A widget that shows one icon (a built-in icon id or XPM data) centred in
@@ -43,8 +45,9 @@ class cOxBitmapWidget : public cOxButtonCommon<Widget, Parent, DrawContext> {
     DrawContext dc(this, copy);
     if (copy) dc.estimateBgColour(this);
     dc.initWithBackgroundColour(this->getBackgroundStyle(), this->getWidgetBackgroundColour());
-    const int pw = bitmap_.getPixbuf() != nullptr ? bitmap_.getWidth() : 0;
-    const int ph = bitmap_.getPixbuf() != nullptr ? bitmap_.getHeight() : 0;
+    GdkPixbuf* pixbuf = bitmap_.getPixbuf();
+    const int pw = pixbuf != nullptr ? gdk_pixbuf_get_width(pixbuf) : 0;
+    const int ph = pixbuf != nullptr ? gdk_pixbuf_get_height(pixbuf) : 0;
     int W, H;
     this->getSizeWH(W, H);
     dc.dBitmap(bitmap_, pw < W ? (W - pw + 1) / 2 : 0, ph < H ? (H - ph + 1) / 2 : 0);
@@ -56,8 +59,8 @@ class cOxBitmapWidget : public cOxButtonCommon<Widget, Parent, DrawContext> {
     this->registerEventHandlers(true, false, false, false, false, false);
   }
   void adjustSize() {
-    if (bitmap_.getPixbuf() != nullptr)
-      this->setWidgetMinimumSize(bitmap_.getWidth() + 4, bitmap_.getHeight() + 4);
+    if (GdkPixbuf* pixbuf = bitmap_.getPixbuf())
+      this->setWidgetMinimumSize(gdk_pixbuf_get_width(pixbuf) + 4, gdk_pixbuf_get_height(pixbuf) + 4);
     else
       this->setWidgetMinimumSize(4, 4);
     this->redrawRequired(true, false);

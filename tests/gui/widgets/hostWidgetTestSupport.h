@@ -84,7 +84,9 @@ class cHostWindowFixture : public ::testing::Test {
   void showHost(const char* title) {
     gtk_widget_show_all(window->window);
     ASSERT_TRUE(gtkPumpUntil([&] { return (xWindow = x.findWindowByTitle(title)) != 0; }));
-    ASSERT_TRUE(gtkPumpUntil([&] { return x.isViewable(xWindow) && host->paints > 0; }));
+    // Children may cover the whole host, which then never paints.
+    ASSERT_TRUE(gtkPumpUntil([&] { return x.isViewable(xWindow) && GTK_WIDGET_MAPPED(host->getGtkWidget()); }));
+    gtkPumpFor(100);
     x.windowOrigin(xWindow, screenX, screenY);
   }
   void TearDown() override {

@@ -1,0 +1,136 @@
+#include "gui/widgets/cOxButtonBar.h"
+
+#include <gtest/gtest.h>
+
+#include "gui/widgets/oxWidgetInstances.h"
+#include "tests/gui/widgets/hostWidgetTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class cOxButtonBarWallClockTest : public cHostWindowFixture {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(x.valid());
+    openHost("button bar host", 700, 260, 400, 200);
+  }
+  static std::vector<int> geometry(cOxBoxSizerVirtual* w) {
+    int gx, gy, gw, gh;
+    w->boxSizerVirtualGetWidgetPositionAndSize(gx, gy, gw, gh);
+    return {gx, gy, gw, gh};
+  }
+};
+
+TEST_F(cOxButtonBarWallClockTest, ALeadingExpanderPushesTheButtonsToTheRightEnd) {
+  auto* bar = new oxBitmapButtonBar(host, true, true);
+  auto* a = bar->pushButton("A", 1);
+  auto* b = bar->pushButton("B", 2);
+  ASSERT_NE(bar->getBoxSizer(), nullptr);
+  EXPECT_EQ(bar->getBoxSizer()->getNbOfRows(), 1u);
+  EXPECT_EQ(bar->getBoxSizer()->getNbOfCols(), 3u);
+  bar->resizeWidget(0, 0, 400, 40);
+  showHost("button bar host");
+  bar->generateLayout();
+  const std::vector<int> ga = geometry(a), gb = geometry(b);
+  // Offsets 3 and at most 5 of padding: the last button ends at the bar's
+  // right edge.
+  EXPECT_GE(gb[0] + gb[2], 400 - 3 - 5);
+  EXPECT_LE(gb[0] + gb[2], 400 - 3);
+  EXPECT_LT(ga[0], gb[0]);
+  EXPECT_GT(ga[0], 100);
+  EXPECT_EQ(bar->getWidgetLabel(), "Button Bar");
+  EXPECT_EQ(bar->alienChildren().size(), 3u);
+}
+
+TEST_F(cOxButtonBarWallClockTest, TurningTheGridKeepsTheChildrenInOrder) {
+  auto* bar = new oxBitmapButtonBar(host, true, false);
+  auto* a = bar->pushButton("A", 1);
+  bar->pushSeparator();
+  auto* b = bar->pushButton("B", 2);
+  cOxBoxSizer* sizer = bar->getBoxSizer();
+  bar->setFlagHorizontal(false);
+  ASSERT_EQ(sizer->getNbOfRows(), 3u);
+  ASSERT_EQ(sizer->getNbOfCols(), 1u);
+  EXPECT_EQ(sizer->getManagedWidget(0), a);
+  EXPECT_EQ(sizer->getManagedWidget(2), b);
+  bar->setFlagHorizontal(true);
+  ASSERT_EQ(sizer->getNbOfRows(), 1u);
+  ASSERT_EQ(sizer->getNbOfCols(), 3u);
+  EXPECT_EQ(sizer->getManagedWidget(0), a);
+  EXPECT_EQ(sizer->getManagedWidget(1)->boxSizerVirtualGetLabel(), "separator");
+  EXPECT_EQ(sizer->getManagedWidget(2), b);
+  // Later pushes still grow the grid in the constructor's direction.
+  bar->pushButton("C", 3);
+  EXPECT_EQ(sizer->getNbOfCols(), 4u);
+}
+
+TEST_F(cOxButtonBarWallClockTest, AFixedButtonSizeAppliesToLaterButtons) {
+  auto* bar = new oxBitmapButtonBar(host, false, false);
+  auto* before = bar->pushButton("Before", 1);
+  bar->setButtonSize(22, 22);
+  auto* after = bar->pushButton(6u, "After", 2);
+  int w, h;
+  after->getWidgetMinimumSize(w, h);
+  EXPECT_EQ(w, 22);
+  EXPECT_EQ(h, 22);
+  after->getWidgetMaximumSize(w, h);
+  EXPECT_EQ(w, 22);
+  before->getWidgetMinimumSize(w, h);
+  EXPECT_EQ(w, 60);
+}
+
+TEST_F(cOxButtonBarWallClockTest, ClicksOnEitherKindOfButtonReachTheBarsOwner) {
+  auto* native = new oxNativeButtonBar(host, true, false);
+  auto* ok = native->pushButton("OK", 5);
+  native->resizeWidget(0, 0, 200, 50);
+  auto* icons = new oxBitmapButtonBar(host, true, false);
+  icons->pushButton(6u, "Open", 6);
+  icons->resizeWidget(0, 100, 200, 50);
+  showHost("button bar host");
+  native->generateLayout();
+  icons->generateLayout();
+  gtkPumpFor(200);
+  const std::vector<int> g = geometry(ok);
+  x.moveTo(sx(g[0] + g[2] / 2), sy(g[1] + g[3] / 2));
+  gtkPumpFor(100);
+  x.button(1, true);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 5"); }));
+  const std::vector<int> gi = geometry(icons->findButton(6));
+  // Into the bar first: entering a window is no motion inside it.
+  x.moveTo(sx(gi[0] + gi[2] + 20), sy(100 + gi[1] + gi[3] / 2));
+  gtkPumpFor(50);
+  x.moveTo(sx(gi[0] + gi[2] / 2), sy(100 + gi[1] + gi[3] / 2));
+  ASSERT_TRUE(gtkPumpUntil([&] { return icons->findButton(6)->getFlagMouseOver(); }));
+  x.button(1, true);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 6"); }));
+}
+
+TEST_F(cOxButtonBarWallClockTest, ShowingWithLayoutsOffLeavesOneLayoutPending) {
+  auto* bar = new oxBitmapButtonBar(host, true, false);
+  bar->pushButton("A", 1);
+  bar->pushButton("B", 2);
+  bar->setFlagEnableLayout(false);
+  EXPECT_FALSE(bar->getFlagLayoutPending());
+  EXPECT_FALSE(bar->showButton(1, true));
+  EXPECT_FALSE(bar->getFlagLayoutPending());
+  EXPECT_TRUE(bar->showButton(1, false));
+  EXPECT_TRUE(bar->getFlagLayoutPending());
+  int w, h;
+  bar->boxSizerVirtualGetWidgetMinimumSize(w, h);
+  int bw, bh;
+  bar->findButton(2)->getWidgetMinimumSize(bw, bh);
+  EXPECT_EQ(w, bw + 6);
+  bar->removeAllItems();
+  EXPECT_TRUE(bar->buttons().empty());
+  EXPECT_TRUE(bar->alienChildren().empty());
+  bar->boxSizerVirtualGetWidgetMinimumSize(w, h);
+  EXPECT_LE(w, 6);
+  bar->pushButton("C", 3);
+  EXPECT_EQ(bar->getBoxSizer()->getNbOfCols(), 1u);
+}
+
+}  // namespace
+}  // namespace ox3::test

@@ -1,0 +1,167 @@
+#include "gui/widgets/cOxFileEditComboBox.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "gui/widgets/oxWidgetInstances.h"
+#include "tests/gui/widgets/hostWidgetTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3::test {
+namespace {
+
+// Answers the next file chooser from the main loop it runs: records its
+// title and start folder, then cancels or accepts the name in the folder.
+class cChooserDriver {
+ public:
+  void answerLater(const std::string& folder, const std::string& name) {
+    folder_ = folder;
+    name_ = name;
+    g_timeout_add(150, &cChooserDriver::answer, this);
+  }
+  std::string title, startFolder;
+  bool seen = false;
+
+ private:
+  static gboolean answer(gpointer data) {
+    auto* self = static_cast<cChooserDriver*>(data);
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !GTK_WIDGET_VISIBLE(w->data)) continue;
+      self->seen = true;
+      self->title = gtk_window_get_title(GTK_WINDOW(w->data));
+      gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(w->data));
+      self->startFolder = folder != nullptr ? folder : "";
+      g_free(folder);
+      if (self->name_.empty()) {
+        gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
+      } else {
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(w->data), self->folder_.c_str());
+        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(w->data), self->name_.c_str());
+        gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_ACCEPT);
+      }
+    }
+    g_list_free(windows);
+    return FALSE;
+  }
+  std::string folder_, name_;
+};
+
+// A save-mode field in a host; commands of the field reach the host's log.
+class cOxFileEditComboBoxWallClockTest : public cHostWindowFixture {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(x.valid());
+    openHost("file field host", 60, 820, 400, 60);
+    dir = std::make_unique<oxTestTempDirectory>("fileedit");
+    existing = dir->string() + "/log.txt";
+    std::ofstream(existing) << "x";
+  }
+  oxFileEditComboBox* makeField(bool comboMode) {
+    auto* field = new oxFileEditComboBox(host, comboMode, false, false, 0, "");
+    field->resizeWidget(0, 0, 400, 40);
+    return field;
+  }
+  std::vector<std::string> history(oxFileEditComboBox* field) {
+    std::vector<std::string> names;
+    field->getRecentFiles(names);
+    return names;
+  }
+
+  std::unique_ptr<oxTestTempDirectory> dir;
+  std::string existing;
+  cChooserDriver chooser;
+};
+
+TEST_F(cOxFileEditComboBoxWallClockTest, DefaultsGiveTheBrowseIconAndToolTip) {
+  auto* field = makeField(false);
+  ASSERT_NE(field->button(), nullptr);
+  ASSERT_NE(field->lineEdit(), nullptr);
+  EXPECT_EQ(field->combo(), nullptr);
+  EXPECT_EQ(field->button()->getBitmapId(), 6u);
+  EXPECT_EQ(std::string(field->button()->getToolTipText()), "Browse");
+  EXPECT_EQ(field->button()->getEventId(), 15404);
+  EXPECT_EQ(field->getWidgetLabel(), "cOxFileEditComboBox");
+}
+
+TEST_F(cOxFileEditComboBoxWallClockTest, AClickOnBrowseStartsInTheFilesDirectoryAndTakesTheChoice) {
+  auto* field = makeField(true);
+  field->setEventIdFileChanged(900);
+  field->setEventRecentFilesChanged(901);
+  std::vector<std::string> twelve;
+  for (int i = 0; i < 12; ++i) twelve.push_back("/data/run" + std::to_string(i) + ".csv");
+  field->setRecentFiles(twelve);
+  EXPECT_EQ(history(field).size(), 12u);
+  EXPECT_EQ(field->defaultDirectory(), "/data");
+  field->setFileName(existing);
+  EXPECT_EQ(field->defaultDirectory(), dir->string());
+  showHost("file field host");
+  field->generateLayout();
+  int bx, by, bw, bh;
+  field->button()->boxSizerVirtualGetWidgetPositionAndSize(bx, by, bw, bh);
+  chooser.answerLater(dir->string(), "new.csv");
+  x.moveTo(sx(bx + bw / 2), sy(by + bh / 2));
+  ASSERT_TRUE(gtkPumpUntil([&] { return field->button()->getFlagMouseOver(); }));
+  x.button(1, true);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 901"); }, 5000));
+  EXPECT_EQ(chooser.title, "Save File");
+  EXPECT_EQ(chooser.startFolder, dir->string());
+  const std::string chosen = dir->string() + "/new.csv";
+  EXPECT_EQ(field->getFileName(), chosen);
+  EXPECT_EQ(host->log, std::vector<std::string>({"command 900", "command 901"}));
+  const std::vector<std::string> names = history(field);
+  ASSERT_EQ(names.size(), 10u);
+  EXPECT_EQ(names[0], chosen);
+  EXPECT_EQ(names[1], twelve[0]);
+}
+
+TEST_F(cOxFileEditComboBoxWallClockTest, AdjustingMovesANameToTheTopWithoutDuplicates) {
+  auto* field = makeField(true);
+  field->setRecentFiles({"/a/one", "/a/two", "/a/Three", "/a/four"});
+  field->setFileName("/a/Three");
+  field->adjustRecentFiles();
+  EXPECT_EQ(history(field), std::vector<std::string>({"/a/Three", "/a/one", "/a/two", "/a/four"}));
+  field->setFileName("/a/three");
+  field->adjustRecentFiles();
+  EXPECT_EQ(history(field).size(), 5u);
+  EXPECT_EQ(field->getFileName(), "/a/three");
+  // No command without ids.
+  gtkPumpFor(50);
+  EXPECT_TRUE(host->log.empty());
+}
+
+TEST_F(cOxFileEditComboBoxWallClockTest, ACancelledDialogChangesNothing) {
+  auto* field = makeField(false);
+  field->setEventIdFileChanged(900);
+  field->setFileName(existing);
+  host->log.clear();
+  showHost("file field host");
+  chooser.answerLater("", "");
+  field->on_commandEvent(15404);
+  EXPECT_TRUE(chooser.seen);
+  EXPECT_EQ(field->getFileName(), existing);
+  EXPECT_TRUE(field->fileList().empty());
+  gtkPumpFor(50);
+  EXPECT_TRUE(host->log.empty());
+}
+
+TEST_F(cOxFileEditComboBoxWallClockTest, DirectoryCreateModeStartsInTheDirectoryItself) {
+  auto* field = new oxFileEditComboBox(host, false, false, true, 0, "Pick");
+  field->resizeWidget(0, 0, 400, 40);
+  field->setFileName(dir->string());
+  EXPECT_EQ(field->defaultDirectory(), dir->string());
+  field->setFileName("/no/such/place");
+  EXPECT_EQ(field->defaultDirectory(), dir->string());
+  field->setFileName(dir->string());
+  showHost("file field host");
+  chooser.answerLater("", "");
+  field->on_commandEvent(15404);
+  EXPECT_EQ(chooser.title, "Create Directory");
+  EXPECT_EQ(chooser.startFolder, dir->string());
+}
+
+}  // namespace
+}  // namespace ox3::test
