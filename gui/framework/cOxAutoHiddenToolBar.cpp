@@ -1,0 +1,36 @@
+#include "gui/framework/cOxAutoHiddenToolBar.h"
+
+cOxAutoHiddenToolBar::cOxAutoHiddenToolBar(gtkOxWidget* parent) : cOxAutoHiddenWidget<cOxToolOrMenuBar>(parent) {
+  setCurrentPosition(autoHiddenWidget::hidden);
+}
+
+void cOxAutoHiddenToolBar::setToolBarStyle(bool permanent, autoHiddenWidget::position_in_parent_type position) {
+  setHiddenWidgetPositionInParent(position);
+  setCurrentPosition(permanent ? autoHiddenWidget::permanent : autoHiddenWidget::hidden);
+}
+
+void cOxAutoHiddenToolBar::boxSizerVirtualGetWidgetMinimumSize(int& width, int& height) const {
+  getWidgetMinimumSize(width, height);
+  width = getUserResizedWidth() > 0 ? getUserResizedWidth() : width + 8;
+  height = getUserResizedHeight() > 0 ? getUserResizedHeight() : height + 8;
+}
+
+void cOxAutoHiddenToolBar::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  const bool copy = checkIfBgHasToBeCopied(this);
+  gtkOxBufferedDrawContext dc(this, copy);
+  if (copy) dc.estimateBgColour(this);
+  onDisplayImpl(dc, false);
+  int width, height;
+  getSizeWH(width, height);
+  switch (getResizeBorderIndex()) {
+    case 1: dc.drawVerticalResizeBar(width - 2, height, 2); break;
+    case 2: dc.drawVerticalResizeBar(2, height, 2); break;
+    case 3: dc.drawHorizontalResizeBar(width, height - 2, 2); break;
+    case 4: dc.drawHorizontalResizeBar(width, 2, 2); break;
+    default: break;
+  }
+}
