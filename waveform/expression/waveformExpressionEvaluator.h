@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text/cOxString.h"
 #include "waveform/access/cFileDbSupport.h"
 #include "waveform/calculator/cPostProcessCurveDescriptionUser.h"
 #include "waveform/expression/cBaseExpressionEvaluator.h"
@@ -138,6 +139,10 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   bool createTimeVector(const std::string& name, const cPostProcessCurveDescription& source);
   // The same with the curve's own types, registering none.
   bool createTimeVector(const std::string& name, const cCurvePlotVariable& curve);
+
+  // Replaces in the text every full name of a loaded curve (lower-cased
+  // when asked) by the name the calculator knows it by, in name order.
+  void subsituteLoadedCurveNames(cOxString& text, bool lowerCase) const;
 
   // ---- estimates of kinds 141 (frequency), 142 (amplitude, the full
   // peak-to-peak range), 143 (average value) and 144 (the part between two

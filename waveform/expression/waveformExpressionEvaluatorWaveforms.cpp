@@ -356,5 +356,14 @@ bool cEvaluator::createTimeVector(const std::string& name, const cCurvePlotVaria
   return writePoints(*curve, points);
 }
 
+void cEvaluator::subsituteLoadedCurveNames(cOxString& text, bool lowerCase) const {
+  for (const auto& [name, curve] : m_loadedCurves) {
+    std::string full = curve.getName();
+    if (full.empty()) continue;
+    if (lowerCase) oxString::to_lower(full);
+    text.replaceAll(full, name);
+  }
+}
+
 }  // namespace waveformExpressionEvaluator
 }  // namespace ox3

@@ -121,6 +121,11 @@ TEST_F(cCurveEvaluatorTest, GeneratedNamesSkipTakenOnesAndRestartAfterClearing) 
   EXPECT_FALSE(evaluator.defineCurveFromString("C", curve, temporary));
   EXPECT_FALSE(evaluator.createNewTemporaryCurve(cPostProcessCurveDescription(), curve, "x", false));
 
+  evaluator.insertLoadedCurve("k", cPostProcessCurveDescription(data, 0));
+  cOxString text("2*c + C");
+  evaluator.subsituteLoadedCurveNames(text, false);
+  EXPECT_EQ(text, "2*_1_ + C");
+
   cWaveformExpressionParser parser;
   cWaveformExpression tree;
   ASSERT_TRUE(parser.parseString("y = c", tree));
