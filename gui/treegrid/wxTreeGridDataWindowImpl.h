@@ -158,10 +158,10 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
 
   // --- groups ---
   void drawSingleLevel(gtkOxMemoryDrawContext& dc);
-  // The cells of one row for effective columns below columnEnd; the cell of
-  // the expander (none for a plain row) leaves room for its mark.
-  void drawRow(gtkOxMemoryDrawContext& dc, unsigned visibleRow, unsigned totalRow, unsigned columnEnd,
-               unsigned expanderIndex);
+  // The cells of one row for effective columns in [columnBegin, columnEnd);
+  // the cell of the expander (none for a plain row) leaves room for its mark.
+  void drawRow(gtkOxMemoryDrawContext& dc, unsigned visibleRow, unsigned totalRow, unsigned columnBegin,
+               unsigned columnEnd, unsigned expanderIndex);
   void drawCellDataMultiLevel(gtkOxMemoryDrawContext& dc);
   void drawExpanderBitmap(gtkOxMemoryDrawContext& dc, unsigned index, int x, int y, bool selected);
   void drawExpanderMarks(gtkOxMemoryDrawContext& dc);

@@ -124,13 +124,14 @@ bool wxTreeGridDataWindowImpl::expanderHitTestImpl(int x, unsigned totalRow, uns
 // --- drawing groups ---
 
 void wxTreeGridDataWindowImpl::drawRow(gtkOxMemoryDrawContext& dc, unsigned visibleRow, unsigned totalRow,
-                                       unsigned columnEnd, unsigned expanderIndex) {
+                                       unsigned columnBegin, unsigned columnEnd, unsigned expanderIndex) {
   if (totalRow >= geometry.rowPermutation.size()) return;
   const unsigned dataRow = geometry.rowPermutation[totalRow];
   const int y = static_cast<int>(visibleRow) * geometry.rowHeight - viewY;
   const wxTreeGridExpander* own =
       expanderIndex < geometry.getNumberOfExpanders() ? &geometry.expander(expanderIndex) : nullptr;
-  for (unsigned e = firstColumn; e < columnEnd && e < geometry.nbOfEffectiveCols && screenColumnStart(e) < x1; ++e) {
+  for (unsigned e = std::max(firstColumn, columnBegin);
+       e < columnEnd && e < geometry.nbOfEffectiveCols && screenColumnStart(e) < x1; ++e) {
     const int cx0 = screenColumnStart(e) - viewX, cx1 = screenColumnEnd(e) - viewX;
     unsigned level = e < geometry.indentLevels.size() ? geometry.indentLevels[e] : 0;
     if (own != nullptr && own->effectiveCol == e) level = own->level + 1;
@@ -159,7 +160,14 @@ void wxTreeGridDataWindowImpl::drawSingleLevel(gtkOxMemoryDrawContext& dc) {
       const wxTreeGridExpander& e = geometry.expander(positions[q].second);
       columnEnd = e.expanded ? geometry.nbOfEffectiveCols : e.effectiveCol + 1;
     }
-    drawRow(dc, v, map[v - geometry.mapFirstVisibleRow], columnEnd, wxTreeGridDataWindowImpl::none);
+    // Without expander row cells, a group's value stands on its own row only.
+    const unsigned total = map[v - geometry.mapFirstVisibleRow];
+    unsigned columnBegin = 0;
+    if (!geometry.expanderRowCellsShown) {
+      const int holder = geometry.findExpanderIndexContainingRowForward(total, 0);
+      if (holder >= 0) columnBegin = geometry.expander(static_cast<unsigned>(holder)).effectiveCol + 1;
+    }
+    drawRow(dc, v, total, columnBegin, columnEnd, wxTreeGridDataWindowImpl::none);
   }
   drawExpanderMarks(dc);
 }
@@ -171,7 +179,7 @@ void wxTreeGridDataWindowImpl::drawCellDataMultiLevel(gtkOxMemoryDrawContext& dc
   while (visible < lastRow && position < geometry.nbOfUnsuppressedRows) {
     while (x < n && geometry.expander(x).totalPermutedRow < position) ++x;
     const unsigned own = x < n && geometry.expander(x).totalPermutedRow == position ? x : none;
-    drawRow(dc, visible, position, geometry.nbOfEffectiveCols, own);
+    drawRow(dc, visible, position, 0, geometry.nbOfEffectiveCols, own);
     geometry.initIndentLevelContinue(visible + 1, x, visible, position);
   }
   drawExpanderMarks(dc);

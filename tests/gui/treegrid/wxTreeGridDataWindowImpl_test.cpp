@@ -73,6 +73,26 @@ TEST_F(wxTreeGridDataWindowImplTest, EnsureVisibleOpensNestedGroupsAndMarksAreDr
   EXPECT_EQ(grid->effectiveNbOfRows, 3u);
 }
 
+TEST_F(wxTreeGridDataWindowImplTest, WithoutExpanderRowCellsAGroupValueStandsOnItsOwnRowOnly) {
+  client->rows = {{"a", "1", "x1"}, {"a", "2", "x2"}, {"a", "3", "x3"}, {"b", "4", "x4"}};
+  client->defaultExpanded = true;
+  load(true);
+  cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  // Column 0's text, one indent after the mark, on visible row 0 and row 1.
+  auto textInked = [&](unsigned row) {
+    int sx, sy;
+    screenOf(grid->cellMargin + grid->expanderIndent, static_cast<int>(row) * grid->rowHeight + 2, sx, sy);
+    return inked(x, sx, sy, 12, grid->rowHeight - 4, grid->backgroundColour);
+  };
+  EXPECT_TRUE(textInked(0));
+  EXPECT_TRUE(textInked(1));
+  grid->expanderRowCellsShown = false;
+  paint();
+  EXPECT_TRUE(textInked(0));
+  EXPECT_FALSE(textInked(1));
+}
+
 TEST_F(wxTreeGridDataWindowImplTest, AClientRefusalKeepsAGroupOnlyWhenConsentIsNeeded) {
   struct refusing : treeGridWidgetClient {
     using treeGridWidgetClient::treeGridWidgetClient;
