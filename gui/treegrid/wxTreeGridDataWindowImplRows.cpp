@@ -1,6 +1,7 @@
 // The data window's groups (marks, indentation, toggling) and its sizing,
 // scrolling and keys.
 #include <algorithm>
+#include <string>
 
 #include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxEditedText.h"
@@ -135,10 +136,23 @@ void wxTreeGridDataWindowImpl::drawRow(gtkOxMemoryDrawContext& dc, unsigned visi
     const int cx0 = screenColumnStart(e) - viewX, cx1 = screenColumnEnd(e) - viewX;
     unsigned level = e < geometry.indentLevels.size() ? geometry.indentLevels[e] : 0;
     if (own != nullptr && own->effectiveCol == e) level = own->level + 1;
+    const unsigned total = geometry.effectiveToTotalCol[e];
+    // Trees may give a cell its own font; grouped rows keep the grid's.
+    unsigned fontType = 0;
+    std::string fontDescription;
+    const bool ownFont =
+        geometry.treeMode && client.treeGridVirtualGetFont(total, dataRow, fontType, fontDescription);
+    if (ownFont) {
+      if (!fontDescription.empty())
+        dc.setDcFont(fontDescription);
+      else
+        dc.setDcFont(static_cast<oxSystemSettings::font_type>(fontType));
+    }
     dc.setDcClippingRegion(cx0, y, cx1 - cx0, geometry.rowHeight);
-    drawSingleCellStandard(dc, dataRow, geometry.effectiveToTotalCol[e], cx0, cx1, y,
+    drawSingleCellStandard(dc, dataRow, total, cx0, cx1, y,
                            geometry.cellMargin + static_cast<int>(level) * geometry.expanderIndent);
     dc.destroyDcClippingRegion();
+    if (ownFont) dc.setDcFont(geometry.font);
   }
 }
 

@@ -93,6 +93,32 @@ TEST_F(wxTreeGridDataWindowImplTest, WithoutExpanderRowCellsAGroupValueStandsOnI
   EXPECT_FALSE(textInked(1));
 }
 
+TEST_F(wxTreeGridDataWindowImplTest, OnlyTreeCellsAskTheClientForAFont) {
+  struct fonts : treeGridWidgetClient {
+    using treeGridWidgetClient::treeGridWidgetClient;
+    bool treeGridVirtualGetFont(unsigned, unsigned row, unsigned& type, std::string&) override {
+      ++asked;
+      type = oxSystemSettings::font_bold;
+      return row == 4;
+    }
+    int asked = 0;
+  };
+  fonts other(client->labels, client->types, numberedRows(6));
+  wxTreeGridImpl* second = new wxTreeGridImpl(owner, other, 0, 0, 400, 300);
+  second->resizeWidget(0, 0, 400, 300);
+  second->dataChanged(false, false);
+  second->redraw(true, true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return other.cellRequests > 0; }));
+  EXPECT_EQ(other.asked, 0);
+  delete second;
+  second = new wxTreeGridImpl(owner, other, 0, 0, 400, 300);
+  second->resizeWidget(0, 0, 400, 300);
+  buildTree(*second);
+  second->redraw(true, true);
+  EXPECT_TRUE(gtkPumpUntil([&] { return other.asked > 0; }));
+  delete second;
+}
+
 TEST_F(wxTreeGridDataWindowImplTest, AClientRefusalKeepsAGroupOnlyWhenConsentIsNeeded) {
   struct refusing : treeGridWidgetClient {
     using treeGridWidgetClient::treeGridWidgetClient;
