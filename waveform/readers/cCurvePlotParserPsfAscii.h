@@ -6,6 +6,7 @@
 
 #include "base/cExceptions.h"
 #include "waveform/readers/cCurvePlotParserWsfCommon.h"
+#include "waveform/readers/cWaveformTextLexer.h"
 
 namespace ox3 {
 
@@ -18,8 +19,8 @@ namespace curvePlotParserPsfAscii {
 // One pass of the PSF ASCII grammar over the mapped file: HEADER, TYPE,
 // optional SWEEP and TRACE, VALUE and an optional END, into one section
 // through the declaration model. Keywords in any case. Every read stays
-// inside [position, end).
-class cParser : public cCurvePlotParserWsfCommon {
+// inside the mapped block.
+class cParser : public cCurvePlotParserWsfCommon, public cWaveformTextLexer {
  public:
   cParser(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options);
 
@@ -41,25 +42,8 @@ class cParser : public cCurvePlotParserWsfCommon {
   bool parseScalarValueAndType();
 
  private:
-  // ---- lexing
-  void skipBlanks();
-  void skipWhiteSpace();
-  bool atWhiteSpace() const;
-  bool readToken(std::string& token);
-  std::string lowerToken(std::string token) const;
-  bool readName(std::string& name);
-  bool readText(std::string& text);
-  bool readReal(double& value);
-  bool readUnsigned(long long& value);
-  bool readSize(int& size);  // a decimal number or "*" (-1)
-  bool readArraySizes(std::vector<int>& sizes);
-  // One value of `kind` appended to the curve; sparse kinds take x.
-  bool readValue(cCurvePlotVariable& curve, const cCurvePlotDataType* type, unsigned long long x);
-  bool readStructValue(cCurvePlotVariable& curve, const cCurvePlotDataType* type);
   bool checkInterrupted(unsigned long long& count);
 
-  const char* mPosition = nullptr;
-  const char* mEnd = nullptr;
   textProperties mTexts;
   realProperties mReals;
   integerProperties mIntegers;

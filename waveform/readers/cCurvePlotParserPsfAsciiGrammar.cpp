@@ -248,10 +248,10 @@ bool cParser::parseVariable() {
       if (!pushBackVariable(name, typeName, 0, unit)) return false;
     } else if (!atWhiteSpace()) {
       std::string token;
-      long long count = 0;
+      unsigned long long count = 0;
       if (!readToken(token) || lowerToken(token) != "group") return false;
       skipBlanks();
-      if (!readUnsigned(count) || count < 0 || count > 0xFFFFFFFFll) return false;
+      if (!readUnsigned(count) || count > 0xFFFFFFFFull) return false;
       pushBackVariable(name, -1, static_cast<uint32_t>(count));
     }
     skipWhiteSpace();
