@@ -8,6 +8,7 @@
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "gui/treegrid/wxTreeGridFilterApplication.h"
 #include "gui/treegrid/wxTreeGridFilterDialog.h"
+#include "gui/treegrid/wxTreeGridFindDialog.h"
 #include "gui/treegrid/wxTreeGridGrouping.h"
 #include "gui/treegrid/wxTreeGridInverseSorting.h"
 #include "gui/treegrid/wxTreeGridLevelSorting.h"
@@ -485,10 +486,12 @@ bool wxTreeGridImpl::treeGridInternalExpanding(unsigned index, bool expand) {
   return callBack.treeGridVirtualExpanding(index, expand);
 }
 
-void wxTreeGridImpl::showFindTextDialog(unsigned) {
-  // The find dialog is a separate window class; the grid only brackets it
-  // for the client, so a client's menu bookkeeping stays balanced.
+void wxTreeGridImpl::showFindTextDialog(unsigned col) {
   callBack.treeGridVirtualPopupMenuShown(true);
+  {
+    wxTreeGridFindDialog dialog(this, callBack.treeGridVirtualGetFindReplaceConfData(), *this, col, 0);
+    dialog.showDialogModal();
+  }
   callBack.treeGridVirtualPopupMenuShown(false);
 }
 

@@ -41,7 +41,7 @@ bool inked(cXTestClient& x, int sx, int sy, int w, int h, unsigned background) {
   return false;
 }
 
-TEST_F(wxTreeGridDataWindowImplTest, EnsureVisibleOpensNestedGroupsAndMarksAreDrawn) {
+TEST_F(wxTreeGridDataWindowImplWallClockTest, EnsureVisibleOpensNestedGroupsAndMarksAreDrawn) {
   client->rows = numberedRows(6);
   buildTree(*grid);
   paint();
@@ -52,8 +52,6 @@ TEST_F(wxTreeGridDataWindowImplTest, EnsureVisibleOpensNestedGroupsAndMarksAreDr
   EXPECT_EQ(grid->effectiveNbOfRows, 6u);
   paint();
   EXPECT_TRUE(grid->checkIsVisible(2));
-  cXTestClient x;
-  ASSERT_TRUE(x.valid());
   // The mark of B stands one indent in on its row, that of A at the margin.
   int sx, sy;
   screenOf(grid->cellMargin + grid->expanderIndent, grid->rowHeight + grid->expanderOffset, sx, sy);
@@ -73,12 +71,10 @@ TEST_F(wxTreeGridDataWindowImplTest, EnsureVisibleOpensNestedGroupsAndMarksAreDr
   EXPECT_EQ(grid->effectiveNbOfRows, 3u);
 }
 
-TEST_F(wxTreeGridDataWindowImplTest, WithoutExpanderRowCellsAGroupValueStandsOnItsOwnRowOnly) {
+TEST_F(wxTreeGridDataWindowImplWallClockTest, WithoutExpanderRowCellsAGroupValueStandsOnItsOwnRowOnly) {
   client->rows = {{"a", "1", "x1"}, {"a", "2", "x2"}, {"a", "3", "x3"}, {"b", "4", "x4"}};
   client->defaultExpanded = true;
   load(true);
-  cXTestClient x;
-  ASSERT_TRUE(x.valid());
   // Column 0's text, one indent after the mark, on visible row 0 and row 1.
   auto textInked = [&](unsigned row) {
     int sx, sy;
@@ -219,7 +215,7 @@ TEST_F(wxTreeGridDataWindowImplTest, ABooleanCellTogglesOnEveryPressEvenInASelec
   EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
 }
 
-TEST_F(wxTreeGridDataWindowImplTest, OpeningASecondCellWritesTheFirstBackAndAnUnchangedTextIsNotWritten) {
+TEST_F(wxTreeGridDataWindowImplWallClockTest, OpeningASecondCellWritesTheFirstBackAndAnUnchangedTextIsNotWritten) {
   client->editableColumn = 1;
   grid->inPlaceEditing = true;
   load();

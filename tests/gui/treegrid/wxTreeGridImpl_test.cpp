@@ -164,11 +164,9 @@ TEST_F(wxTreeGridImplTest, ExportWritesTheShownColumnsInScreenOrder) {
   EXPECT_EQ(first, "v0,8");
 }
 
-TEST_F(wxTreeGridImplTest, RowsArePaintedInTheirColoursAndSelectionColour) {
+TEST_F(wxTreeGridImplWallClockTest, RowsArePaintedInTheirColoursAndSelectionColour) {
   client->rowColours = {0, 0x00FF00u, 0};
   load();
-  cXTestClient x;
-  ASSERT_TRUE(x.valid());
   int sx, sy;
   cellPoint(1, 2, sx, sy, 60);
   EXPECT_EQ(x.screenPixel(sx, sy), 0x00FF00u);
