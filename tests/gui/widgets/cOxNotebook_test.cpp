@@ -273,7 +273,9 @@ TEST_F(cOxNotebookWallClockTest, TabMenuActsOnTheTabClickedAndThePageMenuListsTh
   // Close Page, Close All Pages, Close All Other Pages | Detach Page.
   typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});
   x.click(screenX + tabs->tabs()[1].tabPosition + 8, screenY + notebook->getTabHeight() / 2, 3);
-  ASSERT_TRUE(gtkPumpUntil([&] { return x.findWindowByTitle("Beta") != 0; }));
+  Window floating = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (floating = x.findWindowByTitle("Beta")) != 0; }));
+  x.moveWindow(floating, 700, 600);  // off the strip: no window manager places it
   EXPECT_EQ(notebook->getPopupMenuSelection(), 1);
   EXPECT_TRUE(notebook->has("menu shown"));
   EXPECT_TRUE(notebook->has("detached Beta"));
@@ -291,10 +293,13 @@ TEST_F(cOxNotebookWallClockTest, TabMenuActsOnTheTabClickedAndThePageMenuListsTh
   EXPECT_EQ(notebook->getCurrentNotebookPage(), pages[2]);
   EXPECT_EQ(notebook->log.back(), "menu hidden");
 
-  // The page commands of the owner act on the tab whose menu was open.
-  EXPECT_TRUE(notebook->getTabs()->getFlagDetachedTabsExist());
-  notebook->on_commandEvent(oxNotebook::commandAttachFloatingPages);
-  EXPECT_EQ(notebook->getNbOfDetachedNotebookPages(), 0);
+  // Attach Floating Pages from the tab menu of Gamma.
+  const int gammaX = screenX + tabs->tabs()[1].tabPosition + 8, gammaY = screenY + notebook->getTabHeight() / 2;
+  x.moveTo(gammaX, gammaY);
+  gtkPumpFor(50);
+  typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});
+  x.click(gammaX, gammaY, 3);
+  ASSERT_TRUE(gtkPumpUntil([&] { return notebook->getNbOfDetachedNotebookPages() == 0; }));
   EXPECT_EQ(labels(), "Alpha Gamma Beta ");
   gtkPumpFor(50);
 }
