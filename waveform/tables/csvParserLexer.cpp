@@ -490,20 +490,25 @@ bool cParser<H, I>::takePlainNumberCell(I& pos, const I& end) {
     I after(pos.getDataStart(), textStart);
     double value = 0.0;
     bool commaUsed = false;
-    if (mFlagAllowUnits) {
-      I number = after;
-      if (!parsePlainNumber(number, stop, value, mFlagDecimalCommaAllowed, commaUsed))
-        return false;
-      after = number;
-    } else {
-      // What parseDoubleNoUnits does, inlined.
+    {
+      // What parseDoubleNoUnits does, inlined. With units allowed a number
+      // followed by a separator, a blank or the line end has no suffix and
+      // reads the same; anything else goes through the unit reader.
       cDecimalDigits::Storage storage;
       cDecimalDigits digits(storage);
       bool negative = false;
-      if (!parserBaseReals::scanReal(after, stop, digits, negative, false,
-                                     mFlagDecimalCommaAllowed, commaUsed))
+      I number = after;
+      const bool scanned = parserBaseReals::scanReal(number, stop, digits, negative, false,
+                                                     mFlagDecimalCommaAllowed, commaUsed);
+      const bool plainEnd = !(number < stop) || *number == ' ' || *number == '\t' ||
+                            getByteClass(*number) >= byte_separator;
+      if (scanned && (!mFlagAllowUnits || plainEnd)) {
+        value = digits.toDouble(negative);
+        after = number;
+      } else if (!mFlagAllowUnits ||
+                 !parsePlainNumber(after, stop, value, mFlagDecimalCommaAllowed, commaUsed)) {
         return false;
-      value = digits.toDouble(negative);
+      }
     }
     if (after < stop && (*after == ' ' || *after == '\t')) {
       I blanks = after;

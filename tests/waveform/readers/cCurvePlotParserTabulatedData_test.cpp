@@ -98,6 +98,14 @@ TEST_F(TabulatedDataTest, CsvWrittenByPythonGivesSweepCurvesAndTextColumns) {
   EXPECT_NE(first, "");
 }
 
+TEST_F(TabulatedDataTest, NumbersWithAndWithoutUnitSuffixes) {
+  ASSERT_EQ(parse(write("units.csv",
+                        "t,r\n0,1.5k\n1,2m\n2,0.1 \n3,5meg\n4,1.7976931348623157e308\n5,-.25e-3\n")),
+            rc_ok);
+  EXPECT_EQ(valuesOf(section(0).mVariables.at(0)),
+            (std::vector<double>{1500.0, 0.002, 0.1, 5e6, 1.7976931348623157e308, -0.25e-3}));
+}
+
 TEST_F(TabulatedDataTest, DatesInUtcBecomeSecondsWithTheDateUnit) {
   oxTestTimeZone zone("UTC");
   const std::string path = (dir / "log.csv").string();
