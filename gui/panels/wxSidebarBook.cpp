@@ -67,17 +67,12 @@ bool wxSidebarBook::detachManagedWidget(cOxBoxSizerVirtual* widget) {
   const auto found =
       std::find_if(entries.begin(), entries.end(), [widget](auto& e) { return e.widget == widget; });
   if (found == entries.end()) return false;
-  const unsigned removed = unsigned(found - entries.begin());
-  unsigned current = 0;
-  const bool oneOpen = getCurrentPage(current) != nullptr || openPageCount == 1;
+  const bool wasCurrent = found->open && openPageCount == 1;
   entries.erase(found);
-  // The page count is the start: the nearest page before it takes over.
-  if (oneOpen && current == removed && !entries.empty()) {
+  // The open page went: the last page that can be shown takes over.
+  if (wasCurrent)
     for (unsigned i = unsigned(entries.size()); i-- > 0;)
-      if (i >= removed || i + 1 == removed) {
-        if (switchToPage(i)) break;
-      }
-  }
+      if (switchToPage(i)) break;
   triggerLayout();
   return true;
 }

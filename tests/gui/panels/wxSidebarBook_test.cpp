@@ -112,6 +112,9 @@ TEST_F(wxSidebarBookWallClockTest, LittleRoomShowsOnlyTheCurrentPageAndButtonsRe
   EXPECT_EQ(host.count("close"), 1);
   book->on_commandEvent(wxSidebarBook::firstPageCommand + 2);
   EXPECT_EQ(openPages(), (std::vector<bool>{false, false, true}));
+  // The open page leaves: the last remaining page takes over.
+  EXPECT_TRUE(book->detachManagedWidget(pageWidgets[2]));
+  EXPECT_EQ(openPages(), (std::vector<bool>{false, true}));
 }
 
 TEST_F(wxSidebarBookWallClockTest, DraggingAHeaderSharesTheHeightBetweenOpenPages) {
