@@ -46,9 +46,12 @@ returnCode cParser::parseFileImpl(const char* begin, const char* end, bool reloa
       if (!createTypesAll()) return result;
     }
     if (section != 5) return result;
-    const bool read = !mDeclaredSweeps.empty() || !mDeclaredVariables.empty() ? parseValue() : parseScalarValueAndType();
+    const bool swept = !mDeclaredSweeps.empty() || !mDeclaredVariables.empty();
+    const bool read = swept ? parseValue() : parseScalarValueAndType();
     if (!read) return result;
-    if (mOptions.flagConvertSparseToParameterized) mDataSection->convertSparseVariablesToParameterizedVariables(mDataFile);
+    if (mOptions.flagConvertSparseToParameterized) {
+      mDataSection->convertSparseVariablesToParameterizedVariables(mDataFile);
+    }
     mDataSection->balanceParameterizedCurves();
     if (parseSectionIdentifier() == 7) parseSectionIdentifier();
     return rc_ok;
@@ -169,11 +172,11 @@ bool cParser::parseType() {
       second = lowerToken(second);
       const bool complex = word == "complex";
       if (second == "double") {
-        kind = complex ? (inStruct ? curvePlotProperties::scalar_double_complex : curvePlotProperties::data_double_complex)
-                       : (inStruct ? curvePlotProperties::scalar_double : curvePlotProperties::data_double);
+        kind = complex ? (inStruct ? kind_t::scalar_double_complex : kind_t::data_double_complex)
+                       : (inStruct ? kind_t::scalar_double : kind_t::data_double);
       } else if (second == "single") {
-        kind = complex ? (inStruct ? curvePlotProperties::scalar_float_complex : curvePlotProperties::data_float_complex)
-                       : (inStruct ? curvePlotProperties::scalar_float : curvePlotProperties::data_float);
+        kind = complex ? (inStruct ? kind_t::scalar_float_complex : kind_t::data_float_complex)
+                       : (inStruct ? kind_t::scalar_float : kind_t::data_float);
       } else {
         return false;
       }

@@ -45,7 +45,9 @@ returnCode cCurvePlotParserWsfAscii::parseMapped(const char* begin, const char* 
     if (!parseHeader()) return failure;
     failure = rc_file_format_recognized;
     if (!parseType() || !parseSweep() || !parseVariable() || !initializeVariables() || !parseValue()) return failure;
-    if (mOptions.flagConvertSparseToParameterized) mDataSection->convertSparseVariablesToParameterizedVariables(mDataFile);
+    if (mOptions.flagConvertSparseToParameterized) {
+      mDataSection->convertSparseVariablesToParameterizedVariables(mDataFile);
+    }
     mDataSection->balanceParameterizedCurves();
     if (!parseTrailer() || !parseEnd()) return failure;
     return rc_ok;

@@ -348,7 +348,9 @@ returnCode cCurvePlotParserWsfBin::parseFile(const std::string& fileName) {
     if (!initializeVariables() || next != 5) return failure;
     bool cut = false;
     if (!parseValue(in, cut)) return failure;
-    if (mOptions.flagConvertSparseToParameterized) mDataSection->convertSparseVariablesToParameterizedVariables(mDataFile);
+    if (mOptions.flagConvertSparseToParameterized) {
+      mDataSection->convertSparseVariablesToParameterizedVariables(mDataFile);
+    }
     mDataSection->balanceParameterizedCurves();
     if (cut) return rc_partly_parsed;
     char byte = 0;

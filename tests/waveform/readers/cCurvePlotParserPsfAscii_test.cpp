@@ -18,7 +18,7 @@ using kind = curvePlotProperties::data_type;
 // Files written by hand from the format's grammar.
 const char kTransient[] = R"(header
 "PSFversion" "1.00"
-"simulator" "spectre"
+"simulator" "sim"
 "tstop" 1e-06
 TYPE
 "sweep" FLOAT DOUBLE PROP(
