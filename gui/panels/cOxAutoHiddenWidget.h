@@ -11,16 +11,15 @@
 
 namespace autoHiddenWidget {
 
-// What an auto-hidden panel asks of its owner.
+// What an auto-hidden panel asks of its owner. Laid out as the framework's
+// self-hiding widgets declare it, so that both agree on it.
 class cVirtual {
  public:
+  virtual ~cVirtual() = default;
   // A user resize ended.
   virtual void autoHiddenWidgetVirtualWidgetResized() {}
   // Asked before the panel hides itself; false keeps it.
   virtual bool autoHiddenWidgetVirtualCheckCanBeClosed() { return true; }
-
- protected:
-  ~cVirtual() = default;
 };
 
 enum current_position_type : unsigned {
