@@ -123,7 +123,9 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   } else if (op == op_function) {
     result = createOrFindWaveform(node);
     if (result == op_substituted) {
-      result = reevaluateSubstituted(node);
+      // An algebraic curve defined by a call of its own name stops here.
+      result = m_substitutionDepth >= m_maxSubstitutionDepth ? int(op_bad_number_of_arguments)
+                                                             : reevaluateSubstituted(node);
     } else if (result == op_failure) {
       result = computeUserDefinedFunction(node);
     }

@@ -293,6 +293,24 @@ TEST_F(cCurveEvaluatorTest, AmplitudeIsThePeakToPeakRange) {
   EXPECT_EQ(kind, op_failure);
 }
 
+TEST_F(cCurveEvaluatorTest, CurvesDefinedByTheirOwnNameStop) {
+  const std::vector<std::pair<const char*, const char*>> definitions = {
+      {"h", "h(t)"}, {"m", "m"}, {"k", "[1, k(t)][1]"}};
+  for (const auto& [name, definition] : definitions) {
+    cWaveformExpressionParser parser;
+    cWaveformExpression expression;
+    ASSERT_TRUE(parser.parseString(definition, expression));
+    unsigned index = 0;
+    ASSERT_TRUE(target->defineOrUpdateAlgebraicCurve(dataFile, definition, name, expression, index));
+    evaluator.insertLoadedCurve(name, cPostProcessCurveDescription(target, index));
+  }
+  for (const char* text : {"h(1)", "m", "k(2)"}) {
+    sink.errors.clear();
+    EXPECT_EQ(run(text), "failed") << text;
+    EXPECT_FALSE(sink.errors.empty()) << text;
+  }
+}
+
 TEST_F(cCurveEvaluatorTest, CallsOfACurveNameReadItAtX) {
   run("f = c");
   EXPECT_EQ(run("f(1.625)"), "2.25");
