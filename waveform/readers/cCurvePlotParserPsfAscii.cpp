@@ -27,7 +27,6 @@ constexpr unsigned long long kValuesPerCheck = 999999;
 cParser::cParser(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options)
     : cCurvePlotParserWsfCommon(dataFile, options) {
   mFlagUseTypeMap = true;
-  mFlagEscapedTexts = true;
 }
 
 bool cParser::checkInterrupted(unsigned long long& count) {

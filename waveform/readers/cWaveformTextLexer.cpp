@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdint>
 
-#include "base/parsers/oxComplex.h"
 #include "waveform/model/cCurvePlotDataType.h"
-#include "waveform/model/cCurvePlotVariable.h"
-#include "waveform/values/cCurvePlotDataTemplates.h"
+#include "waveform/readers/cAsciiParserBase.h"
 
 namespace ox3 {
 
 namespace {
 
 bool white(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
-bool isStructKind(int kind) {
-  return kind >= curvePlotProperties::struct_scalar && kind <= curvePlotProperties::struct_vector_float_complex;
-}
 
 }  // namespace
 
@@ -150,96 +143,13 @@ bool cWaveformTextLexer::readArraySizes(std::vector<int>& sizes) {
   return false;
 }
 
-bool cWaveformTextLexer::readComplex(double& re, double& im) {
-  const char* start = mPosition;
-  if (mPosition < mEnd && *mPosition == '(') {
-    ++mPosition;
-    skipWhiteSpace();
-    if (readReal(re)) {
-      skipWhiteSpace();
-      if (readReal(im)) {
-        skipWhiteSpace();
-        if (mPosition < mEnd && *mPosition == ')') {
-          ++mPosition;
-          return true;
-        }
-      }
-    }
-  }
-  mPosition = start;
-  return false;
-}
-
 bool cWaveformTextLexer::readValue(cCurvePlotVariable& curve, const cCurvePlotDataType* type, unsigned long long x) {
   if (type == nullptr) return false;
-  double re = 0, im = 0;
-  long long whole = 0;
-  switch (static_cast<int>(type->kind)) {
-    case curvePlotProperties::data_string:
-    case curvePlotProperties::scalar_string: {
-      std::string text;
-      return (mFlagEscapedTexts ? readText(text) : readName(text)) && curve.pushBackStringValue(text);
-    }
-    case curvePlotProperties::int_8:
-    case 59: return readInteger(whole) && curve.pushBackValue(static_cast<int8_t>(whole));
-    case curvePlotProperties::uint_8: return readInteger(whole) && curve.pushBackValue(static_cast<uint8_t>(whole));
-    case curvePlotProperties::int_16: return readInteger(whole) && curve.pushBackValue(static_cast<int16_t>(whole));
-    case curvePlotProperties::uint_16: return readInteger(whole) && curve.pushBackValue(static_cast<uint16_t>(whole));
-    case curvePlotProperties::int_32: return readInteger(whole) && curve.pushBackValue(static_cast<int32_t>(whole));
-    case curvePlotProperties::uint_32: return readInteger(whole) && curve.pushBackValue(static_cast<uint32_t>(whole));
-    case curvePlotProperties::int_64:
-    case 57: return readInteger(whole) && curve.pushBackValue(static_cast<int64_t>(whole));
-    case curvePlotProperties::uint_64: return readInteger(whole) && curve.pushBackValue(static_cast<uint64_t>(whole));
-    case curvePlotProperties::data_float:
-    case curvePlotProperties::scalar_float: return readReal(re) && curve.pushBackValue(static_cast<float>(re));
-    case curvePlotProperties::data_double:
-    case curvePlotProperties::scalar_double: return readReal(re) && curve.pushBackValue(re);
-    case curvePlotProperties::data_float_complex:
-    case curvePlotProperties::scalar_float_complex:
-      return readComplex(re, im) &&
-             curve.pushBackValue(float_complex{static_cast<float>(re), static_cast<float>(im)});
-    case curvePlotProperties::data_double_complex:
-    case curvePlotProperties::scalar_double_complex:
-      return readComplex(re, im) && curve.pushBackValue(double_complex{re, im});
-    case curvePlotProperties::sparse_float:
-      return readReal(re) && curve.pushBackSparseValuePair(x, static_cast<float>(re));
-    case curvePlotProperties::sparse_double: return readReal(re) && curve.pushBackSparseValuePair(x, re);
-    case curvePlotProperties::string_vector: {
-      const char* start = mPosition;
-      if (mPosition >= mEnd || *mPosition != '(') return false;
-      ++mPosition;
-      std::vector<std::string> texts;
-      for (;;) {
-        skipWhiteSpace();
-        if (mPosition < mEnd && *mPosition == ')') break;
-        std::string text;
-        if (!(mFlagEscapedTexts ? readText(text) : readName(text))) {
-          mPosition = start;
-          return false;
-        }
-        texts.push_back(std::move(text));
-      }
-      ++mPosition;
-      curve.pushBackStringVector(texts);
-      return true;
-    }
-    default: return isStructKind(type->kind) && readStructValue(curve, type);
-  }
-}
-
-bool cWaveformTextLexer::readStructValue(cCurvePlotVariable& curve, const cCurvePlotDataType* type) {
-  if (mPosition >= mEnd || *mPosition != '(') return false;
-  ++mPosition;
-  const unsigned before = curve.size();
-  for (const cCurvePlotDataType* member : type->subTypes) {
-    skipWhiteSpace();
-    // Members are plain values: a nested struct is not part of the formats.
-    if (member == nullptr || isStructKind(member->kind) || !readValue(curve, member, 0)) return false;
-  }
-  skipWhiteSpace();
-  if (mPosition >= mEnd || *mPosition != ')') return false;
-  ++mPosition;
-  curve.recordCount = before + 1;
+  cParserBaseMappedIterator it(mPosition, mPosition);
+  const cParserBaseMappedIterator end(mPosition, mEnd);
+  const cAsciiParserBase<cParserBaseMappedIterator> values;
+  if (!values.parseOneOrSeveralValues(it, end, curve, type->kind, x)) return false;
+  mPosition = it.data();
   return true;
 }
 

@@ -9,8 +9,8 @@ namespace ox3 {
 class cCurvePlotDataType;
 class cCurvePlotVariable;
 
-// The words, quoted texts, numbers and values of the PSF ASCII and WSF
-// text formats, read from a mapped block [mPosition, mEnd). No read leaves
+// The words, quoted texts and numbers of the declarations of the PSF ASCII
+// and WSF text formats, read from a mapped block [mPosition, mEnd). No read leaves
 // the block; a failed read leaves the position where it was. White space
 // is blank, tab, carriage return and line feed.
 class cWaveformTextLexer {
@@ -18,7 +18,6 @@ class cWaveformTextLexer {
   const char* mPosition = nullptr;
   const char* mEnd = nullptr;
   bool mFlagBlockComments = false;  // "/* ... */" counts as white space
-  bool mFlagEscapedTexts = false;   // text values take backslash escapes
 
   void skipBlanks();  // blanks and tabs, staying on the line
   void skipWhiteSpace();
@@ -38,13 +37,11 @@ class cWaveformTextLexer {
   bool readSize(int& size);  // a decimal number or "*" (-1)
   // "(" sizes ")".
   bool readArraySizes(std::vector<int>& sizes);
-  // One value in the form of `type`'s kind appended to the curve; sparse
-  // kinds store it at point x. Integer kinds keep the low bits.
+  // One value in the form of `type`'s kind appended to the curve, read by
+  // the readers' shared value lexing; sparse kinds store it at point x.
   bool readValue(cCurvePlotVariable& curve, const cCurvePlotDataType* type, unsigned long long x);
 
  private:
-  bool readStructValue(cCurvePlotVariable& curve, const cCurvePlotDataType* type);
-  bool readComplex(double& re, double& im);
   bool numberEnds(const char* next) const;
 };
 

@@ -172,7 +172,7 @@ TEST_F(cCurvePlotParserPsfAsciiTest, DamagedFilesGiveCleanCodes) {
       {header + "TYPE\n\"o\" STRUCT(\n\"i\" STRUCT(\n)\n)\nVALUE\n", rc_file_format_recognized},
       {header + "TYPE\n\"t\" FLOAT DOUBLE\nSWEEP\n\"time\" \"t\"\nTRACE\n\"a\" \"t\"\nVALUE\n\"zz\" 1\n",
        rc_file_format_recognized},
-      {header + "TYPE\n\"t\" FLOAT DOUBLE\nSWEEP\n\"time\" \"t\"\nTRACE\n\"a\" \"t\"\nVALUE\n\"time\" 0\n\"a\" 1V\n",
+      {header + "TYPE\n\"t\" FLOAT DOUBLE\nSWEEP\n\"time\" \"t\"\nTRACE\n\"a\" \"t\"\nVALUE\n\"time\" 0\n\"a\" x1\n",
        rc_file_format_recognized},
       {header + "TYPE\n\"t\" FLOAT DOUBLE\nVALUE\n\"x\" \"t\" 1\n", rc_ok},  // no END
       {header + "TYPE\n\"t\" FLOAT DOUBLE\nVALUE\n\"x\" \"t\" (", rc_file_format_recognized},
