@@ -250,6 +250,14 @@ TEST_F(cOxNotebookWallClockTest, ClickingATabAndItsCloseButtonActsOnThatTab) {
   x.click(screenX + gamma.tabPosition + 8, screenY + notebook->getTabHeight() / 2);
   ASSERT_TRUE(gtkPumpUntil([&] { return notebook->getShownIndex() == 2; }));
   EXPECT_TRUE(pages[2]->getFlagShown());
+  // The current tab in the page colour, the others in the trough colour.
+  const int bodyY = screenY + notebook->getTabHeight() - 4;
+  const unsigned open = 0x00E0C0, closed = 0x806040;
+  root->setSystemColor(oxSystemSettings::col_notebook_page_background, open);
+  root->setSystemColor(oxSystemSettings::col_scroll_bar_trough, closed);
+  tabs->redrawRequired(true, true);
+  EXPECT_TRUE(gtkPumpUntil([&] { return x.screenPixel(screenX + tabs->tabs()[2].tabPosition + 2, bodyY) == open; }));
+  EXPECT_EQ(x.screenPixel(screenX + tabs->tabs()[0].tabPosition + 2, bodyY), closed);
 
   ASSERT_TRUE(gtkPumpUntil([&] { return tabs->tabs()[1].closeButton->getFlagShown(); }));
   gtkPumpFor(50);
