@@ -129,5 +129,14 @@ TEST_F(cOxAutoHiddenToolBarWallClockTest, ALeftDragNeverExceedsTheAvailableWidth
   EXPECT_EQ(bar->getUserResizedWidth(), 120);
 }
 
+TEST_F(cOxAutoHiddenToolBarWallClockTest, ABarLowerThanEightPixelsStillFinishesItsSlide) {
+  bar->resizeWidget(0, 0, 300, 4);
+  bar->setToolBarStyle(false, autoHiddenWidget::top);
+  bar->showHiddenWidget(false);
+  EXPECT_EQ(bar->getSlideStep(), 1);
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::shown; }));
+  EXPECT_EQ(bar->getShownExtent(), 4);
+}
+
 }  // namespace
 }  // namespace ox3::test

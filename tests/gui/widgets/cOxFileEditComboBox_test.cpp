@@ -128,6 +128,10 @@ TEST_F(cOxFileEditComboBoxWallClockTest, AdjustingMovesANameToTheTopWithoutDupli
   field->adjustRecentFiles();
   EXPECT_EQ(history(field).size(), 5u);
   EXPECT_EQ(field->getFileName(), "/a/three");
+  // A history limit of 0 still ends with the current name alone.
+  field->setMaxRecentFiles(0);
+  field->adjustRecentFiles();
+  EXPECT_EQ(history(field), std::vector<std::string>({"/a/three"}));
   // No command without ids.
   gtkPumpFor(50);
   EXPECT_TRUE(host->log.empty());
