@@ -210,6 +210,13 @@ TEST_F(cOxNotebookWallClockTest, DisabledTabsAreSkippedAndThePageListGoesToThePa
   EXPECT_EQ(notebook->getShownIndex(), 3);
   notebook->on_commandEvent(oxNotebook::firstPageListCommand + 1);
   EXPECT_TRUE(gtkPumpUntil([&] { return holder->has("command 11501"); }));
+
+  // The current tab goes while its neighbour cannot take over: the page
+  // area still shows the tab now at that place.
+  notebook->removeNotebookPageWithoutDeleting(3, true);
+  EXPECT_EQ(notebook->getShownIndex(), 2);
+  EXPECT_EQ(notebook->getCurrentNotebookPage(), pages[2]);
+  EXPECT_TRUE(pages[2]->getFlagShown());
 }
 
 TEST_F(cOxNotebookWallClockTest, RowScrollsToKeepTheCurrentTabInView) {
