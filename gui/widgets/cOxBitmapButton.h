@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/backend/gtkOxDrawableBitmap.h"
 #include "gui/backend/gtkStylePainter.h"

@@ -3,6 +3,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include "gui/backend/gtkOxBitmap.h"
 #include "gui/widgets/cOxButtonCommon.h"
 
 // A widget that shows one icon (a built-in icon id or XPM data) centred in

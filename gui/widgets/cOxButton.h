@@ -5,6 +5,8 @@
 #include <string>
 
 #include "gui/backend/cairoOxDrawContext.h"
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/backend/gtkOxWidget.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
 #include "gui/framework/oxSystemSettingsTypes.h"

@@ -1,6 +1,8 @@
 #ifndef OX_GUI_WIDGETS_COXBUTTONCOMMON_H
 #define OX_GUI_WIDGETS_COXBUTTONCOMMON_H
 
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/backend/gtkOxWidget.h"
 #include "gui/framework/oxSystemSettingsTypes.h"
 
 // The base of the framework's self-drawn container widgets (button bars,
