@@ -161,21 +161,24 @@ TEST(cOxWidgetLayout, ThreePassesDecideTheScrollBars) {
   ASSERT_NE(s.widget->getScrollBarCorner(), nullptr);
   EXPECT_EQ(s.widget->getScrollBarCorner()->getWidgetLabel(), "ScrollbarCorner");
   EXPECT_FALSE(s.ver->getFlagShown());  // new bars wait for the next layout
+  // The bars' thickness is the theme's once GTK runs in this process.
+  int bw, bh;
+  s.widget->getScrollbarDimensions(bw, bh);
   s.widget->setPosXY(5, 7);
   s.widget->setWidgetMinimumSize(500, 295);
   s.widget->generateLayoutImpl(490, 300, true);
   int cw, ch;
   s.widget->getWidgetClientSize(cw, ch);
-  EXPECT_EQ(cw, 477);
-  EXPECT_EQ(ch, 287);
+  EXPECT_EQ(cw, 490 - bw);
+  EXPECT_EQ(ch, 300 - bh);
   EXPECT_TRUE(s.ver->getFlagShown());
   EXPECT_TRUE(s.hor->getFlagShown());
   EXPECT_TRUE(s.widget->getScrollBarCorner()->getFlagShown());
   int x, y, w, h;
   s.hor->getWidgetPositionAndSize(x, y, w, h);
-  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({5, 7 + 287, 477, 13}));
+  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({5, 7 + ch, cw, bh}));
   s.ver->getWidgetPositionAndSize(x, y, w, h);
-  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({5 + 477, 7, 13, 287}));
+  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({5 + cw, 7, bw, ch}));
   int vw, vh;
   s.widget->getWidgetVirtualSize(vw, vh);
   EXPECT_EQ(vw, 500);
@@ -187,7 +190,7 @@ TEST(cOxWidgetLayout, ThreePassesDecideTheScrollBars) {
   EXPECT_EQ(s.widget->getScrollBarCorner(), nullptr);
   s.widget->generateLayoutImpl(490, 200, true);
   s.ver->getWidgetPositionAndSize(x, y, w, h);
-  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({5 + 477, 7, 13, 200}));
+  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({5 + cw, 7, bw, 200}));
   EXPECT_FALSE(s.widget->deactivateScrollBars(false, true));
 }
 
@@ -201,12 +204,14 @@ TEST(cOxWidgetLayout, SizerChildrenAndDisabledLayout) {
   s.widget->getBoxSizer()->addManagedWidget(left);
   s.widget->getBoxSizer()->addManagedWidget(right);
 
+  int bw, bh;
+  s.widget->getScrollbarDimensions(bw, bh);
   s.widget->setFlagEnableLayout(false);
   s.widget->generateLayoutImpl(100, 60, true);
   int cw, ch;
   s.widget->getWidgetClientSize(cw, ch);
   EXPECT_EQ(cw, 100);
-  EXPECT_EQ(ch, 47);  // the horizontal bar at once
+  EXPECT_EQ(ch, 60 - bh);  // the horizontal bar at once
   EXPECT_TRUE(s.hor->getFlagShown());
   EXPECT_EQ(left->layouts + right->layouts, 0);
   int x, y, w, h;
@@ -214,7 +219,7 @@ TEST(cOxWidgetLayout, SizerChildrenAndDisabledLayout) {
   EXPECT_EQ(x, 0);  // not placed yet
   s.widget->setFlagEnableLayout(true);
   right->getWidgetPositionAndSize(x, y, w, h);
-  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({100, 0, 50, 47}));  // the row grows
+  EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({100, 0, 50, 60 - bh}));  // the row grows
   EXPECT_EQ(s.widget->layouts, 1);
 
   // Scrolling moves the children, clamps at both ends and updates the bars.
@@ -259,7 +264,7 @@ TEST(cOxWidgetLayout, SizerChildrenAndDisabledLayout) {
   EXPECT_FALSE(s.hor->getFlagShown());
   int pw, ph;
   s.widget->getWidgetExpectedClientSize(pw, ph);
-  EXPECT_EQ(pw, 300 - 13);
+  EXPECT_EQ(pw, 300 - bw);
   s.widget->getWidgetSizeMinusScrollbars(pw, ph);
   EXPECT_EQ(pw, 300);
   s.widget->setSizeWH(300, 60);
