@@ -1,6 +1,7 @@
 #ifndef OX_APP_CORE_CZELMAINPAGECOMMON_H
 #define OX_APP_CORE_CZELMAINPAGECOMMON_H
 
+#include <atomic>
 #include <list>
 #include <string>
 #include <vector>
@@ -85,6 +86,12 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   void on_timerEvent(long id) override;
   void on_size(int width, int height) override;
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+  // The status bar's Interrupt button marks the running action through the
+  // root's logger; long actions read the mark from any thread.
+  void loggerCallBackVirtualSetActionIsInterrupted(bool interrupted) override {
+    mActionInterrupted = interrupted;
+  }
+  bool loggerCallBackVirtualCheckActionIsInterrupted() override { return mActionInterrupted; }
   void customStatusBarVirtualGetParentWindowDimension(int& width, int& height) override;
   void customStatusBarVirtualInterruptOccurred() override;
 
@@ -105,6 +112,7 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   bool mFlagReconnectDone = false;
   wxCustomStatusBarImpl* mStatusBar = nullptr;
   unsigned mSaveTickCounter = 0;
+  std::atomic<bool> mActionInterrupted{false};
   ox3::cOxThreadLauncher<cZelMainPageCommon<T>> mSaveThread{"configuration save"};
 };
 

@@ -164,6 +164,14 @@ TEST_F(ZelMainPageCommon, MessagesAreStoredShownAndListed) {
   EXPECT_FALSE(controller_->zelVirtualCallBack(unknown));
 }
 
+TEST_F(ZelMainPageCommon, InterruptMarkTravelsThroughTheRootsLogger) {
+  EXPECT_FALSE(root_->checkActionIsInterrupted());
+  root_->setActionIsInterrupted(true);
+  EXPECT_TRUE(root_->checkActionIsInterrupted());
+  root_->setActionIsInterrupted(false);
+  EXPECT_FALSE(root_->checkActionIsInterrupted());
+}
+
 TEST_F(ZelMainPageCommon, DeviceMessagesReachTheStatusBarOnlyInTheEditionsAndUpToWarnings) {
   struct {
     bool quarn;
