@@ -99,6 +99,12 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   unsigned getSaveTickCounter() const { return mSaveTickCounter; }
 
  private:
+  using extendMember = void (ox3::cDevice::*)(const std::vector<ox3::cDeviceProperty>&,
+                                              std::vector<ox3::cDeviceProperty>&);
+  using writeMember = bool (ox3::cDevice::*)(const std::vector<ox3::cDeviceProperty>&,
+                                             const ox3::device::cWriteDataOptions&);
+  bool writeExtended(cZelAction& action, bool skipConfirmation, bool convertFirst,
+                     extendMember extend, writeMember writeAll);
   // The first property whose crate field names a registered device.
   ox3::cDevice* findTargetDevice(const cZelAction& action) const;
   bool checkIsDirectlyDriven(const ox3::cDevice& device) const;

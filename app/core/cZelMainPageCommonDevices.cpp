@@ -68,65 +68,50 @@ bool cZelMainPageCommon<T>::writeDeviceData(cZelAction& action, bool skipConfirm
 }
 
 // The single-device writes that extend the request to a crate's or a
-// module's members: an SNMP crate gets a new request 339 filled by the
-// crate, a directly driven device writes itself.
+// module's members: an SNMP crate gets a new request 339 that the crate
+// fills, a directly driven device writes itself.
 template <class T>
-bool cZelMainPageCommon<T>::writeDeviceDataAllModuleChannels(cZelAction& action,
-                                                             bool skipConfirmation) {
+bool cZelMainPageCommon<T>::writeExtended(cZelAction& action, bool skipConfirmation,
+                                          bool convertFirst, extendMember extend,
+                                          writeMember writeAll) {
   if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
+  if (convertFirst) action.convertToFwdAction();
   ox3::cDevice* device = findTargetDevice(action);
   if (device == nullptr) return false;
   if (device->checkIsSnmpInterface()) {
     cZelAction request(339);
     request.mDevice = device;
-    device->deviceVirtualExtendDataToAllModuleChannels(action.mProperties, request.mProperties);
+    (device->*extend)(action.mProperties, request.mProperties);
     device->mFlagUpdating = false;
     this->mMainData.queueSnmpRequest(this, request, false);
   } else if (checkIsDirectlyDriven(*device)) {
-    device->deviceVirtualWriteDataAllModuleChannels(action.mProperties,
-                                                    this->mMainData.mWriteOptions);
+    (device->*writeAll)(action.mProperties, this->mMainData.mWriteOptions);
   }
   return false;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllModuleChannels(cZelAction& action,
+                                                             bool skipConfirmation) {
+  return writeExtended(action, skipConfirmation, false,
+                       &ox3::cDevice::deviceVirtualExtendDataToAllModuleChannels,
+                       &ox3::cDevice::deviceVirtualWriteDataAllModuleChannels);
 }
 
 template <class T>
 bool cZelMainPageCommon<T>::writeDeviceDataAllCrateChannels(cZelAction& action,
                                                             bool skipConfirmation) {
-  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
-  action.convertToFwdAction();
-  ox3::cDevice* device = findTargetDevice(action);
-  if (device == nullptr) return false;
-  if (device->checkIsSnmpInterface()) {
-    cZelAction request(339);
-    request.mDevice = device;
-    device->deviceVirtualExtendDataToAllCrateChannels(action.mProperties, request.mProperties);
-    device->mFlagUpdating = false;
-    this->mMainData.queueSnmpRequest(this, request, false);
-  } else if (checkIsDirectlyDriven(*device)) {
-    device->deviceVirtualWriteDataAllCrateChannels(action.mProperties,
-                                                   this->mMainData.mWriteOptions);
-  }
-  return false;
+  return writeExtended(action, skipConfirmation, true,
+                       &ox3::cDevice::deviceVirtualExtendDataToAllCrateChannels,
+                       &ox3::cDevice::deviceVirtualWriteDataAllCrateChannels);
 }
 
 template <class T>
 bool cZelMainPageCommon<T>::writeDeviceDataAllCrateModules(cZelAction& action,
                                                            bool skipConfirmation) {
-  if (!skipConfirmation && !confirmBeforeWritingToDevice(action)) return false;
-  action.convertToFwdAction();
-  ox3::cDevice* device = findTargetDevice(action);
-  if (device == nullptr) return false;
-  if (device->checkIsSnmpInterface()) {
-    cZelAction request(339);
-    request.mDevice = device;
-    device->deviceVirtualExtendDataToAllCrateModules(action.mProperties, request.mProperties);
-    device->mFlagUpdating = false;
-    this->mMainData.queueSnmpRequest(this, request, false);
-  } else if (checkIsDirectlyDriven(*device)) {
-    device->deviceVirtualWriteDataAllCrateModules(action.mProperties,
-                                                  this->mMainData.mWriteOptions);
-  }
-  return false;
+  return writeExtended(action, skipConfirmation, true,
+                       &ox3::cDevice::deviceVirtualExtendDataToAllCrateModules,
+                       &ox3::cDevice::deviceVirtualWriteDataAllCrateModules);
 }
 
 namespace {
@@ -348,3 +333,4 @@ template void mainPage::devicesWereRemoved(const std::vector<unsigned>&);
 template ox3::cDevice* mainPage::findTargetDevice(const cZelAction&) const;
 template void mainPage::announceNewDevice(ox3::cDevice&, bool);
 template void mainPage::announce(unsigned, uint32_t);
+template bool mainPage::writeExtended(cZelAction&, bool, bool, extendMember, writeMember);
