@@ -1,12 +1,12 @@
 #include "gui/framework/cOxAutoHiddenToolBar.h"
 
 cOxAutoHiddenToolBar::cOxAutoHiddenToolBar(gtkOxWidget* parent) : cOxAutoHiddenWidget<cOxToolOrMenuBar>(parent) {
-  setCurrentPosition(autoHiddenWidget::hidden);
+  setCurrentPosition(autoHiddenWidget::position_hidden);
 }
 
 void cOxAutoHiddenToolBar::setToolBarStyle(bool permanent, autoHiddenWidget::position_in_parent_type position) {
   setHiddenWidgetPositionInParent(position);
-  setCurrentPosition(permanent ? autoHiddenWidget::permanent : autoHiddenWidget::hidden);
+  setCurrentPosition(permanent ? autoHiddenWidget::position_permanent : autoHiddenWidget::position_hidden);
 }
 
 void cOxAutoHiddenToolBar::boxSizerVirtualGetWidgetMinimumSize(int& width, int& height) const {

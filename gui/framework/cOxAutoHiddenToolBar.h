@@ -15,7 +15,7 @@ class cOxAutoHiddenToolBar : public cOxAutoHiddenWidget<cOxToolOrMenuBar> {
 
   // Shown for good at the edge, or hidden and ready to slide in.
   void setToolBarStyle(bool permanent, autoHiddenWidget::position_in_parent_type position);
-  void disableAndHideToolBar() { setCurrentPosition(autoHiddenWidget::off); }
+  void disableAndHideToolBar() { setCurrentPosition(autoHiddenWidget::position_disabled); }
 
   void boxSizerVirtualGetWidgetMinimumSize(int& width, int& height) const override;
   void on_display() override;

@@ -2,390 +2,441 @@
 #define OX_GUI_FRAMEWORK_COXAUTOHIDDENWIDGET_H
 
 #include <algorithm>
+#include <utility>
 
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/backend/gtkOxWidget.h"
-#include "gui/framework/oxSystemSettingsTypes.h"
+#include "gui/framework/cOxGlobalEventTimer.h"
+#include "gui/framework/cOxSystemSettings.h"
 
 namespace autoHiddenWidget {
 
-// The parent edge the widget lives at: 0 top, 1 and 2 bottom, 3 left, 4
-// left kept positionOffset from the edge, 5 right, 6 right kept
-// positionOffset from the edge, 7 the right end of the area the owner
-// grants. 3 to 7 are vertical widgets (full parent height).
-enum position_in_parent_type : unsigned {
-  top = 0,
-  bottom = 1,
-  bottom_2 = 2,
-  left = 3,
-  left_off_edge = 4,
-  right = 5,
-  right_off_edge = 6,
-  right_of_area = 7,
-};
-
-// 0 off, 1 shown for good, 2 hidden and ready, 3 sliding in, 4 sliding
-// out, 5 slid in (the auto-hide check runs).
-enum current_position_type : unsigned {
-  off = 0,
-  permanent = 1,
-  hidden = 2,
-  sliding_in = 3,
-  sliding_out = 4,
-  shown = 5,
-};
-
-// What the owner hears of a self-hiding widget.
+// What an auto-hidden panel asks of its owner. Laid out as the framework's
+// self-hiding widgets declare it, so that both agree on it.
 class cVirtual {
  public:
   virtual ~cVirtual() = default;
-  // The user finished dragging the resize border.
+  // A user resize ended.
   virtual void autoHiddenWidgetVirtualWidgetResized() {}
-  // False keeps the widget in view.
+  // Asked before the panel hides itself; false keeps it.
   virtual bool autoHiddenWidgetVirtualCheckCanBeClosed() { return true; }
 };
 
+enum current_position_type : unsigned {
+  position_disabled = 0,
+  position_permanent = 1,
+  position_hidden = 2,
+  position_sliding_in = 3,
+  position_sliding_out = 4,
+  position_shown = 5
+};
+
+// The edge the panel slides from; 3 to 7 are vertical panels.
+enum position_in_parent_type : unsigned {
+  from_top = 0,
+  from_bottom = 1,
+  from_bottom_2 = 2,
+  from_left = 3,
+  from_left_to_offset = 4,
+  from_right = 5,
+  from_right_to_offset = 6,
+  right_of_available_area = 7,
+  not_moved = 8
+};
+
+// Resize border: 0 none, 1 right, 2 left, 3 bottom, 4 top.
+enum resize_border_type : unsigned { border_none = 0, border_right = 1, border_left = 2, border_bottom = 3, border_top = 4 };
+
+constexpr long slideTimer = 10127;
+constexpr long autoHideTimer = 10128;
+
 }  // namespace autoHiddenWidget
 
-// Makes the widget class T live at one edge of its parent: shown for good,
-// or hidden and slid into view on the owner's request in 8 steps of 30 ms,
-// then slid out again by itself once eight checks (every 100 ms by
-// default) found the mouse away, no focus inside and no context menu open.
-// The user may drag one border (resizeBorderIndex: 1 right, 2 left, 3
-// bottom, 4 top) to resize it; a left or top drag never exceeds the
-// granted area.
+// Turns widget W (a gtkOxWidget constructible from its parent) into an edge
+// panel that either stays (permanent) or slides in on request and hides
+// itself when the mouse has stayed away for eight auto-hide checks; one of
+// its borders may be dragged by the user to resize it.
 //
-// Timers 10127 (animation) and 10128 (auto-hide check) belong to it. GUI
-// thread only.
-template <typename T>
-class cOxAutoHiddenWidget : public T, public autoHiddenWidget::cVirtual {
+// Temporary panels cycle hidden -> sliding in -> shown -> sliding out ->
+// hidden; a hide while sliding in reverses the slide, and a show while
+// sliding out reverses it again. The slide extent (pixels in view) always
+// lies in [0, full extent]. GUI thread only.
+template <typename W>
+class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
  public:
-  static constexpr long slideTimer = 10127;
-  static constexpr long autoHideTimer = 10128;
-
-  explicit cOxAutoHiddenWidget(gtkOxWidget* parent) : T(parent) {
-    this->insertTimerEvent(slideTimer);
-    this->insertTimerEvent(autoHideTimer);
+  template <typename... Args>
+  explicit cOxAutoHiddenWidget(gtkOxWidget* parent, Args&&... args) : W(parent, std::forward<Args>(args)...) {
+    create();
   }
   ~cOxAutoHiddenWidget() override = default;
 
-  // --- settings and state ---
-  void setHiddenWidgetPositionInParent(autoHiddenWidget::position_in_parent_type position) { position_ = position; }
-  autoHiddenWidget::position_in_parent_type getPositionInParent() const { return position_; }
-  autoHiddenWidget::current_position_type getCurrentPosition() const { return state_; }
-  void setPositionOffset(int offset) { positionOffset_ = offset; }
-  void setAutoHideTimerDelay(unsigned ms) { autoHideDelay_ = ms; }
-  void availableSpaceChanged(int x, int y, int w, int h) {
-    availableX_ = x;
-    availableY_ = y;
-    availableWidth_ = w;
-    availableHeight_ = h;
+  void create() {
+    positionInParent = autoHiddenWidget::from_top;
+    currentPosition = autoHiddenWidget::position_disabled;
+    slideExtent = 0;
+    slideStep = 20;
+    slideInterval = 30;
+    autoHideDelay = 100;
+    this->insertTimerEvent(autoHiddenWidget::slideTimer);
+    this->insertTimerEvent(autoHiddenWidget::autoHideTimer);
   }
-  unsigned getResizeBorderIndex() const { return resizeBorder_; }
+
+  // --- settings ---
+  void setHiddenWidgetPositionInParent(autoHiddenWidget::position_in_parent_type position) {
+    positionInParent = position;
+  }
+  autoHiddenWidget::position_in_parent_type getPositionInParent() const { return positionInParent; }
+  bool checkIsVerticalWidget() const { return positionInParent >= 3 && positionInParent <= 7; }
+  void setPositionOffset(int offset) { positionOffset = offset; }
+  void setAutoHideTimerDelay(unsigned ms) { autoHideDelay = int(ms); }
+  bool checkIsPermanentlyShown() const { return currentPosition == autoHiddenWidget::position_permanent; }
+  autoHiddenWidget::current_position_type getCurrentPosition() const { return currentPosition; }
+  int getSlideExtent() const { return slideExtent; }
+  int getSlideStep() const { return slideStep; }
+  // Consecutive auto-hide checks with the mouse away.
+  unsigned getIdleTicks() const { return idleTicks; }
+  // The area the host leaves for the panel.
+  void availableSpaceChanged(int x, int y, int w, int h) {
+    availableX = x;
+    availableY = y;
+    availableWidth = w;
+    availableHeight = h;
+  }
+  unsigned getResizeBorderIndex() const { return resizeBorderIndex; }
   void setResizeBorderIndex(unsigned index) {
-    if (index == resizeBorder_) return;
-    resizeBorder_ = index;
+    if (index == resizeBorderIndex) return;
+    resizeBorderIndex = index;
     this->redrawRequired(true, false);
   }
-  int getUserResizedWidth() const { return userWidth_; }
-  int getUserResizedHeight() const { return userHeight_; }
-  bool getFlagResizing() const { return resizing_; }
-  void setFlagResizing(bool resizing) {
-    resizing_ = resizing;
-    if (resizing) this->raiseWidget();
+  // Border style 3 or 4 gets a tool-kit border in that look.
+  void setBorderStyle(unsigned style) { borderStyle = style; }
+  int getUserResizedWidth() const { return userResizedWidth; }
+  int getUserResizedHeight() const { return userResizedHeight; }
+  bool getFlagResizing() const { return resizing; }
+  // Starting raises the panel.
+  void setFlagResizing(bool on) {
+    resizing = on;
+    if (on) this->raiseWidget();
   }
-  bool checkIsPermanentlyShown() const { return state_ == autoHiddenWidget::permanent; }
-  bool checkIsVerticalWidget() const { return position_ >= 3 && position_ <= 7; }
-  int getShownExtent() const { return shownExtent_; }
-  int getSlideStep() const { return slideStep_; }
-  unsigned getAutoHideCount() const { return autoHideCount_; }
-  // The paint of instances without one of their own: the background.
+  bool resizeWidget(int x, int y, int w, int h) { return W::resizeWidget(x, y, w, h); }
+  bool resizeWidget(int w, int h) { return W::resizeWidget(w, h); }
+
+  // --- states ---
+  // Above 5 is ignored. 1 shows the full panel at once; 2 to 4 end hidden.
+  void setCurrentPosition(autoHiddenWidget::current_position_type position) {
+    using namespace autoHiddenWidget;
+    switch (position) {
+      case position_disabled:
+        currentPosition = position_disabled;
+        this->hideWidget();
+        stopAutoHideTimer();
+        break;
+      case position_permanent:
+        updatePosition(1000000);
+        currentPosition = position_permanent;
+        stopAutoHideTimer();
+        break;
+      case position_shown:
+        currentPosition = position_shown;
+        showHiddenWidget(true);
+        break;
+      case position_hidden:
+      case position_sliding_in:
+      case position_sliding_out:
+        currentPosition = position_shown;
+        hideHiddenWidget(true);
+        break;
+      default: break;
+    }
+  }
+
+  void showHiddenWidget(bool immediately) {
+    using namespace autoHiddenWidget;
+    int w, h;
+    this->getWidgetSize(w, h);
+    if (currentPosition == position_hidden) {
+      int pw = 0, ph = 0;
+      const bool hasParent = this->getParentWidgetSize(pw, ph);
+      if (!checkIsVerticalWidget()) {
+        if (hasParent && w != pw) W::resizeWidget(pw, h);
+        this->getWidgetSize(w, h);
+        slideStep = h / 8;
+      } else {
+        if (hasParent && h != ph) W::resizeWidget(w, ph);
+        this->getWidgetSize(w, h);
+        slideStep = w / 8;
+      }
+      // A panel under 8 pixels still moves.
+      slideStep = std::max(slideStep, 1);
+      slideExtent = 0;
+      currentPosition = position_sliding_in;
+    } else if (currentPosition == position_sliding_out) {
+      currentPosition = position_sliding_in;
+    } else if (currentPosition != position_sliding_in || !immediately) {
+      return;
+    }
+    if (immediately) {
+      slideExtent = std::max(w, h);
+      updatePosition(0);
+    } else {
+      updatePosition(1);
+    }
+    if (currentPosition != position_permanent) {
+      idleTicks = 0;
+      this->startEventTimer(autoHiddenWidget::autoHideTimer, static_cast<unsigned long long>(autoHideDelay), false);
+    }
+  }
+
+  // The second flag is not used.
+  void hideHiddenWidget(bool immediately, bool = false) {
+    using namespace autoHiddenWidget;
+    if (currentPosition == position_sliding_in || currentPosition == position_shown) {
+      currentPosition = position_sliding_out;
+    } else if (currentPosition != position_sliding_out || !immediately) {
+      return;
+    }
+    if (immediately) {
+      slideExtent = 0;
+      updatePosition(0);
+    } else {
+      int w, h;
+      this->getWidgetSize(w, h);
+      const int side = checkIsVerticalWidget() ? w : h;
+      slideExtent = side;
+      slideStep = std::max(side / 8, 1);
+      updatePosition(-1);
+    }
+    idleTicks = 0;
+  }
+
+  // steps > 0 slides in, < 0 out, 0 only places at the current extent.
+  void updatePosition(int steps) {
+    using namespace autoHiddenWidget;
+    if (steps != 0) {
+      slideExtent += steps * slideStep;
+      currentPosition = steps > 0 ? position_sliding_in : position_sliding_out;
+    }
+    if (slideExtent < 1) {
+      this->hideWidget();
+      slideExtent = 0;
+      currentPosition = position_hidden;
+      this->stopTimer(autoHideTimer);
+      return;
+    }
+    int x, y, w, h, pw = 0, ph = 0;
+    this->getWidgetPositionAndSize(x, y, w, h);
+    const bool hasParent = this->getParentWidgetSize(pw, ph);
+    auto clamp = [&](int full) {
+      if (slideExtent >= full) {
+        slideExtent = full;
+        currentPosition = position_shown;
+      }
+    };
+    switch (positionInParent) {
+      case from_top:
+        clamp(h);
+        W::resizeWidget(0, slideExtent - h, w, h);
+        break;
+      case from_bottom:
+      case from_bottom_2:
+        clamp(h);
+        if (hasParent) W::resizeWidget(0, ph - slideExtent, w, h);
+        break;
+      case from_left:
+        clamp(w);
+        W::resizeWidget(slideExtent - w, availableY, w, h);
+        break;
+      case from_left_to_offset:
+        clamp(positionOffset + w);
+        W::resizeWidget(slideExtent - w, availableY, w, h);
+        break;
+      case from_right:
+        clamp(w);
+        if (hasParent) W::resizeWidget(pw - slideExtent, availableY, w, h);
+        break;
+      case from_right_to_offset:
+        clamp(positionOffset + w);
+        if (hasParent) W::resizeWidget(pw - positionOffset - slideExtent, availableY, w, h);
+        break;
+      case right_of_available_area: {
+        int width = std::min(std::max(w, this->getWidgetMinimumWidth()), std::max(availableWidth, 1));
+        clamp(width);
+        W::resizeWidget(availableX + availableWidth - width, availableY, width, h);
+        break;
+      }
+      default: break;
+    }
+    this->showWidget();
+    this->raiseWidget();
+    if (currentPosition != position_shown)
+      this->startEventTimer(slideTimer, static_cast<unsigned long long>(slideInterval), true);
+  }
+
+  void stopAutoHideTimer() {
+    this->stopTimer(autoHiddenWidget::autoHideTimer);
+    this->stopTimer(autoHiddenWidget::slideTimer);
+  }
+  void makeHiddenWidgetPermanent() {}
+  void makeHiddenWidgetTemporary() {}
+
+  // Whether the panel must stay: resizing, a capture, a pop-up menu, the
+  // owner's veto, or the mouse over it (and over its parent).
+  bool checkMouseIsOver() {
+    if (resizing || this->checkWidgetHasMouseCapture(true) || this->checkPopupMenuIsShown(true) ||
+        !autoHiddenWidgetVirtualCheckCanBeClosed())
+      return true;
+    if (W::getParentWidgetPtr() != nullptr && !W::getParentWidgetPtr()->checkMouseIsOverWidget()) return false;
+    return this->checkMouseIsOverWidget();
+  }
+
+  // --- user resizing ---
+  // Ends resizing when the left button is up.
+  bool checkIfResizingIsMaintained() {
+    if (!resizing) return false;
+    bool left, right, ctrl, shift;
+    this->getMouseStatus(left, right, ctrl, shift);
+    if (!left) resizing = false;
+    return resizing;
+  }
+
+  bool userResizeWidget() {
+    using namespace autoHiddenWidget;
+    int mx, my, x, y, w, h, minW, minH, maxW, maxH;
+    this->getMousePositionOnWidget(mx, my);
+    this->getWidgetPositionAndSize(x, y, w, h);
+    this->getWidgetMinimumSize(minW, minH);
+    this->getWidgetMaximumSize(maxW, maxH);
+    auto limit = [](int value, int lower, int upper, int available) {
+      if (upper > 0) value = std::min(value, upper);
+      if (available > 0) value = std::min(value, available);
+      return std::max(value, lower);
+    };
+    switch (resizeBorderIndex) {
+      case border_right:
+        w = limit(mx, minW + 8, maxW, 0);
+        userResizedWidth = w;
+        break;
+      case border_left: {
+        const int right = x + w;
+        w = limit(w - mx, minW + 8, maxW, availableWidth);
+        x = right - w;
+        userResizedWidth = w;
+        break;
+      }
+      case border_bottom:
+        h = std::max(my, minH + 8);
+        userResizedHeight = h;
+        break;
+      case border_top: {
+        const int bottom = y + h;
+        h = limit(h - my, minH + 8, maxH, availableHeight);
+        y = bottom - h;
+        userResizedHeight = h;
+        break;
+      }
+      default: return false;
+    }
+    return W::resizeWidget(x, y, w, h);
+  }
+
+  // The background, and a tool-kit border for border styles 3 and 4.
   void onDisplayResizeBarsImpl() {
     if (!this->getFlagRedrawRequired()) {
       this->drawBufferedBitmap();
       return;
     }
-    const bool copy = this->checkIfBgHasToBeCopied(this);
-    gtkOxBufferedDrawContext dc(this, copy);
-    if (copy) dc.estimateBgColour(this);
+    gtkOxBufferedDrawContext dc(this, false);
     dc.initWithBackgroundColour(this->getBackgroundStyle(), this->getWidgetBackgroundColour());
-  }
-  void makeHiddenWidgetPermanent() {}
-  void makeHiddenWidgetTemporary() {}
-
-  void setCurrentPosition(autoHiddenWidget::current_position_type position) {
-    switch (position) {
-      case autoHiddenWidget::off:
-        state_ = autoHiddenWidget::off;
-        this->hideWidget();
-        stopAutoHideTimer();
-        break;
-      case autoHiddenWidget::permanent:
-        updatePosition(1000000);
-        state_ = autoHiddenWidget::permanent;
-        stopAutoHideTimer();
-        break;
-      case autoHiddenWidget::hidden:
-      case autoHiddenWidget::sliding_in:
-      case autoHiddenWidget::sliding_out:
-        state_ = autoHiddenWidget::shown;
-        hideHiddenWidget(true, false);
-        break;
-      case autoHiddenWidget::shown:
-        state_ = autoHiddenWidget::shown;
-        break;
-      default:
-        break;
-    }
-  }
-
-  // --- sliding ---
-  void showHiddenWidget(bool immediately) {
-    using namespace autoHiddenWidget;
-    if (state_ == hidden) {
-      int w, h, pw, ph;
-      this->getSizeWH(w, h);
-      if (this->getParentWidgetSize(pw, ph) && position_ <= 7) {
-        if (position_ <= 2) {
-          if (w != pw) this->resizeWidget(pw, h);
-          slideStep_ = std::max(1, h / 8);
-        } else {
-          if (h != ph) this->resizeWidget(w, ph);
-          slideStep_ = std::max(1, w / 8);
-        }
-      }
-      state_ = sliding_in;
-      shownExtent_ = 0;
-    } else if (state_ == sliding_out) {
-      state_ = sliding_in;
-    } else if (state_ != sliding_in || !immediately) {
-      return;
-    }
-    if (immediately) {
-      int w, h;
-      this->getSizeWH(w, h);
-      shownExtent_ = std::max(w, h);
-      updatePosition(0);
-    } else {
-      updatePosition(1);
-    }
-    if (state_ != permanent) {
-      autoHideCount_ = 0;
-      this->startEventTimer(autoHideTimer, autoHideDelay_, false);
-    }
-  }
-  void hideHiddenWidget(bool immediately, bool) {
-    using namespace autoHiddenWidget;
-    if (state_ == sliding_in || state_ == shown) {
-      state_ = sliding_out;
-      if (immediately) {
-        shownExtent_ = 0;
-        updatePosition(0);
-      } else {
-        int w, h;
-        this->getSizeWH(w, h);
-        shownExtent_ = checkIsVerticalWidget() ? w : h;
-        slideStep_ = std::max(1, shownExtent_ / 8);
-        updatePosition(-1);
-      }
-    } else if (state_ == sliding_out && immediately) {
-      shownExtent_ = 0;
-      updatePosition(0);
-    } else {
-      return;
-    }
-    autoHideCount_ = 0;
-  }
-  void stopAutoHideTimer() {
-    this->stopTimer(autoHideTimer);
-    this->stopTimer(slideTimer);
+    int w, h;
+    this->getWidgetSize(w, h);
+    if (this->systemSettings().checkUseTkStyleBorders() && (borderStyle == 3 || borderStyle == 4))
+      dc.dTkBorder(0, 0, w, h);
   }
 
   // --- events ---
-  void on_timerEvent(long id) override {
-    using namespace autoHiddenWidget;
-    if (id == slideTimer) {
-      if (state_ == sliding_in)
-        updatePosition(1);
-      else if (state_ == sliding_out)
-        updatePosition(-1);
-    } else if (id == autoHideTimer) {
-      if (checkMouseIsOver() || this->checkWidgetOrChildHasFocus() || this->globalTimer().getFlagContextMenuIsShown()) {
-        autoHideCount_ = 0;
-      } else if (++autoHideCount_ > 7) {
-        hideHiddenWidget(false, false);
-      }
-    } else {
-      T::on_timerEvent(id);
-    }
-  }
   void on_motion(int x, int y) override {
-    if (resizeBorder_ == 0) return;
+    using namespace autoHiddenWidget;
+    if (resizeBorderIndex == border_none) {
+      W::on_motion(x, y);
+      return;
+    }
     if (checkIfResizingIsMaintained()) {
       userResizeWidget();
       return;
     }
     int w, h;
-    this->getSizeWH(w, h);
-    switch (resizeBorder_) {
-      case 1: overBorder_ = x >= w - 3; break;
-      case 2: overBorder_ = x <= 3; break;
-      case 3: overBorder_ = y >= h - 3; break;
-      case 4: overBorder_ = y <= 3; break;
-      default: overBorder_ = false; break;
-    }
-    if (!overBorder_)
-      this->setWidgetCursor(oxSystemSettings::cursor_type(1));
-    else if (resizeBorder_ <= 2)
+    this->getWidgetSize(w, h);
+    nearResizeBorder = (resizeBorderIndex == border_right && x >= w - 3) ||
+                       (resizeBorderIndex == border_left && x <= 3) ||
+                       (resizeBorderIndex == border_bottom && y >= h - 3) || (resizeBorderIndex == border_top && y <= 3);
+    if (!nearResizeBorder)
+      this->setWidgetCursor(oxSystemSettings::cursor_arrow);
+    else if (resizeBorderIndex <= border_left)
       this->setWidgetCursor(oxSystemSettings::cursor_size_we);
     else
       this->setWidgetCursor(oxSystemSettings::cursor_size_ns);
+    W::on_motion(x, y);
   }
   void on_leftDown(int x, int y) override {
-    if (!overBorder_) on_motion(x, y);
-    if (overBorder_) setFlagResizing(true);
+    if (!nearResizeBorder) on_motion(x, y);
+    if (nearResizeBorder) {
+      setFlagResizing(true);
+      this->getMouseCapture();
+      return;
+    }
+    W::on_leftDown(x, y);
   }
-  void on_leftUp(int, int) override {
-    if (!resizing_) return;
+  void on_leftUp(int x, int y) override {
+    if (!resizing) {
+      W::on_leftUp(x, y);
+      return;
+    }
     autoHiddenWidgetVirtualWidgetResized();
-    resizing_ = false;
+    setFlagResizing(false);
     this->releaseMouseCapture();
   }
   void on_leave() override {
-    if (overBorder_ && !resizing_) {
-      overBorder_ = false;
-      this->setWidgetCursor(oxSystemSettings::cursor_type(1));
+    if (nearResizeBorder && !resizing) {
+      nearResizeBorder = false;
+      resizing = false;
+      this->setWidgetCursor(oxSystemSettings::cursor_arrow);
     }
+    W::on_leave();
   }
-
-  // The widget follows the mouse on the resize border, within its minimum
-  // (plus 8) and maximum and the granted area.
-  void userResizeWidget() {
-    int x, y, w, h, maxW, maxH, minW, minH, mx, my;
-    this->getPosXY(x, y);
-    this->getSizeWH(w, h);
-    this->getWidgetMaximumSize(maxW, maxH);
-    this->getWidgetMinimumSize(minW, minH);
-    minW += 8;
-    minH += 8;
-    this->getMousePositionOnWidget(mx, my);
-    switch (resizeBorder_) {
-      case 1:
-        w = std::max(mx, minW);
-        if (maxW > 0) w = std::min(w, maxW);
-        userWidth_ = w;
-        break;
-      case 2: {
-        int d = mx;
-        if (w - d < minW) d = w - minW;
-        if (maxW > 0 && w - d > maxW) d = w - maxW;
-        if (availableWidth_ > 0 && w - d > availableWidth_) d = w - availableWidth_;
-        x += d;
-        w -= d;
-        userWidth_ = w;
-        break;
+  void on_timerEvent(long id) override {
+    using namespace autoHiddenWidget;
+    if (id == slideTimer) {
+      if (currentPosition == position_sliding_in)
+        updatePosition(1);
+      else if (currentPosition == position_sliding_out)
+        updatePosition(-1);
+    } else if (id == autoHideTimer) {
+      if (checkMouseIsOver() || this->checkWidgetOrChildHasFocus() ||
+          this->globalTimer().getFlagContextMenuIsShown()) {
+        idleTicks = 0;
+      } else if (++idleTicks > 7) {
+        hideHiddenWidget(false);
       }
-      case 3:
-        h = std::max(my, minH);
-        userHeight_ = h;
-        break;
-      case 4: {
-        int d = my;
-        if (h - d < minH) d = h - minH;
-        if (maxH > 0 && h - d > maxH) d = h - maxH;
-        if (availableHeight_ > 0 && h - d > availableHeight_) d = h - availableHeight_;
-        y += d;
-        h -= d;
-        userHeight_ = h;
-        break;
-      }
-      default:
-        return;
+    } else {
+      W::on_timerEvent(id);
     }
-    this->resizeWidget(x, y, w, h);
   }
 
  protected:
-  // The mouse counts as over the widget during a drag, while it or a child
-  // holds the capture and while the owner keeps it open.
-  bool checkMouseIsOver() {
-    if (resizing_ || this->checkWidgetHasMouseCapture(true) || !autoHiddenWidgetVirtualCheckCanBeClosed()) return true;
-    gtkOxWidget* parent = this->getParentWidgetPtr();
-    if (parent != nullptr && !parent->checkMouseIsOverWidget()) return false;
-    return this->checkMouseIsOverWidget();
-  }
-  bool checkIfResizingIsMaintained() {
-    if (!resizing_) return false;
-    bool left, right, control, shift;
-    this->getMouseStatus(left, right, control, shift);
-    if (!left) resizing_ = false;
-    return resizing_;
-  }
-  // One step in (s > 0), out (s < 0) or none, then moves the widget.
-  void updatePosition(int s) {
-    using namespace autoHiddenWidget;
-    if (s > 0) {
-      shownExtent_ += s * slideStep_;
-      state_ = sliding_in;
-    } else if (s < 0) {
-      shownExtent_ += s * slideStep_;
-      state_ = sliding_out;
-    }
-    if (shownExtent_ < 1) {
-      this->hideWidget();
-      shownExtent_ = 0;
-      state_ = hidden;
-      this->stopTimer(autoHideTimer);
-      return;
-    }
-    int w, h, pw = 0, ph = 0;
-    this->getSizeWH(w, h);
-    const bool parentKnown = this->getParentWidgetSize(pw, ph);
-    int areaWidth = std::max(w, this->getWidgetMinimumWidth());
-    areaWidth = std::min(areaWidth, availableWidth_);
-    int full;
-    switch (position_) {
-      case top: case bottom: case bottom_2: full = h; break;
-      case left_off_edge: case right_off_edge: full = positionOffset_ + w; break;
-      case right_of_area: full = areaWidth; break;
-      default: full = w; break;
-    }
-    if (shownExtent_ >= full) {
-      shownExtent_ = full;
-      state_ = shown;
-    }
-    if (parentKnown) {
-      switch (position_) {
-        case top: this->resizeWidget(0, shownExtent_ - h, pw, h); break;
-        case bottom: case bottom_2: this->resizeWidget(0, ph - shownExtent_, pw, h); break;
-        case left: case left_off_edge: this->resizeWidget(shownExtent_ - w, availableY_, w, ph); break;
-        case right: case right_off_edge: this->resizeWidget(pw - shownExtent_, availableY_, w, ph); break;
-        case right_of_area:
-          this->resizeWidget(availableX_ + availableWidth_ - areaWidth, availableY_, areaWidth, ph);
-          break;
-        default: break;
-      }
-    }
-    this->showWidget();
-    this->raiseWidget();
-    if (state_ != shown) this->startEventTimer(slideTimer, slideInterval_, true);
-  }
-
- private:
-  autoHiddenWidget::position_in_parent_type position_ = autoHiddenWidget::top;
-  autoHiddenWidget::current_position_type state_ = autoHiddenWidget::off;
-  int shownExtent_ = 0;
-  int slideStep_ = 20;
-  unsigned slideInterval_ = 30;
-  unsigned autoHideDelay_ = 100;
-  unsigned resizeBorder_ = 0;
-  bool overBorder_ = false;
-  bool resizing_ = false;
-  int userWidth_ = 0;
-  int userHeight_ = 0;
-  int availableX_ = 0, availableY_ = 0, availableWidth_ = 0, availableHeight_ = 0;
-  int positionOffset_ = 0;
-  unsigned autoHideCount_ = 0;
+  autoHiddenWidget::position_in_parent_type positionInParent = autoHiddenWidget::from_top;
+  autoHiddenWidget::current_position_type currentPosition = autoHiddenWidget::position_disabled;
+  int slideExtent = 0;
+  int slideStep = 20;
+  int slideInterval = 30;
+  int autoHideDelay = 100;
+  unsigned resizeBorderIndex = autoHiddenWidget::border_none;
+  bool nearResizeBorder = false;
+  bool resizing = false;
+  int userResizedWidth = 0, userResizedHeight = 0;
+  int availableX = 0, availableY = 0, availableWidth = 0, availableHeight = 0;
+  int positionOffset = 0;
+  unsigned idleTicks = 0;
+  unsigned borderStyle = 1;
 };
 
 #endif  // OX_GUI_FRAMEWORK_COXAUTOHIDDENWIDGET_H

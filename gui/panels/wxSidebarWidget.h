@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gui/panels/cOxAutoHiddenWidget.h"
+#include "gui/framework/cOxAutoHiddenWidget.h"
 #include "gui/panels/wxSidebarBook.h"
 #include "gui/panels/wxSidebarIndicatorWidget.h"
 #include "gui/panels/wxSidebarWidgetConfiguration.h"

@@ -32,57 +32,57 @@ class cOxAutoHiddenToolBarWallClockTest : public cHostWindowFixture {
 };
 
 TEST_F(cOxAutoHiddenToolBarWallClockTest, ANewBarIsHiddenAndOnlyItsStatesAllowSliding) {
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::hidden);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_hidden);
   int w, h;
   bar->boxSizerVirtualGetWidgetMinimumSize(w, h);
   EXPECT_EQ(w, 28 + 8);
   EXPECT_EQ(h, 28 + 8);
   bar->hideHiddenWidget(true, false);
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::hidden);
-  bar->setToolBarStyle(true, autoHiddenWidget::top);
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::permanent);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_hidden);
+  bar->setToolBarStyle(true, autoHiddenWidget::from_top);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_permanent);
   EXPECT_EQ(geometry(), std::vector<int>({0, 0, 300, 40}));
   EXPECT_FALSE(bar->checkTimerIsRunning(10128));
   bar->hideHiddenWidget(true, false);
   bar->showHiddenWidget(true);
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::permanent);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_permanent);
   bar->disableAndHideToolBar();
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::off);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_disabled);
   bar->showHiddenWidget(true);
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::off);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_disabled);
 }
 
 TEST_F(cOxAutoHiddenToolBarWallClockTest, ItSlidesInStepByStepAndOutAgainWhenTheMouseStaysAway) {
-  bar->setToolBarStyle(false, autoHiddenWidget::bottom);
+  bar->setToolBarStyle(false, autoHiddenWidget::from_bottom);
   bar->showHiddenWidget(false);
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::sliding_in);
-  EXPECT_EQ(bar->getShownExtent(), 40 / 8);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_sliding_in);
+  EXPECT_EQ(bar->getSlideExtent(), 40 / 8);
   EXPECT_EQ(geometry(), std::vector<int>({0, 200 - 5, 300, 40}));
   // A second request while sliding in changes nothing.
   bar->showHiddenWidget(false);
-  EXPECT_EQ(bar->getShownExtent(), 5);
-  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::shown; }));
+  EXPECT_EQ(bar->getSlideExtent(), 5);
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_shown; }));
   EXPECT_EQ(geometry(), std::vector<int>({0, 160, 300, 40}));
   EXPECT_TRUE(bar->checkTimerIsRunning(10128));
-  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::hidden; }, 4000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_hidden; }, 4000));
   EXPECT_FALSE(bar->checkWidgetIsShown());
 }
 
 TEST_F(cOxAutoHiddenToolBarWallClockTest, TheMouseOverTheBarKeepsItShown) {
-  bar->setToolBarStyle(false, autoHiddenWidget::top);
+  bar->setToolBarStyle(false, autoHiddenWidget::from_top);
   bar->showHiddenWidget(true);
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::shown);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_shown);
   EXPECT_EQ(geometry(), std::vector<int>({0, 0, 300, 40}));
   x.moveTo(sx(150), sy(20));
   gtkPumpFor(1500);
-  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::shown);
-  EXPECT_LT(bar->getAutoHideCount(), 8u);
+  EXPECT_EQ(bar->getCurrentPosition(), autoHiddenWidget::position_shown);
+  EXPECT_LT(bar->getIdleTicks(), 8u);
   x.moveTo(sx(150), sy(150));
-  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::hidden; }, 4000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_hidden; }, 4000));
 }
 
 TEST_F(cOxAutoHiddenToolBarWallClockTest, TheUserDragsTheBottomBorderWithoutUpperLimit) {
-  bar->setToolBarStyle(true, autoHiddenWidget::top);
+  bar->setToolBarStyle(true, autoHiddenWidget::from_top);
   bar->setResizeBorderIndex(3);
   gtkPumpFor(200);
   // Inside the bar first: entering a window is no motion inside it.
@@ -108,7 +108,7 @@ TEST_F(cOxAutoHiddenToolBarWallClockTest, TheUserDragsTheBottomBorderWithoutUppe
 }
 
 TEST_F(cOxAutoHiddenToolBarWallClockTest, ALeftDragNeverExceedsTheAvailableWidth) {
-  bar->setToolBarStyle(true, autoHiddenWidget::right);
+  bar->setToolBarStyle(true, autoHiddenWidget::from_right);
   bar->availableSpaceChanged(0, 0, 120, 200);
   bar->resizeWidget(220, 0, 80, 200);
   bar->setResizeBorderIndex(2);
@@ -131,11 +131,11 @@ TEST_F(cOxAutoHiddenToolBarWallClockTest, ALeftDragNeverExceedsTheAvailableWidth
 
 TEST_F(cOxAutoHiddenToolBarWallClockTest, ABarLowerThanEightPixelsStillFinishesItsSlide) {
   bar->resizeWidget(0, 0, 300, 4);
-  bar->setToolBarStyle(false, autoHiddenWidget::top);
+  bar->setToolBarStyle(false, autoHiddenWidget::from_top);
   bar->showHiddenWidget(false);
   EXPECT_EQ(bar->getSlideStep(), 1);
-  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::shown; }));
-  EXPECT_EQ(bar->getShownExtent(), 4);
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->getCurrentPosition() == autoHiddenWidget::position_shown; }));
+  EXPECT_EQ(bar->getSlideExtent(), 4);
 }
 
 }  // namespace

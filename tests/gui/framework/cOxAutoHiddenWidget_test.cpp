@@ -1,4 +1,4 @@
-#include "gui/panels/cOxAutoHiddenWidget.h"
+#include "gui/framework/cOxAutoHiddenWidget.h"
 
 #include <gtest/gtest.h>
 
