@@ -117,6 +117,9 @@ TEST_F(cOxSimpleAlienWidgetWallClockTest, ResizeClampsTheSizeButReportsItAsPasse
 }
 
 TEST_F(cOxSimpleAlienWidgetWallClockTest, TheChildTakesTheFocusThroughTheHostAndGoesFromItsListWhenDeleted) {
+  // Without a window manager the window holds the input focus only when
+  // given it, not wherever an earlier test left the pointer.
+  x.focusWindow(xWindow);
   ASSERT_TRUE(child->boxSizerVirtualSetFocusToWidget());
   ASSERT_TRUE(gtkPumpUntil([&] { return host->checkWidgetHasFocus(); }));
   EXPECT_TRUE(child->boxSizerVirtualCheckWidgetHasFocus());
