@@ -5,14 +5,9 @@
 // runs the program given as its argument and ends with the program's
 // exit status. With OX_DEMO_SECONDS set, the program is ended after that
 // many seconds.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <chrono>
@@ -24,86 +19,9 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "base/cOxLogger.h"
-#include "devices/scpi/quarnScpiDevices.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
 
 namespace {
-
-// One client at a time; each line gets the simulated module's reply.
-class simulatedModuleServer {
- public:
-  simulatedModuleServer() {
-    module_.createAgent(24, 0);
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    ::inet_pton(AF_INET, "127.0.0.1", &local.sin_addr);
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0 ||
-        ::listen(listener_, 4) != 0)
-      return;
-    socklen_t length = sizeof local;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&local), &length);
-    port_ = ntohs(local.sin_port);
-    worker_ = std::thread([this] { serve(); });
-  }
-  ~simulatedModuleServer() {
-    stop_ = true;
-    if (worker_.joinable()) worker_.join();
-    if (client_ >= 0) ::close(client_);
-    ::close(listener_);
-  }
-  simulatedModuleServer(const simulatedModuleServer&) = delete;
-  simulatedModuleServer& operator=(const simulatedModuleServer&) = delete;
-
-  uint16_t port() const { return port_; }
-  unsigned answered() const { return answered_.load(); }
-
- private:
-  std::string reply(const std::string& line) {
-    ox3::cOxString answer;
-    ox3::cOxScopedLock lock(module_.mMutex);
-    module_.serialDeviceVirtualHandleAgentRequest(line, answer, false);
-    return answer;
-  }
-  void serve() {
-    std::string pending;
-    while (!stop_) {
-      pollfd watched[2] = {{listener_, POLLIN, 0}, {client_, POLLIN, 0}};
-      if (::poll(watched, client_ >= 0 ? 2 : 1, 50) <= 0) continue;
-      if (watched[0].revents & POLLIN) {
-        if (client_ >= 0) ::close(client_);
-        client_ = ::accept(listener_, nullptr, nullptr);
-        pending.clear();
-        continue;
-      }
-      char buffer[512];
-      const ssize_t n = ::recv(client_, buffer, sizeof buffer, 0);
-      if (n <= 0) {
-        ::close(client_);
-        client_ = -1;
-        continue;
-      }
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::string answer = reply(line);
-        if (!answer.empty()) ::send(client_, answer.data(), answer.size(), MSG_NOSIGNAL);
-        ++answered_;
-      }
-    }
-  }
-
-  ox3::cQuarnScpiSerialDevice module_;
-  int listener_ = -1;
-  int client_ = -1;
-  uint16_t port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<unsigned> answered_{0};
-  std::thread worker_;
-};
 
 // The settings the program reads at start: the module as the one device of
 // the last run, reconnected automatically.
@@ -138,12 +56,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <program> [arguments]\n", argv[0]);
     return 2;
   }
-  simulatedModuleServer module;
+  ox3::cScpiSimulatedServer module;
   if (module.port() == 0) {
     std::fprintf(stderr, "Could not listen on 127.0.0.1.\n");
     return 1;
   }
-  const std::string connection = "network-scpi://127.0.0.1:" + std::to_string(module.port());
+  const std::string connection = module.connection();
   if (!seedSettings(connection)) {
     std::fprintf(stderr, "Could not write the demo settings.\n");
     return 1;
