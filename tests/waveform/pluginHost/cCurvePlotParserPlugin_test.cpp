@@ -31,7 +31,7 @@ TEST_F(cRegistry, LibraryAnnouncesExtensionsAndExporters) {
   ASSERT_EQ(root.plugins.size(), 1u);
   const cCurvePlotParserPlugin& host = root.plugins.front();
   EXPECT_EQ(host.getPluginName(), "test plugin");
-  EXPECT_EQ(host.getHandledExtensions(), (std::vector<std::string>{"tst"}));
+  EXPECT_EQ(host.getHandledExtensionList(), (std::vector<std::string>{"tst"}));
   bool complex = false;
   EXPECT_EQ(root.findExporterPlugin("matx", complex), &host);
   EXPECT_TRUE(complex);
