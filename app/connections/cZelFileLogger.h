@@ -1,0 +1,108 @@
+#ifndef OX_APP_CONNECTIONS_CZELFILELOGGER_H
+#define OX_APP_CONNECTIONS_CZELFILELOGGER_H
+
+#include "devices/livedata/cZelDataLogger.h"
+#include "devices/model/cDeviceValueTypes.h"
+#include "devices/zel/cPageContents.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/backend/gtkOxWidget.h"
+#include "gui/widgets/oxWidgetInstances.h"
+
+class cZelGuiMainData;
+class gtkOxChoice;
+class gtkOxSingleLineEdit;
+
+namespace ox3 {
+
+class cZelConnectionLineEdit;
+class cDevice;
+
+// The data-logging page: shows the logging options of the application data
+// in a grid of labelled controls, starts the data logger for the system, a
+// crate, a module or a channel (the selection it follows), locks its
+// controls while logging runs and stops logging on request, at the maximum
+// file size and, after a warning, when the window closes.
+//
+// Logging runs exactly while the logger's output file is open. The logger
+// reads mSettings, which the page fills from the application data before
+// every start. GUI thread only; the host outlives the page.
+class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
+ public:
+  static constexpr long kFileChanged = 13110;
+  static constexpr long kFormatChoice = 13111;
+  static constexpr long kIntervalTypeChoice = 13112;
+
+  cZelFileLogger(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& host);
+  ~cZelFileLogger() override;
+
+  void createContents();
+  // Every control from the application data.
+  void initValues();
+  // Checks the controls and stores them in the application data; false,
+  // with a message of severity 2 and nothing stored, at the first bad one.
+  bool retrieveValues();
+  void intervalTypeChanged();
+  bool checkLoggerIsRunning() const { return mLogger.checkIsLogging(); }
+  // True when the output file does not exist or the user agrees to
+  // overwrite it.
+  bool checkNewFileOrOverwriteExisting();
+  void defineExportFileName();
+  // For the selection; false when nothing started.
+  bool startLogging();
+  bool startLogging(cDevice* crate);
+  void dataLoggerIsRunning();
+  // Also re-applies the device tree's selection (once per stop).
+  void stopLogging();
+  // Start-possible and logging-runs flags; always true.
+  bool getDeviceFlags(device::cDeviceFlags& flags);
+  // Always 0; a refused close sets the handled mark of action 72.
+  int executeAction(cZelAction& action);
+  using cZelVirtual::zelVirtualCallBack;
+  bool zelVirtualCallBack(cZelAction& action) override;
+
+  void on_display() override;
+  bool on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) override;
+  void on_commandEvent(long id) override;
+
+  const zel::cPageContents& getSelection() const { return mSelection; }
+  const cZelCsvLogger& getLogger() const { return mLogger; }
+
+ private:
+  void setSelection(zel::zel_page_type level, long long crate, long long slot, long long channel);
+  void copySettings();
+  void applyFileFormat(int32_t format);
+  void reapplyTreeSelection();
+  bool startFallback();
+
+  cZelGuiMainData& mData;
+  cZelVirtual& mHost;
+  oxTextWidget* mConnectionLabel = nullptr;
+  cZelConnectionLineEdit* mConnection = nullptr;
+  oxTextWidget* mFileLabel = nullptr;
+  oxFileEditComboBox* mFileName = nullptr;
+  oxTextWidget* mFormatLabel = nullptr;
+  gtkOxChoice* mFormat = nullptr;
+  oxTextWidget* mIntervalTypeLabel = nullptr;
+  gtkOxChoice* mIntervalType = nullptr;
+  oxTextWidget* mIntervalLabel = nullptr;
+  gtkOxSingleLineEdit* mInterval = nullptr;
+  oxTextWidget* mVoltageLabel = nullptr;
+  gtkOxSingleLineEdit* mVoltage = nullptr;
+  oxTextWidget* mCurrentLabel = nullptr;
+  gtkOxSingleLineEdit* mCurrent = nullptr;
+  oxTextWidget* mResolutionLabel = nullptr;
+  gtkOxSingleLineEdit* mResolution = nullptr;
+  oxTextWidget* mMaxSizeLabel = nullptr;
+  gtkOxSingleLineEdit* mMaxSize = nullptr;
+  zel::cPageContents mSelection;
+  // Declared before the logger, which keeps a reference to it.
+  zelCsvLogger::cSettings mSettings;
+  cZelCsvLogger mLogger;
+  // Set while a re-applied tree selection runs, so it only selects.
+  bool mReapplying = false;
+};
+
+}  // namespace ox3
+
+#endif  // OX_APP_CONNECTIONS_CZELFILELOGGER_H
