@@ -1,0 +1,279 @@
+#ifndef OX_WAVEFORM_PLUGINHOST_COXWAVEFORMPARSERINTERFACE_H
+#define OX_WAVEFORM_PLUGINHOST_COXWAVEFORMPARSERINTERFACE_H
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "base/cOxLogger.h"
+#include "base/cOxLoggerCallBack.h"
+#include "base/cExceptions.h"
+#include "waveform/access/cCurvePlotParserOptions.h"
+#include "waveform/model/curvePlotDataType.h"
+#include "waveform/pluginHost/cCurvePlotInterfaceCommon.h"
+#include "waveform/pluginHost/cOxWaveformParserInterfaceIterator.h"
+#include "waveform/pluginInterface/oxWaveformAccessInterface.h"
+
+namespace ox3 {
+
+class cCurvePlotDataFile;
+class cCurvePlotDataSection;
+class cCurvePlotDataCurveHierarchy;
+class cCurvePlotVariable;
+
+namespace oxWaveformParserInterface {
+
+// One entry of the identifier map: the section and the text its complete
+// name is handed out from.
+struct cInterfaceData {
+  cCurvePlotDataSection* section = nullptr;  // not owned
+  std::string name;
+  // Null without a section.
+  const char* getSectionName();
+};
+
+using cLoggerFunction = void (*)(void* user, int level, const char* text);
+using cInterruptFunction = int (*)(void* user);
+
+}  // namespace oxWaveformParserInterface
+
+// The access object: what an embedding program or a plug-in reads and
+// builds of one data-model root, as member operations and as the access
+// table. Member operations take no lock, so a direct caller holds the
+// root's mutex; the table's entries take it for the whole call, catch
+// everything (logging the text and answering their failure value) and
+// read null text pointers as empty. Sections are named by their own
+// identifiers; a variable index counts sweep variables first, then curves;
+// a curve index counts curves only. Texts handed out point into members
+// and stay valid until the next call that refills the same member. The
+// root is only referred to and outlives the object; iterators belong to
+// the object. Its own logger reports to the object, which passes every
+// message to the log file, the console and the registered call-backs.
+class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger, public cCurvePlotInterfaceCommon {
+ public:
+  using cIterator = oxWaveformParserInterface::cCurveValueIterator;
+
+  explicit cOxWaveformParserInterface(cCurvePlotDataFile& root);
+  ~cOxWaveformParserInterface();
+  cOxWaveformParserInterface(const cOxWaveformParserInterface&) = delete;
+  cOxWaveformParserInterface& operator=(const cOxWaveformParserInterface&) = delete;
+
+  cCurvePlotDataFile& getDataFile() const { return *dataFile; }
+  cOxLogger& logger() { return *this; }
+
+  // ---- the access table
+  // 9 for null; else zeroes the table by its size, sets word 0 to this
+  // object and fills the words it offers (the full set only when asked).
+  int getWaveformParserCallbackFunctions(_ox_wp_access_functions_type* table, bool full);
+
+  // ---- sections by identifier
+  // Identifier of the n-th section of the root; 0 when there is none.
+  int getSectionId(unsigned n);
+  // Null for an identifier no section has; reports it when asked to:
+  // "The section id is invalid." and "section id == <id>" (debug).
+  cCurvePlotDataSection* getSectionFromId(int id, bool report = true);
+  // The section when it was built through this object (file kind 45);
+  // else "The section has not been defined using \"add_section\"." and null.
+  cCurvePlotDataSection* getCustomerSectionFromId(int id);
+  // Complete name; null when unknown.
+  const char* getSectionName(int id);
+  // Drops the map when the root's sections changed.
+  void checkForSectionChanges();
+  // 0 released, 1 unknown. Releasing the last section releases everything.
+  int releaseSection(int id, bool report);
+  // Clears the root and every cache and iterator; 0.
+  int releaseAllDataSections();
+  void releaseTmpSpeedupData();
+  int getNumberOfSections() const;
+
+  // ---- messages and interrupts
+  // 1 for a null user or function; registering again moves it to the end.
+  int registerLoggerCallback(void* user, oxWaveformParserInterface::cLoggerFunction function);
+  // 0 when at least one entry went, else 1.
+  int unregisterLoggerCallback(void* user, oxWaveformParserInterface::cLoggerFunction function);
+  int registerInterruptCallback(void* user, oxWaveformParserInterface::cInterruptFunction function);
+  int unregisterInterruptCallback(void* user, oxWaveformParserInterface::cInterruptFunction function);
+  // n <= 0 switches console output off; else on with level n - 1 (at most 5).
+  int registerConsoleLogger(int n);
+  // A null text is ignored; always 1.
+  int logMessage(int level, const char* text);
+
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override;
+  void loggerCallBackVirtualCout(const std::string&) override {}
+  // Polls the interrupt call-backs at most once in 300 ms.
+  bool loggerCallBackVirtualCheckActionIsInterrupted() override;
+
+  // ---- plug-ins: 0 done, 1 refused
+  int registerPluginFunctions(_ox_wp_plugin_functions_type* table);
+  int unregisterPluginFunctions(_ox_wp_plugin_functions_type* table);
+  int registerPluginLibrary(const char* path);
+  int unregisterPluginLibrary(const char* path);
+  int registerAvailablePluginLibraries(const char* directory);
+
+  // ---- reading sections, curves, instances and types; 0 filled, 8 no
+  // property at that position, 1 unknown owner or null record
+  int getSectionProperty(int section, int position, _ox_wp_prop_type* record);
+  int findSectionProperty(int section, _ox_wp_prop_type* record);
+  int getCurveProperty(int section, int variable, int position, _ox_wp_prop_type* record);
+  // Ids 52 to 57 (extremes) are computed here, for curves only.
+  int findCurveProperty(int section, int variable, _ox_wp_prop_type* record);
+  int getInstanceProperty(int section, int instance, int position, _ox_wp_prop_type* record);
+  int findInstanceProperty(int section, int instance, _ox_wp_prop_type* record);
+  // -1 when there is none.
+  int getSubInstanceIndex(int section, int instance, int n);
+  int getInstanceCurveIndex(int section, int instance, int n);
+  int getTypeProperty(int type, int position, _ox_wp_prop_type* record);
+  int findTypeProperty(int type, _ox_wp_prop_type* record);
+  int getSubTypeIndex(int type, int n);
+  int findTypeFieldPosition(int type, const char* fieldName);
+  const cCurvePlotDataCurveHierarchy* getInstanceFromIndex(int section, int instance,
+                                                           cCurvePlotDataSection** sectionOut = nullptr);
+
+  int getNbCurves(int section);
+  // Curve by curve index; an index past the curves reports "The curve
+  // index is invalid.".
+  cCurvePlotVariable* getVariable(int section, int curve, cCurvePlotDataSection** sectionOut = nullptr);
+  // Sweep variable or curve by variable index, without a message.
+  cCurvePlotVariable* getAnyVariable(cCurvePlotDataSection& section, int variable);
+  const char* getCurveName(int section, int curve);
+  const char* getSectionFileName(int section);
+  unsigned getNumberOfCurveYValues(int section, int curve);
+  // Pairs (section identifier, variable index), `count` pairs; null when
+  // none is asked for. Valid until the next search.
+  const int* findCurves(const char* pattern, int* count);
+  const int* findCurvesInSection(int section, const char* pattern, int* count);
+
+  // ---- value iterators (handles are the iterators' addresses)
+  // Null when refused.
+  cIterator* curveValueIteratorDefine(int section, int variable);
+  // 0 delivered, 8 end, 1 unknown handle or error.
+  int curveValueIteratorReadNext(void* handle, int* position, _ox_wp_value_type* x, _ox_wp_value_type* y);
+  int curveValueIteratorReadNextDouble(void* handle, double* x, double* y);
+  int curveValueIteratorWriteNext(void* handle, int* position, const _ox_wp_value_type* x,
+                                  const _ox_wp_value_type* y);
+  int curveValueIteratorGoToBeginning(void* handle);
+  int curveValueIteratorGoToEnd(void* handle);
+  int curveValueIteratorGoToPosition(void* handle, int position);
+  // A handle released twice answers 0 until the purge destroys it.
+  int curveValueIteratorRelease(void* handle);
+  int releaseAllCurvesAndIterators();
+  // The live iterator of a handle, null for unknown or released handles.
+  cIterator* findIterator(void* handle) const;
+
+  // ---- value access and loading
+  // 0 when nothing needed loading, else the load's result.
+  returnCode loadVariableFromDbIfEmpty(cCurvePlotVariable& variable, cCurvePlotDataSection& section,
+                                       unsigned index, bool sweep);
+  void loadAllSweepVariablesFromDb(cCurvePlotDataSection& section, bool raiseReferences);
+  void decrementRefCountForAllSweepVariables(cCurvePlotDataSection& section);
+  // 8 unknown; else the values go and 0.
+  int releaseCurve(int section, int variable);
+  // Built sections only: 0, else 1.
+  int clearCurves(int section);
+  int clearCurveValues(int section, int curve);
+  // Null without a value block of that form.
+  const double* curveValueGetCurveDataDouble(int section, int variable, ox_wp_data_type* kind, int* bytes);
+  const float* curveValueGetCurveDataFloat(int section, int variable, ox_wp_data_type* kind, int* bytes);
+  // 0 when there is nothing to read.
+  double getVariableDataDouble(int section, int curve, int index);
+
+  // ---- evaluation: 0, 1, 8, or 9 for null records or an x not of type 9
+  int evaluateCurveValue(int section, int variable, const _ox_wp_value_type* x, _ox_wp_value_type* y);
+  // x/y arrays of curves of kinds 18, 20 (on one double sweep), 30, 32;
+  // byte counts are refused (1) when they do not fit an int.
+  int curveValueGetCurveXYDataDouble(int section, int variable, ox_wp_data_type* xKind, int* xBytes,
+                                     const double** x, ox_wp_data_type* yKind, int* yBytes, const double** y);
+  int curveValueGetCurveXYDataFloat(int section, int variable, ox_wp_data_type* xKind, int* xBytes,
+                                    const float** x, ox_wp_data_type* yKind, int* yBytes, const float** y);
+  // The value as text; empty for logic kinds.
+  const char* getVariableDataAsString(int section, int curve, int index);
+
+  // ---- reading files
+  returnCode readFile(const std::string& fileName);
+  returnCode reloadFile(const std::string& fileName);
+  // read_file's mapping: 0 for 0, 1 and 15; 14 for 26; else 1.
+  static int mapReadResult(returnCode code);
+
+  // ---- building sections, curves and properties
+  int addSection(const char* name);
+  int addSection() { return addSection(nullptr); }
+  // Index of the new x/y double curve; -1 refused.
+  int addCurve(int section);
+  // 0 done, 1 refused, 8 no such section.
+  int addCurve(int section, const char* name, int complex, const char* xName, const char* yName);
+  // count pairs (x, y) or triples (x, re, im); 0, 1, 8.
+  int addPointsToCurve(int section, int curve, int count, const double* values);
+  int addSectionProperty(int section, const _ox_wp_prop_type* record);
+  int clearSectionProperties(int section);
+  int addCurveProperty(int section, int curve, const _ox_wp_prop_type* record);
+  int clearCurveProperties(int section, int curve);
+
+  // ---- options and global properties
+  // 0 taken, 1 refused, 9 a time scale not accepted.
+  int setOption(const _ox_wp_prop_type* record);
+  int setOption(unsigned number, double value);
+  int getProperty(int position, _ox_wp_prop_type* record);
+  int findProperty(_ox_wp_prop_type* record);
+  const cCurvePlotParserOptions& getParserOptions() const { return parserOptions; }
+  bool getFlagReleaseCurveAfterIteratorRelease() const { return releaseCurveAfterIteratorRelease; }
+
+  // ---- text conversions and lookups by name
+  int convertPropertyStringToType(const char* name);
+  int convertDataTypeStringToDataType(const char* name);
+  const char* convertPropertyTypeToString(int id);
+  const char* convertDataTypeToString(int type);
+  const char* convertUnitTypeToString(int unit);
+  const char* convertReturnCodeTypeToString(int code);
+  int setStringOption(const char* name, const char* value);
+  // -1 when there is none.
+  int findSectionIntegerProperty(int section, const char* name);
+  const char* findSectionStringProperty(int section, const char* name);
+  int findCurveIntegerProperty(int section, int curve, const char* name);
+  const char* findCurveStringProperty(int section, int curve, const char* name);
+
+ private:
+  oxWaveformParserInterface::cInterfaceData* getDataFromId(int id, bool report);
+  int readProperty(int position, _ox_wp_prop_type* record, int (cOxWaveformParserInterface::*get)(int, _ox_wp_prop_type*));
+  bool needsLoading(const cCurvePlotVariable& variable) const;
+  bool loadCurve(cCurvePlotDataSection& section, unsigned curve);
+  bool loadSweep(cCurvePlotDataSection& section, unsigned sweep);
+  void lowerReference(cCurvePlotVariable& variable);
+  void releaseIterator(cIterator& iterator);
+  void purgeReleasedIterators();
+  void releaseIteratorsForSection(const cCurvePlotDataSection* section);
+  int findExtremeProperty(cCurvePlotDataSection& section, int variable, _ox_wp_prop_type& record);
+  const char* keepResult(std::string text);
+  // Every section when `section` is null.
+  const int* searchCurves(const cCurvePlotDataSection* section, const char* pattern, int* count);
+
+  cCurvePlotDataFile* dataFile;  // not owned
+  long long markNextIdentifier = 0;
+  int markSectionCount = 0;
+  std::map<int, oxWaveformParserInterface::cInterfaceData> identifiers;
+  std::map<curvePlotDataType::dataUnit, std::string> unitTexts;
+  cCurvePlotParserOptions parserOptions;
+  bool releaseCurveAfterIteratorRelease = false;
+  std::string exportFileName;
+  unsigned pwfPropertyPause = 0;
+  unsigned pwfDataPause = 0;
+  std::string resultText;
+  const cCurvePlotDataSection* cachedInstanceSection = nullptr;
+  const cCurvePlotDataCurveHierarchy* cachedInstance = nullptr;
+  std::list<std::string> propertyTexts;
+  std::string propertyTypeText, dataTypeText, returnCodeText;
+  std::vector<int> searchResult;
+  std::list<std::pair<void*, oxWaveformParserInterface::cLoggerFunction>> loggerCallbacks;
+  std::list<std::pair<void*, oxWaveformParserInterface::cInterruptFunction>> interruptCallbacks;
+  uint64_t lastInterruptPoll = 0;
+  std::list<std::unique_ptr<cIterator>> iterators;
+  std::unordered_set<const void*> handles;
+  unsigned releaseCount = 0;
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_PLUGINHOST_COXWAVEFORMPARSERINTERFACE_H

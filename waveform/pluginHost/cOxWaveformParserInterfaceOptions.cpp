@@ -1,0 +1,258 @@
+#include <cmath>
+
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/pluginHost/cOxWaveformParserInterface.h"
+
+namespace ox3 {
+
+namespace {
+
+// Release of the program, answered as global properties.
+constexpr int64_t releaseDate = 20261217;
+constexpr const char* releaseVersion = "3.0";
+
+}  // namespace
+
+int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
+  if (record == nullptr) return 1;
+  const std::string text = getRecordText(*record);
+  const bool isText = record->data_type == ox_wp_data_string || record->data_type == ox_wp_data_wide_string;
+  bool flag = false;
+  bool isFlag = true;
+  if (record->data_type == ox_wp_data_int) {
+    flag = record->int_value != 0;
+  } else if (record->data_type == ox_wp_data_double) {
+    flag = record->real_value != 0;
+  } else {
+    isFlag = false;
+  }
+  const int id = record->prop_type;
+  switch (id) {
+    case ox_wp_prop_global_export_file_name:
+      if (!isText) return 1;
+      exportFileName = text;
+      return 0;
+    case ox_wp_prop_global_log_file_name:
+      if (text.empty()) {
+        disableFileLogger();
+        return 0;
+      }
+      return enableFileLogger(6, text) ? 0 : 1;
+    case ox_wp_prop_parser_option_generate_sweep_variable:
+      if (!isFlag) return 1;
+      parserOptions.flagGenerateSweepVariable = flag;
+      return 0;
+    case ox_wp_prop_parser_option_convert_int_to_real:
+      if (!isFlag) return 1;
+      parserOptions.flagConvertToFloat = flag;
+      return 0;
+    case ox_wp_prop_parser_option_generate_instance_hierarchy:
+      if (!isFlag) return 1;
+      parserOptions.flagCreateCurveHierarchy = flag;
+      return 0;
+    case ox_wp_prop_parser_option_parse_referenced_files:
+      if (!isFlag) return 1;
+      parserOptions.flagParseReferencedFiles = flag;
+      return 0;
+    case ox_wp_prop_parser_option_release_curve_after_iterator_release:
+      if (!isFlag) return 1;
+      releaseCurveAfterIteratorRelease = flag;
+      return 0;
+    case 100314:
+      parserOptions.setOption(137, record->int_value != 0 ? 1.0 : 0.0);
+      return 0;
+    default:
+      if (id > 100000 && id != 100309) return setOption(static_cast<unsigned>(id - 100000), record->real_value);
+      // Expanded curves, logic levels and export settings have no target
+      // here: refused rather than silently dropped.
+      return 1;
+  }
+}
+
+int cOxWaveformParserInterface::setOption(unsigned number, double value) {
+  const bool flag = value != 0 || std::isnan(value);
+  switch (number) {
+    case 577:
+    case 100311:
+      parserOptions.setFlagParseSweepMatrices(flag);
+      return 0;
+    case 1001:
+    case 1002:
+      if (value < 0) return 1;
+      (number == 1001 ? pwfPropertyPause : pwfDataPause) = static_cast<unsigned>(value);
+      return 0;
+    case 100312:
+    case 100313:
+      if (value >= 0) {
+        (number == 100312 ? pwfPropertyPause : pwfDataPause) = static_cast<unsigned>(value);
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  parserOptions.setOption(number, value);
+  return 1;
+}
+
+int cOxWaveformParserInterface::getProperty(int position, _ox_wp_prop_type* record) {
+  if (record == nullptr) return 1;
+  clearProperty(record);
+  auto text = [&](_ox_wp_prop_enum_type id, const std::string& value) {
+    propertyTexts.push_back(value);
+    record->prop_type = id;
+    record->data_type = ox_wp_data_string;
+    record->string_value = propertyTexts.back().c_str();
+    return 0;
+  };
+  switch (position) {
+    case 0: return text(ox_wp_prop_global_export_file_name, exportFileName);
+    case 1:
+      record->prop_type = ox_wp_prop_global_number_of_types;
+      record->data_type = ox_wp_data_int;
+      record->int_value = static_cast<int64_t>(dataFile->typeTable.size());
+      return 0;
+    case 2:
+      record->prop_type = ox_wp_prop_global_release_date;
+      record->data_type = ox_wp_data_int;
+      record->int_value = releaseDate;
+      return 0;
+    case 3: return text(ox_wp_prop_global_release_version, releaseVersion);
+    default: break;
+  }
+  if (position < 4) return 1;
+  const std::string name = dataFile->getPluginExporterName(static_cast<unsigned>(position - 4));
+  if (name.empty()) return 1;
+  return text(ox_wp_prop_plugin_exporter_name, name);
+}
+
+int cOxWaveformParserInterface::findProperty(_ox_wp_prop_type* record) {
+  if (record == nullptr) return 1;
+  const _ox_wp_prop_enum_type wanted = record->prop_type;
+  for (int position = 0; position < 100000; ++position) {
+    propertyTexts.clear();
+    if (getProperty(position, record) != 0) break;
+    if (record->prop_type == wanted) return 0;
+  }
+  clearProperty(record);
+  record->prop_type = wanted;
+  return 1;
+}
+
+// ---- text conversions
+
+int cOxWaveformParserInterface::convertPropertyStringToType(const char* name) {
+  if (name == nullptr || *name == '\0') {
+    errorMsg("Empty property name.");
+    return 0;
+  }
+  for (int id = 0; id <= ox_wp_prop_exporter_option; ++id) {
+    if (getPropertyName(static_cast<_ox_wp_prop_enum_type>(id)) == name) return id;
+  }
+  warnMsg("Unknown property name \"" + std::string(name) + "\".");
+  return 0;
+}
+
+int cOxWaveformParserInterface::convertDataTypeStringToDataType(const char* name) {
+  if (name == nullptr) return 0;
+  for (int code = 0; code <= ox_wp_data_scalar_float_complex; ++code) {
+    if (getDataTypeName(static_cast<ox_wp_data_type>(code)) == name) return code;
+  }
+  return 0;
+}
+
+const char* cOxWaveformParserInterface::convertPropertyTypeToString(int id) {
+  propertyTypeText = getPropertyName(static_cast<_ox_wp_prop_enum_type>(id));
+  return propertyTypeText.c_str();
+}
+
+const char* cOxWaveformParserInterface::convertDataTypeToString(int type) {
+  dataTypeText = getDataTypeName(static_cast<ox_wp_data_type>(type));
+  return dataTypeText.c_str();
+}
+
+const char* cOxWaveformParserInterface::convertUnitTypeToString(int unit) {
+  dataTypeText = getUnitName(static_cast<ox_wp_unit_type>(unit));
+  return dataTypeText.c_str();
+}
+
+const char* cOxWaveformParserInterface::convertReturnCodeTypeToString(int code) {
+  returnCodeText = getReturnCodeName(static_cast<ox_return_code>(code));
+  return returnCodeText.c_str();
+}
+
+int cOxWaveformParserInterface::setStringOption(const char* name, const char* value) {
+  _ox_wp_prop_type record;
+  clearProperty(record);
+  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  record.data_type = ox_wp_data_string;
+  record.string_value = value;
+  return setOption(&record);
+}
+
+int cOxWaveformParserInterface::findSectionIntegerProperty(int section, const char* name) {
+  _ox_wp_prop_type record;
+  clearProperty(record);
+  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  if (findSectionProperty(section, &record) != 0) return -1;
+  if (record.data_type != ox_wp_data_int) {
+    errorMsg("Not an integer property.");
+    return -1;
+  }
+  return static_cast<int>(record.int_value);
+}
+
+int cOxWaveformParserInterface::findCurveIntegerProperty(int section, int curve, const char* name) {
+  _ox_wp_prop_type record;
+  clearProperty(record);
+  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  cCurvePlotDataSection* s = getSectionFromId(section, true);
+  if (s == nullptr) return -1;
+  const int variable = curve + static_cast<int>(s->mSweepVariables.size());
+  if (findCurveProperty(section, variable, &record) != 0) return -1;
+  if (record.data_type != ox_wp_data_int) {
+    errorMsg("Not an integer property.");
+    return -1;
+  }
+  return static_cast<int>(record.int_value);
+}
+
+const char* cOxWaveformParserInterface::findSectionStringProperty(int section, const char* name) {
+  _ox_wp_prop_type record;
+  clearProperty(record);
+  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  propertyTexts.clear();
+  std::string found;
+  if (findSectionProperty(section, &record) == 0) {
+    if (record.data_type == ox_wp_data_string && record.string_value != nullptr) {
+      found = record.string_value;
+    } else {
+      errorMsg("Not a string property.");
+    }
+  }
+  propertyTexts.push_back(found);
+  return propertyTexts.back().c_str();
+}
+
+const char* cOxWaveformParserInterface::findCurveStringProperty(int section, int curve, const char* name) {
+  _ox_wp_prop_type record;
+  clearProperty(record);
+  record.prop_type = static_cast<_ox_wp_prop_enum_type>(convertPropertyStringToType(name));
+  propertyTexts.clear();
+  std::string found;
+  cCurvePlotDataSection* s = getSectionFromId(section, true);
+  if (s != nullptr && curve >= 0 && static_cast<size_t>(curve) < s->mVariables.size()) {
+    const int variable = curve + static_cast<int>(s->mSweepVariables.size());
+    if (findCurveProperty(section, variable, &record) == 0) {
+      if (record.data_type == ox_wp_data_string && record.string_value != nullptr) {
+        found = record.string_value;
+      } else {
+        errorMsg("Not a string property.");
+      }
+    }
+  }
+  propertyTexts.push_back(found);
+  return propertyTexts.back().c_str();
+}
+
+}  // namespace ox3
