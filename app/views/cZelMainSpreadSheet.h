@@ -1,0 +1,162 @@
+#ifndef OX_APP_VIEWS_CZELMAINSPREADSHEET_H
+#define OX_APP_VIEWS_CZELMAINSPREADSHEET_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/views/cZelDeviceMenu.h"
+#include "app/views/zelMainTreeGridChannel.h"
+#include "devices/model/cDeviceValueTypes.h"
+#include "devices/zel/cPageContents.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/treegrid/wxTreeGridImpl.h"
+#include "gui/treegrid/wxTreeGridVirtual.h"
+
+class cZelGuiMainData;
+
+// The table of set and measured values of the overview, crate, module and
+// channel pages: one row per system, crate or connection, module or
+// channel, one column per configured value column. It is its own grid
+// client; it reads the devices through the registry on every update tick
+// and turns edits, menu choices and selections into requests to its page.
+// It never writes to a device: a typed value becomes a write request, and
+// the cell keeps the device's value until the device reports a new one.
+//
+// Rows are rebuilt when the page is told what to show or a device's
+// structure changes; a rebuild closes an open in-place editor, a value
+// refresh keeps it. Menus and editors act on the row identity (kind,
+// crate, slot, channel) they opened on, never on a bare row number.
+// Devices are not owned: the registry keeps a removed device alive until
+// action 333 has reached the page. GUI thread only.
+class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, public cZelVirtual {
+ public:
+  cZelMainSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
+                      zel::zel_page_type pageType);
+  ~cZelMainSpreadSheet() override;
+
+  // Handled flag as result; unknown numbers answer false.
+  bool executeAction(cZelAction& action);
+  // Passes the action unchanged to the page.
+  bool zelVirtualCallBack(cZelAction& action) override;
+  using cZelVirtual::zelVirtualCallBack;
+
+  void update();
+  void configurationChanged();
+  // Reads each device's counters once, marks the rows of a device whose
+  // values moved and rebuilds the page when a structure moved.
+  void checkForUpdates();
+  void definePageType(zel::zel_page_type pageType);
+  void showSystemOverview();
+  bool appendCrate(ox3::cDevice& device);
+  bool appendCrateImpl(uint32_t crate);
+  bool appendSlot(ox3::cDevice& device, uint32_t crate, uint32_t slot);
+  bool appendSlotImpl(uint32_t crate, uint32_t slot);
+  bool appendChannel(uint32_t crate, uint32_t slot, uint32_t channel);
+  bool appendAllCrates();
+  zelMainTreeGrid::cChannel& appendEmptyChannel(const std::string& label);
+  void initializeDataVector(std::vector<ox3::cDeviceProperty>& cells, uint32_t crate, uint32_t slot,
+                            uint32_t channel);
+  void removeEmptyColumns();
+  void clearRowData();
+  void defineUnits();
+  // Display unit of property in row: the configured current units by
+  // hardware type for the current columns, none for the others.
+  ox3::deviceProperty::property_unit_type getUnit(const zelMainTreeGrid::cChannel& row,
+                                                  const ox3::cDeviceProperty& property) const;
+
+  // --- profiles ---
+  void saveProfile();
+  void restoreProfile();
+  void generateHandledDevices(std::vector<zelMainTreeGrid::cChannel>& entries) const;
+  // The store to write the profile to, or the stored path; empty cancels.
+  // The file chooser by default; tests answer it themselves.
+  virtual std::string chooseProfileFile(bool save);
+
+  // --- read access for the page and tests ---
+  const std::vector<zelMainTreeGrid::cChannel>& getRows() const { return rows_; }
+  const zel::cPageContents& getPageContents() const { return page_; }
+  int getSelectedRow() const { return selectedRow_; }
+  unsigned getNumberOfColumns() const { return columns_; }
+
+  // --- grid client ---
+  unsigned treeGridVirtualGetNumberOfColumns() const override { return columns_; }
+  unsigned treeGridVirtualGetNumberOfRows() const override;
+  std::string treeGridVirtualGetColHeaderLabel(unsigned column) const override;
+  std::string treeGridVirtualGetColHeaderToolTip(unsigned column) const override;
+  std::string treeGridVirtualGetValue(unsigned column, unsigned row) override;
+  bool treeGridVirtualGetCellColours(unsigned column, unsigned row, bool selected, unsigned& text,
+                                     unsigned& background) override;
+  std::string treeGridVirtualGetRowHeaderLabel(unsigned row) const override;
+  int treeGridVirtualGetRowHeaderLabelOffset(unsigned row) const override;
+  gtkOxBitmap* treeGridVirtualGetRowHeaderBitmap(unsigned row) override;
+  std::string treeGridVirtualGetRowHeaderToolTip(unsigned row) const override;
+  std::string treeGridVirtualGetToolTip(unsigned, unsigned) override { return std::string(); }
+  treeGridVirtual::data_type treeGridVirtualGetColType(unsigned column) const override;
+  treeGridVirtual::data_type treeGridVirtualGetCellDataType(unsigned column, unsigned row) override;
+  bool treeGridVirtualGetBooleanValue(unsigned column, unsigned row) override;
+  long long treeGridVirtualGetIntegerValue(unsigned, unsigned) override { return 10000; }
+  bool treeGridVirtualGetDefaultExpanded() const override { return false; }
+  bool treeGridVirtualGetGridUsesExpanders() const override { return false; }
+  void treeGridVirtualElementSelected(unsigned, unsigned, bool) override {}
+  void treeGridVirtualElementDeselected(unsigned, unsigned, bool) override {}
+  void treeGridVirtualElementActivated(unsigned, unsigned) override {}
+
+  // --- editing ---
+  bool treeGridVirtualIsEditable(unsigned column, unsigned row) override;
+  void treeGridVirtualSetStringValue(unsigned column, unsigned row, const std::string& text) override;
+  void treeGridVirtualToggleBooleanValue(unsigned column, unsigned row) override;
+  void treeGridVirtualSetIntegerValue(unsigned column, unsigned row, long long value) override;
+  void treeGridVirtualGetEnumValues(unsigned column, unsigned row, std::vector<std::string>& texts,
+                                    std::vector<bool>& enabled) override;
+  void treeGridVirtualTextEditorShown(bool shown) override;
+  void treeGridVirtualAppendMenuItemsToRowMenu(unsigned row, ox3::cOxMenuEntry& menu,
+                                               unsigned firstId) override;
+  void treeGridVirtualExecuteRowMenuAction(unsigned row, unsigned command) override;
+
+  // --- selection and navigation ---
+  void treeGridVirtualRowSelected(unsigned row, bool) override;
+  void treeGridVirtualRowDeselected(unsigned row, bool) override;
+  void treeGridVirtualRowHeaderActivated(unsigned row) override;
+  void treeGridVirtualRowHeaderWasResized(int width) override;
+  bool treeGridVirtualRowIsDragged(unsigned row, bool) override;
+
+ private:
+  // The row at index when it still has identity's kind and indices.
+  zelMainTreeGrid::cChannel* findRowWithIdentity(unsigned row, const ox3::cDeviceProperty& identity);
+  // Builds the page the page contents ask for again (after a structure
+  // change): the overview, a crate, a module or a channel page.
+  void rebuild();
+  void rebuildCrate(uint32_t crate);
+  void rebuildSlot(uint32_t crate, uint32_t slot);
+  void rebuildChannel(uint32_t crate, uint32_t slot, uint32_t channel);
+  // Ends a rebuild: the grid learns the new rows (an open editor closes)
+  // and the menu-activation device follows the first row.
+  void finishRebuild();
+  void sendWrite(const zelMainTreeGrid::cChannel& row, const ox3::cDeviceProperty& cell);
+  void refreshCell(const zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& cell);
+
+  cZelGuiMainData& data_;
+  cZelVirtual& callBack_;
+  zel::cPageContents page_;
+  unsigned columns_ = 6;
+  std::vector<zelMainTreeGrid::cChannel> rows_;
+  ox3::cDataTreeOptions treeOptions_;
+  int selectedRow_ = -1;
+  bool applyingRowHeaderWidth_ = false;
+  ox3::deviceProperty::property_unit_type unitIsetLv_ = ox3::deviceProperty::unit_none;
+  ox3::deviceProperty::property_unit_type unitImeasLv_ = ox3::deviceProperty::unit_none;
+  ox3::deviceProperty::property_unit_type unitIsetHv_ = ox3::deviceProperty::unit_none;
+  ox3::deviceProperty::property_unit_type unitImeasHv_ = ox3::deviceProperty::unit_none;
+  ox3::cZelDeviceMenu deviceMenu_;
+  ox3::device::cDeviceMenuOptions menuOptions_;
+  ox3::cDevice* menuDevice_ = nullptr;
+  unsigned menuFirstId_ = 0;
+  ox3::cDeviceProperty menuRowIdentity_;
+  // The row an open in-place editor belongs to.
+  ox3::cDeviceProperty editorRowIdentity_;
+  unsigned editorRow_ = 0xFFFFFFFFu;
+};
+
+#endif  // OX_APP_VIEWS_CZELMAINSPREADSHEET_H
