@@ -58,6 +58,14 @@ returnCode cCurvePlotParser::attempt(parser_type type, cCurvePlotDataFile& file,
 }
 
 returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileName, parser_type type) {
+  // Plug-ins come first: they may take names that are no files at all.
+  if (type == by_extension) {
+    for (cCurvePlotParserPlugin& host : file.plugins) {
+      host.mOptions = static_cast<const cCurvePlotParserOptions&>(*this);
+      const returnCode result = parseFromFile(host, file, fileName);
+      if (result == rc_ok || result == rc_partly_parsed) return result;
+    }
+  }
   const std::filesystem::path path(fileName);
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {

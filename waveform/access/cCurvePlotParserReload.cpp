@@ -14,7 +14,11 @@ namespace ox3 {
 returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& record, const std::string&) {
   const std::string quoted = "\"" + record.fullFileName + "\"";
   if (record.dbType == fileDbSupport::db_plugin || record.dbType == fileDbSupport::db_plugin_database) {
-    // The plug-in host offers no reload of its own here.
+    if (record.plugin == nullptr) return rc_failed;
+    record.plugin->mOptions = static_cast<const cCurvePlotParserOptions&>(*this);
+    const returnCode result = reloadFromFile(*record.plugin, file, record);
+    if (result == rc_ok || result == rc_action_interrupted) return result;
+    errorMsg("The plugin file " + quoted + " could not be updated.");
     return rc_failed;
   }
   std::error_code error;

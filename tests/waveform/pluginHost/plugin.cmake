@@ -15,6 +15,21 @@ if(TARGET waveform_pluginHost_tests)
     ox_warnings(ox_test_waveform_plugin_${name})
     add_dependencies(waveform_pluginHost_tests ox_test_waveform_plugin_${name})
   endforeach()
+  # The plug-in in C that fills sections and curves, and its build that
+  # announces hostile sizes.
+  foreach(name sections hostile)
+    add_library(ox_test_waveform_plugin_${name} MODULE
+      ${CMAKE_CURRENT_SOURCE_DIR}/waveform/pluginHost/data/sectionPluginLibrary.c)
+    set_target_properties(ox_test_waveform_plugin_${name} PROPERTIES
+      OUTPUT_NAME ox_plugin_${name} LIBRARY_OUTPUT_DIRECTORY ${ox_waveform_plugin_dir}
+      C_STANDARD 11 C_VISIBILITY_PRESET hidden)
+    target_include_directories(ox_test_waveform_plugin_${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    if(name STREQUAL "hostile")
+      target_compile_definitions(ox_test_waveform_plugin_${name} PRIVATE OX_TEST_HOSTILE)
+    endif()
+    ox_warnings(ox_test_waveform_plugin_${name})
+    add_dependencies(waveform_pluginHost_tests ox_test_waveform_plugin_${name})
+  endforeach()
   target_compile_definitions(waveform_pluginHost_tests PRIVATE
     OX_TEST_WAVEFORM_PLUGIN_DIR="${ox_waveform_plugin_dir}")
 endif()
