@@ -91,6 +91,7 @@ int cOxWaveformParserInterface::addPointsToCurve(int section, int curve, int cou
     errorMsg("Bad function arguments.");
     return 1;
   }
+  if (count == 0) return 0;
   const bool complex = c->flagComplex();
   const size_t n = static_cast<size_t>(count) * (complex ? 3 : 2);
   std::vector<double> flat(values, values + n);
