@@ -35,7 +35,13 @@ class cZelVirtualWithTreadQueue : public T {
   explicit cZelVirtualWithTreadQueue(Args&&... args) : T(std::forward<Args>(args)...) {}
   cZelVirtualWithTreadQueue(const cZelVirtualWithTreadQueue&) = delete;
   cZelVirtualWithTreadQueue& operator=(const cZelVirtualWithTreadQueue&) = delete;
-  ~cZelVirtualWithTreadQueue() { closeThreadQueue(); }
+  // A host with worker threads of its own stops them here, while the list
+  // and its lock still exist for their last reports.
+  ~cZelVirtualWithTreadQueue() {
+    if constexpr (requires(T& host) { host.stopThreadsBeforeQueueCloses(); })
+      this->stopThreadsBeforeQueueCloses();
+    closeThreadQueue();
+  }
 
   // Any thread. A closed queue drops the action.
   void zelVirtualCallBackFromThread(unsigned int, cZelAction& action) override {
