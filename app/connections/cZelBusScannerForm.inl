@@ -1,0 +1,171 @@
+// Member definitions of cZelBusScannerForm; included by its header only.
+
+template <class Scan>
+cZelBusScannerForm<Scan>::cZelBusScannerForm(gtkOxWidget* parent, cZelGuiMainData& mainData,
+                                             cZelVirtual& callBack, const cZelBusScannerTraits& traits)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
+      mainData_(mainData),
+      callBack_(callBack),
+      traits_(traits),
+      caption_(nullptr),
+      choice_(nullptr),
+      scan_([&]() -> Scan {
+        if constexpr (std::is_constructible_v<Scan, cZelVirtual&, ox3::cZelMainData&>)
+          return Scan(*this, mainData);
+        else
+          return Scan(*this);
+      }()) {
+  auto sizer = std::make_unique<cOxBoxSizer>(1, 2);
+  sizer->setGrowableDefaults(false, true);
+  sizer->setColIsGrowable(0, false);
+  sizer->maxPaddingVer = 0;
+  sizer->maxPaddingHor = 20;
+  caption_ = new oxTextWidget(this, ox3::cOxString(traits_.caption));
+  choice_ = new gtkOxChoice(this, kPortChoiceEvent, false);
+  choice_->pushText(ox3::cOxString(traits_.searchAllEntry));
+  choice_->setChoice(0);
+  sizer->addManagedWidget(caption_);
+  sizer->addManagedWidget(choice_);
+  setBoxSizer(sizer.release());
+  computeMinimumSizeRecursively();
+  registerEventHandlers(true, false, false, false, false, false);
+  if constexpr (requires { scan_.curveData; })
+    if (traits_.clearsScpiOption && mainData_.mFlagUsedInQuarnZozZuzControl)
+      scan_.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  insertCommandEvent(kPortLookupEvent);
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::computeMinimumSizeRecursively() {
+  int width = 1, height = 1;
+  if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
+  setWidgetMinimumSize(width, height);
+}
+
+template <class Scan>
+bool cZelBusScannerForm<Scan>::zelVirtualCallBack(cZelAction& action) {
+  if (!checkApplicationIsStarted()) return false;
+  return callBack_.zelVirtualCallBack(action);
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::enable(bool on) {
+  if (on) {
+    send(cZelAction(150, 1LL));
+    send(cZelAction(140, 0LL));
+    send(cZelAction(141, 1LL));
+  } else {
+    send(cZelAction(234));
+    send(cZelAction(150, 0LL));
+    send(cZelAction(140, 0LL));
+    send(cZelAction(141, 0LL));
+    send(cZelAction(138, 0LL));
+  }
+  choice_->enableWidget(on);
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::portLookup() {
+  send(cZelAction(234));
+  if (traits_.portsInUseOnLookup) fillPortsInUse();
+  rebuildPorts();
+  if (traits_.appliesPortListAtOnce) {
+    cZelAction notice(traits_.portsReadyAction);
+    executeCallBackActionFromThread(notice);
+  }
+}
+
+template <class Scan>
+int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
+  switch (action.type) {
+    case 73:
+      if (scan_.getFlagRunning()) {
+        scan_.interrupt();
+        scan_.joinOrInterruptThread(1000);
+      }
+      break;
+    case 88:
+    case 337:
+      if (scan_.getFlagRunning()) scan_.interrupt();
+      send(cZelAction(15, std::string("Port scan interrupted."), 100LL));
+      break;
+    case 336: {
+      const unsigned chosen = choice_->getChoice();
+      if (chosen == 0) portLookup();
+      enable(false);
+      std::vector<std::string> ports;
+      getPorts(ports);
+      setKind();
+      if (traits_.portsInUseOnStart) fillPortsInUse();
+      if (chosen >= 1 && chosen <= ports.size()) {
+        scan_.scan(ports[chosen - 1]);
+      } else {
+        send(cZelAction(140, 1LL));
+        scan_.scan();
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::on_commandEvent(long id) {
+  if (id == kPortLookupEvent) {
+    portLookup();
+  } else if (id == kPortChoiceEvent) {
+    const unsigned chosen = choice_->getChoice();
+    std::vector<std::string> ports;
+    getPorts(ports);
+    if (chosen < 1 || chosen > ports.size()) return;
+    enable(false);
+    if (traits_.portsInUseOnPick) fillPortsInUse();
+    setKind();
+    scan_.scan(ports[chosen - 1]);
+  }
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::takeFound() {
+  using Found = decltype(zelFoundDevices::recordOf(&scan_));
+  std::vector<Found> records;
+  scan_.getSucceeded(records);
+  zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
+    send(cZelAction(236, static_cast<long long>(device.mDeviceId)));
+    send(cZelAction(14, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
+  });
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::executeCallBackActionFromThread(cZelAction& action) {
+  const unsigned type = action.type;
+  if (type >= 13 && type <= 16) {
+    send(action);
+  } else if (type == 215) {
+    send(cZelAction(13, action.getStringArgument(0), action.getIntArgument(1)));
+  } else if (type == traits_.foundAction) {
+    takeFound();
+  } else if (type == traits_.overAction) {
+    if (scan_.getFlagCompleted()) enable(true);
+    if (!scan_.getFlagInterrupted()) send(cZelAction(15, std::string("Port scan complete."), 100LL));
+  } else if (type == traits_.portsReadyAction) {
+    std::vector<std::string> ports;
+    getPorts(ports);
+    choice_->clear();
+    choice_->pushText(ox3::cOxString(traits_.searchAllEntry));
+    for (const std::string& port : ports) choice_->pushText(ox3::cOxString(port));
+    choice_->setChoice(0);
+  }
+}
+
+template <class Scan>
+void cZelBusScannerForm<Scan>::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(this, false);
+  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
+}

@@ -1,0 +1,123 @@
+#include "app/connections/cZelConnectionLineEdit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/connections/zelConnectionText.h"
+#include "devices/model/cDevice.h"
+#include "devices/serial/cSerialDevice.h"
+
+namespace ox3 {
+namespace {
+
+constexpr zel::device_interface_type kSnmpKind = zel::interface_redaru_crate;
+constexpr zel::device_interface_type kNetworkScpiKind = zel::interface_network_scpi;
+constexpr zel::device_interface_type kSerialKind = zel::interface_serial_port;
+constexpr zel::device_interface_type kUnknownKind = zel::interface_not_identified;
+constexpr uint64_t kLargestKeptPort = 10000000;
+
+// A typed path is opened only when it is a terminal: writing query text
+// into a regular file or some other device would do harm. -1 otherwise.
+int openTerminal(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISCHR(status.st_mode) || !::isatty(fd)) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+}  // namespace
+
+template <class ButtonT>
+cZelConnectionButton<ButtonT>::cZelConnectionButton(gtkOxWidget* parent, cZelGuiMainData& mainData,
+                                                    cZelVirtual& owner, long eventId)
+    : ButtonT(parent, eventId), mainData_(mainData), owner_(owner) {
+  this->setWidgetLabel("cZelConnectionButton<ButtonT>");
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::on_focusLost() {
+  if constexpr (std::is_same_v<ButtonT, gtkOxSingleLineEdit>) ButtonT::on_focusLost();
+  updateConnection();
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::updateConnection() {
+  completed_.clear();
+  zelConnectionText::cReading reading =
+      zelConnectionText::read(this->getText(), defaultScheme_, wildcard_);
+
+  if (reading.scheme == "snmp") {
+    if (reading.port > kLargestKeptPort) reading.port = kDefaultSnmpPort;
+    if (reading.community.empty()) reading.community = defaultCommunity_;
+    if (immediate_) {
+      cDevice prototype;
+      if (reading.address.checkIsValid()) {
+        prototype.clear();
+        prototype.mInterfaceType = kSnmpKind;
+        prototype.mIpAddress = reading.address;
+        prototype.mPort = static_cast<uint32_t>(reading.port);
+        prototype.mSecondPort = 0;
+        prototype.mCommunity = reading.community;
+      }
+      reconnectToDevice(prototype);
+    } else if (!reading.host.empty()) {
+      completed_ = reading.scheme + "://" + reading.host + ":" + std::to_string(reading.port) + ":" +
+                   reading.community;
+      owner_.zelVirtualCallBack(kCompletedAction);
+    }
+  } else if (reading.scheme == "serial") {
+    if (immediate_) connectSerial(reading.serialPort);
+  } else if (reading.scheme == "network-scpi") {
+    if (reading.port > kLargestKeptPort) reading.port = kDefaultScpiPort;
+    if (immediate_) {
+      cDevice prototype;
+      if (reading.address.checkIsValid()) {
+        prototype.clear();
+        prototype.mInterfaceType = kNetworkScpiKind;
+        prototype.mIpAddress = reading.address;
+        prototype.mPort = static_cast<uint32_t>(reading.port);
+      }
+      reconnectToDevice(prototype);
+    } else if (!reading.host.empty()) {
+      completed_ = reading.scheme + "://" + reading.host + ":" + std::to_string(reading.port);
+      owner_.zelVirtualCallBack(kCompletedAction);
+    }
+  }
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::connectSerial(const std::string& port) {
+  cSerialDevice prototype(mainData_.getCurveData());
+  prototype.mInterfaceType = kSerialKind;
+  prototype.mPortName = port;
+  if (mainData_.checkDeviceAlreadyExists(prototype)) return;
+  const int fd = openTerminal(port);
+  if (fd < 0) return;
+  prototype.mCallBack = this;
+  prototype.mInterfaceType = prototype.getModuleType(fd, kSerialKind);
+  prototype.closeFileDesciptor();
+  prototype.mCallBack = nullptr;
+  reconnectToDevice(prototype);
+}
+
+template <class ButtonT>
+void cZelConnectionButton<ButtonT>::reconnectToDevice(const cDevice& prototype) {
+  if (prototype.mInterfaceType == kUnknownKind) return;
+  if (mainData_.checkDeviceAlreadyExists(prototype)) return;
+  const cSerialDevice* serial = dynamic_cast<const cSerialDevice*>(&prototype);
+  cDevice* device = serial != nullptr ? mainData_.appendFoundDevice(*serial)
+                                      : mainData_.appendFoundDevice(prototype);
+  if (device == nullptr) return;
+  owner_.zelVirtualCallBack(kCloseAllAction);
+  owner_.zelVirtualCallBack(kControlAction, static_cast<int>(device->mDeviceId));
+}
+
+template class cZelConnectionButton<gtkOxSingleLineEdit>;
+template class cZelConnectionButton<gtkOxComboBox>;
+
+}  // namespace ox3

@@ -1,0 +1,91 @@
+#ifndef OX_APP_CONNECTIONS_CZELCONNECTIONLINEEDIT_H
+#define OX_APP_CONNECTIONS_CZELCONNECTIONLINEEDIT_H
+
+#include <string>
+
+#include "app/core/cZelGuiMainData.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/backend/gtkOxChoice.h"
+#include "gui/backend/gtkOxEdit.h"
+
+namespace ox3 {
+
+class cDevice;
+
+// A one-line control in which the user types where a device is. On Return,
+// on leaving the control and (combo box) at the end of editing it reads its
+// text and either completes it into a canonical connection string and
+// tells its owner (action 35; complete-only mode), or makes a device of it
+// and asks the controller through the owner to take it under control
+// (actions 259 then 244; immediate mode). A text of which no device comes
+// changes nothing in either mode.
+//
+// GUI thread only: the serial probe of immediate mode runs synchronously
+// inside updateConnection.
+template <class ButtonT>
+class cZelConnectionButton : public ButtonT, public cZelVirtual {
+ public:
+  static constexpr unsigned kCompletedAction = 35;
+  static constexpr unsigned kCloseAllAction = 259;
+  static constexpr unsigned kControlAction = 244;
+  static constexpr uint64_t kDefaultSnmpPort = 161;
+  static constexpr uint64_t kDefaultScpiPort = 10001;
+
+  // mainData and owner must outlive the control.
+  cZelConnectionButton(gtkOxWidget* parent, cZelGuiMainData& mainData, cZelVirtual& owner,
+                       long eventId);
+  ~cZelConnectionButton() override = default;
+
+  void setFlagImmediatelyConnect(bool on) { immediate_ = on; }
+  void setFlagAcceptWildcardOnIpLastPosition(bool on) { wildcard_ = on; }
+  // Empty: a text without a scheme completes nothing.
+  void setDefaultNetworkScheme(const std::string& scheme) { defaultScheme_ = scheme; }
+  // Empty after a reading in immediate mode or one that completed nothing.
+  const std::string& completedAddress() const { return completed_; }
+
+  void handleReturnPressed() { updateConnection(); }
+  void on_focusLost() override;
+
+  // Reads the control's text anew and completes or connects.
+  void updateConnection();
+  // Adds a device made from the prototype to the found devices, then asks
+  // the owner to close every controlled device (259) and to control the
+  // new one (244). Nothing at all when the registry holds a corresponding
+  // device already or no device comes of the prototype.
+  void reconnectToDevice(const cDevice& prototype);
+
+  bool zelVirtualCallBack(cZelAction& action) override { return owner_.zelVirtualCallBack(action); }
+  void zelVirtualCallBackFromThread(unsigned int, cZelAction& action) override {
+    owner_.zelVirtualCallBack(action);
+  }
+
+ private:
+  void connectSerial(const std::string& port);
+
+  cZelGuiMainData& mainData_;
+  cZelVirtual& owner_;
+  std::string defaultScheme_ = "snmp";
+  std::string defaultCommunity_ = "zoth";
+  bool immediate_ = false;
+  bool wildcard_ = false;
+  std::string completed_;
+};
+
+class cZelConnectionLineEdit : public cZelConnectionButton<gtkOxSingleLineEdit> {
+ public:
+  using cZelConnectionButton<gtkOxSingleLineEdit>::cZelConnectionButton;
+};
+
+class cZelConnectionComboBox : public cZelConnectionButton<gtkOxComboBox> {
+ public:
+  using cZelConnectionButton<gtkOxComboBox>::cZelConnectionButton;
+  void on_textEditingDone() override { handleReturnPressed(); }
+};
+
+extern template class cZelConnectionButton<gtkOxSingleLineEdit>;
+extern template class cZelConnectionButton<gtkOxComboBox>;
+
+}  // namespace ox3
+
+#endif  // OX_APP_CONNECTIONS_CZELCONNECTIONLINEEDIT_H

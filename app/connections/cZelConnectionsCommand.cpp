@@ -1,0 +1,134 @@
+#include "app/connections/cZelConnectionsCommand.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/connections/zelConnectionText.h"
+#include "app/connections/zelFoundDevices.h"
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/framework/cOxBoxSizer.h"
+
+cZelConnectionsCommand::cZelConnectionsCommand(gtkOxWidget* parent, cZelGuiMainData& mainData,
+                                               cZelVirtual& callBack)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
+      mainData_(mainData),
+      callBack_(callBack),
+      scan_(*this) {
+  setWidgetLabel("cZelConnectionsCommand");
+  auto sizer = std::make_unique<cOxBoxSizer>(2, 4);
+  sizer->setGrowableDefaults(false, true);
+  sizer->setColIsGrowable(0, false);
+  sizer->setColIsGrowable(2, false);
+  sizer->maxPaddingVer = 0;
+  sizer->maxPaddingHor = 5;
+  firstCaption_ = new oxTextWidget(this, ox3::cOxString("First Ip Address"));
+  lastCaption_ = new oxTextWidget(this, ox3::cOxString("Last Ip Address"));
+  communityCaption_ = new oxTextWidget(this, ox3::cOxString("SNMP Community"));
+  portCaption_ = new oxTextWidget(this, ox3::cOxString("SNMP Port"));
+  first_ = new gtkOxSingleLineEdit(this, 0);
+  last_ = new gtkOxSingleLineEdit(this, 0);
+  community_ = new gtkOxSingleLineEdit(this, 0);
+  port_ = new gtkOxSingleLineEdit(this, 0);
+  for (cOxBoxSizerVirtual* child : std::vector<cOxBoxSizerVirtual*>{
+           firstCaption_, first_, lastCaption_, last_, portCaption_, port_, communityCaption_, community_})
+    sizer->addManagedWidget(child);
+  setBoxSizer(sizer.release());
+  computeMinimumSizeRecursively();
+  registerEventHandlers(true, false, false, false, false, false);
+  configurationChanged();
+}
+
+void cZelConnectionsCommand::tell(cZelAction action) { callBack_.zelVirtualCallBack(action); }
+
+void cZelConnectionsCommand::stopThreadsBeforeQueueCloses() {
+  mainData_.removeAllSnmpRequests(this);
+  if (!scan_.getFlagRunning()) return;
+  scan_.interrupt();
+  scan_.joinOrInterruptThread(100);
+}
+
+void cZelConnectionsCommand::configurationChanged() {
+  first_->setText(ox3::cOxString(mainData_.mScanFirstAddress));
+  last_->setText(ox3::cOxString(mainData_.mScanLastAddress));
+  community_->setText(ox3::cOxString(mainData_.mSnmpCommunity));
+  port_->setText(ox3::cOxString(std::to_string(mainData_.mSnmpPort)));
+}
+
+void cZelConnectionsCommand::computeMinimumSizeRecursively() {
+  int width = 1, height = 1;
+  if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
+  setWidgetMinimumSize(width + kExtraWidth, height);
+}
+
+void cZelConnectionsCommand::enableFields(bool on) {
+  for (gtkOxSingleLineEdit* field : {first_, last_, community_, port_}) field->enableWidget(on);
+}
+
+int cZelConnectionsCommand::executeAction(cZelAction& action) {
+  if (action.type == 336) {
+    start();
+  } else if (action.type == 337) {
+    scan_.interrupt();
+    enableFields(true);
+  }
+  return 0;
+}
+
+void cZelConnectionsCommand::start() {
+  unsigned long long port = 0;
+  if (!port_->getText().toUint64(port) || port > zelConnectionText::kLargestPort) {
+    tell(cZelAction(14, "No valid SNMP port defined.", std::string(), 2LL));
+    return;
+  }
+  callBack_.zelVirtualCallBack(234);
+  callBack_.zelVirtualCallBack(150, 0);
+  callBack_.zelVirtualCallBack(140, 1);
+  mainData_.mScanFirstAddress = first_->getText();
+  mainData_.mScanLastAddress = last_->getText();
+  mainData_.mSnmpCommunity = community_->getText();
+  mainData_.mSnmpPort = port;
+  mainData_.mFlagOptionsChanged = true;
+  if (!scan_.scan(mainData_.mScanFirstAddress, mainData_.mScanLastAddress,
+                  static_cast<unsigned>(port), mainData_.mSnmpCommunity)) {
+    tell(cZelAction(14, "Scan could not be started.", std::string(), 3LL));
+    callBack_.zelVirtualCallBack(150, 1);
+    callBack_.zelVirtualCallBack(140, 0);
+    return;
+  }
+  enableFields(false);
+  tell(cZelAction(14, "Staring SNMP port scan ...", std::string(), 1LL));
+}
+
+void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action) {
+  if (action.type == 237) {
+    scan_.getFlagCompleted();
+    callBack_.zelVirtualCallBack(150, 1);
+    callBack_.zelVirtualCallBack(140, 0);
+    if (scan_.getFlagInterrupted())
+      tell(cZelAction(14, "SNMP port scan interrupted.", std::string(), 2LL));
+    else
+      tell(cZelAction(14, "SNMP port scan completed.", std::string(), 1LL));
+    enableFields(true);
+  } else if (action.type == 236) {
+    std::vector<ox3::cDevice> records;
+    scan_.getSucceeded(records);
+    zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
+      cZelAction read(361);
+      read.mDevice = &device;
+      mainData_.queueSnmpRequest(this, read, false);
+      callBack_.zelVirtualCallBack(236, static_cast<int>(device.mDeviceId));
+    });
+  } else if (action.type == 367) {
+    callBack_.zelVirtualCallBack(action);
+  }
+}
+
+void cZelConnectionsCommand::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(this, false);
+  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
+}

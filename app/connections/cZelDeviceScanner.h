@@ -1,0 +1,100 @@
+#ifndef OX_APP_CONNECTIONS_CZELDEVICESCANNER_H
+#define OX_APP_CONNECTIONS_CZELDEVICESCANNER_H
+
+#include <string>
+#include <vector>
+
+#include "app/connections/cZelConnectionLineEdit.h"
+#include "app/core/cZelGuiMainData.h"
+#include "devices/scan/cDeviceScan.h"
+#include "devices/scan/cIpScan.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/backend/gtkOxChoice.h"
+#include "gui/backend/gtkOxWidget.h"
+#include "gui/widgets/oxWidgetInstances.h"
+
+namespace ox3 {
+
+// The form through which the user chooses a connection kind and finds the
+// devices reachable over it: a port choice for the port-based kinds, the
+// connection editor (complete-only) for the SNMP and network SCPI kinds.
+// It runs the combined device scan and the network scan in their own
+// threads and turns every device they identify into a found device of the
+// registry, announced to the page.
+//
+// Idle or scanning: every start disables the form and only the scan's end
+// report makes it idle again; a scan that refuses to start ends at once.
+// The periodic port lookup lists names only and rebuilds the choice only
+// when the set of ports changed.
+//
+// Always used as cZelVirtualWithTreadQueue<form>; GUI thread only.
+class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
+ public:
+  static constexpr long kPortLookupEvent = 20221;
+  static constexpr long kPortChoiceEvent = 20444;
+  static constexpr long kKindChoiceEvent = 20445;
+  static constexpr long kEditorEvent = 20446;
+  static constexpr long kEditorConnectEvent = 20450;
+
+  cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainData, cZelVirtual& callBack);
+  ~cZelDeviceScanner() override { stopThreadsBeforeQueueCloses(); }
+
+  void clearChoice();
+  void portLookup();
+  void enable(bool on);
+  // Kinds 161 to 169, 336 start, 337 and 88 interrupt, 73 stop, 276 tick;
+  // 0 for every action.
+  int executeAction(cZelAction& action);
+  void on_commandEvent(long id) override;
+  // The editor's connect request (35); the rest goes to the page.
+  bool zelVirtualCallBack(cZelAction& action) override;
+  void executeCallBackActionFromThread(cZelAction& action);
+  bool checkApplicationIsStarted() const { return mainData_.mFlagStarted; }
+  // Withdraws this form's queued SNMP reads, then interrupts the running
+  // scans and waits at most 100 ms for each before cancelling it.
+  void stopThreadsBeforeQueueCloses();
+  void on_display() override;
+
+  zel::device_interface_type getKind() const { return deviceScan_.expectedInterfaceType; }
+  bool getFlagEnabled() const { return enabled_; }
+  gtkOxChoice* getKindChoice() { return kindChoice_; }
+  gtkOxChoice& getPortChoice() { return *portChoice_; }
+  cZelConnectionComboBox& getEditor() { return *editor_; }
+  cDeviceScan& getDeviceScan() { return deviceScan_; }
+  cIpScan& getNetworkScan() { return ipScan_; }
+
+ private:
+  void send(cZelAction action) {
+    if (checkApplicationIsStarted()) callBack_.zelVirtualCallBack(action);
+  }
+  void changeKind(unsigned action);
+  bool editorShown() const;
+  void start();
+  void pickPort();
+  void connectEditor();
+  // Starts a scan; one that refuses ends at once as a failed scan.
+  void startDeviceScan(const std::string& target);
+  void startNetworkScan(const std::string& connection);
+  void scanRefused();
+  void takeFound(std::vector<cDevice>& records, bool networkScan);
+  void layOut();
+
+  cZelGuiMainData& mainData_;
+  cZelVirtual& callBack_;
+  oxTextWidget* kindLabel_ = nullptr;  // children of the widget; the kind
+  gtkOxChoice* kindChoice_ = nullptr;  // row only in the Tuvo LV|HV edition
+  oxTextWidget* portPrompt_ = nullptr;
+  gtkOxChoice* portChoice_ = nullptr;
+  oxTextWidget* connectionPrompt_ = nullptr;
+  cZelConnectionComboBox* editor_ = nullptr;
+  cDeviceScan deviceScan_;
+  cIpScan ipScan_;
+  bool enabled_ = true;
+  std::string lastScannedPort_;
+  std::vector<std::string> ports_;
+};
+
+}  // namespace ox3
+
+#endif  // OX_APP_CONNECTIONS_CZELDEVICESCANNER_H

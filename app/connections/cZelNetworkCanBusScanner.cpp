@@ -1,0 +1,139 @@
+#include "app/connections/cZelNetworkCanBusScanner.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/connections/zelFoundDevices.h"
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/framework/cOxBoxSizer.h"
+
+namespace {
+
+// 0 for a text that is not a whole number.
+unsigned portOf(const gtkOxSingleLineEdit& field) {
+  unsigned long long value = 0;
+  if (!field.getText().toUint64(value)) return 0;
+  return static_cast<unsigned>(value);
+}
+
+}  // namespace
+
+cZelNetworkCanBusScanner::cZelNetworkCanBusScanner(gtkOxWidget* parent, cZelGuiMainData& mainData,
+                                                   cZelVirtual& callBack)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
+      mainData_(mainData),
+      callBack_(callBack),
+      scan_(*this, mainData) {
+  setWidgetLabel("cZelNetworkCanBusScanner");
+  auto sizer = std::make_unique<cOxBoxSizer>(3, 2);
+  sizer->setGrowableDefaults(false, true);
+  sizer->setColIsGrowable(0, false);
+  sizer->maxPaddingVer = 0;
+  sizer->maxPaddingHor = 20;
+  addressCaption_ = new oxTextWidget(this, ox3::cOxString("Network CAN interface IP"));
+  sendCaption_ = new oxTextWidget(this, ox3::cOxString("Send port (IP->CAN)"));
+  receiveCaption_ = new oxTextWidget(this, ox3::cOxString("Receive port (CAN->IP)"));
+  address_ = new gtkOxSingleLineEdit(this, 0);
+  sendPort_ = new gtkOxSingleLineEdit(this, 0);
+  receivePort_ = new gtkOxSingleLineEdit(this, 0);
+  address_->setText(ox3::cOxString("192.168.0.10"));
+  sendPort_->setText(ox3::cOxString("10002"));
+  receivePort_->setText(ox3::cOxString("10001"));
+  for (cOxBoxSizerVirtual* child : std::vector<cOxBoxSizerVirtual*>{
+           addressCaption_, address_, sendCaption_, sendPort_, receiveCaption_, receivePort_})
+    sizer->addManagedWidget(child);
+  setBoxSizer(sizer.release());
+  computeMinimumSizeRecursively();
+  registerEventHandlers(true, false, false, false, false, false);
+}
+
+void cZelNetworkCanBusScanner::stopThreadsBeforeQueueCloses() {
+  if (!scan_.getFlagRunning()) return;
+  scan_.interrupt();
+  scan_.joinOrInterruptThread(100);
+}
+
+void cZelNetworkCanBusScanner::computeMinimumSizeRecursively() {
+  int width = 1, height = 1;
+  if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
+  setWidgetMinimumSize(width, height);
+}
+
+bool cZelNetworkCanBusScanner::zelVirtualCallBack(cZelAction& action) {
+  if (!checkApplicationIsStarted()) return false;
+  return callBack_.zelVirtualCallBack(action);
+}
+
+void cZelNetworkCanBusScanner::enable(bool on) {
+  if (on) {
+    send(cZelAction(150, 1LL));
+    send(cZelAction(140, 0LL));
+    send(cZelAction(141, 1LL));
+  } else {
+    send(cZelAction(234));
+    send(cZelAction(150, 0LL));
+    send(cZelAction(140, 0LL));
+    send(cZelAction(141, 0LL));
+    send(cZelAction(138, 0LL));
+  }
+  address_->enableWidget(on);
+  sendPort_->enableWidget(on);
+  receiveCaption_->enableWidget(on);
+  receiveCaption_->redrawRequired(true, false);
+}
+
+int cZelNetworkCanBusScanner::executeAction(cZelAction& action) {
+  switch (action.type) {
+    case 73:
+      if (scan_.getFlagRunning()) {
+        scan_.interrupt();
+        scan_.joinOrInterruptThread(1000);
+      }
+      break;
+    case 88:
+    case 337:
+      if (scan_.getFlagRunning()) scan_.interrupt();
+      send(cZelAction(15, std::string("Newtork CAN lookup interrupted."), 100LL));
+      break;
+    case 336: {
+      const std::string address = address_->getText();
+      const unsigned sendPort = portOf(*sendPort_);
+      const unsigned receivePort = portOf(*receivePort_);
+      setExpectedInterfaceType();
+      scan_.scan(address, sendPort, receivePort);
+      break;
+    }
+    default:
+      break;
+  }
+  return 0;
+}
+
+void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& action) {
+  const unsigned type = action.type;
+  if (type >= 13 && type <= 16) {
+    send(action);
+  } else if (type == 215) {
+    send(cZelAction(13, action.getStringArgument(0), action.getIntArgument(1)));
+  } else if (type == 241) {
+    std::vector<decltype(zelFoundDevices::recordOf(&scan_))> records;
+    scan_.getSucceeded(records);
+    zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
+      send(cZelAction(236, static_cast<long long>(device.mDeviceId)));
+      send(cZelAction(14, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
+    });
+  } else if (type == 242) {
+    if (scan_.getFlagCompleted()) enable(true);
+    if (!scan_.getFlagInterrupted())
+      send(cZelAction(15, std::string("Network CAN lookup complete."), 100LL));
+  }
+}
+
+void cZelNetworkCanBusScanner::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(this, false);
+  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
+}
