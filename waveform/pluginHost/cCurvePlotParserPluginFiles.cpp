@@ -181,8 +181,10 @@ cCurvePlotParserPlugin::cSectionHandle* cCurvePlotParserPlugin::findOrCreateSect
   }
   cCurvePlotDataSection* section = nullptr;
   if (reuseMode && !reuseList.empty()) {
+    // Prepared as a section of a known handle is, so its curves can be taken over by name.
     section = reuseList.front();
     reuseList.erase(reuseList.begin());
+    section->initForReload(false);
   } else {
     section = root->addDataSection(*file.record);
   }

@@ -136,7 +136,8 @@ bool cCurvePlotParserPlugin::loadByCopy(cCurvePlotDataSection& section, cCurvePl
   const unsigned bytes = static_cast<unsigned>(variable.usedBytes);
   if (functions.copy_variable_data(functions.context, fileHandle, sectionHandle, unsigned(variableIndex), type,
                                    variable.data, bytes) != ox_wp_ok) {
-    variable.resetValues();
+    // Zeros the plug-in never delivered must not pass for values.
+    variable.clearValues();
     return false;
   }
   finishLoadedValues(section, variable);

@@ -22,6 +22,7 @@ const fs::path pluginDir = OX_TEST_WAVEFORM_PLUGIN_DIR;
 
 // The root with one plug-in library registered, and the library's call log.
 struct cPluginFiles : ::testing::Test {
+  cPluginFiles() { logger.setLoggerCallBack(&sink); }
   void open(const std::string& library) {
     const std::string path = (pluginDir / library).string();
     ASSERT_TRUE(root.registerPlugin(&logger, path)) << sink.all();
@@ -55,7 +56,6 @@ struct cWay {
 };
 
 TEST_F(cPluginFiles, SectionsCurvesAndValuesByEachWay) {
-  logger.setLoggerCallBack(&sink);
   open("libox_plugin_sections.so");
   const double nan = std::nan("");
   const cWay ways[] = {{"a.ptr.tst", {10, 11, 12, 13}, "pointers"},
@@ -98,6 +98,139 @@ TEST_F(cPluginFiles, SectionsCurvesAndValuesByEachWay) {
     EXPECT_EQ(record->dbType, fileDbSupport::db_plugin);
     first += 2;
   }
+}
+
+// The plug-in names the file, its sections and curves; the host reports
+// what it cannot take and goes on.
+TEST_F(cPluginFiles, AnnouncementsAndRefusedProperties) {
+  open("libox_plugin_sections.so");
+  const cCurvePlotParserPlugin& host = root.plugins.front();
+  EXPECT_EQ(host.getPluginName(), "section plugin");
+  EXPECT_EQ(host.getHandledExtensionList(), (std::vector<std::string>{".tst"}));
+  EXPECT_TRUE(sink.has(3, "Could not retrieve exporter property prop_plugin_exporter_option_complex_supported."))
+      << sink.all();
+  bool complex = true;
+  EXPECT_TRUE(host.checkPluginHandlesExporter("csvx", complex));
+  EXPECT_FALSE(complex);  // given as a real, which the flag does not take
+
+  ASSERT_EQ(parser.parse(root, "n.ptr.tst", curvePlotParser::by_extension), rc_ok);
+  EXPECT_TRUE(sink.has(3, "Could not retrieve file property prop_parser_option_export_column_vector_variable_name."));
+  EXPECT_TRUE(sink.has(3, "Could not retrieve section property prop_section_alter_index."));
+  const cFileDbSupport& record = *root.findDbSupportPtr("n.ptr.tst");
+  ASSERT_NE(record.properties.findStringDefinedProperty("origin"), nullptr);
+  EXPECT_EQ(record.properties.findStringDefinedProperty("origin")->text, "unit test");
+  cCurvePlotDataSection& first = *section(0);
+  EXPECT_EQ(first.mAnalysisType, curvePlotDataSection::stringToType("tran"));
+  ASSERT_EQ(first.mStepParameters.size(), 1u);
+  EXPECT_EQ(first.entries[first.mStepParameters[0]].name, "temp");
+  EXPECT_EQ(first.entries[first.mStepParameters[0]].realValue, 27);
+  // The host tells the plug-in each section's identifier.
+  EXPECT_NE(calls().find("identifier 0=" + std::to_string(first.mIdentifier)), std::string::npos) << calls();
+  ASSERT_NE(first.mVariables[0].properties, nullptr);
+  EXPECT_NE(first.mVariables[0].properties->findProperty(curvePlotProperties::property_color), nullptr);
+  double scale = 0;
+  ASSERT_NE(first.mVariables[1].properties, nullptr);
+  EXPECT_TRUE(first.mVariables[1].properties->findDoubleProperty(curvePlotProperties::property_scale, scale));
+  EXPECT_EQ(scale, 2);
+}
+
+// Which files the host takes: by extension in lower case, not twice, and
+// not those the plug-in refuses; the driver's own readers come next.
+TEST_F(cPluginFiles, OfferedFiles) {
+  open("libox_plugin_sections.so");
+  struct cOffer {
+    const char* file;
+    returnCode expected;
+    int parseCalls;  // the plug-in's word 5
+  } offers[] = {{"a.ptr.TST", rc_ok, 1},
+                {"a.ptr.TST", rc_ok, 0},  // already open
+                {"a.tst.gz", rc_file_not_found, 0},
+                {"refused.tst", rc_file_not_found, 1}};
+  for (const cOffer& offer : offers) {
+    SCOPED_TRACE(offer.file);
+    reset(1);
+    EXPECT_EQ(parser.parse(root, offer.file, curvePlotParser::by_extension), offer.expected);
+    int count = 0;
+    for (size_t at = calls().find("parse "); at != std::string::npos; at = calls().find("parse ", at + 1)) ++count;
+    EXPECT_EQ(count, offer.parseCalls) << calls();
+  }
+  EXPECT_TRUE(sink.has(1, "The file \"a.ptr.TST\" has already been opened.")) << sink.all();
+  EXPECT_EQ(root.sectionCount, 2u);
+}
+
+// A file read on demand stays open in the plug-in; its curves load on
+// first use, a reload happens only when the plug-in reports a change, and
+// the sections are reused.
+TEST_F(cPluginFiles, OnDemandValuesAndReload) {
+  open("libox_plugin_sections.so");
+  const std::string name = "d.db.ptr.tst";
+  ASSERT_EQ(parser.parse(root, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+  cFileDbSupport& record = *root.findDbSupportPtr(name);
+  EXPECT_EQ(record.dbType, fileDbSupport::db_plugin_database);
+  EXPECT_EQ(calls().find("release"), std::string::npos) << calls();
+  cCurvePlotDataSection* first = section(0);
+  cCurvePlotVariable& v1 = first->mVariables[0];
+  EXPECT_EQ(v1.size(), 0u);
+  ASSERT_EQ(v1.loadDataFromDb(&logger, *first, 0, false), rc_ok);
+  EXPECT_EQ(doubles(v1), (std::vector<double>{10, 11, 12, 13}));
+  cCurvePlotParserPlugin& host = root.plugins.front();
+
+  reset(0);
+  bool clearsMark = false;
+  EXPECT_FALSE(host.checkFileChanged(name, clearsMark));
+  EXPECT_TRUE(clearsMark);
+  EXPECT_EQ(parser.reloadFile(root, name, ""), rc_ok) << sink.all();
+  EXPECT_EQ(calls().find("reload"), std::string::npos) << calls();
+
+  reset(1);
+  EXPECT_TRUE(host.checkFileChanged(name, clearsMark));
+  EXPECT_EQ(parser.reloadFile(root, name, ""), rc_ok) << sink.all();
+  EXPECT_NE(calls().find("reload"), std::string::npos) << calls();
+  ASSERT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(section(0), first);
+  ASSERT_EQ(first->mVariables.size(), 2u);
+  cCurvePlotVariable& reloaded = first->mVariables[0];
+  reloaded.clearValues();
+  ASSERT_EQ(reloaded.loadDataFromDb(&logger, *first, 0, false), rc_ok);
+  EXPECT_EQ(doubles(reloaded), (std::vector<double>{20, 21, 22, 23}));
+
+  host.releaseFile(&record);
+  EXPECT_NE(calls().find("release"), std::string::npos);
+  EXPECT_FALSE(host.loadVariableDataDbAccess(first, 0, reloaded));
+}
+
+// A file whose values were copied is no longer open in the plug-in: a
+// reload opens it again and fills the same sections.
+TEST_F(cPluginFiles, ReloadOfAReleasedFileReusesItsSections) {
+  open("libox_plugin_sections.so");
+  ASSERT_EQ(parser.parse(root, "r.copy.tst", curvePlotParser::by_extension), rc_ok);
+  cCurvePlotDataSection* first = section(0);
+  cCurvePlotDataSection* second = section(1);
+  reset(1);
+  EXPECT_EQ(parser.reloadFile(root, "r.copy.tst", ""), rc_ok) << sink.all();
+  EXPECT_NE(calls().find("parse r.copy.tst"), std::string::npos) << calls();
+  ASSERT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(section(0), first);
+  EXPECT_EQ(section(1), second);
+  EXPECT_EQ(first->mVariables.size(), 2u);
+  EXPECT_EQ(doubles(first->mVariables[0]), (std::vector<double>{10, 11, 12, 13}));
+}
+
+// Sizes that are not whole values, x and y arrays of different counts and
+// a curve too large for the 32-bit size word: nothing is copied past a
+// buffer, the oversized curve is never offered to the copy word, and the
+// curves stay empty.
+TEST_F(cPluginFiles, HostileSizesLeaveCurvesEmpty) {
+  open("libox_plugin_hostile.so");
+  ASSERT_EQ(parser.parse(root, "h.tst", curvePlotParser::by_extension), rc_ok) << sink.all();
+  const cCurvePlotDataSection& first = *section(0);
+  EXPECT_EQ(first.mSweepVariables[0].size(), 0u);
+  EXPECT_EQ(first.mVariables[0].size(), 0u);
+  EXPECT_EQ(first.mVariables[1].size(), 0u);
+  EXPECT_EQ(first.mVariables[0].getAllocatedSize(), 0u);
+  EXPECT_NE(calls().find("copy 0 9 32"), std::string::npos) << calls();
+  EXPECT_NE(calls().find("copy 2 15 48"), std::string::npos) << calls();
+  EXPECT_EQ(calls().find("copy 1 "), std::string::npos) << calls();
 }
 
 }  // namespace

@@ -258,14 +258,19 @@ static int get_variable_data_pointers(void* context, void* handle, void* section
   const double* values = values_of(file, which, variable, &count);
   if (which == 0 && variable == 2) {
     *type = ox_wp_data_double_parameterized_double;
-    *x = values;
-    *y = values + 3;
 #ifdef OX_TEST_HOSTILE
-    *x_bytes = 5 * sizeof(double); /* five x values against three y values */
+    /* Five x values against four y values: together 4.5 pairs. */
+    static const double uneven[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    *x = uneven;
+    *x_bytes = 5 * sizeof(double);
+    *y = uneven + 5;
+    *y_bytes = 4 * sizeof(double);
 #else
+    *x = values;
     *x_bytes = 3 * sizeof(double);
-#endif
+    *y = values + 3;
     *y_bytes = 3 * sizeof(double);
+#endif
     return ox_wp_ok;
   }
   *type = ox_wp_data_double;
