@@ -64,7 +64,7 @@ void cDeviceScan::createListOfAvailableSerialPorts() {
   }
   std::vector<std::string> ports;
   if (cDevice::checkIsSerialInterface(kind) || cDevice::checkIsSerialCanInterface(kind)) {
-    portCandidates.getAvailableSerialPorts(ports, {});
+    portCandidates.getAvailableSerialPorts(ports, portsAlreadyInUse);
   } else if (cDevice::checkIsUsbCanInterface(kind)) {
     cUsbDeviceScan usb(usbLibraryName);
     const unsigned adapters = usb.findPeakCanUsb();

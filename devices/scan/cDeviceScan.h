@@ -1,6 +1,7 @@
 #ifndef OX_DEVICES_SCAN_CDEVICESCAN_H
 #define OX_DEVICES_SCAN_CDEVICESCAN_H
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,9 @@ class cDeviceScan : public cScannerThread<cDeviceScan, cDevice> {
   // set by the owner before listing and before each scan.
   zel::device_interface_type expectedInterfaceType = zel::interface_not_identified;
   cSerialPortCandidates portCandidates;
+  // Ports of devices in use: never opened by the listing. Changed by the
+  // owner only while no scan runs.
+  std::set<std::string> portsAlreadyInUse;
   // The USB library the adapter listing loads.
   std::string usbLibraryName = usbLibrary::kDefaultLibraryName;
   cZelCurveData curveData;  // every probe is bound to it
