@@ -1,6 +1,7 @@
 #include "app/pages/cZelGenericPage.h"
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/pages/cZelDeviceSettingsDialog.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "devices/model/cDevice.h"
 #include "gui/backend/gtkOxDrawContext.h"
@@ -175,6 +176,8 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
       configureButtons(mKind, true);
       break;
     case 276:
+      if (mSettingsDialog != nullptr)
+        if (cZelGenericPage* inside = mSettingsDialog->getPage()) inside->executeAction(action);
       handleUpdateTimer();
       break;
     case 358: {

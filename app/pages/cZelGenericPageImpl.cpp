@@ -1,7 +1,78 @@
 #include "app/pages/cZelGenericPageImpl.h"
 
+#include <vector>
+
+#include "app/connections/cZelAgentCommand.h"
+#include "app/connections/cZelDeviceLogger.h"
+#include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelGuiMainData.h"
+#include "app/pages/cZelPageHeader.h"
+#include "app/views/cZelDeviceConfiguration.h"
+#include "app/views/cZelFlagSpreadSheet.h"
+#include "app/views/cZelMainSpreadSheet.h"
+#include "app/views/cZelMainTreeGrid.h"
+#include "app/views/cZelPlotWidgetWrapper.h"
+#include "base/text/cOxString.h"
+#include "devices/model/cDevice.h"
 #include "gui/backend/gtkOxDrawContext.h"
+
+namespace {
+
+// Which views a page kind wants, before the edition filter.
+struct cWantedViews {
+  bool flags = false;  // only when the details pages show status flags
+  bool plot = false;
+  bool label = false;
+  bool header = false;
+  bool tree = false;
+  bool spreadsheet = false;
+  bool logger = false;
+  bool grid = false;
+  bool fileLogger = false;
+  bool help = false;
+};
+
+cWantedViews wantedViews(zel::zel_page_type kind, bool flagsInPage, bool tuvo) {
+  cWantedViews w;
+  switch (kind) {
+    case 1:
+    case 2:
+    case 3:
+    case 10: w.tree = true; break;
+    case 4: w.flags = flagsInPage, w.plot = w.spreadsheet = true; break;
+    case 5:
+    case 6:
+    case 7: w.flags = flagsInPage, w.plot = w.label = w.spreadsheet = true; break;
+    case 9: w.flags = w.label = w.logger = w.grid = true; break;
+    case 11: w.flags = w.header = true, w.help = tuvo; break;
+    case 12: w.header = w.label = w.grid = true; break;
+    case 13: w.header = w.logger = true; break;
+    case 14: w.flags = flagsInPage, w.plot = w.header = w.label = w.spreadsheet = true; break;
+    case 15: w.header = w.fileLogger = true; break;
+    default: break;
+  }
+  return w;
+}
+
+void show(gtkOxWidget* view, bool visible) {
+  if (view == nullptr) return;
+  if (visible)
+    view->showWidget();
+  else
+    view->hideWidget();
+}
+
+template <class View>
+const zel::cPageContents* recordOf(const View* view) {
+  if constexpr (requires(const View& v) { v.getPageContents(); }) {
+    if (view != nullptr) return &view->getPageContents();
+  } else if constexpr (requires(const View& v) { v.getSelection(); }) {
+    if (view != nullptr) return &view->getSelection();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 cZelGenericPageImpl::cZelGenericPageImpl(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
                                          zel::zel_page_type kind, uint32_t uniqueId)
@@ -15,49 +86,292 @@ cZelGenericPageImpl::cZelGenericPageImpl(gtkOxWidget* parent, cZelGuiMainData& d
 
 cZelGenericPageImpl::~cZelGenericPageImpl() = default;
 
+bool cZelGenericPageImpl::shown(const gtkOxWidget* view) {
+  return view != nullptr && view->boxSizerVirtualCheckWidgetIsVisibleToSizer();
+}
+
 void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
+  const bool quarn = mMainData->mFlagUsedInQuarnZozZuzControl;
+  const bool tuvo = mMainData->mFlagUsedInSingleDeviceTuvoLvHv;
+  const bool vorlek = mMainData->mFlagUsedInVorlekControl;
   if (mOwn.mPageType >= 10 && mOwn.mPageType <= 15) return;
+  if (mOwn.mPageType != 0 && (quarn || tuvo || vorlek)) return;
+
   mOwn = zel::cPageContents();
+  mStatusCode = 0;
   mOwn.mPageType = kind;
+  const std::string labelText = kind == 12 ? "No Device Selected" : "Empty";
+
+  hideConnections();
+  const bool flagsWereShown = shown(mFlags);
+  show(mFlags, false);
+  show(mStatusLabel, false);
+
+  if (kind == 3 || kind == 10) {
+    if (!tuvo) {
+      if (mSnmpForm == nullptr) mSnmpForm = new cZelVirtualWithTreadQueue<cZelConnectionsCommand>(this, *mMainData, *this);
+      show(mSnmpForm, false);
+      if (mSerialForm == nullptr)
+        mSerialForm = new cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>(this, *mMainData, *this);
+      show(mSerialForm, true);
+      if (mUsbCanForm == nullptr)
+        mUsbCanForm = new cZelVirtualWithTreadQueue<cZelWindowsCanBusScanner>(this, *mMainData, *this);
+      show(mUsbCanForm, false);
+      if (mSocketCanForm == nullptr)
+        mSocketCanForm = new cZelVirtualWithTreadQueue<cZelSocketCanBusScanner>(this, *mMainData, *this);
+      show(mSocketCanForm, false);
+      show(mNetworkCanForm, false);
+      if (mScannerForm == nullptr)
+        mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
+      show(mScannerForm, false);
+    } else {
+      if (mScannerForm == nullptr)
+        mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
+      show(mScannerForm, true);
+    }
+  } else if (kind == 2 && mAgent == nullptr) {
+    mAgent = new cZelAgentCommand(this, *mMainData, *this);
+  }
+
+  const bool flagsInPage = mMainData->checkIfStatusFlagsAreShownInDetailsPage();
+  cWantedViews want = wantedViews(kind, flagsInPage, tuvo);
+  if (quarn || tuvo || vorlek) want.plot = false;
+  if (quarn) want.header = false;
+
+  show(mTree, false);
+  show(mPageHeader, false);
+  show(mTextLabel, false);
+  show(mSpreadSheet, false);
+  show(mFileLogger, false);
+
+  const bool flagsCreated = want.flags && mFlags == nullptr;
+  if (flagsCreated) createStatusFlags();
+  if (want.tree) {
+    if (mTree == nullptr) {
+      mTree = new cZelMainTreeGrid(this, *mMainData, *this, kind);
+      mTree->setWidgetLabel(kind == 1 ? "zel_browser" : kind == 2 ? "zel_agent_grid" : "");
+    }
+    show(mTree, true);
+  }
+  bool plotCreated = false;
+  if (want.plot && mPlot == nullptr) {
+    mPlot = new cZelPlotWidgetWrapper(this, *mMainData, *this);
+    plotCreated = true;
+    insertCommandEvent(kPlotRequestEvent);
+  }
+  if (quarn || vorlek) want.label = false;
+  if (want.header) {
+    if (mPageHeader == nullptr) mPageHeader = new ox3::cZelPageHeader(this, *mMainData, "-");
+    show(mPageHeader, true);
+  }
+  if (want.label) {
+    if (mTextLabel == nullptr) mTextLabel = new zelGenericPageImpl::cText(this, labelText);
+    show(mTextLabel, true);
+  }
+  if (want.spreadsheet) {
+    if (mSpreadSheet == nullptr) mSpreadSheet = new cZelMainSpreadSheet(this, *mMainData, *this, kind);
+    show(mSpreadSheet, true);
+  }
+  if (want.logger && mLogger == nullptr) mLogger = new cZelDeviceLogger(this, *mMainData, *this, 4);
+  if (want.grid && mConfiguration == nullptr) mConfiguration = new cZelDeviceConfiguration(this, *mMainData, *this);
+
+  show(mLogger, false);
+  show(mConfiguration, kind == 12);
+  if (mPlot != nullptr && (!want.plot || plotCreated)) show(mPlot, false);
+  if (mFlags != nullptr) {
+    bool visible = false;
+    if (kind == 9 || kind == 11)
+      visible = true;
+    else if (kind == 4)
+      visible = flagsInPage;
+    else if (kind == 5 || kind == 6 || kind == 7 || kind == 14)
+      visible = flagsInPage && (flagsWereShown || flagsCreated);
+    show(mFlags, visible);
+    show(mStatusLabel, visible);
+  }
+  if (want.fileLogger) {
+    if (mFileLogger == nullptr) mFileLogger = new ox3::cZelFileLogger(this, *mMainData, *this);
+    show(mFileLogger, true);
+  }
+  layOutViews();
+  if (kind == 13) show(mLogger, true);
   registerEventHandlers(true, false, false, false, false, false);
 }
 
-bool cZelGenericPageImpl::executeAction(cZelAction&) { return false; }
-
-bool cZelGenericPageImpl::executeAction(zel::zel_action_type type) {
-  cZelAction action(type);
-  return executeAction(action);
+void cZelGenericPageImpl::layOutViews() {
+  if (mSizer == nullptr) {
+    mSizer = new cOxBoxSizer(1, 1);
+    setBoxSizer(mSizer);
+  }
+  mSizer->clear();
+  mSizer->setGrowableDefaults(true, true);
+  const oxSystemSettings::bg_style style = oxSystemSettings::bg_style(getBackgroundStyle());
+  auto row = [this, style](gtkOxWidget* view, bool growable, bool styled) {
+    if (view == nullptr) return;
+    const unsigned k = mSizer->getNbOfRows();
+    mSizer->incrementNbOfRows();
+    mSizer->setRowIsGrowable(k, growable);
+    mSizer->addManagedWidget(view);
+    if (styled) view->setBackgroundStyleRecursive(style);
+  };
+  const zel::zel_page_type kind = mOwn.mPageType;
+  row(mPageHeader, false, true);
+  row(mTextLabel, false, true);
+  row(mPlot, false, true);
+  row(mAgent, false, true);
+  row(mSnmpForm, false, true);
+  row(mSerialForm, false, true);
+  row(mUsbCanForm, false, true);
+  row(mSocketCanForm, false, true);
+  row(mNetworkCanForm, false, true);
+  row(mScannerForm, false, true);
+  row(mTree, true, true);
+  row(mSpreadSheet, true, true);
+  row(mLogger, true, true);
+  row(mConfiguration, true, true);
+  row(mFileLogger, false, true);
+  row(mStatusLabel, false, false);
+  row(mFlags, kind == 9 || (kind == 11 && !mMainData->mFlagUsedInSingleDeviceTuvoLvHv), false);
+  generateLayout();
 }
 
-bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) { return mCallBack->zelVirtualCallBack(action); }
-
-zel::cPageContents* cZelGenericPageImpl::contents() const { return const_cast<zel::cPageContents*>(&mOwn); }
-
-bool cZelGenericPageImpl::getDeviceFlags(ox3::device::cDeviceFlags&) { return false; }
-bool cZelGenericPageImpl::getDeviceMenu(ox3::device::cDeviceMenuEntry&, const ox3::device::cDeviceMenuOptions&) {
-  return false;
+void cZelGenericPageImpl::createStatusFlags() {
+  mFlags = new cZelFlagSpreadSheet(this, *mMainData, *this);
+  mFlags->setBackgroundStyleRecursive(oxSystemSettings::bg_style(getBackgroundStyle()));
+  cZelAction status;
+  contents()->convertToStatusAction(status);
+  mFlags->executeAction(status);
+  cZelAction header(278);
+  mFlags->executeAction(header);
+  if (mSpreadSheet != nullptr) {
+    cZelAction width(352, static_cast<long long>(mSpreadSheet->rowHeaderWidth));
+    mFlags->executeAction(width);
+  }
+  if (mOwn.mPageType != 9 && mMainData->checkIfStatusFlagsAreShownInDetailsPage() && mStatusLabel == nullptr)
+    mStatusLabel = new zelGenericPageImpl::cText(this, "StatusFlags");
 }
-bool cZelGenericPageImpl::executeDeviceMenuEntry(const ox3::device::cDeviceMenuEntry&, bool) { return false; }
-bool cZelGenericPageImpl::showPlotPage(bool show) { return show; }
-void cZelGenericPageImpl::showStatusFlags(bool) {}
-void cZelGenericPageImpl::showConfiguration() {}
-void cZelGenericPageImpl::closeConfiguration() {}
-void cZelGenericPageImpl::showLogger() {}
-void cZelGenericPageImpl::configurationChanged() {}
-void cZelGenericPageImpl::hideConnections() {}
-void cZelGenericPageImpl::updateButtonActivation() {}
-void cZelGenericPageImpl::updateHeader(bool) {}
-int cZelGenericPageImpl::showCrate(cZelAction&) { return 0; }
-int cZelGenericPageImpl::showSlot(cZelAction&) { return 0; }
-int cZelGenericPageImpl::showChannel(cZelAction&) { return 0; }
-void cZelGenericPageImpl::createStatusFlags() {}
-bool cZelGenericPageImpl::checkSpreadSheetIsShown() const { return false; }
-bool cZelGenericPageImpl::checkStatusIsShown() const { return false; }
-bool cZelGenericPageImpl::checkPlotIsShown() const { return false; }
-bool cZelGenericPageImpl::checkLoggerIsShown() const { return false; }
-bool cZelGenericPageImpl::checkConfigurationIsShown() const { return false; }
-bool cZelGenericPageImpl::checkNetworkConnectionIsShown() const { return false; }
-void cZelGenericPageImpl::computeMinimumSizeRecursively() {}
+
+zel::cPageContents* cZelGenericPageImpl::contents() const {
+  const zel::cPageContents* record = nullptr;
+  switch (mOwn.mPageType) {
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 14: record = recordOf(mSpreadSheet); break;
+    case 9:
+    case 11: record = recordOf(mFlags); break;
+    case 12: record = recordOf(mConfiguration); break;
+    case 13: record = recordOf(mLogger); break;
+    case 15: record = recordOf(mFileLogger); break;
+    default: break;
+  }
+  return const_cast<zel::cPageContents*>(record != nullptr ? record : &mOwn);
+}
+
+void cZelGenericPageImpl::updateHeader(bool force) {
+  const std::string current = mPageHeader != nullptr ? mPageHeader->getHeader() : std::string(" ");
+  if (!force && !current.empty() && current != "-") return;
+  const zel::cPageContents sel = *contents();
+  std::string title;
+  if (sel.mPageType == 4) {
+    title = ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::property_type(19));
+  } else if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(sel.mCrate))) {
+    const auto slot = static_cast<uint32_t>(sel.mSlot);
+    const auto channel = static_cast<uint32_t>(sel.mChannel);
+    if (mOwn.mPageType == 15)
+      title = crate->generateDevicePrefix(static_cast<uint32_t>(sel.mCrate), slot, channel);
+    else if (slot > 9999)
+      title = crate->getDeviceName();
+    else if (channel <= 9999)
+      title = crate->getChannelName(slot, channel);
+    else
+      title = crate->getSlotName(slot);
+  } else {
+    title = "-";
+  }
+  mOwn.mText1 = mOwn.mText2 = title;
+  if (mPageHeader != nullptr) {
+    mPageHeader->setHeader(title);
+    generateLayout();
+  }
+}
+
+void cZelGenericPageImpl::showInLabel(zelGenericPageImpl::cText* label, const std::string& text) {
+  if (label == nullptr) return;
+  bool grew = false;
+  label->setLabel(text, grew);
+  if (grew) generateLayout();
+}
+
+int cZelGenericPageImpl::showCrate(cZelAction& action) {
+  createGenericPage(5);
+  mOwn.mCrate = static_cast<int32_t>(action.getIntArgument(0));
+  updateHeader(true);
+  if (mTextLabel != nullptr) {
+    mTextLabel->setLabel(mOwn.mText2);
+    generateLayout();
+  }
+  return 0;
+}
+
+int cZelGenericPageImpl::showSlot(cZelAction& action) {
+  createGenericPage(6);
+  mOwn.mCrate = static_cast<int32_t>(action.getIntArgument(0));
+  mOwn.mSlot = static_cast<int32_t>(action.getIntArgument(1));
+  updateHeader(true);
+  if (mTextLabel != nullptr) {
+    ox3::cDeviceProperty module;
+    module.type = ox3::deviceProperty::property_type(29);
+    module.crateIndex = static_cast<uint32_t>(mOwn.mCrate);
+    module.slotIndex = static_cast<uint32_t>(mOwn.mSlot);
+    ox3::cDevice* crate = mMainData->findCrate(module.crateIndex);
+    mTextLabel->setLabel(crate != nullptr ? crate->deviceVirtualGenerateToolTip(module, mMainData->mTreeOptions)
+                                          : std::string("Empty"));
+    generateLayout();
+  }
+  return 0;
+}
+
+int cZelGenericPageImpl::showChannel(cZelAction& action) {
+  createGenericPage(7);
+  mOwn.mCrate = static_cast<int32_t>(action.getIntArgument(0));
+  mOwn.mSlot = static_cast<int32_t>(action.getIntArgument(1));
+  mOwn.mChannel = static_cast<int32_t>(action.getIntArgument(2));
+  updateHeader(true);
+  if (mTextLabel != nullptr) {
+    ox3::cDeviceProperty channel;
+    channel.type = ox3::deviceProperty::property_type(32);
+    channel.crateIndex = static_cast<uint32_t>(mOwn.mCrate);
+    channel.slotIndex = static_cast<uint32_t>(mOwn.mSlot);
+    channel.channelIndex = static_cast<uint32_t>(mOwn.mChannel);
+    ox3::cDevice* crate = mMainData->findCrate(channel.crateIndex);
+    mTextLabel->setLabel(crate != nullptr ? crate->deviceVirtualGenerateToolTip(channel, mMainData->mTreeOptions)
+                                          : std::string("Empty"));
+    generateLayout();
+  }
+  return 0;
+}
+
+bool cZelGenericPageImpl::checkSpreadSheetIsShown() const { return shown(mSpreadSheet); }
+bool cZelGenericPageImpl::checkStatusIsShown() const { return shown(mFlags); }
+bool cZelGenericPageImpl::checkPlotIsShown() const { return shown(mPlot); }
+bool cZelGenericPageImpl::checkLoggerIsShown() const { return shown(mLogger); }
+bool cZelGenericPageImpl::checkConfigurationIsShown() const { return shown(mConfiguration); }
+
+bool cZelGenericPageImpl::checkNetworkConnectionIsShown() const {
+  return mSnmpForm != nullptr && mSerialForm != nullptr && shown(mSnmpForm);
+}
+
+void cZelGenericPageImpl::computeMinimumSizeRecursively() {
+  if (mSnmpForm != nullptr) mSnmpForm->computeMinimumSizeRecursively();
+  if (mSerialForm != nullptr) mSerialForm->computeMinimumSizeRecursively();
+  if (mSizer != nullptr) {
+    int width = 0, height = 0;
+    mSizer->computeMinimumSize(width, height, false);
+    setWidgetMinimumSize(width, height);
+  }
+}
 
 void cZelGenericPageImpl::on_display() {
   if (!getFlagRedrawRequired()) {
@@ -68,7 +382,16 @@ void cZelGenericPageImpl::on_display() {
   dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
 }
 
-void cZelGenericPageImpl::on_commandEvent(long) {}
+void cZelGenericPageImpl::on_commandEvent(long id) {
+  if (id != kPlotRequestEvent) return;
+  // The viewer that answers exists only once start-up is over.
+  if (!mMainData->mFlagStarted) {
+    insertCommandEvent(kPlotRequestEvent);
+    return;
+  }
+  cZelAction request(18, std::string(), static_cast<long long>(mUniqueId));
+  mCallBack->zelVirtualCallBack(request);
+}
 
 namespace zelGenericPageImpl {
 
@@ -76,6 +399,18 @@ cText::cText(gtkOxWidget* parent, const std::string& label)
     : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
       mLeft(new oxTextWidget(this)),
       mRight(new oxTextWidget(this)) {
+  setWidgetLabel("cText");
+  auto* sizer = new cOxBoxSizer(1, 2);
+  sizer->setRowIsGrowable(0, false);
+  sizer->setOffset(10, 5, 10, 5);
+  setBoxSizer(sizer);
+  if (label.empty()) {
+    mLeft->hideWidget();
+    mRight->hideWidget();
+  }
+  sizer->setManagedWidget(0, mLeft);
+  sizer->setManagedWidget(1, mRight);
+  registerEventHandlers(true, false, false, false, false, false);
   setLabel(label);
 }
 
@@ -85,6 +420,35 @@ bool cText::setLabel(const std::string& label, bool& grew) {
   grew = false;
   if (label == mLabel) return false;
   mLabel = label;
+  std::vector<ox3::cOxString> lines;
+  ox3::cOxString(label).splitString(lines);
+  if (lines.size() >= 3) {
+    const size_t n = lines.size();
+    const size_t k = (n + 1) / 2;
+    std::string left, right;
+    for (size_t i = 0; i < n; ++i) {
+      std::string& column = i < k ? left : right;
+      if (i != 0 && i != k) column += '\n';
+      column += lines[i];
+    }
+    if (n % 2 == 1) right += "\n ";
+    mLeft->setLabel(left);
+    mRight->setLabel(right);
+  } else {
+    mLeft->setLabel(label);
+    mRight->setLabel(std::string());
+  }
+  if (!label.empty()) {
+    mLeft->showWidget();
+    mRight->showWidget();
+  }
+  if (cOxBoxSizer* sizer = getBoxSizer()) {
+    int oldWidth = 0, oldHeight = 0, width = 0, height = 0;
+    getWidgetMinimumSize(oldWidth, oldHeight);
+    sizer->computeMinimumSize(width, height, false);
+    setWidgetMinimumSize(width, height);
+    grew = width > oldWidth || height > oldHeight;
+  }
   return true;
 }
 

@@ -10,6 +10,14 @@
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "gui/backend/gtkOxWidget.h"
+#include "app/cZelVirtualWithTreadQueue.h"
+#include "app/connections/cZelConnectionsCommand.h"
+#include "app/connections/cZelDeviceScanner.h"
+#include "app/connections/cZelNetworkCanBusScanner.h"
+#include "app/connections/cZelSerialDeviceScanner.h"
+#include "app/connections/cZelSocketCanBusScanner.h"
+#include "app/connections/cZelWindowsCanBusScanner.h"
+#include "gui/framework/cOxBoxSizer.h"
 #include "gui/widgets/oxWidgetInstances.h"
 
 class cZelGuiMainData;
@@ -121,6 +129,20 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   // --- the views, null until created ---
   zelGenericPageImpl::cText* getTextLabel() const { return mTextLabel; }
   zelGenericPageImpl::cText* getStatusLabel() const { return mStatusLabel; }
+  ox3::cZelPageHeader* getPageHeader() const { return mPageHeader; }
+  cZelMainTreeGrid* getDeviceTree() const { return mTree; }
+  cZelMainSpreadSheet* getSpreadSheet() const { return mSpreadSheet; }
+  cZelFlagSpreadSheet* getFlagTable() const { return mFlags; }
+  cZelPlotWidgetWrapper* getPlot() const { return mPlot; }
+  cZelDeviceConfiguration* getParameterGrid() const { return mConfiguration; }
+  cZelDeviceLogger* getMessageLog() const { return mLogger; }
+  ox3::cZelFileLogger* getFileLogger() const { return mFileLogger; }
+  cZelAgentCommand* getAgentForm() const { return mAgent; }
+  cZelVirtualWithTreadQueue<cZelConnectionsCommand>* getSnmpForm() const { return mSnmpForm; }
+  cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>* getSerialForm() const { return mSerialForm; }
+  cZelVirtualWithTreadQueue<cZelWindowsCanBusScanner>* getUsbCanForm() const { return mUsbCanForm; }
+  cZelVirtualWithTreadQueue<cZelSocketCanBusScanner>* getSocketCanForm() const { return mSocketCanForm; }
+  cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>* getScannerForm() const { return mScannerForm; }
 
   void on_display() override;
   void on_commandEvent(long id) override;
@@ -131,17 +153,26 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   bool statusRouting(cZelAction& action);
   void tickRefresh();
   void layOutViews();
-  bool setLabelText(zelGenericPageImpl::cText* label, const std::string& text);
-  bool detailsRebuild(cZelAction& action, zel::zel_page_type kind);
   static bool shown(const gtkOxWidget* view);
+  // Every existing view in broadcast order.
   template <class F>
   void forEachView(F&& f);
+  void connectionSwitch(gtkOxWidget* form);
+  // The label shows text; the page is laid out when the label grew.
+  void showInLabel(zelGenericPageImpl::cText* label, const std::string& text);
 
   uint32_t mUniqueId;
   cZelGuiMainData* mMainData;
   cZelVirtual* mCallBack;
   ox3::cZelPageHeader* mPageHeader = nullptr;
   zelGenericPageImpl::cText* mTextLabel = nullptr;
+  cZelVirtualWithTreadQueue<cZelConnectionsCommand>* mSnmpForm = nullptr;
+  cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>* mSerialForm = nullptr;
+  cZelVirtualWithTreadQueue<cZelWindowsCanBusScanner>* mUsbCanForm = nullptr;
+  cZelVirtualWithTreadQueue<cZelSocketCanBusScanner>* mSocketCanForm = nullptr;
+  // No operation creates it; the layout and the routing still name it.
+  cZelVirtualWithTreadQueue<cZelNetworkCanBusScanner>* mNetworkCanForm = nullptr;
+  cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>* mScannerForm = nullptr;
   cZelAgentCommand* mAgent = nullptr;
   cZelMainTreeGrid* mTree = nullptr;
   cZelMainSpreadSheet* mSpreadSheet = nullptr;

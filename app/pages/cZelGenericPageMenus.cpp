@@ -1,23 +1,371 @@
+#include <memory>
+
 #include "app/core/cZelGuiMainData.h"
+#include "app/pages/cZelDeviceSettingsDialog.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
+#include "devices/model/cDevice.h"
 
-void cZelGenericPage::generateMenu(ox3::cOxMenuEntry& menu) { menu.items.clear(); }
-void cZelGenericPage::showMenu() {}
-void cZelGenericPage::updateMenuActivation() {}
-void cZelGenericPage::severityLevelChanged(unsigned) {}
-void cZelGenericPage::showOverview() {}
-void cZelGenericPage::showCrateDetails(unsigned) {}
-void cZelGenericPage::showModuleDetails(unsigned, unsigned) {}
-void cZelGenericPage::showChannelDetails(unsigned, unsigned, unsigned) {}
-void cZelGenericPage::moveLevelUp() {}
-void cZelGenericPage::moveLevelDown() {}
-void cZelGenericPage::moveLevelToNext() {}
-void cZelGenericPage::moveLevelToPrevious() {}
-void cZelGenericPage::showConfiguration() {}
-void cZelGenericPage::showConfiguration(cZelAction&) {}
-void cZelGenericPage::confirmVoltageChanges() {}
-void cZelGenericPage::confirmVoltageChanges(ox3::cDeviceProperty&, zel::zel_action_type) {}
-void cZelGenericPage::clearEvents() {}
-void cZelGenericPage::removeDevice() {}
-void cZelGenericPage::showCurrentStatus() {}
+namespace {
+
+constexpr long kMessageFilter = 10134;
+constexpr long kFirstLevel = 10135;
+constexpr unsigned kLevels = 6;
+
+const char* const kLevelLabels[kLevels] = {
+    "Show only Runtime Information Messages",          "Show Information and Fatal Errors",
+    "Show Information and all Errors",                 "Show Information, Errors and important Warnings",
+    "Show Information, Errors and all Warnings",       "Show all Messages (debug)",
+};
+// Level 3 keeps the filter's own picture.
+constexpr unsigned kLevelBitmaps[kLevels] = {43, 44, 45, 42, 47, 48};
+
+ox3::cDeviceProperty propertyOf(const zel::cPageContents& selection) {
+  ox3::cDeviceProperty property;
+  selection.convert(property);
+  return property;
+}
+
+}  // namespace
+
+void cZelGenericPage::createMessageLevelMenu() {
+  if (mButtonBar == nullptr) return;
+  ox3::cOxMenuEntry menu;
+  for (unsigned level = 0; level < kLevels; ++level)
+    menu.pushCheckItem(kFirstLevel + level, kLevelLabels[level], false, true);
+  mButtonBar->setMenuEvents(kMessageFilter, menu);
+  severityLevelChanged(3);
+}
+
+void cZelGenericPage::severityLevelChanged(unsigned level) {
+  if (mContents != nullptr) {
+    cZelAction action(170, static_cast<long long>(level));
+    mContents->executeAction(action);
+  }
+  if (mButtonBar == nullptr) return;
+  ox3::cOxMenuEntry* menu = mButtonBar->findButtonMenu(kMessageFilter);
+  if (menu == nullptr) return;
+  menu->uncheckMenuEntries();
+  menu->enableMenuAndItems(true);
+  menu->checkMenuEntry(kFirstLevel + level, true);
+  menu->enableMenuEntry(kFirstLevel + level, false);
+  if (level < kLevels) mButtonBar->setItemBitmap(kMessageFilter, kLevelBitmaps[level]);
+}
+
+void cZelGenericPage::generateMenu(ox3::cOxMenuEntry& menu) {
+  menu.items.clear();
+  ox3::device::cDeviceFlags flags;
+  fetchDeviceFlags(flags);
+  const std::string noun = flags.isCrate ? "Crate" : "Device";
+  auto channelGroup = [&menu] {
+    menu.pushItem(10151, "Clear All Channels Events");
+    menu.pushItem(10130, "Emergency Off");
+    menu.pushItem(10131, "Clear Emergency");
+    menu.pushItem(10152, "Emergency Off For All Channels");
+    menu.pushItem(10153, "Clear Emergency For All Channels");
+  };
+  switch (mKind) {
+    case 4: menu.pushItem(10143, "Confirm Voltage Settings For All ZUZ/ZOZ Devices (Start Ramping)"); break;
+    case 5:
+      menu.pushItem(10154, "Reset " + noun);
+      menu.pushItem(10127, "Switch " + noun + " On", buttonEnabled(10127));
+      menu.pushItem(10128, "Switch " + noun + " Off", buttonEnabled(10128));
+      menu.pushSeparator();
+      menu.pushItem(10146, "Switch All Channels On");
+      menu.pushItem(10147, "Switch All Channels Off");
+      channelGroup();
+      break;
+    case 6:
+      menu.pushItem(10146, "Switch All Channels On", buttonEnabled(10127));
+      menu.pushItem(10147, "Switch All Channels Off", buttonEnabled(10128));
+      channelGroup();
+      break;
+    case 7:
+      menu.pushItem(10127, "Switch Channel On", buttonEnabled(10127));
+      menu.pushItem(10128, "Switch Channel Off", buttonEnabled(10128));
+      menu.pushItem(10130, "Emergency Off");
+      menu.pushItem(10131, "Clear Emergency");
+      break;
+    default: break;
+  }
+}
+
+void cZelGenericPage::showMenu() {
+  ox3::cOxMenuEntry menu;
+  generateMenu(menu);
+  if (menu.items.empty()) return;
+  int chosen = 0;
+  if (showPopupMenuDialog(menu, chosen) && chosen != 0) on_commandEvent(chosen);
+}
+
+void cZelGenericPage::updateMenuActivation() {
+  cZelGuiMainData& data = *mMainData;
+  data.clearMenuActivationFlags();
+  ox3::cDeviceProperty property = data.mMenuActivationDevice;
+  ox3::device::cDeviceFlags flags;
+  flags.clear();
+  if (ox3::cDevice* crate = data.findCrate(property.crateIndex)) {
+    crate->deviceVirtualGetDeviceFlags(property, flags);
+    crate->deviceVirtualUpdateData(property);
+    if (property.type == ox3::deviceProperty::property_type(20)) {
+      data.mFlagRemoveDeviceEnabled = true;
+      data.mRemoveDeviceLabel = "Remove " + property.text;
+    }
+  }
+  const std::string& label = property.text;
+  if (flags.showSettings) {
+    data.mFlagShowSettingsEnabled = true;
+    if (!label.empty()) data.mShowSettingsLabel = "Show Settings For " + label;
+  }
+  if (flags.flag5) {
+    data.mFlagClearEventsEnabled = true;
+    if (!label.empty()) data.mClearEventsLabel = "Clear Events For " + label;
+  }
+  if (flags.confirmVoltageSettings) {
+    data.mFlagConfirmVoltagesEnabled = true;
+    if (!label.empty()) data.mConfirmVoltagesLabel = "Confirm Voltage Settings For " + label;
+  }
+  if (mKind != 7) data.mFlagRemoveAllowed = true;
+  if (data.mFlagStarted) mCallBack->zelVirtualCallBack(263);
+  if (data.checkIsSinglePageMode() && data.checkToolbarIsShowInDetailsPages()) {
+    enableButton(10122, data.mFlagShowSettingsEnabled);
+    setTip(10122, data.mShowSettingsLabel);
+    enableButton(10111, data.mFlagClearEventsEnabled);
+    setTip(10111, data.mClearEventsLabel);
+    enableButton(10143, data.mFlagConfirmVoltagesEnabled);
+    setTip(10143, data.mConfirmVoltagesLabel);
+  }
+}
+
+void cZelGenericPage::showByLevel(cZelAction show, unsigned statusRequest, unsigned treeRequest, bool overview) {
+  executeAction(show);
+  mCallBack->zelVirtualCallBack(209);
+  configureButtons(mKind, true);
+  std::string title = ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::property_type(19));
+  if (!overview) {
+    const zel::cPageContents* selection = contents();
+    title = selection != nullptr ? selection->mText1 : std::string();
+  }
+  cZelAction titled(210, static_cast<long long>(getGenericPageUniqueId()));
+  titled.setStringArgument(title, 0);
+  mCallBack->zelVirtualCallBack(titled);
+  cZelAction status(show);
+  status.type = statusRequest;
+  status.handled = false;
+  mCallBack->zelVirtualCallBack(status);
+  cZelAction tree(show);
+  tree.type = treeRequest;
+  tree.handled = false;
+  mCallBack->zelVirtualCallBack(tree);
+}
+
+void cZelGenericPage::showOverview() {
+  showByLevel(cZelAction(mKind == 11 ? 292 : 108), 184, 188, true);
+}
+
+void cZelGenericPage::showCrateDetails(unsigned crate) {
+  showByLevel(cZelAction(mKind == 11 ? 294 : 279, static_cast<long long>(crate)), 185, 189, false);
+}
+
+void cZelGenericPage::showModuleDetails(unsigned crate, unsigned slot) {
+  showByLevel(cZelAction(mKind == 11 ? 295 : 280, static_cast<long long>(crate), static_cast<long long>(slot)),
+              186, 190, false);
+}
+
+void cZelGenericPage::showChannelDetails(unsigned crate, unsigned slot, unsigned channel) {
+  showByLevel(cZelAction(mKind == 11 ? 296 : 281, static_cast<long long>(crate), static_cast<long long>(slot),
+                         static_cast<long long>(channel)),
+              187, 191, false);
+}
+
+void cZelGenericPage::moveLevelDown() {
+  const zel::cPageContents* selection = contents();
+  if (selection == nullptr) return;
+  const long long crate = static_cast<uint32_t>(selection->mCrate);
+  const long long slot = static_cast<uint32_t>(selection->mSlot);
+  if (mKind == 12) {
+    ox3::device::cDeviceFlags flags;
+    fetchDeviceFlags(flags);
+    cZelAction down;
+    if (selection->mPageType == 5)
+      down = flags.isCrate ? cZelAction(290, crate, 0) : cZelAction(291, crate, -1, 0);
+    else if (selection->mPageType == 6)
+      down = cZelAction(291, crate, slot, 0);
+    else
+      return;
+    executeAction(down);
+    return;
+  }
+  if (mContents == nullptr) return;
+  cZelAction below(345);
+  mContents->executeAction(below);
+  if (below.mProperties.empty()) return;
+  const ox3::cDeviceProperty& first = below.mProperties.front();
+  switch (static_cast<unsigned>(first.type)) {
+    case 29: showModuleDetails(first.crateIndex, first.slotIndex); break;
+    case 32: showChannelDetails(first.crateIndex, first.slotIndex, first.channelIndex); break;
+    case 20: showCrateDetails(first.crateIndex); break;
+    default: break;
+  }
+}
+
+void cZelGenericPage::moveLevelUp() {
+  const bool settings = mContents != nullptr && mContents->checkConfigurationIsShown();
+  const bool logger = mContents != nullptr && mContents->checkLoggerIsShown();
+  ox3::device::cDeviceFlags flags;
+  fetchDeviceFlags(flags);
+  const zel::cPageContents* selection = contents();
+  if (selection == nullptr) return;
+  const zel::cPageContents at = *selection;
+  const unsigned crate = static_cast<uint32_t>(at.mCrate);
+  switch (mKind) {
+    case 5: showOverview(); break;
+    case 7:
+      if (flags.isCrate) {
+        if (ox3::cDevice* device = mMainData->findCrate(crate)) {
+          ox3::cDeviceProperty holder = propertyOf(at);
+          holder.type = ox3::deviceProperty::property_type(92);
+          if (device->deviceVirtualUpdateData(holder))
+            showModuleDetails(crate, static_cast<unsigned>(holder.integerValue));
+        }
+        if (settings) showConfiguration();
+        break;
+      }
+      [[fallthrough]];
+    case 6:
+      showCrateDetails(crate);
+      if (settings) showConfiguration();
+      break;
+    case 12: {
+      cZelAction up;
+      if (at.mPageType == 6)
+        up = cZelAction(289, static_cast<long long>(crate));
+      else if (at.mPageType == 7)
+        up = flags.isCrate ? cZelAction(290, static_cast<long long>(crate), static_cast<long long>(at.mSlot))
+                           : cZelAction(289, static_cast<long long>(crate));
+      else
+        return;
+      executeAction(up);
+      return;
+    }
+    default:
+      if (settings) showConfiguration();
+      break;
+  }
+  if (logger && mContents != nullptr) {
+    mContents->executeAction(157);
+    configureButtons(mKind, true);
+  }
+}
+
+void cZelGenericPage::moveSideways(int step) {
+  const bool settings = mContents != nullptr && mContents->checkConfigurationIsShown();
+  const bool logger = mContents != nullptr && mContents->checkLoggerIsShown();
+  const zel::cPageContents* selection = contents();
+  if (selection == nullptr) return;
+  const zel::cPageContents at = *selection;
+  if (mKind == 12) {
+    if (at.mPageType == 7) {
+      cZelAction next(291, static_cast<long long>(static_cast<uint32_t>(at.mCrate)),
+                      static_cast<long long>(at.mSlot), static_cast<long long>(at.mChannel + step));
+      executeAction(next);
+    }
+    return;
+  }
+  if (mKind == 7)
+    showChannelDetails(static_cast<uint32_t>(at.mCrate), static_cast<uint32_t>(at.mSlot),
+                       static_cast<uint32_t>(at.mChannel + step));
+  if (settings) showConfiguration();
+  if (logger && mContents != nullptr) {
+    mContents->executeAction(157);
+    configureButtons(mKind, true);
+  }
+}
+
+void cZelGenericPage::moveLevelToNext() { moveSideways(1); }
+
+void cZelGenericPage::moveLevelToPrevious() { moveSideways(-1); }
+
+void cZelGenericPage::showConfiguration() {
+  cZelAction action;
+  if (mMainData->checkIfOnlyOverviewIsUsed()) {
+    action.fromProperty(mMainData->mMenuActivationDevice);
+    action.convertToShowSettingsAction();
+  } else if (const zel::cPageContents* selection = contents()) {
+    selection->convertToShowSettingsAction(action);
+  }
+  showConfiguration(action);
+}
+
+void cZelGenericPage::showConfiguration(cZelAction& action) {
+  if (!mMainData->checkIfDeviceSettingsAreShownInDialog()) {
+    if (mContents != nullptr) mContents->executeAction(173);
+    cZelAction inside(323);
+    executeAction(inside);
+    configureButtons(mKind, true);
+    return;
+  }
+  // The caller of the modal run deletes the dialog; closing only destroys
+  // its window.
+  auto dialog = std::make_unique<cZelDeviceSettingsDialog>(this);
+  dialog->createDialog(*mMainData, *this);
+  mSettingsDialog = dialog.get();
+  if (cZelGenericPage* page = dialog->getPage()) page->executeAction(action);
+  dialog->showDialogModal();
+  mSettingsDialog = nullptr;
+}
+
+void cZelGenericPage::confirmVoltageChanges() {
+  ox3::cDeviceProperty property;
+  zel::zel_action_type request = 0;
+  const zel::cPageContents* selection = contents();
+  if (mMainData->mFlagUsedInQuarnZozZuzControl || !mMainData->checkIfOnlyOverviewIsUsed()) {
+    if (selection == nullptr) return;
+    selection->convert(property);
+    switch (selection->mPageType) {
+      case 4: request = 203; break;
+      case 5: request = 206; break;
+      case 6: request = 208; break;
+      case 7: request = 202; break;
+      default: request = 0; break;
+    }
+  } else {
+    property = mMainData->mMenuActivationDevice;
+    request = zel::cPageContents().getDeviceUpdateTypeFromProperty(property);
+  }
+  confirmVoltageChanges(property, request);
+}
+
+void cZelGenericPage::confirmVoltageChanges(ox3::cDeviceProperty& property, zel::zel_action_type request) {
+  property.type = ox3::deviceProperty::property_type(454);
+  cZelAction write(request, property);
+  mCallBack->zelVirtualCallBack(write);
+}
+
+void cZelGenericPage::clearEvents() {
+  if (mMainData->mFlagUsedInQuarnZozZuzControl || mMainData->mFlagUsedInVorlekControl ||
+      !mMainData->checkIfOnlyOverviewIsUsed()) {
+    if (const zel::cPageContents* selection = contents()) cZelVirtual::clearEvents(propertyOf(*selection));
+  } else {
+    cZelVirtual::clearEvents(ox3::cDeviceProperty(mMainData->mMenuActivationDevice));
+  }
+}
+
+void cZelGenericPage::removeDevice() {
+  if (mContents == nullptr) return;
+  cZelAction which(175);
+  const bool handled = mContents->executeAction(which) || which.handled;
+  long long crate = 0;
+  if (handled && which.getIntReturnValue(crate, 0)) {
+    cZelAction remove(257, crate);
+    mCallBack->zelVirtualCallBack(remove);
+  }
+}
+
+void cZelGenericPage::showCurrentStatus() {
+  const zel::cPageContents* selection = contents();
+  if (selection == nullptr) return;
+  cZelAction status;
+  selection->convertToStatusCallbackAction(status);
+  mCallBack->zelVirtualCallBack(status);
+}

@@ -1,0 +1,559 @@
+#include "app/connections/cZelAgentCommand.h"
+#include "app/connections/cZelDeviceLogger.h"
+#include "app/connections/cZelFileLogger.h"
+#include "app/core/cZelGuiMainData.h"
+#include "app/pages/cZelGenericPageImpl.h"
+#include "app/pages/cZelPageHeader.h"
+#include "app/views/cZelDeviceConfiguration.h"
+#include "app/views/cZelFlagSpreadSheet.h"
+#include "app/views/cZelMainSpreadSheet.h"
+#include "app/views/cZelMainTreeGrid.h"
+#include "app/views/cZelPlotWidgetWrapper.h"
+#include "devices/model/cDevice.h"
+
+namespace {
+
+void show(gtkOxWidget* view, bool visible) {
+  if (view == nullptr) return;
+  if (visible)
+    view->showWidget();
+  else
+    view->hideWidget();
+}
+
+// The forms answer with a number; the pages only ask whether it was handled.
+template <class View>
+bool run(View* view, cZelAction& action) {
+  return static_cast<bool>(view->executeAction(action));
+}
+
+template <class View>
+const std::string& titleOf(const View& view, bool second) {
+  static const std::string none;
+  if constexpr (requires(const View& v) { v.getPageContents(); })
+    return second ? view.getPageContents().mText2 : view.getPageContents().mText1;
+  else
+    return none;
+}
+
+}  // namespace
+
+template <class F>
+void cZelGenericPageImpl::forEachView(F&& f) {
+  if (mAgent != nullptr) f(mAgent);
+  if (mTree != nullptr) f(mTree);
+  if (mSpreadSheet != nullptr) f(mSpreadSheet);
+  if (mPlot != nullptr) f(mPlot);
+  if (mConfiguration != nullptr) f(mConfiguration);
+  if (mFlags != nullptr) f(mFlags);
+  if (mLogger != nullptr) f(mLogger);
+  if (mFileLogger != nullptr) f(mFileLogger);
+  if (mSnmpForm != nullptr) f(mSnmpForm);
+  if (mSerialForm != nullptr) f(mSerialForm);
+  if (mUsbCanForm != nullptr) f(mUsbCanForm);
+  if (mSocketCanForm != nullptr) f(mSocketCanForm);
+  if (mNetworkCanForm != nullptr) f(mNetworkCanForm);
+  if (mScannerForm != nullptr) f(mScannerForm);
+}
+
+bool cZelGenericPageImpl::broadcast(cZelAction& action) {
+  const zel::zel_page_type kind = mOwn.mPageType;
+  if (kind == 0 || kind == 8 || kind > 15) return false;
+  bool result = false;
+  forEachView([&](auto* view) { result = run(view, action); });
+  return result;
+}
+
+bool cZelGenericPageImpl::afterBroadcast(cZelAction& action, bool result) {
+  switch (action.type) {
+    case 108:
+      updateHeader(true);
+      show(mTextLabel, false);
+      generateLayout();
+      break;
+    case 279:
+    case 284: showCrate(action); break;
+    case 280:
+    case 285: showSlot(action); break;
+    case 281:
+    case 286: showChannel(action); break;
+    default: break;
+  }
+  return result;
+}
+
+bool cZelGenericPageImpl::executeAction(zel::zel_action_type type) {
+  cZelAction action(type);
+  return executeAction(action);
+}
+
+bool cZelGenericPageImpl::executeAction(cZelAction& action) {
+  const zel::zel_page_type kind = mOwn.mPageType;
+  switch (action.type) {
+    case 1:
+    case 2:
+      if (mAgent != nullptr) return run(mAgent, action);
+      break;
+    case 75: configurationChanged(); break;
+    case 88:
+    case 337: {
+      for (gtkOxWidget* form : {static_cast<gtkOxWidget*>(mUsbCanForm), static_cast<gtkOxWidget*>(mSocketCanForm),
+                                static_cast<gtkOxWidget*>(mNetworkCanForm),
+                                static_cast<gtkOxWidget*>(mScannerForm)}) {
+        if (!shown(form)) continue;
+        if (form == mUsbCanForm) return run(mUsbCanForm, action);
+        if (form == mSocketCanForm) return run(mSocketCanForm, action);
+        if (form == mNetworkCanForm) return run(mNetworkCanForm, action);
+        return run(mScannerForm, action);
+      }
+      if (mSnmpForm != nullptr && mSerialForm != nullptr)
+        return shown(mSnmpForm) ? run(mSnmpForm, action) : run(mSerialForm, action);
+      if (mSerialForm != nullptr) return run(mSerialForm, action);
+      break;
+    }
+    case 99: {
+      // Only the page that asked embeds the plot; the notebook offers the
+      // action to the next page otherwise.
+      long long id = 0;
+      if (mPlot == nullptr || !action.getIntArgument(id, 0) || id != static_cast<long long>(mUniqueId))
+        return false;
+      run(mPlot, action);
+      action.handled = true;
+      showPlotPage(mMainData->mFlagShowWaveformsInNewPage);
+      zelVirtualCallBack(147);
+      return true;
+    }
+    case 110:
+      if (mSpreadSheet != nullptr) return run(mSpreadSheet, action);
+      if (kind == 9 && mFlags != nullptr) return run(mFlags, action);
+      return false;
+    case 131:
+    case 132:
+    case 133:
+      if (mFileLogger != nullptr) return run(mFileLogger, action);
+      break;
+    case 152:
+      if ((kind == 3 || kind == 10) && mTree != nullptr) return run(mTree, action);
+      break;
+    case 155: showPlotPage(!checkPlotIsShown()); break;
+    case 156: showStatusFlags(!checkStatusIsShown()); break;
+    case 157: showLogger(); break;
+    case 158:
+      if (mSerialForm != nullptr) connectionSwitch(mSerialForm);
+      return true;
+    case 159:
+      if (mSnmpForm != nullptr) connectionSwitch(mSnmpForm);
+      return true;
+    case 160:
+      if (mUsbCanForm != nullptr) connectionSwitch(mUsbCanForm);
+      return true;
+    case 161:
+      if (mSocketCanForm != nullptr) connectionSwitch(mSocketCanForm);
+      return true;
+    case 162:
+    case 163:
+    case 165:
+    case 166:
+      if (mScannerForm != nullptr) {
+        connectionSwitch(mScannerForm);
+        run(mScannerForm, action);
+      }
+      return true;
+    case 164:
+      if (mNetworkCanForm != nullptr) connectionSwitch(mNetworkCanForm);
+      return true;
+    case 170:
+    case 174:
+    case 313:
+    case 314:
+    case 315:
+    case 316:
+    case 318:
+    case 319:
+    case 320:
+      if (mLogger != nullptr) return run(mLogger, action);
+      break;
+    case 173:
+      show(mLogger, false);
+      show(mSpreadSheet, true);
+      show(mFlags, true);
+      show(mStatusLabel, true);
+      generateLayout();
+      break;
+    case 175:
+      if (mTree == nullptr) return false;
+      return run(mTree, action);
+    case 276: tickRefresh(); break;
+    case 288:
+    case 289:
+    case 290:
+    case 291:
+      if (mConfiguration != nullptr) {
+        run(mConfiguration, action);
+        const std::string& title = titleOf(*mConfiguration, false);
+        showInLabel(mTextLabel, title.empty() ? std::string("Device Settings") : title);
+      }
+      return true;
+    case 292:
+    case 294:
+    case 295:
+    case 296:
+    case 333:
+      if (mFlags != nullptr) return statusRouting(action);
+      break;
+    case 301:
+    case 302:
+    case 303:
+    case 304:
+    case 305:
+    case 346:
+    case 347:
+    case 348:
+    case 349:
+      showPlotPage(true);
+      return mPlot != nullptr && run(mPlot, action);
+    case 306:
+      if (!mOwn.mText1.empty()) {
+        action.setStringReturnValue(mOwn.mText1, 0);
+        return true;
+      }
+      break;
+    case 321: closeConfiguration(); return true;
+    case 322: return mConfiguration != nullptr && run(mConfiguration, action);
+    case 323: showConfiguration(); return true;
+    case 336:
+      if (mTree != nullptr) mTree->clearDevices();
+      action.type = 88;
+      {
+        const bool result = executeAction(action);
+        action.type = 336;
+        return result;
+      }
+    case 345: return mSpreadSheet != nullptr && run(mSpreadSheet, action);
+    default: break;
+  }
+  return afterBroadcast(action, broadcast(action));
+}
+
+bool cZelGenericPageImpl::statusRouting(cZelAction& action) {
+  const bool result = run(mFlags, action);
+  const zel::zel_page_type kind = mOwn.mPageType;
+  auto titled = [this](const std::string& title) { return title.empty() ? std::string("Status Flags") : title; };
+  if (kind == 11) {
+    updateHeader(true);
+    broadcast(action);
+    return result;
+  }
+  if (mPageHeader != nullptr) {
+    if (mPageHeader->setHeader(titled(titleOf(*mFlags, true)))) generateLayout();
+  } else if (kind == 9) {
+    showInLabel(mTextLabel, titled(titleOf(*mFlags, false)));
+  } else if (mStatusLabel != nullptr) {
+    const bool plain = mMainData->mFlagUsedInQuarnZozZuzControl || mMainData->mFlagUsedInVorlekControl;
+    showInLabel(mStatusLabel, plain ? std::string("Status Flags") : titled(titleOf(*mFlags, false)));
+  }
+  if (kind == 9) {
+    cZelAction renumbered(action);
+    switch (action.type) {
+      case 292: renumbered.type = 108; break;
+      case 294: renumbered.type = 279; break;
+      case 295: renumbered.type = 280; break;
+      case 296: renumbered.type = 281; break;
+      default: break;
+    }
+    if (mConfiguration != nullptr) {
+      cZelAction copy(renumbered);
+      run(mConfiguration, copy);
+    }
+    if (mLogger != nullptr) {
+      cZelAction copy(renumbered);
+      run(mLogger, copy);
+    }
+    return result;
+  }
+  broadcast(action);
+  return result;
+}
+
+void cZelGenericPageImpl::tickRefresh() {
+  if (mTextLabel != nullptr && mOwn.mPageType != 9) {
+    if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(mOwn.mCrate))) {
+      ox3::cDeviceProperty property;
+      mOwn.convert(property);
+      if (crate->deviceVirtualUpdateData(property)) {
+        mStatusCode = static_cast<int32_t>(property.status);
+        cZelAction state(mStatusCode == 2 ? 148 : 149, 1LL);
+        mCallBack->zelVirtualCallBack(state);
+      }
+      const std::string tip = crate->deviceVirtualGenerateToolTip(property, mMainData->mTreeOptions);
+      if (!tip.empty()) showInLabel(mTextLabel, tip);
+    }
+  }
+  updateHeader(false);
+}
+
+void cZelGenericPageImpl::connectionSwitch(gtkOxWidget* form) {
+  hideConnections();
+  show(form, true);
+  mCallBack->zelVirtualCallBack(234);
+  generateLayout();
+}
+
+void cZelGenericPageImpl::hideConnections() {
+  show(mSnmpForm, false);
+  show(mSerialForm, false);
+  show(mUsbCanForm, false);
+  show(mSocketCanForm, false);
+  show(mNetworkCanForm, false);
+  show(mScannerForm, false);
+}
+
+bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
+  const zel::zel_page_type kind = mOwn.mPageType;
+  const bool connections = kind == 3 || kind == 10;
+  const bool views = kind != 2 && !connections;
+  switch (action.type) {
+    case 36: redrawRequired(true, true); return true;
+    case 70: updateHeader(true); return true;
+    case 236:
+      if (!connections) break;
+      if (mTree != nullptr) mTree->showEmulatedDevices(static_cast<unsigned>(action.getIntArgument(0)));
+      return true;
+    case 367:
+      if (!connections) break;
+      if (mTree != nullptr) {
+        cZelAction tick(276);
+        run(mTree, tick);
+      }
+      return true;
+    case 177:
+      if (kind != 2) break;
+      if (mTree != nullptr) mTree->showEmulatedDevices(static_cast<unsigned>(action.getIntArgument(0)));
+      break;
+    case 178:
+      if (kind != 2) break;
+      if (mTree != nullptr) mTree->clearDevices();
+      break;
+    case 192:
+    case 193:
+    case 194:
+    case 195:
+    case 196:
+    case 247:
+    case 248:
+    case 249:
+    case 250:
+      if (!views || mPlot == nullptr) break;
+      {
+        cZelAction forward(action);
+        forward.convertToFwdAction();
+        return run(mPlot, forward);
+      }
+    case 260:
+    case 261:
+      if (!views) break;
+      {
+        cZelAction width(action);
+        width.convertToFwdAction();
+        if (action.type == 260 && mFlags != nullptr) run(mFlags, width);
+        if (action.type == 261 && mSpreadSheet != nullptr) run(mSpreadSheet, width);
+      }
+      return true;
+    case 369:
+    case 371:
+    case 373:
+      if (!views) break;
+      return true;
+    default: break;
+  }
+  return mCallBack->zelVirtualCallBack(action);
+}
+
+bool cZelGenericPageImpl::showPlotPage(bool visible) {
+  if (mPlot == nullptr) return visible;
+  show(mPlot, visible);
+  cZelAction shownState(145, visible ? 1LL : 0LL);
+  mCallBack->zelVirtualCallBack(shownState);
+  generateLayout();
+  return true;
+}
+
+void cZelGenericPageImpl::showStatusFlags(bool visible) {
+  if (mFlags == nullptr) {
+    if (!visible || mSizer == nullptr) return;
+    createStatusFlags();
+    if (mStatusLabel != nullptr) {
+      const unsigned k = mSizer->getNbOfRows();
+      mSizer->incrementNbOfRows();
+      mSizer->setRowIsGrowable(k, false);
+      mSizer->addManagedWidget(mStatusLabel);
+    }
+    const unsigned k = mSizer->getNbOfRows();
+    mSizer->incrementNbOfRows();
+    mSizer->setRowIsGrowable(k, false);
+    mSizer->addManagedWidget(mFlags);
+  }
+  if (!visible) {
+    show(mFlags, false);
+    mCallBack->zelVirtualCallBack(146, 0);
+    show(mStatusLabel, false);
+    generateLayout();
+    return;
+  }
+  show(mFlags, true);
+  mCallBack->zelVirtualCallBack(146, 1);
+  if (mOwn.mPageType == 9) {
+    show(mConfiguration, false);
+    show(mLogger, false);
+  }
+  show(mStatusLabel, true);
+  generateLayout();
+}
+
+void cZelGenericPageImpl::showConfiguration() {
+  if (mConfiguration == nullptr) {
+    if (mSizer == nullptr) return;
+    mConfiguration = new cZelDeviceConfiguration(this, *mMainData, *this);
+    mConfiguration->setBackgroundStyleRecursive(oxSystemSettings::bg_style(getBackgroundStyle()));
+    mSizer->incrementNbOfRows();
+    mSizer->addManagedWidget(mConfiguration);
+  }
+  show(mConfiguration, true);
+  show(mSpreadSheet, false);
+  show(mFlags, false);
+  show(mStatusLabel, false);
+  generateLayout();
+  cZelAction details;
+  contents()->convertToShowDetailsAction(details);
+  run(mConfiguration, details);
+}
+
+void cZelGenericPageImpl::closeConfiguration() {
+  if (mConfiguration == nullptr) return;
+  show(mConfiguration, false);
+  show(mSpreadSheet, true);
+  show(mFlags, true);
+  show(mStatusLabel, true);
+  generateLayout();
+  executeAction(276);
+}
+
+void cZelGenericPageImpl::showLogger() {
+  if (mLogger == nullptr) {
+    if (mSizer == nullptr) return;
+    mLogger = new cZelDeviceLogger(this, *mMainData, *this, 4);
+    mLogger->setBackgroundStyleRecursive(oxSystemSettings::bg_style(getBackgroundStyle()));
+    mSizer->incrementNbOfRows();
+    mSizer->addManagedWidget(mLogger);
+  }
+  show(mLogger, true);
+  show(mSpreadSheet, false);
+  show(mFlags, false);
+  generateLayout();
+  cZelAction details;
+  contents()->convertToShowDetailsAction(details);
+  run(mLogger, details);
+}
+
+void cZelGenericPageImpl::configurationChanged() {
+  if (mMainData->mFlagUsedInQuarnZozZuzControl || mMainData->mFlagUsedInVorlekControl) return;
+  cZelAction details;
+  mOwn.convertToShowDetailsAction(details);
+  executeAction(details);
+  generateLayout();
+}
+
+void cZelGenericPageImpl::updateButtonActivation() {
+  if (mPlot == nullptr) return;
+  mCallBack->zelVirtualCallBack(147, 1);
+  if (checkPlotIsShown()) mCallBack->zelVirtualCallBack(145, 1);
+}
+
+bool cZelGenericPageImpl::getDeviceFlags(ox3::device::cDeviceFlags& flags) {
+  bool result = false;
+  if (mOwn.mPageType == 4) {
+    flags.clear();
+    for (const auto& device : mMainData->getManagedDevices()) {
+      ox3::device::cDeviceFlags local;
+      local.clear();
+      ox3::cDeviceProperty crate;
+      crate.type = ox3::deviceProperty::property_type(20);
+      crate.crateIndex = device->mDeviceId;
+      if (device->deviceVirtualGetDeviceFlags(crate, local)) {
+        flags.mergeOtherCrate(local);
+        result = true;
+      }
+    }
+  } else if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(contents()->mCrate))) {
+    ox3::cDeviceProperty property;
+    contents()->convert(property);
+    result = crate->deviceVirtualGetDeviceFlags(property, flags);
+  }
+  if (mFileLogger != nullptr) mFileLogger->getDeviceFlags(flags);
+  return result;
+}
+
+namespace {
+
+bool answersDeviceMenu(zel::zel_page_type kind) {
+  return kind == 5 || kind == 7 || kind == 11 || kind == 12 || kind == 14;
+}
+
+}  // namespace
+
+bool cZelGenericPageImpl::getDeviceMenu(ox3::device::cDeviceMenuEntry& menu,
+                                        const ox3::device::cDeviceMenuOptions& options) {
+  if (!answersDeviceMenu(mOwn.mPageType)) return false;
+  const zel::cPageContents& selection = *contents();
+  if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(selection.mCrate))) {
+    ox3::cDeviceProperty property;
+    selection.convert(property);
+    return crate->deviceVirtualGetDeviceMenu(property, menu, options);
+  }
+  if (selection.mPageType == 4) {
+    using ox3::deviceProperty::property_type;
+    menu.pushEntry(property_type(159), "Clear Events", true, false, false);
+    menu.pushEntry(property_type(160), "Emergency Off", true, false, false);
+    menu.pushEntry(property_type(161), "Clear Emergency", true, false, false);
+    if (options.forToolBar) {
+      ox3::device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", property_type(155));
+      profile.pushEntry(property_type(157), "Save Profile", true, false, false);
+      profile.pushEntry(property_type(158), "Restore Profile", true, false, false);
+    }
+  }
+  return false;
+}
+
+bool cZelGenericPageImpl::executeDeviceMenuEntry(const ox3::device::cDeviceMenuEntry& entry, bool checked) {
+  if (!answersDeviceMenu(mOwn.mPageType)) return false;
+  const zel::cPageContents& selection = *contents();
+  cZelAction request;
+  if (mMainData->findCrate(static_cast<uint32_t>(selection.mCrate)) != nullptr) {
+    ox3::cDeviceProperty property;
+    selection.convert(property);
+    property.type = entry.action;
+    property.integerValue = checked ? 1 : 0;
+    request = cZelAction(202, property);
+  } else if (selection.mPageType == 4) {
+    ox3::cDeviceProperty property;
+    switch (static_cast<unsigned>(entry.action)) {
+      case 159:
+        property.type = ox3::deviceProperty::property_type(119);
+        request = cZelAction(204, property);
+        break;
+      case 160:
+        property.type = ox3::deviceProperty::property_type(141);
+        request = cZelAction(205, property);
+        break;
+      case 161:
+        property.type = ox3::deviceProperty::property_type(142);
+        request = cZelAction(205, property);
+        break;
+      default: return false;
+    }
+  } else {
+    return false;
+  }
+  mCallBack->zelVirtualCallBack(request);
+  return true;
+}
