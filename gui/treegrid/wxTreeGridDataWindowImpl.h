@@ -67,6 +67,9 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   bool handleKeyDownByEditor(oxSystemSettings::key_code_type key, const std::string& text);
   bool handleKeyUpByEditor(oxSystemSettings::key_code_type, const std::string&, bool) { return false; }
   bool checkTextEditorShown() const { return editorShown; }
+  // The cell the in-place editor or choice menu belongs to.
+  unsigned getEditedRow() const { return editedRow; }
+  unsigned getEditedColumn() const { return editedColumn; }
   gtkOxEditedText* getTextEditor() const { return editor; }
 
   // --- groups ---
