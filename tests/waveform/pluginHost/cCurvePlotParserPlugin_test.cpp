@@ -60,6 +60,16 @@ TEST_F(cRegistry, FailedInitialisationsLeaveNoHost) {
   EXPECT_TRUE(sink.has(6, "While initializing plugin " + (pluginDir / "libox_plugin_no_entry.so").string() +
                               " : the function ox_wp_plugin_initialize does not exist."))
       << sink.all();
+  const struct {
+    const char* library;
+    const char* reason;
+  } refusals[] = {{"libox_plugin_failing.so", "the function ox_wp_plugin_initialize failed."},
+                  {"libox_plugin_mismatch.so", "the plugin version does not correspond."}};
+  for (const auto& refusal : refusals) {
+    const std::string path = (pluginDir / refusal.library).string();
+    EXPECT_FALSE(root.registerPlugin(&logger, path));
+    EXPECT_TRUE(sink.has(3, "While initializing plugin " + path + " : " + refusal.reason)) << sink.all();
+  }
   EXPECT_FALSE(root.registerPlugin(&logger, (pluginDir / "libox_plugin_missing.so").string()));
   EXPECT_TRUE(root.plugins.empty());
 }

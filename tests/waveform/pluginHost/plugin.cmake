@@ -2,7 +2,7 @@
 # in one directory of their own.
 if(TARGET waveform_pluginHost_tests)
   set(ox_waveform_plugin_dir ${CMAKE_CURRENT_BINARY_DIR}/waveform_plugins)
-  foreach(kind good:0 other_version:1 no_entry:2)
+  foreach(kind good:0 other_version:1 no_entry:2 failing:3 mismatch:4)
     string(REPLACE ":" ";" kind ${kind})
     list(GET kind 0 name)
     list(GET kind 1 number)
@@ -32,4 +32,6 @@ if(TARGET waveform_pluginHost_tests)
   endforeach()
   target_compile_definitions(waveform_pluginHost_tests PRIVATE
     OX_TEST_WAVEFORM_PLUGIN_DIR="${ox_waveform_plugin_dir}")
+  # The devices' live-curve source is read through a host too.
+  target_link_libraries(waveform_pluginHost_tests PRIVATE ox_devices)
 endif()

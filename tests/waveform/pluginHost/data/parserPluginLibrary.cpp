@@ -1,6 +1,7 @@
 // A parser plug-in as the tests build it: kind 0 announces itself and two
 // exporters, kind 1 answers with another interface version, kind 2 exports
-// no initialisation function.
+// no initialisation function, kind 3 fails its initialisation and kind 4
+// answers it with the version mismatch code.
 
 #include <cstring>
 
@@ -47,6 +48,10 @@ extern "C" __attribute__((visibility("default"))) int ox_wp_plugin_initialize(_o
   if (table == nullptr || table->version != ox_wp_plugin_interface_version) return ox_wp_bad_index;
 #if OX_TEST_PLUGIN_KIND == 1
   table->version = 2;
+#elif OX_TEST_PLUGIN_KIND == 3
+  return ox_wp_parse_failed;
+#elif OX_TEST_PLUGIN_KIND == 4
+  return ox_wp_bad_index;
 #endif
   table->context = &context;
   table->get_plugin_property = getPluginProperty;
