@@ -357,7 +357,7 @@ std::string cCurvePlotInterfaceCommon::getRecordText(const _ox_wp_prop_type& rec
   if (record.string_value == nullptr) return std::string();
   if (record.data_type == ox_wp_data_string) return record.string_value;
   if (record.data_type == ox_wp_data_wide_string) {
-    return cOxString(reinterpret_cast<const wchar_t*>(record.string_value));
+    return oxString::to_std_string(std::wstring(reinterpret_cast<const wchar_t*>(record.string_value)));
   }
   return std::string();
 }
