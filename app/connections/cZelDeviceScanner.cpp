@@ -1,8 +1,57 @@
 #include "app/connections/cZelDeviceScanner.h"
 
+#include <list>
+#include <memory>
+
+#include "app/connections/zelFoundDevices.h"
+#include "devices/ports/cUsbDeviceScan.h"
 #include "gui/backend/gtkOxDrawContext.h"
+#include "gui/framework/cOxBoxSizer.h"
 
 namespace ox3 {
+namespace {
+
+struct cKindRow {
+  unsigned action;
+  zel::device_interface_type kind;
+  bool portLookup;
+};
+
+constexpr cKindRow kKinds[] = {
+    {168, zel::device_interface_type(11), false},  {167, zel::device_interface_type(46), true},
+    {169, zel::device_interface_type(71), true},   {165, zel::device_interface_type(315), false},
+    {166, zel::device_interface_type(313), false}, {162, zel::device_interface_type(308), true},
+    {163, zel::device_interface_type(310), true},  {161, zel::device_interface_type(300), false},
+};
+
+const cKindRow* rowOf(unsigned action) {
+  for (const cKindRow& row : kKinds)
+    if (row.action == action) return &row;
+  return nullptr;
+}
+
+// Prompt and search-all entry of a port-based kind.
+void textsOf(zel::device_interface_type kind, std::string& prompt, std::string& entry) {
+  if (kind == 308 || kind == 310) {
+    prompt = "Select a serial CAN adapter";
+    entry = "Search all serial ports";
+  } else if (kind == 313 || kind == 315) {
+    prompt = "Select a USB CAN adapter";
+    entry = "Search all USB CAN adapters";
+  } else if (kind == 300) {
+    prompt = "Select a socket CAN port";
+    entry = "Search all socket can ports";
+  } else {
+    prompt = "Select a serial port";
+    entry = "Search all serial ports";
+  }
+}
+
+bool isSerialKind(zel::device_interface_type kind) {
+  return cDevice::checkIsSerialInterface(kind) || cDevice::checkIsSerialCanInterface(kind);
+}
+
+}  // namespace
 
 cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainData,
                                      cZelVirtual& callBack)
@@ -12,18 +61,355 @@ cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainD
       deviceScan_(*this),
       ipScan_(*this) {
   setWidgetLabel("cZelDeviceScanner");
+  const bool kindRow = mainData_.mFlagUsedInSingleDeviceTuvoLvHv;
+  if (kindRow) {
+    kindLabel_ = new oxTextWidget(this, cOxString("Connection type"));
+    kindChoice_ = new gtkOxChoice(this, kKindChoiceEvent, false);
+    const bool usb = cUsbDeviceScan(deviceScan_.usbLibraryName).init();
+    for (unsigned action : {168u, 167u, 169u, 165u, 166u, 162u, 163u, 161u}) {
+      if ((action == 165 || action == 166) && !usb) continue;
+      kindChoice_->pushText(cOxString(cZelGuiMainData::getConnectionTypeName(action)));
+    }
+    kindChoice_->setChoice(0);
+  }
+  portPrompt_ = new oxTextWidget(this, cOxString());
+  portChoice_ = new gtkOxChoice(this, kPortChoiceEvent, false);
+  connectionPrompt_ = new oxTextWidget(this, cOxString());
+  editor_ = new cZelConnectionComboBox(this, mainData_, *this, kEditorEvent);
+  deviceScan_.expectedInterfaceType = zel::interface_snmp;
+  lastScannedPort_.clear();
+  clearChoice();
+
+  auto sizer = std::make_unique<cOxBoxSizer>(kindRow ? 3 : 2, 2);
+  sizer->setGrowableDefaults(false, true);
+  sizer->setColIsGrowable(0, false);
+  sizer->maxPaddingVer = 0;
+  sizer->maxPaddingHor = 20;
+  if (kindRow) {
+    sizer->addManagedWidget(kindLabel_);
+    sizer->addManagedWidget(kindChoice_);
+  }
+  sizer->addManagedWidget(portPrompt_);
+  sizer->addManagedWidget(portChoice_);
+  sizer->addManagedWidget(connectionPrompt_);
+  sizer->addManagedWidget(editor_);
+  setBoxSizer(sizer.release());
+  layOut();
+  registerEventHandlers(true, false, false, false, false, false);
+
+  if (mainData_.mFlagUsedInQuarnZozZuzControl)
+    deviceScan_.curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  insertCommandEvent(kPortLookupEvent);
+  editor_->setEventIdForChange(kEditorEvent);
+  enable(true);
 }
 
-void cZelDeviceScanner::stopThreadsBeforeQueueCloses() {}
-void cZelDeviceScanner::clearChoice() {}
-void cZelDeviceScanner::portLookup() {}
-void cZelDeviceScanner::enable(bool on) { enabled_ = on; }
-int cZelDeviceScanner::executeAction(cZelAction&) { return 0; }
-void cZelDeviceScanner::on_commandEvent(long) {}
+void cZelDeviceScanner::stopThreadsBeforeQueueCloses() {
+  mainData_.removeAllSnmpRequests(this);
+  if (deviceScan_.getFlagRunning()) {
+    deviceScan_.interrupt();
+    deviceScan_.joinOrInterruptThread(100);
+  }
+  if (ipScan_.getFlagRunning()) {
+    ipScan_.interrupt();
+    ipScan_.joinOrInterruptThread(100);
+  }
+}
+
+void cZelDeviceScanner::layOut() {
+  int width = 1, height = 1;
+  if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
+  setWidgetMinimumSize(width, height);
+  generateLayout();
+}
+
+bool cZelDeviceScanner::editorShown() const { return editor_ != nullptr && editor_->getFlagShown(); }
+
+void cZelDeviceScanner::clearChoice() {
+  if (editor_ == nullptr || portChoice_ == nullptr) return;
+  editor_->setDefaultNetworkScheme(std::string());
+  editor_->setFlagAcceptWildcardOnIpLastPosition(false);
+  const zel::device_interface_type kind = getKind();
+  if (kind == zel::interface_snmp || kind == zel::interface_network_scpi) {
+    const bool snmp = kind == zel::interface_snmp;
+    const std::string scheme = snmp ? "snmp" : "network-scpi";
+    editor_->setEventIdForChange(0);
+    editor_->clear();
+    editor_->setText(cOxString());
+    connectionPrompt_->setLabel(
+        cOxString(snmp ? "Define a SNMP connection" : "Define a network SCPI connection"));
+    editor_->setPlaceholderText(
+        cOxString(snmp ? "snmp://<ip>:<port>:<community>" : "network-scpi://<ip>:<port>"));
+    editor_->setDefaultNetworkScheme(scheme);
+    editor_->setFlagAcceptWildcardOnIpLastPosition(true);
+    for (const std::string& previous : mainData_.mPreviouslyConnectedDevices)
+      if (previous.rfind(scheme + "://", 0) == 0) editor_->pushText(cOxString(previous));
+    if (!snmp) editor_->pushText(cOxString("network-scpi://192.168.16.221:10001"));
+    editor_->setEventIdForChange(kEditorEvent);
+    portPrompt_->setFlagShown(false);
+    portChoice_->setFlagShown(false);
+    connectionPrompt_->setFlagShown(true);
+    editor_->setFlagShown(true);
+    portPrompt_->hideWidget();
+    portChoice_->hideWidget();
+    connectionPrompt_->showWidget();
+    editor_->showWidget();
+  } else {
+    std::string prompt, entry;
+    textsOf(kind, prompt, entry);
+    portPrompt_->setLabel(cOxString(prompt));
+    portChoice_->clear();
+    ports_.clear();
+    portChoice_->pushText(cOxString(entry));
+    portChoice_->setChoice(0);
+    portPrompt_->setFlagShown(true);
+    portChoice_->setFlagShown(true);
+    connectionPrompt_->setFlagShown(false);
+    editor_->setFlagShown(false);
+    portPrompt_->showWidget();
+    portChoice_->showWidget();
+    connectionPrompt_->hideWidget();
+    editor_->hideWidget();
+  }
+  layOut();
+}
+
+void cZelDeviceScanner::listPorts(std::vector<std::string>& ports) {
+  const zel::device_interface_type kind = getKind();
+  if (deviceScan_.getFlagRunning()) return;
+  if (isSerialKind(kind)) {
+    std::set<std::string> inUse;
+    mainData_.getSerialPortsAlreadyInUse(inUse);
+    std::list<std::string> candidates;
+    deviceScan_.portCandidates.getCandidates(candidates);
+    std::vector<std::string> names;
+    for (const std::string& name : candidates)
+      if (inUse.count(name) == 0) names.push_back(name);
+    if (namesListed_ && names == listedNames_) {
+      ports = ports_;
+      return;
+    }
+    listedNames_ = names;
+    namesListed_ = true;
+    deviceScan_.portsAlreadyInUse = inUse;
+  }
+  deviceScan_.createListOfAvailableSerialPorts();
+  deviceScan_.getAvailableSerialPorts(ports);
+}
+
+void cZelDeviceScanner::portLookup() {
+  if (portChoice_ == nullptr || !portChoice_->getFlagShown() || portChoice_->checkPopupIsShown() ||
+      deviceScan_.getFlagRunning())
+    return;
+  const cOxString remembered = portChoice_->getText();
+  std::vector<std::string> fresh;
+  listPorts(fresh);
+  if (fresh == ports_) return;
+  clearChoice();
+  ports_ = fresh;
+  unsigned selected = 0;
+  for (size_t i = 0; i < ports_.size(); ++i) {
+    portChoice_->pushText(cOxString(ports_[i]));
+    if (selected == 0 && ports_[i] == remembered) selected = static_cast<unsigned>(i + 1);
+  }
+  portChoice_->setChoice(selected);
+}
+
+void cZelDeviceScanner::enable(bool on) {
+  if (on) {
+    send(cZelAction(150, 1LL));
+    send(cZelAction(140, 0LL));
+    send(cZelAction(141, 1LL));
+  } else {
+    send(cZelAction(234));
+    send(cZelAction(150, 0LL));
+    send(cZelAction(140, 0LL));
+    send(cZelAction(141, 0LL));
+    send(cZelAction(138, 0LL));
+  }
+  if (portChoice_ != nullptr) portChoice_->enableWidget(on);
+  enabled_ = on;
+}
+
+void cZelDeviceScanner::changeKind(unsigned action) {
+  const cKindRow* row = rowOf(action);
+  send(cZelAction(234));
+  deviceScan_.expectedInterfaceType = row->kind;
+  lastScannedPort_.clear();
+  namesListed_ = false;
+  clearChoice();
+  if (row->portLookup) insertCommandEvent(kPortLookupEvent);
+}
+
+int cZelDeviceScanner::executeAction(cZelAction& action) {
+  switch (action.type) {
+    case 161: case 162: case 163: case 165: case 166: case 167: case 168: case 169:
+      changeKind(action.type);
+      break;
+    case 336:
+      start();
+      break;
+    case 88:
+    case 337:
+      if (deviceScan_.getFlagRunning()) {
+        deviceScan_.interrupt();
+        send(cZelAction(15, std::string("Scan interrupted."), 100LL));
+      }
+      if (ipScan_.getFlagRunning()) {
+        ipScan_.interrupt();
+        send(cZelAction(15, std::string("Network scan interrupted."), 100LL));
+      }
+      break;
+    case 73:
+      if (deviceScan_.getFlagRunning()) {
+        deviceScan_.interrupt();
+        deviceScan_.joinOrInterruptThread(1000);
+      }
+      if (ipScan_.getFlagRunning()) {
+        ipScan_.interrupt();
+        ipScan_.joinOrInterruptThread(1000);
+      }
+      break;
+    case 276:
+      insertCommandEvent(kPortLookupEvent);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+void cZelDeviceScanner::start() {
+  send(cZelAction(234));
+  if (editorShown()) {
+    editor_->handleReturnPressed();
+    return;
+  }
+  const unsigned chosen = portChoice_->getChoice();
+  if (chosen == 0) portLookup();
+  enable(false);
+  std::vector<std::string> ports;
+  deviceScan_.getAvailableSerialPorts(ports);
+  if (chosen >= 1 && chosen <= ports.size()) {
+    startDeviceScan(ports[chosen - 1]);
+  } else {
+    send(cZelAction(140, 1LL));
+    startDeviceScan(std::string());
+  }
+}
+
+void cZelDeviceScanner::pickPort() {
+  const unsigned chosen = portChoice_->getChoice();
+  if (chosen < 1 || chosen > ports_.size() || ports_[chosen - 1] == lastScannedPort_) return;
+  enable(false);
+  lastScannedPort_ = ports_[chosen - 1];
+  startDeviceScan(lastScannedPort_);
+}
+
+void cZelDeviceScanner::connectEditor() {
+  if (!enabled_) return;
+  enable(false);
+  if (getKind() == zel::interface_snmp)
+    startNetworkScan(editor_->completedAddress());
+  else
+    startDeviceScan(editor_->completedAddress());
+}
+
+void cZelDeviceScanner::startDeviceScan(const std::string& target) {
+  if (!deviceScan_.scan(target)) scanRefused();
+}
+
+void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
+  if (!ipScan_.scan(connection)) scanRefused();
+}
+
+void cZelDeviceScanner::scanRefused() {
+  send(cZelAction(14, std::string("Scan could not be started."), std::string(), 3LL));
+  enable(true);
+}
+
 bool cZelDeviceScanner::zelVirtualCallBack(cZelAction& action) {
+  if (!checkApplicationIsStarted()) return false;
+  if (action.type == cZelConnectionComboBox::kCompletedAction) {
+    connectEditor();
+    return true;
+  }
   return callBack_.zelVirtualCallBack(action);
 }
-void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction&) {}
+
+void cZelDeviceScanner::on_commandEvent(long id) {
+  switch (id) {
+    case kKindChoiceEvent: {
+      const cOxString text = kindChoice_ != nullptr ? kindChoice_->getText() : cOxString();
+      for (unsigned action : {165u, 166u, 162u, 163u, 161u, 167u, 168u, 169u})
+        if (text == cZelGuiMainData::getConnectionTypeName(action)) {
+          cZelAction change(action);
+          executeAction(change);
+          break;
+        }
+      break;
+    }
+    case kPortLookupEvent:
+      portLookup();
+      break;
+    case kPortChoiceEvent:
+      pickPort();
+      break;
+    case kEditorEvent:
+      if (editorShown()) insertCommandEvent(kEditorConnectEvent);
+      break;
+    case kEditorConnectEvent:
+      editor_->handleReturnPressed();
+      break;
+    default:
+      break;
+  }
+}
+
+void cZelDeviceScanner::takeFound(std::vector<cDevice>& records, bool networkScan) {
+  zelFoundDevices::adopt(mainData_, records, [&](cDevice& device) {
+    if (networkScan) {
+      cZelAction read(361);
+      read.mDevice = &device;
+      mainData_.queueSnmpRequest(this, read, false);
+    }
+    send(cZelAction(236, static_cast<long long>(device.mDeviceId)));
+    send(cZelAction(14, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
+    if (networkScan || device.mInterfaceType == zel::interface_network_scpi)
+      mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
+  });
+}
+
+void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
+  std::vector<cDevice> records;
+  switch (action.type) {
+    case 13: case 14: case 15: case 16:
+      send(action);
+      break;
+    case 215:
+      send(cZelAction(13, action.getStringArgument(0), action.getIntArgument(1)));
+      break;
+    case 236:
+      ipScan_.getSucceeded(records);
+      takeFound(records, true);
+      break;
+    case 237:
+      if (ipScan_.getFlagCompleted()) enable(true);
+      if (!ipScan_.getFlagInterrupted())
+        send(cZelAction(15, std::string("Network scan complete."), 100LL));
+      break;
+    case 238:
+      deviceScan_.getSucceeded(records);
+      takeFound(records, false);
+      break;
+    case 239:
+      if (deviceScan_.getFlagCompleted()) enable(true);
+      if (!deviceScan_.getFlagInterrupted()) send(cZelAction(15, std::string("Scan complete."), 100LL));
+      break;
+    default:
+      break;
+  }
+}
 
 void cZelDeviceScanner::on_display() {
   if (!getFlagRedrawRequired()) {

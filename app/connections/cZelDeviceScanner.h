@@ -1,6 +1,7 @@
 #ifndef OX_APP_CONNECTIONS_CZELDEVICESCANNER_H
 #define OX_APP_CONNECTIONS_CZELDEVICESCANNER_H
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,10 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   void scanRefused();
   void takeFound(std::vector<cDevice>& records, bool networkScan);
   void layOut();
+  // The ports of the current kind, without those of registered devices.
+  // Serial ports are opened for the UART test only when their names
+  // changed since the last listing.
+  void listPorts(std::vector<std::string>& ports);
 
   cZelGuiMainData& mainData_;
   cZelVirtual& callBack_;
@@ -93,6 +98,8 @@ class cZelDeviceScanner : public gtkOxWidget, public cZelVirtual {
   bool enabled_ = true;
   std::string lastScannedPort_;
   std::vector<std::string> ports_;
+  std::vector<std::string> listedNames_;  // serial port names of the last UART test
+  bool namesListed_ = false;
 };
 
 }  // namespace ox3

@@ -1,0 +1,126 @@
+#include "app/connections/cZelConnectionLineEdit.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include "devices/model/cDevice.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
+#include "tests/app/connections/connectionsTestSupport.h"
+
+namespace {
+
+using ox3::cZelConnectionComboBox;
+using ox3::cZelConnectionLineEdit;
+
+class cZelConnectionLineEditTest : public ox3::test::connectionsFixture {
+ protected:
+  void SetUp() override {
+    connectionsFixture::SetUp();
+    if (IsSkipped()) return;
+    edit = new cZelConnectionLineEdit(holder, *data, owner, 0);
+  }
+
+  // Types the text and presses Return; the owner's actions of the reading.
+  std::vector<unsigned> enter(const std::string& text) {
+    owner.requests.clear();
+    edit->setText(ox3::cOxString(text));
+    edit->handleReturnPressed();
+    return owner.numbers();
+  }
+
+  cZelConnectionLineEdit* edit = nullptr;  // a child of the holder
+};
+
+TEST_F(cZelConnectionLineEditTest, CompleteOnlyModeCompletesAndAnnouncesValidHosts) {
+  struct {
+    const char* text;
+    const char* scheme;
+    bool wildcard;
+    const char* completed;
+  } cases[] = {
+      {"snmp://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth"},
+      {"SNMP://127.0.0.10", "snmp", false, "snmp://127.0.0.10:161:zoth"},
+      {"127.0.0.10", "snmp", false, ""},  // too short to be read
+      {"127.0.0.101", "snmp", false, "snmp://127.0.0.101:161:zoth"},
+      {"127.0.0.10:1161", "snmp", false, "snmp://127.0.0.10:1161:zoth"},
+      {"127.0.0.10:70000", "snmp", false, "snmp://127.0.0.10:161:zoth"},
+      {"snmp://localhost", "snmp", false, "snmp://localhost:161:zoth"},
+      {"snmp://127.0.0.10:x:y", "snmp", false, "snmp://127.0.0.10:161:x"},
+      {"network-scpi://127.0.0.10", "snmp", false, "network-scpi://127.0.0.10:10001"},
+      {"network-scpi://127.0.0.10:5025", "snmp", false, "network-scpi://127.0.0.10:5025"},
+      {"127.0.0.10:99999", "network-scpi", false, "network-scpi://127.0.0.10:10001"},
+      {"snmp://127.0.0.*", "snmp", true, "snmp://127.0.0.*:161:zoth"},
+      {"snmp://127.0.0.*", "snmp", false, ""},
+      {"snmp://127.0.0.300", "snmp", false, ""},
+      {"127.0.0.101", "", false, ""},
+      {"10.0.0.1", "snmp", false, ""},
+      {"serial:/dev/ttyS0", "snmp", false, ""},
+      {"network-can://127.0.0.10:10002:10001", "snmp", false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    edit->setDefaultNetworkScheme(c.scheme);
+    edit->setFlagAcceptWildcardOnIpLastPosition(c.wildcard);
+    // A reading never keeps the previous one's result.
+    enter("snmp://127.0.0.99");
+    const std::vector<unsigned> sent = enter(c.text);
+    EXPECT_EQ(edit->completedAddress(), c.completed);
+    EXPECT_EQ(sent, std::string(c.completed).empty() ? std::vector<unsigned>{} : std::vector<unsigned>{35});
+  }
+}
+
+TEST_F(cZelConnectionLineEditTest, ImmediateModeAddsTheDeviceFirstThenClosesAndControls) {
+  ox3::cScpiSimulatedServer server;
+  edit->setFlagImmediatelyConnect(true);
+  ASSERT_EQ(enter(server.connection()), (std::vector<unsigned>{259, 244}));
+  EXPECT_TRUE(edit->completedAddress().empty());
+  ASSERT_EQ(data->getFoundDevices().size(), 1u);
+  const ox3::cDevice& found = *data->getFoundDevices().front();
+  EXPECT_EQ(found.mInterfaceType, zel::interface_network_scpi);
+  EXPECT_EQ(found.mPort, server.port());
+  EXPECT_EQ(owner.requests.back().getIntArgument(0), static_cast<long long>(found.mDeviceId));
+  // No network SCPI device corresponds to another: it is connected anew.
+  EXPECT_EQ(enter(server.connection()), (std::vector<unsigned>{259, 244}));
+}
+
+TEST_F(cZelConnectionLineEditTest, ImmediateModeLeavesEverythingAloneForAnUnusableText) {
+  ox3::test::oxTestTempDirectory folder("oxconnedit");
+  const std::string notes = folder.string() + "/notes.txt";
+  std::ofstream(notes) << "";
+  edit->setFlagImmediatelyConnect(true);
+  edit->setFlagAcceptWildcardOnIpLastPosition(true);
+  for (const std::string& text : std::vector<std::string>{"snmp://127.0.0.*", "snmp://127.0.0.300", "network-scpi://nowhere.invalid", "serial-can:/dev/ttyUSB0",
+        "serial:" + notes, "serial:/dev/null", "serial:" + folder.string() + "/missing"}) {
+    SCOPED_TRACE(text);
+    EXPECT_TRUE(enter(text).empty());
+  }
+  EXPECT_TRUE(data->getFoundDevices().empty());
+  struct stat status {};
+  ASSERT_EQ(::stat(notes.c_str(), &status), 0);
+  EXPECT_EQ(status.st_size, 0);
+}
+
+TEST_F(cZelConnectionLineEditTest, ImmediateModeSendsNothingForAnSnmpCrateAlreadyRegistered) {
+  edit->setFlagImmediatelyConnect(true);
+  ox3::cDevice crate;
+  crate.mInterfaceType = zel::interface_redaru_crate;
+  crate.mIpAddress.setIp("127.0.0.10");
+  crate.mPort = 161;
+  crate.mCommunity = "zoth";
+  ASSERT_NE(data->appendManagedDevice(crate), nullptr);
+  EXPECT_TRUE(enter("snmp://127.0.0.10").empty());
+}
+
+TEST_F(cZelConnectionLineEditTest, TheComboBoxReadsAtTheEndOfEditing) {
+  auto* combo = new cZelConnectionComboBox(holder, *data, owner, 0);
+  EXPECT_EQ(combo->getWidgetLabel(), "cZelConnectionButton<ButtonT>");
+  combo->setText(ox3::cOxString("127.0.0.10:1161"));
+  combo->on_textEditingDone();
+  EXPECT_EQ(combo->completedAddress(), "snmp://127.0.0.10:1161:zoth");
+  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{35}));
+}
+
+}  // namespace
