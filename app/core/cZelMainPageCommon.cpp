@@ -120,10 +120,8 @@ void cZelMainPageCommon<T>::handleReconnect() {
     zelVirtualCallBack(246u);
     return;
   }
-  gtkGenericDialog dialog(this);
-  auto* contents = new cZelRestoreDevicesDialog(&dialog);
-  contents->createDialog(data, *this);
-  dialog.setContents("", contents);
+  cZelRestoreDevicesDialog dialog(this);
+  dialog.createDialog(data, *this);
   dialog.showDialogModal();
 }
 
