@@ -1,20 +1,77 @@
 #include "app/connections/cZelAgentCommand.h"
 
 #include "app/core/cZelGuiMainData.h"
+#include "gui/framework/cOxBoxSizer.h"
 
 namespace zelAgentCommand {
 
-cPropGrid::cPropGrid(gtkOxWidget* parent, wxTreeGridPropertiesConfiguration& configuration, cZelGuiMainData& data)
-    : wxTreeGridProperties(parent, configuration, *this), mData(&data) {}
+namespace {
 
-void cPropGrid::setToDefaults() {}
-void cPropGrid::update() {}
-void cPropGrid::startSnmpAgent(std::vector<long long>&) {}
-void cPropGrid::startSerialAgent(std::vector<long long>&) {}
-bool cPropGrid::executeAction(cZelAction&) { return false; }
+constexpr const char* kDefaultAgentAddress = "192.168.0.100";
+
+}  // namespace
+
+cPropGrid::cPropGrid(gtkOxWidget* parent, wxTreeGridPropertiesConfiguration& configuration, cZelGuiMainData& data)
+    : wxTreeGridProperties(parent, configuration, *this), mData(&data) {
+  setWidgetMinimumSize(150, 200);
+  enableLevelDependentSorting("", "");
+  mAgentTypeNames = {"RS232", "SNMP"};
+  mCrateTypeNames = {"Redaru MPOD 8 channels", "Redaru MPOD 16 channels"};
+  mSlotContentNames = {"empty", "quarn HV Supply"};
+  mSerialDeviceNames = {"quarn ZUZ/ZOZ RS232"};
+  columnLabels[0] = "Emulated Instrument Configuration";
+  setToDefaults();
+}
+
+void cPropGrid::setToDefaults() {
+  mCrateType = mCrateTypeShown = 0;
+  mSlots = {0, 2, 0, 1};
+  const std::string address = kDefaultAgentAddress;
+  mAgentCommand = "-r -f -Le -C --rocommunity=\"tembix " + address + "\" --rwcommunity=\"zoth " + address + "\" " +
+                  address + ":161";
+  mSerialPort = "/dev/ttyS4";
+  mSerialDevice = 0;
+  mAgentType = 0;
+  update();
+}
+
+void cPropGrid::update() {
+  clear();
+  addEnumProperty("Agent Type", mAgentType, mAgentTypeNames, true);
+  addRefProperty("Serial Port", mSerialPort, true);
+  addEnumProperty("Serial Port Device", mSerialDevice, mSerialDeviceNames, true);
+  addRefProperty("SMNP Agent Command", mAgentCommand, true);
+  mCrateTypeShown = mCrateType;
+  addEnumProperty("SMNP Emulated Crate", mCrateType, mCrateTypeNames, true);
+  if (mCrateType == 0)
+    mSlots.resize(8, 0);
+  else if (mCrateType == 1)
+    mSlots.resize(16, 0);
+  for (size_t slot = 0; slot < mSlots.size(); ++slot)
+    addEnumProperty("Crate Slot " + std::to_string(slot), mSlots[slot], mSlotContentNames, true);
+  finishedAddingProperties();
+}
+
+void cPropGrid::startSnmpAgent(std::vector<int64_t>&) { mAgentSlotKinds = mSlots; }
+
+void cPropGrid::startSerialAgent(std::vector<int64_t>&) {}
+
+bool cPropGrid::executeAction(cZelAction& action) {
+  if (action.type == 1 || (action.type == 154 && mAgentType == 1)) {
+    startSnmpAgent(action.intReturnValues);
+    if (!action.intReturnValues.empty()) action.handled = true;
+  }
+  return false;
+}
+
 void cPropGrid::treeGridPropertiesVirtualElementActivated(const std::string&) {}
+
 void cPropGrid::treeGridPropertiesVirtualContextMenu(std::string) {}
-void cPropGrid::treeGridPropertiesVirtualValueHasChanged() {}
+
+void cPropGrid::treeGridPropertiesVirtualValueHasChanged() {
+  if (mCrateType != mCrateTypeShown) update();
+}
+
 bool cPropGrid::treeGridVirtualIsEditable(unsigned column, unsigned row) {
   return mEditable && wxTreeGridProperties::treeGridVirtualIsEditable(column, row);
 }
@@ -25,10 +82,62 @@ cZelAgentCommand::cZelAgentCommand(gtkOxWidget* parent, cZelGuiMainData& data, c
     : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
       mData(&data),
       mOwner(&owner),
-      mConfiguration(std::make_unique<wxTreeGridPropertiesConfiguration>()) {}
+      mConfiguration(std::make_unique<wxTreeGridPropertiesConfiguration>()) {
+  auto* sizer = new cOxBoxSizer(1, 1);
+  sizer->maxPaddingVer = 5;
+  sizer->maxPaddingHor = 0;
+  setBoxSizer(sizer);
+  mGrid = new zelAgentCommand::cPropGrid(this, *mConfiguration, data);
+  sizer->addManagedWidget(mGrid);
+  int width = 0, height = 0;
+  sizer->computeMinimumSize(width, height, false);
+  setWidgetMinimumSize(width, height + 10);
+}
 
-cZelAgentCommand::~cZelAgentCommand() = default;
+cZelAgentCommand::~cZelAgentCommand() {
+  // The grid refers to the configuration: it goes first.
+  destroyWidget();
+}
 
-bool cZelAgentCommand::executeAction(cZelAction&) { return false; }
-bool cZelAgentCommand::start(cZelAction&) { return false; }
-bool cZelAgentCommand::stop() { return false; }
+bool cZelAgentCommand::executeAction(cZelAction& action) {
+  if (mGrid == nullptr) return false;
+  switch (action.type) {
+    case 1:
+    case 2:
+    case 154:
+      return start(action);
+    case 153:
+      return stop();
+    default:
+      return false;
+  }
+}
+
+bool cZelAgentCommand::start(cZelAction& action) {
+  mGrid->setEditable(false);
+  mGrid->hideTextEditor();
+  mOwner->zelVirtualCallBack(143, 0);
+  mOwner->zelVirtualCallBack(140, 1);
+  mOwner->zelVirtualCallBack(139, 0);
+  action.intReturnValues.clear();
+  if (action.type == 1 || (action.type == 154 && mGrid->mAgentType == 1))
+    mGrid->startSnmpAgent(action.intReturnValues);
+  if (!action.intReturnValues.empty()) action.handled = true;
+  if (!action.handled) return false;
+  const std::vector<int64_t> identifiers = action.intReturnValues;
+  for (int64_t identifier : identifiers) {
+    if (identifier == 0) continue;
+    mOwner->zelVirtualCallBack(177, static_cast<int>(identifier & 0xFFFFFFFF));
+    mOwner->zelVirtualCallBack(179, static_cast<int>(identifier & 0xFFFFFFFF));
+    action.handled = true;
+    action.setIntReturnValue(identifier, 0);
+  }
+  return true;
+}
+
+bool cZelAgentCommand::stop() {
+  mOwner->zelVirtualCallBack(140, 0);
+  mOwner->zelVirtualCallBack(178u);
+  mGrid->setEditable(true);
+  return false;
+}

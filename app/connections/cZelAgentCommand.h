@@ -1,6 +1,7 @@
 #ifndef OX_APP_CONNECTIONS_CZELAGENTCOMMAND_H
 #define OX_APP_CONNECTIONS_CZELAGENTCOMMAND_H
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ class cPropGrid : public wxTreeGridProperties, public wxTreeGridPropertiesVirtua
   void update();
   // The slot kinds of the emulated crate, in slot order; starts nothing and
   // adds no identifier.
-  void startSnmpAgent(std::vector<long long>& identifiers);
-  void startSerialAgent(std::vector<long long>& identifiers);
+  void startSnmpAgent(std::vector<int64_t>& identifiers);
+  void startSerialAgent(std::vector<int64_t>& identifiers);
   // Action 1, or 154 with the SNMP agent, runs startSnmpAgent on the
   // action's integer results; always false.
   bool executeAction(cZelAction& action);
@@ -70,7 +71,7 @@ class cPropGrid : public wxTreeGridProperties, public wxTreeGridPropertiesVirtua
 // the start and stop requests of the page's buttons. A start locks the
 // grid, switches the buttons through the owner and builds the slot list;
 // it runs no agent. A stop disables the stop button, empties the device
-// tree and gives the grid and the start and reset buttons back.
+// tree and makes the grid editable again.
 // GUI thread only; the owner outlives the page.
 class cZelAgentCommand : public gtkOxWidget {
  public:

@@ -1,36 +1,276 @@
 #include "app/connections/cZelDeviceLogger.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "app/core/cZelGuiMainData.h"
+#include "devices/model/cDevice.h"
+
+namespace {
+
+constexpr uint32_t kNoIndex = 0xFFFFFFFFu;
+
+cZelAction makeAction(unsigned type, std::initializer_list<long long> integers) {
+  cZelAction action(type);
+  for (long long value : integers) action.intArguments.push_back(value);
+  return action;
+}
+
+cZelAction makeAction(unsigned type, std::initializer_list<long long> integers, const std::string& text) {
+  cZelAction action = makeAction(type, integers);
+  action.stringArguments.push_back(text);
+  return action;
+}
+
+}  // namespace
 
 cZelDeviceLogger::cZelDeviceLogger(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& host,
                                    unsigned styleFlags)
     : wxLogWidgetImpl(parent, static_cast<wxLogWidgetImplCallback*>(this), std::string(), false, kMaxLines,
                       styleFlags),
       mData(data),
-      mHost(host) {}
+      mHost(host) {
+  mSelection.mPageType = 0;
+  setFlagDelayLayout(false);
+}
 
 cZelDeviceLogger::~cZelDeviceLogger() = default;
 
-void cZelDeviceLogger::logMessage(const zelGuiMainData::cMessage&) {}
-void cZelDeviceLogger::addMessage(unsigned) {}
-void cZelDeviceLogger::addMessage(const zelGuiMainData::cMessage&) {}
-void cZelDeviceLogger::showActiveMessages() {}
-bool cZelDeviceLogger::showOverviewMessages() { return true; }
-bool cZelDeviceLogger::showCrateMessages(cZelAction&) { return true; }
-bool cZelDeviceLogger::showSlotMessages(cZelAction&) { return true; }
-bool cZelDeviceLogger::showChannelMessages(cZelAction&) { return true; }
-void cZelDeviceLogger::clearOverviewMessages() {}
-void cZelDeviceLogger::clearCrateMessages(unsigned) {}
-void cZelDeviceLogger::clearSlotMessages(unsigned, unsigned) {}
-void cZelDeviceLogger::clearChannelMessages(unsigned, unsigned, unsigned) {}
-void cZelDeviceLogger::clearLogger() {}
-void cZelDeviceLogger::showAnnotationImpl(unsigned, unsigned long long, const std::string&, unsigned, bool) {}
-int cZelDeviceLogger::executeAction(cZelAction&) { return 0; }
+std::string cZelDeviceLogger::makeLine(const zelGuiMainData::cMessage& message) const {
+  ox3::cDevice* crate = mData.findCrate(message.mCrate);
+  std::string prefix;
+  switch (mSelection.mPageType) {
+    case 4:
+      if (crate != nullptr)
+        prefix = crate->generateDevicePrefix(mData.mFlagUsedInQuarnZozZuzControl ? kNoIndex : message.mCrate,
+                                             message.mSlot, message.mChannel);
+      break;
+    case 5:
+      if (crate != nullptr) prefix = crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
+      break;
+    case 6:
+      if (message.mChannel <= 99999 && crate != nullptr) prefix = crate->getChannelName(message.mSlot, message.mChannel);
+      break;
+    default:
+      break;
+  }
+  return prefix.empty() ? message.mText : prefix + ": " + message.mText;
+}
+
+bool cZelDeviceLogger::checkBelongsToSelection(const zelGuiMainData::cMessage& message) const {
+  const auto crate = static_cast<uint32_t>(mSelection.mCrate);
+  const auto slot = static_cast<uint32_t>(mSelection.mSlot);
+  const auto channel = static_cast<uint32_t>(mSelection.mChannel);
+  switch (mSelection.mPageType) {
+    case 4:
+      return true;
+    case 5:
+      return message.mCrate == crate;
+    case 6:
+      return message.mCrate == crate && message.mSlot == slot;
+    case 7:
+      return message.mCrate == crate && message.mChannel == channel &&
+             (message.mSlot == slot || (slot > 10000 && message.mSlot > 100000));
+    default:
+      return false;
+  }
+}
+
+void cZelDeviceLogger::logMessage(const zelGuiMainData::cMessage& message) {
+  if (checkBelongsToSelection(message))
+    printMessageFromThread(message.mTimeStamp, message.mSeverity, makeLine(message), message.mId);
+}
+
+void cZelDeviceLogger::addMessage(unsigned identifier) {
+  zelGuiMainData::cMessage message;
+  if (mData.findMessage(identifier, message)) logMessage(message);
+}
+
+void cZelDeviceLogger::addMessage(const zelGuiMainData::cMessage& message) { logMessage(message); }
+
+void cZelDeviceLogger::showActiveMessages() {
+  clear();
+  // The view keeps only its newest kMaxLines lines, and every stored
+  // message has its own identifier, so no older line could be shown.
+  const auto& messages = mData.getMessages();
+  std::vector<const zelGuiMainData::cMessage*> shown;
+  for (auto it = messages.rbegin(); it != messages.rend() && shown.size() < kMaxLines; ++it)
+    if (checkBelongsToSelection(*it)) shown.push_back(&*it);
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+    printMessageFromThread((*it)->mTimeStamp, (*it)->mSeverity, makeLine(**it), (*it)->mId);
+}
+
+bool cZelDeviceLogger::select(zel::zel_page_type level, std::initializer_list<long long> indices) {
+  const int32_t current[3] = {mSelection.mCrate, mSelection.mSlot, mSelection.mChannel};
+  bool same = mSelection.mPageType == level;
+  unsigned i = 0;
+  for (long long value : indices) {
+    // An argument with upper bits set names no index the selection can hold.
+    if ((static_cast<unsigned long long>(value) >> 32) != 0 || static_cast<int32_t>(value) != current[i]) same = false;
+    ++i;
+  }
+  if (same) return false;
+  mSelection = zel::cPageContents();
+  mSelection.mPageType = level;
+  int32_t* fields[3] = {&mSelection.mCrate, &mSelection.mSlot, &mSelection.mChannel};
+  i = 0;
+  for (long long value : indices) *fields[i++] = static_cast<int32_t>(value);
+  showActiveMessages();
+  return true;
+}
+
+bool cZelDeviceLogger::showOverviewMessages() {
+  select(4, {});
+  return true;
+}
+
+bool cZelDeviceLogger::showCrateMessages(cZelAction& action) {
+  select(5, {action.getIntArgument(0)});
+  return true;
+}
+
+bool cZelDeviceLogger::showSlotMessages(cZelAction& action) {
+  select(6, {action.getIntArgument(0), action.getIntArgument(1)});
+  return true;
+}
+
+bool cZelDeviceLogger::showChannelMessages(cZelAction& action) {
+  select(7, {action.getIntArgument(0), action.getIntArgument(1), action.getIntArgument(2)});
+  return true;
+}
+
+void cZelDeviceLogger::clearOverviewMessages() { clear(); }
+
+void cZelDeviceLogger::clearCrateMessages(unsigned crate) {
+  const unsigned level = mSelection.mPageType;
+  if (level >= 5 && level <= 7 && crate == static_cast<uint32_t>(mSelection.mCrate)) clear();
+}
+
+void cZelDeviceLogger::clearSlotMessages(unsigned crate, unsigned slot) {
+  if (crate != static_cast<uint32_t>(mSelection.mCrate)) return;
+  const bool sameSlot = slot == static_cast<uint32_t>(mSelection.mSlot);
+  if (mSelection.mPageType == 5)
+    showActiveMessages();
+  else if ((mSelection.mPageType == 6 || mSelection.mPageType == 7) && sameSlot)
+    clear();
+}
+
+void cZelDeviceLogger::clearChannelMessages(unsigned crate, unsigned slot, unsigned channel) {
+  if (crate != static_cast<uint32_t>(mSelection.mCrate)) return;
+  const bool sameSlot = slot == static_cast<uint32_t>(mSelection.mSlot);
+  if (mSelection.mPageType == 5)
+    showActiveMessages();
+  else if (mSelection.mPageType == 6 && sameSlot)
+    showActiveMessages();
+  else if (mSelection.mPageType == 7 && sameSlot && channel == static_cast<uint32_t>(mSelection.mChannel))
+    clear();
+}
+
+void cZelDeviceLogger::clearLogger() {
+  const char* text = "Log Cleared.";
+  const long long crate = mSelection.mCrate, slot = mSelection.mSlot, channel = mSelection.mChannel;
+  const unsigned level = mSelection.mPageType;
+  if (level == 4) {
+    cZelAction remove = makeAction(221, {});
+    zelVirtualCallBack(remove);
+    cZelAction note = makeAction(13, {1}, text);
+    zelVirtualCallBack(note);
+    return;
+  }
+  if (level < 5 || level > 7 || mSelection.mCrate < 0 || mData.findCrate(static_cast<unsigned>(crate)) == nullptr)
+    return;
+  cZelAction remove, note;
+  if (level == 5) {
+    remove = makeAction(222, {crate});
+    note = makeAction(215, {crate, 1}, text);
+  } else if (level == 6) {
+    remove = makeAction(223, {crate, slot});
+    note = makeAction(216, {crate, slot, 1}, text);
+  } else {
+    remove = makeAction(224, {crate, slot, channel});
+    note = makeAction(217, {crate, slot, channel, 1}, text);
+  }
+  zelVirtualCallBack(remove);
+  zelVirtualCallBack(note);
+}
+
+void cZelDeviceLogger::showAnnotationImpl(unsigned, unsigned long long timeStamp, const std::string& text,
+                                          unsigned identifier, bool replace) {
+  zelGuiMainData::cMessage message;
+  cZelAction request;
+  if (!mData.findMessage(identifier, message)) {
+    if (!replace) return;
+    request = makeAction(252, {});
+  } else if (message.mCrate <= 99999) {
+    request = makeAction(replace ? 248 : 247,
+                         {message.mCrate, message.mSlot, message.mChannel, static_cast<long long>(timeStamp)}, text);
+  } else {
+    request = makeAction(replace ? 250 : 249, {static_cast<long long>(timeStamp)}, text);
+  }
+  zelVirtualCallBack(request);
+}
+
+int cZelDeviceLogger::executeAction(cZelAction& action) {
+  auto argument = [&](unsigned index) { return static_cast<unsigned>(action.getIntArgument(index)); };
+  switch (action.type) {
+    case 108:
+    case 287:
+      showOverviewMessages();
+      break;
+    case 279:
+    case 284:
+      showCrateMessages(action);
+      break;
+    case 280:
+    case 285:
+      showSlotMessages(action);
+      break;
+    case 281:
+    case 286:
+      showChannelMessages(action);
+      break;
+    case 170:
+      setSeverity(argument(0));
+      break;
+    case 174:
+      clearLogger();
+      break;
+    case 313:
+    case 314:
+    case 315:
+    case 316:
+      addMessage(argument(0));
+      break;
+    case 317:
+      clearOverviewMessages();
+      break;
+    case 318:
+    case 333:
+      clearCrateMessages(argument(0));
+      break;
+    case 319:
+      clearSlotMessages(argument(0), argument(1));
+      break;
+    case 320:
+      clearChannelMessages(argument(0), argument(1), argument(2));
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
 bool cZelDeviceLogger::zelVirtualCallBack(cZelAction& action) { return mHost.zelVirtualCallBack(action); }
+
 void cZelDeviceLogger::logWidgetVirtualSetSeverity(unsigned) {}
-void cZelDeviceLogger::logWidgetVirtualClearLog() {}
+
+void cZelDeviceLogger::logWidgetVirtualClearLog() { clearLogger(); }
+
 void cZelDeviceLogger::logWidgetVirtualDefineLogFile(const std::string&) {}
+
 void cZelDeviceLogger::logWidgetVirtualItemActivated(unsigned, unsigned long long, std::string, unsigned) {}
-void cZelDeviceLogger::logWidgetVirtualItemSelected(unsigned, unsigned long long, std::string, unsigned, bool) {}
-bool cZelDeviceLogger::select(zel::zel_page_type, long long, long long, long long) { return false; }
-std::string cZelDeviceLogger::makeLine(const zelGuiMainData::cMessage&) const { return std::string(); }
+
+void cZelDeviceLogger::logWidgetVirtualItemSelected(unsigned severity, unsigned long long timeStamp, std::string text,
+                                                    unsigned identifier, bool replace) {
+  showAnnotationImpl(severity, timeStamp, text, identifier, replace);
+}

@@ -1,6 +1,7 @@
 #ifndef OX_APP_CONNECTIONS_CZELDEVICELOGGER_H
 #define OX_APP_CONNECTIONS_CZELDEVICELOGGER_H
 
+#include <initializer_list>
 #include <string>
 
 #include "devices/zel/cPageContents.h"
@@ -74,7 +75,9 @@ class cZelDeviceLogger : public wxLogWidgetImpl, public cZelVirtual, public wxLo
 
  private:
   // True when the selection changed (and the view was rebuilt).
-  bool select(zel::zel_page_type level, long long crate, long long slot, long long channel);
+  // indices: crate, slot, channel as far as the level uses them.
+  bool select(zel::zel_page_type level, std::initializer_list<long long> indices);
+  bool checkBelongsToSelection(const zelGuiMainData::cMessage& message) const;
   std::string makeLine(const zelGuiMainData::cMessage& message) const;
 
   cZelGuiMainData& mData;

@@ -1,41 +1,450 @@
 #include "app/connections/cZelFileLogger.h"
 
+#include <algorithm>
+#include <list>
+#include <sstream>
+
+#include "app/connections/cZelConnectionLineEdit.h"
 #include "app/core/cZelGuiMainData.h"
+#include "base/files/cOxFilePath.h"
+#include "devices/model/cDevice.h"
+#include "gui/backend/gtkOxChoice.h"
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/backend/gtkOxEdit.h"
+#include "gui/framework/cOxBoxSizer.h"
+#include "gui/framework/oxDialogBoxes.h"
 
 namespace ox3 {
+
+namespace {
+
+std::string toText(double value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// The logger's layouts end at 8; anything above writes plain CSV.
+uint32_t loggerFormat(int32_t stored) { return stored > 8 || stored < 0 ? 3u : static_cast<uint32_t>(stored); }
+
+}  // namespace
 
 cZelFileLogger::cZelFileLogger(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& host)
     : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
       mData(data),
       mHost(host),
-      mLogger(mSettings, data, *this) {}
+      mLogger(mSettings, data, *this) {
+  copySettings();
+  createContents();
+}
 
 cZelFileLogger::~cZelFileLogger() = default;
 
-void cZelFileLogger::createContents() {}
-void cZelFileLogger::initValues() {}
-bool cZelFileLogger::retrieveValues() { return false; }
-void cZelFileLogger::intervalTypeChanged() {}
-bool cZelFileLogger::checkNewFileOrOverwriteExisting() { return false; }
-void cZelFileLogger::defineExportFileName() {}
-bool cZelFileLogger::startLogging() { return false; }
-bool cZelFileLogger::startLogging(cDevice*) { return false; }
-void cZelFileLogger::dataLoggerIsRunning() {}
-void cZelFileLogger::stopLogging() {}
+bool cZelFileLogger::checkSingleDeviceEdition() const {
+  return mData.mFlagUsedInQuarnZozZuzControl || mData.mFlagUsedInSingleDeviceTuvoLvHv ||
+         mData.mFlagUsedInVorlekControl;
+}
+
+void cZelFileLogger::createContents() {
+  const bool single = checkSingleDeviceEdition();
+  auto* sizer = new cOxBoxSizer(single ? 8 : 9, 2);
+  sizer->maxPaddingHor = 5;
+  sizer->maxPaddingVer = 5;
+  sizer->setColIsGrowable(0, false);
+  setBoxSizer(sizer);
+  auto row = [&](oxTextWidget*& label, const char* text, gtkOxWidget* control) {
+    label = new oxTextWidget(this, ox3::cOxString(text));
+    sizer->addManagedWidget(label);
+    sizer->addManagedWidget(control);
+  };
+  if (!single) {
+    mConnection = new cZelConnectionLineEdit(this, mData, *this, 0);
+    mConnection->setFlagImmediatelyConnect(true);
+    row(mConnectionLabel, "Hardware Connection Parameters", mConnection);
+  }
+  mFileName = new oxFileEditComboBox(this, false, false, false, 0, std::string());
+  row(mFileLabel, "Data Log Output File", mFileName);
+  mFormat = new gtkOxChoice(this, kFormatChoice, false);
+  row(mFormatLabel, "Output File Format", mFormat);
+  mIntervalType = new gtkOxChoice(this, kIntervalTypeChoice, false);
+  row(mIntervalTypeLabel, "Sample Interval Type", mIntervalType);
+  mInterval = new gtkOxSingleLineEdit(this, 0);
+  row(mIntervalLabel, "Fixed Sample Interval (seconds)", mInterval);
+  mVoltage = new gtkOxSingleLineEdit(this, 0);
+  row(mVoltageLabel, "Voltage Compression Threshold (V)", mVoltage);
+  mCurrent = new gtkOxSingleLineEdit(this, 0);
+  row(mCurrentLabel, "Current Compression Threshold (A)", mCurrent);
+  mResolution = new gtkOxSingleLineEdit(this, 0);
+  mResolution->limitToIntegerValues(true);
+  row(mResolutionLabel, "Floating Point Resolution", mResolution);
+  mMaxSize = new gtkOxSingleLineEdit(this, 0);
+  mMaxSize->limitToRealValues(true);
+  row(mMaxSizeLabel, "Maximum File Size (Mb)", mMaxSize);
+  for (uint32_t i = 0;; ++i) {
+    const std::string name = cZelCsvLogger::getFileFormatString(i);
+    if (name.empty()) break;
+    mFormat->pushText(ox3::cOxString(name));
+  }
+  for (uint32_t i = 0;; ++i) {
+    const std::string name = cZelCsvLogger::getIntervalFormatString(i);
+    if (name.empty()) break;
+    mIntervalType->pushText(ox3::cOxString(name));
+  }
+  int width = 0, height = 0;
+  sizer->computeMinimumSize(width, height, false);
+  setWidgetMinimumSize(width, height + 12);
+  registerEventHandlers(true, false, false, false, false, false);
+  setBackgroundStyle(oxSystemSettings::bg_style_window);
+  initValues();
+  mFileName->setEventIdFileChanged(kFileChanged);
+}
+
+void cZelFileLogger::initValues() {
+  if (mFileName != nullptr) mFileName->setFileName(mData.mLogFileName);
+  if (mInterval != nullptr) mInterval->setText(ox3::cOxString(toText(mData.mLogSampleInterval)));
+  if (mResolution != nullptr)
+    mResolution->setText(ox3::cOxString(std::to_string(std::clamp(mData.mLogResolution, 0, 20))));
+  if (mMaxSize != nullptr)
+    mMaxSize->setText(ox3::cOxString(toText(mData.mLogMaxFileSize < 0 ? 100.0 : mData.mLogMaxFileSize)));
+  if (mFormat != nullptr) {
+    mFormat->setChoice(static_cast<unsigned>(mData.mLogFileFormat));
+    mLogger.setFileFormat(loggerFormat(mData.mLogFileFormat));
+  }
+  if (mIntervalType != nullptr) mIntervalType->setChoice(static_cast<unsigned>(mData.mLogIntervalType));
+  if (mVoltage != nullptr) mVoltage->setText(ox3::cOxString(toText(mData.mLogVoltageThreshold)));
+  if (mCurrent != nullptr) mCurrent->setText(ox3::cOxString(toText(mData.mLogCurrentThreshold)));
+  intervalTypeChanged();
+}
+
+bool cZelFileLogger::retrieveValues() {
+  if (mFileName == nullptr || mFormat == nullptr || mIntervalType == nullptr || mInterval == nullptr ||
+      mVoltage == nullptr || mCurrent == nullptr || mResolution == nullptr || mMaxSize == nullptr)
+    return false;
+  auto fail = [&](const char* text) {
+    sendOwn(cZelAction(14, static_cast<long long>(2), std::string(text)));
+    return false;
+  };
+  const std::string fileName = mFileName->getFileName();
+  double interval = 0, maxSize = 0, voltage = 0, current = 0;
+  unsigned resolution = 0;
+  if (fileName.empty()) return fail("No file name defined.");
+  if (!mInterval->toDouble(interval)) return fail("No valid sample interval defined.");
+  if (!mResolution->toUnsignedInt(resolution)) return fail("No valid resolution defined.");
+  if (!mMaxSize->toDouble(maxSize)) return fail("No valid maximum file size defined.");
+  if (!mVoltage->toDouble(voltage)) return fail("No valid voltage compression threshold defined.");
+  if (!mCurrent->toDouble(current)) return fail("No valid current compression threshold defined.");
+  mData.mLogFileName = fileName;
+  mData.mLogResolution = static_cast<int32_t>(std::min(resolution, 0x7FFFFFFFu));
+  mData.mLogMaxFileSize = maxSize;
+  mData.mLogSampleInterval = interval;
+  mData.mLogFileFormat = static_cast<int32_t>(mFormat->getChoice());
+  mLogger.setFileFormat(loggerFormat(mData.mLogFileFormat));
+  mData.mLogIntervalType = static_cast<int32_t>(mIntervalType->getChoice());
+  mData.mLogVoltageThreshold = voltage;
+  mData.mLogCurrentThreshold = current;
+  mData.mFlagOptionsChanged = true;
+  copySettings();
+  return true;
+}
+
+void cZelFileLogger::copySettings() {
+  mSettings.fileName = mData.mLogFileName;
+  mSettings.interval = mData.mLogSampleInterval;
+  mSettings.precision = mData.mLogResolution;
+  mSettings.maximumFileSizeMb = mData.mLogMaxFileSize;
+  mSettings.fileFormat = loggerFormat(mData.mLogFileFormat);
+  mSettings.intervalType = mData.mLogIntervalType;
+  mSettings.voltageThreshold = mData.mLogVoltageThreshold;
+  mSettings.currentThreshold = mData.mLogCurrentThreshold;
+  mSettings.edition = mData.mFlagUsedInMpodDataLogger             ? zelCsvLogger::edition_data_logger
+                      : mData.mFlagUsedInQuarnZozZuzControl       ? zelCsvLogger::edition_quarn_zoz_zuz_control
+                      : mData.mFlagUsedInSingleDeviceTuvoLvHv     ? zelCsvLogger::edition_tuvo_lv_hv
+                      : mData.mFlagUsedInVorlekControl            ? zelCsvLogger::edition_vorlek_amp_control
+                                                                  : zelCsvLogger::edition_hv_control;
+}
+
+void cZelFileLogger::intervalTypeChanged() {
+  if (mInterval == nullptr || mVoltage == nullptr || mCurrent == nullptr || checkLoggerIsRunning()) return;
+  const bool variable = mIntervalType != nullptr && mIntervalType->getChoice() == 1;
+  mInterval->enableWidget(!variable);
+  mVoltage->enableWidget(variable);
+  mCurrent->enableWidget(variable);
+}
+
+bool cZelFileLogger::checkNewFileOrOverwriteExisting() {
+  cOxFilePath path(mData.mLogFileName);
+  if (!path.exists()) return true;
+  oxDialogBoxes::cMessageBoxDialogData box;
+  box.title = "Confirm";
+  box.text = "The existing file \"" + path.fileName() + "\" will be overwritten.";
+  box.kind = 0;
+  box.flagFirstButton = true;
+  box.flagSecondButton = true;
+  showModalMessageBoxDialog(box);
+  return box.answer == 1;
+}
+
+void cZelFileLogger::defineExportFileName() {
+  if (mFileName == nullptr) return;
+  oxDialogBoxes::cOpenMultipleFilesDialog request;
+  request.title = "Save File";
+  request.flagOpen = false;
+  request.flagMultiple = false;
+  request.flagDirectory = false;
+  request.fileName = cOxFilePath(mFileName->getFileName()).name();
+  if (!openMultipleExistingFilesDialog(request) || request.fileNames.empty()) return;
+  mFileName->setFileName(request.fileNames.front());
+  mHost.zelVirtualCallBack(271u);
+}
+
+bool cZelFileLogger::startLogging(cDevice* crate) {
+  if (crate == nullptr) return false;
+  if (!retrieveValues() || !checkNewFileOrOverwriteExisting() || !mLogger.initializeDataLoggerForCrate(crate))
+    return false;
+  dataLoggerIsRunning();
+  return true;
+}
+
+bool cZelFileLogger::startLogging() {
+  cDevice* crate = mSelection.mCrate >= 0 ? mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) : nullptr;
+  const unsigned slot = static_cast<unsigned>(mSelection.mSlot);
+  const unsigned channel = static_cast<unsigned>(mSelection.mChannel);
+  switch (mSelection.mPageType) {
+    case 5:
+      return startLogging(crate);
+    case 4: {
+      if (!retrieveValues()) return startFallback();
+      if (!checkNewFileOrOverwriteExisting()) return false;
+      std::list<cDevice*> devices;
+      for (const auto& device : mData.getManagedDevices()) devices.push_back(device.get());
+      if (!mLogger.initializeDataLoggerForSystem(devices)) return startFallback();
+      dataLoggerIsRunning();
+      return true;
+    }
+    case 6:
+    case 7: {
+      if (crate == nullptr || !retrieveValues()) return startFallback();
+      if (!checkNewFileOrOverwriteExisting()) return false;
+      const bool started = mSelection.mPageType == 6
+                               ? mLogger.initializeDataLoggerForModule(crate, slot)
+                               : mLogger.initializeDataLoggerForChannel(crate, slot, channel);
+      if (!started) return startFallback();
+      dataLoggerIsRunning();
+      return true;
+    }
+    default:
+      return startFallback();
+  }
+}
+
+bool cZelFileLogger::startFallback() {
+  if (!mData.mFlagUsedInMpodDataLogger) return false;
+  const auto& devices = mData.getManagedDevices();
+  if (devices.empty() || devices.front() == nullptr) return false;
+  return startLogging(devices.front().get());
+}
+
+void cZelFileLogger::dataLoggerIsRunning() {
+  sendOwn(
+      cZelAction(14, static_cast<long long>(1), "Data logging to \"" + mData.mLogFileName + "\" starts."));
+  if (mConnection != nullptr) mConnection->enableWidget(false);
+  if (mFileName != nullptr && mFormat != nullptr && mIntervalType != nullptr && mInterval != nullptr &&
+      mVoltage != nullptr && mCurrent != nullptr && mResolution != nullptr && mMaxSize != nullptr) {
+    mFileName->enableWidget(false);
+    mFileName->redrawRequired(true, true);
+    mInterval->enableWidget(false);
+    mResolution->enableWidget(false);
+    mMaxSize->enableWidget(false);
+    mFormat->enableWidget(false);
+    mIntervalType->enableWidget(false);
+    mVoltage->enableWidget(false);
+    mCurrent->enableWidget(false);
+  }
+  if (checkSingleDeviceEdition()) sendOwn(cZelAction(211, std::string("File Logger (running)")));
+}
+
+void cZelFileLogger::stopLogging() {
+  if (checkLoggerIsRunning()) {
+    mLogger.stopLogging();
+    sendOwn(cZelAction(14, static_cast<long long>(1), std::string("Data logging stopped.")));
+  }
+  if (mConnection != nullptr) mConnection->enableWidget(true);
+  if (mFileName != nullptr && mResolution != nullptr && mMaxSize != nullptr && mFormat != nullptr &&
+      mIntervalType != nullptr) {
+    mFileName->enableWidget(true);
+    mFileName->redrawRequired(true, true);
+    mResolution->enableWidget(true);
+    mMaxSize->enableWidget(true);
+    mFormat->enableWidget(true);
+    mIntervalType->enableWidget(true);
+  }
+  intervalTypeChanged();
+  if (checkSingleDeviceEdition()) sendOwn(cZelAction(211, std::string("File Logger")));
+  if (!mReapplying) reapplyTreeSelection();
+}
+
+void cZelFileLogger::reapplyTreeSelection() {
+  cZelAction request(273);
+  zelVirtualCallBack(request);
+  if (request.mProperties.empty()) return;
+  const cDeviceProperty& property = request.mProperties.front();
+  const long long crate = property.crateIndex;
+  const long long slot = property.slotIndex;
+  const long long channel = property.channelIndex;
+  cZelAction show;
+  switch (static_cast<unsigned>(property.type)) {
+    case 19:
+      show = cZelAction(108);
+      break;
+    case 20:
+      show = cZelAction(279, crate);
+      break;
+    case 29:
+      show = cZelAction(280, crate, slot);
+      break;
+    case 32:
+      show = cZelAction(281, crate, slot, channel);
+      break;
+    default:
+      return;
+  }
+  // The tree's selection only selects: in the editions where a crate
+  // selection stops logging, stopping again would re-apply it without end.
+  mReapplying = true;
+  executeAction(show);
+  mReapplying = false;
+  zelVirtualCallBack(70u);
+}
+
+void cZelFileLogger::setSelection(zel::zel_page_type level, long long crate, long long slot, long long channel) {
+  mSelection = zel::cPageContents();
+  mSelection.mPageType = level;
+  mSelection.mCrate = static_cast<int32_t>(crate);
+  mSelection.mSlot = static_cast<int32_t>(slot);
+  mSelection.mChannel = static_cast<int32_t>(channel);
+}
+
 bool cZelFileLogger::getDeviceFlags(device::cDeviceFlags& flags) {
   flags.startDataLogger = false;
   flags.stopDataLogger = false;
+  const bool running = checkLoggerIsRunning();
+  const bool named = mFileName != nullptr && !mFileName->getFileName().empty();
+  bool target = false;
+  if (mSelection.mPageType == 4)
+    target = !mData.getManagedDevices().empty();
+  else if (mSelection.mPageType >= 5 && mSelection.mPageType <= 7)
+    target = mSelection.mCrate >= 0 && mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr;
+  flags.startDataLogger = named && !running && target;
+  flags.stopDataLogger = running;
   return true;
 }
-int cZelFileLogger::executeAction(cZelAction&) { return 0; }
-bool cZelFileLogger::zelVirtualCallBack(cZelAction& action) { return mHost.zelVirtualCallBack(action); }
-void cZelFileLogger::on_display() {}
-bool cZelFileLogger::on_keyDown(oxSystemSettings::key_code_type, const std::string&) { return false; }
-void cZelFileLogger::on_commandEvent(long) {}
-void cZelFileLogger::setSelection(zel::zel_page_type, long long, long long, long long) {}
-void cZelFileLogger::copySettings() {}
-void cZelFileLogger::applyFileFormat(int32_t) {}
-void cZelFileLogger::reapplyTreeSelection() {}
-bool cZelFileLogger::startFallback() { return false; }
+
+int cZelFileLogger::executeAction(cZelAction& action) {
+  const bool running = checkLoggerIsRunning();
+  const bool tuvo = mData.mFlagUsedInSingleDeviceTuvoLvHv;
+  auto argument = [&](unsigned index) { return static_cast<long long>(action.getIntArgument(index)); };
+  switch (action.type) {
+    case 72:
+      if (running) {
+        oxDialogBoxes::cMessageBoxDialogData box;
+        box.title = "Warning";
+        box.text = "The file logger still runs. It will be stopped.";
+        box.kind = 1;
+        box.flagFirstButton = true;
+        box.flagSecondButton = true;
+        showModalMessageBoxDialog(box);
+        if (box.answer != 1) action.handled = true;
+      }
+      break;
+    case 75:
+    case 80:
+      if (!running) initValues();
+      break;
+    case 108:
+    case 287:
+      if (tuvo && !running) setSelection(4, -1, -1, -1);
+      break;
+    case 279:
+    case 283:
+      if (tuvo) {
+        if (!running) setSelection(5, argument(0), -1, -1);
+      } else {
+        if (!mReapplying) stopLogging();
+        setSelection(5, argument(0), -1, -1);
+      }
+      break;
+    case 280:
+    case 285:
+      if (tuvo && !running) setSelection(6, argument(0), argument(1), -1);
+      break;
+    case 281:
+    case 286:
+      if (tuvo && !running) setSelection(7, argument(0), argument(1), argument(2));
+      break;
+    case 131:
+    case 137:
+      defineExportFileName();
+      break;
+    case 132:
+      startLogging();
+      break;
+    case 376:
+      action.handled = startLogging();
+      break;
+    case 133:
+    case 378:
+      stopLogging();
+      break;
+    case 276:
+      mLogger.checkForUpdatesForDataLogger();
+      break;
+    case 277:
+      if (mConnection != nullptr) {
+        cDevice* crate = mData.findCrate(static_cast<unsigned>(argument(0)));
+        if (crate != nullptr) mConnection->setText(ox3::cOxString(crate->getConnectionAsString()));
+      }
+      break;
+    case 333:
+      if (argument(0) == mSelection.mCrate) {
+        setSelection(0, -1, -1, -1);
+        mHost.zelVirtualCallBack(70u);
+      }
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+bool cZelFileLogger::zelVirtualCallBack(cZelAction& action) {
+  if (action.type == 377) {
+    stopLogging();
+    return mHost.zelVirtualCallBack(271u);
+  }
+  return mHost.zelVirtualCallBack(action);
+}
+
+void cZelFileLogger::on_commandEvent(long id) {
+  if (id == kFileChanged)
+    mHost.zelVirtualCallBack(271u);
+  else if (id == kIntervalTypeChoice)
+    intervalTypeChanged();
+}
+
+bool cZelFileLogger::on_keyDown(oxSystemSettings::key_code_type key, const std::string&) {
+  if (key != oxSystemSettings::key_return || mConnection == nullptr || !mConnection->checkWidgetHasFocus())
+    return false;
+  mConnection->handleReturnPressed();
+  return true;
+}
+
+void cZelFileLogger::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(this, false);
+  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
+}
 
 }  // namespace ox3

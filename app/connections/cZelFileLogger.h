@@ -70,8 +70,10 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
 
  private:
   void setSelection(zel::zel_page_type level, long long crate, long long slot, long long channel);
+  // The application's logging options into the logger's record.
   void copySettings();
-  void applyFileFormat(int32_t format);
+  bool checkSingleDeviceEdition() const;
+  bool sendOwn(cZelAction action) { return zelVirtualCallBack(action); }
   void reapplyTreeSelection();
   bool startFallback();
 

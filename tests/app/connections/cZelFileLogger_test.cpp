@@ -1,0 +1,305 @@
+#include "app/connections/cZelFileLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "gui/backend/gtkOxChoice.h"
+#include "gui/backend/gtkOxEdit.h"
+#include "tests/app/connections/loggingTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// A host that records what the page asks and answers the tree-selection
+// request (273) with the property in treeSelection, when one is set.
+class cHost : public cRecordingOwner {
+ public:
+  using cZelVirtual::zelVirtualCallBack;
+  bool zelVirtualCallBack(cZelAction& action) override {
+    if (action.type == 273 && treeSelection.type != deviceProperty::type_undefined)
+      action.mProperties.push_back(treeSelection);
+    return cRecordingOwner::zelVirtualCallBack(action);
+  }
+  // The texts of the messages (action 14) with their severities.
+  std::vector<std::pair<std::string, long long>> messages() const {
+    std::vector<std::pair<std::string, long long>> out;
+    for (const cZelAction& a : requests)
+      if (a.type == 14) out.emplace_back(a.getStringArgument(0), a.getIntArgument(0));
+    return out;
+  }
+  size_t count(unsigned type) const {
+    size_t n = 0;
+    for (const cZelAction& a : requests) n += a.type == type ? 1 : 0;
+    return n;
+  }
+  cDeviceProperty treeSelection;
+};
+
+class cZelFileLoggerTest : public pagesFixture {
+ protected:
+  void SetUp() override {
+    pagesFixture::SetUp();
+    if (IsSkipped()) return;
+    crate = adoptMemoryCrate(*data);
+    ASSERT_NE(crate, nullptr);
+    data->mLogFileName = logFile;
+    data->mLogFileFormat = 3;
+  }
+  // The page is made after the test has chosen edition and settings.
+  void makePage() {
+    page = new cZelFileLogger(holder, *data, host);
+    page->resizeWidget(0, 0, 700, 400);
+    showWindow();
+  }
+  gtkOxSingleLineEdit* edit(const std::string& label) {
+    return dynamic_cast<gtkOxSingleLineEdit*>(controlAfter(label));
+  }
+  gtkOxChoice* choice(const std::string& label) { return dynamic_cast<gtkOxChoice*>(controlAfter(label)); }
+  // The control in the row of the label: the widget after it in the sizer.
+  gtkOxWidget* controlAfter(const std::string& label) {
+    cOxBoxSizer* sizer = page->getBoxSizer();
+    for (unsigned row = 0; row < sizer->getNbOfRows(); ++row) {
+      auto* text = dynamic_cast<oxTextWidget*>(sizer->getManagedWidget(row * 2));
+      if (text != nullptr && text->getLabel() == label)
+        return dynamic_cast<gtkOxWidget*>(sizer->getManagedWidget(row * 2 + 1));
+    }
+    return nullptr;
+  }
+  bool act(unsigned number) {
+    cZelAction action(number);
+    page->executeAction(action);
+    return action.handled;
+  }
+  void selectCrate() {
+    cZelAction show(279, static_cast<long long>(crate->mDeviceId));
+    page->executeAction(show);
+  }
+  bool startFlag() {
+    device::cDeviceFlags flags;
+    page->getDeviceFlags(flags);
+    return flags.startDataLogger;
+  }
+
+  oxTestTempDirectory folder{"oxfilelogger"};
+  const std::string logFile = folder.string() + "/log.csv";
+  cMemoryCrate* crate = nullptr;
+  cHost host;
+  cZelFileLogger* page = nullptr;
+};
+
+TEST_F(cZelFileLoggerTest, ControlsShowTheStoredSettingsWithinTheirLimits) {
+  struct shownCase {
+    int32_t resolution;
+    double maxSize;
+    int32_t format;
+    std::string resolutionText;
+    std::string maxSizeText;
+    uint32_t loggerFormat;
+  };
+  const shownCase cases[] = {
+      {25, -1.0, 12, "20", "100", 3},
+      {-4, 2.5, 6, "0", "2.5", 6},
+      {7, 1e-6, 9, "7", "1e-06", 3},
+  };
+  makePage();
+  for (const shownCase& c : cases) {
+    data->mLogResolution = c.resolution;
+    data->mLogMaxFileSize = c.maxSize;
+    data->mLogFileFormat = c.format;
+    page->initValues();
+    EXPECT_EQ(std::string(edit("Floating Point Resolution")->getText()), c.resolutionText);
+    EXPECT_EQ(std::string(edit("Maximum File Size (Mb)")->getText()), c.maxSizeText);
+    EXPECT_EQ(page->getLogger().getFileFormat(), c.loggerFormat);
+  }
+  EXPECT_EQ(choice("Output File Format")->getNumberOfChoices(), 9u);
+  EXPECT_EQ(std::string(choice("Sample Interval Type")->getText(1)),
+            "Variable Length Sample Interval With Data Compression");
+  EXPECT_NE(controlAfter("Hardware Connection Parameters"), nullptr);
+}
+
+TEST_F(cZelFileLoggerTest, TheSingleDeviceEditionsHaveNoConnectionField) {
+  data->setFlagUsedInSingleDeviceTuvoLvHv(true);
+  makePage();
+  EXPECT_EQ(controlAfter("Hardware Connection Parameters"), nullptr);
+  EXPECT_EQ(page->getBoxSizer()->getNbOfRows(), 8u);
+}
+
+TEST_F(cZelFileLoggerTest, AnUnreadableSettingStopsTheStoreAtTheFirstBadField) {
+  struct badCase {
+    std::string label;
+    std::string text;
+    std::string message;
+  };
+  const badCase cases[] = {
+      {"Fixed Sample Interval (seconds)", "soon", "No valid sample interval defined."},
+      {"Floating Point Resolution", "-3", "No valid resolution defined."},
+      {"Maximum File Size (Mb)", "", "No valid maximum file size defined."},
+      {"Voltage Compression Threshold (V)", "x", "No valid voltage compression threshold defined."},
+      {"Current Compression Threshold (A)", "1 mA", "No valid current compression threshold defined."},
+  };
+  makePage();
+  // The variable interval does not excuse a bad fixed interval.
+  choice("Sample Interval Type")->setChoice(1);
+  for (const badCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    page->initValues();
+    choice("Sample Interval Type")->setChoice(1);
+    edit(c.label)->setText(ox3::cOxString(c.text));
+    data->mLogSampleInterval = 42;
+    host.requests.clear();
+    EXPECT_FALSE(page->retrieveValues());
+    EXPECT_EQ(host.messages(), (std::vector<std::pair<std::string, long long>>{{c.message, 2}}));
+    EXPECT_EQ(data->mLogSampleInterval, 42);
+  }
+  data->mLogFileName.clear();
+  page->initValues();
+  host.requests.clear();
+  selectCrate();
+  EXPECT_FALSE(startFlag());
+  EXPECT_FALSE(act(376));
+  EXPECT_EQ(host.messages(), (std::vector<std::pair<std::string, long long>>{{"No file name defined.", 2}}));
+}
+
+TEST_F(cZelFileLoggerTest, LoggingACrateWritesTheFileAndLocksTheControlsUntilItStops) {
+  makePage();
+  EXPECT_FALSE(startFlag());
+  selectCrate();
+  EXPECT_TRUE(startFlag());
+  edit("Fixed Sample Interval (seconds)")->setText(ox3::cOxString("0.001"));
+  EXPECT_TRUE(act(376));
+  EXPECT_TRUE(page->checkLoggerIsRunning());
+  EXPECT_EQ(data->mLogSampleInterval, 0.001);
+  EXPECT_TRUE(data->mFlagOptionsChanged);
+  EXPECT_FALSE(edit("Floating Point Resolution")->checkWidgetIsEnabled());
+  EXPECT_FALSE(controlAfter("Hardware Connection Parameters")->checkWidgetIsEnabled());
+  device::cDeviceFlags flags;
+  page->getDeviceFlags(flags);
+  EXPECT_FALSE(flags.startDataLogger);
+  EXPECT_TRUE(flags.stopDataLogger);
+
+  crate->completeCycle();
+  act(276);
+  act(133);
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  EXPECT_TRUE(edit("Floating Point Resolution")->checkWidgetIsEnabled());
+  EXPECT_EQ(host.messages(), (std::vector<std::pair<std::string, long long>>{
+                                 {"Data logging to \"" + logFile + "\" starts.", 1}, {"Data logging stopped.", 1}}));
+  // The stored format 3 is plain CSV; one row of every channel's readings.
+  const std::vector<std::string> lines = readFileLines(logFile);
+  ASSERT_EQ(lines.size(), 8u);
+  EXPECT_EQ(lines[1], "# connected crate: Crate A");
+  EXPECT_EQ(lines[6],
+            "\"Time\",\"Vmeas(module0.C0)\",\"Imeas(module0.C0)\",\"Vmeas(module0.C1)\",\"Imeas(module0.C1)\","
+            "\"Vmeas(module1.C0)\",\"Imeas(module1.C0)\",\"Vmeas(module1.C1)\",\"Imeas(module1.C1)\"");
+  const std::string values = ",1.500e+00,2.000e-06,2.500e+00,3.000e-06,3.500e+00,4.000e-06,4.500e+00,5.000e-06";
+  ASSERT_GT(lines[7].size(), values.size());
+  EXPECT_EQ(lines[7].substr(lines[7].size() - values.size()), values);
+}
+
+TEST_F(cZelFileLoggerTest, ACrateSelectionWhileLoggingStopsOnceAndFollowsTheTree) {
+  // The tree's selection is a crate: re-applying it stops no second time.
+  host.treeSelection.type = deviceProperty::type_crate;
+  host.treeSelection.crateIndex = crate->mDeviceId;
+  makePage();
+  selectCrate();
+  ASSERT_TRUE(act(376));
+  host.requests.clear();
+  selectCrate();
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  EXPECT_EQ(host.count(273), 1u);
+  EXPECT_EQ(host.count(70), 1u);
+  EXPECT_EQ(host.messages(), (std::vector<std::pair<std::string, long long>>{{"Data logging stopped.", 1}}));
+  EXPECT_EQ(page->getSelection().mPageType, 5u);
+}
+
+TEST_F(cZelFileLoggerTest, InTheTuvoEditionSelectionsWaitWhileLoggingRuns) {
+  data->setFlagUsedInSingleDeviceTuvoLvHv(true);  // with the edition's defaults
+  data->mLogFileName = logFile;
+  makePage();
+  cZelAction module(280, static_cast<long long>(crate->mDeviceId), 1);
+  page->executeAction(module);
+  ASSERT_TRUE(act(376));
+  EXPECT_EQ(host.requests.back().type, 211u);
+  EXPECT_EQ(host.requests.back().getStringArgument(0), "File Logger (running)");
+  act(108);
+  EXPECT_TRUE(page->checkLoggerIsRunning());
+  EXPECT_EQ(page->getSelection().mPageType, 6u);
+  act(378);
+  act(108);
+  EXPECT_EQ(page->getSelection().mPageType, 4u);
+}
+
+TEST_F(cZelFileLoggerTest, AnExistingFileIsKeptWhenTheOverwriteIsRefused) {
+  { std::ofstream(logFile) << "keep me\n"; }
+  makePage();
+  selectCrate();
+  std::string question;
+  answerMessageBoxLater(GTK_RESPONSE_CANCEL, &question);
+  EXPECT_FALSE(act(376));
+  EXPECT_EQ(question, "The existing file \"log.csv\" will be overwritten.");
+  EXPECT_EQ(readFileLines(logFile), std::vector<std::string>{"keep me"});
+  EXPECT_TRUE(host.messages().empty());
+  answerMessageBoxLater(GTK_RESPONSE_OK);
+  EXPECT_TRUE(act(376));
+}
+
+TEST_F(cZelFileLoggerTest, ClosingTheWindowWhileLoggingAsksFirst) {
+  makePage();
+  EXPECT_FALSE(act(72));
+  selectCrate();
+  ASSERT_TRUE(act(376));
+  std::string warning;
+  answerMessageBoxLater(GTK_RESPONSE_CANCEL, &warning);
+  EXPECT_TRUE(act(72));
+  EXPECT_EQ(warning, "The file logger still runs. It will be stopped.");
+  answerMessageBoxLater(GTK_RESPONSE_OK);
+  EXPECT_FALSE(act(72));
+}
+
+TEST_F(cZelFileLoggerTest, TheMaximumFileSizeStopsLoggingWithItsOwnMessage) {
+  data->mLogMaxFileSize = 1e-6;
+  makePage();
+  selectCrate();
+  ASSERT_TRUE(act(376));
+  host.requests.clear();
+  crate->completeCycle();
+  act(276);
+  EXPECT_FALSE(page->checkLoggerIsRunning());
+  EXPECT_EQ(host.messages(),
+            (std::vector<std::pair<std::string, long long>>{{"File logging stops (maximum file size exceeded).", 2}}));
+  EXPECT_EQ(host.count(271), 1u);
+  EXPECT_TRUE(edit("Maximum File Size (Mb)")->checkWidgetIsEnabled());
+}
+
+TEST_F(cZelFileLoggerTest, OnlyTheDataLoggerEditionFallsBackToTheFirstDevice) {
+  for (bool dataLogger : {false, true}) {
+    SCOPED_TRACE(dataLogger);
+    data->mFlagUsedInMpodDataLogger = dataLogger;
+    makePage();
+    EXPECT_EQ(act(376), dataLogger);
+    EXPECT_EQ(page->checkLoggerIsRunning(), dataLogger);
+    act(378);
+    std::filesystem::remove(logFile);
+  }
+}
+
+TEST_F(cZelFileLoggerTest, RemovingTheSelectedCrateClearsTheSelection) {
+  makePage();
+  selectCrate();
+  ASSERT_TRUE(startFlag());
+  cZelAction other(333, static_cast<long long>(crate->mDeviceId + 1));
+  page->executeAction(other);
+  EXPECT_TRUE(startFlag());
+  cZelAction removed(333, static_cast<long long>(crate->mDeviceId));
+  page->executeAction(removed);
+  EXPECT_FALSE(startFlag());
+  EXPECT_EQ(page->getSelection().mPageType, 0u);
+  EXPECT_EQ(host.count(70), 1u);
+}
+
+}  // namespace
+}  // namespace ox3::test
