@@ -125,6 +125,9 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
  private:
   // The row at index when it still has identity's kind and indices.
   zelMainTreeGrid::cChannel* findRowWithIdentity(unsigned row, const ox3::cDeviceProperty& identity);
+  // The cell being edited when it is still where the editor opened.
+  ox3::cDeviceProperty* editedCell(unsigned column, unsigned row);
+  void rememberEditedCell(unsigned column, unsigned row);
   // Builds the page the page contents ask for again (after a structure
   // change): the overview, a crate, a module or a channel page.
   void rebuild();
@@ -134,8 +137,19 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   // Ends a rebuild: the grid learns the new rows (an open editor closes)
   // and the menu-activation device follows the first row.
   void finishRebuild();
-  void sendWrite(const zelMainTreeGrid::cChannel& row, const ox3::cDeviceProperty& cell);
-  void refreshCell(const zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& cell);
+  // Placeholder when nothing was built, empty columns dropped, grid told.
+  void finishPage(bool built);
+  // Device, its own cells, counters and hardware type of a new row.
+  void completeRow(zelMainTreeGrid::cChannel& row, ox3::cDevice& device);
+  // A rebuild must not turn a half-typed text into a write on whatever row
+  // takes the edited one's place.
+  void closeEditorWithoutWriting();
+  std::string headerUnit(const ox3::cDeviceProperty& cell) const;
+  // The request for an edit of row: 203, 206, 208 or 202 with the row's
+  // indices written into property; then sent.
+  void sendEdit(const zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& property);
+  // Refreshes the row's cells from its device when cell is marked.
+  void refreshCell(zelMainTreeGrid::cChannel& row, ox3::cDeviceProperty& cell);
 
   cZelGuiMainData& data_;
   cZelVirtual& callBack_;
@@ -155,8 +169,10 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   unsigned menuFirstId_ = 0;
   ox3::cDeviceProperty menuRowIdentity_;
   // The row an open in-place editor belongs to.
+  // The row an open editor or enumeration menu belongs to.
   ox3::cDeviceProperty editorRowIdentity_;
-  unsigned editorRow_ = 0xFFFFFFFFu;
+  ox3::deviceProperty::property_type editorCellType_ = ox3::deviceProperty::type_undefined;
+  bool discardingEdit_ = false;
 };
 
 #endif  // OX_APP_VIEWS_CZELMAINSPREADSHEET_H

@@ -1,0 +1,241 @@
+#include "app/views/cZelMainSpreadSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/backend/gtkOxEditedText.h"
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
+#include "tests/app/views/viewsTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class MainSpreadSheet : public viewsFixture {
+ protected:
+  cZelMainSpreadSheet& make(zel::zel_page_type kind) {
+    sheet = new cZelMainSpreadSheet(holder, *data, owner, kind);
+    sheet->resizeWidget(0, 0, 880, 600);
+    return *sheet;
+  }
+  void act(unsigned type, std::vector<long long> arguments = {}) {
+    cZelAction action(type);
+    for (size_t i = 0; i < arguments.size(); ++i) action.setIntArgument(arguments[i], static_cast<unsigned>(i));
+    sheet->executeAction(action);
+  }
+  std::vector<std::string> labels() const {
+    std::vector<std::string> out;
+    for (unsigned r = 0; r < sheet->treeGridVirtualGetNumberOfRows(); ++r)
+      out.push_back(sheet->treeGridVirtualGetRowHeaderLabel(r));
+    return out;
+  }
+  std::vector<std::string> headers() const {
+    std::vector<std::string> out;
+    for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+      out.push_back(sheet->treeGridVirtualGetColHeaderLabel(c));
+    return out;
+  }
+  unsigned column(const std::string& header) const {
+    const auto all = headers();
+    for (unsigned c = 0; c < all.size(); ++c)
+      if (all[c].rfind(header, 0) == 0) return c;
+    ADD_FAILURE() << "no column " << header;
+    return 0;
+  }
+  // The only request sent since the last look, or an empty action.
+  cZelAction takeRequest() {
+    cZelAction last;
+    if (owner.requests.size() == 1) last = owner.requests.front();
+    EXPECT_LE(owner.requests.size(), 1u);
+    owner.requests.clear();
+    return last;
+  }
+
+  cZelMainSpreadSheet* sheet = nullptr;  // owned by the holder
+};
+
+TEST_F(MainSpreadSheet, OverviewListsSystemCratesModulesAndChannelsInTheirUnits) {
+  addCrate(2, 2);
+  addCrate(0, 1, 1);  // low-voltage channels straight under their crate
+  make(4);
+  act(108);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"System", "Crate 11", "Module 0", "Channel 0", "Channel 1",
+                                                "Module 1", "Channel 0", "Channel 1", "Crate 12", "Channel 0"}));
+  // Columns no device knows are gone; both kinds of hardware put the
+  // current units into the cells.
+  EXPECT_EQ(headers(), (std::vector<std::string>{"Status", "Vset [V]", "Iset", "Vmeas [V]", "Imeas"}));
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Iset"), 4), "2 mA");  // 0.002 A, high voltage
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Iset"), 9), "0.001 A");
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Vset"), 2), "<module>");
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Vmeas"), 2), "-");
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Iset"), 1), "<crate> [mA]");
+  const std::vector<int> offsets = {0, 0, 10, 20, 20, 10, 20, 20, 0, 10};
+  for (unsigned r = 0; r < offsets.size(); ++r) EXPECT_EQ(sheet->treeGridVirtualGetRowHeaderLabelOffset(r), offsets[r]);
+  cZelAction obsolete(110);
+  EXPECT_FALSE(sheet->executeAction(obsolete));
+
+  // High voltage alone: the unit moves into the header.
+  act(279, {11});
+  EXPECT_EQ(headers(), (std::vector<std::string>{"Status", "Vset [V]", "Iset [mA]", "Vmeas [V]", "Imeas [mA]"}));
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Imeas"), 2), "1");
+}
+
+TEST_F(MainSpreadSheet, PagesWithoutChannelsEndEmptyAndARemovedDeviceMakesItsPageObsolete) {
+  make(4);
+  ASSERT_EQ(labels(), std::vector<std::string>{"Channel"});
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    EXPECT_EQ(sheet->treeGridVirtualGetValue(c, 0), "-");
+  act(108);
+  EXPECT_TRUE(labels().empty());
+  EXPECT_EQ(sheet->treeGridVirtualGetNumberOfColumns(), 0u);
+
+  cScriptedModuleCrate* first = addCrate(1, 1);
+  addCrate(1, 1);
+  act(108);
+  EXPECT_EQ(labels().size(), 7u);
+  act(333, {first->mDeviceId});
+  data->removeDevice(first->mDeviceId);
+  act(333, {first->mDeviceId});
+  EXPECT_EQ(labels(), (std::vector<std::string>{"System", "Crate 12", "Module 0", "Channel 0"}));
+  cZelAction obsolete(110);
+  EXPECT_FALSE(sheet->executeAction(obsolete));
+
+  act(280, {12, 0});
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Module 0", "Channel 0"}));
+  owner.requests.clear();
+  act(333, {12});
+  EXPECT_TRUE(labels().empty());
+  EXPECT_TRUE(sheet->executeAction(obsolete));
+  EXPECT_EQ(owner.numbers(), std::vector<unsigned>{263});
+}
+
+TEST_F(MainSpreadSheet, TicksReadEachDeviceOnceRefreshValuesAndRebuildOnStructureChanges) {
+  cScriptedModuleCrate* crate = addCrate(2, 2);
+  make(4);
+  act(108);
+  const unsigned vset = column("Vset");
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(vset, 3), "100");
+  crate->changeValues();
+  act(276);
+  EXPECT_EQ(sheet->treeGridVirtualGetValue(vset, 3), "101");
+  EXPECT_EQ(labels().size(), 8u);
+
+  crate->changeStructure(1, 3);
+  act(276);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"System", "Crate 11", "Module 0", "Channel 0", "Channel 1",
+                                                "Channel 2"}));
+}
+
+TEST_F(MainSpreadSheet, TypedValuesBecomeWritesInBaseUnitsForTheRowsReach) {
+  addCrate(1, 1);                  // 11: high voltage
+  addCrate(1, 1, 1);               // 12: low voltage
+  make(4);
+  act(108);
+  owner.requests.clear();
+  // Rows: 0 System, 1 Crate 11, 2 Module 0, 3 Channel 0, 4 Crate 12, 5 Module 0, 6 Channel 0.
+  const unsigned vset = column("Vset"), iset = column("Iset");
+  struct {
+    unsigned column, row;
+    std::string text;
+    unsigned request;
+    double value;
+  } const cases[] = {
+      {vset, 3, "1.5 kV", 202, 1500},  {vset, 3, "250", 202, 250},      {vset, 3, "500m", 202, 0.5},
+      {vset, 3, " 1,5 ", 202, 1.5},    {iset, 3, "20", 202, 0.02},      {iset, 3, "20ua", 202, 2e-5},
+      {iset, 3, "20 mA", 202, 0.02},   {iset, 6, "20", 202, 20},        {vset, 2, "10", 208, 10},
+      {vset, 1, "10", 206, 10},        {vset, 0, "10", 203, 10},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    sheet->treeGridVirtualSetStringValue(c.column, c.row, c.text);
+    const cZelAction sent = takeRequest();
+    ASSERT_EQ(sent.type, c.request);
+    ASSERT_EQ(sent.mProperties.size(), 1u);
+    const cDeviceProperty& p = sent.mProperties.front();
+    EXPECT_NEAR(p.realValue, c.value, std::abs(c.value) * 1e-12);
+    const auto& row = sheet->getRows()[c.row].mRow;
+    EXPECT_EQ(p.crateIndex, c.request == 203 ? cDeviceProperty::noIndex : row.crateIndex);
+    EXPECT_EQ(p.slotIndex, c.request == 202 || c.request == 208 ? row.slotIndex : cDeviceProperty::noIndex);
+    EXPECT_EQ(p.channelIndex, c.request == 202 ? row.channelIndex : cDeviceProperty::noIndex);
+  }
+  // Unreadable and non-finite texts are dropped without a word.
+  for (const char* text : {"", "abc", "kv", "inf", "-inf", "nan", "nan(1)", "1e999", "1e308k"}) {
+    sheet->treeGridVirtualSetStringValue(vset, 3, text);
+    EXPECT_TRUE(owner.requests.empty()) << text;
+  }
+}
+
+TEST_F(MainSpreadSheet, OnOffClicksSendSwitchCommandsOfTheRowsLevel) {
+  cScriptedModuleCrate* crate = addCrate(1, 1);
+  data->mSpreadsheetColumnOrder.assign({100, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+  data->mSpreadsheetColumnVisible.assign(13, true);
+  make(4);
+  act(108);
+  owner.requests.clear();
+  ASSERT_EQ(sheet->treeGridVirtualGetCellDataType(0, 3), treeGridVirtual::type_boolean);
+  sheet->treeGridVirtualToggleBooleanValue(0, 3);  // shows on
+  cZelAction sent = takeRequest();
+  ASSERT_EQ(sent.type, 202u);
+  EXPECT_EQ(sent.mProperties.front().type, 95);
+  EXPECT_EQ(sent.mProperties.front().channelIndex, 0u);
+  crate->statusOfChannels = deviceProperty::status_switched_off;
+  crate->changeValues();
+  act(276);
+  EXPECT_FALSE(sheet->treeGridVirtualGetBooleanValue(0, 3));
+  sheet->treeGridVirtualToggleBooleanValue(0, 3);
+  EXPECT_EQ(takeRequest().mProperties.front().type, 94);
+  sheet->treeGridVirtualToggleBooleanValue(1, 3);  // not an On/Off cell
+  EXPECT_TRUE(owner.requests.empty());
+}
+
+TEST_F(MainSpreadSheet, EditorsAndMenusActOnlyOnTheRowTheyOpenedOn) {
+  cScriptedModuleCrate* crate = addCrate(1, 3);
+  make(4);
+  showWindow();
+  act(108);
+  owner.requests.clear();
+  const unsigned vset = column("Vset");
+  // Value ticks keep an open editor; the typed text reaches its channel.
+  wxTreeGridDataWindowImpl& window = *sheet->dataWindow;
+  window.showTextEditor(vset, 4);
+  ASSERT_TRUE(window.checkTextEditorShown());
+  crate->changeValues();
+  act(276);
+  ASSERT_TRUE(window.checkTextEditorShown());
+  window.getTextEditor()->setText("42");
+  window.handleKeyDownByEditor(oxSystemSettings::key_return, "");
+  cZelAction sent = takeRequest();
+  ASSERT_EQ(sent.type, 202u);
+  EXPECT_EQ(sent.mProperties.front().channelIndex, 1u);
+  EXPECT_EQ(sent.mProperties.front().realValue, 42.0);
+
+  // A rebuild closes the editor without a write: another channel may now
+  // stand at the row.
+  window.showTextEditor(vset, 4);
+  window.getTextEditor()->setText("43");
+  crate->changeStructure(2, 3);
+  act(276);
+  EXPECT_FALSE(window.checkTextEditorShown());
+  for (const cZelAction& a : owner.requests) EXPECT_NE(a.type, 202u);
+
+  // A row menu whose row changed identity does nothing.
+  ox3::cOxMenuEntry menu;
+  sheet->treeGridVirtualAppendMenuItemsToRowMenu(1, menu, 1000);  // Crate 11
+  ASSERT_FALSE(menu.items.empty());
+  EXPECT_EQ(menu.items.front().label, "Remove Device");
+  act(281, {11, 0, 0});
+  owner.requests.clear();
+  sheet->treeGridVirtualExecuteRowMenuAction(1, 17);
+  EXPECT_TRUE(owner.requests.empty());
+  act(108);
+  sheet->treeGridVirtualAppendMenuItemsToRowMenu(1, menu, 1000);
+  owner.requests.clear();
+  sheet->treeGridVirtualExecuteRowMenuAction(1, 17);
+  EXPECT_EQ(takeRequest().type, 257u);
+}
+
+}  // namespace
+}  // namespace ox3::test
