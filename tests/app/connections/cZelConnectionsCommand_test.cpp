@@ -1,0 +1,155 @@
+#include "app/connections/cZelConnectionsCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/cZelVirtualWithTreadQueue.h"
+#include "gui/framework/cOxBoxSizer.h"
+#include "tests/app/connections/connectionsTestSupport.h"
+#include "tests/devices/scan/cSnmpAgentTestSupport.h"
+
+namespace {
+
+using cForm = cZelVirtualWithTreadQueue<cZelConnectionsCommand>;
+
+class cZelConnectionsCommandTest : public ox3::test::connectionsFixture {
+ protected:
+  void SetUp() override {
+    connectionsFixture::SetUp();
+    if (IsSkipped()) return;
+    form = new cForm(holder, *data, owner);
+  }
+
+  // The fields set to a loopback range: never a scan of the defaults.
+  void setRange(const std::string& first, const std::string& last, const std::string& port,
+                const std::string& community) {
+    form->getFirstAddressField().setText(ox3::cOxString(first));
+    form->getLastAddressField().setText(ox3::cOxString(last));
+    form->getPortField().setText(ox3::cOxString(port));
+    form->getCommunityField().setText(ox3::cOxString(community));
+  }
+  void act(unsigned type) {
+    cZelAction action(type);
+    form->executeAction(action);
+  }
+  bool fieldsEnabled() {
+    return form->getFirstAddressField().checkWidgetIsEnabled() &&
+           form->getLastAddressField().checkWidgetIsEnabled() &&
+           form->getPortField().checkWidgetIsEnabled() && form->getCommunityField().checkWidgetIsEnabled();
+  }
+  long long severityOf(const std::string& text) const {
+    for (const cZelAction& a : owner.requests)
+      if (a.type == 14 && a.getStringArgument(0) == text) return a.getIntArgument(0);
+    return -1;
+  }
+
+  cForm* form = nullptr;  // a child of the holder
+};
+
+TEST_F(cZelConnectionsCommandTest, ShowsTheSavedSettingsAndIsWiderThanItsSizer) {
+  EXPECT_EQ(form->getFirstAddressField().getText(), "192.168.0.0");
+  EXPECT_EQ(form->getLastAddressField().getText(), "192.168.0.200");
+  EXPECT_EQ(form->getPortField().getText(), "161");
+  EXPECT_EQ(form->getCommunityField().getText(), "zoth");
+  int sizerWidth = 0, sizerHeight = 0, width = 0, height = 0;
+  form->getBoxSizer()->computeMinimumSize(sizerWidth, sizerHeight, false);
+  form->getWidgetMinimumSize(width, height);
+  EXPECT_EQ(width, sizerWidth + 200);
+  EXPECT_TRUE(owner.requests.empty());
+}
+
+TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanAddsEveryCrateOnceAndKeepsTheSettings) {
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cUdpResponders agents({"127.0.19.21", "127.0.19.22"}, port);
+  ASSERT_TRUE(agents.ok());
+  setRange("127.0.19.20", "127.0.19.23", std::to_string(port), "hidden-word");
+  act(336);
+  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{234, 150, 140, 14}));
+  EXPECT_EQ(owner.requests[1].getIntArgument(0), 0);
+  EXPECT_EQ(owner.requests[2].getIntArgument(0), 1);
+  EXPECT_EQ(severityOf("Staring SNMP port scan ..."), 1);
+  EXPECT_FALSE(fieldsEnabled());
+  EXPECT_EQ(data->mScanFirstAddress, "127.0.19.20");
+  EXPECT_EQ(data->mScanLastAddress, "127.0.19.23");
+  EXPECT_EQ(data->mSnmpPort, port);
+  EXPECT_EQ(data->mSnmpCommunity, "hidden-word");
+  EXPECT_TRUE(data->mFlagOptionsChanged);
+
+  ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
+  EXPECT_EQ(severityOf("SNMP port scan completed."), 1);
+  EXPECT_TRUE(fieldsEnabled());
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 2u);
+  ASSERT_EQ(data->getFoundDevices().size(), 2u);
+  for (const cZelAction& a : added) EXPECT_NE(data->findCrate(static_cast<unsigned>(a.getIntArgument(0))), nullptr);
+  EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
+  EXPECT_EQ(recorded(140).back().getIntArgument(0), 0);
+  for (const cZelAction& a : owner.requests)
+    for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(a.getStringArgument(i).find("hidden-word"), std::string::npos);
+
+  // The same crates again are skipped; the form shows the stored settings.
+  owner.requests.clear();
+  act(336);
+  ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
+  EXPECT_TRUE(recorded(236).empty());
+  delete form;
+  form = new cForm(holder, *data, owner);
+  EXPECT_EQ(form->getFirstAddressField().getText(), "127.0.19.20");
+  EXPECT_EQ(form->getPortField().getText(), std::to_string(port));
+}
+
+TEST_F(cZelConnectionsCommandTest, APortThatIsNoPortStartsNothing) {
+  for (const char* text : {"70000", "65536", "abc", "", "-1"}) {
+    SCOPED_TRACE(text);
+    owner.requests.clear();
+    setRange("127.0.19.30", "127.0.19.31", text, "zoth");
+    act(336);
+    EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{14}));
+    EXPECT_EQ(severityOf("No valid SNMP port defined."), 2);
+    EXPECT_TRUE(fieldsEnabled());
+    EXPECT_FALSE(form->getScan().getFlagRunning());
+  }
+}
+
+TEST_F(cZelConnectionsCommandTest, AScanThatCannotStartLeavesTheFormIdle) {
+  const uint16_t port = ox3::test::findFreePort();
+  ASSERT_TRUE(form->getScan().scan("127.0.19.40", "127.0.19.140", port, "zoth"));
+  setRange("127.0.19.40", "127.0.19.41", std::to_string(port), "zoth");
+  act(336);
+  EXPECT_EQ(severityOf("Scan could not be started."), 3);
+  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{234, 150, 140, 14, 150, 140}));
+  EXPECT_EQ(owner.requests[4].getIntArgument(0), 1);
+  EXPECT_EQ(owner.requests[5].getIntArgument(0), 0);
+  EXPECT_TRUE(fieldsEnabled());
+}
+
+TEST_F(cZelConnectionsCommandTest, InterruptEnablesTheFieldsAtOnceAndTheEndReportFollows) {
+  const uint16_t port = ox3::test::findFreePort();
+  setRange("127.0.19.1", "127.0.19.250", std::to_string(port), "zoth");
+  act(336);
+  ASSERT_FALSE(fieldsEnabled());
+  owner.requests.clear();
+  act(337);
+  EXPECT_TRUE(fieldsEnabled());
+  EXPECT_TRUE(owner.requests.empty());
+  ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan interrupted."));
+  EXPECT_EQ(severityOf("SNMP port scan interrupted."), 2);
+  EXPECT_EQ(severityOf("SNMP port scan completed."), -1);
+  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{150, 140, 14}));
+}
+
+TEST_F(cZelConnectionsCommandTest, AFormDestroyedDuringAScanStopsItsThreadFirst) {
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cUdpResponders agents({"127.0.19.5"}, port);
+  setRange("127.0.19.1", "127.0.19.250", std::to_string(port), "zoth");
+  act(336);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !agents.requests().empty(); }));
+  delete form;
+  form = nullptr;
+  ox3::test::gtkPumpFor(50);
+  EXPECT_TRUE(recorded(236).empty() || data->getFoundDevices().size() == recorded(236).size());
+}
+
+}  // namespace
