@@ -153,7 +153,7 @@ void cZelGuiMainData::clearMenuActivationFlags() {
   mFlagShowSettingsEnabled = false;
   mFlagClearEventsEnabled = false;
   mFlagConfirmVoltagesEnabled = false;
-  mFlagRemoveAllowed = false;
+  mFlagSaveRestoreProfileEnabled = false;
   mFlagRemoveDeviceEnabled = false;
   mShowSettingsLabel = kShowSettings;
   mClearEventsLabel = kClearEvents;

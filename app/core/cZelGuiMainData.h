@@ -127,7 +127,9 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   std::string mClearEventsLabel;
   bool mFlagConfirmVoltagesEnabled = false;
   std::string mConfirmVoltagesLabel;
-  bool mFlagRemoveAllowed = false;
+  // The menu-activation record's save-and-restore-profile flag.
+  bool mFlagSaveRestoreProfileEnabled = false;
+  bool& mFlagRemoveAllowed = mFlagSaveRestoreProfileEnabled;
   bool mFlagRemoveDeviceEnabled = false;
   std::string mRemoveDeviceLabel;
   // Expected by the password dialog. An installation setting: the first
