@@ -158,7 +158,13 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
       return true;
     case 75:
       generateLayout();
+      if (mToolBar != nullptr) mToolBar->executeAction(action);
       if (mPlot != nullptr) mPlot->executeAction(action);
+      if (mTabs != nullptr) mTabs->executeAction(action);
+      return true;
+    case 78:
+    case 353:
+      if (mToolBar != nullptr) mToolBar->executeAction(action);
       if (mTabs != nullptr) mTabs->executeAction(action);
       return true;
     case 79:

@@ -51,6 +51,7 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   void on_commandEvent(long id) override;
 
   cZelTabs* getTabs() const { return mTabs; }
+  cZelToolBar* getToolBar() const { return mToolBar; }
   cZelPlotWidgetWrapper* getPlot() const { return mPlot; }
   cZelTextStatusFlags* getStatusLine() const { return mStatusLine; }
   const zel::cPageContents& getContents() const { return mContents; }
