@@ -1,77 +1,566 @@
 #include "app/pages/cZelTabs.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/pages/cZelConfigurePage.h"
+#include "app/pages/cZelGenericPage.h"
+#include "app/pages/zelPageFlags.h"
 #include "base/dateAndTime.h"
-#include "gui/backend/gtkOxDrawContext.h"
+#include "devices/model/cDevice.h"
+#include "embed/cZelDataObject.h"
 
 namespace {
 
-constexpr size_t kShownLines = 200;
+constexpr size_t kShownMessageLines = 200;
+constexpr unsigned kNoIcon = 0;
+
+// Tab of a fixed page that is also a listed page.
+struct fixedTab {
+  const char* title;
+  unsigned icon;
+};
+constexpr fixedTab kChannelListTab{"Channel List", 12};
+constexpr fixedTab kPropertiesTab{"Properties", 140};
+constexpr fixedTab kFileLoggerTab{"File Logger", 109};
+constexpr fixedTab kFlagsTab{"Flags", 165};
+
+bool low32Equal(int32_t index, long long argument) {
+  return static_cast<uint32_t>(index) == static_cast<uint32_t>(argument);
+}
 
 }  // namespace
 
-// Draws the tab set's message lines, the newest at the bottom.
-class cZelTabs::messagesPage : public gtkOxWidget {
- public:
-  messagesPage(gtkOxWidget* parent, const std::deque<std::string>& lines)
-      : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), lines_(lines) {
-    setWidgetLabel("Messages");
-    registerEventHandlers(true, false, false, false, false, false);
-  }
-
-  void on_display() override {
-    if (!getFlagRedrawRequired()) {
-      drawBufferedBitmap();
-      return;
-    }
-    gtkOxBufferedDrawContext dc(this, false);
-    dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-    dc.setDcTextColourType(oxSystemSettings::col_widget_text);
-    int width = 0, height = 0, lineHeight = 0;
-    getWidgetSize(width, height);
-    getWidgetTextHeight(lineHeight);
-    lineHeight = std::max(lineHeight + 2, 1);
-    const size_t fit = static_cast<size_t>(std::max(height - 4, 0) / lineHeight);
-    const size_t first = lines_.size() > fit ? lines_.size() - fit : 0;
-    int y = 2;
-    for (size_t i = first; i < lines_.size(); ++i, y += lineHeight) dc.dText(lines_[i], 5, y);
-  }
-
- private:
-  const std::deque<std::string>& lines_;
-};
-
-cZelTabs::cZelTabs(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
-      data_(data),
-      callBack_(callBack) {
+cZelTabs::cZelTabs(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& owner)
+    : cOxNotebookExtensions<ox3::gtkOxNotebook>(parent), mMainData(data), mOwner(owner) {
   setWidgetLabel("cZelTabs");
-  registerSizeEvent();
+  createZelTabs();
 }
+
+void cZelTabs::createZelTabs() {
+  mConnectionPage = mMessagesPage = mPropertiesPage = mSingleDetailsPage = nullptr;
+  mFileLoggerPage = mFlagsPage = mAgentPage = nullptr;
+  mConfigurePage = nullptr;
+  mNextPageId = kFirstPageId;
+  setWidgetMinimumSize(200, 200);
+  setDefaultTabButtons(!checkSingleDeviceEdition(), false);
+  setWidgetAcceptsDrops(cZelDataObject::getDidivovDndFormatStr(), oxSystemSettings::dnd_all, false);
+}
+
+bool cZelTabs::checkSingleDeviceEdition() const {
+  return mMainData.mFlagUsedInQuarnZozZuzControl || mMainData.mFlagUsedInSingleDeviceTuvoLvHv ||
+         mMainData.mFlagUsedInVorlekControl;
+}
+
+// --- pages ---
+
+cZelGenericPage* cZelTabs::createPage(zel::zel_page_type kind) {
+  return new cZelGenericPage(this, mMainData, *this, kind, mNextPageId++);
+}
+
+cZelGenericPage* cZelTabs::createListedPage(zel::zel_page_type kind) {
+  cZelGenericPage* page = createPage(kind);
+  mPageList.push_back(page);
+  return page;
+}
+
+bool cZelTabs::isInNotebook(gtkOxWidget* page) const {
+  int index = 0;
+  return page != nullptr && getNotebookPageIndex(page, index);
+}
+
+cZelGenericPage* cZelTabs::findListed(const gtkOxWidget* widget) const {
+  for (cZelGenericPage* page : mPageList)
+    if (static_cast<const gtkOxWidget*>(page) == widget) return page;
+  return nullptr;
+}
+
+bool cZelTabs::isFixedListedPage(const cZelGenericPage* page) const {
+  return page != nullptr && (page == mPropertiesPage || page == mSingleDetailsPage ||
+                             page == mFileLoggerPage || page == mFlagsPage);
+}
+
+void cZelTabs::showFixedPage(gtkOxWidget* page, const std::string& title, unsigned icon) {
+  if (page != nullptr && !switchToNotebookTab(page)) addNotebookPage(page, title, true, icon);
+}
+
+void cZelTabs::showFixedListedPage(cZelGenericPage* page) {
+  const fixedTab tab = page == mPropertiesPage    ? kPropertiesTab
+                       : page == mFileLoggerPage  ? kFileLoggerTab
+                       : page == mFlagsPage       ? kFlagsTab
+                                                  : kChannelListTab;
+  showFixedPage(page, tab.title, tab.icon);
+}
+
+void cZelTabs::takeOut(gtkOxWidget* page) {
+  if (isInNotebook(page)) removeNotebookPageWithoutDeleting(page, true);
+}
+
+void cZelTabs::setPageFlag(size_t flag, bool value) { mMainData.mPageFlags[flag] = value; }
+
+// --- start-up and option changes ---
 
 void cZelTabs::createTabsForSingleDeviceZuz() {
-  if (notebook_ != nullptr) return;
-  notebook_ = new ox3::gtkOxNotebook(this);
-  messages_ = new messagesPage(notebook_, lines_);
-  notebook_->addNotebookPage(messages_, "Messages", true, 0);
-  int width = 0, height = 0;
-  getWidgetSize(width, height);
-  on_size(width, height);
+  if (!mMainData.checkIfConnectionPageIsShownInDialog()) showConnections();
+  if (mMainData.checkUsesSingleDetailsPage()) {
+    mSingleDetailsPage = createListedPage(14);
+    cZelAction show(279);
+    mSingleDetailsPage->executeAction(show);
+    addNotebookPage(mSingleDetailsPage, kChannelListTab.title, false, kChannelListTab.icon);
+  }
+  mPropertiesPage = createListedPage(12);
+  cZelAction properties(289);
+  mPropertiesPage->executeAction(properties);
+  addNotebookPage(mPropertiesPage, kPropertiesTab.title, false, kPropertiesTab.icon);
+  showLogger();
+  mFileLoggerPage = createListedPage(15);
+  addNotebookPage(mFileLoggerPage, kFileLoggerTab.title, false, kFileLoggerTab.icon);
+  if (mMessagesPage != nullptr) {
+    cZelAction overview(108);
+    mMessagesPage->executeAction(overview);
+  }
+  if (mMainData.mFlagUsedInSingleDeviceTuvoLvHv) {
+    mFlagsPage = createListedPage(11);
+    addNotebookPage(mFlagsPage, kFlagsTab.title, false, kFlagsTab.icon);
+  }
 }
 
-bool cZelTabs::executeAction(cZelAction& action) {
-  if (action.type < 313 || action.type > 316) return false;
-  zelGuiMainData::cMessage message;
-  if (!data_.findMessage(static_cast<unsigned>(action.getIntArgument(0)), message)) return false;
-  lines_.push_back(ox3::get_time_stamp_ms_precision_as_string(message.mTimeStamp) + "  " +
-                   message.mText);
-  while (lines_.size() > kShownLines) lines_.pop_front();
-  if (messages_ != nullptr) messages_->redrawRequired(true, false);
+void cZelTabs::showDefaultTab() {
+  if (mMainData.checkIfConnectionPageIsShownInDialog()) {
+    cZelAction overview(108);
+    showOverviewPage(overview);
+  } else {
+    showConnections();
+  }
+  configurationChanged();
+}
+
+void cZelTabs::configurationChanged() {
+  const auto& managed = mMainData.getManagedDevices();
+  if (managed.size() == 1) {
+    cZelAction crate(279, static_cast<long long>(managed.front()->mDeviceId));
+    showCrateDetails(crate);
+  } else if (mMainData.checkIfReducedNotebookIsUsed()) {
+    setFlagShowTabs(false);
+    cZelAction overview(108);
+    showOverviewPage(overview);
+  } else if (mSingleDetailsPage != nullptr) {
+    cZelAction overview(108);
+    showOverviewPage(overview);
+  } else {
+    setFlagShowTabs(true);
+  }
+  if (mMainData.checkIfConnectionPageIsShownInDialog()) takeOut(mConnectionPage);
+}
+
+// --- fixed pages ---
+
+void cZelTabs::showConnections() {
+  // In the dialog styles connections are made in the "Connect" dialog,
+  // which the user opens; no page is made.
+  if (mMainData.checkIfConnectionPageIsShownInDialog()) return;
+  const std::string title = checkSingleDeviceEdition() ? "Connection" : "Add Connection";
+  if (mConnectionPage == nullptr) {
+    mConnectionPage = createPage(10);
+    addNotebookPage(mConnectionPage, title, true, 113);
+    return;
+  }
+  showFixedPage(mConnectionPage, title, 113);
+}
+
+void cZelTabs::showLogger() {
+  if (mMessagesPage == nullptr) {
+    mMessagesPage = createPage(13);
+    addNotebookPage(mMessagesPage, "Messages", true, 102);
+    return;
+  }
+  showFixedPage(mMessagesPage, "Messages", 102);
+}
+
+bool cZelTabs::showAgent() {
+  if (mAgentPage == nullptr) {
+    mAgentPage = createPage(2);
+    addNotebookPage(mAgentPage, getDetailsPageTitle(mAgentPage), true, 143);
+    return true;
+  }
+  showFixedPage(mAgentPage, getDetailsPageTitle(mAgentPage), 143);
   return true;
 }
 
-void cZelTabs::on_size(int width, int height) {
-  if (notebook_ != nullptr) notebook_->resizeWidget(0, 0, width, height);
+void cZelTabs::showConfiguration() {
+  if (mConfigurePage == nullptr) {
+    mConfigurePage = new cZelConfigurePage(this, mMainData, *this);
+    addNotebookPage(mConfigurePage, "Configuration", true, 39);
+    return;
+  }
+  cZelAction reload(80);
+  mConfigurePage->executeAction(reload);
+  showFixedPage(mConfigurePage, "Configuration", 39);
+}
+
+void cZelTabs::closeConfiguration() { takeOut(mConfigurePage); }
+
+// --- details pages ---
+
+std::string cZelTabs::getDetailsPageTitle(cZelGenericPage* page) const {
+  if (page == nullptr) return std::string();
+  cZelAction title(306);
+  page->executeAction(title);
+  std::string text = title.getStringReturnValue(0);
+  if (!text.empty()) return text;
+  switch (page->getPageType()) {
+    case 4: return "System";
+    case 5: return "Crate";
+    case 6: return "Module";
+    case 7: return "Channel";
+    default: return std::string();
+  }
+}
+
+cZelGenericPage* cZelTabs::findMatchingDetailsPages(zel::zel_page_type kind, cZelAction& action) {
+  if (mMainData.checkIfReducedNotebookIsUsed() || mSingleDetailsPage != nullptr) return nullptr;
+  const long long crate = action.getIntArgument(0), slot = action.getIntArgument(1),
+                  channel = action.getIntArgument(2);
+  for (cZelGenericPage* page : mPageList) {
+    if (page->getPageType() != kind) continue;
+    const zel::cPageContents* c = page->contents();
+    if (c == nullptr) continue;
+    bool match = kind == 4 || low32Equal(c->mCrate, crate);
+    if (match && kind == 6) match = low32Equal(c->mSlot, slot);
+    if (match && kind == 7)
+      match = (low32Equal(c->mSlot, slot) ||
+               (static_cast<uint32_t>(c->mSlot) > 1000 && static_cast<uint32_t>(slot) > 1000)) &&
+              low32Equal(c->mChannel, channel);
+    if (match) return page;
+  }
+  return nullptr;
+}
+
+cZelGenericPage* cZelTabs::getSinglePage() {
+  for (cZelGenericPage* page : {mFlagsPage, mPropertiesPage, mMessagesPage, mFileLoggerPage})
+    if (page != nullptr && page->checkWidgetIsShown()) return page;
+  if (mSingleDetailsPage != nullptr) return mSingleDetailsPage;
+  if (mMainData.checkIfReducedNotebookIsUsed() && !mPageList.empty()) return mPageList.front();
+  return nullptr;
+}
+
+bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
+  if (cZelGenericPage* found = findMatchingDetailsPages(kind, action)) {
+    if (!switchToNotebookTab(found)) addNotebookPage(found, getDetailsPageTitle(found), true, kNoIcon);
+    return true;
+  }
+  if (cZelGenericPage* single = getSinglePage()) {
+    switchToNotebookTab(single);
+    action.type = kind == 4 ? 287 : kind == 5 ? 284 : kind == 6 ? 285 : 286;
+    const bool result = single->executeAction(action);
+    auto enableByAnswer = [&](cZelGenericPage* page) {
+      if (kind == 4) {
+        enableTab(page, false);
+      } else if (kind == 5) {
+        cZelAction anything(111);
+        enableTab(page, page->executeAction(anything));
+      } else {
+        enableTab(page, true);
+      }
+    };
+    if (mFlagsPage != nullptr) {
+      mFlagsPage->executeAction(action);
+      enableByAnswer(mFlagsPage);
+    }
+    if (mPropertiesPage != nullptr) {
+      mPropertiesPage->executeAction(action);
+      enableByAnswer(mPropertiesPage);
+    }
+    passTo(mMessagesPage, action);
+    if (kind == 5) passTo(mConnectionPage, action);
+    passTo(mFileLoggerPage, action);
+    passTo(mSingleDetailsPage, action);
+    return result;
+  }
+  if (kind == 5 && checkSingleDeviceEdition() && !mPageList.empty()) {
+    action.type = 283;
+    bool result = false;
+    int asked = 0;
+    for (cZelGenericPage* page : std::vector<cZelGenericPage*>(mPageList.begin(), mPageList.end())) {
+      if (asked++ == 3) break;
+      result = page->executeAction(action);
+    }
+    passTo(mConnectionPage, action);
+    return result;
+  }
+  cZelGenericPage* page = createListedPage(kind);
+  const bool result = page->executeAction(action);
+  addNotebookPage(page, getDetailsPageTitle(page), true, kind == 4 ? 105 : kNoIcon);
+  return result;
+}
+
+bool cZelTabs::showOverviewPage(cZelAction& action) { return showDetails(4, action); }
+bool cZelTabs::showCrateDetails(cZelAction& action) { return showDetails(5, action); }
+bool cZelTabs::showSlotDetails(cZelAction& action) { return showDetails(6, action); }
+bool cZelTabs::showChannelDetails(cZelAction& action) { return showDetails(7, action); }
+
+// --- routing ---
+
+bool cZelTabs::passTo(cZelGenericPage* page, cZelAction& action) {
+  return page != nullptr && page->executeAction(action);
+}
+
+bool cZelTabs::forwardToListedPages(cZelAction& action) {
+  bool result = false;
+  // A page may take pages out while it handles the action; they are
+  // retired, not deleted, so the snapshot stays valid.
+  for (cZelGenericPage* page : std::vector<cZelGenericPage*>(mPageList.begin(), mPageList.end())) {
+    result = page->executeAction(action);
+    if (action.handled) break;
+  }
+  return result;
+}
+
+bool cZelTabs::passToAllPages(cZelAction& action) {
+  bool result = passTo(mConnectionPage, action);
+  if (!action.handled && !mPageList.empty()) result = forwardToListedPages(action);
+  if (mAgentPage != nullptr && !action.handled) result = mAgentPage->executeAction(action);
+  return result;
+}
+
+void cZelTabs::recordMessage(const cZelAction& action) {
+  if (action.type > 316) return;
+  zelGuiMainData::cMessage message;
+  if (!mMainData.findMessage(static_cast<unsigned>(action.getIntArgument(0)), message)) return;
+  mMessageLines.push_back(ox3::get_time_stamp_ms_precision_as_string(message.mTimeStamp) + "  " + message.mText);
+  while (mMessageLines.size() > kShownMessageLines) mMessageLines.pop_front();
+}
+
+bool cZelTabs::executeAction(cZelAction& action) {
+  const unsigned n = action.type;
+  switch (n) {
+    case 1: case 2:
+      return passTo(mAgentPage, action);
+    case 71: case 85: case 86:
+      return passTo(mMessagesPage, action);
+    case 72: case 88: case 99: case 277: case 333: {
+      bool result = passTo(mConnectionPage, action);
+      if (!action.handled && !mPageList.empty()) result = forwardToListedPages(action);
+      if (n == 333) removeObsoletePages();
+      return result;
+    }
+    case 73: case 276: {
+      deleteOldPages();
+      const bool result = passToAllPages(action);
+      if (n == 276) removeObsoletePages();
+      if (n == 73) closeAllNotebookPages(true);
+      return result;
+    }
+    case 75:
+      configurationChanged();
+      return passToAllPages(action);
+    case 80:
+      return mConfigurePage != nullptr && mConfigurePage->executeAction(action);
+    case 81: showConfiguration(); return false;
+    case 82: showLogger(); return false;
+    case 84: return showAgent();
+    case 103: showConnections(); return false;
+    case 108: showOverviewPage(action); return false;
+    case 109: {
+      gtkOxWidget* current = getCurrentWidget();
+      long long enable = 0;
+      if (current != nullptr && action.getIntArgument(enable, 0)) current->setFlagEnableLayout(enable != 0);
+      return false;
+    }
+    case 112: case 113: case 155: case 288: case 289: case 290: case 291:
+    case 301: case 302: case 303: case 304: case 305:
+    case 346: case 347: case 348: case 349:
+    case 354: case 355: case 356: case 357: case 358: case 359:
+      return passTo(getCurrentPage(), action);
+    case 116:
+      if (!mPageList.empty()) {
+        cZelGenericPage* first = mPageList.front();
+        if (isFixedListedPage(first))
+          showFixedListedPage(first);
+        else
+          switchToNotebookTab(first);
+      }
+      return true;
+    case 125: case 126: case 127: {
+      cZelGenericPage* page = n == 125 ? mPropertiesPage : n == 126 ? mFileLoggerPage : mFlagsPage;
+      if (page != nullptr) showFixedListedPage(page);
+      return false;
+    }
+    case 279: return showCrateDetails(action);
+    case 280: return showSlotDetails(action);
+    case 281: return showChannelDetails(action);
+    case 292: case 294: case 295: case 296:
+      if (mSingleDetailsPage != nullptr || mMainData.checkIfStatusFlagsAreShownInDetailsPage())
+        return forwardToListedPages(action);
+      return false;
+    case 293: showDefaultTab(); return false;
+    case 313: case 314: case 315: case 316: case 317: case 318: case 319: case 320:
+      recordMessage(action);
+      if (mMessagesPage != nullptr) return mMessagesPage->executeAction(action);
+      return forwardToListedPages(action);
+    default:
+      return false;
+  }
+}
+
+bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
+  switch (action.type) {
+    case 27: closeConfiguration(); return true;
+    // Requests of the viewer and editor pages, which this notebook does not hold.
+    case 29: case 30: case 31: case 32: return true;
+    case 209: removeDuplicatePages(); return true;
+    case 210:
+      if (!checkSingleDeviceEdition()) updateTabText(action);
+      return true;
+    case 211: updateTabText(action); return true;
+    default:
+      if (!mMainData.mFlagStarted) return false;
+      return mOwner.zelVirtualCallBack(action);
+  }
+}
+
+// --- clean-up ---
+
+void cZelTabs::removeDuplicatePages() {
+  if (checkSingleDeviceEdition()) return;
+  cZelGenericPage* current = getCurrentPage();
+  if (current == nullptr || current->contents() == nullptr) return;
+  const zel::cPageContents c = *current->contents();
+  const bool overview = c.mPageType == 4;
+  if (overview != mMainData.mPageFlags[zelPageFlags::overview]) {
+    setPageFlag(zelPageFlags::overview, overview);
+    mOwner.zelVirtualCallBack(54);
+  }
+  std::vector<cZelGenericPage*> duplicates;
+  for (cZelGenericPage* page : mPageList) {
+    if (page == current || page->getPageType() != c.mPageType || page->contents() == nullptr) continue;
+    const zel::cPageContents& p = *page->contents();
+    bool match = c.mPageType == 4 || p.mCrate == c.mCrate;
+    if (match && c.mPageType == 6) match = p.mSlot == c.mSlot;
+    if (match && c.mPageType == 7) match = p.mChannel == c.mChannel;
+    if (match) duplicates.push_back(page);
+  }
+  for (cZelGenericPage* page : duplicates) takeOut(page);
+}
+
+bool cZelTabs::removeObsoletePages() {
+  if (checkSingleDeviceEdition()) return true;
+  const bool reduced = mMainData.checkIfReducedNotebookIsUsed();
+  const size_t listed = mPageList.size();
+  std::vector<cZelGenericPage*> obsolete;
+  for (cZelGenericPage* page : mPageList) {
+    if (reduced) {
+      if (!page->checkWidgetIsShown() && listed >= 2) obsolete.push_back(page);
+    } else {
+      cZelAction empty(110);
+      if (page->executeAction(empty)) obsolete.push_back(page);
+    }
+  }
+  for (cZelGenericPage* page : obsolete) takeOut(page);
+  return true;
+}
+
+void cZelTabs::deleteOldPages() {
+  std::list<cZelGenericPage*> retired;
+  retired.swap(mRetiredPages);
+  for (cZelGenericPage* page : retired) delete page;
+}
+
+// --- titles and queries ---
+
+bool cZelTabs::updateTabText(cZelGenericPage* page, const std::string& title) {
+  int index = 0;
+  if (page == nullptr || title.empty() || !getNotebookPageIndex(page, index)) return false;
+  if (!checkSingleDeviceEdition())
+    setNotebookPageBitmapId(index, title == "System" && page->getPageType() == 4 ? 105 : kNoIcon);
+  setNotebookPageText(index, title);
+  return true;
+}
+
+bool cZelTabs::updateTabText(cZelAction& action) {
+  long long id = 0;
+  action.getIntArgument(id, 0);
+  return updateTabText(getPage(static_cast<unsigned>(id)), action.getStringArgument(0));
+}
+
+cZelGenericPage* cZelTabs::getCurrentPage() const { return findListed(getCurrentNotebookPage()); }
+
+cZelGenericPage* cZelTabs::getCurrentPage(void* page) const {
+  return findListed(static_cast<const gtkOxWidget*>(page));
+}
+
+cZelGenericPage* cZelTabs::getPage(unsigned uniqueId) const {
+  for (cZelGenericPage* page : mPageList)
+    if (page->getGenericPageUniqueId() == uniqueId) return page;
+  return nullptr;
+}
+
+gtkOxWidget* cZelTabs::getCurrentWidget() const {
+  gtkOxWidget* current = getCurrentNotebookPage();
+  if (current == nullptr) return nullptr;
+  if (findListed(current) != nullptr) return current;
+  for (gtkOxWidget* fixed : {static_cast<gtkOxWidget*>(mConnectionPage), static_cast<gtkOxWidget*>(mConfigurePage),
+                             static_cast<gtkOxWidget*>(mMessagesPage), static_cast<gtkOxWidget*>(mAgentPage)})
+    if (fixed != nullptr && fixed == current) return current;
+  return nullptr;
+}
+
+// --- notebook events ---
+
+void cZelTabs::on_notebookPageRemoved(void* removed) {
+  auto* widget = static_cast<gtkOxWidget*>(removed);
+  cZelGenericPage* listed = findListed(widget);
+  // A fixed page stays listed and alive: it comes back when it is shown.
+  if (listed != nullptr && !isFixedListedPage(listed)) {
+    cZelAction closed(73);
+    listed->executeAction(closed);
+    mRetiredPages.push_back(listed);
+    mPageList.remove(listed);
+  }
+  using namespace zelPageFlags;
+  const std::pair<gtkOxWidget*, page_flag> unlisted[] = {
+      {mConnectionPage, connections}, {mConfigurePage, configuration}, {mMessagesPage, messages},
+      {mAgentPage, agent}};
+  for (const auto& [page, flag] : unlisted)
+    if (page != nullptr && page == widget) {
+      setPageFlag(flag, false);
+      if (mMainData.mFlagStarted) mOwner.zelVirtualCallBack(3);
+    }
+}
+
+void cZelTabs::on_notebookPageChanged(int, int newIndex) {
+  using namespace zelPageFlags;
+  for (page_flag flag : {editor, configuration, messages, agent, connections, overview, viewer, channel_list,
+                         properties, flags, file_logger})
+    setPageFlag(flag, false);
+  gtkOxWidget* current = getNotebookPage(newIndex);
+  const std::pair<gtkOxWidget*, page_flag> fixed[] = {
+      {mConfigurePage, configuration}, {mMessagesPage, messages},       {mConnectionPage, connections},
+      {mSingleDetailsPage, channel_list}, {mPropertiesPage, properties}, {mFlagsPage, flags},
+      {mFileLoggerPage, file_logger},   {mAgentPage, agent}};
+  for (const auto& [page, flag] : fixed)
+    if (page != nullptr && page == current) setPageFlag(flag, true);
+  if (cZelGenericPage* page = findListed(current)) {
+    if (page->getPageType() == 4) setPageFlag(overview, true);
+    if (mMainData.mFlagStarted) {
+      cZelAction front(106);
+      page->executeAction(front);
+      if (!checkSingleDeviceEdition() && page->contents() != nullptr) {
+        const zel::cPageContents& c = *page->contents();
+        cZelAction selection;
+        switch (c.mPageType) {
+          case 4: selection = cZelAction(188); break;
+          case 5: selection = cZelAction(189, c.mCrate); break;
+          case 6: selection = cZelAction(190, c.mCrate, c.mSlot); break;
+          default: selection = cZelAction(191, c.mCrate, c.mSlot, c.mChannel); break;
+        }
+        mOwner.zelVirtualCallBack(selection);
+      }
+    }
+  }
+  if (mMainData.mFlagStarted) {
+    mOwner.zelVirtualCallBack(272);
+    mOwner.zelVirtualCallBack(54);
+  }
 }

@@ -1,40 +1,136 @@
 #ifndef OX_APP_PAGES_CZELTABS_H
 #define OX_APP_PAGES_CZELTABS_H
 
+#include <cstdint>
 #include <deque>
+#include <list>
 #include <string>
 
+#include "devices/zel/cPageContents.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "gui/backend/gtkOxNotebook.h"
-#include "gui/backend/gtkOxWidget.h"
+#include "gui/widgets/cOxNotebookExtensions.h"
 
 class cZelGuiMainData;
+class cZelGenericPage;
+class cZelConfigurePage;
 
-// The notebook of the application's pages. The application pages grow it;
-// until then it holds one "Messages" page that lists the stored messages
-// the controller announces (actions 313 to 316), newest last.
-class cZelTabs : public gtkOxWidget {
+// The notebook of the main window's pages. It decides which page an action
+// concerns, creates, reuses, switches to, renames, removes and deletes
+// pages, and hands every request of its pages that does not concern tabs
+// to the owner once start-up has ended. It keeps the page-visible flags of
+// the main data, from which the tool bar enables its buttons.
+//
+// Pages are children of the notebook. The fixed pages (connection,
+// configuration, messages, properties, channel list, file logger, flags,
+// agent) are made at most once and live as long as the notebook: closing
+// their tab only takes them out, and showing them adds them again. A
+// details page (overview, crate, module, channel) that leaves the notebook
+// is retired and deleted at the start of the next tick (276) or close
+// (73), so no action that is being passed along reaches a deleted page.
+// The data and the owner outlive the notebook. GUI thread only.
+class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVirtual {
  public:
-  cZelTabs(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack);
+  static constexpr uint32_t kFirstPageId = 110;
 
+  cZelTabs(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& owner);
+  ~cZelTabs() override = default;
+
+  void createZelTabs();
+  // The start-up tab set of the edition; once, by the main page. It opens
+  // no dialog: the user opens the "Connect" dialog with "Add New Connection".
   void createTabsForSingleDeviceZuz();
-  // True when a page handled the action.
+  // The handled flag or the answer of the pages the action went to.
   bool executeAction(cZelAction& action);
+  bool zelVirtualCallBack(cZelAction& action) override;
+  using cZelVirtual::zelVirtualCallBack;
 
-  // The lines the "Messages" page shows, oldest first.
-  const std::deque<std::string>& getMessageLines() const { return lines_; }
+  // --- details pages (kinds 4 to 7); the action's number may change ---
+  bool showOverviewPage(cZelAction& action);
+  bool showCrateDetails(cZelAction& action);
+  bool showSlotDetails(cZelAction& action);
+  bool showChannelDetails(cZelAction& action);
 
-  void on_size(int width, int height) override;
+  // --- fixed pages: created on first use, added again when closed ---
+  void showConnections();
+  void showLogger();
+  bool showAgent();
+  void showConfiguration();
+  void closeConfiguration();
+  void showDefaultTab();
+  void configurationChanged();
+
+  // --- clean-up ---
+  void removeDuplicatePages();
+  bool removeObsoletePages();
+  void deleteOldPages();
+
+  // --- titles and queries ---
+  // False, nothing changed, for a null page, an empty title or a page that
+  // is not in the notebook.
+  bool updateTabText(cZelGenericPage* page, const std::string& title);
+  bool updateTabText(cZelAction& action);
+  std::string getDetailsPageTitle(cZelGenericPage* page) const;
+  cZelGenericPage* findMatchingDetailsPages(zel::zel_page_type kind, cZelAction& action);
+  cZelGenericPage* getSinglePage();
+  // The current notebook page when it is a listed page, else null.
+  cZelGenericPage* getCurrentPage() const;
+  cZelGenericPage* getCurrentPage(void* page) const;
+  cZelGenericPage* getPage(unsigned uniqueId) const;
+  gtkOxWidget* getCurrentWidget() const;
+
+  const std::list<cZelGenericPage*>& getPageList() const { return mPageList; }
+  const std::list<cZelGenericPage*>& getRetiredPages() const { return mRetiredPages; }
+  cZelGenericPage* getConnectionPage() const { return mConnectionPage; }
+  cZelConfigurePage* getConfigurePage() const { return mConfigurePage; }
+  cZelGenericPage* getMessagesPage() const { return mMessagesPage; }
+  cZelGenericPage* getPropertiesPage() const { return mPropertiesPage; }
+  cZelGenericPage* getSingleDetailsPage() const { return mSingleDetailsPage; }
+  cZelGenericPage* getFileLoggerPage() const { return mFileLoggerPage; }
+  cZelGenericPage* getFlagsPage() const { return mFlagsPage; }
+  cZelGenericPage* getAgentPage() const { return mAgentPage; }
+  // The stored messages announced by actions 313 to 316, oldest first.
+  const std::deque<std::string>& getMessageLines() const { return mMessageLines; }
+
+  // --- notebook events ---
+  void on_notebookPageRemoved(void* page) override;
+  void on_notebookPageChanged(int oldIndex, int newIndex) override;
 
  private:
-  class messagesPage;
+  bool checkSingleDeviceEdition() const;
+  cZelGenericPage* createPage(zel::zel_page_type kind);
+  cZelGenericPage* createListedPage(zel::zel_page_type kind);
+  // Switches to the page, adding it again with the same tab when it left.
+  void showFixedPage(gtkOxWidget* page, const std::string& title, unsigned icon);
+  bool isFixedListedPage(const cZelGenericPage* page) const;
+  // Switches to a fixed page, bringing it back with its own tab.
+  void showFixedListedPage(cZelGenericPage* page);
+  bool isInNotebook(gtkOxWidget* page) const;
+  cZelGenericPage* findListed(const gtkOxWidget* widget) const;
+  bool showDetails(zel::zel_page_type kind, cZelAction& action);
+  bool passTo(cZelGenericPage* page, cZelAction& action);
+  bool forwardToListedPages(cZelAction& action);
+  // Connection page, listed pages, agent page: the last answer.
+  bool passToAllPages(cZelAction& action);
+  void recordMessage(const cZelAction& action);
+  void takeOut(gtkOxWidget* page);
+  void setPageFlag(size_t flag, bool value);
 
-  cZelGuiMainData& data_;
-  cZelVirtual& callBack_;
-  ox3::gtkOxNotebook* notebook_ = nullptr;
-  messagesPage* messages_ = nullptr;
-  std::deque<std::string> lines_;
+  cZelGuiMainData& mMainData;
+  cZelVirtual& mOwner;
+  cZelGenericPage* mConnectionPage = nullptr;
+  cZelConfigurePage* mConfigurePage = nullptr;
+  cZelGenericPage* mMessagesPage = nullptr;
+  cZelGenericPage* mPropertiesPage = nullptr;
+  cZelGenericPage* mSingleDetailsPage = nullptr;
+  cZelGenericPage* mFileLoggerPage = nullptr;
+  cZelGenericPage* mFlagsPage = nullptr;
+  cZelGenericPage* mAgentPage = nullptr;
+  uint32_t mNextPageId = kFirstPageId;
+  std::list<cZelGenericPage*> mPageList;
+  std::list<cZelGenericPage*> mRetiredPages;
+  std::deque<std::string> mMessageLines;
 };
 
 #endif  // OX_APP_PAGES_CZELTABS_H

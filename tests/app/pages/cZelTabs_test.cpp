@@ -1,0 +1,183 @@
+#include "app/pages/cZelTabs.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "app/pages/cZelConfigurePage.h"
+#include "app/pages/cZelGenericPage.h"
+#include "app/pages/zelPageFlags.h"
+#include "tests/app/pages/pagesTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class cZelTabsTest : public pagesFixture {
+ protected:
+  cZelTabs* build() {
+    tabs = new cZelTabs(holder, *data, owner);
+    tabs->resizeWidget(0, 0, 900, 700);
+    tabs->createTabsForSingleDeviceZuz();
+    return tabs;
+  }
+  std::vector<std::string> titles() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < tabs->getNbOfNotebookPages(); ++i) out.push_back(tabs->getNotebookPageText(i));
+    return out;
+  }
+  long titleCount(const std::string& title) const {
+    const std::vector<std::string> all = titles();
+    return std::count(all.begin(), all.end(), title);
+  }
+  std::string current() const {
+    int index = 0;
+    return tabs->getCurrentNotebookPageIndex(index) ? tabs->getNotebookPageText(index) : std::string();
+  }
+  bool run(unsigned number) {
+    cZelAction action(number);
+    return tabs->executeAction(action);
+  }
+
+  cZelTabs* tabs = nullptr;
+};
+
+TEST_F(cZelTabsTest, TheStartUpSetFollowsTheEditionAndOpensNoDialog) {
+  struct {
+    const char* edition;
+    unsigned style;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"hv", 2, {"Add Connection", "Properties", "Messages", "File Logger"}},
+      // The reduced styles make connections in the "Connect" dialog, which
+      // the user opens: none runs while nothing can answer it yet.
+      {"hv", 0, {"Properties", "Messages", "File Logger"}},
+      {"quarn", 0, {"Connection", "Channel List", "Properties", "Messages", "File Logger"}},
+      {"tuvo", 0, {"Connection", "Channel List", "Properties", "Messages", "File Logger", "Flags"}},
+      {"vorlek", 0, {"Connection", "Properties", "Messages", "File Logger"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.edition) + " style " + std::to_string(c.style));
+    data = std::make_unique<cZelGuiMainData>();
+    data->mFlagUsedInQuarnZozZuzControl = std::string(c.edition) == "quarn";
+    data->mFlagUsedInSingleDeviceTuvoLvHv = std::string(c.edition) == "tuvo";
+    data->mFlagUsedInVorlekControl = std::string(c.edition) == "vorlek";
+    data->mGuiStyle = c.style;
+    build();
+    EXPECT_EQ(titles(), c.titles);
+    EXPECT_EQ(current(), "Messages");
+    EXPECT_TRUE(data->mPageFlags[zelPageFlags::messages]);
+    EXPECT_TRUE(owner.requests.empty()) << "nothing goes up before start-up has ended";
+    for (const cZelGenericPage* page : tabs->getPageList()) EXPECT_GE(page->getGenericPageUniqueId(), 110u);
+    delete tabs;
+  }
+}
+
+TEST_F(cZelTabsTest, AClosedFixedPageStaysAliveAndComesBackOnShow) {
+  data->mGuiStyle = 2;
+  build();
+  cZelGenericPage* properties = tabs->getPropertiesPage();
+  cZelGenericPage* logger = tabs->getFileLoggerPage();
+  tabs->removeNotebookPageWithoutDeleting(properties, false);  // the user closes the tab
+  tabs->removeNotebookPageWithoutDeleting(logger, false);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Messages"}));
+  EXPECT_TRUE(tabs->getRetiredPages().empty());
+  for (int tick = 0; tick < 2; ++tick) run(276);  // the sanitizer sees any use after free
+  EXPECT_EQ(tabs->getPropertiesPage(), properties);
+
+  run(125);
+  EXPECT_EQ(current(), "Properties");
+  EXPECT_TRUE(data->mPageFlags[zelPageFlags::properties]);
+  run(116);  // the first listed page: the properties page again
+  run(126);
+  EXPECT_EQ(current(), "File Logger");
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Messages", "Properties", "File Logger"}));
+}
+
+TEST_F(cZelTabsTest, DetailsPagesAreReusedAndDeletedOnlyOnTheNextTick) {
+  data->mGuiStyle = 2;
+  build();
+  const size_t fixed = tabs->getPageList().size();
+  cZelAction crate(279, 11LL);
+  tabs->executeAction(crate);
+  ASSERT_EQ(tabs->getPageList().size(), fixed + 1);
+  cZelGenericPage* page = tabs->getPageList().back();
+  EXPECT_EQ(page->getPageType(), 5u);
+  EXPECT_EQ(tabs->getCurrentPage(), page);
+  EXPECT_EQ(page->getGenericPageUniqueId(), 114u) << "after the four fixed pages";
+
+  run(82);
+  cZelAction again(279, 11LL);
+  tabs->executeAction(again);
+  EXPECT_EQ(tabs->getPageList().size(), fixed + 1) << "the crate's page is reused";
+  EXPECT_EQ(tabs->getCurrentPage(), page);
+  cZelAction other(279, 12LL);
+  tabs->executeAction(other);
+  EXPECT_EQ(tabs->getPageList().size(), fixed + 2);
+
+  tabs->removeNotebookPageWithoutDeleting(page, false);
+  EXPECT_EQ(tabs->getRetiredPages().size(), 1u);
+  EXPECT_EQ(tabs->getPageList().size(), fixed + 1);
+  run(276);
+  const auto& retired = tabs->getRetiredPages();
+  EXPECT_EQ(std::find(retired.begin(), retired.end(), page), retired.end()) << "deleted by the tick";
+}
+
+TEST_F(cZelTabsTest, RequestsConcerningTabsStayAndTheRestWaitForStartUp) {
+  data->mGuiStyle = 2;
+  build();
+  cZelAction early(54);
+  EXPECT_FALSE(tabs->zelVirtualCallBack(early));
+  EXPECT_TRUE(owner.requests.empty());
+
+  data->mFlagStarted = true;
+  owner.answer = true;
+  cZelAction late(54);
+  EXPECT_TRUE(tabs->zelVirtualCallBack(late));
+  EXPECT_EQ(owner.numbers(), std::vector<unsigned>{54});
+
+  run(81);
+  EXPECT_EQ(current(), "Configuration");
+  EXPECT_TRUE(data->mPageFlags[zelPageFlags::configuration]);
+  cZelAction close(27);
+  EXPECT_TRUE(tabs->zelVirtualCallBack(close));
+  EXPECT_EQ(titleCount("Configuration"), 0);
+  EXPECT_FALSE(data->mPageFlags[zelPageFlags::configuration]);
+  run(81);
+  EXPECT_EQ(current(), "Configuration") << "the same page comes back";
+
+  cZelAction noId(211, std::string("File Logger (running)"));
+  owner.requests.clear();
+  EXPECT_TRUE(tabs->zelVirtualCallBack(noId));
+  EXPECT_EQ(titleCount("File Logger (running)"), 0);
+  cZelAction rename(211, std::string("File Logger (running)"));
+  rename.setIntArgument(tabs->getFileLoggerPage()->getGenericPageUniqueId(), 0);
+  EXPECT_TRUE(tabs->zelVirtualCallBack(rename));
+  EXPECT_EQ(titleCount("File Logger (running)"), 1);
+  EXPECT_FALSE(tabs->updateTabText(tabs->getFileLoggerPage(), ""));
+}
+
+TEST_F(cZelTabsTest, ACurrentPageTellsTheOwnerItsSelectionOnceStarted) {
+  data->mGuiStyle = 2;
+  build();
+  data->mFlagStarted = true;
+  cZelAction crate(279, 11LL);
+  tabs->executeAction(crate);
+  owner.requests.clear();
+  run(82);
+  EXPECT_TRUE(data->mPageFlags[zelPageFlags::messages]);
+  const std::vector<unsigned> front{272, 54};
+  EXPECT_TRUE(std::equal(front.begin(), front.end(), owner.numbers().end() - 2)) << "raise, then flags changed";
+  owner.requests.clear();
+  tabs->switchToNotebookTab(tabs->getPageList().back());
+  EXPECT_FALSE(data->mPageFlags[zelPageFlags::messages]);
+  const auto selection = std::find_if(owner.requests.begin(), owner.requests.end(),
+                                      [](const cZelAction& a) { return a.type == 189; });
+  ASSERT_NE(selection, owner.requests.end());
+  EXPECT_EQ(selection->getIntArgument(0), 11);
+}
+
+}  // namespace
+}  // namespace ox3::test
