@@ -131,7 +131,12 @@ class cZelMainTreeGrid : public wxIncrementalTreeGrid<zelMainTreeGrid::cTreeRow>
  private:
   void createGrid();
   void refreshGrid();
-  // The row at the remembered menu row when it still is that row.
+  // Fills the row from its device when it is marked for a refresh.
+  void refreshRow(unsigned row);
+  // After the rebuilds: moves the shown item up to what still exists and
+  // tells the owner when it moved.
+  void checkShownItemExists();
+  // The remembered menu row when it still is the row the menu opened on.
   zelMainTreeGrid::cTreeRow* menuRow();
   ox3::cDevice* deviceOfRow(unsigned row) const;
   void selectFirstRow(ox3::deviceProperty::property_type type, uint32_t crate, uint32_t slot,

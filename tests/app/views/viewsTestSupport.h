@@ -60,6 +60,12 @@ class cScriptedModuleCrate : public cDevice {
     return all;
   }
   unsigned deviceVirtualGetHardwareType(const cDeviceProperty&) const override { return hardwareType_; }
+  bool deviceVirtualGetDeviceFlags(const cDeviceProperty&, device::cDeviceFlags& flags) override {
+    cOxScopedLock lock(mMutex);
+    flags.isCrate = modules_ > 0;
+    flags.crateRow = true;
+    return true;
+  }
   // Set values may be written for every channel of a crate or module.
   bool deviceVirtualDefineSpreadsheetRow(const cDeviceProperty&, std::vector<cDeviceProperty>& cells) override {
     for (cDeviceProperty& cell : cells) cell.writable = cell.type == 189 || cell.type == 191;
@@ -80,6 +86,7 @@ class cScriptedModuleCrate : public cDevice {
   }
 
   int offset = 0;
+  int statusOfCrate = deviceProperty::status_switched_on;
   int statusOfChannels = deviceProperty::status_switched_on;
 
  private:
@@ -90,6 +97,7 @@ class cScriptedModuleCrate : public cDevice {
     p.slotIndex = slot;
     p.channelIndex = channel;
     if (expandable) p.auxIndex1 = 1;
+    p.name = type == 29 ? "Module " + std::to_string(slot) : "Channel " + std::to_string(channel);
     return p;
   }
   bool fill(cDeviceProperty& p) {
@@ -99,7 +107,7 @@ class cScriptedModuleCrate : public cDevice {
     switch (type) {
       case 20:
         p.name = "Crate " + std::to_string(mDeviceId);
-        p.status = deviceProperty::status_switched_on;
+        p.status = static_cast<deviceProperty::device_status_type>(statusOfCrate);
         return true;
       case 29:
       case 88:

@@ -1,0 +1,285 @@
+// Context menus of the device tree and the commands they run.
+#include <cmath>
+
+#include "app/core/cZelGuiMainData.h"
+#include "app/views/cZelMainTreeGrid.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/model/cDevice.h"
+#include "devices/zel/cCurveDefinition.h"
+#include "gui/treegrid/wxTreeGridDataWindowImpl.h"
+
+using ox3::cDevice;
+using ox3::cDeviceProperty;
+using ox3::cOxMenuEntry;
+using zelMainTreeGrid::cTreeRow;
+
+namespace {
+
+enum : long {
+  kRemove = 21112,
+  kSwitchOff = 21113,
+  kSwitchOn = 21114,
+  kDetails = 21115,
+  kStatus = 21116,
+  kAdd = 21117,
+  kClearEvents = 21120,
+  kSettings = 21121,
+  kAllOn = 21122,
+  kAllOff = 21123,
+  kAllClearEvents = 21124,
+  kEmergencyOff = 21125,
+  kClearEmergency = 21126,
+  kAllEmergencyOff = 21127,
+  kAllClearEmergency = 21128,
+  kReset = 21129,
+  kShowCurve = 21130,
+  kClearCurve = 21131,
+  kPolarity = 21132,
+  kPositive = 21133,
+  kNegative = 21134,
+  kOutputModes = 22100,
+  kFirstOutputMode = 22101,
+  kLastOutputMode = 22116,
+  kFirstDeviceEntry = 22333,
+};
+
+constexpr int kSwitchedOff = 2;
+constexpr int kSwitchedOn = 3;
+constexpr int kIdentified = 9;
+constexpr int kSnmpWalk = 130;
+
+void pushCheck(cOxMenuEntry& menu, long id, const std::string& label, bool current) {
+  // The current choice is shown checked and cannot be chosen again.
+  menu.items.emplace_back(id, ox3::oxMenuEntry::check_item, label, current, !current, 0);
+}
+
+}  // namespace
+
+void cZelMainTreeGrid::buildContextMenu(unsigned row, cOxMenuEntry& menu) {
+  menu = cOxMenuEntry();
+  deviceMenu_.clear();
+  menuDevice_ = nullptr;
+  menuRow_ = row;
+  menuIdentity_.clear();
+  const cTreeRow* r = getBrowserRow(row);
+  if (r == nullptr) return;
+  menuIdentity_ = *r;
+  menuDevice_ = data_.findCrate(r->crateIndex);
+  const int type = r->type;
+
+  if (pageType_ == 3 || pageType_ == 10) {
+    if (type == 20 && menuDevice_ != nullptr && r->status == kIdentified)
+      menu.pushItem(kAdd, "Add To Controlled Devices");
+    return;
+  }
+  if (pageType_ != 1) return;
+  if ((type >= 59 && type <= 62) || (type >= 71 && type <= 78)) {
+    menu.pushItem(kShowCurve, "Show Curve");
+    return;
+  }
+  if (type >= 64 && type <= 69) {
+    menu.pushItem(kShowCurve, "Show Curves");
+    return;
+  }
+  if ((type != 20 && type != 29 && type != 32) || menuDevice_ == nullptr) return;
+  cDevice& device = *menuDevice_;
+  ox3::device::cDeviceFlags flags;
+  flags.clear();
+  flags.requestChannelValues = 1;
+  device.deviceVirtualGetDeviceFlags(*r, flags);
+  const bool ownMenu = device.deviceVirtualGetDeviceMenu(*r, deviceMenu_.mRoot, menuOptions_);
+  const bool inDialog = data_.checkIfDeviceSettingsAreShownInDialog();
+
+  if (type == 20) {
+    const std::string word = flags.isCrate ? "Crate" : flags.crateRow ? "Connection" : "Device";
+    if (ownMenu) {
+      menu.pushItem(kDetails, "Show " + word + " Details");
+      menu.pushItem(kRemove, "Remove " + word, !device.lockAndGetFlagVetoClosingOfDevice());
+      deviceMenu_.createContextMenu(*r, menu, kFirstDeviceEntry);
+      return;
+    }
+    menu.pushItem(kDetails, "Show " + word + " Details");
+    if (inDialog) menu.pushItem(kSettings, "Show " + word + " Settings");
+    menu.pushItem(kRemove, "Remove " + word);
+    if (flags.flag16) menu.pushItem(kReset, "Reset " + word);
+    if (flags.switchChannelOn) {
+      cDeviceProperty onOff;
+      onOff.type = static_cast<ox3::deviceProperty::property_type>(91);
+      device.deviceVirtualUpdateData(onOff);
+      int value = 0;
+      onOff.getValueAsInteger(value);
+      menu.pushItem(kSwitchOn, "Switch " + word + " On", value == 0);
+      if (flags.switchChannelOff) menu.pushItem(kSwitchOff, "Switch " + word + " Off", value != 0);
+    }
+    if (flags.flag5) menu.pushItem(kClearEvents, "Clear " + word + " Events");
+    menu.pushSeparator();
+    if (flags.flag11) menu.pushItem(kAllOn, "Switch All Channels On");
+    if (flags.flag12) menu.pushItem(kAllOff, "Switch All Channels Off");
+    if (flags.flag13) menu.pushItem(kAllClearEvents, "Clear All Channels Events");
+    if (flags.flag14) menu.pushItem(kAllEmergencyOff, "Emergency Off For All Channels");
+    if (flags.flag15) menu.pushItem(kAllClearEmergency, "Clear Emergency For All Channels");
+    return;
+  }
+  const bool module = type == 29;
+  menu.pushItem(kDetails, module ? "Show Module Details" : "Show Channel Details");
+  if (ownMenu) {
+    deviceMenu_.createContextMenu(*r, menu, kFirstDeviceEntry);
+    return;
+  }
+  if (module) {
+    if (inDialog) menu.pushItem(kSettings, "Show Settings");
+    if (flags.flag5) menu.pushItem(kClearEvents, "Clear Events");
+    if (flags.flag11) menu.pushItem(kAllOn, "Switch All Channels On");
+    if (flags.flag12) menu.pushItem(kAllOff, "Switch All Channels Off");
+    if (flags.flag14) menu.pushItem(kAllEmergencyOff, "Emergency Off For All Channels");
+    if (flags.flag15) menu.pushItem(kAllClearEmergency, "Clear Emergency For All Channels");
+    return;
+  }
+  if (inDialog) menu.pushItem(kSettings, "Show Channel Settings");
+  menu.pushSeparator();
+  if (flags.switchChannelOn) menu.pushItem(kSwitchOn, "Switch Channel On", r->status != kSwitchedOn);
+  if (flags.switchChannelOff) menu.pushItem(kSwitchOff, "Switch Channel Off", r->status != kSwitchedOff);
+  if (static_cast<uint32_t>(flags.outputPolarity) <= 9) {
+    cOxMenuEntry head(kPolarity, ox3::oxMenuEntry::sub_menu, "Polarity", false, true, 0);
+    pushCheck(head, kPositive, "Positive", flags.outputPolarity == 1);
+    pushCheck(head, kNegative, "Negative", flags.outputPolarity != 1);
+    menu.items.push_back(head);
+  }
+  const auto modes = flags.outputModeNames.size();
+  if (static_cast<uint32_t>(flags.outputModeIndex) < modes) {
+    cOxMenuEntry head(kOutputModes, ox3::oxMenuEntry::sub_menu, "Output Modes", false, true, 0);
+    for (size_t i = 0; i < modes && kFirstOutputMode + static_cast<long>(i) <= kLastOutputMode; ++i)
+      pushCheck(head, kFirstOutputMode + static_cast<long>(i), flags.outputModeNames[i],
+                static_cast<size_t>(flags.outputModeIndex) == i);
+    menu.items.push_back(head);
+  }
+  if (flags.flag5) menu.pushItem(kClearEvents, "Clear Channel Events");
+  if (flags.flag6) menu.pushItem(kEmergencyOff, "Emergency Off");
+  if (flags.flag7) menu.pushItem(kClearEmergency, "Clear Emergency");
+}
+
+void cZelMainTreeGrid::treeGridVirtualContextMenu(unsigned, unsigned row, unsigned) {
+  cOxMenuEntry menu;
+  buildContextMenu(row, menu);
+  if (menu.items.empty()) return;
+  int chosen = 0;
+  if (showPopupMenuDialog(menu, chosen) && chosen != 0) on_commandEvent(chosen);
+}
+
+cTreeRow* cZelMainTreeGrid::menuRow() {
+  // A tick may have rebuilt the rows while the menu was open: act only on
+  // the row the menu was opened for.
+  cTreeRow* r = getBrowserRow(menuRow_);
+  if (r == nullptr || r->type != menuIdentity_.type || r->crateIndex != menuIdentity_.crateIndex ||
+      r->slotIndex != menuIdentity_.slotIndex || r->channelIndex != menuIdentity_.channelIndex)
+    return nullptr;
+  return r;
+}
+
+void cZelMainTreeGrid::on_commandEvent(long id) {
+  if (id == kExpandLastEvent) {
+    if (dataWindow != nullptr && getNumberOfExpanders() > 0)
+      dataWindow->expanderActivatedByUser(getNumberOfExpanders() - 1);
+    return;
+  }
+  if (id == kStructureChangedEvent) {
+    treeGridStructureChanged();
+    return;
+  }
+  const bool rowCommand = (id >= kRemove && id <= kNegative) || (id >= kFirstOutputMode && id <= kLastOutputMode) ||
+                          id >= kFirstDeviceEntry;
+  if (!rowCommand) return;
+  cTreeRow* r = menuRow();
+  if (r == nullptr || menuDevice_ == nullptr || data_.findCrate(r->crateIndex) != menuDevice_) return;
+  const cDeviceProperty row = *r;
+  if (id >= kFirstDeviceEntry) {
+    cDeviceProperty chosen;
+    if (!deviceMenu_.getActionForEvent(id, chosen)) return;
+    cZelAction request(chosen.type == kSnmpWalk ? 201 : 202, chosen);
+    owner_.zelVirtualCallBack(request);
+    return;
+  }
+  if (id >= kFirstOutputMode) {
+    owner_.setOutputMode(row, static_cast<unsigned>(id - kFirstOutputMode));
+    return;
+  }
+  switch (id) {
+    case kRemove:
+      send(257, {static_cast<int>(row.crateIndex)});
+      break;
+    case kSwitchOff:
+      owner_.switchOff(row);
+      break;
+    case kSwitchOn:
+      owner_.switchOn(row);
+      break;
+    case kDetails:
+    case kShowCurve:
+      showDetails(menuRow_);
+      break;
+    case kStatus:
+      showStatus(menuRow_);
+      break;
+    case kAdd:
+      addControlledDevice(menuRow_);
+      break;
+    case kClearEvents:
+      owner_.clearEvents(row);
+      break;
+    case kSettings:
+      showSettings(menuRow_);
+      break;
+    case kAllOn:
+      owner_.switchChannelsOn(row);
+      break;
+    case kAllOff:
+      owner_.switchChannelsOff(row);
+      break;
+    case kAllClearEvents:
+      owner_.clearChannelEvents(row);
+      break;
+    case kEmergencyOff:
+      owner_.emergencyOff(row);
+      break;
+    case kClearEmergency:
+      owner_.clearEmergency(row);
+      break;
+    case kAllEmergencyOff:
+      owner_.emergencyOffAllChannels(row);
+      break;
+    case kAllClearEmergency:
+      owner_.clearEmergencyAllChannels(row);
+      break;
+    case kReset:
+      owner_.reset(row);
+      break;
+    case kClearCurve:
+      clearCurveData(menuRow_);
+      break;
+    case kPositive:
+      owner_.setOutputPolarity(row, 1);
+      break;
+    case kNegative:
+      owner_.setOutputPolarity(row, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void cZelMainTreeGrid::clearCurveData(unsigned row) {
+  const cTreeRow* r = getBrowserRow(row);
+  cDevice* device = deviceOfRow(row);
+  if (r == nullptr || device == nullptr) return;
+  std::vector<zel::cCurveDefinition> curves;
+  device->deviceVirtualGetAssociatedCurves(*r, curves);
+  for (zel::cCurveDefinition& curve : curves) {
+    if (curve.mSection == nullptr || curve.mVariableIndex < 0) continue;
+    const auto variable = static_cast<unsigned>(curve.mVariableIndex);
+    double x = 0.0, y = 0.0;
+    if (!curve.mSection->lockAndGetLastValue(variable, x, y)) continue;
+    curve.mSection->lockAndClearData(variable);
+    // The curve starts again now, without a line back to the old samples.
+    curve.mSection->lockAndPushData(variable, x, std::nan(""));
+  }
+}
