@@ -193,6 +193,10 @@ class cCurvePlotParserPlugin : public cCurvePlotInterfaceCommon {
                   void* sectionHandle, int variableIndex);
   void finishLoadedValues(cCurvePlotDataSection& section, cCurvePlotVariable& variable);
   void error(const std::string& text) const;
+  // The root closes records and sections without telling the host: handles
+  // of records gone are released in the plug-in, those of sections gone
+  // forgotten, before any handle is used.
+  void dropVanishedHandles();
 
   cCurvePlotDataFile* root;  // not owned
   cOxLogger* logger;         // not owned; may be null

@@ -79,7 +79,25 @@ void cCurvePlotParserPlugin::getFileProperties(void* fileHandle, cCurvePlotPrope
   }
 }
 
+void cCurvePlotParserPlugin::dropVanishedHandles() {
+  auto listed = [](const auto& list, const void* item) {
+    return std::any_of(list.begin(), list.end(), [item](const auto& entry) { return &entry == item; });
+  };
+  for (auto file = files.begin(); file != files.end();) {
+    if (listed(root->files, file->record)) {
+      ++file;
+      continue;
+    }
+    if (functions.parser_release_file != nullptr) functions.parser_release_file(functions.context, file->pluginFile);
+    void* released = file->pluginFile;
+    sectionHandles.remove_if([released](const cSectionHandle& handle) { return handle.pluginFile == released; });
+    file = files.erase(file);
+  }
+  sectionHandles.remove_if([&](const cSectionHandle& handle) { return !listed(root->sections, handle.section); });
+}
+
 returnCode cCurvePlotParserPlugin::parseFile(const std::string& fileName) {
+  dropVanishedHandles();
   reuseMode = false;
   reuseList.clear();
   const std::string extension = cOxFilePath(fileName).extensionLowerCase();
@@ -193,6 +211,7 @@ cCurvePlotParserPlugin::cSectionHandle* cCurvePlotParserPlugin::findOrCreateSect
 
 cCurvePlotParserPlugin::cSectionHandle* cCurvePlotParserPlugin::findSectionHandle(
     const cCurvePlotDataSection* section) {
+  dropVanishedHandles();
   for (cSectionHandle& handle : sectionHandles) {
     if (handle.section == section) return &handle;
   }
@@ -201,6 +220,7 @@ cCurvePlotParserPlugin::cSectionHandle* cCurvePlotParserPlugin::findSectionHandl
 
 bool cCurvePlotParserPlugin::checkFileChanged(const std::string& fileName, bool& reloadClearsMark) {
   reloadClearsMark = true;
+  dropVanishedHandles();
   for (cFileHandle& file : files) {
     if (file.record == nullptr || file.record->fullFileName != fileName) continue;
     if (file.changeNoted) return true;
@@ -218,6 +238,7 @@ bool cCurvePlotParserPlugin::checkFileChanged(const std::string& fileName, bool&
 
 returnCode cCurvePlotParserPlugin::reloadFile(const std::string& fileName,
                                               const std::vector<cCurvePlotDataSection*>& sections) {
+  dropVanishedHandles();
   reuseMode = true;
   knownFile = true;
   reuseList = sections;

@@ -233,4 +233,22 @@ TEST_F(cPluginFiles, HostileSizesLeaveCurvesEmpty) {
   EXPECT_EQ(calls().find("copy 1 "), std::string::npos) << calls();
 }
 
+// The root closes a record and its sections on its own; the host finds
+// out before it next uses their handles and releases the plug-in's file.
+TEST_F(cPluginFiles, RecordsClosedByTheRootAreReleased) {
+  open("libox_plugin_sections.so");
+  ASSERT_EQ(parser.parse(root, "c.db.ptr.tst", curvePlotParser::by_extension), rc_ok);
+  cCurvePlotParserPlugin& host = root.plugins.front();
+  ASSERT_EQ(host.getFileHandles().size(), 1u);
+  root.markAllSectionsAndFiles(true);
+  root.closeMarkedFilesAndSections();
+  ASSERT_EQ(root.findDbSupportPtr("c.db.ptr.tst"), nullptr);
+  reset(1);
+  bool clearsMark = false;
+  EXPECT_FALSE(host.checkFileChanged("c.db.ptr.tst", clearsMark));
+  EXPECT_EQ(calls(), "release;");
+  EXPECT_TRUE(host.getFileHandles().empty());
+  EXPECT_TRUE(host.getSectionHandles().empty());
+}
+
 }  // namespace
