@@ -375,7 +375,7 @@ void cZelDeviceScanner::takeFound(std::vector<cDevice>& records, bool networkSca
     }
     send(cZelAction(236, static_cast<long long>(device.mDeviceId)));
     send(cZelAction(14, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
-    if (networkScan || device.mInterfaceType == zel::interface_network_scpi)
+    if (networkScan || cDevice::checkIsSerialNetworkInterface(device.mInterfaceType))
       mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
   });
 }

@@ -1,0 +1,177 @@
+#include "app/connections/cZelDeviceScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/cZelVirtualWithTreadQueue.h"
+#include "devices/ports/cUsbDeviceScan.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
+#include "tests/app/connections/connectionsTestSupport.h"
+#include "tests/devices/scan/cSnmpAgentTestSupport.h"
+
+namespace {
+
+using cForm = cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>;
+using ox3::test::gtkPumpUntil;
+
+class cZelDeviceScannerTest : public ox3::test::connectionsFixture {
+ protected:
+  void build() { form = new cForm(holder, *data, owner); }
+  void act(unsigned type) {
+    cZelAction action(type);
+    form->executeAction(action);
+  }
+  // Types a connection and starts as the page's Start button does.
+  void startWith(const std::string& connection) {
+    form->getEditor().setText(ox3::cOxString(connection));
+    act(336);
+  }
+  std::vector<std::string> editorEntries() {
+    std::vector<std::string> out;
+    for (unsigned i = 0; i < form->getEditor().getNumberOfChoices(); ++i)
+      out.push_back(form->getEditor().getText(i));
+    return out;
+  }
+
+  cForm* form = nullptr;  // a child of the holder
+};
+
+TEST_F(cZelDeviceScannerTest, OutsideTheTuvoEditionItStartsIdleWithTheSnmpEditor) {
+  build();
+  EXPECT_EQ(form->getKindChoice(), nullptr);
+  EXPECT_EQ(form->getKind(), zel::interface_snmp);
+  EXPECT_TRUE(form->getEditor().getFlagShown());
+  EXPECT_FALSE(form->getPortChoice().getFlagShown());
+  EXPECT_TRUE(form->getFlagEnabled());
+  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{150, 140, 141}));
+}
+
+TEST_F(cZelDeviceScannerTest, TheTuvoEditionOffersTheKindsAndEveryChangeEmptiesTheFoundDevices) {
+  data->mFlagUsedInSingleDeviceTuvoLvHv = true;
+  build();
+  ASSERT_NE(form->getKindChoice(), nullptr);
+  std::vector<std::string> kinds;
+  for (unsigned i = 0; i < form->getKindChoice()->getNumberOfChoices(); ++i)
+    kinds.push_back(form->getKindChoice()->getText(i));
+  std::vector<std::string> expected{"Network SNMP Connection", "Serial Port SCPI Connection",
+                                    "Network SCPI Connection"};
+  if (ox3::cUsbDeviceScan(form->getDeviceScan().usbLibraryName).init()) {
+    expected.push_back("USB CAN Adapter (125 kb/s)");
+    expected.push_back("USB CAN Adapter (250 kb/s)");
+  }
+  for (const char* k : {"Serial Port CAN Adapter (125 kb/s)", "Serial Port CAN Adapter (250 kb/s)", "Socket CAN"})
+    expected.push_back(k);
+  EXPECT_EQ(kinds, expected);
+
+  struct {
+    unsigned action;
+    unsigned kind;
+    bool editor;
+    const char* firstEntry;
+  } cases[] = {{163, 310, false, "Search all serial ports"},
+               {161, 300, false, "Search all socket can ports"},
+               {167, 46, false, "Search all serial ports"},
+               {169, 71, true, nullptr},
+               {168, 11, true, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.action);
+    owner.requests.clear();
+    act(c.action);
+    EXPECT_EQ(owner.numbers().front(), 234u);
+    EXPECT_EQ(form->getKind(), c.kind);
+    EXPECT_EQ(form->getEditor().getFlagShown(), c.editor);
+    EXPECT_EQ(form->getPortChoice().getFlagShown(), !c.editor);
+    if (c.firstEntry != nullptr) {
+      EXPECT_EQ(form->getPortChoice().getText(0), c.firstEntry);
+    }
+  }
+  // The user's choice of a kind by its text.
+  form->getKindChoice()->setChoice(2);
+  ASSERT_TRUE(gtkPumpUntil([&] { return form->getKind() == zel::interface_network_scpi; }));
+}
+
+TEST_F(cZelDeviceScannerTest, TheEditorsOfferTheConnectionsUsedBeforeOfTheirKind) {
+  data->pushPreviouslyConnectedDevice("snmp://127.0.0.7:161:zoth")
+      .pushPreviouslyConnectedDevice("network-scpi://127.0.0.8:5025")
+      .pushPreviouslyConnectedDevice("serial:/dev/ttyS3")
+      .pushPreviouslyConnectedDevice("network-scpi://127.0.0.9:5025");
+  build();
+  EXPECT_EQ(editorEntries(), (std::vector<std::string>{"snmp://127.0.0.7:161:zoth"}));
+  act(169);
+  EXPECT_EQ(editorEntries(), (std::vector<std::string>{"network-scpi://127.0.0.9:5025", "network-scpi://127.0.0.8:5025",
+                                                       "network-scpi://192.168.16.221:10001"}));
+}
+
+TEST_F(cZelDeviceScannerTest, ADeviceFoundByALoopbackScanIsAddedAndRuns) {
+  ox3::cScpiSimulatedServer server;
+  build();
+  act(169);
+  owner.requests.clear();
+  startWith(server.connection());
+  EXPECT_FALSE(form->getFlagEnabled());
+  ASSERT_TRUE(pumpUntilRecorded(15, "Scan complete.", 20000));
+  EXPECT_TRUE(form->getFlagEnabled());
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 1u);
+  ox3::cDevice* found = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
+  ASSERT_NE(found, nullptr);
+  EXPECT_TRUE(ox3::cDevice::checkIsSerialNetworkInterface(found->mInterfaceType));
+  EXPECT_EQ(texts(14), (std::vector<std::string>{"Found " + found->getDeviceName() + "."}));
+  EXPECT_EQ(data->mPreviouslyConnectedDevices.front(), found->getConnectionAsString());
+
+  // Taken under control as the controller does, the device talks to the module.
+  ox3::cDevice* controlled = data->appendManagedDevice(*found);
+  ASSERT_NE(controlled, nullptr);
+  const unsigned before = server.answered();
+  ASSERT_TRUE(controlled->deviceVirtualStartReadingOfData());
+  EXPECT_TRUE(gtkPumpUntil([&] { return server.answered() > before + 3; }, 10000));
+  controlled->deviceVirtualStopReadingOfData();
+}
+
+TEST_F(cZelDeviceScannerTest, ANetworkScanOfLoopbackAgentsAddsAndRemembersTheCrates) {
+  const uint16_t port = ox3::test::findFreePort();
+  ox3::test::cUdpResponders agents({"127.0.19.71"}, port);
+  ASSERT_TRUE(agents.ok());
+  build();
+  owner.requests.clear();
+  const std::string connection = "snmp://127.0.19.71:" + std::to_string(port) + ":hidden-word";
+  startWith(connection);
+  ASSERT_TRUE(pumpUntilRecorded(15, "Network scan complete.", 10000));
+  ASSERT_EQ(recorded(236).size(), 1u);
+  EXPECT_EQ(data->getFoundDevices().size(), 1u);
+  EXPECT_EQ(data->mPreviouslyConnectedDevices.front(), connection);
+  for (const cZelAction& a : owner.requests)
+    for (unsigned i = 0; i < 2; ++i) EXPECT_EQ(a.getStringArgument(i).find("hidden-word"), std::string::npos);
+}
+
+TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {
+  const uint16_t port = ox3::test::findFreePort();
+  build();
+  ASSERT_TRUE(form->getNetworkScan().scan("snmp://127.0.19.*:" + std::to_string(port) + ":zoth"));
+  owner.requests.clear();
+  startWith("snmp://127.0.19.80:" + std::to_string(port));
+  const std::vector<cZelAction> messages = recorded(14);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].getStringArgument(0), "Scan could not be started.");
+  EXPECT_EQ(messages[0].getIntArgument(0), 3);
+  EXPECT_TRUE(form->getFlagEnabled());
+  EXPECT_EQ(recorded(150).back().getIntArgument(0), 1);
+  act(337);
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
+  ASSERT_TRUE(gtkPumpUntil([&] { return !form->getNetworkScan().getFlagRunning(); }, 5000));
+  ox3::test::gtkPumpFor(50);
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
+}
+
+TEST_F(cZelDeviceScannerTest, NothingIsSentBeforeTheApplicationHasStarted) {
+  data->mFlagStarted = false;
+  build();
+  act(169);
+  startWith("network-scpi://127.0.0.1:1");
+  EXPECT_EQ(owner.numbers(), std::vector<unsigned>{});
+  EXPECT_TRUE(form->getFlagEnabled());
+}
+
+}  // namespace
