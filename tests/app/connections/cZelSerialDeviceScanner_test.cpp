@@ -1,0 +1,147 @@
+#include "app/connections/cZelSerialDeviceScanner.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/cZelVirtualWithTreadQueue.h"
+#include "app/connections/cZelSerialCanBusScanner.h"
+#include "app/connections/cZelSocketCanBusScanner.h"
+#include "app/connections/cZelWindowsCanBusScanner.h"
+#include "devices/serial/cQuarnZozSerialDevice.h"
+#include "tests/app/connections/connectionsTestSupport.h"
+#include "tests/devices/cPtyPairTestSupport.h"
+#include "tests/devices/scan/cTtyTreeTestSupport.h"
+#include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
+
+namespace {
+
+using cForm = cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>;
+namespace fs = std::filesystem;
+
+// A ZOZ module behind a pty.
+struct cZozLine {
+  cZozLine() { module.createAgent(zel::zel_agent_device_zoz); }
+  ox3::cZelCurveData curves;
+  ox3::cQuarnZozSerialDevice module{curves};
+  ox3::test::cPtyPair pty;
+  ox3::test::cSimulatedSerialModule far{pty, module, ox3::test::cSimulatedSerialModule::Framing::plainEcho};
+};
+
+class cZelSerialDeviceScannerWallClockTest : public ox3::test::connectionsFixture {
+ protected:
+  // The form looks at a tty tree holding the module's line only; the
+  // lookup the form posts to itself has not run yet.
+  void build() {
+    form = new cForm(holder, *data, owner);
+    const fs::path path(line.pty.slaveName);
+    tree.addEntry(path.filename().string(), "pty");
+    tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
+    form->getScan().curveData.lockAndSetFlagOptionScpiIsAvailable(false);
+  }
+  void act(unsigned type) {
+    cZelAction action(type);
+    form->executeAction(action);
+  }
+
+  cZozLine line;
+  ox3::test::cTtyTree tree;
+  cForm* form = nullptr;  // a child of the holder
+};
+
+TEST_F(cZelSerialDeviceScannerWallClockTest, StartWithTheSearchAllEntrySearchesEveryPortAndAddsWhatItFinds) {
+  build();
+  ox3::test::gtkPumpFor(20);
+  owner.requests.clear();
+  act(336);
+  EXPECT_EQ(form->getScan().expectedInterfaceType, zel::interface_serial_port);
+  EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{234, 234, 150, 140, 141, 138, 140}));
+  EXPECT_EQ(owner.requests.back().getIntArgument(0), 1);
+  EXPECT_FALSE(form->getPortChoice().checkWidgetIsEnabled());
+  ASSERT_TRUE(pumpUntilRecorded(15, "Port scan complete.", 30000));
+  EXPECT_TRUE(form->getPortChoice().checkWidgetIsEnabled());
+  const std::vector<cZelAction> added = recorded(236);
+  ASSERT_EQ(added.size(), 1u);
+  ox3::cDevice* device = data->findCrate(static_cast<unsigned>(added[0].getIntArgument(0)));
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(device->mPortName, line.pty.slaveName);
+  EXPECT_NE(std::find(texts(14).begin(), texts(14).end(), "Found " + device->getDeviceName() + "."), texts(14).end());
+
+  // The same line again is skipped without a word.
+  owner.requests.clear();
+  act(336);
+  ASSERT_TRUE(pumpUntilRecorded(15, "Port scan complete.", 30000));
+  EXPECT_TRUE(recorded(236).empty());
+  for (const std::string& text : texts(14)) EXPECT_EQ(text.find("Found "), std::string::npos);
+}
+
+TEST_F(cZelSerialDeviceScannerWallClockTest, AnInterruptedSearchSaysSoAndNeverCompletes) {
+  build();
+  act(336);
+  act(337);
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Port scan interrupted."}));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return form->getPortChoice().checkWidgetIsEnabled(); }, 30000));
+  ox3::test::gtkPumpFor(20);
+  EXPECT_EQ(texts(15), (std::vector<std::string>{"Port scan interrupted."}));
+}
+
+TEST_F(cZelSerialDeviceScannerWallClockTest, ClosingThePageStopsTheSearchWithinASecond) {
+  build();
+  act(336);
+  const auto start = std::chrono::steady_clock::now();
+  act(73);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_FALSE(form->getScan().getFlagRunning());
+}
+
+TEST_F(cZelSerialDeviceScannerWallClockTest, EditionsChooseTheExpectedKindAndTheScpiOption) {
+  data->mFlagUsedInVorlekControl = true;
+  data->mFlagUsedInQuarnZozZuzControl = true;
+  form = new cForm(holder, *data, owner);
+  EXPECT_FALSE(form->getScan().curveData.lockAndGetFlagOptionScpiIsAvailable());
+  tree.pointAt(form->getScan().portCandidates, tree.root().string() + "/");
+  act(336);
+  EXPECT_EQ(form->getScan().expectedInterfaceType, zel::interface_do51r);
+  act(73);
+  delete form;
+  data->mFlagUsedInQuarnZozZuzControl = false;
+  form = new cForm(holder, *data, owner);
+  EXPECT_TRUE(form->getScan().curveData.lockAndGetFlagOptionScpiIsAvailable());
+}
+
+TEST_F(cZelSerialDeviceScannerWallClockTest, NothingReachesThePageBeforeTheApplicationHasStarted) {
+  data->mFlagStarted = false;
+  build();
+  act(336);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !form->getScan().getFlagRunning(); }, 30000));
+  ox3::test::gtkPumpFor(50);
+  EXPECT_TRUE(owner.requests.empty());
+}
+
+// The members of the family differ in their texts only, as far as a form
+// without ports shows.
+TEST_F(cZelSerialDeviceScannerWallClockTest, TheFamilyShowsItsOwnTexts) {
+  struct {
+    gtkOxChoice* choice;
+    const char* entry;
+  } cases[] = {
+      {&(new cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>(holder, *data, owner))->getPortChoice(),
+       "Search all serial ports"},
+      {&(new cZelVirtualWithTreadQueue<cZelWindowsCanBusScanner>(holder, *data, owner))->getPortChoice(),
+       "Search all CAN bus ports"},
+      {&(new cZelVirtualWithTreadQueue<cZelSocketCanBusScanner>(holder, *data, owner))->getPortChoice(),
+       "Select socket CAN bus port"},
+      {&(new cZelVirtualWithTreadQueue<cZelSerialCanBusScanner>(holder, *data, owner))->getPortChoice(),
+       "Search all serial ports"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.choice->getText(0), c.entry);
+    EXPECT_EQ(c.choice->getChoice(), 0u);
+  }
+  EXPECT_TRUE(owner.requests.empty()) << "building sends nothing";
+}
+
+}  // namespace
