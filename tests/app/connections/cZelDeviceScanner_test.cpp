@@ -1,7 +1,11 @@
 #include "app/connections/cZelDeviceScanner.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,7 +13,10 @@
 #include "devices/ports/cUsbDeviceScan.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/app/connections/connectionsTestSupport.h"
+#include "devices/serial/cSerialDevice.h"
+#include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/scan/cSnmpAgentTestSupport.h"
+#include "tests/devices/scan/cTtyTreeTestSupport.h"
 
 namespace {
 
@@ -163,6 +170,62 @@ TEST_F(cZelDeviceScannerTest, AScanThatCannotStartEndsAtOnce) {
   ASSERT_TRUE(gtkPumpUntil([&] { return !form->getNetworkScan().getFlagRunning(); }, 5000));
   ox3::test::gtkPumpFor(50);
   EXPECT_EQ(texts(15), (std::vector<std::string>{"Network scan interrupted."}));
+}
+
+// Counts the opens of one file, as the kernel reports them.
+class cOpenCounter {
+ public:
+  explicit cOpenCounter(const std::string& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0) ::inotify_add_watch(fd_, path.c_str(), IN_OPEN);
+  }
+  ~cOpenCounter() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  bool ok() const { return fd_ >= 0; }
+  // Opens since the last call.
+  unsigned take() {
+    unsigned count = 0;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fd_, buffer, sizeof buffer)) > 0)
+      for (char* p = buffer; p < buffer + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+        ++count;
+    return count;
+  }
+
+ private:
+  int fd_;
+};
+
+TEST_F(cZelDeviceScannerTest, TicksListNamesAndOpenPortsOnlyWhenTheNamesChange) {
+  ox3::test::cPtyPair first, second;
+  ASSERT_TRUE(first.ok() && second.ok());
+  const std::filesystem::path a(first.slaveName), b(second.slaveName);
+  ox3::test::cTtyTree tree;
+  tree.addEntry(a.filename().string(), "serial8250");
+  cOpenCounter opensOfA(first.slaveName), opensOfB(second.slaveName);
+  ASSERT_TRUE(opensOfA.ok() && opensOfB.ok());
+  build();
+  tree.pointAt(form->getDeviceScan().portCandidates, a.parent_path().string() + "/");
+  act(167);
+  ox3::test::gtkPumpFor(30);
+  EXPECT_EQ(opensOfA.take(), 1u);
+  for (int tick = 0; tick < 5; ++tick) {
+    act(276);
+    ox3::test::gtkPumpFor(10);
+  }
+  EXPECT_EQ(opensOfA.take(), 0u) << "unchanged names open nothing";
+
+  // A port of a registered device is never opened, also when it appears.
+  auto inUse = std::make_unique<ox3::cSerialDevice>();
+  inUse->mInterfaceType = zel::interface_serial_port;
+  inUse->mPortName = second.slaveName;
+  ASSERT_NE(data->appendManagedDevice(std::move(inUse)), nullptr);
+  tree.addEntry(b.filename().string(), "serial8250");
+  act(276);
+  ox3::test::gtkPumpFor(30);
+  EXPECT_EQ(opensOfA.take(), 0u) << "the port in use does not count as a change";
+  EXPECT_EQ(opensOfB.take(), 0u);
 }
 
 TEST_F(cZelDeviceScannerTest, NothingIsSentBeforeTheApplicationHasStarted) {
