@@ -210,10 +210,8 @@ bool cZelDeviceConfiguration::showLevel(cZelAction& action, zel::zel_page_type k
   bool same = crate_ != nullptr && contents_.mPageType == kind;
   const int32_t stored[3] = {contents_.mCrate, contents_.mSlot, contents_.mChannel};
   for (unsigned i = 0; i < indices; ++i) {
-    long long raw = -1;
-    action.getIntArgument(raw, i);
     if (!argumentIndex(action, i, taken[i])) {
-      taken[i] = static_cast<int32_t>(raw);
+      taken[i] = -1;  // names nothing
       same = false;
     } else if (taken[i] != stored[i]) {
       same = false;
@@ -238,16 +236,16 @@ bool cZelDeviceConfiguration::showLevel(cZelAction& action, zel::zel_page_type k
   request.clear();
   contents_.convert(request);
   request.type = static_cast<cDeviceProperty::property_type>(requestType);
-  options_.option18 = !data_.mFlagHideControlFlags;
+  options_.showEventProperties = !data_.mFlagHideControlFlags;
   crate->deviceVirtualGenerateDataTree(request, rows_, options_);
   ++generation_;
 
   request.type = static_cast<cDeviceProperty::property_type>(nameType);
   if (crate->deviceVirtualUpdateData(request)) {
     const auto none = cDeviceProperty::noIndex;
-    std::string title = request.text;
-    if (kind == 6) title = crate->generateDevicePrefix(request.crateIndex, none, none) + ": " + request.text;
-    if (kind == 7) title = crate->generateDevicePrefix(request.crateIndex, request.slotIndex, none) + ": " + request.text;
+    std::string title = request.name;
+    if (kind == 6) title = crate->generateDevicePrefix(request.crateIndex, none, none) + ": " + request.name;
+    if (kind == 7) title = crate->generateDevicePrefix(request.crateIndex, request.slotIndex, none) + ": " + request.name;
     contents_.mText1 = contents_.mText2 = title;
   }
   generateExpanders();
@@ -257,7 +255,7 @@ bool cZelDeviceConfiguration::showLevel(cZelAction& action, zel::zel_page_type k
 bool cZelDeviceConfiguration::showFlags(ox3::cDevice& device, const cDeviceProperty& mask) {
   dropRows();
   options_.showAllBits = false;
-  options_.option18 = !data_.mFlagHideControlFlags;
+  options_.showEventProperties = !data_.mFlagHideControlFlags;
   std::vector<cDeviceProperty> generated;
   if (!device.deviceVirtualGenerateDataTree(mask, generated, options_)) return false;
   for (auto it = generated.rbegin(); it != generated.rend(); ++it) {

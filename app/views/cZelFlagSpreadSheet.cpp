@@ -1,12 +1,453 @@
 #include "app/views/cZelFlagSpreadSheet.h"
 
-#include "app/core/cZelGuiMainData.h"
+#include <algorithm>
+#include <utility>
 
-cZelFlagSpreadSheet::cZelFlagSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& data,
-                                         cZelVirtual& callBack)
-    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), data_(data), callBack_(callBack) {
-  setWidgetLabel("zel_flags");
-  dataChanged(false, false);
+#include "app/core/cZelGuiMainData.h"
+#include "devices/model/cDevice.h"
+
+using ox3::cDeviceProperty;
+using zelMainTreeGrid::cChannel;
+
+namespace {
+
+constexpr unsigned kCellsPerRow = 8;
+
+cDeviceProperty::property_type kind(int type) { return static_cast<cDeviceProperty::property_type>(type); }
+
+bool argument(const cZelAction& action, unsigned position, int32_t& index) {
+  long long value = 0;
+  if (!action.getIntArgument(value, position)) return false;
+  index = static_cast<int32_t>(value);
+  return true;
 }
 
-bool cZelFlagSpreadSheet::executeAction(cZelAction&) { return false; }
+unsigned mixTowardsWhite(unsigned colour, double share) {
+  unsigned mixed = 0;
+  for (unsigned shift = 0; shift < 24; shift += 8) {
+    const unsigned c = (colour >> shift) & 0xFFu;
+    mixed |= (c + static_cast<unsigned>((255 - c) * share + 0.5)) << shift;
+  }
+  return mixed;
+}
+
+}  // namespace
+
+cZelFlagSpreadSheet::cZelFlagSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack)
+    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), data_(data), callBack_(callBack) {
+  setWidgetLabel("zel_flags");
+  colMenuEnabled = false;
+  colMovingAllowed = false;
+  multipleSelection = false;
+  sortingAllowed = false;
+  rowSuppressionAllowed = false;
+  bool* option = &options_.showChannels;
+  for (unsigned i = 0; i < 20; ++i) option[i] = i < 17;
+  clearAllFlags(false);
+  redraw(true, true);
+}
+
+bool cZelFlagSpreadSheet::executeAction(cZelAction& action) {
+  switch (action.type) {
+    case 73:
+      clearAllFlags(true);
+      redraw(true, true);
+      break;
+    case 75: {
+      cZelAction show;
+      switch (contents_.mPageType) {
+        case 4: show = cZelAction(108); break;
+        case 5: show = cZelAction(279, contents_.mCrate); break;
+        case 6: show = cZelAction(280, contents_.mCrate, contents_.mSlot); break;
+        case 7: show = cZelAction(281, contents_.mCrate, contents_.mSlot, contents_.mChannel); break;
+        default: return action.handled;
+      }
+      executeAction(show);
+      break;
+    }
+    case 108:
+    case 292:
+      showOverviewFlags();
+      break;
+    case 110:
+      return rows_.empty();
+    case 111:
+      return !rows_.empty();
+    case 276:
+      checkForUpdates();
+      return true;
+    case 278:
+      setEnableRowHeader(true);
+      resizeWindows();
+      break;
+    case 279:
+    case 283:
+    case 294:
+      showCrateFlags(action);
+      break;
+    case 280:
+    case 295:
+      showModuleFlags(action);
+      break;
+    case 281:
+    case 296:
+      showChannelFlags(action);
+      break;
+    case 333: {
+      int32_t crate = -1;
+      if (argument(action, 0, crate) && crate == contents_.mCrate) {
+        clearAllFlags(true);
+        redraw(true, true);
+      }
+      break;
+    }
+    case 352: {
+      long long width = 0;
+      if (action.getIntArgument(width, 0)) {
+        echoSuppressed_ = true;
+        setRowHeaderWidth(static_cast<int>(width));
+        echoSuppressed_ = false;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return action.handled;
+}
+
+void cZelFlagSpreadSheet::setRowHeaderWidth(int width) {
+  rowHeaderWidth = std::max(0, width);
+  resizeWindows();
+  redraw(true, true);
+}
+
+void cZelFlagSpreadSheet::clearAllFlags(bool showDescription) {
+  contents_ = zel::cPageContents();
+  rows_.clear();
+  columns_ = kCellsPerRow;
+  rowsPerItem_ = 1;
+  dataChanged(false, false);
+  int width = 0, height = 0;
+  getWidgetMinimumSize(width, height);
+  setWidgetMinimumSize(width, 5 * rowHeight + colHeaderHeight);
+  if (showDescription) showFlagDescription();
+}
+
+void cZelFlagSpreadSheet::showFlagDescription() {
+  ox3::cDevice* device = contents_.mCrate < 0 ? nullptr : data_.findCrate(static_cast<uint32_t>(contents_.mCrate));
+  const bool snmp = device != nullptr && ox3::cDevice::checkIsSnmpInterface(device->mInterfaceType);
+  callBack_.zelVirtualCallBack(snmp ? 373 : 371);
+}
+
+void cZelFlagSpreadSheet::showDescription(unsigned column, unsigned row) {
+  const cDeviceProperty* flag = cell(column, row);
+  if (flag == nullptr || flag->type == ox3::deviceProperty::type_reserved ||
+      flag->type == ox3::deviceProperty::type_undefined) {
+    showFlagDescription();
+    return;
+  }
+  callBack_.zelVirtualCallBack(369, static_cast<int>(flag->type));
+}
+
+bool cZelFlagSpreadSheet::showOverviewFlags() {
+  if (contents_.mPageType == 4) return true;
+  clearAllFlags(true);
+  contents_.mPageType = 4;
+  contents_.mText1 = contents_.mText2 = "System";
+  redraw(true, true);
+  return true;
+}
+
+void cZelFlagSpreadSheet::pushChannel(cChannel& work) {
+  if (work.mCells.empty()) return;
+  // Empty cells on the high side keep every flag, and each bit under its
+  // own header.
+  const size_t padded = (work.mCells.size() + kCellsPerRow - 1) / kCellsPerRow * kCellsPerRow;
+  cDeviceProperty empty;
+  empty.clear();
+  empty.type = ox3::deviceProperty::type_undefined;
+  work.mCells.resize(padded, empty);
+  while (!work.mCells.empty()) {
+    cChannel row = work;
+    row.mCells.assign(work.mCells.rbegin(), work.mCells.rbegin() + kCellsPerRow);
+    rows_.push_back(std::move(row));
+    work.mCells.resize(work.mCells.size() - kCellsPerRow);
+    work.mRow.name.clear();
+  }
+}
+
+void cZelFlagSpreadSheet::pushEmptyRow() {
+  cChannel separator;
+  separator.mRow.clear();
+  separator.mRow.type = ox3::deviceProperty::type_channel;
+  rows_.push_back(std::move(separator));
+}
+
+bool cZelFlagSpreadSheet::pushGroup(ox3::cDevice& device, cChannel& work, cDeviceProperty request, int type,
+                                    const char* label, bool always) {
+  request.type = kind(type);
+  work.mCells.clear();
+  device.deviceVirtualGenerateDataTree(request, work.mCells, options_);
+  if (work.mCells.empty() && !always) return false;
+  work.mRow.name = label;
+  const bool any = !work.mCells.empty();
+  pushChannel(work);
+  return any;
+}
+
+bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
+  int32_t crate = -1;
+  argument(action, 0, crate);
+  if (contents_.mPageType == 5 && crate == contents_.mCrate) return true;
+  clearAllFlags(true);
+  contents_.mCrate = crate;
+  ox3::cDevice* device = data_.findCrate(static_cast<uint32_t>(crate));
+  unsigned channels = 0;
+  if (device != nullptr) {
+    cChannel work;
+    work.mRow.clear();
+    work.mRow.type = ox3::deviceProperty::type_crate;
+    work.mRow.crateIndex = static_cast<uint32_t>(crate);
+    work.mDevice = device;
+    device->deviceVirtualUpdateData(work.mRow);
+    contents_.mText1 = contents_.mText2 = work.mRow.name;
+    contents_.mPageType = 5;
+    bool structureChanged = false;
+    work.checkForUpdates(structureChanged);
+    cDeviceProperty request;
+    request.clear();
+    contents_.convert(request);
+    if (data_.mFlagUsedInQuarnZozZuzControl || data_.mFlagUsedInVorlekControl) {
+      work.mRow.type = kind(621);
+      device->deviceVirtualUpdateData(work.mRow);
+      int count = 0;
+      work.mRow.getValueAsInteger(count);
+      channels = static_cast<unsigned>(std::max(0, count));
+      for (unsigned channel = 0; channel < channels; ++channel) {
+        request.type = ox3::deviceProperty::type_status_flags;
+        request.channelIndex = channel;
+        work.mCells.clear();
+        device->deviceVirtualGenerateDataTree(request, work.mCells, options_);
+        work.mRow.type = ox3::deviceProperty::type_channel;
+        work.mRow.channelIndex = channel;
+        device->deviceVirtualUpdateData(work.mRow);
+        pushChannel(work);
+      }
+    } else {
+      pushGroup(*device, work, request, 22, "Crate Status Flags", true);
+      pushEmptyRow();
+      pushGroup(*device, work, request, 24, "Crate Event Flags", false);
+    }
+  }
+  finishShow(channels == 0 ? 1 : channels);
+  const bool any = std::any_of(rows_.begin(), rows_.end(), [](const cChannel& r) { return !r.mCells.empty(); });
+  if (any) {
+    action.handled = true;
+  } else {
+    rows_.clear();
+    dataChanged(false, false);
+  }
+  redraw(true, true);
+  return any;
+}
+
+bool cZelFlagSpreadSheet::showModuleFlags(cZelAction& action) { return showItemFlags(action, show::module); }
+
+bool cZelFlagSpreadSheet::showChannelFlags(cZelAction& action) {
+  int32_t crate = -1, slot = -1, channel = -1;
+  argument(action, 0, crate);
+  argument(action, 1, slot);
+  argument(action, 2, channel);
+  if (contents_.mPageType == 7 && crate == contents_.mCrate && slot == contents_.mSlot &&
+      channel == contents_.mChannel)
+    return true;
+  return showItemFlags(action, show::channel);
+}
+
+bool cZelFlagSpreadSheet::showItemFlags(cZelAction& action, show level) {
+  clearAllFlags(true);
+  const bool module = level == show::module;
+  argument(action, 0, contents_.mCrate);
+  argument(action, 1, contents_.mSlot);
+  if (!module) argument(action, 2, contents_.mChannel);
+  ox3::cDevice* device = data_.findCrate(static_cast<uint32_t>(contents_.mCrate));
+  if (device != nullptr) {
+    const auto none = cDeviceProperty::noIndex;
+    const auto crate = static_cast<uint32_t>(contents_.mCrate);
+    const auto slot = static_cast<uint32_t>(contents_.mSlot);
+    const auto channel = static_cast<uint32_t>(contents_.mChannel);
+    contents_.mText1 = device->generateDevicePrefix(crate, slot, module ? none : channel);
+    contents_.mText2 = module ? device->getSlotName(slot) : device->getChannelName(slot, channel);
+    contents_.mPageType = module ? 6 : 7;
+    cChannel work;
+    work.mRow.clear();
+    work.mRow.type = module ? ox3::deviceProperty::type_module : ox3::deviceProperty::type_channel;
+    work.mRow.crateIndex = crate;
+    work.mRow.slotIndex = slot;
+    work.mRow.channelIndex = module ? none : channel;
+    work.mDevice = device;
+    bool structureChanged = false;
+    work.checkForUpdates(structureChanged);
+    cDeviceProperty request;
+    request.clear();
+    contents_.convert(request);
+    if (module) {
+      if (pushGroup(*device, work, request, 41, "Module Status Flags", false)) pushEmptyRow();
+      if (pushGroup(*device, work, request, 42, "Module Status/Event", false)) pushEmptyRow();
+      pushGroup(*device, work, request, 44, "Module Event Flags", false);
+    } else {
+      if (pushGroup(*device, work, request, 35, "Channel Status Flags", false)) pushEmptyRow();
+      if (pushGroup(*device, work, request, 36, "Channel Status/Event", false)) pushEmptyRow();
+      pushGroup(*device, work, request, 37, "Channel Event Flags", false);
+    }
+  }
+  finishShow(1);
+  const bool any = std::any_of(rows_.begin(), rows_.end(), [](const cChannel& r) { return !r.mCells.empty(); });
+  if (!any) {
+    clearAllFlags(true);
+  } else {
+    action.handled = true;
+  }
+  redraw(true, true);
+  return any;
+}
+
+void cZelFlagSpreadSheet::finishShow(unsigned perItemDivisor) {
+  unsigned widest = 0, run = 0, longest = 0;
+  for (const cChannel& row : rows_) {
+    widest = std::max(widest, static_cast<unsigned>(row.mCells.size()));
+    run = row.mCells.empty() ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  columns_ = std::max(widest, rows_.empty() ? kCellsPerRow : widest);
+  if (columns_ == 0) columns_ = kCellsPerRow;
+  rowsPerItem_ = std::max(1u, longest / std::max(1u, perItemDivisor));
+  dataChanged(false, false);
+  int width = 0, height = 0;
+  getWidgetMinimumSize(width, height);
+  setWidgetMinimumSize(width, static_cast<int>(rows_.size()) * rowHeight + colHeaderHeight);
+  showFlagDescription();
+}
+
+void cZelFlagSpreadSheet::checkForUpdates() {
+  // One read of each device's counters per tick, however many rows it has.
+  std::vector<std::pair<ox3::cDevice*, std::pair<unsigned, unsigned>>> read;
+  bool structureChanged = rows_.empty(), changed = false;
+  for (cChannel& row : rows_) {
+    if (row.mDevice == nullptr) continue;
+    auto found = std::find_if(read.begin(), read.end(), [&](const auto& r) { return r.first == row.mDevice; });
+    if (found == read.end()) {
+      unsigned structure = 0, value = 0;
+      row.mDevice->deviceVirtualCheckForUpdates(structure, value);
+      found = read.insert(read.end(), {row.mDevice, {structure, value}});
+    }
+    changed |= row.applyCounters(found->second.first, found->second.second, structureChanged);
+  }
+  if (!structureChanged) {
+    if (changed) redraw(false, false);
+    return;
+  }
+  cZelAction show;
+  switch (contents_.mPageType) {
+    case 4: show = cZelAction(108); break;
+    case 5: show = cZelAction(279, contents_.mCrate); break;
+    case 6: show = cZelAction(280, contents_.mCrate, contents_.mSlot); break;
+    case 7: show = cZelAction(281, contents_.mCrate, contents_.mSlot, contents_.mChannel); break;
+    default: return;
+  }
+  clearAllFlags(true);
+  executeAction(show);
+}
+
+// --- the grid's questions ---
+
+const cDeviceProperty* cZelFlagSpreadSheet::cell(unsigned column, unsigned row) const {
+  if (row >= rows_.size() || column >= rows_[row].mCells.size()) return nullptr;
+  return &rows_[row].mCells[column];
+}
+
+std::string cZelFlagSpreadSheet::treeGridVirtualGetColHeaderLabel(unsigned column) const {
+  const int n = static_cast<int>(columns_), c = static_cast<int>(column);
+  std::string label = "Bit ";
+  for (unsigned r = rowsPerItem_; r > 0; --r) {
+    if (r != rowsPerItem_) label += "/";
+    label += std::to_string(n - c - 1 + 8 * static_cast<int>(r - 1));
+  }
+  return rowsPerItem_ > 4 ? std::string() : label;
+}
+
+std::string cZelFlagSpreadSheet::treeGridVirtualGetRowHeaderLabel(unsigned row) const {
+  return row < rows_.size() ? rows_[row].mRow.name : std::string();
+}
+
+std::string cZelFlagSpreadSheet::treeGridVirtualGetValue(unsigned column, unsigned row) {
+  const cDeviceProperty* flag = cell(column, row);
+  if (flag == nullptr || flag->type == ox3::deviceProperty::type_undefined) return std::string();
+  if (flag->type == ox3::deviceProperty::type_reserved) return "-";
+  return flag->getTypeAsShortString();
+}
+
+std::string cZelFlagSpreadSheet::treeGridVirtualGetToolTip(unsigned column, unsigned row) {
+  const cDeviceProperty* flag = cell(column, row);
+  if (flag == nullptr || flag->type == ox3::deviceProperty::type_undefined ||
+      flag->type == ox3::deviceProperty::type_reserved)
+    return std::string();
+  return flag->getFlagToolTip();
+}
+
+bool cZelFlagSpreadSheet::treeGridVirtualGetCellColours(unsigned column, unsigned row, bool, unsigned& text,
+                                                        unsigned& background) {
+  cOxSystemSettings& settings = gtkOxWidget::systemSettings();
+  text = settings.getSystemColor(oxSystemSettings::color_type(11));
+  background = settings.getSystemColor(oxSystemSettings::color_type(0));
+  if (row >= rows_.size() || column >= rows_[row].mCells.size()) return true;
+  cDeviceProperty& flag = rows_[row].mCells[column];
+  if (flag.updateBeforeShow && rows_[row].mDevice != nullptr) rows_[row].mDevice->deviceVirtualUpdateData(flag);
+  if (flag.type == ox3::deviceProperty::type_undefined || flag.type == ox3::deviceProperty::type_reserved)
+    return true;
+  bool isError = false, normallySet = false;
+  unsigned severity = 0;
+  cDeviceProperty::checkDefinesErrorFlag(flag.type, isError, normallySet, severity);
+  if (flag.getBoolValue() == normallySet) return true;
+  switch (severity) {
+    case 0:
+      if (isError) {
+        background = settings.getSystemColor(oxSystemSettings::color_type(5));
+        text = settings.getSystemColor(oxSystemSettings::color_type(0));
+      } else {
+        background = settings.getSystemColor(oxSystemSettings::color_type(3));
+      }
+      break;
+    case 1:
+      background = settings.getSystemColor(oxSystemSettings::color_type(4));
+      break;
+    case 2:
+      background = settings.getSystemColor(oxSystemSettings::color_type(2));
+      text = settings.getSystemColor(oxSystemSettings::color_type(0));
+      break;
+    case 5:
+      text = settings.getSystemColor(oxSystemSettings::color_type(13));
+      background = mixTowardsWhite(text, 0.8);
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+void cZelFlagSpreadSheet::treeGridVirtualRowHeaderWasResized(int width) {
+  if (echoSuppressed_ || !data_.mFlagStarted) return;
+  callBack_.zelVirtualCallBack(261, width);
+}
+
+void cZelFlagSpreadSheet::on_show() {
+  if (firstShow_) {
+    firstShow_ = false;
+    int width = 0, height = 0;
+    getWidgetTextExtent("Channel Status Flags", width, height);
+    rowHeaderWidth = width + 15;
+    resizeWindows();
+  }
+  wxTreeGridImpl::on_show();
+}

@@ -1,4 +1,252 @@
 #include "app/views/cZelPlotWidgetCommon.h"
 
+#include "app/core/cZelGuiMainData.h"
+#include "base/cOxMutex.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/model/cDevice.h"
+
+using ox3::cDeviceProperty;
+
+namespace {
+
+bool admitted(zel::cCurveDefinition& curve, bool voltages, bool currents, bool temperatures, bool powers) {
+  if (curve.checkIsVoltage()) return voltages;
+  if (curve.checkIsCurrent()) return currents;
+  if (curve.checkIsTemperature()) return temperatures;
+  if (curve.checkIsPower()) return powers;
+  return false;
+}
+
+int32_t intArgument(const cZelAction& action, unsigned position) {
+  long long value = -1;
+  action.getIntArgument(value, position);
+  return static_cast<int32_t>(value);
+}
+
+}  // namespace
+
 cZelPlotWidgetCommon::cZelPlotWidgetCommon(cZelGuiMainData& data, cZelVirtual& controller)
-    : data_(data), controller_(controller) {}
+    : mainData_(data), controller_(controller) {}
+
+bool cZelPlotWidgetCommon::checkSingleDeviceEdition() const {
+  return mainData_.mFlagUsedInQuarnZozZuzControl || mainData_.mFlagUsedInSingleDeviceTuvoLvHv ||
+         mainData_.mFlagUsedInVorlekControl;
+}
+
+bool cZelPlotWidgetCommon::showOverview(cZelAction&) {
+  contents_ = zel::cPageContents();
+  contents_.mPageType = 4;
+  return true;
+}
+
+bool cZelPlotWidgetCommon::showCrate(cZelAction& action) {
+  contents_ = zel::cPageContents();
+  contents_.mPageType = 5;
+  contents_.mCrate = intArgument(action, 0);
+  return true;
+}
+
+bool cZelPlotWidgetCommon::showSlot(cZelAction& action) {
+  showCrate(action);
+  contents_.mPageType = 6;
+  contents_.mSlot = intArgument(action, 1);
+  return true;
+}
+
+bool cZelPlotWidgetCommon::showChannel(cZelAction& action) {
+  showSlot(action);
+  contents_.mPageType = 7;
+  contents_.mChannel = intArgument(action, 2);
+  return true;
+}
+
+void cZelPlotWidgetCommon::request(unsigned type, const std::string& plot) {
+  cZelAction action(type, plot);
+  controller_.zelVirtualCallBack(action);
+}
+
+void cZelPlotWidgetCommon::removeCurves(bool upper, bool lower) {
+  if (upper && !upperName_.empty()) request(229, upperName_);
+  if (lower && !lowerName_.empty()) request(229, lowerName_);
+}
+
+void cZelPlotWidgetCommon::clearAnnotations() {
+  request(252, upperName_);
+  if (!lowerName_.empty()) request(252, lowerName_);
+}
+
+void cZelPlotWidgetCommon::baseKinds(bool& voltages, bool& currents, bool& temperatures, bool& powers) const {
+  if (checkSingleDeviceEdition()) {
+    voltages = true;
+    currents = temperatures = powers = false;
+    return;
+  }
+  voltages = mainData_.mFlagPlotVoltages;
+  currents = mainData_.mFlagPlotCurrents;
+  temperatures = mainData_.mFlagPlotTemperatures;
+  powers = mainData_.mFlagPlotPowers;
+}
+
+void cZelPlotWidgetCommon::getFlags(bool& voltages, bool& currents, bool& temperatures, bool& powers,
+                                    bool& twoPlots) const {
+  baseKinds(voltages, currents, temperatures, powers);
+  twoPlots = mode_ == 121;
+  switch (mode_) {
+    case 117: voltages = true, currents = false, temperatures = false; break;
+    case 118: voltages = false, currents = true, temperatures = false; break;
+    case 119: voltages = false, currents = false, temperatures = true; break;
+    case 120:
+    case 121: voltages = true, currents = true, temperatures = false; break;
+    default: break;
+  }
+}
+
+void cZelPlotWidgetCommon::showCurvesFromContents() {
+  bool voltages = false, currents = false, temperatures = false, powers = false, twoPlots = false;
+  getFlags(voltages, currents, temperatures, powers, twoPlots);
+  if (!twoPlots) {
+    showCurvesFromContents(voltages, currents, temperatures, powers, upperName_);
+    return;
+  }
+  showCurvesFromContents(true, false, false, powers, upperName_);
+  showCurvesFromContents(false, true, false, powers, lowerName_);
+}
+
+void cZelPlotWidgetCommon::showCurvesFromContents(bool voltages, bool currents, bool temperatures, bool powers,
+                                                  const std::string& plot) {
+  if (plot.empty()) return;
+  request(230, plot);
+  if (contents_.mPageType != 4) {
+    ox3::cDevice* device = contents_.mCrate < 0 ? nullptr : mainData_.findCrate(static_cast<uint32_t>(contents_.mCrate));
+    showCurvesForDevice(device, voltages, currents, temperatures, powers, plot);
+    return;
+  }
+  if (!mainData_.checkIfOnlyOverviewIsUsed()) return;
+  for (const auto& device : mainData_.getManagedDevices())
+    showCurvesForDevice(device.get(), voltages, currents, temperatures, powers, plot);
+}
+
+void cZelPlotWidgetCommon::showCurvesForDevice(ox3::cDevice* device, bool voltages, bool currents,
+                                               bool temperatures, bool powers, const std::string& plot) {
+  if (device == nullptr) return;
+  cDeviceProperty property;
+  property.clear();
+  contents_.convert(property);
+  showCurvesForProperty(device, property, voltages, currents, temperatures, powers, plot);
+}
+
+bool cZelPlotWidgetCommon::showCurvesForProperty(ox3::cDevice* device, const cDeviceProperty& property,
+                                                 bool voltages, bool currents, bool temperatures, bool powers,
+                                                 const std::string& plot) {
+  if (device == nullptr) return false;
+  std::vector<zel::cCurveDefinition> curves;
+  device->deviceVirtualGetAssociatedCurves(property, curves);
+  const unsigned hardware = device->deviceVirtualGetHardwareType(property);
+  bool any = false;
+  for (zel::cCurveDefinition& curve : curves) {
+    if (!admitted(curve, voltages, currents, temperatures, powers)) continue;
+    cZelAction add(hardware == 1 ? 225 : 226, plot);
+    add.setIntArgument(static_cast<long long>(curve.getSectionId()), 0);
+    add.setIntArgument(curve.mVariableIndex, 1);
+    controller_.zelVirtualCallBack(add);
+    any = true;
+  }
+  return any;
+}
+
+void cZelPlotWidgetCommon::getAssociatedCurves(ox3::cDevice* device, unsigned crate, unsigned slot,
+                                               unsigned channel, std::vector<zel::cCurveDefinition>& curves) {
+  curves.clear();
+  if (device == nullptr) return;
+  cDeviceProperty property;
+  property.clear();
+  property.crateIndex = crate;
+  property.slotIndex = slot;
+  property.channelIndex = channel;
+  property.type = channel <= 10000 ? ox3::deviceProperty::type_channel
+                  : slot <= 10000  ? ox3::deviceProperty::type_module
+                                   : ox3::deviceProperty::type_crate;
+  device->deviceVirtualGetAssociatedCurves(property, curves);
+}
+
+bool cZelPlotWidgetCommon::annotate(const std::vector<zel::cCurveDefinition>& given, const std::string& text,
+                                    long long milliseconds, bool voltages, bool currents, bool temperatures,
+                                    bool powers, const std::string& plot, bool onlyFirst) {
+  std::vector<zel::cCurveDefinition> curves = given;
+  const double t = static_cast<double>(milliseconds) * 0.001;
+  bool any = false;
+  for (zel::cCurveDefinition& curve : curves) {
+    const bool kind = admitted(curve, voltages, currents, temperatures, powers);
+    if (curve.mSection == nullptr) continue;
+    double lowest = 0, highest = 0;
+    bool range = false;
+    {
+      ox3::cOxScopedLock lock(curve.mSection->mutex());
+      const auto& variables = curve.mSection->variables();
+      if (curve.mSection->hasSeparateXValuesLocked()) {
+        if (curve.mVariableIndex >= 0 && static_cast<size_t>(curve.mVariableIndex) < variables.size())
+          range = variables[static_cast<size_t>(curve.mVariableIndex)].getMinMaxXLocked(lowest, highest);
+      } else if (!variables.empty()) {
+        range = variables[0].getMinMaxYLocked(lowest, highest);
+      }
+    }
+    if (!range || !kind || t < lowest || t > highest) continue;
+    cZelAction place(251, plot, text);
+    place.setIntArgument(static_cast<long long>(curve.getSectionId()), 0);
+    place.setIntArgument(curve.mVariableIndex, 1);
+    place.setIntArgument(milliseconds, 2);
+    controller_.zelVirtualCallBack(place);
+    any = true;
+    if (onlyFirst) break;
+  }
+  return any;
+}
+
+bool cZelPlotWidgetCommon::annotateMessage(cZelAction& action, bool voltages, bool currents, bool temperatures,
+                                           bool powers, const std::string& plot, bool onlyFirst) {
+  long long crate = 0, slot = 0, channel = 0, time = 0;
+  if (!action.getIntArgument(crate, 0) || !action.getIntArgument(slot, 1) || !action.getIntArgument(channel, 2) ||
+      !action.getIntArgument(time, 3))
+    return false;
+  const std::string text = action.getStringArgument(0);
+  if (text.empty()) return false;
+  ox3::cDevice* device = mainData_.findCrate(static_cast<uint32_t>(crate));
+  if (device == nullptr) return false;
+  std::vector<zel::cCurveDefinition> curves;
+  getAssociatedCurves(device, static_cast<unsigned>(crate), static_cast<unsigned>(slot),
+                      static_cast<unsigned>(channel), curves);
+  return annotate(curves, text, time, voltages, currents, temperatures, powers, plot, onlyFirst);
+}
+
+bool cZelPlotWidgetCommon::annotateOtherMessage(cZelAction& action, bool voltages, bool currents,
+                                                bool temperatures, bool powers, const std::string& plot,
+                                                bool onlyFirst) {
+  long long time = 0;
+  if (!action.getIntArgument(time, 0)) return false;
+  const std::string text = action.getStringArgument(0);
+  if (text.empty()) return false;
+  ox3::cDevice* device = contents_.mCrate < 0 ? nullptr : mainData_.findCrate(static_cast<uint32_t>(contents_.mCrate));
+  if (device == nullptr) return false;
+  cDeviceProperty property;
+  property.clear();
+  contents_.convert(property);
+  std::vector<zel::cCurveDefinition> curves;
+  device->deviceVirtualGetAssociatedCurves(property, curves);
+  return annotate(curves, text, time, voltages, currents, temperatures, powers, plot, onlyFirst);
+}
+
+bool cZelPlotWidgetCommon::annotateMessage(cZelAction& action) {
+  bool voltages = false, currents = false, temperatures = false, powers = false, twoPlots = false;
+  getFlags(voltages, currents, temperatures, powers, twoPlots);
+  if (!twoPlots) return annotateMessage(action, voltages, currents, temperatures, powers, upperName_, true);
+  return annotateMessage(action, true, false, false, powers, upperName_, true) ||
+         annotateMessage(action, false, true, false, powers, lowerName_, true);
+}
+
+bool cZelPlotWidgetCommon::annotateOtherMessage(cZelAction& action) {
+  bool voltages = false, currents = false, temperatures = false, powers = false, twoPlots = false;
+  getFlags(voltages, currents, temperatures, powers, twoPlots);
+  if (!twoPlots) return annotateOtherMessage(action, voltages, currents, temperatures, powers, upperName_, true);
+  return annotateOtherMessage(action, true, false, false, powers, upperName_, true) ||
+         annotateOtherMessage(action, false, true, false, powers, lowerName_, true);
+}

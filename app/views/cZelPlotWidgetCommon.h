@@ -2,20 +2,69 @@
 #define OX_APP_VIEWS_CZELPLOTWIDGETCOMMON_H
 
 #include <string>
+#include <vector>
 
+#include "devices/model/cDeviceProperty.h"
+#include "devices/zel/cCurveDefinition.h"
 #include "devices/zel/cPageContents.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 
 class cZelGuiMainData;
+namespace ox3 {
+class cDevice;
+}
 
 // What the embedded plot knows without a widget: the selection it shows,
 // the plot mode and the names of its viewer plots; it builds every request
-// the plot sends to the controller. GUI thread only; the main data and the
-// controller outlive it.
+// the plot sends to the controller (which forwards them to the viewer page).
+// No request names an empty plot, except the upper plot's 252.
+//
+// GUI thread only; the main data and the controller outlive it. A curve
+// section's mutex is held only while one time range is read, never while a
+// request is sent.
 class cZelPlotWidgetCommon {
  public:
   cZelPlotWidgetCommon(cZelGuiMainData& data, cZelVirtual& controller);
+
+  // Each resets the selection to that level from the action's integers;
+  // true.
+  bool showOverview(cZelAction& action);
+  bool showCrate(cZelAction& action);
+  bool showSlot(cZelAction& action);
+  bool showChannel(cZelAction& action);
+
+  // Request 229 for each flagged plot that has a name.
+  void removeCurves(bool upper, bool lower);
+  // Request 252 for the upper plot, then for the lower one when it has a name.
+  void clearAnnotations();
+  // The curves of the selection in the mode's plots and kinds.
+  void showCurvesFromContents();
+  void showCurvesFromContents(bool voltages, bool currents, bool temperatures, bool powers,
+                              const std::string& plot);
+  void showCurvesForDevice(ox3::cDevice* device, bool voltages, bool currents, bool temperatures, bool powers,
+                           const std::string& plot);
+  // True when at least one curve was requested.
+  bool showCurvesForProperty(ox3::cDevice* device, const ox3::cDeviceProperty& property, bool voltages,
+                             bool currents, bool temperatures, bool powers, const std::string& plot);
+  // The channel's curves for a channel index up to 10000, else the module's
+  // for a slot up to 10000, else the crate's.
+  void getAssociatedCurves(ox3::cDevice* device, unsigned crate, unsigned slot, unsigned channel,
+                           std::vector<zel::cCurveDefinition>& curves);
+
+  // A message about a crate, module or channel (ints: crate, slot, channel,
+  // time in ms; string 0 the text) placed on the curves whose time range
+  // holds it. True when an annotation was requested.
+  bool annotateMessage(cZelAction& action);
+  bool annotateMessage(cZelAction& action, bool voltages, bool currents, bool temperatures, bool powers,
+                       const std::string& plot, bool onlyFirst);
+  // A message of no particular device (int 0 time in ms) on the selection's
+  // curves.
+  bool annotateOtherMessage(cZelAction& action);
+  bool annotateOtherMessage(cZelAction& action, bool voltages, bool currents, bool temperatures, bool powers,
+                            const std::string& plot, bool onlyFirst);
+  // The curve kinds of the mode; in mode 121 voltages and currents both.
+  void getFlags(bool& voltages, bool& currents, bool& temperatures, bool& powers, bool& twoPlots) const;
 
   const std::string& getUpperPlotName() const { return upperName_; }
   const std::string& getLowerPlotName() const { return lowerName_; }
@@ -24,7 +73,14 @@ class cZelPlotWidgetCommon {
   unsigned getPlotMode() const { return mode_; }
 
  protected:
-  cZelGuiMainData& data_;
+  bool checkSingleDeviceEdition() const;
+  void baseKinds(bool& voltages, bool& currents, bool& temperatures, bool& powers) const;
+  void request(unsigned type, const std::string& plot);
+  bool annotate(const std::vector<zel::cCurveDefinition>& curves, const std::string& text, long long milliseconds,
+                bool voltages, bool currents, bool temperatures, bool powers, const std::string& plot,
+                bool onlyFirst);
+
+  cZelGuiMainData& mainData_;
   cZelVirtual& controller_;
   std::string upperName_;
   std::string lowerName_;

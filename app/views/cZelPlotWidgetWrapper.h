@@ -1,33 +1,63 @@
 #ifndef OX_APP_VIEWS_CZELPLOTWIDGETWRAPPER_H
 #define OX_APP_VIEWS_CZELPLOTWIDGETWRAPPER_H
 
+#include <gtk/gtk.h>
+
 #include <string>
 
+#include "app/views/cZelPlotWidgetCommon.h"
+#include "devices/model/cDeviceProperty.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "gui/backend/gtkOxWidget.h"
 
 class cZelGuiMainData;
 
-// The embedded plot of device curves on the main page. It stays blank at
-// its minimum size until the waveform viewer hands it a plot widget; the
-// device views grow it.
-class cZelPlotWidgetWrapper : public gtkOxWidget {
+// The embedded plot of device curves: it takes one plot page of the
+// waveform viewer (a GTK widget handed over with action 99), moves it into
+// its own container and tells the viewer which curves to show there. It
+// draws nothing itself; without a viewer plot it stays blank at its
+// minimum size.
+//
+// The viewer's widget is only borrowed: it goes back to the container it
+// came from when the page closes (action 73) or the wrapper is destroyed.
+class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
  public:
-  cZelPlotWidgetWrapper(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack);
+  static constexpr long kShowContents = 10109;
+  static constexpr long kShowProperty = 10110;
 
-  // Handled actions answer true; this plot handles none yet.
+  cZelPlotWidgetWrapper(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack);
+  ~cZelPlotWidgetWrapper() override;
+
+  // True only for action 99 (a plot embedded).
   bool executeAction(cZelAction& action);
-  // True while no curve is shown.
-  bool checkIsEmpty() const { return curves_ == 0; }
-  void removeCurves(bool voltages, bool currents);
-  const std::string& getPlotName() const { return name_; }
+  // True while no viewer plot is embedded.
+  bool checkIsEmpty() const { return embedded_ == nullptr; }
+  // Hands the embedded widget back to its previous container and, once
+  // start-up has ended, asks the viewer to close the plot.
+  void pageCloses();
+  const std::string& getPlotName() const { return upperName_; }
+  // 200, or a quarter of a desktop lower than 800 pixels.
+  int getBaseHeight() const { return baseHeight_; }
+  GtkWidget* getEmbeddedWidget() const { return embedded_; }
+  // The curves of the measured value last asked for (action 305).
+  void addCurvesImpl();
+
+  void on_show() override;
+  void on_hide() override;
+  void on_display() override;
+  void on_size(int width, int height) override;
+  void on_commandEvent(long id) override;
 
  private:
-  cZelGuiMainData& data_;
-  cZelVirtual& callBack_;
-  unsigned curves_ = 0;
-  std::string name_ = "Plot";
+  void embed(cZelAction& action);
+  void applyMode(unsigned mode);
+  void annotate(cZelAction& action, bool other);
+
+  GtkWidget* embedded_ = nullptr;
+  GtkWidget* previousParent_ = nullptr;
+  int baseHeight_ = 200;
+  ox3::cDeviceProperty toPlot_;
 };
 
 #endif  // OX_APP_VIEWS_CZELPLOTWIDGETWRAPPER_H

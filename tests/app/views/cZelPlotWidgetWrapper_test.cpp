@@ -1,0 +1,261 @@
+#include "app/views/cZelPlotWidgetWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
+#include "devices/livedata/cZelCurveData.h"
+#include "devices/model/cDevice.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "gui/backend/gtkOxTopWidget.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+
+namespace {
+
+constexpr uint64_t kSection = 0x500000007ULL;
+
+// A crate with a voltage and a current curve over a shared time axis that
+// runs from 10 s to 20 s; it records which property it was asked about.
+class curveCrate : public ox3::cDevice {
+ public:
+  void deviceVirtualGetAssociatedCurves(const ox3::cDeviceProperty& property,
+                                        std::vector<zel::cCurveDefinition>& curves) override {
+    asked.push_back(property);
+    cOxWpDataSection* section = mCurveData.load()->lockAndFindOrPushSection("crate");
+    {
+      ox3::cOxScopedLock lock(section->mutex());
+      section->setSectionIdentifier(kSection);
+      section->setSeparateXValuesLocked(false);
+      if (section->getNumberOfVariables() == 0) {
+        section->findOrPushVariableLocked("time", 8);
+        section->variables()[0].pushDataLocked(0, 10.0);
+        section->variables()[0].pushDataLocked(1, 20.0);
+      }
+    }
+    for (auto [type, index] : {std::pair{182, 3}, std::pair{184, 4}}) {
+      zel::cCurveDefinition curve;
+      curve.mSection = section;
+      curve.mPropertyType = static_cast<ox3::deviceProperty::property_type>(type);
+      curve.mVariableIndex = index;
+      curves.push_back(curve);
+    }
+  }
+  unsigned deviceVirtualGetHardwareType(const ox3::cDeviceProperty&) const override { return hardware; }
+  std::vector<ox3::cDeviceProperty> asked;
+  unsigned hardware = 2;
+};
+
+// The controller as the plot sees it: records every request and answers the
+// split with the new plot's name.
+class recordingController : public cZelVirtual {
+ public:
+  bool zelVirtualCallBack(cZelAction& action) override {
+    if (action.type == 20) action.setStringReturnValue("Plot 2", 0);
+    requests.push_back(action);
+    return true;
+  }
+  // "type plot [section index]" per request.
+  std::vector<std::string> take() {
+    std::vector<std::string> out;
+    for (const cZelAction& a : requests) {
+      std::string line = std::to_string(a.type) + " " + a.getStringArgument(0);
+      if (a.type == 225 || a.type == 226)
+        line += " " + std::to_string(a.getIntArgument(1)) + (a.getIntArgument(0) == static_cast<long long>(kSection) ? "" : " ?");
+      if (a.type == 251) line += " " + a.getStringArgument(1) + " " + std::to_string(a.getIntArgument(2));
+      out.push_back(line);
+    }
+    requests.clear();
+    return out;
+  }
+  std::vector<cZelAction> requests;
+};
+
+using lines = std::vector<std::string>;
+
+class ZelPlotWidgetWrapper : public testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    root_ = std::make_unique<gtkApplicationRoot>();
+    crate_ = static_cast<curveCrate*>(data_.appendManagedDevice(std::make_unique<curveCrate>()));
+    top_ = new gtkOxTopWidget(*root_, nullptr, 400, 300);
+    plot_ = new cZelPlotWidgetWrapper(top_, data_, controller_);
+    top_->setContents("Plot test", plot_);
+    gtk_widget_show_all(top_->getGtkWidget());
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot_->checkWidgetIsShown(); }));
+    // The viewer's plot page, living in the viewer's own container.
+    viewer_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    box_ = gtk_vbox_new(FALSE, 0);
+    gtk_container_add(GTK_CONTAINER(viewer_), box_);
+    page_ = gtk_label_new("viewer plot");
+    gtk_container_add(GTK_CONTAINER(box_), page_);
+  }
+  void TearDown() override {
+    delete top_;
+    if (viewer_ != nullptr) gtk_widget_destroy(viewer_);
+    data_.removeAllDevices();
+    data_.deleteAllDevices();
+    root_.reset();
+  }
+  void embed() {
+    cZelAction created(99, "Plot 1");
+    created.mContext = page_;
+    EXPECT_TRUE(plot_->executeAction(created));
+    EXPECT_TRUE(created.handled);
+  }
+  void run(cZelAction action) { plot_->executeAction(action); }
+
+  std::unique_ptr<gtkApplicationRoot> root_;
+  cZelGuiMainData data_;
+  recordingController controller_;
+  curveCrate* crate_ = nullptr;
+  gtkOxTopWidget* top_ = nullptr;
+  cZelPlotWidgetWrapper* plot_ = nullptr;
+  GtkWidget* viewer_ = nullptr;
+  GtkWidget* box_ = nullptr;
+  GtkWidget* page_ = nullptr;
+};
+
+TEST_F(ZelPlotWidgetWrapper, BorrowsTheViewersPlotAndHandsItBack) {
+  EXPECT_TRUE(plot_->checkIsEmpty());
+  embed();
+  EXPECT_FALSE(plot_->checkIsEmpty());
+  EXPECT_EQ(gtk_widget_get_parent(page_), plot_->getGtkWidget());
+  EXPECT_EQ(plot_->getPlotName(), "Plot 1");
+  data_.mFlagStarted = true;
+  controller_.take();
+  run(cZelAction(73));
+  EXPECT_TRUE(plot_->checkIsEmpty());
+  EXPECT_EQ(gtk_widget_get_parent(page_), box_);
+  EXPECT_EQ(controller_.take(), lines{"17 Plot 1"});
+  // At shut-down the started flag is gone: handed back without a close.
+  embed();
+  data_.mFlagStarted = false;
+  controller_.take();
+  delete top_;
+  top_ = nullptr;
+  EXPECT_EQ(gtk_widget_get_parent(page_), box_);
+  EXPECT_TRUE(controller_.take().empty());
+}
+
+TEST_F(ZelPlotWidgetWrapper, ModesChooseCurvesAndPlots) {
+  embed();
+  ox3::test::gtkPumpFor(100);
+  controller_.take();
+  const unsigned id = crate_->mDeviceId;
+  run(cZelAction(281, id, 1, 2));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !crate_->asked.empty(); }));
+  ox3::test::gtkPumpFor(50);
+  EXPECT_EQ(static_cast<int>(crate_->asked.back().type), 32);
+  EXPECT_EQ(crate_->asked.back().channelIndex, 2u);
+  EXPECT_EQ(controller_.take(), (lines{"230 Plot 1", "226 Plot 1 3"})) << "voltages by default";
+
+  run(cZelAction(121));
+  EXPECT_EQ(controller_.take(), (lines{"20 Plot 1", "229 Plot 1", "229 Plot 2", "230 Plot 1", "226 Plot 1 3",
+                                       "230 Plot 2", "226 Plot 2 4", "21 Plot 1"}));
+  run(cZelAction(121));
+  EXPECT_EQ(controller_.take().front(), "229 Plot 1") << "split only once";
+  EXPECT_EQ(plot_->getLowerPlotName(), "Plot 2");
+
+  // A measured value in two plots clears the plots its type belongs to.
+  struct measured {
+    int type;
+    lines cleared;
+  };
+  for (const measured& m : {measured{74, {"229 Plot 2"}}, measured{60, {"229 Plot 1"}},
+                            measured{63, {"229 Plot 1", "229 Plot 2"}}, measured{5, {"229 Plot 1", "229 Plot 2"}}}) {
+    ox3::cDeviceProperty value;
+    value.clear();
+    value.type = static_cast<ox3::deviceProperty::property_type>(m.type);
+    value.crateIndex = id;
+    cZelAction show(305);
+    show.mProperties.push_back(value);
+    run(show);
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !controller_.requests.empty(); }));
+    lines got = controller_.take();
+    got.resize(m.cleared.size());
+    EXPECT_EQ(got, m.cleared) << m.type;
+  }
+
+  crate_->hardware = 1;
+  run(cZelAction(117));
+  EXPECT_EQ(controller_.take(), (lines{"229 Plot 1", "229 Plot 2", "230 Plot 1", "225 Plot 1 3", "22 Plot 1"}));
+  run(cZelAction(118));
+  EXPECT_EQ(controller_.take()[3], "225 Plot 1 4");
+
+  // Another device's removal leaves the plot alone; this one's clears it.
+  run(cZelAction(333, id + 1));
+  EXPECT_TRUE(controller_.take().empty());
+  run(cZelAction(333, id));
+  EXPECT_EQ(controller_.take(), (lines{"229 Plot 1", "229 Plot 2"}));
+}
+
+TEST_F(ZelPlotWidgetWrapper, TheOverviewShowsEveryDeviceOnlyWhereItIsTheOnlyView) {
+  embed();
+  data_.mGuiStyle = 2;
+  ASSERT_FALSE(data_.checkIfOnlyOverviewIsUsed());
+  cZelAction overview(108);
+  plot_->showOverview(overview);
+  plot_->showCurvesFromContents();
+  EXPECT_EQ(controller_.take(), lines{"230 Plot 1"});
+  data_.mGuiStyle = 0;
+  plot_->showCurvesFromContents();
+  EXPECT_EQ(controller_.take(), (lines{"230 Plot 1", "226 Plot 1 3"}));
+}
+
+TEST_F(ZelPlotWidgetWrapper, AnnotationsLandWhereTheCurveHasData) {
+  embed();
+  const long long id = crate_->mDeviceId;
+  controller_.take();
+  struct message {
+    long long milliseconds;
+    bool placed;
+  };
+  for (const message& m : {message{10000, true}, message{20000, true}, message{9999, false}, message{20001, false}}) {
+    cZelAction about(346, id, 1, 2, m.milliseconds);
+    about.setStringArgument("Trip", 0);
+    run(about);
+    const lines got = controller_.take();
+    EXPECT_EQ(got.size(), m.placed ? 1u : 0u) << m.milliseconds;
+    if (m.placed) {
+      EXPECT_EQ(got[0], "251 Plot 1 Trip " + std::to_string(m.milliseconds));
+    }
+  }
+  // Missing time, empty text or an unknown crate place nothing.
+  cZelAction noTime(346, id, 1, 2);
+  noTime.setStringArgument("Trip", 0);
+  EXPECT_FALSE(plot_->annotateMessage(noTime));
+  cZelAction noText(346, id, 1, 2, 15000);
+  EXPECT_FALSE(plot_->annotateMessage(noText));
+  cZelAction unknown(346, id + 7, 1, 2, 15000);
+  unknown.setStringArgument("Trip", 0);
+  EXPECT_FALSE(plot_->annotateMessage(unknown));
+
+  // The single-module edition marks every voltage and current curve, in
+  // every plot; 347 clears the old annotations first.
+  data_.setFlagUsedInQuarnZozZuzControl(true);
+  cZelAction again(347, id, 1, 2, 15000);
+  again.setStringArgument("Trip", 0);
+  run(again);
+  EXPECT_EQ(controller_.take(), (lines{"252 Plot 1", "251 * Trip 15000", "251 * Trip 15000"}));
+}
+
+TEST_F(ZelPlotWidgetWrapper, CurvesAreAskedForTheMostSpecificLevel) {
+  struct level {
+    unsigned slot, channel;
+    int type;
+  };
+  for (const level& l : {level{3, 5, 32}, level{3, 10001, 29}, level{10001, 10001, 20}}) {
+    std::vector<zel::cCurveDefinition> curves;
+    plot_->getAssociatedCurves(crate_, crate_->mDeviceId, l.slot, l.channel, curves);
+    EXPECT_EQ(static_cast<int>(crate_->asked.back().type), l.type);
+    EXPECT_EQ(curves.size(), 2u);
+  }
+}
+
+}  // namespace
