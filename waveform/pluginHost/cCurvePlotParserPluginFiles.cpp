@@ -121,8 +121,11 @@ returnCode cCurvePlotParserPlugin::openAndRead(const std::string& fileName) {
   bool dataBaseAccess = false, changed = true, keepMarked = false;
   unsigned numberOfSections = 1;
   getFileProperties(handle, properties, name, dataBaseAccess, numberOfSections, changed, keepMarked);
-  cFileDbSupport& record =
-      root->findDbSupport(name, dataBaseAccess ? fileDbSupport::db_plugin_database : fileDbSupport::db_plugin);
+  const fileDbSupport::db_type kind = dataBaseAccess ? fileDbSupport::db_plugin_database : fileDbSupport::db_plugin;
+  // A record kept from an earlier read takes the way the plug-in serves the file now.
+  cFileDbSupport* kept = root->findDbSupportPtr(name);
+  cFileDbSupport& record = kept != nullptr ? *kept : root->findDbSupport(name, kind);
+  record.initDbSupport(kind);
   record.plugin = this;
   record.properties = properties;
   files.push_back({&record, handle, numberOfSections, dataBaseAccess, false});
