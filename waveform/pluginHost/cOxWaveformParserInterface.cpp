@@ -4,6 +4,7 @@
 
 #include "base/dateAndTime.h"
 #include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/pluginHost/cOxWaveformCalculatorInterface.h"
 
 namespace ox3 {
 
@@ -15,7 +16,9 @@ const char* cInterfaceData::getSectionName() {
   return name.c_str();
 }
 
-cOxWaveformParserInterface::cOxWaveformParserInterface(cCurvePlotDataFile& root) : dataFile(&root) {
+cOxWaveformParserInterface::cOxWaveformParserInterface(cCurvePlotDataFile& root)
+    : dataFile(&root), calculator(std::make_unique<cOxWaveformCalculatorInterface>()) {
+  calculator->setLoggerCallBack(this);
   parserOptions.flagCreateCurveHierarchy = false;
   parserOptions.flagConvertToFloat = false;
   parserOptions.flagGenerateSweepVariable = false;
@@ -122,6 +125,7 @@ int cOxWaveformParserInterface::releaseAllDataSections() {
   unitTexts.clear();
   markNextIdentifier = 0;
   markSectionCount = 0;
+  calcReleaseCalculator();
   releaseTmpSpeedupData();
   return 0;
 }

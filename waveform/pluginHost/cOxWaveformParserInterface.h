@@ -24,6 +24,7 @@ class cCurvePlotDataFile;
 class cCurvePlotDataSection;
 class cCurvePlotDataCurveHierarchy;
 class cCurvePlotVariable;
+class cOxWaveformCalculatorInterface;
 
 namespace oxWaveformParserInterface {
 
@@ -212,6 +213,20 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   int addCurveProperty(int section, int curve, const _ox_wp_prop_type* record);
   int clearCurveProperties(int section, int curve);
 
+  // ---- calculator (the caller holds the root's mutex)
+  // The section of that identifier when built through this object, else
+  // the remembered calculator section, else a new one "Calculator".
+  void initCalculator(int section);
+  // Thins the curve into the calculator section; on 0 the two in/out
+  // identifiers name the result (section, variable index). Passing them
+  // back updates that curve. 1 for unknown curves and null pointers.
+  int calcReduceCurve(int section, int variable, double tolerance, int* resultSection, int* resultVariable);
+  int calcGetReducedCurveData(int section, int variable, double tolerance, ox_wp_data_type* xType, int* xBytes,
+                              const double** x, ox_wp_data_type* yType, int* yBytes, const double** y);
+  // Releases the calculator's section and forgets it; 0.
+  int calcReleaseCalculator();
+  int getCalculatorSectionId() const;
+
   // ---- options and global properties
   // 0 taken, 1 refused, 9 a time scale not accepted.
   int setOption(const _ox_wp_prop_type* record);
@@ -272,6 +287,7 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   std::list<std::unique_ptr<cIterator>> iterators;
   std::unordered_set<const void*> handles;
   unsigned releaseCount = 0;
+  std::unique_ptr<cOxWaveformCalculatorInterface> calculator;
 };
 
 }  // namespace ox3
