@@ -1,10 +1,77 @@
 // Saving the shown modules to a profile file and restoring one.
+#include "app/connections/cZelRestoreProfileDialog.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelMainSpreadSheet.h"
+#include "app/views/zelMainSpreadSheetKinds.h"
+#include "base/files/cOxFilePath.h"
 
-void cZelMainSpreadSheet::saveProfile() {}
-void cZelMainSpreadSheet::restoreProfile() {}
+using namespace zelMainSpreadSheet;
+
+void cZelMainSpreadSheet::saveProfile() {
+  cZelSavedProfile& profile = data_.mSavedProfile;
+  profile.clear();
+  if (rows_.empty()) return;
+  uint32_t crate = 0, slot = 0;  // no device has identifier 0
+  bool any = false;
+  for (const zelMainTreeGrid::cChannel& row : rows_) {
+    if (row.mDevice == nullptr || (row.mRow.crateIndex == crate && row.mRow.slotIndex == slot)) continue;
+    crate = row.mRow.crateIndex;
+    slot = row.mRow.slotIndex;
+    if (profile.appendModule(*row.mDevice, crate, slot)) any = true;
+  }
+  if (!any) return;
+  const std::string file = chooseProfileFile(true);
+  if (file.empty()) return;
+  // The store is written beside the old file and replaces it only whole.
+  if (!profile.saveToFile(file)) {
+    cZelAction message(14, "Failed to save file.", "", 2);
+    callBack_.zelVirtualCallBack(message);
+    return;
+  }
+  data_.mSavedProfileFileName = file;
+  data_.mFlagOptionsChanged = true;
+}
+
+void cZelMainSpreadSheet::restoreProfile() {
+  const std::string file = chooseProfileFile(false);
+  if (file.empty()) return;
+  if (!data_.mSavedProfile.loadFromFile(file)) {
+    cZelAction message(14, "Failed to open file.", "", 2);
+    callBack_.zelVirtualCallBack(message);
+    return;
+  }
+  std::vector<zelMainTreeGrid::cChannel> entries;
+  generateHandledDevices(entries);
+  auto* dialog = new cZelRestoreProfileDialog(this, "");
+  dialog->createDialog(data_, *this, entries);
+  dialog->showDialogModal();
+}
+
 void cZelMainSpreadSheet::generateHandledDevices(std::vector<zelMainTreeGrid::cChannel>& entries) const {
   entries.clear();
+  uint32_t crate = 0, slot = 0;
+  for (const zelMainTreeGrid::cChannel& row : rows_) {
+    const uint32_t c = row.mRow.crateIndex, s = row.mRow.slotIndex;
+    if (c > kMaxIndex || slot > kMaxIndex || (c == crate && s == slot) || row.mDevice == nullptr) continue;
+    zelMainTreeGrid::cChannel entry = row;
+    entry.mRow.type = kModule;
+    entry.mRow.channelIndex = ox3::cDeviceProperty::noIndex;
+    entries.push_back(std::move(entry));
+    crate = c;
+    slot = s;
+  }
 }
-std::string cZelMainSpreadSheet::chooseProfileFile(bool) { return std::string(); }
+
+std::string cZelMainSpreadSheet::chooseProfileFile(bool save) {
+  ox3::cOxFilePath stored(data_.mSavedProfileFileName);
+  oxDialogBoxes::cOpenMultipleFilesDialog request;
+  request.flagOpen = !save;
+  request.title = save ? "Save Profile" : "Restore Profile";
+  request.fileName = save ? stored.fileName() : stored.name();
+  stored.directoryUp();
+  request.directory = stored.name();
+  request.addAllFilesExtension();
+  request.addExtension("db");
+  openMultipleExistingFilesDialog(request);
+  return request.fileNames.empty() ? std::string() : request.fileNames.front();
+}

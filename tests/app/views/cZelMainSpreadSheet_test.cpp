@@ -237,5 +237,37 @@ TEST_F(MainSpreadSheet, EditorsAndMenusActOnlyOnTheRowTheyOpenedOn) {
   EXPECT_EQ(takeRequest().type, 257u);
 }
 
+class MainSpreadSheetWallClockTest : public scpiModuleFixture {};
+
+TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulatedModule) {
+  auto* sheet = new cZelMainSpreadSheet(controller, data(), *controller, 4);  // owned by the controller
+  sheet->resizeWidget(0, 0, 800, 400);
+  sheet->showWidget();
+  // The module is listed once its reading thread has identified it.
+  auto channelRows = [&] {
+    cZelAction overview(108);
+    sheet->executeAction(overview);
+    size_t n = 0;
+    for (const auto& row : sheet->getRows()) n += row.mRow.type == 32 ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(gtkPumpUntil([&] { return channelRows() >= 4; }, 20000));
+  unsigned vset = 0, channel3 = 0;
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vset", 0) == 0) vset = c;
+  for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+    if (sheet->getRows()[r].mRow.type == 32 && sheet->getRows()[r].mRow.channelIndex == 3) channel3 = r;
+  ASSERT_NE(channel3, 0u);
+  ASSERT_TRUE(sheet->treeGridVirtualIsEditable(vset, channel3));
+
+  wxTreeGridDataWindowImpl& editor = *sheet->dataWindow;
+  editor.showTextEditor(vset, channel3);
+  ASSERT_TRUE(editor.checkTextEditorShown());
+  editor.getTextEditor()->setText("1.25 kV");
+  editor.handleKeyDownByEditor(oxSystemSettings::key_return, "");
+  EXPECT_TRUE(gtkPumpUntil([&] { return moduleVset(3) == 1250.0; }, 20000)) << moduleVset(3);
+  EXPECT_NE(moduleVset(2), 1250.0);
+}
+
 }  // namespace
 }  // namespace ox3::test

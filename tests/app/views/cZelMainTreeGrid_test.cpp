@@ -160,5 +160,25 @@ TEST_F(MainTreeGrid, MenusNameTheEntityAndActOnlyOnTheRowTheyOpenedOn) {
   EXPECT_TRUE(owner.requests.empty());
 }
 
+class MainTreeGridWallClockTest : public scpiModuleFixture {};
+
+TEST_F(MainTreeGridWallClockTest, TheSimulatedModuleShowsInTheBrowser) {
+  cViewsOwner owner;
+  auto* tree = new cZelMainTreeGrid(controller, data(), owner, 1);  // owned by the controller
+  tree->resizeWidget(0, 0, 400, 400);
+  tree->showWidget();
+  ASSERT_TRUE(tree->appendCrate(device->mDeviceId));
+  auto showsModule = [&] {
+    cZelAction tick(276);
+    tree->executeAction(tick);
+    for (const auto& row : tree->browserRows())
+      if (row.type == 29 || row.type == 32) return true;
+    return false;
+  };
+  EXPECT_TRUE(gtkPumpUntil(showsModule, 20000));
+  EXPECT_EQ(tree->browserRows().front().getTypeAsString(), "System");
+  EXPECT_EQ(tree->browserRows()[1].crateIndex, device->mDeviceId);
+}
+
 }  // namespace
 }  // namespace ox3::test

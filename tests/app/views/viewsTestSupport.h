@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/gtkTuvoMainFrame.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
+#include "devices/scpi/quarnScpiDevices.h"
 #include "base/cOxMutex.h"
 #include "devices/model/cDevice.h"
 #include "devices/zel/cZelVirtual.h"
@@ -218,6 +221,52 @@ class viewsFixture : public testing::Test {
   cRecordingWidget* holder = nullptr;
   std::unique_ptr<cZelGuiMainData> data;
   cViewsOwner owner;
+};
+
+// The program's main window with its controller, and the simulated SCPI
+// module on loopback taken under control as the program would: the views
+// under test report to the controller, which writes to the module.
+class scpiModuleFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_NE(server.port(), 0);
+    environment.set("HOME", home.string());
+    root = std::make_unique<gtkApplicationRoot>();
+    window = std::make_unique<gtkTuvoMainFrame>(*root, nullptr);
+    controller = window->getController();
+    gtk_widget_show_all(window->getGtkWidget());
+    data().mFlagStarted = true;
+    data().mFlagConfirmWrites = false;
+    std::unique_ptr<cDevice> made = data().createNewDevice(zel::interface_network_scpi);
+    ASSERT_NE(made, nullptr);
+    made->initForNetworkScpi(server.connection());
+    device = data().appendManagedDevice(std::move(made));
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->deviceVirtualStartReadingOfData());
+  }
+  void TearDown() override {
+    window.reset();
+    root.reset();
+  }
+  cZelGuiMainData& data() { return window->getMainData(); }
+  // The Vset of a channel as the module itself holds it.
+  double moduleVset(unsigned channel) {
+    cQuarnScpiSerialDevice& module = server.module();
+    cOxScopedLock lock(module.mMutex);
+    double value = -1.0;
+    if (!module.modules().empty() && channel < module.modules()[0].channels.size())
+      module.modules()[0].channels[channel].getPropertyValueAsDouble(deviceProperty::type_vset, value);
+    return value;
+  }
+
+  cScpiSimulatedServer server;
+  oxTestTempDirectory home{"oxviewsscpi"};
+  oxTestEnvironment environment;
+  std::unique_ptr<gtkApplicationRoot> root;
+  std::unique_ptr<gtkTuvoMainFrame> window;
+  cZelController* controller = nullptr;
+  cDevice* device = nullptr;  // owned by the registry
 };
 
 }  // namespace ox3::test

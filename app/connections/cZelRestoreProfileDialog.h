@@ -1,0 +1,127 @@
+#ifndef OX_APP_CONNECTIONS_CZELRESTOREPROFILEDIALOG_H
+#define OX_APP_CONNECTIONS_CZELRESTOREPROFILEDIALOG_H
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/connections/cZelSavedProfile.h"
+#include "app/views/zelMainTreeGridChannel.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/backend/cOxDialogMain.h"
+#include "gui/backend/gtkGenericDialog.h"
+#include "gui/backend/gtkOxBitmap.h"
+#include "gui/backend/gtkOxButton.h"
+#include "gui/treegrid/wxTreeGridImpl.h"
+#include "gui/treegrid/wxTreeGridVirtual.h"
+
+class cZelGuiMainData;
+
+namespace zel {
+// 0 nothing chosen or nothing fits, 1 not assigned here, 2 same serial
+// number, 3 same device kind only.
+using saved_profile_match_type = uint32_t;
+}  // namespace zel
+
+namespace zelRestoreProfileDialog {
+
+// Three rows per module entry (name, serial number, device kind) beside
+// the saved module chosen for it. A module whose serial number a saved
+// module carries starts with the first such module chosen. The entries,
+// the profile and the call-back stay their owners'.
+class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
+ public:
+  cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
+                  std::vector<zelMainTreeGrid::cChannel>& entries);
+
+  // One write request (202) per entry with a chosen saved module, holding
+  // the chosen kinds of values; no confirmation is asked for them.
+  void applyProfile(bool voltages, bool currents, bool flags, bool ramps);
+
+  unsigned getChosen(size_t entry) const { return entry < chosen_.size() ? chosen_[entry] : 0; }
+  zel::saved_profile_match_type getMatch(size_t entry) const { return entry < match_.size() ? match_[entry] : 0; }
+
+  unsigned treeGridVirtualGetNumberOfColumns() const override { return 3; }
+  unsigned treeGridVirtualGetNumberOfRows() const override;
+  std::string treeGridVirtualGetColHeaderLabel(unsigned column) const override;
+  std::string treeGridVirtualGetValue(unsigned column, unsigned row) override;
+  bool treeGridVirtualGetDefaultExpanded() const override { return true; }
+  bool treeGridVirtualGetGridUsesExpanders() const override { return true; }
+  void treeGridVirtualElementSelected(unsigned, unsigned, bool) override {}
+  void treeGridVirtualElementDeselected(unsigned, unsigned, bool) override {}
+  void treeGridVirtualRowSelected(unsigned, bool) override {}
+  void treeGridVirtualRowDeselected(unsigned, bool) override {}
+  treeGridVirtual::data_type treeGridVirtualGetColType(unsigned column) const override;
+  treeGridVirtual::data_type treeGridVirtualGetCellDataType(unsigned column, unsigned row) override;
+  gtkOxBitmap* treeGridVirtualGetBitmap(unsigned column, unsigned row) override;
+  bool treeGridVirtualIsEditable(unsigned column, unsigned row) override;
+  long long treeGridVirtualGetIntegerValue(unsigned column, unsigned row) override;
+  void treeGridVirtualSetIntegerValue(unsigned column, unsigned row, long long value) override;
+  void treeGridVirtualGetEnumValues(unsigned column, unsigned row, std::vector<std::string>& texts,
+                                    std::vector<bool>& enabled) override;
+  bool treeGridVirtualGetCellColours(unsigned column, unsigned row, bool selected, unsigned& foreground,
+                                     unsigned& background) override;
+
+ private:
+  // The chosen saved module of entry, or null.
+  const zelSavedProfile::cModuleProfile* chosenModule(size_t entry) const;
+
+  cZelGuiMainData& data_;
+  cZelVirtual& callBack_;
+  std::vector<zelMainTreeGrid::cChannel>& entries_;
+  std::vector<std::string> serial_;
+  std::vector<uint32_t> kind_;
+  std::vector<unsigned> chosen_;
+  std::vector<zel::saved_profile_match_type> match_;
+  std::vector<std::string> choices_;
+  std::array<gtkOxBitmap, 4> icons_;
+};
+
+// The four kinds of values to load, enabled by what the profile holds.
+class cZelRestoreFlags : public gtkOxWidget {
+ public:
+  cZelRestoreFlags(gtkOxWidget* parent, cZelGuiMainData& data);
+  void getFlags(bool& voltages, bool& currents, bool& flags, bool& ramps) const;
+  void on_commandEvent(long id) override;
+
+ private:
+  gtkOxCheckBox* voltages_ = nullptr;
+  gtkOxCheckBox* currents_ = nullptr;
+  gtkOxCheckBox* ramps_ = nullptr;
+  gtkOxCheckBox* flags_ = nullptr;
+};
+
+// The dialog's content: the grid, the flags and "Cancel" / "Ok".
+class cZelRestore : public cOxDialogMain {
+ public:
+  static constexpr long kCancel = 10112;
+  static constexpr long kOk = 10113;
+
+  cZelRestore(gtkGenericDialog* dialog, cZelGuiMainData& data, cZelVirtual& callBack,
+              std::vector<zelMainTreeGrid::cChannel>& entries);
+  void on_commandEvent(long id) override;
+
+  cZelRestoreGrid* getGrid() const { return grid_; }
+  cZelRestoreFlags* getFlags() const { return flags_; }
+
+ private:
+  cZelRestoreGrid* grid_ = nullptr;
+  cZelRestoreFlags* flags_ = nullptr;
+};
+
+}  // namespace zelRestoreProfileDialog
+
+// "Apply Profile": matches the loaded profile's modules to the modules of
+// a page and writes the chosen values through the call-back.
+class cZelRestoreProfileDialog : public gtkGenericDialog {
+ public:
+  cZelRestoreProfileDialog(gtkOxWidget* parent, const std::string& title);
+  void createDialog(cZelGuiMainData& data, cZelVirtual& callBack, std::vector<zelMainTreeGrid::cChannel>& entries);
+  zelRestoreProfileDialog::cZelRestore* contents() const { return contents_; }
+
+ private:
+  zelRestoreProfileDialog::cZelRestore* contents_ = nullptr;
+};
+
+#endif  // OX_APP_CONNECTIONS_CZELRESTOREPROFILEDIALOG_H
