@@ -196,6 +196,10 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   // ---- reading files
   returnCode readFile(const std::string& fileName);
   returnCode reloadFile(const std::string& fileName);
+  // Runs a calculator test script against the loaded data; its curves go
+  // to a new section "calc", which stays. 0 passed, 1 otherwise (also for
+  // a null name, which adds nothing).
+  int expressionTestOnFile(const char* fileName);
   // read_file's mapping: 0 for 0, 1 and 15; 14 for 26; else 1.
   static int mapReadResult(returnCode code);
 

@@ -1,4 +1,5 @@
 #include "waveform/access/cCurvePlotParser.h"
+#include "waveform/expression/cWaveformExpressionEvaluator.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
 
@@ -22,6 +23,16 @@ returnCode cOxWaveformParserInterface::reloadFile(const std::string& fileName) {
   parser.setLoggerCallBack(this);
   releaseTmpSpeedupData();
   return parser.reloadFile(*dataFile, fileName, fileName);
+}
+
+int cOxWaveformParserInterface::expressionTestOnFile(const char* fileName) {
+  if (fileName == nullptr) return 1;
+  cWaveformExpressionEvaluator evaluator;
+  evaluator.clearEvaluator();
+  evaluator.setDataFile(dataFile);
+  evaluator.setTargetSection(dataFile->addDataSection("calc", "", fileDbSupport::db_tool_box));
+  evaluator.setLoggerCallBack(this);
+  return evaluator.executeTestFile(fileName) ? 0 : 1;
 }
 
 int cOxWaveformParserInterface::mapReadResult(returnCode code) {

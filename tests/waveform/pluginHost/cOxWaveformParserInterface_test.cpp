@@ -93,6 +93,15 @@ TEST_F(cAccessTable, ReadFileWithoutNameIsABadArgumentAndAMissingFileAnError) {
   EXPECT_TRUE(logged("The file \"/nonexistent/file.raw\" does not exist.")) << messages.size();
 }
 
+TEST_F(cAccessTable, ExpressionTestsAddACalcSectionEachExceptWithoutName) {
+  EXPECT_EQ(access.expressionTestOnFile(nullptr), 1);
+  EXPECT_EQ(root.sectionCount, 0u);
+  EXPECT_EQ(access.expressionTestOnFile("/nonexistent/script.txt"), 1);
+  EXPECT_EQ(access.expressionTestOnFile("/nonexistent/script.txt"), 1);
+  ASSERT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(root.getDataSectionFromIndex(1)->name(), "calc");
+}
+
 TEST(cAccessReadResult, MapsParseResults) {
   const std::pair<returnCode, int> cases[] = {{rc_ok, 0}, {rc_partially_ok, 0}, {rc_partly_parsed, 0},
                                               {rc_action_interrupted, 14}, {rc_failed, 1}, {rc_file_not_found, 1}};
