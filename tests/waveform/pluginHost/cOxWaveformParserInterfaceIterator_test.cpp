@@ -106,6 +106,20 @@ TEST_F(cAccessIterator, WritesPairsAppendingAndOverwriting) {
   EXPECT_EQ(access.getVariableDataDouble(built, 0, 1), 11);
 }
 
+TEST_F(cAccessIterator, ReleasingEverythingLeavesWrittenPairsCompact) {
+  const int built = access.addSection();
+  access.addCurve(built);
+  void* iterator = access.curveValueIteratorDefine(built, 0);
+  int position = 0;
+  const _ox_wp_value_type x0 = real(0), y0 = real(10), x1 = real(1), y1 = real(11);
+  access.curveValueIteratorWriteNext(iterator, &position, &x0, &y0);
+  access.curveValueIteratorWriteNext(iterator, &position, &x1, &y1);
+  EXPECT_EQ(access.releaseAllCurvesAndIterators(), 0);
+  EXPECT_EQ(access.curveValueIteratorRelease(iterator), 1);
+  EXPECT_EQ(access.getVariableDataDouble(built, 0, 0), 10);
+  EXPECT_EQ(access.getVariableDataDouble(built, 0, 1), 11);
+}
+
 TEST_F(cAccessIterator, ReleasedAndUnknownHandlesAreRefused) {
   cCurvePlotDataSection& s = readSection({0, 1, 2, 3, 4}, {{1, 2, 3, 4, 5}});
   void* sweep = access.curveValueIteratorDefine(id(s), 0);
