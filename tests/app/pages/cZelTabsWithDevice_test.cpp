@@ -1,0 +1,78 @@
+// The notebook in the real main window, over the simulated SCPI module on
+// loopback reconnected at start-up.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/core/gtkTuvoMainFrame.h"
+#include "app/pages/cZelGenericPage.h"
+#include "app/pages/cZelTabs.h"
+#include "app/pages/zelPageFlags.h"
+#include "base/cOxLogger.h"
+#include "devices/model/cDevice.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3::test {
+namespace {
+
+// Settings of a last run with the module as its one device, reconnected
+// automatically; written through the program's own settings code.
+bool seedSettings(const std::string& connection) {
+  cOxLogger log;
+  cZelGuiMainData data;
+  data.setFlagUsedInQuarnZozZuzControl(true);
+  data.mFlagAutoReconnect = true;
+  data.mPreviouslyConnectedDevices = {connection};
+  std::unique_ptr<cDevice> device = data.createNewDevice(zel::interface_network_scpi);
+  if (!device) return false;
+  device->initForNetworkScpi(connection);
+  data.appendManagedDevice(std::move(device));
+  const bool saved = data.saveToConfig(log);
+  data.removeAllDevices();
+  data.deleteAllDevices();
+  return saved;
+}
+
+TEST(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFront) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home("oxpagesdevice");
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  ASSERT_TRUE(seedSettings(module.connection()));
+
+  gtkApplicationRoot root;
+  auto window = std::make_unique<gtkTuvoMainFrame>(root, nullptr);
+  gtk_widget_show_all(window->getGtkWidget());
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelGenericPage* channelList = tabs.getSingleDetailsPage();
+  ASSERT_NE(channelList, nullptr);
+
+  cDevice* device = nullptr;
+  const bool inFront = gtkPumpUntil(
+      [&] {
+        const auto& managed = window->getMainData().getManagedDevices();
+        device = managed.size() == 1 ? managed.front().get() : nullptr;
+        const zel::cPageContents* shown = channelList->contents();
+        return device != nullptr && tabs.getCurrentNotebookPage() == static_cast<gtkOxWidget*>(channelList) &&
+               shown != nullptr && shown->mPageType == 5 && shown->mCrate == static_cast<int32_t>(device->mDeviceId);
+      },
+      15000);
+  ASSERT_TRUE(inFront) << "the module's crate on the channel list, in front";
+  int index = 0;
+  ASSERT_TRUE(tabs.getCurrentNotebookPageIndex(index));
+  EXPECT_EQ(tabs.getNotebookPageText(index), "Channel List");
+  EXPECT_TRUE(window->getMainData().mPageFlags[zelPageFlags::channel_list]);
+  EXPECT_GT(module.answered(), 0u);
+  window.reset();
+}
+
+}  // namespace
+}  // namespace ox3::test
