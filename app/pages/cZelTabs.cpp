@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/connections/cZelConnectDialog.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/pages/cZelConfigurePage.h"
 #include "app/pages/cZelGenericPage.h"
@@ -102,6 +103,8 @@ void cZelTabs::setPageFlag(size_t flag, bool value) { mMainData.mPageFlags[flag]
 // --- start-up and option changes ---
 
 void cZelTabs::createTabsForSingleDeviceZuz() {
+  // Before start-up every request and scan result of a dialog is dropped:
+  // in the dialog styles the user opens it with "Add New Connection".
   if (!mMainData.checkIfConnectionPageIsShownInDialog()) showConnections();
   if (mMainData.checkUsesSingleDetailsPage()) {
     mSingleDetailsPage = createListedPage(14);
@@ -157,9 +160,14 @@ void cZelTabs::configurationChanged() {
 // --- fixed pages ---
 
 void cZelTabs::showConnections() {
-  // In the dialog styles connections are made in the "Connect" dialog,
-  // which the user opens; no page is made.
-  if (mMainData.checkIfConnectionPageIsShownInDialog()) return;
+  // In the dialog styles connections are made in the "Connect" dialog and
+  // no page is made.
+  if (mMainData.checkIfConnectionPageIsShownInDialog()) {
+    cZelConnectDialog dialog(this);
+    dialog.createDialog(mMainData, *this);
+    dialog.showDialogModal();
+    return;
+  }
   const std::string title = checkSingleDeviceEdition() ? "Connection" : "Add Connection";
   if (mConnectionPage == nullptr) {
     mConnectionPage = createPage(10);

@@ -53,6 +53,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   bool showChannelDetails(cZelAction& action);
 
   // --- fixed pages: created on first use, added again when closed ---
+  // In the dialog styles: runs the "Connect" dialog modally instead.
   void showConnections();
   void showLogger();
   bool showAgent();

@@ -75,6 +75,33 @@ TEST_F(cZelTabsTest, TheStartUpSetFollowsTheEditionAndOpensNoDialog) {
   }
 }
 
+TEST_F(cZelTabsTest, AddNewConnectionOpensTheConnectDialogInTheReducedStyles) {
+  data->mGuiStyle = 0;
+  build();
+  showWindow();
+  int opened = 0;
+  g_timeout_add(
+      50,
+      [](gpointer count) -> gboolean {
+        GList* windows = gtk_window_list_toplevels();
+        GtkWidget* connect = nullptr;
+        for (GList* w = windows; w != nullptr; w = w->next) {
+          const gchar* title = gtk_window_get_title(GTK_WINDOW(w->data));
+          if (title != nullptr && std::string(title) == "Connect" && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+            connect = GTK_WIDGET(w->data);
+        }
+        g_list_free(windows);
+        if (connect == nullptr) return TRUE;
+        ++*static_cast<int*>(count);
+        gtk_widget_destroy(connect);
+        return FALSE;
+      },
+      &opened);
+  run(103);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(tabs->getConnectionPage(), nullptr) << "no page in the dialog styles";
+}
+
 TEST_F(cZelTabsTest, AClosedFixedPageStaysAliveAndComesBackOnShow) {
   data->mGuiStyle = 2;
   build();
