@@ -43,7 +43,9 @@ class cScriptedModuleCrate : public cDevice {
     cOxScopedLock lock(mMutex);
     tree.clear();
     const int type = request.type;
-    if (type == 28 || (type == 20 && modules_ > 0)) {
+    if (type == 31) {  // the channel list of a module
+      for (unsigned c = 0; c < channels_; ++c) tree.push_back(address(32, request.crateIndex, request.slotIndex, c, false));
+    } else if (type == 28 || (type == 20 && modules_ > 0)) {
       for (unsigned s = 0; s < modules_; ++s) tree.push_back(address(29, request.crateIndex, s, cDeviceProperty::noIndex, true));
     } else if (type == 30 || type == 29 || (type == 20 && modules_ == 0)) {
       for (unsigned c = 0; c < channels_; ++c) tree.push_back(address(32, request.crateIndex, request.slotIndex, c, false));
@@ -89,6 +91,8 @@ class cScriptedModuleCrate : public cDevice {
   }
 
   int offset = 0;
+  std::string serialPrefix = "SN";
+  unsigned deviceKind = 20;  // a kind whose channels save Iset, Vramp and auto-start too
   int statusOfCrate = deviceProperty::status_switched_on;
   int statusOfChannels = deviceProperty::status_switched_on;
 
@@ -116,6 +120,13 @@ class cScriptedModuleCrate : public cDevice {
       case 88:
         if (p.slotIndex >= modules_) return false;
         p.name = "Module " + std::to_string(p.slotIndex);
+        return true;
+      case 397:  // serial number of a module
+        if (p.slotIndex >= modules_) return false;
+        p.text = serialPrefix + std::to_string(p.slotIndex);
+        return true;
+      case 93:  // device kind
+        p.integerValue = deviceKind;
         return true;
       case 32:
         if (!channelOk) return false;
@@ -145,6 +156,13 @@ class cScriptedModuleCrate : public cDevice {
         p.dataType = deviceProperty::data_double;
         p.writable = type == 191;
         p.realValue = 0.001 * (1.0 + n);
+        return true;
+      case 192:  // Vramp
+        p.dataType = deviceProperty::data_double;
+        p.realValue = 5.0 + n;
+        return true;
+      case 458:  // auto-start
+        p.integerValue = 1;
         return true;
       case 453:
         p.dataType = deviceProperty::data_int32;
