@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/cZelMainPageCommon.h"
+#include "app/core/gtkTuvoMainFrame.h"
 #include "app/views/cZelEditFlagsDialog.h"
 #include "devices/model/cDevice.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxEditedText.h"
 #include "gui/backend/gtkOxTopWidget.h"
@@ -373,6 +376,60 @@ TEST_F(ZelDeviceConfiguration, MaskBitsAreEditedInTheirDialog) {
   EXPECT_EQ(dialog.getWindowTitle(module), "Define Module Event Channel Mask");
   EXPECT_FALSE(dialog.showFlags(*crate_, module)) << "the device supplies no such mask";
   EXPECT_TRUE(dialog.contents()->grid().getRows().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way of an edit: the grid over a module on the network, the
+// controller's write, the device's command on the wire, the module's value.
+TEST(ZelDeviceConfigurationWallClockTest, AnEditReachesTheSimulatedModule) {
+  OX_REQUIRE_DISPLAY();
+  ox3::cScpiSimulatedServer server;
+  ASSERT_NE(server.port(), 0);
+  gtkApplicationRoot root;
+  auto window = std::make_unique<gtkTuvoMainFrame>(root, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  data.mFlagStarted = true;
+  data.mFlagConfirmWrites = false;
+  std::unique_ptr<ox3::cDevice> created = data.createNewDevice(zel::interface_network_scpi);
+  ASSERT_NE(created, nullptr);
+  created->initForNetworkScpi(server.connection());
+  ox3::cDevice* module = data.appendManagedDevice(std::move(created));
+  ASSERT_TRUE(module->deviceVirtualStartReadingOfData());
+
+  auto* top = new gtkOxTopWidget(root, nullptr, 500, 400);
+  auto* grid = new cZelDeviceConfiguration(top, data, *window->getController());
+  top->setContents("Parameter grid over the network", grid);
+  cZelAction show(281, module->mDeviceId, 0, 0);
+  grid->executeAction(show);
+  auto tripTime = [&]() -> int {
+    const auto& rows = grid->getRows();
+    for (unsigned i = 0; i < rows.size(); ++i)
+      if (rows[i].type == type_delayed_trip_time_578) return static_cast<int>(i);
+    return -1;
+  };
+  ASSERT_TRUE(ox3::test::gtkPumpUntil(
+      [&] {
+        cZelAction tick(276);
+        grid->executeAction(tick);
+        return tripTime() >= 0;
+      },
+      20000));
+  grid->treeGridVirtualSetStringValue(1, static_cast<unsigned>(tripTime()), "42");
+  EXPECT_TRUE(ox3::test::gtkPumpUntil(
+      [&] {
+        ox3::cOxScopedLock lock(server.module().mMutex);
+        int value = 0;
+        server.module().modules()[0].channels[0].getPropertyValueAsInteger(type_delayed_trip_time_578, value);
+        return value == 42;
+      },
+      10000));
+  delete top;
+  module->deviceVirtualStopReadingOfData();
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return module->deviceVirtualCheckCanBeRemoved(); }, 5000));
+  window.reset();
 }
 
 }  // namespace
