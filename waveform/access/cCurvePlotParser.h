@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "waveform/access/cCurvePlotFileReference.h"
 #include "waveform/access/cCurvePlotParserCommon.h"
 
 namespace ox3 {
@@ -40,6 +41,41 @@ class cCurvePlotParser : public cCurvePlotParserCommon {
   // Every marked record; 3 when any failed, else 15 when any was partly
   // updated. A reader's 2 (incompatible) unmarks the record.
   returnCode reloadMarkedFiles(cCurvePlotDataFile& file, std::vector<cFileDbSupport*>& reloaded);
+
+  // ---- files that list other files: a WSF index names WSF data files, a
+  // simulator log (PSF ASCII) names data files with run parameters and
+  // parent links. The named files are read only under
+  // flagParseReferencedFiles; one that fails makes the answer 15 and does
+  // not stop the others.
+  // The index's own code when it is unreadable (16 from the text reader,
+  // else the binary reader's); the record gets kind 23, or 24 when binary.
+  returnCode parseWsfIndexFile(cCurvePlotDataFile& file, const std::string& fileName);
+  // 3 when the index itself does not reload.
+  returnCode reloadWsfIndexFile(cCurvePlotDataFile& file, cFileDbSupport& record, bool binary);
+  // The non-empty texts of each section's "File" curve, joined to the
+  // section file's directory; only sections swept by an integer.
+  void getListOfFilesDefinedInWsfIndexFile(const std::vector<cCurvePlotDataSection*>& sections,
+                                           std::vector<std::string>& names) const;
+  // 16 or 3 when the log itself is unreadable; its record gets kind 27.
+  // Each named file gets the log's properties once all were read.
+  returnCode parseCadenceLogFile(cCurvePlotDataFile& file, const std::string& fileName);
+  // 3 when the log itself does not reload.
+  returnCode reloadCadenceLogFile(cCurvePlotDataFile& file, cFileDbSupport& record);
+  // One reference per "analysisInst" value with a "dataFile" entry.
+  void getListOfFilesDefinedInCadenceLogFile(const std::vector<cCurvePlotDataSection*>& sections,
+                                             std::vector<cCurvePlotFileReference>& references) const;
+  // Parents first (once each, so cycles end): the parent's section id and
+  // the properties the reference lacks; then, for a "leafNode" or
+  // "sweepNode", each free-named real property as a run parameter.
+  void addSectionPropertiesFromLogFile(std::vector<cCurvePlotFileReference>& references,
+                                       cCurvePlotFileReference& reference);
+
+  // ".tr", ".sw" or ".ac" with an optional decimal number (0 without).
+  bool checkIsTr0Extension(const std::string& extension, unsigned& number) const;
+  // ".ic" alone leaves the number alone; ".ic<n>" sets it.
+  bool checkIsIc0Extension(const std::string& extension, unsigned& number) const;
+  // True only when the whole text is a base-10 number.
+  bool convertStringToUnsigned(const std::string& text, unsigned& number) const;
 
   // The reader of an extension (".raw" and the like, lower-cased), or 0.
   static curvePlotParser::parser_type readerOfExtension(const std::string& extension);
