@@ -12,6 +12,7 @@
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/cZelMainTreeGrid.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
+#include "app/views/cZelTextDescription.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
 #include "gui/backend/gtkOxDrawContext.h"
@@ -143,6 +144,7 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   show(mTextLabel, false);
   show(mSpreadSheet, false);
   show(mFileLogger, false);
+  show(mHelpText, false);
 
   const bool flagsCreated = want.flags && mFlags == nullptr;
   if (flagsCreated) createStatusFlags();
@@ -163,6 +165,10 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   if (want.header) {
     if (mPageHeader == nullptr) mPageHeader = new ox3::cZelPageHeader(this, *mMainData, "-");
     show(mPageHeader, true);
+  }
+  if (want.help) {
+    if (mHelpText == nullptr) mHelpText = new ox3::cZelTextDescription(this, *mMainData);
+    show(mHelpText, true);
   }
   if (want.label) {
     if (mTextLabel == nullptr) mTextLabel = new zelGenericPageImpl::cText(this, labelText);
@@ -232,6 +238,7 @@ void cZelGenericPageImpl::layOutViews() {
   row(mFileLogger, false, true);
   row(mStatusLabel, false, false);
   row(mFlags, kind == 9 || (kind == 11 && !mMainData->mFlagUsedInSingleDeviceTuvoLvHv), false);
+  row(mHelpText, true, true);
   generateLayout();
 }
 

@@ -137,6 +137,7 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   cZelDeviceConfiguration* getParameterGrid() const { return mConfiguration; }
   cZelDeviceLogger* getMessageLog() const { return mLogger; }
   ox3::cZelFileLogger* getFileLogger() const { return mFileLogger; }
+  ox3::cZelTextDescription* getFlagHelpText() const { return mHelpText; }
   cZelAgentCommand* getAgentForm() const { return mAgent; }
   cZelVirtualWithTreadQueue<cZelConnectionsCommand>* getSnmpForm() const { return mSnmpForm; }
   cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>* getSerialForm() const { return mSerialForm; }

@@ -9,6 +9,7 @@
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/cZelMainTreeGrid.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
+#include "app/views/cZelTextDescription.h"
 #include "devices/model/cDevice.h"
 
 namespace {
@@ -363,6 +364,11 @@ bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
     case 371:
     case 373:
       if (!views) break;
+      if (mHelpText != nullptr) {
+        cZelAction help(action);
+        help.convertToFwdAction();
+        run(mHelpText, help);
+      }
       return true;
     default: break;
   }

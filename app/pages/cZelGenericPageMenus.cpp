@@ -57,34 +57,40 @@ void cZelGenericPage::generateMenu(ox3::cOxMenuEntry& menu) {
   ox3::device::cDeviceFlags flags;
   fetchDeviceFlags(flags);
   const std::string noun = flags.isCrate ? "Crate" : "Device";
-  auto channelGroup = [&menu] {
-    menu.pushItem(10151, "Clear All Channels Events");
-    menu.pushItem(10130, "Emergency Off");
-    menu.pushItem(10131, "Clear Emergency");
-    menu.pushItem(10152, "Emergency Off For All Channels");
-    menu.pushItem(10153, "Clear Emergency For All Channels");
+  // Each entry only where the selection's device offers it.
+  auto entry = [&menu](bool offered, long id, const std::string& label, bool enabled = true) {
+    if (offered) menu.pushItem(id, label, enabled);
+  };
+  auto channelGroup = [&] {
+    entry(flags.flag13, 10151, "Clear All Channels Events");
+    entry(flags.flag6, 10130, "Emergency Off");
+    entry(flags.flag7, 10131, "Clear Emergency");
+    entry(flags.flag14, 10152, "Emergency Off For All Channels");
+    entry(flags.flag15, 10153, "Clear Emergency For All Channels");
   };
   switch (mKind) {
-    case 4: menu.pushItem(10143, "Confirm Voltage Settings For All ZUZ/ZOZ Devices (Start Ramping)"); break;
+    case 4:
+      entry(flags.confirmVoltageSettings, 10143, "Confirm Voltage Settings For All ZUZ/ZOZ Devices (Start Ramping)");
+      break;
     case 5:
-      menu.pushItem(10154, "Reset " + noun);
-      menu.pushItem(10127, "Switch " + noun + " On", buttonEnabled(10127));
-      menu.pushItem(10128, "Switch " + noun + " Off", buttonEnabled(10128));
-      menu.pushSeparator();
-      menu.pushItem(10146, "Switch All Channels On");
-      menu.pushItem(10147, "Switch All Channels Off");
+      entry(flags.flag16, 10154, "Reset " + noun);
+      entry(flags.switchChannelOn, 10127, "Switch " + noun + " On", buttonEnabled(10127));
+      entry(flags.switchChannelOff, 10128, "Switch " + noun + " Off", buttonEnabled(10128));
+      if (!menu.items.empty()) menu.pushSeparator();
+      entry(flags.flag11, 10146, "Switch All Channels On");
+      entry(flags.flag12, 10147, "Switch All Channels Off");
       channelGroup();
       break;
     case 6:
-      menu.pushItem(10146, "Switch All Channels On", buttonEnabled(10127));
-      menu.pushItem(10147, "Switch All Channels Off", buttonEnabled(10128));
+      entry(flags.flag11, 10146, "Switch All Channels On", buttonEnabled(10127));
+      entry(flags.flag12, 10147, "Switch All Channels Off", buttonEnabled(10128));
       channelGroup();
       break;
     case 7:
-      menu.pushItem(10127, "Switch Channel On", buttonEnabled(10127));
-      menu.pushItem(10128, "Switch Channel Off", buttonEnabled(10128));
-      menu.pushItem(10130, "Emergency Off");
-      menu.pushItem(10131, "Clear Emergency");
+      entry(flags.switchChannelOn, 10127, "Switch Channel On", buttonEnabled(10127));
+      entry(flags.switchChannelOff, 10128, "Switch Channel Off", buttonEnabled(10128));
+      entry(flags.flag6, 10130, "Emergency Off");
+      entry(flags.flag7, 10131, "Clear Emergency");
       break;
     default: break;
   }
@@ -125,7 +131,7 @@ void cZelGenericPage::updateMenuActivation() {
     data.mFlagConfirmVoltagesEnabled = true;
     if (!label.empty()) data.mConfirmVoltagesLabel = "Confirm Voltage Settings For " + label;
   }
-  if (mKind != 7) data.mFlagRemoveAllowed = true;
+  if (mKind != 7) data.mFlagSaveRestoreProfileEnabled = true;
   if (data.mFlagStarted) mCallBack->zelVirtualCallBack(263);
   if (data.checkIsSinglePageMode() && data.checkToolbarIsShowInDetailsPages()) {
     enableButton(10122, data.mFlagShowSettingsEnabled);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pages/cZelDeviceSettingsDialog.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "devices/model/cDevice.h"
 #include "tests/app/pages/pagesTestSupport.h"
@@ -47,6 +48,10 @@ class scriptedModule : public ox3::cDevice {
     out = flags;
     return true;
   }
+  void deviceVirtualCheckForUpdates(unsigned& structure, unsigned& value) override {
+    ++counterReads;
+    structure = value = 1;
+  }
   bool deviceVirtualUpdateData(ox3::cDeviceProperty& property) override {
     if (!answers) return false;
     property.text = label;
@@ -55,6 +60,7 @@ class scriptedModule : public ox3::cDevice {
   }
 
   std::vector<ox3::cDeviceProperty> asked;
+  unsigned counterReads = 0;
   ox3::device::cDeviceFlags flags;
   bool profileFirst = false;
   bool answers = true;
@@ -294,7 +300,7 @@ TEST_F(ZelGenericPage, MenuActivationFollowsTheSelectedElement) {
     data->mMenuActivationDevice.type = property_type(20);
     data->mMenuActivationDevice.crateIndex = module->mDeviceId;
     page->updateMenuActivation();
-    EXPECT_EQ(k.profile, data->mFlagRemoveAllowed) << k.kind;
+    EXPECT_EQ(k.profile, data->mFlagSaveRestoreProfileEnabled) << k.kind;
     EXPECT_TRUE(data->mFlagShowSettingsEnabled);
     EXPECT_EQ("Show Settings For Crate A", data->mShowSettingsLabel);
     EXPECT_EQ("Clear Events For Crate A", data->mClearEventsLabel);
@@ -334,6 +340,70 @@ TEST_F(ZelGenericPage, ConfirmingSendsTheWriteRequestOfTheSelectionsLevel) {
     ASSERT_EQ(1u, owner.requests[0].mProperties.size());
     EXPECT_EQ(454u, static_cast<unsigned>(owner.requests[0].mProperties[0].type));
   }
+  delete page;
+}
+
+TEST_F(ZelGenericPage, TheActionsMenuOfACrateListsWhatTheDeviceOffers) {
+  scriptedModule* crate = addModule();
+  data->mGuiStyle = 2;
+  cZelGenericPage* page = makePage(5);
+  page->showCrateDetails(crate->mDeviceId);
+  ASSERT_EQ(crate->mDeviceId, static_cast<uint32_t>(page->contents()->mCrate));
+  struct {
+    bool reset;
+    std::vector<long> ids;  // 0: separator
+  } cases[] = {{false, {10146, 10130}}, {true, {10154, 0, 10146, 10130}}};
+  for (const auto& c : cases) {
+    crate->flags.clear();
+    crate->flags.isCrate = true;
+    crate->flags.flag16 = c.reset;
+    crate->flags.flag11 = crate->flags.flag6 = true;
+    ox3::cOxMenuEntry menu;
+    page->generateMenu(menu);
+    std::vector<long> ids;
+    for (const ox3::cOxMenuEntry& item : menu.items)
+      ids.push_back(item.type == ox3::oxMenuEntry::separator ? 0 : item.id);
+    EXPECT_EQ(c.ids, ids) << c.reset;
+    if (c.reset) {
+      EXPECT_EQ("Reset Crate", std::string(menu.items[0].label));
+    }
+  }
+  delete page;
+}
+
+TEST_F(ZelGenericPage, SettingsInADialogGetTheTicksWhileOpenAndGoWhenClosed) {
+  scriptedModule* module = addModule();
+  cZelGenericPage* page = makePage(13);
+  showWindow();
+  struct cCheck {
+    cZelGenericPage* page;
+    scriptedModule* module;
+    bool open = false;
+    zel::zel_page_type level = 0;
+    unsigned readsBefore = 0, readsAfter = 0;
+  } check{page, module};
+  g_timeout_add(
+      200,
+      [](gpointer p) -> gboolean {
+        auto* c = static_cast<cCheck*>(p);
+        cZelDeviceSettingsDialog* dialog = c->page->getSettingsDialog();
+        c->open = dialog != nullptr && dialog->getPage() != nullptr;
+        if (!c->open) return FALSE;
+        c->level = dialog->getPage()->contents()->mPageType;
+        c->readsBefore = c->module->counterReads;
+        cZelAction tick(276);
+        c->page->executeAction(tick);
+        c->readsAfter = c->module->counterReads;
+        dialog->getPage()->on_commandEvent(10148);  // its "Close" button
+        return FALSE;
+      },
+      &check);
+  cZelAction settings(291, static_cast<long long>(module->mDeviceId), 0LL, 2LL);
+  page->showConfiguration(settings);
+  EXPECT_TRUE(check.open);
+  EXPECT_EQ(7u, check.level) << "the dialog shows the channel's settings";
+  EXPECT_GT(check.readsAfter, check.readsBefore) << "the tick reached the page inside the dialog";
+  EXPECT_EQ(nullptr, page->getSettingsDialog());
   delete page;
 }
 
