@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +67,7 @@ TEST_F(MainSpreadSheet, OverviewListsSystemCratesModulesAndChannelsInTheirUnits)
                                                 "Module 1", "Channel 0", "Channel 1", "Crate 12", "Channel 0"}));
   // Columns no device knows are gone; both kinds of hardware put the
   // current units into the cells.
-  EXPECT_EQ(headers(), (std::vector<std::string>{"Status", "Vset [V]", "Iset", "Vmeas [V]", "Imeas"}));
+  EXPECT_EQ(headers(), (std::vector<std::string>{"Status", "Vset [V]", "Iset", "Vmeas [V]", "Imeas", "Vramp [V/s]"}));
   EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Iset"), 4), "2 mA");  // 0.002 A, high voltage
   EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Iset"), 9), "0.001 A");
   EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Vset"), 2), "<module>");
@@ -79,7 +80,7 @@ TEST_F(MainSpreadSheet, OverviewListsSystemCratesModulesAndChannelsInTheirUnits)
 
   // High voltage alone: the unit moves into the header.
   act(279, {11});
-  EXPECT_EQ(headers(), (std::vector<std::string>{"Status", "Vset [V]", "Iset [mA]", "Vmeas [V]", "Imeas [mA]"}));
+  EXPECT_EQ(headers(), (std::vector<std::string>{"Status", "Vset [V]", "Iset [mA]", "Vmeas [V]", "Imeas [mA]", "Vramp [V/s]"}));
   EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Imeas"), 2), "1");
 }
 
@@ -267,6 +268,62 @@ TEST_F(MainSpreadSheetWallClockTest, AValueTypedIntoAVsetCellReachesTheSimulated
   editor.handleKeyDownByEditor(oxSystemSettings::key_return, "");
   EXPECT_TRUE(gtkPumpUntil([&] { return moduleVset(3) == 1250.0; }, 20000)) << moduleVset(3);
   EXPECT_NE(moduleVset(2), 1250.0);
+}
+
+// A spreadsheet whose file choice the test makes; the titles and the
+// proposed names are the chooser's.
+class cChosenFileSheet : public cZelMainSpreadSheet {
+ public:
+  using cZelMainSpreadSheet::cZelMainSpreadSheet;
+  std::string chooseProfileFile(bool save) override {
+    asked.push_back(save);
+    return next;
+  }
+  std::string next;
+  std::vector<bool> asked;
+};
+
+TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
+  addCrate(2, 2);
+  auto* chosen = new cChosenFileSheet(holder, *data, owner, 6);
+  sheet = chosen;
+  act(280, {11, 1});
+  const std::string good = home.string() + "/module.db";
+  data->mSavedProfileFileName = home.string() + "/stored.db";
+  chosen->next = good;
+  act(171);
+  EXPECT_EQ(chosen->asked, std::vector<bool>{true});
+  EXPECT_EQ(data->mSavedProfileFileName, good);
+  ASSERT_EQ(data->mSavedProfile.modules.size(), 1u);
+  cZelSavedProfile reread;
+  ASSERT_TRUE(reread.loadFromFile(good));
+  EXPECT_EQ(reread.modules.front().moduleIdentification, "SN1");
+
+  // A save that cannot be written keeps the old file and says so.
+  const std::string tooLong = home.string() + "/" + std::string(250, 'p');
+  std::ofstream(tooLong) << "old";
+  owner.requests.clear();
+  chosen->next = tooLong;
+  act(171);
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  EXPECT_EQ(owner.requests.front().getStringArgument(0), "Failed to save file.");
+  EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
+  EXPECT_EQ(data->mSavedProfileFileName, good);
+
+  // A file that is no profile store opens no dialog.
+  owner.requests.clear();
+  act(172);
+  EXPECT_EQ(chosen->asked.back(), false);
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
+  EXPECT_EQ(owner.requests.front().getStringArgument(0), "Failed to open file.");
+
+  std::vector<zelMainTreeGrid::cChannel> entries;
+  act(281, {11, 1, 1});
+  sheet->generateHandledDevices(entries);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries.front().mRow.type, 29);
+  EXPECT_EQ(entries.front().mRow.slotIndex, 1u);
+  EXPECT_EQ(entries.front().mRow.channelIndex, cDeviceProperty::noIndex);
 }
 
 }  // namespace
