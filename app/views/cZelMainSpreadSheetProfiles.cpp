@@ -49,10 +49,12 @@ void cZelMainSpreadSheet::restoreProfile() {
 
 void cZelMainSpreadSheet::generateHandledDevices(std::vector<zelMainTreeGrid::cChannel>& entries) const {
   entries.clear();
+  // One entry per module shown: crate, connection and system rows name no
+  // module the dialog could restore.
   uint32_t crate = 0, slot = 0;
   for (const zelMainTreeGrid::cChannel& row : rows_) {
     const uint32_t c = row.mRow.crateIndex, s = row.mRow.slotIndex;
-    if (c > kMaxIndex || slot > kMaxIndex || (c == crate && s == slot) || row.mDevice == nullptr) continue;
+    if (c > kMaxIndex || s > kMaxIndex || (c == crate && s == slot) || row.mDevice == nullptr) continue;
     zelMainTreeGrid::cChannel entry = row;
     entry.mRow.type = kModule;
     entry.mRow.channelIndex = ox3::cDeviceProperty::noIndex;

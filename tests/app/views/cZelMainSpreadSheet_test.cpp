@@ -324,6 +324,11 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   EXPECT_EQ(entries.front().mRow.type, 29);
   EXPECT_EQ(entries.front().mRow.slotIndex, 1u);
   EXPECT_EQ(entries.front().mRow.channelIndex, cDeviceProperty::noIndex);
+  act(108);  // the overview: its two modules, not its system or crate row
+  sheet->generateHandledDevices(entries);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].mRow.slotIndex, 0u);
+  EXPECT_EQ(entries[1].mRow.slotIndex, 1u);
 }
 
 }  // namespace
