@@ -1,6 +1,8 @@
 #include "app/connections/cZelDeviceLogger.h"
 
+#include <array>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
@@ -36,24 +38,23 @@ cZelDeviceLogger::cZelDeviceLogger(gtkOxWidget* parent, cZelGuiMainData& data, c
 
 cZelDeviceLogger::~cZelDeviceLogger() = default;
 
-std::string cZelDeviceLogger::makeLine(const zelGuiMainData::cMessage& message) const {
+std::string cZelDeviceLogger::makePrefix(const zelGuiMainData::cMessage& message) const {
   ox3::cDevice* crate = mData.findCrate(message.mCrate);
-  std::string prefix;
+  if (crate == nullptr) return std::string();
   switch (mSelection.mPageType) {
     case 4:
-      if (crate != nullptr)
-        prefix = crate->generateDevicePrefix(mData.mFlagUsedInQuarnZozZuzControl ? kNoIndex : message.mCrate,
-                                             message.mSlot, message.mChannel);
-      break;
+      return crate->generateDevicePrefix(mData.mFlagUsedInQuarnZozZuzControl ? kNoIndex : message.mCrate,
+                                         message.mSlot, message.mChannel);
     case 5:
-      if (crate != nullptr) prefix = crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
-      break;
+      return crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
     case 6:
-      if (message.mChannel <= 99999 && crate != nullptr) prefix = crate->getChannelName(message.mSlot, message.mChannel);
-      break;
+      return message.mChannel <= 99999 ? crate->getChannelName(message.mSlot, message.mChannel) : std::string();
     default:
-      break;
+      return std::string();
   }
+}
+
+std::string cZelDeviceLogger::makeLine(const std::string& prefix, const zelGuiMainData::cMessage& message) {
   return prefix.empty() ? message.mText : prefix + ": " + message.mText;
 }
 
@@ -78,7 +79,8 @@ bool cZelDeviceLogger::checkBelongsToSelection(const zelGuiMainData::cMessage& m
 
 void cZelDeviceLogger::logMessage(const zelGuiMainData::cMessage& message) {
   if (checkBelongsToSelection(message))
-    printMessageFromThread(message.mTimeStamp, message.mSeverity, makeLine(message), message.mId);
+    printMessageFromThread(message.mTimeStamp, message.mSeverity, makeLine(makePrefix(message), message),
+                           message.mId);
 }
 
 void cZelDeviceLogger::addMessage(unsigned identifier) {
@@ -96,8 +98,15 @@ void cZelDeviceLogger::showActiveMessages() {
   std::vector<const zelGuiMainData::cMessage*> shown;
   for (auto it = messages.rbegin(); it != messages.rend() && shown.size() < kMaxLines; ++it)
     if (checkBelongsToSelection(*it)) shown.push_back(&*it);
-  for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-    printMessageFromThread((*it)->mTimeStamp, (*it)->mSeverity, makeLine(**it), (*it)->mId);
+  // A rebuild asks the crate once per part of it, not once per line.
+  std::map<std::array<uint32_t, 3>, std::string> prefixes;
+  for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+    const zelGuiMainData::cMessage& message = **it;
+    const std::array<uint32_t, 3> key = {message.mCrate, message.mSlot, message.mChannel};
+    auto known = prefixes.find(key);
+    if (known == prefixes.end()) known = prefixes.emplace(key, makePrefix(message)).first;
+    printMessageFromThread(message.mTimeStamp, message.mSeverity, makeLine(known->second, message), message.mId);
+  }
 }
 
 bool cZelDeviceLogger::select(zel::zel_page_type level, std::initializer_list<long long> indices) {

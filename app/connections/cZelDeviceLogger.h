@@ -78,7 +78,9 @@ class cZelDeviceLogger : public wxLogWidgetImpl, public cZelVirtual, public wxLo
   // indices: crate, slot, channel as far as the level uses them.
   bool select(zel::zel_page_type level, std::initializer_list<long long> indices);
   bool checkBelongsToSelection(const zelGuiMainData::cMessage& message) const;
-  std::string makeLine(const zelGuiMainData::cMessage& message) const;
+  // What leads the message's line at the selection's level; empty for none.
+  std::string makePrefix(const zelGuiMainData::cMessage& message) const;
+  static std::string makeLine(const std::string& prefix, const zelGuiMainData::cMessage& message);
 
   cZelGuiMainData& mData;
   cZelVirtual& mHost;

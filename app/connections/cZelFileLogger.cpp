@@ -401,7 +401,9 @@ int cZelFileLogger::executeAction(cZelAction& action) {
     case 277:
       if (mConnection != nullptr) {
         cDevice* crate = mData.findCrate(static_cast<unsigned>(argument(0)));
-        if (crate != nullptr) mConnection->setText(ox3::cOxString(crate->getConnectionAsString()));
+        // The SNMP community is a secret and is not shown.
+        if (crate != nullptr)
+          mConnection->setText(ox3::cOxString(crate->getConnectionAsStringWithoutCommunity()));
       }
       break;
     case 333:

@@ -301,5 +301,16 @@ TEST_F(cZelFileLoggerTest, RemovingTheSelectedCrateClearsTheSelection) {
   EXPECT_EQ(host.count(70), 1u);
 }
 
+TEST_F(cZelFileLoggerTest, TheConnectionFieldShowsTheSelectedCrateWithoutItsCommunity) {
+  crate->mInterfaceType = zel::interface_snmp;
+  ASSERT_TRUE(crate->mIpAddress.setIp("127.0.0.5"));
+  crate->mPort = 161;
+  crate->mCommunity = "sesame";
+  makePage();
+  cZelAction show(277, static_cast<long long>(crate->mDeviceId));
+  page->executeAction(show);
+  EXPECT_EQ(std::string(edit("Hardware Connection Parameters")->getText()), "snmp://127.0.0.5:161");
+}
+
 }  // namespace
 }  // namespace ox3::test
