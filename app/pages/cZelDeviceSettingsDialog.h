@@ -1,6 +1,8 @@
 #ifndef OX_APP_PAGES_CZELDEVICESETTINGSDIALOG_H
 #define OX_APP_PAGES_CZELDEVICESETTINGSDIALOG_H
 
+#include <string>
+
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "gui/backend/cOxDialogMain.h"
@@ -40,6 +42,8 @@ class cZelDeviceSettings : public cOxDialogMain, public cZelVirtual {
 class cZelDeviceSettingsDialog : public gtkGenericDialog {
  public:
   explicit cZelDeviceSettingsDialog(gtkOxWidget* parent) : gtkGenericDialog(parent) {}
+  // The title gives way to "Device Settings" in createDialog.
+  cZelDeviceSettingsDialog(gtkOxWidget* parent, const std::string&) : gtkGenericDialog(parent) {}
 
   void createDialog(cZelGuiMainData& data, cZelVirtual& owner);
   // Null before createDialog.
