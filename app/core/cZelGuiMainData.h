@@ -129,7 +129,6 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   std::string mConfirmVoltagesLabel;
   // The menu-activation record's save-and-restore-profile flag.
   bool mFlagSaveRestoreProfileEnabled = false;
-  bool& mFlagRemoveAllowed = mFlagSaveRestoreProfileEnabled;
   bool mFlagRemoveDeviceEnabled = false;
   std::string mRemoveDeviceLabel;
   // Expected by the password dialog. An installation setting: the first
