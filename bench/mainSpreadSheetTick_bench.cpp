@@ -100,9 +100,11 @@ struct benchSheet {
   cZelMainSpreadSheet* sheet = nullptr;
 };
 
+// Kept until the process ends: tearing widgets down after GTK's own exit
+// handlers have run is not safe.
 benchSheet& fixture() {
-  static benchSheet instance;
-  return instance;
+  static benchSheet* instance = new benchSheet;
+  return *instance;
 }
 
 void BM_SpreadSheetTickAndCellRefresh(benchmark::State& state) {
