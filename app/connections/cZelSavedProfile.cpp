@@ -300,7 +300,9 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName) {
     store.getDataBaseInterfaceContents()->addEntry(
         key, static_cast<ox3::dataBaseContentsTypes::dbEntryType>(getDbType()));
     store.close();
-    written = key != 0;
+    // Only a file that reads back may replace the old profile.
+    cZelSavedProfile check;
+    written = key != 0 && check.loadFromFile(pattern);
   } catch (const std::exception&) {
     written = false;
   }

@@ -77,8 +77,8 @@ class cZelSavedProfile {
   void getFlagsForRestoreDialog(bool& voltages, bool& currents, bool& flags, bool& ramps) const;
 
   // Writes a temporary file beside fileName and renames it over fileName
-  // only when the whole profile was written, so a failed save leaves the
-  // old file as it was. False on any failure.
+  // only when the whole profile was written and reads back, so a failed
+  // save leaves the old file as it was. False on any failure.
   bool saveToFile(const std::string& fileName);
   // Replaces the profile by the first profile record of the file; false
   // when the file is not a profile store (the profile may then be partly
