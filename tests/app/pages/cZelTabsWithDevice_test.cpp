@@ -70,7 +70,8 @@ TEST(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFr
   ASSERT_TRUE(tabs.getCurrentNotebookPageIndex(index));
   EXPECT_EQ(tabs.getNotebookPageText(index), "Channel List");
   EXPECT_TRUE(window->getMainData().mPageFlags[zelPageFlags::channel_list]);
-  EXPECT_GT(module.answered(), 0u);
+  // The reading thread's first query may still be on its way.
+  EXPECT_TRUE(gtkPumpUntil([&] { return module.answered() > 0; }, 15000)) << "the module answered";
   window.reset();
 }
 
