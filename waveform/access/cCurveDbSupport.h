@@ -11,6 +11,7 @@
 namespace ox3 {
 
 class cCurvePlotVariable;
+class cInt128;
 
 // Where a curve's values lie in its source file, and who holds them. First
 // base of every curve. The file record is not owned. The value readers
@@ -102,6 +103,78 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   // As above, each block holding its x doubles and then its y doubles.
   template <class P>
   returnCode getBlockOfDataDoubleParameterized(P& handle, double* x, double* y);
+
+  // ---- TDMS values (kinds 35, 53: little-endian; 36: big-endian). Three
+  // entry pairs a block: (offset, count), (stride, block bytes), (value
+  // size, stored data type); a stride of 0 or of the value size is a
+  // contiguous block. The values of all blocks follow one another, dbSize
+  // at most; a block cut by the end of the file keeps its whole values.
+  // 3 for a null buffer, entry lists of different length, a block starting
+  // at or past the end of the file, or a stored type the reader refuses.
+
+  // T an integer type, float, double, float_complex or double_complex;
+  // `requested` is the curve's own type (0 converts every block). Blocks of
+  // another type convert: strided ones from float and double, contiguous
+  // ones from integers too, double_complex from 67 (all real parts, then
+  // all imaginary parts). Lowers dbSize to the values read.
+  template <class P, class T>
+  returnCode loadDataFromTdmsDb(P& handle, T* out, curvePlotProperties::data_type requested);
+  // Own type only, each value byte-reversed (complex values part by part).
+  template <class P, class T>
+  returnCode loadDataFromTdmsDbBigEndian(P& handle, T* out, curvePlotProperties::data_type requested);
+  // Time stamps: contiguous blocks only (stride equal to the value size),
+  // fraction then seconds. dbSize falls only when the file cuts a block.
+  template <class P>
+  returnCode loadDataFromTdmsDbInt128(P& handle, cInt128* out);
+  // Seconds then fraction, each big-endian.
+  template <class P>
+  returnCode loadDataFromTdmsDbInt128BigEndian(P& handle, cInt128* out);
+  // Replaces the strings of a uint32-string curve by those of the blocks
+  // (end offsets, then characters). 3 when a block does not lie whole in
+  // the file: nothing is reserved for bytes the file does not hold.
+  template <class P>
+  returnCode loadDataFromTdmsDbString(P& handle, cCurvePlotVariable& curve, bool bigEndian);
+
+  // ---- tr0, COU, WDF sweep and multi-file values (kinds 21; 9 to 12; 57;
+  // 30). The entry pairs say where the values lie; 3 for entries of the
+  // wrong shape or a read the file cannot serve. None writes past dbSize
+  // values, and none reads past the end of its file.
+
+  // tr0: pair 0 is (offset of the first value, stride), pair 1's first
+  // value the index of the file record's block bound where that value's
+  // block begins. The stride counts without the gaps between blocks: a
+  // position past a block's end goes on in the next block's data. 3 when
+  // it runs past the last block. T float or double, little-endian.
+  template <class P, class T>
+  returnCode loadDataFromTr0Bin(P& handle, T* out);
+  // Two T a value, real part first; the parts may lie in two blocks.
+  template <class P, class T>
+  returnCode loadDataFromTr0BinComplex(P& handle, T* out);
+  // COU: pair 0 is (first chunk's offset, chunk stride), pair 1 (values a
+  // chunk, chunks). The buffered handle only. Values the chunks or the
+  // file do not hold lower dbSize.
+  template <class P>
+  returnCode loadDataFromCou47DbLittle(P& handle, float* out);
+  template <class P>
+  returnCode loadDataFromCou47DbLittle(P& handle, double* out);
+  template <class P>
+  returnCode loadDataFromCou47DbBig(P& handle, float* out);
+  template <class P>
+  returnCode loadDataFromCou47DbBig(P& handle, double* out);
+  // WDF sweep: a chain of records from the offset in pair 0; the singles
+  // of every record of kind 384 follow one another. 3 at a record whose
+  // tag is not 0x40000000, earlier values kept. A chain ends at offset 0,
+  // at a record already read, at the end of the file or when dbSize values
+  // are read; dbSize falls to the values read.
+  template <class P>
+  returnCode loadDataFromWdfSweepFloat(P& handle, float* out);
+  // Multi-file: per block a pair (partial file number from 1, unused) and
+  // a pair (offset, value count); big-endian. The handle reads each partial
+  // file in turn; the record's files and the handle are closed after the
+  // last block, and when a number is too high or a file will not open.
+  // Values the blocks or the files do not hold lower dbSize.
+  template <class P, class T>
+  returnCode getSeveralMultiFileBlocksOfDataReverse(P& handle, T* out);
 };
 
 }  // namespace ox3

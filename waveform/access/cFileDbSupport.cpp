@@ -52,6 +52,14 @@ void cFileDbSupport::setFileIndex(unsigned index) {
   displayName = index >= 2 ? fileName + " (" + std::to_string(index) + ")" : fileName;
 }
 
+bool cFileDbSupport::addPartialFile(const std::string& name, int64_t lastWriteTime, uint64_t fileSize) {
+  for (const fileDbSupport::cPartialFile& partial : partialFiles) {
+    if (partial.name == name) return false;
+  }
+  partialFiles.push_back({name, lastWriteTime, fileSize});
+  return true;
+}
+
 bool cFileDbSupport::checkCanBeReloaded() const {
   if (fullFileName.empty()) return false;
   switch (static_cast<int>(dbType)) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "waveform/access/fileDbSupport.h"
 #include "waveform/model/cCurvePlotProperties.h"
@@ -42,6 +43,11 @@ class cFileDbSupport {
   // The database of a PWF file (kind 43), made by the PWF reader; it
   // delivers the values of the file's curves.
   std::shared_ptr<cCurvePlotParserPWFCurveData> pwfData;
+  // Two file offsets a data block, in file order: where its data begin and
+  // where they end (exclusive). Filled by the reader that sets the kind.
+  std::vector<uint64_t> blockBounds;
+  // Further files holding parts of the source, numbered from 1.
+  std::vector<fileDbSupport::cPartialFile> partialFiles;
 
   cFileDbSupport() = default;
   explicit cFileDbSupport(const std::string& name);
@@ -50,7 +56,12 @@ class cFileDbSupport {
   // Names, time and size from the file (the current time when it is missing).
   void defineFileNames(const std::string& name);
   void setFileIndex(unsigned index);
-  void initDbSupport(fileDbSupport::db_type kind) { dbType = kind; }
+  void initDbSupport(fileDbSupport::db_type kind) {
+    dbType = kind;
+    blockBounds.clear();
+  }
+  // False, nothing added, when a partial file of that name is listed.
+  bool addPartialFile(const std::string& name, int64_t lastWriteTime, uint64_t fileSize);
   bool checkDbSupportActive() const { return fileDbSupport::checkDbSupportActive(dbType); }
   bool checkCanBeReloaded() const;
   bool checkSectionNamesAreUniqueByConstruction() const;

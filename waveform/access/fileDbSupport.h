@@ -1,6 +1,9 @@
 #ifndef OX_WAVEFORM_ACCESS_FILEDBSUPPORT_H
 #define OX_WAVEFORM_ACCESS_FILEDBSUPPORT_H
 
+#include <cstdint>
+#include <string>
+
 // Storage kinds of source files and single curves: whether values are held
 // in memory or read from the file on first use, and in which layout. Stored
 // as 32-bit integers; values above 72 read on demand.
@@ -58,6 +61,13 @@ enum db_type : int {
 
 // Values kept in memory answer false: nothing to read on first use.
 bool checkDbSupportActive(db_type kind);
+
+// One further file of a source spread over several files.
+struct cPartialFile {
+  std::string name;
+  int64_t lastWriteTime = 0;
+  uint64_t fileSize = 0;
+};
 
 }  // namespace ox3::fileDbSupport
 

@@ -1,0 +1,92 @@
+// Bytes read as tr0, COU, WDF sweep and multi-file values: the first byte
+// picks the reader, the second the value count, then six 16-bit numbers
+// (0xFFFF standing for the largest 64-bit number) make the entry pairs and
+// four more the block bounds; the rest is the file, which is also each of
+// two partial files. Read on both file handles.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "waveform/access/cCurveDbSupport.h"
+#include "waveform/access/fileHandleReads.h"
+
+namespace {
+
+constexpr size_t kHeadBytes = 2 + 10 * 2;
+
+unsigned long long chainNumber(const uint8_t* at) {
+  const unsigned n = at[0] | at[1] << 8;
+  return n == 0xFFFF ? ~0ull : n;
+}
+
+template <class P>
+void readChain(P& handle, const uint8_t* data, const std::string& path) {
+  ox3::cFileDbSupport source;
+  source.addPartialFile(path, 0, 0);
+  source.addPartialFile(path + "/missing", 0, 0);
+  for (size_t i = 0; i < 4; ++i) source.blockBounds.push_back(chainNumber(data + 14 + 2 * i));
+  ox3::cCurveDbSupport record(&source);
+  for (size_t i = 0; i < 3; ++i) record.addDbEntry(chainNumber(data + 2 + 4 * i), chainNumber(data + 4 + 4 * i));
+  // The WDF reader takes the three pairs; the others drop the last.
+  const unsigned count = data[1] % 64;
+  record.setDbSize(count);
+  std::vector<double> doubles(2 * count);
+  std::vector<float> floats(2 * count);
+  switch (data[0] % 6) {
+    case 0:
+      record.blockStarts.pop_back();
+      record.blockEnds.pop_back();
+      record.loadDataFromTr0Bin(handle, floats.data());
+      break;
+    case 1:
+      record.blockStarts.pop_back();
+      record.blockEnds.pop_back();
+      record.loadDataFromTr0BinComplex(handle, doubles.data());
+      break;
+    case 2:
+      if constexpr (!ox3::fileHandle::kMapped<P>) {
+        record.blockStarts.pop_back();
+        record.blockEnds.pop_back();
+        if (data[0] & 0x80) {
+          record.loadDataFromCou47DbBig(handle, doubles.data());
+        } else {
+          record.loadDataFromCou47DbLittle(handle, floats.data());
+        }
+      }
+      break;
+    case 3:
+      record.loadDataFromWdfSweepFloat(handle, floats.data());
+      break;
+    default:
+      record.blockStarts.pop_back();
+      record.blockEnds.pop_back();
+      record.getSeveralMultiFileBlocksOfDataReverse(handle, doubles.data());
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size <= kHeadBytes) return 0;
+  const std::string bytes(reinterpret_cast<const char*>(data + kHeadBytes), size - kHeadBytes);
+  const int fd = ::memfd_create("chain", 0);
+  if (fd < 0) return 0;
+  if (::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    ox3::cBitWiseParser<ox3::cOxMemoryFile> mapped;
+    ox3::cBitWiseParser<ox3::cOxBinFile> buffered;
+    if (mapped.file.openFile(path)) {
+      buffered.file.stream = std::fopen(path.c_str(), "rb");
+      buffered.file.size = bytes.size();
+      readChain(mapped, data, path);
+      readChain(buffered, data, path);
+    }
+  }
+  ::close(fd);
+  return 0;
+}
