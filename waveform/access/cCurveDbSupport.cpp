@@ -95,19 +95,29 @@ returnCode cCurveDbSupport::loadDataFromDbInt64(cCurvePlotVariable&) { return rc
 returnCode cCurveDbSupport::loadDataFromDbUint64(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbInt128(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbFloat(cCurvePlotVariable& curve) {
+  if (checkWdbKind()) return loadDataFromWdbFile(curve.values<float>());
   return readStridedRecords(*this, curve, 4, 1);
 }
 returnCode cCurveDbSupport::loadDataFromDbFloatComplex(cCurvePlotVariable& curve) {
   return readStridedRecords(*this, curve, 4, 2);
 }
 returnCode cCurveDbSupport::loadDataFromDbDoubleComplex(cCurvePlotVariable& curve) {
+  if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double_complex>());
   return readStridedRecords(*this, curve, 8, 2);
 }
 returnCode cCurveDbSupport::loadDataFromDbParameterizedFloat(cCurvePlotVariable&) { return rc_failed; }
 returnCode cCurveDbSupport::loadDataFromDbParameterizedFloatComplex(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbParameterizedDoubleComplex(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbSmithChart(double*) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDb(double*, char*) { return rc_failed; }
+returnCode cCurveDbSupport::loadDataFromDbParameterizedDoubleComplex(cCurvePlotVariable& curve) {
+  if (!checkWdbKind()) return rc_failed;
+  double* x = curve.values<double>();
+  return loadDataFromWdbFile(x, reinterpret_cast<double_complex*>(x + curve.size()));
+}
+returnCode cCurveDbSupport::loadDataFromDbSmithChart(double* values) {
+  return checkWdbKind() ? loadDataFromWdbFileSmithChart(values) : rc_failed;
+}
+returnCode cCurveDbSupport::loadDataFromDb(double* x, char* y) {
+  return checkWdbKind() ? loadDataFromWdbFile(x, y) : rc_failed;
+}
 returnCode cCurveDbSupport::loadDataFromDbInt64SparseLogic(cCurvePlotVariable&, unsigned, bool& sparse) {
   sparse = false;
   return rc_failed;
@@ -125,6 +135,7 @@ void generate(const cCurvePlotVariable& curve, double* x, unsigned long long cou
 }  // namespace
 
 returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
+  if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return readStridedRecords(*this, curve, 8, 1);
   const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());
   generate(curve, curve.values<double>(), n);
@@ -132,6 +143,7 @@ returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
 }
 
 returnCode cCurveDbSupport::loadDataFromDbParameterizedDouble(cCurvePlotVariable& curve) {
+  if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>(), curve.values<double>() + curve.size());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return rc_failed;
   const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());
   generate(curve, curve.values<double>(), n);

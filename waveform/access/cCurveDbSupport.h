@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/cExceptions.h"
+#include "base/parsers/oxComplex.h"
 #include "waveform/access/cCurvePlotParserBin.h"
 #include "waveform/access/cFileDbSupport.h"
 
@@ -175,6 +176,70 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   // Values the blocks or the files do not hold lower dbSize.
   template <class P, class T>
   returnCode getSeveralMultiFileBlocksOfDataReverse(P& handle, T* out);
+
+  // ---- WDB and WDB15 blocks (storage kinds 1 and 2; P: either file
+  // handle). Each entry pair is a block's offset (at its 0x40 marker in
+  // WDB15, at 0x70 in WDB) and its length in bytes; numbers are big-endian.
+  // Loads answer 0 or 3: a bad marker or header, a block of another data
+  // kind, WDB15 blocks holding more than dbSize values, a refused section or
+  // a block cut by the end of the file stop with 3, earlier blocks' values
+  // kept. No read leaves the file.
+
+  // The block kind and counts behind the 0x70 marker: `count` is the
+  // block's value count; `dataKind` changes only when the header names a
+  // kind. False for a WDB block count other than 512, or a header cut by
+  // the end of the file.
+  template <class P>
+  bool loadDataFromWdbDbHeaderCommon(P& handle, unsigned long long& count, int& dataKind);
+  // WDB: values fill each block behind its header; a block holding more
+  // than the curve's room is cut, and one cut by the end of the file keeps
+  // its whole values and lowers dbSize to them.
+  template <class P>
+  returnCode loadDataFromWdbDb(P& handle, double* out);
+  template <class P>
+  returnCode loadDataFromWdbDb(P& handle, double_complex* out);
+  template <class P>
+  returnCode loadDataFromWdb15Db(P& handle, double* out);
+  template <class P>
+  returnCode loadDataFromWdb15Db(P& handle, float* out);
+  template <class P>
+  returnCode loadDataFromWdb15Db(P& handle, double_complex* out);
+  // Three doubles per value, in file order.
+  template <class P>
+  returnCode loadDataFromWdb15DbSmithChart(P& handle, double* out);
+  // x/y kinds 30 and 33 (y stored as singles, delivered as doubles).
+  template <class P>
+  returnCode loadDataFromWdb15Db(P& handle, double* x, double* y);
+  template <class P>
+  returnCode loadDataFromWdb15Db(P& handle, double* x, double_complex* y);
+  template <class P>
+  returnCode loadDataFromWdb15Db(P& handle, double* x, char* y);
+  // n doubles: the high 32-bit halves, then the low halves when the block
+  // has room for them (else they stay 0). `end`: the block's end offset.
+  template <class P>
+  static bool loadDataFromWdb15DbDoubleSection(P& handle, unsigned long long end, double* out,
+                                               unsigned long long n);
+  // n 32-bit words coded as a first word and differences, stored in host
+  // order sizeof(T) bytes apart from `out` (T float: singles; T double:
+  // `out` points at the half of the first double to fill).
+  template <class P, class T>
+  static bool loadDataFromWdb15DbCompressed(P& handle, unsigned long long end, char* out, unsigned long long n);
+  // n bytes, raw or as indices into an alphabet of up to 16 bytes; `stride`
+  // is not used, bytes are contiguous.
+  template <class P>
+  static bool loadDataFromWdb15DbCharSection(P& handle, unsigned long long end, char* out, unsigned long long n,
+                                             unsigned stride);
+  // The per-type loaders' path for kinds 1 and 2: reads through the file
+  // record's mapping; 3 without one or for a kind the value type lacks.
+  bool checkWdbKind() const {
+    const fileDbSupport::db_type kind = getLocalOrGlobalDbType();
+    return kind == fileDbSupport::db_wdb || kind == fileDbSupport::db_wdb15;
+  }
+  template <class T>
+  returnCode loadDataFromWdbFile(T* out);
+  returnCode loadDataFromWdbFileSmithChart(double* out);
+  template <class Y>
+  returnCode loadDataFromWdbFile(double* x, Y* y);
 };
 
 }  // namespace ox3
