@@ -39,13 +39,13 @@ GdkPixmap* gtkStylePainter::newPixmap(GtkWidget* style, GdkDrawable* drawable, i
   return pixmap;
 }
 
-bool gtkStylePainter::finish(gtkOxMemoryDrawContext& dc, GdkPixmap* pixmap, int x, int y, int width, int height) {
+bool gtkStylePainter::finish(gtkOxDrawContext& dc, GdkPixmap* pixmap, int x, int y, int width, int height) {
   const bool drawn = drawPixmap(dc, pixmap, x, y, width, height);
   g_object_unref(pixmap);
   return drawn;
 }
 
-bool gtkStylePainter::paintExpander(GtkWidget* style, GdkDrawable* drawable, gtkOxMemoryDrawContext& dc,
+bool gtkStylePainter::paintExpander(GtkWidget* style, GdkDrawable* drawable, gtkOxDrawContext& dc,
                                     bool enabled, bool mouseOver, bool active, bool expanded, int x, int y,
                                     int width, int height, unsigned background) {
   GdkPixmap* pixmap = newPixmap(style, drawable, width, height, background);
@@ -55,7 +55,7 @@ bool gtkStylePainter::paintExpander(GtkWidget* style, GdkDrawable* drawable, gtk
   return finish(dc, pixmap, x, y, width, height);
 }
 
-bool gtkStylePainter::paintToolButton(GtkWidget* style, GdkDrawable* drawable, gtkOxMemoryDrawContext& dc,
+bool gtkStylePainter::paintToolButton(GtkWidget* style, GdkDrawable* drawable, gtkOxDrawContext& dc,
                                       bool enabled, bool mouseOver, bool clicked, bool checked, int x, int y,
                                       int width, int height, unsigned background,
                                       oxSystemSettings::arrow_style arrow) {
@@ -84,7 +84,7 @@ bool gtkStylePainter::paintToolButton(GtkWidget* style, GdkDrawable* drawable, g
   return finish(dc, pixmap, x, y, width, height);
 }
 
-bool gtkStylePainter::paintArrow(GtkWidget* style, GdkDrawable* drawable, gtkOxMemoryDrawContext& dc, bool enabled,
+bool gtkStylePainter::paintArrow(GtkWidget* style, GdkDrawable* drawable, gtkOxDrawContext& dc, bool enabled,
                                  bool mouseOver, bool active, int x, int y, int width, int height, unsigned background,
                                  oxSystemSettings::arrow_style) {
   GdkPixmap* pixmap = newPixmap(style, drawable, width, height, background);
@@ -96,7 +96,7 @@ bool gtkStylePainter::paintArrow(GtkWidget* style, GdkDrawable* drawable, gtkOxM
   return finish(dc, pixmap, x, y, width, height);
 }
 
-bool gtkStylePainter::paintCheck(GtkWidget* style, GdkDrawable* drawable, gtkOxMemoryDrawContext& dc, bool enabled,
+bool gtkStylePainter::paintCheck(GtkWidget* style, GdkDrawable* drawable, gtkOxDrawContext& dc, bool enabled,
                                  bool checked, int x, int y, int width, int height, unsigned background) {
   GdkPixmap* pixmap = newPixmap(style, drawable, width, height, background);
   if (pixmap == nullptr) return false;
@@ -118,7 +118,7 @@ GdkPixbuf* gtkStylePainter::createPixbuf(int width, int height) {
   return pixbuf_;
 }
 
-bool gtkStylePainter::drawPixmap(gtkOxMemoryDrawContext& dc, GdkDrawable* pixmap, int x, int y, int width,
+bool gtkStylePainter::drawPixmap(gtkOxDrawContext& dc, GdkDrawable* pixmap, int x, int y, int width,
                                  int height) {
   GdkPixbuf* pixbuf = createPixbuf(width, height);
   if (pixbuf == nullptr || pixmap == nullptr) return false;

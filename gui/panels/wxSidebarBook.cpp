@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxDrawContext.h"
+#include "gui/backend/gtkStylePainter.h"
 #include "gui/framework/cOxSystemSettings.h"
 
 wxSidebarBook::wxSidebarBook(gtkOxWidget* parent, wxSidebarWidgetVirtual* cb)
@@ -639,6 +641,10 @@ void wxSidebarBook::drawBook(gtkOxBufferedDrawContext& dc) {
   getWidgetTextAscentHeight(ascent);
   const int rowH = getRowHeight();
   const bool tk = systemSettings().checkUseTkStyleBorders();
+  // The theme's expander is opaque: it is painted over the row's own fill.
+  const unsigned hoverFill = systemSettings().getSystemColor(tk ? col_side_bar_background : col_hover_background);
+  const unsigned background = systemSettings().getSystemColor(
+      systemSettings().getFlagWindowBackgroundDefined() ? col_window_background : col_widget_background);
   const unsigned present = countPresent();
   const int firstTop = firstRowTop();
   bool previousOpen = true;
@@ -654,7 +660,11 @@ void wxSidebarBook::drawBook(gtkOxBufferedDrawContext& dc) {
         dc.dBox(marginLeft, e.rowY, rowWidth + 2, rowH - 1);
       }
       const int middle = e.rowY + rowH / 2;
-      if (!showOnlyCurrentPage && present > 1 && !showPageBitmaps) {
+      if (!showOnlyCurrentPage && present > 1 && !showPageBitmaps &&
+          !getRoot().getStylePainter().paintExpander(getGtkWidget(), getDrawableWindow(), dc, e.enabled,
+                                                     i == hoverRow, false, e.open, marginLeft + 5, e.rowY + 7, 11,
+                                                     11, i == hoverRow ? hoverFill : background)) {
+        // The theme cannot paint here: an arrow of the text colour instead.
         dc.setDcPenType(col_text_2);
         dc.setDcBrushType(col_text_2);
         if (e.open)

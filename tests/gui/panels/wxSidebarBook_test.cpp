@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/backend/gtkOxDrawableBitmap.h"
+#include "gui/backend/gtkStylePainter.h"
+#include "gui/framework/cOxSystemSettings.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
 #include "tests/gui/panels/sidebarTestSupport.h"
 
@@ -65,6 +71,51 @@ TEST_F(wxSidebarBookWallClockTest, SwitchingPagesPlacesTheOpenPageUnderItsRow) {
   EXPECT_TRUE(book->on_keyDown(oxSystemSettings::key_code_type(14), ""));
   EXPECT_EQ(openPages(), (std::vector<bool>{true, false, false}));
   EXPECT_FALSE(book->on_keyDown(oxSystemSettings::key_left, ""));
+}
+
+TEST_F(wxSidebarBookWallClockTest, RowExpandersAreTheThemesOwn) {
+  make(3);
+  x.moveTo(screenX + 350, screenY + 5);  // off the book: no row is hovered
+  ASSERT_TRUE(gtkPumpUntil([&] { return book->getHoverRow() >= 3u; }));
+  book->redrawRequired(true, false);
+  gtkPumpFor(100);
+  cOxSystemSettings& settings = book->systemSettings();
+  const unsigned background = settings.getSystemColor(settings.getFlagWindowBackgroundDefined()
+                                                          ? oxSystemSettings::col_window_background
+                                                          : oxSystemSettings::col_widget_background);
+  // The theme's expander as the painter gives it for the book's widget,
+  // as colour words 0x00BBGGRR like the screen's.
+  auto themed = [&](bool open) {
+    gtkOxDrawableBitmap bitmap;
+    bitmap.createBitmap(static_cast<GdkDrawable*>(nullptr), 11, 11);
+    std::vector<unsigned> pixels;
+    {
+      gtkOxMemoryDrawContext dc(*root, bitmap);
+      if (!root->getStylePainter().paintExpander(book->getGtkWidget(), book->getDrawableWindow(), dc, true, false,
+                                                 false, open, 0, 0, 11, 11, background))
+        return pixels;
+    }
+    cairo_surface_flush(bitmap.getSurface());
+    const unsigned char* data = cairo_image_surface_get_data(bitmap.getSurface());
+    const int stride = cairo_image_surface_get_stride(bitmap.getSurface());
+    for (int py = 0; py < 11; ++py)
+      for (int px = 0; px < 11; ++px) {
+        const uint32_t c = reinterpret_cast<const uint32_t*>(data + py * stride)[px];
+        pixels.push_back(((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16));
+      }
+    return pixels;
+  };
+  auto onScreen = [&](const wxSidebarBookEntry& e) {
+    std::vector<unsigned> pixels;
+    for (int py = 0; py < 11; ++py)
+      for (int px = 0; px < 11; ++px) pixels.push_back(x.screenPixel(screenX + 4 + 5 + px, screenY + e.rowY + 7 + py));
+    return pixels;
+  };
+  const std::vector<unsigned> open = themed(true), closed = themed(false);
+  ASSERT_EQ(open.size(), 121u) << "the theme paints no expander here";
+  EXPECT_NE(open, closed);
+  EXPECT_EQ(onScreen(book->getEntries()[0]), open);
+  EXPECT_EQ(onScreen(book->getEntries()[1]), closed);
 }
 
 TEST_F(wxSidebarBookWallClockTest, PagesTakenElsewhereAndASinglePage) {
