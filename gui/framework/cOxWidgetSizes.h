@@ -101,6 +101,12 @@ class cOxWidgetSizes : public ox3::cOxEventHandler {
   bool checkRedrawBackGround() const { return bgStyle_ != 1 && bgStyle_ != 2; }
   bool checkIsSystemBackGround() const { return bgStyle_ >= 1 && bgStyle_ <= 5; }
 
+  // --- frame ---
+  // The frame a widget's paint handler draws around its area; frame_none
+  // unless the widget sets one.
+  oxSystemSettings::frame_kind getFrameKind() const { return frameKind_; }
+  void setFrameKind(oxSystemSettings::frame_kind kind) { frameKind_ = kind; }
+
   // --- redraw freeze ---
   int incrementFreezeCounter() { return ++freezeCounter_; }
   int decrementFreezeCounter() {
@@ -146,6 +152,7 @@ class cOxWidgetSizes : public ox3::cOxEventHandler {
   int virtualWidth_ = 1, virtualHeight_ = 1;
   oxSystemSettings::cursor_type cursor_ = oxSystemSettings::cursor_arrow;
   oxSystemSettings::bg_style bgStyle_;
+  oxSystemSettings::frame_kind frameKind_ = oxSystemSettings::frame_none;
   unsigned uniformColour_;
   int freezeCounter_ = 0;
   bool shown_ = true;

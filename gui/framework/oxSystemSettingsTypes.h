@@ -114,6 +114,10 @@ enum bg_style : unsigned {
 
 enum border_style : unsigned { border_default = 1 };
 
+// The frame a widget draws around itself: none, or a one-pixel shade line
+// inside its border (a tool-kit border in that look).
+enum frame_kind : unsigned { frame_none = 0, frame_shade = 3 };
+
 // 5 default, 8 Tk-style borders.
 enum system_type : unsigned { system_default = 5, system_tk = 8 };
 

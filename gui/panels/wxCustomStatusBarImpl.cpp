@@ -30,6 +30,7 @@ void wxCustomStatusBarImpl::createStatusBar() {
   statusBarShown_ = true;
   progressShown_ = false;
   setWidgetLabel("wxCustomStatusBarImpl");
+  setFrameKind(oxSystemSettings::frame_shade);
   setBackgroundStyle(oxSystemSettings::bg_style_window);
 
   iconBitmapId_ = severityBitmap(1);
@@ -305,6 +306,7 @@ void wxCustomStatusBarImpl::on_display() {
   gtkOxBufferedDrawContext dc(this, false);
   dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
   drawAlienWidgets(dc, 0, 0);
+  if (getFrameKind() == oxSystemSettings::frame_none) return;
   int width, height;
   getWidgetSize(width, height);
   if (systemSettings().checkUseTkStyleBorders()) {

@@ -116,6 +116,25 @@ TEST_F(wxCustomStatusBarImplWallClockTest, AMessageShowsTheBarInTheCornerUntilTh
   EXPECT_FALSE(bar->getFlagStatusBarShown());
 }
 
+TEST_F(wxCustomStatusBarImplWallClockTest, TheBarDrawsTheFrameOfItsFrameKind) {
+  EXPECT_EQ(bar->getFrameKind(), oxSystemSettings::frame_shade);
+  bar->setClearLogTimerDelay(60);
+  ASSERT_TRUE(bar->printMessage(5, "Framed", ""));
+  ASSERT_TRUE(gtkPumpUntil([&] { return shown(); }));
+  int bx, by, bw, bh;
+  bar->getWidgetPositionAndSize(bx, by, bw, bh);
+  // The left edge of the frame against the free margin beside it (the
+  // children start 5 pixels in).
+  auto edgeDiffers = [&] {
+    const int y = screenY + by + bh / 2;
+    return x.screenPixel(screenX + bx + 1, y) != x.screenPixel(screenX + bx + 3, y);
+  };
+  EXPECT_TRUE(gtkPumpUntil(edgeDiffers));
+  bar->setFrameKind(oxSystemSettings::frame_none);
+  bar->redrawRequired(true, true);
+  EXPECT_TRUE(gtkPumpUntil([&] { return !edgeDiffers(); }));
+}
+
 TEST_F(wxCustomStatusBarImplWallClockTest, TheWidthFollowsTheHostAndLongTextsAreCut) {
   resizeHost(1000, 300);
   const std::string path = "/home/user/measurements/" + std::string(150, 'x') + "/run-0042.dat";
