@@ -15,7 +15,6 @@ wxLogWidgetTreeGrid::wxLogWidgetTreeGrid(gtkOxWidget* parent, unsigned maxNumber
   colLinesShown = false;
   lastColStretched = true;
   sortingAllowed = true;
-  lowLevelSortingEnabled = true;
   sortByHeaderClick = true;
   singleColSorting = true;
   sortIndicatorsShown = true;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gui/treegrid/wxTreeGridColHeader.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
 #include "tests/support/oxTestTimeZone.h"
 
@@ -105,6 +110,35 @@ TEST_F(wxLogWidgetTreeGridWallClockTest, SortingBySeverityKeepsCountingRowsUnder
     else
       EXPECT_EQ(texts, (std::vector<std::string>{"low", once, "high", twice}));
   }
+}
+
+// Every label of the menu and its sub-menus.
+void collectLogGridMenuLabels(const ox3::cOxMenuEntry& menu, std::vector<std::string>& labels) {
+  for (const ox3::cOxMenuEntry& item : menu.items) {
+    labels.push_back(item.label);
+    collectLogGridMenuLabels(item, labels);
+  }
+}
+
+TEST_F(wxLogWidgetTreeGridWallClockTest, NewMessagesTakeTheirPlaceInTheChosenSortOrder) {
+  grid->setSeverity(6);
+  grid->setTotalColIsSortedAscending(0);
+  grid->addPendingMessage(0, 4, "warning", 0);
+  grid->writeStoredMessages();
+  grid->addPendingMessage(0, 1, "fatal", 0);
+  grid->addPendingMessage(0, 3, "error", 0);
+  grid->writeStoredMessages();
+  EXPECT_EQ(shownTexts(), (std::vector<std::string>{"fatal", "error", "warning"}));
+
+  // One sorting offered per column: the grid's own, without a second set
+  // of entries for a nameless sort level.
+  ox3::cOxMenuEntry menu;
+  ASSERT_TRUE(grid->colHeader->buildColHeaderMenu(0, menu));
+  std::vector<std::string> labels;
+  collectLogGridMenuLabels(menu, labels);
+  EXPECT_EQ(std::count_if(labels.begin(), labels.end(),
+                          [](const std::string& l) { return l.find("Ascending") != std::string::npos; }),
+            1);
 }
 
 TEST_F(wxLogWidgetTreeGridWallClockTest, ReportsSelectionActivationAndTheElapsedTimeMenu) {
