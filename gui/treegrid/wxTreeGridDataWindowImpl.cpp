@@ -71,6 +71,14 @@ int wxTreeGridDataWindowImpl::screenColumnStart(unsigned index) const {
 
 int wxTreeGridDataWindowImpl::screenColumnEnd(unsigned index) const { return screenColumnStart(index + 1); }
 
+unsigned wxTreeGridDataWindowImpl::firstVisibleRow() const {
+  return geometry.rowsAndColumnsInverted ? firstColumn : firstRow;
+}
+
+unsigned wxTreeGridDataWindowImpl::lastVisibleRow() const {
+  return geometry.rowsAndColumnsInverted ? lastColumn : lastRow;
+}
+
 void wxTreeGridDataWindowImpl::on_display() {
   if (!getFlagRedrawRequired()) {
     drawBufferedBitmap();
@@ -87,14 +95,14 @@ void wxTreeGridDataWindowImpl::on_display() {
     dc.initWithColour(geometry.backgroundColour);
     dc.setDcFont(geometry.font);
     drawRectanglesForSelectedColumns(dc);
-    if (geometry.checkIfExpandersActive() && !geometry.rowsAndColumnsInverted) {
+    if (geometry.checkIfExpandersActive() && (geometry.automaticExpanders || geometry.treeMode)) {
       if (geometry.automaticExpanders)
         drawSingleLevel(dc);
-      else if (geometry.treeMode)
+      else
         drawCellDataMultiLevel(dc);
     } else if (geometry.rowsAndColumnsInverted) {
       drawSingleLevelPlainCellDataInverted(dc, firstColumn, lastColumn, firstRow);
-    } else {
+    } else if (!geometry.checkIfExpandersActive()) {
       drawSingleLevelPlainCellData(dc, firstRow, lastRow, firstColumn);
     }
     drawGrid(dc);

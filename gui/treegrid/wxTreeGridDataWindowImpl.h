@@ -158,6 +158,9 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   int screenColumnStart(unsigned index) const;
   int screenColumnEnd(unsigned index) const;
   unsigned screenColumns() const;
+  // The visible rows of the update region: its screen columns when inverted.
+  unsigned firstVisibleRow() const;
+  unsigned lastVisibleRow() const;
 
   // --- groups ---
   void drawSingleLevel(gtkOxMemoryDrawContext& dc);

@@ -128,12 +128,18 @@ void wxTreeGridDataWindowImpl::drawRow(gtkOxMemoryDrawContext& dc, unsigned visi
                                        unsigned columnBegin, unsigned columnEnd, unsigned expanderIndex) {
   if (totalRow >= geometry.rowPermutation.size()) return;
   const unsigned dataRow = geometry.rowPermutation[totalRow];
-  const int y = static_cast<int>(visibleRow) * geometry.rowHeight - viewY;
+  const bool inverted = geometry.rowsAndColumnsInverted;
   const wxTreeGridExpander* own =
       expanderIndex < geometry.getNumberOfExpanders() ? &geometry.expander(expanderIndex) : nullptr;
-  for (unsigned e = std::max(firstColumn, columnBegin);
-       e < columnEnd && e < geometry.nbOfEffectiveCols && screenColumnStart(e) < x1; ++e) {
-    const int cx0 = screenColumnStart(e) - viewX, cx1 = screenColumnEnd(e) - viewX;
+  // Inverted, the data row is one screen column and its cells stack
+  // downward, one screen row per effective column.
+  const unsigned begin = std::max(inverted ? firstRow : firstColumn, columnBegin);
+  const unsigned end = std::min(columnEnd, inverted ? lastRow : geometry.nbOfEffectiveCols);
+  for (unsigned e = begin; e < end && e < geometry.nbOfEffectiveCols; ++e) {
+    const unsigned screenColumn = inverted ? visibleRow : e;
+    if (!inverted && screenColumnStart(e) >= x1) break;
+    const int cx0 = screenColumnStart(screenColumn) - viewX, cx1 = screenColumnEnd(screenColumn) - viewX;
+    const int y = static_cast<int>(inverted ? e : visibleRow) * geometry.rowHeight - viewY;
     unsigned level = e < geometry.indentLevels.size() ? geometry.indentLevels[e] : 0;
     if (own != nullptr && own->effectiveCol == e) level = own->level + 1;
     const unsigned total = geometry.effectiveToTotalCol[e];
@@ -162,8 +168,9 @@ void wxTreeGridDataWindowImpl::drawSingleLevel(gtkOxMemoryDrawContext& dc) {
     geometry.indentLevels[e] = geometry.colExpanderLevels[e] != 0 ? 1 : 0;
   const auto& map = geometry.visibleToTotalPermutedRowIndexMap;
   const auto& positions = geometry.expanderPositions;
-  const unsigned from = std::max(firstRow, geometry.mapFirstVisibleRow);
-  const unsigned to = std::min<unsigned>(lastRow, geometry.mapFirstVisibleRow + static_cast<unsigned>(map.size()));
+  const unsigned from = std::max(firstVisibleRow(), geometry.mapFirstVisibleRow);
+  const unsigned to =
+      std::min<unsigned>(lastVisibleRow(), geometry.mapFirstVisibleRow + static_cast<unsigned>(map.size()));
   size_t p = 0;
   for (unsigned v = from; v < to; ++v) {
     while (p < positions.size() && positions[p].first < v) ++p;
@@ -188,9 +195,9 @@ void wxTreeGridDataWindowImpl::drawSingleLevel(gtkOxMemoryDrawContext& dc) {
 
 void wxTreeGridDataWindowImpl::drawCellDataMultiLevel(gtkOxMemoryDrawContext& dc) {
   unsigned x = geometry.mapStartExpander, visible = geometry.mapStartVisibleRow, position = geometry.mapStartTotalRow;
-  geometry.initIndentLevelAutoMode(firstRow, x, visible, position);
+  geometry.initIndentLevelAutoMode(firstVisibleRow(), x, visible, position);
   const unsigned n = geometry.getNumberOfExpanders();
-  while (visible < lastRow && position < geometry.nbOfUnsuppressedRows) {
+  while (visible < lastVisibleRow() && position < geometry.nbOfUnsuppressedRows) {
     while (x < n && geometry.expander(x).totalPermutedRow < position) ++x;
     const unsigned own = x < n && geometry.expander(x).totalPermutedRow == position ? x : none;
     drawRow(dc, visible, position, 0, geometry.nbOfEffectiveCols, own);
@@ -200,15 +207,21 @@ void wxTreeGridDataWindowImpl::drawCellDataMultiLevel(gtkOxMemoryDrawContext& dc
 }
 
 void wxTreeGridDataWindowImpl::drawExpanderMarks(gtkOxMemoryDrawContext& dc) {
+  const bool inverted = geometry.rowsAndColumnsInverted;
   for (const auto& [visibleRow, index] : geometry.expanderPositions) {
-    if (visibleRow < firstRow || visibleRow >= lastRow || index >= geometry.getNumberOfExpanders()) continue;
+    if (visibleRow < firstVisibleRow() || visibleRow >= lastVisibleRow() || index >= geometry.getNumberOfExpanders())
+      continue;
     const wxTreeGridExpander& e = geometry.expander(index);
     if (e.effectiveCol >= geometry.nbOfEffectiveCols) continue;
     const unsigned total = geometry.effectiveToTotalCol[e.effectiveCol];
     if (total >= geometry.colIsShown.size() || !geometry.colIsShown[total]) continue;
-    const int x = screenColumnStart(e.effectiveCol) + geometry.cellMargin +
+    // The mark stands where the hit test looks for it: in the screen column
+    // of its data row (inverted) or of its effective column.
+    const unsigned screenColumn = inverted ? visibleRow : e.effectiveCol;
+    const unsigned screenRow = inverted ? e.effectiveCol : visibleRow;
+    const int x = screenColumnStart(screenColumn) + geometry.cellMargin +
                   static_cast<int>(e.level) * geometry.expanderIndent - viewX;
-    const int y = static_cast<int>(visibleRow) * geometry.rowHeight + geometry.expanderOffset - viewY;
+    const int y = static_cast<int>(screenRow) * geometry.rowHeight + geometry.expanderOffset - viewY;
     const unsigned dataRow =
         e.totalPermutedRow < geometry.rowPermutation.size() ? geometry.rowPermutation[e.totalPermutedRow] : 0;
     drawExpanderBitmap(dc, index, x, y, cellSelected(dataRow, total));

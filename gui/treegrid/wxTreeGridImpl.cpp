@@ -216,6 +216,15 @@ void wxTreeGridImpl::dataChangedRowColInversion() {
   const unsigned n = rowsAndColumnsInverted ? nbOfTotalRows : nbOfTotalCols;
   updateHeaderAndColWidth(n, n);
   applyFiltersAfterChange();
+  // The rebuild counts every row as visible, but the groups keep their
+  // state across the switch: the rows a collapsed group hides stay hidden.
+  if (checkIfExpandersActive()) {
+    std::vector<unsigned> shown;
+    updateVisibleToTotalPermutedRowIndexMap(0, nbOfUnsuppressedRows, shown);
+    effectiveNbOfRows = static_cast<unsigned>(shown.size());
+    clearVisibleToTotalPermutedRowIndexMap();
+    setFlagEffectiveColXStartPositionNeedsUpdate();
+  }
   if (dataWindow != nullptr) dataWindow->updateScrollbars();
 }
 

@@ -89,6 +89,59 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, WithoutExpanderRowCellsAGroupValue
   EXPECT_FALSE(textInked(1));
 }
 
+TEST_F(wxTreeGridDataWindowImplWallClockTest, TheInvertedViewDrawsGroupMarksWhereAClickTogglesThem) {
+  client->rows = {{"a", "1", "x1"}, {"a", "1", "x2"}, {"a", "3", "x3"}, {"b", "4", "x4"}};
+  load(true);
+  const unsigned before = grid->effectiveNbOfRows;
+  ASSERT_LT(before, 4u);  // a collapsed group hides rows
+  grid->inverseRowCol();
+  paint();
+  ASSERT_TRUE(grid->rowsAndColumnsInverted);
+  ASSERT_FALSE(grid->expanderPositions.empty());
+  // The switch keeps the groups and what they hide.
+  EXPECT_EQ(grid->effectiveNbOfRows, before);
+  // Inverted, a group's mark stands in the screen column of its data row,
+  // on the screen row of its grouping column.
+  auto markOrigin = [&](unsigned visible, unsigned effectiveCol, int& cx, int& cy) {
+    grid->computeEffectiveColXStartPositions();
+    cx = static_cast<int>(grid->effectiveColXStart[visible]) + grid->cellMargin +
+         static_cast<int>(grid->expander(grid->expanderPositions.front().second).level) * grid->expanderIndent;
+    cy = static_cast<int>(effectiveCol) * grid->rowHeight + grid->expanderOffset;
+  };
+  for (const auto& [visible, index] : grid->expanderPositions) {
+    int cx, cy, sx, sy;
+    markOrigin(visible, grid->expander(index).effectiveCol, cx, cy);
+    screenOf(cx, cy, sx, sy);
+    EXPECT_TRUE(inked(x, sx, sy, 14, 13, grid->backgroundColour)) << "group " << index;
+    unsigned hit = 99;
+    EXPECT_TRUE(grid->dataWindow->expanderHitTest(cx + grid->expanderIndent / 2,
+                                                  grid->expander(index).totalPermutedRow, visible,
+                                                  grid->expander(index).effectiveCol, hit));
+    EXPECT_EQ(hit, index);
+    // The cell right of the mark's band is no mark.
+    EXPECT_FALSE(grid->dataWindow->expanderHitTest(cx + 2 * grid->expanderIndent,
+                                                   grid->expander(index).totalPermutedRow, visible,
+                                                   grid->expander(index).effectiveCol, hit));
+  }
+
+  // A click on the first group's mark opens it: its rows become screen
+  // columns of their own.
+  const auto [visible, index] = grid->expanderPositions.front();
+  ASSERT_FALSE(grid->expander(index).expanded);
+  int cx, cy, sx, sy;
+  markOrigin(visible, grid->expander(index).effectiveCol, cx, cy);
+  screenOf(cx + grid->expanderIndent / 2, cy + 6, sx, sy);
+  x.moveTo(sx - 1, sy);
+  gtkPumpFor(20);
+  x.moveTo(sx, sy);
+  gtkPumpFor(40);
+  x.button(1, true);
+  gtkPumpFor(40);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return grid->expander(index).expanded; }));
+  EXPECT_GT(grid->effectiveNbOfRows, before);
+}
+
 TEST_F(wxTreeGridDataWindowImplTest, OnlyTreeCellsAskTheClientForAFont) {
   struct fonts : treeGridWidgetClient {
     using treeGridWidgetClient::treeGridWidgetClient;
