@@ -151,12 +151,31 @@ void cZelMainSpreadSheet::checkForUpdates() {
     }
     if (row.applyCounters(known->second.first, known->second.second, structureChanged)) anyChanged = true;
   }
+  if (counters.empty()) structureChanged = pageDeviceGrew();
   if (structureChanged) {
     rebuild();
     finishRebuild();
   } else if (anyChanged) {
     dataChanged(false, false);
   }
+}
+
+bool cZelMainSpreadSheet::pageDeviceGrew() {
+  if (page_.mPageType < 5 || page_.mPageType > 7) return false;
+  cDevice* device = data_.findCrate(static_cast<uint32_t>(page_.mCrate));
+  if (device == nullptr) return false;
+  unsigned structure = 0, value = 0;
+  device->deviceVirtualCheckForUpdates(structure, value);
+  if (structure == pageStructure_) return false;
+  pageStructure_ = structure;
+  return true;
+}
+
+void cZelMainSpreadSheet::notePageDevice(uint32_t crate) {
+  cDevice* device = data_.findCrate(crate);
+  unsigned value = 0;
+  pageStructure_ = 0;
+  if (device != nullptr) device->deviceVirtualCheckForUpdates(pageStructure_, value);
 }
 
 void cZelMainSpreadSheet::rebuild() {
@@ -210,6 +229,7 @@ void cZelMainSpreadSheet::showSystemOverview() {
 void cZelMainSpreadSheet::rebuildCrate(uint32_t crate) {
   definePageType(5);
   page_.mCrate = static_cast<int32_t>(crate);
+  notePageDevice(crate);
   clearRowData();
   cDevice* device = data_.findCrate(crate);
   finishPage(device != nullptr && appendCrate(*device));
@@ -218,6 +238,7 @@ void cZelMainSpreadSheet::rebuildCrate(uint32_t crate) {
 void cZelMainSpreadSheet::rebuildSlot(uint32_t crate, uint32_t slot) {
   definePageType(6);
   page_.mCrate = static_cast<int32_t>(crate);
+  notePageDevice(crate);
   page_.mSlot = static_cast<int32_t>(slot);
   clearRowData();
   cDevice* device = data_.findCrate(crate);
@@ -227,6 +248,7 @@ void cZelMainSpreadSheet::rebuildSlot(uint32_t crate, uint32_t slot) {
 void cZelMainSpreadSheet::rebuildChannel(uint32_t crate, uint32_t slot, uint32_t channel) {
   definePageType(7);
   page_.mCrate = static_cast<int32_t>(crate);
+  notePageDevice(crate);
   page_.mSlot = static_cast<int32_t>(slot);
   page_.mChannel = static_cast<int32_t>(channel);
   clearRowData();

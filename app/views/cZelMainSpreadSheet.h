@@ -131,6 +131,12 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   // Builds the page the page contents ask for again (after a structure
   // change): the overview, a crate, a module or a channel page.
   void rebuild();
+  // A crate, module or channel page without a row of its device (built
+  // before the device had read its modules) watches the device itself:
+  // true once its structure counter moved past the one the page was built
+  // with.
+  bool pageDeviceGrew();
+  void notePageDevice(uint32_t crate);
   void rebuildCrate(uint32_t crate);
   void rebuildSlot(uint32_t crate, uint32_t slot);
   void rebuildChannel(uint32_t crate, uint32_t slot, uint32_t channel);
@@ -155,6 +161,7 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   cZelVirtual& callBack_;
   zel::cPageContents page_;
   unsigned columns_ = 6;
+  unsigned pageStructure_ = 0;
   std::vector<zelMainTreeGrid::cChannel> rows_;
   ox3::cDataTreeOptions treeOptions_;
   int selectedRow_ = -1;

@@ -130,6 +130,22 @@ TEST_F(MainSpreadSheet, TicksReadEachDeviceOnceRefreshValuesAndRebuildOnStructur
                                                 "Channel 2"}));
 }
 
+TEST_F(MainSpreadSheet, ACratePageBuiltBeforeItsDeviceHadChannelsFillsOnceTheDeviceGrows) {
+  cScriptedModuleCrate* crate = addCrate(1, 0);
+  make(14);
+  act(279, {crate->mDeviceId});
+  ASSERT_TRUE(labels().empty());
+  owner.requests.clear();
+  act(276);
+  EXPECT_TRUE(owner.requests.empty()) << "nothing moved, nothing rebuilt";
+
+  crate->changeStructure(1, 2);
+  act(276);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Crate " + std::to_string(crate->mDeviceId), "Module 0",
+                                                "Channel 0", "Channel 1"}));
+  EXPECT_EQ(owner.numbers(), std::vector<unsigned>{263});
+}
+
 TEST_F(MainSpreadSheet, TypedValuesBecomeWritesInBaseUnitsForTheRowsReach) {
   addCrate(1, 1);                  // 11: high voltage
   addCrate(1, 1, 1);               // 12: low voltage
