@@ -7,8 +7,10 @@
 
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/pages/cZelGenericPage.h"
+#include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
+#include "app/views/cZelMainSpreadSheet.h"
 #include "base/cOxLogger.h"
 #include "devices/model/cDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
@@ -20,6 +22,13 @@
 
 namespace ox3::test {
 namespace {
+
+// Whether the page shows a device-menu button with that tip.
+bool showsDeviceButton(const cZelGenericPage& page, const std::string& tip) {
+  for (const oxBitmapButton* button : page.getButtonBar()->buttons())
+    if (button->getFlagShown() && std::string(button->getToolTipText()) == tip) return true;
+  return false;
+}
 
 // Settings of a last run with the module as its one device, reconnected
 // automatically; written through the program's own settings code.
@@ -70,8 +79,20 @@ TEST(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFr
   ASSERT_TRUE(tabs.getCurrentNotebookPageIndex(index));
   EXPECT_EQ(tabs.getNotebookPageText(index), "Channel List");
   EXPECT_TRUE(window->getMainData().mPageFlags[zelPageFlags::channel_list]);
-  // The reading thread's first query may still be on its way.
-  EXPECT_TRUE(gtkPumpUntil([&] { return module.answered() > 0; }, 15000)) << "the module answered";
+  // The module's channels arrive once the reading thread has read it.
+  const cZelMainSpreadSheet* sheet = channelList->getContents()->getSpreadSheet();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(gtkPumpUntil(
+      [&] {
+        const auto& rows = sheet->getRows();
+        return sheet->treeGridVirtualGetNumberOfRows() > 1 && rows.back().mDevice == device &&
+               rows.back().mRow.type == ox3::deviceProperty::type_channel;
+      },
+      15000))
+      << "the module's channels in the spreadsheet; rows: " << sheet->getRows().size();
+  EXPECT_GT(module.answered(), 0u);
+  EXPECT_TRUE(gtkPumpUntil([&] { return showsDeviceButton(*channelList, "Reconnect"); }, 15000))
+      << "a Reconnect button on the channel list";
   window.reset();
 }
 
