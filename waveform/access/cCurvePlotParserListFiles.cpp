@@ -204,6 +204,44 @@ void cCurvePlotParser::addSectionPropertiesFromLogFile(std::vector<cCurvePlotFil
   }
 }
 
+namespace {
+
+// Reads every data file the log's sections name with `read` (a parse or a
+// reload; `verb` says which in the message), then gives each its parent's
+// properties. `result` is the answer when all of them read.
+template <class Read>
+returnCode readLogFileReferences(cCurvePlotParser& parser, cCurvePlotDataFile& file, cFileDbSupport& record,
+                                 returnCode result, const char* verb, Read read) {
+  try {
+    std::vector<cCurvePlotDataSection*> sections;
+    unsigned marked = 0;
+    file.getListOfAssociatedSections(&record, sections, true, marked);
+    std::vector<cCurvePlotFileReference> references;
+    parser.getListOfFilesDefinedInCadenceLogFile(sections, references);
+    if (!parser.flagParseReferencedFiles) return result;
+    for (cCurvePlotFileReference& reference : references) {
+      parser.noclMsg(std::string("cCurvePlotParser::parseCadenceLogFile : ") + verb + " included file \"" +
+                     reference.dataFileName + "\".");
+      // A file already open answers 0 without reading: it names no section.
+      parser.currentDataSection = nullptr;
+      if (read(reference) != rc_ok) {
+        result = rc_partly_parsed;
+      } else if (parser.currentDataSection != nullptr) {
+        reference.sectionIdentifier = parser.currentDataSection->mIdentifier;
+        reference.section = parser.currentDataSection;
+      }
+    }
+    for (cCurvePlotFileReference& reference : references)
+      parser.addSectionPropertiesFromLogFile(references, reference);
+  } catch (const std::exception&) {
+    parser.noclMsg("cCurvePlotParser::parseCadenceLogFile : caught exception.");
+    return rc_partly_parsed;
+  }
+  return result;
+}
+
+}  // namespace
+
 returnCode cCurvePlotParser::parseCadenceLogFile(cCurvePlotDataFile& file, const std::string& fileName) {
   returnCode result;
   {
@@ -214,31 +252,13 @@ returnCode cCurvePlotParser::parseCadenceLogFile(cCurvePlotDataFile& file, const
   try {
     cFileDbSupport& record = file.findDbSupport(fileName);
     record.initDbSupport(fileDbSupport::db_psf_log);
-    std::vector<cCurvePlotDataSection*> sections;
-    unsigned marked = 0;
-    file.getListOfAssociatedSections(&record, sections, true, marked);
-    std::vector<cCurvePlotFileReference> references;
-    getListOfFilesDefinedInCadenceLogFile(sections, references);
-    if (!flagParseReferencedFiles) return result;
-    for (cCurvePlotFileReference& reference : references) {
-      noclMsg("cCurvePlotParser::parseCadenceLogFile : parsing included file \"" + reference.dataFileName + "\".");
-      // A file already open answers 0 without reading: it names no section.
-      currentDataSection = nullptr;
-      const returnCode named =
-          parse(file, reference.dataFileName, static_cast<curvePlotParser::parser_type>(reference.parserType));
-      if (named != rc_ok) {
-        result = rc_partly_parsed;
-      } else if (currentDataSection != nullptr) {
-        reference.sectionIdentifier = currentDataSection->mIdentifier;
-        reference.section = currentDataSection;
-      }
-    }
-    for (cCurvePlotFileReference& reference : references) addSectionPropertiesFromLogFile(references, reference);
+    return readLogFileReferences(*this, file, record, result, "parsing", [&](const cCurvePlotFileReference& named) {
+      return parse(file, named.dataFileName, static_cast<curvePlotParser::parser_type>(named.parserType));
+    });
   } catch (const std::exception&) {
     noclMsg("cCurvePlotParser::parseCadenceLogFile : caught exception.");
     return rc_partly_parsed;
   }
-  return result;
 }
 
 returnCode cCurvePlotParser::reloadCadenceLogFile(cCurvePlotDataFile& file, cFileDbSupport& record) {
@@ -246,31 +266,9 @@ returnCode cCurvePlotParser::reloadCadenceLogFile(cCurvePlotDataFile& file, cFil
     cCurvePlotParserPsfAscii reader(file, *this);
     if (reloadFromFile(reader, file, record) != rc_ok) return rc_failed;
   }
-  returnCode result = rc_ok;
-  try {
-    std::vector<cCurvePlotDataSection*> sections;
-    unsigned marked = 0;
-    file.getListOfAssociatedSections(&record, sections, true, marked);
-    std::vector<cCurvePlotFileReference> references;
-    getListOfFilesDefinedInCadenceLogFile(sections, references);
-    if (!flagParseReferencedFiles) return result;
-    for (cCurvePlotFileReference& reference : references) {
-      noclMsg("cCurvePlotParser::parseCadenceLogFile : reloading included file \"" + reference.dataFileName +
-              "\".");
-      currentDataSection = nullptr;
-      if (reloadFile(file, reference.dataFileName, "") != rc_ok) {
-        result = rc_partly_parsed;
-      } else if (currentDataSection != nullptr) {
-        reference.sectionIdentifier = currentDataSection->mIdentifier;
-        reference.section = currentDataSection;
-      }
-    }
-    for (cCurvePlotFileReference& reference : references) addSectionPropertiesFromLogFile(references, reference);
-  } catch (const std::exception&) {
-    noclMsg("cCurvePlotParser::parseCadenceLogFile : caught exception.");
-    return rc_partly_parsed;
-  }
-  return result;
+  return readLogFileReferences(*this, file, record, rc_ok, "reloading", [&](const cCurvePlotFileReference& named) {
+    return reloadFile(file, named.dataFileName, "");
+  });
 }
 
 // ---- numbered extensions
