@@ -1,0 +1,30 @@
+#ifndef OX_WAVEFORM_SPECTRAL_CANALYSISOPTIONS_H
+#define OX_WAVEFORM_SPECTRAL_CANALYSISOPTIONS_H
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ox3 {
+
+// The settings of one analysis as five vectors of entries at fixed
+// indices; the typed views name the entries. A plain value: stored by the
+// configuration as its vectors, copied between the viewer's parts. A record
+// from an older layout may be short; a typed view completes it.
+class cAnalysisOptions {
+ public:
+  int32_t kind = 0;  // 1 FFT, 5 eye diagram, 6 data reduction
+  int32_t auxiliary = 0;
+  std::vector<double> doubleOptions;
+  std::vector<bool> flagOptions;
+  std::vector<int64_t> integerOptions;
+  std::vector<uint32_t> unsignedOptions;
+  std::vector<std::string> stringOptions;
+
+  // Empties every vector but unsignedOptions, and auxiliary.
+  void clearOptionVectors();
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_SPECTRAL_CANALYSISOPTIONS_H

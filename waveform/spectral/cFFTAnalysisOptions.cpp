@@ -1,0 +1,170 @@
+#include "waveform/spectral/cFFTAnalysisOptions.h"
+
+#include <iterator>
+
+namespace ox3 {
+
+namespace FFTAnalysisOptions {
+
+std::string get_fft_window_function_type_as_string(unsigned type) {
+  static const char* const names[] = {"Rectangular",         "Triangular",        "Kaiser (beta = 0.5)", "Bartlett",
+                                      "Blackman (periodic)", "Hamming (periodic)", "Hann (periodic)"};
+  return type < std::size(names) ? names[type] : "";
+}
+
+void get_fft_window_function_types_as_string(std::vector<std::string>& names) {
+  names.clear();
+  for (unsigned type = 0; type <= 6; ++type) names.push_back(get_fft_window_function_type_as_string(type));
+}
+
+std::string get_fft_frequency_resampling_type_as_string(unsigned type) {
+  switch (type) {
+    case 0: return "None";
+    case 1: return "Triangles";
+    case 3: return "Box";
+    case 4: return "Gaussian";
+    default: return "";
+  }
+}
+
+void get_fft_frequency_resampling_types_as_string(std::vector<std::string>& names) {
+  names = {get_fft_frequency_resampling_type_as_string(0), get_fft_frequency_resampling_type_as_string(1)};
+}
+
+}  // namespace FFTAnalysisOptions
+
+namespace {
+
+constexpr int32_t fftKind = 1;
+
+template <class T>
+void complete(std::vector<T>& entries, std::initializer_list<T> defaults) {
+  size_t index = 0;
+  for (const T& value : defaults) {
+    if (index++ >= entries.size()) entries.push_back(value);
+  }
+}
+
+}  // namespace
+
+cFFTAnalysisOptions::cFFTAnalysisOptions() {
+  clearOptionVectors();
+  completeWithDefaults();
+}
+
+cFFTAnalysisOptions::cFFTAnalysisOptions(const cAnalysisOptions& stored) {
+  if (stored.kind == fftKind) {
+    static_cast<cAnalysisOptions&>(*this) = stored;
+  } else {
+    clearOptionVectors();
+  }
+  completeWithDefaults();
+}
+
+void cFFTAnalysisOptions::completeWithDefaults() {
+  kind = fftKind;
+  complete<double>(doubleOptions, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  complete<bool>(flagOptions, {false, false, false, true, false, true, false, false});
+  complete<int64_t>(integerOptions, {1024, 1});
+  complete<uint32_t>(unsignedOptions, {0, 1});
+}
+
+void cFFTAnalysisOptions::setDefaults() {
+  clearOptionVectors();
+  completeWithDefaults();
+}
+
+void cFFTAnalysisOptions::setZero() {
+  integerOptions[0] = integerOptions[1] = 0;
+  unsignedOptions[0] = unsignedOptions[1] = 0;
+  for (size_t i = 0; i < 6; ++i) doubleOptions[i] = 0.0;
+  for (size_t i = 0; i < 8; ++i) flagOptions[i] = false;
+}
+
+void cFFTAnalysisOptions::restrictToInterval(double start, double end) {
+  setFlagRestrictToInterval(false);
+  setIntervalStart(0.0);
+  setIntervalEnd(0.0);
+  if (end > start) {
+    setFlagRestrictToInterval(true);
+    setIntervalStart(start);
+    setIntervalEnd(end);
+  }
+}
+
+void cFFTAnalysisOptions::verifyEntries() {
+  if (getOverSamplingFactor() < 1) setOverSamplingFactor(1);
+}
+
+void cFFTAnalysisOptions::handleRedundantEntries(FFTAnalysisOptions::fft_parameter_type changed) {
+  verifyEntries();
+  const uint64_t n = static_cast<uint64_t>(getDimension());
+  const uint64_t m = static_cast<uint64_t>(getOverSamplingFactor());
+  const bool inverse = getFlagFreqToTime();
+  const double samples = static_cast<double>(n) * (inverse ? static_cast<double>(m) : 1.0);
+  double& f = fundamentalFrequency();
+  double& fs = samplingFrequency();
+  double& ts = samplingRate();
+  // The number of samples that fs / f gives, in the transform's direction.
+  auto samplesFrom = [&]() {
+    const uint64_t count = static_cast<uint64_t>(fs / f);
+    setDimension(static_cast<long long>(inverse ? count / m : count));
+  };
+  switch (changed) {
+    case 0:
+    case 7:
+      if (n == 0) return;
+      if (f != 0.0) {
+        fs = f * samples;
+        ts = 1 / fs;
+      } else if (fs != 0.0) {
+        f = fs / samples;
+        ts = 1 / fs;
+      } else if (ts != 0.0) {
+        fs = 1 / ts;
+        f = fs / samples;
+      }
+      return;
+    case 4:
+      if (f == 0.0) return;
+      if (n != 0) {
+        fs = f * samples;
+        ts = 1 / fs;
+        return;
+      }
+      if (fs == 0.0) return;
+      if (f > fs) fs = f;
+      samplesFrom();
+      ts = 1 / fs;
+      return;
+    case 5:
+      if (fs == 0.0) return;
+      ts = 1 / fs;
+      if (n != 0) {
+        f = fs / samples;
+        return;
+      }
+      if (f == 0.0) return;
+      if (f > fs) f = fs;
+      samplesFrom();
+      return;
+    case 6:
+      if (ts == 0.0) return;
+      fs = 1 / ts;
+      if (n != 0) {
+        f = fs / samples;
+        return;
+      }
+      if (f == 0.0) return;
+      samplesFrom();
+      return;
+    default:
+      return;
+  }
+}
+
+void cFFTAnalysisOptions::handleRedundantEntries() {
+  for (FFTAnalysisOptions::fft_parameter_type changed = 0; changed <= 7; ++changed) handleRedundantEntries(changed);
+}
+
+}  // namespace ox3

@@ -1,0 +1,105 @@
+#ifndef OX_WAVEFORM_SPECTRAL_CFFTANALYSISOPTIONS_H
+#define OX_WAVEFORM_SPECTRAL_CFFTANALYSISOPTIONS_H
+
+#include <string>
+#include <vector>
+
+#include "waveform/spectral/cAnalysisOptions.h"
+
+namespace ox3 {
+
+namespace FFTAnalysisOptions {
+
+// Which entry changed, for handleRedundantEntries: 4 the fundamental
+// frequency, 5 the sampling frequency, 6 the sampling period, 0 and 7 the
+// number of samples; the others change nothing.
+using fft_parameter_type = unsigned;
+
+// "Rectangular" … "Hann (periodic)" for 0 to 6; the empty text otherwise.
+std::string get_fft_window_function_type_as_string(unsigned type);
+void get_fft_window_function_types_as_string(std::vector<std::string>& names);
+// 0 "None", 1 "Triangles", 3 "Box", 4 "Gaussian"; the empty text otherwise.
+std::string get_fft_frequency_resampling_type_as_string(unsigned type);
+// Only the offered ones: "None" and "Triangles".
+void get_fft_frequency_resampling_types_as_string(std::vector<std::string>& names);
+
+}  // namespace FFTAnalysisOptions
+
+// The FFT and convolution view (kind 1) of an analysis record. Always
+// complete after construction: accessors address their entries without a
+// bounds check. The frequency entries are kept consistent only by
+// handleRedundantEntries: fs = F × N' and ts = 1 / fs, N' being the number
+// of samples times the oversampling factor for the inverse direction.
+class cFFTAnalysisOptions : public cAnalysisOptions {
+ public:
+  cFFTAnalysisOptions();
+  // Copies a record of kind 1; any other starts from the defaults.
+  explicit cFFTAnalysisOptions(const cAnalysisOptions& stored);
+
+  // Appends the defaults of missing entries; present entries stay.
+  void completeWithDefaults();
+  // Every entry to its default but the window and resampling types.
+  void setDefaults();
+  // Every entry 0 or false; the kind stays.
+  void setZero();
+  // The restriction is set only when end > start; else off with both 0.
+  void restrictToInterval(double start, double end);
+  // An oversampling factor below 1 becomes 1.
+  void verifyEntries();
+  void handleRedundantEntries(FFTAnalysisOptions::fft_parameter_type changed);
+  // The rules for 0 to 7 in turn.
+  void handleRedundantEntries();
+
+  // ---- counts
+  long long getDimension() const { return integerOptions[0]; }
+  void setDimension(long long value) { integerOptions[0] = value; }
+  int64_t& dimension() { return integerOptions[0]; }
+  long long getOverSamplingFactor() const { return integerOptions[1]; }
+  void setOverSamplingFactor(long long value) { integerOptions[1] = value; }
+  int64_t& overSamplingFactor() { return integerOptions[1]; }
+
+  // ---- reals
+  double getIntervalStart() const { return doubleOptions[0]; }
+  void setIntervalStart(double value) { doubleOptions[0] = value; }
+  double& intervalStart() { return doubleOptions[0]; }
+  double getIntervalEnd() const { return doubleOptions[1]; }
+  void setIntervalEnd(double value) { doubleOptions[1] = value; }
+  double& intervalEnd() { return doubleOptions[1]; }
+  double getFundamentalFrequency() const { return doubleOptions[2]; }
+  void setFundamentalFrequency(double value) { doubleOptions[2] = value; }
+  double& fundamentalFrequency() { return doubleOptions[2]; }
+  double getSamplingFrequency() const { return doubleOptions[3]; }
+  void setSamplingFrequency(double value) { doubleOptions[3] = value; }
+  double& samplingFrequency() { return doubleOptions[3]; }
+  // The sampling period in seconds.
+  double getSamplingRate() const { return doubleOptions[4]; }
+  void setSamplingRate(double value) { doubleOptions[4] = value; }
+  double& samplingRate() { return doubleOptions[4]; }
+  double getEstimatedFundFreq() const { return doubleOptions[5]; }
+  void setEstimatedFundFreq(double value) { doubleOptions[5] = value; }
+
+  // ---- choices (changed through the references)
+  unsigned getWindowFunctionType() const { return unsignedOptions[0]; }
+  uint32_t& windowFunctionType() { return unsignedOptions[0]; }
+  unsigned getFrequencyResamplingType() const { return unsignedOptions[1]; }
+  uint32_t& frequencyResamplingType() { return unsignedOptions[1]; }
+
+  // ---- flags
+#define OX_FFT_FLAG(Name, index)                                          \
+  bool getFlag##Name() const { return flagOptions[index]; }                \
+  void setFlag##Name(bool on) { flagOptions[index] = on; }                 \
+  static unsigned getFlag##Name##Index() { return index; }
+  OX_FFT_FLAG(RestrictToInterval, 0)
+  OX_FFT_FLAG(FreqToTime, 1)
+  OX_FFT_FLAG(Normalize, 2)
+  OX_FFT_FLAG(NormalizeInverse, 3)
+  OX_FFT_FLAG(CompleteTimeDomainCurve, 4)
+  OX_FFT_FLAG(UseFFT, 5)
+  OX_FFT_FLAG(PeriodicConvolution, 6)
+  OX_FFT_FLAG(GenerateResampledCurves, 7)
+#undef OX_FFT_FLAG
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_SPECTRAL_CFFTANALYSISOPTIONS_H
