@@ -98,7 +98,7 @@ returnCode cCurvePlotParserCommon::finishReload(cCurvePlotDataFile& file, cFileD
                                                 const std::vector<cCurvePlotDataSectionChanges>& records,
                                                 returnCode code) {
   findFirstReloadedDataSection(sections);
-  if (record.flagFileExists) record.flagMarked = false;
+  if (record.flagFileExists && record.flagReloadClearsMark) record.flagMarked = false;
   unsigned keep = static_cast<unsigned>(sections.size());
   unsigned marked = 0;
   file.getListOfAssociatedSections(&record, sections, false, marked);

@@ -37,6 +37,11 @@ class cFileDbSupport {
   bool flagFullReload = true;
   bool flagIncrementalFileReload = false;
   bool flagFileCanBeClosedByUser = true;
+  // A successful reload clears flagMarked; a plug-in that reloads the file
+  // itself keeps it marked.
+  bool flagReloadClearsMark = true;
+  // Marking files for reloading includes this one, closable or not.
+  bool flagAlwaysMarkForReload = false;
   // The mapping values are read from on demand; shared by copies, which
   // exist only before any handle is opened.
   std::shared_ptr<cOxMemoryFile> memoryFile;

@@ -299,7 +299,7 @@ void cCurvePlotDataFile::markAllSectionsAndFiles(bool all) {
     }
   }
   for (cFileDbSupport& file : files) {
-    if (all || file.flagFileCanBeClosedByUser) file.flagMarked = true;
+    if (all || file.flagFileCanBeClosedByUser || file.flagAlwaysMarkForReload) file.flagMarked = true;
   }
 }
 

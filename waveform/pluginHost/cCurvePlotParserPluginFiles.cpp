@@ -270,7 +270,11 @@ returnCode cCurvePlotParserPlugin::reloadFile(const std::string& fileName,
   const int result = functions.parser_reload_file(functions.context, file->pluginFile);
   getFileProperties(file->pluginFile, properties, name, dataBaseAccess, numberOfSections, changed, keepMarked);
   // The plug-in reloads such a file itself; the offered sections keep their marks.
-  if (keepMarked) return rc_ok;
+  if (keepMarked) {
+    file->record->flagAlwaysMarkForReload = true;
+    file->record->flagReloadClearsMark = false;
+    return rc_ok;
+  }
   if (result != ox_wp_ok) {
     error(lead + "Failed to reload the file " + fileName + ".");
     return rc_failed;

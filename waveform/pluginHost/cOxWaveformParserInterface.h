@@ -13,10 +13,12 @@
 #include "base/cOxLoggerCallBack.h"
 #include "base/cExceptions.h"
 #include "waveform/access/cCurvePlotParserOptions.h"
+#include "waveform/exporter/cCurveFileExporterCommonOptions.h"
 #include "waveform/model/curvePlotDataType.h"
 #include "waveform/pluginHost/cCurvePlotInterfaceCommon.h"
 #include "waveform/pluginHost/cOxWaveformParserInterfaceIterator.h"
 #include "waveform/pluginInterface/oxWaveformAccessInterface.h"
+#include "waveform/spectral/cFFTAnalysisOptions.h"
 
 namespace ox3 {
 
@@ -24,6 +26,7 @@ class cCurvePlotDataFile;
 class cCurvePlotDataSection;
 class cCurvePlotDataCurveHierarchy;
 class cCurvePlotVariable;
+class cCurvePlotDataType;
 class cOxWaveformCalculatorInterface;
 
 namespace oxWaveformParserInterface {
@@ -148,6 +151,45 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   const int* findCurves(const char* pattern, int* count);
   const int* findCurvesInSection(int section, const char* pattern, int* count);
 
+  // ---- kinds and units in the legacy numbering (oxWaveformParserLegacy.h);
+  // 0 or the empty text without a curve. A section without sweep
+  // variables answers 0 for units and kind 1.
+  cCurvePlotVariable* getSweepVariable(int section, cCurvePlotDataSection** sectionOut = nullptr);
+  int getVariableDataType(int section, int curve);
+  int getSweepVariableDataType(int section);
+  // An x/y curve's own x type, else the first sweep variable's.
+  int getVariableXAxisDataType(int section, int curve);
+  int getVariableUnit(int section, int curve);
+  int getSweepVariableUnit(int section);
+  int getVariableXAxisUnit(int section, int curve);
+  // The type's name, or the unit's text when the name is empty.
+  const char* getVariableUnitAsString(int section, int curve);
+  const char* getSweepVariableUnitAsString(int section);
+  const char* getVariableXAxisUnitAsString(int section, int curve);
+  // Vector size of sparse logic vectors, else 0.
+  unsigned getVariableDataVectorSize(int section, int curve);
+  // The first sweep variable, loaded when it needs it.
+  unsigned getNbOfSweepValuesInCurves(int section);
+  // Cached until everything is released.
+  const char* convertUnitToString(curvePlotDataType::dataUnit unit);
+
+  // ---- legacy property getters, by position n. The record and its texts
+  // are overwritten by the next legacy getter; a missing property or
+  // section gives null, 0 or the empty text.
+  const ox_waveform_parser_property_type* getSectionProperty(int section, int n);
+  double getSectionPropertyValueAsDouble(int section, int n);
+  // The value as the model prints it.
+  const char* getSectionPropertyValueAsString(int section, int n);
+  const char* getSectionPropertyName(int section, int n);
+  int getSectionPropertyDataType(int section, int n);
+  int getNumberOfSectionProperties(int section);
+  const ox_waveform_parser_property_type* getCurveProperty(int section, int curve, int n);
+  int getCurvePropertyDataType(int section, int curve, int n);
+  const char* getCurvePropertyName(int section, int curve, int n);
+  const char* getCurvePropertyValueAsString(int section, int curve, int n);
+  double getCurvePropertyValueAsDouble(int section, int curve, int n);
+  int getNumberOfCurveProperties(int section, int curve);
+
   // ---- value iterators (handles are the iterators' addresses)
   // Null when refused.
   cIterator* curveValueIteratorDefine(int section, int variable);
@@ -181,6 +223,45 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   const float* curveValueGetCurveDataFloat(int section, int variable, ox_wp_data_type* kind, int* bytes);
   // 0 when there is nothing to read.
   double getVariableDataDouble(int section, int curve, int index);
+  // Typed starts of a curve's (by curve index) or the first sweep
+  // variable's values, loaded when they need it; null unless the storage
+  // kind holds exactly that element type.
+  const signed char* getVariableDataInt8(int section, int curve);
+  const unsigned char* getVariableDataUint8(int section, int curve);
+  const short* getVariableDataInt16(int section, int curve);
+  const unsigned short* getVariableDataUint16(int section, int curve);
+  const int* getVariableDataInt32(int section, int curve);
+  const unsigned* getVariableDataUint32(int section, int curve);
+  const long long* getVariableDataInt64(int section, int curve);
+  const unsigned long long* getVariableDataUint64(int section, int curve);
+  const signed char* getSweepVariableDataInt8(int section);
+  const unsigned char* getSweepVariableDataUint8(int section);
+  const short* getSweepVariableDataInt16(int section);
+  const unsigned short* getSweepVariableDataUint16(int section);
+  const int* getSweepVariableDataInt32(int section);
+  const unsigned* getSweepVariableDataUint32(int section);
+  const long long* getSweepVariableDataInt64(int section);
+  const unsigned long long* getSweepVariableDataUint64(int section);
+  // Null for single precision, and the other way round.
+  const double* getSweepVariableDataDouble(int section);
+  const float* getSweepVariableDataFloat(int section);
+  // Dense kinds: the value start; x/y kinds: the y values after the n x
+  // values. Derived curves are computed from their source first.
+  const double* getVariableDataDouble(int section, int curve);
+  const float* getVariableDataFloat(int section, int curve);
+  // The x values of an x/y curve: 8-byte for kinds 30, 32 and 64, 4-byte
+  // for kinds 29 and 31; null otherwise.
+  const double* getVariableXAxisDataDouble(int section, int curve);
+  const float* getVariableXAxisDataFloat(int section, int curve);
+  // 8-bit integer values, else null.
+  const char* getVariableDataChar(int section, int curve);
+  // Single values; 0 when there is nothing to read.
+  double getSweepVariableDataDouble(int section, int index);
+  double getVariableXAxisDataDouble(int section, int curve, int index);
+  // The index-th text of a text curve; null for other kinds.
+  const char* getVariableDataString(int section, int curve, int index);
+  const char* getSweepVariableDataString(int section, int index);
+  void computeMinMaxForAllSweepVariables(cCurvePlotDataSection& section);
 
   // ---- evaluation: 0, 1, 8, or 9 for null records or an x not of type 9
   int evaluateCurveValue(int section, int variable, const _ox_wp_value_type* x, _ox_wp_value_type* y);
@@ -202,6 +283,39 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   int expressionTestOnFile(const char* fileName);
   // read_file's mapping: 0 for 0, 1 and 15; 14 for 26; else 1.
   static int mapReadResult(returnCode code);
+
+  // ---- exports: 0 written, 1 failed or unknown section; the export
+  // options keep what the last export stored. Failures reach the logger
+  // call-backs through the exporter.
+  // 7 for a section without curves; 9 for an extension that is null, of
+  // at most 2 characters or empty after "*" and ".".
+  int exportSectionFromExtension(int section, const char* fileName, const char* extension);
+  int exportSectionAsPwf(int section, const char* fileName);
+  // Every section, with the object's two PWF pauses.
+  int exportAllSectionsAsPwf(const char* fileName);
+  int exportSectionAsHtml(int section, const char* fileName, int precision, int flag);
+  int exportSectionAsTdms(int section, const char* fileName);
+  // 9 for a time scale that is null (before the section is looked up) or
+  // not accepted.
+  int exportSectionAsVcd(int section, const char* fileName, const char* timeScale, int precision);
+  // The first numberOfCurves curves, all when it is negative or too
+  // large; a count option above 0 limits the rows.
+  int exportSectionAsCSV(int section, const char* fileName, const char* separator, int precision, int flag,
+                         int numberOfCurves, int countOption);
+  int exportSectionAsSpicePwl(int section, const char* fileName, int precision, int flag);
+
+  // ---- spectral runs into a section built through this object, with a
+  // copy of the FFT or correlation options. 0 done; 8 a curve index past
+  // the curves ("The curve index is invalid.") or an unknown result
+  // section; 1 otherwise, the analysis's error text logged. A failed FFT
+  // leaves the result section's curves as they were.
+  int FFTComputeFFT(int section, int curve, int result);
+  int FFTComputeConvolution(unsigned firstSection, unsigned firstCurve, unsigned secondSection, unsigned secondCurve,
+                            unsigned result);
+  int FFTComputeCrossCorrelation(unsigned firstSection, unsigned firstCurve, unsigned secondSection,
+                                 unsigned secondCurve, unsigned result);
+  // An unknown section or a negative index gives 1 without a message.
+  int FFTComputeAutoCorrelation(int section, int curve, int result);
 
   // ---- building sections, curves and properties
   int addSection(const char* name);
@@ -237,7 +351,15 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   int setOption(unsigned number, double value);
   int getProperty(int position, _ox_wp_prop_type* record);
   int findProperty(_ox_wp_prop_type* record);
+  // Forwarded to the plug-in that offers the exporter; 1 when none does
+  // or for null arguments.
+  int setExporterOption(const char* name, const _ox_wp_prop_type* record);
+  int getExporterOption(const char* name, int index, _ox_wp_prop_type* record);
   const cCurvePlotParserOptions& getParserOptions() const { return parserOptions; }
+  // What the last export handed to its driver.
+  const cCurveFileExporterCommonOptions& getExportOptions() const { return exportOptions; }
+  const cFFTAnalysisOptions& getFFTOptions() const { return fftOptions; }
+  const cFFTAnalysisOptions& getCorrelationOptions() const { return correlationOptions; }
   bool getFlagReleaseCurveAfterIteratorRelease() const { return releaseCurveAfterIteratorRelease; }
 
   // ---- text conversions and lookups by name
@@ -260,12 +382,30 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   bool needsLoading(const cCurvePlotVariable& variable) const;
   bool loadCurve(cCurvePlotDataSection& section, unsigned curve);
   bool loadSweep(cCurvePlotDataSection& section, unsigned sweep);
+  cCurvePlotVariable* loadedCurve(int section, int curve, cCurvePlotDataSection** sectionOut = nullptr);
+  cCurvePlotVariable* loadedSweep(int section);
+  // Null when a derived curve's source is missing.
+  cCurvePlotVariable* derivedOrLoadedCurve(int section, int curve);
   void lowerReference(cCurvePlotVariable& variable);
   void releaseIterator(cIterator& iterator);
   void purgeReleasedIterators();
   void releaseIteratorsForSection(const cCurvePlotDataSection* section);
+  // A digital curve's level text at x; 0, or 1 when it has none there.
+  int evaluateLogicValue(cCurvePlotDataSection& section, const cCurvePlotVariable& curve, double x,
+                         _ox_wp_value_type* y);
   int findExtremeProperty(cCurvePlotDataSection& section, int variable, _ox_wp_prop_type& record);
   const char* keepResult(std::string text);
+  int runSectionExport(cCurvePlotDataSection& section, const char* fileName, int numberOfCurves = -1);
+  // Reports a curve index past the section's curves.
+  bool checkCurveIndex(const cCurvePlotDataSection& section, unsigned curve);
+  // 0 with the section; 8 unknown; 1 not built through this object.
+  int findResultSection(int result, cCurvePlotDataSection*& section);
+  int runConvolution(unsigned firstSection, unsigned firstCurve, unsigned secondSection, unsigned secondCurve,
+                     unsigned result, bool correlation);
+  const char* typeUnitText(const cCurvePlotDataType* type);
+  const cCurvePlotDataType* xAxisType(int section, int curve, bool& found);
+  const ox_waveform_parser_property_type* readLegacySectionProperty(int section, int n);
+  const ox_waveform_parser_property_type* readLegacyCurveProperty(int section, int curve, int n);
   // Every section when `section` is null.
   const int* searchCurves(const cCurvePlotDataSection* section, const char* pattern, int* count);
 
@@ -276,7 +416,9 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   std::map<curvePlotDataType::dataUnit, std::string> unitTexts;
   cCurvePlotParserOptions parserOptions;
   bool releaseCurveAfterIteratorRelease = false;
-  std::string exportFileName;
+  cCurveFileExporterCommonOptions exportOptions;
+  cFFTAnalysisOptions fftOptions;
+  cFFTAnalysisOptions correlationOptions;
   unsigned pwfPropertyPause = 0;
   unsigned pwfDataPause = 0;
   std::string resultText;
@@ -285,6 +427,9 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   std::list<std::string> propertyTexts;
   std::string propertyTypeText, dataTypeText, returnCodeText;
   std::vector<int> searchResult;
+  curvePlotProperties::cProperty propertyScratch;
+  ox_waveform_parser_property_type legacyRecord{};
+  std::string legacyTypeName, legacyText;
   std::list<std::pair<void*, oxWaveformParserInterface::cLoggerFunction>> loggerCallbacks;
   std::list<std::pair<void*, oxWaveformParserInterface::cInterruptFunction>> interruptCallbacks;
   uint64_t lastInterruptPoll = 0;

@@ -1,11 +1,16 @@
 #include <cmath>
+#include <cstring>
 
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
+#include "waveform/pluginHost/oxWaveformParserLegacy.h"
 
 namespace ox3 {
 
 namespace {
+
+// The export options' double-precision flag has an id but no name.
+constexpr int exportDoublePrecisionProperty = 103;
 
 // Release of the program, answered as global properties.
 constexpr int64_t releaseDate = 20261217;
@@ -15,56 +20,70 @@ constexpr const char* releaseVersion = "3.0";
 
 int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
   if (record == nullptr) return 1;
+  // Numeric options arrive as ids above 100000, outside the enumeration's
+  // range: read as the int the C side stored, never as the enumeration.
+  int id = 0;
+  std::memcpy(&id, &record->prop_type, sizeof id);
   const std::string text = getRecordText(*record);
   const bool isText = record->data_type == ox_wp_data_string || record->data_type == ox_wp_data_wide_string;
-  bool flag = false;
-  bool isFlag = true;
-  if (record->data_type == ox_wp_data_int) {
-    flag = record->int_value != 0;
-  } else if (record->data_type == ox_wp_data_double) {
-    flag = record->real_value != 0;
-  } else {
-    isFlag = false;
+  const std::pair<int, bool*> flags[] = {
+      {ox_wp_prop_parser_option_generate_sweep_variable, &parserOptions.flagGenerateSweepVariable},
+      {ox_wp_prop_parser_option_convert_int_to_real, &parserOptions.flagConvertToFloat},
+      {ox_wp_prop_parser_option_generate_instance_hierarchy, &parserOptions.flagCreateCurveHierarchy},
+      {ox_wp_prop_parser_option_parse_referenced_files, &parserOptions.flagParseReferencedFiles},
+      {ox_wp_prop_parser_option_release_curve_after_iterator_release, &releaseCurveAfterIteratorRelease},
+      {ox_wp_prop_parser_option_export_split_complex_curves, &exportOptions.flagSplitComplexCurves},
+      {ox_wp_prop_parser_option_export_compress, &exportOptions.flagCompress},
+      {exportDoublePrecisionProperty, &exportOptions.flagDoublePrecision}};
+  const std::pair<int, double*> reals[] = {{ox_wp_prop_parser_option_export_start, &exportOptions.exportStart},
+                                           {ox_wp_prop_parser_option_export_stop, &exportOptions.exportStop}};
+  const std::pair<int, std::string*> texts[] = {
+      {ox_wp_prop_global_export_file_name, &exportOptions.exportFileName},
+      {ox_wp_prop_parser_option_export_creation_date, &exportOptions.creationDate},
+      {ox_wp_prop_parser_option_export_matrix_variable_name, &exportOptions.matrixVariableName},
+      {ox_wp_prop_parser_option_export_column_vector_variable_name, &exportOptions.columnVectorVariableName},
+      {ox_wp_prop_parser_option_export_unit_vector_variable_name, &exportOptions.unitVectorVariableName}};
+  for (const auto& [flagId, target] : flags) {
+    if (flagId == id) return oxWaveformParserLegacy::getValueAsBoolean(*record, *target) ? 0 : 1;
   }
-  const int id = record->prop_type;
+  for (const auto& [realId, target] : reals) {
+    if (realId != id) continue;
+    if (record->data_type != ox_wp_data_double) return 1;
+    *target = record->real_value;
+    return 0;
+  }
+  for (const auto& [textId, target] : texts) {
+    if (textId != id) continue;
+    if (!isText) return 1;
+    *target = text;
+    return 0;
+  }
   switch (id) {
-    case ox_wp_prop_global_export_file_name:
-      if (!isText) return 1;
-      exportFileName = text;
-      return 0;
     case ox_wp_prop_global_log_file_name:
       if (text.empty()) {
         disableFileLogger();
         return 0;
       }
       return enableFileLogger(6, text) ? 0 : 1;
-    case ox_wp_prop_parser_option_generate_sweep_variable:
-      if (!isFlag) return 1;
-      parserOptions.flagGenerateSweepVariable = flag;
+    case ox_wp_prop_parser_option_export_ascii_precision:
+      if (record->data_type == ox_wp_data_int) {
+        exportOptions.precision = static_cast<uint32_t>(record->int_value);
+      } else if (record->data_type == ox_wp_data_double) {
+        exportOptions.precision = static_cast<uint32_t>(static_cast<int64_t>(record->real_value));
+      } else {
+        return 1;
+      }
       return 0;
-    case ox_wp_prop_parser_option_convert_int_to_real:
-      if (!isFlag) return 1;
-      parserOptions.flagConvertToFloat = flag;
-      return 0;
-    case ox_wp_prop_parser_option_generate_instance_hierarchy:
-      if (!isFlag) return 1;
-      parserOptions.flagCreateCurveHierarchy = flag;
-      return 0;
-    case ox_wp_prop_parser_option_parse_referenced_files:
-      if (!isFlag) return 1;
-      parserOptions.flagParseReferencedFiles = flag;
-      return 0;
-    case ox_wp_prop_parser_option_release_curve_after_iterator_release:
-      if (!isFlag) return 1;
-      releaseCurveAfterIteratorRelease = flag;
-      return 0;
+    case ox_wp_prop_parser_option_export_vcd_time_scale:
+      if (!isText) return 1;
+      return exportOptions.parseVcdTimeScale(text) ? 0 : ox_wp_bad_function_arguments;
     case 100314:
       parserOptions.setOption(137, record->int_value != 0 ? 1.0 : 0.0);
       return 0;
     default:
       if (id > 100000 && id != 100309) return setOption(static_cast<unsigned>(id - 100000), record->real_value);
-      // Expanded curves, logic levels and export settings have no target
-      // here: refused rather than silently dropped.
+      // Expanded curves and logic levels have no target here: refused
+      // rather than silently dropped.
       return 1;
   }
 }
@@ -72,6 +91,13 @@ int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
 int cOxWaveformParserInterface::setOption(unsigned number, double value) {
   const bool flag = value != 0 || std::isnan(value);
   switch (number) {
+    case 88:
+    case 100310:
+      exportOptions.flagSinglePrecision = flag;
+      return 0;
+    case 89:
+      exportOptions.flagDoublePrecision = flag;
+      return 0;
     case 577:
     case 100311:
       parserOptions.setFlagParseSweepMatrices(flag);
@@ -88,6 +114,15 @@ int cOxWaveformParserInterface::setOption(unsigned number, double value) {
         return 0;
       }
       break;
+    case 100300: fftOptions.setDimension(static_cast<long long>(value)); return 0;
+    case 100301: fftOptions.setSamplingFrequency(value); return 0;
+    case 100302: fftOptions.setFlagFreqToTime(flag); return 0;
+    case 100303: fftOptions.setFlagNormalize(flag); return 0;
+    case 100304: fftOptions.setFlagRestrictToInterval(flag); return 0;
+    case 100305: fftOptions.setIntervalStart(value); return 0;
+    case 100306: fftOptions.setIntervalEnd(value); return 0;
+    case 100307: correlationOptions.setSamplingFrequency(value); return 0;
+    case 100308: correlationOptions.setFlagPeriodicConvolution(flag); return 0;
     default:
       break;
   }
@@ -106,7 +141,7 @@ int cOxWaveformParserInterface::getProperty(int position, _ox_wp_prop_type* reco
     return 0;
   };
   switch (position) {
-    case 0: return text(ox_wp_prop_global_export_file_name, exportFileName);
+    case 0: return text(ox_wp_prop_global_export_file_name, exportOptions.exportFileName);
     case 1:
       record->prop_type = ox_wp_prop_global_number_of_types;
       record->data_type = ox_wp_data_int;
@@ -137,6 +172,20 @@ int cOxWaveformParserInterface::findProperty(_ox_wp_prop_type* record) {
   clearProperty(record);
   record->prop_type = wanted;
   return 1;
+}
+
+int cOxWaveformParserInterface::setExporterOption(const char* name, const _ox_wp_prop_type* record) {
+  if (name == nullptr || record == nullptr) return 1;
+  bool complexSupported = false;
+  cCurvePlotParserPlugin* plugin = dataFile->findExporterPlugin(name, complexSupported);
+  return plugin == nullptr ? 1 : plugin->setExporterOption(name, record);
+}
+
+int cOxWaveformParserInterface::getExporterOption(const char* name, int index, _ox_wp_prop_type* record) {
+  if (name == nullptr || record == nullptr) return 1;
+  bool complexSupported = false;
+  const cCurvePlotParserPlugin* plugin = dataFile->findExporterPlugin(name, complexSupported);
+  return plugin == nullptr ? 1 : plugin->getExporterOption(name, index, record);
 }
 
 // ---- text conversions

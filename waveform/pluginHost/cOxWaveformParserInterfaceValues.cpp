@@ -372,10 +372,7 @@ int cOxWaveformParserInterface::evaluateCurveValue(int section, int variable, co
       s->mSweepVariables[i].computeMinMaxValues(*s);
     }
   }
-  if (c.checkCurveIsDigital()) {
-    // Digital values at an x are read through the value iterators.
-    return 1;
-  }
+  if (c.checkCurveIsDigital()) return evaluateLogicValue(*s, c, x->real_value, y);
   unsigned index = 0;
   double re = 0, im = 0;
   if (!c.findInterpolatedValue(*s, x->real_value, index, re, im, false, 0.0)) return ox_wp_bad_index;
@@ -386,6 +383,35 @@ int cOxWaveformParserInterface::evaluateCurveValue(int section, int variable, co
     y->data_type = ox_wp_data_double;
   }
   y->real_value = re;
+  return 0;
+}
+
+int cOxWaveformParserInterface::evaluateLogicValue(cCurvePlotDataSection& section, const cCurvePlotVariable& curve,
+                                                   double x, _ox_wp_value_type* y) {
+  if (section.mSweepVariables.size() != 1) return 1;
+  const cCurvePlotVariable& sweep = section.mSweepVariables[0];
+  const double* xd = sweep.doubleValues();
+  const unsigned long long* xu = xd == nullptr ? sweep.uint64Values() : nullptr;
+  if (xd == nullptr && xu == nullptr) return 1;
+  const int conversion = curve.derivationConversion;
+  const bool fromSource = conversion == derivedCurveFunction::conversion_unchanged ||
+                          conversion == derivedCurveFunction::conversion_vector_element;
+  if (fromSource && curve.derivationSource >= section.mVariables.size()) return 1;
+  const cCurvePlotVariable& logic = fromSource ? section.mVariables[curve.derivationSource] : curve;
+  unsigned index = 0;
+  std::string text;
+  const bool found =
+      xd != nullptr
+          ? logic.computeInterpolatedSparseLogicValue(x, xd, logic.data, logic.elementSize, index, text)
+          : logic.computeInterpolatedSparseLogicValue(static_cast<unsigned long long>(x), xu, logic.data,
+                                                      logic.elementSize, index, text);
+  if (!found) return 1;
+  if (conversion == derivedCurveFunction::conversion_vector_element) {
+    if (curve.derivationElement >= text.size()) return 1;
+    text = text.substr(curve.derivationElement, 1);
+  }
+  y->data_type = ox_wp_data_string;
+  y->string_value = keepResult(std::move(text));
   return 0;
 }
 

@@ -116,6 +116,18 @@ typedef struct _ox_wp_access_functions_type {
 
 enum { ox_wp_access_functions_slot_count = 81 };
 
+/* One property in the older form that the access object's member
+   operations hand out by pointer; the pointers point into the object and
+   stay valid until the next legacy getter. kind is a legacy value kind
+   (2 text, 3 text with a real, 7 real, 9 complex, 18 integer, ...). */
+typedef struct {
+  const char* name;
+  int kind;
+  const char* text;
+  double real_value[2];
+  int int_value;
+} ox_waveform_parser_property_type;
+
 /* Return code of read_file for a parse stopped by an interrupt call-back;
    it has no text name. */
 enum { ox_wp_interrupted = 14 };

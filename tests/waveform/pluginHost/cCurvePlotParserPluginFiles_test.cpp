@@ -199,6 +199,30 @@ TEST_F(cPluginFiles, OnDemandValuesAndReload) {
   EXPECT_FALSE(host.loadVariableDataDbAccess(first, 0, reloaded));
 }
 
+// A plug-in that reloads a file itself keeps it marked: marking files for
+// reloading includes it, and a reload leaves the mark on.
+TEST_F(cPluginFiles, FilesThePluginReloadsItselfStayMarked) {
+  open("libox_plugin_sections.so");
+  const std::string name = "k.db.keep.tst";
+  ASSERT_EQ(parser.parse(root, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+  cFileDbSupport& record = *root.findDbSupportPtr(name);
+  EXPECT_TRUE(record.flagReloadClearsMark);
+  EXPECT_FALSE(record.flagAlwaysMarkForReload);
+  ASSERT_EQ(parser.reloadFile(root, name, ""), rc_ok) << sink.all();
+  EXPECT_NE(calls().find("reload"), std::string::npos) << calls();
+  EXPECT_FALSE(record.flagReloadClearsMark);
+  EXPECT_TRUE(record.flagAlwaysMarkForReload);
+
+  record.flagFileCanBeClosedByUser = false;
+  record.flagMarked = false;
+  root.markAllSectionsAndFiles(false);
+  EXPECT_TRUE(record.flagMarked);
+  std::vector<cFileDbSupport*> reloaded;
+  EXPECT_EQ(parser.reloadMarkedFiles(root, reloaded), rc_ok) << sink.all();
+  EXPECT_EQ(reloaded.size(), 1u);
+  EXPECT_TRUE(record.flagMarked);
+}
+
 // A file whose values were copied is no longer open in the plug-in: a
 // reload opens it again and fills the same sections.
 TEST_F(cPluginFiles, ReloadOfAReleasedFileReusesItsSections) {

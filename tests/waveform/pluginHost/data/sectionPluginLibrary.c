@@ -4,7 +4,8 @@
    x/y curve "xy"; "second" with the curve "i1". A name containing "ptr"
    hands values over by pointers, "copy" by copying, "iter" by iterator
    (the x/y curve then by copying); "db" keeps the file open and values
-   are read on demand. Built with OX_TEST_HOSTILE the plug-in announces
+   are read on demand; "keep" reports that the plug-in reloads the file
+   itself. Built with OX_TEST_HOSTILE the plug-in announces
    sizes that are not whole values, x and y arrays of different counts and
    a curve of 4 GiB. Calls are logged for the tests to read. */
 
@@ -123,6 +124,10 @@ static int get_file_property(void* context, void* handle, int index, _ox_wp_prop
     case 4:
       set_text(prop, ox_wp_prop_string, "unit test");
       prop->name = "origin";
+      break;
+    /* The file property without a name: the plug-in reloads the file itself. */
+    case 5:
+      if (mode(file, "keep")) set_int(prop, (_ox_wp_prop_enum_type)9, 1);
       break;
     default: break;
   }
