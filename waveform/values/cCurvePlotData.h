@@ -181,7 +181,7 @@ class cCurvePlotData : public cDerivedCurveFunction {
   // Advances position past the record; empty for a record past the end.
   void getStringValueAtPosition(size_t& position, std::string& text) const;
   std::string getStringValue(unsigned index) const;
-  // Count word, then the strings; the caller sets recordCount afterwards.
+  // Count word, then the strings: one value however many strings it holds.
   void pushBackStringVector(const std::vector<std::string>& strings);
   void getStringVectorAtPosition(size_t& position, std::vector<std::string>& strings) const;
   void getStringVector(unsigned index, std::vector<std::string>& strings) const;

@@ -157,12 +157,14 @@ std::string cCurvePlotData::getStringValue(unsigned index) const {
 }
 
 void cCurvePlotData::pushBackStringVector(const std::vector<std::string>& strings) {
-  const unsigned saved = elementSize;
+  const unsigned saved = elementSize, records = recordCount;
   elementSize = 0;
-  if (pushBackValue<unsigned long long>(strings.size())) {
+  const bool counted = pushBackValue<unsigned long long>(strings.size());
+  if (counted) {
     for (const std::string& text : strings) pushBackStringValue(text);
   }
   elementSize = saved;
+  recordCount = records + (counted ? 1 : 0);
 }
 
 void cCurvePlotData::getStringVectorAtPosition(size_t& position, std::vector<std::string>& strings) const {

@@ -141,4 +141,19 @@ TEST_F(cCurvePlotParserWsfAsciiTest, ReloadOfAGrownFileKeepsSectionAndCurves) {
   EXPECT_EQ(v->values<float>()[2], 3.0f);
 }
 
+// A value of a string array holds several strings but counts once, so the
+// curve keeps step with the sweep and nothing is cut or padded.
+TEST_F(cCurvePlotParserWsfAsciiTest, StringArraysCountOneValueEach) {
+  const std::string types = "\"names\" array ( 3 ) char\n";
+  ASSERT_EQ(parse(wsf(types, "\"n\" 2\n", "1 0 2 (\"a\" \"b\" \"c\")\n1 1 2 (\"d\" \"e\" \"f\")\n")), rc_ok);
+  ASSERT_EQ(section().mSweepVariables[0].size(), 2u);
+  const cCurvePlotVariable* names = curve("n");
+  ASSERT_NE(names, nullptr);
+  EXPECT_EQ(names->getDataType(), kind::string_vector);
+  ASSERT_EQ(names->size(), 2u);
+  std::vector<std::string> texts;
+  names->getStringVector(1, texts);
+  EXPECT_EQ(texts, (std::vector<std::string>{"d", "e", "f"}));
+}
+
 }  // namespace

@@ -116,4 +116,23 @@ TEST_F(cCurvePlotParserWsfBinTest, CutFilesKeepTheirWholePointsAndDamagedOnesFai
   }
 }
 
+// Each value of a string array type holds three strings and counts once.
+TEST_F(cCurvePlotParserWsfBinTest, StringArraysCountOneValueEach) {
+  wsfBytes f;
+  f.byte(0).byte(1).text("wsfversion").text("1").byte(0);
+  f.byte(2).text("dbl").u16(15).u16(52).u16(static_cast<uint16_t>(-1022)).u16(1023);
+  f.text("names").u16(16).u16(1).u16(3).u16(10).byte(0);
+  f.byte(3).text("time").byte(1).u16(20).real(0).real(1e-6).byte(0);
+  f.byte(4).text("s").byte(2).byte(0).byte(5);
+  f.byte(1).real(0).byte(2).text("a").text("b").text("c");
+  f.byte(1).real(1e-7).byte(2).text("d").text("e").text("f").byte(0);
+  ASSERT_EQ(parse(f.bytes), rc_ok);
+  ASSERT_EQ(section().mSweepVariables[0].size(), 2u);
+  ASSERT_EQ(curve(0).getDataType(), kind::string_vector);
+  ASSERT_EQ(curve(0).size(), 2u);
+  std::vector<std::string> texts;
+  curve(0).getStringVector(1, texts);
+  EXPECT_EQ(texts, (std::vector<std::string>{"d", "e", "f"}));
+}
+
 }  // namespace

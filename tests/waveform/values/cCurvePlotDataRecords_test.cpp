@@ -141,7 +141,7 @@ TEST(cCurvePlotDataRecordsTest, StringRecords) {
   vectors.pushBackStringVector({});
   vectors.pushBackStringVector({"def"});
   EXPECT_EQ(vectors.elementSize, 8u);
-  vectors.recordCount = 3;
+  EXPECT_EQ(vectors.size(), 3u);  // one value a vector, however many strings
   std::vector<std::string> strings{"stale"};
   vectors.getStringVector(0, strings);
   EXPECT_EQ(strings, (std::vector<std::string>{"a", "bc"}));
