@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "waveform/access/cCurveDbSupport.h"
-#include "waveform/access/fileHandleReads.h"
 
 namespace {
 
@@ -49,14 +48,12 @@ void readChain(P& handle, const uint8_t* data, const std::string& path) {
       record.loadDataFromTr0BinComplex(handle, doubles.data());
       break;
     case 2:
-      if constexpr (!ox3::fileHandle::kMapped<P>) {
-        record.blockStarts.pop_back();
-        record.blockEnds.pop_back();
-        if (data[0] & 0x80) {
-          record.loadDataFromCou47DbBig(handle, doubles.data());
-        } else {
-          record.loadDataFromCou47DbLittle(handle, floats.data());
-        }
+      record.blockStarts.pop_back();
+      record.blockEnds.pop_back();
+      if (data[0] & 0x80) {
+        record.loadDataFromCou47DbBig(handle, doubles.data());
+      } else {
+        record.loadDataFromCou47DbLittle(handle, floats.data());
       }
       break;
     case 3:

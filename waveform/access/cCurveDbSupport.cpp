@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/files/cOxMemoryFile.h"
+#include "waveform/model/cCurvePlotProperties.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
 namespace ox3 {
@@ -84,24 +85,59 @@ returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve
 
 // Kinds without a reader of their own answer 3.
 returnCode cCurveDbSupport::loadDataFromDbString(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbUint32String(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbInt8(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbUint8(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbInt16(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbUint16(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbInt32(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbUint32(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbInt64(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbUint64(cCurvePlotVariable&) { return rc_failed; }
-returnCode cCurveDbSupport::loadDataFromDbInt128(cCurvePlotVariable&) { return rc_failed; }
+returnCode cCurveDbSupport::loadDataFromDbUint32String(cCurvePlotVariable& curve) {
+  return checkEntryReaderKind() ? loadDataFromEntryReaders(curve) : rc_failed;
+}
+returnCode cCurveDbSupport::loadDataFromDbInt8(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<int8_t>(), curvePlotProperties::int_8);
+}
+returnCode cCurveDbSupport::loadDataFromDbUint8(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<uint8_t>(), curvePlotProperties::uint_8);
+}
+returnCode cCurveDbSupport::loadDataFromDbInt16(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<int16_t>(), curvePlotProperties::int_16);
+}
+returnCode cCurveDbSupport::loadDataFromDbUint16(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<uint16_t>(), curvePlotProperties::uint_16);
+}
+returnCode cCurveDbSupport::loadDataFromDbInt32(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<int32_t>(), curvePlotProperties::int_32);
+}
+returnCode cCurveDbSupport::loadDataFromDbUint32(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<uint32_t>(), curvePlotProperties::uint_32);
+}
+returnCode cCurveDbSupport::loadDataFromDbInt64(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<int64_t>(), curvePlotProperties::int_64);
+}
+returnCode cCurveDbSupport::loadDataFromDbUint64(cCurvePlotVariable& curve) {
+  if (!checkEntryReaderKind()) return rc_failed;
+  return loadDataFromEntryReaders(curve.values<uint64_t>(), curvePlotProperties::uint_64);
+}
+returnCode cCurveDbSupport::loadDataFromDbInt128(cCurvePlotVariable& curve) {
+  return checkEntryReaderKind() ? loadDataFromEntryReaders(curve.values<cInt128>()) : rc_failed;
+}
 returnCode cCurveDbSupport::loadDataFromDbFloat(cCurvePlotVariable& curve) {
+  if (checkEntryReaderKind()) return loadDataFromEntryReaders(curve.values<float>(), curvePlotProperties::data_float);
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<float>());
   return readStridedRecords(*this, curve, 4, 1);
 }
 returnCode cCurveDbSupport::loadDataFromDbFloatComplex(cCurvePlotVariable& curve) {
+  if (checkEntryReaderKind()) {
+    return loadDataFromEntryReaders(curve.values<float_complex>(), curvePlotProperties::data_float_complex);
+  }
   return readStridedRecords(*this, curve, 4, 2);
 }
 returnCode cCurveDbSupport::loadDataFromDbDoubleComplex(cCurvePlotVariable& curve) {
+  if (checkEntryReaderKind()) {
+    return loadDataFromEntryReaders(curve.values<double_complex>(), curvePlotProperties::data_double_complex);
+  }
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double_complex>());
   return readStridedRecords(*this, curve, 8, 2);
 }
@@ -135,6 +171,7 @@ void generate(const cCurvePlotVariable& curve, double* x, unsigned long long cou
 }  // namespace
 
 returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
+  if (checkEntryReaderKind()) return loadDataFromEntryReaders(curve.values<double>(), curvePlotProperties::data_double);
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return readStridedRecords(*this, curve, 8, 1);
   const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());
@@ -143,6 +180,15 @@ returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
 }
 
 returnCode cCurveDbSupport::loadDataFromDbParameterizedDouble(cCurvePlotVariable& curve) {
+  const fileDbSupport::db_type kind = getLocalOrGlobalDbType();
+  if (kind == fileDbSupport::db_tdms || kind == fileDbSupport::db_tdms_big_endian) {
+    // x from X Start and X Step; y from the file, a little-endian one
+    // converting every stored type.
+    generate(curve, curve.values<double>(), curve.size());
+    return loadDataFromEntryReaders(curve.values<double>() + curve.size(),
+                                    kind == fileDbSupport::db_tdms ? curvePlotProperties::data_type(0)
+                                                                   : curvePlotProperties::data_double);
+  }
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>(), curve.values<double>() + curve.size());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return rc_failed;
   const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());

@@ -152,8 +152,8 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   template <class P, class T>
   returnCode loadDataFromTr0BinComplex(P& handle, T* out);
   // COU: pair 0 is (first chunk's offset, chunk stride), pair 1 (values a
-  // chunk, chunks). The buffered handle only. Values the chunks or the
-  // file do not hold lower dbSize.
+  // chunk, chunks). Values the chunks or the file do not hold lower
+  // dbSize.
   template <class P>
   returnCode loadDataFromCou47DbLittle(P& handle, float* out);
   template <class P>
@@ -176,6 +176,15 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   // Values the blocks or the files do not hold lower dbSize.
   template <class P, class T>
   returnCode getSeveralMultiFileBlocksOfDataReverse(P& handle, T* out);
+  // The per-type loaders' path to the readers above: reads through the
+  // file record's mapping. 3 without one, or for a kind the value type
+  // has no reader for (53 serves only float, double and complex values).
+  bool checkEntryReaderKind() const;
+  // T as for loadDataFromTdmsDb; `requested` goes to the TDMS readers.
+  template <class T>
+  returnCode loadDataFromEntryReaders(T* out, curvePlotProperties::data_type requested);
+  returnCode loadDataFromEntryReaders(cInt128* out);
+  returnCode loadDataFromEntryReaders(cCurvePlotVariable& strings);
 
   // ---- WDB and WDB15 blocks (storage kinds 1 and 2; P: either file
   // handle). Each entry pair is a block's offset (at its 0x40 marker in

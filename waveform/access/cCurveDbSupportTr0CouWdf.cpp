@@ -221,19 +221,14 @@ returnCode cCurveDbSupport::getSeveralMultiFileBlocksOfDataReverse(P& handle, T*
   template returnCode cCurveDbSupport::loadDataFromTr0BinComplex<P, double>(P&, double*);       \
   template returnCode cCurveDbSupport::loadDataFromWdfSweepFloat<P>(P&, float*);                \
   template returnCode cCurveDbSupport::getSeveralMultiFileBlocksOfDataReverse<P, float>(P&, float*); \
-  template returnCode cCurveDbSupport::getSeveralMultiFileBlocksOfDataReverse<P, double>(P&, double*);
+  template returnCode cCurveDbSupport::getSeveralMultiFileBlocksOfDataReverse<P, double>(P&, double*); \
+  template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<P>(P&, float*);                \
+  template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<P>(P&, double*);               \
+  template returnCode cCurveDbSupport::loadDataFromCou47DbBig<P>(P&, float*);                   \
+  template returnCode cCurveDbSupport::loadDataFromCou47DbBig<P>(P&, double*);
 
 OX_CHAIN_INSTANCES(cBitWiseParser<cOxBinFile>)
 OX_CHAIN_INSTANCES(cBitWiseParser<cOxMemoryFile>)
-
-template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<cBitWiseParser<cOxBinFile>>(cBitWiseParser<cOxBinFile>&,
-                                                                                          float*);
-template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<cBitWiseParser<cOxBinFile>>(cBitWiseParser<cOxBinFile>&,
-                                                                                          double*);
-template returnCode cCurveDbSupport::loadDataFromCou47DbBig<cBitWiseParser<cOxBinFile>>(cBitWiseParser<cOxBinFile>&,
-                                                                                       float*);
-template returnCode cCurveDbSupport::loadDataFromCou47DbBig<cBitWiseParser<cOxBinFile>>(cBitWiseParser<cOxBinFile>&,
-                                                                                       double*);
 
 #undef OX_CHAIN_INSTANCES
 
