@@ -184,17 +184,18 @@ returnCode cSST2FileData::loadParameterizedDoubleValues(cBitWiseParser<File>& re
     if (!block.take(a, b, 2 * sections + 2 * k + 1) || !values.take(a, b, 4 * sections + 2 * k + 1) ||
         !openBlock(reader, section, block, header, false))
       return rc_failed;
-    // Never past the room of the x output.
+    // Never past the room of the x output: a block without room decodes nothing.
     const uint64_t xn = xPlace < count ? std::min<uint64_t>(block.count, count - xPlace) : 0;
-    bool ok = false;
-    if (header.kind == 0 || header.kind == 4) {
+    double* at = x + std::min<uint64_t>(xPlace, count);
+    bool ok = header.kind <= 2 || header.kind == 4;
+    if (ok && xn != 0) {
       uint64_t fresh = 0;
-      ok = section.loadDoubleValuesType1(reader, scale, x + xPlace, xn, 0, fresh);
-    } else if (header.kind == 1) {
-      ok = section.loadDoubleValuesType1(reader, scale, x + xPlace, xn, block.skip, running);
-    } else if (header.kind == 2) {
-      ok = section.loadDoubleValuesType2Sweep(reader, scale, x + xPlace, xn, block.skip,
-                                              xn == 0 ? nullptr : positionsAt(x + xPlace), values.count);
+      if (header.kind == 1)
+        ok = section.loadDoubleValuesType1(reader, scale, at, xn, block.skip, running);
+      else if (header.kind == 2)
+        ok = section.loadDoubleValuesType2Sweep(reader, scale, at, xn, block.skip, positionsAt(at), values.count);
+      else
+        ok = section.loadDoubleValuesType1(reader, scale, at, xn, 0, fresh);
     }
     if (!ok || !closeBlock(reader, block)) return rc_failed;
     xPlace += values.count;
@@ -270,15 +271,16 @@ returnCode cSST2FileData::loadParameterizedLogicVecorValues(cBitWiseParser<File>
     uint64_t xn = block.count;
     if (header.kind <= 1) xn = std::min(xn, values.count);
     xn = place < count ? std::min<uint64_t>(xn, count - place) : 0;
-    char* at = records + place * stride;
-    bool ok = false;
-    if (header.kind == 0 || header.kind == 4) {
+    char* at = records + std::min<uint64_t>(place, count) * stride;
+    bool ok = header.kind <= 2 || header.kind == 4;
+    if (ok && xn != 0) {
       uint64_t fresh = 0;
-      ok = section.loadLogicValuesType1(reader, scale, at, stride, xn, 0, fresh);
-    } else if (header.kind == 1) {
-      ok = section.loadLogicValuesType1(reader, scale, at, stride, xn, block.skip, running);
-    } else if (header.kind == 2) {
-      ok = section.loadLogicValuesType2Sweep(reader, scale, at, stride, xn, block.skip, nullptr, values.count);
+      if (header.kind == 1)
+        ok = section.loadLogicValuesType1(reader, scale, at, stride, xn, block.skip, running);
+      else if (header.kind == 2)
+        ok = section.loadLogicValuesType2Sweep(reader, scale, at, stride, xn, block.skip, nullptr, values.count);
+      else
+        ok = section.loadLogicValuesType1(reader, scale, at, stride, xn, 0, fresh);
     }
     if (!ok || !closeBlock(reader, block)) return rc_failed;
     place += xn;
