@@ -267,6 +267,8 @@ void wxTreeGridDataWindowImpl::drawExpanderBitmap(gtkOxMemoryDrawContext& dc, un
   } else {
     dc.setDcPen(text);
     dc.setDcBrush(hovered ? text : fill);
+    // Else the outline would start at the end of the last text drawn.
+    dc.flagStartNewPolygon = true;
     if (e.expanded) {
       dc.pushPoint(x + 13, y + 4);
       dc.pushPoint(x + 7, y + 10);

@@ -128,6 +128,15 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, TheInvertedViewDrawsGroupMarksWher
   // columns of their own.
   const auto [visible, index] = grid->expanderPositions.front();
   ASSERT_FALSE(grid->expander(index).expanded);
+  // Collapsed, its head shows its own column only: the cells below are
+  // blank (inside their grid lines).
+  for (unsigned e = grid->expander(index).effectiveCol + 1; e < grid->nbOfEffectiveCols; ++e) {
+    int sx, sy;
+    screenOf(static_cast<int>(grid->effectiveColXStart[visible]) + 1, static_cast<int>(e) * grid->rowHeight + 1, sx,
+             sy);
+    const int w = static_cast<int>(grid->effectiveColXStart[visible + 1] - grid->effectiveColXStart[visible]) - 3;
+    EXPECT_FALSE(inked(x, sx, sy, w, grid->rowHeight - 3, grid->backgroundColour)) << "screen row " << e;
+  }
   int cx, cy, sx, sy;
   markOrigin(visible, grid->expander(index).effectiveCol, cx, cy);
   screenOf(cx + grid->expanderIndent / 2, cy + 6, sx, sy);
