@@ -1,73 +1,14 @@
 #ifndef OX_TESTS_APP_PAGES_PAGESTESTSUPPORT_H
 #define OX_TESTS_APP_PAGES_PAGESTESTSUPPORT_H
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
-
-#include "app/core/cZelGuiMainData.h"
-#include "devices/zel/cZelVirtual.h"
-#include "gui/backend/gtkApplicationRoot.h"
-#include "tests/gui/backend/gtkWidgetTestSupport.h"
-#include "tests/gui/backend/xTestSupport.h"
-#include "tests/gui/gtkTestSupport.h"
-#include "tests/support/oxTestEnvironment.h"
-#include "tests/support/oxTestTempDirectory.h"
+#include "tests/app/appTestSupport.h"
 
 namespace ox3::test {
 
-// An owner that keeps every request it receives and answers with answer.
-class cRecordingOwner : public cZelVirtual {
- public:
-  using cZelVirtual::zelVirtualCallBack;
-  bool zelVirtualCallBack(cZelAction& action) override {
-    requests.push_back(action);
-    return answer;
-  }
-  std::vector<unsigned> numbers() const {
-    std::vector<unsigned> out;
-    for (const cZelAction& a : requests) out.push_back(a.type);
-    return out;
-  }
-  std::vector<cZelAction> requests;
-  bool answer = false;
-};
-
-// A shown top-level window with a holder widget for the page under test,
-// the application data with HOME (and so the settings file) in a fresh
-// folder, and a recording owner. The holder and its children go before
-// the window.
-class pagesFixture : public testing::Test {
+// The page under test in a shown window over fresh application data.
+class pagesFixture : public appWindowFixture {
  protected:
-  void SetUp() override {
-    OX_REQUIRE_DISPLAY();
-    environment.set("HOME", home.string());
-    root = std::make_unique<gtkApplicationRoot>();
-    window = std::make_unique<cTestWindow>("pages test", 50, 50, 900, 700);
-    holder = new cRecordingWidget(*root, window->window);
-    holder->resizeWidget(0, 0, 900, 700);
-    data = std::make_unique<cZelGuiMainData>();
-  }
-  void TearDown() override {
-    delete holder;
-    holder = nullptr;
-    window.reset();
-    data.reset();
-    root.reset();
-  }
-  void showWindow() {
-    gtk_widget_show_all(window->window);
-    ASSERT_TRUE(gtkPumpUntil([&] { return holder->checkWidgetIsShown(); }));
-  }
-
-  oxTestTempDirectory home{"oxpages"};
-  oxTestEnvironment environment;
-  std::unique_ptr<gtkApplicationRoot> root;
-  std::unique_ptr<cTestWindow> window;
-  cRecordingWidget* holder = nullptr;
-  std::unique_ptr<cZelGuiMainData> data;
-  cRecordingOwner owner;
+  pagesFixture() : appWindowFixture("oxpages", "pages test") {}
 };
 
 }  // namespace ox3::test

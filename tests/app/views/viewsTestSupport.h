@@ -15,7 +15,7 @@
 #include "devices/model/cDevice.h"
 #include "devices/zel/cZelVirtual.h"
 #include "gui/backend/gtkApplicationRoot.h"
-#include "tests/gui/backend/gtkWidgetTestSupport.h"
+#include "tests/app/appTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -184,61 +184,16 @@ class cScriptedModuleCrate : public cDevice {
   unsigned hardwareType_;
 };
 
-// An owner that keeps every request it receives and answers with answer.
-class cViewsOwner : public cZelVirtual {
- public:
-  using cZelVirtual::zelVirtualCallBack;
-  bool zelVirtualCallBack(cZelAction& action) override {
-    requests.push_back(action);
-    return answer;
-  }
-  std::vector<unsigned> numbers() const {
-    std::vector<unsigned> out;
-    for (const cZelAction& a : requests) out.push_back(a.type);
-    return out;
-  }
-  std::vector<cZelAction> requests;
-  bool answer = false;
-};
+using cViewsOwner = cRecordingOwner;
 
-// A shown top-level window with a holder widget for the view under test,
-// the application data with HOME (and so the settings file) in a fresh
-// folder, and a recording owner. The holder and its children go before
-// the window.
-class viewsFixture : public testing::Test {
+// The view under test in a shown window over fresh application data.
+class viewsFixture : public appWindowFixture {
  protected:
-  void SetUp() override {
-    OX_REQUIRE_DISPLAY();
-    environment.set("HOME", home.string());
-    root = std::make_unique<gtkApplicationRoot>();
-    window = std::make_unique<cTestWindow>("views test", 50, 50, 900, 700);
-    holder = new cRecordingWidget(*root, window->window);
-    holder->resizeWidget(0, 0, 900, 700);
-    data = std::make_unique<cZelGuiMainData>();
-  }
-  void TearDown() override {
-    delete holder;
-    holder = nullptr;
-    window.reset();
-    data.reset();
-    root.reset();
-  }
-  void showWindow() {
-    gtk_widget_show_all(window->window);
-    ASSERT_TRUE(gtkPumpUntil([&] { return holder->checkWidgetIsShown(); }));
-  }
+  viewsFixture() : appWindowFixture("oxviews", "views test") {}
   cScriptedModuleCrate* addCrate(unsigned modules, unsigned channels, unsigned hardwareType = 2) {
     return static_cast<cScriptedModuleCrate*>(
         data->appendManagedDevice(std::make_unique<cScriptedModuleCrate>(modules, channels, hardwareType)));
   }
-
-  oxTestTempDirectory home{"oxviews"};
-  oxTestEnvironment environment;
-  std::unique_ptr<gtkApplicationRoot> root;
-  std::unique_ptr<cTestWindow> window;
-  cRecordingWidget* holder = nullptr;
-  std::unique_ptr<cZelGuiMainData> data;
-  cViewsOwner owner;
 };
 
 // The program's main window with its controller, and the simulated SCPI
