@@ -328,10 +328,10 @@ void cDevicePropertyCollection::getEnumValues(const cDeviceProperty& property,
     case type_external_inhibit_action:
       values.insert(values.end(),
                     {"No Action", "Ramp down channel", "Shut down channel without ramp",
-                     "Shut down all module channels without ramp"});
-      values.push_back(property.type == type_delayed_trip_action
-                           ? "Disable delayed trip function"
-                           : "Disable external inhibit function");
+                     "Shut down all module channels without ramp",
+                     property.type == type_delayed_trip_action
+                         ? "Disable delayed trip function"
+                         : "Disable external inhibit function"});
       break;
     case type_output_mode_index:
       for (unsigned i = 0; i < namedModeCount; ++i) {
