@@ -154,9 +154,9 @@ returnCode cCurveDbSupport::loadDataFromDbSmithChart(double* values) {
 returnCode cCurveDbSupport::loadDataFromDb(double* x, char* y) {
   return checkWdbKind() ? loadDataFromWdbFile(x, y) : rc_failed;
 }
-returnCode cCurveDbSupport::loadDataFromDbInt64SparseLogic(cCurvePlotVariable&, unsigned, bool& sparse) {
-  sparse = false;
-  return rc_failed;
+returnCode cCurveDbSupport::loadDataFromDbInt64SparseLogic(cCurvePlotVariable& curve, unsigned, bool& sparse) {
+  sparse = checkSst2Kind(true);
+  return sparse ? loadDataFromSst2Logic(curve) : rc_failed;
 }
 
 namespace {
@@ -171,6 +171,7 @@ void generate(const cCurvePlotVariable& curve, double* x, unsigned long long cou
 }  // namespace
 
 returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
+  if (checkSst2Kind(false)) return loadDataFromSst2(curve.values<double>());
   if (checkEntryReaderKind()) return loadDataFromEntryReaders(curve.values<double>(), curvePlotProperties::data_double);
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return readStridedRecords(*this, curve, 8, 1);
@@ -181,6 +182,7 @@ returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
 
 returnCode cCurveDbSupport::loadDataFromDbParameterizedDouble(cCurvePlotVariable& curve) {
   const fileDbSupport::db_type kind = getLocalOrGlobalDbType();
+  if (checkSst2Kind(true)) return loadDataFromSst2Parameterized(curve);
   if (kind == fileDbSupport::db_tdms || kind == fileDbSupport::db_tdms_big_endian) {
     // x from X Start and X Step; y from the file, a little-endian one
     // converting every stored type.

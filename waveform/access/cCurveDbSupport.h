@@ -249,6 +249,15 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   returnCode loadDataFromWdbFileSmithChart(double* out);
   template <class Y>
   returnCode loadDataFromWdbFile(double* x, Y* y);
+
+  // ---- SST2 databases (kinds 64 to 70): the file record's SST2 index reads
+  // the blocks the entry pairs name from the record's mapping; 3 without a
+  // record or a mapping. x/y and logic curves (not kinds 66 and 69) whose
+  // load reports no closing point lose their last value.
+  bool checkSst2Kind(bool parameterized) const;
+  returnCode loadDataFromSst2(double* out);
+  returnCode loadDataFromSst2Parameterized(cCurvePlotVariable& curve);
+  returnCode loadDataFromSst2Logic(cCurvePlotVariable& curve);
 };
 
 }  // namespace ox3

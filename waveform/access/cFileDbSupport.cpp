@@ -2,10 +2,12 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
 #include <ctime>
 
 #include "base/files/cOxMemoryFile.h"
 #include "waveform/readers/cCurvePlotParserPWFCurveData.h"
+#include "waveform/readers/cSST2FileData.h"
 
 namespace ox3 {
 
@@ -74,9 +76,28 @@ bool cFileDbSupport::checkSectionNamesAreUniqueByConstruction() const {
   return dbType == fileDbSupport::db_tdms || dbType == fileDbSupport::db_strided_complex;
 }
 
+namespace {
+
+// SST2 kinds 64, 65, 68 and 70 read the values from the ".trn" file beside
+// the ".dsn" file the record is named after.
+std::string fileToOpen(const std::string& name, fileDbSupport::db_type kind) {
+  if ((kind != 64 && kind != 65 && kind != 68 && kind != 70) || name.size() < 4) return name;
+  std::string extension = name.substr(name.size() - 4);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return extension == ".dsn" ? name.substr(0, name.size() - 4) + ".trn" : name;
+}
+
+}  // namespace
+
+cSST2FileData* cFileDbSupport::getSST2FileDataPtr() {
+  if (sst2FileData == nullptr) sst2FileData = std::make_shared<cSST2FileData>();
+  return sst2FileData.get();
+}
+
 bool cFileDbSupport::openFile() {
+  const std::string name = fileToOpen(fullFileName, dbType);
   struct stat status {};
-  const bool exists = !fullFileName.empty() && ::stat(fullFileName.c_str(), &status) == 0;
+  const bool exists = !name.empty() && ::stat(name.c_str(), &status) == 0;
   // A file gone from its name is not read through an old mapping.
   if (!exists || !checkDbSupportActive()) {
     if (!exists) memoryFile.reset();
@@ -85,7 +106,7 @@ bool cFileDbSupport::openFile() {
   }
   if (memoryFile == nullptr || memoryFile->data == nullptr) {
     auto mapped = std::make_shared<cOxMemoryFile>();
-    memoryFile = !fullFileName.empty() && mapped->openFile(fullFileName) ? mapped : nullptr;
+    memoryFile = mapped->openFile(name) ? mapped : nullptr;
   }
   flagFileIsOpen = memoryFile != nullptr;
   return flagFileIsOpen;

@@ -13,6 +13,7 @@ namespace ox3 {
 
 class cCurvePlotParserPlugin;
 class cCurvePlotParserPWFCurveData;
+class cSST2FileData;
 class cOxMemoryFile;
 
 // One opened waveform source: its names, storage kind, the time and size
@@ -48,6 +49,9 @@ class cFileDbSupport {
   // The database of a PWF file (kind 43), made by the PWF reader; it
   // delivers the values of the file's curves.
   std::shared_ptr<cCurvePlotParserPWFCurveData> pwfData;
+  // The decoded index of an SST2 database (kinds 64 to 70), which its
+  // curves' values are read through.
+  std::shared_ptr<cSST2FileData> sst2FileData;
   // Two file offsets a data block, in file order: where its data begin and
   // where they end (exclusive). Filled by the reader that sets the kind.
   std::vector<uint64_t> blockBounds;
@@ -73,6 +77,8 @@ class cFileDbSupport {
   // A handle for reading on demand; true when one is open. A kind that
   // reads on demand maps the file; the others only check that it exists.
   bool openFile();
+  // The SST2 index, made empty on first request; never null.
+  cSST2FileData* getSST2FileDataPtr();
   // Releases the mapping and the PWF database: a reload reads the file as
   // it is now.
   void closeFile();
