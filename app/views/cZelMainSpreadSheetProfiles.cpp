@@ -1,4 +1,6 @@
 // Saving the shown modules to a profile file and restoring one.
+#include <memory>
+
 #include "app/connections/cZelRestoreProfileDialog.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelMainSpreadSheet.h"
@@ -42,7 +44,9 @@ void cZelMainSpreadSheet::restoreProfile() {
   }
   std::vector<zelMainTreeGrid::cChannel> entries;
   generateHandledDevices(entries);
-  auto* dialog = new cZelRestoreProfileDialog(this, "");
+  // The window is gone when the modal run returns; the shell and its
+  // contents go with this call.
+  auto dialog = std::make_unique<cZelRestoreProfileDialog>(this, "");
   dialog->createDialog(data_, *this, entries);
   dialog->showDialogModal();
 }

@@ -4,8 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/views/cZelMainSpreadSheet.h"
 #include "tests/app/views/viewsTestSupport.h"
 
 namespace ox3::test {
@@ -93,6 +95,162 @@ TEST_F(RestoreProfileDialog, AppliesTheChosenKindsOfValuesWithoutAskingPerModule
   dialog->contents()->getFlags()->getFlags(voltages, currents, flags, ramps);
   EXPECT_TRUE(voltages && currents && ramps);
   EXPECT_FALSE(flags) << "flags and masks start unchecked";
+}
+
+// The visible top-level window of that title, or null.
+GtkWindow* restoreProfileWindow(const char* title) {
+  GList* windows = gtk_window_list_toplevels();
+  GtkWindow* found = nullptr;
+  for (GList* w = windows; w != nullptr && found == nullptr; w = w->next) {
+    const gchar* shown = gtk_window_get_title(GTK_WINDOW(w->data));
+    if (gtk_widget_get_visible(GTK_WIDGET(w->data)) && shown != nullptr && std::string(shown) == title)
+      found = GTK_WINDOW(w->data);
+  }
+  g_list_free(windows);
+  return found;
+}
+
+GtkWidget* restoreProfileButton(GtkWidget* widget, const std::string& label) {
+  if (GTK_IS_BUTTON(widget) && gtk_button_get_label(GTK_BUTTON(widget)) != nullptr &&
+      label == gtk_button_get_label(GTK_BUTTON(widget)))
+    return widget;
+  if (!GTK_IS_CONTAINER(widget)) return nullptr;
+  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+  GtkWidget* found = nullptr;
+  for (GList* c = children; c != nullptr && found == nullptr; c = c->next)
+    found = restoreProfileButton(GTK_WIDGET(c->data), label);
+  g_list_free(children);
+  return found;
+}
+
+// Answers, from the main loop while they are open, the real file chooser
+// (with file, or Cancel when file is empty) and then, when button is
+// given, the "Apply Profile" dialog.
+class restoreProfileAnswers {
+ public:
+  restoreProfileAnswers(std::string file, std::string button) : file_(std::move(file)), button_(std::move(button)) {
+    timer_ = g_timeout_add(20, &restoreProfileAnswers::tick, this);
+  }
+  ~restoreProfileAnswers() {
+    if (timer_ != 0) g_source_remove(timer_);
+  }
+  restoreProfileAnswers(const restoreProfileAnswers&) = delete;
+  restoreProfileAnswers& operator=(const restoreProfileAnswers&) = delete;
+
+  bool chooserAnswered = false;
+  bool dialogAnswered = false;
+  std::string chooserFolder;  // where the chooser stood when it opened
+
+ private:
+  static gboolean tick(gpointer self) { return static_cast<restoreProfileAnswers*>(self)->step() ? TRUE : FALSE; }
+  bool step() {
+    // A message box of the chooser's own would block it: closed. GLib reads
+    // HOME once, so the chooser's home entry may name an earlier test's
+    // folder that is gone.
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      if (!GTK_IS_MESSAGE_DIALOG(w->data) || !gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+      gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CLOSE);
+    }
+    g_list_free(windows);
+    if (!chooserAnswered) {
+      GtkWindow* window = restoreProfileWindow("Restore Profile");
+      if (window == nullptr || !GTK_IS_FILE_CHOOSER_DIALOG(window)) return true;
+      // A chooser that never gets ready is cancelled, so the test fails
+      // instead of waiting for ever.
+      if (++chooserTicks_ > 250) {
+        gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+        timer_ = 0;
+        return false;
+      }
+      GtkFileChooser* chooser = GTK_FILE_CHOOSER(window);
+      if (chooserFolder.empty()) {
+        // Known once the chooser has read the folder it was given.
+        gchar* folder = gtk_file_chooser_get_current_folder(chooser);
+        chooserFolder = folder != nullptr ? folder : "";
+        g_free(folder);
+        if (chooserFolder.empty()) return true;
+      }
+      if (file_.empty()) {
+        gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
+      } else {
+        // The chooser selects a file only once its folder is read.
+        gchar* selected = gtk_file_chooser_get_filename(chooser);
+        const bool ready = selected != nullptr && file_ == selected;
+        g_free(selected);
+        if (!ready) {
+          gtk_file_chooser_set_filename(chooser, file_.c_str());
+          return true;
+        }
+        gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_ACCEPT);
+      }
+      chooserAnswered = true;
+      if (button_.empty()) timer_ = 0;
+      return !button_.empty();
+    }
+    GtkWindow* window = restoreProfileWindow("Apply Profile");
+    GtkWidget* button = window != nullptr ? restoreProfileButton(GTK_WIDGET(window), button_) : nullptr;
+    if (button == nullptr) return true;
+    gtk_button_clicked(GTK_BUTTON(button));
+    dialogAnswered = true;
+    timer_ = 0;
+    return false;
+  }
+
+  std::string file_;
+  std::string button_;
+  guint timer_ = 0;
+  int chooserTicks_ = 0;
+};
+
+// Restoring from a page: the real chooser picks the file, the dialog's
+// "Ok" writes the saved set values of the matching module through the
+// page's spreadsheet; Cancel in either leaves everything alone.
+TEST_F(RestoreProfileDialog, RestoreRunsTheFileChooserAndTheDialog) {
+  dialog.reset();
+  showWindow();
+  const std::string file = home.string() + "/profile.db";
+  ASSERT_TRUE(data->mSavedProfile.saveToFile(file));
+  data->mSavedProfile.clear();
+  data->mSavedProfileFileName = home.string() + "/never_written.db";
+  auto* sheet = new cZelMainSpreadSheet(holder, *data, owner, 6);
+  cZelAction module(280, crate->mDeviceId, 1);
+  sheet->executeAction(module);
+  owner.requests.clear();
+
+  {
+    restoreProfileAnswers cancel("", "");
+    cZelAction restore(172);
+    sheet->executeAction(restore);
+    EXPECT_TRUE(cancel.chooserAnswered);
+    EXPECT_EQ(cancel.chooserFolder, home.string()) << "the chooser starts beside the stored profile";
+  }
+  EXPECT_TRUE(owner.requests.empty());
+  EXPECT_TRUE(data->mSavedProfile.modules.empty()) << "a cancelled choice loads nothing";
+
+  {
+    restoreProfileAnswers chosenThenCancelled(file, "Cancel");
+    cZelAction restore(172);
+    sheet->executeAction(restore);
+    EXPECT_TRUE(chosenThenCancelled.dialogAnswered);
+  }
+  EXPECT_EQ(data->mSavedProfile.modules.size(), 2u);
+  EXPECT_TRUE(owner.requests.empty()) << "a cancelled dialog writes nothing";
+
+  {
+    restoreProfileAnswers applied(file, "Ok");
+    cZelAction restore(172);
+    sheet->executeAction(restore);
+    EXPECT_TRUE(applied.dialogAnswered);
+  }
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{202});
+  const auto& written = owner.requests.front().mProperties;
+  std::vector<int> vsetChannels;
+  for (const cDeviceProperty& p : written) {
+    EXPECT_EQ(p.slotIndex, 1u);
+    if (p.type == 189) vsetChannels.push_back(static_cast<int>(p.channelIndex));
+  }
+  EXPECT_EQ(vsetChannels, (std::vector<int>{0, 1}));
 }
 
 }  // namespace
