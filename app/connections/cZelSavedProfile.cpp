@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "app/core/zelSettingsRecords.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "devices/model/cDevice.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 namespace db = ox3::sqliteDataBaseInterface;
 using ox3::cDeviceProperty;
+using zelSettingsRecords::field;
 
 constexpr auto kind(int value) { return static_cast<ox3::deviceProperty::property_type>(value); }
 
@@ -43,14 +45,6 @@ void readAutoStart(ox3::cDevice& device, cDeviceProperty& p, std::vector<std::pa
   p.dataType = ox3::deviceProperty::data_enum_uint64;
   unsigned value = 0;
   if (device.deviceVirtualUpdateData(p) && p.getValueAsInteger(value)) into.emplace_back(15u, value);
-}
-
-template <class T>
-void field(ox3::cDataBaseSerializer& s, T& value) {
-  if (s.serializing)
-    s.ser(value);
-  else
-    s.deser(value);
 }
 
 }  // namespace
@@ -144,15 +138,9 @@ void cChannelProfile::serializedeserialize(ox3::cDataBaseSerializer& s) {
   field(s, unsignedValues);
 }
 
-void cChannelProfile::serialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = true;
-  serializedeserialize(s);
-}
+void cChannelProfile::serialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::serialize(*this, s); }
 
-void cChannelProfile::deserialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = false;
-  serializedeserialize(s);
-}
+void cChannelProfile::deserialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::deserialize(*this, s); }
 
 // --- modules ---
 
@@ -240,15 +228,9 @@ void cModuleProfile::serializedeserialize(ox3::cDataBaseSerializer& s) {
   s.serdeservec(channels);
 }
 
-void cModuleProfile::serialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = true;
-  serializedeserialize(s);
-}
+void cModuleProfile::serialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::serialize(*this, s); }
 
-void cModuleProfile::deserialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = false;
-  serializedeserialize(s);
-}
+void cModuleProfile::deserialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::deserialize(*this, s); }
 
 }  // namespace zelSavedProfile
 
@@ -268,15 +250,9 @@ void cZelSavedProfile::getFlagsForRestoreDialog(bool& voltages, bool& currents, 
 
 void cZelSavedProfile::serializedeserialize(ox3::cDataBaseSerializer& s) { s.serdeservec(modules); }
 
-void cZelSavedProfile::serialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = true;
-  serializedeserialize(s);
-}
+void cZelSavedProfile::serialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::serialize(*this, s); }
 
-void cZelSavedProfile::deserialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = false;
-  serializedeserialize(s);
-}
+void cZelSavedProfile::deserialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::deserialize(*this, s); }
 
 bool cZelSavedProfile::saveToFile(const std::string& fileName) {
   namespace fs = std::filesystem;
@@ -293,12 +269,9 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName) {
   bool written = false;
   try {
     ox3::cDataBaseInterface store(pattern, db::flagReadWrite);
-    const unsigned long long key = store.getNewPrimaryKey();
     store.emptyBuffer();
     serialize(store);
-    store.putToDb(key, store, db::tablePermData);
-    store.getDataBaseInterfaceContents()->addEntry(
-        key, static_cast<ox3::dataBaseContentsTypes::dbEntryType>(getDbType()));
+    const unsigned long long key = zelSettingsRecords::putRecord(store, getDbType(), store);
     store.close();
     // Only a file that reads back may replace the old profile.
     cZelSavedProfile check;
@@ -314,13 +287,7 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName) {
 bool cZelSavedProfile::loadFromFile(const std::string& fileName) {
   try {
     ox3::cDataBaseInterface store(fileName, db::flagReadOnly);
-    std::vector<unsigned long long> keys;
-    if (const ox3::cDataBaseContents* contents = store.getDataBaseInterfaceContents()) {
-      const ox3::cDataBaseContents copy = *contents;
-      copy.getEntriesForType(static_cast<int>(getDbType()), keys);
-    }
-    if (keys.empty()) return false;
-    store.getDb(keys.front(), db::tablePermData);
+    if (!zelSettingsRecords::getRecord(store, getDbType())) return false;
     deserialize(store);
     return true;
   } catch (const std::exception&) {

@@ -5,42 +5,20 @@
 #include <fstream>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelSettingsRecords.h"
 #include "base/cBaseInfoCommon.h"
 
 namespace {
 
 namespace db = ox3::sqliteDataBaseInterface;
-
-template <class T>
-void field(ox3::cDataBaseSerializer& s, T& value) {
-  if (s.serializing)
-    s.ser(value);
-  else
-    s.deser(value);
-}
-
-std::vector<unsigned long long> recordKeys(ox3::cDataBaseInterface& store, unsigned int type) {
-  std::vector<unsigned long long> keys;
-  if (const ox3::cDataBaseContents* contents = store.getDataBaseInterfaceContents()) {
-    const ox3::cDataBaseContents copy = *contents;
-    copy.getEntriesForType(static_cast<int>(type), keys);
-  }
-  return keys;
-}
+using zelSettingsRecords::field;
+using zelSettingsRecords::putRecord;
+using zelSettingsRecords::recordKeys;
 
 // The file holds the SNMP community: readable by its owner only.
 void openForWriting(ox3::cDataBaseInterface& store, const std::string& path) {
   store.open(path, db::flagReadWriteMakePath);
   ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
-}
-
-void putRecord(ox3::cDataBaseInterface& store, unsigned int type,
-               const ox3::cDataBaseBuffer& bytes) {
-  const std::vector<unsigned long long> keys = recordKeys(store, type);
-  const unsigned long long key = keys.empty() ? store.getNewPrimaryKey() : keys.front();
-  store.putToDb(key, bytes, db::tablePermData);
-  store.getDataBaseInterfaceContents()->addEntry(
-      key, static_cast<ox3::dataBaseContentsTypes::dbEntryType>(type));
 }
 
 }  // namespace
@@ -89,14 +67,10 @@ void cZelGuiMainData::serializedeserialize(ox3::cDataBaseSerializer& s) {
   field(s, mUpdateInterval);
 }
 
-void cZelGuiMainData::serialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = true;
-  serializedeserialize(s);
-}
+void cZelGuiMainData::serialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::serialize(*this, s); }
 
 void cZelGuiMainData::deserialize(ox3::cDataBaseSerializer& s) {
-  s.serializing = false;
-  serializedeserialize(s);
+  zelSettingsRecords::deserialize(*this, s);
   handOptionsToCurveStore();
   checkUpdateTimerInterval();
 }
