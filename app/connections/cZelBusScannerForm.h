@@ -5,9 +5,11 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "app/connections/zelFoundDevices.h"
+#include "app/connections/zelScannerForms.h"
 #include "app/core/cZelGuiMainData.h"
 #include "devices/scan/cScannerThread.h"
 #include "devices/zel/cZelAction.h"
@@ -60,9 +62,7 @@ class cZelBusScannerForm : public gtkOxWidget, public cZelVirtual {
   // Interrupts a running scan and waits at most 100 ms before cancelling
   // it; the thread queue calls it before its own members go.
   void stopThreadsBeforeQueueCloses() {
-    if (!scan_.getFlagRunning()) return;
-    scan_.interrupt();
-    scan_.joinOrInterruptThread(100);
+    zelScannerForms::stopScan(scan_, 100);
   }
 
   void enable(bool on);

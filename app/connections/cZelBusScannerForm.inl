@@ -37,9 +37,7 @@ cZelBusScannerForm<Scan>::cZelBusScannerForm(gtkOxWidget* parent, cZelGuiMainDat
 
 template <class Scan>
 void cZelBusScannerForm<Scan>::computeMinimumSizeRecursively() {
-  int width = 1, height = 1;
-  if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
-  setWidgetMinimumSize(width, height);
+  zelScannerForms::fitMinimumSizeToSizer(*this);
 }
 
 template <class Scan>
@@ -50,17 +48,7 @@ bool cZelBusScannerForm<Scan>::zelVirtualCallBack(cZelAction& action) {
 
 template <class Scan>
 void cZelBusScannerForm<Scan>::enable(bool on) {
-  if (on) {
-    send(cZelAction(150, 1LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 1LL));
-  } else {
-    send(cZelAction(234));
-    send(cZelAction(150, 0LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 0LL));
-    send(cZelAction(138, 0LL));
-  }
+  zelScannerForms::requestForFormEnabled(on, [this](cZelAction action) { send(std::move(action)); });
   choice_->enableWidget(on);
 }
 
@@ -79,10 +67,7 @@ template <class Scan>
 int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
   switch (action.type) {
     case 73:
-      if (scan_.getFlagRunning()) {
-        scan_.interrupt();
-        scan_.joinOrInterruptThread(1000);
-      }
+      zelScannerForms::stopScan(scan_, 1000);
       break;
     case 88:
     case 337:

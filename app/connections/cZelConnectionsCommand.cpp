@@ -6,6 +6,7 @@
 
 #include "app/connections/zelConnectionText.h"
 #include "app/connections/zelFoundDevices.h"
+#include "app/connections/zelScannerForms.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
 
@@ -43,9 +44,7 @@ void cZelConnectionsCommand::tell(cZelAction action) { callBack_.zelVirtualCallB
 
 void cZelConnectionsCommand::stopThreadsBeforeQueueCloses() {
   mainData_.removeAllSnmpRequests(this);
-  if (!scan_.getFlagRunning()) return;
-  scan_.interrupt();
-  scan_.joinOrInterruptThread(100);
+  zelScannerForms::stopScan(scan_, 100);
 }
 
 void cZelConnectionsCommand::configurationChanged() {

@@ -2,8 +2,10 @@
 
 #include <list>
 #include <memory>
+#include <utility>
 
 #include "app/connections/zelFoundDevices.h"
+#include "app/connections/zelScannerForms.h"
 #include "devices/ports/cUsbDeviceScan.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
@@ -106,20 +108,12 @@ cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainD
 
 void cZelDeviceScanner::stopThreadsBeforeQueueCloses() {
   mainData_.removeAllSnmpRequests(this);
-  if (deviceScan_.getFlagRunning()) {
-    deviceScan_.interrupt();
-    deviceScan_.joinOrInterruptThread(100);
-  }
-  if (ipScan_.getFlagRunning()) {
-    ipScan_.interrupt();
-    ipScan_.joinOrInterruptThread(100);
-  }
+  zelScannerForms::stopScan(deviceScan_, 100);
+  zelScannerForms::stopScan(ipScan_, 100);
 }
 
 void cZelDeviceScanner::layOut() {
-  int width = 1, height = 1;
-  if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
-  setWidgetMinimumSize(width, height);
+  zelScannerForms::fitMinimumSizeToSizer(*this);
   generateLayout();
 }
 
@@ -216,17 +210,7 @@ void cZelDeviceScanner::portLookup() {
 }
 
 void cZelDeviceScanner::enable(bool on) {
-  if (on) {
-    send(cZelAction(150, 1LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 1LL));
-  } else {
-    send(cZelAction(234));
-    send(cZelAction(150, 0LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 0LL));
-    send(cZelAction(138, 0LL));
-  }
+  zelScannerForms::requestForFormEnabled(on, [this](cZelAction action) { send(std::move(action)); });
   if (portChoice_ != nullptr) portChoice_->enableWidget(on);
   enabled_ = on;
 }
@@ -261,14 +245,8 @@ int cZelDeviceScanner::executeAction(cZelAction& action) {
       }
       break;
     case 73:
-      if (deviceScan_.getFlagRunning()) {
-        deviceScan_.interrupt();
-        deviceScan_.joinOrInterruptThread(1000);
-      }
-      if (ipScan_.getFlagRunning()) {
-        ipScan_.interrupt();
-        ipScan_.joinOrInterruptThread(1000);
-      }
+      zelScannerForms::stopScan(deviceScan_, 1000);
+      zelScannerForms::stopScan(ipScan_, 1000);
       break;
     case 276:
       insertCommandEvent(kPortLookupEvent);

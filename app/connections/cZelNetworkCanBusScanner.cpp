@@ -1,9 +1,11 @@
 #include "app/connections/cZelNetworkCanBusScanner.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/connections/zelFoundDevices.h"
+#include "app/connections/zelScannerForms.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
 
@@ -48,15 +50,11 @@ cZelNetworkCanBusScanner::cZelNetworkCanBusScanner(gtkOxWidget* parent, cZelGuiM
 }
 
 void cZelNetworkCanBusScanner::stopThreadsBeforeQueueCloses() {
-  if (!scan_.getFlagRunning()) return;
-  scan_.interrupt();
-  scan_.joinOrInterruptThread(100);
+  zelScannerForms::stopScan(scan_, 100);
 }
 
 void cZelNetworkCanBusScanner::computeMinimumSizeRecursively() {
-  int width = 1, height = 1;
-  if (cOxBoxSizer* sizer = getBoxSizer()) sizer->computeMinimumSize(width, height, false);
-  setWidgetMinimumSize(width, height);
+  zelScannerForms::fitMinimumSizeToSizer(*this);
 }
 
 bool cZelNetworkCanBusScanner::zelVirtualCallBack(cZelAction& action) {
@@ -65,17 +63,7 @@ bool cZelNetworkCanBusScanner::zelVirtualCallBack(cZelAction& action) {
 }
 
 void cZelNetworkCanBusScanner::enable(bool on) {
-  if (on) {
-    send(cZelAction(150, 1LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 1LL));
-  } else {
-    send(cZelAction(234));
-    send(cZelAction(150, 0LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 0LL));
-    send(cZelAction(138, 0LL));
-  }
+  zelScannerForms::requestForFormEnabled(on, [this](cZelAction action) { send(std::move(action)); });
   address_->enableWidget(on);
   sendPort_->enableWidget(on);
   receiveCaption_->enableWidget(on);
@@ -85,10 +73,7 @@ void cZelNetworkCanBusScanner::enable(bool on) {
 int cZelNetworkCanBusScanner::executeAction(cZelAction& action) {
   switch (action.type) {
     case 73:
-      if (scan_.getFlagRunning()) {
-        scan_.interrupt();
-        scan_.joinOrInterruptThread(1000);
-      }
+      zelScannerForms::stopScan(scan_, 1000);
       break;
     case 88:
     case 337:
