@@ -1,11 +1,10 @@
 #ifndef OX_DEVICES_SCPI_CSCPISIMULATEDSERVER_H
 #define OX_DEVICES_SCPI_CSCPISIMULATEDSERVER_H
 
-#include <atomic>
 #include <cstdint>
 #include <string>
-#include <thread>
 
+#include "devices/scpi/cScpiLineServer.h"
 #include "devices/scpi/quarnScpiDevices.h"
 
 namespace ox3 {
@@ -17,29 +16,23 @@ namespace ox3 {
 class cScpiSimulatedServer {
  public:
   cScpiSimulatedServer();
-  ~cScpiSimulatedServer();
   cScpiSimulatedServer(const cScpiSimulatedServer&) = delete;
   cScpiSimulatedServer& operator=(const cScpiSimulatedServer&) = delete;
 
-  uint16_t port() const { return port_; }
+  uint16_t port() const { return server_.port(); }
   // "network-scpi://127.0.0.1:<port>", the connection string of the module.
   std::string connection() const;
   // Lines answered so far.
-  unsigned answered() const { return answered_.load(); }
+  unsigned answered() const { return server_.answered(); }
   // The simulated module; take its mMutex while reading or changing it.
   cQuarnScpiSerialDevice& module() { return module_; }
 
  private:
   std::string reply(const std::string& line);
-  void serve();
 
   cQuarnScpiSerialDevice module_;
-  int listener_ = -1;
-  int client_ = -1;
-  uint16_t port_ = 0;
-  std::atomic<bool> stop_{false};
-  std::atomic<unsigned> answered_{0};
-  std::thread worker_;
+  // Last, so that its thread has ended before the module goes.
+  cScpiLineServer server_;
 };
 
 }  // namespace ox3

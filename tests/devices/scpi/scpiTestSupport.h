@@ -1,18 +1,14 @@
 #ifndef OX_TESTS_DEVICES_SCPI_SCPITESTSUPPORT_H
 #define OX_TESTS_DEVICES_SCPI_SCPITESTSUPPORT_H
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
+#include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "devices/scpi/cScpiLineServer.h"
 #include "devices/scpi/quarnScpiDevices.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 
@@ -63,25 +59,9 @@ class cScpiTcpModule {
   enum class behaviour { normal, dropConnection, absurdChannels, unknownMaker, brontavelMaker };
 
   explicit cScpiTcpModule(behaviour how = behaviour::normal) : how_(how) {
+    cOxScopedLock lock(agent.mMutex);
     agent.createAgent(24, 0);
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in local{};
-    local.sin_family = AF_INET;
-    ::inet_pton(AF_INET, "127.0.0.1", &local.sin_addr);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&local), sizeof local);
-    ::listen(listener_, 4);
-    socklen_t length = sizeof local;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&local), &length);
-    port = ntohs(local.sin_port);
-    worker_ = std::thread([this] { run(); });
-  }
-  ~cScpiTcpModule() {
-    stop_ = true;
-    worker_.join();
-    if (client_ >= 0) ::close(client_);
-    ::close(listener_);
+    port = server_.port();
   }
   cScpiTcpModule(const cScpiTcpModule&) = delete;
   cScpiTcpModule& operator=(const cScpiTcpModule&) = delete;
@@ -90,72 +70,32 @@ class cScpiTcpModule {
     const std::lock_guard<std::mutex> lock(mutex_);
     return lines_;
   }
-  int connections() const { return connections_.load(); }
+  int connections() const { return static_cast<int>(server_.connections()); }
   void setBehaviour(behaviour how) { how_ = how; }
 
   uint16_t port = 0;
   cQuarnScpiSerialDevice agent;
 
  private:
-  std::string answer(const std::string& line) {
+  cScpiLineServer::cAnswer answer(const std::string& line) {
     {
       const std::lock_guard<std::mutex> lock(mutex_);
       lines_.push_back(line);
     }
-    if (how_ == behaviour::absurdChannels && line == ":READ:MOD:CHAN?") return "4000000000\r\n";
-    if (how_ == behaviour::unknownMaker && line == "*IDN?") return "acme,box,1,2\r\n";
-    if (how_ == behaviour::brontavelMaker && line == "*IDN?")
-      return "Quarn Brontavel GmbH,ZAV 42 10n,123,1.07\r\n";
-    return simulatedReply(agent, line);
-  }
-  void run() {
-    std::string pending;
-    while (!stop_) {
-      pollfd watched[2] = {{listener_, POLLIN, 0}, {client_, POLLIN, 0}};
-      if (::poll(watched, client_ >= 0 ? 2 : 1, 5) <= 0) continue;
-      if (watched[0].revents & POLLIN) {
-        if (client_ >= 0) ::close(client_);
-        client_ = ::accept(listener_, nullptr, nullptr);
-        ++connections_;
-        pending.clear();
-        continue;
-      }
-      char buffer[512];
-      const ssize_t n = ::recv(client_, buffer, sizeof buffer, 0);
-      if (n <= 0) {
-        ::close(client_);
-        client_ = -1;
-        continue;
-      }
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t end; (end = pending.find('\n')) != std::string::npos;) {
-        std::string line = pending.substr(0, end);
-        pending.erase(0, end + 1);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (how_ == behaviour::dropConnection) {
-          {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            lines_.push_back(line);
-          }
-          ::close(client_);
-          client_ = -1;
-          pending.clear();
-          break;
-        }
-        const std::string reply = answer(line);
-        if (!reply.empty()) ::send(client_, reply.data(), reply.size(), MSG_NOSIGNAL);
-      }
-    }
+    const behaviour how = how_;
+    if (how == behaviour::dropConnection) return {std::string(), true};
+    if (how == behaviour::absurdChannels && line == ":READ:MOD:CHAN?") return {"4000000000\r\n", false};
+    if (how == behaviour::unknownMaker && line == "*IDN?") return {"acme,box,1,2\r\n", false};
+    if (how == behaviour::brontavelMaker && line == "*IDN?")
+      return {"Quarn Brontavel GmbH,ZAV 42 10n,123,1.07\r\n", false};
+    return {simulatedReply(agent, line), false};
   }
 
   std::atomic<behaviour> how_;
-  int listener_ = -1;
-  int client_ = -1;
-  std::atomic<int> connections_{0};
   std::mutex mutex_;
   std::vector<std::string> lines_;
-  std::atomic<bool> stop_{false};
-  std::thread worker_;
+  // Last, so that its thread has ended before the rest goes.
+  cScpiLineServer server_{[this](const std::string& line) { return answer(line); }};
 };
 
 }  // namespace ox3::test
