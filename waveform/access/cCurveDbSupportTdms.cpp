@@ -71,6 +71,16 @@ void reverseValue(T& value) {
   if constexpr (kComplex<T>) {
     reverseValue(value.re);
     reverseValue(value.im);
+  } else if constexpr (sizeof(T) == 8) {
+    uint64_t bits;
+    std::memcpy(&bits, &value, 8);
+    bits = __builtin_bswap64(bits);
+    std::memcpy(&value, &bits, 8);
+  } else if constexpr (sizeof(T) == 4) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, 4);
+    bits = __builtin_bswap32(bits);
+    std::memcpy(&value, &bits, 4);
   } else {
     auto* bytes = reinterpret_cast<unsigned char*>(&value);
     std::reverse(bytes, bytes + sizeof(T));
@@ -89,6 +99,12 @@ ull fitting(const P& handle, ull offset, ull stride, ull count, unsigned valueSi
 template <class P, class T>
 void readStrided(P& handle, T* out, ull offset, ull stride, ull& count) {
   count = fitting(handle, offset, stride, count, sizeof(T));
+  if constexpr (fileHandle::kMapped<P>) {
+    // The size rule keeps every value inside the mapping.
+    const char* from = handle.file.data + offset;
+    for (ull i = 0; i < count; ++i) std::memcpy(out + i, from + i * stride, sizeof(T));
+    return;
+  }
   for (ull i = 0; i < count; ++i) {
     fileHandle::seek(handle, offset + i * stride);
     if (fileHandle::read(handle, out + i, sizeof(T)) != sizeof(T)) {

@@ -122,6 +122,7 @@ TEST(cCurveDbSupportTdmsTest, BlocksCutByTheFileOrTheBufferKeepWholeValues) {
       {"strided: the value at 980 ends at 988, inside the file", 900, 5, 40, 5, 3},
       {"contiguous: 12 doubles from 904 hold 12 whole", 904, 40, 0, 40, 12},
       {"a block larger than the buffer fills the buffer", 900, 5, 40, 2, 2},
+      {"a stride beyond the file keeps the first value", 900, 5, 1ull << 63, 5, 1},
   };
   file.onBothHandles([&](auto& handle, const char* name) {
     for (const Case& c : cases) {
