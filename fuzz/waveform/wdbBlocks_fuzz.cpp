@@ -20,9 +20,9 @@ namespace {
 template <class P>
 void readEveryWay(ox3::cCurveDbSupport& record, P& handle, unsigned long long size) {
   const unsigned long long n = record.dbSize;
-  std::vector<double> x(n), y(3 * n);
-  std::vector<float> singles(n);
-  std::vector<ox3::double_complex> complexValues(n);
+  std::vector<double> x(n + 1), y(3 * n + 1);
+  std::vector<float> singles(n + 1);
+  std::vector<ox3::double_complex> complexValues(n + 1);
   std::vector<char> characters(n + 1);
   record.loadDataFromWdbDb(handle, x.data());
   record.loadDataFromWdbDb(handle, complexValues.data());

@@ -119,6 +119,7 @@ bool readSinglesAsDoubles(P& handle, unsigned long long end, double* y, unsigned
 // earlier block of the walk named.
 template <class P, class Accepts, class Decode>
 returnCode walkWdb15Blocks(cCurveDbSupport& record, P& handle, Accepts accepts, Decode decode) {
+  if (record.blockStarts.size() != record.blockEnds.size()) return rc_failed;
   int dataKind = 0;
   unsigned long long done = 0;
   for (size_t b = 0; b < record.blockStarts.size(); ++b) {
@@ -174,6 +175,7 @@ namespace {
 // behind its header.
 template <class P, class T>
 returnCode readWdbBlocks(cCurveDbSupport& record, P& handle, T* out) {
+  if (record.blockStarts.size() != record.blockEnds.size()) return rc_failed;
   unsigned long long done = 0;
   for (size_t b = 0; b < record.blockStarts.size(); ++b) {
     const unsigned long long offset = record.blockStarts[b];
@@ -188,6 +190,7 @@ returnCode readWdbBlocks(cCurveDbSupport& record, P& handle, T* out) {
     if (header > record.blockEnds[b]) return rc_failed;
     const unsigned long long values =
         std::min<unsigned long long>((record.blockEnds[b] - header) / sizeof(T), record.dbSize - done);
+    if (values == 0) continue;
     const uint64_t got = fileHandle::read(handle, out + done, values * sizeof(T)) / sizeof(T);
     reverseEach8(out + done, got * sizeof(T) / 8);
     done += got;
@@ -214,6 +217,7 @@ returnCode cCurveDbSupport::loadDataFromWdbDb(P& handle, double_complex* out) {
 template <class P>
 bool cCurveDbSupport::loadDataFromWdb15DbDoubleSection(P& handle, unsigned long long end, double* out,
                                                        unsigned long long n) {
+  if (n == 0) return true;
   if (n == 1) return readBigEndianDoubles(handle, out, 1);
   std::memset(out, 0, n * 8);
   char* bytes = reinterpret_cast<char*>(out);

@@ -239,6 +239,7 @@ bool cCurveDbSupport::loadDataFromWdb15DbCompressed(P& handle, unsigned long lon
 template <class P>
 bool cCurveDbSupport::loadDataFromWdb15DbCharSection(P& handle, unsigned long long end, char* out,
                                                      unsigned long long n, unsigned) {
+  if (n == 0) return true;
   byteSource<P> in(handle);
   const uint8_t first = in.byte();
   if (in.cut()) return false;
