@@ -45,13 +45,14 @@ template <class P>
 uint64_t read(P& handle, void* out, uint64_t n) {
   if constexpr (kMapped<P>) {
     auto& file = handle.file;
-    if (file.data == nullptr || file.readPosition >= file.size) return 0;
+    // An empty read may come with no buffer at all.
+    if (n == 0 || file.data == nullptr || file.readPosition >= file.size) return 0;
     const uint64_t got = n < file.size - file.readPosition ? n : file.size - file.readPosition;
     std::memcpy(out, file.data + file.readPosition, got);
     file.readPosition += got;
     return got;
   } else {
-    if (handle.file.stream == nullptr) return 0;
+    if (n == 0 || handle.file.stream == nullptr) return 0;
     return std::fread(out, 1, n, handle.file.stream);
   }
 }

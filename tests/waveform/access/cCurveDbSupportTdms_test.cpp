@@ -316,6 +316,12 @@ TEST(cCurveDbSupportTdmsTest, StringBlocksAppendAndOverclaimsFailUnread) {
     EXPECT_EQ(curve.recordCount, 1u) << name;
     EXPECT_EQ(curve.getUint32StringValue(0), "wxyz") << name;
 
+    // An empty block into a curve that holds nothing yet reads nothing.
+    ox3::cCurvePlotVariable empty(nullptr, &type, "e");
+    addTdmsBlock(empty, 0, 0, 4, 4, kind::data_uint32_string, 0);
+    EXPECT_EQ(empty.loadDataFromTdmsDbString(handle, empty, false), ox3::rc_ok) << name;
+    EXPECT_EQ(empty.size(), 0u) << name;
+
     curve.clearDbSupport(false);
     addTdmsBlock(curve, 0, 2, 0, 4, kind::data_uint32_string, first.size());
     EXPECT_EQ(curve.loadDataFromTdmsDbString(handle, curve, false), ox3::rc_failed) << name << ": stride 0";
