@@ -1,6 +1,9 @@
 #include "waveform/values/cCurvePlotData.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -14,17 +17,30 @@ namespace {
 constexpr size_t maxValueCount = 0xFFFFFFFFull;
 constexpr size_t maxUnsizedBytes = size_t(1) << 48;
 
+// A large array is filled right after it is made, a curve loaded from its
+// file at once: huge pages spare that first touch most of its page faults.
+// The advice is only a hint; where it is refused the pages stay small.
+void adviseHugePages(void* block, size_t bytes) {
+  constexpr uintptr_t huge = uintptr_t(2) << 20;
+  if (bytes < 4 * huge) return;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + huge - 1) & ~(huge - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(huge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
 // The array lives in the C heap so that growth can extend it in place (large
 // blocks are remapped, not copied); a failed allocation leaves the old one.
 char* allocateBlock(size_t bytes) {
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (block == nullptr) throw std::bad_alloc();
+  adviseHugePages(block, bytes);
   return static_cast<char*>(block);
 }
 
 char* resizeBlock(char* old, size_t bytes) {
   void* block = std::realloc(old, bytes == 0 ? 1 : bytes);
   if (block == nullptr) throw std::bad_alloc();
+  adviseHugePages(block, bytes);
   return static_cast<char*>(block);
 }
 
