@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "waveform/access/cCurvePlotParser.h"
 #include "waveform/access/cCurvePlotParserCommon.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
@@ -56,6 +57,18 @@ const std::string& binaryFile(unsigned long long bytes) {
   return files[bytes] = name;
 }
 
+// Points first to first + count - 1 as a text block writes them.
+void writeTextPoints(std::ostream& out, unsigned long long first, unsigned long long count) {
+  char line[64];
+  for (unsigned long long p = first; p < first + count; ++p) {
+    out << p;
+    for (unsigned v = 0; v < kVariables; ++v) {
+      std::snprintf(line, sizeof line, "\t%.15e\n", static_cast<double>(p % 1013) * 1.25e-3 * (v + 1));
+      out << line;
+    }
+  }
+}
+
 const std::string& textFile() {
   static std::string name;
   if (!name.empty()) return name;
@@ -63,14 +76,7 @@ const std::string& textFile() {
   const unsigned long long points = 200'000'000ull / (kVariables * 24 + 10);
   std::ofstream out(name);
   out << header(points, "Values:");
-  char line[64];
-  for (unsigned long long p = 0; p < points; ++p) {
-    out << p;
-    for (unsigned v = 0; v < kVariables; ++v) {
-      std::snprintf(line, sizeof line, "\t%.15e\n", static_cast<double>(p % 1013) * 1.25e-3 * (v + 1));
-      out << line;
-    }
-  }
+  writeTextPoints(out, 0, points);
   return name;
 }
 
@@ -160,6 +166,36 @@ void BM_ParseText(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * std::filesystem::file_size(name)));
 }
 BENCHMARK(BM_ParseText)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A text file of about 20 MB without a point count, as a running simulator
+// leaves it, grown by 1 % of its points: parsed anew (state 0) against
+// reloaded into the sections of the read before the append (state 1).
+void BM_TextAfterOnePercentAppend(benchmark::State& state) {
+  const std::string name = benchPath("growing.raw");
+  const unsigned long long points = 20'000'000ull / (kVariables * 24 + 10);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      std::ofstream out(name);
+      out << header(0, "Values:");
+      writeTextPoints(out, 0, points);
+    }
+    ox3::cCurvePlotDataFile root;
+    ox3::cCurvePlotParser driver;
+    driver.flagCreateCurveHierarchy = false;
+    if (state.range(0) == 1 && driver.parse(root, name, ox3::curvePlotParser::by_extension) != ox3::rc_ok)
+      state.SkipWithError("parse failed");
+    {
+      std::ofstream out(name, std::ios::app);
+      writeTextPoints(out, points, points / 100);
+    }
+    state.ResumeTiming();
+    const ox3::returnCode result = state.range(0) == 1 ? driver.reloadFile(root, name, "")
+                                                       : driver.parse(root, name, ox3::curvePlotParser::by_extension);
+    if (result != ox3::rc_ok) state.SkipWithError("read failed");
+  }
+}
+BENCHMARK(BM_TextAfterOnePercentAppend)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Only the numbers: blanks skipped, each number converted, nothing stored.
 void BM_LexNumbersOnly(benchmark::State& state) {
