@@ -5,6 +5,8 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <functional>
+#include <utility>
 
 #include "tests/support/oxTestTempDirectory.h"
 
@@ -31,6 +33,20 @@ inline bool gtkTestInit() {
 inline void gtkTestDrain() {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
   while (gtk_events_pending() && std::chrono::steady_clock::now() < end) gtk_main_iteration_do(FALSE);
+}
+
+// Runs a step once from the main loop after ms milliseconds, also from the
+// nested loop of a modal dialog. The id removes a step that has not run;
+// the step is freed either way.
+inline guint gtkTestLater(int ms, std::function<void()> step) {
+  auto* held = new std::function<void()>(std::move(step));
+  return g_timeout_add_full(
+      G_PRIORITY_DEFAULT, ms,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return FALSE;
+      },
+      held, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
 
 }  // namespace ox3::test

@@ -4,7 +4,8 @@
 
 namespace {
 
-wxTreeGridExpander group(unsigned row, unsigned rows, unsigned column, unsigned level, bool expanded = false) {
+wxTreeGridExpander expanderInColumn(unsigned row, unsigned rows, unsigned column, unsigned level,
+                                    bool expanded = false) {
   wxTreeGridExpander e;
   e.totalPermutedRow = row;
   e.nbRows = rows;
@@ -16,11 +17,11 @@ wxTreeGridExpander group(unsigned row, unsigned rows, unsigned column, unsigned 
 
 // A tree in one column: A(0..5) { B(1..3) { C(2..3) }, D(4..5) }, E(6..8).
 void buildTree(wxTreeGridExpanderHandler& h) {
-  h.addExpander(group(0, 6, 0, 0, true));  // 0 A
-  h.addExpander(group(1, 3, 0, 1, true));  // 1 B
-  h.addExpander(group(2, 2, 0, 2));        // 2 C
-  h.addExpander(group(4, 2, 0, 1, true));  // 3 D
-  h.addExpander(group(6, 3, 0, 0));        // 4 E
+  h.addExpander(expanderInColumn(0, 6, 0, 0, true));  // 0 A
+  h.addExpander(expanderInColumn(1, 3, 0, 1, true));  // 1 B
+  h.addExpander(expanderInColumn(2, 2, 0, 2));        // 2 C
+  h.addExpander(expanderInColumn(4, 2, 0, 1, true));  // 3 D
+  h.addExpander(expanderInColumn(6, 3, 0, 0));        // 4 E
   h.expander(0).previousIdentical = 0;
   h.expander(0).nextIdentical = 4;
   h.expander(4).previousIdentical = 0;
@@ -116,7 +117,8 @@ TEST(wxTreeGridExpanderHandlerTest, RelocatesABlockWithItsNestedGroups) {
 }
 
 TEST(wxTreeGridExpanderHandlerTest, EffectiveRowsOfAListRange) {
-  std::vector<wxTreeGridExpander> list = {group(0, 3, 0, 0), group(3, 4, 0, 0, true), group(7, 2, 0, 0)};
+  std::vector<wxTreeGridExpander> list = {expanderInColumn(0, 3, 0, 0), expanderInColumn(3, 4, 0, 0, true),
+                                          expanderInColumn(7, 2, 0, 0)};
   list[0].nextIdentical = 1;
   list[1].nextIdentical = 2;
   EXPECT_EQ(wxTreeGridExpanderHandler::computeEffectiveNbOfRows(list), 1u + 4u + 1u);

@@ -10,21 +10,6 @@ namespace {
 
 using treeGridFilterDialog::wxDialog;
 
-// Runs a step from the dialog's modal main loop a little later; the id
-// removes a step that has not run.
-guint later(int ms, std::function<void()> step) {
-  auto* held = new std::function<void()>(std::move(step));
-  return g_timeout_add_full(
-      G_PRIORITY_DEFAULT,
-      ms,
-      [](gpointer data) -> gboolean {
-        auto* run = static_cast<std::function<void()>*>(data);
-        (*run)();
-        return FALSE;
-      },
-      held, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-}
-
 // The filter dialog over the fixture's grid (texts a to e in column 2),
 // driven through its real buttons.
 class wxTreeGridFilterDialogWallClockTest : public treeGridHeaderFixture {
@@ -41,14 +26,14 @@ class wxTreeGridFilterDialogWallClockTest : public treeGridHeaderFixture {
   void run(int column, long id, const std::function<void(wxDialog&)>& step) {
     wxTreeGridFilterDialog dialog(grid, *geometry, *client, column);
     wxDialog& contents = *dialog.contents;
-    later(100, [&] {
+    gtkTestLater(100, [&] {
       step(contents);
       gtkOxButton* button = contents.buttons->findButton(id);
       ASSERT_NE(button, nullptr);
       gtk_button_clicked(GTK_BUTTON(button->getGtkWidget()));
     });
     bool fired = false;
-    const guint fallback = later(5000, [&] {
+    const guint fallback = gtkTestLater(5000, [&] {
       fired = true;
       contents.closeDialog();
     });

@@ -11,17 +11,6 @@ namespace {
 using namespace genericFindReplaceDialog;
 using treeGridFindDialog::cDialogImpl;
 
-guint later(int ms, std::function<void()> step) {
-  auto* held = new std::function<void()>(std::move(step));
-  return g_timeout_add_full(
-      G_PRIORITY_DEFAULT, ms,
-      [](gpointer data) -> gboolean {
-        (*static_cast<std::function<void()>*>(data))();
-        return FALSE;
-      },
-      held, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
-}
-
 // The find dialog over a shown table, sorted so that row order and data
 // rows differ.
 class wxTreeGridFindDialogWallClockTest : public treeGridHeaderFixture {
@@ -45,11 +34,11 @@ class wxTreeGridFindDialogWallClockTest : public treeGridHeaderFixture {
     wxTreeGridFindDialog dialog(table, settings, *table, 0, 0);
     cDialogImpl& bar = *dialog.contents->bar;
     bool fired = false;
-    later(100, [&] {
+    gtkTestLater(100, [&] {
       step(bar);
       bar.on_commandEvent(cmd_close);
     });
-    const guint fallback = later(5000, [&] {
+    const guint fallback = gtkTestLater(5000, [&] {
       fired = true;
       dialog.contents->closeDialog();
     });

@@ -12,8 +12,8 @@ using ox3::test::treeGridTestGeometry;
 
 namespace {
 
-wxTreeGridExpander group(unsigned row, unsigned rows, unsigned level, unsigned previous, unsigned next,
-                         bool expanded = true) {
+wxTreeGridExpander expanderBetweenIdentical(unsigned row, unsigned rows, unsigned level, unsigned previous,
+                                            unsigned next, bool expanded = true) {
   wxTreeGridExpander e;
   e.totalPermutedRow = row;
   e.nbRows = rows;
@@ -31,9 +31,9 @@ struct levelGrid {
         grid(settings) {
     grid.load(client);
     // m2 { c a b }, m1 { z y }, m0 { q }; tree mode, one column.
-    grid.addExpander(group(0, 4, 0, 0, 1));
-    grid.addExpander(group(4, 3, 0, 0, 2, false));
-    grid.addExpander(group(7, 2, 0, 1, 2));
+    grid.addExpander(expanderBetweenIdentical(0, 4, 0, 0, 1));
+    grid.addExpander(expanderBetweenIdentical(4, 3, 0, 0, 2, false));
+    grid.addExpander(expanderBetweenIdentical(7, 2, 0, 1, 2));
     logger.setLoggerCallBack(&sink);
   }
   cOxSystemSettings settings;
@@ -96,8 +96,8 @@ TEST(wxTreeGridLevelSortingTest, OnlyInnermostGroupsAreSortedLow) {
   grid.load(client);
   grid.treeMode = true;
   // top { z, mid { c b a } }: top is followed by a deeper group.
-  grid.addExpander(group(0, 6, 0, 0, 0));
-  grid.addExpander(group(2, 4, 1, 1, 1));
+  grid.addExpander(expanderBetweenIdentical(0, 6, 0, 0, 0));
+  grid.addExpander(expanderBetweenIdentical(2, 4, 1, 1, 1));
   grid.setTotalColIsSortedAscending(0);
   ox3::cOxLogger logger;
   wxTreeGridLevelSorting(grid, client, logger).sortLow();
