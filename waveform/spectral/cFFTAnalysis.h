@@ -43,9 +43,9 @@ class cFFTAnalysis {
   const std::string& getErrorMessage() const { return errorMessage; }
 
  private:
-  cFFTAnalysisOptions& options;
-  cCurvePlotDataSection& resultSection;
-  cCurvePlotDataFile& root;
+  [[maybe_unused]] cFFTAnalysisOptions& options;
+  [[maybe_unused]] cCurvePlotDataSection& resultSection;
+  [[maybe_unused]] cCurvePlotDataFile& root;
   std::string errorMessage;
 };
 
@@ -66,9 +66,9 @@ class cConvolutionAnalysis {
  private:
   bool unavailable(const char* what);
 
-  cFFTAnalysisOptions& options;
-  cCurvePlotDataSection& resultSection;
-  cCurvePlotDataFile& root;
+  [[maybe_unused]] cFFTAnalysisOptions& options;
+  [[maybe_unused]] cCurvePlotDataSection& resultSection;
+  [[maybe_unused]] cCurvePlotDataFile& root;
   std::string errorMessage;
 };
 
