@@ -12,7 +12,7 @@
 namespace {
 
 using PwfKindsDataBase = ox3::cOxPWFDataBase<ox3::cOxPWFFile, ox3::cOxPWFStringTable, ox3::cOxPWFVariable>;
-namespace properties = ox3::curvePlotProperties;
+namespace pwfKindsProperties = ox3::curvePlotProperties;
 
 constexpr unsigned kPwfKindsPoints = 5;
 const char* const kPwfKindsLevels[] = {"01XZ", "1100", "ZZZZ", "0X0X", "1111"};
@@ -88,11 +88,11 @@ TEST_F(cCurvePlotParserPWFCurveDataTest, XYCurvesLoadBothHalves) {
   ASSERT_EQ(parser.parse(file, path, ox3::curvePlotParser::pwf), ox3::rc_ok);
   struct {
     const char* name;
-    properties::data_type kind;
-  } cases[] = {{"xyd", properties::parameterized_double},
-               {"xyf", properties::parameterized_float},
-               {"xyfc", properties::parameterized_float_complex},
-               {"xydc", properties::parameterized_double_complex}};
+    pwfKindsProperties::data_type kind;
+  } cases[] = {{"xyd", pwfKindsProperties::parameterized_double},
+               {"xyf", pwfKindsProperties::parameterized_float},
+               {"xyfc", pwfKindsProperties::parameterized_float_complex},
+               {"xydc", pwfKindsProperties::parameterized_double_complex}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ox3::cCurvePlotVariable& curve = load(c.name);
@@ -124,12 +124,12 @@ TEST_F(cCurvePlotParserPWFCurveDataTest, StringAndLogicCurvesLoadTheirRecords) {
   writeFile();
   ASSERT_EQ(parser.parse(file, path, ox3::curvePlotParser::pwf), ox3::rc_ok);
   ox3::cCurvePlotVariable& label = load("label");
-  ASSERT_EQ(label.getDataType(), properties::data_string);
+  ASSERT_EQ(label.getDataType(), pwfKindsProperties::data_string);
   ASSERT_EQ(label.size(), kPwfKindsPoints);
   for (unsigned k = 0; k < kPwfKindsPoints; ++k) EXPECT_EQ(label.getStringValue(k), "s" + std::to_string(k));
 
   ox3::cCurvePlotVariable& bus = load("bus");
-  ASSERT_EQ(bus.getDataType(), properties::sparse_logic_vector);
+  ASSERT_EQ(bus.getDataType(), pwfKindsProperties::sparse_logic_vector);
   ASSERT_EQ(bus.size(), kPwfKindsPoints);
   for (unsigned k = 0; k < kPwfKindsPoints; ++k) {
     unsigned long long position = 0;

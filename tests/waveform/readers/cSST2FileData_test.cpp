@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace sst = ox3::SST2FileData;
+namespace sst2Data = ox3::SST2FileData;
 using ox3::cBitWiseParser;
 using ox3::cOxBinFile;
 using ox3::cOxMemoryFile;
@@ -74,7 +74,7 @@ using sst2TestReaders = ::testing::Types<cOxMemoryFile, cOxBinFile>;
 TYPED_TEST_SUITE(cSST2FileDataTest, sst2TestReaders);
 
 TEST(cSST2FileDataIndexTest, CodeTreesBuildSearchAndDump) {
-  sst::cTableLeaf tree;
+  sst2Data::cTableLeaf tree;
   EXPECT_TRUE(tree.insertLeaf(1, 0x0000, 5));
   EXPECT_TRUE(tree.insertLeaf(1, 0x8000, 12));
   ASSERT_EQ(tree.children.size(), 2u);
@@ -83,16 +83,16 @@ TEST(cSST2FileDataIndexTest, CodeTreesBuildSearchAndDump) {
   EXPECT_FALSE(tree.containsValue(9));
   EXPECT_EQ(tree.findCorrespondingCode(0, 0, 5), 0u);
   EXPECT_EQ(tree.findCorrespondingCode(0, 0, 12), 1u);
-  EXPECT_EQ(tree.findCorrespondingCode(0, 0, 9), sst::kNoValue);
+  EXPECT_EQ(tree.findCorrespondingCode(0, 0, 9), sst2Data::kNoValue);
   std::ostringstream text;
   tree.dump(text);
   EXPECT_EQ(text.str(), "(1, 0x0 ~ 0x5 ~ 5) (1, 0x1 ~ 0xc ~ 12) ");
 
   // Path code 0b11111111111111 = 16383 lies beyond what the search reports.
-  sst::cTableLeaf deep;
+  sst2Data::cTableLeaf deep;
   ASSERT_TRUE(deep.insertLeaf(14, 0xFFFC, 3));
   EXPECT_TRUE(deep.containsValue(3));
-  EXPECT_EQ(deep.findCorrespondingCode(0, 0, 3), sst::kNoValue);
+  EXPECT_EQ(deep.findCorrespondingCode(0, 0, 3), sst2Data::kNoValue);
 }
 
 TEST(cSST2FileDataIndexTest, BuildingExtendsAndConstAccessThrows) {
@@ -117,12 +117,12 @@ TEST(cSST2FileDataIndexTest, BuildingExtendsAndConstAccessThrows) {
 
   index.analysisData(2).clear();
   EXPECT_EQ(index.analyses[2].scaleFactor, 1.0);
-  EXPECT_EQ(sst::cSectionData::computeLogicByteSize(10), 3u);
-  EXPECT_EQ(sst::cSectionData::computeLogicByteSize(16), 4u);
+  EXPECT_EQ(sst2Data::cSectionData::computeLogicByteSize(10), 3u);
+  EXPECT_EQ(sst2Data::cSectionData::computeLogicByteSize(16), 4u);
 }
 
 TEST(cSST2FileDataIndexTest, MissingDataTableThrows) {
-  const sst::cSectionData section = sst2TestSection(5);
+  const sst2Data::cSectionData section = sst2TestSection(5);
   cBitWiseParser<cOxMemoryFile> reader;
   const std::string bytes(4, '\0');
   reader.file.useStringData(bytes);
@@ -130,30 +130,30 @@ TEST(cSST2FileDataIndexTest, MissingDataTableThrows) {
 }
 
 TYPED_TEST(cSST2FileDataTest, SymbolsSizesAndNumbers) {
-  sst::cTableLeaf single;
+  sst2Data::cTableLeaf single;
   single.value = 7;
   sst2TestBits bits;
   bits.put(0xA5, 8).symbols({5, 17}).put(0, 4).symbol(17).put(15, 4).symbol(18).put(0, 5).put(0xABC, 12).put(1, 3);
   this->open(bits);
   EXPECT_EQ(single.parseCode(this->reader()), 7u);  // reads nothing
   uint32_t number = 0;
-  ASSERT_TRUE(sst::cSectionData::parseUIntegerReverse(this->reader(), number, 8));
+  ASSERT_TRUE(sst2Data::cSectionData::parseUIntegerReverse(this->reader(), number, 8));
   EXPECT_EQ(number, 0xA5u);
-  const sst::cCompressionTable code = sst2TestByteCode();
-  EXPECT_EQ(sst::cSectionData::parseSize(this->reader(), code), 5u);
-  EXPECT_EQ(sst::cSectionData::parseSize(this->reader(), code), 17u);
-  EXPECT_EQ(sst::cSectionData::parseSize(this->reader(), code), 32u);
-  EXPECT_EQ(sst::cSectionData::parseSize(this->reader(), code), 33u);
+  const sst2Data::cCompressionTable code = sst2TestByteCode();
+  EXPECT_EQ(sst2Data::cSectionData::parseSize(this->reader(), code), 5u);
+  EXPECT_EQ(sst2Data::cSectionData::parseSize(this->reader(), code), 17u);
+  EXPECT_EQ(sst2Data::cSectionData::parseSize(this->reader(), code), 32u);
+  EXPECT_EQ(sst2Data::cSectionData::parseSize(this->reader(), code), 33u);
   uint64_t wide = 0;
-  ASSERT_TRUE(sst::cSectionData::parseUIntegerReverse(this->reader(), wide, 12));
+  ASSERT_TRUE(sst2Data::cSectionData::parseUIntegerReverse(this->reader(), wide, 12));
   EXPECT_EQ(wide, 0xABCu);
   // 3 bits are written and 4 more are padding zeros: 9 bits run out.
-  EXPECT_FALSE(sst::cSectionData::parseUIntegerReverse(this->reader(), number, 9));
+  EXPECT_FALSE(sst2Data::cSectionData::parseUIntegerReverse(this->reader(), number, 9));
   EXPECT_EQ(number, 0b0010000u);
 }
 
 TYPED_TEST(cSST2FileDataTest, PositionSequences) {
-  const sst::cSectionData section = sst2TestSection();
+  const sst2Data::cSectionData section = sst2TestSection();
   struct {
     sst2TestBits bits;
     std::vector<uint64_t> expected;
@@ -179,22 +179,22 @@ TYPED_TEST(cSST2FileDataTest, PositionSequences) {
 }
 
 TYPED_TEST(cSST2FileDataTest, VariableHeaders) {
-  sst::cVariableHeader header;
-  const sst::cSectionData emptyKind = sst2TestSection(12, true);
+  sst2Data::cVariableHeader header;
+  const sst2Data::cSectionData emptyKind = sst2TestSection(12, true);
   this->open(sst2TestBits().put(0, 1).size(40));
   ASSERT_TRUE(emptyKind.parseVariableWithoutData(this->reader(), header));
   EXPECT_EQ(header.kind, 0u);
   EXPECT_EQ(header.count, 40u);
-  EXPECT_EQ(header.size1, sst::kNoValue);
+  EXPECT_EQ(header.size1, sst2Data::kNoValue);
   this->open(sst2TestBits().put(1, 1).size(40));
   EXPECT_FALSE(emptyKind.parseVariableWithoutData(this->reader(), header));
 
-  const sst::cSectionData section = sst2TestSection();
+  const sst2Data::cSectionData section = sst2TestSection();
   this->open(sst2TestBits().symbol(6).size(2).symbols({11, 12}).size(20));
   ASSERT_TRUE(section.parseVariableWithoutData(this->reader(), header));
   EXPECT_EQ(header.code2, 11u);
   EXPECT_EQ(header.code3, 12u);
-  EXPECT_EQ(header.code4, sst::kNoValue);
+  EXPECT_EQ(header.code4, sst2Data::kNoValue);
   EXPECT_EQ(header.size1, 20u);
   this->open(sst2TestBits().symbol(6).size(3).symbols({11, 12, 13}).size(20));
   ASSERT_TRUE(section.parseVariableWithoutData(this->reader(), header));
@@ -221,7 +221,7 @@ TYPED_TEST(cSST2FileDataTest, VariableHeaders) {
 }
 
 TYPED_TEST(cSST2FileDataTest, IntegerSequences) {
-  const sst::cSectionData section = sst2TestSection();
+  const sst2Data::cSectionData section = sst2TestSection();
   double out[3] = {-1, -1, -1};
   uint64_t running = 100;
   this->open(sst2TestBits().symbols({30, 30, 31}));
@@ -252,7 +252,7 @@ TYPED_TEST(cSST2FileDataTest, IntegerSequences) {
 }
 
 TYPED_TEST(cSST2FileDataTest, SummedValuesAtSelectedPositions) {
-  const sst::cSectionData section = sst2TestSection();
+  const sst2Data::cSectionData section = sst2TestSection();
   sst2TestBits bits;
   bits.symbols({29, 0}).size(6);  // the position sequence, discarded
   for (uint64_t v = 1; v <= 6; ++v) bits.symbol(0).value(v);
@@ -279,7 +279,7 @@ TYPED_TEST(cSST2FileDataTest, SummedValuesAtSelectedPositions) {
 }
 
 TYPED_TEST(cSST2FileDataTest, RawValuesAndByteCounts) {
-  const sst::cSectionData section = sst2TestSection();
+  const sst2Data::cSectionData section = sst2TestSection();
   sst2TestBits bits;
   bits.symbol(0).real(1.5).symbol(23).size(4).value(0x01020304, 4).symbol(7).value(0x0A0B0C0D, 4);
   this->open(bits);
@@ -306,7 +306,7 @@ TYPED_TEST(cSST2FileDataTest, RawValuesAndByteCounts) {
 }
 
 TYPED_TEST(cSST2FileDataTest, LogicVectors) {
-  const sst::cSectionData section = sst2TestSection();
+  const sst2Data::cSectionData section = sst2TestSection();
   constexpr uint32_t stride = 8 + 10;
   char records[6 * stride];
   std::memset(records, '-', sizeof records);
@@ -327,8 +327,8 @@ TYPED_TEST(cSST2FileDataTest, LogicVectors) {
   EXPECT_FALSE(section.loadLogicValuesType3(this->reader(), records, stride, 1, 0));
 
   // A 1 bit picks the logic data table, here a single leaf read without bits.
-  sst::cSectionData logic = sst2TestSection();
-  sst::cCompressionTable allZ;
+  sst2Data::cSectionData logic = sst2TestSection();
+  sst2Data::cCompressionTable allZ;
   allZ.tree.value = 0xFF;
   logic.insertLogicCompressionTable(5, allZ);
   sst2TestBits picked;
