@@ -43,20 +43,6 @@ class cFormContents : public cOxDialogMain {
   bool closeOnOk = true;
 };
 
-// Runs a step from the nested main loop of a modal dialog a little later.
-void later(int ms, std::function<void()> step) {
-  auto* held = new std::function<void()>(std::move(step));
-  g_timeout_add(
-      ms,
-      [](gpointer data) -> gboolean {
-        auto* run = static_cast<std::function<void()>*>(data);
-        (*run)();
-        delete run;
-        return FALSE;
-      },
-      held);
-}
-
 class cOxDialogMainWallClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -94,7 +80,7 @@ TEST_F(cOxDialogMainWallClockTest, ReturnInAFieldPostsTheDefaultButtonsIdToTheCo
   dialog->setContents("Form", form);
   EXPECT_EQ(form->getDefaultButton(), form->button(1));
   EXPECT_EQ(form->getWidgetLabel(), "cOxDialogMain");
-  later(100, [&] {
+  gtkTestLater(100, [&] {
     focusDialog("Form");
     form->edit->setFocusToWidget();
     gtkPumpUntil([&] { return form->edit->checkWidgetHasFocus(); });
@@ -112,7 +98,7 @@ TEST_F(cOxDialogMainWallClockTest, TabGoesRoundTheControlsAndAFocusedButtonBecom
   auto* form = new cFormContents(dialog.get());
   dialog->setContents("Tabs", form);
   bool cancelDefault = false, okDefaultAgain = false, cancelFocused = false, editFocused = false;
-  later(100, [&] {
+  gtkTestLater(100, [&] {
     focusDialog("Tabs");
     form->edit->setFocusToWidget();
     gtkPumpUntil([&] { return form->edit->checkWidgetHasFocus(); });
@@ -137,11 +123,11 @@ TEST_F(cOxDialogMainWallClockTest, EscapeInANestedDialogLeavesTheOuterOneCounted
   auto* outerForm = new cFormContents(outer.get());
   outer->setContents("Outer form", outerForm);
   bool countedInside = false, countedAfterInner = false;
-  later(100, [&] {
+  gtkTestLater(100, [&] {
     auto inner = std::make_unique<gtkGenericDialog>(outerForm);
     auto* innerForm = new cFormContents(inner.get());
     inner->setContents("Inner form", innerForm);
-    later(100, [&] {
+    gtkTestLater(100, [&] {
       countedInside = root->getFlagDialogIsShown();
       focusDialog("Inner form");
       x.type(XK_Escape);

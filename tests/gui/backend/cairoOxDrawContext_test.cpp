@@ -15,7 +15,10 @@ namespace {
 
 using ox3::test::cCairoSurface;
 
-constexpr unsigned white = 0xFFFFFF, black = 0, red = 0x0000FF, blue = 0xFF0000;
+using ox3::test::colourWords::black;
+using ox3::test::colourWords::blue;
+using ox3::test::colourWords::red;
+using ox3::test::colourWords::white;
 
 // A context drawing on a fresh white surface, no Pango context.
 struct Canvas {

@@ -7,6 +7,11 @@
 
 namespace ox3::test {
 
+// Plain colours as the colour words 0x00BBGGRR the surfaces read back.
+namespace colourWords {
+inline constexpr unsigned white = 0xFFFFFF, black = 0, red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+}  // namespace colourWords
+
 // An RGB24 image surface filled with one colour, read back as colour words
 // 0x00BBGGRR, so drawings are checked as pixels and not as calls.
 class cCairoSurface {

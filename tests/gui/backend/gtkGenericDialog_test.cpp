@@ -41,21 +41,6 @@ class cTestContents : public cOxDialogMain {
   int closes = 0, clicks = 0;
 };
 
-// Runs a step from the main loop a little later: timeouts keep running in
-// the nested loop of a modal dialog.
-void later(int ms, std::function<void()> step) {
-  auto* held = new std::function<void()>(std::move(step));
-  g_timeout_add(
-      ms,
-      [](gpointer data) -> gboolean {
-        auto* run = static_cast<std::function<void()>*>(data);
-        (*run)();
-        delete run;
-        return FALSE;
-      },
-      held);
-}
-
 class gtkGenericDialogWallClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -88,7 +73,7 @@ TEST_F(gtkGenericDialogWallClockTest, ReturnActivatesTheDefaultButtonWhichCloses
   EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(dialog->getDialogWindow())), GTK_WINDOW(top->getGtkWidget()));
   EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(dialog->getDialogWindow())));
   bool shownWhileRunning = false;
-  later(100, [&] {
+  gtkTestLater(100, [&] {
     shownWhileRunning = root->getFlagDialogIsShown();
     Window window = x.findWindowByTitle("Confirm");
     x.focusWindow(window);
@@ -106,7 +91,7 @@ TEST_F(gtkGenericDialogWallClockTest, WithoutDefaultButtonTheFocusGoesToTheFirst
   auto* main = new cTestContents(dialog.get(), false);
   dialog->setContents("No default", main);
   EXPECT_EQ(GTK_WINDOW(dialog->getDialogWindow())->default_widget, nullptr);
-  later(100, [&] {
+  gtkTestLater(100, [&] {
     EXPECT_EQ(gtk_window_get_focus(GTK_WINDOW(dialog->getDialogWindow())), main->button->getGtkWidget());
     main->closeDialog();
   });
@@ -118,7 +103,7 @@ TEST_F(gtkGenericDialogWallClockTest, TheWindowManagerCloseAsksTheContentsOnceAn
   auto* main = new cTestContents(dialog.get(), true);
   dialog->setContents("Closed by the manager", main);
   dialog->setWindowTitle("Renamed");
-  later(100, [&] {
+  gtkTestLater(100, [&] {
     Window window = x.findWindowByTitle("Renamed");
     EXPECT_NE(window, 0u);
     x.sendDeleteWindow(window);
@@ -134,11 +119,11 @@ TEST_F(gtkGenericDialogWallClockTest, ANestedDialogLeavesTheOuterOneCounted) {
   auto* outerMain = new cTestContents(outer.get(), true);
   outer->setContents("Outer", outerMain);
   bool shownAfterInner = false, shownInside = false;
-  later(100, [&] {
+  gtkTestLater(100, [&] {
     auto inner = std::make_unique<gtkGenericDialog>(outerMain);
     auto* innerMain = new cTestContents(inner.get(), true);
     inner->setContents("Inner", innerMain);
-    later(100, [&] {
+    gtkTestLater(100, [&] {
       shownInside = root->getFlagDialogIsShown();
       innerMain->closeDialog();
     });

@@ -10,11 +10,15 @@
 #include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxDrawableBitmap.h"
 #include "gui/backend/gtkOxWidget.h"
+#include "tests/gui/backend/cairoSurfaceTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 
 namespace {
 
-constexpr unsigned white = 0xFFFFFF, red = 0x0000FF, green = 0x00FF00, blue = 0xFF0000;
+using ox3::test::colourWords::blue;
+using ox3::test::colourWords::green;
+using ox3::test::colourWords::red;
+using ox3::test::colourWords::white;
 
 // Any cairo surface read back as colour words 0x00BBGGRR through an image copy.
 class cReadBack {
