@@ -288,9 +288,12 @@ void cZelMainSpreadSheet::initializeDataVector(std::vector<cDeviceProperty>& cel
   if (data_.mSpreadsheetColumnVisible.size() < zelGuiMainData::cFlags::kSpreadsheetColumns ||
       data_.mSpreadsheetColumnOrder.size() < zelGuiMainData::cFlags::kSpreadsheetColumns)
     data_.initSpreadsheetColumns();
+  const auto& visible = data_.mSpreadsheetColumnVisible;
+  cells.reserve(static_cast<size_t>(
+      std::count(visible.begin(), visible.begin() + zelGuiMainData::cFlags::kSpreadsheetColumns, true)));
   for (size_t position = 0; position < zelGuiMainData::cFlags::kSpreadsheetColumns; ++position) {
     if (!data_.mSpreadsheetColumnVisible[position]) continue;
-    cDeviceProperty cell;
+    cDeviceProperty& cell = cells.emplace_back();
     cell.type = zel::spreadsheet_column_type_to_device_property_type(
         static_cast<zel::spreadsheet_column_type>(data_.mSpreadsheetColumnOrder[position]));
     cell.writable = false;
@@ -300,7 +303,6 @@ void cZelMainSpreadSheet::initializeDataVector(std::vector<cDeviceProperty>& cel
     if (channel > kMaxIndex)
       cell.dataType = cell.type == kStatus ? ox3::deviceProperty::data_text : ox3::deviceProperty::data_float;
     cell.defineUnit();
-    cells.push_back(std::move(cell));
   }
 }
 
@@ -418,13 +420,22 @@ void cZelMainSpreadSheet::removeEmptyColumns() {
     for (size_t i = 0; i < keep.size() && i < row.mCells.size(); ++i)
       if (row.mCells[i].dataType != ox3::deviceProperty::data_undefined) keep[i] = true;
   }
-  for (zelMainTreeGrid::cChannel& row : rows_) {
-    std::vector<cDeviceProperty> kept;
-    for (size_t i = 0; i < keep.size() && i < row.mCells.size(); ++i)
-      if (keep[i]) kept.push_back(std::move(row.mCells[i]));
-    row.mCells = std::move(kept);
-  }
   columns_ = static_cast<unsigned>(std::count(keep.begin(), keep.end(), true));
+  if (columns_ == keep.size()) {
+    for (zelMainTreeGrid::cChannel& row : rows_)
+      if (row.mCells.size() > keep.size()) row.mCells.resize(keep.size());
+    return;
+  }
+  // In place: a page is rebuilt on every selection change.
+  for (zelMainTreeGrid::cChannel& row : rows_) {
+    size_t kept = 0;
+    for (size_t i = 0; i < keep.size() && i < row.mCells.size(); ++i)
+      if (keep[i]) {
+        if (kept != i) row.mCells[kept] = std::move(row.mCells[i]);
+        ++kept;
+      }
+    row.mCells.resize(kept);
+  }
 }
 
 void cZelMainSpreadSheet::clearRowData() {
