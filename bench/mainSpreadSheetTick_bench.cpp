@@ -5,107 +5,32 @@
 // device's lock once. The tick should stay within twice the plain loop.
 
 #include <benchmark/benchmark.h>
-#include <gtk/gtk.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "app/core/cZelGuiMainData.h"
 #include "app/views/cZelMainSpreadSheet.h"
-#include "base/cOxMutex.h"
-#include "devices/model/cDevice.h"
-#include "gui/backend/gtkApplicationRoot.h"
+#include "bench/appBenchSupport.h"
 
 namespace {
 
 constexpr uint32_t kModules = 16;
 constexpr uint32_t kChannels = 16;
 
-// A crate whose channel values all move on every change.
-class benchCrate : public ox3::cDevice {
- public:
-  benchCrate() { mDeviceFlags.isCrate = true; }
-  bool deviceVirtualGenerateDataTree(const ox3::cDeviceProperty& request, std::vector<ox3::cDeviceProperty>& out,
-                                     const ox3::cDataTreeOptions&) override {
-    const bool modules = request.type == 28;
-    for (uint32_t i = 0; i < (modules ? kModules : kChannels); ++i) {
-      ox3::cDeviceProperty item = request;
-      (modules ? item.slotIndex : item.channelIndex) = i;
-      out.push_back(item);
-    }
-    return true;
-  }
-  bool deviceVirtualUpdateData(ox3::cDeviceProperty& property) override {
-    ox3::cOxScopedLock lock(mMutex);
-    return fillLocked(property);
-  }
-  bool deviceVirtualUpdateData(std::vector<ox3::cDeviceProperty>& properties) override {
-    ox3::cOxScopedLock lock(mMutex);
-    for (ox3::cDeviceProperty& p : properties) fillLocked(p);
-    return true;
-  }
-  // The caller holds the mutex.
-  bool fillLocked(ox3::cDeviceProperty& p) {
-    p.updateBeforeShow = false;
-    if (p.type == 20 || p.type == 88 || p.type == 32) {
-      p.name = "x";
-      return true;
-    }
-    p.dataType = ox3::deviceProperty::data_double;
-    p.realValue = 0.001 * static_cast<double>(p.channelIndex + p.slotIndex + value_);
-    return true;
-  }
-  void change() {
-    ox3::cOxScopedLock lock(mMutex);
-    ++value_;
-    ++mValueUpdateIndex;
-  }
-
- private:
-  unsigned value_ = 0;
-};
-
-class silentOwner : public cZelVirtual {
- public:
-  using cZelVirtual::zelVirtualCallBack;
-  bool zelVirtualCallBack(cZelAction&) override { return false; }
-};
-
-struct benchSheet {
+struct benchSheet : oxBench::appBenchWindow {
   benchSheet() {
-    int argc = 0;
-    char** argv = nullptr;
-    gtk_init_check(&argc, &argv);
-    root = std::make_unique<gtkApplicationRoot>();
-    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    holder = std::make_unique<gtkOxWidget>(*root, window);
-    data = std::make_unique<cZelGuiMainData>();
-    crate = static_cast<benchCrate*>(data->appendManagedDevice(std::make_unique<benchCrate>()));
+    crate = static_cast<oxBench::memoryCrate*>(
+        data->appendManagedDevice(std::make_unique<oxBench::memoryCrate>(kModules, kChannels)));
     sheet = new cZelMainSpreadSheet(holder.get(), *data, owner, 4);
     cZelAction overview(108);
     sheet->executeAction(overview);
   }
-  ~benchSheet() {
-    holder.reset();
-    gtk_widget_destroy(window);
-  }
 
-  std::unique_ptr<gtkApplicationRoot> root;
-  GtkWidget* window = nullptr;
-  std::unique_ptr<gtkOxWidget> holder;
-  std::unique_ptr<cZelGuiMainData> data;
-  silentOwner owner;
-  benchCrate* crate = nullptr;
+  oxBench::memoryCrate* crate = nullptr;
   cZelMainSpreadSheet* sheet = nullptr;
 };
 
-// Kept until the process ends: tearing widgets down after GTK's own exit
-// handlers have run is not safe.
-benchSheet& fixture() {
-  static benchSheet* instance = new benchSheet;
-  return *instance;
-}
+benchSheet& fixture() { return oxBench::keptUntilExit<benchSheet>(); }
 
 void BM_SpreadSheetTickAndCellRefresh(benchmark::State& state) {
   benchSheet& b = fixture();

@@ -3,16 +3,13 @@
 // of the same messages. The rebuild should stay within twice the copy.
 
 #include <benchmark/benchmark.h>
-#include <gtk/gtk.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/connections/cZelDeviceLogger.h"
-#include "app/core/cZelGuiMainData.h"
-#include "devices/model/cDevice.h"
-#include "gui/backend/gtkApplicationRoot.h"
+#include "bench/appBenchSupport.h"
 
 namespace {
 
@@ -29,21 +26,8 @@ class benchCrate : public ox3::cDevice {
   }
 };
 
-class silentOwner : public cZelVirtual {
- public:
-  using cZelVirtual::zelVirtualCallBack;
-  bool zelVirtualCallBack(cZelAction&) override { return false; }
-};
-
-struct benchPage {
+struct benchPage : oxBench::appBenchWindow {
   benchPage() {
-    int argc = 0;
-    char** argv = nullptr;
-    gtk_init_check(&argc, &argv);
-    root = std::make_unique<gtkApplicationRoot>();
-    window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    holder = std::make_unique<gtkOxWidget>(*root, window);
-    data = std::make_unique<cZelGuiMainData>();
     for (int i = 0; i < 2; ++i) crates[i] = data->appendManagedDevice(std::make_unique<benchCrate>())->mDeviceId;
     // Half the messages belong to each crate, spread over modules and channels.
     for (unsigned i = 0; i < kMessages; ++i)
@@ -51,10 +35,6 @@ struct benchPage {
                                                 "Channel reading " + std::to_string(i) + " out of range."));
     page = new cZelDeviceLogger(holder.get(), *data, owner, 4);
     page->resizeWidget(0, 0, 800, 600);
-  }
-  ~benchPage() {
-    holder.reset();
-    gtk_widget_destroy(window);
   }
   // Alternates between the two crates, so every click changes the selection.
   void click() {
@@ -64,20 +44,12 @@ struct benchPage {
     page->processLoggerEvent();
   }
 
-  std::unique_ptr<gtkApplicationRoot> root;
-  GtkWidget* window = nullptr;
-  std::unique_ptr<gtkOxWidget> holder;
-  std::unique_ptr<cZelGuiMainData> data;
-  silentOwner owner;
   cZelDeviceLogger* page = nullptr;
   uint32_t crates[2] = {0, 0};
   int next = 0;
 };
 
-benchPage& fixture() {
-  static benchPage instance;
-  return instance;
-}
+benchPage& fixture() { return oxBench::keptUntilExit<benchPage>(); }
 
 void BM_MessageLogRebuildAfterTreeClick(benchmark::State& state) {
   benchPage& b = fixture();
