@@ -12,6 +12,7 @@
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
+#include "tests/gui/widgets/hostWidgetTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -19,23 +20,6 @@ namespace {
 using cNotebook = cOxNotebook<gtkOxWidget, cOxString, gtkOxBufferedDrawContext, gtkOxTopWidget>;
 
 std::string name(void* page) { return page != nullptr ? static_cast<gtkOxWidget*>(page)->getWidgetLabel() : "null"; }
-
-// Keys typed a little later, from the main loop that the open menu runs.
-void typeLater(cXTestClient& x, std::vector<KeySym> keys, int ms = 150) {
-  struct cPending {
-    cXTestClient* x;
-    std::vector<KeySym> keys;
-  };
-  g_timeout_add(
-      ms,
-      [](gpointer data) -> gboolean {
-        auto* pending = static_cast<cPending*>(data);
-        for (KeySym key : pending->keys) pending->x->type(key);
-        delete pending;
-        return FALSE;
-      },
-      new cPending{&x, std::move(keys)});
-}
 
 // An owner with the page-menu commands that writes every notice into a log
 // and decides removals.
@@ -286,7 +270,7 @@ TEST_F(cOxNotebookWallClockTest, TabMenuActsOnTheTabClickedAndThePageMenuListsTh
   gtkPumpFor(50);
 
   // Close Page, Close All Pages, Close All Other Pages | Detach Page.
-  typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});
+  typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Return}, 150);
   x.click(screenX + tabs->tabs()[1].tabPosition + 8, screenY + notebook->getTabHeight() / 2, 3);
   Window floating = 0;
   ASSERT_TRUE(gtkPumpUntil([&] { return (floating = x.findWindowByTitle("Beta")) != 0; }));
@@ -302,7 +286,7 @@ TEST_F(cOxNotebookWallClockTest, TabMenuActsOnTheTabClickedAndThePageMenuListsTh
   auto* bar = tabs->getButtonBar();
   bar->getWidgetPositionAndSize(bx, by, bw, bh);
   ASSERT_TRUE(buttonCentre(bar->findButton(oxNotebook::commandPageMenu), sx, sy));
-  typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});
+  typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return}, 150);
   x.click(sx + bx, sy + by);
   ASSERT_TRUE(gtkPumpUntil([&] { return notebook->getShownIndex() == 1; }));
   EXPECT_EQ(notebook->getCurrentNotebookPage(), pages[2]);
@@ -312,7 +296,7 @@ TEST_F(cOxNotebookWallClockTest, TabMenuActsOnTheTabClickedAndThePageMenuListsTh
   const int gammaX = screenX + tabs->tabs()[1].tabPosition + 8, gammaY = screenY + notebook->getTabHeight() / 2;
   x.moveTo(gammaX, gammaY);
   gtkPumpFor(50);
-  typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return});
+  typeLater(x, {XK_Down, XK_Down, XK_Down, XK_Down, XK_Down, XK_Return}, 150);
   x.click(gammaX, gammaY, 3);
   ASSERT_TRUE(gtkPumpUntil([&] { return notebook->getNbOfDetachedNotebookPages() == 0; }));
   EXPECT_EQ(labels(), "Alpha Gamma Beta ");
