@@ -12,14 +12,14 @@
 
 namespace {
 
-using cForm = cZelVirtualWithTreadQueue<cZelConnectionsCommand>;
+using cCommandForm = cZelVirtualWithTreadQueue<cZelConnectionsCommand>;
 
 class cZelConnectionsCommandTest : public ox3::test::connectionsFixture {
  protected:
   void SetUp() override {
     connectionsFixture::SetUp();
     if (IsSkipped()) return;
-    form = new cForm(holder, *data, owner);
+    form = new cCommandForm(holder, *data, owner);
   }
 
   // The fields set to a loopback range: never a scan of the defaults.
@@ -45,7 +45,7 @@ class cZelConnectionsCommandTest : public ox3::test::connectionsFixture {
     return -1;
   }
 
-  cForm* form = nullptr;  // a child of the holder
+  cCommandForm* form = nullptr;  // a child of the holder
 };
 
 TEST_F(cZelConnectionsCommandTest, ShowsTheSavedSettingsAndIsWiderThanItsSizer) {
@@ -95,7 +95,7 @@ TEST_F(cZelConnectionsCommandTest, ALoopbackRangeScanAddsEveryCrateOnceAndKeepsT
   ASSERT_TRUE(pumpUntilRecorded(14, "SNMP port scan completed."));
   EXPECT_TRUE(recorded(236).empty());
   delete form;
-  form = new cForm(holder, *data, owner);
+  form = new cCommandForm(holder, *data, owner);
   EXPECT_EQ(form->getFirstAddressField().getText(), "127.0.19.20");
   EXPECT_EQ(form->getPortField().getText(), std::to_string(port));
 }

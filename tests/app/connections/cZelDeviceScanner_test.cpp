@@ -20,12 +20,12 @@
 
 namespace {
 
-using cForm = cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>;
+using cScannerForm = cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>;
 using ox3::test::gtkPumpUntil;
 
 class cZelDeviceScannerTest : public ox3::test::connectionsFixture {
  protected:
-  void build() { form = new cForm(holder, *data, owner); }
+  void build() { form = new cScannerForm(holder, *data, owner); }
   void act(unsigned type) {
     cZelAction action(type);
     form->executeAction(action);
@@ -42,7 +42,7 @@ class cZelDeviceScannerTest : public ox3::test::connectionsFixture {
     return out;
   }
 
-  cForm* form = nullptr;  // a child of the holder
+  cScannerForm* form = nullptr;  // a child of the holder
 };
 
 TEST_F(cZelDeviceScannerTest, OutsideTheTuvoEditionItStartsIdleWithTheSnmpEditor) {

@@ -11,11 +11,11 @@
 
 namespace {
 
-using cForm = cZelVirtualWithTreadQueue<cZelNetworkCanBusScanner>;
+using cNetworkCanForm = cZelVirtualWithTreadQueue<cZelNetworkCanBusScanner>;
 
 class cZelNetworkCanBusScannerWallClockTest : public ox3::test::connectionsFixture {
  protected:
-  void build() { form = new cForm(holder, *data, owner); }
+  void build() { form = new cNetworkCanForm(holder, *data, owner); }
   void act(unsigned type) {
     cZelAction action(type);
     form->executeAction(action);
@@ -33,7 +33,7 @@ class cZelNetworkCanBusScannerWallClockTest : public ox3::test::connectionsFixtu
     return text;
   }
 
-  cForm* form = nullptr;  // a child of the holder
+  cNetworkCanForm* form = nullptr;  // a child of the holder
 };
 
 TEST_F(cZelNetworkCanBusScannerWallClockTest, ANewFormShowsTheGatewayDefaults) {

@@ -19,7 +19,7 @@
 
 namespace {
 
-using cForm = cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>;
+using cSerialForm = cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>;
 namespace fs = std::filesystem;
 
 // A ZOZ module behind a pty.
@@ -36,7 +36,7 @@ class cZelSerialDeviceScannerWallClockTest : public ox3::test::connectionsFixtur
   // The form looks at a tty tree holding the module's line only; the
   // lookup the form posts to itself has not run yet.
   void build() {
-    form = new cForm(holder, *data, owner);
+    form = new cSerialForm(holder, *data, owner);
     const fs::path path(line.pty.slaveName);
     tree.addEntry(path.filename().string(), "pty");
     tree.pointAt(form->getScan().portCandidates, path.parent_path().string() + "/");
@@ -49,7 +49,7 @@ class cZelSerialDeviceScannerWallClockTest : public ox3::test::connectionsFixtur
 
   cZozLine line;
   ox3::test::cTtyTree tree;
-  cForm* form = nullptr;  // a child of the holder
+  cSerialForm* form = nullptr;  // a child of the holder
 };
 
 TEST_F(cZelSerialDeviceScannerWallClockTest, StartWithTheSearchAllEntrySearchesEveryPortAndAddsWhatItFinds) {
@@ -100,7 +100,7 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, ClosingThePageStopsTheSearchWithinA
 TEST_F(cZelSerialDeviceScannerWallClockTest, EditionsChooseTheExpectedKindAndTheScpiOption) {
   data->mFlagUsedInVorlekControl = true;
   data->mFlagUsedInQuarnZozZuzControl = true;
-  form = new cForm(holder, *data, owner);
+  form = new cSerialForm(holder, *data, owner);
   EXPECT_FALSE(form->getScan().curveData.lockAndGetFlagOptionScpiIsAvailable());
   tree.pointAt(form->getScan().portCandidates, tree.root().string() + "/");
   act(336);
@@ -108,7 +108,7 @@ TEST_F(cZelSerialDeviceScannerWallClockTest, EditionsChooseTheExpectedKindAndThe
   act(73);
   delete form;
   data->mFlagUsedInQuarnZozZuzControl = false;
-  form = new cForm(holder, *data, owner);
+  form = new cSerialForm(holder, *data, owner);
   EXPECT_TRUE(form->getScan().curveData.lockAndGetFlagOptionScpiIsAvailable());
 }
 
