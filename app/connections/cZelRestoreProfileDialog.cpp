@@ -24,7 +24,7 @@ cZelRestoreGrid::cZelRestoreGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZe
   setEnableRowHeader(false);
   treeMode = true;
   for (size_t i = 0; i < icons_.size(); ++i) icons_[i].createFromBitmapId(getRoot(), kIconIds[i], false, 0xFFFFFF);
-  choices_.push_back("<no profile matched>");
+  choices_.assign(1, "<no profile matched>");
   for (const auto& module : data_.mSavedProfile.modules) choices_.push_back(module.moduleName);
   const size_t n = entries_.size();
   serial_.assign(n, std::string());
