@@ -9,7 +9,6 @@
 
 class cZelGuiMainData;
 class cZelFlagSpreadSheet;
-class cOxBoxSizer;
 namespace zelGenericPageImpl {
 class cText;
 }
