@@ -42,6 +42,17 @@ class cCurvePlotParserOptions : public cOxLogger {
   derivedCurveFunction::double_data_conversion_type timeStampConversion =
       derivedCurveFunction::date_month_day_year;
   bool flagReloadViaPartnerFile = false;  // a ".dat" or ".sig" reload may take the record without extension
+  // Readers of digital files may split buses and vectors into curves of
+  // their own, and plot levels as numbers with these values.
+  bool flagGenerateExpandedCurves = false;
+  bool flagGenerateExpandedScalarCurves = false;
+  bool flagGenerateExpandedLogicBusCurves = false;
+  bool flagCreateInstanceForExpandedCurves = false;
+  double logicLevel0 = 0.0;
+  double logicLevel1 = 1.0;
+  double logicLevelX = 0.5;
+  double logicLevelZ = 0.5;
+  double logicRiseFallTime = 0.0;
 
   void setFlagMonitorReloadChangesInSections(bool on) { flagMonitorReloadChangesInSections = on; }
   void setFlagParseSweepMatrices(bool on) { flagParseSweepMatrices = on; }

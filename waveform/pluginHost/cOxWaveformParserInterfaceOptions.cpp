@@ -32,11 +32,22 @@ int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
       {ox_wp_prop_parser_option_generate_instance_hierarchy, &parserOptions.flagCreateCurveHierarchy},
       {ox_wp_prop_parser_option_parse_referenced_files, &parserOptions.flagParseReferencedFiles},
       {ox_wp_prop_parser_option_release_curve_after_iterator_release, &releaseCurveAfterIteratorRelease},
+      {ox_wp_prop_parser_option_generate_expanded_curves, &parserOptions.flagGenerateExpandedCurves},
+      {ox_wp_prop_parser_option_generate_expanded_scalar_curves, &parserOptions.flagGenerateExpandedScalarCurves},
+      {ox_wp_prop_parser_option_generate_expanded_logic_bus_curves, &parserOptions.flagGenerateExpandedLogicBusCurves},
+      {ox_wp_prop_parser_option_create_instance_for_expanded_curves,
+       &parserOptions.flagCreateInstanceForExpandedCurves},
       {ox_wp_prop_parser_option_export_split_complex_curves, &exportOptions.flagSplitComplexCurves},
       {ox_wp_prop_parser_option_export_compress, &exportOptions.flagCompress},
       {exportDoublePrecisionProperty, &exportOptions.flagDoublePrecision}};
-  const std::pair<int, double*> reals[] = {{ox_wp_prop_parser_option_export_start, &exportOptions.exportStart},
-                                           {ox_wp_prop_parser_option_export_stop, &exportOptions.exportStop}};
+  const std::pair<int, double*> reals[] = {
+      {ox_wp_prop_parser_option_logic_level_0, &parserOptions.logicLevel0},
+      {ox_wp_prop_parser_option_logic_level_1, &parserOptions.logicLevel1},
+      {ox_wp_prop_parser_option_logic_level_X, &parserOptions.logicLevelX},
+      {ox_wp_prop_parser_option_logic_level_Z, &parserOptions.logicLevelZ},
+      {ox_wp_prop_parser_option_logic_rise_fall_time, &parserOptions.logicRiseFallTime},
+      {ox_wp_prop_parser_option_export_start, &exportOptions.exportStart},
+      {ox_wp_prop_parser_option_export_stop, &exportOptions.exportStop}};
   const std::pair<int, std::string*> texts[] = {
       {ox_wp_prop_global_export_file_name, &exportOptions.exportFileName},
       {ox_wp_prop_parser_option_export_creation_date, &exportOptions.creationDate},
@@ -82,8 +93,6 @@ int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
       return 0;
     default:
       if (id > 100000 && id != 100309) return setOption(static_cast<unsigned>(id - 100000), record->real_value);
-      // Expanded curves and logic levels have no target here: refused
-      // rather than silently dropped.
       return 1;
   }
 }

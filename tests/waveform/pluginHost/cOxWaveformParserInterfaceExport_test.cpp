@@ -207,8 +207,16 @@ TEST_F(cAccessExport, ExportOptionsByRecord) {
   EXPECT_EQ(access.setOption(&r), 1);
   r = real(ox_wp_prop_parser_option_export_creation_date, 1);
   EXPECT_EQ(access.setOption(&r), 1);
-  r = real(ox_wp_prop_parser_option_logic_level_0, 1);
+  r = real(ox_wp_prop_parser_option_logic_level_X, 0.25);
+  EXPECT_EQ(access.setOption(&r), 0);
+  EXPECT_EQ(access.getParserOptions().logicLevelX, 0.25);
+  r.data_type = ox_wp_data_int;
+  r.int_value = 1;
   EXPECT_EQ(access.setOption(&r), 1);
+  EXPECT_EQ(access.getParserOptions().logicLevelX, 0.25);
+  r = real(ox_wp_prop_parser_option_generate_expanded_logic_bus_curves, 1);
+  EXPECT_EQ(access.setOption(&r), 0);
+  EXPECT_TRUE(access.getParserOptions().flagGenerateExpandedLogicBusCurves);
   EXPECT_EQ(access.setOption(88, 1.0), 0);
   EXPECT_TRUE(options.flagSinglePrecision);
   EXPECT_EQ(access.setOption(89, 1.0), 0);
