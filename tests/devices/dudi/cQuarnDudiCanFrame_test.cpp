@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/devices/dudi/dudiTestSupport.h"
+
 namespace ox3 {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-Bytes dataOf(const cCanFrame& frame) { return Bytes(frame.data, frame.data + frame.length); }
+using test::Bytes;
+using test::dataOf;
 
 // The big-endian single-precision bytes of each value, as Python packs them.
 std::vector<Bytes> pythonFloatBytes(const std::vector<double>& values) {
