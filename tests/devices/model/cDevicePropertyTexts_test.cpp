@@ -3,13 +3,13 @@
 #include <string>
 
 #include "devices/model/cDeviceProperty.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 
 namespace ox3 {
 namespace {
 
+using test::propertyType;
 using namespace deviceProperty;
-
-property_type kind(int number) { return static_cast<property_type>(number); }
 
 bool inAny(int k, std::initializer_list<std::pair<int, int>> ranges) {
   for (const auto& [first, last] : ranges) {
@@ -28,7 +28,7 @@ TEST(DevicePropertyTexts, KindsWithoutFixedNameShowTheirNameText) {
                              {36, 36},   {41, 49},   {59, 78},   {87, 164},  {166, 169},
                              {267, 268}, {295, 295}, {350, 351}, {398, 398}, {433, 433},
                              {454, 455}, {463, 463}, {469, 469}, {536, 536}, {621, 621}});
-    const bool showsGiven = cDeviceProperty::getTypeAsString(kind(k), given) == given;
+    const bool showsGiven = cDeviceProperty::getTypeAsString(propertyType(k), given) == given;
     EXPECT_EQ(showsGiven, noFixedName) << k;
     if (!showsGiven) ++fixed;
   }
@@ -100,10 +100,10 @@ TEST(DevicePropertyTexts, LongNamesAcrossTheRange) {
       {665, "Curve Index"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(cDeviceProperty::getTypeAsString(kind(c.kind), "ignored"), c.name) << c.kind;
+    EXPECT_EQ(cDeviceProperty::getTypeAsString(propertyType(c.kind), "ignored"), c.name) << c.kind;
   }
-  EXPECT_EQ(cDeviceProperty::getTypeAsString(kind(90), "HV flag"), "HV flag");
-  EXPECT_EQ(cDeviceProperty::getTypeAsString(kind(380)), "");
+  EXPECT_EQ(cDeviceProperty::getTypeAsString(propertyType(90), "HV flag"), "HV flag");
+  EXPECT_EQ(cDeviceProperty::getTypeAsString(propertyType(380)), "");
 }
 
 TEST(DevicePropertyTexts, CratesModulesChannelsAndGroupsAreNamedByIndex) {
@@ -126,7 +126,7 @@ TEST(DevicePropertyTexts, CratesModulesChannelsAndGroupsAreNamedByIndex) {
       {40, "Ring", 1, "Ring"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(cDeviceProperty::getTypeAsString(kind(c.kind), c.text, c.index), c.expected)
+    EXPECT_EQ(cDeviceProperty::getTypeAsString(propertyType(c.kind), c.text, c.index), c.expected)
         << c.kind << " " << c.index;
   }
   EXPECT_EQ(cDeviceProperty::getTypeAsString(type_crate), "Crate ");
@@ -164,11 +164,11 @@ TEST(DevicePropertyTexts, ShortNamesFallBackToLongNames) {
       {20, "Crate 0"},    {0, ""},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(cDeviceProperty::getTypeAsShortString(kind(c.kind)), c.shortName) << c.kind;
+    EXPECT_EQ(cDeviceProperty::getTypeAsShortString(propertyType(c.kind)), c.shortName) << c.kind;
   }
-  EXPECT_EQ(cDeviceProperty::getTypeAsString(kind(235)), "On");
-  EXPECT_EQ(cDeviceProperty::getTypeAsShortString(kind(100), "Switch On", 3), "Switch On");
-  EXPECT_EQ(cDeviceProperty::getTypeAsShortString(kind(267), "ignored", 3), "CC");
+  EXPECT_EQ(cDeviceProperty::getTypeAsString(propertyType(235)), "On");
+  EXPECT_EQ(cDeviceProperty::getTypeAsShortString(propertyType(100), "Switch On", 3), "Switch On");
+  EXPECT_EQ(cDeviceProperty::getTypeAsShortString(propertyType(267), "ignored", 3), "CC");
 }
 
 TEST(DevicePropertyTexts, Descriptions) {
@@ -185,7 +185,7 @@ TEST(DevicePropertyTexts, Descriptions) {
             "Power computed at the output of the channel.\n"
             "If the sense regulation is enabled (LV only), this power\n"
             "might be different from the value computed for Pload.");
-  for (int k : {0, 184, 188, 665, 900}) EXPECT_EQ(cDeviceProperty::getDescription(kind(k)), "");
+  for (int k : {0, 184, 188, 665, 900}) EXPECT_EQ(cDeviceProperty::getDescription(propertyType(k)), "");
 }
 
 TEST(DevicePropertyTexts, StatusTexts) {
@@ -251,7 +251,7 @@ TEST(DevicePropertyTexts, UnitTextsAreReadyToAppend) {
 
 TEST(DevicePropertyTexts, FlagToolTips) {
   auto flag = [](int type, bool set) {
-    cDeviceProperty p(kind(type));
+    cDeviceProperty p(propertyType(type));
     p.dataType = data_flags_uint32;
     p.index = 2;
     p.integerValue = set ? 0b100 : 0;

@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/devices/devicePropertyTestSupport.h"
+
 namespace ox3 {
 namespace {
 
+using test::propertyType;
 using namespace deviceProperty;
 
 const double nan = std::numeric_limits<double>::quiet_NaN();
 
-property_type kind(int number) { return static_cast<property_type>(number); }
 property_data_type dataType(int number) { return static_cast<property_data_type>(number); }
 property_unit_type unit(int number) { return static_cast<property_unit_type>(number); }
 
@@ -52,7 +54,7 @@ TEST(DeviceProperty, ClearedRecordHasNoValueAndUnsetIndices) {
   EXPECT_FALSE(p.getValueAsInteger(value));
   EXPECT_EQ(value, 42);
 
-  p = cDeviceProperty(kind(189), 2.5);
+  p = cDeviceProperty(propertyType(189), 2.5);
   p.oid = {1, 3, 6};
   p.updateBeforeShow = true;
   p.writable = p.enabled = false;
@@ -112,14 +114,14 @@ TEST(DeviceProperty, BaseTypeOfGroupBoundaries) {
                {483, 482}, {496, 482}, {497, 531},  {512, 531}, {513, 513}, {514, 513}, {517, 513},
                {518, 518}, {0, 0},     {5000, 5000}};
   for (const auto& c : cases) {
-    EXPECT_EQ(cDeviceProperty::getBaseType(kind(c.kind)), c.base) << c.kind;
-    EXPECT_EQ(cDeviceProperty(kind(c.kind)).getBaseType(), c.base) << c.kind;
+    EXPECT_EQ(cDeviceProperty::getBaseType(propertyType(c.kind)), c.base) << c.kind;
+    EXPECT_EQ(cDeviceProperty(propertyType(c.kind)).getBaseType(), c.base) << c.kind;
   }
 }
 
 TEST(DeviceProperty, SimilarMeansSameFamilyDataTypeAndAddress) {
   auto make = [](int type, int data, uint32_t channel, uint32_t index) {
-    cDeviceProperty p(kind(type));
+    cDeviceProperty p(propertyType(type));
     p.dataType = dataType(data);
     p.crateIndex = 0;
     p.slotIndex = 2;
@@ -177,12 +179,12 @@ TEST(DeviceProperty, ReadOnlyKinds) {
                           313, 315, 316, 319, 320, 325, 333, 396, 398, 400, 465, 482, 519, 522, 524,
                           527, 531, 533, 537, 572, 574, 577, 582, 587, 588, 621, 650, 666, -1};
   for (int k : readOnly) {
-    cDeviceProperty p(kind(k));
+    cDeviceProperty p(propertyType(k));
     p.setReadWriteFromType();
     EXPECT_FALSE(p.writable) << k;
   }
   for (int k : editable) {
-    cDeviceProperty p(kind(k));
+    cDeviceProperty p(propertyType(k));
     p.writable = false;
     p.setReadWriteFromType();
     EXPECT_TRUE(p.writable) << k;
@@ -216,7 +218,7 @@ TEST(DeviceProperty, ErrorFlagClassification) {
     bool isError = true;
     bool isInverted = true;
     unsigned category = untouched;
-    cDeviceProperty::checkDefinesErrorFlag(kind(c.kind), isError, isInverted, category);
+    cDeviceProperty::checkDefinesErrorFlag(propertyType(c.kind), isError, isInverted, category);
     EXPECT_EQ(isError, c.isError) << c.kind;
     EXPECT_EQ(isInverted, c.isInverted) << c.kind;
     EXPECT_EQ(category, c.category) << c.kind;
@@ -261,7 +263,7 @@ TEST(DeviceProperty, DefaultUnitsOfKinds) {
                {578, 9, 9},   {519, 11, 11}, {221, 3, 3}, {649, 3, 3}, {320, 12, 12},
                {411, 13, 13}, {574, 14, 14}, {190, 0, 0}, {0, 0, 0},   {700, 0, 0}};
   for (const auto& c : cases) {
-    cDeviceProperty p(kind(c.kind));
+    cDeviceProperty p(propertyType(c.kind));
     EXPECT_EQ(cDeviceProperty::defineUnit(p.type), c.hv) << c.kind;
     EXPECT_EQ(cDeviceProperty::defineUnitHV(p.type), c.hv) << c.kind;
     EXPECT_EQ(cDeviceProperty::defineUnitLV(p.type), c.lv) << c.kind;
@@ -516,7 +518,7 @@ TEST(DeviceProperty, RealIntervalsAreWrittenInTheShownUnit) {
 TEST(DeviceProperty, ValueAsStringByKindAndDataType) {
   auto make = [](int type, int data, int64_t integer, double real, uint32_t index = 0) {
     cDeviceProperty p = withValue(data, integer, index);
-    p.type = kind(type);
+    p.type = propertyType(type);
     p.realValue = real;
     p.text = "txt";
     p.unit = unit_mA;
