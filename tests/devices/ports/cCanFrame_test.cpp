@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/devices/ports/canFrameTestSupport.h"
+
 namespace ox3 {
 namespace {
 
-cCanFrame makeFrame(uint32_t identifier, std::vector<uint8_t> bytes) {
-  cCanFrame frame;
-  frame.init(identifier, static_cast<unsigned>(bytes.size()), bytes.data());
-  return frame;
-}
+using test::makeFrame;
 
 TEST(cCanFrameTest, TextFormForTheCommunicationLog) {
   struct Case {

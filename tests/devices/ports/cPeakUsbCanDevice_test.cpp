@@ -13,12 +13,14 @@
 #include "base/cOxPlugin.h"
 #include "devices/ports/cUsbDeviceScan.h"
 #include "devices/ports/usbLibrary.h"
+#include "tests/devices/ports/canFrameTestSupport.h"
 #include "tests/support/oxTestLoggerSink.h"
 
 namespace ox3 {
 namespace {
 
 using bytes = std::vector<uint8_t>;
+using test::makeFrame;
 
 // The control side of the stand-in USB library (tests/devices/data).
 class cFakeUsb {
@@ -104,14 +106,6 @@ bytes command(bytes head) {
 
 std::pair<unsigned, bytes> onCommandEndpoint(bytes head) {
   return {0x01, command(std::move(head))};
-}
-
-cCanFrame makeFrame(uint32_t identifier, const bytes& data) {
-  uint8_t payload[cCanFrame::maxLength] = {};
-  std::copy(data.begin(), data.end(), payload);
-  cCanFrame frame;
-  frame.init(identifier, static_cast<unsigned>(data.size()), payload);
-  return frame;
 }
 
 class PeakUsbTest : public ::testing::Test {
