@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "devices/quarn/cConnectionData.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 
 namespace {
 
@@ -12,11 +13,11 @@ using ox3::cDataTreeOptions;
 using ox3::cDeviceProperty;
 using ox3::cDevicePropertyCollection;
 namespace dp = ox3::deviceProperty;
+using ox3::test::kNoIndex;
 
-constexpr uint32_t kNone = cDeviceProperty::noIndex;
 const std::string kConnection = "tcp://127.0.0.1:10001";
 
-cDeviceProperty node(int type, uint32_t module = kNone, uint32_t channel = kNone) {
+cDeviceProperty node(int type, uint32_t module = kNoIndex, uint32_t channel = kNoIndex) {
   cDeviceProperty p(static_cast<dp::property_type>(type));
   p.crateIndex = 2;
   p.slotIndex = module;
@@ -71,19 +72,19 @@ TEST_F(ConnectionViews, CrateTreeByOptions) {
   } cases[] = {
       {"information and modules",
        true, true, false, false, false, false,
-       {{3, "Connection", kConnection, kNone, kNone},
-        {3, "Module", "0", kNone, kNone},
-        {3, "Module", "4711", kNone, kNone},
-        {29, "0", "", 0, kNone},
-        {29, "4711", "", 1, kNone}}},
+       {{3, "Connection", kConnection, kNoIndex, kNoIndex},
+        {3, "Module", "0", kNoIndex, kNoIndex},
+        {3, "Module", "4711", kNoIndex, kNoIndex},
+        {29, "0", "", 0, kNoIndex},
+        {29, "4711", "", 1, kNoIndex}}},
       {"expandable modules", false, true, false, true, false, false,
        {{29, "0", "", 0, 1}, {29, "4711", "", 1, 1}}},
       {"grouped modules", true, true, true, false, false, false,
-       {{3, "Connection", kConnection, kNone, kNone},
-        {3, "Module", "0", kNone, kNone},
-        {3, "Module", "4711", kNone, kNone},
-        {28, "", "", kNone, 1}}},
-      {"grouped channels", false, false, false, false, true, true, {{31, "", "", kNone, 1}}},
+       {{3, "Connection", kConnection, kNoIndex, kNoIndex},
+        {3, "Module", "0", kNoIndex, kNoIndex},
+        {3, "Module", "4711", kNoIndex, kNoIndex},
+        {28, "", "", kNoIndex, 1}}},
+      {"grouped channels", false, false, false, false, true, true, {{31, "", "", kNoIndex, 1}}},
       {"channels not grouped", false, false, false, false, true, false, {}},
   };
   for (const auto& c : cases) {
@@ -152,8 +153,8 @@ TEST_F(ConnectionViews, NodesAddressingNothingGiveEmptyViews) {
   struct {
     int type;
     uint32_t module, channel;
-  } cases[] = {{35, 0, 2}, {35, 0, kNone}, {34, 2, 0}, {29, 2, kNone}, {41, kNone, kNone},
-               {49, 1, 5},  {63, 7, kNone}, {99, 0, 0}};
+  } cases[] = {{35, 0, 2}, {35, 0, kNoIndex}, {34, 2, 0}, {29, 2, kNoIndex}, {41, kNoIndex, kNoIndex},
+               {49, 1, 5},  {63, 7, kNoIndex}, {99, 0, 0}};
   for (const auto& c : cases) {
     std::vector<cDeviceProperty> entries(3);
     EXPECT_FALSE(data.generateDataTreeLocked(node(c.type, c.module, c.channel), entries, options,
@@ -274,21 +275,21 @@ TEST_F(ConnectionViews, EachNodeTypeGetsItsOwnView) {
     uint32_t channel;
     std::vector<int> entryTypes;
   } cases[] = {
-      {29, kNone, {32, 32, 63}},
-      {30, kNone, {32, 32}},
-      {31, kNone, {32, 32}},
+      {29, kNoIndex, {32, 32, 63}},
+      {30, kNoIndex, {32, 32}},
+      {31, kNoIndex, {32, 32}},
       {34, 1, {445, 447}},
       {35, 1, {239, 240, 235, 255, 260, 254, 262, 263, 270, 264, 269, 243, 248, 271, 272}},
       {37, 1, {480, 470, 472, 473, 474, 475, 481, 476, 477, 468, 467, 478, 479}},
       {38, 1, {495, 486, 488, 489, 490, 496, 491, 492, 484, 483, 493, 494}},
-      {41, kNone, {273, 274, 275, 276, 278, 279, 280, 281, 282, 283, 284, 285, 286}},
-      {43, kNone, {514, 515, 516, 517}},
-      {44, kNone, {428, 429, 430, 431, 432, 434}},
-      {45, kNone, {438, 439, 440, 441, 442, 443}},
-      {46, kNone, {497, 498}},
-      {48, kNone, {525, 528, 516, 517}},
+      {41, kNoIndex, {273, 274, 275, 276, 278, 279, 280, 281, 282, 283, 284, 285, 286}},
+      {43, kNoIndex, {514, 515, 516, 517}},
+      {44, kNoIndex, {428, 429, 430, 431, 432, 434}},
+      {45, kNoIndex, {438, 439, 440, 441, 442, 443}},
+      {46, kNoIndex, {497, 498}},
+      {48, kNoIndex, {525, 528, 516, 517}},
       {49, 1, {585}},
-      {63, kNone, {59}},
+      {63, kNoIndex, {59}},
   };
   for (const auto& c : cases) {
     std::vector<cDeviceProperty> entries(2);  // emptied first

@@ -10,6 +10,7 @@
 
 #include "devices/zel/cCurveDefinition.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ using ox3::cConnectionData;
 using ox3::cDeviceProperty;
 using ox3::cDevicePropertyCollection;
 namespace dp = ox3::deviceProperty;
+using ox3::test::kNoIndex;
 
-constexpr uint32_t kNone = cDeviceProperty::noIndex;
 const ox3::device::cWriteDataOptions kOptions;
 
 // A connection whose module i has channelCounts[i] channels.
@@ -60,14 +61,14 @@ TEST(ConnectionDataQueue, WritesExpandIntoOneActionPerTarget) {
        true, {{189, 1, 5}}},
       {"vector: clear-all-events per module", {2, 1, 3},
        [&](cConnectionData& d) {
-         return d.writeDataLocked({vset, action(127, kNone, kNone), iset}, kOptions);
+         return d.writeDataLocked({vset, action(127, kNoIndex, kNoIndex), iset}, kOptions);
        },
        true, {{189, 1, 5}, {119, 0, 0}, {119, 1, 0}, {119, 2, 0}, {191, 1, 5}}},
       {"vector: clear-all-events without modules", {},
        [&](cConnectionData& d) { return d.writeDataLocked(std::vector<cDeviceProperty>{action(127, 3, 3)}, kOptions); }, true, {}},
       {"all crate modules", {2, 2},
        [&](cConnectionData& d) { return d.writeDataAllCrateModulesLocked({vset, iset}, kOptions); },
-       true, {{189, 0, kNone}, {191, 0, kNone}}},
+       true, {{189, 0, kNoIndex}, {191, 0, kNoIndex}}},
       {"all crate modules without modules", {},
        [&](cConnectionData& d) { return d.writeDataAllCrateModulesLocked({vset}, kOptions); }, false, {}},
       {"entire crate: channels of the first module", {4, 8},
@@ -118,15 +119,15 @@ TEST(ConnectionDataQueue, ListDrainTakesOneActionPerFreeModulePerPass) {
   cConnectionData data;
   addModules(data, {1, 1, 1});
   for (const cDeviceProperty& p : {action(189, 0, 0, 1), action(191, 0, 0, 2), action(189, 1, 0, 3),
-                                   action(189, 2, 0, 4), action(128, kNone, kNone),
-                                   action(129, 9, kNone)}) {
+                                   action(189, 2, 0, 4), action(128, kNoIndex, kNoIndex),
+                                   action(129, 9, kNoIndex)}) {
     data.writeDataLocked(p, kOptions);
   }
   data.moduleList[2].pendingRequests = 3;
 
   std::list<cDeviceProperty> taken = {action(1, 0, 0)};  // not emptied first
   data.getExecutableActionsFromQueueLocked(taken);
-  EXPECT_EQ((std::vector<Queued>{{1, 0, 0}, {189, 0, 0}, {189, 1, 0}, {128, kNone, kNone}, {129, 9, kNone}}),
+  EXPECT_EQ((std::vector<Queued>{{1, 0, 0}, {189, 0, 0}, {189, 1, 0}, {128, kNoIndex, kNoIndex}, {129, 9, kNoIndex}}),
             queued(taken));
   EXPECT_EQ((std::vector<Queued>{{191, 0, 0}, {189, 2, 0}}), queued(data.actionQueue));
 
@@ -155,7 +156,7 @@ TEST(ConnectionDataQueue, SingleDrainSkipsBusyModules) {
   free.oid = {1, 3, 6};
   data.writeDataLocked(busy, kOptions);
   data.writeDataLocked(free, kOptions);
-  data.writeDataLocked(action(129, kNone, kNone), kOptions);
+  data.writeDataLocked(action(129, kNoIndex, kNoIndex), kOptions);
 
   cDeviceProperty taken;
   data.getExecutableActionsFromQueueLocked(taken);
@@ -188,8 +189,8 @@ TEST(ConnectionDataLookUps, ModuleAndChannelByIndex) {
     bool module_found, channel_found;
   } cases[] = {
       {0, 0, true, true},      {0, 1, true, true},        {0, 2, true, false},
-      {0, kNone, true, false}, {0, 10000, true, false},   {1, 0, true, false},
-      {2, 0, false, false},    {kNone, 0, false, false},  {10000, 0, false, false},
+      {0, kNoIndex, true, false}, {0, 10000, true, false},   {1, 0, true, false},
+      {2, 0, false, false},    {kNoIndex, 0, false, false},  {10000, 0, false, false},
   };
   const cConnectionData& constData = data;
   for (const auto& c : cases) {
@@ -234,7 +235,7 @@ TEST(ConnectionDataReads, UpdateDataFillsChannelAndModuleValues) {
       {"channel temperature is the module's", 185, 1, true, 185},
       {"module rise rate on a channel", 193, 0, true, 193},
       {"serial number", 397, 10000, true, 525},
-      {"module name", 29, kNone, true, 29},
+      {"module name", 29, kNoIndex, true, 29},
       {"high-voltage module", 89, 10000, true, 89},
       {"channel name", 32, 3, true, 32},
   };
@@ -259,7 +260,7 @@ TEST(ConnectionDataReads, UpdateDataFillsChannelAndModuleValues) {
   ASSERT_TRUE(data.updateDataImpl(request, true));
   EXPECT_EQ("4711", request.text);
 
-  request = action(29, 0, kNone);
+  request = action(29, 0, kNoIndex);
   ASSERT_TRUE(data.updateDataImpl(request, true));
   EXPECT_EQ("ZUD 4 kV", request.name);
   EXPECT_EQ("ZUD 4 kV", request.text);
@@ -307,7 +308,7 @@ TEST(ConnectionDataReads, OnOffTextsNameModuleOrConnection) {
   struct {
     uint32_t module;
     const char* scope;
-  } cases[] = {{0, "module"}, {9999, "module"}, {10000, "connection"}, {kNone, "connection"}};
+  } cases[] = {{0, "module"}, {9999, "module"}, {10000, "connection"}, {kNoIndex, "connection"}};
   for (const auto& c : cases) {
     std::vector<std::string> texts = {"kept"};
     data.getEnumValuesLocked(action(571, c.module, 0), texts);
@@ -358,12 +359,12 @@ TEST(ConnectionDataReads, SpreadsheetRowsAndStatusMessagesOfMissingTargets) {
   EXPECT_FALSE(data.defineSpreadsheetRowLocked(cDeviceProperty(static_cast<dp::property_type>(18)), row));
   EXPECT_TRUE(data.defineSpreadsheetRowLocked(cDeviceProperty(dp::type_crate), row));
   EXPECT_TRUE(data.defineSpreadsheetRowLocked(cDeviceProperty(dp::type_system), row));
-  EXPECT_FALSE(data.defineSpreadsheetRowLocked(action(29, 0, kNone), row));
+  EXPECT_FALSE(data.defineSpreadsheetRowLocked(action(29, 0, kNoIndex), row));
   EXPECT_FALSE(data.defineSpreadsheetRowLocked(cDeviceProperty(dp::type_channel), row));
   EXPECT_TRUE(row.empty());
 
   addModules(data, {0});
-  EXPECT_FALSE(data.defineSpreadsheetRowLocked(action(29, 0, kNone), row));  // no channel
+  EXPECT_FALSE(data.defineSpreadsheetRowLocked(action(29, 0, kNoIndex), row));  // no channel
 
   unsigned severity = 7;
   EXPECT_EQ("", data.generateLogMessageForModuleStatusChange(1, true, severity));
@@ -432,13 +433,13 @@ TEST(ConnectionDataReads, SpreadsheetRowFromTheFirstChannelOfEachModule) {
       {"system", cDeviceProperty(dp::type_system), true,
        {{189, true, dp::data_double}, {182, false, dp::data_double},
         {571, true, dp::data_enum_uint32}, {191, false, dp::data_double}}},
-      {"module 0", action(29, 0, kNone), true,
+      {"module 0", action(29, 0, kNoIndex), true,
        {{189, true, dp::data_double}, {182, true, dp::data_double},
         {571, true, dp::data_enum_uint32}, {191, false, dp::data_double}}},
-      {"module 1", action(29, 1, kNone), true,
+      {"module 1", action(29, 1, kNoIndex), true,
        {{189, false, dp::data_double}, {182, false, dp::data_double},
         {571, true, dp::data_enum_uint32}, {191, false, dp::data_double}}},
-      {"module without channels", action(29, 2, kNone), false,
+      {"module without channels", action(29, 2, kNoIndex), false,
        {{189, false, dp::data_double}, {182, true, dp::data_double},
         {571, false, dp::data_double}, {191, false, dp::data_double}}},
   };
@@ -470,7 +471,7 @@ TEST(ConnectionDataReads, EnumTextsComeFromTheAddressedChannelOrModule) {
     std::vector<std::string> expected;
   } cases[] = {
       {"channel's modes", 580, 1, 0, {"kept", "2000V/1mA"}},
-      {"module's modes", 580, 1, kNone, {"kept", "500V/4mA"}},
+      {"module's modes", 580, 1, kNoIndex, {"kept", "500V/4mA"}},
       {"module value index", 580, 1, 10000, {"kept", "500V/4mA"}},
       {"channel beyond the module's", 580, 1, 2, {"kept", "500V/4mA"}},
       {"channel without modes", 580, 1, 1, {"kept"}},
@@ -501,9 +502,9 @@ TEST(ConnectionDataCurves, CreatesAndListsCurvesOfAllModules) {
   EXPECT_NE(data.moduleList[0].curveSection, data.moduleList[1].curveSection);
 
   std::vector<zel::cCurveDefinition> curves(3);
-  data.getAssociatedCurvesLocked(action(29, kNone, kNone), curves);
+  data.getAssociatedCurvesLocked(action(29, kNoIndex, kNoIndex), curves);
   EXPECT_EQ(6u, curves.size());  // emptied first, then two per channel
-  data.getAssociatedCurvesLocked(action(29, 1, kNone), curves);
+  data.getAssociatedCurvesLocked(action(29, 1, kNoIndex), curves);
   ASSERT_EQ(4u, curves.size());
   EXPECT_EQ(data.moduleList[1].curveSection, curves[0].mSection);
 

@@ -5,31 +5,32 @@
 #include <vector>
 
 #include "devices/quarn/cDevicePropertyCollection.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 
 namespace ox3 {
 namespace {
 
+using test::propertyType;
 using namespace deviceProperty;
 
-property_type T(int number) { return static_cast<property_type>(number); }
 const auto zav = zel::interface_zav;
 const auto zudKind = static_cast<zel::device_interface_type>(304);
 
 double realOf(const cDevicePropertyCollection& c, int type) {
   double value = 0;
-  EXPECT_TRUE(c.getPropertyValueAsDouble(T(type), value)) << type;
+  EXPECT_TRUE(c.getPropertyValueAsDouble(propertyType(type), value)) << type;
   return value;
 }
 
 int integerOf(const cDevicePropertyCollection& c, int type) {
   int value = -1;
-  EXPECT_TRUE(c.getPropertyValueAsInteger(T(type), value)) << type;
+  EXPECT_TRUE(c.getPropertyValueAsInteger(propertyType(type), value)) << type;
   return value;
 }
 
 std::vector<std::string> enumTexts(const cDevicePropertyCollection& c, int type) {
   std::vector<std::string> values;
-  c.getEnumValues(cDeviceProperty(T(type)), values);
+  c.getEnumValues(cDeviceProperty(propertyType(type)), values);
   return values;
 }
 
@@ -38,8 +39,8 @@ cDevicePropertyCollection channelWithModes(std::initializer_list<std::pair<float
   cDevicePropertyCollection channel;
   int k = 0;
   for (auto [v, i] : modes) {
-    channel.insertProperty<float>(T(589 + k), v);
-    channel.insertProperty<float>(T(605 + k), i);
+    channel.insertProperty<float>(propertyType(589 + k), v);
+    channel.insertProperty<float>(propertyType(605 + k), i);
     ++k;
   }
   return channel;
@@ -53,9 +54,9 @@ TEST(cDevicePropertyCollectionFamilies, simulatedZavModuleIsComplete) {
   EXPECT_EQ(module.properties.at(type_description_529).text, "DO164-10v805ARU");
   EXPECT_EQ(integerOf(module, 321), 30473);
   EXPECT_FLOAT_EQ(static_cast<float>(realOf(module, 521)), 24.001f);
-  EXPECT_EQ(module.properties.at(T(319)).unit, unit_percent_per_s);
-  EXPECT_TRUE(module.properties.at(T(513)).writable);
-  EXPECT_FALSE(module.properties.at(T(321)).writable);
+  EXPECT_EQ(module.properties.at(propertyType(319)).unit, unit_percent_per_s);
+  EXPECT_TRUE(module.properties.at(propertyType(513)).writable);
+  EXPECT_FALSE(module.properties.at(propertyType(321)).writable);
   ASSERT_EQ(module.channels.size(), 4u);
   for (const cDevicePropertyCollection& channel : module.channels) {
     EXPECT_EQ(channel.deviceKind, 402u);
@@ -64,7 +65,7 @@ TEST(cDevicePropertyCollectionFamilies, simulatedZavModuleIsComplete) {
     EXPECT_EQ(channel.properties.at(type_output_mode_index).dataType, data_enum_uint64);
     EXPECT_EQ(integerOf(channel, 581), 1);
     EXPECT_EQ(integerOf(channel, 577), 4);
-    EXPECT_EQ(channel.properties.at(T(578)).dataType, data_uint64);
+    EXPECT_EQ(channel.properties.at(propertyType(578)).dataType, data_uint64);
     EXPECT_FLOAT_EQ(static_cast<float>(realOf(channel, 583)), 4.321f);
     EXPECT_EQ(enumTexts(channel, 580),
               std::vector<std::string>({"2000V/4mA", "4000V/3mA", "6000V/2mA"}));
@@ -107,7 +108,7 @@ TEST(cDevicePropertyCollectionFamilies, foundModuleStartsUnreadAndGetsChannelsLa
   ASSERT_EQ(module.channels.size(), 16u);
   EXPECT_EQ(module.channels[0].deviceKind, 401u);
   EXPECT_TRUE(std::isnan(realOf(module.channels[0], 189)));
-  EXPECT_EQ(module.channels[0].properties.count(T(577)), 0u) << "only simulated";
+  EXPECT_EQ(module.channels[0].properties.count(propertyType(577)), 0u) << "only simulated";
   module.channels[0].setPropertyDoubleValue(type_vset, 5.0);
   EXPECT_FALSE(module.resizeChannels(16));
   EXPECT_EQ(realOf(module.channels[0], 189), 5.0);
@@ -155,8 +156,8 @@ TEST(cDevicePropertyCollectionFamilies, modeNumbersCreateModesPerChannel) {
     EXPECT_EQ(realOf(ch0, 605 + k), 0.0);
   }
   const auto& ch1 = module.channels[1];
-  EXPECT_EQ(ch1.properties.count(T(590)), 1u);
-  EXPECT_EQ(ch1.properties.count(T(591)), 0u);
+  EXPECT_EQ(ch1.properties.count(propertyType(590)), 1u);
+  EXPECT_EQ(ch1.properties.count(propertyType(591)), 0u);
   EXPECT_EQ(module.channels[2].properties.count(type_output_mode_index), 0u);
 
   bool again = false;
@@ -177,7 +178,7 @@ TEST(cDevicePropertyCollectionFamilies, modeLimitsUpdateOnlyExistingModes) {
   module.createAllSubPropertyVoltageModeList(cOxString("2000v,4000V;,-3000V"), changed);
   EXPECT_TRUE(changed);
   EXPECT_EQ(realOf(module.channels[0], 589), 2000.0);
-  EXPECT_EQ(module.channels[0].properties.count(T(590)), 0u);
+  EXPECT_EQ(module.channels[0].properties.count(propertyType(590)), 0u);
   EXPECT_EQ(realOf(module.channels[1], 589), 0.0) << "an empty piece is passed over";
   EXPECT_EQ(realOf(module.channels[1], 590), -3000.0);
 
@@ -253,7 +254,7 @@ TEST(cDevicePropertyCollectionFamilies, outputModeTexts) {
   }
 
   cDevicePropertyCollection noCurrent;
-  noCurrent.insertProperty<float>(T(589), 2000);
+  noCurrent.insertProperty<float>(propertyType(589), 2000);
   EXPECT_EQ(noCurrent.convertOutputModeToString(0), "");
 }
 
@@ -262,11 +263,11 @@ TEST(cDevicePropertyCollectionFamilies, symmetricModesOnTheUpperHalfDoNotReachTh
   // index 14 then points beyond the sixteen modes.
   cDevicePropertyCollection channel;
   for (int k = 0; k < 7; ++k) {
-    channel.insertProperty<float>(T(589 + k), static_cast<float>(-(k + 1) * 100));
-    channel.insertProperty<float>(T(589 + 7 + k), static_cast<float>((k + 1) * 100));
+    channel.insertProperty<float>(propertyType(589 + k), static_cast<float>(-(k + 1) * 100));
+    channel.insertProperty<float>(propertyType(589 + 7 + k), static_cast<float>((k + 1) * 100));
   }
-  for (int k = 0; k < 16; ++k) channel.insertProperty<float>(T(605 + k), 0.001f);
-  channel.insertProperty<float>(T(605 + 18), 5.0f);  // a type beyond Imode[15]
+  for (int k = 0; k < 16; ++k) channel.insertProperty<float>(propertyType(605 + k), 0.001f);
+  channel.insertProperty<float>(propertyType(605 + 18), 5.0f);  // a type beyond Imode[15]
   EXPECT_EQ(channel.convertOutputModeToString(6), "700V/1mA");
   EXPECT_EQ(channel.convertOutputModeToString(7), "");
   EXPECT_EQ(channel.convertOutputModeToString(11), "");
@@ -276,7 +277,7 @@ TEST(cDevicePropertyCollectionFamilies, symmetricModesOnTheUpperHalfDoNotReachTh
 TEST(cDevicePropertyCollectionFamilies, enumerationTextsAreAppended) {
   cDevicePropertyCollection channel;
   std::vector<std::string> values = {"kept"};
-  channel.getEnumValues(cDeviceProperty(T(581)), values);
+  channel.getEnumValues(cDeviceProperty(propertyType(581)), values);
   EXPECT_EQ(values, std::vector<std::string>({"kept", "Negative", "Positive"}));
   const auto trip = enumTexts(channel, 577);
   ASSERT_EQ(trip.size(), 5u);

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "devices/quarn/cDevicePropertyCollection.h"
+#include "tests/devices/quarn/quarnStatusWordTestSupport.h"
 
 namespace ox3 {
 namespace {
 
+using test::moduleStatusGood;
+using test::statusBit;
 using namespace deviceProperty;
-
-constexpr int B(int n) { return 1 << n; }
-
-// Bits of a module status word that are set while all is well.
-constexpr int moduleGood = B(8) | B(10) | B(12) | B(13) | B(14);
 
 cDevicePropertyCollection moduleWithStatus(int status) {
   cDevicePropertyCollection module;
@@ -43,19 +41,19 @@ cDevicePropertyCollection channelWith(const channelWords& words) {
 
 TEST(cDevicePropertyCollectionStatus, moduleStatusRulesApplyInOrder) {
   const std::pair<int, device_status_type> rows[] = {
-      {moduleGood, status_ok},
-      {moduleGood | B(4), status_maintenance_required},
-      {moduleGood & ~B(13), status_power_supply_error},
-      {moduleGood & ~B(12) & ~B(13), status_error},
-      {moduleGood & ~B(8) & ~B(10), status_sum_error},
-      {moduleGood & ~B(10), status_safety_loop_open},
-      {moduleGood & ~B(14), status_max_temperature_exceeded},
-      {moduleGood | B(11) | B(6), status_event_occurred},
-      {(moduleGood & ~B(10)) | B(6), status_safety_loop_open},
-      {moduleGood | B(6), status_input_error},
+      {moduleStatusGood, status_ok},
+      {moduleStatusGood | statusBit(4), status_maintenance_required},
+      {moduleStatusGood & ~statusBit(13), status_power_supply_error},
+      {moduleStatusGood & ~statusBit(12) & ~statusBit(13), status_error},
+      {moduleStatusGood & ~statusBit(8) & ~statusBit(10), status_sum_error},
+      {moduleStatusGood & ~statusBit(10), status_safety_loop_open},
+      {moduleStatusGood & ~statusBit(14), status_max_temperature_exceeded},
+      {moduleStatusGood | statusBit(11) | statusBit(6), status_event_occurred},
+      {(moduleStatusGood & ~statusBit(10)) | statusBit(6), status_safety_loop_open},
+      {moduleStatusGood | statusBit(6), status_input_error},
       {0, status_sum_error},
-      {moduleGood | B(4) | B(11), status_maintenance_required},
-      {moduleGood | B(15) | B(0) | B(9), status_ok},
+      {moduleStatusGood | statusBit(4) | statusBit(11), status_maintenance_required},
+      {moduleStatusGood | statusBit(15) | statusBit(0) | statusBit(9), status_ok},
   };
   for (auto [word, expected] : rows) {
     EXPECT_EQ(moduleWithStatus(word).computeModuleStatus(true), expected) << std::hex << word;
@@ -63,7 +61,7 @@ TEST(cDevicePropertyCollectionStatus, moduleStatusRulesApplyInOrder) {
 }
 
 TEST(cDevicePropertyCollectionStatus, moduleIsConnectingUnlessConnectedAndResponding) {
-  cDevicePropertyCollection module = moduleWithStatus(moduleGood);
+  cDevicePropertyCollection module = moduleWithStatus(moduleStatusGood);
   EXPECT_EQ(module.computeModuleStatus(false), status_connecting);
   module.moduleResponding = false;
   EXPECT_EQ(module.computeModuleStatus(true), status_connecting);
@@ -89,22 +87,22 @@ TEST(cDevicePropertyCollectionStatus, channelStatusRulesApplyInOrder) {
   };
   const row rows[] = {
       {{0, -1, -1}, status_switched_off},
-      {{B(3), -1, -1}, status_switched_on},
-      {{B(3) | B(4), -1, B(3)}, status_ramping_up},
-      {{B(3) | B(4), -1, 0}, status_ramping_down},
-      {{B(3) | B(4), -1, -1}, status_ramping_up},
-      {{B(3), B(13), -1}, status_current_trip},
-      {{B(5) | B(12) | B(13) | B(2), B(14), 0}, status_emergency_off},
-      {{B(6) | B(7), -1, -1}, status_constant_voltage},
-      {{B(6) | B(3), -1, -1}, status_constant_current},
-      {{B(2) | B(14), -1, -1}, status_input_error},
-      {{B(2), B(12), -1}, status_external_inhibit},
-      {{0, B(2), -1}, status_switched_off},  // input error is read from S only
-      {{B(15), B(14), -1}, status_current_limit_exceeded},
-      {{B(15) | B(10), 0, -1}, status_voltage_limit_exceeded},
-      {{B(11), B(10), -1}, status_current_bound_exceeded},
-      {{B(4), B(11), -1}, status_voltage_bound_exceeded},
-      {{B(3), 0, -1}, status_switched_on},
+      {{statusBit(3), -1, -1}, status_switched_on},
+      {{statusBit(3) | statusBit(4), -1, statusBit(3)}, status_ramping_up},
+      {{statusBit(3) | statusBit(4), -1, 0}, status_ramping_down},
+      {{statusBit(3) | statusBit(4), -1, -1}, status_ramping_up},
+      {{statusBit(3), statusBit(13), -1}, status_current_trip},
+      {{statusBit(5) | statusBit(12) | statusBit(13) | statusBit(2), statusBit(14), 0}, status_emergency_off},
+      {{statusBit(6) | statusBit(7), -1, -1}, status_constant_voltage},
+      {{statusBit(6) | statusBit(3), -1, -1}, status_constant_current},
+      {{statusBit(2) | statusBit(14), -1, -1}, status_input_error},
+      {{statusBit(2), statusBit(12), -1}, status_external_inhibit},
+      {{0, statusBit(2), -1}, status_switched_off},  // input error is read from S only
+      {{statusBit(15), statusBit(14), -1}, status_current_limit_exceeded},
+      {{statusBit(15) | statusBit(10), 0, -1}, status_voltage_limit_exceeded},
+      {{statusBit(11), statusBit(10), -1}, status_current_bound_exceeded},
+      {{statusBit(4), statusBit(11), -1}, status_voltage_bound_exceeded},
+      {{statusBit(3), 0, -1}, status_switched_on},
   };
   for (const row& r : rows) {
     EXPECT_EQ(channelWith(r.words).computeChannelStatus(true), r.expected)
@@ -119,11 +117,11 @@ TEST(cDevicePropertyCollectionStatus, channelWithoutStatusWordDependsOnlyOnTheCo
   EXPECT_EQ(status, status_undefined);
   EXPECT_EQ(channel.getChannelStatusAsString(status, false), "Connecting");
   EXPECT_EQ(status, status_connecting);
-  EXPECT_EQ(channelWith({B(3), -1, -1}).computeChannelStatus(false), status_connecting);
+  EXPECT_EQ(channelWith({statusBit(3), -1, -1}).computeChannelStatus(false), status_connecting);
 }
 
 TEST(cDevicePropertyCollectionStatus, statusChangesAreReportedOncePerChange) {
-  cDevicePropertyCollection module = moduleWithStatus(moduleGood);
+  cDevicePropertyCollection module = moduleWithStatus(moduleStatusGood);
   unsigned severity = 99;
   EXPECT_EQ(module.generateLogMessageForModuleStatusChange(true, severity),
             "Status changed to \"Ok\".");
@@ -138,7 +136,7 @@ TEST(cDevicePropertyCollectionStatus, statusChangesAreReportedOncePerChange) {
   EXPECT_EQ(module.generateLogMessageForModuleStatusChange(true, severity),
             "Status changed to \"Ok\".");
 
-  cDevicePropertyCollection channel = channelWith({B(3), B(13), -1});
+  cDevicePropertyCollection channel = channelWith({statusBit(3), statusBit(13), -1});
   EXPECT_EQ(channel.generateLogMessageForChannelStatusChange(true, severity),
             "Status changed to \"Current Trip\".");
   EXPECT_EQ(severity, 2u);
@@ -262,7 +260,7 @@ TEST(cDevicePropertyCollectionStatus, toolBarChannelMenuCombinesPolarityAndMode)
 }
 
 TEST(cDevicePropertyCollectionStatus, moduleMenu) {
-  cDevicePropertyCollection module = moduleWithStatus(moduleGood | B(15));
+  cDevicePropertyCollection module = moduleWithStatus(moduleStatusGood | statusBit(15));
   module.insertProperty<unsigned long long>(type_module_control, 0);
   device::cDeviceMenuEntry menu;
   module.getModuleDeviceMenu(cDeviceProperty(), menu, device::cDeviceMenuOptions());
@@ -273,8 +271,8 @@ TEST(cDevicePropertyCollectionStatus, moduleMenu) {
            "139 Switch All Channels On E--", "140 Switch All Channels Off E--",
            "141 Emergency Off For All Channels E--", "142 Clear Emergency For All Channels E--"}));
 
-  module.setPropertyIntegerValue(type_module_control, B(12));
-  module.setPropertyIntegerValue(type_module_status, moduleGood);
+  module.setPropertyIntegerValue(type_module_control, statusBit(12));
+  module.setPropertyIntegerValue(type_module_status, moduleStatusGood);
   device::cDeviceMenuEntry flipped;
   module.getModuleDeviceMenu(cDeviceProperty(), flipped, device::cDeviceMenuOptions());
   EXPECT_EQ(describe(flipped.subEntries[1]), "122 Fine Adjust EMC");

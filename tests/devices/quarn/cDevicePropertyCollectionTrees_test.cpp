@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "devices/quarn/cDevicePropertyCollection.h"
+#include "tests/devices/devicePropertyTestSupport.h"
+#include "tests/devices/quarn/quarnStatusWordTestSupport.h"
 
 namespace ox3 {
 namespace {
 
+using test::moduleStatusGood;
+using test::statusBit;
+using test::propertyType;
 using namespace deviceProperty;
-
-property_type T(int number) { return static_cast<property_type>(number); }
-constexpr int B(int n) { return 1 << n; }
-constexpr int moduleGood = B(8) | B(10) | B(12) | B(13) | B(14);
 
 cDeviceProperty nodeAt(uint32_t crate, uint32_t slot, uint32_t channel) {
   cDeviceProperty node(type_module);
@@ -252,7 +253,7 @@ TEST(cDevicePropertyCollectionTrees, flagTablesListTheNamedBits) {
     EXPECT_TRUE(r.make(c, nodeAt(0, 1, 2), entries, options)) << r.name;
     EXPECT_TRUE(entries.empty()) << r.name << ": no word, no entries";
 
-    c.insertProperty<unsigned long long>(T(r.word), 0xABCD);
+    c.insertProperty<unsigned long long>(propertyType(r.word), 0xABCD);
     r.make(c, nodeAt(0, 1, 2), entries, options);
     EXPECT_EQ(typesOf(entries), r.named) << r.name;
     for (const auto& e : entries) {
@@ -357,13 +358,13 @@ std::vector<badge> channelStrip(int status, int event) {
 
 TEST(cDevicePropertyCollectionTrees, moduleStatusStrip) {
   using V = std::vector<badge>;
-  EXPECT_EQ(moduleStrip(moduleGood, 0), V({{280, 30}}));
-  EXPECT_EQ(moduleStrip(moduleGood | B(9), -1), V());
+  EXPECT_EQ(moduleStrip(moduleStatusGood, 0), V({{280, 30}}));
+  EXPECT_EQ(moduleStrip(moduleStatusGood | statusBit(9), -1), V());
   EXPECT_EQ(moduleStrip(0, 0),
             V({{285, 29}, {284, 29}, {283, 29}, {281, 29}, {279, 29}, {280, 30}}));
-  EXPECT_EQ(moduleStrip(moduleGood | B(9), B(4) | B(14) | B(13) | B(5) | B(10)),
+  EXPECT_EQ(moduleStrip(moduleStatusGood | statusBit(9), statusBit(4) | statusBit(14) | statusBit(13) | statusBit(5) | statusBit(10)),
             V({{428, 29}, {434, 29}, {432, 29}, {429, 29}, {431, 29}}));
-  EXPECT_EQ(moduleStrip(moduleGood | B(9) | B(4), B(4)), V({{276, 29}}));
+  EXPECT_EQ(moduleStrip(moduleStatusGood | statusBit(9) | statusBit(4), statusBit(4)), V({{276, 29}}));
   EXPECT_EQ(moduleStrip(0xFFFF, 0),
             V({{276, 29}, {282, 29}, {275, 8}, {286, 31}, {273, 31}, {274, 30}, {278, 30}}));
 
@@ -375,9 +376,9 @@ TEST(cDevicePropertyCollectionTrees, moduleStatusStrip) {
 
 TEST(cDevicePropertyCollectionTrees, channelStatusStrip) {
   using V = std::vector<badge>;
-  EXPECT_EQ(channelStrip(0, B(13)), V({{444, 32}, {467, 29}}));
-  EXPECT_EQ(channelStrip(B(3), -1), V({{235, 8}}));
-  EXPECT_EQ(channelStrip(B(3) | B(13), B(13)), V({{235, 8}, {265, 29}}));
+  EXPECT_EQ(channelStrip(0, statusBit(13)), V({{444, 32}, {467, 29}}));
+  EXPECT_EQ(channelStrip(statusBit(3), -1), V({{235, 8}}));
+  EXPECT_EQ(channelStrip(statusBit(3) | statusBit(13), statusBit(13)), V({{235, 8}, {265, 29}}));
   EXPECT_EQ(channelStrip(0xFFFF, 0), V({{235, 8},
                                         {260, 29},
                                         {265, 29},

@@ -10,15 +10,15 @@
 #include "base/cOxMutex.h"
 #include "base/dateAndTime.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 
 namespace ox3 {
 namespace {
 
+using test::propertyType;
 using namespace deviceProperty;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-property_type T(int number) { return static_cast<property_type>(number); }
 
 std::vector<cOxString> texts(std::initializer_list<const char*> items) {
   std::vector<cOxString> out;
@@ -103,10 +103,10 @@ TEST(cDevicePropertyCollection, insertPropertyTurnsActionModeAndPolarityIntoEnum
   };
   for (const row& r : rows) {
     cDevicePropertyCollection c;
-    cDeviceProperty p(T(r.type));
+    cDeviceProperty p(propertyType(r.type));
     p.dataType = r.given;
     c.insertProperty(p);
-    EXPECT_EQ(c.properties.at(T(r.type)).dataType, r.stored) << r.type;
+    EXPECT_EQ(c.properties.at(propertyType(r.type)).dataType, r.stored) << r.type;
     EXPECT_EQ(p.dataType, r.stored) << "the caller's object is converted too";
   }
 }
@@ -174,16 +174,16 @@ TEST(cDevicePropertyCollection, integerCreateAndSetFollowTheirOwnComparisonRules
 
 TEST(cDevicePropertyCollection, packedFieldsCompareTheirFieldOnCreateAndTheWholeWordOnSet) {
   cDevicePropertyCollection c;
-  cDeviceProperty field(T(700));
+  cDeviceProperty field(propertyType(700));
   field.dataType = data_field_1bit;
   field.index = 2;
   field.integerValue = 0b100;  // field holds 1
   c.insertProperty(field);
-  EXPECT_FALSE(c.createPropertyIntegerValue(T(700), 1));
-  EXPECT_TRUE(c.setPropertyIntegerValue(T(700), 1));  // word 4 differs from 1
-  EXPECT_EQ(c.properties.at(T(700)).integerValue, 0b100);
-  EXPECT_TRUE(c.createPropertyIntegerValue(T(700), 0));
-  EXPECT_EQ(c.properties.at(T(700)).integerValue, 0);
+  EXPECT_FALSE(c.createPropertyIntegerValue(propertyType(700), 1));
+  EXPECT_TRUE(c.setPropertyIntegerValue(propertyType(700), 1));  // word 4 differs from 1
+  EXPECT_EQ(c.properties.at(propertyType(700)).integerValue, 0b100);
+  EXPECT_TRUE(c.createPropertyIntegerValue(propertyType(700), 0));
+  EXPECT_EQ(c.properties.at(propertyType(700)).integerValue, 0);
 }
 
 TEST(cDevicePropertyCollection, integerTextsAreDecimalOrHashHexAndMustBeWhole) {
@@ -230,11 +230,11 @@ TEST(cDevicePropertyCollection, channelOperationsRefuseChannelsBeyondTheCount) {
   cDevicePropertyCollection c = moduleWithChannels(2);
   EXPECT_TRUE(c.createSubPropertyDoubleValue(1, type_vset, 1.0));
   EXPECT_TRUE(c.createSubPropertyIntegerValue(1, type_switch, 8));
-  EXPECT_TRUE(c.createSubPropertyStringValue(1, T(87), "out"));
+  EXPECT_TRUE(c.createSubPropertyStringValue(1, propertyType(87), "out"));
   EXPECT_TRUE(c.setSubPropertyDoubleValue(1, type_vset, 2.0));
   EXPECT_FALSE(c.createSubPropertyDoubleValue(2, type_vset, 1.0));
   EXPECT_FALSE(c.createSubPropertyIntegerValue(2, type_switch, 8));
-  EXPECT_FALSE(c.createSubPropertyStringValue(2, T(87), "out"));
+  EXPECT_FALSE(c.createSubPropertyStringValue(2, propertyType(87), "out"));
   EXPECT_FALSE(c.setSubPropertyDoubleValue(2, type_vset, 1.0));
   EXPECT_TRUE(c.properties.empty());
 }
@@ -303,7 +303,7 @@ TEST(cDevicePropertyCollection, removeUnitFromStringCutsOneSuffixOfTheDefaultUni
   };
   for (const row& r : rows) {
     cOxString text(r.text);
-    cDevicePropertyCollection::removeUnitFromString(text, T(r.type));
+    cDevicePropertyCollection::removeUnitFromString(text, propertyType(r.type));
     EXPECT_EQ(text, r.left) << r.type << " " << r.text;
   }
 }
@@ -399,13 +399,13 @@ TEST(cDevicePropertyCollection, updatePropertyDerivesFlagsFromTheirWord) {
   EXPECT_TRUE(onOff.writable);
 
   // A flag of the status word (235, "On") is filled from word 180.
-  cDeviceProperty on(T(235));
+  cDeviceProperty on(propertyType(235));
   on.dataType = data_flags_uint64;
   on.index = 3;
   EXPECT_FALSE(channel.updateProperty(on));
   channel.insertProperty<unsigned long long>(type_status, 0x1'0000'0098ULL);
   ASSERT_TRUE(channel.updateProperty(on));
-  EXPECT_EQ(on.type, T(235));
+  EXPECT_EQ(on.type, propertyType(235));
   EXPECT_EQ(on.integerValue, 0x98) << "low 32 bits of the word";
 }
 
@@ -438,7 +438,7 @@ TEST(cDevicePropertyCollection, writeDataLockedStoresPlainValuesOfTheBaseType) {
   cDevicePropertyCollection c;
   c.insertProperty<float>(type_vset, 1.0f);
   c.insertProperty<unsigned long long>(type_switch, 0);
-  c.createPropertyStringValue(T(87), "out");
+  c.createPropertyStringValue(propertyType(87), "out");
   c.insertProperty<unsigned long long>(type_output_polarity, 0);  // an enumeration
   const device::cWriteDataOptions options;
 
@@ -452,16 +452,16 @@ TEST(cDevicePropertyCollection, writeDataLockedStoresPlainValuesOfTheBaseType) {
   EXPECT_TRUE(c.writeDataLocked(vset, options)) << "NaN never equals";
 
   // A flag of the control word (445, "On") writes into word 188.
-  cDeviceProperty on(T(445));
+  cDeviceProperty on(propertyType(445));
   on.integerValue = 8;
   EXPECT_TRUE(c.writeDataLocked(on, options));
   EXPECT_EQ(c.properties.at(type_switch).integerValue, 8);
   EXPECT_FALSE(c.writeDataLocked(on, options));
 
-  cDeviceProperty name(T(87));
+  cDeviceProperty name(propertyType(87));
   name.text = "HV 1";
   EXPECT_TRUE(c.writeDataLocked(name, options));
-  EXPECT_EQ(c.properties.at(T(87)).text, "HV 1");
+  EXPECT_EQ(c.properties.at(propertyType(87)).text, "HV 1");
 
   cDeviceProperty polarity(type_output_polarity);
   polarity.integerValue = 1;

@@ -9,6 +9,7 @@
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 
 namespace {
 
@@ -17,10 +18,9 @@ using ox3::cDeviceProperty;
 using ox3::cQuarnChannel;
 using ox3::cQuarnCommon;
 namespace dp = ox3::deviceProperty;
+using ox3::test::propertyOf;
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-cDeviceProperty prop(int type) { return cDeviceProperty(static_cast<dp::property_type>(type)); }
 
 cDeviceProperty real(int type, double value) {
   return cDeviceProperty(static_cast<dp::property_type>(type), value);
@@ -87,7 +87,7 @@ TEST(QuarnChannel, RegisterFlagLists) {
     cQuarnChannel channel;
     channel.deviceKind = kind;
     channel.*reg = 0x1234;
-    cDeviceProperty node = prop(35);
+    cDeviceProperty node = propertyOf(35);
     node.crateIndex = 3;
     node.slotIndex = 1;
     node.channelIndex = 5;
@@ -153,7 +153,7 @@ TEST(QuarnChannel, WritesStoreValuesOfTheRecord) {
   EXPECT_FALSE(changed);
   EXPECT_EQ(1000.0, channel.setVoltage);
 
-  cDeviceProperty trip = prop(214);
+  cDeviceProperty trip = propertyOf(214);
   trip.integerValue = -5;
   EXPECT_TRUE(channel.writeDataImpl(trip, changed));
   EXPECT_TRUE(changed);
@@ -171,7 +171,7 @@ TEST(QuarnChannel, WritesStoreValuesOfTheRecord) {
                    {496, &cQuarnChannel::eventMaskBits}};
   for (const auto& r : registers) {
     cQuarnChannel record;
-    cDeviceProperty flag = prop(r.type);
+    cDeviceProperty flag = propertyOf(r.type);
     flag.dataType = dp::data_flags_uint32;
     flag.integerValue = 0x8009;
     flag.index = 3;
@@ -204,22 +204,22 @@ TEST(QuarnChannel, UpdatesFillRequests) {
   } cases[] = {{189, dp::data_double, true}, {184, dp::data_double, false}, {585, dp::data_double, false},
                {214, dp::data_int32, true},  {229, dp::data_enum_int32, true}, {453, dp::data_text, false}};
   for (const auto& c : cases) {
-    cDeviceProperty request = prop(c.type);
+    cDeviceProperty request = propertyOf(c.type);
     request.writable = !c.writable;
     EXPECT_TRUE(channel.updateDataImpl(request, true)) << c.type;
     EXPECT_EQ(c.dataType, request.dataType) << c.type;
     EXPECT_EQ(c.writable, request.writable) << c.type;
     EXPECT_EQ(cDeviceProperty::defineUnit(request.type), request.unit) << c.type;
   }
-  cDeviceProperty request = prop(214);
+  cDeviceProperty request = propertyOf(214);
   channel.updateDataImpl(request, true);
   EXPECT_EQ(-1, request.integerValue);
-  request = prop(453);
+  request = propertyOf(453);
   channel.updateDataImpl(request, true);
   EXPECT_EQ(dp::status_switched_on, request.integerValue);
   EXPECT_EQ(cDeviceProperty::getStatusTypeAsString(dp::status_switched_on), request.text);
 
-  request = prop(182);
+  request = propertyOf(182);
   request.dataType = dp::data_double;
   EXPECT_FALSE(channel.updateDataImpl(request, true));
   EXPECT_EQ(dp::data_undefined, request.dataType);
@@ -229,7 +229,7 @@ TEST(QuarnChannel, ConfigurationView) {
   cQuarnChannel channel;
   channel.setVoltage = 100.0;
   channel.eventMaskBits = 0xFF;
-  cDeviceProperty node = prop(49);
+  cDeviceProperty node = propertyOf(49);
   node.crateIndex = 1;
   node.slotIndex = 0;
   node.channelIndex = 2;
@@ -314,7 +314,7 @@ TEST(QuarnCommon, EnumerationTexts) {
       {189, 0, {}, {}},
   };
   for (const auto& c : cases) {
-    cDeviceProperty p = prop(c.type);
+    cDeviceProperty p = propertyOf(c.type);
     p.slotIndex = c.module;
     std::vector<std::string> texts = {"x"};
     std::vector<bool> enabled;

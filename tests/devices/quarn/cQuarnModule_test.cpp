@@ -6,14 +6,15 @@
 #include <limits>
 #include <vector>
 
+#include "tests/devices/devicePropertyTestSupport.h"
+
 namespace {
 
 using ox3::cDataTreeOptions;
 using ox3::cDeviceProperty;
 using ox3::cQuarnModule;
 namespace dp = ox3::deviceProperty;
-
-cDeviceProperty prop(int type) { return cDeviceProperty(static_cast<dp::property_type>(type)); }
+using ox3::test::propertyOf;
 
 constexpr uint32_t kGood = (1u << 8) | (1u << 10) | (1u << 12) | (1u << 13) | (1u << 14);
 
@@ -64,7 +65,7 @@ TEST(QuarnModule, RegisterFlagLists) {
       cDataTreeOptions options;
       options.showAllBits = all;
       std::vector<cDeviceProperty> entries;
-      EXPECT_TRUE((module.*c.generate)(prop(22), entries, options));
+      EXPECT_TRUE((module.*c.generate)(propertyOf(22), entries, options));
       std::vector<uint32_t> bits, named;
       for (const cDeviceProperty& e : entries) {
         bits.push_back(e.index);
@@ -75,7 +76,7 @@ TEST(QuarnModule, RegisterFlagLists) {
     }
   }
   std::vector<cDeviceProperty> control;
-  module.generateModuleControl(prop(21), control, cDataTreeOptions());
+  module.generateModuleControl(propertyOf(21), control, cDataTreeOptions());
   EXPECT_EQ((std::vector<int>{514, 515, 516, 517}),
             (std::vector<int>{control[0].type, control[1].type, control[2].type, control[3].type}));
 }
@@ -99,7 +100,7 @@ TEST(QuarnModule, WritesAndUpdates) {
                    {514, &cQuarnModule::controlBits},     {517, &cQuarnModule::controlBits}};
   for (const auto& r : registers) {
     cQuarnModule record;
-    cDeviceProperty word = prop(r.type);
+    cDeviceProperty word = propertyOf(r.type);
     word.dataType = dp::data_uint32;
     word.integerValue = 0x5A5A;
     changed = false;
@@ -107,14 +108,14 @@ TEST(QuarnModule, WritesAndUpdates) {
     EXPECT_TRUE(changed) << r.type;
     EXPECT_EQ(0x5A5Au, record.*r.reg) << r.type;
 
-    cDeviceProperty request = prop(r.type);
+    cDeviceProperty request = propertyOf(r.type);
     request.dataType = dp::data_uint32;
     EXPECT_TRUE(record.updateDataImpl(request, false)) << r.type;
     EXPECT_EQ(0x5A5A, request.integerValue) << r.type;
   }
   for (int type : {433, 435, 444, 513, 519, 522}) {
     changed = false;
-    cDeviceProperty p = prop(type);
+    cDeviceProperty p = propertyOf(type);
     p.realValue = 4.0;
     EXPECT_FALSE(module.writeDataImpl(p, changed)) << type;
     EXPECT_FALSE(module.updateDataImpl(p, true)) << type;
@@ -123,7 +124,7 @@ TEST(QuarnModule, WritesAndUpdates) {
   }
 
   module.supplyVoltage5V = 5.05;
-  cDeviceProperty request = prop(520);
+  cDeviceProperty request = propertyOf(520);
   request.unit = dp::unit_mA;
   request.writable = true;
   EXPECT_TRUE(module.updateDataImpl(request, true));
@@ -135,10 +136,10 @@ TEST(QuarnModule, WritesAndUpdates) {
 TEST(QuarnModule, SpreadsheetRowMakesSetValuesWritable) {
   std::vector<cDeviceProperty> row;
   for (int type : {182, 189, 191, 192, 198, 199, 211, 453}) {
-    row.push_back(prop(type));
+    row.push_back(propertyOf(type));
     row.back().writable = false;
   }
-  EXPECT_TRUE(cQuarnModule().defineSpreadsheetRow(prop(32), row));
+  EXPECT_TRUE(cQuarnModule().defineSpreadsheetRow(propertyOf(32), row));
   std::vector<bool> writable;
   for (const cDeviceProperty& p : row) writable.push_back(p.writable);
   EXPECT_EQ((std::vector<bool>{false, true, true, true, true, true, true, false}), writable);
@@ -148,7 +149,7 @@ TEST(QuarnModule, ConfigurationViewIgnoresTheCallersOptions) {
   cQuarnModule module;
   module.nominalVoltage = 3000.0;
   module.controlBits = 1u << 12;
-  cDeviceProperty node = prop(47);
+  cDeviceProperty node = propertyOf(47);
   node.crateIndex = 4;
   for (bool all : {false, true}) {
     cDataTreeOptions options;
