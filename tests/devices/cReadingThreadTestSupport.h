@@ -30,6 +30,13 @@ class cRecordingCallBack : public cZelVirtual {
       if (action.type == type) result.push_back(action.getStringArgument(0));
     return result;
   }
+  // The numbers of all actions, in order.
+  std::vector<unsigned> types() {
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::vector<unsigned> result;
+    for (const cZelAction& action : actions) result.push_back(action.type);
+    return result;
+  }
   std::vector<cZelAction> all() {
     const std::lock_guard<std::mutex> lock(mutex);
     return actions;

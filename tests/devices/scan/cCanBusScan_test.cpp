@@ -14,12 +14,6 @@ namespace {
 
 using test::cRecordingCallBack;
 
-std::vector<unsigned> typesOf(cRecordingCallBack& callBack) {
-  std::vector<unsigned> types;
-  for (const cZelAction& action : callBack.all()) types.push_back(action.type);
-  return types;
-}
-
 TEST(cCanBusScanTest, ListsNothingAndEndsAtOnce) {
   cRecordingCallBack callBack;
   cZelMainData registry;
@@ -28,7 +22,7 @@ TEST(cCanBusScanTest, ListsNothingAndEndsAtOnce) {
   std::vector<std::string> ports{"stale"};
   EXPECT_TRUE(scan.getAvailableCanBusPorts(ports));
   EXPECT_TRUE(ports.empty());
-  EXPECT_EQ(typesOf(callBack), std::vector<unsigned>{243});
+  EXPECT_EQ(callBack.types(), std::vector<unsigned>{243});
 
   for (const std::string& port : {std::string("PeakCAN-USB_0"), std::string()}) {
     cRecordingCallBack scanCallBack;
@@ -36,7 +30,7 @@ TEST(cCanBusScanTest, ListsNothingAndEndsAtOnce) {
     ASSERT_TRUE(port.empty() ? named.scan() : named.scan(port));
     ASSERT_TRUE(test::eventually([&] { return named.getFlagCompleted(); }));
     EXPECT_FALSE(named.getFlagRunning());
-    EXPECT_EQ(typesOf(scanCallBack), (std::vector<unsigned>{16, 242}));
+    EXPECT_EQ(scanCallBack.types(), (std::vector<unsigned>{16, 242}));
     EXPECT_EQ(scanCallBack.texts(16), std::vector<std::string>{"Starting CAN bus scan."});
     EXPECT_EQ(scanCallBack.all()[0].getIntArgument(0), 0);
     std::vector<cCanBusDevice> found(1);
@@ -61,7 +55,7 @@ TEST(cCanBusScanTest, Lifecycle) {
   ASSERT_TRUE(scan.scan());
   ASSERT_TRUE(scan.scan()) << "waits for the running scan";
   ASSERT_TRUE(test::eventually([&] { return scan.getFlagCompleted(); }));
-  std::vector<unsigned> types = typesOf(callBack);
+  std::vector<unsigned> types = callBack.types();
   EXPECT_EQ(std::count(types.begin(), types.end(), 242u), 3);
 }
 
@@ -83,7 +77,7 @@ TEST(cCanBusScanTest, FailedThreadStartEndsTheScan) {
     const bool refused = !scan.scan() && !ipScan.scan("snmp://127.0.9.1:16100:zoth");
     const bool ended = !scan.getFlagRunning() && scan.getFlagCompleted() &&
                        !ipScan.getFlagRunning() && ipScan.getFlagCompleted();
-    ::_exit(!refused ? 5 : !ended ? 6 : typesOf(callBack) == std::vector<unsigned>{242, 237} ? 0 : 7);
+    ::_exit(!refused ? 5 : !ended ? 6 : callBack.types() == std::vector<unsigned>{242, 237} ? 0 : 7);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

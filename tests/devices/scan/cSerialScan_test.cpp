@@ -39,12 +39,6 @@ struct cZozLine {
   test::cSimulatedSerialModule far{pty, module, test::cSimulatedSerialModule::Framing::plainEcho};
 };
 
-std::vector<unsigned> typesOf(cRecordingCallBack& callBack) {
-  std::vector<unsigned> types;
-  for (const cZelAction& action : callBack.all()) types.push_back(action.type);
-  return types;
-}
-
 bool finished(cSerialScan& scan) {
   return test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30));
 }
@@ -65,7 +59,7 @@ TEST(cSerialScanTest, ListingAndCandidatesFromTheTtyTree) {
   std::vector<std::string> ports;
   EXPECT_TRUE(scan.getAvailableSerialPorts(ports));
   EXPECT_EQ(ports, std::vector<std::string>{dev + "ttyUSB0"});
-  EXPECT_EQ(typesOf(callBack), std::vector<unsigned>{240});
+  EXPECT_EQ(callBack.types(), std::vector<unsigned>{240});
 
   std::list<std::string> candidates{"kept"};
   scan.getCandidates(candidates);
@@ -79,7 +73,7 @@ TEST(cSerialScanTest, ListingAndCandidatesFromTheTtyTree) {
   EXPECT_TRUE(ports.empty());
   ASSERT_TRUE(scan.scan());
   ASSERT_TRUE(finished(scan));
-  EXPECT_EQ(typesOf(callBack), (std::vector<unsigned>{240, 240, 16, 239}));
+  EXPECT_EQ(callBack.types(), (std::vector<unsigned>{240, 240, 16, 239}));
 }
 
 TEST(cSerialScanTest, ErrorText) {
@@ -191,7 +185,7 @@ TEST(cSerialScanWallClockTest, PortInUseAndInterrupt) {
   scan.portsAlreadyInUse = {line.pty.slaveName};
   ASSERT_TRUE(scan.scan(line.pty.slaveName));
   ASSERT_TRUE(finished(scan));
-  EXPECT_EQ(typesOf(callBack), (std::vector<unsigned>{16, 239}));
+  EXPECT_EQ(callBack.types(), (std::vector<unsigned>{16, 239}));
   EXPECT_TRUE(line.far.requests().empty());
 
   // Interrupted during its first candidate, a scan ends after that probe.
@@ -215,7 +209,7 @@ TEST(cSerialScanWallClockTest, PortInUseAndInterrupt) {
   std::vector<cSerialDevice> found;
   interrupted.getSucceeded(found);
   EXPECT_EQ(found.size(), 1u);
-  const std::vector<unsigned> types = typesOf(interruptedCallBack);
+  const std::vector<unsigned> types = interruptedCallBack.types();
   EXPECT_EQ(std::count(types.begin(), types.end(), 239u), 1);
   EXPECT_EQ(types.back(), 239u);
 }
