@@ -13,6 +13,7 @@
 #include "devices/zel/cCurveDefinition.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 
 namespace ox3 {
@@ -22,20 +23,16 @@ using test::cPtyFarEnd;
 using test::cPtyPair;
 using test::cRecordingCallBack;
 using test::cSimulatedSerialModule;
+using test::containsText;
 using test::eventually;
-
-constexpr unsigned kCrateLog = 215;
-constexpr unsigned kChannelLog = 217;
-deviceProperty::property_type pt(int type) { return static_cast<deviceProperty::property_type>(type); }
+using test::kChannelLog;
+using test::kCrateLog;
+using test::propertyType;
 
 std::vector<cOxString> words(std::initializer_list<const char*> texts) {
   std::vector<cOxString> result;
   for (const char* text : texts) result.emplace_back(text);
   return result;
-}
-
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 TEST(cQuarnDizDeviceTest, SettersFollowTheAnswerFormat) {
@@ -137,14 +134,14 @@ TEST(cQuarnDizDeviceTest, IdentifiesReadsWritesAndIsRemoved) {
   device.mCallBack = &callBack;
   cScriptedDiz module(pty);
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return contains(module.requests(), ":READ:VOLT:NOM? (@0-3)"); }));
+  ASSERT_TRUE(eventually([&] { return containsText(module.requests(), ":READ:VOLT:NOM? (@0-3)"); }));
   {
     cOxScopedLock lock(device.mMutex);
     EXPECT_EQ(device.mInterfaceType, zel::interface_diz);
     EXPECT_EQ(device.channels.size(), 4u);
     EXPECT_EQ(device.moduleName, "quarn DIZ");
   }
-  cDeviceProperty vset(pt(189), 1500.0);
+  cDeviceProperty vset(propertyType(189), 1500.0);
   vset.channelIndex = 1;
   device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
   std::vector<std::string> r;
@@ -161,8 +158,8 @@ TEST(cQuarnDizDeviceTest, IdentifiesReadsWritesAndIsRemoved) {
   }, std::chrono::milliseconds(20000)));
   r = module.requests();
   EXPECT_EQ(std::count(r.begin(), r.end(), ":CONF:AVER?"), 3) << "dropped after three failures";
-  EXPECT_TRUE(contains(callBack.texts(kChannelLog), "Output voltage set to 1500 V."));
-  EXPECT_TRUE(contains(callBack.texts(kChannelLog), "Connection established."));
+  EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Output voltage set to 1500 V."));
+  EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Connection established."));
   {
     cOxScopedLock lock(device.mMutex);
     EXPECT_DOUBLE_EQ(device.channels[0].measuredVoltage, 100.5);
@@ -184,7 +181,7 @@ TEST(cQuarnDizDeviceTest, GarbledChannelCountKeepsTheChannels) {
   cScriptedDiz module(pty);
   module.channelCount = "18446744073709551615";
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return contains(module.requests(), ":READ:VOLT:NOM? (@0-1)"); }));
+  ASSERT_TRUE(eventually([&] { return containsText(module.requests(), ":READ:VOLT:NOM? (@0-1)"); }));
   while (!device.deviceVirtualCheckCanBeRemoved()) {
   }
   EXPECT_EQ(device.channels.size(), 2u);
@@ -198,12 +195,12 @@ TEST(cQuarnDizDeviceTest, WritesWithoutChannelsOrNominalValueSendNothing) {
   cScriptedDiz module(pty);
   module.channelCount = "0";
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return contains(module.requests(), ":READ:VOLT:NOM?"); }));
-  cDeviceProperty ramp(pt(192), 30.0);
+  ASSERT_TRUE(eventually([&] { return containsText(module.requests(), ":READ:VOLT:NOM?"); }));
+  cDeviceProperty ramp(propertyType(192), 30.0);
   ramp.channelIndex = 0;
-  device.deviceVirtualWriteData({cDeviceProperty(pt(135), 100.0), ramp, cDeviceProperty(pt(127))},
+  device.deviceVirtualWriteData({cDeviceProperty(propertyType(135), 100.0), ramp, cDeviceProperty(propertyType(127))},
                                 device::cWriteDataOptions());
-  ASSERT_TRUE(eventually([&] { return contains(module.requests(), "*CLS"); }));
+  ASSERT_TRUE(eventually([&] { return containsText(module.requests(), "*CLS"); }));
   while (!device.deviceVirtualCheckCanBeRemoved()) {
   }
   for (const std::string& request : module.requests()) {
@@ -221,7 +218,7 @@ TEST(cQuarnDizDeviceTest, WithoutScpiTheFailureIsPostedOnce) {
   cRecordingCallBack callBack;
   device.mCallBack = &callBack;
   ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-  ASSERT_TRUE(eventually([&] { return contains(callBack.texts(kCrateLog), "Failed to read data from SCPI device."); }));
+  ASSERT_TRUE(eventually([&] { return containsText(callBack.texts(kCrateLog), "Failed to read data from SCPI device."); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const std::vector<std::string> texts = callBack.texts(kCrateLog);
   EXPECT_EQ(std::count(texts.begin(), texts.end(), "Failed to read data from SCPI device."), 1);
@@ -276,10 +273,10 @@ TEST(cQuarnDizDeviceTest, SimulatedModuleOverAPty) {
   {
     cSimulatedSerialModule far(pty, module, cSimulatedSerialModule::Framing::echoThenAnswer);
     ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
-    ASSERT_TRUE(eventually([&] { return contains(far.requests(), ":READ:VOLT? (@0-5)"); }));
-    cDeviceProperty vset(pt(189), 1500.0);
+    ASSERT_TRUE(eventually([&] { return containsText(far.requests(), ":READ:VOLT? (@0-5)"); }));
+    cDeviceProperty vset(propertyType(189), 1500.0);
     vset.channelIndex = 1;
-    cDeviceProperty on(pt(94));
+    cDeviceProperty on(propertyType(94));
     on.channelIndex = 3;
     device.deviceVirtualWriteData({vset, on}, device::cWriteDataOptions());
     ASSERT_TRUE(eventually([&] {
@@ -290,7 +287,7 @@ TEST(cQuarnDizDeviceTest, SimulatedModuleOverAPty) {
     far.withModule([](cSerialDevice& d) {
       EXPECT_EQ(static_cast<cQuarnDizDevice&>(d).channels[1].setVoltage, 1500.0);
     });
-    EXPECT_TRUE(contains(callBack.texts(kChannelLog), "Switched on."));
+    EXPECT_TRUE(containsText(callBack.texts(kChannelLog), "Switched on."));
     while (!device.deviceVirtualCheckCanBeRemoved()) {
     }
   }
@@ -318,10 +315,10 @@ TEST(cQuarnDizDeviceTest, ViewsAndFlags) {
   EXPECT_TRUE(device.deviceVirtualGetDeviceFlags(channel, flags));
   EXPECT_TRUE(flags.showNextChannel);
   EXPECT_FALSE(flags.showPreviousChannel);
-  cDeviceProperty status(pt(35));
+  cDeviceProperty status(propertyType(35));
   status.channelIndex = 2;
   EXPECT_FALSE(device.deviceVirtualGenerateDataTree(status, rows, options));
-  device.deviceVirtualWriteDataAllCrateChannels({cDeviceProperty(pt(189), 5.0), cDeviceProperty(pt(577))},
+  device.deviceVirtualWriteDataAllCrateChannels({cDeviceProperty(propertyType(189), 5.0), cDeviceProperty(propertyType(577))},
                                                 device::cWriteDataOptions());
   ASSERT_EQ(device.pendingWrites.size(), 2u);
   EXPECT_EQ(device.pendingWrites.front().type, 135);

@@ -12,6 +12,7 @@
 #include "devices/livedata/cZelCurveData.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 
 namespace ox3 {
@@ -21,14 +22,11 @@ using cChannel = quarnZozSerialDevice::cChannel;
 using test::cPtyPair;
 using test::cRecordingCallBack;
 using test::cSimulatedSerialModule;
+using test::containsText;
 using test::eventually;
+using test::kChannelLog;
+using test::propertyType;
 
-constexpr unsigned kChannelLog = 217;
-deviceProperty::property_type pt(int type) { return static_cast<deviceProperty::property_type>(type); }
-
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 size_t countOf(const std::vector<std::string>& texts, const std::string& text) {
   return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
 }
@@ -64,7 +62,7 @@ TEST(cQuarnZozChannelTest, StatusFollowsWordBitsAndConnection) {
   channel.setStringChannelStatus("ON");
   EXPECT_EQ(channel.getChannelStatusAsString(true), "Event Occurred");
   bool changed = false;
-  EXPECT_TRUE(channel.writeDataImpl(cDeviceProperty(pt(98)), changed));
+  EXPECT_TRUE(channel.writeDataImpl(cDeviceProperty(propertyType(98)), changed));
   EXPECT_EQ(channel.getChannelStatusAsString(true), "Switched On");
   EXPECT_TRUE(channel.checkMeasurementsRequired(false));
 }
@@ -123,23 +121,23 @@ TEST(cQuarnZozSerialDeviceTest, PropertiesFromTheModel) {
   cZelCurveData curves;
   cQuarnZozSerialDevice device(curves);
   device.createAgent(zel::zel_agent_device_zuz);
-  cDeviceProperty iset(pt(191));
+  cDeviceProperty iset(propertyType(191));
   iset.channelIndex = 0;
   EXPECT_FALSE(device.deviceVirtualUpdateData(iset)) << "no single range on a ZUZ";
-  cDeviceProperty trip(pt(220));
+  cDeviceProperty trip(propertyType(220));
   trip.channelIndex = 0;
   EXPECT_TRUE(device.deviceVirtualUpdateData(trip));
   EXPECT_DOUBLE_EQ(trip.realValue, 0.0005);
   EXPECT_TRUE(trip.writable);
-  cDeviceProperty soft(pt(572));
+  cDeviceProperty soft(propertyType(572));
   soft.channelIndex = 0;
   EXPECT_FALSE(device.deviceVirtualUpdateData(soft)) << "Isoft hidden on a ZUZ by default";
   curves.lockAndSetFlagOptionShowIsoftColumns(true);
   EXPECT_TRUE(device.deviceVirtualUpdateData(soft));
-  std::vector<cDeviceProperty> several = {cDeviceProperty(pt(621)), cDeviceProperty(pt(999))};
+  std::vector<cDeviceProperty> several = {cDeviceProperty(propertyType(621)), cDeviceProperty(propertyType(999))};
   EXPECT_FALSE(device.deviceVirtualUpdateData(several));
   EXPECT_EQ(several[0].integerValue, 2);
-  cDeviceProperty channel(pt(32));
+  cDeviceProperty channel(propertyType(32));
   channel.channelIndex = 2;
   EXPECT_FALSE(device.deviceVirtualUpdateData(channel));
   EXPECT_TRUE(device.mDeviceFlags.listChannelsInSpreadsheet);
@@ -230,7 +228,7 @@ class cZozOnPty {
     far.reset();
   }
   bool sawRequest(const std::string& request) {
-    return eventually([&] { return contains(far->requests(), request); });
+    return eventually([&] { return containsText(far->requests(), request); });
   }
   std::vector<std::string> messages() { return callBack.texts(kChannelLog); }
 
@@ -271,7 +269,7 @@ TEST(cQuarnZozSerialDeviceTest, IdentifiesReadsAndFeedsCurves) {
     EXPECT_EQ(line.device.channels[0].currentTrip, 0.0);
     EXPECT_EQ(line.device.channels[0].statusText, "ON");
   }
-  EXPECT_TRUE(contains(line.callBack.texts(kChannelLog), "Connection established."));
+  EXPECT_TRUE(containsText(line.callBack.texts(kChannelLog), "Connection established."));
   std::vector<zel::cCurveDefinition> curves;
   line.device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), curves);
   ASSERT_EQ(curves.size(), 4u);
@@ -337,26 +335,26 @@ TEST(cQuarnZozSerialDeviceTest, WritesGoOutAsModuleCommandsAndAreReadBack) {
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(line.sawRequest("V2"));
   const device::cWriteDataOptions options;
-  cDeviceProperty vset(pt(189), 1234.56);
+  cDeviceProperty vset(propertyType(189), 1234.56);
   vset.channelIndex = 0;
   line.device.deviceVirtualWriteData(vset, options);
   ASSERT_TRUE(line.sawRequest("D1=1234.56"));
-  cDeviceProperty ramp(pt(192), 9.6);
+  cDeviceProperty ramp(propertyType(192), 9.6);
   ramp.channelIndex = 1;
-  cDeviceProperty bad(pt(189), std::nan(""));
+  cDeviceProperty bad(propertyType(189), std::nan(""));
   bad.channelIndex = 0;
-  cDeviceProperty negative(pt(189), -5.0);
+  cDeviceProperty negative(propertyType(189), -5.0);
   negative.channelIndex = 1;
-  cDeviceProperty current(pt(191), 150e-6);  // 5 digits at 1e-9 A: below 100 uA only
+  cDeviceProperty current(propertyType(191), 150e-6);  // 5 digits at 1e-9 A: below 100 uA only
   current.channelIndex = 0;
   line.device.deviceVirtualWriteData({bad, negative, current, ramp}, options);
   ASSERT_TRUE(line.sawRequest("V2=010"));
-  ASSERT_TRUE(eventually([&] { return contains(line.messages(), "Output voltage change rate set to 10 V/s."); }));
+  ASSERT_TRUE(eventually([&] { return containsText(line.messages(), "Output voltage change rate set to 10 V/s."); }));
   const std::vector<std::string> messages = line.messages();
-  EXPECT_TRUE(contains(messages, "Output voltage set to 1234.56 V."));
-  EXPECT_TRUE(contains(messages, "Bad value for voltage : nan V."));
-  EXPECT_TRUE(contains(messages, "Bad value for voltage : -5 V."));
-  EXPECT_TRUE(contains(messages, "Bad value for current : 0.15 mA."));
+  EXPECT_TRUE(containsText(messages, "Output voltage set to 1234.56 V."));
+  EXPECT_TRUE(containsText(messages, "Bad value for voltage : nan V."));
+  EXPECT_TRUE(containsText(messages, "Bad value for voltage : -5 V."));
+  EXPECT_TRUE(containsText(messages, "Bad value for current : 0.15 mA."));
   for (const std::string& request : line.far->requests()) {
     EXPECT_EQ(request.find("D1=nan"), std::string::npos);
     EXPECT_NE(request.rfind("L1=", 0), 0u) << request;
@@ -378,7 +376,7 @@ TEST(cQuarnZozSerialDeviceTest, RefusedFractionalVoltageFallsBackToIntegerForm) 
   cZozOnPty line(20);  // kind 500: whole volts only
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(line.sawRequest("V2"));
-  cDeviceProperty vset(pt(189), 100.0);
+  cDeviceProperty vset(propertyType(189), 100.0);
   vset.channelIndex = 0;
   line.device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
   ASSERT_TRUE(line.sawRequest("D1=0100"));
@@ -391,7 +389,7 @@ TEST(cQuarnZozSerialDeviceTest, RefusedFractionalVoltageFallsBackToIntegerForm) 
   vset.channelIndex = 1;
   line.device.deviceVirtualWriteData(vset, device::cWriteDataOptions());
   ASSERT_TRUE(line.sawRequest("D2=0250"));
-  EXPECT_FALSE(contains(line.far->requests(), "D2=0250.00"));
+  EXPECT_FALSE(containsText(line.far->requests(), "D2=0250.00"));
 }
 
 TEST(cQuarnZozSerialDeviceTest, ZuzRangesAndMirroredDialogue) {
@@ -400,16 +398,16 @@ TEST(cQuarnZozSerialDeviceTest, ZuzRangesAndMirroredDialogue) {
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(line.sawRequest("LS2"));
   EXPECT_EQ(line.device.mInterfaceType, zel::interface_zuz_mirrored);
-  cDeviceProperty range(pt(220), 2.5e-3);
+  cDeviceProperty range(propertyType(220), 2.5e-3);
   range.channelIndex = 0;
-  cDeviceProperty tooLarge(pt(220), 10e-3);
+  cDeviceProperty tooLarge(propertyType(220), 10e-3);
   tooLarge.channelIndex = 0;
-  cDeviceProperty vset(pt(189), 1234.56);
+  cDeviceProperty vset(propertyType(189), 1234.56);
   vset.channelIndex = 1;
   line.device.deviceVirtualWriteData({tooLarge, range, vset}, device::cWriteDataOptions());
   EXPECT_TRUE(line.sawRequest("LB1=25000"));
   EXPECT_TRUE(line.sawRequest("D2=1235")) << "mirrored kinds take whole volts";
-  EXPECT_TRUE(eventually([&] { return contains(line.messages(), "Bad value for Iset in mA range : 10 mA."); }));
+  EXPECT_TRUE(eventually([&] { return containsText(line.messages(), "Bad value for Iset in mA range : 10 mA."); }));
   cOxScopedLock lock(line.device.mMutex);
   EXPECT_EQ(line.device.channels.size(), 2u);
   EXPECT_TRUE(line.device.isZuz);
@@ -420,7 +418,7 @@ TEST(cQuarnZozSerialDeviceTest, SoftwareTripRampsDownOncePerCycle) {
   line.far->withModule([](cSerialDevice& d) {
     static_cast<cQuarnZozSerialDevice&>(d).channels[0].measuredCurrent = 12e-6;
   });
-  cDeviceProperty trip(pt(572), 10e-6);
+  cDeviceProperty trip(propertyType(572), 10e-6);
   trip.channelIndex = 0;
   line.device.deviceVirtualWriteData(std::vector<cDeviceProperty>{trip}, device::cWriteDataOptions());
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -432,7 +430,7 @@ TEST(cQuarnZozSerialDeviceTest, SoftwareTripRampsDownOncePerCycle) {
                     "Software trip current (10 uA) exceeded by measured current (12 uA). Ramping down."),
             1u);
   EXPECT_TRUE(eventually(
-      [&] { return contains(line.messages(), "Voltage setting confirmed. Ramping to new output voltage."); }));
+      [&] { return containsText(line.messages(), "Voltage setting confirmed. Ramping to new output voltage."); }));
   std::vector<cDeviceProperty> badges;
   line.device.deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), badges,
                                                cDataTreeOptions());
@@ -447,7 +445,7 @@ TEST(cQuarnZozSerialDeviceTest, LostLineIsReportedOnceAndNotFlooded) {
   line.far.reset();
   ::close(line.pty.masterFd);  // every write on the slave fails now
   line.pty.masterFd = -1;
-  ASSERT_TRUE(eventually([&] { return contains(line.messages(), "Connection lost."); }));
+  ASSERT_TRUE(eventually([&] { return containsText(line.messages(), "Connection lost."); }));
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const std::vector<std::string> messages = line.messages();
   EXPECT_EQ(countOf(messages, "Connection lost."), 1u);
@@ -460,13 +458,13 @@ TEST(cQuarnZozSerialDeviceTest, AllModuleChannelsWriteDoesNotDeadlock) {
   cZelCurveData curves;
   cQuarnZozSerialDevice device(curves);
   device.createAgent(zel::zel_agent_device_zoz);
-  cDeviceProperty save(pt(460));
+  cDeviceProperty save(propertyType(460));
   save.dataType = deviceProperty::data_flags_int32;
   save.index = 1;
   save.integerValue = 0x02;
   device.channels[1].autoStartRegister = 0x08;
   EXPECT_TRUE(device.deviceVirtualWriteDataAllModuleChannels(
-      std::vector<cDeviceProperty>{cDeviceProperty(pt(189), 10.0), save}, device::cWriteDataOptions()));
+      std::vector<cDeviceProperty>{cDeviceProperty(propertyType(189), 10.0), save}, device::cWriteDataOptions()));
   ASSERT_EQ(device.pendingWrites.size(), 4u);
   auto it = device.pendingWrites.begin();
   EXPECT_EQ(it->channelIndex, 0u);
@@ -487,7 +485,7 @@ TEST(cQuarnZozSerialDeviceTest, TreesBadgesFlagsAndMenus) {
   EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(deviceProperty::type_channels), rows, options));
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].name, "Channel 1");
-  cDeviceProperty status(pt(35));
+  cDeviceProperty status(propertyType(35));
   status.channelIndex = 0;
   options.showAllBits = true;
   EXPECT_TRUE(device.deviceVirtualGenerateDataTree(status, rows, options));
@@ -496,7 +494,7 @@ TEST(cQuarnZozSerialDeviceTest, TreesBadgesFlagsAndMenus) {
   status.channelIndex = 2;
   EXPECT_FALSE(device.deviceVirtualGenerateDataTree(status, rows, options));
   EXPECT_TRUE(rows.empty());
-  cDeviceProperty configuration(pt(49));
+  cDeviceProperty configuration(propertyType(49));
   configuration.channelIndex = 0;
   options.option12 = true;  // flagChannelValues
   EXPECT_TRUE(device.deviceVirtualGenerateDataTree(configuration, rows, options));
@@ -525,13 +523,13 @@ TEST(cQuarnZozSerialDeviceTest, TreesBadgesFlagsAndMenus) {
 
   // Crate tables: status words or'ed over the channels, configuration rows.
   device.channels[0].moduleStatus = 0x20;
-  EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(pt(22)), rows, options));
+  EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(propertyType(22)), rows, options));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].type, 462);
   EXPECT_EQ(rows[0].integerValue, 1);
   EXPECT_EQ(rows[3].integerValue, 0);
   options.showChannels = true;  // flagChannelsBelowHeading
-  EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(pt(47)), rows, options));
+  EXPECT_TRUE(device.deviceVirtualGenerateDataTree(cDeviceProperty(propertyType(47)), rows, options));
   ASSERT_GE(rows.size(), 4u);
   EXPECT_EQ(rows[2].type, 457);
   EXPECT_DOUBLE_EQ(rows[2].realValue, 1e-4) << "6 mA nominal is ten times the 0.1 mA that 5 digits at 1e-9 A carry";

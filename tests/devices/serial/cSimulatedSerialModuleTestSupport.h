@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <mutex>
@@ -15,6 +16,14 @@
 #include "tests/devices/cPtyPairTestSupport.h"
 
 namespace ox3::test {
+
+// The log channels of crate and channel messages.
+inline constexpr unsigned kCrateLog = 215;
+inline constexpr unsigned kChannelLog = 217;
+
+inline bool containsText(const std::vector<std::string>& texts, const std::string& text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 // A simulated serial module at the far end of a pty: every request line
 // that our device sends is answered by the module's own request handler.

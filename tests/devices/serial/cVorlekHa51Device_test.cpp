@@ -12,6 +12,7 @@
 #include "devices/livedata/cZelCurveData.h"
 #include "tests/devices/cPtyPairTestSupport.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
+#include "tests/devices/devicePropertyTestSupport.h"
 #include "tests/devices/serial/cSimulatedSerialModuleTestSupport.h"
 
 namespace ox3 {
@@ -20,15 +21,11 @@ namespace {
 using test::cPtyPair;
 using test::cRecordingCallBack;
 using test::cSimulatedSerialModule;
+using test::containsText;
 using test::eventually;
-
-constexpr unsigned kCrateLog = 215;
-constexpr unsigned kChannelLog = 217;
-deviceProperty::property_type pt(int type) { return static_cast<deviceProperty::property_type>(type); }
-
-bool contains(const std::vector<std::string>& texts, const std::string& text) {
-  return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
+using test::kChannelLog;
+using test::kCrateLog;
+using test::propertyType;
 
 std::vector<std::string> badgeTexts(cVorlekHa51Device& device) {
   std::vector<cDeviceProperty> badges;
@@ -75,7 +72,7 @@ TEST(cVorlekHa51DeviceTest, StatusFromTheStatusWord) {
     amplifier.statusWord = word;
     EXPECT_EQ(amplifier.computeModuleStatus(), status) << word;
   }
-  std::vector<cDeviceProperty> properties = {cDeviceProperty(pt(650)), cDeviceProperty(pt(999))};
+  std::vector<cDeviceProperty> properties = {cDeviceProperty(propertyType(650)), cDeviceProperty(propertyType(999))};
   EXPECT_FALSE(amplifier.deviceVirtualUpdateData(properties));
   EXPECT_TRUE(std::isnan(properties[0].realValue));
 }
@@ -95,10 +92,10 @@ TEST(cVorlekHa51DeviceTest, BadgesTablesAndMenu) {
 
   std::vector<cDeviceProperty> rows;
   cDataTreeOptions options;
-  EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(pt(47)), rows, options));
+  EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(propertyType(47)), rows, options));
   EXPECT_EQ(rows.size(), 16u);
   options.option18 = true;  // flagStatusBitRows
-  EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(pt(47)), rows, options));
+  EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(propertyType(47)), rows, options));
   ASSERT_EQ(rows.size(), 30u);
   EXPECT_TRUE(rows[17 + 7].getBoolValue()) << "bit 7 of 0x380";
   EXPECT_TRUE(amplifier.deviceVirtualGenerateDataTree(cDeviceProperty(deviceProperty::type_crate), rows,
@@ -123,7 +120,7 @@ TEST(cVorlekHa51DeviceTest, CrateWideWritesTakeTheirCrateTypes) {
   cZelCurveData curves;
   cVorlekHa51Device amplifier(curves);
   amplifier.deviceVirtualWriteDataAllCrateChannels(
-      {cDeviceProperty(pt(189), 10.0), cDeviceProperty(pt(98)), cDeviceProperty(pt(94))},
+      {cDeviceProperty(propertyType(189), 10.0), cDeviceProperty(propertyType(98)), cDeviceProperty(propertyType(94))},
       device::cWriteDataOptions());
   std::vector<int> types;
   for (const cDeviceProperty& p : amplifier.pendingWrites) types.push_back(p.type);
@@ -147,7 +144,7 @@ class cDo51rOnPty {
     far.reset();
   }
   bool sawRequest(const std::string& request) {
-    return eventually([&] { return contains(far->requests(), request); });
+    return eventually([&] { return containsText(far->requests(), request); });
   }
 
   cZelCurveData moduleCurves;
@@ -178,20 +175,20 @@ TEST(cVorlekHa51DeviceTest, IdentifiesReadsAndSwitches) {
     EXPECT_EQ(line.device.mDeviceStatus, deviceProperty::status_switched_off);
     EXPECT_TRUE(line.device.mFlagConnected);
   }
-  EXPECT_TRUE(contains(line.callBack.texts(kChannelLog), "Status changed to \"Switched Off\"."));
-  EXPECT_TRUE(contains(line.callBack.texts(kChannelLog), "Connection established."));
+  EXPECT_TRUE(containsText(line.callBack.texts(kChannelLog), "Status changed to \"Switched Off\"."));
+  EXPECT_TRUE(containsText(line.callBack.texts(kChannelLog), "Connection established."));
 
   line.far->clearRequests();
   line.device.deviceVirtualWriteData(
-      {cDeviceProperty(pt(94)), cDeviceProperty(pt(650)), cDeviceProperty(pt(98))},
+      {cDeviceProperty(propertyType(94)), cDeviceProperty(propertyType(650)), cDeviceProperty(propertyType(98))},
       device::cWriteDataOptions());
   ASSERT_TRUE(line.sawRequest("$YSR"));
   requests = line.far->requests();
   const auto enable = std::find(requests.begin(), requests.end(), "$YEN1");
   ASSERT_NE(enable, requests.end());
   EXPECT_EQ(*(enable + 1), "$YRS") << "a switch restarts the cycle";
-  EXPECT_TRUE(eventually([&] { return contains(line.callBack.texts(kCrateLog), "Shutdown reset."); }));
-  EXPECT_TRUE(contains(line.callBack.texts(kCrateLog), "HV and amplifier enabled."));
+  EXPECT_TRUE(eventually([&] { return containsText(line.callBack.texts(kCrateLog), "Shutdown reset."); }));
+  EXPECT_TRUE(containsText(line.callBack.texts(kCrateLog), "HV and amplifier enabled."));
 
   std::vector<zel::cCurveDefinition> list;
   line.device.deviceVirtualGetAssociatedCurves(cDeviceProperty(deviceProperty::type_crate), list);
@@ -207,7 +204,7 @@ TEST(cVorlekHa51DeviceTest, FailedIdentificationIsReportedOnce) {
   line.device.mPortName = "/nonexistent/tty";
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
   ASSERT_TRUE(eventually([&] {
-    return contains(line.callBack.texts(kCrateLog), "Failed to read data from serial interface.");
+    return containsText(line.callBack.texts(kCrateLog), "Failed to read data from serial interface.");
   }));
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   const std::vector<std::string> texts = line.callBack.texts(kCrateLog);
