@@ -34,9 +34,9 @@ Bytes encode(const std::vector<cCanFrame>& frames) {
 }
 
 // A module device's read step in small: read what the gateway sends.
-class cFrameReader : public cNetworkCanBusDevice {
+class cNetworkFrameReader : public cNetworkCanBusDevice {
  public:
-  ~cFrameReader() override { stopAndEndReadingThread(); }
+  ~cNetworkFrameReader() override { stopAndEndReadingThread(); }
   bool canDeviceVirtualReadData(unsigned&, unsigned&) override {
     if (!checkCanBusIsOpen() && !openCanBus()) return false;
     std::vector<cCanFrame> read;
@@ -174,7 +174,7 @@ TEST_F(cNetworkCanBusDeviceTest, ACopyTakesTheSettingsButNotTheOpenSockets) {
 class cNetworkCanBusDeviceWallClockTest : public cNetworkCanBusDeviceTest {};
 
 TEST_F(cNetworkCanBusDeviceWallClockTest, AStoppedThreadLeavesItsReadAndEndsWithoutCancellation) {
-  cFrameReader device;
+  cNetworkFrameReader device;
   ASSERT_TRUE(device.openCanBus("127.0.0.2", gateway.boundPort, receivePort,
                                 zel::interface_network_can_dudi));
   device.deviceVirtualStartReadingOfData();

@@ -69,9 +69,9 @@ class cEchoServer {
 };
 
 // A module device's read step in small: reconnect when allowed, ask, read.
-class cQueryingInterface : public cNetworkSerialInterface {
+class cQueryingNetworkInterface : public cNetworkSerialInterface {
  public:
-  ~cQueryingInterface() override { stopAndEndReadingThread(); }
+  ~cQueryingNetworkInterface() override { stopAndEndReadingThread(); }
   bool serialDeviceVirtualReadData(unsigned&, unsigned&) override {
     if (!checkIsConnected() && !openSerialBus()) return false;
     cOxString answer;
@@ -177,7 +177,7 @@ TEST(cNetworkSerialInterfaceTest, ACopyTakesTheSettingsButNotTheConnection) {
 
 TEST(cNetworkSerialInterfaceWallClockTest, AStopEndsAWaitingReadAndTheThread) {
   cEchoServer server;
-  cQueryingInterface device;
+  cQueryingNetworkInterface device;
   device.initForNetworkScpi(server.url());
   device.deviceVirtualStartReadingOfData();
   ASSERT_TRUE(eventually([&] { return device.answers.load() >= 2; }));

@@ -22,9 +22,9 @@ std::string echoAndAnswer(const std::string& line) { return line + "\nOK\r\n"; }
 
 // A module device's read step in small: reopen a closed line, ask, read
 // the echo and the answer.
-class cQueryingInterface : public cSerialBusInterface {
+class cQueryingSerialBusInterface : public cSerialBusInterface {
  public:
-  ~cQueryingInterface() override { stopAndEndReadingThread(); }
+  ~cQueryingSerialBusInterface() override { stopAndEndReadingThread(); }
   bool serialDeviceVirtualReadData(unsigned&, unsigned&) override {
     if (!mSerialPort.checkSerialPortIsOpen() && !openSerialBus()) return false;
     if (!mSerialPort.writeCmd("*IDN?\r\n")) return false;
@@ -91,7 +91,7 @@ class cSerialBusInterfaceWallClockTest : public cSerialBusInterfaceTest {};
 
 TEST_F(cSerialBusInterfaceWallClockTest, ReadingThreadQueriesThenLogsOutAndClosesTheLine) {
   const test::cPtyFarEnd module(pty, '\n', echoAndAnswer);
-  cQueryingInterface device;
+  cQueryingSerialBusInterface device;
   device.mPortName = pty.slaveName;
   device.deviceVirtualStartReadingOfData();
   ASSERT_TRUE(eventually([&] { return device.answerCount() >= 2; }));

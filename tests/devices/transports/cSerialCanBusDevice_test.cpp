@@ -24,9 +24,9 @@ const test::cSerialCanAdapterEnd::Answers kOpenAnswers = {
     {"S5", "\r"}, {"Z0", "\r"},    {"O", "\r"}};
 
 // A module device's read step in small: reopen a closed bus, read frames.
-class cFrameReader : public cSerialCanBusDevice {
+class cSerialFrameReader : public cSerialCanBusDevice {
  public:
-  ~cFrameReader() override { stopAndEndReadingThread(); }
+  ~cSerialFrameReader() override { stopAndEndReadingThread(); }
   bool canDeviceVirtualReadData(unsigned&, unsigned&) override {
     if (!checkCanBusIsOpen() && !openCanBus()) return false;
     std::vector<cCanFrame> read;
@@ -104,7 +104,7 @@ TEST_F(cSerialCanBusDeviceTest, ACopyTakesTheSettingsButNotTheOpenLine) {
 class cSerialCanBusDeviceWallClockTest : public cSerialCanBusDeviceTest {};
 
 TEST_F(cSerialCanBusDeviceWallClockTest, ReadingThreadReadsFramesThenLogsOutAndClosesTheAdapter) {
-  cFrameReader device;
+  cSerialFrameReader device;
   device.mPortName = pty.slaveName;
   device.mInterfaceType = zel::interface_serial_can_dudi_250k;
   device.deviceVirtualStartReadingOfData();
@@ -128,7 +128,7 @@ TEST_F(cSerialCanBusDeviceWallClockTest, ReadingThreadReadsFramesThenLogsOutAndC
 }
 
 TEST_F(cSerialCanBusDeviceWallClockTest, ClosingARunningDeviceEndsItsThreadBeforeTheAdapterCloses) {
-  cFrameReader device;
+  cSerialFrameReader device;
   device.mPortName = pty.slaveName;
   device.deviceVirtualStartReadingOfData();
   ASSERT_TRUE(eventually([&] { return device.checkCanBusIsOpen(); }));
