@@ -13,38 +13,38 @@ template <class Source>
 class IntegersTest : public LexerTest<Source> {};
 TYPED_TEST_SUITE(IntegersTest, AllSources, SourceNames);
 
-constexpr long long kUntouched = 4242;
+constexpr long long kUntouchedInteger = 4242;
 
-enum class Op { uint, signedBlanks, integer, fixed2, fixed3, hex64, hex16, hexPairs };
+enum class IntegerOp { uint, signedBlanks, integer, fixed2, fixed3, hex64, hex16, hexPairs };
 
-struct Case {
-  Op op;
+struct IntegerCase {
+  IntegerOp op;
   std::string input;
   bool ok;
-  long long value;  // kUntouched after a failure
+  long long value;  // kUntouchedInteger after a failure
   uint64_t stop;
 };
 
 template <class P, class It>
-bool run(const P& lex, Op op, It& cur, const It& end, long long& value) {
+bool run(const P& lex, IntegerOp op, It& cur, const It& end, long long& value) {
   unsigned long long wide = static_cast<unsigned long long>(value);
   unsigned short narrow = static_cast<unsigned short>(value);
   bool ok = false;
   switch (op) {
-    case Op::uint: return lex.parseUInt(cur, end, value);
-    case Op::signedBlanks: return lex.parseInt(cur, end, value, true);
-    case Op::integer: return lex.parseInteger(cur, end, value);
-    case Op::fixed2: return lex.parseFixedSizeUInt(cur, end, value, 2);
-    case Op::fixed3: return lex.parseFixedSizeUInt(cur, end, value, 3);
-    case Op::hex64:
+    case IntegerOp::uint: return lex.parseUInt(cur, end, value);
+    case IntegerOp::signedBlanks: return lex.parseInt(cur, end, value, true);
+    case IntegerOp::integer: return lex.parseInteger(cur, end, value);
+    case IntegerOp::fixed2: return lex.parseFixedSizeUInt(cur, end, value, 2);
+    case IntegerOp::fixed3: return lex.parseFixedSizeUInt(cur, end, value, 3);
+    case IntegerOp::hex64:
       ok = lex.parseUnsignedHexadecimalInteger(cur, end, wide);
       value = static_cast<long long>(wide);
       return ok;
-    case Op::hex16:
+    case IntegerOp::hex16:
       ok = lex.parseUnsignedHexadecimalInteger(cur, end, narrow);
       if (ok) value = narrow;
       return ok;
-    case Op::hexPairs:
+    case IntegerOp::hexPairs:
       ok = lex.parseUnsignedHexadecimalIntegerBigEndian(cur, end, wide);
       value = static_cast<long long>(wide);
       return ok;
@@ -54,47 +54,47 @@ bool run(const P& lex, Op op, It& cur, const It& end, long long& value) {
 
 TYPED_TEST(IntegersTest, ValuesAndStoppingPlace) {
   const long long kMin = std::numeric_limits<long long>::min();
-  const Case cases[] = {
-      {Op::uint, "007;", true, 7, 3},
-      {Op::uint, "18446744073709551616", true, 0, 20},  // 2^64 wraps to 0
-      {Op::uint, "12", true, 12, 2},
-      {Op::uint, "+1", false, kUntouched, 0},
-      {Op::uint, "", false, kUntouched, 0},
-      {Op::integer, "12abc", true, 12, 2},
-      {Op::integer, "+5", true, 5, 2},
-      {Op::integer, "-5", true, -5, 2},
-      {Op::integer, "- 5", false, kUntouched, 0},
-      {Op::integer, " 5", false, kUntouched, 0},
-      {Op::integer, "-", false, kUntouched, 0},
-      {Op::integer, "-9223372036854775808", true, kMin, 20},
-      {Op::integer, "+-1", false, kUntouched, 0},
-      {Op::signedBlanks, "- 5", true, -5, 3},
-      {Op::signedBlanks, "+\t 7x", true, 7, 4},
-      {Op::signedBlanks, "-  ", false, kUntouched, 0},
-      {Op::signedBlanks, "- x", false, kUntouched, 0},
-      {Op::fixed2, "123", true, 12, 2},
-      {Op::fixed2, "1x", false, kUntouched, 0},
-      {Op::fixed2, "12", false, kUntouched, 0},  // the field must not end the input
-      {Op::fixed3, "0019", true, 1, 3},
-      {Op::hex64, "123456789", true, 0x12345678, 8},
-      {Op::hex64, "fF", true, 255, 2},
-      {Op::hex64, "g", false, kUntouched, 0},
-      {Op::hex64, "0x1F", true, 0, 1},
-      {Op::hex64, "A", true, 10, 1},
-      {Op::hex16, "AB7", true, 171, 2},
-      {Op::hex16, "c", true, 12, 1},
-      {Op::hex16, "-1", false, kUntouched, 0},
-      {Op::hexPairs, "A ", false, kUntouched, 0},
-      {Op::hexPairs, "A", false, kUntouched, 0},
-      {Op::hexPairs, "AB7", true, 171, 3},
-      {Op::hexPairs, "0102", true, 513, 4},
-      {Op::hexPairs, "0A0B0C;", true, 0x0C0B0A, 6},
-      {Op::hexPairs, "0102030405060708090A", true, 0x0807060504030201LL, 20},
+  const IntegerCase cases[] = {
+      {IntegerOp::uint, "007;", true, 7, 3},
+      {IntegerOp::uint, "18446744073709551616", true, 0, 20},  // 2^64 wraps to 0
+      {IntegerOp::uint, "12", true, 12, 2},
+      {IntegerOp::uint, "+1", false, kUntouchedInteger, 0},
+      {IntegerOp::uint, "", false, kUntouchedInteger, 0},
+      {IntegerOp::integer, "12abc", true, 12, 2},
+      {IntegerOp::integer, "+5", true, 5, 2},
+      {IntegerOp::integer, "-5", true, -5, 2},
+      {IntegerOp::integer, "- 5", false, kUntouchedInteger, 0},
+      {IntegerOp::integer, " 5", false, kUntouchedInteger, 0},
+      {IntegerOp::integer, "-", false, kUntouchedInteger, 0},
+      {IntegerOp::integer, "-9223372036854775808", true, kMin, 20},
+      {IntegerOp::integer, "+-1", false, kUntouchedInteger, 0},
+      {IntegerOp::signedBlanks, "- 5", true, -5, 3},
+      {IntegerOp::signedBlanks, "+\t 7x", true, 7, 4},
+      {IntegerOp::signedBlanks, "-  ", false, kUntouchedInteger, 0},
+      {IntegerOp::signedBlanks, "- x", false, kUntouchedInteger, 0},
+      {IntegerOp::fixed2, "123", true, 12, 2},
+      {IntegerOp::fixed2, "1x", false, kUntouchedInteger, 0},
+      {IntegerOp::fixed2, "12", false, kUntouchedInteger, 0},  // the field must not end the input
+      {IntegerOp::fixed3, "0019", true, 1, 3},
+      {IntegerOp::hex64, "123456789", true, 0x12345678, 8},
+      {IntegerOp::hex64, "fF", true, 255, 2},
+      {IntegerOp::hex64, "g", false, kUntouchedInteger, 0},
+      {IntegerOp::hex64, "0x1F", true, 0, 1},
+      {IntegerOp::hex64, "A", true, 10, 1},
+      {IntegerOp::hex16, "AB7", true, 171, 2},
+      {IntegerOp::hex16, "c", true, 12, 1},
+      {IntegerOp::hex16, "-1", false, kUntouchedInteger, 0},
+      {IntegerOp::hexPairs, "A ", false, kUntouchedInteger, 0},
+      {IntegerOp::hexPairs, "A", false, kUntouchedInteger, 0},
+      {IntegerOp::hexPairs, "AB7", true, 171, 3},
+      {IntegerOp::hexPairs, "0102", true, 513, 4},
+      {IntegerOp::hexPairs, "0A0B0C;", true, 0x0C0B0A, 6},
+      {IntegerOp::hexPairs, "0102030405060708090A", true, 0x0807060504030201LL, 20},
   };
-  for (const Case& c : cases) {
+  for (const IntegerCase& c : cases) {
     SCOPED_TRACE(c.input);
     auto& s = this->source(c.input);
-    long long value = kUntouched;
+    long long value = kUntouchedInteger;
     EXPECT_EQ(run(this->lex, c.op, s.cur, s.end, value), c.ok);
     EXPECT_EQ(value, c.value);
     EXPECT_EQ(this->pos(s.cur), c.stop);
@@ -103,15 +103,15 @@ TYPED_TEST(IntegersTest, ValuesAndStoppingPlace) {
 
 TYPED_TEST(IntegersTest, EveryFormFailsAtTheEnd) {
   auto& s = this->source("");
-  long long value = kUntouched;
-  for (Op op : {Op::uint, Op::signedBlanks, Op::integer, Op::fixed2, Op::hex64, Op::hex16,
-                Op::hexPairs}) {
+  long long value = kUntouchedInteger;
+  for (IntegerOp op : {IntegerOp::uint, IntegerOp::signedBlanks, IntegerOp::integer, IntegerOp::fixed2, IntegerOp::hex64, IntegerOp::hex16,
+                IntegerOp::hexPairs}) {
     EXPECT_FALSE(run(this->lex, op, s.cur, s.end, value));
-    EXPECT_EQ(value, kUntouched);
+    EXPECT_EQ(value, kUntouchedInteger);
   }
   EXPECT_FALSE(this->lex.parseUnsignedInteger(s.cur, s.end, value));
   EXPECT_FALSE(this->lex.parseFixedSizeUInt(s.cur, s.end, value, 0));
-  EXPECT_EQ(value, kUntouched);
+  EXPECT_EQ(value, kUntouchedInteger);
 }
 
 TYPED_TEST(IntegersTest, FailureRestoresTheLineCount) {
@@ -134,7 +134,7 @@ TYPED_TEST(IntegersTest, FailureRestoresTheLineCount) {
 // The digit-count byte forms exist over the string iterator only.
 TEST(DigitCountBytes, HexadecimalAndDecimal) {
   cParserBase<cParserBaseStringIterator> lex;
-  struct Case {
+  struct IntegerCase {
     bool hex;
     unsigned digits;
     std::string input;
@@ -155,7 +155,7 @@ TEST(DigitCountBytes, HexadecimalAndDecimal) {
       {false, 0, "1", false, 9, 0},
       {false, 2, "", false, 9, 0},
   };
-  for (const Case& c : cases) {
+  for (const IntegerCase& c : cases) {
     SCOPED_TRACE(c.input);
     cParserBaseStringIteratorHandler handler;
     handler.copyStringData(c.input);

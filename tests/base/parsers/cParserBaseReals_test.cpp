@@ -21,14 +21,14 @@ template <class Source>
 class RealsTest : public LexerTest<Source> {};
 TYPED_TEST_SUITE(RealsTest, AllSources, SourceNames);
 
-constexpr double kUntouched = 42.0;
+constexpr double kUntouchedReal = 42.0;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-enum class Op { plain, blanks, comma, fast, sci, sciComma, units, unitsNoAtto, infNan };
+enum class RealOp { plain, blanks, comma, fast, sci, sciComma, units, unitsNoAtto, infNan };
 
-struct Case {
-  Op op;
+struct RealCase {
+  RealOp op;
   std::string input;
   bool ok;
   double value;
@@ -37,19 +37,19 @@ struct Case {
 };
 
 template <class P, class It>
-bool run(const P& lex, Op op, It& cur, const It& end, double& value, bool& commaUsed) {
+bool run(const P& lex, RealOp op, It& cur, const It& end, double& value, bool& commaUsed) {
   commaUsed = false;
   switch (op) {
-    case Op::plain: return lex.parseDoubleNoUnits(cur, end, value, false);
-    case Op::blanks: return lex.parseDoubleNoUnits(cur, end, value, true);
-    case Op::comma: return lex.parseDoubleNoUnits(cur, end, value, false, true, commaUsed);
-    case Op::fast: return lex.parseDoubleNoUnitsFast(cur, end, value);
-    case Op::sci: return lex.parseScientificDouble(cur, end, value, false, commaUsed, 3);
-    case Op::sciComma: return lex.parseScientificDouble(cur, end, value, true, commaUsed, 3);
-    case Op::units: return lex.parseDoubleWithUnits(cur, end, value, false);
-    case Op::unitsNoAtto:
+    case RealOp::plain: return lex.parseDoubleNoUnits(cur, end, value, false);
+    case RealOp::blanks: return lex.parseDoubleNoUnits(cur, end, value, true);
+    case RealOp::comma: return lex.parseDoubleNoUnits(cur, end, value, false, true, commaUsed);
+    case RealOp::fast: return lex.parseDoubleNoUnitsFast(cur, end, value);
+    case RealOp::sci: return lex.parseScientificDouble(cur, end, value, false, commaUsed, 3);
+    case RealOp::sciComma: return lex.parseScientificDouble(cur, end, value, true, commaUsed, 3);
+    case RealOp::units: return lex.parseDoubleWithUnits(cur, end, value, false);
+    case RealOp::unitsNoAtto:
       return lex.parseDoubleWithUnits(cur, end, value, false, false, commaUsed, false);
-    case Op::infNan: return lex.parseDoubleInfNan(cur, end, value);
+    case RealOp::infNan: return lex.parseDoubleInfNan(cur, end, value);
   }
   return false;
 }
@@ -66,107 +66,107 @@ void expectSame(double actual, double expected) {
 }
 
 TYPED_TEST(RealsTest, ValuesAndStoppingPlace) {
-  const Case cases[] = {
-      {Op::plain, "1.5e3x", true, 1500, 5},
-      {Op::plain, "1.5ex", true, 1.5, 3},
-      {Op::plain, "2e", true, 2, 2},
-      {Op::plain, "-.5", true, -0.5, 3},
-      {Op::plain, ".", false, kUntouched, 0},
-      {Op::plain, ".x", false, kUntouched, 0},
-      {Op::plain, "- 3", false, kUntouched, 0},
-      {Op::plain, "+-1", false, kUntouched, 0},
-      {Op::plain, "-", false, kUntouched, 0},
-      {Op::plain, "3,25", true, 3, 1},
-      {Op::plain, "5.", true, 5, 2},
-      {Op::plain, "5.x", true, 5, 2},
-      {Op::plain, ".25;", true, 0.25, 3},
-      {Op::plain, "-0", true, -0.0, 2},
-      {Op::plain, "1e-2 ", true, 0.01, 4},
-      {Op::plain, "1E+2;", true, 100, 4},
-      {Op::plain, "1e+;", true, 1, 1},
-      {Op::plain, "12345678901234567890", true, 12345678901234567890.0, 20},
-      {Op::plain, "0e400", true, 0, 5},
-      {Op::plain, "-0.0e999;", true, -0.0, 8},
-      {Op::plain, "2e400", true, kInf, 5},
-      {Op::plain, "0.75", true, 0.75, 4},
-      {Op::plain, "0.3", true, 0.3, 3},
-      {Op::plain, "1e23", true, 1e23, 4},
-      {Op::plain, "1.7976931348623157e308", true, 1.7976931348623157e308, 22},
-      {Op::plain, "4.9406564584124654e-324", true, 4.9406564584124654e-324, 23},
-      {Op::plain, "1e4294967297", true, kInf, 12},
-      {Op::plain, "-1e-99999999999999999999", true, -0.0, 24},
-      {Op::blanks, "- 3", true, -3, 3},
-      {Op::blanks, "+\t2.5", true, 2.5, 5},
-      {Op::blanks, "-  ", false, kUntouched, 0},
-      {Op::comma, "3,25", true, 3.25, 4, true},
-      {Op::comma, "3.25", true, 3.25, 4, false},
-      {Op::comma, ",", false, kUntouched, 0, true},  // set even though it fails
-      {Op::fast, "-x", false, -0.0, 1},
-      {Op::fast, ".", false, 0, 1},
-      {Op::fast, "1.5e3 ", true, 1500, 5},
-      {Op::fast, "2e", true, 2, 2},
-      {Op::fast, "2ex", true, 2, 2},
-      {Op::fast, "+.25;", true, 0.25, 4},
-      {Op::fast, "12", true, 12, 2},
-      {Op::fast, "-7.5E-1\n", true, -0.75, 7},
-      {Op::fast, "0.3\n", true, 0.3, 3},
-      {Op::sci, "1.5E+003;", true, 1500, 8},
-      {Op::sci, "-2.5e-002;", true, -0.025, 9},
-      {Op::sci, "E+003;", true, 0, 5},
-      {Op::sci, "1.5E003;", false, kUntouched, 4},
-      {Op::sci, "1.5E+003", false, kUntouched, 5},
-      {Op::sci, "15;", false, kUntouched, 2},
-      {Op::sci, "1.5E+03;", false, kUntouched, 5},
-      {Op::sciComma, "1,5E+003;", true, 1500, 8, true},
-      {Op::sci, "3E-001;", true, 0.3, 6},
-      {Op::units, "10k", true, 10000, 3},
-      {Op::units, "10kV", true, 10000, 4},
-      {Op::units, "2MEG", true, 2e6, 4},
-      {Op::units, "2meg", true, 2e6, 4},
-      {Op::units, "2mEgV", true, 2e6, 5},
-      {Op::units, "2M", true, 2e6, 2},
-      {Op::units, "2Me", true, 2e6, 2},
-      {Op::units, "2m", true, 0.002, 2},
-      {Op::units, "2me", true, 0.002, 2},
-      {Op::units, "5%", true, 0.05, 2},
-      {Op::units, "3Hz", true, 3, 3},
-      {Op::units, "3hZ", true, 3, 3},
-      {Op::units, "3H", true, 3, 1},
-      {Op::units, "1A", true, 1e-18, 2},
-      {Op::units, "1aA", true, 1e-18, 3},
-      {Op::units, "7 V", true, 7, 1},
-      {Op::units, "1.5e3k", true, 1.5e6, 6},
-      {Op::units, "4\xC2\xB0" "C", true, 4, 3},
-      {Op::units, "4\xC3\xA9", true, 4, 1},
-      {Op::units, "4x", true, 4, 1},
-      {Op::units, "3n", true, 3e-9, 2},
-      {Op::units, "3uS", true, 3e-6, 3},
-      {Op::units, "1p", true, 1e-12, 2},
-      {Op::units, "1F", true, 1e-15, 2},
-      {Op::units, "1G", true, 1e9, 2},
-      {Op::units, "1t", true, 1e12, 2},
-      {Op::units, "-2.5K\n", true, -2500, 5},
-      {Op::units, "0.3u", true, 0.3e-6, 4},
-      {Op::units, "7.1f", true, 7.1e-15, 4},
-      {Op::units, "-0k", true, -0.0, 3},
-      {Op::units, "V", false, kUntouched, 0},
-      {Op::unitsNoAtto, "1A", true, 1, 2},
-      {Op::unitsNoAtto, "1aV", true, 1, 2},
-      {Op::unitsNoAtto, "1kA", true, 1000, 3},
-      {Op::infNan, "NaN", true, kNaN, 3},
-      {Op::infNan, "-INF", true, -kInf, 4},
-      {Op::infNan, "-nan", true, kNaN, 4},
-      {Op::infNan, "infinity", true, kInf, 3},
-      {Op::infNan, "+inf", false, kUntouched, 0},
-      {Op::infNan, "in", false, kUntouched, 0},
-      {Op::infNan, "1.0", false, kUntouched, 0},
-      {Op::infNan, "-x12", false, kUntouched, 0},
-      {Op::infNan, "nab", false, kUntouched, 0},
+  const RealCase cases[] = {
+      {RealOp::plain, "1.5e3x", true, 1500, 5},
+      {RealOp::plain, "1.5ex", true, 1.5, 3},
+      {RealOp::plain, "2e", true, 2, 2},
+      {RealOp::plain, "-.5", true, -0.5, 3},
+      {RealOp::plain, ".", false, kUntouchedReal, 0},
+      {RealOp::plain, ".x", false, kUntouchedReal, 0},
+      {RealOp::plain, "- 3", false, kUntouchedReal, 0},
+      {RealOp::plain, "+-1", false, kUntouchedReal, 0},
+      {RealOp::plain, "-", false, kUntouchedReal, 0},
+      {RealOp::plain, "3,25", true, 3, 1},
+      {RealOp::plain, "5.", true, 5, 2},
+      {RealOp::plain, "5.x", true, 5, 2},
+      {RealOp::plain, ".25;", true, 0.25, 3},
+      {RealOp::plain, "-0", true, -0.0, 2},
+      {RealOp::plain, "1e-2 ", true, 0.01, 4},
+      {RealOp::plain, "1E+2;", true, 100, 4},
+      {RealOp::plain, "1e+;", true, 1, 1},
+      {RealOp::plain, "12345678901234567890", true, 12345678901234567890.0, 20},
+      {RealOp::plain, "0e400", true, 0, 5},
+      {RealOp::plain, "-0.0e999;", true, -0.0, 8},
+      {RealOp::plain, "2e400", true, kInf, 5},
+      {RealOp::plain, "0.75", true, 0.75, 4},
+      {RealOp::plain, "0.3", true, 0.3, 3},
+      {RealOp::plain, "1e23", true, 1e23, 4},
+      {RealOp::plain, "1.7976931348623157e308", true, 1.7976931348623157e308, 22},
+      {RealOp::plain, "4.9406564584124654e-324", true, 4.9406564584124654e-324, 23},
+      {RealOp::plain, "1e4294967297", true, kInf, 12},
+      {RealOp::plain, "-1e-99999999999999999999", true, -0.0, 24},
+      {RealOp::blanks, "- 3", true, -3, 3},
+      {RealOp::blanks, "+\t2.5", true, 2.5, 5},
+      {RealOp::blanks, "-  ", false, kUntouchedReal, 0},
+      {RealOp::comma, "3,25", true, 3.25, 4, true},
+      {RealOp::comma, "3.25", true, 3.25, 4, false},
+      {RealOp::comma, ",", false, kUntouchedReal, 0, true},  // set even though it fails
+      {RealOp::fast, "-x", false, -0.0, 1},
+      {RealOp::fast, ".", false, 0, 1},
+      {RealOp::fast, "1.5e3 ", true, 1500, 5},
+      {RealOp::fast, "2e", true, 2, 2},
+      {RealOp::fast, "2ex", true, 2, 2},
+      {RealOp::fast, "+.25;", true, 0.25, 4},
+      {RealOp::fast, "12", true, 12, 2},
+      {RealOp::fast, "-7.5E-1\n", true, -0.75, 7},
+      {RealOp::fast, "0.3\n", true, 0.3, 3},
+      {RealOp::sci, "1.5E+003;", true, 1500, 8},
+      {RealOp::sci, "-2.5e-002;", true, -0.025, 9},
+      {RealOp::sci, "E+003;", true, 0, 5},
+      {RealOp::sci, "1.5E003;", false, kUntouchedReal, 4},
+      {RealOp::sci, "1.5E+003", false, kUntouchedReal, 5},
+      {RealOp::sci, "15;", false, kUntouchedReal, 2},
+      {RealOp::sci, "1.5E+03;", false, kUntouchedReal, 5},
+      {RealOp::sciComma, "1,5E+003;", true, 1500, 8, true},
+      {RealOp::sci, "3E-001;", true, 0.3, 6},
+      {RealOp::units, "10k", true, 10000, 3},
+      {RealOp::units, "10kV", true, 10000, 4},
+      {RealOp::units, "2MEG", true, 2e6, 4},
+      {RealOp::units, "2meg", true, 2e6, 4},
+      {RealOp::units, "2mEgV", true, 2e6, 5},
+      {RealOp::units, "2M", true, 2e6, 2},
+      {RealOp::units, "2Me", true, 2e6, 2},
+      {RealOp::units, "2m", true, 0.002, 2},
+      {RealOp::units, "2me", true, 0.002, 2},
+      {RealOp::units, "5%", true, 0.05, 2},
+      {RealOp::units, "3Hz", true, 3, 3},
+      {RealOp::units, "3hZ", true, 3, 3},
+      {RealOp::units, "3H", true, 3, 1},
+      {RealOp::units, "1A", true, 1e-18, 2},
+      {RealOp::units, "1aA", true, 1e-18, 3},
+      {RealOp::units, "7 V", true, 7, 1},
+      {RealOp::units, "1.5e3k", true, 1.5e6, 6},
+      {RealOp::units, "4\xC2\xB0" "C", true, 4, 3},
+      {RealOp::units, "4\xC3\xA9", true, 4, 1},
+      {RealOp::units, "4x", true, 4, 1},
+      {RealOp::units, "3n", true, 3e-9, 2},
+      {RealOp::units, "3uS", true, 3e-6, 3},
+      {RealOp::units, "1p", true, 1e-12, 2},
+      {RealOp::units, "1F", true, 1e-15, 2},
+      {RealOp::units, "1G", true, 1e9, 2},
+      {RealOp::units, "1t", true, 1e12, 2},
+      {RealOp::units, "-2.5K\n", true, -2500, 5},
+      {RealOp::units, "0.3u", true, 0.3e-6, 4},
+      {RealOp::units, "7.1f", true, 7.1e-15, 4},
+      {RealOp::units, "-0k", true, -0.0, 3},
+      {RealOp::units, "V", false, kUntouchedReal, 0},
+      {RealOp::unitsNoAtto, "1A", true, 1, 2},
+      {RealOp::unitsNoAtto, "1aV", true, 1, 2},
+      {RealOp::unitsNoAtto, "1kA", true, 1000, 3},
+      {RealOp::infNan, "NaN", true, kNaN, 3},
+      {RealOp::infNan, "-INF", true, -kInf, 4},
+      {RealOp::infNan, "-nan", true, kNaN, 4},
+      {RealOp::infNan, "infinity", true, kInf, 3},
+      {RealOp::infNan, "+inf", false, kUntouchedReal, 0},
+      {RealOp::infNan, "in", false, kUntouchedReal, 0},
+      {RealOp::infNan, "1.0", false, kUntouchedReal, 0},
+      {RealOp::infNan, "-x12", false, kUntouchedReal, 0},
+      {RealOp::infNan, "nab", false, kUntouchedReal, 0},
   };
-  for (const Case& c : cases) {
+  for (const RealCase& c : cases) {
     SCOPED_TRACE(c.input);
     auto& s = this->source(c.input);
-    double value = kUntouched;
+    double value = kUntouchedReal;
     bool commaUsed = false;
     EXPECT_EQ(run(this->lex, c.op, s.cur, s.end, value, commaUsed), c.ok);
     expectSame(value, c.value);

@@ -12,7 +12,7 @@ template <class Source>
 class StringsTest : public LexerTest<Source> {};
 TYPED_TEST_SUITE(StringsTest, AllSources, SourceNames);
 
-enum class Op {
+enum class StringOp {
   line,
   lineUntilEquals,
   lineUntilMarker,
@@ -34,8 +34,8 @@ enum class Op {
   withQuotes,
 };
 
-struct Case {
-  Op op;
+struct StringCase {
+  StringOp op;
   std::string input;
   bool ok;
   std::string text;
@@ -43,99 +43,99 @@ struct Case {
 };
 
 template <class P, class It>
-bool run(const P& lex, Op op, It& cur, const It& end, std::string& text) {
+bool run(const P& lex, StringOp op, It& cur, const It& end, std::string& text) {
   switch (op) {
-    case Op::line: return lex.parseLine(cur, end, text);
-    case Op::lineUntilEquals: return lex.parseLineUntil(cur, end, text, '=');
-    case Op::lineUntilMarker: return lex.parseLineUntil(cur, end, text, std::string("ab"));
-    case Op::any: return lex.parseAnyString(cur, end, text);
-    case Op::anyLower: return lex.parseAnyStringToLower(cur, end, text);
-    case Op::alpha: return lex.parseAlphaString(cur, end, text);
-    case Op::alphaLower: return lex.parseAlphaStringToLower(cur, end, text);
-    case Op::anyUntilEquals: return lex.parseAnyStringUntilEquals(cur, end, text);
-    case Op::untilEquals: return lex.parseStringUntil(cur, end, text, '=');
-    case Op::name: return lex.parseNameWithWildcards(cur, end, text);
-    case Op::fixed4: return lex.parseString(cur, end, text, 4u);
-    case Op::fixedSize4: return lex.parseStringOfFixedSize(cur, end, 4, text);
-    case Op::string: return lex.parseString(cur, end, text);
-    case Op::stringUntilEquals: return lex.parseStringUntilEquals(cur, end, text);
-    case Op::quoted: return lex.parseQuotedString(cur, end, text);
-    case Op::quotedNewline: return lex.parseQuotedStringIncludingNewline(cur, end, text);
-    case Op::quotedSpace: return lex.parseQuotedStringFollowedBySpaceOrNewLine(cur, end, text);
-    case Op::single: return lex.parseStringInSingleQuotes(cur, end, text);
-    case Op::withQuotes: return lex.parseStringWithQuotes(cur, end, text);
+    case StringOp::line: return lex.parseLine(cur, end, text);
+    case StringOp::lineUntilEquals: return lex.parseLineUntil(cur, end, text, '=');
+    case StringOp::lineUntilMarker: return lex.parseLineUntil(cur, end, text, std::string("ab"));
+    case StringOp::any: return lex.parseAnyString(cur, end, text);
+    case StringOp::anyLower: return lex.parseAnyStringToLower(cur, end, text);
+    case StringOp::alpha: return lex.parseAlphaString(cur, end, text);
+    case StringOp::alphaLower: return lex.parseAlphaStringToLower(cur, end, text);
+    case StringOp::anyUntilEquals: return lex.parseAnyStringUntilEquals(cur, end, text);
+    case StringOp::untilEquals: return lex.parseStringUntil(cur, end, text, '=');
+    case StringOp::name: return lex.parseNameWithWildcards(cur, end, text);
+    case StringOp::fixed4: return lex.parseString(cur, end, text, 4u);
+    case StringOp::fixedSize4: return lex.parseStringOfFixedSize(cur, end, 4, text);
+    case StringOp::string: return lex.parseString(cur, end, text);
+    case StringOp::stringUntilEquals: return lex.parseStringUntilEquals(cur, end, text);
+    case StringOp::quoted: return lex.parseQuotedString(cur, end, text);
+    case StringOp::quotedNewline: return lex.parseQuotedStringIncludingNewline(cur, end, text);
+    case StringOp::quotedSpace: return lex.parseQuotedStringFollowedBySpaceOrNewLine(cur, end, text);
+    case StringOp::single: return lex.parseStringInSingleQuotes(cur, end, text);
+    case StringOp::withQuotes: return lex.parseStringWithQuotes(cur, end, text);
   }
   return false;
 }
 
 TYPED_TEST(StringsTest, TokensTextAndStoppingPlace) {
-  const Case cases[] = {
-      {Op::line, "abc\r\nd", true, "abc", 3},
-      {Op::line, "\nabc", false, "", 0},
-      {Op::line, "", false, "", 0},
-      {Op::lineUntilEquals, "key = v", true, "key ", 4},
-      {Op::lineUntilEquals, "a\tb\x01" "c", true, "a\tb", 3},
-      {Op::lineUntilEquals, "=x", false, "", 0},
-      {Op::lineUntilEquals, "\xC3x", false, "", 0},
-      {Op::lineUntilMarker, "xyzab", true, "xyz", 5},
-      {Op::lineUntilMarker, "ab", false, "ab", 0},  // the first byte is always text
-      {Op::lineUntilMarker, "xy\nab", false, "xy", 0},
-      {Op::any, "ab\tc", true, "ab", 2},
-      {Op::any, " x", false, "", 0},
-      {Op::any, "a=b(c)", true, "a=b(c)", 6},
-      {Op::anyLower, "AbC d", true, "abc", 3},
-      {Op::alpha, "abc1", true, "abc", 3},
-      {Op::alpha, "1a", false, "", 0},
-      {Op::alphaLower, "ABc.", true, "abc", 3},
-      {Op::anyUntilEquals, "key=v", true, "key", 3},
-      {Op::anyUntilEquals, "=v", false, "", 0},
-      {Op::untilEquals, "key=value", true, "key", 3},
-      {Op::untilEquals, "key value", false, "key", 0},
-      {Op::untilEquals, "key", false, "key", 0},
-      {Op::untilEquals, "=x", false, "", 0},
-      {Op::name, "v(out*)", true, "v", 1},
-      {Op::name, "out*,x", true, "out*", 4},
-      {Op::name, "a?[1]", true, "a?", 2},
-      {Op::name, "{x}", false, "", 0},
-      {Op::fixed4, "a\nbcd", true, "a\nbc", 4},
-      {Op::fixed4, "abc", false, "abc", 0},
-      {Op::fixedSize4, "abc", false, "", 0},
-      {Op::string, "\"\"", false, "", 0},
-      {Op::string, "\"abc\ndef", true, "abc", 4},
-      {Op::string, "\"", true, "", 1},
-      {Op::string, "\"a b\" c", true, "a b", 5},
-      {Op::string, "\"\nx", false, "", 0},
-      {Op::string, "\"ab", true, "ab", 3},
-      {Op::string, "word next", true, "word", 4},
-      {Op::stringUntilEquals, "key=1", true, "key", 3},
-      {Op::stringUntilEquals, "\"k y\"=1", true, "k y", 5},
-      {Op::quoted, "\"\"", true, "", 2},
-      {Op::quoted, "\"a b\"c", true, "a b", 5},
-      {Op::quoted, "\"ab\ncd\"", false, "ab", 0},
-      {Op::quoted, "\"ab", false, "ab", 0},
-      {Op::quotedNewline, "\"a\\\"b\nc\"", true, "a\"b\nc", 8},
-      {Op::quotedNewline, "\"a\\\\b\\n\"", true, "a\\bn", 8},
-      {Op::quotedNewline, "\"a\xC3\xA9\"", false, "a", 0},
-      {Op::quotedNewline, "\"abc", false, "abc", 0},
-      {Op::quotedSpace, "\"a\"b\" ", true, "a\"b", 5},
-      {Op::quotedSpace, "\"a\"\nb", true, "a", 3},
-      {Op::quotedSpace, "\"a\"b\n", false, "a\"b", 0},
-      {Op::single, "'a\nb' x", true, "a\nb", 5},
-      {Op::single, "''", true, "", 2},
-      {Op::single, "'abc", false, "abc", 0},
-      {Op::withQuotes, "x=\"a b\" y", true, "x=\"a b\"", 7},
-      {Op::withQuotes, "\"a b\"", true, "a b", 5},
-      {Op::withQuotes, "\\\"a", true, "\"a", 3},
-      {Op::withQuotes, " x", false, "", 0},
-      {Op::withQuotes, "\nx", false, "", 0},
-      {Op::withQuotes, "a\\ b", true, "a\\", 2},
-      {Op::withQuotes, "a\\", true, "a\\", 2},
-      {Op::withQuotes, "\"a b\nc", true, "\"a b", 4},
-      {Op::withQuotes, "\"", true, "", 1},
-      {Op::withQuotes, "a\\\nb c", true, "a\\\nb", 4},
-      {Op::withQuotes, "\"a\" \"b\"", true, "a", 3},
+  const StringCase cases[] = {
+      {StringOp::line, "abc\r\nd", true, "abc", 3},
+      {StringOp::line, "\nabc", false, "", 0},
+      {StringOp::line, "", false, "", 0},
+      {StringOp::lineUntilEquals, "key = v", true, "key ", 4},
+      {StringOp::lineUntilEquals, "a\tb\x01" "c", true, "a\tb", 3},
+      {StringOp::lineUntilEquals, "=x", false, "", 0},
+      {StringOp::lineUntilEquals, "\xC3x", false, "", 0},
+      {StringOp::lineUntilMarker, "xyzab", true, "xyz", 5},
+      {StringOp::lineUntilMarker, "ab", false, "ab", 0},  // the first byte is always text
+      {StringOp::lineUntilMarker, "xy\nab", false, "xy", 0},
+      {StringOp::any, "ab\tc", true, "ab", 2},
+      {StringOp::any, " x", false, "", 0},
+      {StringOp::any, "a=b(c)", true, "a=b(c)", 6},
+      {StringOp::anyLower, "AbC d", true, "abc", 3},
+      {StringOp::alpha, "abc1", true, "abc", 3},
+      {StringOp::alpha, "1a", false, "", 0},
+      {StringOp::alphaLower, "ABc.", true, "abc", 3},
+      {StringOp::anyUntilEquals, "key=v", true, "key", 3},
+      {StringOp::anyUntilEquals, "=v", false, "", 0},
+      {StringOp::untilEquals, "key=value", true, "key", 3},
+      {StringOp::untilEquals, "key value", false, "key", 0},
+      {StringOp::untilEquals, "key", false, "key", 0},
+      {StringOp::untilEquals, "=x", false, "", 0},
+      {StringOp::name, "v(out*)", true, "v", 1},
+      {StringOp::name, "out*,x", true, "out*", 4},
+      {StringOp::name, "a?[1]", true, "a?", 2},
+      {StringOp::name, "{x}", false, "", 0},
+      {StringOp::fixed4, "a\nbcd", true, "a\nbc", 4},
+      {StringOp::fixed4, "abc", false, "abc", 0},
+      {StringOp::fixedSize4, "abc", false, "", 0},
+      {StringOp::string, "\"\"", false, "", 0},
+      {StringOp::string, "\"abc\ndef", true, "abc", 4},
+      {StringOp::string, "\"", true, "", 1},
+      {StringOp::string, "\"a b\" c", true, "a b", 5},
+      {StringOp::string, "\"\nx", false, "", 0},
+      {StringOp::string, "\"ab", true, "ab", 3},
+      {StringOp::string, "word next", true, "word", 4},
+      {StringOp::stringUntilEquals, "key=1", true, "key", 3},
+      {StringOp::stringUntilEquals, "\"k y\"=1", true, "k y", 5},
+      {StringOp::quoted, "\"\"", true, "", 2},
+      {StringOp::quoted, "\"a b\"c", true, "a b", 5},
+      {StringOp::quoted, "\"ab\ncd\"", false, "ab", 0},
+      {StringOp::quoted, "\"ab", false, "ab", 0},
+      {StringOp::quotedNewline, "\"a\\\"b\nc\"", true, "a\"b\nc", 8},
+      {StringOp::quotedNewline, "\"a\\\\b\\n\"", true, "a\\bn", 8},
+      {StringOp::quotedNewline, "\"a\xC3\xA9\"", false, "a", 0},
+      {StringOp::quotedNewline, "\"abc", false, "abc", 0},
+      {StringOp::quotedSpace, "\"a\"b\" ", true, "a\"b", 5},
+      {StringOp::quotedSpace, "\"a\"\nb", true, "a", 3},
+      {StringOp::quotedSpace, "\"a\"b\n", false, "a\"b", 0},
+      {StringOp::single, "'a\nb' x", true, "a\nb", 5},
+      {StringOp::single, "''", true, "", 2},
+      {StringOp::single, "'abc", false, "abc", 0},
+      {StringOp::withQuotes, "x=\"a b\" y", true, "x=\"a b\"", 7},
+      {StringOp::withQuotes, "\"a b\"", true, "a b", 5},
+      {StringOp::withQuotes, "\\\"a", true, "\"a", 3},
+      {StringOp::withQuotes, " x", false, "", 0},
+      {StringOp::withQuotes, "\nx", false, "", 0},
+      {StringOp::withQuotes, "a\\ b", true, "a\\", 2},
+      {StringOp::withQuotes, "a\\", true, "a\\", 2},
+      {StringOp::withQuotes, "\"a b\nc", true, "\"a b", 4},
+      {StringOp::withQuotes, "\"", true, "", 1},
+      {StringOp::withQuotes, "a\\\nb c", true, "a\\\nb", 4},
+      {StringOp::withQuotes, "\"a\" \"b\"", true, "a", 3},
   };
-  for (const Case& c : cases) {
+  for (const StringCase& c : cases) {
     SCOPED_TRACE(c.input);
     auto& s = this->source(c.input);
     std::string text;
@@ -147,7 +147,7 @@ TYPED_TEST(StringsTest, TokensTextAndStoppingPlace) {
 
 TYPED_TEST(StringsTest, QuotedFormsLeaveTheTextAloneWithoutAnOpeningQuote) {
   auto& s = this->source("x\"y\"");
-  for (Op op : {Op::quoted, Op::quotedNewline, Op::quotedSpace, Op::single}) {
+  for (StringOp op : {StringOp::quoted, StringOp::quotedNewline, StringOp::quotedSpace, StringOp::single}) {
     std::string text = "kept";
     EXPECT_FALSE(run(this->lex, op, s.cur, s.end, text));
     EXPECT_EQ(text, "kept");
