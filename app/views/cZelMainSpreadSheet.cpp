@@ -288,20 +288,29 @@ void cZelMainSpreadSheet::initializeDataVector(std::vector<cDeviceProperty>& cel
   if (data_.mSpreadsheetColumnVisible.size() < zelGuiMainData::cFlags::kSpreadsheetColumns ||
       data_.mSpreadsheetColumnOrder.size() < zelGuiMainData::cFlags::kSpreadsheetColumns)
     data_.initSpreadsheetColumns();
-  const auto& visible = data_.mSpreadsheetColumnVisible;
-  cells.reserve(static_cast<size_t>(
-      std::count(visible.begin(), visible.begin() + zelGuiMainData::cFlags::kSpreadsheetColumns, true)));
-  for (size_t position = 0; position < zelGuiMainData::cFlags::kSpreadsheetColumns; ++position) {
-    if (!data_.mSpreadsheetColumnVisible[position]) continue;
-    cDeviceProperty& cell = cells.emplace_back();
-    cell.type = zel::spreadsheet_column_type_to_device_property_type(
-        static_cast<zel::spreadsheet_column_type>(data_.mSpreadsheetColumnOrder[position]));
-    cell.writable = false;
+  if (templateVisible_ != data_.mSpreadsheetColumnVisible || templateOrder_ != data_.mSpreadsheetColumnOrder)
+    defineCellTemplate();
+  cells.reserve(cellTemplate_.size());
+  for (const cDeviceProperty& column : cellTemplate_) {
+    cDeviceProperty& cell = cells.emplace_back(column);
     cell.crateIndex = crate;
     cell.slotIndex = slot;
     cell.channelIndex = channel;
     if (channel > kMaxIndex)
       cell.dataType = cell.type == kStatus ? ox3::deviceProperty::data_text : ox3::deviceProperty::data_float;
+  }
+}
+
+void cZelMainSpreadSheet::defineCellTemplate() {
+  templateVisible_ = data_.mSpreadsheetColumnVisible;
+  templateOrder_ = data_.mSpreadsheetColumnOrder;
+  cellTemplate_.clear();
+  for (size_t position = 0; position < zelGuiMainData::cFlags::kSpreadsheetColumns; ++position) {
+    if (!templateVisible_[position]) continue;
+    cDeviceProperty& cell = cellTemplate_.emplace_back();
+    cell.type = zel::spreadsheet_column_type_to_device_property_type(
+        static_cast<zel::spreadsheet_column_type>(templateOrder_[position]));
+    cell.writable = false;
     cell.defineUnit();
   }
 }

@@ -137,6 +137,9 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   // with.
   bool pageDeviceGrew();
   void notePageDevice(uint32_t crate);
+  // The cells of a row before their indices, one per visible column; made
+  // again when the column options differ from the ones it was made for.
+  void defineCellTemplate();
   void rebuildCrate(uint32_t crate);
   void rebuildSlot(uint32_t crate, uint32_t slot);
   void rebuildChannel(uint32_t crate, uint32_t slot, uint32_t channel);
@@ -162,6 +165,9 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   zel::cPageContents page_;
   unsigned columns_ = 6;
   unsigned pageStructure_ = 0;
+  std::vector<ox3::cDeviceProperty> cellTemplate_;
+  std::vector<bool> templateVisible_;
+  std::vector<int32_t> templateOrder_;
   std::vector<zelMainTreeGrid::cChannel> rows_;
   ox3::cDataTreeOptions treeOptions_;
   int selectedRow_ = -1;

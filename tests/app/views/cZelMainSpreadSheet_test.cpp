@@ -146,6 +146,18 @@ TEST_F(MainSpreadSheet, ACratePageBuiltBeforeItsDeviceHadChannelsFillsOnceTheDev
   EXPECT_EQ(owner.numbers(), std::vector<unsigned>{263});
 }
 
+TEST_F(MainSpreadSheet, ColumnsFollowTheOptionsAfterAConfigurationChange) {
+  cScriptedModuleCrate* crate = addCrate(1, 1);
+  make(5);
+  act(279, {crate->mDeviceId});
+  const std::vector<std::string> before = headers();
+  ASSERT_GT(before.size(), 1u);
+  ASSERT_TRUE(data->mSpreadsheetColumnVisible[0]);
+  data->mSpreadsheetColumnVisible[0] = false;
+  act(75);
+  EXPECT_EQ(headers(), std::vector<std::string>(before.begin() + 1, before.end()));
+}
+
 TEST_F(MainSpreadSheet, TypedValuesBecomeWritesInBaseUnitsForTheRowsReach) {
   addCrate(1, 1);                  // 11: high voltage
   addCrate(1, 1, 1);               // 12: low voltage
