@@ -10,7 +10,7 @@
 namespace ox3 {
 namespace {
 
-class cCollectingSink : public cOxLoggerCallBack {
+class cErrorSink : public cOxLoggerCallBack {
  public:
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
     if (level == 3) errors.push_back(text);
@@ -33,7 +33,7 @@ class cWaveformExpressionEvaluatorTest : public ::testing::Test {
     if (kind) *kind = result;
     return result == 1 ? "failed" : tree.getExpressionAsString();
   }
-  cCollectingSink sink;
+  cErrorSink sink;
   cWaveformExpressionEvaluator evaluator;
 };
 

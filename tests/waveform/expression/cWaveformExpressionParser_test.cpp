@@ -8,7 +8,7 @@
 namespace ox3 {
 namespace {
 
-class cCollectingSink : public cOxLoggerCallBack {
+class cLevelTaggedSink : public cOxLoggerCallBack {
  public:
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
     messages.push_back(std::to_string(level) + ":" + text);
@@ -99,7 +99,7 @@ TEST(cWaveformExpressionParserTest, TreesFollowPrecedenceAndLeftAssociation) {
 }
 
 TEST(cWaveformExpressionParserTest, MessagesNameTheStopPosition) {
-  cCollectingSink sink;
+  cLevelTaggedSink sink;
   cWaveformExpressionParser parser(&sink);
   cWaveformExpression tree;
   EXPECT_FALSE(parser.parseString("1+)", tree));
@@ -110,7 +110,7 @@ TEST(cWaveformExpressionParserTest, MessagesNameTheStopPosition) {
 }
 
 TEST(cWaveformExpressionParserTest, DeepAndLongInputFailsCleanly) {
-  cCollectingSink sink;
+  cLevelTaggedSink sink;
   cWaveformExpressionParser parser(&sink);
   cWaveformExpression tree;
   const size_t deep = 100000;

@@ -18,7 +18,7 @@ std::string dataPath(const std::string& name) {
   return file.substr(0, file.find_last_of('/')) + "/data/" + name;
 }
 
-class cCollectingSink : public cOxLoggerCallBack {
+class cErrorAndInfoSink : public cOxLoggerCallBack {
  public:
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
     (level == 3 ? errors : infos).push_back(text);
@@ -29,7 +29,7 @@ class cCollectingSink : public cOxLoggerCallBack {
 
 struct cScriptRun {
   bool passed;
-  cCollectingSink sink;
+  cErrorAndInfoSink sink;
 };
 
 void runScript(const std::string& name, cScriptRun& run, cCurvePlotDataFile* dataFile = nullptr) {
@@ -144,7 +144,7 @@ TEST(cWaveformExpressionTestScriptTest, ScriptsReadRawFilesOfASimulator) {
   test::writeBytes((dir / "run.oxs").string(), script);
 
   cCurvePlotDataFile dataFile;
-  cCollectingSink sink;
+  cErrorAndInfoSink sink;
   cWaveformExpressionEvaluator evaluator;
   evaluator.setLoggerCallBack(&sink);
   evaluator.setDataFile(&dataFile);

@@ -19,7 +19,7 @@ namespace {
 
 using namespace baseExpression;
 
-class cCollectingSink : public cOxLoggerCallBack {
+class cErrorAndWarningSink : public cOxLoggerCallBack {
  public:
   void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override {
     if (level == 3) errors.push_back(text);
@@ -94,7 +94,7 @@ class cCurveEvaluatorTest : public ::testing::Test {
     return values;
   }
 
-  cCollectingSink sink;
+  cErrorAndWarningSink sink;
   cCurvePlotDataFile dataFile;
   cCurvePlotDataSection* data = nullptr;
   cCurvePlotDataSection* target = nullptr;
