@@ -12,34 +12,20 @@
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/pwf/pwfDecoderTestSupport.h"
 #include "tests/waveform/pwf/pwfRawClientTestSupport.h"
+#include "tests/waveform/pwf/pwfRecordTestSupport.h"
 #include "tests/waveform/pwf/pwfTestSupport.h"
 #include "waveform/pwf/cOxPWFDataBase.h"
 
 namespace ox3 {
 namespace {
 
+using test::curveRecord;
+using test::realValue;
 using DataBase = cOxPWFDataBase<cOxPWFFile, cOxPWFStringTable, cOxPWFVariable>;
 using PlainDataBase = pwf_1::cPWFDataBase<cOxPWFFile, cOxPWFStringTable, cOxPWFVariable>;
 using test::cPwfBytes;
 using test::cRawClient;
 using test::message;
-
-pwf_curve_type curveRecord(const char* name, int type, unsigned sweep = 0) {
-  pwf_curve_type c;
-  pwf_initialize_curve(&c);
-  c.mName = name;
-  c.mTypeIndex = type;
-  c.mFlagSweepVariable = sweep;
-  c.mXAxisTypeIndex = -1;
-  return c;
-}
-
-pwf_data_value_type one(double v) {
-  pwf_data_value_type value;
-  pwf_initialize_value(&value);
-  value.mDoubleRealValue = v;
-  return value;
-}
 
 // The writer's reply to a request, or nothing within the time.
 std::string replyOf(cRawClient& client, const cPwfBytes& request, int milliseconds = 2000) {
@@ -81,8 +67,8 @@ class PwfServingWallClockTest : public ::testing::Test {
   }
   void addValues(DataBase& writer, uint64_t section, uint64_t from, uint64_t to) {
     for (uint64_t i = from; i < to; ++i) {
-      ASSERT_EQ(writer.addCurveValues(section, 0, one(double(i))), pwf_ok);
-      ASSERT_EQ(writer.addCurveValues(section, 1, one(0.25 * double(i))), pwf_ok);
+      ASSERT_EQ(writer.addCurveValues(section, 0, realValue(double(i))), pwf_ok);
+      ASSERT_EQ(writer.addCurveValues(section, 1, realValue(0.25 * double(i))), pwf_ok);
     }
   }
   // The curve's values are exactly 0.25 i for i below n.

@@ -9,28 +9,14 @@
 #include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/pwf/pwfDecoderTestSupport.h"
+#include "tests/waveform/pwf/pwfRecordTestSupport.h"
 
 namespace ox3 {
 namespace {
 
+using test::curveRecord;
+using test::realValue;
 using DataBase = cOxPWFDataBase<cOxPWFFile, cOxPWFStringTable, cOxPWFVariable>;
-
-pwf_curve_type curveRecord(const char* name, int type, unsigned sweep = 0) {
-  pwf_curve_type c;
-  pwf_initialize_curve(&c);
-  c.mName = name;
-  c.mTypeIndex = type;
-  c.mFlagSweepVariable = sweep;
-  c.mXAxisTypeIndex = -1;
-  return c;
-}
-
-pwf_data_value_type one(double v) {
-  pwf_data_value_type value;
-  pwf_initialize_value(&value);
-  value.mDoubleRealValue = v;
-  return value;
-}
 
 class PwfFrontEnd : public ::testing::Test {
  protected:
@@ -46,8 +32,8 @@ class PwfFrontEnd : public ::testing::Test {
     ASSERT_EQ(db.createCurve(section, curveRecord("a", int(s), 1), index), pwf_ok);
     ASSERT_EQ(db.createCurve(section, curveRecord("b", int(v), 1), index), pwf_ok);
     ASSERT_EQ(db.createCurve(section, curveRecord("c", int(v)), index), pwf_ok);
-    for (double a : {1.0, 2.0}) ASSERT_EQ(db.addCurveValues(section, 0, one(a)), pwf_ok);
-    for (double b : {10.0, 20.0, 30.0}) ASSERT_EQ(db.addCurveValues(section, 1, one(b)), pwf_ok);
+    for (double a : {1.0, 2.0}) ASSERT_EQ(db.addCurveValues(section, 0, realValue(a)), pwf_ok);
+    for (double b : {10.0, 20.0, 30.0}) ASSERT_EQ(db.addCurveValues(section, 1, realValue(b)), pwf_ok);
   }
 
   test::oxTestTempDirectory mDir{"oxpwffront"};
@@ -96,20 +82,20 @@ TEST_F(PwfFrontEnd, OpeningAnotherFileForWritingCompletesTheFirst) {
 TEST_F(PwfFrontEnd, MatrixEntriesGoToTheirRowMajorPosition) {
   DataBase db;
   writeMatrixSection(db);
-  EXPECT_EQ(db.addMatrixEntry(0, 2, {1, 2}, one(6.0)), pwf_ok);
-  EXPECT_EQ(db.addMatrixEntry(0, 2, {0, 0}, one(1.0)), pwf_ok);
-  EXPECT_EQ(db.addMatrixEntry(0, 2, {2, 0}, one(9.0)), pwf_error_occurred);
-  EXPECT_EQ(db.addMatrixEntry(0, 2, {0, 3}, one(9.0)), pwf_error_occurred);
-  EXPECT_EQ(db.addMatrixEntry(0, 2, {0}, one(9.0)), pwf_error_occurred);
-  EXPECT_EQ(db.addMatrixEntry(0, 3, {0, 0}, one(9.0)), pwf_error_occurred);
-  EXPECT_EQ(db.addMatrixEntry(1, 0, {0, 0}, one(9.0)), pwf_error_occurred);
+  EXPECT_EQ(db.addMatrixEntry(0, 2, {1, 2}, realValue(6.0)), pwf_ok);
+  EXPECT_EQ(db.addMatrixEntry(0, 2, {0, 0}, realValue(1.0)), pwf_ok);
+  EXPECT_EQ(db.addMatrixEntry(0, 2, {2, 0}, realValue(9.0)), pwf_error_occurred);
+  EXPECT_EQ(db.addMatrixEntry(0, 2, {0, 3}, realValue(9.0)), pwf_error_occurred);
+  EXPECT_EQ(db.addMatrixEntry(0, 2, {0}, realValue(9.0)), pwf_error_occurred);
+  EXPECT_EQ(db.addMatrixEntry(0, 3, {0, 0}, realValue(9.0)), pwf_error_occurred);
+  EXPECT_EQ(db.addMatrixEntry(1, 0, {0, 0}, realValue(9.0)), pwf_error_occurred);
   EXPECT_EQ(db.currentChanges().mSectionChanges.at(0).mSpecialVariableChangeIndices,
             (std::vector<uint64_t>{0, 0, 2}));
   uint64_t flat = 0;
   ASSERT_EQ(db.createSection(pwf_1::cPWFInterfaceSection("flat"), flat), pwf_ok);
   uint64_t c = 0;
   ASSERT_EQ(db.createCurve(flat, curveRecord("c", 1), c), pwf_ok);
-  EXPECT_EQ(db.addMatrixEntry(int(flat), 0, {0}, one(1.0)), pwf_error_occurred);
+  EXPECT_EQ(db.addMatrixEntry(int(flat), 0, {0}, realValue(1.0)), pwf_error_occurred);
 
   // Still being written: no table, no file.
   EXPECT_EQ(db.exportSweepMatrixAsCsv(0, path("m.csv")), pwf_error_occurred);

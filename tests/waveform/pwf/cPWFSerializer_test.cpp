@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/waveform/pwf/pwfRecordTestSupport.h"
 #include "tests/waveform/pwf/pwfTestSupport.h"
 #include "waveform/pwf/cPWFStringTable.h"
 #include "waveform/pwf/cPWFTmpVectors.h"
@@ -12,9 +13,8 @@
 namespace pwf_1 {
 namespace {
 
+using ox3::test::bytesOf;
 using ox3::test::hexBytes;
-
-std::string bytesOf(const cPWFSerializer& s) { return std::string(s.data(), s.getBufferSize()); }
 
 template <class T>
 std::string written(const T& value) {

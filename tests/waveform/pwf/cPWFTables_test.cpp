@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/waveform/pwf/pwfRecordTestSupport.h"
 #include "tests/waveform/pwf/pwfTestSupport.h"
 #include "waveform/pwf/cPWFPropertyTable.h"
 #include "waveform/pwf/cPWFStringTable.h"
@@ -10,9 +11,8 @@
 namespace pwf_1 {
 namespace {
 
+using ox3::test::bytesOf;
 using ox3::test::hexBytes;
-
-std::string bytesOf(const cPWFSerializer& s) { return std::string(s.data(), s.getBufferSize()); }
 
 TEST(PwfStringTable, TextsAreStoredOnce) {
   cPWFStringTable table;
