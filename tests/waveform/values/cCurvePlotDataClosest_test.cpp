@@ -13,7 +13,7 @@ namespace {
 using namespace ox3;
 using namespace ox3::derivedCurveFunction;
 
-const cCurvePlotData buffer;
+using ox3::test::emptyPlotData;
 
 struct cIndexCase {
   double x;
@@ -28,7 +28,7 @@ TEST(cCurvePlotDataClosestTest, AdjustSweepIndexOnUnsortedAndSteppedAxes) {
                                                      {1.5, 0, true, 0}, {1.5, 2, true, 2}, {-1, 2, false, 2},
                                                      {4, 3, false, 3}, {1, 9, true, 3}}) {
     unsigned index = c.hint;
-    EXPECT_EQ(buffer.adjustSweepIndex(c.x, unsorted.data(), 0.0, (const double*)nullptr, index, conversion_undefined,
+    EXPECT_EQ(emptyPlotData.adjustSweepIndex(c.x, unsorted.data(), 0.0, (const double*)nullptr, index, conversion_undefined,
                                       0, 1, 5, monotony_none),
               c.found)
         << c.x << " from " << c.hint;
@@ -38,9 +38,9 @@ TEST(cCurvePlotDataClosestTest, AdjustSweepIndexOnUnsortedAndSteppedAxes) {
   const std::vector<double> stepped{0, 1, 2, 2, 3, 4};
   for (unsigned hint = 0; hint < 6; ++hint) {
     unsigned strict = hint, loose = hint;
-    buffer.adjustSweepIndex(2.0, stepped.data(), 0.0, (const double*)nullptr, strict, conversion_undefined, 0, 1, 6,
+    emptyPlotData.adjustSweepIndex(2.0, stepped.data(), 0.0, (const double*)nullptr, strict, conversion_undefined, 0, 1, 6,
                             monotony_strictly_increasing);
-    buffer.adjustSweepIndex(2.0, stepped.data(), 99.0, stepped.data(), loose, conversion_undefined, 0, 1, 6,
+    emptyPlotData.adjustSweepIndex(2.0, stepped.data(), 99.0, stepped.data(), loose, conversion_undefined, 0, 1, 6,
                             monotony_increasing);
     EXPECT_EQ(strict, hint <= 2 ? 2u : 3u) << hint;
     EXPECT_EQ(loose, 3u) << hint;
@@ -64,18 +64,18 @@ TEST(cCurvePlotDataClosestTest, ValueChoosesTheSegmentOfADecreasingStep) {
                                            {2.5, 0, ys.data(), 1},
                                            {1.5, 0, ys.data(), 4}}) {
     unsigned index = 0;
-    EXPECT_TRUE(buffer.adjustSweepIndex(c.x, xs.data(), c.y, c.values, index, conversion_undefined, 0, 1, 7,
+    EXPECT_TRUE(emptyPlotData.adjustSweepIndex(c.x, xs.data(), c.y, c.values, index, conversion_undefined, 0, 1, 7,
                                         monotony_decreasing));
     EXPECT_EQ(index, c.index) << c.x << " " << c.y;
   }
   // A complex value lies between two others only when both parts do.
   const std::vector<double_complex> zs{{45, 0}, {30, 0}, {25, 1}, {20, 5}, {15, 0}, {10, 0}, {0, 0}};
   unsigned index = 0;
-  buffer.adjustSweepIndex(2.0, xs.data(), double_complex{22, 3}, zs.data(), index, conversion_undefined, 0, 1, 7,
+  emptyPlotData.adjustSweepIndex(2.0, xs.data(), double_complex{22, 3}, zs.data(), index, conversion_undefined, 0, 1, 7,
                           monotony_decreasing);
   EXPECT_EQ(index, 3u);
   index = 0;
-  buffer.adjustSweepIndex(2.0, xs.data(), double_complex{22, 9}, zs.data(), index, conversion_undefined, 0, 1, 7,
+  emptyPlotData.adjustSweepIndex(2.0, xs.data(), double_complex{22, 9}, zs.data(), index, conversion_undefined, 0, 1, 7,
                           monotony_decreasing);
   EXPECT_EQ(index, 4u);
 }
@@ -101,7 +101,7 @@ TEST(cCurvePlotDataClosestTest, CorrespondingValueOnlyAtAStoredX) {
                                            {2, 0, monotony_both, false, 0, 0}}) {
     unsigned index = c.hint;
     double result = -1;
-    EXPECT_EQ(buffer.computeCorrespondingValue(c.x, xs.data(), ys.data(), index, result, conversion_undefined, 0, 1,
+    EXPECT_EQ(emptyPlotData.computeCorrespondingValue(c.x, xs.data(), ys.data(), index, result, conversion_undefined, 0, 1,
                                                6, c.monotony),
               c.found)
         << c.x << " from " << c.hint;
@@ -113,14 +113,14 @@ TEST(cCurvePlotDataClosestTest, CorrespondingValueOnlyAtAStoredX) {
   const std::vector<float> fx{0, 1, 2, 2.5f, 3, 4};
   unsigned index = 0;
   float value = 0;
-  EXPECT_TRUE(buffer.computeCorrespondingValue(2.0f, fx.data(), cut.data(), index, value, conversion_undefined, 1, 2,
+  EXPECT_TRUE(emptyPlotData.computeCorrespondingValue(2.0f, fx.data(), cut.data(), index, value, conversion_undefined, 1, 2,
                                                6, monotony_strictly_increasing));
   EXPECT_EQ(value, 102.0f);
   // Decreasing axes mirror the walk.
   const std::vector<double> down{4, 3, 2, 1};
   index = 0;
   double found = 0;
-  EXPECT_TRUE(buffer.computeCorrespondingValue(1.0, down.data(), ys.data(), index, found, conversion_undefined, 0, 1,
+  EXPECT_TRUE(emptyPlotData.computeCorrespondingValue(1.0, down.data(), ys.data(), index, found, conversion_undefined, 0, 1,
                                                4, monotony_strictly_decreasing));
   EXPECT_EQ(index, 3u);
   EXPECT_EQ(found, 25.0);
@@ -147,14 +147,14 @@ TEST(cCurvePlotDataClosestTest, ClosestStoredX) {
                                            {up, monotony_both, 1, false, -7, 2}}) {
     unsigned index = 2;
     double result = -7;
-    EXPECT_EQ(buffer.computeClosestXValue(c.x, c.xs.data(), index, result, 5, c.monotony), c.found) << c.x;
+    EXPECT_EQ(emptyPlotData.computeClosestXValue(c.x, c.xs.data(), index, result, 5, c.monotony), c.found) << c.x;
     EXPECT_EQ(result, c.result) << c.x;
     EXPECT_EQ(index, c.index) << c.x;
   }
   const std::vector<float> fx{0, 1, 2, 3, 4};
   unsigned index = 4;
   double result = 0;
-  EXPECT_TRUE(buffer.computeClosestXValue(2.4, fx.data(), index, result, 5, monotony_increasing));
+  EXPECT_TRUE(emptyPlotData.computeClosestXValue(2.4, fx.data(), index, result, 5, monotony_increasing));
   EXPECT_EQ(result, 2.0);
   EXPECT_EQ(index, 2u);
 }
@@ -177,19 +177,19 @@ TEST(cCurvePlotDataClosestTest, ClosestSparseX) {
   for (const cCase& c : std::vector<cCase>{{0.6, 1, 0}, {2.5, 2, 2}, {5, 4, 4}, {-3, 0, 0}, {1.6, 2, 1}}) {
     unsigned index = 3;
     double result = -1;
-    EXPECT_TRUE(buffer.computeClosestSparseXValue(c.x, xs.data(), index, result, 5, monotony_strictly_increasing,
+    EXPECT_TRUE(emptyPlotData.computeClosestSparseXValue(c.x, xs.data(), index, result, 5, monotony_strictly_increasing,
                                                   records.data(), 9));
     EXPECT_EQ(result, c.result) << c.x;
     EXPECT_EQ(index, c.index) << c.x;
   }
   unsigned index = 0;
   double result = -1;
-  EXPECT_FALSE(buffer.computeClosestSparseXValue(1.0, xs.data(), index, result, 5, monotony_none, records.data(), 9));
-  EXPECT_FALSE(buffer.computeClosestSparseXValue(1.0, xs.data(), index, result, 5, monotony_increasing, nullptr, 9));
+  EXPECT_FALSE(emptyPlotData.computeClosestSparseXValue(1.0, xs.data(), index, result, 5, monotony_none, records.data(), 9));
+  EXPECT_FALSE(emptyPlotData.computeClosestSparseXValue(1.0, xs.data(), index, result, 5, monotony_increasing, nullptr, 9));
   // Falling x values through the same positions.
   std::vector<double> falling(xs.rbegin(), xs.rend());
   index = 0;
-  EXPECT_TRUE(buffer.computeClosestSparseXValue(1.4, falling.data(), index, result, 5, monotony_strictly_decreasing,
+  EXPECT_TRUE(emptyPlotData.computeClosestSparseXValue(1.4, falling.data(), index, result, 5, monotony_strictly_decreasing,
                                                 records.data(), 9));
   EXPECT_EQ(result, 1.0);
   EXPECT_EQ(index, 2u);
@@ -197,15 +197,15 @@ TEST(cCurvePlotDataClosestTest, ClosestSparseX) {
 
 TEST(cCurvePlotDataClosestTest, IntegralsAgreeWithAnIndependentReference) {
   const std::vector<double> xs{0, 1, 2, 4}, ys{0, 2, -2, 2};
-  EXPECT_DOUBLE_EQ(buffer.computeRealIntegral(xs.data(), ys.data(), 4), 1.0);
-  EXPECT_DOUBLE_EQ(buffer.computeRealAbsIntegral(xs.data(), ys.data(), 4), 4.0);
+  EXPECT_DOUBLE_EQ(emptyPlotData.computeRealIntegral(xs.data(), ys.data(), 4), 1.0);
+  EXPECT_DOUBLE_EQ(emptyPlotData.computeRealAbsIntegral(xs.data(), ys.data(), 4), 4.0);
   const std::vector<double> fallingX{4, 2, 1, 0}, fallingY{2, -2, 2, 0};
-  EXPECT_DOUBLE_EQ(buffer.computeRealIntegral(fallingX.data(), fallingY.data(), 4), -1.0);
-  EXPECT_DOUBLE_EQ(buffer.computeRealAbsIntegral(fallingX.data(), fallingY.data(), 4), 4.0);
-  EXPECT_EQ(buffer.computeRealIntegral(xs.data(), ys.data(), 1), 0.0);
-  EXPECT_EQ(buffer.computeRealAbsIntegral(xs.data(), ys.data(), 0), 0.0);
+  EXPECT_DOUBLE_EQ(emptyPlotData.computeRealIntegral(fallingX.data(), fallingY.data(), 4), -1.0);
+  EXPECT_DOUBLE_EQ(emptyPlotData.computeRealAbsIntegral(fallingX.data(), fallingY.data(), 4), 4.0);
+  EXPECT_EQ(emptyPlotData.computeRealIntegral(xs.data(), ys.data(), 1), 0.0);
+  EXPECT_EQ(emptyPlotData.computeRealAbsIntegral(xs.data(), ys.data(), 0), 0.0);
   const std::vector<double> gap{0, NAN, 1, 1};
-  EXPECT_TRUE(std::isnan(buffer.computeRealAbsIntegral(xs.data(), gap.data(), 4)));
+  EXPECT_TRUE(std::isnan(emptyPlotData.computeRealAbsIntegral(xs.data(), gap.data(), 4)));
 
   // A random curve of both signs: python integrates |y| by splitting each
   // segment at its root, and y by the trapezoid rule.
@@ -231,10 +231,10 @@ TEST(cCurvePlotDataClosestTest, IntegralsAgreeWithAnIndependentReference) {
       "    a+=abs(y0+y1)*w/2\n"
       "print(repr(s),repr(a))\n");
   ASSERT_EQ(reference.size(), 2u);
-  EXPECT_NEAR(buffer.computeRealIntegral(rx.data(), ry.data(), 200), reference[0], 1e-9);
-  EXPECT_NEAR(buffer.computeRealAbsIntegral(rx.data(), ry.data(), 200), reference[1], 1e-9);
+  EXPECT_NEAR(emptyPlotData.computeRealIntegral(rx.data(), ry.data(), 200), reference[0], 1e-9);
+  EXPECT_NEAR(emptyPlotData.computeRealAbsIntegral(rx.data(), ry.data(), 200), reference[1], 1e-9);
   std::vector<float> fy(ry.begin(), ry.end());
-  EXPECT_NEAR(buffer.computeRealIntegral(rx.data(), fy.data(), 200), reference[0], 1e-3);
+  EXPECT_NEAR(emptyPlotData.computeRealIntegral(rx.data(), fy.data(), 200), reference[0], 1e-3);
 }
 
 }  // namespace

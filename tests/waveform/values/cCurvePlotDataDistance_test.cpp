@@ -12,7 +12,7 @@ namespace {
 using namespace ox3;
 using namespace ox3::derivedCurveFunction;
 
-const cCurvePlotData buffer;
+using ox3::test::emptyPlotData;
 
 struct cLevelResult {
   bool answered;
@@ -24,7 +24,7 @@ cLevelResult level(const std::vector<double>& xs, const std::vector<double>& ys,
                    value_monotony_type monotony, bool endPointsOnly = false, unsigned hint = 0,
                    double window = 10) {
   cLevelResult r{false, -1, -1, hint};
-  r.answered = buffer.findClosestXValueForGivenY(xs.data(), ys.data(), xTarget, yTarget, r.index, r.distance, r.x,
+  r.answered = emptyPlotData.findClosestXValueForGivenY(xs.data(), ys.data(), xTarget, yTarget, r.index, r.distance, r.x,
                                                  conversion_undefined, window, endPointsOnly, false, 0.0, 0, 1,
                                                  unsigned(xs.size()), monotony);
   return r;
@@ -120,7 +120,7 @@ TEST(cCurvePlotDataDistanceTest, PickingMeasuresInTheScaledPlane) {
     unsigned index = 0;
     double yr = 0;
     distance = 0;
-    ASSERT_TRUE(buffer.computeDistanceToValue(xs.data(), zs.data(), 1.6, 0.35, index, distance, x, yr,
+    ASSERT_TRUE(emptyPlotData.computeDistanceToValue(xs.data(), zs.data(), 1.6, 0.35, index, distance, x, yr,
                                               conversion_magnitude, 10.0, 5.0, false, false, 0.0, 0, 1, 4, monotony));
     const std::vector<double> reference = ox3::test::pythonNumbers(
         "import math\n"
@@ -145,7 +145,7 @@ TEST(cCurvePlotDataDistanceTest, LogarithmicAxisUsesDecades) {
   const std::vector<float> ys{1, 2, 3};
   unsigned index = 0;
   double distance = 0, x = 0, y = 0;
-  ASSERT_TRUE(buffer.computeDistanceToValue(xs.data(), ys.data(), 1e-100, 1.0, index, distance, x, y,
+  ASSERT_TRUE(emptyPlotData.computeDistanceToValue(xs.data(), ys.data(), 1e-100, 1.0, index, distance, x, y,
                                             conversion_undefined, 1.0, 200.0, true, true, 1e-100, 0, 1, 3,
                                             monotony_strictly_increasing));
   EXPECT_EQ(x, -100.0);
@@ -153,7 +153,7 @@ TEST(cCurvePlotDataDistanceTest, LogarithmicAxisUsesDecades) {
   // The level 2.5 is crossed halfway between the decades 1 and 2.
   float fx[] = {1, 10, 100};
   index = 0;
-  ASSERT_TRUE(buffer.findClosestXValueForGivenY(fx, ys.data(), 30.0, 2.5, index, distance, x, conversion_undefined,
+  ASSERT_TRUE(emptyPlotData.findClosestXValueForGivenY(fx, ys.data(), 30.0, 2.5, index, distance, x, conversion_undefined,
                                                 1.0, false, true, 1e-100, 0, 1, 3, monotony_increasing));
   EXPECT_DOUBLE_EQ(x, 1.5);
 }

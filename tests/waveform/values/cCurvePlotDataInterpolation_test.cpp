@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "waveform/operators/oxBasicOperators.h"
+#include "tests/waveform/values/valuesTestSupport.h"
 #include "waveform/values/cCurvePlotData.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using namespace ox3;
 using namespace ox3::derivedCurveFunction;
 
-const cCurvePlotData buffer;
+using ox3::test::emptyPlotData;
 
 struct cCase {
   double x;
@@ -28,7 +29,7 @@ void check(const std::vector<double>& xs, const std::vector<double>& ys, value_m
   for (const cCase& c : cases) {
     unsigned index = c.hint;
     double result = -999;
-    const bool found = buffer.computeInterpolatedValue(c.x, xs.data(), ys.data(), index, result, conversion_undefined,
+    const bool found = emptyPlotData.computeInterpolatedValue(c.x, xs.data(), ys.data(), index, result, conversion_undefined,
                                                        false, 0.0, 0, 1, unsigned(xs.size()), monotony, false);
     EXPECT_EQ(found, c.found) << "x " << c.x << " hint " << c.hint;
     if (c.found) {
@@ -67,7 +68,7 @@ TEST(cCurvePlotDataInterpolationTest, UnsortedAxes) {
   const std::vector<double> xs{0, 2, 1, 3, 0.5}, ys{0, 20, 10, 30, 5};
   auto none = [&](double x, unsigned hint, bool extrapolate, double& result) {
     unsigned index = hint;
-    return buffer.computeInterpolatedValueNone(x, xs.data(), ys.data(), index, result, conversion_undefined, false,
+    return emptyPlotData.computeInterpolatedValueNone(x, xs.data(), ys.data(), index, result, conversion_undefined, false,
                                                0.0, 0, 1, 5, extrapolate);
   };
   double result = 0;
@@ -87,7 +88,7 @@ TEST(cCurvePlotDataInterpolationTest, UnsortedAxes) {
                 {1.5, 2, true, 2}, {-1, 2, false, 2}, {4, 1, false, 1}};
   for (const auto& p : placed) {
     unsigned index = p.hint;
-    EXPECT_EQ(buffer.adjustSweepIndex(p.x, xs.data(), 0.0, ys.data(), index, conversion_undefined, 0, 1, 5,
+    EXPECT_EQ(emptyPlotData.adjustSweepIndex(p.x, xs.data(), 0.0, ys.data(), index, conversion_undefined, 0, 1, 5,
                                       monotony_none),
               p.found);
     EXPECT_EQ(index, p.index) << p.x << " from " << p.hint;
@@ -104,10 +105,10 @@ TEST(cCurvePlotDataInterpolationTest, LogarithmicRule) {
   const std::vector<double> xs{0, 1, 2, 4}, ys{0, 10, 20, 40};
   unsigned index = 0;
   double result = 0;
-  ASSERT_TRUE(buffer.computeInterpolatedValue(0.2, xs.data(), ys.data(), index, result, conversion_undefined, true,
+  ASSERT_TRUE(emptyPlotData.computeInterpolatedValue(0.2, xs.data(), ys.data(), index, result, conversion_undefined, true,
                                               0.5, 0, 1, 4, monotony_strictly_increasing, false));
   EXPECT_NEAR(result, -13.219280948873621, 1e-12);
-  ASSERT_TRUE(buffer.computeInterpolatedValue(0.2, xs.data(), ys.data(), index, result, conversion_undefined, true,
+  ASSERT_TRUE(emptyPlotData.computeInterpolatedValue(0.2, xs.data(), ys.data(), index, result, conversion_undefined, true,
                                               0.0, 0, 1, 4, monotony_strictly_increasing, false));
   EXPECT_NEAR(result, 9.930102999566397, 1e-12);
 }
@@ -118,21 +119,21 @@ TEST(cCurvePlotDataInterpolationTest, ConversionsAndComplexValues) {
   const std::vector<double_complex> ys{{1, 0}, {0, 100}};
   unsigned index = 0;
   double_complex result{};
-  ASSERT_TRUE(buffer.computeInterpolatedValue(0.25, xs.data(), ys.data(), index, result, conversion_magnitude_db,
+  ASSERT_TRUE(emptyPlotData.computeInterpolatedValue(0.25, xs.data(), ys.data(), index, result, conversion_magnitude_db,
                                               false, 0.0, 0, 1, 2, monotony_strictly_increasing, false));
   EXPECT_DOUBLE_EQ(result.re, 10.0);
   EXPECT_EQ(result.im, 0.0);
   const std::vector<float> fx{0, 2};
   const std::vector<float_complex> fy{{1, 0}, {3, NAN}};
   float_complex fr{};
-  EXPECT_FALSE(buffer.computeInterpolatedValue(1.0f, fx.data(), fy.data(), index, fr, conversion_undefined, false,
+  EXPECT_FALSE(emptyPlotData.computeInterpolatedValue(1.0f, fx.data(), fy.data(), index, fr, conversion_undefined, false,
                                                0.0, 0, 1, 2, monotony_strictly_increasing, false));
   // A cut with start 1 and stride 2.
   const std::vector<double> cut{99, 0, 99, 10, 99, 20};
   const std::vector<double> axis{0, 1, 2};
   double value = 0;
   index = 0;
-  ASSERT_TRUE(buffer.computeInterpolatedValue(1.5, axis.data(), cut.data(), index, value, conversion_undefined, false,
+  ASSERT_TRUE(emptyPlotData.computeInterpolatedValue(1.5, axis.data(), cut.data(), index, value, conversion_undefined, false,
                                               0.0, 1, 2, 3, monotony_strictly_increasing, false));
   EXPECT_DOUBLE_EQ(value, 15.0);
 }
@@ -147,7 +148,7 @@ TEST(cCurvePlotDataInterpolationTest, Slopes) {
   for (const auto& c : cases) {
     unsigned index = 0;
     double slope = -1;
-    const bool found = buffer.computeInterpolatedGradientImpl(c.x, xs.data(), 0.0, ys.data(), index, slope,
+    const bool found = emptyPlotData.computeInterpolatedGradientImpl(c.x, xs.data(), 0.0, ys.data(), index, slope,
                                                               conversion_undefined, 0, 1, 5,
                                                               monotony_strictly_increasing);
     EXPECT_EQ(found, c.found) << c.x;
@@ -158,13 +159,13 @@ TEST(cCurvePlotDataInterpolationTest, Slopes) {
   const std::vector<double> stepped{0, 1, 2, 2, 3, 4}, sy{0, 10, 20, 25, 30, 40};
   unsigned index = 0;
   double slope = 0;
-  ASSERT_TRUE(buffer.computeInterpolatedGradientImpl(2.0, stepped.data(), 0.0, sy.data(), index, slope,
+  ASSERT_TRUE(emptyPlotData.computeInterpolatedGradientImpl(2.0, stepped.data(), 0.0, sy.data(), index, slope,
                                                      conversion_undefined, 0, 1, 6, monotony_strictly_increasing));
   EXPECT_TRUE(std::isinf(slope));
   const std::vector<double_complex> cy{{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
   double_complex cslope{};
   index = 0;
-  ASSERT_TRUE(buffer.computeInterpolatedGradientImpl(2.0, stepped.data(), double_complex{}, cy.data(), index, cslope,
+  ASSERT_TRUE(emptyPlotData.computeInterpolatedGradientImpl(2.0, stepped.data(), double_complex{}, cy.data(), index, cslope,
                                                      conversion_undefined, 0, 1, 6, monotony_strictly_increasing));
   EXPECT_TRUE(std::isinf(cslope.re) && std::isinf(cslope.im));
 
@@ -195,7 +196,7 @@ TEST(cCurvePlotDataInterpolationTest, LongJumpsEndWhereTheWalkEnds) {
     if (expected == n - 1 && n > 1) expected = n - 2;
     unsigned index = hint;
     double result;
-    buffer.computeInterpolatedValueIncreasing(target, xs.data(), ys.data(), index, result, conversion_undefined,
+    emptyPlotData.computeInterpolatedValueIncreasing(target, xs.data(), ys.data(), index, result, conversion_undefined,
                                               false, 0.0, 0, 1, n);
     ASSERT_EQ(index, expected) << "target " << target << " hint " << hint;
   }

@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "waveform/values/cCurvePlotData.h"
+
 namespace ox3::test {
+
+// A plot data object holding no curve, for its searches over given arrays.
+inline const cCurvePlotData emptyPlotData;
 
 // Runs a python3 program (given on its command line, so no file is left
 // behind) and reads the numbers it prints, separated by white space.
