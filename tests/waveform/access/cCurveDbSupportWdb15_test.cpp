@@ -44,7 +44,8 @@ TEST(cCurveDbSupportWdb15Test, WordSectionsDecodeEveryMethod) {
       {"one-byte differences with both escapes",
        bytes({0x3F, 0xF0, 0x00, 0x00, 0x01, 0x00, 0x0A, 0xFE, 0x01, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x01}),
        {0x3FF00000, 0x3FF00000, 0x3FF0000A, 0x3FF0010A, 0x3FF0010B}},
-      {"two-byte differences, a decrease wrapping", bytes({0, 0, 0, 0, 0x02, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB}),
+      {"two-byte differences, a decrease wrapping",
+       bytes({0, 0, 0, 0, 0x02, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB}),
        {0, 5, 0}},
       {"four-byte differences", bytes({0, 0, 0, 7, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 1, 0}), {7, 6, 262}},
       {"two corrections selected directly", bytes({0, 0, 0, 0x64, 0x82, 0x19, 0x11, 0xFF, 0x00, 0x90}),
@@ -122,7 +123,8 @@ TEST(cCurveDbSupportWdb15Test, CharSectionsCopyOrSelectFromTheAlphabet) {
   for (const Case& c : cases) {
     handles file(c.section);
     std::string mapped(c.n + 1, '#'), buffered(c.n + 1, '#');
-    const bool ok = cCurveDbSupport::loadDataFromWdb15DbCharSection(file.mapped, c.section.size(), mapped.data(), c.n, 1);
+    const bool ok =
+        cCurveDbSupport::loadDataFromWdb15DbCharSection(file.mapped, c.section.size(), mapped.data(), c.n, 1);
     const bool again =
         cCurveDbSupport::loadDataFromWdb15DbCharSection(file.buffered, c.section.size(), buffered.data(), c.n, 1);
     EXPECT_EQ(ok, !c.expected.empty()) << c.what;

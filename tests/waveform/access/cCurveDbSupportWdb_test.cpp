@@ -13,7 +13,7 @@
 namespace {
 
 namespace wdb = ox3::test::wdb;
-namespace kind = ox3::curvePlotProperties;
+namespace wdbKind = ox3::curvePlotProperties;
 using ox3::cCurveDbSupport;
 using ox3::cCurvePlotDataType;
 using ox3::cCurvePlotVariable;
@@ -26,7 +26,7 @@ using wdb::bytes;
 // the curve records each block's offset and length.
 class wdbCurveFile {
  public:
-  wdbCurveFile(db_type storage, const std::vector<std::string>& blocks, kind::data_type data,
+  wdbCurveFile(db_type storage, const std::vector<std::string>& blocks, wdbKind::data_type data,
                unsigned long long values, size_t cutAt = std::string::npos)
       : type("t", data, ox3::curvePlotDataType::volt) {
     std::string content;
@@ -74,13 +74,13 @@ TEST(cCurveDbSupportWdbTest, WdbBlocksFillBehindTheirHeadersAndAreCutToTheCurve)
   // Two blocks of 4 and 5 doubles, the second header skipping two bytes.
   const std::string first = wdb::header(2, 512, 0, 2) + wdb::bigEndianDoubles({1, 2, 3, 4});
   const std::string second = wdb::header(4, 512, 0, 2, "ab") + wdb::bigEndianDoubles({5, 6, 7, 8, 9});
-  wdbCurveFile doubles(ox3::fileDbSupport::db_wdb, {first, second}, kind::data_double, 7);
+  wdbCurveFile doubles(ox3::fileDbSupport::db_wdb, {first, second}, wdbKind::data_double, 7);
   ASSERT_EQ(doubles.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   ASSERT_EQ(doubles.curve->size(), 7u);
   for (unsigned i = 0; i < 7; ++i) EXPECT_EQ(doubles.curve->values<double>()[i], i + 1.0);
 
   const std::string complexBlock = wdb::header(2, 512, 0, 1) + wdb::bigEndianDoubles({1, -1, 2, -2, 3, -3});
-  wdbCurveFile complex(ox3::fileDbSupport::db_wdb, {complexBlock}, kind::data_double_complex, 3);
+  wdbCurveFile complex(ox3::fileDbSupport::db_wdb, {complexBlock}, wdbKind::data_double_complex, 3);
   ASSERT_EQ(complex.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   ASSERT_EQ(complex.curve->size(), 3u);
   EXPECT_EQ(complex.curve->values<double_complex>()[2].re, 3.0);
@@ -88,7 +88,7 @@ TEST(cCurveDbSupportWdbTest, WdbBlocksFillBehindTheirHeadersAndAreCutToTheCurve)
 
   // The file ends inside the sixth value: five whole values stay.
   const std::string ten = wdb::header(2, 512, 0, 2) + wdb::bigEndianDoubles({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  wdbCurveFile cut(ox3::fileDbSupport::db_wdb, {ten}, kind::data_double, 10, ten.size() - 4 * 8 - 3);
+  wdbCurveFile cut(ox3::fileDbSupport::db_wdb, {ten}, wdbKind::data_double, 10, ten.size() - 4 * 8 - 3);
   ASSERT_EQ(cut.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   ASSERT_EQ(cut.curve->size(), 5u);
   EXPECT_EQ(cut.curve->values<double>()[4], 4.0);
@@ -129,7 +129,7 @@ TEST(cCurveDbSupportWdbTest, WdbBlocksRefuseBadMarkersCountsAndLengths) {
     const bool ok = record.loadDataFromWdbDbHeaderCommon(h.mapped, count, dataKind);
     EXPECT_EQ(ok, storage == ox3::fileDbSupport::db_wdb15);
     EXPECT_EQ(count, ok ? 511u : 0u);
-    EXPECT_EQ(dataKind, ok ? kind::data_double : 0);
+    EXPECT_EQ(dataKind, ok ? wdbKind::data_double : 0);
   }
 }
 
@@ -140,7 +140,7 @@ TEST(cCurveDbSupportWdbTest, Wdb15DoublesKeepOrDropTheirLowHalves) {
   const std::string both = wdb::wdb15Block(3, 2, 4, wdb::doubleSection(exact));
   // Ends three bytes after the high halves: too short for low halves.
   const std::string high = wdb::wdb15Block(2, 2, 3, wdb::doubleSection(rough, false) + "xyz");
-  wdbCurveFile f(ox3::fileDbSupport::db_wdb15, {one, both, high}, kind::data_double, 8);
+  wdbCurveFile f(ox3::fileDbSupport::db_wdb15, {one, both, high}, wdbKind::data_double, 8);
   ASSERT_EQ(f.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   ASSERT_EQ(f.curve->size(), 8u);
   const double* v = f.curve->values<double>();
@@ -179,9 +179,8 @@ TEST(cCurveDbSupportWdbTest, UnnamedBlocksInheritTheKindOfTheBlockBefore) {
             ox3::rc_ok);
   EXPECT_EQ(doubles, (std::vector<double>{1, 2, 3, 4, 5, 6}));
   std::vector<double_complex> complexValues;
-  EXPECT_EQ(loadBothWays<double_complex>(unnamedRaw, {{0, 1}}, 2, 2, complexValues,
-                                         [](auto& r, auto& h, double_complex* d) { return r.loadDataFromWdb15Db(h, d); }),
-            ox3::rc_ok);
+  auto loadComplex = [](auto& r, auto& h, double_complex* d) { return r.loadDataFromWdb15Db(h, d); };
+  EXPECT_EQ(loadBothWays<double_complex>(unnamedRaw, {{0, 1}}, 2, 2, complexValues, loadComplex), ox3::rc_ok);
   EXPECT_EQ(complexValues[1].im, 4.0);
 
   const float a = 1.5f, b = -0.25f, c = 1e-30f;
@@ -213,16 +212,16 @@ TEST(cCurveDbSupportWdbTest, XyBlocksLoadThroughTheCurve) {
   struct Case {
     const char* what;
     int type;
-    kind::data_type data;
+    wdbKind::data_type data;
     std::string y;
   };
   const float s0 = 0.1f, s1 = -7.0f, s2 = 3e38f;
   const Case cases[] = {
-      {"doubles", 2, kind::parameterized_double, wdb::doubleSection({-1, -2, -3})},
-      {"singles", 8, kind::parameterized_double,
+      {"doubles", 2, wdbKind::parameterized_double, wdb::doubleSection({-1, -2, -3})},
+      {"singles", 8, wdbKind::parameterized_double,
        wdb::wordSection({wdb::bitsOf(s0), wdb::bitsOf(s1), wdb::bitsOf(s2)})},
-      {"complex", 1, kind::parameterized_double_complex, wdb::bigEndianDoubles({1, 2, 3, 4, 5, 6})},
-      {"characters", 0, kind::parameterized_discrete, bytes({0x82, '0', '1', 0x00, 0x40})},
+      {"complex", 1, wdbKind::parameterized_double_complex, wdb::bigEndianDoubles({1, 2, 3, 4, 5, 6})},
+      {"characters", 0, wdbKind::parameterized_discrete, bytes({0x82, '0', '1', 0x00, 0x40})},
   };
   for (const Case& c : cases) {
     wdbCurveFile f(ox3::fileDbSupport::db_wdb15, {wdb::wdb15Block(6, c.type, 3, xPart + c.y)}, c.data, 3);
@@ -242,18 +241,18 @@ TEST(cCurveDbSupportWdbTest, XyBlocksLoadThroughTheCurve) {
 
 TEST(cCurveDbSupportWdbTest, Wdb15RawAndCutBlocksThroughTheCurve) {
   const std::string complexBlock = wdb::wdb15Block(2, 1, 2, wdb::bigEndianDoubles({1, -1, 2, -2}));
-  wdbCurveFile complex(ox3::fileDbSupport::db_wdb15, {complexBlock}, kind::data_double_complex, 2);
+  wdbCurveFile complex(ox3::fileDbSupport::db_wdb15, {complexBlock}, wdbKind::data_double_complex, 2);
   ASSERT_EQ(complex.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   EXPECT_EQ(complex.curve->values<double_complex>()[1].im, -2.0);
 
   const std::string smith = wdb::wdb15Block(2, 12, 1, wdb::bigEndianDoubles({0.25, 0.5, 0.75}));
-  wdbCurveFile chart(ox3::fileDbSupport::db_wdb15, {smith}, kind::double_smith_chart, 1);
+  wdbCurveFile chart(ox3::fileDbSupport::db_wdb15, {smith}, wdbKind::double_smith_chart, 1);
   ASSERT_EQ(chart.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   EXPECT_EQ(chart.curve->values<double>()[2], 0.75);
 
   const float f0 = 2.0f;
   const std::string single = wdb::wdb15Block(2, 8, 1, wdb::bigEndian(wdb::bitsOf(f0), 4));
-  wdbCurveFile floats(ox3::fileDbSupport::db_wdb15, {single}, kind::data_float, 1);
+  wdbCurveFile floats(ox3::fileDbSupport::db_wdb15, {single}, wdbKind::data_float, 1);
   ASSERT_EQ(floats.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   EXPECT_EQ(floats.curve->values<float>()[0], f0);
 
@@ -262,14 +261,14 @@ TEST(cCurveDbSupportWdbTest, Wdb15RawAndCutBlocksThroughTheCurve) {
   const std::string skipping = '\x40' + wdb::header(2, 2, 0, 2, "skipped") + wdb::doubleSection({1, 2});
   struct Case {
     std::string block;
-    kind::data_type data;
+    wdbKind::data_type data;
     unsigned values;
     size_t cutAt;
   };
   const Case cases[] = {
-      {skipping, kind::data_double, 2, 10},
-      {compressed, kind::data_double, 4, compressed.size() - 12},
-      {complexBlock, kind::data_double_complex, 2, complexBlock.size() - 1},
+      {skipping, wdbKind::data_double, 2, 10},
+      {compressed, wdbKind::data_double, 4, compressed.size() - 12},
+      {complexBlock, wdbKind::data_double_complex, 2, complexBlock.size() - 1},
   };
   for (const Case& c : cases) {
     wdbCurveFile f(ox3::fileDbSupport::db_wdb15, {c.block}, c.data, c.values, c.cutAt);
