@@ -24,6 +24,19 @@ inline std::string hex(const std::string& s) {
   return out;
 }
 
+// Hex of a 4-byte tag or number and of an 8-byte number, low byte first as
+// the record format stores them.
+inline std::string hexU32(unsigned v) {
+  std::string s;
+  for (int i = 0; i < 4; ++i) s += static_cast<char>((v >> (8 * i)) & 255);
+  return hex(s);
+}
+inline std::string hexU64(unsigned long long v) {
+  return hexU32(static_cast<unsigned>(v)) + hexU32(static_cast<unsigned>(v >> 32));
+}
+// A count field: its tag 19, then the 8-byte count.
+inline std::string hexCount(unsigned long long n) { return hexU32(19) + hexU64(n); }
+
 }  // namespace ox3test
 
 #endif  // OX_TESTS_BASE_BYTETEXTTESTSUPPORT_H

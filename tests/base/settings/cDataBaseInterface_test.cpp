@@ -11,6 +11,7 @@
 
 #include "base/cExceptions.h"
 #include "base/cOxLoggerCallBack.h"
+#include "tests/base/byteTextTestSupport.h"
 #include "tests/base/settings/sqliteCliTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
 
@@ -21,19 +22,13 @@ using namespace ox3::sqliteDataBaseInterface;
 using namespace ox3::dataBaseContentsTypes;
 using ox3::cDataBaseInterface;
 using keys = std::vector<unsigned long long>;
+using ox3test::hexCount;
+using ox3test::hexU32;
+using ox3test::hexU64;
 
-std::string u32(unsigned v) {
-  char b[9];
-  std::snprintf(b, sizeof b, "%02X%02X%02X%02X", v & 255, (v >> 8) & 255, (v >> 16) & 255, v >> 24);
-  return b;
-}
-std::string u64(unsigned long long v) {
-  return u32(static_cast<unsigned>(v)) + u32(static_cast<unsigned>(v >> 32));
-}
-std::string count(unsigned long long n) { return u32(19) + u64(n); }
 // A table entry without texts, as the record format lays it out.
 std::string entry(unsigned long long key, unsigned type) {
-  return u32(19) + u64(key) + u32(18) + u32(type) + u32(12) + count(0) + u32(11);
+  return hexU32(19) + hexU64(key) + hexU32(18) + hexU32(type) + hexU32(12) + hexCount(0) + hexU32(11);
 }
 
 // A record with one string field, as the system's persistent classes are.
@@ -107,7 +102,7 @@ TEST_F(DataBaseInterface, NewFileHandsOutKeysFrom100AndWritesTheTableOnDestructi
     db.contents.addEntry(101, dbEditorSettings);
   }
   EXPECT_EQ(cli("select id, hex(data) from perm_data;"),
-            "2|" + u32(12) + count(2) + u32(30) + entry(100, 3) + entry(101, 41) + count(101) +
+            "2|" + hexU32(12) + hexCount(2) + hexU32(30) + entry(100, 3) + entry(101, 41) + hexCount(101) +
                 "\n");
   cDataBaseInterface db(file, flagReadWriteMakePath);
   keys found;
@@ -126,14 +121,14 @@ TEST_F(DataBaseInterface, SaveAndLoadARecordThroughTheContents) {
   ASSERT_TRUE(load(text));
   EXPECT_EQ(text, "second");
   EXPECT_EQ(cli("select id, hex(data) from perm_data where id=100;"),
-            "100|" + u32(11) + count(6) + "7365636F6E64\n");
+            "100|" + hexU32(11) + hexCount(6) + "7365636F6E64\n");
 }
 
 TEST_F(DataBaseInterface, TableWrittenByTheToolIsRead) {
   fs::create_directories(fs::path(file).parent_path());
   cli("create table perm_data(id INTEGER PRIMARY KEY, data BLOB);"
-      "insert into perm_data values (2, X'" + u32(12) + count(1) + u32(30) + entry(120, 101) +
-      count(130) + "');");
+      "insert into perm_data values (2, X'" + hexU32(12) + hexCount(1) + hexU32(30) + entry(120, 101) +
+      hexCount(130) + "');");
   cDataBaseInterface db(file, flagReadOnly);
   EXPECT_EQ(db.getDataBaseInterfaceContents()->getTypeForEntry(120), dbDeviceConfiguration);
   EXPECT_TRUE(db.contentsLoaded);
@@ -151,7 +146,7 @@ TEST_F(DataBaseInterface, SetMaxKeyMovesTheCounterAndIsWrittenBack) {
     EXPECT_EQ(db.getNewPrimaryKey(), 501u);
   }
   EXPECT_EQ(cli("select hex(data) from perm_data where id=2;"),
-            u32(12) + count(0) + u32(30) + count(501) + "\n");
+            hexU32(12) + hexCount(0) + hexU32(30) + hexCount(501) + "\n");
 }
 
 TEST_F(DataBaseInterface, ReadOnlyStoreWritesNothing) {
@@ -169,10 +164,10 @@ TEST_F(DataBaseInterface, ReadOnlyStoreWritesNothing) {
 
 TEST_F(DataBaseInterface, VersionedTableUnderKey4WinsOverKey2) {
   fs::create_directories(fs::path(file).parent_path());
-  const std::string versioned = u32(12) + count(0) + u32(30) + count(150) + count(9) + u32(12) +
-                                count(1) + u32(49) + entry(140, 102) + u32(19) + u64(3);
+  const std::string versioned = hexU32(12) + hexCount(0) + hexU32(30) + hexCount(150) + hexCount(9) + hexU32(12) +
+                                hexCount(1) + hexU32(49) + entry(140, 102) + hexU32(19) + hexU64(3);
   cli("create table perm_data(id INTEGER PRIMARY KEY, data BLOB);"
-      "insert into perm_data values (2, X'" + u32(12) + count(0) + u32(30) + count(99) + "');"
+      "insert into perm_data values (2, X'" + hexU32(12) + hexCount(0) + hexU32(30) + hexCount(99) + "');"
       "insert into perm_data values (4, X'" + versioned + "');");
   {
     cDataBaseInterface db(file, flagReadWrite);
@@ -184,14 +179,14 @@ TEST_F(DataBaseInterface, VersionedTableUnderKey4WinsOverKey2) {
     db.contents.addEntry(151, dbSavedProfile);
   }
   EXPECT_EQ(cli("select hex(data) from perm_data where id=4;"),
-            u32(12) + count(0) + u32(30) + count(150) + count(10) + u32(12) + count(2) + u32(49) +
-                entry(140, 102) + u32(19) + u64(3) + entry(151, 102) + u32(19) + u64(0) + "\n");
+            hexU32(12) + hexCount(0) + hexU32(30) + hexCount(150) + hexCount(10) + hexU32(12) + hexCount(2) + hexU32(49) +
+                entry(140, 102) + hexU32(19) + hexU64(3) + entry(151, 102) + hexU32(19) + hexU64(0) + "\n");
 }
 
 TEST_F(DataBaseInterface, CutOffTableIsLoggedAndNewKeysNeverHitExistingRows) {
   fs::create_directories(fs::path(file).parent_path());
   // Entries 100 and 101 listed, the key counter cut off; rows up to 130 exist.
-  const std::string table = u32(12) + count(2) + u32(30) + entry(100, 41) + entry(101, 41) + "1300";
+  const std::string table = hexU32(12) + hexCount(2) + hexU32(30) + entry(100, 41) + entry(101, 41) + "1300";
   cli("create table perm_data(id INTEGER PRIMARY KEY, data BLOB);"
       "insert into perm_data values (2, X'" + table + "');"
       "insert into perm_data values (100, X'AA'), (101, X'BB'), (130, X'CC');");
@@ -215,15 +210,15 @@ TEST_F(DataBaseInterface, CutOffTableIsLoggedAndNewKeysNeverHitExistingRows) {
   }
   EXPECT_EQ(cli("select hex(data) from perm_data where id=130;"), "CC\n");
   EXPECT_EQ(cli("select hex(data) from perm_data where id=2;"),
-            u32(12) + count(3) + u32(30) + entry(100, 41) + entry(101, 41) + entry(131, 41) +
-                count(132) + "\n");
+            hexU32(12) + hexCount(3) + hexU32(30) + entry(100, 41) + entry(101, 41) + entry(131, 41) +
+                hexCount(132) + "\n");
 }
 
 TEST_F(DataBaseInterface, KeyUnderAnotherRecordTypeFailsTheTableRead) {
   fs::create_directories(fs::path(file).parent_path());
   // The table record stored as a versioned element type under key 2.
   cli("create table perm_data(id INTEGER PRIMARY KEY, data BLOB);"
-      "insert into perm_data values (2, X'" + u32(12) + count(0) + u32(49) + count(120) + "');"
+      "insert into perm_data values (2, X'" + hexU32(12) + hexCount(0) + hexU32(49) + hexCount(120) + "');"
       "insert into perm_data values (120, X'00');");
   cDataBaseInterface db(file, flagReadOnly);
   db.getDataBaseInterfaceContents();
@@ -236,8 +231,8 @@ TEST_F(DataBaseInterface, TableListingTheLargestKeyHandsOutNoWrappedKey) {
   // A damaged table: an entry under the largest key, the counter below it.
   const unsigned long long largest = ~0ull;
   cli("create table perm_data(id INTEGER PRIMARY KEY, data BLOB);"
-      "insert into perm_data values (2, X'" + u32(12) + count(1) + u32(30) + entry(largest, 41) +
-      count(150) + "');");
+      "insert into perm_data values (2, X'" + hexU32(12) + hexCount(1) + hexU32(30) + entry(largest, 41) +
+      hexCount(150) + "');");
   cDataBaseInterface db(file, flagReadOnly);
   ASSERT_EQ(db.getDataBaseInterfaceContents()->entries.size(), 1u);
   EXPECT_THROW(db.getNewPrimaryKey(), ox3::cSqliteDataBaseException);
@@ -303,7 +298,7 @@ TEST_F(DataBaseInterface, ReopeningWritesTheOpenTableBackFirst) {
     EXPECT_FALSE(db.contentsLoaded);
   }
   EXPECT_EQ(cli("select hex(data) from perm_data where id=2;"),
-            u32(12) + count(1) + u32(30) + entry(100, 45) + count(100) + "\n");
+            hexU32(12) + hexCount(1) + hexU32(30) + entry(100, 45) + hexCount(100) + "\n");
 }
 
 }  // namespace

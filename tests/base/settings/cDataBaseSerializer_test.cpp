@@ -15,6 +15,9 @@
 namespace {
 
 using ox3::cDataBaseSerializer;
+using ox3test::hexCount;
+using ox3test::hexU32;
+using ox3test::hexU64;
 
 using ox3test::hex;
 
@@ -24,17 +27,6 @@ std::string unhex(const std::string& h) {
     out.push_back(static_cast<char>(std::stoi(h.substr(i, 2), nullptr, 16)));
   return out;
 }
-
-// Little-endian hex of a tag or a 4-byte number, and of an 8-byte number.
-std::string u32(unsigned v) {
-  std::string s(reinterpret_cast<const char*>(&v), 4);
-  return hex(s);
-}
-std::string u64(unsigned long long v) {
-  std::string s(reinterpret_cast<const char*>(&v), 8);
-  return hex(s);
-}
-std::string count(unsigned long long n) { return u32(19) + u64(n); }
 
 std::string written(const std::function<void(cDataBaseSerializer&)>& write) {
   cDataBaseSerializer s;
@@ -62,12 +54,12 @@ TEST(DataBaseSerializer, ItemsAreWrittenByteForByte) {
   };
   const Case cases[] = {
       {"int -1", [](auto& s) { s.ser(-1); }, "10000000FFFFFFFF"},
-      {"unsigned 7", [](auto& s) { s.ser(7u); }, u32(18) + u32(7)},
-      {"long long -2", [](auto& s) { s.ser(-2ll); }, u32(17) + "FEFFFFFFFFFFFFFF"},
+      {"unsigned 7", [](auto& s) { s.ser(7u); }, hexU32(18) + hexU32(7)},
+      {"long long -2", [](auto& s) { s.ser(-2ll); }, hexU32(17) + "FEFFFFFFFFFFFFFF"},
       {"unsigned long long", [](auto& s) { s.ser(0x0102030405060708ull); },
-       u32(19) + "0807060504030201"},
-      {"double 1.0", [](auto& s) { s.ser(1.0); }, u32(21) + "000000000000F03F"},
-      {"float 1.0", [](auto& s) { s.ser(1.0f); }, u32(22) + "0000803F"},
+       hexU32(19) + "0807060504030201"},
+      {"double 1.0", [](auto& s) { s.ser(1.0); }, hexU32(21) + "000000000000F03F"},
+      {"float 1.0", [](auto& s) { s.ser(1.0f); }, hexU32(22) + "0000803F"},
       {"true", [](auto& s) { s.ser(true); }, "22000000"},
       {"false", [](auto& s) { s.ser(false); }, "23000000"},
       {"string abc", [](auto& s) { s.ser(std::string("abc")); },
@@ -75,40 +67,40 @@ TEST(DataBaseSerializer, ItemsAreWrittenByteForByte) {
       {"empty vector<int>", [](auto& s) { s.ser(std::vector<int>{}); },
        "0C000000" "13000000" "0000000000000000" "10000000"},
       {"vector<string>", [](auto& s) { s.ser(std::vector<std::string>{"abc", ""}); },
-       u32(12) + count(2) + u32(11) + count(3) + abc + count(0)},
+       hexU32(12) + hexCount(2) + hexU32(11) + hexCount(3) + abc + hexCount(0)},
       {"list<string>", [](auto& s) { s.ser(std::list<std::string>{"abc"}); },
-       u32(13) + count(1) + u32(11) + count(3) + abc},
+       hexU32(13) + hexCount(1) + hexU32(11) + hexCount(3) + abc},
       {"set<string> sorted", [](auto& s) { s.ser(std::set<std::string>{"b", "a"}); },
-       u32(14) + count(2) + u32(11) + count(1) + "61" + count(1) + "62"},
+       hexU32(14) + hexCount(2) + hexU32(11) + hexCount(1) + "61" + hexCount(1) + "62"},
       {"vector<unsigned>", [](auto& s) { s.ser(std::vector<unsigned>{1, 2}); },
-       u32(12) + count(2) + u32(18) + u32(1) + u32(2)},
+       hexU32(12) + hexCount(2) + hexU32(18) + hexU32(1) + hexU32(2)},
       {"vector<long long>", [](auto& s) { s.ser(std::vector<long long>{-1}); },
-       u32(12) + count(1) + u32(17) + "FFFFFFFFFFFFFFFF"},
+       hexU32(12) + hexCount(1) + hexU32(17) + "FFFFFFFFFFFFFFFF"},
       {"vector<unsigned long long>", [](auto& s) { s.ser(std::vector<unsigned long long>{5}); },
-       u32(12) + count(1) + u32(19) + u64(5)},
+       hexU32(12) + hexCount(1) + hexU32(19) + hexU64(5)},
       {"vector<double>", [](auto& s) { s.ser(std::vector<double>{1.0}); },
-       u32(12) + count(1) + u32(21) + "000000000000F03F"},
+       hexU32(12) + hexCount(1) + hexU32(21) + "000000000000F03F"},
       {"nine booleans",
        [](auto& s) { s.ser(std::vector<bool>{1, 0, 1, 1, 0, 0, 0, 0, 1}); },
-       u32(12) + count(9) + u32(20) + "B080"},
+       hexU32(12) + hexCount(9) + hexU32(20) + "B080"},
       {"eight booleans", [](auto& s) { s.ser(std::vector<bool>(8, true)); },
-       u32(12) + count(8) + u32(20) + "FF"},
+       hexU32(12) + hexCount(8) + hexU32(20) + "FF"},
       {"no booleans", [](auto& s) { s.ser(std::vector<bool>{}); },
-       u32(12) + count(0) + u32(20)},
+       hexU32(12) + hexCount(0) + hexU32(20)},
       {"pairs unsigned/double", [](auto& s) { s.ser(pairUD{{3, 1.0}}); },
-       u32(12) + u32(39) + u32(18) + u32(21) + count(1) + u32(18) + u32(3) + u32(21) +
+       hexU32(12) + hexU32(39) + hexU32(18) + hexU32(21) + hexCount(1) + hexU32(18) + hexU32(3) + hexU32(21) +
            "000000000000F03F"},
       {"pairs unsigned/unsigned", [](auto& s) { s.ser(pairUU{{3, 4}}); },
-       u32(12) + u32(39) + u32(18) + u32(18) + count(1) + u32(18) + u32(3) + u32(18) + u32(4)},
+       hexU32(12) + hexU32(39) + hexU32(18) + hexU32(18) + hexCount(1) + hexU32(18) + hexU32(3) + hexU32(18) + hexU32(4)},
       {"pairs key/string", [](auto& s) { s.ser(pairUS{{9, "abc"}}); },
-       u32(12) + u32(39) + u32(19) + u32(11) + count(1) + u32(19) + u64(9) + count(3) + abc},
+       hexU32(12) + hexU32(39) + hexU32(19) + hexU32(11) + hexCount(1) + hexU32(19) + hexU64(9) + hexCount(3) + abc},
       {"map key/value",
        [](auto& s) { s.sermap(std::map<unsigned long long, unsigned long long>{{2, 20}, {1, 10}}); },
-       u32(15) + count(2) + u32(19) + u32(19) + u32(19) + u64(1) + u32(19) + u64(10) + u32(19) +
-           u64(2) + u32(19) + u64(20)},
+       hexU32(15) + hexCount(2) + hexU32(19) + hexU32(19) + hexU32(19) + hexU64(1) + hexU32(19) + hexU64(10) + hexU32(19) +
+           hexU64(2) + hexU32(19) + hexU64(20)},
       {"map string/value",
        [](auto& s) { s.sermap(std::map<std::string, unsigned long long>{{"abc", 7}}); },
-       u32(15) + count(1) + u32(11) + u32(19) + u32(11) + count(3) + abc + u32(19) + u64(7)},
+       hexU32(15) + hexCount(1) + hexU32(11) + hexU32(19) + hexU32(11) + hexCount(3) + abc + hexU32(19) + hexU64(7)},
   };
   for (const Case& c : cases) EXPECT_EQ(written(c.write), c.expected) << c.what;
 }
@@ -120,7 +112,7 @@ TEST(DataBaseSerializer, RawBlockCarriesTheScratchAreaAndReadsIntoOne) {
   for (unsigned i = 0; i < size; ++i) area[i] = static_cast<char>(i + 1);
   cDataBaseSerializer s;
   s.ser(block);
-  std::string expected = u32(48) + count(size);
+  std::string expected = hexU32(48) + hexCount(size);
   for (unsigned i = 0; i < size; ++i) expected += hex(std::string(1, static_cast<char>(i + 1)));
   EXPECT_EQ(hex(s.getBufferAsString()), expected);
 
@@ -137,13 +129,13 @@ TEST(DataBaseSerializer, SixtyFourBitPlatformTypesUseSixtyFourBitTags) {
   const std::int64_t i = -5;
   const unsigned long ul = 6;
   const long l = -6;
-  EXPECT_EQ(written([&](auto& s) { s.ser(n); }), u32(19) + u64(3));
-  EXPECT_EQ(written([&](auto& s) { s.ser(u); }), u32(19) + u64(5));
-  EXPECT_EQ(written([&](auto& s) { s.ser(ul); }), u32(19) + u64(6));
-  EXPECT_EQ(written([&](auto& s) { s.ser(i); }), u32(17) + "FBFFFFFFFFFFFFFF");
-  EXPECT_EQ(written([&](auto& s) { s.ser(l); }), u32(17) + "FAFFFFFFFFFFFFFF");
+  EXPECT_EQ(written([&](auto& s) { s.ser(n); }), hexU32(19) + hexU64(3));
+  EXPECT_EQ(written([&](auto& s) { s.ser(u); }), hexU32(19) + hexU64(5));
+  EXPECT_EQ(written([&](auto& s) { s.ser(ul); }), hexU32(19) + hexU64(6));
+  EXPECT_EQ(written([&](auto& s) { s.ser(i); }), hexU32(17) + "FBFFFFFFFFFFFFFF");
+  EXPECT_EQ(written([&](auto& s) { s.ser(l); }), hexU32(17) + "FAFFFFFFFFFFFFFF");
 
-  reader r(u32(19) + u64(1ull << 40) + u32(17) + "FBFFFFFFFFFFFFFF");
+  reader r(hexU32(19) + hexU64(1ull << 40) + hexU32(17) + "FBFFFFFFFFFFFFFF");
   std::size_t readSize = 0;
   std::int64_t readSigned = 0;
   r.deser(readSize);
@@ -155,7 +147,7 @@ TEST(DataBaseSerializer, SixtyFourBitPlatformTypesUseSixtyFourBitTags) {
 TEST(DataBaseSerializer, IntegersReadFromAnyIntegerTagKeepingLowBits) {
   // A value written as unsigned int reads into every integer type.
   {
-    reader r(u32(18) + u32(0xFFFFFFFE) + u32(18) + u32(0xFFFFFFFE) + u32(18) + u32(0xFFFFFFFE));
+    reader r(hexU32(18) + hexU32(0xFFFFFFFE) + hexU32(18) + hexU32(0xFFFFFFFE) + hexU32(18) + hexU32(0xFFFFFFFE));
     long long ll = 0;
     int i = 0;
     unsigned long long ull = 0;
@@ -167,7 +159,7 @@ TEST(DataBaseSerializer, IntegersReadFromAnyIntegerTagKeepingLowBits) {
     EXPECT_EQ(ull, 0xFFFFFFFEull);
   }
   {
-    reader r(u32(19) + u64((1ull << 32) + 5) + u32(16) + "FFFFFFFF");
+    reader r(hexU32(19) + hexU64((1ull << 32) + 5) + hexU32(16) + "FFFFFFFF");
     unsigned u = 0;
     unsigned long long ull = 0;
     r.deser(u);
@@ -177,7 +169,7 @@ TEST(DataBaseSerializer, IntegersReadFromAnyIntegerTagKeepingLowBits) {
   }
   {
     // Lengths and counts take any integer tag too.
-    reader r(u32(11) + u32(16) + u32(2) + "6869");
+    reader r(hexU32(11) + hexU32(16) + hexU32(2) + "6869");
     std::string s;
     r.deser(s);
     EXPECT_EQ(s, "hi");
@@ -186,33 +178,33 @@ TEST(DataBaseSerializer, IntegersReadFromAnyIntegerTagKeepingLowBits) {
 
 TEST(DataBaseSerializer, VectorsReadWithTheirAcceptedElementTags) {
   {
-    reader r(u32(12) + count(2) + u32(18) + u32(1) + u32(0xFFFFFFFF));
+    reader r(hexU32(12) + hexCount(2) + hexU32(18) + hexU32(1) + hexU32(0xFFFFFFFF));
     std::vector<unsigned long long> v{9, 9, 9};
     r.deser(v);
     EXPECT_EQ(v, (std::vector<unsigned long long>{1, 0xFFFFFFFF}));
   }
   {
-    reader r(u32(12) + count(1) + u32(17) + u64((1ull << 32) | 7));
+    reader r(hexU32(12) + hexCount(1) + hexU32(17) + hexU64((1ull << 32) | 7));
     std::vector<int> v;
     r.deser(v);
     EXPECT_EQ(v, std::vector<int>{7});
   }
   {
-    reader r(u32(12) + count(1) + u32(22) + "0000C03F");
+    reader r(hexU32(12) + hexCount(1) + hexU32(22) + "0000C03F");
     std::vector<double> v;
     r.deser(v);
     EXPECT_EQ(v, std::vector<double>{1.5});
   }
   {
-    reader r(u32(12) + count(3) + u32(18) + u32(0) + u32(5) + u32(0));
+    reader r(hexU32(12) + hexCount(3) + hexU32(18) + hexU32(0) + hexU32(5) + hexU32(0));
     std::vector<bool> v;
     r.deser(v);
     EXPECT_EQ(v, (std::vector<bool>{false, true, false}));
   }
   {
     // A pair's second component of another kind stays 0.
-    reader r(u32(12) + u32(39) + u32(18) + u32(21) + count(2) + u32(16) + u32(1) + u32(22) +
-             "0000C03F" + u32(18) + u32(2) + u32(35));
+    reader r(hexU32(12) + hexU32(39) + hexU32(18) + hexU32(21) + hexCount(2) + hexU32(16) + hexU32(1) + hexU32(22) +
+             "0000C03F" + hexU32(18) + hexU32(2) + hexU32(35));
     std::vector<std::pair<unsigned, double>> v;
     r.deser(v);
     ASSERT_EQ(v.size(), 2u);
@@ -276,8 +268,8 @@ TEST(DataBaseSerializer, RoundTripsEveryContainer) {
 }
 
 TEST(DataBaseSerializer, RepeatedMapKeyKeepsTheFirstValue) {
-  reader r(u32(15) + count(2) + u32(19) + u32(19) + u32(19) + u64(1) + u32(19) + u64(10) +
-           u32(19) + u64(1) + u32(19) + u64(20));
+  reader r(hexU32(15) + hexCount(2) + hexU32(19) + hexU32(19) + hexU32(19) + hexU64(1) + hexU32(19) + hexU64(10) +
+           hexU32(19) + hexU64(1) + hexU32(19) + hexU64(20));
   std::map<unsigned long long, unsigned long long> m;
   r.desermap(m);
   EXPECT_EQ(m, (std::map<unsigned long long, unsigned long long>{{1, 10}}));
@@ -286,7 +278,7 @@ TEST(DataBaseSerializer, RepeatedMapKeyKeepsTheFirstValue) {
 TEST(DataBaseSerializer, RealsAndBooleansReadLeniently) {
   {
     // A double where an int stands: unchanged, only the tag consumed.
-    reader r(u32(16) + u32(42));
+    reader r(hexU32(16) + hexU32(42));
     double d = 3.5;
     r.deser(d);
     EXPECT_EQ(d, 3.5);
@@ -294,7 +286,7 @@ TEST(DataBaseSerializer, RealsAndBooleansReadLeniently) {
     EXPECT_EQ(r.getType(), 42u);
   }
   {
-    reader r(u32(22) + "0000C03F" + u32(21) + "000000000000F83F");
+    reader r(hexU32(22) + "0000C03F" + hexU32(21) + "000000000000F83F");
     float f = 0;
     double d = 0;
     r.deser(d);
@@ -303,7 +295,7 @@ TEST(DataBaseSerializer, RealsAndBooleansReadLeniently) {
     EXPECT_EQ(f, 1.5f);
   }
   {
-    reader r(u32(34) + u32(35) + u32(18) + u32(0) + u32(18) + u32(256));
+    reader r(hexU32(34) + hexU32(35) + hexU32(18) + hexU32(0) + hexU32(18) + hexU32(256));
     bool b[4] = {false, true, true, false};
     for (bool& x : b) r.deser(x);
     EXPECT_TRUE(b[0]);
@@ -320,26 +312,26 @@ TEST(DataBaseSerializer, MismatchesThrowSerializerException) {
     std::function<void(cDataBaseSerializer&)> read;
   };
   const Case cases[] = {
-      {"bool from double", u32(21) + u64(0), [](auto& s) { bool b; s.deser(b); }},
-      {"string from int", u32(16) + u32(1), [](auto& s) { std::string x; s.deser(x); }},
-      {"int from string", u32(11) + count(0), [](auto& s) { int x; s.deser(x); }},
-      {"count with real tag", u32(11) + u32(21) + u64(0), [](auto& s) { std::string x; s.deser(x); }},
-      {"vector<long long> from 16", u32(12) + count(0) + u32(16),
+      {"bool from double", hexU32(21) + hexU64(0), [](auto& s) { bool b; s.deser(b); }},
+      {"string from int", hexU32(16) + hexU32(1), [](auto& s) { std::string x; s.deser(x); }},
+      {"int from string", hexU32(11) + hexCount(0), [](auto& s) { int x; s.deser(x); }},
+      {"count with real tag", hexU32(11) + hexU32(21) + hexU64(0), [](auto& s) { std::string x; s.deser(x); }},
+      {"vector<long long> from 16", hexU32(12) + hexCount(0) + hexU32(16),
        [](auto& s) { std::vector<long long> v; s.deser(v); }},
-      {"vector<int> from 18", u32(12) + count(0) + u32(18),
+      {"vector<int> from 18", hexU32(12) + hexCount(0) + hexU32(18),
        [](auto& s) { std::vector<int> v; s.deser(v); }},
-      {"vector<bool> from 21", u32(12) + count(0) + u32(21),
+      {"vector<bool> from 21", hexU32(12) + hexCount(0) + hexU32(21),
        [](auto& s) { std::vector<bool> v; s.deser(v); }},
-      {"list from vector", u32(12) + count(0) + u32(11),
+      {"list from vector", hexU32(12) + hexCount(0) + hexU32(11),
        [](auto& s) { std::list<std::string> v; s.deser(v); }},
-      {"strings without tag 11", u32(12) + count(0) + u32(16),
+      {"strings without tag 11", hexU32(12) + hexCount(0) + hexU32(16),
        [](auto& s) { std::vector<std::string> v; s.deser(v); }},
-      {"map key tag", u32(15) + count(0) + u32(11) + u32(19),
+      {"map key tag", hexU32(15) + hexCount(0) + hexU32(11) + hexU32(19),
        [](auto& s) { std::map<unsigned long long, unsigned long long> m; s.desermap(m); }},
-      {"pair description", u32(12) + u32(39) + u32(18) + u32(18) + count(0),
+      {"pair description", hexU32(12) + hexU32(39) + hexU32(18) + hexU32(18) + hexCount(0),
        [](auto& s) { std::vector<std::pair<unsigned, double>> v; s.deser(v); }},
-      {"raw block tag", u32(11) + count(0), [](auto& s) { ox3::cOxTmpBuffer b; s.deser(b); }},
-      {"checkType", u32(7), [](auto& s) { s.checkType(8); }},
+      {"raw block tag", hexU32(11) + hexCount(0), [](auto& s) { ox3::cOxTmpBuffer b; s.deser(b); }},
+      {"checkType", hexU32(7), [](auto& s) { s.checkType(8); }},
   };
   for (const Case& c : cases) {
     reader r(c.bytes);
@@ -350,42 +342,42 @@ TEST(DataBaseSerializer, MismatchesThrowSerializerException) {
 // Lengths and counts far beyond the record must fail before any memory is
 // reserved for them (the sanitizer would abort on such an allocation).
 TEST(DataBaseSerializer, CountsBeyondTheRecordThrowReadExceeded) {
-  const std::string huge = u32(19) + u64(1ull << 60);
-  const std::string huge32 = u32(18) + u32(0xFFFFFFFF);
+  const std::string huge = hexU32(19) + hexU64(1ull << 60);
+  const std::string huge32 = hexU32(18) + hexU32(0xFFFFFFFF);
   struct Case {
     const char* what;
     std::string bytes;
     std::function<void(cDataBaseSerializer&)> read;
   };
   const Case cases[] = {
-      {"string cut in the middle", u32(11) + count(5) + "6162",
+      {"string cut in the middle", hexU32(11) + hexCount(5) + "6162",
        [](auto& s) { std::string x; s.deser(x); }},
-      {"string length", u32(11) + huge, [](auto& s) { std::string x; s.deser(x); }},
-      {"vector<string> count", u32(12) + huge + u32(11),
+      {"string length", hexU32(11) + huge, [](auto& s) { std::string x; s.deser(x); }},
+      {"vector<string> count", hexU32(12) + huge + hexU32(11),
        [](auto& s) { std::vector<std::string> v; s.deser(v); }},
-      {"set count", u32(14) + huge32 + u32(11), [](auto& s) { std::set<std::string> v; s.deser(v); }},
-      {"vector<int> count", u32(12) + huge + u32(16) + u32(1),
+      {"set count", hexU32(14) + huge32 + hexU32(11), [](auto& s) { std::set<std::string> v; s.deser(v); }},
+      {"vector<int> count", hexU32(12) + huge + hexU32(16) + hexU32(1),
        [](auto& s) { std::vector<int> v; s.deser(v); }},
-      {"vector<double> count", u32(12) + huge32 + u32(21),
+      {"vector<double> count", hexU32(12) + huge32 + hexU32(21),
        [](auto& s) { std::vector<double> v; s.deser(v); }},
-      {"vector<unsigned long long> count", u32(12) + count(2) + u32(19) + u64(1),
+      {"vector<unsigned long long> count", hexU32(12) + hexCount(2) + hexU32(19) + hexU64(1),
        [](auto& s) { std::vector<unsigned long long> v; s.deser(v); }},
-      {"packed booleans", u32(12) + huge + u32(20) + "FF",
+      {"packed booleans", hexU32(12) + huge + hexU32(20) + "FF",
        [](auto& s) { std::vector<bool> v; s.deser(v); }},
-      {"packed booleans all ones", u32(12) + u32(19) + "FFFFFFFFFFFFFFFF" + u32(20),
+      {"packed booleans all ones", hexU32(12) + hexU32(19) + "FFFFFFFFFFFFFFFF" + hexU32(20),
        [](auto& s) { std::vector<bool> v; s.deser(v); }},
-      {"booleans as numbers", u32(12) + huge + u32(18),
+      {"booleans as numbers", hexU32(12) + huge + hexU32(18),
        [](auto& s) { std::vector<bool> v; s.deser(v); }},
-      {"pairs", u32(12) + u32(39) + u32(18) + u32(21) + huge,
+      {"pairs", hexU32(12) + hexU32(39) + hexU32(18) + hexU32(21) + huge,
        [](auto& s) { std::vector<std::pair<unsigned, double>> v; s.deser(v); }},
-      {"key/string pairs", u32(12) + u32(39) + u32(19) + u32(11) + huge,
+      {"key/string pairs", hexU32(12) + hexU32(39) + hexU32(19) + hexU32(11) + huge,
        [](auto& s) { std::vector<std::pair<unsigned long long, std::string>> v; s.deser(v); }},
-      {"map", u32(15) + huge + u32(19) + u32(19),
+      {"map", hexU32(15) + huge + hexU32(19) + hexU32(19),
        [](auto& s) { std::map<unsigned long long, unsigned long long> m; s.desermap(m); }},
-      {"string map", u32(15) + huge + u32(11) + u32(19),
+      {"string map", hexU32(15) + huge + hexU32(11) + hexU32(19),
        [](auto& s) { std::map<std::string, unsigned long long> m; s.desermap(m); }},
-      {"raw block", u32(48) + huge, [](auto& s) { ox3::cOxTmpBuffer b; s.deser(b); }},
-      {"records", u32(12) + huge + u32(30),
+      {"raw block", hexU32(48) + huge, [](auto& s) { ox3::cOxTmpBuffer b; s.deser(b); }},
+      {"records", hexU32(12) + huge + hexU32(30),
        [](auto& s) { std::vector<ox3::cDataBaseContentsEntry> v; s.serdeservec(v); }},
       {"tag cut short", "0B00", [](auto& s) { s.getType(); }},
   };
@@ -399,7 +391,7 @@ TEST(DataBaseSerializer, VectorOfRecordsWritesCountTypeThenItems) {
   std::vector<ox3::cDataBaseContentsEntry> none;
   cDataBaseSerializer s;
   s.serdeservec(none);
-  EXPECT_EQ(hex(s.getBufferAsString()), u32(12) + count(0) + u32(30));
+  EXPECT_EQ(hex(s.getBufferAsString()), hexU32(12) + hexCount(0) + hexU32(30));
 
   std::vector<ox3::cDataBaseContentsEntry> two{
       {100, ox3::dataBaseContentsTypes::dbViewerConfiguration},
@@ -407,9 +399,9 @@ TEST(DataBaseSerializer, VectorOfRecordsWritesCountTypeThenItems) {
   s.emptyBuffer();
   s.serdeservec(two);
   EXPECT_EQ(hex(s.getBufferAsString()),
-            u32(12) + count(2) + u32(30) + u32(19) + u64(100) + u32(18) + u32(3) + u32(12) +
-                count(0) + u32(11) + u32(19) + u64(101) + u32(18) + u32(41) + u32(12) + count(1) +
-                u32(11) + count(1) + "74");
+            hexU32(12) + hexCount(2) + hexU32(30) + hexU32(19) + hexU64(100) + hexU32(18) + hexU32(3) + hexU32(12) +
+                hexCount(0) + hexU32(11) + hexU32(19) + hexU64(101) + hexU32(18) + hexU32(41) + hexU32(12) + hexCount(1) +
+                hexU32(11) + hexCount(1) + "74");
 
   std::vector<ox3::cDataBaseContentsEntry> back{{1, ox3::dataBaseContentsTypes::dbLexer}};
   s.serializing = false;
@@ -426,7 +418,7 @@ TEST(DataBaseSerializer, VectorOfRecordsWritesCountTypeThenItems) {
   s.serdeservec(back);
   EXPECT_TRUE(back.empty());
 
-  reader wrongType(u32(12) + count(0) + u32(49));
+  reader wrongType(hexU32(12) + hexCount(0) + hexU32(49));
   EXPECT_THROW(wrongType.serdeservec(back), ox3::cSerializerException);
 }
 
