@@ -21,6 +21,25 @@ bool isStructKind(curvePlotProperties::data_type kind) {
   return kind >= curvePlotProperties::struct_scalar && kind <= curvePlotProperties::struct_vector_float_complex;
 }
 
+// Texts have no fixed width: the first `keep` records stay whole and the
+// rest goes, bytes and count alike.
+void keepLeadingTextRecords(cCurvePlotVariable& curve, unsigned keep) {
+  const bool vectors = curve.getDataType() == curvePlotProperties::string_vector;
+  size_t position = 0;
+  std::string text;
+  std::vector<std::string> texts;
+  for (unsigned i = 0; i < keep && position < curve.usedBytes; ++i) {
+    texts.clear();
+    if (vectors) {
+      curve.getStringVectorAtPosition(position, texts);
+    } else {
+      curve.getStringValueAtPosition(position, text);
+    }
+  }
+  curve.usedBytes = position;
+  curve.recordCount = keep;
+}
+
 bool isVectorKind(curvePlotProperties::data_type kind) {
   return kind == curvePlotProperties::float_vector || kind == curvePlotProperties::double_vector ||
          kind == curvePlotProperties::string_vector;
@@ -181,11 +200,15 @@ void cCurvePlotParserWsfCommon::makeSureVariablesHaveSameNbOfValues() {
     cCurvePlotVariable* curve = mFillOrder[i];
     if (curve == nullptr || curve->elementSize == 0) continue;
     const unsigned count = valueCount(*curve);
+    const data_type kind = curve->getDataType();
     if (count > target) {
-      curve->removePreviousValues(count - target);
+      if (kind == curvePlotProperties::data_string || kind == curvePlotProperties::string_vector) {
+        keepLeadingTextRecords(*curve, target);
+      } else {
+        curve->removePreviousValues(count - target);
+      }
       continue;
     }
-    const data_type kind = curve->getDataType();
     for (unsigned k = count; k < target; ++k) {
       if (kind == curvePlotProperties::data_string) {
         curve->pushBackStringValue("");

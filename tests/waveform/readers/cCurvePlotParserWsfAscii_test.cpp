@@ -156,4 +156,22 @@ TEST_F(cCurvePlotParserWsfAsciiTest, StringArraysCountOneValueEach) {
   EXPECT_EQ(texts, (std::vector<std::string>{"d", "e", "f"}));
 }
 
+// A point that gives a text curve two values leaves it one value ahead of
+// the sweep: the extra value goes whole, the others stay as they were.
+TEST_F(cCurvePlotParserWsfAsciiTest, SurplusTextValuesAreDroppedWhole) {
+  const std::string types = "\"names\" array ( 2 ) char\n\"t\" char\n";
+  const std::string values =
+      "1 0 2 (\"a\" \"b\") 3 \"first\"\n1 1 2 (\"c\" \"d\") 2 (\"e\" \"f\") 3 \"second\" 3 \"third\"\n";
+  ASSERT_EQ(parse(wsf(types, "\"n\" 2 \"label\" 3\n", values)), rc_ok);
+  ASSERT_EQ(section().mSweepVariables[0].size(), 2u);
+  const cCurvePlotVariable* names = curve("n");
+  const cCurvePlotVariable* label = curve("label");
+  ASSERT_EQ(names->size(), 2u);
+  ASSERT_EQ(label->size(), 2u);
+  std::vector<std::string> texts;
+  names->getStringVector(1, texts);
+  EXPECT_EQ(texts, (std::vector<std::string>{"c", "d"}));
+  EXPECT_EQ(label->getStringValue(1), "second");
+}
+
 }  // namespace
