@@ -8,16 +8,11 @@
 #include <cstring>
 #include <limits>
 
+#include "base/text/trailingNuls.h"
+
 namespace ox3 {
 
 namespace {
-
-// Length of the text without its trailing NULs.
-std::size_t lengthWithoutTrailingNuls(const std::string& text) {
-  std::size_t n = text.size();
-  while (n > 0 && text[n - 1] == '\0') --n;
-  return n;
-}
 
 // Maps `size` bytes of the file followed by zero bytes up to `length`. The
 // zeros come from an anonymous reservation that the file is mapped over, so

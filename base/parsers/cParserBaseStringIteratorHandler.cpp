@@ -4,17 +4,13 @@
 #include <fstream>
 #include <limits>
 
+#include "base/text/trailingNuls.h"
+
 namespace ox3 {
 
 namespace {
 
 constexpr uint64_t kMaxSource = std::numeric_limits<uint32_t>::max();
-
-size_t lengthWithoutTrailingNuls(const std::string& text) {
-  size_t n = text.size();
-  while (n > 0 && text[n - 1] == '\0') --n;
-  return n;
-}
 
 }  // namespace
 

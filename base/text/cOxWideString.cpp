@@ -29,7 +29,7 @@ void convertCase(std::wstring& text, Convert convert) {
   }
 }
 
-void trimSet(std::wstring& text, const wchar_t* set, std::size_t setSize) {
+void trimWideSet(std::wstring& text, const wchar_t* set, std::size_t setSize) {
   const std::wstring_view members(set, setSize);
   const auto first = text.find_first_not_of(members.data(), 0, members.size());
   if (first == std::wstring::npos) {
@@ -174,11 +174,11 @@ std::wstring to_upper_copy(const std::wstring& text) {
   return copy;
 }
 
-void trim(std::wstring& text) { trimSet(text, kTrimSet, std::size(kTrimSet)); }
+void trim(std::wstring& text) { trimWideSet(text, kTrimSet, std::size(kTrimSet)); }
 
-void trim_comma(std::wstring& text) { trimSet(text, kCommaSet, std::size(kCommaSet)); }
+void trim_comma(std::wstring& text) { trimWideSet(text, kCommaSet, std::size(kCommaSet)); }
 
-void trim_quotes(std::wstring& text) { trimSet(text, kQuoteSet, std::size(kQuoteSet)); }
+void trim_quotes(std::wstring& text) { trimWideSet(text, kQuoteSet, std::size(kQuoteSet)); }
 
 void replace_string_all(std::wstring& text, const std::wstring& search, const std::wstring& by) {
   if (search.empty()) return;
