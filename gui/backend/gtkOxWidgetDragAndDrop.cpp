@@ -4,22 +4,24 @@
 
 namespace {
 
-gtkOxWidget* self(gpointer data) { return static_cast<gtkOxWidget*>(data); }
+gtkOxWidget* dndWidget(gpointer data) { return static_cast<gtkOxWidget*>(data); }
 
 void onDragDataGet(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info, guint, gpointer widget) {
-  self(widget)->handleDragDataGet(data, info);
+  dndWidget(widget)->handleDragDataGet(data, info);
 }
-void onDragEnd(GtkWidget*, GdkDragContext*, gpointer widget) { self(widget)->handleDragEnd(); }
+void onDragEnd(GtkWidget*, GdkDragContext*, gpointer widget) { dndWidget(widget)->handleDragEnd(); }
 gboolean onDragMotion(GtkWidget*, GdkDragContext* context, gint, gint, guint time, gpointer widget) {
-  return self(widget)->handleDragMotion(context, time) ? TRUE : FALSE;
+  return dndWidget(widget)->handleDragMotion(context, time) ? TRUE : FALSE;
 }
-void onDragLeave(GtkWidget*, GdkDragContext*, guint, gpointer widget) { self(widget)->handleDragLeave(); }
+void onDragLeave(GtkWidget*, GdkDragContext*, guint, gpointer widget) {
+  dndWidget(widget)->handleDragLeave();
+}
 gboolean onDragDrop(GtkWidget*, GdkDragContext* context, gint, gint, guint time, gpointer widget) {
-  return self(widget)->handleDragDrop(context, time) ? TRUE : FALSE;
+  return dndWidget(widget)->handleDragDrop(context, time) ? TRUE : FALSE;
 }
 void onDragDataReceived(GtkWidget*, GdkDragContext* context, gint x, gint y, GtkSelectionData* data, guint,
                         guint time, gpointer widget) {
-  self(widget)->handleDragDataReceived(context, x, y, data, time);
+  dndWidget(widget)->handleDragDataReceived(context, x, y, data, time);
 }
 
 }  // namespace
