@@ -7,16 +7,11 @@
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
-
-constexpr uint32_t kAll = 0xFFFFFFFFu;
-
-bool differs(double stored, double value) {
-  return stored != value || std::isnan(stored) || std::isnan(value);
-}
 
 // The word without its unit: a letter compared in lower case, or a suffix.
 cOxString withoutUnit(const cOxString& word, const char* unit) {
@@ -33,7 +28,7 @@ cOxString withoutUnit(const cOxString& word, const char* unit) {
   return text;
 }
 
-bool readUnsigned(const cOxString& word, uint32_t& value) {
+bool readUnsignedAnswer(const cOxString& word, uint32_t& value) {
   unsigned long long number = 0;
   if (!word.toUint64(number)) return false;
   value = static_cast<uint32_t>(number);
@@ -64,7 +59,7 @@ bool cQuarnDizDevice::setChannelReals(std::vector<cOxString>& words, bool& chang
   for (size_t i = 0; i < words.size(); ++i) {
     double value = 0.0;
     if (!withoutUnit(words[i], unit).toDouble(value)) continue;
-    if (differs(channels[i].*field, value)) {
+    if (serialDevice::readingDiffers(channels[i].*field, value)) {
       channels[i].*field = value;
       changed = true;
     }
@@ -78,7 +73,7 @@ bool cQuarnDizDevice::setChannelWords(std::vector<cOxString>& words, bool& chang
   if (words.size() != channels.size()) return false;
   for (size_t i = 0; i < words.size(); ++i) {
     uint32_t value = 0;
-    if (!readUnsigned(withoutUnit(words[i], unit), value)) continue;
+    if (!readUnsignedAnswer(withoutUnit(words[i], unit), value)) continue;
     if (channels[i].*field != value) {
       channels[i].*field = value;
       changed = true;
@@ -93,7 +88,7 @@ bool cQuarnDizDevice::setChannelIntegers(std::vector<cOxString>& words, bool& ch
   if (words.size() != channels.size()) return false;
   for (size_t i = 0; i < words.size(); ++i) {
     uint32_t value = 0;
-    if (!readUnsigned(withoutUnit(words[i], unit), value)) continue;
+    if (!readUnsignedAnswer(withoutUnit(words[i], unit), value)) continue;
     if (channels[i].*field != static_cast<int32_t>(value)) {
       channels[i].*field = static_cast<int32_t>(value);
       changed = true;
@@ -108,7 +103,7 @@ bool cQuarnDizDevice::setChannelNominalVoltage(std::vector<cOxString>& words, bo
   for (size_t i = words.size(); i-- > 0;) {
     double value = 0.0;
     if (!withoutUnit(words[i], "V").toDouble(value)) continue;
-    if (differs(module.nominalVoltage, value)) {
+    if (serialDevice::readingDiffers(module.nominalVoltage, value)) {
       module.nominalVoltage = value;
       changed = true;
     }
@@ -123,7 +118,7 @@ bool cQuarnDizDevice::setChannelNominalCurrent(std::vector<cOxString>& words, bo
   for (size_t i = words.size(); i-- > 0;) {
     double value = 0.0;
     if (!withoutUnit(words[i], "A").toDouble(value)) continue;
-    if (differs(module.nominalCurrent, value)) {
+    if (serialDevice::readingDiffers(module.nominalCurrent, value)) {
       module.nominalCurrent = value;
       changed = true;
     }
@@ -178,7 +173,7 @@ bool cQuarnDizDevice::setMeasured(std::vector<cOxString>& words, bool& changed,
   for (size_t i = 0; i < words.size(); ++i) {
     double value = 0.0;
     if (!withoutUnit(words[i], type == 183 ? "V" : "A").toDouble(value)) continue;
-    if (differs(channels[i].*field, value)) {
+    if (serialDevice::readingDiffers(channels[i].*field, value)) {
       channels[i].*field = value;
       changed = true;
     }
@@ -202,7 +197,7 @@ bool cQuarnDizDevice::setModuleFlags(std::vector<cOxString>& words, bool& change
                         &module.eventMaskBits};
   for (size_t i = 0; i < 4; ++i) {
     uint32_t value = 0;
-    if (readUnsigned(words[i], value) && *fields[i] != value) {
+    if (readUnsignedAnswer(words[i], value) && *fields[i] != value) {
       *fields[i] = value;
       changed = true;
     }
@@ -218,7 +213,7 @@ bool cQuarnDizDevice::setModuleTemperature(std::vector<cOxString>& words, bool& 
   const char* units[] = {"C", "V", "V"};
   for (size_t i = 0; i < words.size() && i < 3; ++i) {
     double value = 0.0;
-    if (withoutUnit(words[i], units[i]).toDouble(value) && differs(*fields[i], value)) {
+    if (withoutUnit(words[i], units[i]).toDouble(value) && serialDevice::readingDiffers(*fields[i], value)) {
       *fields[i] = value;
       changed = true;
     }
@@ -235,13 +230,13 @@ bool cQuarnDizDevice::setModuleRamp(std::vector<cOxString>& words, bool& changed
       const double nominal = i == 0 ? channel.nominalVoltage : channel.nominalCurrent;
       const double speed = nominal == 0.0 ? percent : percent * 0.01 * nominal;
       double& stored = i == 0 ? channel.voltageRampSpeed : channel.currentRampSpeed;
-      if (differs(stored, speed)) {
+      if (serialDevice::readingDiffers(stored, speed)) {
         stored = speed;
         changed = true;
       }
     }
     double& modulePercent = i == 0 ? module.voltageRampPercent : module.currentRampPercent;
-    if (differs(modulePercent, percent)) {
+    if (serialDevice::readingDiffers(modulePercent, percent)) {
       modulePercent = percent;
       changed = true;
     }
@@ -285,7 +280,7 @@ void cQuarnDizDevice::logAllChannels(unsigned severity, const std::string& text)
     cOxScopedLock lock(mMutex);
     count = channelCountLocked();
   }
-  logAllChannelMessage(count, kAll, static_cast<int>(severity), text);
+  logAllChannelMessage(count, serialDevice::kAllIndices, static_cast<int>(severity), text);
 }
 
 bool cQuarnDizDevice::updateChannelName(cDeviceProperty& property) {
@@ -357,7 +352,7 @@ bool cQuarnDizDevice::deviceVirtualGenerateDataTree(const cDeviceProperty& paren
     for (unsigned n = 0; n < channelCountLocked(); ++n) {
       cDeviceProperty r(deviceProperty::type_channel);
       r.crateIndex = parent.crateIndex;
-      r.slotIndex = kAll;
+      r.slotIndex = serialDevice::kAllIndices;
       r.channelIndex = n;
       updateChannelName(r);
       if (options.expandChannels) r.auxIndex1 = 1;

@@ -2,25 +2,18 @@
 // channel records held in memory.
 
 #include <cstdio>
-#include <limits>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/serial/cQuarnDizDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
-
-std::string number(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
-}
 
 bool isChannelList(const std::string& word) {
   return word.size() >= 4 && word.compare(0, 2, "(@") == 0 && word.back() == ')';
@@ -67,7 +60,7 @@ bool parseChannelList(const std::string& list, size_t count, std::vector<bool>& 
   return true;
 }
 
-bool readReal(const std::string& text, double& value) { return cOxString(text).toDouble(value); }
+bool readCommandReal(const std::string& text, double& value) { return cOxString(text).toDouble(value); }
 
 bool readUnsigned(const std::string& text, uint32_t& value) {
   unsigned long long number = 0;
@@ -166,25 +159,25 @@ bool cQuarnDizDevice::handleAgendRequestImpl(const cOxString& command, cOxString
       double real = 0.0;
       uint32_t integer = 0;
       auto setReal = [&](double& field) {
-        if (!readReal(value, real)) return;
+        if (!readCommandReal(value, real)) return;
         if (field != real) anyChange = true;
         field = real;
         ++mValueUpdateIndex;
       };
-      if (word == ":READ:VOLT:NOM?") one = number(c.nominalVoltage) + "V";
-      else if (word == ":READ:VOLT:BOU?") one = number(c.maximumTerminalVoltage) + "V";
-      else if (word == ":READ:CURR:NOM?") one = number(c.nominalCurrent) + "A";
-      else if (word == ":READ:CURR:BOU?") one = number(c.maximumCurrent) + "A";
-      else if (word == ":READ:VOLT?") one = number(c.setVoltage) + "V";
-      else if (word == ":READ:CURR?") one = number(c.setCurrent) + "A";
-      else if (word == ":MEAS:VOLT?") one = number(c.measuredVoltage) + "V";
-      else if (word == ":MEAS:CURR?") one = number(c.measuredCurrent) + "A";
+      if (word == ":READ:VOLT:NOM?") one = serialDevice::numberText(c.nominalVoltage) + "V";
+      else if (word == ":READ:VOLT:BOU?") one = serialDevice::numberText(c.maximumTerminalVoltage) + "V";
+      else if (word == ":READ:CURR:NOM?") one = serialDevice::numberText(c.nominalCurrent) + "A";
+      else if (word == ":READ:CURR:BOU?") one = serialDevice::numberText(c.maximumCurrent) + "A";
+      else if (word == ":READ:VOLT?") one = serialDevice::numberText(c.setVoltage) + "V";
+      else if (word == ":READ:CURR?") one = serialDevice::numberText(c.setCurrent) + "A";
+      else if (word == ":MEAS:VOLT?") one = serialDevice::numberText(c.measuredVoltage) + "V";
+      else if (word == ":MEAS:CURR?") one = serialDevice::numberText(c.measuredCurrent) + "A";
       else if (word == ":READ:CHAN:EV:MASK?") one = std::to_string(c.eventMaskBits);
       else if (word == ":READ:CHAN:CONT?") one = std::to_string(c.controlBits);
       else if (word == ":READ:CHAN:STAT?") one = std::to_string(c.statusBits);
       else if (word == ":READ:CHAN:EV:STAT?") one = std::to_string(c.eventStatusBits);
-      else if (word == ":CONF:VCT:COEF?") one = number(c.vctCoefficient);
-      else if (word == ":READ:CHAN:TEMP?") one = number(std::numeric_limits<double>::quiet_NaN());
+      else if (word == ":CONF:VCT:COEF?") one = serialDevice::numberText(c.vctCoefficient);
+      else if (word == ":READ:CHAN:TEMP?") one = serialDevice::numberText(serialDevice::kNaN);
       else if (word == ":CONF:TRIP:TIME?") one = std::to_string(c.delayedTripTime) + "ms";
       else if (word == ":CONF:TRIP:ACT?") one = std::to_string(c.delayedTripAction);
       else if (word == ":CONF:INH:ACT?") one = std::to_string(c.externalInhibitAction);
@@ -234,13 +227,13 @@ bool cQuarnDizDevice::handleAgendRequestImpl(const cOxString& command, cOxString
   } else if (word == ":READ:MOD:CHAN?") {
     answer = std::to_string(channels.size());
   } else if (word == ":READ:RAMP:VOLT?") {
-    answer = number(module.voltageRampPercent) + "%/s";
+    answer = serialDevice::numberText(module.voltageRampPercent) + "%/s";
   } else if (word == ":READ:RAMP:CURR?") {
-    answer = number(module.currentRampPercent) + "%/s";
+    answer = serialDevice::numberText(module.currentRampPercent) + "%/s";
   } else if (word == ":READ:MOD:TEMP?") {
-    answer = number(module.moduleTemperature) + "C";
+    answer = serialDevice::numberText(module.moduleTemperature) + "C";
   } else if (word == ":READ:MOD:SUP:P24V?") {
-    answer = number(module.supplyVoltage24V) + "V";
+    answer = serialDevice::numberText(module.supplyVoltage24V) + "V";
   } else if (word == ":READ:MOD:SUP:P12V?") {
     answer = "12.123V";
   } else if (word == ":READ:MOD:SUP:N12V?") {
@@ -248,7 +241,7 @@ bool cQuarnDizDevice::handleAgendRequestImpl(const cOxString& command, cOxString
   } else if (word == ":READ:MOD:SUP:N24V?") {
     answer = "-24.123V";
   } else if (word == ":READ:MOD:SUP:P5V?") {
-    answer = number(module.supplyVoltage5V) + "V";
+    answer = serialDevice::numberText(module.supplyVoltage5V) + "V";
   } else if (word == ":CONF:AVER?") {
     answer = std::to_string(module.averaging);
   } else if (word == ":READ:MOD:CONT?") {

@@ -2,24 +2,16 @@
 // before a step.
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/serial/cQuarnDizDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
-
-constexpr uint32_t kAll = 0xFFFFFFFFu;
-
-std::string number(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
-}
 
 std::vector<cOxString> split(const cOxString& answer, char separator) {
   std::vector<cOxString> words;
@@ -201,7 +193,8 @@ void cQuarnDizDevice::updateConnectionState() {
     }
     if (message != nullptr) ++mValueUpdateIndex;
   }
-  if (message != nullptr) logChannelMessage(kAll, kAll, severity, message);
+  if (message != nullptr)
+    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
 }
 
 // --- writes ---
@@ -250,11 +243,12 @@ bool cQuarnDizDevice::write(const std::string& command, unsigned channel) {
     writeMessageToCommunicationLog(line, true);
     if (readSerialImpl(answer, 1)) return true;
   }
-  logChannelMessage(kAll, channel, 3, "Writing failed.");
+  logChannelMessage(serialDevice::kAllIndices, channel, 3, "Writing failed.");
   return false;
 }
 
 void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step) {
+  using serialDevice::numberText;
   const unsigned c = entry.channelIndex;
   unsigned count;
   double nominalVoltage;
@@ -287,10 +281,10 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
     case 98: command = ":EVENT CLEAR" + one; next = 14; message = "Events were cleared."; break;
     case 127: command = "*CLS"; next = 7; message = "All module events cleared."; target = toCrate; break;
     case 128: command = "*RST"; next = 0; message = "Module reset."; target = toCrate; break;
-    case 135: command = ":VOLT " + number(v) + all; next = 15; message = "Output voltage set to " + number(v) + " V."; target = toAll; break;
-    case 136: command = ":VOLT:BOU " + number(v) + all; next = 14; message = "Voltage bound set to " + number(v) + " V."; target = toAll; break;
-    case 137: command = ":CURR " + number(v) + all; next = 16; message = "Output current set to " + number(v * 1000) + " mA."; target = toAll; break;
-    case 138: command = ":CURR:BOU " + number(v) + all; next = 16; message = "Current bound set to " + number(v * 1000) + " mA."; target = toAll; break;
+    case 135: command = ":VOLT " + numberText(v) + all; next = 15; message = "Output voltage set to " + numberText(v) + " V."; target = toAll; break;
+    case 136: command = ":VOLT:BOU " + numberText(v) + all; next = 14; message = "Voltage bound set to " + numberText(v) + " V."; target = toAll; break;
+    case 137: command = ":CURR " + numberText(v) + all; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; target = toAll; break;
+    case 138: command = ":CURR:BOU " + numberText(v) + all; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; target = toAll; break;
     case 139: command = ":VOLT ON" + all; next = 7; message = "Switched on."; target = toAll; break;
     case 140: command = ":VOLT OFF" + all; next = 7; message = "Switched off."; target = toAll; break;
     case 141: command = ":VOLT EMCY OFF" + all; next = 7; message = "Emergency off."; target = toAll; break;
@@ -299,17 +293,17 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
     case 144: command = ":CONF:TRIP:TIME " + std::to_string(n) + all; next = 9; message = "Trip time set to " + std::to_string(n) + " ms."; target = toAll; break;
     case 145: command = ":CONF:TRIP:ACT " + std::to_string(n) + all; next = 10; message = "Trip action set to " + std::to_string(n) + "."; target = toAll; break;
     case 146: command = ":CONF:INH:ACT " + std::to_string(n) + all; next = 11; message = "External inhibit action set to " + std::to_string(n) + "."; target = toAll; break;
-    case 189: command = ":VOLT " + number(v) + one; next = 15; message = "Output voltage set to " + number(v) + " V."; break;
-    case 191: command = ":CURR " + number(v) + one; next = 16; message = "Output current set to " + number(v * 1000) + " mA."; break;
+    case 189: command = ":VOLT " + numberText(v) + one; next = 15; message = "Output voltage set to " + numberText(v) + " V."; break;
+    case 191: command = ":CURR " + numberText(v) + one; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; break;
     case 192:
     case 211: {
       const double nominal = type == 192 ? nominalVoltage : nominalCurrent;
       // An unknown nominal value would send a percentage of "nan".
       if (nominal == 0.0 || !std::isfinite(nominal)) return;
       const double p = v / nominal * 100;
-      command = (type == 192 ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + number(p);
+      command = (type == 192 ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + numberText(p);
       next = 5;
-      message = (type == 192 ? "Voltage ramp speed set to " : "Current ramp speed set to ") + number(p) +
+      message = (type == 192 ? "Voltage ramp speed set to " : "Current ramp speed set to ") + numberText(p) +
                 (type == 192 ? " % of Vnom." : " % of Inom.");
       break;
     }
@@ -328,14 +322,14 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
       return;
     }
     case 577: command = ":CONF:TRIP:ACT " + std::to_string(n) + one; next = 10; message = "Trip action set to " + std::to_string(n) + "."; break;
-    case 587: command = ":VOLT:BOU " + number(v) + one; next = 15; message = "Voltage bound set to " + number(v) + " V."; break;
-    case 588: command = ":CURR:BOU " + number(v) + one; next = 16; message = "Current bound set to " + number(v * 1000) + " mA."; break;
+    case 587: command = ":VOLT:BOU " + numberText(v) + one; next = 15; message = "Voltage bound set to " + numberText(v) + " V."; break;
+    case 588: command = ":CURR:BOU " + numberText(v) + one; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; break;
     default:
       return;
   }
   if (!write(command, c)) return;
   step = next;
-  if (target == toChannel) logChannelMessage(kAll, c, 1, message);
+  if (target == toChannel) logChannelMessage(serialDevice::kAllIndices, c, 1, message);
   else if (target == toAll) logAllChannels(1, message);
   else logCrateMessage(1, message);
 }

@@ -1,16 +1,14 @@
 #include "devices/serial/cQuarnZozChannel.h"
 
 #include <cmath>
-#include <limits>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/model/cDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3::quarnZozSerialDevice {
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 constexpr uint8_t kBitManual = 0x02;
 constexpr uint8_t kBitOff = 0x08;
@@ -25,14 +23,14 @@ bool storeReal(double& field, double value) {
   return true;
 }
 
-void setReal(cDeviceProperty& property, double value) {
+void setChannelReal(cDeviceProperty& property, double value) {
   property.dataType = deviceProperty::data_double;
   property.realValue = value;
   property.defineUnit();
 }
 
 void setReadOnlyReal(cDeviceProperty& property, double value) {
-  setReal(property, value);
+  setChannelReal(property, value);
   property.writable = false;
 }
 
@@ -79,14 +77,14 @@ bool writeMark(bool value, const char* word, std::string& statusText, bool& mark
 
 void cChannel::clear() {
   moduleStatus = 0;
-  measuredVoltage = kNaN;
-  measuredCurrent = kNaN;
-  voltageLimit = kNaN;
-  currentLimit = kNaN;
-  setVoltage = kNaN;
+  measuredVoltage = serialDevice::kNaN;
+  measuredCurrent = serialDevice::kNaN;
+  voltageLimit = serialDevice::kNaN;
+  currentLimit = serialDevice::kNaN;
+  setVoltage = serialDevice::kNaN;
   rampSpeed = 3;
-  currentTrip = kNaN;
-  currentTripMicroRange = kNaN;
+  currentTrip = serialDevice::kNaN;
+  currentTripMicroRange = serialDevice::kNaN;
   softwareCurrentTrip = 0.0;
   autoStartRegister = 0;
   statusText.clear();
@@ -156,32 +154,32 @@ bool cChannel::updateDataImpl(cDeviceProperty& property, double nominalVoltage,
                               double nominalCurrent, bool connected) {
   switch (static_cast<int>(property.type)) {
     case 182:
-      setReal(property, measuredVoltage);
+      setChannelReal(property, measuredVoltage);
       return true;
     case 184:
-      setReal(property, measuredCurrent);
+      setChannelReal(property, measuredCurrent);
       return true;
     case 189:
-      setReal(property, setVoltage);
+      setChannelReal(property, setVoltage);
       property.writable = true;
       return true;
     case 191:
       if (hasTwoCurrentRanges) return false;
-      setReal(property, currentTrip);
+      setChannelReal(property, currentTrip);
       property.writable = true;
       return true;
     case 192:
-      setReal(property, rampSpeed);
+      setChannelReal(property, rampSpeed);
       property.writable = true;
       return true;
     case 220:
       if (!hasTwoCurrentRanges) return false;
-      setReal(property, currentTrip);
+      setChannelReal(property, currentTrip);
       property.writable = true;
       return true;
     case 221:
       if (!hasTwoCurrentRanges) return false;
-      setReal(property, currentTripMicroRange);
+      setChannelReal(property, currentTripMicroRange);
       property.writable = true;
       return true;
     case 236:
@@ -227,7 +225,7 @@ bool cChannel::updateDataImpl(cDeviceProperty& property, double nominalVoltage,
       setFlagInteger(property, errorEvent);
       return true;
     case 572:
-      setReal(property, softwareCurrentTrip);
+      setChannelReal(property, softwareCurrentTrip);
       property.writable = true;
       return true;
     case 583:

@@ -13,7 +13,7 @@ namespace ox3 {
 
 namespace {
 
-constexpr unsigned kSeverityDebug = 7;
+constexpr unsigned kStatusSeverity = 7;
 
 double power10(int exponent) { return std::pow(10.0, exponent); }
 
@@ -60,9 +60,9 @@ void cQuarnZozSerialDevice::setStringStatus(std::string& answer, unsigned channe
   if (answer.compare(0, prefix.size(), prefix) == 0) {
     answer.erase(0, prefix.size());
   } else {
-    logChannelMessage(0, channel, kSeverityDebug, "bad string status received !");
+    logChannelMessage(0, channel, kStatusSeverity, "bad string status received !");
   }
-  logChannelMessage(0, channel, kSeverityDebug, "string status == " + answer);
+  logChannelMessage(0, channel, kStatusSeverity, "string status == " + answer);
   std::string after;
   int severity = 1;
   std::string before;

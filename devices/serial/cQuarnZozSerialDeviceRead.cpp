@@ -9,20 +9,14 @@
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
 
-constexpr unsigned kAll = 0xFFFFFFFFu;
 constexpr int kTypeVmeas = 182;
 constexpr int kTypeImeas = 184;
-
-bool differs(double stored, double value) {
-  return stored != value || std::isnan(stored) || std::isnan(value);
-}
-
-double nowInSeconds() { return static_cast<double>(get_time_stamp_ms_precision() / 1000); }
 
 }  // namespace
 
@@ -183,7 +177,7 @@ void cQuarnZozSerialDevice::storeValue(unsigned channel, double cChannel::*field
   cOxScopedLock lock(mMutex);
   if (channel >= channelCountLocked()) return;
   double& stored = channels[channel].*field;
-  if (!differs(stored, value)) return;
+  if (!serialDevice::readingDiffers(stored, value)) return;
   stored = value;
   ++mValueUpdateIndex;
 }
@@ -192,7 +186,8 @@ void cQuarnZozSerialDevice::pushSample(unsigned channel, int type, double value)
   cOxScopedLock lock(mMutex);
   // A stopped device has closed its section; nothing may reach it then.
   if (mCurveData == nullptr || channel >= channelCountLocked()) return;
-  channels[channel].appendCurveValue(static_cast<property_type>(type), nowInSeconds(), value);
+  channels[channel].appendCurveValue(static_cast<property_type>(type), serialDevice::wholeSecondsNow(),
+                                     value);
 }
 
 void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
@@ -283,7 +278,7 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
           cOxScopedLock lock(mMutex);
           if (channel >= channelCountLocked()) return;
           cChannel& c = channels[channel];
-          if (differs(c.measuredCurrent, value)) {
+          if (serialDevice::readingDiffers(c.measuredCurrent, value)) {
             c.measuredCurrent = value;
             ++mValueUpdateIndex;
           }
@@ -431,7 +426,8 @@ void cQuarnZozSerialDevice::updateConnectionState() {
       connectionChanged = true;
     }
   }
-  if (message != nullptr) logChannelMessage(kAll, kAll, severity, message);
+  if (message != nullptr)
+    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
 }
 
 }  // namespace ox3

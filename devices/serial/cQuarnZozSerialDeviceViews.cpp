@@ -9,16 +9,11 @@
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
-
-constexpr uint32_t kAll = cDeviceProperty::noIndex;
-
-using property_type = deviceProperty::property_type;
-
-property_type pt(int type) { return static_cast<property_type>(type); }
 
 // Options by their position in the request.
 bool channelsBelowHeading(const cDataTreeOptions& o) { return o.showChannels; }
@@ -31,9 +26,9 @@ bool channelValues(const cDataTreeOptions& o) { return o.option12; }
 bool reservedBits(const cDataTreeOptions& o) { return o.showAllBits; }
 
 cDeviceProperty row(const cDeviceProperty& parent, int type) {
-  cDeviceProperty r(pt(type));
+  cDeviceProperty r(serialDevice::typeNumbered(type));
   r.crateIndex = parent.crateIndex;
-  r.slotIndex = kAll;
+  r.slotIndex = serialDevice::kAllIndices;
   r.channelIndex = parent.channelIndex;
   r.writable = false;
   return r;
@@ -48,7 +43,7 @@ cDeviceProperty flagRow(const cDeviceProperty& parent, int type, unsigned word, 
   return r;
 }
 
-cDeviceProperty integerRow(const cDeviceProperty& parent, int type, bool value) {
+cDeviceProperty onOffRow(const cDeviceProperty& parent, int type, bool value) {
   cDeviceProperty r = row(parent, type);
   r.dataType = deviceProperty::data_uint64;
   r.integerValue = value ? 1 : 0;
@@ -56,9 +51,9 @@ cDeviceProperty integerRow(const cDeviceProperty& parent, int type, bool value) 
 }
 
 cDeviceProperty valueRow(const cDeviceProperty& parent, int type, double value, bool writable) {
-  cDeviceProperty r(pt(type), value);
+  cDeviceProperty r(serialDevice::typeNumbered(type), value);
   r.crateIndex = parent.crateIndex;
-  r.slotIndex = kAll;
+  r.slotIndex = serialDevice::kAllIndices;
   r.channelIndex = parent.channelIndex;
   r.defineUnit();
   if (writable) r.setReadWriteFromType();
@@ -66,8 +61,8 @@ cDeviceProperty valueRow(const cDeviceProperty& parent, int type, double value, 
   return r;
 }
 
-cDeviceProperty badge(int type, int status) {
-  cDeviceProperty b(pt(type));
+cDeviceProperty typeBadge(int type, int status) {
+  cDeviceProperty b(serialDevice::typeNumbered(type));
   b.status = static_cast<deviceProperty::device_status_type>(status);
   return b;
 }
@@ -108,7 +103,7 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
     case 20:
       if (crateInformation(options)) addCrateInformation(rows);
       if (channelsBelowHeading(options) && showChannels(options)) {
-        cDeviceProperty r(pt(31));
+        cDeviceProperty r(serialDevice::typeNumbered(31));
         r.crateIndex = parent.crateIndex;
         r.auxIndex1 = 1;
         rows.push_back(r);
@@ -124,7 +119,7 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
       const int* types = status ? statusTypes : eventTypes;
       for (int i = 0; i < (status ? 4 : 3); ++i) {
         cDeviceProperty r = row(parent, types[i]);
-        r.channelIndex = kAll;
+        r.channelIndex = serialDevice::kAllIndices;
         r.dataType = deviceProperty::data_uint32;
         updateDataImpl(r);
         r.writable = false;
@@ -134,10 +129,10 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
     }
     case 28: {
       if (!showModules(options)) return false;
-      cDeviceProperty r(pt(29));
+      cDeviceProperty r(serialDevice::typeNumbered(29));
       r.crateIndex = parent.crateIndex;
       r.slotIndex = 0;
-      r.channelIndex = kAll;
+      r.channelIndex = serialDevice::kAllIndices;
       if (expandableModules(options)) r.auxIndex1 = 1;
       cSerialDevice::updateDataImpl(r);
       rows.push_back(r);
@@ -160,9 +155,9 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
       rows.push_back(flagRow(parent, 243, s, 5, flags));
       rows.push_back(flagRow(parent, 237, s, 7, flags));
       rows.push_back(flagRow(parent, 242, s, 6, flags));
-      rows.push_back(integerRow(parent, 256, c.rampingUp));
-      rows.push_back(integerRow(parent, 257, c.rampingDown));
-      rows.push_back(integerRow(parent, 265, c.tripped));
+      rows.push_back(onOffRow(parent, 256, c.rampingUp));
+      rows.push_back(onOffRow(parent, 257, c.rampingDown));
+      rows.push_back(onOffRow(parent, 265, c.tripped));
       rows.push_back(flagRow(parent, 258, s, 4, flags));
       rows.push_back(flagRow(parent, 238, s, 2, flags));
       rows.push_back(flagRow(parent, 241, s, 1, flags));
@@ -174,9 +169,9 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
     case 37: {
       if (!validChannel) return false;
       const cChannel& c = channels[parent.channelIndex];
-      rows.push_back(integerRow(parent, 468, c.inhibitEvent));
-      rows.push_back(integerRow(parent, 469, c.errorEvent));
-      rows.push_back(integerRow(parent, 467, c.tripEvent));
+      rows.push_back(onOffRow(parent, 468, c.inhibitEvent));
+      rows.push_back(onOffRow(parent, 469, c.errorEvent));
+      rows.push_back(onOffRow(parent, 467, c.tripEvent));
       return true;
     }
     case 47:
@@ -229,7 +224,7 @@ void cQuarnZozSerialDevice::generateCrateConfigurationLocked(const cDeviceProper
                                                              std::vector<cDeviceProperty>& rows,
                                                              const cDataTreeOptions& options) {
   cDeviceProperty all = parent;
-  all.channelIndex = kAll;
+  all.channelIndex = serialDevice::kAllIndices;
   const double limit = getMaxMeasuredCurrent();
   rows.push_back(valueRow(all, 585, nominalVoltage, false));
   cDeviceProperty nominal = valueRow(all, 586, nominalCurrent, false);
@@ -301,16 +296,16 @@ void cQuarnZozSerialDevice::deviceVirtualGenerateStatusFlags(const cDeviceProper
     softTrip |= channels[k].softwareTripEvent;
   }
   const unsigned either = s0 | s1;
-  if (tripped) badges.push_back(badge(291, 29));
-  if (softTrip) badges.push_back(badge(294, 29));
-  if (either & 0x40) badges.push_back(badge(290, 29));
-  if (either & 0x20) badges.push_back(badge(287, 29));
-  if (either & 0x80) badges.push_back(badge(293, 29));
-  if ((s0 & 0x08) == 0 || (s1 & 0x08) == 0) badges.push_back(badge(275, 8));
-  if (either & 0x10) badges.push_back(badge(286, 31));
-  if (either & 0x02) badges.push_back(badge(292, 31));
-  if (ramping_up) badges.push_back(badge(288, 30));
-  if (ramping_down) badges.push_back(badge(289, 30));
+  if (tripped) badges.push_back(typeBadge(291, 29));
+  if (softTrip) badges.push_back(typeBadge(294, 29));
+  if (either & 0x40) badges.push_back(typeBadge(290, 29));
+  if (either & 0x20) badges.push_back(typeBadge(287, 29));
+  if (either & 0x80) badges.push_back(typeBadge(293, 29));
+  if ((s0 & 0x08) == 0 || (s1 & 0x08) == 0) badges.push_back(typeBadge(275, 8));
+  if (either & 0x10) badges.push_back(typeBadge(286, 31));
+  if (either & 0x02) badges.push_back(typeBadge(292, 31));
+  if (ramping_up) badges.push_back(typeBadge(288, 30));
+  if (ramping_down) badges.push_back(typeBadge(289, 30));
 }
 
 bool cQuarnZozSerialDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
@@ -353,14 +348,15 @@ bool cQuarnZozSerialDevice::deviceVirtualGetDeviceMenu(const cDeviceProperty& pa
   cOxScopedLock lock(mMutex);
   if (parent.type != 20 && parent.type != 32) return false;
   const bool crate = parent.type == 20;
-  menu.pushEntry(pt(crate ? 455 : 454), "Confirm Voltage Settings (Start Ramping)", true, false,
-                 false);
-  menu.pushEntry(pt(crate ? 119 : 98), crate ? "Clear All Channel Events" : "Clear Channel Events",
+  menu.pushEntry(serialDevice::typeNumbered(crate ? 455 : 454), "Confirm Voltage Settings (Start Ramping)",
                  true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(crate ? 119 : 98),
+                 crate ? "Clear All Channel Events" : "Clear Channel Events", true, false, false);
   if (options.forToolBar) {
-    device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", pt(155));
-    profile.pushEntry(pt(157), "Save Profile", true, false, false);
-    profile.pushEntry(pt(158), "Restore Profile", true, false, false);
+    device::cDeviceMenuEntry& profile =
+        menu.pushSubEntry("Save And Restore Profile", serialDevice::typeNumbered(155));
+    profile.pushEntry(serialDevice::typeNumbered(157), "Save Profile", true, false, false);
+    profile.pushEntry(serialDevice::typeNumbered(158), "Restore Profile", true, false, false);
   }
   return true;
 }
@@ -405,7 +401,8 @@ void cQuarnZozSerialDevice::createCurves() {
   const unsigned capacity = store->getCurveBufferSize();
   for (unsigned k = 0; k < channelCountLocked(); ++k) {
     for (int type : {182, 184}) {
-      const std::string name = cDeviceProperty::getTypeAsShortString(pt(type)) + std::to_string(k + 1);
+      const std::string name =
+          cDeviceProperty::getTypeAsShortString(serialDevice::typeNumbered(type)) + std::to_string(k + 1);
       unsigned variable;
       {
         cOxScopedLock sectionLock(section->mutex());
@@ -413,7 +410,7 @@ void cQuarnZozSerialDevice::createCurves() {
       }
       section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, type == 182 ? ox_wp_volt : ox_wp_ampere);
       zel::cCurveDefinition curve;
-      curve.mPropertyType = pt(type);
+      curve.mPropertyType = serialDevice::typeNumbered(type);
       curve.mSection = section;
       curve.mVariableIndex = static_cast<int32_t>(variable);
       channels[k].curves.push_back(curve);

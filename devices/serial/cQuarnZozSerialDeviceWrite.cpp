@@ -3,10 +3,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
@@ -16,12 +16,6 @@ constexpr unsigned kInformation = 1;
 constexpr unsigned kRefused = 2;
 constexpr unsigned kFailed = 3;
 const char* const kConfirmed = "Voltage setting confirmed. Ramping to new output voltage.";
-
-std::string number(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
-}
 
 // Fixed-point set voltage, padded with "0" on the left.
 std::string voltageText(double value, bool integerForm) {
@@ -63,8 +57,9 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteData(const std::vector<cDeviceProp
     } else if (type == 572) {
       if (channel >= channelCountLocked()) continue;
       channels[channel].writeDataImpl(property, changed);
-      logChannelMessage(0, channel, kInformation,
-                        "Software current trip set to " + number(property.realValue * 1e6) + " uA.");
+      logChannelMessage(
+          0, channel, kInformation,
+          "Software current trip set to " + serialDevice::numberText(property.realValue * 1e6) + " uA.");
       ++mValueUpdateIndex;
     } else {
       pendingWrites.push_back(property);
@@ -103,9 +98,9 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteDataAllCrateChannels(
       for (unsigned k = 0; k < count; ++k) {
         bool changed = false;
         channels[k].writeDataImpl(property, changed);
-        logChannelMessage(0, k, kInformation,
-                          "Software current trip set to " + number(property.realValue * 1e6) +
-                              " uA.");
+        logChannelMessage(
+            0, k, kInformation,
+            "Software current trip set to " + serialDevice::numberText(property.realValue * 1e6) + " uA.");
       }
       ++mValueUpdateIndex;
     } else {
@@ -134,7 +129,7 @@ void cQuarnZozSerialDevice::writeFailedLogErrorMessage(zel::serial_read_type res
 
 bool cQuarnZozSerialDevice::refuseBadValue(double value, unsigned channel, const std::string& text,
                                            double scale, const char* unit) {
-  logChannelMessage(0, channel, kRefused, text + number(value * scale) + " " + unit + ".");
+  logChannelMessage(0, channel, kRefused, text + serialDevice::numberText(value * scale) + " " + unit + ".");
   return true;
 }
 
@@ -185,7 +180,8 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
       }
       if (!ok) break;
       index = 5;
-      logChannelMessage(0, channel, kInformation, "Output voltage set to " + number(value) + " V.");
+      logChannelMessage(0, channel, kInformation,
+                        "Output voltage set to " + serialDevice::numberText(value) + " V.");
       return;
     }
     case 191:
@@ -202,12 +198,13 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
                             answer, result))
           break;
         index = 6;
-        logChannelMessage(0, channel, kInformation, "Current set to " + number(value * 1000.0) + " mA.");
+        logChannelMessage(0, channel, kInformation,
+                          "Current set to " + serialDevice::numberText(value * 1000.0) + " mA.");
       } else {
         if (!queryWriteImpl("LS" + n + "=" + convertToUnsignedInt(counted, 5), answer, result)) break;
         index = 10;
         logChannelMessage(0, channel, kInformation,
-                          "Iset (uA range) set to " + number(value * 1e6) + " uA.");
+                          "Iset (uA range) set to " + serialDevice::numberText(value * 1e6) + " uA.");
       }
       return;
     }
@@ -233,7 +230,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
       if (!queryWriteImpl("LB" + n + "=" + convertToUnsignedInt(steps, 5), answer, result)) break;
       index = 6;
       logChannelMessage(0, channel, kInformation,
-                        "Iset (mA range) set to " + number(value * 1000.0) + " mA.");
+                        "Iset (mA range) set to " + serialDevice::numberText(value * 1000.0) + " mA.");
       return;
     }
     case 454:

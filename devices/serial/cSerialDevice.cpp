@@ -5,32 +5,31 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <limits>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const char* const kUnidentifiedName = "Serial Device";
 
 }  // namespace
 
 cSerialDevice::cSerialDevice()
     : cReadingThreadDevice(joinLimitMs),
-      nominalVoltage(kNaN),
-      nominalCurrent(kNaN),
+      nominalVoltage(serialDevice::kNaN),
+      nominalCurrent(serialDevice::kNaN),
       mReceiveBuffer(receiveBufferSize) {
   clear();
 }
 
 cSerialDevice::cSerialDevice(cZelCurveData& curves)
     : cReadingThreadDevice(curves, joinLimitMs),
-      nominalVoltage(kNaN),
-      nominalCurrent(kNaN),
+      nominalVoltage(serialDevice::kNaN),
+      nominalCurrent(serialDevice::kNaN),
       mReceiveBuffer(receiveBufferSize) {
   clear();
 }
@@ -59,8 +58,8 @@ void cSerialDevice::clear() {
   moduleType.clear();
   firmwareRelease.clear();
   serialNumber.clear();
-  nominalVoltage = kNaN;
-  nominalCurrent = kNaN;
+  nominalVoltage = serialDevice::kNaN;
+  nominalCurrent = serialDevice::kNaN;
 }
 
 void cSerialDevice::copyData(const cSerialDevice& other) {

@@ -10,7 +10,7 @@ namespace ox3 {
 
 namespace {
 
-constexpr unsigned kSeverityDebug = 6;
+constexpr unsigned kIdStringSeverity = 6;
 const char* const kVendor = "quarn";
 
 std::string idStringMessage(const std::string& answer) {
@@ -67,7 +67,7 @@ zel::device_interface_type cSerialDevice::getScpiModuleType(cOxString& answer) {
 
 bool cSerialDevice::analyzeQuarnIdString(cOxString& answer) {
   if (query("*IDN?", answer) != zel::serial_read_ok) return false;
-  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  logCrateMessage(kIdStringSeverity, idStringMessage(answer));
   std::vector<cOxString> fields;
   answer.splitString(fields, ',');
   if (fields.size() == 4) {
@@ -130,7 +130,7 @@ zel::device_interface_type cSerialDevice::getZuzModuleType(cOxString& answer) {
     setInterfaceKindLocked(zel::interface_not_identified);
   }
   if (query("#\r\n", answer) != zel::serial_read_ok) return zel::interface_not_identified;
-  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  logCrateMessage(kIdStringSeverity, idStringMessage(answer));
   cZozIdentity identity;
   if (!parseZozIdentity(*this, answer, identity)) return zel::interface_not_identified;
   {
@@ -166,7 +166,7 @@ zel::device_interface_type cSerialDevice::getZuzModuleTypeMirroredCommunication(
   zel::serial_read_type result = queryWaitForMirroredByte("#\r\n", answer);
   if (result > zel::serial_read_ok) result = queryWaitForMirroredByte("#\r\n", answer);
   if (result != zel::serial_read_ok) return zel::interface_not_identified;
-  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  logCrateMessage(kIdStringSeverity, idStringMessage(answer));
   cZozIdentity identity;
   if (!parseZozIdentity(*this, answer, identity)) return zel::interface_not_identified;
   {
@@ -199,7 +199,7 @@ zel::device_interface_type cSerialDevice::getVorlekModuleType(cOxString& answer)
   }
   if (waitUnlessStopRequested(100)) return zel::interface_not_identified;
   if (queryVorlek("ID", answer) != zel::serial_read_ok) return zel::interface_not_identified;
-  logCrateMessage(kSeverityDebug, idStringMessage(answer));
+  logCrateMessage(kIdStringSeverity, idStringMessage(answer));
   std::vector<cOxString> words;
   answer.splitString(words, ' ');
   answer.removeEmptyTokens(words);

@@ -1,18 +1,16 @@
 #include "devices/serial/cVorlekHa51Device.h"
 
 #include <cmath>
-#include <limits>
 
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr unsigned kAll = 0xFFFFFFFFu;
 constexpr unsigned kQueryCount = 9;
 const char* const kQueries[kQueryCount] = {"RS", "GI", "RA", "RC", "RH", "RN", "RP", "RT", "RV"};
 
@@ -54,8 +52,6 @@ ox_wp_unit_type curveUnit(int curve) {
   }
 }
 
-double nowInSeconds() { return static_cast<double>(get_time_stamp_ms_precision() / 1000); }
-
 }  // namespace
 
 cVorlekHa51Device::cVorlekHa51Device(cZelCurveData& curves) : cSerialDevice(curves) { clearValues(); }
@@ -64,12 +60,12 @@ cVorlekHa51Device::~cVorlekHa51Device() { stopAndEndReadingThread(); }
 
 void cVorlekHa51Device::clearValues() {
   generalPurposeInput = generalPurposeOutput = 0;
-  positiveSupplyVoltage = negativeSupplyVoltage = kNaN;
-  positiveSupplyCurrent = negativeSupplyCurrent = kNaN;
-  dcdcSupplyVoltage = supplyVoltage5V = supplyVoltagePlus15V = supplyVoltageMinus15V = kNaN;
-  analogSetpointVoltage = kNaN;
-  positiveStageTemperature = negativeStageTemperature = dcdcTemperature = kNaN;
-  outputVoltage = outputCurrent = kNaN;
+  positiveSupplyVoltage = negativeSupplyVoltage = serialDevice::kNaN;
+  positiveSupplyCurrent = negativeSupplyCurrent = serialDevice::kNaN;
+  dcdcSupplyVoltage = supplyVoltage5V = supplyVoltagePlus15V = supplyVoltageMinus15V = serialDevice::kNaN;
+  analogSetpointVoltage = serialDevice::kNaN;
+  positiveStageTemperature = negativeStageTemperature = dcdcTemperature = serialDevice::kNaN;
+  outputVoltage = outputCurrent = serialDevice::kNaN;
   statusWord = 0;
   curveVariables.fill(-1);
 }
@@ -159,7 +155,7 @@ void cVorlekHa51Device::createCurves() {
   cOxScopedLock lock(mMutex);
   cZelCurveData* store = mCurveData;
   if (curveSection != nullptr || store == nullptr) return;
-  const double t = nowInSeconds();
+  const double t = serialDevice::wholeSecondsNow();
   const std::string name = serialNumber.empty() ? moduleName : moduleName + " - " + serialNumber;
   cOxWpDataSection* section = store->lockAndFindOrPushSection(name);
   if (section == nullptr) return;
@@ -177,8 +173,8 @@ void cVorlekHa51Device::createCurves() {
     }
     curveVariables[k] = static_cast<int32_t>(variable);
     section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, curveUnit(static_cast<int>(k)));
-    section->lockAndPushData(variable, t - 2.0, kNaN);
-    section->lockAndPushData(variable, t - 1.0, kNaN);
+    section->lockAndPushData(variable, t - 2.0, serialDevice::kNaN);
+    section->lockAndPushData(variable, t - 1.0, serialDevice::kNaN);
   }
 }
 
@@ -246,7 +242,7 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
   index = index + 1 >= kQueryCount ? 0 : index + 1;
   queryFailureCounts.clear();
   if (haveEntry) carryOutAction(entry, index);
-  const double t = nowInSeconds();
+  const double t = serialDevice::wholeSecondsNow();
   if (checkQueryFunctionalityIsAvailable(index)) runQuery(index, t);
   updateConnectionState();
   return true;
@@ -355,7 +351,8 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
         }
         ++mValueUpdateIndex;
       }
-      if (!message.empty()) logChannelMessage(kAll, kAll, 1, message);
+      if (!message.empty())
+        logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, 1, message);
       return;
     }
     case 1: {
@@ -410,7 +407,8 @@ void cVorlekHa51Device::updateConnectionState() {
     }
     if (message != nullptr) ++mValueUpdateIndex;
   }
-  if (message != nullptr) logChannelMessage(kAll, kAll, severity, message);
+  if (message != nullptr)
+    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
 }
 
 void cVorlekHa51Device::deviceVirtualUpdateTimerEvent() {}

@@ -1,26 +1,20 @@
 // A simulated DO51R amplifier: answers the "$" frame from values in memory.
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 
 #include "devices/serial/cVorlekHa51Device.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
 
-std::string number(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
-}
-
 std::string joined(std::initializer_list<double> values) {
   std::string text;
   for (double value : values) {
     if (!text.empty()) text += ";";
-    text += number(value);
+    text += serialDevice::numberText(value);
   }
   return text;
 }
@@ -94,12 +88,12 @@ bool cVorlekHa51Device::handleAgendRequestImpl(const cOxString& command, cOxStri
   } else if (code == "ID") {
     value = "Vorlek DO51R 1.0";
   } else if (code == "RC") {
-    value = number(outputCurrent * 1e6);
+    value = serialDevice::numberText(outputCurrent * 1e6);
   } else if (code == "RH") {
     value = joined({positiveSupplyVoltage, negativeSupplyVoltage, positiveSupplyCurrent * 1e6,
                     negativeSupplyCurrent * 1e6});
   } else if (code == "RN") {
-    value = number(analogSetpointVoltage * 1000);
+    value = serialDevice::numberText(analogSetpointVoltage * 1000);
   } else if (code == "RP") {
     value = joined({outputVoltage, outputCurrent * 1e6});
   } else if (code == "RS") {
@@ -108,7 +102,7 @@ bool cVorlekHa51Device::handleAgendRequestImpl(const cOxString& command, cOxStri
   } else if (code == "RT") {
     value = joined({positiveStageTemperature * 10, negativeStageTemperature * 10, dcdcTemperature * 10});
   } else if (code == "RV") {
-    value = number(outputVoltage);
+    value = serialDevice::numberText(outputVoltage);
   } else if (code != "SQ" && code != "SR") {
     return false;
   }

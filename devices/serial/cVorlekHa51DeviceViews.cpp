@@ -6,14 +6,11 @@
 #include "devices/quarn/cQuarnCommon.h"
 #include "devices/serial/cVorlekHa51Device.h"
 #include "devices/zel/cCurveDefinition.h"
+#include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 namespace {
-
-constexpr unsigned kAll = 0xFFFFFFFFu;
-
-deviceProperty::property_type pt(int type) { return static_cast<deviceProperty::property_type>(type); }
 
 struct cAction {
   int type;
@@ -43,7 +40,7 @@ int crateWideType(int type) {
   }
 }
 
-cDeviceProperty badge(const char* text, int status) {
+cDeviceProperty textBadge(const char* text, int status) {
   cDeviceProperty b;
   b.name = text;
   b.text = text;
@@ -76,7 +73,7 @@ bool cVorlekHa51Device::deviceVirtualWriteDataAllCrateChannels(
   cOxScopedLock lock(mMutex);
   for (const cDeviceProperty& property : properties) {
     cDeviceProperty copy = property;
-    copy.type = pt(crateWideType(property.type));
+    copy.type = serialDevice::typeNumbered(crateWideType(property.type));
     pendingWrites.push_back(copy);
   }
   if (!pendingWrites.empty()) mFlagUpdating = true;
@@ -86,7 +83,7 @@ bool cVorlekHa51Device::deviceVirtualWriteDataAllCrateChannels(
 bool cVorlekHa51Device::write(const std::string& command) {
   cOxString answer;
   if (queryVorlek(command, answer) == zel::serial_read_ok) return true;
-  logChannelMessage(kAll, kAll, 3, "Writing failed.");
+  logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, 3, "Writing failed.");
   return false;
 }
 
@@ -120,7 +117,7 @@ bool cVorlekHa51Device::generateCrateConfiguration(const cDeviceProperty& parent
                                                    std::vector<cDeviceProperty>& rows,
                                                    const cDataTreeOptions& options) {
   auto row = [&](int type, deviceProperty::property_data_type dataType) {
-    cDeviceProperty r(pt(type));
+    cDeviceProperty r(serialDevice::typeNumbered(type));
     r.crateIndex = parent.crateIndex;
     r.dataType = dataType;
     r.defineUnit();
@@ -159,10 +156,10 @@ void cVorlekHa51Device::deviceVirtualGenerateStatusFlags(const cDeviceProperty&,
                                                          const cDataTreeOptions&) {
   cOxScopedLock lock(mMutex);
   if (!mFlagConnected || mDeviceStatus == deviceProperty::status_connecting) {
-    badges.push_back(badge("Connecting", 1));
+    badges.push_back(textBadge("Connecting", 1));
     return;
   }
-  badges.push_back(badge("Connected", 8));
+  badges.push_back(textBadge("Connected", 8));
   const uint64_t s = statusWord;
   const struct {
     uint64_t mask;
@@ -172,17 +169,17 @@ void cVorlekHa51Device::deviceVirtualGenerateStatusFlags(const cDeviceProperty&,
   bool anyError = false;
   for (const auto& error : errors) {
     if (s & error.mask) {
-      badges.push_back(badge(error.text, 29));
+      badges.push_back(textBadge(error.text, 29));
       anyError = true;
     }
   }
   if (anyError) return;
-  badges.push_back((s & 0x80) ? badge("HV On", 8) : badge("HV Off", 32));
-  if (s & 0x10) badges.push_back(badge("Shutdown", 30));
-  if (s & 0x20) badges.push_back(badge("Shutdown Reset", 30));
-  if (s & 0x40) badges.push_back(badge("Shutdown Deactivated", 31));
-  if (s & 0x100) badges.push_back(badge("HV Switch Active", 31));
-  badges.push_back((s & 0x200) ? badge("Analog Setpoint", 31) : badge("Setpoint Disabled", 30));
+  badges.push_back((s & 0x80) ? textBadge("HV On", 8) : textBadge("HV Off", 32));
+  if (s & 0x10) badges.push_back(textBadge("Shutdown", 30));
+  if (s & 0x20) badges.push_back(textBadge("Shutdown Reset", 30));
+  if (s & 0x40) badges.push_back(textBadge("Shutdown Deactivated", 31));
+  if (s & 0x100) badges.push_back(textBadge("HV Switch Active", 31));
+  badges.push_back((s & 0x200) ? textBadge("Analog Setpoint", 31) : textBadge("Setpoint Disabled", 30));
 }
 
 bool cVorlekHa51Device::deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
@@ -203,13 +200,13 @@ bool cVorlekHa51Device::deviceVirtualGetDeviceMenu(const cDeviceProperty& parent
                                                    const device::cDeviceMenuOptions& options) {
   menu.subEntries.clear();
   if (parent.type != 20 || !options.forToolBar) return false;
-  menu.pushEntry(pt(153), "Shutdown request", true, false, false);
-  menu.pushEntry(pt(127), "Shutdown reset", true, false, false);
-  menu.pushEntry(pt(95), "Disable HV and amplifier", true, false, false);
-  menu.pushEntry(pt(94), "Enable HV and amplifier", true, false, false);
-  menu.pushEntry(pt(148), "Swich setpoint off", true, false, false);
-  menu.pushEntry(pt(147), "Switch setpoint on", true, false, false);
-  menu.pushEntry(pt(98), "Reset shutdown", true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(153), "Shutdown request", true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(127), "Shutdown reset", true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(95), "Disable HV and amplifier", true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(94), "Enable HV and amplifier", true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(148), "Swich setpoint off", true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(147), "Switch setpoint on", true, false, false);
+  menu.pushEntry(serialDevice::typeNumbered(98), "Reset shutdown", true, false, false);
   return true;
 }
 
@@ -239,7 +236,9 @@ void cVorlekHa51Device::deviceVirtualGetAssociatedCurves(const cDeviceProperty& 
     const int32_t variable = curveVariables[k];
     if (variable < 0 || variable > 9999) continue;
     zel::cCurveDefinition curve;
-    curve.mPropertyType = pt(k == 2 || k == 3 || k == 14 ? 184 : (k >= 10 && k <= 12) ? 59 : 182);
+    curve.mPropertyType = serialDevice::typeNumbered(k == 2 || k == 3 || k == 14 ? 184
+                                                     : (k >= 10 && k <= 12)      ? 59
+                                                                                 : 182);
     curve.mSection = curveSection;
     curve.mVariableIndex = variable;
     curves.push_back(curve);
