@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "devices/quarn/cDevicePropertyCollection.h"
+#include "devices/quarn/quarnTypeNumbers.h"
 
 namespace ox3 {
 
@@ -25,9 +26,8 @@ constexpr unsigned namedModeCount = 15;
 
 constexpr float notRead = std::numeric_limits<float>::quiet_NaN();
 
-property_type typeOf(int number) { return static_cast<property_type>(number); }
-property_type vmode(unsigned k) { return typeOf(type_vmode_0 + static_cast<int>(k)); }
-property_type imode(unsigned k) { return typeOf(type_imode_0 + static_cast<int>(k)); }
+property_type vmode(unsigned k) { return quarnTypes::typeOf(type_vmode_0 + static_cast<int>(k)); }
+property_type imode(unsigned k) { return quarnTypes::typeOf(type_imode_0 + static_cast<int>(k)); }
 
 struct integerRow {
   int type;
@@ -41,14 +41,14 @@ struct realRow {
 void insertIntegers(cDevicePropertyCollection& target, std::initializer_list<integerRow> rows,
                     bool simulated) {
   for (const integerRow& row : rows) {
-    target.insertProperty<unsigned long long>(typeOf(row.type), simulated ? row.simulated : 0);
+    target.insertProperty<unsigned long long>(quarnTypes::typeOf(row.type), simulated ? row.simulated : 0);
   }
 }
 
 void insertReals(cDevicePropertyCollection& target, std::initializer_list<realRow> rows,
                  bool simulated) {
   for (const realRow& row : rows) {
-    target.insertProperty<float>(typeOf(row.type), simulated ? row.simulated : notRead);
+    target.insertProperty<float>(quarnTypes::typeOf(row.type), simulated ? row.simulated : notRead);
   }
 }
 

@@ -1,14 +1,13 @@
 #include "devices/model/cDevice.h"
 #include "devices/quarn/cDevicePropertyCollection.h"
 #include "devices/model/registerBits.h"
+#include "devices/quarn/quarnTypeNumbers.h"
 
 namespace ox3 {
 
 using namespace deviceProperty;
 
 namespace {
-
-property_type typeOf(int number) { return static_cast<property_type>(number); }
 
 // Summary of a module status word, first rule first. An active event ranks
 // above an input error here; the fixed module record ranks them otherwise.
@@ -141,15 +140,15 @@ void appendModeEntries(const cDevicePropertyCollection& channel, device::cDevice
   for (unsigned i = 0; i <= 15; ++i) {
     const std::string name = channel.convertOutputModeToString(i);
     if (name.empty()) break;
-    menu.pushEntry(typeOf(103 + static_cast<int>(i)), name, enabled,
+    menu.pushEntry(quarnTypes::typeOf(103 + static_cast<int>(i)), name, enabled,
                    static_cast<int>(i) == selected, true);
   }
 }
 
 void appendPolarityEntries(device::cDeviceMenuEntry& menu, const std::string& negative,
                            const std::string& positive, int polarity, bool enabled) {
-  menu.pushEntry(typeOf(101), negative, enabled, polarity == 0, true);
-  menu.pushEntry(typeOf(100), positive, enabled, polarity != 0, true);
+  menu.pushEntry(quarnTypes::typeOf(101), negative, enabled, polarity == 0, true);
+  menu.pushEntry(quarnTypes::typeOf(100), positive, enabled, polarity != 0, true);
 }
 
 }  // namespace
@@ -161,8 +160,8 @@ void cDevicePropertyCollection::getChannelDeviceMenu(
   if (!getPropertyValueAsInteger(type_switch, control)) return;
   const bool on = testBit(control, 3);
   const bool emergency = testBit(control, 5);
-  menu.pushEntry(typeOf(94), "Switch Channel On", !on && !emergency, on, true);
-  menu.pushEntry(typeOf(95), "Switch Channel Off", on, !on, true);
+  menu.pushEntry(quarnTypes::typeOf(94), "Switch Channel On", !on && !emergency, on, true);
+  menu.pushEntry(quarnTypes::typeOf(95), "Switch Channel Off", on, !on, true);
 
   // Output polarity and mode can change only while the output is off.
   int polarity = 0;
@@ -171,7 +170,7 @@ void cDevicePropertyCollection::getChannelDeviceMenu(
   const bool hasMode = getPropertyValueAsInteger(type_output_mode_index, mode);
   if (options.forToolBar) {
     if (hasPolarity && hasMode) {
-      device::cDeviceMenuEntry& sub = menu.pushSubEntry("Output Configuration", typeOf(582));
+      device::cDeviceMenuEntry& sub = menu.pushSubEntry("Output Configuration", quarnTypes::typeOf(582));
       appendPolarityEntries(sub, "Negative Polarity", "Positive Polarity", polarity, !on);
       appendModeEntries(*this, sub, mode, !on);
     }
@@ -186,15 +185,15 @@ void cDevicePropertyCollection::getChannelDeviceMenu(
     }
   }
 
-  menu.pushEntry(typeOf(98), "Clear Channel Events", true, false, false);
-  menu.pushEntry(typeOf(96), "Emergency Off", !emergency, emergency, false);
-  menu.pushEntry(typeOf(97), "Clear Emergency", emergency, !emergency, false);
+  menu.pushEntry(quarnTypes::typeOf(98), "Clear Channel Events", true, false, false);
+  menu.pushEntry(quarnTypes::typeOf(96), "Emergency Off", !emergency, emergency, false);
+  menu.pushEntry(quarnTypes::typeOf(97), "Clear Emergency", emergency, !emergency, false);
 }
 
 void cDevicePropertyCollection::getModuleDeviceMenu(
     const cDeviceProperty& /*node*/, device::cDeviceMenuEntry& menu,
     const device::cDeviceMenuOptions& options) const {
-  menu.pushEntry(typeOf(119), "Clear Module And Channel Events", true, false, false);
+  menu.pushEntry(quarnTypes::typeOf(119), "Clear Module And Channel Events", true, false, false);
   if (!options.forToolBar) {
     int status = 0;
     int control = 0;
@@ -202,19 +201,19 @@ void cDevicePropertyCollection::getModuleDeviceMenu(
         getPropertyValueAsInteger(type_module_control, control)) {
       // The action of a checked entry undoes the state it shows.
       const bool fineAdjust = testBit(control, 12);
-      menu.pushEntry(typeOf(fineAdjust ? 122 : 121), "Fine Adjust", true, fineAdjust, true);
+      menu.pushEntry(quarnTypes::typeOf(fineAdjust ? 122 : 121), "Fine Adjust", true, fineAdjust, true);
       const bool kill = testBit(status, 15);
-      menu.pushEntry(typeOf(kill ? 124 : 123), "Kill Enable", true, kill, true);
+      menu.pushEntry(quarnTypes::typeOf(kill ? 124 : 123), "Kill Enable", true, kill, true);
     }
-    menu.pushEntry(typeOf(139), "Switch All Channels On", true, false, false);
-    menu.pushEntry(typeOf(140), "Switch All Channels Off", true, false, false);
+    menu.pushEntry(quarnTypes::typeOf(139), "Switch All Channels On", true, false, false);
+    menu.pushEntry(quarnTypes::typeOf(140), "Switch All Channels Off", true, false, false);
   }
-  menu.pushEntry(typeOf(141), "Emergency Off For All Channels", true, false, false);
-  menu.pushEntry(typeOf(142), "Clear Emergency For All Channels", true, false, false);
+  menu.pushEntry(quarnTypes::typeOf(141), "Emergency Off For All Channels", true, false, false);
+  menu.pushEntry(quarnTypes::typeOf(142), "Clear Emergency For All Channels", true, false, false);
   if (options.forToolBar) {
-    device::cDeviceMenuEntry& sub = menu.pushSubEntry("Save And Restore Profile", typeOf(155));
-    sub.pushEntry(typeOf(157), "Save Profile", true, false, false);
-    sub.pushEntry(typeOf(158), "Restore Profile", true, false, false);
+    device::cDeviceMenuEntry& sub = menu.pushSubEntry("Save And Restore Profile", quarnTypes::typeOf(155));
+    sub.pushEntry(quarnTypes::typeOf(157), "Save Profile", true, false, false);
+    sub.pushEntry(quarnTypes::typeOf(158), "Restore Profile", true, false, false);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "devices/quarn/cDevicePropertyCollection.h"
 #include "devices/model/registerBits.h"
+#include "devices/quarn/quarnTypeNumbers.h"
 
 namespace ox3 {
 
@@ -14,8 +15,6 @@ using namespace deviceProperty;
 namespace {
 
 constexpr uint32_t groupHead = 1;  // tree level of an entry the GUI can expand
-
-property_type typeOf(int number) { return static_cast<property_type>(number); }
 
 // Colour classes of the views without a text of their own: 30 transient
 // states, 31 operating modes and settings, 32 a channel that is off.
@@ -27,7 +26,7 @@ void takeIndices(cDeviceProperty& entry, const cDeviceProperty& node) {
   entry.channelIndex = node.channelIndex;
 }
 
-property_data_type flagForm(property_data_type type) {
+property_data_type flagDataType(property_data_type type) {
   switch (type) {
     case data_uint32:
       return data_flags_uint32;
@@ -48,7 +47,7 @@ property_data_type flagForm(property_data_type type) {
 
 void addAll(const cDevicePropertyCollection& collection, std::initializer_list<int> types,
             const cDeviceProperty& node, std::vector<cDeviceProperty>& entries) {
-  for (int type : types) collection.addPropertyImpl(typeOf(type), node, entries);
+  for (int type : types) collection.addPropertyImpl(quarnTypes::typeOf(type), node, entries);
 }
 
 // A word and the flag type of each of its bits, 0 where a bit has no meaning.
@@ -82,14 +81,14 @@ bool appendFlagTable(const cDevicePropertyCollection& collection, const flagTabl
   if (!collection.updateProperty(request)) return true;
   request.writable = false;
   takeIndices(request, node);
-  const property_data_type flagType = flagForm(request.dataType);
+  const property_data_type flagType = flagDataType(request.dataType);
   for (unsigned b = 0; b < table.flags.size(); ++b) {
     const int flag = table.flags[b];
     if (flag == 0 && !options.showAllBits) continue;
     cDeviceProperty entry = request;
     entry.dataType = flagType;
     entry.index = b;
-    entry.type = flag != 0 ? typeOf(flag) : type_reserved;
+    entry.type = flag != 0 ? quarnTypes::typeOf(flag) : type_reserved;
     entries.push_back(entry);
   }
   return true;
@@ -99,17 +98,17 @@ bool appendFlagTable(const cDevicePropertyCollection& collection, const flagTabl
 cDeviceProperty curveEntry(int type, const cDeviceProperty& node, std::string name) {
   cDeviceProperty entry;
   entry.clear();
-  entry.type = typeOf(type);
+  entry.type = quarnTypes::typeOf(type);
   takeIndices(entry, node);
   entry.name = std::move(name);
   entry.status = status_blank;
   return entry;
 }
 
-cDeviceProperty badge(int type, device_status_type status) {
+cDeviceProperty statusBadge(int type, device_status_type status) {
   cDeviceProperty entry;
   entry.clear();
-  entry.type = typeOf(type);
+  entry.type = quarnTypes::typeOf(type);
   entry.status = status;
   return entry;
 }
@@ -149,12 +148,12 @@ bool cDevicePropertyCollection::generateModuleProperties(const cDeviceProperty& 
     word.type = type_module_control;
     word.dataType = data_int32;
     word.setIntegerValue(control);
-    word.dataType = flagForm(word.dataType);
+    word.dataType = flagDataType(word.dataType);
     word.writable = true;
     takeIndices(word, node);
     for (auto [type, position] : {std::pair{516, 12u}, std::pair{517, 14u}}) {
       cDeviceProperty flag = word;
-      flag.type = typeOf(type);
+      flag.type = quarnTypes::typeOf(type);
       flag.index = position;
       entries.push_back(flag);
     }
@@ -189,7 +188,7 @@ bool cDevicePropertyCollection::generateModuleChannelTree(const cDeviceProperty&
       int curve = 0;
       if (!channel.getPropertyValueAsInteger(indexType, curve)) continue;
       cDeviceProperty curveEntry = entry;
-      curveEntry.type = typeOf(entryType);
+      curveEntry.type = quarnTypes::typeOf(entryType);
       curveEntry.name = getCurveName(indexType, i, 0);
       curveEntry.integerValue = curve;
       curveEntry.status = status_blank;
@@ -217,7 +216,7 @@ bool cDevicePropertyCollection::generateModuleTree(const cDeviceProperty& node,
   if (options.showCurves && getPropertyValueAsInteger(type_curve_index_0, curve)) {
     cDeviceProperty monitoring;
     monitoring.clear();
-    monitoring.type = typeOf(63);
+    monitoring.type = quarnTypes::typeOf(63);
     monitoring.name = "Module Monitoring";
     monitoring.auxIndex1 = groupHead;
     takeIndices(monitoring, node);
@@ -312,32 +311,32 @@ void cDevicePropertyCollection::generateModuleStatusFlags(
   if (!getPropertyValueAsInteger(type_event_status, e)) e = 0;
   // Several status bits are set while all is well; a clear bit is the fault.
   if (testBit(s, 4)) {
-    flags.push_back(badge(276, status_error_flag));
+    flags.push_back(statusBadge(276, status_error_flag));
   } else if (testBit(e, 4)) {
-    flags.push_back(badge(428, status_error_flag));
+    flags.push_back(statusBadge(428, status_error_flag));
   }
   for (auto [n, statusFlag, eventFlag] : {std::tuple{14u, 285, 434}, std::tuple{13u, 284, 432}}) {
     if (!testBit(s, n)) {
-      flags.push_back(badge(statusFlag, status_error_flag));
+      flags.push_back(statusBadge(statusFlag, status_error_flag));
     } else if (testBit(e, n)) {
-      flags.push_back(badge(eventFlag, status_error_flag));
+      flags.push_back(statusBadge(eventFlag, status_error_flag));
     }
   }
-  if (!testBit(s, 12)) flags.push_back(badge(283, status_error_flag));
-  if (testBit(e, 5)) flags.push_back(badge(429, status_error_flag));
+  if (!testBit(s, 12)) flags.push_back(statusBadge(283, status_error_flag));
+  if (testBit(e, 5)) flags.push_back(statusBadge(429, status_error_flag));
   if (!testBit(s, 10)) {
-    flags.push_back(badge(281, status_error_flag));
+    flags.push_back(statusBadge(281, status_error_flag));
   } else if (testBit(e, 10)) {
-    flags.push_back(badge(431, status_error_flag));
+    flags.push_back(statusBadge(431, status_error_flag));
   }
-  if (testBit(s, 11)) flags.push_back(badge(282, status_error_flag));
-  if (!testBit(s, 8)) flags.push_back(badge(279, status_error_flag));
-  if (testBit(s, 3)) flags.push_back(badge(275, status_ok));
-  if (testBit(s, 15)) flags.push_back(badge(286, statusOf(31)));
-  if (testBit(s, 0)) flags.push_back(badge(273, statusOf(31)));
-  if (testBit(s, 2)) flags.push_back(badge(274, statusOf(30)));
-  if (testBit(s, 6)) flags.push_back(badge(278, statusOf(30)));
-  if (!testBit(s, 9)) flags.push_back(badge(280, statusOf(30)));
+  if (testBit(s, 11)) flags.push_back(statusBadge(282, status_error_flag));
+  if (!testBit(s, 8)) flags.push_back(statusBadge(279, status_error_flag));
+  if (testBit(s, 3)) flags.push_back(statusBadge(275, status_ok));
+  if (testBit(s, 15)) flags.push_back(statusBadge(286, statusOf(31)));
+  if (testBit(s, 0)) flags.push_back(statusBadge(273, statusOf(31)));
+  if (testBit(s, 2)) flags.push_back(statusBadge(274, statusOf(30)));
+  if (testBit(s, 6)) flags.push_back(statusBadge(278, statusOf(30)));
+  if (!testBit(s, 9)) flags.push_back(statusBadge(280, statusOf(30)));
 }
 
 void cDevicePropertyCollection::generateChannelStatusFlags(
@@ -347,23 +346,23 @@ void cDevicePropertyCollection::generateChannelStatusFlags(
   if (!getPropertyValueAsInteger(type_status, s)) return;
   int e = 0;
   if (!getPropertyValueAsInteger(type_channel_event, e)) e = 0;
-  flags.push_back(testBit(s, 3) ? badge(235, status_ok) : badge(444, statusOf(32)));
+  flags.push_back(testBit(s, 3) ? statusBadge(235, status_ok) : statusBadge(444, statusOf(32)));
   for (auto [n, statusFlag, eventFlag] :
        {std::tuple{5u, 260, 473}, std::tuple{13u, 265, 467}, std::tuple{12u, 243, 468},
         std::tuple{15u, 272, 479}, std::tuple{14u, 271, 478}, std::tuple{11u, 269, 477},
         std::tuple{10u, 264, 476}, std::tuple{1u, 239, 480}}) {
     if (testBit(s, n)) {
-      flags.push_back(badge(statusFlag, status_error_flag));
+      flags.push_back(statusBadge(statusFlag, status_error_flag));
     } else if (testBit(e, n)) {
-      flags.push_back(badge(eventFlag, status_error_flag));
+      flags.push_back(statusBadge(eventFlag, status_error_flag));
     }
   }
-  if (testBit(e, 9)) flags.push_back(badge(481, status_error_flag));
-  if (testBit(s, 6)) flags.push_back(badge(254, statusOf(31)));
-  if (testBit(s, 7)) flags.push_back(badge(262, statusOf(31)));
-  if (testBit(s, 8)) flags.push_back(badge(263, statusOf(31)));
-  if (testBit(s, 4)) flags.push_back(badge(255, statusOf(30)));
-  if (testBit(s, 2)) flags.push_back(badge(240, statusOf(30)));
+  if (testBit(e, 9)) flags.push_back(statusBadge(481, status_error_flag));
+  if (testBit(s, 6)) flags.push_back(statusBadge(254, statusOf(31)));
+  if (testBit(s, 7)) flags.push_back(statusBadge(262, statusOf(31)));
+  if (testBit(s, 8)) flags.push_back(statusBadge(263, statusOf(31)));
+  if (testBit(s, 4)) flags.push_back(statusBadge(255, statusOf(30)));
+  if (testBit(s, 2)) flags.push_back(statusBadge(240, statusOf(30)));
 }
 
 }  // namespace ox3

@@ -10,18 +10,21 @@ using namespace deviceProperty;
 
 namespace {
 
-constexpr int32_t none = cQuarnCommon::noBitProperty;
+constexpr int32_t noChannelBit = cQuarnCommon::noBitProperty;
 
-const std::vector<int32_t> statusTypes = {238, 239, 240, 235, 255, 260, 267, 268,
-                                          263, 270, 264, 269, 243, 265, 271, 272};
-const std::vector<int32_t> eventStatusTypes = {none, 480, 470, 471, 472, 473, 474, 475,
-                                               none, 481, 476, 477, 468, 467, 478, 479};
-const std::vector<int32_t> eventMaskTypes = {none, 495, 486, 487, 488, none, 489, 490,
-                                             none, 496, 491, 492, 484, 483, 493, 494};
-const std::vector<int32_t> controlTypes = {none, none, none, 445, cQuarnCommon::alwaysPlaceholder,
-                                           447};
+const std::vector<int32_t> channelStatusTypes = {
+    238, 239, 240, 235, 255, 260, 267, 268,
+    263, 270, 264, 269, 243, 265, 271, 272};
+const std::vector<int32_t> channelEventStatusTypes = {
+    noChannelBit, 480,          470,          471,          472,          473,          474,          475,
+    noChannelBit, 481,          476,          477,          468,          467,          478,          479};
+const std::vector<int32_t> channelEventMaskTypes = {
+    noChannelBit, 495,          486,          487,          488,          noChannelBit, 489,          490,
+    noChannelBit, 496,          491,          492,          484,          483,          493,          494};
+const std::vector<int32_t> channelControlTypes = {
+    noChannelBit, noChannelBit, noChannelBit, 445, cQuarnCommon::alwaysPlaceholder, 447};
 
-quarnCommon::register_kind registerOf(int t) {
+quarnCommon::register_kind channelRegisterOf(int t) {
   using quarnCommon::register_kind;
   if (t == 235 || (t >= 238 && t <= 240) || t == 243 || t == 255 || t == 260 ||
       (t >= 263 && t <= 265) || (t >= 267 && t <= 272)) {
@@ -47,7 +50,7 @@ bool cQuarnChannel::hidesArcBits() const {
 }
 
 std::vector<int32_t> cQuarnChannel::withoutArcBits(std::vector<int32_t> types) const {
-  if (hidesArcBits()) types[1] = types[9] = none;
+  if (hidesArcBits()) types[1] = types[9] = noChannelBit;
   return types;
 }
 
@@ -90,7 +93,7 @@ bool cQuarnChannel::writeDataImpl(const cDeviceProperty& property, bool& changed
     default:
       break;
   }
-  return storeRegister(registerOf(t), property, changed);
+  return storeRegister(channelRegisterOf(t), property, changed);
 }
 
 bool cQuarnChannel::updateDataImpl(cDeviceProperty& request, bool connected) const {
@@ -130,7 +133,7 @@ bool cQuarnChannel::updateDataImpl(cDeviceProperty& request, bool connected) con
     default:
       break;
   }
-  if (readRegister(registerOf(t), request)) return true;
+  if (readRegister(channelRegisterOf(t), request)) return true;
   request.dataType = data_undefined;
   return false;
 }
@@ -150,28 +153,28 @@ void cQuarnChannel::addChannelCurves(std::vector<zel::cCurveDefinition>& target)
 bool cQuarnChannel::generateChannelStatus(const cDeviceProperty& node,
                                           std::vector<cDeviceProperty>& entries,
                                           const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, statusBits, withoutArcBits(statusTypes));
+  appendRegisterFlags(node, entries, options, statusBits, withoutArcBits(channelStatusTypes));
   return true;
 }
 
 bool cQuarnChannel::generateChannelEventStatus(const cDeviceProperty& node,
                                                std::vector<cDeviceProperty>& entries,
                                                const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, eventStatusBits, withoutArcBits(eventStatusTypes));
+  appendRegisterFlags(node, entries, options, eventStatusBits, withoutArcBits(channelEventStatusTypes));
   return true;
 }
 
 bool cQuarnChannel::generateChannelEventMask(const cDeviceProperty& node,
                                              std::vector<cDeviceProperty>& entries,
                                              const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, eventMaskBits, withoutArcBits(eventMaskTypes));
+  appendRegisterFlags(node, entries, options, eventMaskBits, withoutArcBits(channelEventMaskTypes));
   return true;
 }
 
 bool cQuarnChannel::generateChannelControl(const cDeviceProperty& node,
                                            std::vector<cDeviceProperty>& entries,
                                            const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, controlBits, controlTypes);
+  appendRegisterFlags(node, entries, options, controlBits, channelControlTypes);
   return true;
 }
 
@@ -203,7 +206,7 @@ bool cQuarnChannel::generateChannelConfiguration(const cDeviceProperty& node,
     place(entry);
     entries.push_back(entry);
   }
-  appendConfigurationMask(type_event_mask_38, node, entries, withoutArcBits(eventMaskTypes));
+  appendConfigurationMask(type_event_mask_38, node, entries, withoutArcBits(channelEventMaskTypes));
   return true;
 }
 

@@ -8,16 +8,20 @@ using namespace deviceProperty;
 
 namespace {
 
-constexpr int32_t none = cQuarnCommon::noBitProperty;
+constexpr int32_t noModuleBit = cQuarnCommon::noBitProperty;
 
-const std::vector<int32_t> statusTypes = {273, none, 274, none, 276, none, 278, none,
-                                          279, 280,  281, 282,  283, 284,  285, 286};
-const std::vector<int32_t> eventStatusTypes = {none, none, none, none, 428,  429,  430, none,
-                                               none, none, 431,  none, none, 432, 434, none};
-const std::vector<int32_t> eventMaskTypes = {none, none, none, none, 438,  439,  440, none,
-                                             none, none, 441,  none, none, 442, 443, none};
-const std::vector<int32_t> controlTypes = {none, none, none, none, none, none, 514,  none,
-                                           none, none, none, 515,  516,  none, 517, none};
+const std::vector<int32_t> moduleStatusTypes = {
+    273,         noModuleBit, 274,         noModuleBit, 276,         noModuleBit, 278,         noModuleBit,
+    279,         280,         281,         282,         283,         284,         285,         286};
+const std::vector<int32_t> moduleEventStatusTypes = {
+    noModuleBit, noModuleBit, noModuleBit, noModuleBit, 428,         429,         430,         noModuleBit,
+    noModuleBit, noModuleBit, 431,         noModuleBit, noModuleBit, 432,         434,         noModuleBit};
+const std::vector<int32_t> moduleEventMaskTypes = {
+    noModuleBit, noModuleBit, noModuleBit, noModuleBit, 438,         439,         440,         noModuleBit,
+    noModuleBit, noModuleBit, 441,         noModuleBit, noModuleBit, 442,         443,         noModuleBit};
+const std::vector<int32_t> moduleControlTypes = {
+    noModuleBit, noModuleBit, noModuleBit, noModuleBit, noModuleBit, noModuleBit, 514,         noModuleBit,
+    noModuleBit, noModuleBit, noModuleBit, 515,         516,         noModuleBit, 517,         noModuleBit};
 
 // Summary of the status register, first rule first. An input error ranks
 // right after a sum error here, above the safety loop and an active event.
@@ -32,7 +36,7 @@ constexpr statusBitRule statusRules[] = {
     {11, true, status_event_occurred},
 };
 
-quarnCommon::register_kind registerOf(int t) {
+quarnCommon::register_kind moduleRegisterOf(int t) {
   using quarnCommon::register_kind;
   if (t >= 273 && t <= 286) return register_kind::status;
   if ((t >= 426 && t <= 432) || t == 434) return register_kind::event_status;
@@ -54,7 +58,7 @@ bool cQuarnModule::writeDataImpl(const cDeviceProperty& property, bool& changed)
     case 521: storeReal(property.realValue, supplyVoltage24V, changed); return true;
     default: break;
   }
-  return storeRegister(registerOf(property.type), property, changed);
+  return storeRegister(moduleRegisterOf(property.type), property, changed);
 }
 
 bool cQuarnModule::updateDataImpl(cDeviceProperty& request, bool /*connected*/) const {
@@ -64,7 +68,7 @@ bool cQuarnModule::updateDataImpl(cDeviceProperty& request, bool /*connected*/) 
     case 521: request.realValue = supplyVoltage24V; return true;
     default: break;
   }
-  return readRegister(registerOf(request.type), request);
+  return readRegister(moduleRegisterOf(request.type), request);
 }
 
 bool cQuarnModule::defineSpreadsheetRow(const cDeviceProperty& /*node*/,
@@ -89,28 +93,28 @@ bool cQuarnModule::defineSpreadsheetRow(const cDeviceProperty& /*node*/,
 bool cQuarnModule::generateModuleStatus(const cDeviceProperty& node,
                                         std::vector<cDeviceProperty>& entries,
                                         const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, statusBits, statusTypes);
+  appendRegisterFlags(node, entries, options, statusBits, moduleStatusTypes);
   return true;
 }
 
 bool cQuarnModule::generateModuleControl(const cDeviceProperty& node,
                                          std::vector<cDeviceProperty>& entries,
                                          const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, controlBits, controlTypes);
+  appendRegisterFlags(node, entries, options, controlBits, moduleControlTypes);
   return true;
 }
 
 bool cQuarnModule::generateModuleEventStatus(const cDeviceProperty& node,
                                              std::vector<cDeviceProperty>& entries,
                                              const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, eventStatusBits, eventStatusTypes);
+  appendRegisterFlags(node, entries, options, eventStatusBits, moduleEventStatusTypes);
   return true;
 }
 
 bool cQuarnModule::generateModuleEventMask(const cDeviceProperty& node,
                                            std::vector<cDeviceProperty>& entries,
                                            const cDataTreeOptions& options) const {
-  appendRegisterFlags(node, entries, options, eventMaskBits, eventMaskTypes);
+  appendRegisterFlags(node, entries, options, eventMaskBits, moduleEventMaskTypes);
   return true;
 }
 
@@ -142,7 +146,7 @@ bool cQuarnModule::generateModuleConfiguration(const cDeviceProperty& node,
   entries.push_back(groupEntry(type_control));
   entries.push_back(flag(516, 12));
   entries.push_back(flag(517, 14));
-  appendConfigurationMask(type_event_mask, node, entries, eventMaskTypes);
+  appendConfigurationMask(type_event_mask, node, entries, moduleEventMaskTypes);
   return true;
 }
 
