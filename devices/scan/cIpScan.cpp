@@ -58,9 +58,9 @@ void appendLength(cOxVectorMemory<unsigned char>& buffer, size_t length) {
 }
 
 // The combined generator Ran of Numerical Recipes (third edition).
-class cRandom {
+class cScanOrderRandom {
  public:
-  explicit cRandom(uint64_t seed) {
+  explicit cScanOrderRandom(uint64_t seed) {
     u = seed ^ v;
     next();
     v = u;
@@ -197,7 +197,7 @@ void cIpScan::initializeSendPackage(cOxVectorMemory<unsigned char>& buffer,
 
 void cIpScan::scanImpl() {
   const time_t now = ::time(nullptr);
-  cRandom random(now == 0 ? 11 : static_cast<uint64_t>(now));
+  cScanOrderRandom random(now == 0 ? 11 : static_cast<uint64_t>(now));
   cUdfSocket socket;
   // A port another scan holds fails to bind; the next draw tries another.
   for (unsigned attempt = 0; attempt < kPortAttempts && !socket.checkIsOpen(); ++attempt)

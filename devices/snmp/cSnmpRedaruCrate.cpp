@@ -2,7 +2,6 @@
 #include "devices/snmp/cSnmpRedaruCrate.h"
 
 #include <cmath>
-#include <limits>
 #include <span>
 
 #include "base/cOxMutex.h"
@@ -18,8 +17,6 @@ namespace ox3 {
 using snmp::pt;
 
 namespace {
-
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 struct cCurveRule {
   int32_t condition;  // tree entry that must exist at the output row; 0: always
@@ -308,7 +305,7 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
       }
     }
 
-    double vnom = kNan, inom = kNan, pnom = kNan;
+    double vnom = snmp::kNan, inom = snmp::kNan, pnom = snmp::kNan;
     module.computeVnomInom(vnom, inom, pnom);
 
     for (unsigned c = 0; c <= 99; ++c) {
@@ -375,8 +372,8 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
       }
       if (newCount > 1) {
         for (unsigned v = 1; v < newCount; ++v) {
-          section.lockAndPushData(v, t - 1.0, kNan);
-          section.lockAndPushData(v, t, kNan);
+          section.lockAndPushData(v, t - 1.0, snmp::kNan);
+          section.lockAndPushData(v, t, snmp::kNan);
         }
       }
     }
@@ -406,8 +403,8 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
         crateCurveSection->resizeDataBuffersLocked(samples);
       }
       crateCurveSection->lockAndPushData(static_cast<unsigned>(power.mVariableIndex), t - 1.0,
-                                         kNan);
-      crateCurveSection->lockAndPushData(static_cast<unsigned>(power.mVariableIndex), t, kNan);
+                                         snmp::kNan);
+      crateCurveSection->lockAndPushData(static_cast<unsigned>(power.mVariableIndex), t, snmp::kNan);
     }
     curveOids.clear();
   }

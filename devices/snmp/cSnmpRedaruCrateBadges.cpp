@@ -14,7 +14,7 @@ constexpr int kNotice = 30;
 constexpr int kMode = 31;
 constexpr int kOff = 32;
 
-void badge(std::vector<cDeviceProperty>& badges, int32_t type, int code) {
+void pushBadge(std::vector<cDeviceProperty>& badges, int32_t type, int code) {
   cDeviceProperty row;
   row.type = pt(type);
   row.status = snmp::st(code);
@@ -73,10 +73,10 @@ void cSnmpRedaruCrate::generateCrateBadges(const cDeviceProperty&,
                                                  {5, 357}, {8, 360},  {10, 362}, {11, 363},
                                                  {12, 364}, {13, 365}};
   for (const auto& [n, type] : errors)
-    if (bit(n)) badge(badges, type, kError);
-  if (bit(0)) badge(badges, 352, 8);
-  else badge(badges, 444, kOff);
-  if (bit(9)) badge(badges, 361, kNotice);
+    if (bit(n)) pushBadge(badges, type, kError);
+  if (bit(0)) pushBadge(badges, 352, 8);
+  else pushBadge(badges, 444, kOff);
+  if (bit(9)) pushBadge(badges, 361, kNotice);
 }
 
 void cSnmpRedaruCrate::generateModuleBadgesHv(const cDeviceProperty& row,
@@ -92,25 +92,25 @@ void cSnmpRedaruCrate::generateModuleBadgesHv(const cDeviceProperty& row,
                          ? static_cast<unsigned>(eventEntry.integerValue) : 0;
   auto sBit = [&](unsigned n) { return checkBitIsSet(s, n); };
   auto eBit = [&](unsigned n) { return checkBitIsSet(e, n); };
-  if (eBit(0)) badge(badges, 426, kError);
-  if (sBit(4)) badge(badges, 276, kError);
-  else if (eBit(4)) badge(badges, 428, kError);
-  if (!sBit(14)) badge(badges, 285, kError);
-  else if (eBit(14)) badge(badges, 434, kError);
-  if (!sBit(13)) badge(badges, 284, kError);
-  else if (eBit(13)) badge(badges, 432, kError);
-  if (!sBit(12)) badge(badges, 283, kError);
-  if (eBit(5)) badge(badges, 429, kError);
-  if (!sBit(10)) badge(badges, 281, kError);
-  else if (eBit(10)) badge(badges, 431, kError);
-  if (sBit(11)) badge(badges, 282, kError);
-  if (!sBit(8)) badge(badges, 279, kError);
-  if (sBit(3)) badge(badges, 275, 8);
-  if (sBit(15)) badge(badges, 286, kMode);
-  if (sBit(0)) badge(badges, 273, kMode);
-  if (sBit(2)) badge(badges, 274, kNotice);
-  if (sBit(6)) badge(badges, 278, kNotice);
-  if (!sBit(9)) badge(badges, 280, kNotice);
+  if (eBit(0)) pushBadge(badges, 426, kError);
+  if (sBit(4)) pushBadge(badges, 276, kError);
+  else if (eBit(4)) pushBadge(badges, 428, kError);
+  if (!sBit(14)) pushBadge(badges, 285, kError);
+  else if (eBit(14)) pushBadge(badges, 434, kError);
+  if (!sBit(13)) pushBadge(badges, 284, kError);
+  else if (eBit(13)) pushBadge(badges, 432, kError);
+  if (!sBit(12)) pushBadge(badges, 283, kError);
+  if (eBit(5)) pushBadge(badges, 429, kError);
+  if (!sBit(10)) pushBadge(badges, 281, kError);
+  else if (eBit(10)) pushBadge(badges, 431, kError);
+  if (sBit(11)) pushBadge(badges, 282, kError);
+  if (!sBit(8)) pushBadge(badges, 279, kError);
+  if (sBit(3)) pushBadge(badges, 275, 8);
+  if (sBit(15)) pushBadge(badges, 286, kMode);
+  if (sBit(0)) pushBadge(badges, 273, kMode);
+  if (sBit(2)) pushBadge(badges, 274, kNotice);
+  if (sBit(6)) pushBadge(badges, 278, kNotice);
+  if (!sBit(9)) pushBadge(badges, 280, kNotice);
 }
 
 void cSnmpRedaruCrate::generateModuleBadgesLv(const cModule& module, const cDeviceProperty&,
@@ -119,14 +119,14 @@ void cSnmpRedaruCrate::generateModuleBadgesLv(const cModule& module, const cDevi
   const unsigned w = module.statusSummary;
   auto bit = [&](unsigned n) { return checkBitIsSet(w, n); };
   for (unsigned n = 1; n <= 7; ++n)
-    if (bit(n)) badge(badges, static_cast<int32_t>(296 + n), kError);
-  if (module.flagSoftwareEmergencyOff) badge(badges, 308, kError);
-  if (bit(0)) badge(badges, 296, 8);
-  else badge(badges, 444, kOff);
-  if (bit(9)) badge(badges, 304, kNotice);
-  if (bit(11)) badge(badges, 306, kNotice);
-  if (bit(12)) badge(badges, 307, kNotice);
-  if (bit(10)) badge(badges, 305, kMode);
+    if (bit(n)) pushBadge(badges, static_cast<int32_t>(296 + n), kError);
+  if (module.flagSoftwareEmergencyOff) pushBadge(badges, 308, kError);
+  if (bit(0)) pushBadge(badges, 296, 8);
+  else pushBadge(badges, 444, kOff);
+  if (bit(9)) pushBadge(badges, 304, kNotice);
+  if (bit(11)) pushBadge(badges, 306, kNotice);
+  if (bit(12)) pushBadge(badges, 307, kNotice);
+  if (bit(10)) pushBadge(badges, 305, kMode);
 }
 
 void cSnmpRedaruCrate::generateChannelBadges(const cDeviceProperty& row,
@@ -138,27 +138,27 @@ void cSnmpRedaruCrate::generateChannelBadges(const cDeviceProperty& row,
   const cOutput* output = findChannelFromChannelIndex(x);
   const bool q = output != nullptr && output->flagIsQuarn;
   auto bit = [&](unsigned n) { return checkBitIsSet(s, n); };
-  if (bit(1)) badge(badges, 243, kError);
-  if (bit(2)) badge(badges, 245, kError);
-  if (bit(3)) badge(badges, 246, kError);
-  if (bit(4)) badge(badges, q ? 272 : 247, kError);
-  if (bit(5)) badge(badges, q ? 248 : 249, kError);
-  if (bit(6)) badge(badges, 250, kError);
-  if (bit(7)) badge(badges, 251, kError);
+  if (bit(1)) pushBadge(badges, 243, kError);
+  if (bit(2)) pushBadge(badges, 245, kError);
+  if (bit(3)) pushBadge(badges, 246, kError);
+  if (bit(4)) pushBadge(badges, q ? 272 : 247, kError);
+  if (bit(5)) pushBadge(badges, q ? 248 : 249, kError);
+  if (bit(6)) pushBadge(badges, 250, kError);
+  if (bit(7)) pushBadge(badges, 251, kError);
   if (q ? bit(14) : (output != nullptr && output->flagSoftwareEmergencyOff))
-    badge(badges, q ? 260 : 259, kError);
-  if (bit(18)) badge(badges, 269, kError);
-  if (bit(19)) badge(badges, 271, kError);
-  if (bit(0)) badge(badges, 235, 8);
-  else badge(badges, 444, kOff);
-  if (bit(9)) badge(badges, 252, kNotice);
-  if (bit(11)) badge(badges, 256, kNotice);
-  if (bit(12)) badge(badges, 257, kNotice);
-  if (bit(10)) badge(badges, q ? 254 : 253, kMode);
-  if (bit(13)) badge(badges, 258, kMode);
-  if (bit(15)) badge(badges, 261, kMode);
-  if (bit(16)) badge(badges, 262, kMode);
-  if (bit(17)) badge(badges, 263, kMode);
+    pushBadge(badges, q ? 260 : 259, kError);
+  if (bit(18)) pushBadge(badges, 269, kError);
+  if (bit(19)) pushBadge(badges, 271, kError);
+  if (bit(0)) pushBadge(badges, 235, 8);
+  else pushBadge(badges, 444, kOff);
+  if (bit(9)) pushBadge(badges, 252, kNotice);
+  if (bit(11)) pushBadge(badges, 256, kNotice);
+  if (bit(12)) pushBadge(badges, 257, kNotice);
+  if (bit(10)) pushBadge(badges, q ? 254 : 253, kMode);
+  if (bit(13)) pushBadge(badges, 258, kMode);
+  if (bit(15)) pushBadge(badges, 261, kMode);
+  if (bit(16)) pushBadge(badges, 262, kMode);
+  if (bit(17)) pushBadge(badges, 263, kMode);
 }
 
 // --- tool tips ---

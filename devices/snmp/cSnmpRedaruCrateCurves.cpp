@@ -1,7 +1,6 @@
 // Live curves: sampling, the curves of a row, curve rows, and the timer
 // event that moves the simulated values.
 #include <cmath>
-#include <limits>
 
 #include "base/cOxMutex.h"
 #include "base/dateAndTime.h"
@@ -17,15 +16,14 @@ using snmp::pt;
 
 namespace {
 
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 constexpr double kSlowSeconds = 0.48;
 constexpr double kFastSeconds = 0.24;
 
 // Uniform 64-bit generator: linear congruential, xor-shift and
 // multiply-with-carry steps combined.
-class cRandom {
+class cCurveRandom {
  public:
-  explicit cRandom(uint64_t seed) {
+  explicit cCurveRandom(uint64_t seed) {
     u_ = seed ^ v_;
     next();
     v_ = u_;
@@ -88,7 +86,7 @@ void cSnmpRedaruCrate::updateCurveValues() {
   for (const cModule& module : modules) {
     if (!(module.flagIsQuarn ? fast : slow)) continue;
     for (const cSnmpOutputCurve& curve : module.curves) {
-      double value = kNan;
+      double value = snmp::kNan;
       cDeviceProperty entry;
       if (connected && readExact(curve.oid, entry)) value = entry.realValue;
       push(curve, t, value);
@@ -99,14 +97,14 @@ void cSnmpRedaruCrate::updateCurveValues() {
   for (const cOutput& output : outputs) {
     if (!(output.flagIsQuarn ? fast : slow)) continue;
     for (const cSnmpOutputCurve& curve : output.curves) {
-      double value = kNan;
+      double value = snmp::kNan;
       if (connected) {
         if (curve.mPropertyType == pt(76)) {
           value = output.terminalPower;
           if (snmp::isUsable(value)) powerSum += value;
         } else if (cDeviceProperty entry; readExact(curve.oid, entry)) {
           if (isIntegerKind(entry.dataType))
-            value = entry.integerValue == -30000 ? kNan : static_cast<double>(entry.integerValue);
+            value = entry.integerValue == -30000 ? snmp::kNan : static_cast<double>(entry.integerValue);
           else
             value = entry.realValue;
         }
@@ -138,7 +136,7 @@ void cSnmpRedaruCrate::updateCurveValues() {
 
 void cSnmpRedaruCrate::deviceVirtualUpdateTimerEvent() {
   const uint64_t now = get_time_stamp_ms_precision();
-  cRandom random(now == 0 ? 11 : now);
+  cCurveRandom random(now == 0 ? 11 : now);
   cOxScopedLock lock(mMutex);
   auto bump = [](cSnmpTree& tree, int32_t type, int64_t step) {
     cDeviceProperty entry;

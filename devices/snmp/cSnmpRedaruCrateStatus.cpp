@@ -2,7 +2,6 @@
 #include "devices/snmp/cSnmpRedaruCrate.h"
 
 #include <initializer_list>
-#include <limits>
 
 #include "devices/snmp/snmpTypeNumbers.h"
 
@@ -11,8 +10,6 @@ namespace ox3 {
 using snmp::pt;
 
 namespace {
-
-constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // The last entry that applies decides kind and text.
 class cStatusChoice {
@@ -259,7 +256,7 @@ void cSnmpRedaruCrate::computeFlagSoftwareEmergencyOffForModule(unsigned moduleP
 void cSnmpRedaruCrate::computeVlimIlimForAllChannels() {
   auto realAt = [this](int32_t type, unsigned row) {
     cDeviceProperty cell;
-    return lookUp(pt(type), row, cell) ? cell.realValue : kNan;
+    return lookUp(pt(type), row, cell) ? cell.realValue : snmp::kNan;
   };
   for (const cModule& module : modules) {
     if (!module.flagIsQuarn) continue;

@@ -15,18 +15,6 @@ constexpr int32_t kReserved = 1;
 // In a bit table: a reserved row listed only with the reserved-bits option.
 constexpr int32_t R = -1;
 
-deviceProperty::property_data_type flagForm(deviceProperty::property_data_type type) {
-  switch (static_cast<int>(type)) {
-    case 4: return dt(10);
-    case 5: return dt(11);
-    case 6: return dt(12);
-    case 7: return dt(13);
-    case 9: return dt(14);
-    case 15: return dt(16);
-    default: return type;
-  }
-}
-
 deviceProperty::property_data_type twoBitForm(deviceProperty::property_data_type type) {
   switch (static_cast<int>(type)) {
     case 4: return dt(22);
@@ -66,7 +54,7 @@ void appendBits(std::vector<cDeviceProperty>& rows, const cDeviceProperty& sourc
     if (type == R && !reserved) continue;
     cDeviceProperty row = source;
     row.writable = false;
-    row.dataType = flagForm(source.dataType);
+    row.dataType = snmp::flagForm(source.dataType);
     row.type = pt(type == R ? kReserved : type);
     row.index = position(i);
     rows.push_back(std::move(row));

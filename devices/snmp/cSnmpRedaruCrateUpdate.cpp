@@ -21,18 +21,6 @@ bool isOneOf(int value, std::initializer_list<int> values) {
 
 bool isFullPass(uint32_t mode) { return mode == 1 || mode == 5 || mode == 7; }
 
-deviceProperty::property_data_type flagForm(deviceProperty::property_data_type type) {
-  switch (static_cast<int>(type)) {
-    case 4: return dt(10);
-    case 5: return dt(11);
-    case 6: return dt(12);
-    case 7: return dt(13);
-    case 9: return dt(14);
-    case 15: return dt(16);
-    default: return type;
-  }
-}
-
 // Values, and the data type when the asker gave none, of an entry read back.
 void takeValues(cDeviceProperty& property, const cDeviceProperty& entry) {
   property.integerValue = entry.integerValue;
@@ -303,7 +291,7 @@ bool cSnmpRedaruCrate::updateDataImpl(cDeviceProperty& property) {
     property.oid = entry.oid;
     if (t == 571) {
       property.index = hexStringBitConversion(0);
-      property.dataType = flagForm(entry.dataType);
+      property.dataType = snmp::flagForm(entry.dataType);
       property.writable = true;
     }
     if (t == 199) {

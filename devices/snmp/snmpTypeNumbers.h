@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "devices/model/devicePropertyTypes.h"
 
@@ -18,6 +19,21 @@ constexpr deviceProperty::property_data_type dt(int32_t number) {
 }
 constexpr deviceProperty::device_status_type st(int32_t number) {
   return static_cast<deviceProperty::device_status_type>(number);
+}
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+
+// The flag form of an integer or text data type; any other type stays.
+constexpr deviceProperty::property_data_type flagForm(deviceProperty::property_data_type type) {
+  switch (static_cast<int>(type)) {
+    case 4: return dt(10);
+    case 5: return dt(11);
+    case 6: return dt(12);
+    case 7: return dt(13);
+    case 9: return dt(14);
+    case 15: return dt(16);
+    default: return type;
+  }
 }
 
 // A normal number or zero: neither NaN, infinite nor subnormal.
