@@ -12,7 +12,7 @@ namespace ox3 {
 
 namespace {
 
-std::string lower(const std::string& text) { return oxString::to_lower_copy(text); }
+std::string loweredName(const std::string& text) { return oxString::to_lower_copy(text); }
 
 std::string dotted(std::string text) {
   std::replace(text.begin(), text.end(), '/', '.');
@@ -31,25 +31,25 @@ std::string stripped(const std::string& name) {
 void formsOfName(const std::string& name, std::string (&forms)[8]) {
   const std::string s = stripped(name);
   forms[0] = name;
-  forms[1] = lower(name);
+  forms[1] = loweredName(name);
   forms[2] = s;
-  forms[3] = lower(s);
+  forms[3] = loweredName(s);
   forms[4] = dotted(name);
-  forms[5] = lower(dotted(name));
+  forms[5] = loweredName(dotted(name));
   forms[6] = dotted(s);
-  forms[7] = dotted(lower(s));
+  forms[7] = dotted(loweredName(s));
 }
 
 // The eight forms of a searched text, pass by pass.
 void formsOfQuery(const std::string& name, std::string (&forms)[8]) {
   forms[0] = name;
-  forms[1] = lower(name);
+  forms[1] = loweredName(name);
   forms[2] = name;
-  forms[3] = lower(name);
+  forms[3] = loweredName(name);
   forms[4] = dotted(name);
-  forms[5] = lower(dotted(name));
+  forms[5] = loweredName(dotted(name));
   forms[6] = name;
-  forms[7] = lower(dotted(name));
+  forms[7] = loweredName(dotted(name));
 }
 
 }  // namespace
@@ -147,7 +147,8 @@ void cCurvePlotDataSection::findAllVariableIndices(const std::string& name, bool
   for (auto form : {0, 1, 2}) {
     for (unsigned i = 0; i < mVariables.size(); ++i) {
       const std::string& curveName = mVariables[i].name;
-      const std::string text = form == 0 ? curveName : (form == 1 ? stripped(curveName) : lower(stripped(curveName)));
+      const std::string text =
+          form == 0 ? curveName : (form == 1 ? stripped(curveName) : loweredName(stripped(curveName)));
       if (matcher.checkMatches(text, name)) out.push_back(i);
     }
     if (!out.empty()) return;
@@ -170,7 +171,8 @@ unsigned cCurvePlotDataSection::findSweepVariableIndex(unsigned start, const std
   for (int pass = 0; pass < 3; ++pass) {
     for (unsigned i = start; i < count; ++i) {
       const std::string& sweepName = mSweepVariables[i].name;
-      const std::string text = pass == 0 ? sweepName : (pass == 1 ? stripped(sweepName) : lower(stripped(sweepName)));
+      const std::string text =
+          pass == 0 ? sweepName : (pass == 1 ? stripped(sweepName) : loweredName(stripped(sweepName)));
       if (text == name) return i;
     }
   }
@@ -193,14 +195,14 @@ unsigned cCurvePlotDataSection::findClosingVariableIndexUpdateStart(unsigned& st
     start = count;
     return count;
   }
-  const std::string lowered = lower(name);
+  const std::string lowered = loweredName(name);
   for (int pass = 0; pass < 3; ++pass) {
     for (unsigned i = start; i < count; ++i) {
       const cCurvePlotVariable& curve = mVariables[i];
       if (!curve.checkMustClose()) continue;
-      const bool match = pass == 0   ? lower(curve.name) == lowered
+      const bool match = pass == 0   ? loweredName(curve.name) == lowered
                          : pass == 1 ? stripped(curve.name) == name
-                                     : lower(stripped(curve.name)) == lowered;
+                                     : loweredName(stripped(curve.name)) == lowered;
       if (match) return i;
     }
   }
@@ -261,7 +263,7 @@ namespace {
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
 
-std::string trimmed(const std::string& text) {
+std::string trimmedName(const std::string& text) {
   size_t from = 0, to = text.size();
   while (from < to && blank(text[from])) ++from;
   while (to > from && blank(text[to - 1])) --to;
@@ -316,16 +318,16 @@ unsigned cCurvePlotDataSection::findVariableIndexForSweepMatrix(const std::strin
   unsigned curve = count, xAxis = n;
   const size_t vs = text.find(" vs ", pos);
   if (vs != std::string::npos && vs > pos) {
-    const std::string curvePart = trimmed(text.substr(pos, vs - pos));
+    const std::string curvePart = trimmedName(text.substr(pos, vs - pos));
     if (curvePart.empty() || (curve = findVariableIndex(0, curvePart)) >= count) return count;
     pos = vs + 4;
     skipBlanks();
-    xAxis = findSweepVariableIndex(0, trimmed(item(text, pos)));
+    xAxis = findSweepVariableIndex(0, trimmedName(item(text, pos)));
     if (xAxis >= n) return count;
   } else {
     const size_t dash = text.find(" - ", pos);
     if (dash == std::string::npos) return count;
-    const std::string curvePart = trimmed(text.substr(pos, dash - pos));
+    const std::string curvePart = trimmedName(text.substr(pos, dash - pos));
     if (curvePart.empty() || (curve = findVariableIndex(0, curvePart)) >= count) return count;
     pos = dash;
   }
@@ -342,7 +344,7 @@ unsigned cCurvePlotDataSection::findVariableIndexForSweepMatrix(const std::strin
     }
     const size_t equals = text.find('=', pos);
     const size_t nameEnd = equals == std::string::npos ? text.size() : equals;
-    const std::string sweepName = trimmed(text.substr(pos, nameEnd - pos));
+    const std::string sweepName = trimmedName(text.substr(pos, nameEnd - pos));
     // An item without a name cannot be told apart from garbage.
     if (sweepName.empty()) return count;
     const unsigned s = findSweepVariableIndex(0, sweepName);
@@ -355,7 +357,7 @@ unsigned cCurvePlotDataSection::findVariableIndexForSweepMatrix(const std::strin
     if (text[pos] != '=') return count;
     ++pos;
     skipBlanks();
-    const std::string value = trimmed(item(text, pos));
+    const std::string value = trimmedName(item(text, pos));
     if (value.empty()) return count;
     const cCurvePlotSweepVariable& sweep = mSweepVariables[s];
     const unsigned values = sweep.size();

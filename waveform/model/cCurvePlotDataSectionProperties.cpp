@@ -37,7 +37,8 @@ enum : int {
 };
 constexpr int textValue = 2, integerValue = 12;
 
-void text(_ox_wp_prop_type& record, int id, const std::string& value, std::list<std::string>& strings) {
+void setTextProperty(_ox_wp_prop_type& record, int id, const std::string& value,
+                     std::list<std::string>& strings) {
   strings.push_back(value);
   record.prop_type = _ox_wp_prop_enum_type(id);
   record.data_type = ox_wp_data_type(textValue);
@@ -55,12 +56,12 @@ void integer(_ox_wp_prop_type& record, int id, long long value) {
 void unitEntry(_ox_wp_prop_type& record, int id, const std::string& unitText, curvePlotDataType::dataUnit unit,
                std::list<std::string>& strings) {
   const int code = int(common::convertUnit(unit));
-  text(record, id, unitText, strings);
+  setTextProperty(record, id, unitText, strings);
   record.int_value = code;
   record.data_type = ox_wp_data_type(code == 1 ? textValue : integerValue);
 }
 
-bool isXY(const cCurvePlotVariable& item) { return item.checkIsParameterizedCurve(); }
+bool isXYVariable(const cCurvePlotVariable& item) { return item.checkIsParameterizedCurve(); }
 
 }  // namespace
 
@@ -68,8 +69,10 @@ void cCurvePlotDataSection::getSectionProperty(int k, _ox_wp_prop_type* record, 
   if (record == nullptr || k < 0) return;
   const unsigned n = unsigned(mSweepVariables.size()), m = unsigned(mVariables.size());
   switch (k) {
-    case 0: return text(*record, idSectionName, completeName(false), strings);
-    case 1: return text(*record, idAnalysisType, curvePlotDataSection::typeToString(mAnalysisType), strings);
+    case 0: return setTextProperty(*record, idSectionName, completeName(false), strings);
+    case 1:
+      return setTextProperty(*record, idAnalysisType, curvePlotDataSection::typeToString(mAnalysisType),
+                             strings);
     case 2: return integer(*record, idRunIndex, mStepIndex);
     case 3: return integer(*record, idAlterIndex, mAlterIndex);
     case 4: return integer(*record, idSweepCount, n);
@@ -80,7 +83,9 @@ void cCurvePlotDataSection::getSectionProperty(int k, _ox_wp_prop_type* record, 
       return integer(*record, idSectionChanged, changed ? 1 : 0);
     }
     case 7: return integer(*record, idInstances, mCurveHierarchyCreated ? mCurveHierarchy.countInstances() : 0);
-    case 8: return text(*record, idFileName, mFileDbSupport ? mFileDbSupport->fullFileName : std::string(), strings);
+    case 8:
+      return setTextProperty(*record, idFileName,
+                             mFileDbSupport ? mFileDbSupport->fullFileName : std::string(), strings);
     default: break;
   }
   unsigned at = unsigned(k) - 9;
@@ -120,14 +125,14 @@ void cCurvePlotDataSection::getCurveProperty(int item, int k, _ox_wp_prop_type* 
   } else {
     const cCurvePlotDataType* xType = nullptr;
     if (variable.derivationConversion != derivedCurveFunction::conversion_undefined &&
-        variable.derivationSource < m && isXY(mVariables[variable.derivationSource])) {
+        variable.derivationSource < m && isXYVariable(mVariables[variable.derivationSource])) {
       xType = mVariables[variable.derivationSource].xType;
-    } else if (isXY(variable)) {
+    } else if (isXYVariable(variable)) {
       xType = variable.xType;
     }
     const std::string unitText = variable.getUnitStr();
     switch (c) {
-      case 0: return text(*record, idVariableName, variable.name, strings);
+      case 0: return setTextProperty(*record, idVariableName, variable.name, strings);
       case 1: return integer(*record, idSweepFlag, 0);
       case 2:
         return unitEntry(*record, idYAxisUnit, unitText.empty() ? variable.getUnitName() : unitText,
@@ -171,7 +176,7 @@ void cCurvePlotDataSection::getCurveProperty(int item, int k, _ox_wp_prop_type* 
     --c;
   }
   if (variable.properties == nullptr) return;
-  if (!isXY(variable)) {
+  if (!isXYVariable(variable)) {
     std::string xName, xUnit;
     variable.properties->getXNameAndUnit(xName, xUnit);
     if (!xName.empty() || !xUnit.empty()) {

@@ -6,14 +6,13 @@
 #include <limits>
 
 #include "waveform/values/cDerivedCurveFunction.h"
+#include "waveform/model/curveValueNotSet.h"
 
 namespace ox3 {
 
 namespace curvePlotProperties {
 
 namespace {
-
-constexpr double notSet = std::numeric_limits<double>::quiet_NaN();
 
 bool realsEqual(double a, double b) {
   if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
@@ -22,7 +21,7 @@ bool realsEqual(double a, double b) {
 
 }  // namespace
 
-cProperty::cProperty() : realValue(notSet), imagValue(notSet) {}
+cProperty::cProperty() : realValue(curveValue::kNotSet), imagValue(curveValue::kNotSet) {}
 cProperty::cProperty(property_type k, long long value) : cProperty() { kind = k, integerValue = value; }
 cProperty::cProperty(property_type k, double value) : cProperty() { kind = k, realValue = value; }
 cProperty::cProperty(property_type k, double re, double im) : cProperty() { kind = k, realValue = re, imagValue = im; }

@@ -2,10 +2,10 @@
 
 #include <cmath>
 #include <iostream>
-#include <limits>
 
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/model/curveValueNotSet.h"
 
 namespace ox3 {
 
@@ -13,13 +13,12 @@ using namespace derivedCurveFunction;
 
 namespace {
 
-constexpr double notSet = std::numeric_limits<double>::quiet_NaN();
 constexpr unsigned noIndex = 4294967295u;
 
 }  // namespace
 
 double cCurvePlotVariable::entry(size_t at, size_t needed) const {
-  return minMaxValues.size() >= needed ? minMaxValues[at] : notSet;
+  return minMaxValues.size() >= needed ? minMaxValues[at] : curveValue::kNotSet;
 }
 
 unsigned cCurvePlotVariable::indexEntry(size_t at, size_t needed) const {
@@ -28,24 +27,26 @@ unsigned cCurvePlotVariable::indexEntry(size_t at, size_t needed) const {
 
 double cCurvePlotVariable::getMinYValue() const {
   if (!flagComplex()) return entry(0, 2);
-  if (minMaxValues.size() < 4) return notSet;
+  if (minMaxValues.size() < 4) return curveValue::kNotSet;
   return minMaxValues[0] > minMaxValues[2] ? minMaxValues[2] : minMaxValues[0];
 }
 
 double cCurvePlotVariable::getMaxYValue() const {
   if (!flagComplex()) return entry(1, 2);
-  if (minMaxValues.size() < 4) return notSet;
+  if (minMaxValues.size() < 4) return curveValue::kNotSet;
   return minMaxValues[1] > minMaxValues[3] ? minMaxValues[1] : minMaxValues[3];
 }
 
 double cCurvePlotVariable::getMinXAxisValue(const cCurvePlotDataSection& section, unsigned sweep) const {
   if (checkIsParameterizedCurve()) return getMinXAxisValue();
-  return sweep < section.mSweepVariables.size() ? section.mSweepVariables[sweep].getMinYValue() : notSet;
+  return sweep < section.mSweepVariables.size() ? section.mSweepVariables[sweep].getMinYValue()
+                                                : curveValue::kNotSet;
 }
 
 double cCurvePlotVariable::getMaxXAxisValue(const cCurvePlotDataSection& section, unsigned sweep) const {
   if (checkIsParameterizedCurve()) return getMaxXAxisValue();
-  return sweep < section.mSweepVariables.size() ? section.mSweepVariables[sweep].getMaxYValue() : notSet;
+  return sweep < section.mSweepVariables.size() ? section.mSweepVariables[sweep].getMaxYValue()
+                                                : curveValue::kNotSet;
 }
 
 void cCurvePlotVariable::computeMinMaxValuesForArtificialValues(double& min, double& max, unsigned& minIndex,
@@ -63,7 +64,9 @@ void cCurvePlotVariable::computeMinMaxValuesForArtificialValues(double& min, dou
 void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::vector<unsigned>& indices,
                                              unsigned from, unsigned to) const {
   if (derivationConversion != conversion_undefined) return;
-  double y[2] = {notSet, notSet}, im[2] = {notSet, notSet}, x[2] = {notSet, notSet};
+  double y[2] = {curveValue::kNotSet, curveValue::kNotSet},
+         im[2] = {curveValue::kNotSet, curveValue::kNotSet},
+         x[2] = {curveValue::kNotSet, curveValue::kNotSet};
   unsigned yi[2] = {0, 0}, ii[2] = {0, 0}, xi[2] = {0, 0};
   const int kind = getDataType();
   bool withImag = false, withX = false;
@@ -229,7 +232,7 @@ void cCurvePlotVariable::computeDerivedMinMaxValues(const cCurvePlotVariable& so
   }
   if (!source.flagComplex()) return;
   const bool xy = source.checkIsParameterizedCurve();
-  double xMin = notSet, xMax = notSet;
+  double xMin = curveValue::kNotSet, xMax = curveValue::kNotSet;
   unsigned xMinIndex = noIndex, xMaxIndex = noIndex;
   if (xy) {
     if (from == 0 && to == n) {

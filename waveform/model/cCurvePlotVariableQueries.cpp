@@ -18,9 +18,9 @@ using namespace derivedCurveFunction;
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
-constexpr double tolerance = 1e-15;
+constexpr double kSameValueTolerance = 1e-15;
 
-bool near(double a, double b) { return std::fabs(a - b) < tolerance; }
+bool near(double a, double b) { return std::fabs(a - b) < kSameValueTolerance; }
 bool isSparseLogic(int kind) { return kind >= 61 && kind <= 63; }
 bool isAlgebraic(int kind) { return kind == 39 || kind == 40; }
 
@@ -288,7 +288,7 @@ bool cCurvePlotVariable::computeExtrapolatedGradient(const cCurvePlotDataSection
                                        v.monotony);
   };
   auto levelTest = [&]() {
-    const double t = std::ceil(yRe + tolerance);
+    const double t = std::ceil(yRe + kSameValueTolerance);
     gradRe = near(yRe, t) ? 0.0 : infinity;
     return true;
   };

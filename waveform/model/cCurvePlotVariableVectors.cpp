@@ -24,7 +24,7 @@ bool isTextOrLogic(int kind) {
   return kind == 3 || kind == 4 || kind == 27 || kind == 28 || kind == 61 || kind == 62 || kind == 63 ||
          kind == 65 || kind == 66;
 }
-bool isXY(int kind) { return (kind >= 29 && kind <= 32) || kind == 39 || kind == 40; }
+bool isXYKind(int kind) { return (kind >= 29 && kind <= 32) || kind == 39 || kind == 40; }
 
 // Shared body of the const and the writable form; `writable` limits the
 // kinds and refuses derived curves.
@@ -73,7 +73,7 @@ void vectors(Curve& curve, const cCurvePlotDataSection& section, const double** 
     if ((*xd != nullptr || *xf != nullptr) && sweepCount < count) count = sweepCount;
     return;
   }
-  if (isXY(kind) || (!writable && kind == 64)) {
+  if (isXYKind(kind) || (!writable && kind == 64)) {
     const size_t n = count;
     auto* base = curve.data;
     monotony = curve.monotony;

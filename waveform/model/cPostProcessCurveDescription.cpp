@@ -1,19 +1,17 @@
 #include "waveform/model/cPostProcessCurveDescription.h"
 
 #include <cmath>
-#include <limits>
 
 #include "base/cExceptions.h"
 #include "waveform/calculator/cAlgebraicCurve.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/curveValueNotSet.h"
 
 namespace ox3 {
 
 using namespace derivedCurveFunction;
 
 namespace {
-
-constexpr double notSet = std::numeric_limits<double>::quiet_NaN();
 
 bool postProcessable(int kind) {
   return (kind >= 17 && kind <= 20) || (kind >= 23 && kind <= 26) || (kind >= 29 && kind <= 32) || kind == 53;
@@ -333,12 +331,12 @@ unsigned cPostProcessCurveDescription::getNbOfValues() const {
 
 double cPostProcessCurveDescription::getMinXAxisValue() const {
   const cCurvePlotVariable* c = getCurvePtr();
-  return c ? c->getMinXAxisValue(*section, getSweepVariableIndex()) : notSet;
+  return c ? c->getMinXAxisValue(*section, getSweepVariableIndex()) : curveValue::kNotSet;
 }
 
 double cPostProcessCurveDescription::getMaxXAxisValue() const {
   const cCurvePlotVariable* c = getCurvePtr();
-  return c ? c->getMaxXAxisValue(*section, getSweepVariableIndex()) : notSet;
+  return c ? c->getMaxXAxisValue(*section, getSweepVariableIndex()) : curveValue::kNotSet;
 }
 
 bool cPostProcessCurveDescription::computeSweepMatrixCoordinates(unsigned& start, unsigned& step,

@@ -94,9 +94,9 @@ constexpr int unitCount = sizeof(unitTexts) / sizeof(unitTexts[0]);
 
 const cUnitTexts& textsOf(int unit) { return unitTexts[unit >= 0 && unit < unitCount ? unit : 0]; }
 
-std::string lowered(const std::string& text) { return oxString::to_lower_copy(text); }
+std::string loweredUnit(const std::string& text) { return oxString::to_lower_copy(text); }
 
-std::string trimmed(const std::string& text) {
+std::string trimmedUnit(const std::string& text) {
   std::string copy = text;
   oxString::trim(copy);
   return copy;
@@ -223,7 +223,7 @@ std::string norm_factor_to_unit(double factor) {
 
 dataUnit stringToUnit(const std::string& text) {
   if (text.empty()) return undefined_unit;
-  std::string t = lowered(text);
+  std::string t = loweredUnit(text);
   const size_t open = t.find('(');
   if (open != std::string::npos) t.erase(open);
   const size_t firstOpen = text.find('(', 1);
@@ -279,7 +279,7 @@ dataUnit stringToUnit(const std::string& text) {
 }
 
 dataUnit guessUnitFromVariableName(std::string& name) {
-  std::string t = lowered(name);
+  std::string t = loweredUnit(name);
   size_t signOffset = 0;
   if (t.size() > 1 && (t[0] == '-' || t[0] == '+')) t.erase(0, 1), signOffset = 1;
   bool toTails = false;
@@ -295,7 +295,7 @@ dataUnit guessUnitFromVariableName(std::string& name) {
       if (open != std::string::npos && close > open + 1) {
         const dataUnit unit = stringToUnit(t.substr(open + 1, close - open - 1));
         if (unit != undefined_unit) {
-          name = trimmed(name.substr(0, open + signOffset));
+          name = trimmedUnit(name.substr(0, open + signOffset));
           return unit;
         }
       }
@@ -315,11 +315,11 @@ dataUnit guessUnitFromVariableName(std::string& name) {
   }
   const size_t plus = t.rfind('+');
   if (plus != std::string::npos) {
-    const dataUnit unit = stringToUnit(getFunctionName(trimmed(t.substr(plus + 1))));
+    const dataUnit unit = stringToUnit(getFunctionName(trimmedUnit(t.substr(plus + 1))));
     if (unit != undefined_unit) return unit;
   }
   const size_t minus = t.rfind('-');
-  if (minus != std::string::npos) return stringToUnit(getFunctionName(trimmed(t.substr(minus + 1))));
+  if (minus != std::string::npos) return stringToUnit(getFunctionName(trimmedUnit(t.substr(minus + 1))));
   return undefined_unit;
 }
 
