@@ -4,6 +4,7 @@
 
 #include "base/cOxLogger.h"
 #include "base/text/cOxString.h"
+#include "waveform/pluginHost/pluginHostTexts.h"
 
 namespace ox3 {
 
@@ -11,9 +12,8 @@ namespace {
 
 // Property lists end at id 0; the bound only stops a plug-in that never
 // ends one.
-constexpr int maxProperties = 10000;
 
-std::string trimmed(const char* text) {
+std::string trimmedText(const char* text) {
   cOxString copy(text);
   copy.trim();
   return copy;
@@ -68,19 +68,19 @@ bool cCurvePlotParserPlugin::initialize(const _ox_wp_plugin_functions_type* tabl
 
 void cCurvePlotParserPlugin::getHandledExtensions() {
   if (functions.get_plugin_property == nullptr) return;
-  for (int index = 0; index < maxProperties; ++index) {
+  for (int index = 0; index < pluginHost::kMaxProperties; ++index) {
     _ox_wp_prop_type record;
     clearProperty(&record);
     functions.get_plugin_property(functions.context, index, &record);
     if (record.prop_type == ox_wp_prop_invalid) break;
     if (record.string_value == nullptr) continue;
     switch (record.prop_type) {
-      case ox_wp_prop_plugin_name: pluginName = trimmed(record.string_value); break;
+      case ox_wp_prop_plugin_name: pluginName = trimmedText(record.string_value); break;
       case ox_wp_prop_plugin_handled_extension: {
-        extensions.push_back(oxString::to_lower_copy(trimmed(record.string_value)));
+        extensions.push_back(oxString::to_lower_copy(trimmedText(record.string_value)));
         break;
       }
-      case ox_wp_prop_plugin_exporter_name: pushExporter(trimmed(record.string_value)); break;
+      case ox_wp_prop_plugin_exporter_name: pushExporter(trimmedText(record.string_value)); break;
       default: break;
     }
   }
@@ -97,7 +97,7 @@ void cCurvePlotParserPlugin::getExporterProperties(cPluginExporter& exporter) {
   exporter.fileHandle = nullptr;
   exporter.sectionNumber = -1;
   if (functions.get_exporter_property == nullptr) return;
-  for (int index = 0; index < maxProperties; ++index) {
+  for (int index = 0; index < pluginHost::kMaxProperties; ++index) {
     _ox_wp_prop_type record;
     clearProperty(&record);
     functions.get_exporter_property(functions.context, exporter.name.c_str(), index, &record);

@@ -6,12 +6,12 @@
 #include "base/files/cOxFilePath.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cCurvePlotParserPlugin.h"
+#include "waveform/pluginHost/pluginHostTexts.h"
 
 namespace ox3 {
 
 namespace {
 
-constexpr int maxProperties = 10000;
 // A file property with no name of its own: the plug-in keeps the file
 // marked for reloading and reloads it itself.
 constexpr int keepMarkedProperty = 9;
@@ -44,7 +44,7 @@ void cCurvePlotParserPlugin::getFileProperties(void* fileHandle, cCurvePlotPrope
   numberOfSections = 1;
   if (functions.parser_get_file_property == nullptr) return;
   std::string text;
-  for (int index = 0; index < maxProperties; ++index) {
+  for (int index = 0; index < pluginHost::kMaxProperties; ++index) {
     _ox_wp_prop_type record;
     clearProperty(&record);
     functions.parser_get_file_property(functions.context, fileHandle, index, &record);

@@ -4,20 +4,11 @@
 #include "base/cOxLogger.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cCurvePlotParserPlugin.h"
+#include "waveform/pluginHost/pluginHostTexts.h"
 
 namespace ox3 {
 
 using namespace curvePlotProperties;
-
-namespace {
-
-constexpr int maxProperties = 10000;
-
-std::string textOf(const char* text) { return text != nullptr ? std::string(text) : std::string(); }
-
-bool isParameterized(data_type kind) { return kind >= parameterized_float && kind <= parameterized_double_complex; }
-
-}  // namespace
 
 void cCurvePlotParserPlugin::getSectionProperties(cSectionHandle& handle) {
   cCurvePlotDataSection& section = *handle.section;
@@ -27,14 +18,14 @@ void cCurvePlotParserPlugin::getSectionProperties(cSectionHandle& handle) {
   handle.numberOfSweepVariables = handle.totalNumberOfVariables = handle.identifier = 0;
   if (functions.get_section_property == nullptr) return;
   std::string text;
-  for (int index = 0; index < maxProperties; ++index) {
+  for (int index = 0; index < pluginHost::kMaxProperties; ++index) {
     _ox_wp_prop_type record;
     clearProperty(&record);
     functions.get_section_property(functions.context, handle.pluginFile, handle.pluginSection, index, &record);
     if (record.prop_type == ox_wp_prop_invalid) break;
-    if (record.data_type == ox_wp_data_string) text = textOf(record.string_value);
+    if (record.data_type == ox_wp_data_string) text = pluginHost::textOf(record.string_value);
     if (setPropertiesCommon(section, record)) continue;
-    const std::string name = textOf(record.name);
+    const std::string name = pluginHost::textOf(record.name);
     const int type = record.data_type;
     const bool isText = type == ox_wp_data_string, integer = type == ox_wp_data_int;
     const bool count = integer && record.int_value >= 0;
@@ -98,12 +89,12 @@ void cCurvePlotParserPlugin::getCurveProperties(void* fileHandle, void* sectionH
   if (functions.get_variable_property == nullptr) return;
   const std::string lead = "Plugin " + pluginName + " : ";
   bool sizeGiven = false;
-  for (int index = 0; index < maxProperties; ++index) {
+  for (int index = 0; index < pluginHost::kMaxProperties; ++index) {
     _ox_wp_prop_type record;
     clearProperty(&record);
     functions.get_variable_property(functions.context, fileHandle, sectionHandle, variableIndex, index, &record);
     if (record.prop_type == ox_wp_prop_invalid) break;
-    const std::string text = textOf(record.string_value);
+    const std::string text = pluginHost::textOf(record.string_value);
     if (setPropertiesCommon(props.properties, record)) continue;
     const bool integer = record.data_type == ox_wp_data_int;
     const bool count = integer && record.int_value >= 0;
@@ -255,7 +246,7 @@ bool cCurvePlotParserPlugin::reloadSectionImpl(cFileHandle& file, cSectionHandle
     const cCurvePlotDataType* type = root->addType(props.name, props.yKind, props.yUnit, props.stringDataSize);
     changedIndices.insert(index);
     if (!props.sweepVariable) {
-      if (!isParameterized(props.yKind)) allParameterized = false;
+      if (!pluginHost::isParameterized(props.yKind)) allParameterized = false;
       unsigned curveIndex = 0;
       const auto known = handle.curves.find(index);
       if (known != handle.curves.end()) {
@@ -278,7 +269,9 @@ bool cCurvePlotParserPlugin::reloadSectionImpl(cFileHandle& file, cSectionHandle
       cCurvePlotVariable& curve = section.mVariables[curveIndex];
       curve.setDbSize(props.numberOfValues);
       curve.setType(type);
-      curve.xType = isParameterized(props.yKind) ? root->addType(std::string(), props.xKind, props.xUnit) : nullptr;
+      curve.xType = pluginHost::isParameterized(props.yKind)
+                        ? root->addType(std::string(), props.xKind, props.xUnit)
+                        : nullptr;
       curve.setFlagReloaded(true);
       curve.resetMinMaxInitialized();
       markUsed(curveIndex);

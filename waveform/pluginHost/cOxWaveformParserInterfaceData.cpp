@@ -3,18 +3,11 @@
 
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
+#include "waveform/pluginHost/pluginHostTexts.h"
 
 namespace ox3 {
 
 using namespace curvePlotProperties;
-
-namespace {
-
-bool isDerived(const cCurvePlotVariable& variable) {
-  return variable.derivationConversion != derivedCurveFunction::conversion_undefined;
-}
-
-}  // namespace
 
 cCurvePlotVariable* cOxWaveformParserInterface::loadedCurve(int section, int curve, cCurvePlotDataSection** sectionOut) {
   cCurvePlotDataSection* s = nullptr;
@@ -36,7 +29,7 @@ cCurvePlotVariable* cOxWaveformParserInterface::derivedOrLoadedCurve(int section
   cCurvePlotDataSection* s = nullptr;
   cCurvePlotVariable* c = getVariable(section, curve, &s);
   if (c == nullptr) return nullptr;
-  if (!isDerived(*c)) {
+  if (!pluginHost::isDerived(*c)) {
     loadCurve(*s, static_cast<unsigned>(curve));
     return c;
   }

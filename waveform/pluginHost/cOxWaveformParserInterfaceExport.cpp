@@ -8,14 +8,13 @@
 #include "waveform/exporter/cCurveFileExporter.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
+#include "waveform/pluginHost/pluginHostTexts.h"
 
 namespace ox3 {
 
 using namespace curveFileExporterCommon;
 
 namespace {
-
-std::string textOf(const char* text) { return text == nullptr ? std::string() : std::string(text); }
 
 // The format an extension names; 0 for none. Sets what the format needs
 // beyond its number.
@@ -44,7 +43,7 @@ export_file_format_type formatOfExtension(const std::string& extension, cCurveFi
 int cOxWaveformParserInterface::runSectionExport(cCurvePlotDataSection& section, const char* fileName,
                                                  int numberOfCurves) {
   exportOptions.setLoggerCallBack(this);
-  exportOptions.exportFileName = textOf(fileName);
+  exportOptions.exportFileName = pluginHost::textOf(fileName);
   exportOptions.curveDescriptions.clear();
   const int curves = static_cast<int>(section.mVariables.size());
   const int count = numberOfCurves < 0 || numberOfCurves > curves ? curves : numberOfCurves;
@@ -94,7 +93,7 @@ int cOxWaveformParserInterface::exportAllSectionsAsPwf(const char* fileName) {
   exportOptions.setLoggerCallBack(this);
   exportOptions.waitMicroseconds = pwfPropertyPause;
   exportOptions.valueWaitMicroseconds = pwfDataPause;
-  exportOptions.exportFileName = textOf(fileName);
+  exportOptions.exportFileName = pluginHost::textOf(fileName);
   exportOptions.exportFormat = export_pwf;
   exportOptions.section = nullptr;
   try {
@@ -145,7 +144,7 @@ int cOxWaveformParserInterface::exportSectionAsCSV(int section, const char* file
   cCurvePlotDataSection* s = getSectionFromId(section, true);
   if (s == nullptr) return 1;
   exportOptions.exportFormat = export_csv;
-  exportOptions.separator = textOf(separator);
+  exportOptions.separator = pluginHost::textOf(separator);
   exportOptions.flagInterpolateMissingValues = false;
   exportOptions.flagLineFeedOnly = flag != 0;
   exportOptions.precision = static_cast<uint32_t>(precision);

@@ -7,6 +7,7 @@
 #include "base/parsers/oxComplex.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/pluginHost/cCurvePlotInterfaceCommon.h"
+#include "waveform/pluginHost/pluginHostTexts.h"
 
 namespace ox3::oxWaveformParserInterface {
 
@@ -46,7 +47,7 @@ T readAt(const char* at) {
 
 // A length-prefixed text at `at`, inside [at, end); false when its length
 // points past the end.
-bool readText(const char*& at, const char* end, std::string* text) {
+bool readPackedText(const char*& at, const char* end, std::string* text) {
   if (end - at < 8) return false;
   const uint64_t length = readAt<uint64_t>(at);
   if (length > static_cast<uint64_t>(end - at - 8)) return false;
@@ -62,7 +63,7 @@ bool readTextVector(const char*& at, const char* end, std::string* text) {
   if (text != nullptr) *text = "(";
   std::string element;
   for (uint64_t i = 0; i < count; ++i) {
-    if (!readText(at, end, &element)) return false;
+    if (!readPackedText(at, end, &element)) return false;
     if (text != nullptr) *text += (i == 0 ? "" : ", ") + element;
   }
   if (text != nullptr) *text += ")";
@@ -71,7 +72,6 @@ bool readTextVector(const char*& at, const char* end, std::string* text) {
 
 bool isStructScalar(data_type kind) { return kind == struct_scalar || (kind >= struct_scalar_double && kind <= struct_scalar_float_complex); }
 bool isStructVector(data_type kind) { return kind == struct_vector || (kind >= struct_vector_double && kind <= struct_vector_float_complex); }
-bool isParameterized(data_type kind) { return kind >= parameterized_float && kind <= parameterized_double_complex; }
 
 }  // namespace
 
@@ -349,7 +349,7 @@ bool cCurveValueIterator::readStructField(const cCurvePlotVariable& c, _ox_wp_va
           if (size > static_cast<size_t>(end - at)) return false;
           at += size;
         } else if (sub->kind == scalar_string) {
-          if (!readText(at, end, nullptr)) return false;
+          if (!readPackedText(at, end, nullptr)) return false;
         } else if (sub->kind == string_vector) {
           if (!readTextVector(at, end, nullptr)) return false;
         } else {
@@ -384,7 +384,7 @@ bool cCurveValueIterator::readStructField(const cCurvePlotVariable& c, _ox_wp_va
       setComplex(y, readAt<double>(at), readAt<double>(at + 8));
       return true;
     case scalar_string:
-      if (!readText(at, end, &valueText)) return false;
+      if (!readPackedText(at, end, &valueText)) return false;
       setText(y, valueText);
       return true;
     case integer_8_byte:
@@ -431,7 +431,7 @@ void balance(cCurvePlotVariable& c) {
 int cCurveValueIterator::writeNext(int* positionOut, const _ox_wp_value_type* x, const _ox_wp_value_type* y) {
   if (released || x == nullptr || y == nullptr || positionOut == nullptr) return 1;
   cCurvePlotVariable* c = curve();
-  if (c == nullptr || !isParameterized(c->getDataType())) return 1;
+  if (c == nullptr || !pluginHost::isParameterized(c->getDataType())) return 1;
   const data_type kind = c->getDataType();
   const bool complex = kind == parameterized_float_complex || kind == parameterized_double_complex;
   auto real = [](const _ox_wp_value_type* v) { return v->data_type == ox_wp_data_float || v->data_type == ox_wp_data_double; };

@@ -13,7 +13,9 @@ namespace legacy = oxWaveformParserLegacy;
 
 namespace {
 
-bool isParameterized(const cCurvePlotVariable& variable) { return variable.checkIsParameterizedCurve(); }
+bool isParameterizedVariable(const cCurvePlotVariable& variable) {
+  return variable.checkIsParameterizedCurve();
+}
 
 }  // namespace
 
@@ -92,7 +94,7 @@ const cCurvePlotDataType* cOxWaveformParserInterface::xAxisType(int section, int
   const cCurvePlotVariable* c = getVariable(section, curve, &s);
   found = c != nullptr;
   if (c == nullptr) return nullptr;
-  if (!isParameterized(*c) && !s->mSweepVariables.empty()) return s->mSweepVariables[0].type;
+  if (!isParameterizedVariable(*c) && !s->mSweepVariables.empty()) return s->mSweepVariables[0].type;
   return c->xType;
 }
 
@@ -100,7 +102,7 @@ int cOxWaveformParserInterface::getVariableXAxisDataType(int section, int curve)
   cCurvePlotDataSection* s = nullptr;
   const cCurvePlotVariable* c = getVariable(section, curve, &s);
   if (c == nullptr) return 0;
-  if (isParameterized(*c)) return legacy::convertDataType(c->getXAxisDataType());
+  if (isParameterizedVariable(*c)) return legacy::convertDataType(c->getXAxisDataType());
   if (s->mSweepVariables.empty()) return 1;
   return legacy::convertDataType(s->mSweepVariables[0].getDataType());
 }

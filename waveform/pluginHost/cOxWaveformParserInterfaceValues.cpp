@@ -5,19 +5,12 @@
 #include "base/parsers/oxComplex.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
+#include "waveform/pluginHost/pluginHostTexts.h"
 
 namespace ox3 {
 
 using namespace curvePlotProperties;
 using oxWaveformParserInterface::cCurveValueIterator;
-
-namespace {
-
-bool isDerived(const cCurvePlotVariable& variable) {
-  return variable.derivationConversion != derivedCurveFunction::conversion_undefined;
-}
-
-}  // namespace
 
 // ---- loading
 
@@ -104,7 +97,7 @@ const double* cOxWaveformParserInterface::curveValueGetCurveDataDouble(int secti
   const bool sweep = static_cast<size_t>(variable) < s->mSweepVariables.size();
   const unsigned index = sweep ? static_cast<unsigned>(variable)
                                : static_cast<unsigned>(variable) - static_cast<unsigned>(s->mSweepVariables.size());
-  if (!sweep && isDerived(*v)) return nullptr;
+  if (!sweep && pluginHost::isDerived(*v)) return nullptr;
   loadVariableFromDbIfEmpty(*v, *s, index, sweep);
   const size_t n = v->size();
   ox_wp_data_type type;
@@ -139,7 +132,7 @@ const float* cOxWaveformParserInterface::curveValueGetCurveDataFloat(int section
   const bool sweep = static_cast<size_t>(variable) < s->mSweepVariables.size();
   const unsigned index = sweep ? static_cast<unsigned>(variable)
                                : static_cast<unsigned>(variable) - static_cast<unsigned>(s->mSweepVariables.size());
-  if (!sweep && isDerived(*v)) return nullptr;
+  if (!sweep && pluginHost::isDerived(*v)) return nullptr;
   loadVariableFromDbIfEmpty(*v, *s, index, sweep);
   const size_t n = v->size();
   ox_wp_data_type type;
@@ -167,7 +160,7 @@ double cOxWaveformParserInterface::getVariableDataDouble(int section, int curve,
   cCurvePlotDataSection* s = nullptr;
   cCurvePlotVariable* c = getVariable(section, curve, &s);
   if (c == nullptr || index < 0) return 0;
-  if (isDerived(*c)) {
+  if (pluginHost::isDerived(*c)) {
     if (c->derivationSource >= s->mVariables.size()) return 0;
     c->computeDerivedDataVector(s->mVariables[c->derivationSource]);
   } else {
@@ -208,12 +201,12 @@ cCurveValueIterator* cOxWaveformParserInterface::curveValueIteratorDefine(int se
     loadAllSweepVariablesFromDb(*s, true);
     cCurvePlotVariable& c = s->mVariables[k];
     bool failed = false;
-    if (isDerived(c) && c.derivationSource < s->mVariables.size()) {
+    if (pluginHost::isDerived(c) && c.derivationSource < s->mVariables.size()) {
       cCurvePlotVariable& source = s->mVariables[c.derivationSource];
       if (source.size() == 0 && source.dbSize != 0 && !loadCurve(*s, c.derivationSource)) failed = true;
       count = failed ? 0 : source.size();
       ++source.referenceCount;
-    } else if (isDerived(c)) {
+    } else if (pluginHost::isDerived(c)) {
       failed = true;
     } else {
       failed = !loadCurve(*s, k);
@@ -308,7 +301,8 @@ void cOxWaveformParserInterface::releaseIterator(cCurveValueIterator& iterator) 
       lowerReference(s->mSweepVariables[iterator.variable]);
     } else if (iterator.variable - sweeps < s->mVariables.size()) {
       cCurvePlotVariable& c = s->mVariables[iterator.variable - sweeps];
-      if (isDerived(c) && c.derivationSource < s->mVariables.size()) lowerReference(s->mVariables[c.derivationSource]);
+      if (pluginHost::isDerived(c) && c.derivationSource < s->mVariables.size())
+        lowerReference(s->mVariables[c.derivationSource]);
       lowerReference(c);
       decrementRefCountForAllSweepVariables(*s);
     }
@@ -362,7 +356,8 @@ int cOxWaveformParserInterface::evaluateCurveValue(int section, int variable, co
   }
   const unsigned k = static_cast<unsigned>(variable - sweeps);
   cCurvePlotVariable& c = s->mVariables[k];
-  if (isDerived(c) && c.derivationSource < s->mVariables.size()) loadCurve(*s, c.derivationSource);
+  if (pluginHost::isDerived(c) && c.derivationSource < s->mVariables.size())
+    loadCurve(*s, c.derivationSource);
   loadCurve(*s, k);
   if (c.checkIsParameterizedCurve()) {
     c.computeMinMaxValues(*s);
@@ -433,7 +428,7 @@ int xyData(cOxWaveformParserInterface& self, int section, int variable, ox_wp_da
   if (variable < sweeps || variable - sweeps >= static_cast<int>(s->mVariables.size())) return 1;
   const unsigned k = static_cast<unsigned>(variable - sweeps);
   cCurvePlotVariable& c = s->mVariables[k];
-  if (isDerived(c)) return 1;
+  if (pluginHost::isDerived(c)) return 1;
   const data_type kind = c.getDataType();
   const data_type real = single ? data_float : data_double;
   const data_type complex = single ? data_float_complex : data_double_complex;
@@ -493,7 +488,7 @@ const char* cOxWaveformParserInterface::getVariableDataAsString(int section, int
     return resultText.c_str();
   }
   if (kind == parameterized_discrete) {
-    if (isDerived(*c)) {
+    if (pluginHost::isDerived(*c)) {
       if (c->derivationSource >= s->mVariables.size()) return nullptr;
       c->computeDerivedDataVector(s->mVariables[c->derivationSource]);
     } else {
