@@ -1,4 +1,5 @@
 #include "waveform/tables/cCsvFileComparison.h"
+#include "waveform/tables/tableTextChars.h"
 
 #include <cmath>
 
@@ -6,19 +7,17 @@ namespace ox3 {
 
 namespace {
 
-constexpr double tolerance = 1e-10;
-
-constexpr bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+constexpr double kCompareTolerance = 1e-10;
 
 bool numbersMatch(double a, double b) {
   const double difference = std::fabs(a - b);
-  if (difference <= tolerance) return true;
+  if (difference <= kCompareTolerance) return true;
   const double scale = a == 0.0 ? std::fabs(b) : std::fabs(a);
-  return difference / scale <= tolerance;
+  return difference / scale <= kCompareTolerance;
 }
 
 bool atEmptyCell(const cParserBaseFileIterator& pos, const cParserBaseFileIterator& end) {
-  return !(pos < end) || *pos == ',' || isLineEnd(*pos);
+  return !(pos < end) || *pos == ',' || tableText::isLineEnd(*pos);
 }
 
 }  // namespace
@@ -36,7 +35,7 @@ int cCsvFileComparison::compareFiles(cParserBaseFileIteratorHandler& first,
   Iterator p1 = first.beginIterator, p2 = second.beginIterator;
   const Iterator &e1 = first.endIterator, &e2 = second.endIterator;
   auto skipLineEnds = [](Iterator& p, const Iterator& e) {
-    while (p < e && isLineEnd(*p)) ++p;
+    while (p < e && tableText::isLineEnd(*p)) ++p;
   };
   while (p1 < e1 && p2 < e2) {
     if (!compareRow(p1, e1, p2, e2)) return rc_failed;
@@ -46,16 +45,16 @@ int cCsvFileComparison::compareFiles(cParserBaseFileIteratorHandler& first,
     p2.advanceBuffer();
   }
   for (; p1 < e1; ++p1)
-    if (!isLineEnd(*p1)) return rc_failed;
+    if (!tableText::isLineEnd(*p1)) return rc_failed;
   for (; p2 < e2; ++p2)
-    if (!isLineEnd(*p2)) return rc_failed;
+    if (!tableText::isLineEnd(*p2)) return rc_failed;
   return rc_ok;
 }
 
 bool cCsvFileComparison::compareRow(Iterator& p1, const Iterator& e1, Iterator& p2,
                                     const Iterator& e2) const {
   char last = *p1;
-  while (p1 < e1 && p2 < e2 && !isLineEnd(last)) {
+  while (p1 < e1 && p2 < e2 && !tableText::isLineEnd(last)) {
     const Iterator s1 = p1, s2 = p2;
     double a = 0.0, b = 0.0;
     const bool n1 = parseDoubleNoUnits(p1, e1, a, false);

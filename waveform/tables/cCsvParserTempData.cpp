@@ -5,18 +5,16 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <limits>
 #include <sstream>
 
 #include "base/text/cOxString.h"
+#include "waveform/tables/tableTextChars.h"
 
 namespace ox3 {
 
 using namespace csvParserTempData;
 
 namespace {
-
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 // A ruler such as a line of dashes names nothing.
 bool isRulerText(const std::string& text) {
@@ -42,21 +40,21 @@ bool csvParserTempData::checkIsNumericType(col_type type) {
 // ---- cells ----
 
 cCsvParserTempDataEntry::cCsvParserTempDataEntry()
-    : mReal(notANumber), mImag(notANumber), mType(col_undefined) {}
+    : mReal(tableText::kNotANumber), mImag(tableText::kNotANumber), mType(col_undefined) {}
 
 cCsvParserTempDataEntry::cCsvParserTempDataEntry(const std::string& text)
-    : mText(text), mReal(notANumber), mImag(notANumber),
+    : mText(text), mReal(tableText::kNotANumber), mImag(tableText::kNotANumber),
       mType(text.empty() ? col_undefined : col_string) {}
 
 cCsvParserTempDataEntry::cCsvParserTempDataEntry(std::string&& text)
-    : mText(std::move(text)), mReal(notANumber), mImag(notANumber),
+    : mText(std::move(text)), mReal(tableText::kNotANumber), mImag(tableText::kNotANumber),
       mType(mText.empty() ? col_undefined : col_string) {}
 
 cCsvParserTempDataEntry::cCsvParserTempDataEntry(double value, const std::string& text)
-    : mText(text), mReal(value), mImag(notANumber), mType(col_real) {}
+    : mText(text), mReal(value), mImag(tableText::kNotANumber), mType(col_real) {}
 
 cCsvParserTempDataEntry::cCsvParserTempDataEntry(double value, std::string&& text)
-    : mText(std::move(text)), mReal(value), mImag(notANumber), mType(col_real) {}
+    : mText(std::move(text)), mReal(value), mImag(tableText::kNotANumber), mType(col_real) {}
 
 cCsvParserTempDataEntry::cCsvParserTempDataEntry(double re, double im, const std::string& text)
     : mText(text), mReal(re), mImag(im), mType(col_complex) {}

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/parsers/cParserBaseMappedIteratorHandler.h"
 #include "base/text/cOxString.h"
 #include "waveform/tables/cCsvParserTempData.h"
 #include "waveform/tables/cParserBaseDateAndTime.h"
+#include "waveform/tables/tableTextChars.h"
 
 namespace ox3 {
 
@@ -17,7 +17,6 @@ using namespace csvParserTempData;
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr size_t maxEnumValues = 199;
 constexpr unsigned enumUnknownIndex = 255;
 constexpr double lastPlausibleStamp = 4294967295.0;
@@ -118,7 +117,7 @@ void cCsvParserTempData::analyzeColumnTypes() {
     const std::string lower = oxString::to_lower_copy(col.mName);
     if (col.mType == col_index && !col.mName.empty() && lower != "index") col.mType = col_real;
     if (mFlagPrnFile && j == 0 && col.mType == col_real && lower == "index") col.mType = col_index;
-    col.mFillRatio = dataRows == 0.0 ? notANumber : (dataRows - empties[j]) / dataRows;
+    col.mFillRatio = dataRows == 0.0 ? tableText::kNotANumber : (dataRows - empties[j]) / dataRows;
   }
 }
 
@@ -148,7 +147,7 @@ void cCsvParserTempData::analyzeTextColumn(unsigned col, bool detectEnums) {
   recogniser.setFlagUseStatistics(true);
   cParserBaseMappedIteratorHandler handler;
   uint32_t dateType = 0;
-  double value = notANumber;
+  double value = tableText::kNotANumber;
   uint32_t changes = 1;
   // A restart happens only on the first pass and a pass from mDateType keeps
   // the date kind set, so three passes are the most there can be.

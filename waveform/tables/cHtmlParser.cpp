@@ -1,13 +1,11 @@
 #include "waveform/tables/cHtmlParser.h"
+#include "waveform/tables/tableTextChars.h"
 
 #include <cmath>
-#include <limits>
 
 namespace ox3 {
 
 namespace {
-
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 constexpr bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 constexpr bool endsName(char c) {
@@ -24,8 +22,9 @@ std::string htmlParser::cTag::getAttributeName(unsigned index) const {
 
 double htmlParser::cTag::getAttributeDoubleValue(const std::string& name) const {
   for (const auto& [attribute, value] : mAttributes)
-    if (attribute == name) return value.mType == csvParserTempData::col_real ? value.mReal : notANumber;
-  return notANumber;
+    if (attribute == name)
+      return value.mType == csvParserTempData::col_real ? value.mReal : tableText::kNotANumber;
+  return tableText::kNotANumber;
 }
 
 // ---- the parse ----
@@ -292,7 +291,7 @@ bool cHtmlParser::parseTableEntry(Iterator& pos, const Iterator& end,
     const std::string lower = oxString::to_lower_copy(mText);
     if (lower == "-" || lower == "nan" || lower == "-nan") {
       entry.mType = csvParserTempData::col_real;
-      entry.mReal = notANumber;
+      entry.mReal = tableText::kNotANumber;
     }
   }
   return true;

@@ -1,4 +1,5 @@
 #include "waveform/tables/cParserBaseDateAndTime.h"
+#include "waveform/tables/tableTextChars.h"
 
 #include <cmath>
 #include <cstring>
@@ -83,7 +84,6 @@ using namespace parserBaseDateAndTime;
 
 namespace {
 
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 bool isDateSeparator(char c) { return c == '-' || c == '.' || c == '/'; }
 
 // Handles the character after a token other than a colon. Returns false when
@@ -92,7 +92,7 @@ template <class Iterator>
 bool handleSeparator(Iterator& pos, const Iterator& end, cSeparatorState& s) {
   const char c = *pos;
   if (c == ' ') {
-    while (pos < end && isBlankOrTab(*pos)) ++pos;
+    while (pos < end && tableText::isBlankOrTab(*pos)) ++pos;
     return true;
   }
   if (c == ',') {
@@ -101,7 +101,7 @@ bool handleSeparator(Iterator& pos, const Iterator& end, cSeparatorState& s) {
     if (s.nbDateSeparators != 0) s.nbDateSeparators = 2;
     if (s.nbCommas > 1) return false;
     ++pos;
-    while (pos < end && isBlankOrTab(*pos)) ++pos;
+    while (pos < end && tableText::isBlankOrTab(*pos)) ++pos;
     return true;
   }
   if (isDateSeparator(c)) {
@@ -531,7 +531,7 @@ int cParserBaseDateAndTime<Iterator>::parseTimeAndDateString(Iterator& pos, cons
   mFlagValid = true;
   mTokens.clear();
   mType = tdt_none;
-  while (pos < end && isBlankOrTab(*pos)) ++pos;
+  while (pos < end && tableText::isBlankOrTab(*pos)) ++pos;
 
   cSeparatorState separators;
   while (pos < end) {

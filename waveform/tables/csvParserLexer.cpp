@@ -7,14 +7,13 @@
 
 #include "base/text/cOxString.h"
 #include "waveform/tables/cParserBaseDateAndTime.h"
+#include "waveform/tables/tableTextChars.h"
 
 namespace ox3 {
 namespace csvParser {
 
 namespace {
 
-constexpr bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
-constexpr bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 constexpr bool isPrintable(char c) { return (c >= 32 && c <= 126) || c == '\t'; }
 
 // Block-wise reading may drop what lies before a finished cell.
@@ -47,7 +46,7 @@ cBase::cBase(cCsvParserTempData& table) : mTable(table) {
 void cBase::updateByteClasses() {
   for (unsigned b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
-    if (isLineEnd(c))
+    if (tableText::isLineEnd(c))
       mByteClasses[b] = byte_line_end;
     else if (checkIsSeparator(c))
       mByteClasses[b] = byte_separator;
@@ -168,7 +167,7 @@ void cParser<H, I>::reserveCells(const I& begin, const I& end) {
 template <class H, class I>
 bool cParser<H, I>::checkMightBeACsvFile(I pos, const I& end) const {
   auto skip = [&]() {
-    while (pos < end && (isBlankOrTab(*pos) || isLineEnd(*pos))) ++pos;
+    while (pos < end && (tableText::isBlankOrTab(*pos) || tableText::isLineEnd(*pos))) ++pos;
   };
   skip();
   std::string line;
@@ -353,7 +352,7 @@ bool cParser<H, I>::endOfLine(I& pos, const I& end, bool& commentLine) {
   mTable.newDataLine();
   if (!mTable.checkDataFitsExpectations(mValidityRowInterval, mValidityRatio1, mValidityRatio2))
     return false;
-  while (pos < end && isLineEnd(*pos)) ++pos;
+  while (pos < end && tableText::isLineEnd(*pos)) ++pos;
   startLine(pos, end, commentLine);
   return true;
 }
@@ -453,7 +452,7 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
     }
     if (!mFlagSampling) releaseConsumed(pos);
     if (end < pos) return true;
-    if (!(pos < end) || isLineEnd(*pos)) {
+    if (!(pos < end) || tableText::isLineEnd(*pos)) {
       if (mLineNumber == mRowLimit) {
         mFlagRowLimitReached = true;
         return mTable.checkDataFitsExpectations(0, mValidityRatio1, mValidityRatio2);
@@ -612,7 +611,7 @@ bool cParser<H, I>::parseQuotedDataString(I& pos, const I& end, std::string& tex
       }
       return true;
     }
-    if (isLineEnd(c)) return !text.empty();
+    if (tableText::isLineEnd(c)) return !text.empty();
     if (isPrintable(c)) {
       text += c;
       ++pos;
@@ -650,7 +649,7 @@ bool cParser<H, I>::csvParseDouble(I& pos, const I& end, double& value, bool all
       pos = saved;
       return false;
     }
-    while (pos < end && isBlankOrTab(*pos)) ++pos;
+    while (pos < end && tableText::isBlankOrTab(*pos)) ++pos;
     if (pos < end && *pos == quote) {
       ++pos;
       return true;
@@ -724,7 +723,7 @@ bool cParser<H, I>::csvSkip(I& pos, const I& end, bool atCellStart) const {
     if (c == ',' && type == sep_tab_space_or_comma) {
       if (comma) break;
       comma = true;
-    } else if (!isBlankOrTab(c)) {
+    } else if (!tableText::isBlankOrTab(c)) {
       break;
     }
     last = pos;
@@ -733,7 +732,7 @@ bool cParser<H, I>::csvSkip(I& pos, const I& end, bool atCellStart) const {
     ++pos;
   }
   if (!any) return false;
-  if (!(pos < end) || isLineEnd(*pos)) return true;
+  if (!(pos < end) || tableText::isLineEnd(*pos)) return true;
   if (type == sep_multiple_space && lastChar == '\t') return true;
   pos = last;
   return !(pos == start);
