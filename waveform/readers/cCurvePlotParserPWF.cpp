@@ -11,7 +11,7 @@ using namespace curvePlotProperties;
 
 namespace {
 
-constexpr double noValue = 1e-125;
+constexpr double kPwfNoValue = 1e-125;
 
 bool unitOf(int code, curvePlotDataType::dataUnit& unit) {
   static constexpr int units[] = {-1, 0, 3, 11, 5, 37, 39, 33, 31, 35, 6, 38, 40, 34, 32, 36, 55};
@@ -43,7 +43,7 @@ bool conversionOf(int expression, int& conversion) {
   }
 }
 
-std::string text(const char* value) { return value != nullptr ? value : std::string(); }
+std::string pwfText(const char* value) { return value != nullptr ? value : std::string(); }
 
 }  // namespace
 
@@ -134,7 +134,7 @@ bool cCurvePlotParserPWF::parseDataTypes(cCurvePlotParserPWFCurveData& db) {
     data_type kind;
     if (!unitOf(static_cast<int>(type.mUnit), unit) || !kindOf(static_cast<int>(type.mDataFormat), kind))
       return false;
-    const std::string name = type.mUnit == 1 ? text(type.mName) : std::string();
+    const std::string name = type.mUnit == 1 ? pwfText(type.mName) : std::string();
     const unsigned extra = type.mVectorSize > 0 ? static_cast<unsigned>(type.mVectorSize) : 0;
     db.dataTypes.push_back(mDataFile.addType(name, kind, unit, extra));
   }
@@ -184,8 +184,8 @@ void cCurvePlotParserPWF::addSectionProperties(cCurvePlotParserPWFCurveData& db,
     pwf_initialize_property(&p);
     if (db.getSectionProperty(i, k, p) != pwf_ok) break;
     const std::string name = pwf_1::pwf_get_porperty_code_as_string(p);
-    const bool hasText = p.mStringValue != nullptr, hasValue = p.mDoubleValue != noValue;
-    const std::string value = text(p.mStringValue);
+    const bool hasText = p.mStringValue != nullptr, hasValue = p.mDoubleValue != kPwfNoValue;
+    const std::string value = pwfText(p.mStringValue);
     const int code = static_cast<int>(p.mPropertyCode);
     if (!hasText && !hasValue) continue;
     if (hasText && !hasValue) {
@@ -215,7 +215,7 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
     noclMsg("cCurvePlotParserPWF::parseSingleSection failed to get section");
     return false;
   }
-  const std::string sectionName = text(record.mName);
+  const std::string sectionName = pwfText(record.mName);
   if (mFlagReload)
     findExistingDataSectionOrCreateNewOne(static_cast<unsigned>(i), sectionName, mFileName);
   else
@@ -255,7 +255,7 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
       }
       xType = db.dataTypes[static_cast<size_t>(curve.mXAxisTypeIndex)];
     }
-    const std::string name = text(curve.mName);
+    const std::string name = pwfText(curve.mName);
     if (sweep) {
       unsigned index;
       if (j >= section.mSweepVariables.size()) {
@@ -324,8 +324,8 @@ void cCurvePlotParserPWF::addCurveProperties(cCurvePlotParserPWFCurveData& db, u
     pwf_initialize_property(&p);
     if (db.getCurveProperty(section, curve, k, p) != pwf_ok) break;
     const std::string name = pwf_1::pwf_get_porperty_code_as_string(p);
-    const std::string value = text(p.mStringValue);
-    if (!value.empty() && p.mDoubleValue != noValue)
+    const std::string value = pwfText(p.mStringValue);
+    if (!value.empty() && p.mDoubleValue != kPwfNoValue)
       properties.addProperty(name, value, p.mDoubleValue);
     else if (!value.empty())
       properties.addProperty(name, value);

@@ -7,6 +7,7 @@
 
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/tables/cCsvParser.h"
+#include "waveform/readers/readerTexts.h"
 
 namespace ox3 {
 
@@ -14,11 +15,6 @@ using namespace curvePlotProperties;
 using csvParserTempData::col_type;
 
 namespace {
-
-std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 // A double-quoted text or a run up to a blank, tab or line end.
 std::string readWord(const std::string& text, size_t& pos) {
@@ -76,7 +72,7 @@ returnCode cCurvePlotParserTabulatedData::parseFileOrString(const std::string& p
   flagPrnFile = false;
   if (isFile) {
     fileName = pathOrText;
-    flagPrnFile = lowered(std::filesystem::path(pathOrText).extension().string()) == ".prn";
+    flagPrnFile = readerText::lowered(std::filesystem::path(pathOrText).extension().string()) == ".prn";
   }
   mFileName = fileName;
   clearReloadFillOrder();
@@ -137,10 +133,10 @@ void cCurvePlotParserTabulatedData::analyzeFirstCommentLine(const cTable& table)
   if (table.mCommentLines.empty()) return;
   const std::string& text = table.mCommentLines.front().mText;
   size_t pos = 0;
-  if (lowered(readWord(text, pos)) != "format") return;
+  if (readerText::lowered(readWord(text, pos)) != "format") return;
   flagFormat = true;
   skipBlanks(text, pos);
-  const std::string word = lowered(readWord(text, pos));
+  const std::string word = readerText::lowered(readWord(text, pos));
   struct cKeyword {
     const char* word;
     bool complex, sweep;
@@ -207,7 +203,7 @@ void cCurvePlotParserTabulatedData::defineColNames(cTable& table) {
       }
       if (cell.mText.empty()) continue;
       anyText = true;
-      std::string text = lowered(cell.mText);
+      std::string text = readerText::lowered(cell.mText);
       std::replace(text.begin(), text.end(), ' ', '_');
       colour = colour && checkStringDefinesColour(text);
       style = style && checkStringDefinesLineStyle(text);

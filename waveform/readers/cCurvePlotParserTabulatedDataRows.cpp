@@ -15,7 +15,7 @@ namespace {
 
 constexpr double twoPi = 6.283185307179586;
 
-std::string trimmed(const std::string& text) {
+std::string trimmedCell(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return std::string();
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -161,9 +161,9 @@ bool cCurvePlotParserTabulatedData::copyCadenceFormatTmpCsvData(cTable& table) {
   for (unsigned k = 0; 2 * k + 1 < cols; ++k) {
     const std::string& header = table.mCols[2 * k + 1].mName;
     const size_t blank = header.rfind(' ');
-    std::string word = trimmed(blank == std::string::npos ? header : header.substr(blank + 1));
+    std::string word = trimmedCell(blank == std::string::npos ? header : header.substr(blank + 1));
     std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-    std::string name = trimmed(blank == std::string::npos ? std::string() : header.substr(0, blank));
+    std::string name = trimmedCell(blank == std::string::npos ? std::string() : header.substr(0, blank));
     const cCurvePlotDataType* type;
     unsigned width = 0;
     if (word == "logic") {

@@ -8,19 +8,11 @@
 #include "waveform/model/cCurvePlotDataType.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/values/cCurvePlotDataTemplates.h"
+#include "waveform/readers/readerTexts.h"
 
 namespace ox3 {
 
 namespace curvePlotParserWsfCommon {
-
-namespace {
-
-std::string lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-}  // namespace
 
 cType::cType(const std::string& name, curvePlotProperties::data_type kind, const std::string& unitText)
     : cType(name, kind, unitText, {}, {}) {}
@@ -107,8 +99,6 @@ void cType::simplifyStructTypeIfPossible(const std::vector<cType>& types, unsign
 }
 
 }  // namespace curvePlotParserWsfCommon
-
-using curvePlotParserWsfCommon::lower;
 
 cCurvePlotParserWsfCommon::cCurvePlotParserWsfCommon(cCurvePlotDataFile& dataFile, cCurvePlotParserOptions& options)
     : cCurveParserIntermediate(dataFile, options) {
@@ -234,9 +224,9 @@ int32_t cCurvePlotParserWsfCommon::findTypeIndex(const std::string& name, dataUn
     candidate = static_cast<int32_t>(i);
   }
   if (candidate >= 0) return appendCopy(candidate, name);
-  const std::string lowered = lower(name);
+  const std::string lowered = readerText::lowered(name);
   for (size_t i = 0; i < mDeclaredTypes.size(); ++i) {
-    if (lower(mDeclaredTypes[i].mModelTypeName) != lowered) continue;
+    if (readerText::lowered(mDeclaredTypes[i].mModelTypeName) != lowered) continue;
     if (fits(mDeclaredTypes[i])) return static_cast<int32_t>(i);
     candidate = static_cast<int32_t>(i);
   }

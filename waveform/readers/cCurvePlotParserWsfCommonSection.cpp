@@ -7,15 +7,11 @@
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/readers/cCurvePlotParserWsfCommon.h"
 #include "waveform/values/cCurvePlotDataTemplates.h"
+#include "waveform/readers/readerTexts.h"
 
 namespace ox3 {
 
 namespace {
-
-std::string lowered(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 bool isStructKind(curvePlotProperties::data_type kind) {
   return kind >= curvePlotProperties::struct_scalar && kind <= curvePlotProperties::struct_vector_float_complex;
@@ -238,14 +234,14 @@ void cCurvePlotParserWsfCommon::removeLastTimeStep() {
 namespace {
 
 bool storedSectionName(const std::string& name) {
-  return name.find('.') == std::string::npos && lowered(name.substr(0, 3)) != "psf";
+  return name.find('.') == std::string::npos && readerText::lowered(name.substr(0, 3)) != "psf";
 }
 
 }  // namespace
 
 void cCurvePlotParserWsfCommon::addSectionProperty(const std::string& name, const std::string& text) {
   if (mDataSection == nullptr || !storedSectionName(name)) return;
-  if (lowered(name) == "analysis type" && mDataSection->setAnalysisType(text)) return;
+  if (readerText::lowered(name) == "analysis type" && mDataSection->setAnalysisType(text)) return;
   mDataSection->addProperty(name, text);
 }
 
@@ -287,7 +283,7 @@ void cCurvePlotParserWsfCommon::addVariableProperties(unsigned curve, const text
       {"status", curvePlotProperties::property_status}};
   cCurvePlotProperties list;
   for (const auto& [key, text] : texts) {
-    const std::string low = lowered(key);
+    const std::string low = readerText::lowered(key);
     const auto known = std::find_if(std::begin(kKeys), std::end(kKeys), [&](const auto& k) { return low == k.first; });
     if (known != std::end(kKeys)) {
       list.addProperty(known->second, text);
@@ -302,7 +298,7 @@ void cCurvePlotParserWsfCommon::addVariableProperties(unsigned curve, const text
 
 std::string cCurvePlotParserWsfCommon::getUnitName(const textProperties& texts) {
   for (const auto& [key, value] : texts) {
-    const std::string low = lowered(key);
+    const std::string low = readerText::lowered(key);
     if (low == "unit" || low == "units") return value;
   }
   return {};
@@ -310,7 +306,7 @@ std::string cCurvePlotParserWsfCommon::getUnitName(const textProperties& texts) 
 
 std::string cCurvePlotParserWsfCommon::getDescription(const textProperties& texts) {
   for (const auto& [key, value] : texts) {
-    if (lowered(key) == "description") return value;
+    if (readerText::lowered(key) == "description") return value;
   }
   return {};
 }
@@ -320,7 +316,7 @@ std::string cCurvePlotParserWsfCommon::findPropertyValue(const std::string& key,
     if (name == key) return value;
   }
   for (const auto& [name, value] : texts) {
-    if (lowered(name) == key) return value;
+    if (readerText::lowered(name) == key) return value;
   }
   return {};
 }

@@ -10,17 +10,13 @@
 
 #include "base/cExceptions.h"
 #include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/readers/readerTexts.h"
 
 namespace ox3::curvePlotParserNutmeg {
 
 namespace {
 
 constexpr uint64_t kMaxCount = 0xFFFFFFFFull;
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
 
 unsigned scoreValue(double v) {
   if (v == 0) return 2;
@@ -318,7 +314,7 @@ bool cParser::parseHeader() {
       skipBlanks();
     }
     while (!key.empty() && (key.back() == ' ' || key.back() == '\t')) key.pop_back();
-    const std::string name = lower(key);
+    const std::string name = readerText::lowered(key);
     if (name == "variables") return true;
     std::string word;
     if (name == "temperature") {
@@ -333,7 +329,7 @@ bool cParser::parseHeader() {
     } else if (name == "flags") {
       if (readWord(word)) {
         mDataSection->addProperty(key, word);
-        if (lower(word) == "complex") flagComplex = true;
+        if (readerText::lowered(word) == "complex") flagComplex = true;
         unrecognised = 0;
       }
     } else if (name == "no. variables" || name == "no. points") {
@@ -385,7 +381,7 @@ bool cParser::parseData() {
   for (;;) {
     skipBlanksAndLineBreaks();
     if (!readWord(word)) return false;
-    const std::string key = lower(word);
+    const std::string key = readerText::lowered(word);
     if (key == "values:") return parseTextValues();
     if (key == "binary:") return parseBinaryBlock();
   }
