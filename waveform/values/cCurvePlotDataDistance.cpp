@@ -15,8 +15,6 @@ using curveAxisWalk::eAxis;
 
 namespace {
 
-constexpr double nothing = 1e300;
-
 struct cSample {
   bool gap;
   double x;  // axis x
@@ -78,7 +76,7 @@ struct cPick {
 template <class X, class Y, class Tests>
 void monotoneScan(const cReader<X, Y>& read, const Tests& tests, double xTarget, unsigned& index,
                   double& distance, double window, bool endPointsOnly, unsigned count, bool rising) {
-  distance = nothing;
+  distance = curveValueParts::kNoDistance;
   if (index >= count) index = count - 1;
   const double target = read.logX ? std::log10(xTarget) : xTarget;
   const double from = rising ? target - window : target + window;
@@ -115,7 +113,7 @@ void monotoneScan(const cReader<X, Y>& read, const Tests& tests, double xTarget,
 template <class X, class Y, class Tests>
 void fullScan(const cReader<X, Y>& read, const Tests& tests, double xTarget, unsigned& index, double& distance,
               bool endPointsOnly, unsigned count, bool ordered) {
-  distance = nothing;
+  distance = curveValueParts::kNoDistance;
   const double target = read.logX ? std::log10(xTarget) : xTarget;
   cSample a = read(0);
   if (count == 1 || endPointsOnly) {

@@ -15,8 +15,12 @@ using namespace derivedCurveFunction;
 
 namespace {
 
-constexpr double nothing = 1e300;
-constexpr unsigned char noValue = 255;
+constexpr unsigned char kNoLogicValue = 255;
+
+}  // namespace
+
+// Named rather than file-local: the member templates' lambdas capture it.
+namespace logicDistance {
 
 // Reading sparse records: the low 32 bits of the position index xValues.
 template <class X>
@@ -34,10 +38,14 @@ struct cRecords {
   std::string text(unsigned r) const { return std::string(value(r), size - 8); }
 };
 
+}  // namespace logicDistance
+
+namespace {
+
 // The axis scale: log10 of the bounded x on a logarithmic axis. Single
 // precision x is bounded and taken in single precision.
 template <class X>
-double axisOf(X x, bool logX, double logMinimum) {
+double onAxisScale(X x, bool logX, double logMinimum) {
   if (!logX) return double(x);
   if constexpr (std::is_same_v<X, float>) {
     return double(std::log10(std::max(x, float(logMinimum))));
@@ -64,7 +72,7 @@ bool cCurvePlotData::computeInterpolatedSparseLogicValue(X x, const X* xValues, 
                                                          std::string& valueText) const {
   const unsigned n = size();
   if (records == nullptr || xValues == nullptr || n == 0 || recordSize < 8) return false;
-  const cRecords<X> r{xValues, records, recordSize};
+  const logicDistance::cRecords<X> r{xValues, records, recordSize};
   if (index >= n) index = n - 1;
   if (x > r.x(n - 1)) {
     index = n - 1;
@@ -86,20 +94,20 @@ namespace {
 
 // Steps shared by the two logic searches: the window test and the start
 // record. False when the window misses the records.
-bool startLogic(const cRecords<double>& r, unsigned n, const cWindow& w, bool logX, double logMinimum,
-                unsigned& index) {
+bool startLogic(const logicDistance::cRecords<double>& r, unsigned n, const cWindow& w, bool logX,
+                double logMinimum, unsigned& index) {
   if (index >= n) index = n - 1;
-  if (w.low > axisOf(r.x(n - 1), logX, logMinimum)) {
+  if (w.low > onAxisScale(r.x(n - 1), logX, logMinimum)) {
     index = n - 1;
     return false;
   }
-  if (axisOf(r.x(0), logX, logMinimum) > w.high) {
+  if (onAxisScale(r.x(0), logX, logMinimum) > w.high) {
     index = 0;
     return false;
   }
   unsigned i = index;
-  while (i < n - 1 && axisOf(r.x(i), logX, logMinimum) < w.low) ++i;
-  while (i > 0 && axisOf(r.x(i), logX, logMinimum) > w.low) --i;
+  while (i < n - 1 && onAxisScale(r.x(i), logX, logMinimum) < w.low) ++i;
+  while (i > 0 && onAxisScale(r.x(i), logX, logMinimum) > w.low) --i;
   index = i;
   return true;
 }
@@ -117,9 +125,9 @@ bool cCurvePlotData::findClosestXValueForGivenYLogic(const double* xValues, cons
                                                      bool logX, double logMinimum) const {
   const unsigned n = size();
   if (n == 0 || records == nullptr || xValues == nullptr || recordSize < 9) return false;
-  const cRecords<double> r{xValues, records, recordSize};
+  const logicDistance::cRecords<double> r{xValues, records, recordSize};
   const cWindow w(xTarget, window, logX);
-  distance = nothing;
+  distance = curveValueParts::kNoDistance;
   if (!startLogic(r, n, w, logX, logMinimum, index)) return false;
   unsigned i = index;
   valueText = r.text(i);
@@ -133,7 +141,7 @@ bool cCurvePlotData::findClosestXValueForGivenYLogic(const double* xValues, cons
   std::string previous = single ? std::string() : simplified(i);
   while (i < n - 1) {
     const unsigned j = i + 1;
-    const double xj = axisOf(r.x(j), logX, logMinimum);
+    const double xj = onAxisScale(r.x(j), logX, logMinimum);
     bool candidate = false;
     if (single) {
       candidate = !endPointsOnly && curveValueParts::between(yTarget, level(i), level(j));
@@ -165,9 +173,9 @@ bool cCurvePlotData::computeDistanceToSparseLogicValue(const double* xValues, co
                                                        double logMinimum) const {
   const unsigned n = size();
   if (n == 0 || records == nullptr || xValues == nullptr || recordSize < 9) return false;
-  const cRecords<double> r{xValues, records, recordSize};
+  const logicDistance::cRecords<double> r{xValues, records, recordSize};
   const cWindow w(xTarget, window, logX);
-  distance = nothing;
+  distance = curveValueParts::kNoDistance;
   if (!startLogic(r, n, w, logX, logMinimum, index)) return false;
   unsigned i = index;
   valueText = r.text(i);
@@ -178,7 +186,7 @@ bool cCurvePlotData::computeDistanceToSparseLogicValue(const double* xValues, co
   auto line = [&](double x1, double y1, double x2, double y2, unsigned k) {
     if (computePointToLineDistance(w.target, y0, x1, y1, x2, y2, distance, xResult, yResult)) valueText = r.text(k);
   };
-  double x0 = axisOf(r.x(i), logX, logMinimum);
+  double x0 = onAxisScale(r.x(i), logX, logMinimum);
   if (recordSize == 9) {
     auto level = [&](unsigned k) {
       return convertDigitalValueToDouble(*r.value(k), records, recordSize, k) * yScale;
@@ -187,7 +195,7 @@ bool cCurvePlotData::computeDistanceToSparseLogicValue(const double* xValues, co
     if (i == n - 1 || endPointsOnly) point(x0, l0, i);
     while (i < n - 1) {
       const unsigned j = i + 1;
-      const double x1 = axisOf(r.x(j), logX, logMinimum), l1 = level(j);
+      const double x1 = onAxisScale(r.x(j), logX, logMinimum), l1 = level(j);
       if (endPointsOnly) {
         point(x1, l1, j);
       } else {
@@ -219,7 +227,7 @@ bool cCurvePlotData::computeDistanceToSparseLogicValue(const double* xValues, co
   if (i == n - 1 || endPointsOnly) points(x0, levelsOf(previous), i);
   while (i < n - 1) {
     const unsigned j = i + 1;
-    const double x1 = axisOf(r.x(j), logX, logMinimum);
+    const double x1 = onAxisScale(r.x(j), logX, logMinimum);
     const std::string current = simplified(j);
     if (endPointsOnly) {
       points(x1, levelsOf(current), j);
@@ -242,19 +250,19 @@ bool cCurvePlotData::computeDistanceToSparseLogicValue(const double* xValues, co
 
 namespace {
 
-enum class eAxis { unsorted, increasing, decreasing };
+enum class eLogicAxis { unsorted, increasing, decreasing };
 
-eAxis directionOf(value_monotony_type monotony) {
+eLogicAxis directionOf(value_monotony_type monotony) {
   switch (monotony) {
     case monotony_constant:
     case monotony_increasing:
     case monotony_strictly_increasing:
-      return eAxis::increasing;
+      return eLogicAxis::increasing;
     case monotony_decreasing:
     case monotony_strictly_decreasing:
-      return eAxis::decreasing;
+      return eLogicAxis::decreasing;
     default:
-      return eAxis::unsorted;
+      return eLogicAxis::unsorted;
   }
 }
 
@@ -262,18 +270,18 @@ eAxis directionOf(value_monotony_type monotony) {
 // axis x, valueAt the byte of a sample; `found` is the result index.
 template <class XAt, class ValueAt>
 bool pickEnumeration(XAt xAt, ValueAt valueAt, unsigned n, unsigned start, unsigned found, const cWindow& w,
-                     eAxis axis, double yTarget, double yScale, bool endPointsOnly, unsigned& index,
+                     eLogicAxis axis, double yTarget, double yScale, bool endPointsOnly, unsigned& index,
                      double& distance, double& xResult, double& yResult) {
   const double y0 = yTarget * yScale;
   unsigned i = start, result = found;
   unsigned char v0 = valueAt(i);
   double x0 = xAt(i), l0 = v0 * yScale;
   if (i == n - 1) {
-    if (v0 == noValue) return false;
+    if (v0 == kNoLogicValue) return false;
     cCurvePlotData::computePointToPointDistance(w.target, y0, x0, l0, distance, xResult, yResult);
     return true;
   }
-  if (endPointsOnly && v0 != noValue &&
+  if (endPointsOnly && v0 != kNoLogicValue &&
       cCurvePlotData::computePointToPointDistance(w.target, y0, x0, l0, distance, xResult, yResult)) {
     result = i;
   }
@@ -282,21 +290,21 @@ bool pickEnumeration(XAt xAt, ValueAt valueAt, unsigned n, unsigned start, unsig
     const unsigned char v1 = valueAt(j);
     const double x1 = xAt(j), l1 = v1 * yScale;
     if (endPointsOnly) {
-      if (v1 != noValue && cCurvePlotData::computePointToPointDistance(w.target, y0, x1, l1, distance, xResult,
-                                                                        yResult)) {
+      if (v1 != kNoLogicValue &&
+          cCurvePlotData::computePointToPointDistance(w.target, y0, x1, l1, distance, xResult, yResult)) {
         result = j;
       }
-    } else if (v0 != noValue) {
+    } else if (v0 != kNoLogicValue) {
       if (cCurvePlotData::computePointToLineDistance(w.target, y0, x0, l0, x1, l0, distance, xResult, yResult)) {
         result = i;
       }
-      if (v1 != noValue &&
+      if (v1 != kNoLogicValue &&
           cCurvePlotData::computePointToLineDistance(w.target, y0, x1, l0, x1, l1, distance, xResult, yResult)) {
         result = j;
       }
     }
-    if (axis == eAxis::increasing && x1 > w.high) break;
-    if (axis == eAxis::decreasing && x1 < w.low) break;
+    if (axis == eLogicAxis::increasing && x1 > w.high) break;
+    if (axis == eLogicAxis::decreasing && x1 < w.low) break;
     i = j, v0 = v1, x0 = x1, l0 = l1;
   }
   index = result;
@@ -316,12 +324,16 @@ bool cCurvePlotData::computeDistanceToDenseEnumValue(const X* xValues, const V* 
   double closest;
   if (!computeClosestXValue<X>(xTarget, xValues, index, closest, n, monotony)) return false;
   const unsigned found = index;
-  distance = nothing;
+  distance = curveValueParts::kNoDistance;
   const cWindow w(xTarget, window, logX);
-  const eAxis axis = directionOf(monotony);
-  auto xAt = [&](unsigned k) { return axisOf(xValues[k], logX, logMinimum); };
-  const double largest = axis == eAxis::increasing ? xAt(n - 1) : axis == eAxis::decreasing ? xAt(0) : w.target;
-  const double smallest = axis == eAxis::increasing ? xAt(0) : axis == eAxis::decreasing ? xAt(n - 1) : w.target;
+  const eLogicAxis axis = directionOf(monotony);
+  auto xAt = [&](unsigned k) { return onAxisScale(xValues[k], logX, logMinimum); };
+  const double largest = axis == eLogicAxis::increasing   ? xAt(n - 1)
+                         : axis == eLogicAxis::decreasing ? xAt(0)
+                                                          : w.target;
+  const double smallest = axis == eLogicAxis::increasing   ? xAt(0)
+                          : axis == eLogicAxis::decreasing ? xAt(n - 1)
+                                                           : w.target;
   if (largest < w.low) {
     index = n - 1;
     return false;
@@ -330,7 +342,7 @@ bool cCurvePlotData::computeDistanceToDenseEnumValue(const X* xValues, const V* 
     index = 0;
     return false;
   }
-  const unsigned start = axis == eAxis::decreasing && found > 0 ? found - 1 : found;
+  const unsigned start = axis == eLogicAxis::decreasing && found > 0 ? found - 1 : found;
   return pickEnumeration(xAt, [&](unsigned k) { return static_cast<unsigned char>(enumValues[k]); }, n, start, found,
                          w, axis, yTarget, yScale, endPointsOnly, index, distance, xResult, yResult);
 }
@@ -348,12 +360,12 @@ bool cCurvePlotData::computeDistanceToSparseEnumValue(const X* xValues, const ch
     return false;
   }
   const unsigned found = index;
-  distance = nothing;
+  distance = curveValueParts::kNoDistance;
   const cWindow w(xTarget, window, logX);
-  const eAxis axis = directionOf(monotony);
-  const cRecords<X> r{xValues, records, recordSize};
-  auto xAt = [&](unsigned k) { return axisOf(r.x(k), logX, logMinimum); };
-  const bool rising = axis == eAxis::increasing;
+  const eLogicAxis axis = directionOf(monotony);
+  const logicDistance::cRecords<X> r{xValues, records, recordSize};
+  auto xAt = [&](unsigned k) { return onAxisScale(r.x(k), logX, logMinimum); };
+  const bool rising = axis == eLogicAxis::increasing;
   if (rising ? xAt(n - 1) < w.low : xAt(n - 1) > w.high) {
     index = n - 1;
     return false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <limits>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -11,14 +10,13 @@
 #endif
 
 #include "waveform/values/cCurvePlotData.h"
+#include "waveform/model/curveValueNotSet.h"
 
 namespace ox3 {
 
 using namespace derivedCurveFunction;
 
 namespace {
-
-constexpr double notSet = std::numeric_limits<double>::quiet_NaN();
 
 template <class T>
 bool isValid(T v) {
@@ -31,7 +29,7 @@ bool isValid(T v) {
 template <class T>
 void scan(const T* values, size_t stride, unsigned from, unsigned to, double& min, double& max, unsigned& minIndex,
           unsigned& maxIndex) {
-  min = max = notSet;
+  min = max = curveValue::kNotSet;
   minIndex = maxIndex = from;
   T lo = 0, hi = 0;
   bool any = false;
@@ -101,7 +99,7 @@ void scanDoubles(const double* values, unsigned from, unsigned to, double& min, 
     if (bLo < lo) lo = bLo, loBlock = start;
     if (bHi > hi) hi = bHi, hiBlock = start;
   }
-  min = max = notSet;
+  min = max = curveValue::kNotSet;
   minIndex = maxIndex = from;
   if (loBlock == to) return;
   auto firstEqual = [&](unsigned start, double target) {
@@ -123,7 +121,7 @@ void scanDoubles(const double* values, unsigned from, unsigned to, double& min, 
 void cCurvePlotData::computeMinMaxValuesForFloatValues(double& min, double& max, unsigned& minIndex,
                                                        unsigned& maxIndex, unsigned from, unsigned to) const {
   if (usedBytes == 0) {
-    min = max = notSet;
+    min = max = curveValue::kNotSet;
     minIndex = maxIndex = 0;
     return;
   }
@@ -133,7 +131,7 @@ void cCurvePlotData::computeMinMaxValuesForFloatValues(double& min, double& max,
 void cCurvePlotData::computeMinMaxValuesForDoubleValues(double& min, double& max, unsigned& minIndex,
                                                         unsigned& maxIndex, unsigned from, unsigned to) const {
   if (usedBytes == 0) {
-    min = max = notSet;
+    min = max = curveValue::kNotSet;
     minIndex = maxIndex = 0;
     return;
   }
@@ -151,7 +149,7 @@ void complexScan(const cCurvePlotData& buffer, double& reMin, double& reMax, dou
                  unsigned& reMinIndex, unsigned& reMaxIndex, unsigned& imMinIndex, unsigned& imMaxIndex,
                  unsigned from, unsigned to) {
   if (buffer.usedBytes == 0) {
-    reMin = reMax = imMin = imMax = notSet;
+    reMin = reMax = imMin = imMax = curveValue::kNotSet;
     reMinIndex = reMaxIndex = imMinIndex = imMaxIndex = 0;
     return;
   }
@@ -186,10 +184,10 @@ void pairScan(const cCurvePlotData& buffer, double& xMin, double& xMax, double* 
               unsigned& xMinIndex, unsigned& xMaxIndex, unsigned* yMinIndex, unsigned* yMaxIndex, unsigned from,
               unsigned to) {
   if (buffer.usedBytes == 0) {
-    xMin = xMax = notSet;
+    xMin = xMax = curveValue::kNotSet;
     xMinIndex = xMaxIndex = 0;
     for (size_t part = 0; part < yStride; ++part) {
-      yMin[part] = yMax[part] = notSet;
+      yMin[part] = yMax[part] = curveValue::kNotSet;
       yMinIndex[part] = yMaxIndex[part] = 0;
     }
     return;
@@ -251,7 +249,7 @@ namespace {
 template <class T>
 void matrixScan(const T* values, size_t parts, size_t part, size_t offset, size_t step, unsigned first,
                 unsigned last, double& min, double& max, unsigned& minIndex, unsigned& maxIndex) {
-  min = max = notSet;
+  min = max = curveValue::kNotSet;
   minIndex = maxIndex = 0;
   if (values == nullptr || last <= first) return;
   bool any = false;
@@ -329,7 +327,7 @@ template <class T>
 void cCurvePlotData::computeMinMaxValuesSweepMatrix(const T* values, unsigned stride, std::vector<double>& minMax,
                                                     std::vector<unsigned>& indices, unsigned first, unsigned last,
                                                     complex_data_conversion_type conversion) const {
-  minMax.assign(2, notSet);
+  minMax.assign(2, curveValue::kNotSet);
   indices.assign(2, 0);
   if (values == nullptr || last <= first) return;
   bool any = false;
@@ -356,7 +354,7 @@ void cCurvePlotData::computeDerivedMinMaxValuesImpl(const T* values, std::vector
   const size_t entries = xyCurve ? 4 : 2;
   minMax.resize(entries, 0.0);
   indices.resize(entries, 0);
-  minMax[0] = minMax[1] = notSet;
+  minMax[0] = minMax[1] = curveValue::kNotSet;
   indices[0] = indices[1] = from;
   if (values == nullptr) return;
   bool any = false;

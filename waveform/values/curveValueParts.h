@@ -68,6 +68,9 @@ bool valueBetween(const Y& y, const Y& a, const Y& b) {
   }
 }
 
+// The distance of a search that found no point: above any real distance.
+constexpr double kNoDistance = 1e300;
+
 }  // namespace ox3::curveValueParts
 
 #endif  // OX_WAVEFORM_VALUES_CURVEVALUEPARTS_H
