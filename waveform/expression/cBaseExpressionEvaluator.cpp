@@ -212,13 +212,13 @@ int cBaseExpressionEvaluator::simplifyComplexVector(cWaveformExpression& node) c
 
 namespace {
 
-bool readText(const cWaveformExpression& node, std::string& text) {
+bool readNodeText(const cWaveformExpression& node, std::string& text) {
   int kind = node.getOperator();
   return (kind == op_string || kind == op_quoted_string) && node.stringValues().size() == 1 &&
          node.getAsStringIfStringType(text);
 }
 
-const std::string* textOf(const cWaveformExpression& node) {
+const std::string* nodeTextOf(const cWaveformExpression& node) {
   int kind = node.getOperator();
   if ((kind != op_string && kind != op_quoted_string) || node.stringValues().size() != 1) return nullptr;
   return &node.stringValues()[0];
@@ -228,7 +228,7 @@ const std::string* textOf(const cWaveformExpression& node) {
 
 int cBaseExpressionEvaluator::computeStrcmp(cWaveformExpression& node) {
   std::string a, b;
-  if (node.size() != 2 || !readText(node.operands()[0], a) || !readText(node.operands()[1], b)) {
+  if (node.size() != 2 || !readNodeText(node.operands()[0], a) || !readNodeText(node.operands()[1], b)) {
     errorMsg("Bad arguments for \"strcmp\".");
     return op_failure;
   }
@@ -238,8 +238,8 @@ int cBaseExpressionEvaluator::computeStrcmp(cWaveformExpression& node) {
 int cBaseExpressionEvaluator::computeStrncmp(cWaveformExpression& node) {
   std::string a, b;
   int n = 0;
-  if (node.size() != 3 || !node.operands()[2].getAsInteger(n) || !readText(node.operands()[0], a) ||
-      !readText(node.operands()[1], b)) {
+  if (node.size() != 3 || !node.operands()[2].getAsInteger(n) || !readNodeText(node.operands()[0], a) ||
+      !readNodeText(node.operands()[1], b)) {
     errorMsg("Bad arguments for \"strncmp\".");
     return op_failure;
   }
@@ -249,8 +249,8 @@ int cBaseExpressionEvaluator::computeStrncmp(cWaveformExpression& node) {
 
 int cBaseExpressionEvaluator::computeRegExpMatch(cWaveformExpression& node, bool mismatch) {
   if (node.size() != 2) return op_string;
-  const std::string* subject = textOf(node.operands()[0]);
-  const std::string* pattern = textOf(node.operands()[1]);
+  const std::string* subject = nodeTextOf(node.operands()[0]);
+  const std::string* pattern = nodeTextOf(node.operands()[1]);
   if (subject == nullptr || pattern == nullptr) return op_string;
   bool matches = m_patterns.checkMatches(*subject, *pattern);
   return setIntegerValue(node, matches != mismatch ? 1 : 0);

@@ -49,8 +49,8 @@ void extremes(const double_complex& x, double& minimum, double& maximum) {
 double difference(double a, double b) { return a - b; }
 double_complex difference(const double_complex& a, const double_complex& b) { return {a.re - b.re, a.im - b.im}; }
 
-void writeValue(std::ostream& out, double x) { out << x; }
-void writeValue(std::ostream& out, const double_complex& x) { out << '(' << x.re << ',' << x.im << ')'; }
+void writeElement(std::ostream& out, double x) { out << x; }
+void writeElement(std::ostream& out, const double_complex& x) { out << '(' << x.re << ',' << x.im << ')'; }
 
 bool readValue(std::istream& in, double& x) { return static_cast<bool>(in >> x); }
 // "(re,im)", "(re)" or a bare real.
@@ -285,7 +285,7 @@ void cOxVector<T, R, I>::pf(const std::string& path) const {
   out << std::scientific << std::setprecision(20);
   for (I i = 0; i < m_size; ++i) {
     out << i << '\t';
-    writeValue(out, m_values[i]);
+    writeElement(out, m_values[i]);
     out << '\n';
   }
 }
@@ -311,7 +311,7 @@ template <class T, class R, class I>
 void cOxVector<T, R, I>::pn(const std::string& name) const {
   std::cout << "-" << name << "-\n";
   for (I i = 0; i < m_size; ++i) {
-    writeValue(std::cout, m_values[i]);
+    writeElement(std::cout, m_values[i]);
     std::cout << "\n";
   }
   std::cout << "--" << std::endl;
