@@ -13,12 +13,18 @@ namespace {
 
 // Answers the next file chooser from the main loop it runs: records its
 // title and start folder, then cancels or accepts the name in the folder.
+// It looks again until the chooser shows, which a loaded machine delays.
 class cChooserDriver {
  public:
   void answerLater(const std::string& folder, const std::string& name) {
     folder_ = folder;
     name_ = name;
-    g_timeout_add(150, &cChooserDriver::answer, this);
+    answered_ = false;
+    triesLeft_ = 200;
+    if (source_ == 0) source_ = g_timeout_add(150, &cChooserDriver::answer, this);
+  }
+  ~cChooserDriver() {
+    if (source_ != 0) g_source_remove(source_);
   }
   std::string title, startFolder;
   bool seen = false;
@@ -30,6 +36,7 @@ class cChooserDriver {
     for (GList* w = windows; w != nullptr; w = w->next) {
       if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !GTK_WIDGET_VISIBLE(w->data)) continue;
       self->seen = true;
+      self->answered_ = true;
       self->title = gtk_window_get_title(GTK_WINDOW(w->data));
       gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(w->data));
       self->startFolder = folder != nullptr ? folder : "";
@@ -43,9 +50,14 @@ class cChooserDriver {
       }
     }
     g_list_free(windows);
+    if (!self->answered_ && --self->triesLeft_ > 0) return TRUE;
+    self->source_ = 0;
     return FALSE;
   }
   std::string folder_, name_;
+  bool answered_ = false;
+  int triesLeft_ = 0;
+  guint source_ = 0;
 };
 
 // A save-mode field in a host; commands of the field reach the host's log.
