@@ -14,7 +14,7 @@
 
 namespace {
 
-void show(gtkOxWidget* view, bool visible) {
+void showView(gtkOxWidget* view, bool visible) {
   if (view == nullptr) return;
   if (visible)
     view->showWidget();
@@ -69,7 +69,7 @@ bool cZelGenericPageImpl::afterBroadcast(cZelAction& action, bool result) {
   switch (action.type) {
     case 108:
       updateHeader(true);
-      show(mTextLabel, false);
+      showView(mTextLabel, false);
       generateLayout();
       break;
     case 279:
@@ -175,10 +175,10 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
       if (mLogger != nullptr) return run(mLogger, action);
       break;
     case 173:
-      show(mLogger, false);
-      show(mSpreadSheet, true);
-      show(mFlags, true);
-      show(mStatusLabel, true);
+      showView(mLogger, false);
+      showView(mSpreadSheet, true);
+      showView(mFlags, true);
+      showView(mStatusLabel, true);
       generateLayout();
       break;
     case 175:
@@ -295,18 +295,18 @@ void cZelGenericPageImpl::tickRefresh() {
 
 void cZelGenericPageImpl::connectionSwitch(gtkOxWidget* form) {
   hideConnections();
-  show(form, true);
+  showView(form, true);
   mCallBack->zelVirtualCallBack(234);
   generateLayout();
 }
 
 void cZelGenericPageImpl::hideConnections() {
-  show(mSnmpForm, false);
-  show(mSerialForm, false);
-  show(mUsbCanForm, false);
-  show(mSocketCanForm, false);
-  show(mNetworkCanForm, false);
-  show(mScannerForm, false);
+  showView(mSnmpForm, false);
+  showView(mSerialForm, false);
+  showView(mUsbCanForm, false);
+  showView(mSocketCanForm, false);
+  showView(mNetworkCanForm, false);
+  showView(mScannerForm, false);
 }
 
 bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
@@ -377,7 +377,7 @@ bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
 
 bool cZelGenericPageImpl::showPlotPage(bool visible) {
   if (mPlot == nullptr) return visible;
-  show(mPlot, visible);
+  showView(mPlot, visible);
   cZelAction shownState(145, visible ? 1LL : 0LL);
   mCallBack->zelVirtualCallBack(shownState);
   generateLayout();
@@ -400,19 +400,19 @@ void cZelGenericPageImpl::showStatusFlags(bool visible) {
     mSizer->addManagedWidget(mFlags);
   }
   if (!visible) {
-    show(mFlags, false);
+    showView(mFlags, false);
     mCallBack->zelVirtualCallBack(146, 0);
-    show(mStatusLabel, false);
+    showView(mStatusLabel, false);
     generateLayout();
     return;
   }
-  show(mFlags, true);
+  showView(mFlags, true);
   mCallBack->zelVirtualCallBack(146, 1);
   if (mOwn.mPageType == 9) {
-    show(mConfiguration, false);
-    show(mLogger, false);
+    showView(mConfiguration, false);
+    showView(mLogger, false);
   }
-  show(mStatusLabel, true);
+  showView(mStatusLabel, true);
   generateLayout();
 }
 
@@ -424,10 +424,10 @@ void cZelGenericPageImpl::showConfiguration() {
     mSizer->incrementNbOfRows();
     mSizer->addManagedWidget(mConfiguration);
   }
-  show(mConfiguration, true);
-  show(mSpreadSheet, false);
-  show(mFlags, false);
-  show(mStatusLabel, false);
+  showView(mConfiguration, true);
+  showView(mSpreadSheet, false);
+  showView(mFlags, false);
+  showView(mStatusLabel, false);
   generateLayout();
   cZelAction details;
   contents()->convertToShowDetailsAction(details);
@@ -436,10 +436,10 @@ void cZelGenericPageImpl::showConfiguration() {
 
 void cZelGenericPageImpl::closeConfiguration() {
   if (mConfiguration == nullptr) return;
-  show(mConfiguration, false);
-  show(mSpreadSheet, true);
-  show(mFlags, true);
-  show(mStatusLabel, true);
+  showView(mConfiguration, false);
+  showView(mSpreadSheet, true);
+  showView(mFlags, true);
+  showView(mStatusLabel, true);
   generateLayout();
   executeAction(276);
 }
@@ -452,9 +452,9 @@ void cZelGenericPageImpl::showLogger() {
     mSizer->incrementNbOfRows();
     mSizer->addManagedWidget(mLogger);
   }
-  show(mLogger, true);
-  show(mSpreadSheet, false);
-  show(mFlags, false);
+  showView(mLogger, true);
+  showView(mSpreadSheet, false);
+  showView(mFlags, false);
   generateLayout();
   cZelAction details;
   contents()->convertToShowDetailsAction(details);

@@ -2,20 +2,20 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/views/zelCurveDrag.h"
+#include "app/views/zelMainSpreadSheetKinds.h"
 #include "devices/model/cDevice.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 
 using ox3::cDevice;
 using ox3::cDeviceProperty;
+using zelMainSpreadSheet::kChannel;
+using zelMainSpreadSheet::kCrate;
+using zelMainSpreadSheet::kModule;
+using zelMainSpreadSheet::kSystem;
 using zelMainTreeGrid::cTreeRow;
 
 namespace {
 
-constexpr auto kind(int value) { return static_cast<ox3::deviceProperty::property_type>(value); }
-constexpr auto kSystem = kind(19);
-constexpr auto kCrate = kind(20);
-constexpr auto kModule = kind(29);
-constexpr auto kChannel = kind(32);
 constexpr int kStatusConnecting = 1;
 constexpr int kStatusUnknownDevice = 10;
 constexpr unsigned kNoIndex = cDeviceProperty::noIndex;

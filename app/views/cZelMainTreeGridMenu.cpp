@@ -17,10 +17,10 @@ namespace {
 
 enum : long {
   kRemove = 21112,
-  kSwitchOff = 21113,
-  kSwitchOn = 21114,
+  kSwitchOffItem = 21113,
+  kSwitchOnItem = 21114,
   kDetails = 21115,
-  kStatus = 21116,
+  kStatusItem = 21116,
   kAdd = 21117,
   kClearEvents = 21120,
   kSettings = 21121,
@@ -108,8 +108,8 @@ void cZelMainTreeGrid::buildContextMenu(unsigned row, cOxMenuEntry& menu) {
       device.deviceVirtualUpdateData(onOff);
       int value = 0;
       onOff.getValueAsInteger(value);
-      menu.pushItem(kSwitchOn, "Switch " + word + " On", value == 0);
-      if (flags.switchChannelOff) menu.pushItem(kSwitchOff, "Switch " + word + " Off", value != 0);
+      menu.pushItem(kSwitchOnItem, "Switch " + word + " On", value == 0);
+      if (flags.switchChannelOff) menu.pushItem(kSwitchOffItem, "Switch " + word + " Off", value != 0);
     }
     if (flags.flag5) menu.pushItem(kClearEvents, "Clear " + word + " Events");
     menu.pushSeparator();
@@ -137,8 +137,8 @@ void cZelMainTreeGrid::buildContextMenu(unsigned row, cOxMenuEntry& menu) {
   }
   if (inDialog) menu.pushItem(kSettings, "Show Channel Settings");
   menu.pushSeparator();
-  if (flags.switchChannelOn) menu.pushItem(kSwitchOn, "Switch Channel On", r->status != kSwitchedOn);
-  if (flags.switchChannelOff) menu.pushItem(kSwitchOff, "Switch Channel Off", r->status != kSwitchedOff);
+  if (flags.switchChannelOn) menu.pushItem(kSwitchOnItem, "Switch Channel On", r->status != kSwitchedOn);
+  if (flags.switchChannelOff) menu.pushItem(kSwitchOffItem, "Switch Channel Off", r->status != kSwitchedOff);
   if (static_cast<uint32_t>(flags.outputPolarity) <= 9) {
     cOxMenuEntry head(kPolarity, ox3::oxMenuEntry::sub_menu, "Polarity", false, true, 0);
     pushCheck(head, kPositive, "Positive", flags.outputPolarity == 1);
@@ -207,17 +207,17 @@ void cZelMainTreeGrid::on_commandEvent(long id) {
     case kRemove:
       send(257, {static_cast<int>(row.crateIndex)});
       break;
-    case kSwitchOff:
+    case kSwitchOffItem:
       owner_.switchOff(row);
       break;
-    case kSwitchOn:
+    case kSwitchOnItem:
       owner_.switchOn(row);
       break;
     case kDetails:
     case kShowCurve:
       showDetails(menuRow_);
       break;
-    case kStatus:
+    case kStatusItem:
       showStatus(menuRow_);
       break;
     case kAdd:

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "tests/base/byteTextTestSupport.h"
 #include <zlib.h>
 
 #include <fstream>
@@ -17,11 +19,7 @@ using kind = curvePlotProperties::data_type;
 
 class psfReader : public cCurvePlotParserBin {};
 
-std::string bytes(std::initializer_list<int> values) {
-  std::string text;
-  for (int v : values) text += static_cast<char>(v);
-  return text;
-}
+using ox3test::bytes;
 
 struct psfCase {
   kind valueKind;

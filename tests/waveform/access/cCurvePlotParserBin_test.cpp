@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/base/byteTextTestSupport.h"
+
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -25,11 +27,7 @@ class binReader : public cCurvePlotParserBin {
   }
 };
 
-std::string bytes(std::initializer_list<int> values) {
-  std::string text;
-  for (int v : values) text += static_cast<char>(v);
-  return text;
-}
+using ox3test::bytes;
 
 // A real file holding `content`, opened for reading.
 class binFile {

@@ -1,6 +1,7 @@
 // A plug-in's exporter driven through working copies: options, the order
 // of section, curve and row records, section numbers and closing.
 
+#include "tests/waveform/pluginHost/pluginDirTestSupport.h"
 #include "waveform/pluginHost/cCurvePlotParserPluginExporter.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ namespace {
 using namespace ox3;
 using curvePlotParserPlugin::cPluginExporter;
 
-const std::filesystem::path pluginDir = OX_TEST_WAVEFORM_PLUGIN_DIR;
+using ox3::test::pluginDir;
 
 struct cPluginExporterTest : ::testing::Test {
   void SetUp() override {

@@ -9,6 +9,7 @@
 
 #include "base/cOxLogger.h"
 #include "base/cOxPlugin.h"
+#include "tests/waveform/pluginHost/pluginDirTestSupport.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -18,7 +19,7 @@ namespace {
 using namespace ox3;
 namespace fs = std::filesystem;
 
-const fs::path pluginDir = OX_TEST_WAVEFORM_PLUGIN_DIR;
+using ox3::test::pluginDir;
 
 // The root with one plug-in library registered, and the library's call log.
 struct cPluginFiles : ::testing::Test {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "base/cOxLogger.h"
+#include "tests/waveform/pluginHost/pluginDirTestSupport.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -15,7 +16,7 @@ namespace {
 using namespace ox3;
 namespace fs = std::filesystem;
 
-const fs::path pluginDir = OX_TEST_WAVEFORM_PLUGIN_DIR;
+using ox3::test::pluginDir;
 
 struct cRegistry : ::testing::Test {
   cRegistry() : logger(7) { logger.setLoggerCallBack(&sink); }
