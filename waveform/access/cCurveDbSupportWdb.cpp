@@ -17,7 +17,7 @@ namespace ox3 {
 namespace {
 
 using wdbBlock::byteSource;
-namespace kind = curvePlotProperties;
+namespace wdbKind = curvePlotProperties;
 
 constexpr uint8_t kWdb15Marker = 0x40;
 constexpr uint8_t kBlockMarker = 0x70;
@@ -30,17 +30,17 @@ constexpr unsigned kHighHalf = std::endian::native == std::endian::little ? 4 : 
 int namedDataKind(unsigned blockKind, uint8_t type) {
   if (blockKind >= 2 && blockKind <= 5) {
     switch (type) {
-      case 1: return kind::data_double_complex;
-      case 2: return kind::data_double;
-      case 8: return kind::data_float;
-      case 12: return kind::double_smith_chart;
+      case 1: return wdbKind::data_double_complex;
+      case 2: return wdbKind::data_double;
+      case 8: return wdbKind::data_float;
+      case 12: return wdbKind::double_smith_chart;
       default: return 0;
     }
   }
   switch (type) {
-    case 0: return kind::parameterized_discrete;
-    case 1: return kind::parameterized_double_complex;
-    case 2: return kind::parameterized_double;
+    case 0: return wdbKind::parameterized_discrete;
+    case 1: return wdbKind::parameterized_double_complex;
+    case 2: return wdbKind::parameterized_double;
     case 8: return kParameterizedDoubleSingleY;
     default: return 0;
   }
@@ -194,11 +194,11 @@ returnCode readWdbBlocks(cCurveDbSupport& record, P& handle, T* out) {
     const uint64_t got = fileHandle::read(handle, out + done, values * sizeof(T)) / sizeof(T);
     reverseEach8(out + done, got * sizeof(T) / 8);
     done += got;
-    if (got < values) {
-      record.dbSize = done;
-      break;
-    }
+    if (got < values) break;
   }
+  // Values no block holds are not left behind as zeros: the count comes
+  // down to what the blocks gave, and to nothing without blocks.
+  if (done < record.dbSize) record.dbSize = done;
   return rc_ok;
 }
 
@@ -229,7 +229,7 @@ bool cCurveDbSupport::loadDataFromWdb15DbDoubleSection(P& handle, unsigned long 
 template <class P>
 returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double* out) {
   return walkWdb15Blocks(
-      *this, handle, [](int k) { return acceptsKindOrNone(k, kind::data_double); },
+      *this, handle, [](int k) { return acceptsKindOrNone(k, wdbKind::data_double); },
       [out](P& h, unsigned long long end, unsigned long long n, unsigned long long done, int) {
         return loadDataFromWdb15DbDoubleSection(h, end, out + done, n);
       });
@@ -238,7 +238,7 @@ returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double* out) {
 template <class P>
 returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, float* out) {
   return walkWdb15Blocks(
-      *this, handle, [](int k) { return k == kind::data_float; },
+      *this, handle, [](int k) { return k == wdbKind::data_float; },
       [out](P& h, unsigned long long end, unsigned long long n, unsigned long long done, int) {
         return readSingles(h, end, out + done, n);
       });
@@ -247,7 +247,7 @@ returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, float* out) {
 template <class P>
 returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double_complex* out) {
   return walkWdb15Blocks(
-      *this, handle, [](int k) { return acceptsKindOrNone(k, kind::data_double_complex); },
+      *this, handle, [](int k) { return acceptsKindOrNone(k, wdbKind::data_double_complex); },
       [out](P& h, unsigned long long, unsigned long long n, unsigned long long done, int) {
         return readBigEndianDoubles(h, out + done, 2 * n);
       });
@@ -256,7 +256,7 @@ returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double_complex* out) 
 template <class P>
 returnCode cCurveDbSupport::loadDataFromWdb15DbSmithChart(P& handle, double* out) {
   return walkWdb15Blocks(
-      *this, handle, [](int k) { return acceptsKindOrNone(k, kind::double_smith_chart); },
+      *this, handle, [](int k) { return acceptsKindOrNone(k, wdbKind::double_smith_chart); },
       [out](P& h, unsigned long long, unsigned long long n, unsigned long long done, int) {
         return readBigEndianDoubles(h, out + 3 * done, 3 * n);
       });
@@ -266,10 +266,10 @@ template <class P>
 returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double* x, double* y) {
   return walkWdb15Blocks(
       *this, handle,
-      [](int k) { return k == kind::parameterized_double || k == kParameterizedDoubleSingleY; },
+      [](int k) { return k == wdbKind::parameterized_double || k == kParameterizedDoubleSingleY; },
       [x, y](P& h, unsigned long long end, unsigned long long n, unsigned long long done, int dataKind) {
         if (!loadDataFromWdb15DbDoubleSection(h, end, x + done, n) || !skipSeparator(h)) return false;
-        if (dataKind == kind::parameterized_double) return loadDataFromWdb15DbDoubleSection(h, end, y + done, n);
+        if (dataKind == wdbKind::parameterized_double) return loadDataFromWdb15DbDoubleSection(h, end, y + done, n);
         return readSinglesAsDoubles(h, end, y + done, n);
       });
 }
@@ -277,7 +277,7 @@ returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double* x, double* y)
 template <class P>
 returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double* x, double_complex* y) {
   return walkWdb15Blocks(
-      *this, handle, [](int k) { return k == kind::parameterized_double_complex; },
+      *this, handle, [](int k) { return k == wdbKind::parameterized_double_complex; },
       [x, y](P& h, unsigned long long end, unsigned long long n, unsigned long long done, int) {
         return loadDataFromWdb15DbDoubleSection(h, end, x + done, n) && skipSeparator(h) &&
                readBigEndianDoubles(h, y + done, 2 * n);
@@ -287,7 +287,7 @@ returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double* x, double_com
 template <class P>
 returnCode cCurveDbSupport::loadDataFromWdb15Db(P& handle, double* x, char* y) {
   return walkWdb15Blocks(
-      *this, handle, [](int k) { return k == kind::parameterized_discrete; },
+      *this, handle, [](int k) { return k == wdbKind::parameterized_discrete; },
       [x, y](P& h, unsigned long long end, unsigned long long n, unsigned long long done, int) {
         return loadDataFromWdb15DbDoubleSection(h, end, x + done, n) && skipSeparator(h) &&
                loadDataFromWdb15DbCharSection(h, end, y + done, n, 1);

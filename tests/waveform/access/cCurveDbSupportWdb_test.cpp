@@ -92,6 +92,12 @@ TEST(cCurveDbSupportWdbTest, WdbBlocksFillBehindTheirHeadersAndAreCutToTheCurve)
   ASSERT_EQ(cut.curve->loadDataFromDb(nullptr), ox3::rc_ok);
   ASSERT_EQ(cut.curve->size(), 5u);
   EXPECT_EQ(cut.curve->values<double>()[4], 4.0);
+
+  // Blocks holding fewer values than the curve announces leave no zeros
+  // behind: the count comes down to the values read.
+  wdbCurveFile fewer(ox3::fileDbSupport::db_wdb, {first}, wdbKind::data_double, 6);
+  ASSERT_EQ(fewer.curve->loadDataFromDb(nullptr), ox3::rc_ok);
+  EXPECT_EQ(fewer.curve->size(), 4u);
 }
 
 TEST(cCurveDbSupportWdbTest, WdbBlocksRefuseBadMarkersCountsAndLengths) {

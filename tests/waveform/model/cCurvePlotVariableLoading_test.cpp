@@ -92,7 +92,7 @@ TEST_F(cOnDemand, FailuresAndTheirMessages) {
   EXPECT_TRUE(sink.has(7, "The variable \"x\" has empty data size.")) << sink.all();
 
   closing.type = &doubles;
-  closing.localDbType = fileDbSupport::db_none;  // no reader for the file's kind yet
+  closing.localDbType = fileDbSupport::db_blocks_other;  // a kind no double reader serves
   EXPECT_EQ(closing.loadDataFromDb(&logger), rc_failed);
   EXPECT_TRUE(sink.has(7, "cCurvePlotVariable::loadDataFromDb failed for curve x")) << sink.all();
   EXPECT_EQ(closing.data, nullptr);
