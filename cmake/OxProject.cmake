@@ -6,7 +6,7 @@ function(ox_warnings target)
     # GCC 12 at -O3 reports overlaps, bounds and sizes that cannot happen
     # inside inlined std::string copies; GCC 13 no longer does. The sanitizer
     # builds check the real bounds.
-    "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow>")
+    "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict;-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
 endfunction()
 
 # The library of one top folder: every source below the calling folder but
@@ -23,6 +23,10 @@ function(ox_library name)
     # instead of once per source saves a tenth of the build.
     target_precompile_headers(${name} PRIVATE <algorithm> <functional> <list> <map> <memory>
       <mutex> <set> <sstream> <string> <vector>)
+    # Sources compile eight to a unit: at -O0 the inline code of the
+    # standard library and of our own headers is then emitted once per unit
+    # instead of once per source. File-local names stay unique per library.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     ox_warnings(${name})
   else()
     add_library(${name} INTERFACE)
