@@ -2,14 +2,12 @@
 // for the PSF value reader, the rest is read as big-endian values, as
 // variable-length codes, and as blocks of strings on both file handles.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
+#include "fuzz/waveform/fuzzFileHandles.h"
 #include "waveform/access/cCurveDbSupport.h"
 #include "waveform/model/cCurvePlotDataType.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -44,27 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          reader.readCompressedReverseVariableSizeFirst4BytesDouble(&cursor, out, previous)) {
   }
 
-  const int fd = ::memfd_create("blocks", 0);
-  if (fd < 0) return 0;
-  if (::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
-    const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    ox3::cBitWiseParser<ox3::cOxMemoryFile> mapped;
-    ox3::cBitWiseParser<ox3::cOxBinFile> buffered;
-    if (mapped.file.openFile(path)) {
-      buffered.file.stream = std::fopen(path.c_str(), "rb");
-      buffered.file.size = bytes.size();
-      const ox3::cCurvePlotDataType textType("s", ox3::curvePlotProperties::data_uint32_string,
-                                             ox3::curvePlotDataType::undefined_unit);
-      ox3::cCurvePlotVariable texts(nullptr, &textType, "s"), again(nullptr, &textType, "s");
-      unsigned strings = 0, stored = 0, strings2 = 0, stored2 = 0;
-      const unsigned count = data[1] % 16, length = static_cast<unsigned>(bytes.size());
-      while (ox3::cCurveDbSupport::getBlockOfUi32StringData(mapped, texts, count, length / 2, strings, stored, false) &&
-             ox3::cCurveDbSupport::getBlockOfUi32StringData(buffered, again, count, length / 2, strings2, stored2,
-                                                            true)) {
-      }
-      for (unsigned i = 0; i < texts.size(); ++i) texts.getUint32StringValue(i);
+  fuzzFileHandles handles(bytes);
+  if (handles.open()) {
+    const ox3::cCurvePlotDataType textType("s", ox3::curvePlotProperties::data_uint32_string,
+                                           ox3::curvePlotDataType::undefined_unit);
+    ox3::cCurvePlotVariable texts(nullptr, &textType, "s"), again(nullptr, &textType, "s");
+    unsigned strings = 0, stored = 0, strings2 = 0, stored2 = 0;
+    const unsigned count = data[1] % 16, length = static_cast<unsigned>(bytes.size());
+    while (ox3::cCurveDbSupport::getBlockOfUi32StringData(handles.mapped, texts, count, length / 2, strings, stored, false) &&
+           ox3::cCurveDbSupport::getBlockOfUi32StringData(handles.buffered, again, count, length / 2, strings2, stored2,
+                                                          true)) {
     }
+    for (unsigned i = 0; i < texts.size(); ++i) texts.getUint32StringValue(i);
   }
-  ::close(fd);
   return 0;
 }

@@ -4,14 +4,12 @@
 // four more the block bounds; the rest is the file, which is also each of
 // two partial files. Read on both file handles.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "fuzz/waveform/fuzzFileHandles.h"
 #include "waveform/access/cCurveDbSupport.h"
 
 namespace {
@@ -71,19 +69,10 @@ void readChain(P& handle, const uint8_t* data, const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size <= kHeadBytes) return 0;
   const std::string bytes(reinterpret_cast<const char*>(data + kHeadBytes), size - kHeadBytes);
-  const int fd = ::memfd_create("chain", 0);
-  if (fd < 0) return 0;
-  if (::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
-    const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    ox3::cBitWiseParser<ox3::cOxMemoryFile> mapped;
-    ox3::cBitWiseParser<ox3::cOxBinFile> buffered;
-    if (mapped.file.openFile(path)) {
-      buffered.file.stream = std::fopen(path.c_str(), "rb");
-      buffered.file.size = bytes.size();
-      readChain(mapped, data, path);
-      readChain(buffered, data, path);
-    }
+  fuzzFileHandles handles(bytes);
+  if (handles.open()) {
+    readChain(handles.mapped, data, handles.path);
+    readChain(handles.buffered, data, handles.path);
   }
-  ::close(fd);
   return 0;
 }

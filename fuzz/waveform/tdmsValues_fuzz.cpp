@@ -3,15 +3,13 @@
 // numbers (0xFFFF standing for the largest 64-bit number) make three
 // blocks; the rest is the file, read on both file handles.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/parsers/oxComplex.h"
+#include "fuzz/waveform/fuzzFileHandles.h"
 #include "waveform/access/cCurveDbSupport.h"
 #include "waveform/model/cCurvePlotDataType.h"
 #include "waveform/model/cCurvePlotProperties.h"
@@ -83,19 +81,10 @@ void readAll(P& handle, const uint8_t* data) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size <= 2 + kEntryBytes) return 0;
   const std::string bytes(reinterpret_cast<const char*>(data + 2 + kEntryBytes), size - 2 - kEntryBytes);
-  const int fd = ::memfd_create("tdms", 0);
-  if (fd < 0) return 0;
-  if (::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
-    const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    ox3::cBitWiseParser<ox3::cOxMemoryFile> mapped;
-    ox3::cBitWiseParser<ox3::cOxBinFile> buffered;
-    if (mapped.file.openFile(path)) {
-      buffered.file.stream = std::fopen(path.c_str(), "rb");
-      buffered.file.size = bytes.size();
-      readAll(mapped, data);
-      readAll(buffered, data);
-    }
+  fuzzFileHandles handles(bytes);
+  if (handles.open()) {
+    readAll(handles.mapped, data);
+    readAll(handles.buffered, data);
   }
-  ::close(fd);
   return 0;
 }

@@ -4,15 +4,13 @@
 // block reader runs over them on both file handles, and the sections are
 // decoded from the start of the file.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "fuzz/waveform/fuzzFileHandles.h"
 #include "waveform/access/cCurveDbSupport.h"
 
 namespace {
@@ -57,19 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     record.addDbEntry(starts[b], (b + 1 < starts.size() ? starts[b + 1] : bytes.size()) - starts[b]);
   }
 
-  const int fd = ::memfd_create("wdb", 0);
-  if (fd < 0) return 0;
-  if (::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size())) {
-    const std::string path = "/proc/self/fd/" + std::to_string(fd);
-    ox3::cBitWiseParser<ox3::cOxMemoryFile> mapped;
-    ox3::cBitWiseParser<ox3::cOxBinFile> buffered;
-    if (mapped.file.openFile(path)) {
-      buffered.file.stream = std::fopen(path.c_str(), "rb");
-      buffered.file.size = bytes.size();
-      readEveryWay(record, mapped, bytes.size());
-      readEveryWay(record, buffered, bytes.size());
-    }
+  fuzzFileHandles handles(bytes);
+  if (handles.open()) {
+    readEveryWay(record, handles.mapped, bytes.size());
+    readEveryWay(record, handles.buffered, bytes.size());
   }
-  ::close(fd);
   return 0;
 }
