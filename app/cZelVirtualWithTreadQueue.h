@@ -53,7 +53,7 @@ class cZelVirtualWithTreadQueue : public T {
 
   // GUI thread. Runs everything handed over so far, in order, while the
   // application has started; drops it otherwise.
-  void on_threadEvent(long id) {
+  void on_threadEvent(long id) override {
     if (id != kHandOverEvent) return;
     std::list<cZelAction> taken;
     getThreadQueue(taken);

@@ -87,7 +87,7 @@ class cZelAgentCommand : public gtkOxWidget {
   bool start(cZelAction& action);
   bool stop();
 
-  cZelGuiMainData* mData;
+  [[maybe_unused]] cZelGuiMainData* mData;
   cZelVirtual* mOwner;
   zelAgentCommand::cPropGrid* mGrid = nullptr;
   std::unique_ptr<wxTreeGridPropertiesConfiguration> mConfiguration;

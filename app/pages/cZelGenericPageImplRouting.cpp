@@ -239,7 +239,7 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
 bool cZelGenericPageImpl::statusRouting(cZelAction& action) {
   const bool result = run(mFlags, action);
   const zel::zel_page_type kind = mOwn.mPageType;
-  auto titled = [this](const std::string& title) { return title.empty() ? std::string("Status Flags") : title; };
+  auto titled = [](const std::string& title) { return title.empty() ? std::string("Status Flags") : title; };
   if (kind == 11) {
     updateHeader(true);
     broadcast(action);

@@ -87,8 +87,16 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   // Open, identify, close; 10 when the bus does not open or no module answered.
   zel::device_interface_type getModuleType(zel::device_interface_type kind);
   zel::device_interface_type getModuleType(std::string port, zel::device_interface_type kind);
-  // D8 00 to every module with a "Can Device ID".
+  // D8 00 to every module with a "Can Device ID". Overrides the bus's hook
+  // where the bus has one, which not every bus does.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
   void canDeviceVirtualLogOut();
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   // Network commands C8, CC, C4 and F8 with 1 to address 0.
   void resetCanLine();
   // Serial number, firmware and description of the only module; empty

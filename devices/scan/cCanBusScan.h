@@ -45,7 +45,7 @@ class cCanBusScan : public cScannerThread<cCanBusScan, cCanBusDevice> {
   zel::device_interface_type expectedInterfaceType = zel::interface_not_identified;
 
  private:
-  cZelMainData& mRegistry;  // kept for the owner
+  [[maybe_unused]] cZelMainData& mRegistry;  // kept for the owner
   std::vector<std::string> mAvailablePorts;
   std::string mPortToScan;
 };

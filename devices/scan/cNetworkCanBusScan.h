@@ -36,7 +36,7 @@ class cNetworkCanBusScan
   zel::device_interface_type expectedInterfaceType = zel::interface_not_identified;
 
  private:
-  cZelMainData& mRegistry;  // kept for the owner
+  [[maybe_unused]] cZelMainData& mRegistry;  // kept for the owner
   std::string mAddress;
   unsigned int mSendPort = 0;
   unsigned int mReceivePort = 0;

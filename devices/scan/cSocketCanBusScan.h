@@ -46,7 +46,7 @@ class cSocketCanBusScan
   zel::device_interface_type expectedInterfaceType = zel::interface_not_identified;
 
  private:
-  cZelMainData& mRegistry;  // kept for the owner
+  [[maybe_unused]] cZelMainData& mRegistry;  // kept for the owner
   std::vector<std::string> mAvailablePorts;
   std::string mPortToScan;
 };

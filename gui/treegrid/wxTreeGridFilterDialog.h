@@ -16,7 +16,7 @@ namespace treeGridFilterDialog {
 // The dialog's own two-column grid and its client: headings, bounds and
 // check boxes over the editing model. The grid widget is a child of the
 // dialog contents; this object must outlive it.
-class wxGrid : public wxTreeGridVirtual, public wxFilterModel {
+class wxGrid final : public wxTreeGridVirtual, public wxFilterModel {
  public:
   wxGrid(gtkOxWidget* parent, wxTreeGridGeometry& geometry, wxTreeGridVirtual& data, int column);
 

@@ -56,7 +56,7 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   cCurvePlotVariable& operator=(const cCurvePlotVariable&) = default;
   cCurvePlotVariable(cCurvePlotVariable&&) noexcept = default;
   cCurvePlotVariable& operator=(cCurvePlotVariable&&) noexcept = default;
-  ~cCurvePlotVariable() = default;
+  virtual ~cCurvePlotVariable() = default;
 
   void initAtConstruction();
 

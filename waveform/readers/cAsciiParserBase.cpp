@@ -305,11 +305,11 @@ bool cAsciiParserBase<I>::parseOneOrSeveralValues(I& it, const I& end, cCurvePlo
       break;
     case data_float_complex: case 56:
       if (!parseTwoValues(it, end, a, b)) return false;
-      curve.pushBackValue(float_complex(static_cast<float>(a), static_cast<float>(b)));
+      curve.pushBackValue(float_complex{static_cast<float>(a), static_cast<float>(b)});
       break;
     case data_double_complex: case 54:
       if (!parseTwoValues(it, end, a, b)) return false;
-      curve.pushBackValue(double_complex(a, b));
+      curve.pushBackValue(double_complex{a, b});
       break;
     case sparse_float:
       if (!parseNumber(it, end, a)) return false;

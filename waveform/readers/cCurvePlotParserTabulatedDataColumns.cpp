@@ -242,9 +242,9 @@ void cCurvePlotParserTabulatedData::storeReal(unsigned k, double value) {
 void cCurvePlotParserTabulatedData::storeComplex(unsigned k, double re, double im) {
   cCurvePlotVariable& v = *mFillOrder[k];
   if (v.flagSinglePrecision())
-    v.pushBackValue(float_complex(static_cast<float>(re), static_cast<float>(im)));
+    v.pushBackValue(float_complex{static_cast<float>(re), static_cast<float>(im)});
   else
-    v.pushBackValue(double_complex(re, im));
+    v.pushBackValue(double_complex{re, im});
 }
 
 void cCurvePlotParserTabulatedData::addStepParameter(const cTable& table, unsigned row, unsigned col) {

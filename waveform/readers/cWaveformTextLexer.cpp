@@ -23,7 +23,8 @@ void cWaveformTextLexer::skipWhiteSpace() {
   for (;;) {
     while (mPosition < mEnd && white(*mPosition)) ++mPosition;
     if (!mFlagBlockComments || mEnd - mPosition < 2 || mPosition[0] != '/' || mPosition[1] != '*') return;
-    const char* close = std::search(mPosition + 2, mEnd, "*/", "*/" + 2);
+    static constexpr char closing[] = "*/";
+    const char* close = std::search(mPosition + 2, mEnd, closing, closing + 2);
     mPosition = close == mEnd ? mEnd : close + 2;
   }
 }
