@@ -52,14 +52,22 @@ class cZelVirtualWithTreadQueue : public T {
   }
 
   // GUI thread. Runs everything handed over so far, in order, while the
-  // application has started; drops it otherwise.
-  void on_threadEvent(long id) override {
+  // application has started; drops it otherwise. Overrides the host's
+  // handler where the host has one.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Winconsistent-missing-override"
+#endif
+  void on_threadEvent(long id) {
     if (id != kHandOverEvent) return;
     std::list<cZelAction> taken;
     getThreadQueue(taken);
     for (cZelAction& action : taken)
       if (this->checkApplicationIsStarted()) this->executeCallBackActionFromThread(action);
   }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
   // Drops every waiting action; later hand-overs are dropped too.
   void closeThreadQueue() {
