@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,19 @@ namespace {
 
 constexpr unsigned kVariables = 4;
 
+// The files the benchmarks write, up to a gigabyte each, go when the
+// program ends.
 std::string benchPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() / ("oxbench_" + name)).string();
+  struct cWrittenFiles {
+    std::set<std::string> names;
+    ~cWrittenFiles() {
+      for (const std::string& written : names) std::remove(written.c_str());
+    }
+  };
+  static cWrittenFiles written;
+  const std::string path = (std::filesystem::temp_directory_path() / ("oxbench_" + name)).string();
+  written.names.insert(path);
+  return path;
 }
 
 std::string header(unsigned long long points, const char* data) {
