@@ -71,13 +71,14 @@ void cScpiLineServer::serve() {
       pending.erase(0, end + 1);
       if (!line.empty() && line.back() == '\r') line.pop_back();
       const cAnswer answer = answer_(line);
+      // Counted before the reply goes, so a client holding the reply sees the count.
+      ++answered_;
       if (answer.dropConnection) {
         closeClient();
         pending.clear();
       } else if (!answer.reply.empty()) {
         ::send(client_, answer.reply.data(), answer.reply.size(), MSG_NOSIGNAL);
       }
-      ++answered_;
     }
   }
 }
