@@ -16,19 +16,28 @@ namespace {
 class gtkOxWidgetWithLabelWallClockTest : public cControlWindowTest {
  public:
   // Answers the file chooser the next Browse opens: records its title,
-  // folder and selection mode, then picks `pick` (empty: cancels).
+  // folder and selection mode, then picks `pick` (empty: cancels). The
+  // chooser learns its folder from the main loop, which a loaded machine
+  // delays: it looks again until the chooser shows and knows its folder.
   void answerChooser(std::string pick) {
     pick_ = std::move(pick);
+    folderTries_ = 40;
     g_timeout_add(
         150,
         [](gpointer data) -> gboolean {
           auto* self = static_cast<gtkOxWidgetWithLabelWallClockTest*>(data);
           GList* windows = gtk_window_list_toplevels();
+          bool found = false;
           for (GList* w = windows; w != nullptr; w = w->next) {
             if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !GTK_WIDGET_VISIBLE(w->data)) continue;
+            found = true;
             GtkFileChooser* chooser = GTK_FILE_CHOOSER(w->data);
-            self->title_ = gtk_window_get_title(GTK_WINDOW(w->data));
             gchar* folder = gtk_file_chooser_get_current_folder(chooser);
+            if (folder == nullptr && --self->folderTries_ > 0) {
+              g_list_free(windows);
+              return TRUE;
+            }
+            self->title_ = gtk_window_get_title(GTK_WINDOW(w->data));
             self->folder_ = folder != nullptr ? folder : "";
             g_free(folder);
             self->multiple_ = gtk_file_chooser_get_select_multiple(chooser);
@@ -47,7 +56,7 @@ class gtkOxWidgetWithLabelWallClockTest : public cControlWindowTest {
             }
           }
           g_list_free(windows);
-          return FALSE;
+          return !found && --self->folderTries_ > 0;
         },
         this);
   }
@@ -55,6 +64,7 @@ class gtkOxWidgetWithLabelWallClockTest : public cControlWindowTest {
   std::string pick_, title_, folder_;
   bool multiple_ = true;
   int pickTries_ = 0;
+  int folderTries_ = 0;
 };
 
 TEST_F(gtkOxWidgetWithLabelWallClockTest, ChildrenCommandsReachTheOwnerAndTheFrameKeepsItsMinimum) {
