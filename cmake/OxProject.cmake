@@ -26,7 +26,11 @@ function(ox_library name)
     # Sources compile eight to a unit: at -O0 the inline code of the
     # standard library and of our own headers is then emitted once per unit
     # instead of once per source. File-local names stay unique per library.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    # The libFuzzer build keeps one unit per source: clang refuses an extern
+    # template declaration after its instantiation in the same unit.
+    if(NOT OX_FUZZ)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
     ox_warnings(${name})
   else()
     add_library(${name} INTERFACE)
