@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "devices/dudi/quarnDudiDevices.h"
+// The connection layer's members the benchmark calls directly are
+// instantiated here, not left to whichever library unit kept a copy.
+#include "devices/quarn/cQuarnConnectionDeviceImpl.h"
 #include "devices/livedata/cZelCurveData.h"
 
 namespace {
