@@ -111,4 +111,27 @@ returnCode cCurvePlotParserCommon::finishReload(cCurvePlotDataFile& file, cFileD
   return code;
 }
 
+returnCode cCurvePlotParserCommon::finishAppendedReload(cCurvePlotDataFile& file, cFileDbSupport& record,
+                                                        const std::vector<cCurvePlotDataSection*>& before,
+                                                        returnCode code) {
+  for (cCurvePlotDataSection* section : before) section->mReloadFlags &= ~0x3fu;
+  if (!before.empty()) {
+    before.back()->setReloadValueChanged(true);
+    before.back()->setReloadSweepValueChanged(true);
+  }
+  std::vector<cCurvePlotDataSection*> sections;
+  unsigned marked = 0;
+  file.getListOfAssociatedSections(&record, sections, false, marked);
+  std::vector<cCurvePlotDataSection*> added(sections.begin() + static_cast<std::ptrdiff_t>(before.size()),
+                                            sections.end());
+  for (cCurvePlotDataSection* section : added) section->setReloadNewSection(true);
+  record.flagFullReload = false;
+  if (record.flagFileExists && record.flagReloadClearsMark) record.flagMarked = false;
+  if (flagCreateCurveHierarchy) file.createCurveHierarchy(added, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
+  file.attributeUniqueNamesToDataSections(sections, static_cast<unsigned>(before.size()));
+  findFirstReloadedDataSection(sections);
+  record.flagReloaded = true;
+  return code;
+}
+
 }  // namespace ox3

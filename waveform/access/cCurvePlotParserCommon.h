@@ -29,6 +29,13 @@ class cCurvePlotParserCommon : public cCurvePlotParserOptions {
   // A failed reload removes nothing: the sections keep their marks.
   template <class P>
   returnCode reloadFromFile(P& reader, cCurvePlotDataFile& file, cFileDbSupport& record);
+  // A file that only grew, read on by a reader that offers
+  // reloadAppended(name, sections): its sections keep their values, the
+  // last one gets what was appended (change bits 0x10 and 0x20), further
+  // ones are new (bit 8). rc_incompatible, nothing changed, when the reader
+  // cannot read on; the caller then reloads the whole file.
+  template <class P>
+  returnCode reloadAppendedFromFile(P& reader, cCurvePlotDataFile& file, cFileDbSupport& record);
 
   // ---- reload bookkeeping on the sections of one file, in model order
   void initDataSectionsChanges(const std::vector<cCurvePlotDataSection*>& sections,
@@ -51,6 +58,8 @@ class cCurvePlotParserCommon : public cCurvePlotParserOptions {
   returnCode finishReload(cCurvePlotDataFile& file, cFileDbSupport& record,
                           std::vector<cCurvePlotDataSection*>& sections,
                           const std::vector<cCurvePlotDataSectionChanges>& records, returnCode code);
+  returnCode finishAppendedReload(cCurvePlotDataFile& file, cFileDbSupport& record,
+                                  const std::vector<cCurvePlotDataSection*>& before, returnCode code);
   void prepareReload(cCurvePlotDataFile& file, cFileDbSupport& record,
                      std::vector<cCurvePlotDataSection*>& sections,
                      std::vector<cCurvePlotDataSectionChanges>& records);
@@ -81,6 +90,19 @@ returnCode cCurvePlotParserCommon::reloadFromFile(P& reader, cCurvePlotDataFile&
   const returnCode code = reader.reloadFile(record.fullFileName, sections);
   if (code == rc_ok || code == rc_partly_parsed)
     return finishReload(file, record, sections, records, code);
+  if (code == rc_failed && reader.mFlagInterrupted) return rc_action_interrupted;
+  return code;
+}
+
+template <class P>
+returnCode cCurvePlotParserCommon::reloadAppendedFromFile(P& reader, cCurvePlotDataFile& file,
+                                                          cFileDbSupport& record) {
+  if (reader.mOptions.checkActionIsInterrupted()) return rc_action_interrupted;
+  std::vector<cCurvePlotDataSection*> sections;
+  unsigned marked = 0;
+  file.getListOfAssociatedSections(&record, sections, false, marked);
+  const returnCode code = reader.reloadAppended(record.fullFileName, sections);
+  if (code == rc_ok || code == rc_partly_parsed) return finishAppendedReload(file, record, sections, code);
   if (code == rc_failed && reader.mFlagInterrupted) return rc_action_interrupted;
   return code;
 }

@@ -39,7 +39,13 @@ returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& re
       record.dbType <= fileDbSupport::db_nutmeg_binary_float_swapped) {
     tag = "nutmeg";
     cCurvePlotParserNutmeg reader(file, *this);
-    result = reloadFromFile(reader, file, record);
+    // A text file that only grew is read on from where its last read stopped.
+    result = rc_incompatible;
+    if (record.nutmegTextResume != nullptr) result = reloadAppendedFromFile(reader, file, record);
+    if (result == rc_incompatible) {
+      record.flagFullReload = true;
+      result = reloadFromFile(reader, file, record);
+    }
   } else if (record.dbType == fileDbSupport::db_tabulated) {
     tag = "csv";
     cCurvePlotParserTabulatedData reader(file, *this);

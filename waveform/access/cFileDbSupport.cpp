@@ -8,6 +8,7 @@
 #include "base/files/cOxMemoryFile.h"
 #include "waveform/readers/cCurvePlotParserPWFCurveData.h"
 #include "waveform/readers/cSST2FileData.h"
+#include "waveform/readers/curvePlotParserNutmeg.h"
 
 namespace ox3 {
 
@@ -34,6 +35,7 @@ cFileDbSupport::cFileDbSupport(const std::string& name, fileDbSupport::db_type k
 
 void cFileDbSupport::defineFileNames(const std::string& name) {
   fullFileName = name;
+  nutmegTextResume.reset();
   struct stat status {};
   flagFileExists = !name.empty() && ::stat(name.c_str(), &status) == 0;
   if (flagFileExists) {

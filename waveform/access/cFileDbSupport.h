@@ -15,6 +15,9 @@ class cCurvePlotParserPlugin;
 class cCurvePlotParserPWFCurveData;
 class cSST2FileData;
 class cOxMemoryFile;
+namespace curvePlotParserNutmeg {
+struct cTextResume;
+}
 
 // One opened waveform source: its names, storage kind, the time and size
 // last seen, and the marks the viewer closes and reloads by. Owned by the
@@ -52,6 +55,9 @@ class cFileDbSupport {
   // The decoded index of an SST2 database (kinds 64 to 70), which its
   // curves' values are read through.
   std::shared_ptr<cSST2FileData> sst2FileData;
+  // Where the raw-file reader may read this text file on from once it has
+  // grown; null when a reload reads it again from its start.
+  std::shared_ptr<curvePlotParserNutmeg::cTextResume> nutmegTextResume;
   // Two file offsets a data block, in file order: where its data begin and
   // where they end (exclusive). Filled by the reader that sets the kind.
   std::vector<uint64_t> blockBounds;

@@ -6,8 +6,8 @@
 
 namespace ox3 {
 
-returnCode cCurvePlotParserNutmeg::parseFileImpl(bool reload, const std::string& fileName,
-                                                 const std::vector<cCurvePlotDataSection*>& sections) {
+returnCode cCurvePlotParserNutmeg::readImpl(bool reload, bool appended, const std::string& fileName,
+                                            const std::vector<cCurvePlotDataSection*>& sections) {
   cOxMemoryFile mapped;
   std::string copy;
   const char* begin = nullptr;
@@ -23,7 +23,8 @@ returnCode cCurvePlotParserNutmeg::parseFileImpl(bool reload, const std::string&
     size = copy.size();
   }
   curvePlotParserNutmeg::cParser parser(mDataFile, mOptions);
-  const returnCode result = parser.parseFileImpl(reload, fileName, sections, begin, begin + size);
+  const returnCode result = appended ? parser.readAppended(fileName, sections, begin, begin + size)
+                                     : parser.parseFileImpl(reload, fileName, sections, begin, begin + size);
   mFlagInterrupted = parser.mFlagInterrupted;
   return result;
 }

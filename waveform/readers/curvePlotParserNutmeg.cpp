@@ -259,8 +259,11 @@ bool cParser::readWord(std::string& word) {
   if (mPos >= mEnd) return false;
   const char* start = mPos;
   if (*mPos == '"') {
-    const char* close = static_cast<const char*>(std::memchr(mPos + 1, '"', static_cast<size_t>(mEnd - mPos - 1)));
-    if (close == nullptr) return false;
+    // A quoted word ends on its own line: a stray quote must not swallow
+    // the lines behind it, and a file that grows must read the same.
+    const char* close = mPos + 1;
+    while (close < mEnd && *close != '"' && *close != '\n' && *close != '\r') ++close;
+    if (close >= mEnd || *close != '"') return false;
     word.assign(mPos + 1, close);
     mPos = close + 1;
     return true;
@@ -400,16 +403,21 @@ bool cParser::parseTextValues() {
   dbSupport().initDbSupport(fileDbSupport::db_nutmeg_ascii);
   // Room for what the bytes left can hold, never for what the header
   // claims: every number takes at least two bytes.
-  const uint64_t perPoint = nbOfVariables + 1;
-  const uint64_t fits = static_cast<uint64_t>(mEnd - mPos) / (2 * perPoint);
+  const uint64_t fits = static_cast<uint64_t>(mEnd - mPos) / (2 * (nbOfVariables + 1));
   const uint64_t reserve = std::min(nbOfPoints == 0 ? fits : std::min(nbOfPoints, fits), kMaxCount);
   createFillOrderFromReloadFillOrder(true, static_cast<unsigned>(reserve));
+  mValues = cTextValues();
+  mValues.headerEnd = static_cast<uint64_t>(mPos - mBegin);
+  markResumePlace();
   if (mFillOrder.empty()) return true;
+  readTextPoints();
+  return true;
+}
 
-  double previous = -1e300;
-  bool skipping = false;
-  bool reported = false;
-  uint64_t position = 0, complete = 0;
+void cParser::readTextPoints() {
+  const uint64_t perPoint = nbOfVariables + 1;
+  cTextValues& loop = mValues;
+  uint64_t position = 0;
   for (;;) {
     skipBlanksAndLineBreaks();
     double value;
@@ -424,13 +432,16 @@ bool cParser::parseTextValues() {
       pair = true;
     }
     if (position == 0) {
-      if (value < previous) {
-        if (!reported) debugMsg("Nutmeg Parser : skipping inconsistent entries.");
-        reported = skipping = true;
+      if (value < loop.lastIndex) {
+        if (!loop.reported) debugMsg("Nutmeg Parser : skipping inconsistent entries.");
+        loop.reported = loop.skipping = true;
       }
-      previous = value;
-      if (nbOfPoints != 0 && complete >= nbOfPoints) skipping = true;
-      if (!skipping) position = 1;
+      loop.lastIndex = value;
+      if (nbOfPoints != 0 && loop.complete >= nbOfPoints) loop.skipping = true;
+      if (!loop.skipping)
+        position = 1;
+      else
+        markResumePlace();
       continue;
     }
     cCurvePlotVariable& target = *mFillOrder[position - 1];
@@ -440,14 +451,61 @@ bool cParser::parseTextValues() {
       target.pushBackValue(value);
     if (++position == perPoint) {
       position = 0;
-      ++complete;
+      ++loop.complete;
+      markResumePlace();
     }
   }
   // A point cut short leaves no curve longer than the others.
   if (position > 1)
     for (uint64_t k = 0; k + 1 < position; ++k) mFillOrder[k]->removePreviousValues(1);
-  if (position != 0 || (nbOfPoints != 0 && complete < nbOfPoints)) mPartial = true;
-  return true;
+  if (position != 0 || (nbOfPoints != 0 && loop.complete < nbOfPoints)) mPartial = true;
+  // Data that end inside the loop, at most in a cut number, may go on.
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  loop.resumable = loop.resumable && std::none_of(mPos, mEnd, blank);
+}
+
+// A place after a whole point (or a skipped number) where its line ends:
+// nothing written later can still belong to the number before it (not
+// even the imaginary part of a pair), so reading on from here is exact.
+void cParser::markResumePlace() {
+  const char* place = mPos;
+  while (place < mEnd && (*place == ' ' || *place == '\t')) ++place;
+  if (place >= mEnd || !(*place == '\n' || *place == '\r')) return;
+  mValues.resumeOffset = static_cast<uint64_t>(place - mBegin);
+  mValues.resumePoints = mValues.complete;
+  mValues.resumeIndex = mValues.lastIndex;
+  mValues.resumeSkipping = mValues.skipping;
+  mValues.resumable = true;
+}
+
+// A sweep that may still turn into a sweep matrix as points come in needs
+// the whole plot to decide.
+bool cParser::sweepMayBecomeMatrix() const {
+  if (!mOptions.flagParseSweepMatrices || flagComplex) return false;
+  const cCurvePlotSweepVariable& sweep = mDataSection->mSweepVariables.back();
+  const auto unit = sweep.type ? sweep.type->unit : curvePlotDataType::undefined_unit;
+  return unit != curvePlotDataType::second && unit != curvePlotDataType::herz;
+}
+
+// Called once a plot is kept: it becomes the last plot, resumable or not.
+void cParser::keepResumeOfPlot(bool earlierPartial) {
+  mResume.reset();
+  if (flagBinary || mFillOrder.empty() || !mValues.resumable || sweepPeriod != 0 || sweepMayBecomeMatrix()) return;
+  auto resume = std::make_shared<cTextResume>();
+  resume->at.offset = mValues.resumeOffset;
+  resume->headerStart = mValues.headerStart;
+  resume->headerEnd = mValues.headerEnd;
+  resume->section = mDataSection->mIdentifier;
+  resume->points = mValues.resumePoints;
+  resume->heldPoints = mValues.complete;
+  resume->announcedPoints = nbOfPoints;
+  resume->variables = nbOfVariables;
+  resume->lastIndex = mValues.resumeIndex;
+  resume->skipping = mValues.resumeSkipping;
+  resume->complex = flagComplex;
+  resume->earlierPartial = earlierPartial;
+  resume->fillOrder = mReloadFillOrder;
+  mResume = std::move(resume);
 }
 
 bool cParser::parseBinaryBlock() {
@@ -517,50 +575,131 @@ returnCode cParser::failure() {
   return flagBinary || nbOfVariables != 0 || !mReloadFillOrder.empty() ? rc_file_format_recognized : rc_failed;
 }
 
+void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plots, bool& partial) {
+  for (;;) {
+    skipBlanksAndLineBreaks();
+    if (mPos >= mEnd) break;
+    if (mOptions.checkActionIsInterrupted()) {
+      mFlagInterrupted = true;
+      return;
+    }
+    clear();
+    const char* plotStart = mPos;
+    mDataSection = nullptr;
+    if (reload)
+      findExistingDataSectionOrCreateNewOne("", fileName);
+    else
+      createNewDataSection("", fileName);
+    mPartial = false;
+    mValues = cTextValues();
+    if (!parseHeader() || !parseVariables() || !parseData()) {
+      dropSection();
+      if (plots > 0) partial = true;
+      break;
+    }
+    ++plots;
+    const bool earlierPartial = partial;
+    partial = partial || mPartial;
+    mValues.headerStart = static_cast<uint64_t>(plotStart - mBegin);
+    if (!flagBinary && mFillOrder.empty()) {
+      mResume.reset();
+      break;
+    }
+    if (checkDefinesSweepMatix(mBegin, mEnd)) defineSweepMatrix();
+    keepResumeOfPlot(earlierPartial);
+  }
+}
+
+returnCode cParser::finishRead(unsigned plots, bool partial) {
+  if (mFlagInterrupted) return rc_failed;
+  if (plots == 0) return failure();
+  if (mResume && mResume->at.record(mFileName, mBegin, mResume->at.offset, mResume->headerStart, mResume->headerEnd))
+    dbSupport().nutmegTextResume = mResume;
+  return partial ? rc_partly_parsed : rc_ok;
+}
+
 returnCode cParser::parseFileImpl(bool reload, const std::string& fileName,
                                   const std::vector<cCurvePlotDataSection*>& sections, const char* begin,
                                   const char* end) {
   mFlagReload = reload;
   mSectionsToReload = sections;
   mFileName = fileName;
+  if (cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName)) record->nutmegTextResume.reset();
   flagDoublePrecision = reload ? checkReloadSectionsHaveDoublePrecision() : true;
   mBegin = mPos = begin;
   mEnd = end;
   unsigned plots = 0;
   bool partial = false;
   try {
-    for (;;) {
-      skipBlanksAndLineBreaks();
-      if (mPos >= mEnd) break;
-      if (mOptions.checkActionIsInterrupted()) {
-        mFlagInterrupted = true;
-        return rc_failed;
-      }
-      clear();
-      mDataSection = nullptr;
-      if (reload)
-        findExistingDataSectionOrCreateNewOne("", fileName);
-      else
-        createNewDataSection("", fileName);
-      mPartial = false;
-      if (!parseHeader() || !parseVariables() || !parseData()) {
-        dropSection();
-        if (plots > 0) partial = true;
-        break;
-      }
-      ++plots;
-      partial = partial || mPartial;
-      if (!flagBinary && mFillOrder.empty()) break;
-      if (checkDefinesSweepMatix(mBegin, mEnd)) defineSweepMatrix();
-    }
+    parsePlots(reload, fileName, plots, partial);
   } catch (const std::exception&) {
     noclMsg("Nutmeg Parser : exception caught.");
     if (plots == 0) return failure();
     dropSection();
-    return rc_partly_parsed;
+    partial = true;
   }
-  if (plots == 0) return failure();
-  return partial ? rc_partly_parsed : rc_ok;
+  return finishRead(plots, partial);
+}
+
+returnCode cParser::readAppended(const std::string& fileName, const std::vector<cCurvePlotDataSection*>& sections,
+                                 const char* begin, const char* end) {
+  mFileName = fileName;
+  cFileDbSupport* record = mDataFile.findDbSupportPtr(fileName);
+  if (record == nullptr || record->nutmegTextResume == nullptr || sections.empty()) return rc_incompatible;
+  const std::shared_ptr<cTextResume> resume = record->nutmegTextResume;
+  cCurvePlotDataSection& section = *sections.back();
+  if (section.mIdentifier != resume->section || section.mSweepVariables.size() != 1 ||
+      resume->fillOrder.size() != resume->variables || resume->fillOrder.empty() || resume->fillOrder[0] != 0 ||
+      !resume->at.checkStillHolds(fileName, begin, static_cast<uint64_t>(end - begin)))
+    return rc_incompatible;
+  // The curves must hold what the last read left in them.
+  std::vector<cCurvePlotVariable*> order{&section.mSweepVariables[0]};
+  for (size_t k = 1; k < resume->fillOrder.size(); ++k) {
+    if (resume->fillOrder[k] >= section.mVariables.size()) return rc_incompatible;
+    order.push_back(&section.mVariables[resume->fillOrder[k]]);
+  }
+  for (const cCurvePlotVariable* curve : order)
+    if (curve->checkMustClose() || curve->size() != resume->heldPoints) return rc_incompatible;
+
+  mDataSection = &section;
+  flagComplex = resume->complex;
+  if (sweepMayBecomeMatrix()) return rc_incompatible;
+  mDbSupport = record;
+  mReloadFillOrder = resume->fillOrder;
+  mFillOrder = order;
+  nbOfVariables = resume->variables;
+  nbOfPoints = resume->announcedPoints;
+  flagBinary = false;
+  for (cCurvePlotVariable* curve : order) {
+    if (curve->size() > resume->points)
+      curve->removePreviousValues(curve->size() - static_cast<unsigned>(resume->points));
+    curve->mayGrow = true;
+  }
+  mValues = cTextValues();
+  mValues.headerStart = resume->headerStart;
+  mValues.headerEnd = resume->headerEnd;
+  mValues.complete = resume->points;
+  mValues.lastIndex = resume->lastIndex;
+  mValues.skipping = mValues.reported = resume->skipping;
+  mBegin = begin;
+  mPos = begin + resume->at.offset;
+  mEnd = end;
+  mPartial = false;
+  record->nutmegTextResume.reset();
+  markResumePlace();
+  readTextPoints();
+  for (cCurvePlotVariable* curve : order) curve->resetMinMaxInitialized();
+  unsigned plots = 1;
+  bool partial = resume->earlierPartial || mPartial;
+  keepResumeOfPlot(resume->earlierPartial);
+  try {
+    parsePlots(false, fileName, plots, partial);
+  } catch (const std::exception&) {
+    noclMsg("Nutmeg Parser : exception caught.");
+    dropSection();
+    partial = true;
+  }
+  return finishRead(plots, partial);
 }
 
 // ---- layout analysis

@@ -2,12 +2,33 @@
 #define OX_WAVEFORM_READERS_CURVEPLOTPARSERNUTMEG_H
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "waveform/access/cFileResumePoint.h"
 #include "waveform/readers/cCurveParserIntermediate.h"
 
 namespace ox3::curvePlotParserNutmeg {
+
+// Where the value block of a file's last text plot can be read on from:
+// the line end after its last whole point, and the state of the value loop
+// there.
+struct cTextResume {
+  cFileResumePoint at;
+  unsigned section = 0;        // identifier of the plot's section
+  uint64_t points = 0;         // whole points before the place
+  uint64_t heldPoints = 0;     // points the curves hold; one more when the file ended on a number
+  uint64_t announcedPoints = 0;
+  uint64_t variables = 0;
+  double lastIndex = 0;        // of the last point, or the last number skipped
+  bool skipping = false;
+  bool complex = false;
+  bool earlierPartial = false;  // a plot before it was read only in part
+  uint64_t headerStart = 0;    // the plot's header, compared whole
+  uint64_t headerEnd = 0;
+  std::vector<uint32_t> fillOrder;  // the plot's reload fill order
+};
 
 // Per-plot state of the raw-file reader on top of the intermediate layer:
 // it turns the variable lines into one section with one sweep variable and
@@ -68,8 +89,17 @@ class cParser : public cBase {
   using cBase::cBase;
 
   // 0 ok, 15 partly read, 16 format recognised but nothing read, 3 failed.
+  // A last text plot that the data end inside leaves a resume record in
+  // the file record; any other outcome removes it.
   returnCode parseFileImpl(bool reload, const std::string& fileName,
                            const std::vector<cCurvePlotDataSection*>& sections, const char* begin, const char* end);
+  // Reads a grown file on from the file record's resume record into the
+  // same section and curves; further plots become new sections. Answers
+  // rc_incompatible, with nothing changed, when the file or the section is
+  // no longer as the last read left it; `sections` are the file's sections
+  // that are not closing, in model order.
+  returnCode readAppended(const std::string& fileName, const std::vector<cCurvePlotDataSection*>& sections,
+                          const char* begin, const char* end);
 
   // Scores of the four layouts decide the storage kind (5 to 8) and the
   // precision; a tie that includes host-order doubles takes them. False,
@@ -91,6 +121,24 @@ class cParser : public cBase {
     std::vector<uint32_t> order;
   };
   std::vector<cOnePointBlock> mOnePointBlocks;
+  // The value loop of the current text plot, and the last place it could
+  // be read on from.
+  struct cTextValues {
+    double lastIndex = -1e300;
+    uint64_t complete = 0;
+    bool skipping = false;
+    bool reported = false;
+    uint64_t resumeOffset = 0;
+    uint64_t resumePoints = 0;
+    double resumeIndex = -1e300;
+    bool resumeSkipping = false;
+    bool resumable = false;  // a place was found and the data end inside the loop
+    uint64_t headerStart = 0;
+    uint64_t headerEnd = 0;
+  };
+  cTextValues mValues;
+  // The last kept plot's resume record; null when that plot cannot resume.
+  std::shared_ptr<cTextResume> mResume;
   const char* mBegin = nullptr;
   const char* mEnd = nullptr;
   const char* mPos = nullptr;
@@ -101,6 +149,15 @@ class cParser : public cBase {
   // False when the data part fails; sets mPartial for cut or short data.
   bool parseData();
   bool parseTextValues();
+  // Reads points into the fill order until the numbers end; a point cut
+  // short is taken off again.
+  void readTextPoints();
+  void markResumePlace();
+  void keepResumeOfPlot(bool earlierPartial);
+  bool sweepMayBecomeMatrix() const;
+  // The plots from the current position on; counts kept plots.
+  void parsePlots(bool reload, const std::string& fileName, unsigned& plots, bool& partial);
+  returnCode finishRead(unsigned plots, bool partial);
   bool parseBinaryBlock();
   void skipBlanks();
   void skipBlanksAndLineBreaks();
@@ -133,8 +190,19 @@ class cCurvePlotParserNutmeg {
   returnCode reloadFile(const std::string& fileName, const std::vector<cCurvePlotDataSection*>& sections) {
     return parseFileImpl(true, fileName, sections);
   }
+  // A grown text file read on from where its last read stopped; see
+  // cParser::readAppended.
+  returnCode reloadAppended(const std::string& fileName, const std::vector<cCurvePlotDataSection*>& sections) {
+    return readImpl(true, true, fileName, sections);
+  }
   returnCode parseFileImpl(bool reload, const std::string& fileName,
-                           const std::vector<cCurvePlotDataSection*>& sections);
+                           const std::vector<cCurvePlotDataSection*>& sections) {
+    return readImpl(reload, false, fileName, sections);
+  }
+
+ private:
+  returnCode readImpl(bool reload, bool appended, const std::string& fileName,
+                      const std::vector<cCurvePlotDataSection*>& sections);
 };
 
 }  // namespace ox3

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <complex>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <sstream>
 
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/access/cCurvePlotParser.h"
 #include "waveform/access/cCurvePlotParserCommon.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
@@ -75,6 +78,39 @@ const char* const alterCircuit =
     "write out.raw\n"
     ".endc\n"
     ".end\n";
+
+// The sections two models keep, variable by variable, byte for byte.
+void expectSameNutmegValues(cCurvePlotDataFile& read, cCurvePlotDataFile& reference) {
+  auto kept = [](cCurvePlotDataFile& model) {
+    std::vector<cCurvePlotDataSection*> sections;
+    for (cCurvePlotDataSection& section : model.sections)
+      if (!section.checkMustClose()) sections.push_back(&section);
+    return sections;
+  };
+  const auto readSections = kept(read), referenceSections = kept(reference);
+  ASSERT_EQ(readSections.size(), referenceSections.size());
+  for (size_t n = 0; n < readSections.size(); ++n) {
+    cCurvePlotDataSection& a = *readSections[n];
+    cCurvePlotDataSection& b = *referenceSections[n];
+    ASSERT_EQ(a.mSweepVariables.size(), b.mSweepVariables.size());
+    ASSERT_EQ(a.mVariables.size(), b.mVariables.size());
+    std::vector<const cCurvePlotVariable*> left, right;
+    for (size_t k = 0; k < a.mSweepVariables.size(); ++k) {
+      left.push_back(&a.mSweepVariables[k]);
+      right.push_back(&b.mSweepVariables[k]);
+    }
+    for (size_t k = 0; k < a.mVariables.size(); ++k) {
+      left.push_back(&a.mVariables[k]);
+      right.push_back(&b.mVariables[k]);
+    }
+    for (size_t k = 0; k < left.size(); ++k) {
+      EXPECT_EQ(left[k]->name, right[k]->name);
+      EXPECT_EQ(left[k]->getDataType(), right[k]->getDataType()) << left[k]->name;
+      ASSERT_EQ(left[k]->usedBytes, right[k]->usedBytes) << "section " << n << " " << left[k]->name;
+      EXPECT_EQ(std::memcmp(left[k]->data, right[k]->data, left[k]->usedBytes), 0) << left[k]->name;
+    }
+  }
+}
 
 double decodedValue(const std::string& bytes, size_t variable, size_t point) {
   return decodeBinaryRaw(bytes)[0].values[variable][point];
@@ -320,6 +356,119 @@ TEST_F(cCurvePlotParserNutmegTest, RunningAndCutTextFiles) {
   EXPECT_EQ(&section(0).mVariables[0], first);
   EXPECT_EQ(first->size(), 119u);
   EXPECT_EQ(root.sectionCount, 1u);
+}
+
+// A file ngspice is still writing, grown step by step and cut anywhere
+// (inside numbers, points and headers): each reload reads on where the
+// last one stopped and ends with what a fresh read of the same bytes gives.
+TEST_F(cCurvePlotParserNutmegTest, GrowingTextFileReadsOnFromWhereItStopped) {
+  SKIP_WITHOUT_NGSPICE();
+  for (const char* circuit : {transientCircuit, acCircuit, opTranCircuit}) {
+    SCOPED_TRACE(circuit);
+    std::string text = simulate(circuit, true);
+    for (size_t at = text.find("No. Points:"); at != std::string::npos; at = text.find("No. Points:", at + 1))
+      text.replace(at, text.find('\n', at) - at, "No. Points: 0");
+    const size_t values = text.find("Values:\n") + 8;
+    const std::string name = path("growing.raw");
+    cCurvePlotDataFile model;
+    cCurvePlotParser reader;
+    reader.setLoggerCallBack(&sink);
+    reader.flagCreateCurveHierarchy = false;
+    writeBytes(name, text.substr(0, values));
+    ASSERT_EQ(reader.parse(model, name, curvePlotParser::by_extension), rc_ok) << sink.all();
+    const cCurvePlotVariable* sweep = &model.getDataSectionFromIndex(0)->mSweepVariables[0];
+    for (size_t step = 1; step <= 13; ++step) {
+      const size_t size = values + (text.size() - values) * step / 13 - (step % 3 == 1 ? 7 : 0);
+      SCOPED_TRACE(size);
+      writeBytes(name, text.substr(0, size));
+      const returnCode result = reader.reloadFile(model, name, "");
+      ASSERT_TRUE(result == rc_ok || result == rc_partly_parsed) << sink.all();
+      if (circuit == transientCircuit) {
+        EXPECT_FALSE(model.findDbSupport(name).flagFullReload);
+      }
+      cCurvePlotDataFile fresh;
+      cCurvePlotParser freshReader;
+      freshReader.flagCreateCurveHierarchy = false;
+      ASSERT_EQ(freshReader.parse(fresh, name, curvePlotParser::by_extension), result);
+      expectSameNutmegValues(model, fresh);
+    }
+    EXPECT_EQ(&model.getDataSectionFromIndex(0)->mSweepVariables[0], sweep);
+  }
+}
+
+// Reading on needs the file and the curves as the last read left them;
+// otherwise the whole file is read again.
+TEST_F(cCurvePlotParserNutmegTest, ChangedFileOrCurvesAreReadAgainWhole) {
+  const std::string head =
+      "Title: grow\nPlotname: Transient Analysis\nFlags: real\nNo. Variables: 2\nNo. Points: 0\nVariables:\n"
+      "\t0\ttime\ttime\n\t1\tv(a)\tvoltage\nValues:\n";
+  auto points = [](int from, int to) {
+    std::string block;
+    for (int p = from; p < to; ++p) block += std::to_string(p) + "\t" + std::to_string(p) + "e-6\n\t" +
+                                             std::to_string(p * 2) + ".5\n";
+    return block;
+  };
+  const std::string name = path("g.raw");
+  cCurvePlotParser reader;
+  reader.setLoggerCallBack(&sink);
+  reader.setFlagMonitorReloadChangesInSections(true);
+  writeBytes(name, head + points(0, 3));
+  ASSERT_EQ(reader.parse(root, name, curvePlotParser::by_extension), rc_ok);
+  cFileDbSupport& record = root.findDbSupport(name);
+  cCurvePlotVariable& curve = section(0).mVariables[0];
+  auto reloadAndCheck = [&](const std::string& bytes, bool whole) {
+    SCOPED_TRACE(bytes.size());
+    writeBytes(name, bytes);
+    ASSERT_EQ(reader.reloadFile(root, name, ""), rc_ok) << sink.all();
+    EXPECT_EQ(record.flagFullReload, whole);
+    cCurvePlotDataFile fresh;
+    cCurvePlotParser freshReader;
+    ASSERT_EQ(freshReader.parse(fresh, name, curvePlotParser::by_extension), rc_ok);
+    expectSameNutmegValues(root, fresh);
+  };
+
+  // Appended points, then a second plot: only the new section is new.
+  reloadAndCheck(head + points(0, 5), false);
+  EXPECT_EQ(section(0).mReloadFlags, 0x30u);
+  reloadAndCheck(head + points(0, 6) + head + points(0, 2), false);
+  EXPECT_EQ(section(0).mReloadFlags, 0x30u);
+  EXPECT_EQ(section(1).mReloadFlags, 0x8u);
+  EXPECT_EQ(&section(0).mVariables[0], &curve);
+
+  // A header written again (the writer's final point count), a curve
+  // changed since, a file replaced by another with the same bytes.
+  std::string counted = head + points(0, 6) + head + points(0, 3);
+  counted.replace(counted.find("No. Points: 0"), 13, "No. Points: 6");
+  reloadAndCheck(counted, true);
+  reloadAndCheck(counted + points(3, 4), false);
+  section(1).mVariables[0].removePreviousValues(1);
+  reloadAndCheck(counted + points(3, 5), true);
+  writeBytes(name + ".new", counted + points(3, 6));
+  std::filesystem::rename(name + ".new", name);
+  reloadAndCheck(counted + points(3, 6), true);
+  reloadAndCheck(counted + points(3, 7), false);
+
+  // A sweep that is not time or frequency may turn into a sweep matrix
+  // when the reader looks for them.
+  std::string dc = head + points(0, 2);
+  dc.replace(dc.find("time\ttime"), 9, "v1\tvoltage");
+  reloadAndCheck(dc, true);
+  reloadAndCheck(dc + points(2, 3), false);
+  reader.setFlagParseSweepMatrices(true);
+  reloadAndCheck(dc + points(2, 4), true);
+  reloadAndCheck(dc + points(2, 5), true);
+}
+
+// A quote opened in a header line ends with that line: it must not take
+// the lines behind it (up to a quote in a later plot) as one word.
+TEST_F(cCurvePlotParserNutmegTest, StrayQuoteEndsWithItsLine) {
+  const std::string plot =
+      "Flags: \"real\nNo. Variables: 2\nNo. Points: 1\nVariables:\n0 t time\n1 x voltage\nValues:\n0 5 6\n";
+  writeBytes(path("quote.raw"), plot + "Title: \"second\"\n" + plot);
+  ASSERT_EQ(parse(path("quote.raw")), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 2u);
+  EXPECT_EQ(section(0).mVariables[0].values<double>()[0], 6.0);
+  EXPECT_EQ(section(1).mSweepVariables[0].values<double>()[0], 5.0);
 }
 
 TEST_F(cCurvePlotParserNutmegTest, HandWrittenTextPlots) {
