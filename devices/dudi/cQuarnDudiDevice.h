@@ -58,10 +58,16 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   explicit cQuarnDudiDevice(cZelCurveData& curveData);
   // Whole copies for the registry: device part with its flags, transport
   // settings (never an open port or a thread), module list and write queue.
+  // Defaulted in the class: clang 14 compiles out-of-class members in an
+  // explicit instantiation whatever their constraints, which a bus that
+  // cannot be copied fails. The instance files of copyable buses emit the
+  // connection layer's copy operations these call.
   cQuarnDudiDevice(const cQuarnDudiDevice& other)
-    requires std::is_copy_constructible_v<Bus>;
+    requires std::is_copy_constructible_v<Bus>
+  = default;
   cQuarnDudiDevice& operator=(const cQuarnDudiDevice& other)
-    requires std::is_copy_assignable_v<Bus>;
+    requires std::is_copy_assignable_v<Bus>
+  = default;
   // Stops the reading thread before the module list goes.
   ~cQuarnDudiDevice() override;
 

@@ -38,21 +38,6 @@ cQuarnDudiDevice<Bus>::cQuarnDudiDevice(cZelCurveData& curveData) : Base(curveDa
 }
 
 template <typename Bus>
-cQuarnDudiDevice<Bus>::cQuarnDudiDevice(const cQuarnDudiDevice& other)
-  requires std::is_copy_constructible_v<Bus>
-    : Base(other), mSilenceClearing(other.mSilenceClearing) {}
-
-template <typename Bus>
-cQuarnDudiDevice<Bus>& cQuarnDudiDevice<Bus>::operator=(const cQuarnDudiDevice& other)
-  requires std::is_copy_assignable_v<Bus>
-{
-  if (this == &other) return *this;
-  Base::operator=(other);
-  mSilenceClearing = other.mSilenceClearing;
-  return *this;
-}
-
-template <typename Bus>
 cQuarnDudiDevice<Bus>::~cQuarnDudiDevice() {
   this->stopAndEndReadingThread();
 }

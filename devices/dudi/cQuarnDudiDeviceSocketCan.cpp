@@ -4,5 +4,10 @@
 namespace ox3 {
 
 template class cQuarnDudiDevice<cSocketCanBusDevice>;
+// Called by the device's inline copy operations.
+template cQuarnConnectionDevice<cSocketCanBusDevice>::cQuarnConnectionDevice(
+    const cQuarnConnectionDevice&);
+template cQuarnConnectionDevice<cSocketCanBusDevice>&
+cQuarnConnectionDevice<cSocketCanBusDevice>::operator=(const cQuarnConnectionDevice&);
 
 }  // namespace ox3
