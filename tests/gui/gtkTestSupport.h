@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "tests/support/oxTestTempDirectory.h"
@@ -48,6 +49,126 @@ inline guint gtkTestLater(int ms, std::function<void()> step) {
       },
       held, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
 }
+
+// The folder a file chooser stands in, empty while it has read none.
+inline std::string gtkTestChooserFolder(GtkWidget* chooser) {
+  gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+  std::string shown = folder != nullptr ? folder : "";
+  g_free(folder);
+  return shown;
+}
+
+// Answers the next file chooser dialog from a GLib timeout, so also from
+// inside its modal run. Showing the chooser and reading its folder both
+// wait on the main loop, which a loaded machine delays: it looks every
+// 20 ms until a visible chooser exists (with eWait::folderKnown: one that
+// also names its current folder), then runs the answer on it once. A
+// chooser that shows but gets no further within 20 s is cancelled without
+// the answer, so that its test fails instead of hanging in the modal run.
+// Destroying it stops the looking.
+class gtkTestFileChooserAnswer {
+ public:
+  enum class eWait { shown, folderKnown };
+  // Gets the chooser; answers it with gtk_dialog_response or acceptFile.
+  using answerFunction = std::function<void(GtkWidget* chooser)>;
+
+  gtkTestFileChooserAnswer() = default;
+  gtkTestFileChooserAnswer(eWait wait, answerFunction answer) { answerNext(wait, std::move(answer)); }
+  ~gtkTestFileChooserAnswer() { stop(); }
+  gtkTestFileChooserAnswer(const gtkTestFileChooserAnswer&) = delete;
+  gtkTestFileChooserAnswer& operator=(const gtkTestFileChooserAnswer&) = delete;
+
+  // Looks for the next chooser from now on, in place of an answer not yet given.
+  void answerNext(eWait wait, answerFunction answer) {
+    stop();
+    wait_ = wait;
+    answer_ = std::move(answer);
+    answered_ = picking_ = seen_ = false;
+    source_ = g_timeout_add(20, &gtkTestFileChooserAnswer::tick, this);
+  }
+
+  // From within the answer: selects file and accepts the chooser once it
+  // reports the file selected, which it does only after reading the folder.
+  void acceptFile(std::string file) {
+    pick_ = std::move(file);
+    picking_ = true;
+  }
+
+  // True once the answer has run and the file it picked, if any, was accepted.
+  bool answered() const { return answered_; }
+
+ private:
+  using clock = std::chrono::steady_clock;
+
+  static gboolean tick(gpointer self) { return static_cast<gtkTestFileChooserAnswer*>(self)->step() ? TRUE : FALSE; }
+
+  static GtkWidget* shownChooser() {
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* w = windows; w != nullptr && found == nullptr; w = w->next)
+      if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+        found = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    return found;
+  }
+
+  // False ends the looking.
+  bool step() {
+    GtkWidget* chooser = shownChooser();
+    if (chooser == nullptr) return true;
+    const clock::time_point now = clock::now();
+    if (!seen_) {
+      seen_ = true;
+      giveUpAt_ = now + std::chrono::seconds(20);
+    }
+    if (now >= giveUpAt_) {
+      g_printerr("file chooser not ready within 20 s: cancelled\n");
+      gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+      return finish(false);
+    }
+    if (picking_) return pickStep(chooser, now);
+    if (wait_ == eWait::folderKnown && gtkTestChooserFolder(chooser).empty()) return true;
+    answer_(chooser);
+    if (!picking_) return finish(true);
+    reselectAt_ = now;
+    return pickStep(chooser, now);
+  }
+
+  // Selecting a file restarts the read of its folder: it is repeated only
+  // every 200 ms, so that a slow read still ends.
+  bool pickStep(GtkWidget* chooser, clock::time_point now) {
+    gchar* selected = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
+    const bool ready = selected != nullptr && pick_ == selected;
+    g_free(selected);
+    if (ready) {
+      gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+      return finish(true);
+    }
+    if (now >= reselectAt_) {
+      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), pick_.c_str());
+      reselectAt_ = now + std::chrono::milliseconds(200);
+    }
+    return true;
+  }
+
+  bool finish(bool answered) {
+    answered_ = answered;
+    source_ = 0;
+    return false;
+  }
+
+  void stop() {
+    if (source_ != 0) g_source_remove(source_);
+    source_ = 0;
+  }
+
+  eWait wait_ = eWait::shown;
+  answerFunction answer_;
+  std::string pick_;
+  bool picking_ = false, seen_ = false, answered_ = false;
+  clock::time_point giveUpAt_, reselectAt_;
+  guint source_ = 0;
+};
 
 }  // namespace ox3::test
 

@@ -128,7 +128,15 @@ GtkWidget* restoreProfileButton(GtkWidget* widget, const std::string& label) {
 // given, the "Apply Profile" dialog.
 class restoreProfileAnswers {
  public:
-  restoreProfileAnswers(std::string file, std::string button) : file_(std::move(file)), button_(std::move(button)) {
+  restoreProfileAnswers(std::string file, std::string button) : button_(std::move(button)) {
+    const auto wait = gtkTestFileChooserAnswer::eWait::folderKnown;
+    chooser_.answerNext(wait, [this, file = std::move(file)](GtkWidget* dialog) {
+      chooserFolder = gtkTestChooserFolder(dialog);
+      if (file.empty())
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+      else
+        chooser_.acceptFile(file);
+    });
     timer_ = g_timeout_add(20, &restoreProfileAnswers::tick, this);
   }
   ~restoreProfileAnswers() {
@@ -137,7 +145,7 @@ class restoreProfileAnswers {
   restoreProfileAnswers(const restoreProfileAnswers&) = delete;
   restoreProfileAnswers& operator=(const restoreProfileAnswers&) = delete;
 
-  bool chooserAnswered = false;
+  bool chooserAnswered() const { return chooser_.answered(); }
   bool dialogAnswered = false;
   std::string chooserFolder;  // where the chooser stood when it opened
 
@@ -153,40 +161,10 @@ class restoreProfileAnswers {
       gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CLOSE);
     }
     g_list_free(windows);
-    if (!chooserAnswered) {
-      GtkWindow* window = restoreProfileWindow("Restore Profile");
-      if (window == nullptr || !GTK_IS_FILE_CHOOSER_DIALOG(window)) return true;
-      // A chooser that never gets ready is cancelled, so the test fails
-      // instead of waiting for ever.
-      if (++chooserTicks_ > 250) {
-        gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
-        timer_ = 0;
-        return false;
-      }
-      GtkFileChooser* chooser = GTK_FILE_CHOOSER(window);
-      if (chooserFolder.empty()) {
-        // Known once the chooser has read the folder it was given.
-        gchar* folder = gtk_file_chooser_get_current_folder(chooser);
-        chooserFolder = folder != nullptr ? folder : "";
-        g_free(folder);
-        if (chooserFolder.empty()) return true;
-      }
-      if (file_.empty()) {
-        gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_CANCEL);
-      } else {
-        // The chooser selects a file only once its folder is read.
-        gchar* selected = gtk_file_chooser_get_filename(chooser);
-        const bool ready = selected != nullptr && file_ == selected;
-        g_free(selected);
-        if (!ready) {
-          gtk_file_chooser_set_filename(chooser, file_.c_str());
-          return true;
-        }
-        gtk_dialog_response(GTK_DIALOG(window), GTK_RESPONSE_ACCEPT);
-      }
-      chooserAnswered = true;
-      if (button_.empty()) timer_ = 0;
-      return !button_.empty();
+    if (!chooser_.answered()) return true;
+    if (button_.empty()) {
+      timer_ = 0;
+      return false;
     }
     GtkWindow* window = restoreProfileWindow("Apply Profile");
     GtkWidget* button = window != nullptr ? restoreProfileButton(GTK_WIDGET(window), button_) : nullptr;
@@ -197,10 +175,9 @@ class restoreProfileAnswers {
     return false;
   }
 
-  std::string file_;
+  gtkTestFileChooserAnswer chooser_;
   std::string button_;
   guint timer_ = 0;
-  int chooserTicks_ = 0;
 };
 
 // Restoring from a page: the real chooser picks the file, the dialog's
@@ -222,7 +199,7 @@ TEST_F(RestoreProfileDialog, RestoreRunsTheFileChooserAndTheDialog) {
     restoreProfileAnswers cancel("", "");
     cZelAction restore(172);
     sheet->executeAction(restore);
-    EXPECT_TRUE(cancel.chooserAnswered);
+    EXPECT_TRUE(cancel.chooserAnswered());
     EXPECT_EQ(cancel.chooserFolder, home.string()) << "the chooser starts beside the stored profile";
   }
   EXPECT_TRUE(owner.requests.empty());

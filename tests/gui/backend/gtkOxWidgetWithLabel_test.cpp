@@ -16,55 +16,23 @@ namespace {
 class gtkOxWidgetWithLabelWallClockTest : public cControlWindowTest {
  public:
   // Answers the file chooser the next Browse opens: records its title,
-  // folder and selection mode, then picks `pick` (empty: cancels). The
-  // chooser learns its folder from the main loop, which a loaded machine
-  // delays: it looks again until the chooser shows and knows its folder.
+  // folder and selection mode, then picks `pick` (empty: cancels).
   void answerChooser(std::string pick) {
-    pick_ = std::move(pick);
-    folderTries_ = 40;
-    g_timeout_add(
-        150,
-        [](gpointer data) -> gboolean {
-          auto* self = static_cast<gtkOxWidgetWithLabelWallClockTest*>(data);
-          GList* windows = gtk_window_list_toplevels();
-          bool found = false;
-          for (GList* w = windows; w != nullptr; w = w->next) {
-            if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !GTK_WIDGET_VISIBLE(w->data)) continue;
-            found = true;
-            GtkFileChooser* chooser = GTK_FILE_CHOOSER(w->data);
-            gchar* folder = gtk_file_chooser_get_current_folder(chooser);
-            if (folder == nullptr && --self->folderTries_ > 0) {
-              g_list_free(windows);
-              return TRUE;
-            }
-            self->title_ = gtk_window_get_title(GTK_WINDOW(w->data));
-            self->folder_ = folder != nullptr ? folder : "";
-            g_free(folder);
-            self->multiple_ = gtk_file_chooser_get_select_multiple(chooser);
-            if (self->pick_.empty()) {
-              gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
-            } else {
-              gtk_file_chooser_set_filename(chooser, self->pick_.c_str());
-              self->pickTries_ = 0;
-              g_timeout_add(
-                  100,
-                  [](gpointer d) -> gboolean {
-                    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
-                    return FALSE;
-                  },
-                  w->data);
-            }
-          }
-          g_list_free(windows);
-          return !found && --self->folderTries_ > 0;
-        },
-        this);
+    const auto wait = gtkTestFileChooserAnswer::eWait::folderKnown;
+    chooser_.answerNext(wait, [this, pick = std::move(pick)](GtkWidget* dialog) {
+      title_ = gtk_window_get_title(GTK_WINDOW(dialog));
+      folder_ = gtkTestChooserFolder(dialog);
+      multiple_ = gtk_file_chooser_get_select_multiple(GTK_FILE_CHOOSER(dialog));
+      if (pick.empty())
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+      else
+        chooser_.acceptFile(pick);
+    });
   }
 
-  std::string pick_, title_, folder_;
+  gtkTestFileChooserAnswer chooser_;
+  std::string title_, folder_;
   bool multiple_ = true;
-  int pickTries_ = 0;
-  int folderTries_ = 0;
 };
 
 TEST_F(gtkOxWidgetWithLabelWallClockTest, ChildrenCommandsReachTheOwnerAndTheFrameKeepsItsMinimum) {

@@ -11,55 +11,6 @@
 namespace ox3::test {
 namespace {
 
-// Answers the next file chooser from the main loop it runs: records its
-// title and start folder, then cancels or accepts the name in the folder.
-// It looks again until the chooser shows, which a loaded machine delays.
-class cChooserDriver {
- public:
-  void answerLater(const std::string& folder, const std::string& name) {
-    folder_ = folder;
-    name_ = name;
-    answered_ = false;
-    triesLeft_ = 200;
-    if (source_ == 0) source_ = g_timeout_add(150, &cChooserDriver::answer, this);
-  }
-  ~cChooserDriver() {
-    if (source_ != 0) g_source_remove(source_);
-  }
-  std::string title, startFolder;
-  bool seen = false;
-
- private:
-  static gboolean answer(gpointer data) {
-    auto* self = static_cast<cChooserDriver*>(data);
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* w = windows; w != nullptr; w = w->next) {
-      if (!GTK_IS_FILE_CHOOSER_DIALOG(w->data) || !GTK_WIDGET_VISIBLE(w->data)) continue;
-      self->seen = true;
-      self->answered_ = true;
-      self->title = gtk_window_get_title(GTK_WINDOW(w->data));
-      gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(w->data));
-      self->startFolder = folder != nullptr ? folder : "";
-      g_free(folder);
-      if (self->name_.empty()) {
-        gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_CANCEL);
-      } else {
-        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(w->data), self->folder_.c_str());
-        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(w->data), self->name_.c_str());
-        gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_ACCEPT);
-      }
-    }
-    g_list_free(windows);
-    if (!self->answered_ && --self->triesLeft_ > 0) return TRUE;
-    self->source_ = 0;
-    return FALSE;
-  }
-  std::string folder_, name_;
-  bool answered_ = false;
-  int triesLeft_ = 0;
-  guint source_ = 0;
-};
-
 // A save-mode field in a host; commands of the field reach the host's log.
 class cOxFileEditComboBoxWallClockTest : public cHostWindowFixture {
  protected:
@@ -81,10 +32,26 @@ class cOxFileEditComboBoxWallClockTest : public cHostWindowFixture {
     field->getRecentFiles(names);
     return names;
   }
+  // Answers the next chooser: records its title and start folder, then
+  // cancels (empty name) or accepts the name in folder.
+  void answerChooser(const std::string& folder, const std::string& name) {
+    chooser.answerNext(gtkTestFileChooserAnswer::eWait::folderKnown, [this, folder, name](GtkWidget* dialog) {
+      chooserTitle = gtk_window_get_title(GTK_WINDOW(dialog));
+      chooserFolder = gtkTestChooserFolder(dialog);
+      if (name.empty()) {
+        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+        return;
+      }
+      gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.c_str());
+      gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(dialog), name.c_str());
+      gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    });
+  }
 
   std::unique_ptr<oxTestTempDirectory> dir;
   std::string existing;
-  cChooserDriver chooser;
+  gtkTestFileChooserAnswer chooser;
+  std::string chooserTitle, chooserFolder;
 };
 
 TEST_F(cOxFileEditComboBoxWallClockTest, DefaultsGiveTheBrowseIconAndToolTip) {
@@ -113,14 +80,14 @@ TEST_F(cOxFileEditComboBoxWallClockTest, AClickOnBrowseStartsInTheFilesDirectory
   field->generateLayout();
   int bx, by, bw, bh;
   field->button()->boxSizerVirtualGetWidgetPositionAndSize(bx, by, bw, bh);
-  chooser.answerLater(dir->string(), "new.csv");
+  answerChooser(dir->string(), "new.csv");
   x.moveTo(sx(bx + bw / 2), sy(by + bh / 2));
   ASSERT_TRUE(gtkPumpUntil([&] { return field->button()->getFlagMouseOver(); }));
   x.button(1, true);
   x.button(1, false);
   ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 901"); }, 5000));
-  EXPECT_EQ(chooser.title, "Save File");
-  EXPECT_EQ(chooser.startFolder, dir->string());
+  EXPECT_EQ(chooserTitle, "Save File");
+  EXPECT_EQ(chooserFolder, dir->string());
   const std::string chosen = dir->string() + "/new.csv";
   EXPECT_EQ(field->getFileName(), chosen);
   EXPECT_EQ(host->log, std::vector<std::string>({"command 900", "command 901"}));
@@ -155,9 +122,9 @@ TEST_F(cOxFileEditComboBoxWallClockTest, ACancelledDialogChangesNothing) {
   field->setFileName(existing);
   host->log.clear();
   showHost("file field host");
-  chooser.answerLater("", "");
+  answerChooser("", "");
   field->on_commandEvent(15404);
-  EXPECT_TRUE(chooser.seen);
+  EXPECT_TRUE(chooser.answered());
   EXPECT_EQ(field->getFileName(), existing);
   EXPECT_TRUE(field->fileList().empty());
   gtkPumpFor(50);
@@ -173,10 +140,10 @@ TEST_F(cOxFileEditComboBoxWallClockTest, DirectoryCreateModeStartsInTheDirectory
   EXPECT_EQ(field->defaultDirectory(), dir->string());
   field->setFileName(dir->string());
   showHost("file field host");
-  chooser.answerLater("", "");
+  answerChooser("", "");
   field->on_commandEvent(15404);
-  EXPECT_EQ(chooser.title, "Create Directory");
-  EXPECT_EQ(chooser.startFolder, dir->string());
+  EXPECT_EQ(chooserTitle, "Create Directory");
+  EXPECT_EQ(chooserFolder, dir->string());
 }
 
 }  // namespace
