@@ -408,7 +408,7 @@ bool cParser::parseTextValues() {
   createFillOrderFromReloadFillOrder(true, static_cast<unsigned>(reserve));
   mValues = cTextValues();
   mValues.headerEnd = static_cast<uint64_t>(mPos - mBegin);
-  markResumePlace();
+  markResumePlace(mValues);
   if (mFillOrder.empty()) return true;
   readTextPoints();
   return true;
@@ -416,7 +416,9 @@ bool cParser::parseTextValues() {
 
 void cParser::readTextPoints() {
   const uint64_t perPoint = nbOfVariables + 1;
-  cTextValues& loop = mValues;
+  // A copy the loop keeps in registers; the values buffers it writes
+  // through could otherwise alias the members.
+  cTextValues loop = mValues;
   uint64_t position = 0;
   for (;;) {
     skipBlanksAndLineBreaks();
@@ -441,7 +443,7 @@ void cParser::readTextPoints() {
       if (!loop.skipping)
         position = 1;
       else
-        markResumePlace();
+        markResumePlace(loop);
       continue;
     }
     cCurvePlotVariable& target = *mFillOrder[position - 1];
@@ -452,7 +454,7 @@ void cParser::readTextPoints() {
     if (++position == perPoint) {
       position = 0;
       ++loop.complete;
-      markResumePlace();
+      markResumePlace(loop);
     }
   }
   // A point cut short leaves no curve longer than the others.
@@ -462,20 +464,22 @@ void cParser::readTextPoints() {
   // Data that end inside the loop, at most in a cut number, may go on.
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   loop.resumable = loop.resumable && std::none_of(mPos, mEnd, blank);
+  mValues = loop;
 }
 
-// A place after a whole point (or a skipped number) where its line ends:
-// nothing written later can still belong to the number before it (not
-// even the imaginary part of a pair), so reading on from here is exact.
-void cParser::markResumePlace() {
+// The place is the line end after a whole point (or a skipped number),
+// past blanks: nothing written later can still belong to the number before
+// it (not even the imaginary part of a pair), so reading on from there is
+// exact. No place while the line goes on or when the data end first.
+void cParser::markResumePlace(cTextValues& values) const {
   const char* place = mPos;
   while (place < mEnd && (*place == ' ' || *place == '\t')) ++place;
   if (place >= mEnd || !(*place == '\n' || *place == '\r')) return;
-  mValues.resumeOffset = static_cast<uint64_t>(place - mBegin);
-  mValues.resumePoints = mValues.complete;
-  mValues.resumeIndex = mValues.lastIndex;
-  mValues.resumeSkipping = mValues.skipping;
-  mValues.resumable = true;
+  values.resumeOffset = static_cast<uint64_t>(place - mBegin);
+  values.resumePoints = values.complete;
+  values.resumeIndex = values.lastIndex;
+  values.resumeSkipping = values.skipping;
+  values.resumable = true;
 }
 
 // A sweep that may still turn into a sweep matrix as points come in needs
@@ -686,7 +690,7 @@ returnCode cParser::readAppended(const std::string& fileName, const std::vector<
   mEnd = end;
   mPartial = false;
   record->nutmegTextResume.reset();
-  markResumePlace();
+  markResumePlace(mValues);
   readTextPoints();
   for (cCurvePlotVariable* curve : order) curve->resetMinMaxInitialized();
   unsigned plots = 1;

@@ -152,7 +152,9 @@ class cParser : public cBase {
   // Reads points into the fill order until the numbers end; a point cut
   // short is taken off again.
   void readTextPoints();
-  void markResumePlace();
+  // Takes the line end after the current position as the place to read on
+  // from, if there is one.
+  void markResumePlace(cTextValues& values) const;
   void keepResumeOfPlot(bool earlierPartial);
   bool sweepMayBecomeMatrix() const;
   // The plots from the current position on; counts kept plots.
