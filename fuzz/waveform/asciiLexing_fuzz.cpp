@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   cParserBaseMappedIteratorHandler handler;
   handler.copyStringData(text);
+  // The copy leaves out trailing NULs and ends in a line feed: its own end
+  // is the one a reader walks to.
   const Iterator begin = handler.beginIterator;
-  const Iterator end(begin.getDataStart(), begin.data() + text.size());
+  const Iterator end = handler.endIterator;
   cAsciiParserBase<Iterator> lexer;
   Iterator it = begin;
   lexer.skipSpiceCommentLines(it, end);

@@ -49,9 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ox3::cCurvePlotVariable texts(nullptr, &textType, "s"), again(nullptr, &textType, "s");
     unsigned strings = 0, stored = 0, strings2 = 0, stored2 = 0;
     const unsigned count = data[1] % 16, length = static_cast<unsigned>(bytes.size());
-    while (ox3::cCurveDbSupport::getBlockOfUi32StringData(handles.mapped, texts, count, length / 2, strings, stored, false) &&
-           ox3::cCurveDbSupport::getBlockOfUi32StringData(handles.buffered, again, count, length / 2, strings2, stored2,
-                                                          true)) {
+    // An empty block (no strings, no characters) reads nothing and is
+    // whole, so the blocks are counted rather than read to a failure.
+    for (int block = 0;
+         block < 64 &&
+         ox3::cCurveDbSupport::getBlockOfUi32StringData(handles.mapped, texts, count, length / 2, strings, stored, false) &&
+         ox3::cCurveDbSupport::getBlockOfUi32StringData(handles.buffered, again, count, length / 2, strings2, stored2,
+                                                        true);
+         ++block) {
     }
     for (unsigned i = 0; i < texts.size(); ++i) texts.getUint32StringValue(i);
   }
