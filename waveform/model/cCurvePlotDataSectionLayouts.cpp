@@ -36,7 +36,7 @@ bool cCurvePlotDataSection::convertSparseVariablesToParameterizedVariables(cCurv
       continue;
     }
     if (!curve.convertSparseVariableToParameterizedVariable(file, sweep.type, sweep.floatValues(),
-                                                            sweep.doubleValues())) {
+                                                            sweep.doubleValues(), sweep.size())) {
       return false;
     }
   }

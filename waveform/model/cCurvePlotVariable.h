@@ -457,10 +457,11 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   // Dense kinds 17-20 become position-x pairs 0, 1, 2, …; 64-bit positions
   // stop at positionLimit - 1.
   bool convertToSparseCurve(cCurvePlotDataFile& file, unsigned positionLimit);
-  // Position-x pairs become x/y pairs over the given x values; false
-  // without the x values the positions need (the new types stay set).
+  // Position-x pairs become x/y pairs over the xCount given x values;
+  // false without the x values the positions need (the new types stay
+  // set), or, with nothing changed, when a position is past them.
   bool convertSparseVariableToParameterizedVariable(cCurvePlotDataFile& file, const cCurvePlotDataType* xType,
-                                                    const float* xFloat, const double* xDouble);
+                                                    const float* xFloat, const double* xDouble, unsigned xCount);
   // x/y (and position-x) buffers made contiguous.
   void balanceParameterizedCurve();
   // Unknown digits of each digital vector taken from the value before it.

@@ -45,14 +45,25 @@ bool cCurvePlotVariable::convertToSparseCurve(cCurvePlotDataFile& file, unsigned
 
 bool cCurvePlotVariable::convertSparseVariableToParameterizedVariable(cCurvePlotDataFile& file,
                                                                       const cCurvePlotDataType* x,
-                                                                      const float* xFloat, const double* xDouble) {
+                                                                      const float* xFloat, const double* xDouble,
+                                                                      unsigned xCount) {
   const int kind = getDataType();
   if (type == nullptr || kind < 35 || kind > 38) return false;
+  const bool wide = kind == 36 || kind == 38;
+  bool converted = false;
+  if (wide ? xDouble != nullptr : xFloat != nullptr || xDouble != nullptr) {
+    if (wide)
+      converted = cCurvePlotData::convertSparseVariableToParameterizedVariable(xDouble, xCount);
+    else if (xFloat != nullptr)
+      converted = cCurvePlotData::convertSparseVariableToParameterizedVariable(xFloat, xCount);
+    else
+      converted = convertSparseFloatVariableToParameterizedVariable(xDouble, xCount);
+    // A position past the x values: the curve stays as it was.
+    if (!converted) return false;
+  }
   type = retyped(file, *type, kind - 6);
   xType = x;
-  if (kind == 36 || kind == 38) return cCurvePlotData::convertSparseVariableToParameterizedVariable(xDouble);
-  if (xFloat != nullptr) return cCurvePlotData::convertSparseVariableToParameterizedVariable(xFloat);
-  return convertSparseFloatVariableToParameterizedVariable(xDouble);
+  return converted;
 }
 
 void cCurvePlotVariable::balanceParameterizedCurve() {

@@ -169,10 +169,11 @@ class cCurvePlotData : public cDerivedCurveFunction {
 
   // Packed values of oldSize become pairs of newSize with positions as x.
   bool convertToSparseCurve(unsigned count, unsigned oldSize, unsigned newSize, unsigned maxPosition);
-  // Position slots become x[position]; false for a null x.
-  bool convertSparseVariableToParameterizedVariable(const float* x);
-  bool convertSparseFloatVariableToParameterizedVariable(const double* x);
-  bool convertSparseVariableToParameterizedVariable(const double* x);
+  // Position slots become x[position]; false, nothing changed, for a null
+  // x or a position at or past xCount (positions come from files).
+  bool convertSparseVariableToParameterizedVariable(const float* x, unsigned xCount);
+  bool convertSparseFloatVariableToParameterizedVariable(const double* x, unsigned xCount);
+  bool convertSparseVariableToParameterizedVariable(const double* x, unsigned xCount);
 
   // ---- texts
 
@@ -461,6 +462,8 @@ class cCurvePlotData : public cDerivedCurveFunction {
   void reallocate(size_t capacity);
   // Grows a split x/y layout by at least `step`, moving the y block to its
   // place in the new array.
+  // Every position slot (slot bytes apart) below count.
+  bool sparsePositionsBelow(unsigned count, size_t slot) const;
   bool growSplit(size_t sx, size_t sy, size_t step);
   // The sparse search; `output` receives the index of the record whose
   // value is reported.

@@ -90,8 +90,15 @@ bool cCurvePlotData::convertToSparseCurve(unsigned count, unsigned oldSize, unsi
   return true;
 }
 
-bool cCurvePlotData::convertSparseVariableToParameterizedVariable(const float* x) {
-  if (x == nullptr) return false;
+bool cCurvePlotData::sparsePositionsBelow(unsigned count, size_t slot) const {
+  const unsigned n = size();
+  for (unsigned i = 0; i < n; ++i)
+    if (readU32(data + static_cast<size_t>(i) * slot) >= count) return false;
+  return true;
+}
+
+bool cCurvePlotData::convertSparseVariableToParameterizedVariable(const float* x, unsigned xCount) {
+  if (x == nullptr || !sparsePositionsBelow(xCount, 4)) return false;
   const unsigned n = size();
   for (unsigned i = 0; i < n; ++i) {
     const float value = x[readU32(data + static_cast<size_t>(i) * 4)];
@@ -100,8 +107,8 @@ bool cCurvePlotData::convertSparseVariableToParameterizedVariable(const float* x
   return true;
 }
 
-bool cCurvePlotData::convertSparseFloatVariableToParameterizedVariable(const double* x) {
-  if (x == nullptr) return false;
+bool cCurvePlotData::convertSparseFloatVariableToParameterizedVariable(const double* x, unsigned xCount) {
+  if (x == nullptr || !sparsePositionsBelow(xCount, 4)) return false;
   const unsigned n = size();
   for (unsigned i = 0; i < n; ++i) {
     const float value = static_cast<float>(x[readU32(data + static_cast<size_t>(i) * 4)]);
@@ -110,8 +117,8 @@ bool cCurvePlotData::convertSparseFloatVariableToParameterizedVariable(const dou
   return true;
 }
 
-bool cCurvePlotData::convertSparseVariableToParameterizedVariable(const double* x) {
-  if (x == nullptr) return false;
+bool cCurvePlotData::convertSparseVariableToParameterizedVariable(const double* x, unsigned xCount) {
+  if (x == nullptr || !sparsePositionsBelow(xCount, 8)) return false;
   const unsigned n = size();
   for (unsigned i = 0; i < n; ++i) {
     const double value = x[readU32(data + static_cast<size_t>(i) * 8)];

@@ -147,11 +147,14 @@ TEST_F(cConversions, KindsChangeThroughTheRegistry) {
   // Positions become x values of the only sweep.
   const double xs[] = {0.5, 1.5, 2.5};
   const cCurvePlotDataType* seconds = root.addType("t", data_double, curvePlotDataType::second);
-  ASSERT_TRUE(doubles.convertSparseVariableToParameterizedVariable(root, seconds, nullptr, xs));
+  // Positions (from a file) past the x values leave the curve as it was.
+  EXPECT_FALSE(doubles.convertSparseVariableToParameterizedVariable(root, seconds, nullptr, xs, 2));
+  EXPECT_EQ(doubles.getDataType(), data_type(36));
+  ASSERT_TRUE(doubles.convertSparseVariableToParameterizedVariable(root, seconds, nullptr, xs, 3));
   EXPECT_EQ(doubles.getDataType(), parameterized_double);
   EXPECT_EQ(doubles.xType, seconds);
   EXPECT_EQ(doubles.values<double>()[4], 2.5);
-  EXPECT_FALSE(floats.convertSparseVariableToParameterizedVariable(root, seconds, nullptr, nullptr));
+  EXPECT_FALSE(floats.convertSparseVariableToParameterizedVariable(root, seconds, nullptr, nullptr, 3));
 }
 
 TEST_F(cConversions, DerivedCurvesComputedFromTheirSource) {

@@ -106,10 +106,13 @@ TEST(cCurvePlotDataRecordsTest, PackedValuesBecomePositionPairs) {
   EXPECT_EQ(buffer.values<double>()[3], 1.5);
   EXPECT_EQ(buffer.values<double>()[5], 3.5);
 
+  // A position past the x values given changes nothing.
   const double x[] = {10.0, 20.0};
-  ASSERT_TRUE(buffer.convertSparseVariableToParameterizedVariable(x));
+  EXPECT_FALSE(buffer.convertSparseVariableToParameterizedVariable(x, 1));
+  EXPECT_EQ(buffer.values<unsigned long long>()[2], 1u);
+  ASSERT_TRUE(buffer.convertSparseVariableToParameterizedVariable(x, 2));
   EXPECT_EQ(buffer.values<double>()[2], 20.0);
-  EXPECT_FALSE(buffer.convertSparseVariableToParameterizedVariable(static_cast<const double*>(nullptr)));
+  EXPECT_FALSE(buffer.convertSparseVariableToParameterizedVariable(static_cast<const double*>(nullptr), 2));
 
   cCurvePlotData floats;
   floats.setSize(2, 4);
@@ -117,7 +120,9 @@ TEST(cCurvePlotDataRecordsTest, PackedValuesBecomePositionPairs) {
   std::memcpy(floats.data, y, 8);
   ASSERT_TRUE(floats.convertToSparseCurve(2, 4, 8, 0));
   const float fx[] = {0.25f, 0.75f};
-  floats.convertSparseVariableToParameterizedVariable(fx);
+  EXPECT_FALSE(floats.convertSparseVariableToParameterizedVariable(fx, 1));
+  EXPECT_FALSE(floats.convertSparseFloatVariableToParameterizedVariable(x, 1));
+  ASSERT_TRUE(floats.convertSparseVariableToParameterizedVariable(fx, 2));
   EXPECT_EQ(floats.values<float>()[1], 0.75f);
   EXPECT_EQ(floats.values<float>()[3], 8.0f);
 }
