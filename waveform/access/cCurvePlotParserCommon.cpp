@@ -127,7 +127,8 @@ returnCode cCurvePlotParserCommon::finishAppendedReload(cCurvePlotDataFile& file
   for (cCurvePlotDataSection* section : added) section->setReloadNewSection(true);
   record.flagFullReload = false;
   if (record.flagFileExists && record.flagReloadClearsMark) record.flagMarked = false;
-  if (flagCreateCurveHierarchy) file.createCurveHierarchy(added, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
+  if (flagCreateCurveHierarchy)
+    file.createCurveHierarchy(added, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
   file.attributeUniqueNamesToDataSections(sections, static_cast<unsigned>(before.size()));
   findFirstReloadedDataSection(sections);
   record.flagReloaded = true;

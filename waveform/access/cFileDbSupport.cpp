@@ -8,7 +8,6 @@
 #include "base/files/cOxMemoryFile.h"
 #include "waveform/readers/cCurvePlotParserPWFCurveData.h"
 #include "waveform/readers/cSST2FileData.h"
-#include "waveform/readers/curvePlotParserNutmeg.h"
 
 namespace ox3 {
 
