@@ -595,7 +595,6 @@ void cParser::parsePlots(bool reload, const std::string& fileName, unsigned& plo
     else
       createNewDataSection("", fileName);
     mPartial = false;
-    mValues = cTextValues();
     if (!parseHeader() || !parseVariables() || !parseData()) {
       dropSection();
       if (plots > 0) partial = true;
@@ -673,7 +672,6 @@ returnCode cParser::readAppended(const std::string& fileName, const std::vector<
   mFillOrder = order;
   nbOfVariables = resume->variables;
   nbOfPoints = resume->announcedPoints;
-  flagBinary = false;
   for (cCurvePlotVariable* curve : order) {
     if (curve->size() > resume->points)
       curve->removePreviousValues(curve->size() - static_cast<unsigned>(resume->points));
