@@ -32,12 +32,13 @@ bool cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(unsigned long long& coun
                                                          unsigned long long stride, unsigned long long fileSize,
                                                          unsigned valueSize) {
   if (count == 0) return true;
-  unsigned long long fit = 0;
-  if (offset <= fileSize && fileSize - offset >= valueSize)
-    fit = stride == 0 ? count : (fileSize - offset - valueSize) / stride + 1;
-  if (fit >= count) return true;
-  count = fit;
-  return false;
+  if (offset >= fileSize || fileSize - offset < valueSize) return false;
+  // Values whose bytes end inside the file; counted by division, so that no
+  // product of a forged count and stride can wrap.
+  const unsigned long long room = fileSize - offset - valueSize;
+  const unsigned long long fit = stride == 0 ? count : room / stride + 1;
+  if (fit < count) count = fit;
+  return true;
 }
 
 namespace {
@@ -73,8 +74,8 @@ returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve
   const cOxMemoryFile* mapped = record.file == nullptr ? nullptr : record.file->memoryFile.get();
   if (mapped == nullptr || mapped->data == nullptr || record.blockStarts.empty()) return rc_failed;
   const unsigned long long offset = record.blockStarts[0], stride = record.blockEnds[0];
-  unsigned long long count = std::min<unsigned long long>(record.dbSize, curve.size());
-  cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, offset, stride, mapped->size, partSize * parts);
+  if (!record.checkOrAdjustDbSizeFromFileSize(offset, stride, mapped->size, partSize * parts)) return rc_failed;
+  const unsigned long long count = std::min<unsigned long long>(record.dbSize, curve.size());
   const bool reversed = kind != 51 && kind % 2 == 0;
   if (count != 0) copyStrided(mapped->data + offset, stride, count, partSize, parts, reversed, curve.data);
   record.dbSize = count;

@@ -20,7 +20,8 @@ class cInt128;
 // each answers 0 on success and 3 when the storage kind has no reader for
 // the value type. Strided kinds (5 to 8, 13 to 16, 51) read records from
 // the file's mapping (entry pair: offset of the first value, record
-// length); values past the end of the file lower dbSize.
+// length); values past the end of the file lower dbSize, and a curve of
+// which not one value lies in the file answers 3.
 class cCurveDbSupport : public cCurvePlotParserBin {
  public:
   cFileDbSupport* file = nullptr;
@@ -40,12 +41,19 @@ class cCurveDbSupport : public cCurvePlotParserBin {
     blockStarts.push_back(first);
     blockEnds.push_back(second);
   }
-  // The size rule: `count` values of `valueSize` bytes, `stride` apart from
-  // `offset`, lowered to those that end inside `fileSize`. False when it
-  // was lowered. Safe against overflow for any input.
+  // The size rule for `count` values of `valueSize` bytes, `stride` apart
+  // from `offset`, in a file of `fileSize` bytes: true when they all lie in
+  // the file, or when `count` could be lowered to the whole values that do;
+  // false, `count` unchanged, when the offset lies at or past the end of
+  // the file or not one whole value fits. Safe against overflow.
   static bool checkOrAdjustNbValuesFromFileSize(unsigned long long& count, unsigned long long offset,
                                                 unsigned long long stride, unsigned long long fileSize,
                                                 unsigned valueSize);
+  // The same rule on dbSize.
+  bool checkOrAdjustDbSizeFromFileSize(unsigned long long offset, unsigned long long stride,
+                                       unsigned long long fileSize, unsigned valueSize) {
+    return checkOrAdjustNbValuesFromFileSize(dbSize, offset, stride, fileSize, valueSize);
+  }
   bool checkDbSupportActive() const { return file != nullptr && file->checkDbSupportActive(); }
   bool openFile() { return file != nullptr && file->openFile(); }
   bool checkFileExists() const { return file != nullptr && file->flagFileExists; }

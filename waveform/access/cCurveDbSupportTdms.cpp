@@ -90,8 +90,9 @@ void reverseValue(T& value) {
 // Whole values of `valueSize` bytes, `stride` apart, that lie in the file.
 template <class P>
 ull fitting(const P& handle, ull offset, ull stride, ull count, unsigned valueSize) {
-  cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, offset, stride, fileHandle::size(handle), valueSize);
-  return count;
+  const bool any =
+      cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, offset, stride, fileHandle::size(handle), valueSize);
+  return any ? count : 0;
 }
 
 // Values of T `stride` apart, as they lie; the count falls to those the

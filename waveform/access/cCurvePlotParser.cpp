@@ -100,4 +100,20 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
   return rc_failed;
 }
 
+returnCode cCurvePlotParser::parseString(cCurvePlotDataFile& file, const std::string& text) {
+  if (text.empty()) return rc_failed;
+  returnCode result;
+  {
+    cCurvePlotParserHtmlData reader(file, *this);
+    result = parseFromString(reader, file, text);
+  }
+  if (result == rc_ok || result == rc_partly_parsed) return result;
+  if (result == rc_file_format_recognized) {
+    errorMsg("Failed to read imported data.");
+    return rc_failed;
+  }
+  cCurvePlotParserTabulatedData reader(file, *this);
+  return parseFromString(reader, file, text);
+}
+
 }  // namespace ox3

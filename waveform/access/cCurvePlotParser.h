@@ -26,6 +26,11 @@ class cCurvePlotParser : public cCurvePlotParserCommon {
   // 0 ok (also for a file already open), 15 partly read, 3 failed (also an
   // empty file), 4 file not found, 26 interrupted.
   returnCode parse(cCurvePlotDataFile& file, std::string fileName, curvePlotParser::parser_type type);
+  // Dropped or pasted text, read as HTML tables and otherwise as tabulated
+  // text into sections named after the import parameters. 3 for empty
+  // text (nothing logged), and when the text holds HTML tables that cannot
+  // be read; else the tabulated reader's code.
+  returnCode parseString(cCurvePlotDataFile& file, const std::string& text);
   returnCode parseExpression(cCurvePlotDataFile&, const std::string&) { return rc_failed; }
 
   // ---- reloading files already open; 0 ok, 15 partly updated, 3 failed,

@@ -26,6 +26,12 @@ class cCurvePlotParserCommon : public cCurvePlotParserOptions {
 
   template <class P>
   returnCode parseFromFile(P& reader, cCurvePlotDataFile& file, const std::string& fileName);
+  // Text without a file: the reader lists every section it makes in
+  // newDataSections, and a failed attempt removes exactly those. A success
+  // gets the curve tree only: no unique names, no export, and no file
+  // record is touched.
+  template <class P>
+  returnCode parseFromString(P& reader, cCurvePlotDataFile& file, const std::string& text);
   // A failed reload removes nothing: the sections keep their marks.
   template <class P>
   returnCode reloadFromFile(P& reader, cCurvePlotDataFile& file, cFileDbSupport& record);
@@ -78,6 +84,22 @@ returnCode cCurvePlotParserCommon::parseFromFile(P& reader, cCurvePlotDataFile& 
   file.removeLastDataSection(before);
   file.removeDbSupport(fileName);
   return reader.mFlagInterrupted ? rc_action_interrupted : code;
+}
+
+template <class P>
+returnCode cCurvePlotParserCommon::parseFromString(P& reader, cCurvePlotDataFile& file, const std::string& text) {
+  newDataSections.clear();
+  currentDataSection = nullptr;
+  if (reader.mOptions.checkActionIsInterrupted()) return rc_action_interrupted;
+  const returnCode code = reader.parseString(text);
+  if (code != rc_ok && code != rc_partly_parsed) {
+    file.removeDataSections(newDataSections);
+    return code;
+  }
+  if (flagCreateCurveHierarchy)
+    file.createCurveHierarchy(newDataSections, curveHierarchyMergeThreshold, flagCurveHierarchyVariant);
+  if (file.sectionCount != 0) currentDataSection = &file.sections.back();
+  return code;
 }
 
 template <class P>

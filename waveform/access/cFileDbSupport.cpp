@@ -6,12 +6,36 @@
 #include <ctime>
 
 #include "base/files/cOxMemoryFile.h"
+#include "waveform/pluginHost/cCurvePlotParserPlugin.h"
 #include "waveform/readers/cCurvePlotParserPWFCurveData.h"
 #include "waveform/readers/cSST2FileData.h"
 
 namespace ox3 {
 
+namespace {
+
+// Last-write time and size of a file; false when it cannot be examined.
+bool timeAndSizeOf(const std::string& name, int64_t& time, uint64_t& size) {
+  struct stat status {};
+  if (name.empty() || ::stat(name.c_str(), &status) != 0) return false;
+  time = status.st_mtime;
+  size = static_cast<uint64_t>(status.st_size);
+  return true;
+}
+
+}  // namespace
+
 namespace fileDbSupport {
+
+bool cPartialFile::checkFileChanged() {
+  int64_t time = 0;
+  uint64_t size = 0;
+  timeAndSizeOf(name, time, size);
+  if (time == lastWriteTime && size == fileSize) return false;
+  lastWriteTime = time;
+  fileSize = size;
+  return true;
+}
 
 bool checkDbSupportActive(db_type kind) {
   switch (static_cast<int>(kind)) {
@@ -117,6 +141,63 @@ void cFileDbSupport::closeFile() {
   memoryFile.reset();
   pwfData.reset();
   flagFileIsOpen = false;
+}
+
+bool cFileDbSupport::checkFileChanged() {
+  int64_t time = 0;
+  uint64_t size = 0;
+  // While a writer may still extend a PWF file, every look is worth a
+  // reload: the database itself tells what is new.
+  if (dbType == fileDbSupport::db_pwf && pwfData != nullptr && pwfData->checkIfReloadMakesSense()) {
+    if (timeAndSizeOf(fullFileName, time, size)) lastWriteTime = time, fileSize = size;
+    return true;
+  }
+  if (dbType == fileDbSupport::db_plugin_database && plugin != nullptr) {
+    bool reloadClearsMark = true;
+    const bool changed = plugin->checkFileChanged(fullFileName, reloadClearsMark);
+    if (!reloadClearsMark) {
+      flagMarked = true;
+      flagReloadClearsMark = false;
+    }
+    return changed;
+  }
+  for (fileDbSupport::cPartialFile& partial : partialFiles) {
+    if (partial.checkFileChanged()) return true;
+  }
+  if (!timeAndSizeOf(fullFileName, time, size)) return false;
+  if (time == lastWriteTime && size == fileSize) return false;
+  lastWriteTime = time;
+  fileSize = size;
+  return true;
+}
+
+bool cFileDbSupport::getFileProperty(int& index, curvePlotProperties::data_type& kind, std::string& name,
+                                     std::string& text, double& value) const {
+  kind = curvePlotProperties::data_type(0);
+  name.clear();
+  text.clear();
+  value = -1e-300;
+  if (index == 0) {
+    kind = curvePlotProperties::data_string;
+    name = "File Name";
+    text = fullFileName;
+    return true;
+  }
+  --index;
+  // The property list counts its own copy down while it walks.
+  int position = index;
+  return properties.getProperty(position, kind, name, text, value);
+}
+
+bool cFileDbSupport::dumpProperties(std::stringstream& out, bool newLineFirst) const {
+  if (dbType != fileDbSupport::db_tool_box_other && dbType != fileDbSupport::db_tool_box && !fullFileName.empty()) {
+    if (newLineFirst) out << "\n";
+    out << "File Name : " << fullFileName;
+    properties.dumpProperties(out, true, false);
+  } else {
+    properties.dumpProperties(out, newLineFirst, false);
+  }
+  return true;
 }
 
 }  // namespace ox3

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,26 @@ class cFileDbSupport {
   // Releases the mapping and the PWF database: a reload reads the file as
   // it is now.
   void closeFile();
+
+  // True once after the file, or one of its partial files, changed on disk
+  // since it was last seen: the new time and size are stored, so the next
+  // call without a further change answers false. A missing file answers
+  // false. A PWF file (43) that a writer may still extend always answers
+  // true; a plug-in file (48) answers as its plug-in host does, and one the
+  // host reloads itself is marked and stays marked.
+  bool checkFileChanged();
+
+  // ---- properties
+  // Index 0 is the file itself ("File Name", fullFileName, data kind 2);
+  // any other index is lowered by one (the caller's variable too) and
+  // names the entry of `properties` at that index. False past the end.
+  // What the property does not set reads 0, empty, empty and -1e-300.
+  bool getFileProperty(int& index, curvePlotProperties::data_type& kind, std::string& name, std::string& text,
+                       double& value) const;
+  // "File Name : " and fullFileName on a line of its own (not for tool-box
+  // kinds 49 and 50 or a record without a name), then the properties.
+  // Always true.
+  bool dumpProperties(std::stringstream& out, bool newLineFirst) const;
 };
 
 }  // namespace ox3

@@ -67,6 +67,10 @@ struct cPartialFile {
   std::string name;
   int64_t lastWriteTime = 0;
   uint64_t fileSize = 0;
+
+  // True, with the new time and size stored, when either differs from the
+  // stored one. A missing file reads as time 0 and size 0.
+  bool checkFileChanged();
 };
 
 }  // namespace ox3::fileDbSupport

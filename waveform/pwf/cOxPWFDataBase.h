@@ -183,6 +183,13 @@ class cOxPWFDataBase : public pwf_1::cPWFDataBase<File, StringTable, Variable>, 
   std::vector<Info>& sectionRecordIndices() { return this->entries(); }
   std::list<Section>& sections() { return this->mSectionTable.sections(); }
   static std::string stdstr(const char* text) { return text != nullptr ? text : ""; }
+  // Any code but 0 goes to the logger as "PWF error : " and its text, at
+  // level 7 (dropped without a call-back). The code comes back unchanged,
+  // for the caller to return.
+  pwf_return_code_type printRetCode(pwf_return_code_type code) const {
+    if (code != pwf_ok) noclMsg("PWF error : " + this->getReturnCodeAsString(code));
+    return code;
+  }
 
   // ---- change tracking (reader) ----
   void updateDbFromFile();

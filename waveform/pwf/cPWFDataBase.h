@@ -59,6 +59,11 @@ class cPWFDataBase : public cPWFFileAccessLayer<File, StringTable> {
   }
   pwf_return_code_type readTypeTable();
   pwf_return_code_type writeTypeTable();
+  // The text of a code; 8 and 9 carry the last message of the serializer
+  // or of the record file, as they read at the time of the call.
+  std::string getReturnCodeAsString(pwf_return_code_type code) const {
+    return getReturnCodeText(code, this->errorMessageSerialization(), this->errorMessageFile());
+  }
 
   // ---- types ----
   pwf_return_code_type createType(const pwf_variable_type_type& type, uint64_t& index) {

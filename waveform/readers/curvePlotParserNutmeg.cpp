@@ -137,9 +137,9 @@ class cValueAccess {
     offset_ = variable.blockStarts[0];
     stride_ = variable.blockEnds[0];
     unsigned long long count = variable.dbSize;
-    cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, offset_, stride_, static_cast<uint64_t>(end - begin),
-                                                        width_);
-    count_ = count;
+    const bool any = cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(
+        count, offset_, stride_, static_cast<uint64_t>(end - begin), width_);
+    count_ = any ? count : 0;
   }
   uint64_t size() const { return count_; }
   double operator[](uint64_t i) const {

@@ -14,26 +14,86 @@ namespace {
 
 using namespace ox3;
 
+// The answer tells whether any value can be read: true with the count of
+// whole values inside the file, false (count untouched) when none is.
 TEST(cCurveDbSupportTest, SizeRuleNeverWrapsNorReadsPastTheFile) {
   constexpr unsigned long long max = std::numeric_limits<unsigned long long>::max();
-  struct Case { unsigned long long count, offset, stride, fileSize; unsigned width; unsigned long long fits; };
+  struct Case {
+    unsigned long long count, offset, stride, fileSize;
+    unsigned width;
+    bool answer;
+    unsigned long long after;
+  };
   const Case cases[] = {
-      {10, 0, 8, 80, 8, 10},            // exactly to the end
-      {10, 0, 8, 79, 8, 9},             // the last value cut
-      {10, 8, 32, 8 + 32 * 3 + 4, 8, 3},
-      {5, 100, 8, 100, 8, 0},           // nothing after the offset
-      {5, max - 4, 8, 100, 8, 0},       // offset past the file
-      {max, 0, max / 2, 1000, 8, 1},    // count times stride wraps
-      {1ull << 40, 16, 1ull << 40, 1ull << 41, 8, 2},
-      {7, 0, 0, 8, 8, 7},               // a repeated value
-      {0, 0, 8, 0, 8, 0},
+      {10, 0, 8, 80, 8, true, 10},              // exactly to the end
+      {10, 0, 8, 79, 8, true, 9},               // the last value cut
+      {10, 8, 32, 8 + 32 * 3 + 4, 8, true, 3},
+      {100, 8, 16, 808, 8, true, 50},           // a raw file cut after 50 records
+      {(1ull << 60) + 1, 8, 16, 808, 8, true, 50},  // count times stride wraps to 16
+      {max, 0, max / 2, 1000, 8, true, 1},      // count times stride wraps
+      {1ull << 40, 16, 1ull << 40, 1ull << 41, 8, true, 2},
+      {7, 0, 0, 8, 8, true, 7},                 // a repeated value
+      {0, 0, 8, 0, 8, true, 0},
+      {5, 100, 8, 100, 8, false, 5},            // nothing after the offset
+      {100, 808, 16, 808, 8, false, 100},
+      {5, max - 4, 8, 100, 8, false, 5},        // offset past the file
+      {100, 804, 16, 808, 8, false, 100},       // not one whole value
+      {3, 4, 0, 8, 8, false, 3},
   };
   for (const Case& c : cases) {
     unsigned long long count = c.count;
-    const bool whole =
+    const bool answer =
         cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(count, c.offset, c.stride, c.fileSize, c.width);
-    EXPECT_EQ(whole, c.fits == c.count) << c.count << " " << c.offset;
-    EXPECT_EQ(count, c.fits) << c.count << " " << c.offset;
+    EXPECT_EQ(answer, c.answer) << c.count << " " << c.offset;
+    EXPECT_EQ(count, c.after) << c.count << " " << c.offset;
+    cCurveDbSupport record;
+    record.setDbSize(c.count);
+    EXPECT_EQ(record.checkOrAdjustDbSizeFromFileSize(c.offset, c.stride, c.fileSize, c.width), c.answer);
+    EXPECT_EQ(record.dbSize, c.after) << c.count << " " << c.offset;
+  }
+}
+
+// Records of 16 bytes behind an 8-byte head, the curve's double in the
+// first half of each: a file of 808 bytes holds 50 whole records, one of 8
+// bytes none.
+TEST(cCurveDbSupportTest, StridedLoadOfACutFileLowersTheCountOrFails) {
+  test::oxTestTempDirectory dir;
+  std::string bytes(8, 'h');
+  for (int i = 0; i < 50; ++i) {
+    const double value = 0.25 * i;
+    char record[16];
+    std::memcpy(record, &value, 8);
+    std::memset(record + 8, 'r', 8);
+    bytes.append(record, 16);
+  }
+  const std::string cut = (dir / "cut.raw").string(), head = (dir / "head.raw").string();
+  std::ofstream(cut, std::ios::binary) << bytes;
+  std::ofstream(head, std::ios::binary) << bytes.substr(0, 8);
+  const cCurvePlotDataType type("t", curvePlotProperties::data_double, curvePlotDataType::volt);
+
+  cFileDbSupport file(cut, fileDbSupport::db_nutmeg_binary_double);
+  cCurvePlotVariable curve(&file, &type, "v");
+  curve.addDbEntry(8, 16);
+  curve.setDbSize(100);
+  ASSERT_EQ(curve.loadDataFromDb(nullptr), rc_ok);
+  EXPECT_EQ(curve.dbSize, 50u);
+  ASSERT_EQ(curve.size(), 50u);
+  EXPECT_EQ(curve.values<double>()[0], 0.0);
+  EXPECT_EQ(curve.values<double>()[49], 0.25 * 49);
+
+  for (const fileDbSupport::db_type kind : {fileDbSupport::db_nutmeg_binary_double, fileDbSupport::db_strided}) {
+    cFileDbSupport empty(head, kind);
+    cCurvePlotVariable none(&empty, &type, "v");
+    none.addDbEntry(8, 16);
+    none.setDbSize(100);
+    EXPECT_EQ(none.loadDataFromDb(nullptr), rc_failed) << kind;
+    EXPECT_EQ(none.dbSize, 100u) << kind;
+    EXPECT_EQ(none.size(), 0u) << kind;
+    // The loader itself, on a buffer sized as the data model sizes it.
+    ASSERT_TRUE(none.openFile()) << kind;
+    ASSERT_TRUE(none.setSize(100, 8)) << kind;
+    EXPECT_EQ(none.loadDataFromDbDouble(none), rc_failed) << kind;
+    EXPECT_EQ(none.dbSize, 100u) << kind;
   }
 }
 

@@ -124,4 +124,60 @@ TEST_F(cCurvePlotParserTest, ReloadsOfOpenFiles) {
   EXPECT_EQ(driver.reloadFile(root, write("new.raw", rawText), ""), rc_ok);
 }
 
+// Pasted text: HTML tables first, then tabulated text, into tool-box
+// sections named after the import parameters.
+TEST_F(cCurvePlotParserTest, PastedTextBecomesAnImportSection) {
+  cCurvePlotParser driver;
+  driver.setLoggerCallBack(&sink);
+  EXPECT_EQ(driver.parseString(root, ""), rc_failed);
+  EXPECT_TRUE(sink.messages.empty()) << sink.all();
+  EXPECT_EQ(root.sectionCount, 0u);
+
+  driver.setImportParameters("Import", "drop", 3);
+  std::string text = "x,y\n";
+  for (int i = 0; i < 25; ++i) text += std::to_string(i) + "," + std::to_string(i * i) + "\n";
+  ASSERT_EQ(driver.parseString(root, text), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 1u);
+  cCurvePlotDataSection& section = root.sections.front();
+  EXPECT_EQ(section.name(), "drop 3");
+  EXPECT_EQ(driver.importCounter, 4u);
+  EXPECT_EQ(driver.currentDataSection, &section);
+  const cFileDbSupport* record = root.findDbSupportPtr("Import");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->dbType, fileDbSupport::db_tool_box);
+  EXPECT_EQ(section.mFileDbSupport, record);
+  ASSERT_EQ(section.mVariables.size(), 1u);
+  cCurvePlotVariable& y = section.mVariables[0];
+  EXPECT_EQ(y.name, "y");
+  ASSERT_EQ(y.loadDataFromDb(nullptr), rc_ok);
+  ASSERT_EQ(y.size(), 25u);
+  for (unsigned i = 0; i < 25; ++i) EXPECT_EQ(y.values<double>()[i], double(i * i)) << i;
+}
+
+TEST_F(cCurvePlotParserTest, PastedTextThatFailsLeavesNothingBehind) {
+  cCurvePlotParser driver;
+  driver.setLoggerCallBack(&sink);
+  driver.setImportParameters("Import", "drop", 1);
+  ASSERT_EQ(driver.parseString(root, "t,v\n0,1\n1,2\n2,3\n"), rc_ok) << sink.all();
+  ASSERT_EQ(root.sectionCount, 1u);
+  cCurvePlotDataSection* kept = &root.sections.front();
+
+  // HTML tables that cannot be read end the search.
+  sink.messages.clear();
+  EXPECT_EQ(driver.parseString(root, "<table><tr><td>5</td></tr></table>"), rc_failed);
+  EXPECT_TRUE(sink.has(3, "Failed to read imported data.")) << sink.all();
+  EXPECT_EQ(root.sectionCount, 1u);
+  EXPECT_EQ(driver.currentDataSection, nullptr);
+
+  // Neither reader takes a single value.
+  EXPECT_NE(driver.parseString(root, "5\n"), rc_ok);
+  EXPECT_EQ(root.sectionCount, 1u);
+  EXPECT_EQ(&root.sections.front(), kept);
+  EXPECT_EQ(driver.importCounter, 2u);
+
+  sink.interrupted = true;
+  EXPECT_EQ(driver.parseString(root, "t,v\n0,1\n1,2\n"), rc_action_interrupted);
+  EXPECT_EQ(root.sectionCount, 1u);
+}
+
 }  // namespace

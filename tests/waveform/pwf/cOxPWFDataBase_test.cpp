@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/pwf/pwfDecoderTestSupport.h"
 #include "tests/waveform/pwf/pwfRecordTestSupport.h"
@@ -38,6 +39,34 @@ class PwfFrontEnd : public ::testing::Test {
 
   test::oxTestTempDirectory mDir{"oxpwffront"};
 };
+
+TEST_F(PwfFrontEnd, ReturnCodesReadAsTextAndFailuresGoToTheLogger) {
+  DataBase db;
+  const struct {
+    int code;
+    const char* text;
+  } cases[] = {{0, "ok"},
+               {6, "bad version index"},
+               {12, "bad file format"},
+               {16, "attempting to load data from db with an empty record"},
+               {17, "invalid return code"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(db.getReturnCodeAsString(static_cast<pwf_return_code_type>(c.code)), c.text) << c.code;
+
+  // Code 9 reads the record file's last message at the time of the call.
+  const std::string missing = path("no-such-folder/x.pwf");
+  ASSERT_EQ(db.openFileWrite(missing), pwf_file_access_error);
+  EXPECT_EQ(db.getReturnCodeAsString(pwf_file_access_error),
+            "file access error ( could not open file \"" + missing + "\" for writing. )");
+
+  test::oxTestLoggerSink sink;
+  static_cast<cOxLogger&>(db) = cOxLogger(7);
+  db.setLoggerCallBack(&sink);
+  EXPECT_EQ(db.printRetCode(pwf_bad_index), pwf_bad_index);
+  EXPECT_EQ(db.printRetCode(pwf_ok), pwf_ok);
+  ASSERT_EQ(sink.messages.size(), 1u) << sink.all();
+  EXPECT_TRUE(sink.has(7, "PWF error : bad index")) << sink.all();
+}
 
 TEST_F(PwfFrontEnd, ReopeningTheSameFileRefreshesOrReportsItReplaced) {
   {
