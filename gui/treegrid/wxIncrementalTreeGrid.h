@@ -240,8 +240,8 @@ class wxIncrementalTreeGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
     return &icons_[rows_[row].iconIndex];
   }
   void treeGridVirtualElementActivated(unsigned, unsigned row) override {
-    if (row >= rows_.size() || rows_[row].expanderIndex == none || dataWindow == nullptr) return;
-    dataWindow->expanderActivatedByUser(rows_[row].expanderIndex);
+    if (row >= rows_.size() || rows_[row].expanderIndex == none) return;
+    expanderActivatedByUser(rows_[row].expanderIndex);
   }
 
  private:

@@ -564,8 +564,52 @@ void wxTreeGridImpl::treeGridInternalUpdateFilterRules() {
   afterRowOrderChange();
 }
 
+void wxTreeGridImpl::expand(unsigned index) {
+  if (dataWindow != nullptr) dataWindow->expand(index);
+}
+
+void wxTreeGridImpl::expandNoRefresh(unsigned index, bool wanted) {
+  if (dataWindow != nullptr) dataWindow->expandNoRefresh(index, wanted);
+}
+
 void wxTreeGridImpl::expandedBySoftware(unsigned index) {
   if (dataWindow != nullptr) dataWindow->expandedBySoftware(index);
+}
+
+void wxTreeGridImpl::expandedByUser(unsigned index) {
+  if (dataWindow != nullptr) dataWindow->expandedByUser(index);
+}
+
+void wxTreeGridImpl::expanderActivatedByUser(unsigned index) {
+  if (dataWindow != nullptr) dataWindow->expanderActivatedByUser(index);
+}
+
+void wxTreeGridImpl::expandRecursive(unsigned index, bool wanted) {
+  if (dataWindow == nullptr || index >= getNumberOfExpanders()) return;
+  // Outer groups first: a group inside a collapsed one changes its state
+  // but no visible row, so no row is counted twice either way.
+  const unsigned end = getNextEquivalentExpander(index);
+  for (unsigned i = index; i < end; ++i) dataWindow->expandNoRefresh(i, wanted);
+  dataWindow->updateScrollbars();
+  redraw(true, true);
+}
+
+bool wxTreeGridImpl::addFilterRule(unsigned column, const std::string& text) {
+  if (!wxTreeGridFilterApplication(*this, callBack).addFilterRule(column, text)) return false;
+  afterRowOrderChange();
+  return true;
+}
+
+bool wxTreeGridImpl::addFilterRule(unsigned column, const std::vector<double>& values) {
+  if (!wxTreeGridFilterApplication(*this, callBack).addFilterRule(column, values)) return false;
+  afterRowOrderChange();
+  return true;
+}
+
+void wxTreeGridImpl::clearAllFilters() {
+  if (getNbOfColsWithFilterRules() == 0) return;
+  wxTreeGridFilterApplication(*this, callBack).clearAllFilters();
+  afterRowOrderChange();
 }
 
 bool wxTreeGridImpl::exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,

@@ -136,8 +136,33 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   // --- rows ---
   // Sorts the rows in play by the sort marks.
   void sort();
+
+  // --- groups (each ignored without a data window) ---
+  // Toggles the group and redraws; nothing for an index beyond the list.
+  void expand(unsigned index);
+  // Sets the state and the visible-row count; the caller redraws.
+  void expandNoRefresh(unsigned index, bool expand);
   // Toggles a group as a program request.
   void expandedBySoftware(unsigned index);
+  // Toggles when the client consents or consent is not needed.
+  void expandedByUser(unsigned index);
+  // The same, except while the mouse hovers a mark, whose click toggles.
+  void expanderActivatedByUser(unsigned index);
+  // The group and every group nested in it, then one redraw.
+  void expandRecursive(unsigned index, bool expand);
+
+  // --- filters (each change re-applies the rules and redraws) ---
+  // Hides the rows showing text in the column; false when the client
+  // refuses filters there or the text is hidden already. The column's
+  // bounds are dropped.
+  bool addFilterRule(unsigned column, const std::string& text);
+  // Bounds of a real (2 values) or complex (4 values) column; a descending
+  // pair hides the interval instead of keeping it. The column's texts stay.
+  bool addFilterRule(unsigned column, const std::vector<double>& values);
+  // Nothing when no column has a rule.
+  void clearAllFilters();
+
+  // --- export ---
   // False when the geometry does not match its counts.
   bool exportColumns(std::ostream& out, bool selectedColumnsOnly, bool visibleRowsOnly,
                      TreeGridExportFormatType format, bool decimalComma, const std::string& separator,

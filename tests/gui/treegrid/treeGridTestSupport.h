@@ -62,7 +62,9 @@ class treeGridTableClient : public wxTreeGridVirtual {
     kind = keys[column].kind;
     return true;
   }
-  bool treeGridVirtualCheckIfColumnAcceptsFilters(unsigned) override { return true; }
+  bool treeGridVirtualCheckIfColumnAcceptsFilters(unsigned column) override {
+    return column >= filtersRefused.size() || !filtersRefused[column];
+  }
   bool treeGridVirtualCheckFirstExpanderCanBeSortedHigh() override { return firstSortableHigh; }
   void treeGridVirtualColumnsWereResized() override { ++resizedCalls; }
   bool treeGridVirtualPrepareColumnSorting(int column, bool ascending) override {
@@ -79,6 +81,8 @@ class treeGridTableClient : public wxTreeGridVirtual {
   std::vector<std::string> rowLabels;
   std::vector<treeGridVirtual::data_type> cellTypes;
   std::vector<key> keys;
+  // Columns on which the client takes no filter rules.
+  std::vector<bool> filtersRefused;
   bool defaultExpanded = false;
   bool usesExpanders = true;
   bool firstSortableHigh = true;

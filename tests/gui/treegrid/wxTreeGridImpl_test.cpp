@@ -8,7 +8,9 @@
 
 #include "gui/backend/gtkOxEditedText.h"
 #include "gui/treegrid/wxTreeGridColHeader.h"
+#include "gui/treegrid/wxIncrementalTreeGrid.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
+#include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
 
 namespace ox3::test {
@@ -16,6 +18,60 @@ namespace {
 
 using wxTreeGridImplTest = treeGridWidgetFixture;
 using wxTreeGridImplWallClockTest = treeGridWidgetInputFixture;
+
+// A row of the device tree: a name, and a group mark for the rows whose
+// children the device lists when the row is expanded.
+struct deviceTreeRow {
+  deviceTreeRow() = default;
+  deviceTreeRow(std::string name, bool group) : name(std::move(name)) {
+    if (group) expanderIndex = 0;
+  }
+  std::string getValue(unsigned) const { return name; }
+  const std::string& firstField() const { return name; }
+
+  std::string name;
+  uint32_t expanderIndex = 0xFFFFFFFFu;
+  uint32_t iconIndex = 0xFFFFFFFFu;
+};
+
+// A device tree over one crate with Module A (two channels and its
+// monitoring group) and Module B, grown as the program's device tree grows:
+// each expansion asks the device for the row's children afresh.
+class deviceTreeGrid : public wxIncrementalTreeGrid<deviceTreeRow> {
+ public:
+  explicit deviceTreeGrid(gtkOxWidget* parent) : wxIncrementalTreeGrid<deviceTreeRow>(parent, 0, 0, 300, 300) {
+    std::vector<deviceTreeRow> top{{"System", false}, {"Crate 11", true}};
+    updateIncrementalRows(0, 0, top);
+  }
+  bool treeGridVirtualExpanding(unsigned index, bool expand) override {
+    if (refused) return false;
+    if (!expand || index >= expanders.size()) return true;
+    const unsigned row = expanders[index].totalPermutedRow;
+    std::vector<deviceTreeRow> children;
+    if (browserRows()[row].name == "Crate 11") children = {{"Module A", true}, {"Module B", true}};
+    if (browserRows()[row].name == "Module A")
+      children = {{"Channel 0", false}, {"Channel 1", false}, {"Module Monitoring", true}};
+    updateIncrementalRows(row + 1, index + 1, children);
+    return true;
+  }
+  // The names of the visible rows in order.
+  std::vector<std::string> shown() {
+    std::vector<unsigned> total;
+    updateVisibleToTotalPermutedRowIndexMap(0, effectiveNbOfRows, total);
+    std::vector<std::string> names;
+    for (unsigned t : total) names.push_back(browserRows().at(rowPermutation.at(t)).name);
+    return names;
+  }
+  unsigned expanderOf(const std::string& name) const {
+    for (const deviceTreeRow& r : browserRows())
+      if (r.name == name) return r.expanderIndex;
+    return none;
+  }
+
+  bool refused = false;
+};
+
+using rowNames = std::vector<std::string>;
 
 TEST_F(wxTreeGridImplTest, DataChangedAsksLabelsOnceAndNamesEmptyLabels) {
   client->labels[2].clear();
@@ -162,6 +218,122 @@ TEST_F(wxTreeGridImplTest, ExportWritesTheShownColumnsInScreenOrder) {
   std::getline(lines, first);
   EXPECT_EQ(header, "\"Name\",\"Number\"");
   EXPECT_EQ(first, "v0,8");
+}
+
+TEST_F(wxTreeGridImplTest, ActivatingAModuleOfTheDeviceTreeShowsAndHidesItsRowsEachTime) {
+  auto* tree = new deviceTreeGrid(owner);  // owned by the window
+  tree->expanderActivatedByUser(tree->expanderOf("Crate 11"));
+  EXPECT_EQ(tree->shown(), (rowNames{"System", "Crate 11", "Module A", "Module B"}));
+  const rowNames open{"System", "Crate 11", "Module A", "Channel 0", "Channel 1", "Module Monitoring", "Module B"};
+  const unsigned moduleA = tree->expanderOf("Module A");
+  tree->expanderActivatedByUser(moduleA);
+  EXPECT_EQ(tree->shown(), open);
+  tree->expanderActivatedByUser(moduleA);
+  EXPECT_EQ(tree->effectiveNbOfRows, 4u);
+  EXPECT_EQ(tree->shown(), (rowNames{"System", "Crate 11", "Module A", "Module B"}));
+  // The device lists the children again; they replace the old ones.
+  tree->expanderActivatedByUser(moduleA);
+  EXPECT_EQ(tree->effectiveNbOfRows, 7u);
+  EXPECT_EQ(tree->shown(), open);
+  EXPECT_EQ(tree->browserRows().size(), 7u);
+
+  // A refusing client keeps the group as it is while consent is needed.
+  tree->expandNeedsConsent = true;
+  tree->refused = true;
+  tree->expandedByUser(moduleA);
+  EXPECT_TRUE(tree->expander(moduleA).expanded);
+  tree->expandNoRefresh(moduleA, false);
+  EXPECT_EQ(tree->effectiveNbOfRows, 4u);
+  tree->expand(moduleA);
+  EXPECT_EQ(tree->shown(), open);
+}
+
+TEST_F(wxTreeGridImplTest, RecursiveExpansionReachesEveryNestedGroupAndNoFurther) {
+  auto* tree = new deviceTreeGrid(owner);
+  tree->expanderActivatedByUser(tree->expanderOf("Crate 11"));
+  tree->expanderActivatedByUser(tree->expanderOf("Module A"));
+  ASSERT_EQ(tree->effectiveNbOfRows, 7u);
+  tree->expandRecursive(tree->expanderOf("Crate 11"), false);
+  EXPECT_EQ(tree->shown(), (rowNames{"System", "Crate 11"}));
+  for (unsigned i = 0; i < tree->getNumberOfExpanders(); ++i) EXPECT_FALSE(tree->expander(i).expanded) << i;
+  tree->expand(tree->expanderOf("Crate 11"));
+  EXPECT_EQ(tree->shown(), (rowNames{"System", "Crate 11", "Module A", "Module B"}));
+  tree->expandRecursive(tree->expanderOf("Crate 11"), true);
+  EXPECT_EQ(tree->effectiveNbOfRows, 7u);
+  for (unsigned i = 0; i < tree->getNumberOfExpanders(); ++i) EXPECT_TRUE(tree->expander(i).expanded) << i;
+  tree->expandRecursive(99, false);
+  EXPECT_EQ(tree->effectiveNbOfRows, 7u);
+
+  // Grouped by column: the groups of column 1 inside "a" follow it, the
+  // later group "b" keeps its state.
+  client->rows = {{"a", "x", "1"}, {"a", "x", "2"}, {"a", "y", "3"}, {"a", "y", "4"}, {"b", "z", "5"}, {"b", "w", "6"}};
+  load(true);
+  ASSERT_EQ(grid->getNumberOfExpanders(), 4u);
+  ASSERT_EQ(grid->effectiveNbOfRows, 2u);
+  ASSERT_FALSE(grid->dataWindow->getFlagRedrawRequired());
+  grid->expandRecursive(0, true);
+  EXPECT_EQ(grid->effectiveNbOfRows, 5u);
+  EXPECT_FALSE(grid->expander(3).expanded);
+  EXPECT_TRUE(grid->dataWindow->getFlagRedrawRequired());
+  EXPECT_TRUE(grid->rowHeader->getFlagRedrawRequired());
+  grid->expandRecursive(0, false);
+  grid->expand(0);
+  EXPECT_EQ(grid->effectiveNbOfRows, 3u) << "the inner groups stay collapsed";
+}
+
+TEST_F(wxTreeGridImplTest, FilterRulesAreAppliedAndRedrawnAtOnce) {
+  client->labels = {"V", "Name"};
+  client->types = {treeGridVirtual::type_real, treeGridVirtual::type_text};
+  client->rows = {{"10", "a"}, {"3", "b"}, {"n/a", "c"}, {"5", "d"}, {"0.5", "e"}};
+  client->filtersRefused = {false, true};
+  grid->filtersEnabled = true;
+  load();
+  auto shown = [&] {
+    std::vector<int> out;
+    for (unsigned r = 0; r < 5; ++r) out.push_back(grid->checkIfRowIsShown(r) ? 1 : 0);
+    return out;
+  };
+  auto pending = [&] {
+    return std::vector<bool>{grid->dataWindow->getFlagRedrawRequired(), grid->colHeader->getFlagRedrawRequired(),
+                             grid->rowHeader->getFlagRedrawRequired()};
+  };
+  const std::vector<bool> all(3, true), none(3, false);
+  ASSERT_EQ(pending(), none);
+
+  EXPECT_FALSE(grid->addFilterRule(1, std::vector<double>{1, 2}));
+  EXPECT_FALSE(grid->addFilterRule(1, "a"));
+  EXPECT_EQ(pending(), none);
+
+  ASSERT_TRUE(grid->addFilterRule(0, std::vector<double>{5, 1}));
+  EXPECT_EQ(shown(), (std::vector<int>{1, 0, 1, 0, 1}));
+  EXPECT_EQ(grid->effectiveNbOfRows, 3u);
+  EXPECT_EQ(grid->convertVisibleToDataRow(1), 2u);
+  EXPECT_EQ(pending(), all);
+  paint();
+
+  // A text replaces the bounds.
+  ASSERT_TRUE(grid->addFilterRule(0, "10"));
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 1, 1, 1}));
+  EXPECT_EQ(grid->convertVisibleToDataRow(0), 1u);
+  EXPECT_EQ(pending(), all);
+  paint();
+  EXPECT_FALSE(grid->addFilterRule(0, "10"));
+  EXPECT_EQ(pending(), none);
+
+  // Bounds keep the text.
+  ASSERT_TRUE(grid->addFilterRule(0, std::vector<double>{1, 5}));
+  EXPECT_EQ(shown(), (std::vector<int>{0, 1, 0, 1, 0}));
+  EXPECT_EQ(grid->effectiveNbOfRows, 2u);
+  paint();
+
+  grid->clearAllFilters();
+  EXPECT_EQ(shown(), (std::vector<int>(5, 1)));
+  EXPECT_EQ(grid->effectiveNbOfRows, 5u);
+  EXPECT_EQ(grid->convertVisibleToDataRow(4), 4u);
+  EXPECT_EQ(pending(), all);
+  paint();
+  grid->clearAllFilters();  // no rule left: nothing to redraw
+  EXPECT_EQ(pending(), none);
 }
 
 TEST_F(wxTreeGridImplWallClockTest, RowsArePaintedInTheirColoursAndSelectionColour) {
