@@ -46,9 +46,15 @@ bool gtkTuvoMainFrame::on_close() {
   int width = 0, height = 0;
   getTopWidgetSize(width, height);
   mController->closing(width, height);
-  // GTK destroys the window once the close is accepted, and with it any
-  // command event posted to it: the loop is asked to end directly.
-  gtk_main_quit();
+  insertCommandEvent(kEndMainLoop);
+  // The window stays, hidden, so that the event reaches the loop even when
+  // the close comes before the loop runs; main deletes it afterwards.
+  hideWidget();
+  return true;
+}
+
+bool gtkTuvoMainFrame::handleDelete() {
+  on_close();
   return true;
 }
 

@@ -16,7 +16,8 @@ using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFra
 // The program's one top-level window: it owns the application data and
 // the controller (its contents), takes the edition's title, starts the
 // controller when first shown, lets the pages refuse a close, and ends the
-// main loop with command event 10100.
+// main loop with command event 10100. An accepted close hides the window;
+// its owner deletes it once the loop has ended.
 class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;
@@ -31,8 +32,11 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
 
   void on_show() override;
   void on_commandEvent(long id) override;
-  // False when a page refused (set the handled mark of action 72).
+  // False when a page refused (set the handled mark of action 72);
+  // otherwise saves, posts 10100 and hides the window.
   bool on_close() override;
+  // A close from the window manager never lets GTK destroy the window.
+  bool handleDelete() override;
   // Quit (37) asks on_close and is always handled; nothing else is.
   using cZelVirtual::zelVirtualCallBack;
   bool zelVirtualCallBack(cZelAction& action) override;

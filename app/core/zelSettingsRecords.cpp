@@ -16,9 +16,13 @@ std::vector<unsigned long long> recordKeys(ox3::cDataBaseInterface& store, unsig
 }
 
 unsigned long long putRecord(ox3::cDataBaseInterface& store, unsigned int type, const ox3::cDataBaseBuffer& bytes) {
+  // Finding the key reads the store's contents into the store's own buffer,
+  // where the caller may have written the record: it is kept aside first.
+  ox3::cDataBaseBuffer record;
+  if (bytes.size() > 0) record.put(bytes.bufferStart, bytes.size());
   const std::vector<unsigned long long> keys = recordKeys(store, type);
   const unsigned long long key = keys.empty() ? store.getNewPrimaryKey() : keys.front();
-  store.putToDb(key, bytes, db::tablePermData);
+  store.putToDb(key, record, db::tablePermData);
   store.getDataBaseInterfaceContents()->addEntry(key, static_cast<ox3::dataBaseContentsTypes::dbEntryType>(type));
   return key;
 }

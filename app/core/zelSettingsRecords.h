@@ -35,7 +35,7 @@ void deserialize(Record& record, ox3::cDataBaseSerializer& s) {
 // The keys of the store's records of that type, in the contents' order.
 std::vector<unsigned long long> recordKeys(ox3::cDataBaseInterface& store, unsigned int type);
 // Writes bytes as the record of that type, over the first such record or
-// under a new key; the key used.
+// under a new key; the key used. The bytes may be the store's own buffer.
 unsigned long long putRecord(ox3::cDataBaseInterface& store, unsigned int type, const ox3::cDataBaseBuffer& bytes);
 // The first record of that type into the store's buffer; false when the
 // store has none. Both throw what the store throws.

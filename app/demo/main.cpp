@@ -13,34 +13,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <thread>
 
-#include "app/core/cZelGuiMainData.h"
-#include "base/cOxLogger.h"
+#include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 
 namespace {
-
-// The settings the program reads at start: the module as the one device of
-// the last run, reconnected automatically.
-bool seedSettings(const std::string& connection) {
-  ox3::cOxLogger log;
-  cZelGuiMainData data;
-  data.setFlagUsedInQuarnZozZuzControl(true);
-  data.loadFromConfig(log);
-  data.mFlagAutoReconnect = true;
-  data.mFlagNeverReconnect = false;
-  data.mPreviouslyConnectedDevices = {connection};
-  data.removeAllDevices();
-  data.deleteAllDevices();
-  std::unique_ptr<ox3::cDevice> device = data.createNewDevice(zel::interface_network_scpi);
-  if (!device) return false;
-  device->initForNetworkScpi(connection);
-  data.appendManagedDevice(std::move(device));
-  return data.saveToConfig(log);
-}
 
 volatile pid_t programPid = 0;
 
@@ -62,7 +41,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const std::string connection = module.connection();
-  if (!seedSettings(connection)) {
+  if (!zelSeedDemoSettings(connection)) {
     std::fprintf(stderr, "Could not write the demo settings.\n");
     return 1;
   }

@@ -122,7 +122,9 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   void handleRealize();
   void handleMap();
   void handleNativeDestroy();
-  bool handleDelete();
+  // True keeps the window: GTK destroys it otherwise. The default keeps it
+  // only when on_close refuses.
+  virtual bool handleDelete();
 
   // --- painting ---
   // Sets the flag (and the descendants'), then eventuallyRedraw.

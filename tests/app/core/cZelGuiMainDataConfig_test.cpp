@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <list>
 #include <thread>
 
 #include "app/core/cZelGuiMainData.h"
@@ -244,6 +245,26 @@ TEST_F(ZelGuiMainDataConfig, AFailedFirstSaveIsReportedAndKeepsTheMark) {
   EXPECT_FALSE(data.saveToConfig(readOnly, log_));
   EXPECT_TRUE(data.mFlagOptionsChanged);
   EXPECT_TRUE(sink_.has(5, "Could not save configuration."));
+}
+
+// The program saves at every close over the file an earlier run left: the
+// store's contents, read to find the record's key, must not take the
+// record's place.
+TEST_F(ZelGuiMainDataConfig, ASaveOverAnEarlierSaveKeepsBothRecords) {
+  for (const char* community : {"first", "second"}) {
+    cZelGuiMainData written;
+    written.mSnmpCommunity = community;
+    written.mPreviouslyConnectedDevices = {"network-scpi://127.0.0.1:5025"};
+    ASSERT_TRUE(written.saveToConfig(log_)) << sink_.all();
+  }
+  EXPECT_EQ("30000000130000000000000000000000",
+            sqlite("SELECT substr(hex(data), 1, 32) FROM perm_data WHERE id = " + optionsKey()));
+  EXPECT_EQ("2", sqlite("SELECT count(*) FROM perm_data WHERE id >= 100"));
+  cZelGuiMainData read;
+  ASSERT_TRUE(read.loadFromConfig(log_)) << sink_.all();
+  EXPECT_TRUE(read.mFlagOptionsLoaded);
+  EXPECT_EQ("second", read.mSnmpCommunity);
+  EXPECT_EQ((std::list<std::string>{"network-scpi://127.0.0.1:5025"}), read.mPreviouslyConnectedDevices);
 }
 
 class replyRecorder : public cZelVirtual {

@@ -1,5 +1,6 @@
 #include "app/core/gtkTuvoMainFrame.h"
 
+#include <gdk/gdkx.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,15 +9,20 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <list>
 #include <thread>
 
+#include "app/demo/zelDemoSettings.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
+#include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using ox3::test::oxTestEnvironment;
 using ox3::test::oxTestTempDirectory;
 
 bool eventually(const std::function<bool()>& done, std::chrono::milliseconds limit) {
@@ -125,18 +131,122 @@ TEST(gtkTuvoMainFrameWallClockTest, ProgramOpensSavesOnTheSixthTickAndClosesClea
   EXPECT_EQ(0, program.waitForExit(20s));
 }
 
-TEST(gtkTuvoMainFrameWallClockTest, DemoRunsTheProgramAgainstTheSimulatedModule) {
+// Every run reseeds the settings the run before left, so the module must
+// answer each time, not only on a fresh home.
+TEST(gtkTuvoMainFrameWallClockTest, DemoRunsTheProgramAgainstTheSimulatedModuleOnEveryRun) {
   OX_REQUIRE_DISPLAY();
   oxTestTempDirectory home;
-  programProcess demo(OX_DEMO_FILE, home.string(), {OX_PROGRAM_FILE}, "6");
-  ASSERT_EQ(0, demo.waitForExit(60s));
-  const std::string text = demo.output();
-  EXPECT_NE(std::string::npos, text.find("Simulated SCPI module at network-scpi://127.0.0.1:")) << text;
-  unsigned answered = 0;
-  const size_t at = text.find("answered ");
-  ASSERT_NE(std::string::npos, at) << text;
-  answered = static_cast<unsigned>(std::stoul(text.substr(at + 9)));
-  EXPECT_GT(answered, 0u) << "the program never talked to the module";
+  for (int run = 1; run <= 2; ++run) {
+    programProcess demo(OX_DEMO_FILE, home.string(), {OX_PROGRAM_FILE}, "6");
+    ASSERT_EQ(0, demo.waitForExit(60s)) << "run " << run;
+    const std::string text = demo.output();
+    EXPECT_NE(std::string::npos, text.find("Simulated SCPI module at network-scpi://127.0.0.1:")) << text;
+    const size_t at = text.find("answered ");
+    ASSERT_NE(std::string::npos, at) << text;
+    const auto answered = static_cast<unsigned>(std::stoul(text.substr(at + 9)));
+    EXPECT_GT(answered, 0u) << "run " << run << ": the program never talked to the module";
+  }
+}
+
+// The settings the program writes at a window-manager close bring the
+// module back at the next start, with nothing in between.
+TEST(gtkTuvoMainFrameWallClockTest, ProgramReconnectsTheModuleItSavedAtClose) {
+  OX_REQUIRE_DISPLAY();
+  ox3::cScpiSimulatedServer module;
+  ASSERT_NE(0, module.port());
+  oxTestTempDirectory home;
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection()));
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  for (int run = 1; run <= 2; ++run) {
+    const unsigned before = module.answered();
+    programProcess program(OX_PROGRAM_FILE, home.string(), {});
+    Window window = 0;
+    ASSERT_TRUE(eventually(
+        [&] { return (window = findProgramWindow(x, program.pid(), "quarn ZOZ/ZUZ Control")) != 0; }, 20s));
+    ASSERT_TRUE(eventually([&] { return module.answered() > before; }, 30s))
+        << "run " << run << ": the module was not reconnected";
+    x.sendDeleteWindow(window);
+    ASSERT_EQ(0, program.waitForExit(20s)) << "run " << run;
+  }
+  cZelGuiMainData saved;
+  saved.setFlagUsedInQuarnZozZuzControl(true);
+  ox3::cOxLogger log;
+  ASSERT_TRUE(saved.loadFromConfig(log));
+  EXPECT_TRUE(saved.mFlagAutoReconnect);
+  EXPECT_EQ(std::list<std::string>{module.connection()}, saved.mPreviouslyConnectedDevices);
+}
+
+// Ends the loop that runs it when limit passes first; whether it did.
+class loopGuard {
+ public:
+  explicit loopGuard(guint milliseconds) : source_(g_timeout_add(milliseconds, &loopGuard::expire, this)) {}
+  ~loopGuard() {
+    if (!expired_) g_source_remove(source_);
+  }
+  bool expired() const { return expired_; }
+
+ private:
+  static gboolean expire(gpointer self) {
+    static_cast<loopGuard*>(self)->expired_ = true;
+    gtk_main_quit();
+    return FALSE;
+  }
+  guint source_;
+  bool expired_ = false;
+};
+
+class gtkTuvoMainFrameClose : public testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    environment_.set("HOME", home_.string());
+    root_ = std::make_unique<gtkApplicationRoot>();
+    window_ = std::make_unique<gtkTuvoMainFrame>(*root_, nullptr);
+    gtk_widget_show_all(window_->getGtkWidget());
+  }
+  void TearDown() override {
+    window_.reset();
+    root_.reset();
+  }
+  std::filesystem::path settings() const { return home_ / ".quarn-hv/quarn_zoz_zuz_control_conf.db"; }
+
+  oxTestTempDirectory home_;
+  oxTestEnvironment environment_;
+  std::unique_ptr<gtkApplicationRoot> root_;
+  std::unique_ptr<gtkTuvoMainFrame> window_;
+};
+
+// Quit from the menu may come before the loop runs: its 10100 waits for
+// the loop, which it then ends.
+TEST_F(gtkTuvoMainFrameClose, AQuitBeforeTheLoopRunsEndsTheLoopOnceItRuns) {
+  window_->getMainData().mFlagOptionsChanged = true;
+  cZelAction quit(37);
+  EXPECT_TRUE(window_->zelVirtualCallBack(quit));
+  ASSERT_NE(nullptr, window_->getGtkWidget());
+  EXPECT_FALSE(gtk_widget_get_visible(window_->getGtkWidget()));
+  EXPECT_TRUE(std::filesystem::exists(settings()));
+  loopGuard guard(20000);
+  gtk_main();
+  EXPECT_FALSE(guard.expired()) << "the main loop was never ended";
+}
+
+// A window-manager close ends the loop through 10100 and leaves the window
+// to its owner, hidden, instead of to GTK.
+TEST_F(gtkTuvoMainFrameClose, AWindowManagerCloseKeepsTheWindowUntilTheLoopEnds) {
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  window_->getMainData().mFlagOptionsChanged = true;
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return GTK_WIDGET_MAPPED(window_->getGtkWidget()); }));
+  x.sendDeleteWindow(GDK_WINDOW_XID(window_->getGtkWidget()->window));
+  loopGuard guard(20000);
+  gtk_main();
+  EXPECT_FALSE(guard.expired()) << "the main loop was never ended";
+  ASSERT_NE(nullptr, window_->getGtkWidget());
+  EXPECT_FALSE(gtk_widget_get_visible(window_->getGtkWidget()));
+  EXPECT_TRUE(std::filesystem::exists(settings()));
 }
 
 TEST(gtkTuvoMainFrame, EditionTitlesByTheFirstSetFlag) {
