@@ -72,31 +72,26 @@ unsigned int cZelGuiMainData::addMessage(const zelGuiMainData::cMessage& message
 
 bool cZelGuiMainData::findMessage(unsigned int id, zelGuiMainData::cMessage& out) const {
   if (mMessages.empty() || id >= mNextMessageId) return false;
-  const auto matches = [id](const zelGuiMainData::cMessage& m) { return m.mId == id; };
-  if (id - mMessages.front().mId < mNextMessageId - id) {
-    const auto it = std::find_if(mMessages.begin(), mMessages.end(), matches);
-    if (it == mMessages.end()) return false;
-    out = *it;
-  } else {
-    const auto it = std::find_if(mMessages.rbegin(), mMessages.rend(), matches);
-    if (it == mMessages.rend()) return false;
-    out = *it;
-  }
+  // Ids only grow along the store, and clearing leaves them in order.
+  const auto it = std::lower_bound(mMessages.begin(), mMessages.end(), id,
+                                   [](const zelGuiMainData::cMessage& m, unsigned int v) { return m.mId < v; });
+  if (it == mMessages.end() || it->mId != id) return false;
+  out = *it;
   return true;
 }
 
 void cZelGuiMainData::clearCrateMessages(unsigned int crate) {
-  mMessages.remove_if([&](const zelGuiMainData::cMessage& m) { return m.mCrate == crate; });
+  std::erase_if(mMessages, [&](const zelGuiMainData::cMessage& m) { return m.mCrate == crate; });
 }
 
 void cZelGuiMainData::clearSlotMessages(unsigned int crate, unsigned int slot) {
-  mMessages.remove_if(
-      [&](const zelGuiMainData::cMessage& m) { return m.mCrate == crate && m.mSlot == slot; });
+  std::erase_if(mMessages,
+                [&](const zelGuiMainData::cMessage& m) { return m.mCrate == crate && m.mSlot == slot; });
 }
 
 void cZelGuiMainData::clearChannelMessages(unsigned int crate, unsigned int slot,
                                            unsigned int channel) {
-  mMessages.remove_if([&](const zelGuiMainData::cMessage& m) {
+  std::erase_if(mMessages, [&](const zelGuiMainData::cMessage& m) {
     return m.mCrate == crate && m.mSlot == slot && m.mChannel == channel;
   });
 }

@@ -48,7 +48,8 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   void clearSlotMessages(unsigned int crate, unsigned int slot);
   void clearChannelMessages(unsigned int crate, unsigned int slot, unsigned int channel);
   void clearAllMessages();
-  const std::list<zelGuiMainData::cMessage>& getMessages() const { return mMessages; }
+  // Oldest first; the ids increase along it.
+  const std::deque<zelGuiMainData::cMessage>& getMessages() const { return mMessages; }
 
   // The viewer's XML commands for a drag of the property's curves; built
   // once per drag (the drag object empties mDndBuffer when a drag begins).
@@ -92,7 +93,7 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   unsigned int mEmptyLoadCount = 0;
   unsigned int mNextMessageId = 22;
   std::deque<gtkOxBitmap> mIcons;
-  std::list<zelGuiMainData::cMessage> mMessages;
+  std::deque<zelGuiMainData::cMessage> mMessages;
   cZelSavedProfile mSavedProfile;
   std::string mSavedProfileFileName;
   std::string mDndBuffer;
