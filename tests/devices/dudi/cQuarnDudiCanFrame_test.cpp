@@ -23,7 +23,7 @@ std::vector<Bytes> pythonFloatBytes(const std::vector<double>& values) {
     list += text;
   }
   const std::string command =
-      "python3 -c \"import struct,sys; sys.stdout.write(' '.join(struct.pack('>f', v).hex() "
+      "/usr/bin/python3 -c \"import struct,sys; sys.stdout.write(' '.join(struct.pack('>f', v).hex() "
       "for v in [" + list + "]))\"";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return {};

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tests/gui/treegrid/treeGridTestSupport.h"
+#include "tests/support/oxTestPython.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 using ox3::test::treeGridTableClient;
@@ -35,8 +36,9 @@ std::vector<std::vector<std::string>> readBackCsv(const ox3::test::oxTestTempDir
                            "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                            "    rows = list(csv.reader(f, delimiter=sys.argv[2], quotechar=sys.argv[3]))\n"
                            "sys.stdout.write('\\x1e'.join('\\x1f'.join(r) for r in rows))\n";
-  const std::string out = runCommand("python3 '" + script.string() + "' '" + data.string() + "' '" +
-                                     std::string(1, delimiter) + "' '" + std::string(1, quote) + "'");
+  const std::string out = runCommand(std::string(ox3::test::kPython) + " '" + script.string() + "' '" +
+                                     data.string() + "' '" + std::string(1, delimiter) + "' '" +
+                                     std::string(1, quote) + "'");
   std::vector<std::vector<std::string>> rows;
   std::stringstream lines(out);
   std::string line;

@@ -169,7 +169,7 @@ for name in ("comma.csv", "semi.csv"):
   const std::string dir = scratch.string();
   int status = -1;
   const std::string printed =
-      test::runCommand("cd '" + dir + "' && python3 - <<'PY'\n" + program + "PY\n", &status);
+      test::runCommand("cd '" + dir + "' && " + std::string(test::kPython) + " - <<'PY'\n" + program + "PY\n", &status);
   ASSERT_EQ(status, 0) << printed;
   std::istringstream lines(printed);
   std::vector<std::string> python;

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/oxTestPython.h"
+
 namespace ox3::test {
 
 // Runs a shell command and returns what it printed; status gets the exit code.
@@ -28,7 +30,7 @@ inline std::string runPython(const std::filesystem::path& scratch, const std::st
                              int* status = nullptr) {
   const std::filesystem::path script = scratch / "script.py";
   std::ofstream(script) << program;
-  return runCommand("python3 '" + script.string() + "' 2>&1", status);
+  return runCommand(std::string(kPython) + " '" + script.string() + "' 2>&1", status);
 }
 
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {
