@@ -91,14 +91,19 @@ void gtkOxTopWidget::showAllAndRunEventLoop() {
   gtk_main();
 }
 
-void gtkOxTopWidget::on_show() {
-  if (contents_ != nullptr) contents_->resizeWidget(0, 0, width_, height_);
-}
+void gtkOxTopWidget::on_show() { layContents(); }
 
 void gtkOxTopWidget::handleTopWidgetSizeAllocation(GtkAllocation* allocation) {
   width_ = std::max(allocation->width, 1);
   height_ = std::max(allocation->height, 1);
-  if (contents_ != nullptr) contents_->resizeWidget(0, 0, width_, height_);
+  layContents();
+}
+
+void gtkOxTopWidget::layContents() {
+  if (contents_ == nullptr) return;
+  contents_->resizeWidget(0, 0, width_, height_);
+  // As a sizer does: contents hidden on purpose stay hidden.
+  if (contents_->getFlagShown()) contents_->showWidget();
 }
 
 void gtkOxTopWidget::handleTopWidgetStateEvent(GdkEventWindowState* event) {

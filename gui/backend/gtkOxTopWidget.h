@@ -9,7 +9,8 @@
 #include "gui/backend/gtkOxWidget.h"
 
 // A framework widget that is a GTK top-level window: it lays one contents
-// widget over the whole window at every size allocation and show, carries
+// widget over the whole window at every size allocation and show (and
+// shows it there unless it was hidden on purpose), carries
 // the title and the process's window icons, and can bring itself to the
 // front or run the main loop. The contents are a framework child of the
 // window, not owned through the pointer kept here.
@@ -64,6 +65,8 @@ class gtkOxTopWidget : public gtkOxWidget {
   bool handleDeleteEvent();
 
  private:
+  void layContents();
+
   bool refuseClose_ = false;
   gtkOxWidget* contents_ = nullptr;
   int width_ = 100, height_ = 100;

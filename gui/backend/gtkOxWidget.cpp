@@ -108,7 +108,6 @@ void gtkOxWidget::createForConstructor(GtkWidget* container) {
   adoptNative(fixed);
   registerPermamentEventHandlers();
   if (container != nullptr && GTK_IS_CONTAINER(container)) gtk_container_add(GTK_CONTAINER(container), fixed);
-  gtk_widget_show(fixed);
 }
 
 void gtkOxWidget::adoptNative(GtkWidget* widget) {

@@ -41,6 +41,10 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
 
   // No parent and no native widget yet: the subclass hands its control over.
   explicit gtkOxWidget(gtkApplicationRoot& root);
+  // The constructors that make their own GtkFixed leave it hidden: whoever
+  // lays the widget out shows it (a box sizer shows every child it
+  // places), so a widget never stands unplaced on screen over others.
+  //
   // No framework parent: an own GtkFixed inside container (when it is a GTK
   // container), sized 1 x 1 at (0, 0).
   gtkOxWidget(gtkApplicationRoot& root, GtkWidget* container);

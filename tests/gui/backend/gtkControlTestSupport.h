@@ -40,9 +40,11 @@ class cControlWindowTest : public ::testing::Test {
     root.reset();
   }
 
-  // Lays the control out and waits until GTK shows it there.
+  // Lays the control out and shows it, as a parent's layout does, and
+  // waits until GTK shows it there.
   void place(gtkOxWidget* control, int cx, int cy, int width, int height) {
     control->resizeWidget(cx, cy, width, height);
+    control->showWidget();
     ASSERT_TRUE(gtkPumpUntil([&] { return control->checkWidgetIsShown() && control->checkIfAllocationMatchesSize(); }));
     gtkPumpFor(30);
   }

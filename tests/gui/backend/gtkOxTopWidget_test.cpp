@@ -122,6 +122,35 @@ TEST_F(gtkOxTopWidgetWallClockTest, AWindowBuiltOnAParentIsIndependent) {
   EXPECT_EQ(second.getWidgetLabel(), "gtkOxTopWidget");
 }
 
+// The window lays its contents out, so it shows them too: bringing it to
+// the front is enough, and contents hidden on purpose stay hidden.
+TEST_F(gtkOxTopWidgetWallClockTest, AWindowBroughtToTheFrontShowsItsContents) {
+  auto* second = new gtkOxTopWidget(top, true);
+  auto* inside = new cRecordingWidget(second);
+  inside->colour = 0x00FF00;
+  second->setContents("Second window", inside);
+  second->setTopWidgetSize(120, 80);
+  gtk_window_move(GTK_WINDOW(second->getGtkWidget()), 700, 300);
+  second->bringToFront();
+  Window secondWindow = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (secondWindow = x.findWindowByTitle("Second window")) != 0; }));
+  EXPECT_TRUE(gtkPumpUntil([&] { return inside->checkWidgetIsShown() && inside->paints > 0; }));
+  int sx, sy;
+  x.windowOrigin(secondWindow, sx, sy);
+  EXPECT_TRUE(gtkPumpUntil([&] { return x.screenPixel(sx + 60, sy + 40) == 0x00FF00; }));
+
+  inside->hideWidget();
+  XResizeWindow(x.display(), secondWindow, 160, 90);
+  XSync(x.display(), False);
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    int width, height;
+    inside->getWidgetSize(width, height);
+    return width == 160 && height == 90;
+  }));
+  EXPECT_FALSE(inside->checkWidgetIsShown());
+  delete second;
+}
+
 TEST_F(gtkOxTopWidgetWallClockTest, IconsFromXpmDataBecomeTheDefaultIconList) {
   static const char* const icon[] = {"2 2 2 1", "a c #FF0000", "b c None", "ab", "ba"};
   static const char* const broken[] = {"x"};

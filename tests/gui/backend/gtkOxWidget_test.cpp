@@ -5,6 +5,7 @@
 #include <memory>
 #include <numeric>
 
+#include "gui/framework/cOxBoxSizer.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
@@ -186,6 +187,35 @@ TEST_F(gtkOxWidgetScreenWallClockTest, ResizingClampsAndOnlyASizeChangeIsReporte
   EXPECT_TRUE(fresh->log.empty());
   EXPECT_TRUE(gtkPumpUntil([&] { return fresh->checkIfAllocationMatchesSize(); }));
   delete fresh;
+}
+
+// Showing belongs to whoever lays the child out: a child made inside a
+// window already on screen stays hidden, placed or not, and the clicks go
+// to what lies beneath it until it is shown.
+TEST_F(gtkOxWidgetScreenWallClockTest, AChildMadeInAShownWindowStaysHiddenUntilShown) {
+  cRecordingWidget* late = new cRecordingWidget(top);
+  late->colour = 0xFF0000;
+  late->resizeWidget(5, 6, 300, 400);
+  gtkPumpFor(100);
+  EXPECT_FALSE(late->checkWidgetIsShown());
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(late->getGtkWidget()));
+  x.click(screenX + 190, screenY + 25);
+  EXPECT_TRUE(gtkPumpUntil([&] { return button->clicks == 1; }));
+  EXPECT_FALSE(late->has("left down 185 19"));
+  EXPECT_EQ(late->paints, 0);
+
+  // The parent's sizer lays it out over the whole parent and shows it.
+  auto* sizer = new cOxBoxSizer(1, 1);
+  sizer->addManagedWidget(late);
+  top->setBoxSizer(sizer);
+  top->generateLayout();
+  EXPECT_TRUE(gtkPumpUntil([&] { return late->checkWidgetIsShown() && late->paints > 0; }));
+  EXPECT_TRUE(pixelBecomes(190, 25, 0xFF0000));
+  x.click(screenX + 190, screenY + 25);
+  EXPECT_TRUE(gtkPumpUntil([&] { return late->has("left down 190 25"); }));
+  EXPECT_EQ(button->clicks, 1);
+  top->setBoxSizer(nullptr);
+  delete late;
 }
 
 TEST_F(gtkOxWidgetScreenWallClockTest, AOneByOneWidgetAsksGtkForTwoByTwo) {

@@ -121,6 +121,23 @@ class cXTestClient {
     return ((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16);
   }
 
+  // The colour words of a screen rectangle in one request, row by row;
+  // empty when it cannot be read.
+  std::vector<unsigned> screenArea(int x, int y, int width, int height) {
+    std::vector<unsigned> pixels;
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), x, y, unsigned(width), unsigned(height), AllPlanes,
+                              ZPixmap);
+    if (image == nullptr) return pixels;
+    pixels.reserve(size_t(width) * size_t(height));
+    for (int row = 0; row < height; ++row)
+      for (int column = 0; column < width; ++column) {
+        const unsigned long pixel = XGetPixel(image, column, row);
+        pixels.push_back(((pixel >> 16) & 0xFF) | (pixel & 0xFF00) | ((pixel & 0xFF) << 16));
+      }
+    XDestroyImage(image);
+    return pixels;
+  }
+
   void moveTo(int x, int y) {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XSync(display_, False);

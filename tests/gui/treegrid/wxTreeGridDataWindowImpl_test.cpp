@@ -164,6 +164,7 @@ TEST_F(wxTreeGridDataWindowImplTest, OnlyTreeCellsAskTheClientForAFont) {
   fonts other(client->labels, client->types, numberedRows(6));
   wxTreeGridImpl* second = new wxTreeGridImpl(owner, other, 0, 0, 400, 300);
   second->resizeWidget(0, 0, 400, 300);
+  second->showWidget();
   second->dataChanged(false, false);
   second->redraw(true, true);
   ASSERT_TRUE(gtkPumpUntil([&] { return other.cellRequests > 0; }));
@@ -171,6 +172,7 @@ TEST_F(wxTreeGridDataWindowImplTest, OnlyTreeCellsAskTheClientForAFont) {
   delete second;
   second = new wxTreeGridImpl(owner, other, 0, 0, 400, 300);
   second->resizeWidget(0, 0, 400, 300);
+  second->showWidget();
   buildTree(*second);
   second->redraw(true, true);
   EXPECT_TRUE(gtkPumpUntil([&] { return other.asked > 0; }));

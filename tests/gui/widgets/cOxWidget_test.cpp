@@ -160,6 +160,7 @@ TEST_F(cOxWidgetOnGtkWallClockTest, PointerMovingBetweenChildAndParentKeepsOneEn
   cLayoutWidget* inner = new cLayoutWidget(widget);
   widget->resizeWidget(0, 0, 200, 100);
   inner->resizeWidget(10, 10, 50, 50);
+  inner->showWidget();
   gtkPumpFor(30);
 
   x.moveTo(screenX + 30, screenY + 30);
