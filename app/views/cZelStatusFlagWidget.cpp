@@ -81,8 +81,7 @@ void cZelStatusFlagWidget::on_display() {
   }
   gtkOxBufferedDrawContext dc(this, false);
   dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-  int x = 0, lineHeight = 0;
-  getWidgetTextHeight(lineHeight);
+  int x = 0;
   extents_.clear();
   for (const cDeviceProperty& flag : flags_) {
     unsigned fill = 0, text = 0;
@@ -99,10 +98,12 @@ void cZelStatusFlagWidget::on_display() {
     dc.setDcPen(fill);
     dc.dRoundedRectangle(x, 3, static_cast<unsigned>(w + 10), static_cast<unsigned>(h + 5), 5);
     dc.textColour = text;
-    int y = 5;
+    // The first baseline one text height below the badge's top edge keeps
+    // the label inside the badge.
+    int y = textHeight_ + 3;
     for (const std::string& line : lines) {
       dc.dText(line, x + 5, y);
-      y += lineHeight;
+      y += textHeight_;
     }
     extents_.push_back(x);
     extents_.push_back(x + w + 10);
