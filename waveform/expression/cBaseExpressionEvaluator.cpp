@@ -6,7 +6,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/text/cWildCardPatternMatch.h"
 #include "waveform/expression/expressionFourier.h"
+#include "waveform/operators/baseExpressionArithmeticOperators.h"
+#include "waveform/operators/baseExpressionComparisonOperators.h"
+#include "waveform/operators/baseExpressionExtremeOperators.h"
+#include "waveform/operators/baseExpressionUnaryOperators.h"
+#include "waveform/operators/oxBasicOperators.h"
 
 namespace ox3 {
 
@@ -624,12 +630,12 @@ int cBaseExpressionEvaluator::computeRandom(int op, cWaveformExpression& node) {
 }
 
 double cBaseExpressionEvaluator::computeRandomNumberGaussDistribution(double mean, double sigma) {
-  // Box-Muller keeps the draw finite for every generator output.
+  // The extreme uniform draws give an infinite inverse error function; a
+  // later draw replaces them.
   double r = NAN;
   for (int i = 0; i < 10; ++i) {
-    double u1 = m_random.nextDouble(), u2 = m_random.nextDouble();
-    if (u1 <= 0.0) continue;
-    r = mean + sigma * std::sqrt(-2.0 * std::log(u1)) * std::cos(2.0 * M_PI * u2);
+    const double u = m_random.nextDouble();
+    r = mean + sigma * 1.4142135623730951 * oxBasicOperators::inverse_error_function(2.0 * u - 1.0);
     if (expressionValueIsDefined(r)) break;
   }
   return r;
@@ -685,6 +691,520 @@ int cBaseExpressionEvaluator::assignVectorValues(cWaveformExpression& node) {
   bool ok = isRange ? (s != 0 && found->second.assignVectorValues(f, s, t, value))
                     : found->second.assignVectorValue(f, value);
   return ok ? node.getOperator() : op_failure;
+}
+
+
+// ---- element-wise evaluation
+
+namespace {
+
+namespace element = baseExpressionOperator::element;
+
+bool isPlainValueKind(int kind) { return kind >= op_integer && kind <= op_complex_vector; }
+bool isComplexValueKind(int kind) { return kind == op_complex || kind == op_complex_vector; }
+bool isVectorValueKind(int kind) { return kind == op_double_vector || kind == op_complex_vector; }
+
+// A real number holds exactly one value.
+bool readRealNumber(const cWaveformExpression& node, double& value) {
+  const int kind = node.getOperator();
+  if ((kind != op_integer && kind != op_double) || node.doubleSize() != 1) return false;
+  value = node.doubleValues()[0];
+  return true;
+}
+
+// A real number read as complex is (value, 0); a complex number holds
+// exactly two values.
+bool readComplexNumber(const cWaveformExpression& node, double_complex& value) {
+  if (node.getOperator() == op_complex) {
+    if (node.doubleSize() != 2) return false;
+    value = {node.doubleValues()[0], node.doubleValues()[1]};
+    return true;
+  }
+  double re = 0;
+  if (!readRealNumber(node, re)) return false;
+  value = {re, 0.0};
+  return true;
+}
+
+size_t elementCount(const cWaveformExpression& vector) {
+  return vector.getOperator() == op_complex_vector ? vector.doubleSize() / 2 : vector.doubleSize();
+}
+
+// Element sources of a two-operand walk: a number broadcast over every
+// position, or the elements of a vector.
+template <class T>
+struct cBroadcastElement {
+  T value;
+  T at(size_t) const { return value; }
+};
+
+struct cRealElements {
+  const double* values;
+  double at(size_t i) const { return values[i]; }
+};
+
+struct cComplexElements {
+  const double* values;
+  double_complex at(size_t i) const { return {values[2 * i], values[2 * i + 1]}; }
+};
+
+// out may be the buffer of either source: element i is read before it is
+// written.
+template <class Op, class A, class B>
+void combineElements(const Op& op, const A& a, const B& b, size_t count, double* out) {
+  using result = decltype(op(a.at(0), b.at(0)));
+  for (size_t i = 0; i < count; ++i) {
+    const auto x = a.at(i);
+    const auto y = b.at(i);
+    const bool undefined = element::isUndefined(x) || element::isUndefined(y);
+    if constexpr (element::isComplex<result>) {
+      const result r = undefined ? result{element::undefined, element::undefined} : op(x, y);
+      out[2 * i] = r.re;
+      out[2 * i + 1] = r.im;
+    } else {
+      out[i] = undefined ? element::undefined : op(x, y);
+    }
+  }
+}
+
+// One real vector folded by a selecting functor; NaN ends the walk.
+template <class Op>
+double foldVector(const std::vector<double>& values, const Op& op) {
+  double r = NAN;
+  for (double v : values) {
+    if (std::isnan(v)) return v;
+    if (std::isnan(r) || op(v, r)) r = v;
+  }
+  return r;
+}
+
+bool checkComplexRefused(int maximum) { return maximum == op_complex || maximum == op_complex_vector; }
+
+}  // namespace
+
+int cBaseExpressionEvaluator::evaluateAsString(cWaveformExpression&) const { return op_string; }
+
+template <class Op>
+int cBaseExpressionEvaluator::evalEx0(cWaveformExpression& node, int kind, const Op& op) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  cWaveformExpression& x = node.operands()[0];
+  // With one operand the combined kind is the operand's kind.
+  if (!isPlainValueKind(kind) || x.getOperator() != kind) return evaluateAsString(node);
+  switch (kind) {
+    case op_integer:
+    case op_double: {
+      double v = 0;
+      if (!readRealNumber(x, v)) return evaluateAsString(node);
+      if (!std::isnan(v)) op(v);
+      return setDoubleValue(node, v);
+    }
+    case op_complex: {
+      double_complex z;
+      if (!readComplexNumber(x, z)) return evaluateAsString(node);
+      if (!element::isUndefined(z)) op(z);
+      return setComplexValue(node, z.re, z.im);
+    }
+    case op_double_vector: {
+      std::vector<double> values = std::move(x.doubleValues());
+      for (double& v : values) {
+        if (!std::isnan(v)) op(v);
+      }
+      return setDoubleVector(node, std::move(values));
+    }
+    default: {
+      std::vector<double> values = std::move(x.doubleValues());
+      values.resize(values.size() / 2 * 2);
+      for (size_t i = 0; i < values.size(); i += 2) {
+        double_complex z{values[i], values[i + 1]};
+        if (element::isUndefined(z)) {
+          z = {element::undefined, element::undefined};
+        } else {
+          op(z);
+        }
+        values[i] = z.re;
+        values[i + 1] = z.im;
+      }
+      return setComplexVector(node, std::move(values));
+    }
+  }
+}
+
+template <class Op>
+int cBaseExpressionEvaluator::evalEx2(cWaveformExpression& node, int, const Op& op) {
+  if (node.size() != 2) return op_bad_number_of_arguments;
+  cWaveformExpression& a = node.operands()[0];
+  cWaveformExpression& b = node.operands()[1];
+  const int ka = a.getOperator(), kb = b.getOperator();
+  if (!isPlainValueKind(ka) || !isPlainValueKind(kb)) return evaluateAsString(node);
+  // A real number meets complex values as complex; a real vector keeps its
+  // real elements and meets them with the mixed pairing.
+  const bool complexResult = isComplexValueKind(ka) || isComplexValueKind(kb);
+  const bool aVector = isVectorValueKind(ka), bVector = isVectorValueKind(kb);
+  double xr = 0, yr = 0;
+  double_complex xc, yc;
+  if (!aVector && !(complexResult ? readComplexNumber(a, xc) : readRealNumber(a, xr))) return evaluateAsString(node);
+  if (!bVector && !(complexResult ? readComplexNumber(b, yc) : readRealNumber(b, yr))) return evaluateAsString(node);
+
+  if (!aVector && !bVector) {
+    if (complexResult) {
+      double out[2];
+      combineElements(op, cBroadcastElement<double_complex>{xc}, cBroadcastElement<double_complex>{yc}, 1, out);
+      return setComplexValue(node, out[0], out[1]);
+    }
+    double out = 0;
+    combineElements(op, cBroadcastElement<double>{xr}, cBroadcastElement<double>{yr}, 1, &out);
+    return setDoubleValue(node, out);
+  }
+
+  size_t count = aVector ? elementCount(a) : elementCount(b);
+  if (aVector && bVector && elementCount(b) != count) return op_vector_sizes_differ;
+
+  // The result takes over the buffer of a vector operand of its own layout.
+  std::vector<double> buffer;
+  const double* av = a.doubleValues().data();
+  const double* bv = b.doubleValues().data();
+  if (aVector && isComplexValueKind(ka) == complexResult) {
+    buffer = std::move(a.doubleValues());
+    av = buffer.data();
+  } else if (bVector && isComplexValueKind(kb) == complexResult) {
+    buffer = std::move(b.doubleValues());
+    bv = buffer.data();
+  }
+  buffer.resize(count * (complexResult ? 2 : 1));
+  double* out = buffer.data();
+
+  auto withSecond = [&](const auto& first) {
+    if (kb == op_double_vector) {
+      combineElements(op, first, cRealElements{bv}, count, out);
+    } else if (kb == op_complex_vector) {
+      combineElements(op, first, cComplexElements{bv}, count, out);
+    } else if (complexResult) {
+      combineElements(op, first, cBroadcastElement<double_complex>{yc}, count, out);
+    } else {
+      combineElements(op, first, cBroadcastElement<double>{yr}, count, out);
+    }
+  };
+  if (ka == op_double_vector) {
+    withSecond(cRealElements{av});
+  } else if (ka == op_complex_vector) {
+    withSecond(cComplexElements{av});
+  } else if (complexResult) {
+    withSecond(cBroadcastElement<double_complex>{xc});
+  } else {
+    withSecond(cBroadcastElement<double>{xr});
+  }
+  return complexResult ? setComplexVector(node, std::move(buffer)) : setDoubleVector(node, std::move(buffer));
+}
+
+template <class Op>
+int cBaseExpressionEvaluator::evalExN(cWaveformExpression& node, int, const Op& op, double start) {
+  double r = start;
+  for (const cWaveformExpression& operand : node.operands()) {
+    const int kind = operand.getOperator();
+    if (kind != op_integer && kind != op_double) return op_failure;
+    if (operand.doubleSize() != 1) continue;
+    const double v = operand.doubleValues()[0];
+    if (std::isnan(v)) {
+      r = v;
+      break;
+    }
+    if (std::isnan(r) || op(v, r)) r = v;
+  }
+  return setDoubleValue(node, r);
+}
+
+// ---- two operands
+
+int cBaseExpressionEvaluator::computeAdd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOpPlus());
+}
+
+int cBaseExpressionEvaluator::computeSub(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOpMinus());
+}
+
+int cBaseExpressionEvaluator::computeMultiplication(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOpMult());
+}
+
+int cBaseExpressionEvaluator::computeDivision(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOpDiv());
+}
+
+int cBaseExpressionEvaluator::computePower(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOppow());
+}
+
+int cBaseExpressionEvaluator::computePow(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computePower(node, kinds, maximum);
+}
+
+int cBaseExpressionEvaluator::computePwr(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOppwr());
+}
+
+namespace {
+
+// Two one-text names or strings compare as texts: exactly, or with the
+// second as a wild-card pattern when that is allowed.
+bool compareOperandTexts(const cWaveformExpression& node, bool wildCards, bool& equal) {
+  std::string text, pattern;
+  if (node.size() != 2 || !node.operands()[0].getAsStringIfStringType(text) ||
+      !node.operands()[1].getAsStringIfStringType(pattern)) {
+    return false;
+  }
+  equal = text == pattern || (wildCards && cWildCardPatternMatch().checkMatches(text, pattern));
+  return true;
+}
+
+}  // namespace
+
+int cBaseExpressionEvaluator::computeEq(cWaveformExpression& node, const kind_list&, int maximum) {
+  bool equal = false;
+  if (compareOperandTexts(node, m_acceptWildCards, equal)) return setIntegerValue(node, equal ? 1 : 0);
+  return evalEx2(node, maximum, baseExpressionOperator::cOpeq());
+}
+
+int cBaseExpressionEvaluator::computeNeq(cWaveformExpression& node, const kind_list&, int maximum) {
+  bool equal = false;
+  if (compareOperandTexts(node, m_acceptWildCards, equal)) return setIntegerValue(node, equal ? 0 : 1);
+  return evalEx2(node, maximum, baseExpressionOperator::cOpneq());
+}
+
+int cBaseExpressionEvaluator::computeAnd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOpand());
+}
+
+int cBaseExpressionEvaluator::computeOr(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx2(node, maximum, baseExpressionOperator::cOpor());
+}
+
+int cBaseExpressionEvaluator::computeLess(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  return evalEx2(node, maximum, baseExpressionOperator::cOpless());
+}
+
+int cBaseExpressionEvaluator::computeLeq(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  return evalEx2(node, maximum, baseExpressionOperator::cOpleq());
+}
+
+int cBaseExpressionEvaluator::computeGreater(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  return evalEx2(node, maximum, baseExpressionOperator::cOpgreater());
+}
+
+int cBaseExpressionEvaluator::computeGeq(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  return evalEx2(node, maximum, baseExpressionOperator::cOpgeq());
+}
+
+// ---- one operand
+
+namespace {
+
+using baseExpressionOperator::cOpToDegree;
+using baseExpressionOperator::cOpToPhase;
+
+}  // namespace
+
+int cBaseExpressionEvaluator::computeSinus(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpsin());
+}
+
+int cBaseExpressionEvaluator::computeCosinus(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpcos());
+}
+
+int cBaseExpressionEvaluator::computeTan(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOptan());
+}
+
+int cBaseExpressionEvaluator::computeSinh(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpsinh());
+}
+
+int cBaseExpressionEvaluator::computeCosh(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpcosh());
+}
+
+int cBaseExpressionEvaluator::computeTanh(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOptanh());
+}
+
+int cBaseExpressionEvaluator::computeAsin(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpasin());
+}
+
+int cBaseExpressionEvaluator::computeAcos(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpacos());
+}
+
+int cBaseExpressionEvaluator::computeAtan(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpatan());
+}
+
+int cBaseExpressionEvaluator::computeAsinh(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpasinh());
+}
+
+int cBaseExpressionEvaluator::computeAcosh(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpacosh());
+}
+
+int cBaseExpressionEvaluator::computeAtanh(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpatanh());
+}
+
+int cBaseExpressionEvaluator::computeSind(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToPhase<baseExpressionOperator::cOpsin>());
+}
+
+int cBaseExpressionEvaluator::computeCosd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToPhase<baseExpressionOperator::cOpcos>());
+}
+
+int cBaseExpressionEvaluator::computeTand(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToPhase<baseExpressionOperator::cOptan>());
+}
+
+int cBaseExpressionEvaluator::computeSinhd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToPhase<baseExpressionOperator::cOpsinh>());
+}
+
+int cBaseExpressionEvaluator::computeCoshd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToPhase<baseExpressionOperator::cOpcosh>());
+}
+
+int cBaseExpressionEvaluator::computeTanhd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToPhase<baseExpressionOperator::cOptanh>());
+}
+
+int cBaseExpressionEvaluator::computeAsind(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToDegree<baseExpressionOperator::cOpasin>());
+}
+
+int cBaseExpressionEvaluator::computeAcosd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToDegree<baseExpressionOperator::cOpacos>());
+}
+
+int cBaseExpressionEvaluator::computeAtand(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToDegree<baseExpressionOperator::cOpatan>());
+}
+
+int cBaseExpressionEvaluator::computeAsinhd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToDegree<baseExpressionOperator::cOpasinh>());
+}
+
+int cBaseExpressionEvaluator::computeAcoshd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToDegree<baseExpressionOperator::cOpacosh>());
+}
+
+int cBaseExpressionEvaluator::computeAtanhd(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToDegree<baseExpressionOperator::cOpatanh>());
+}
+
+int cBaseExpressionEvaluator::computeExp(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpexp());
+}
+
+int cBaseExpressionEvaluator::computeLn(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOplognat());
+}
+
+int cBaseExpressionEvaluator::computeLog10(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOplog10());
+}
+
+int cBaseExpressionEvaluator::computeSqrt(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpsqrt());
+}
+
+int cBaseExpressionEvaluator::computeAbs(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpabs());
+}
+
+int cBaseExpressionEvaluator::computeReal(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpreal());
+}
+
+int cBaseExpressionEvaluator::computeImag(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpimag());
+}
+
+int cBaseExpressionEvaluator::computeConj(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpconj());
+}
+
+int cBaseExpressionEvaluator::computePhase(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpphase());
+}
+
+int cBaseExpressionEvaluator::computeArgument(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computePhase(node, kinds, maximum);
+}
+
+int cBaseExpressionEvaluator::computeAngle(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, cOpToDegree<baseExpressionOperator::cOpphase>());
+}
+
+int cBaseExpressionEvaluator::computeDb(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpdb());
+}
+
+int cBaseExpressionEvaluator::computeFloor(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpfloor());
+}
+
+int cBaseExpressionEvaluator::computeCeil(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpceil());
+}
+
+int cBaseExpressionEvaluator::computeRound(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpround());
+}
+
+int cBaseExpressionEvaluator::computeTrunc(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOptrunc());
+}
+
+int cBaseExpressionEvaluator::computeSgn(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  return evalEx0(node, maximum, baseExpressionOperator::cOpsgn());
+}
+
+int cBaseExpressionEvaluator::computeSign(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  if (kinds.size() == 1) return evalEx0(node, maximum, baseExpressionOperator::cOpsign());
+  return evalEx2(node, maximum, baseExpressionOperator::cOpsign());
+}
+
+int cBaseExpressionEvaluator::computeNot(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpnot());
+}
+
+int cBaseExpressionEvaluator::computeNeg(cWaveformExpression& node, const kind_list&, int maximum) {
+  return evalEx0(node, maximum, baseExpressionOperator::cOpneg());
+}
+
+// ---- maximum and minimum
+
+int cBaseExpressionEvaluator::computeMax(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (maximum == op_integer || maximum == op_double) return evalExN(node, maximum, baseExpressionOperator::cOpmax(), NAN);
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  if (node.size() == 1 && node.getChildOperator(0) == op_double_vector) {
+    return setDoubleValue(node, foldVector(node.operands()[0].doubleValues(), baseExpressionOperator::cOpmax()));
+  }
+  return evaluateAsString(node);
+}
+
+int cBaseExpressionEvaluator::computeMin(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (maximum == op_integer || maximum == op_double) return evalExN(node, maximum, baseExpressionOperator::cOpmin(), NAN);
+  if (checkComplexRefused(maximum)) return op_no_complex;
+  if (node.size() == 1 && node.getChildOperator(0) == op_double_vector) {
+    return setDoubleValue(node, foldVector(node.operands()[0].doubleValues(), baseExpressionOperator::cOpmin()));
+  }
+  return evaluateAsString(node);
 }
 
 }  // namespace ox3

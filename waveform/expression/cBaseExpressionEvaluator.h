@@ -102,8 +102,125 @@ class cBaseExpressionEvaluator : public cOxLogger {
                             bool& isRange) const;
   // Turns a colon with two or three operands into a range; 15 when it did.
   op_type elaborateRange(cWaveformExpression& node) const;
+  // The fall-back for operands an operation does not take: 25, the node
+  // unchanged.
+  op_type evaluateAsString(cWaveformExpression& node) const;
+
+  // ---- element-wise operators and functions on numbers and real or
+  // complex vectors. Each takes the operator's node with its operands
+  // evaluated, their kinds and their combined kind (getMaximum) and works in
+  // place: on success the node becomes the value (integers give doubles),
+  // its operands are removed, its texts kept, and its kind is returned.
+  // Otherwise the node is unchanged and the answer is 8 (operand count),
+  // 9 (vector sizes differ), 11 (complex operands refused) or 25 (an operand
+  // that is no number or vector). NaN, in either part of a complex value,
+  // gives NaN element by element; the element rules are the functors'
+  // (waveform/operators).
+
+  // Two operands: a number is broadcast over a vector, two vectors combine
+  // element by element, a real number meeting complex values becomes
+  // complex, while a real vector keeps its real elements.
+  op_type computeAdd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSub(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeMultiplication(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // x/0, and every divisor up to 1e-100 in magnitude, give +infinity.
+  op_type computeDivision(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // "^", "**", "power" and "pow" are one operation.
+  op_type computePower(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computePow(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computePwr(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // "==" and "!=" compare two one-text names or strings as texts first
+  // (with wild cards in the second when the flag is set): kind 18 with 1 or
+  // 0. Comparisons and logic give 1 and 0, and +infinity for an operand
+  // that is infinite or subnormal.
+  op_type computeEq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeNeq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAnd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeOr(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // 11 for the combined kinds 20 and 22.
+  op_type computeLess(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeLeq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeGreater(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeGeq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+
+  // One operand; the result keeps the operand's kind (a real operand out of
+  // a function's domain gives NaN, never a complex value).
+  op_type computeSinus(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCosinus(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTan(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSinh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCosh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTanh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAsin(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcos(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtan(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAsinh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcosh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtanh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // Argument in degrees.
+  op_type computeSind(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCosd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTand(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSinhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCoshd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTanhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // Result in degrees.
+  op_type computeAsind(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcosd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtand(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAsinhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcoshd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtanhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeExp(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeLn(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeLog10(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSqrt(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAbs(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeReal(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeImag(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeConj(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // Radians; computeArgument is the same operation.
+  op_type computePhase(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeArgument(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // Degrees.
+  op_type computeAngle(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // -300 below a magnitude of 1e-300.
+  op_type computeDb(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeFloor(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCeil(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeRound(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTrunc(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // sgn(0) is 0; 11 for the combined kinds 20 and 22.
+  op_type computeSgn(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // sign(x) (sign(0) is 1) with one operand kind, sign(a, b) = |a| with the
+  // sign of b otherwise; 11 for the combined kinds 20 and 22.
+  op_type computeSign(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // !x: 1 for zero, 0 otherwise, +infinity when infinite or subnormal.
+  op_type computeNot(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeNeg(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+
+  // The largest (smallest) of several numbers, or of the elements of one
+  // real vector, as a double; equal values keep the first, any NaN gives
+  // NaN, no value NaN. 11 for the combined kinds 20 and 22, 1 for another
+  // operand among numbers, 25 for anything else.
+  op_type computeMax(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeMin(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
 
  protected:
+  // The walks behind the element-wise operations, over a functor of
+  // namespace baseExpressionOperator; kind is the combined kind. evalEx0
+  // applies a one-operand functor to the one operand (a complex number with
+  // a NaN part stays as it is; a complex vector element with one becomes
+  // NaN in both parts). evalEx2 applies a two-operand functor to the two
+  // operands. evalExN folds numbers with a selecting functor from start.
+  // Defined in the source file, which makes every instance.
+  template <class Op>
+  op_type evalEx0(cWaveformExpression& node, op_type kind, const Op& op);
+  template <class Op>
+  op_type evalEx2(cWaveformExpression& node, op_type kind, const Op& op);
+  template <class Op>
+  op_type evalExN(cWaveformExpression& node, op_type kind, const Op& op, double start);
+
   bool m_resultIsComplex = false;
   bool m_caseSensitive = false;
   bool m_firstIndexIsOne = true;

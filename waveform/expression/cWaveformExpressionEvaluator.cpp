@@ -3,27 +3,15 @@
 #include <cmath>
 
 #include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/operators/baseExpressionArithmeticOperators.h"
+#include "waveform/operators/baseExpressionComparisonOperators.h"
+#include "waveform/operators/baseExpressionUnaryOperators.h"
 
 namespace ox3 {
 
 using namespace baseExpression;
 
 namespace {
-
-bool isUnaryElementWise(int op) {
-  return op == op_not || op == op_negate || (op >= 113 && op <= 140) || op == 145 || op == 146 || op == 148 ||
-         op == 151 || op == 152 || op == 153 || op == 162 || op == 163 || op == 165 || (op >= 167 && op <= 175);
-}
-
-bool isBinaryElementWise(int op) {
-  switch (op) {
-    case 58: case 59: case 60: case 61: case 70: case 71: case 72: case 73: case 75: case 76: case 77: case 78:
-    case 79: case 156: case 160: case 161:
-      return true;
-    default:
-      return false;
-  }
-}
 
 bool isRejectedOperation(int op) {
   switch (op) {
@@ -118,6 +106,10 @@ int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
 int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, kind_list& kinds, int maximum) {
   const size_t count = node.size();
   int result = op_string;
+  if (computeElementWise(op, node, kinds, maximum, result)) {
+    printErrorMessages(node, op, result);
+    return result;
+  }
   if (op == op_parentheses) {
     result = computeBrackets(node);
   } else if (op == op_function) {
@@ -129,16 +121,8 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     } else if (result == op_failure) {
       result = computeUserDefinedFunction(node);
     }
-  } else if (isBinaryElementWise(op)) {
-    result = count == 2 ? op_string : op_bad_number_of_arguments;
-  } else if (isUnaryElementWise(op)) {
-    result = count == 1 ? op_string : op_bad_number_of_arguments;
   } else if (op == op_derivative) {
     result = computeDerivative(node);
-  } else if (op == op_max || op == op_min) {
-    result = count >= 1 ? computeCurveMaxMin(node, op == op_max) : op_bad_number_of_arguments;
-  } else if (op == 164) {
-    result = count == 1 || count == 2 ? op_string : op_bad_number_of_arguments;
   } else if (op >= op_estimate_frequency && op <= op_estimate_reduction) {
     result = computeEstimate(op, node, maximum);
   } else if (op == op_size) {
@@ -188,6 +172,412 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
   }
   printErrorMessages(node, op, result);
   return result;
+}
+
+// ---- entry points of the element-wise operators and functions
+
+template <class Op>
+int cWaveformExpressionEvaluator::computeOneOperandFunction(cWaveformExpression& node, const kind_list& kinds,
+                                                            int maximum, element_wise_form form, bool refuseComplex) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  // A name passes whatever its curve holds.
+  if (refuseComplex && node.checkIsComplex()) return op_no_complex;
+  Op op;
+  if (kinds.size() == 1 && applyOperatorToFirstCurve(node, kinds, maximum, op)) return node.getOperator();
+  return (this->*form)(node, kinds, maximum);
+}
+
+template <class Op, class OpComm>
+int cWaveformExpressionEvaluator::computeTwoOperandOperator(cWaveformExpression& node, const kind_list& kinds,
+                                                            int maximum, element_wise_form form, bool refuseComplex) {
+  if (node.size() != 2) return op_bad_number_of_arguments;
+  if (refuseComplex && node.checkIsComplex()) return op_no_complex;
+  Op op;
+  OpComm opComm;
+  if (applyOperatorToTwoCurves(node, kinds, maximum, op, opComm)) return node.getOperator();
+  return (this->*form)(node, kinds, maximum);
+}
+
+template <class Op>
+int cWaveformExpressionEvaluator::computeSumOrProduct(cWaveformExpression& node, const kind_list& kinds, int maximum,
+                                                      element_wise_form form) {
+  if (node.size() == 0) return op_failure;
+  if (node.size() == 1) {
+    cWaveformExpression operand = std::move(node.operands()[0]);
+    node = std::move(operand);
+    return kinds.empty() ? node.getOperator() : kinds[0];
+  }
+  Op op, opComm;
+  if (applyOperatorToTwoCurves(node, kinds, maximum, op, opComm)) return node.getOperator();
+  return (this->*form)(node, kinds, maximum);
+}
+
+namespace {
+
+namespace operators = baseExpressionOperator;
+
+}  // namespace
+
+int cWaveformExpressionEvaluator::computeAdd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeSumOrProduct<operators::cOpPlus>(node, kinds, maximum, &cBaseExpressionEvaluator::computeAdd);
+}
+
+int cWaveformExpressionEvaluator::computeMultiplication(cWaveformExpression& node, const kind_list& kinds,
+                                                        int maximum) {
+  return computeSumOrProduct<operators::cOpMult>(node, kinds, maximum,
+                                                 &cBaseExpressionEvaluator::computeMultiplication);
+}
+
+int cWaveformExpressionEvaluator::computeSub(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  if (node.size() < 2) return op_failure;
+  operators::cOpMinus op;
+  operators::cOpMinusComm opComm;
+  if (applyOperatorToTwoCurves(node, kinds, maximum, op, opComm)) return node.getOperator();
+  return cBaseExpressionEvaluator::computeSub(node, kinds, maximum);
+}
+
+int cWaveformExpressionEvaluator::computeDivision(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpDiv, operators::cOpDivComm>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeDivision);
+}
+
+int cWaveformExpressionEvaluator::computePower(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOppow, operators::cOppowComm>(node, kinds, maximum,
+                                                                             &cBaseExpressionEvaluator::computePower);
+}
+
+int cWaveformExpressionEvaluator::computePow(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOppow, operators::cOppowComm>(node, kinds, maximum,
+                                                                             &cBaseExpressionEvaluator::computePow);
+}
+
+int cWaveformExpressionEvaluator::computePwr(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOppwr, operators::cOppwrComm>(node, kinds, maximum,
+                                                                             &cBaseExpressionEvaluator::computePwr);
+}
+
+int cWaveformExpressionEvaluator::computeEq(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpeq>(node, kinds, maximum, &cBaseExpressionEvaluator::computeEq);
+}
+
+int cWaveformExpressionEvaluator::computeNeq(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpneq>(node, kinds, maximum, &cBaseExpressionEvaluator::computeNeq);
+}
+
+int cWaveformExpressionEvaluator::computeAnd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpand>(node, kinds, maximum, &cBaseExpressionEvaluator::computeAnd);
+}
+
+int cWaveformExpressionEvaluator::computeOr(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpor>(node, kinds, maximum, &cBaseExpressionEvaluator::computeOr);
+}
+
+// The ordering comparisons take their mirror image when the operands are
+// swapped, never their complement.
+int cWaveformExpressionEvaluator::computeLess(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpless, operators::cOpgreater>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeLess, true);
+}
+
+int cWaveformExpressionEvaluator::computeLeq(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpleq, operators::cOpgeq>(node, kinds, maximum,
+                                                                         &cBaseExpressionEvaluator::computeLeq, true);
+}
+
+int cWaveformExpressionEvaluator::computeGreater(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpgreater, operators::cOpless>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeGreater, true);
+}
+
+int cWaveformExpressionEvaluator::computeGeq(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeTwoOperandOperator<operators::cOpgeq, operators::cOpleq>(node, kinds, maximum,
+                                                                         &cBaseExpressionEvaluator::computeGeq, true);
+}
+
+int cWaveformExpressionEvaluator::computeSign(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  if (node.size() == 0 || node.size() > 2) return op_bad_number_of_arguments;
+  if (node.checkIsComplex()) return op_no_complex;
+  return cEvaluator::computeSign(node, kinds, maximum);
+}
+
+int cWaveformExpressionEvaluator::computeNot(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpnot>(node, kinds, maximum, &cBaseExpressionEvaluator::computeNot);
+}
+
+int cWaveformExpressionEvaluator::computeNeg(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpneg>(node, kinds, maximum, &cBaseExpressionEvaluator::computeNeg);
+}
+
+int cWaveformExpressionEvaluator::computeAbs(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpabs>(node, kinds, maximum, &cBaseExpressionEvaluator::computeAbs);
+}
+
+int cWaveformExpressionEvaluator::computeSinus(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpsin>(node, kinds, maximum, &cBaseExpressionEvaluator::computeSinus);
+}
+
+int cWaveformExpressionEvaluator::computeSinh(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpsinh>(node, kinds, maximum, &cBaseExpressionEvaluator::computeSinh);
+}
+
+int cWaveformExpressionEvaluator::computeAsinh(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpasinh>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeAsinh);
+}
+
+int cWaveformExpressionEvaluator::computeAcosh(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpacosh>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeAcosh);
+}
+
+int cWaveformExpressionEvaluator::computeAtanh(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpatanh>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeAtanh);
+}
+
+int cWaveformExpressionEvaluator::computeTan(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOptan>(node, kinds, maximum, &cBaseExpressionEvaluator::computeTan);
+}
+
+int cWaveformExpressionEvaluator::computeTanh(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOptanh>(node, kinds, maximum, &cBaseExpressionEvaluator::computeTanh);
+}
+
+int cWaveformExpressionEvaluator::computeAcos(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpacos>(node, kinds, maximum, &cBaseExpressionEvaluator::computeAcos);
+}
+
+int cWaveformExpressionEvaluator::computeAsin(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpasin>(node, kinds, maximum, &cBaseExpressionEvaluator::computeAsin);
+}
+
+int cWaveformExpressionEvaluator::computeAtan(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpatan>(node, kinds, maximum, &cBaseExpressionEvaluator::computeAtan);
+}
+
+int cWaveformExpressionEvaluator::computeCosinus(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpcos>(node, kinds, maximum,
+                                                      &cBaseExpressionEvaluator::computeCosinus);
+}
+
+int cWaveformExpressionEvaluator::computeCosh(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpcosh>(node, kinds, maximum, &cBaseExpressionEvaluator::computeCosh);
+}
+
+int cWaveformExpressionEvaluator::computeSind(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToPhase<operators::cOpsin>>(node, kinds, maximum,
+                                                                             &cBaseExpressionEvaluator::computeSind);
+}
+
+int cWaveformExpressionEvaluator::computeSinhd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToPhase<operators::cOpsinh>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeSinhd);
+}
+
+int cWaveformExpressionEvaluator::computeAsinhd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToDegree<operators::cOpasinh>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeAsinhd);
+}
+
+int cWaveformExpressionEvaluator::computeAcoshd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToDegree<operators::cOpacosh>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeAcoshd);
+}
+
+int cWaveformExpressionEvaluator::computeAtanhd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToDegree<operators::cOpatanh>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeAtanhd);
+}
+
+int cWaveformExpressionEvaluator::computeTand(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToPhase<operators::cOptan>>(node, kinds, maximum,
+                                                                             &cBaseExpressionEvaluator::computeTand);
+}
+
+int cWaveformExpressionEvaluator::computeTanhd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToPhase<operators::cOptanh>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeTanhd);
+}
+
+int cWaveformExpressionEvaluator::computeAcosd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToDegree<operators::cOpacos>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeAcosd);
+}
+
+int cWaveformExpressionEvaluator::computeAsind(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToDegree<operators::cOpasin>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeAsind);
+}
+
+int cWaveformExpressionEvaluator::computeAtand(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToDegree<operators::cOpatan>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeAtand);
+}
+
+int cWaveformExpressionEvaluator::computeCosd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToPhase<operators::cOpcos>>(node, kinds, maximum,
+                                                                             &cBaseExpressionEvaluator::computeCosd);
+}
+
+int cWaveformExpressionEvaluator::computeCoshd(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToPhase<operators::cOpcosh>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeCoshd);
+}
+
+int cWaveformExpressionEvaluator::computeCeil(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpceil>(node, kinds, maximum, &cBaseExpressionEvaluator::computeCeil);
+}
+
+int cWaveformExpressionEvaluator::computeDb(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpdb>(node, kinds, maximum, &cBaseExpressionEvaluator::computeDb);
+}
+
+int cWaveformExpressionEvaluator::computeExp(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpexp>(node, kinds, maximum, &cBaseExpressionEvaluator::computeExp);
+}
+
+int cWaveformExpressionEvaluator::computeFloor(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpfloor>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeFloor);
+}
+
+int cWaveformExpressionEvaluator::computeTrunc(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOptrunc>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeTrunc);
+}
+
+int cWaveformExpressionEvaluator::computeLn(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOplognat>(node, kinds, maximum, &cBaseExpressionEvaluator::computeLn);
+}
+
+int cWaveformExpressionEvaluator::computeLog10(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOplog10>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeLog10);
+}
+
+int cWaveformExpressionEvaluator::computeRound(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpround>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeRound);
+}
+
+int cWaveformExpressionEvaluator::computeSgn(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpsgn>(node, kinds, maximum, &cBaseExpressionEvaluator::computeSgn,
+                                                      true);
+}
+
+int cWaveformExpressionEvaluator::computeSqrt(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpsqrt>(node, kinds, maximum, &cBaseExpressionEvaluator::computeSqrt);
+}
+
+int cWaveformExpressionEvaluator::computeReal(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpreal>(node, kinds, maximum, &cBaseExpressionEvaluator::computeReal);
+}
+
+int cWaveformExpressionEvaluator::computeImag(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpimag>(node, kinds, maximum, &cBaseExpressionEvaluator::computeImag);
+}
+
+int cWaveformExpressionEvaluator::computeAngle(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpToDegree<operators::cOpphase>>(
+      node, kinds, maximum, &cBaseExpressionEvaluator::computeAngle);
+}
+
+int cWaveformExpressionEvaluator::computeConj(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpconj>(node, kinds, maximum, &cBaseExpressionEvaluator::computeConj);
+}
+
+int cWaveformExpressionEvaluator::computePhase(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpphase>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computePhase);
+}
+
+int cWaveformExpressionEvaluator::computeArgument(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  return computeOneOperandFunction<operators::cOpphase>(node, kinds, maximum,
+                                                        &cBaseExpressionEvaluator::computeArgument);
+}
+
+int cWaveformExpressionEvaluator::computeMax(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  if (node.size() == 0) return op_bad_number_of_arguments;
+  const int curve = computeCurveMaxMin(node, true);
+  return curve != op_string ? curve : cBaseExpressionEvaluator::computeMax(node, kinds, maximum);
+}
+
+int cWaveformExpressionEvaluator::computeMin(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  if (node.size() == 0) return op_bad_number_of_arguments;
+  const int curve = computeCurveMaxMin(node, false);
+  return curve != op_string ? curve : cBaseExpressionEvaluator::computeMin(node, kinds, maximum);
+}
+
+bool cWaveformExpressionEvaluator::computeElementWise(int op, cWaveformExpression& node, const kind_list& kinds,
+                                                      int maximum, int& result) {
+  using entry_point = int (cWaveformExpressionEvaluator::*)(cWaveformExpression&, const kind_list&, int);
+  entry_point entry = nullptr;
+  switch (op) {
+    case op_mul: entry = &cWaveformExpressionEvaluator::computeMultiplication; break;
+    case op_add: entry = &cWaveformExpressionEvaluator::computeAdd; break;
+    case op_sub: entry = &cWaveformExpressionEvaluator::computeSub; break;
+    case op_div: entry = &cWaveformExpressionEvaluator::computeDivision; break;
+    case op_ne: entry = &cWaveformExpressionEvaluator::computeNeq; break;
+    case op_and: entry = &cWaveformExpressionEvaluator::computeAnd; break;
+    case op_lt: entry = &cWaveformExpressionEvaluator::computeLess; break;
+    case op_le: entry = &cWaveformExpressionEvaluator::computeLeq; break;
+    case op_eq: entry = &cWaveformExpressionEvaluator::computeEq; break;
+    case op_gt: entry = &cWaveformExpressionEvaluator::computeGreater; break;
+    case op_ge: entry = &cWaveformExpressionEvaluator::computeGeq; break;
+    case op_power: case 161: entry = &cWaveformExpressionEvaluator::computePower; break;
+    case op_or: entry = &cWaveformExpressionEvaluator::computeOr; break;
+    case 156: entry = &cWaveformExpressionEvaluator::computePow; break;
+    case 160: entry = &cWaveformExpressionEvaluator::computePwr; break;
+    case 164: entry = &cWaveformExpressionEvaluator::computeSign; break;
+    case op_not: entry = &cWaveformExpressionEvaluator::computeNot; break;
+    case op_negate: entry = &cWaveformExpressionEvaluator::computeNeg; break;
+    case 113: case 170: case 171: entry = &cWaveformExpressionEvaluator::computeAbs; break;
+    case 114: entry = &cWaveformExpressionEvaluator::computeSinus; break;
+    case 115: entry = &cWaveformExpressionEvaluator::computeSinh; break;
+    case 116: entry = &cWaveformExpressionEvaluator::computeAsinh; break;
+    case 117: entry = &cWaveformExpressionEvaluator::computeAcosh; break;
+    case 118: entry = &cWaveformExpressionEvaluator::computeAtanh; break;
+    case 119: entry = &cWaveformExpressionEvaluator::computeTan; break;
+    case 120: entry = &cWaveformExpressionEvaluator::computeTanh; break;
+    case 121: entry = &cWaveformExpressionEvaluator::computeAcos; break;
+    case 122: entry = &cWaveformExpressionEvaluator::computeAsin; break;
+    case 123: entry = &cWaveformExpressionEvaluator::computeAtan; break;
+    case 124: entry = &cWaveformExpressionEvaluator::computeCosinus; break;
+    case 125: entry = &cWaveformExpressionEvaluator::computeCosh; break;
+    case 126: entry = &cWaveformExpressionEvaluator::computeSind; break;
+    case 127: entry = &cWaveformExpressionEvaluator::computeSinhd; break;
+    case 128: entry = &cWaveformExpressionEvaluator::computeAsinhd; break;
+    case 129: entry = &cWaveformExpressionEvaluator::computeAcoshd; break;
+    case 130: entry = &cWaveformExpressionEvaluator::computeAtanhd; break;
+    case 131: entry = &cWaveformExpressionEvaluator::computeTand; break;
+    case 132: entry = &cWaveformExpressionEvaluator::computeTanhd; break;
+    case 133: entry = &cWaveformExpressionEvaluator::computeAcosd; break;
+    case 134: entry = &cWaveformExpressionEvaluator::computeAsind; break;
+    case 135: entry = &cWaveformExpressionEvaluator::computeAtand; break;
+    case 136: entry = &cWaveformExpressionEvaluator::computeCosd; break;
+    case 137: entry = &cWaveformExpressionEvaluator::computeCoshd; break;
+    case 138: entry = &cWaveformExpressionEvaluator::computeCeil; break;
+    case 139: entry = &cWaveformExpressionEvaluator::computeDb; break;
+    case 140: entry = &cWaveformExpressionEvaluator::computeExp; break;
+    case 145: entry = &cWaveformExpressionEvaluator::computeFloor; break;
+    case 146: case 148: entry = &cWaveformExpressionEvaluator::computeTrunc; break;
+    case 151: case 152: entry = &cWaveformExpressionEvaluator::computeLn; break;
+    case 153: entry = &cWaveformExpressionEvaluator::computeLog10; break;
+    case op_max: entry = &cWaveformExpressionEvaluator::computeMax; break;
+    case op_min: entry = &cWaveformExpressionEvaluator::computeMin; break;
+    case 162: entry = &cWaveformExpressionEvaluator::computeRound; break;
+    case 163: entry = &cWaveformExpressionEvaluator::computeSgn; break;
+    case 165: entry = &cWaveformExpressionEvaluator::computeSqrt; break;
+    case 167: entry = &cWaveformExpressionEvaluator::computeReal; break;
+    case 168: entry = &cWaveformExpressionEvaluator::computeImag; break;
+    case 169: entry = &cWaveformExpressionEvaluator::computeAngle; break;
+    case 172: entry = &cWaveformExpressionEvaluator::computeConj; break;
+    case 173: entry = &cWaveformExpressionEvaluator::computePhase; break;
+    case 174: case 175: entry = &cWaveformExpressionEvaluator::computeArgument; break;
+    default: return false;
+  }
+  result = (this->*entry)(node, kinds, maximum);
+  return true;
 }
 
 void cWaveformExpressionEvaluator::printErrorMessages(const cWaveformExpression& node, int op, int& status) {

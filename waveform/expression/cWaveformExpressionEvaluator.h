@@ -13,11 +13,11 @@ namespace ox3 {
 // name or a node left unevaluated, 1 after a reported failure). Keeps user
 // definitions between evaluations until clearEvaluator. Each operation
 // tries its curve form first (a name operand that denotes a curve) and then
-// its numeric form. Operations whose arithmetic belongs to the operator
-// families leave their node unevaluated (kind 25) with the operands
-// evaluated. Name and function substitutions
-// nest at most getMaximumSubstitutionDepth() deep. One calculator per task
-// and thread; reports through its logger and throws nothing.
+// its numeric form. Operations without a numeric form here (polynomials,
+// interpolation tables, smoothing) leave their node unevaluated (kind 25)
+// with the operands evaluated. Name and function substitutions nest at most
+// getMaximumSubstitutionDepth() deep. One calculator per task and thread;
+// reports through its logger and throws nothing.
 class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvaluator {
  public:
   cWaveformExpressionEvaluator();
@@ -64,6 +64,93 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
 
  private:
   op_type evaluate(op_type op, cWaveformExpression& node, kind_list& kinds, op_type maximum);
+
+  // ---- entry points of the element-wise operators and functions: the
+  // operand count (8) and, where complex operands are refused, the operands
+  // at any depth (11); then the curve form; then the element-wise form of
+  // the numeric core of the same name.
+  using element_wise_form = op_type (cBaseExpressionEvaluator::*)(cWaveformExpression&, const kind_list&, op_type);
+  template <class Op>
+  op_type computeOneOperandFunction(cWaveformExpression& node, const kind_list& kinds, op_type maximum,
+                                    element_wise_form form, bool refuseComplex = false);
+  template <class Op, class OpComm = Op>
+  op_type computeTwoOperandOperator(cWaveformExpression& node, const kind_list& kinds, op_type maximum,
+                                    element_wise_form form, bool refuseComplex = false);
+  // No operand: 1; one: the node becomes its copy; more: as the others.
+  template <class Op>
+  op_type computeSumOrProduct(cWaveformExpression& node, const kind_list& kinds, op_type maximum,
+                              element_wise_form form);
+
+  op_type computeAdd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeMultiplication(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // Fewer than two operands: 1.
+  op_type computeSub(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeDivision(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computePower(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computePow(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computePwr(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeEq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeNeq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAnd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeOr(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeLess(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeLeq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeGreater(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeGeq(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // One or two operands.
+  op_type computeSign(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeNot(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeNeg(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAbs(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSinus(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSinh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAsinh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcosh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtanh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTan(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTanh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcos(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAsin(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtan(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCosinus(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCosh(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSind(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSinhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAsinhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcoshd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtanhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTand(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTanhd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAcosd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAsind(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAtand(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCosd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCoshd(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeCeil(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeDb(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeExp(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeFloor(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeTrunc(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeLn(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeLog10(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeRound(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // Complex operands at any depth: 11.
+  op_type computeSgn(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeSqrt(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeReal(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeImag(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeAngle(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeConj(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computePhase(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeArgument(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // A single curve operand gives its extreme point; otherwise the
+  // element-wise maximum (minimum).
+  op_type computeMax(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeMin(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // The entry point of an element-wise operator or function by its number;
+  // false for other numbers.
+  bool computeElementWise(op_type op, cWaveformExpression& node, const kind_list& kinds, op_type maximum,
+                          op_type& result);
   op_type computeString(cWaveformExpression& node);
   op_type computeUserDefinedFunction(cWaveformExpression& node);
   op_type computeAssign(cWaveformExpression& node);

@@ -155,6 +155,22 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   bool checkIfEvaluationIsPossible(const cWaveformExpression& node, std::vector<cPostProcessCurveDescription>& curves,
                                    std::vector<bool>& reuse);
 
+  // ---- curve forms of the operators
+  // True when the node names the curve of the result, false with the node
+  // unchanged when the form declines; the operator's entry point then takes
+  // the element-wise form. The two-operand form stores a number operand in
+  // the functor it applies, op for curve op number, opComm (the operator
+  // with its operands swapped) for number op curve. Both decline every node
+  // in this build, which has no whole-curve operations.
+  template <class Op>
+  bool applyOperatorToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op);
+  template <class Op, class OpComm>
+  bool applyOperatorToTwoCurves(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op,
+                                OpComm& opComm);
+  // "sign" with one operand kind or two: the curve form, else the
+  // element-wise sign.
+  op_type computeSign(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+
  protected:
   op_type callCurveByName(cWaveformExpression& node, const std::string& name);
   op_type nameNode(cWaveformExpression& node, const std::string& name) const;
@@ -178,6 +194,16 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   double m_logicZ = 0.3;
   double m_logicTransition = 1e-15;
 };
+
+template <class Op>
+bool cEvaluator::applyOperatorToFirstCurve(cWaveformExpression&, const kind_list&, op_type, Op&) {
+  return false;
+}
+
+template <class Op, class OpComm>
+bool cEvaluator::applyOperatorToTwoCurves(cWaveformExpression&, const kind_list&, op_type, Op&, OpComm&) {
+  return false;
+}
 
 }  // namespace waveformExpressionEvaluator
 }  // namespace ox3

@@ -46,7 +46,7 @@ TEST_F(cWaveformExpressionEvaluatorTest, ValuesVectorsRangesAndIndexes) {
       {"[10, 20, 30, 40][1:2:4]", "[10,30]"},
       {"[1, 2, 3][1:1e-300:3]", "[1]"},
       {"[]", "[]"},
-      {"[1, 2+j]", "[1,2+(0+1*j)]"},
+      {"[1, 2+j]", "[1+0*j,2+1*j]"},
       {"[1, \"s\"]", "[1,\"s\"]"},
       {"[5:-2:1]", "[5,3,1]"},
       {"[1:0:5]", "[]"},
@@ -77,7 +77,7 @@ TEST_F(cWaveformExpressionEvaluatorTest, ValuesVectorsRangesAndIndexes) {
       {"x[2]", "x[2]"},
       {"a += 1", "a+=1"},
       {"3 | 4", "3|4"},
-      {"1 + 2", "1+2"},
+      {"1 + 2", "3"},
   };
   for (const auto& [text, printed] : cases) EXPECT_EQ(run(text), printed) << text;
   EXPECT_TRUE(sink.errors.empty());
