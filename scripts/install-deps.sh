@@ -7,7 +7,7 @@ packages=(
   g++ cmake ninja-build make pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 zlib1g-dev libpcre2-dev libtinyxml2-dev
-  libgtk2.0-dev libfreetype-dev libkissfft-dev libboost-math-dev
+  libgtk2.0-dev libfreetype-dev libboost-math-dev dpkg-dev
   libusb-1.0-0-dev xvfb xauth locales iproute2 net-tools
   python3 libxml2-utils libxtst-dev fonts-dejavu-core fonts-glyphicons-halflings fonts-font-awesome snmpd snmp ngspice
   python3-numpy python3-scipy gtkwave xclip
@@ -20,13 +20,74 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
-echo "Installing: ${missing[*]}"
-"${sudo_cmd[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The first archive URI that the machine's own apt sources give for a suite
+# (deb822 stanzas first, then one-line entries).
+archive_uri() {
+  local suite=$1 found="" f
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] || continue
+    found+=$(awk -v suite="$suite" '
+      function flush() {
+        if ((" " types " ") ~ / deb / && (" " suites " ") ~ (" " suite " ") && uris != "") {
+          split(uris, u, " "); print u[1]
+        }
+        types = suites = uris = ""
+      }
+      /^[ \t]*$/ { flush(); next }
+      /^[ \t]*#/ { next }
+      tolower($1) == "types:" { $1 = ""; types = $0 }
+      tolower($1) == "suites:" { $1 = ""; suites = $0 }
+      tolower($1) == "uris:" { $1 = ""; uris = $0 }
+      END { flush() }' "$f")$'\n'
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -e "$f" ] || continue
+    found+=$(awk -v suite="$suite" '
+      $1 == "deb" {
+        i = 2
+        if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
+        if ($(i + 1) == suite) print $i
+      }' "$f")$'\n'
+  done
+  found=${found#"${found%%[![:space:]]*}"}
+  printf '%s\n' "${found%%[[:space:]]*}"
+}
+
+# KISS FFT in double precision: the distribution ships the single-precision
+# build only, so its source package is built into /usr/local. apt works on
+# a scratch list and cache, leaving the machine's apt configuration alone.
+if [ ! -e /usr/local/lib/libkissfft-double.a ]; then
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  uri=$(archive_uri "$codename")
+  if [ -z "$uri" ]; then
+    echo "install-deps: no apt source names the $codename archive" >&2
+    exit 1
+  fi
+  w=$(mktemp -d)
+  trap 'rm -rf "$w"' EXIT
+  mkdir -p "$w/l/partial" "$w/c/archives/partial"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $codename main" >"$w/s.list"
+  o=(-o "Dir::Etc::SourceList=$w/s.list" -o Dir::Etc::SourceParts=/dev/null -o "Dir::State::Lists=$w/l"
+     -o "Dir::Cache=$w/c" -o APT::Sandbox::User=root)
+  echo "Building KISS FFT (double) from the $codename source package"
+  apt-get "${o[@]}" update
+  (cd "$w" && apt-get "${o[@]}" source --only-source kissfft)
+  src=$(find "$w" -mindepth 1 -maxdepth 1 -type d -name 'kissfft-*' | head -n 1)
+  if [ -z "$src" ]; then
+    echo "install-deps: the kissfft source package did not unpack" >&2
+    exit 1
+  fi
+  cmake -S "$src" -B "$w/b" -G Ninja -DKISSFFT_DATATYPE=double -DKISSFFT_STATIC=ON -DKISSFFT_TEST=OFF \
+    -DKISSFFT_TOOLS=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=ON
+  cmake --build "$w/b"
+  "${sudo_cmd[@]}" cmake --install "$w/b"
+fi
