@@ -7,11 +7,12 @@
 #include <cstring>
 
 #include "base/text/cWildCardPatternMatch.h"
-#include "waveform/expression/expressionFourier.h"
 #include "waveform/operators/baseExpressionArithmeticOperators.h"
 #include "waveform/operators/baseExpressionComparisonOperators.h"
 #include "waveform/operators/baseExpressionExtremeOperators.h"
+#include "waveform/operators/baseExpressionTableOperators.h"
 #include "waveform/operators/baseExpressionUnaryOperators.h"
+#include "waveform/operators/cFFTInterface.h"
 #include "waveform/operators/oxBasicOperators.h"
 
 namespace ox3 {
@@ -492,65 +493,28 @@ double readWindowSize(const cWaveformExpression& node, bool& ok) {
   return std::trunc(v);
 }
 
-std::vector<double> cosineWindow(size_t n, size_t denominator, double a0, double a1, double a2) {
-  std::vector<double> w(n);
-  if (denominator == 0) {
-    w.assign(n, 1.0);
-    return w;
-  }
-  for (size_t k = 0; k < n; ++k) {
-    double x = 2.0 * M_PI * static_cast<double>(k) / static_cast<double>(denominator);
-    w[k] = a0 - a1 * std::cos(x) + a2 * std::cos(2.0 * x);
-  }
-  return w;
-}
-
 }  // namespace
 
 int cBaseExpressionEvaluator::computeWindow(int op, cWaveformExpression& node) {
   bool ok = false;
   if (node.size() < 1) return op_string;
-  double size = readWindowSize(node.operands()[0], ok);
+  const double size = readWindowSize(node.operands()[0], ok);
   if (!ok) return op_string;
-  size_t n = static_cast<size_t>(size);
+  const auto n = static_cast<unsigned int>(size);
   std::vector<double> w;
   switch (op) {
-    case op_hann: w = cosineWindow(n, n - 1, 0.5, 0.5, 0.0); break;
-    case op_hann_periodic: w = cosineWindow(n, n, 0.5, 0.5, 0.0); break;
-    case op_hamming: w = cosineWindow(n, n - 1, 0.54, 0.46, 0.0); break;
-    case op_hamming_periodic: w = cosineWindow(n, n, 0.54, 0.46, 0.0); break;
-    case op_blackman: w = cosineWindow(n, n - 1, 0.42, 0.5, 0.08); break;
-    case op_blackman_periodic: w = cosineWindow(n, n, 0.42, 0.5, 0.08); break;
-    case op_bartlett:
-      w.assign(n, 1.0);
-      if (n > 1) {
-        double half = static_cast<double>(n - 1) / 2.0;
-        for (size_t k = 0; k < n; ++k) w[k] = 1.0 - std::fabs(static_cast<double>(k) - half) / half;
-      }
-      break;
-    case op_triang:
-      w.resize(n);
-      for (size_t k = 0; k < n; ++k) {
-        double m = static_cast<double>(k + 1);
-        double nn = static_cast<double>(n);
-        if (n % 2 == 1) {
-          w[k] = m <= (nn + 1) / 2 ? 2 * m / (nn + 1) : 2 - 2 * m / (nn + 1);
-        } else {
-          w[k] = m <= nn / 2 ? (2 * m - 1) / nn : 2 - (2 * m - 1) / nn;
-        }
-      }
-      break;
+    case op_hann: cFFTInterface::hann(n, w); break;
+    case op_hann_periodic: cFFTInterface::hannPeriodic(n, w); break;
+    case op_hamming: cFFTInterface::hamming(n, w); break;
+    case op_hamming_periodic: cFFTInterface::hammingPeriodic(n, w); break;
+    case op_blackman: cFFTInterface::blackman(n, w); break;
+    case op_blackman_periodic: cFFTInterface::blackmanPeriodic(n, w); break;
+    case op_bartlett: cFFTInterface::bartlett(n, w); break;
+    case op_triang: cFFTInterface::triang(n, w); break;
     case op_kaiser: {
       double beta = 0.5;
       if (node.size() == 2 && !node.operands()[1].getAsDouble(beta)) return op_string;
-      w.assign(n, 1.0);
-      if (n > 1) {
-        double denominator = std::cyl_bessel_i(0.0, beta);
-        for (size_t k = 0; k < n; ++k) {
-          double r = 2.0 * static_cast<double>(k) / static_cast<double>(n - 1) - 1.0;
-          w[k] = std::cyl_bessel_i(0.0, beta * std::sqrt(std::max(0.0, 1.0 - r * r))) / denominator;
-        }
-      }
+      cFFTInterface::kaiser(n, beta, w);
       break;
     }
     default:
@@ -560,16 +524,23 @@ int cBaseExpressionEvaluator::computeWindow(int op, cWaveformExpression& node) {
 }
 
 int cBaseExpressionEvaluator::computeFftShift(int op, cWaveformExpression& node) const {
-  cWaveformExpression& x = node.operands()[0];
-  int kind = x.getOperator();
+  const cWaveformExpression& x = node.operands()[0];
+  const int kind = x.getOperator();
   if (kind != op_double_vector && kind != op_complex_vector) return op_bad_first_argument;
-  size_t width = kind == op_double_vector ? 1 : 2;
-  size_t m = x.doubleSize() / width;
-  size_t s = op == op_fftshift ? (m + 1) / 2 : m / 2;
   std::vector<double> values = x.doubleValues();
-  values.resize(m * width);
-  std::rotate(values.begin(), values.begin() + static_cast<long>(s * width), values.end());
-  return kind == op_double_vector ? setDoubleVector(node, std::move(values)) : setComplexVector(node, std::move(values));
+  if (kind == op_double_vector) {
+    if (op == op_fftshift)
+      cFFTInterface::computeRealFFTShift(values, values);
+    else
+      cFFTInterface::computeRealInverseFFTShift(values, values);
+    return setDoubleVector(node, std::move(values));
+  }
+  values.resize(values.size() / 2 * 2);
+  if (op == op_fftshift)
+    cFFTInterface::computeComplexFFTShift(values, values);
+  else
+    cFFTInterface::computeComplexInverseFFTShift(values, values);
+  return setComplexVector(node, std::move(values));
 }
 
 int cBaseExpressionEvaluator::computeFFT(int op, cWaveformExpression& node) const {
@@ -584,22 +555,31 @@ int cBaseExpressionEvaluator::computeFFT(int op, cWaveformExpression& node) cons
     }
     n = static_cast<size_t>(std::trunc(requested));
   }
-  int kind = x.getOperator();
+  const int kind = x.getOperator();
   if (kind != op_double_vector && kind != op_complex_vector) return op_bad_first_argument;
-  size_t width = kind == op_double_vector ? 1 : 2;
-  size_t count = x.doubleSize() / width;
-  if (node.size() == 1) n = count;
-  if (n == 0) return op_failure;
-  std::vector<std::complex<double>> input(n);
-  for (size_t i = 0; i < std::min(n, count); ++i) {
-    input[i] = width == 1 ? std::complex<double>(x.doubleValues()[i], 0.0)
-                          : std::complex<double>(x.doubleValues()[2 * i], x.doubleValues()[2 * i + 1]);
+  const bool real = kind == op_double_vector;
+  const size_t count = real ? x.doubleSize() : x.doubleSize() / 2;
+  if (node.size() == 1) {
+    if (count > static_cast<size_t>(maxWindowSize)) return op_failure;
+    n = count;
   }
-  std::vector<std::complex<double>> output = expressionFourier::transform(std::move(input), op == op_ifft);
-  std::vector<double> values;
-  values.reserve(2 * n);
-  for (const std::complex<double>& v : output) values.insert(values.end(), {v.real(), v.imag()});
-  return setComplexVector(node, std::move(values));
+  if (n == 0) return op_failure;
+  const auto points = static_cast<unsigned int>(n);
+  const auto available = static_cast<unsigned int>(std::min<size_t>(count, n));
+  constexpr auto normalize = FFTInterface::normalize_inverse;
+  cFFTInterface fft;
+  const double_complex* output = nullptr;
+  if (op == op_fft && real && n % 2 == 0) {
+    output = fft.FFT(fft.copyToInputVector(x.doubleValues(), available, points), points, true, normalize);
+  } else {
+    const double* input = real ? fft.copyToComplexInputVector(x.doubleValues(), available, points)
+                               : fft.copyToInputVector(x.doubleValues(), 2 * available, 2 * points);
+    const auto* values = reinterpret_cast<const double_complex*>(input);
+    output = op == op_ifft ? fft.iFFT(values, points, normalize) : fft.FFT(values, points, normalize);
+  }
+  if (output == nullptr) return op_failure;
+  const auto* first = reinterpret_cast<const double*>(output);
+  return setComplexVector(node, std::vector<double>(first, first + 2 * n));
 }
 
 int cBaseExpressionEvaluator::computeRandom(int op, cWaveformExpression& node) {
@@ -783,6 +763,13 @@ bool checkComplexRefused(int maximum) { return maximum == op_complex || maximum 
 }  // namespace
 
 int cBaseExpressionEvaluator::evaluateAsString(cWaveformExpression&) const { return op_string; }
+
+int cBaseExpressionEvaluator::setStringValue(cWaveformExpression& node, const std::string& name) const {
+  node.setOperator(op_string);
+  node.setStringValue(name);
+  node.operands().clear();
+  return op_string;
+}
 
 template <class Op>
 int cBaseExpressionEvaluator::evalEx0(cWaveformExpression& node, int kind, const Op& op) {
@@ -1205,6 +1192,108 @@ int cBaseExpressionEvaluator::computeMin(cWaveformExpression& node, const kind_l
     return setDoubleValue(node, foldVector(node.operands()[0].doubleValues(), baseExpressionOperator::cOpmin()));
   }
   return evaluateAsString(node);
+}
+
+// ---- polynomials and interpolation tables
+
+namespace {
+
+// A complex table meets a real number or a real vector as complex values,
+// so that it gives its complex values for them (an undefined element stays
+// undefined).
+int widenTableArgument(cWaveformExpression& node) {
+  cWaveformExpression& x = node.operands()[0];
+  if (x.getOperator() == op_integer && x.doubleSize() == 1) x.setOperator(op_double);
+  x.extendDoubleToComplex();
+  x.extendToDoubleVector();
+  return x.getOperator();
+}
+
+}  // namespace
+
+int cBaseExpressionEvaluator::computeElaboratedRealPoly(cWaveformExpression& node, const kind_list&, int maximum) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  const std::vector<double>& table = node.doubleValues();
+  if (table.size() >= 2) return evalEx0(node, maximum, baseExpressionOperator::cOprealpoly(table));
+  return setDoubleValue(node, table.empty() ? 0.0 : table[0]);
+}
+
+int cBaseExpressionEvaluator::computeElaboratedComplexPoly(cWaveformExpression& node, const kind_list&, int) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  const std::vector<double>& table = node.doubleValues();
+  switch (table.size()) {
+    case 0: return setDoubleValue(node, 0.0);
+    case 1: return op_bad_number_of_arguments;
+    case 2: return setComplexValue(node, table[0], table[1]);
+    default: {
+      const int kind = widenTableArgument(node);
+      return evalEx0(node, kind, baseExpressionOperator::cOpcomplexpoly(table));
+    }
+  }
+}
+
+int cBaseExpressionEvaluator::computeElaboratedRealPiecewisePoly(cWaveformExpression& node, const kind_list&,
+                                                                 int maximum) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  return evalEx0(node, maximum, baseExpressionOperator::cOprealpiecewisepoly(node.doubleValues()));
+}
+
+int cBaseExpressionEvaluator::computeElaboratedComplexPiecewisePoly(cWaveformExpression& node, const kind_list&,
+                                                                    int) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  const int kind = widenTableArgument(node);
+  return evalEx0(node, kind, baseExpressionOperator::cOpcomplexpiecewisepoly(node.doubleValues()));
+}
+
+int cBaseExpressionEvaluator::computeElaboratedRealPolyInterpolation(cWaveformExpression& node, const kind_list&,
+                                                                     int maximum, bool extrapolate) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  const std::vector<double>& table = node.doubleValues();
+  if (table.size() >= 2) {
+    return evalEx0(node, maximum, baseExpressionOperator::cOprealpolyinterpol(table, extrapolate));
+  }
+  return setDoubleValue(node, table.empty() ? 0.0 : table[0]);
+}
+
+int cBaseExpressionEvaluator::computeElaboratedRealSplineInterpolation(cWaveformExpression& node, const kind_list&,
+                                                                       int maximum, bool extrapolate) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  const std::vector<double>& table = node.doubleValues();
+  if (table.size() >= 2) {
+    return evalEx0(node, maximum, baseExpressionOperator::cOprealsplineinterpol(table, extrapolate));
+  }
+  return setDoubleValue(node, table.empty() ? 0.0 : table[0]);
+}
+
+namespace {
+
+// The constant of a complex interpolation table of fewer than three numbers.
+int setShortComplexTable(cWaveformExpression& node) {
+  const std::vector<double>& table = node.doubleValues();
+  const double re = table.empty() ? 0.0 : table[0];
+  const double im = table.size() < 2 ? 0.0 : table[1];
+  node.setOperator(op_complex);
+  node.doubleValues() = {re, im};
+  node.operands().clear();
+  return op_complex;
+}
+
+}  // namespace
+
+int cBaseExpressionEvaluator::computeElaboratedComplexPolyInterpolation(cWaveformExpression& node, const kind_list&,
+                                                                        int, bool extrapolate) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  if (node.doubleSize() < 3) return setShortComplexTable(node);
+  const int kind = widenTableArgument(node);
+  return evalEx0(node, kind, baseExpressionOperator::cOpcomplexpolyinterpol(node.doubleValues(), extrapolate));
+}
+
+int cBaseExpressionEvaluator::computeElaboratedComplexSplineInterpolation(cWaveformExpression& node,
+                                                                          const kind_list&, int, bool extrapolate) {
+  if (node.size() != 1) return op_bad_number_of_arguments;
+  if (node.doubleSize() < 3) return setShortComplexTable(node);
+  const int kind = widenTableArgument(node);
+  return evalEx0(node, kind, baseExpressionOperator::cOpcomplexsplineinterpol(node.doubleValues(), extrapolate));
 }
 
 }  // namespace ox3

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
+#include "waveform/expression/cBaseExpressionElab.h"
 #include "waveform/expression/cExpressionPatternCache.h"
 #include "waveform/expression/cWaveformExpression.h"
 
@@ -21,7 +22,7 @@ namespace ox3 {
 // kind: a value kind, 25 for a node left unchanged, or a status code that the
 // dispatching layer turns into one message. Reports through its logger and
 // throws nothing. Vectors it builds never exceed the maximum vector size.
-class cBaseExpressionEvaluator : public cOxLogger {
+class cBaseExpressionEvaluator : public cBaseExpressionElab {
  public:
   using op_type = int;
   using kind_list = std::vector<op_type>;
@@ -105,6 +106,9 @@ class cBaseExpressionEvaluator : public cOxLogger {
   // The fall-back for operands an operation does not take: 25, the node
   // unchanged.
   op_type evaluateAsString(cWaveformExpression& node) const;
+  // The node becomes the name (25) of a result: its only text, operands
+  // removed, values kept.
+  op_type setStringValue(cWaveformExpression& node, const std::string& name) const;
 
   // ---- element-wise operators and functions on numbers and real or
   // complex vectors. Each takes the operator's node with its operands
@@ -205,6 +209,29 @@ class cBaseExpressionEvaluator : public cOxLogger {
   // operand among numbers, 25 for anything else.
   op_type computeMax(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
   op_type computeMin(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+
+  // An elaborated table (cBaseExpressionElab) applied to its one operand x,
+  // element by element; 8 without exactly one operand. The complex tables
+  // widen a real number or real vector x to complex first, so they always
+  // give complex values. Tables too short to evaluate give constants: a
+  // real table of one number c gives c, of none 0 (19); a complex
+  // coefficient list of two numbers a, b gives a + bi, of one 8, of none 0;
+  // a complex interpolation table of two numbers a + bi, of one a + 0i, of
+  // none 0 + 0i. Outside its x range a table gives NaN unless
+  // extrapolating.
+  op_type computeElaboratedRealPoly(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeElaboratedComplexPoly(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeElaboratedRealPiecewisePoly(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  op_type computeElaboratedComplexPiecewisePoly(cWaveformExpression& node, const kind_list& kinds,
+                                                op_type maximum);
+  op_type computeElaboratedRealPolyInterpolation(cWaveformExpression& node, const kind_list& kinds, op_type maximum,
+                                                 bool extrapolate);
+  op_type computeElaboratedComplexPolyInterpolation(cWaveformExpression& node, const kind_list& kinds,
+                                                    op_type maximum, bool extrapolate);
+  op_type computeElaboratedRealSplineInterpolation(cWaveformExpression& node, const kind_list& kinds,
+                                                   op_type maximum, bool extrapolate);
+  op_type computeElaboratedComplexSplineInterpolation(cWaveformExpression& node, const kind_list& kinds,
+                                                      op_type maximum, bool extrapolate);
 
  protected:
   // The walks behind the element-wise operations, over a functor of

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "waveform/operators/baseExpressionTableOperators.h"
+
 namespace ox3 {
 
 using namespace baseExpression;
@@ -400,6 +402,67 @@ void cBaseExpression<T>::printBinary(std::ostream& out, const char* token) const
 }
 
 template <class T>
+void cBaseExpression<T>::printElaboratedRealInterpolation(std::ostream& out) const {
+  const auto& d = m_doubleValues;
+  out << getTypeAsString() << "(";
+  printFirstOperand(out, true);
+  out << ",";
+  size_t n = 0;
+  if (!d.empty() && baseExpressionOperator::table::readIndex(d[0], d.size(), n) && d.size() >= 2 * n + 3) {
+    printDoubleValuesAsVecor(out, 1, n + 2);
+    out << ",";
+    printDoubleValuesAsVecor(out, n + 2, 2 * n + 3);
+  } else {
+    out << "[],[]";
+  }
+  out << ")";
+}
+
+template <class T>
+void cBaseExpression<T>::printElaboratedComplexInterpolation(std::ostream& out) const {
+  const auto& d = m_doubleValues;
+  out << getTypeAsString() << "(";
+  printFirstOperand(out, true);
+  out << ",";
+  size_t n = 0;
+  if (!d.empty() && baseExpressionOperator::table::readIndex(d[0], d.size(), n) && d.size() >= 3 * n + 4) {
+    printDoubleValuesAsVecor(out, 1, n + 2);
+    out << ",";
+    printComplexValuesAsVecor(out, n + 2, 3 * n + 4);
+  } else {
+    out << "[],[]";
+  }
+  out << ")";
+}
+
+template <class T>
+void cBaseExpression<T>::printRealPiecewisePoly(std::ostream& out, bool complex) const {
+  out << "piecewise_poly(";
+  printFirstOperand(out, true);
+  out << ",[";
+  const baseExpressionOperator::table::cPiecewiseLayout layout(m_doubleValues);
+  const size_t n = layout.pieces();
+  if (n == 0) {
+    out << "])";
+    return;
+  }
+  for (size_t k = 0; k <= n; ++k) {
+    if (k != 0) out << ",";
+    printDoubleValue(out, layout.breakpoint(k));
+  }
+  out << "],[";
+  for (size_t k = 1; k <= n; ++k) {
+    if (k != 1) out << ",";
+    if (complex) {
+      printComplexValuesAsVecor(out, layout.position(k - 1) + 1, layout.position(k));
+    } else {
+      printDoubleValuesAsVecor(out, layout.position(k - 1) + 1, layout.position(k));
+    }
+  }
+  out << "])";
+}
+
+template <class T>
 void cBaseExpression<T>::print(std::ostream& out) const {
   const auto& d = m_doubleValues;
   switch (m_operator) {
@@ -504,6 +567,16 @@ void cBaseExpression<T>::print(std::ostream& out) const {
         printComplexValuesAsVecor(out);
       }
       out << ")";
+      return;
+    case op_elab_piecewise_poly:
+    case op_elab_complex_piecewise_poly:
+      printRealPiecewisePoly(out, m_operator == op_elab_complex_piecewise_poly);
+      return;
+    case 217: case 218: case 219: case 220:
+      printElaboratedRealInterpolation(out);
+      return;
+    case 221: case 222: case 223: case 224:
+      printElaboratedComplexInterpolation(out);
       return;
     case op_range:
       printFirstOperand(out, true);

@@ -103,6 +103,14 @@ class cBaseExpression {
   void printFirstOperand(std::ostream& out, bool brackets) const { printOperand(out, 0, brackets); }
   void printSecondOperand(std::ostream& out, bool brackets) const { printOperand(out, 1, brackets); }
   void printThirdOperand(std::ostream& out, bool brackets) const { printOperand(out, 2, brackets); }
+  // The elaborated tables as the function call that makes them again:
+  // sample and spline tables (217 to 220 real, 221 to 224 complex) as their
+  // x and y values, piecewise tables (208, 210) as breakpoints and
+  // coefficient vectors; a table that does not fit its length prints no
+  // values.
+  void printElaboratedRealInterpolation(std::ostream& out) const;
+  void printElaboratedComplexInterpolation(std::ostream& out) const;
+  void printRealPiecewisePoly(std::ostream& out, bool complex) const;
 
   // ---- names and substitution
   // Adds every name of the tree to the set (not cleared first).

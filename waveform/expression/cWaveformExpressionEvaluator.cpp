@@ -110,6 +110,10 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     printErrorMessages(node, op, result);
     return result;
   }
+  if (computeTable(op, node, kinds, result)) {
+    printErrorMessages(node, op, result);
+    return result;
+  }
   if (op == op_parentheses) {
     result = computeBrackets(node);
   } else if (op == op_function) {
@@ -138,12 +142,6 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     result = fits ? computeWindow(op, node) : op_bad_number_of_arguments;
   } else if (op == op_simplify) {
     result = count == 1 ? computeSimplify(node) : op_bad_number_of_arguments;
-  } else if (op == op_interpolate_linear || op == op_extrapolate_linear) {
-    if (interOrExtrapolateLinear(node, kinds, op == op_extrapolate_linear)) {
-      result = node.getOperator();
-    } else if (op == op_extrapolate_linear && count != 3) {
-      result = op_bad_number_of_arguments;
-    }
   } else if (op == op_match || op == op_mismatch) {
     result = count == 2 ? computeRegExpMatch(node, op == op_mismatch) : op_bad_number_of_arguments;
   } else if (op == op_strcmp) {

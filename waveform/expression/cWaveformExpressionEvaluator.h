@@ -13,11 +13,11 @@ namespace ox3 {
 // name or a node left unevaluated, 1 after a reported failure). Keeps user
 // definitions between evaluations until clearEvaluator. Each operation
 // tries its curve form first (a name operand that denotes a curve) and then
-// its numeric form. Operations without a numeric form here (polynomials,
-// interpolation tables, smoothing) leave their node unevaluated (kind 25)
-// with the operands evaluated. Name and function substitutions nest at most
-// getMaximumSubstitutionDepth() deep. One calculator per task and thread;
-// reports through its logger and throws nothing.
+// its numeric form. Operations without a numeric form here (smoothing)
+// leave their node unevaluated (kind 25) with the operands evaluated. Name
+// and function substitutions nest at most getMaximumSubstitutionDepth()
+// deep. One calculator per task and thread; reports through its logger and
+// throws nothing.
 class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvaluator {
  public:
   cWaveformExpressionEvaluator();
@@ -151,6 +151,17 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   // false for other numbers.
   bool computeElementWise(op_type op, cWaveformExpression& node, const kind_list& kinds, op_type maximum,
                           op_type& result);
+  // "poly", "piecewise_poly" and the interpolations: the table is
+  // elaborated, then applied to the argument (computeElaboratePoly); 8 for a
+  // wrong operand count, except that interpolate_linear and
+  // extrapolate_linear with two operands take a curve's value at x (25 for
+  // a name that gives none). False for other numbers.
+  bool computeTable(op_type op, cWaveformExpression& node, kind_list& kinds, op_type& result);
+  // Applies an elaborated node (207 to 210, 217 to 224) to its operand
+  // element by element; a curve operand leaves it unevaluated (25). While a
+  // function is defined the table is only kept: 25. Any other node gives
+  // result.
+  op_type computeElaboratePoly(cWaveformExpression& node, kind_list& kinds, op_type result);
   op_type computeString(cWaveformExpression& node);
   op_type computeUserDefinedFunction(cWaveformExpression& node);
   op_type computeAssign(cWaveformExpression& node);

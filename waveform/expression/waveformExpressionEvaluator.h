@@ -7,10 +7,10 @@
 
 #include "base/text/cOxString.h"
 #include "waveform/access/cFileDbSupport.h"
-#include "waveform/calculator/cPostProcessCurveDescriptionUser.h"
 #include "waveform/expression/cBaseExpressionEvaluator.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/curvePlotDataType.h"
+#include "waveform/postprocess/cPostProcessCurveDescriptionUser.h"
 
 namespace ox3 {
 
@@ -151,19 +151,28 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
 
   // ---- checks
   // Every operand a number, numeric vector or curve; reuse marks the
-  // temporary curves an operation may overwrite.
+  // temporary curves an operation may overwrite: none when the curves'
+  // x values differ, and no real one when any operand (number, vector or
+  // curve) is complex, so that a complex result never meets a real curve.
   bool checkIfEvaluationIsPossible(const cWaveformExpression& node, std::vector<cPostProcessCurveDescription>& curves,
                                    std::vector<bool>& reuse);
 
   // ---- curve forms of the operators
-  // True when the node names the curve of the result, false with the node
-  // unchanged when the form declines; the operator's entry point then takes
-  // the element-wise form. The two-operand form stores a number operand in
-  // the functor it applies, op for curve op number, opComm (the operator
-  // with its operands swapped) for number op curve. Both decline every node
-  // in this build, which has no whole-curve operations.
+  // True when the node names the curve of the result (its values kept),
+  // false with the node unchanged when the form declines; the operator's
+  // entry point then takes the element-wise form. A temporary curve of this
+  // evaluation receives the result in place, any other operand curve is
+  // left as it is and a new temporary curve takes the result.
+  //
+  // One operand: the first operand kind must be a curve name.
   template <class Op>
   bool applyOperatorToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op);
+  // Two operand kinds combined to a name: curve op number, number op curve
+  // or two curves on the same x values. The number operand goes into the
+  // functor applied: op for curve op number, opComm (the operator with its
+  // operands swapped) for number op curve; opComm also serves when only
+  // the second of two curves is overwritten. Curves on differing x values
+  // decline: their common axis is not available.
   template <class Op, class OpComm>
   bool applyOperatorToTwoCurves(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op,
                                 OpComm& opComm);
@@ -172,6 +181,11 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   op_type computeSign(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
 
  protected:
+  // defineCurveFromString for an operator's operand, except that a
+  // temporary curve of this evaluation, whose values are in memory, is
+  // taken as it is: its extremes are not computed again for an operation
+  // that replaces its values.
+  bool defineOperandCurve(const cWaveformExpression& node, cPostProcessCurveDescription& curve, bool& temporary);
   op_type callCurveByName(cWaveformExpression& node, const std::string& name);
   op_type nameNode(cWaveformExpression& node, const std::string& name) const;
 
@@ -196,13 +210,77 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
 };
 
 template <class Op>
-bool cEvaluator::applyOperatorToFirstCurve(cWaveformExpression&, const kind_list&, op_type, Op&) {
-  return false;
+bool cEvaluator::applyOperatorToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type, Op& op) {
+  if (kinds.empty() || kinds[0] != baseExpression::op_string || node.size() == 0) return false;
+  cPostProcessCurveDescription source;
+  bool temporary = false;
+  if (!defineOperandCurve(node.operands()[0], source, temporary)) return false;
+  std::string name;
+  if (temporary) {
+    if (!node.operands()[0].getAsString(name) || !applyOperatorToSingleCurve(source, op)) return false;
+  } else {
+    cPostProcessCurveDescription* result = generateNewTmpCurve(name);
+    if (!createNewTemporaryCurve(source, *result, name, false) || !applyOperatorToSingleCurve(*result, source, op)) {
+      return false;
+    }
+  }
+  setStringValue(node, name);
+  return true;
 }
 
 template <class Op, class OpComm>
-bool cEvaluator::applyOperatorToTwoCurves(cWaveformExpression&, const kind_list&, op_type, Op&, OpComm&) {
-  return false;
+bool cEvaluator::applyOperatorToTwoCurves(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op,
+                                          OpComm& opComm) {
+  using namespace baseExpression;
+  if (kinds.size() != 2 || maximum != op_string || node.size() != 2) return false;
+  std::vector<cPostProcessCurveDescription> curves;
+  std::vector<bool> reuse;
+  if (!checkIfEvaluationIsPossible(node, curves, reuse)) return false;
+  // A number and a curve: the curve's values meet the number in the functor.
+  auto withNumber = [&](auto& functor, size_t numberAt, std::string& name) {
+    const size_t curveAt = 1 - numberAt;
+    const cWaveformExpression& number = node.operands()[numberAt];
+    bool complex = false;
+    if (kinds[numberAt] == op_complex) {
+      if (!number.getAsComplex(functor.complex)) return false;
+      complex = true;
+    } else {
+      double value = 0;
+      if (!number.getAsDouble(value)) return false;
+      functor.real = value;
+      functor.complex = {value, 0.0};
+    }
+    if (kinds[curveAt] != op_string) return false;
+    if (reuse[curveAt]) {
+      return node.operands()[curveAt].getAsString(name) && applyOperatorToSingleCurve(curves[curveAt], functor);
+    }
+    cPostProcessCurveDescription* result = generateNewTmpCurve(name);
+    return createNewTemporaryCurve(complex, curves, *result, name) &&
+           applyOperatorToSingleCurve(*result, curves[curveAt], functor);
+  };
+  auto isNumber = [](op_type kind) { return kind == op_integer || kind == op_double || kind == op_complex; };
+  std::string name;
+  bool done = false;
+  if (isNumber(kinds[0])) {
+    done = withNumber(opComm, 0, name);
+  } else if (kinds[0] == op_string && isNumber(kinds[1])) {
+    done = withNumber(op, 1, name);
+  } else if (kinds[0] == op_string && kinds[1] == op_string) {
+    if (reuse[0]) {
+      done = node.operands()[0].getAsString(name) &&
+             cPostProcessCurveDescriptionUser::applyOperatorToTwoCurves(curves[0], curves[1], op);
+    } else if (reuse[1]) {
+      done = node.operands()[1].getAsString(name) &&
+             cPostProcessCurveDescriptionUser::applyOperatorToTwoCurves(curves[1], curves[0], opComm);
+    } else {
+      cPostProcessCurveDescription* result = generateNewTmpCurve(name);
+      done = createNewTemporaryCurve(false, curves, *result, name) &&
+             cPostProcessCurveDescriptionUser::applyOperatorToTwoCurves(*result, curves[0], curves[1], op);
+    }
+  }
+  if (!done) return false;
+  setStringValue(node, name);
+  return true;
 }
 
 }  // namespace waveformExpressionEvaluator

@@ -56,6 +56,22 @@ bool cEvaluator::defineCurveFromString(const cWaveformExpression& node, cPostPro
   return defineCurveFromString(node.stringValues()[0], curve, temporary);
 }
 
+bool cEvaluator::defineOperandCurve(const cWaveformExpression& node, cPostProcessCurveDescription& curve,
+                                    bool& temporary) {
+  temporary = false;
+  if (node.getOperator() == op_string && node.stringValues().size() == 1) {
+    const std::string& name = node.stringValues()[0];
+    auto found = m_temporaryCurves.find(name);
+    if (found != m_temporaryCurves.end() && found->second.section == &m_temporarySection && found->second.check() &&
+        m_loadedCurves.count(name) == 0) {
+      curve = found->second;
+      temporary = true;
+      return true;
+    }
+  }
+  return defineCurveFromString(node, curve, temporary);
+}
+
 const cPostProcessCurveDescription* cEvaluator::getResultCurvePtr(const cWaveformExpression& node) const {
   const cWaveformExpression* at = &node;
   // Assignments to names nest as a chain a = b = c; walk it without recursion.
@@ -143,7 +159,7 @@ bool cEvaluator::createNewTemporaryCurve(bool complex, const std::vector<cPostPr
   curve->elementSize = 8;
   if (!buildX(operands, *curve, false, false)) {
     curve->elementSize = elementSize;
-    errorMsg(message);
+    errorMsg(errorText);
     return false;
   }
   const unsigned count = curve->size();
@@ -224,11 +240,9 @@ bool cEvaluator::checkIfEvaluationIsPossible(const cWaveformExpression& node,
       case op_string: {
         cPostProcessCurveDescription curve;
         bool temporary = false;
-        if (!defineCurveFromString(operand, curve, temporary)) return false;
-        if (temporary && (!complexSeen || curve.checkCurveIsComplex())) {
-          reuse[i] = true;
-          reusableSeen = true;
-        }
+        if (!defineOperandCurve(operand, curve, temporary)) return false;
+        if (curve.checkCurveIsComplex()) complexSeen = true;
+        if (temporary) reuse[i] = reusableSeen = true;
         curves.push_back(curve);
         break;
       }

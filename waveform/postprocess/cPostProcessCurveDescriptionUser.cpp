@@ -1,4 +1,4 @@
-#include "waveform/calculator/cPostProcessCurveDescriptionUser.h"
+#include "waveform/postprocess/cPostProcessCurveDescriptionUser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,59 +228,31 @@ bool cPostProcessCurveDescriptionUser::unifyUndefinedValues(cPostProcessCurveDes
   return true;
 }
 
-bool cPostProcessCurveDescriptionUser::checkNewXRequired(const std::vector<cPostProcessCurveDescription>& curves,
-                                                         double tolerance) const {
-  std::vector<std::vector<double>> axes;
-  for (const cPostProcessCurveDescription& d : curves) {
-    if (!d.check()) continue;
-    cCurvePoints points;
-    if (!readPoints(d, points)) return true;
-    axes.push_back(std::move(points.x));
-  }
-  for (size_t i = 1; i < axes.size(); ++i) {
-    if (axes[i].size() != axes[0].size()) return true;
-    for (size_t k = 0; k < axes[0].size(); ++k) {
-      if (!(std::fabs(axes[i][k] - axes[0][k]) <= tolerance)) return true;
-    }
-  }
-  return false;
-}
-
-bool cPostProcessCurveDescriptionUser::unavailable(const char* operation) {
-  message = std::string("The curve operation \"") + operation + "\" is not available.";
-  return false;
-}
-
-bool cPostProcessCurveDescriptionUser::buildX(const std::vector<cPostProcessCurveDescription>&,
-                                              cCurvePlotVariable&, bool, bool) {
-  return unavailable("common x axis");
-}
-
 bool cPostProcessCurveDescriptionUser::resampleCurve(cCurvePlotDataFile&, cPostProcessCurveDescription&,
                                                      const cPostProcessCurveDescription&, double, double, double) {
-  return unavailable("resample");
+  return false;
 }
 
 bool cPostProcessCurveDescriptionUser::resampleCurve(cCurvePlotDataFile&, cPostProcessCurveDescription&,
                                                      const cPostProcessCurveDescription&,
                                                      const std::vector<double>&) {
-  return unavailable("resample");
+  return false;
 }
 
 bool cPostProcessCurveDescriptionUser::reduceWaveformToInterval(cPostProcessCurveDescription&,
                                                                 const cPostProcessCurveDescription&, double,
                                                                 double) {
-  return unavailable("interval");
+  return false;
 }
 
 bool cPostProcessCurveDescriptionUser::reduceNumberOfPoints(cPostProcessCurveDescription&, double) {
-  return unavailable("reduce");
+  return false;
 }
 
 bool cPostProcessCurveDescriptionUser::convertLogicToDouble(cCurvePlotDataFile&, cPostProcessCurveDescription&,
                                                             const cPostProcessCurveDescription&, double, double,
                                                             double, double, double) {
-  return unavailable("logic levels");
+  return false;
 }
 
 void cPostProcessCurveDescriptionUser::computeCurveAverage(const cPostProcessCurveDescription&, double, double,
@@ -294,7 +266,7 @@ double cPostProcessCurveDescriptionUser::computeFrequency(const cPostProcessCurv
 }
 
 bool cPostProcessCurveDescriptionUser::computeFFT(cCurvePlotDataFile&, cPostProcessCurveDescription&, double) {
-  return unavailable("fft");
+  return false;
 }
 
 }  // namespace ox3

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestPython.h"
 #include "waveform/expression/cWaveformExpressionParser.h"
 
 namespace ox3 {
@@ -206,6 +209,38 @@ TEST_F(cWaveformExpressionEvaluatorTest, FourierTransformsMatchADirectSum) {
   EXPECT_EQ(run("fft(2)"), "failed");
   EXPECT_EQ(run("fft([1], 0)"), "failed");
   EXPECT_EQ(sink.errors, (std::vector<std::string>{"Bad first argument for \"fft\".", "Bad second argument for \"fft\"."}));
+}
+
+// Long transforms of every input form (real of even and odd length, a prime
+// length, complex, inverse) against numpy, close enough that a
+// single-precision transform fails.
+TEST_F(cWaveformExpressionEvaluatorTest, LongFourierTransformsMatchNumpy) {
+  struct cCase {
+    const char* text;
+    const char* numpy;
+  };
+  const std::vector<cCase> cases = {
+      {"fft(sin([1:1000] / 7))", "np.fft.fft(np.sin(np.arange(1, 1001) / 7))"},
+      {"fft(sin([1:999] / 7))", "np.fft.fft(np.sin(np.arange(1, 1000) / 7))"},
+      {"fft(cos([1:997] / 3), 1009)", "np.fft.fft(np.cos(np.arange(1, 998) / 3), 1009)"},
+      {"fft(sin([1:600] / 5) + cos([1:600] / 11) * j)",
+       "np.fft.fft(np.sin(np.arange(1, 601) / 5) + 1j * np.cos(np.arange(1, 601) / 11))"},
+      {"ifft(sin([1:500] / 9), 512)", "np.fft.ifft(np.sin(np.arange(1, 501) / 9), 512)"},
+  };
+  for (const cCase& c : cases) {
+    const std::vector<double> expected = test::pythonNumbers(
+        std::string("import numpy as np\nprint(' '.join(repr(float(v)) for z in ") + c.numpy +
+        " for v in (z.real, z.imag)))");
+    cWaveformExpressionParser parser;
+    cWaveformExpression tree;
+    ASSERT_TRUE(parser.parseString(c.text, tree));
+    ASSERT_EQ(evaluator.topLevelEvaluate(tree), 22) << c.text;
+    ASSERT_EQ(tree.doubleSize(), expected.size()) << c.text;
+    double largest = 0;
+    for (double v : expected) largest = std::max(largest, std::fabs(v));
+    for (size_t i = 0; i < expected.size(); ++i)
+      ASSERT_NEAR(tree.doubleValues()[i], expected[i], 1e-12 * largest) << c.text << " at " << i;
+  }
 }
 
 TEST_F(cWaveformExpressionEvaluatorTest, NumericalDerivative) {
