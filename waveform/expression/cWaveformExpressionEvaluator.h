@@ -157,11 +157,14 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   // extrapolate_linear with two operands take a curve's value at x (25 for
   // a name that gives none). False for other numbers.
   bool computeTable(op_type op, cWaveformExpression& node, kind_list& kinds, op_type& result);
-  // Applies an elaborated node (207 to 210, 217 to 224) to its operand
-  // element by element; a curve operand leaves it unevaluated (25). While a
+  // Applies an elaborated node (207 to 210, 217 to 224) to its operand: a
+  // curve through the table's curve form, else element by element. While a
   // function is defined the table is only kept: 25. Any other node gives
   // result.
   op_type computeElaboratePoly(cWaveformExpression& node, kind_list& kinds, op_type result);
+  // The curve form of an elaborated node of that kind; false when the
+  // operand is no curve or the form declines.
+  bool applyTableToCurve(cWaveformExpression& node, kind_list& kinds, int maximum, int kind, bool extrapolate);
   op_type computeString(cWaveformExpression& node);
   op_type computeUserDefinedFunction(cWaveformExpression& node);
   op_type computeAssign(cWaveformExpression& node);

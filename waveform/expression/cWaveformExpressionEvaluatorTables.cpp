@@ -2,6 +2,8 @@
 // and the interpolations, and the application of an elaborated table.
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
 
+#include "waveform/operators/baseExpressionTableOperators.h"
+
 namespace ox3 {
 
 using namespace baseExpression;
@@ -68,6 +70,46 @@ bool cWaveformExpressionEvaluator::computeTable(int op, cWaveformExpression& nod
   return true;
 }
 
+bool cWaveformExpressionEvaluator::applyTableToCurve(cWaveformExpression& node, kind_list& kinds, int maximum,
+                                                     int kind, bool extrapolate) {
+  namespace ops = baseExpressionOperator;
+  const std::vector<double>& table = node.doubleValues();
+  switch (kind) {
+    case op_elab_poly: {
+      ops::cOprealpoly op(table);
+      return applyTableToFirstCurve(node, kinds, maximum, op, false);
+    }
+    case op_elab_piecewise_poly: {
+      ops::cOprealpiecewisepoly op(table);
+      return applyTableToFirstCurve(node, kinds, maximum, op, false);
+    }
+    case op_elab_complex_poly: {
+      ops::cOpcomplexpoly op(table);
+      return applyTableToFirstCurve(node, kinds, maximum, op, true);
+    }
+    case op_elab_complex_piecewise_poly: {
+      ops::cOpcomplexpiecewisepoly op(table);
+      return applyTableToFirstCurve(node, kinds, maximum, op, true);
+    }
+    case 217: case 219: {
+      ops::cOprealpolyinterpol op(table, extrapolate);
+      return applyTableToFirstCurve(node, kinds, maximum, op, false);
+    }
+    case 218: case 220: {
+      ops::cOprealsplineinterpol op(table, extrapolate);
+      return applyTableToFirstCurve(node, kinds, maximum, op, false);
+    }
+    case 221: case 223: {
+      ops::cOpcomplexpolyinterpol op(table, extrapolate);
+      return applyTableToFirstCurve(node, kinds, maximum, op, true);
+    }
+    default: {
+      ops::cOpcomplexsplineinterpol op(table, extrapolate);
+      return applyTableToFirstCurve(node, kinds, maximum, op, true);
+    }
+  }
+}
+
 int cWaveformExpressionEvaluator::computeElaboratePoly(cWaveformExpression& node, kind_list& kinds, int result) {
   const int kind = node.getOperator();
   if (!tableIsElaborated(kind)) return result;
@@ -75,6 +117,7 @@ int cWaveformExpressionEvaluator::computeElaboratePoly(cWaveformExpression& node
   int maximum = 0;
   computeMaxT(node, kinds, maximum);
   const bool extrapolate = tableExtrapolates(kind);
+  if (kinds.size() == 1 && applyTableToCurve(node, kinds, maximum, kind, extrapolate)) return node.getOperator();
   switch (kind) {
     case op_elab_poly:
       return computeElaboratedRealPoly(node, kinds, maximum);

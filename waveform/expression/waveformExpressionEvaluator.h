@@ -167,6 +167,12 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // One operand: the first operand kind must be a curve name.
   template <class Op>
   bool applyOperatorToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op);
+  // The table functions' form: as applyOperatorToFirstCurve, except that a
+  // complex table never writes into a real curve; a real source curve then
+  // gives a new complex temporary curve.
+  template <class Op>
+  bool applyTableToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op,
+                              bool complexTable);
   // Two operand kinds combined to a name: curve op number, number op curve
   // or two curves on the same x values. The number operand goes into the
   // functor applied: op for curve op number, opComm (the operator with its
@@ -224,6 +230,22 @@ bool cEvaluator::applyOperatorToFirstCurve(cWaveformExpression& node, const kind
       return false;
     }
   }
+  setStringValue(node, name);
+  return true;
+}
+
+template <class Op>
+bool cEvaluator::applyTableToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op,
+                                        bool complexTable) {
+  if (kinds.empty() || kinds[0] != baseExpression::op_string || node.size() == 0) return false;
+  cPostProcessCurveDescription source;
+  bool temporary = false;
+  if (!complexTable || !defineOperandCurve(node.operands()[0], source, temporary) || source.checkCurveIsComplex())
+    return applyOperatorToFirstCurve(node, kinds, maximum, op);
+  std::string name;
+  cPostProcessCurveDescription* result = generateNewTmpCurve(name);
+  if (!createNewTemporaryCurve(true, {source}, *result, name) || !applyOperatorToSingleCurve(*result, source, op))
+    return false;
   setStringValue(node, name);
   return true;
 }

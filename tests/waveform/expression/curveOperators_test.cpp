@@ -180,6 +180,36 @@ TEST_F(cCurveOperatorsTest, ComplexOperandsNeverMeetARealTemporaryInPlace) {
   EXPECT_TRUE(sameValues(run("sgn(z)").y, {kInf, kInf, kInf, kInf, kInf, kInf}));
 }
 
+// Polynomials and interpolations take a curve as their argument; a complex
+// table on a real curve writes a new complex curve instead of real parts.
+TEST_F(cCurveOperatorsTest, TablesOnCurves) {
+  struct cCase {
+    const char* text;
+    bool complex;
+    std::vector<double> y;
+  };
+  for (const cCase& row : std::vector<cCase>{
+           {"poly(c, [1, 2, 3])", false, {6, 11, 18}},
+           {"poly(abs(c), [1, 2, 3])", false, {6, 11, 18}},
+           {"poly(c, [1 + 2*j, 0])", true, {1, 2, 2, 4, 3, 6}},
+           {"poly(abs(c), [1 + 2*j, 0])", true, {1, 2, 2, 4, 3, 6}},
+           {"poly(z, [2, 1])", true, {3, 2, -3, 1, 1, -6}},
+           {"interpolate_linear(c, [0, 4], [0, 8])", false, {2, 4, 6}},
+           {"interpolate_linear(c, [0, 4], [0, 8*j])", true, {0, 2, 0, 4, 0, 6}},
+           // scipy CubicSpline(bc_type="natural") at 1, 2, 3.
+           {"interpolate_spline(c, [0, 2, 4], [0, 4, 16])", false, {1.25, 4, 9.25}},
+       }) {
+    const cCurveResult result = run(row.text);
+    EXPECT_EQ(result.kind, op_string) << row.text;
+    EXPECT_EQ(result.complex, row.complex) << row.text;
+    EXPECT_TRUE(sameValues(result.x, kX)) << row.text;
+    ASSERT_EQ(result.y.size(), row.y.size()) << row.text;
+    for (size_t i = 0; i < row.y.size(); ++i) EXPECT_NEAR(result.y[i], row.y[i], 1e-12) << row.text << " at " << i;
+  }
+  EXPECT_TRUE(sameValues(run("c").y, {1, 2, 3}));
+  EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
+}
+
 TEST_F(cCurveOperatorsTest, FormsThatDeclineLeaveTheNodeToTheElementWiseForm) {
   load("far", curves.addXY("far", 30, {0, 1, 3}, {1, 1, 1}));
   cCurveResult result = run("c + [1, 2]");
