@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <list>
+#include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +72,44 @@ class cCurveFileExporterCommonOptions : public cOxLogger {
   // more: the text is kept as typed. Anything else leaves "1s" and 1.0
   // and answers false.
   bool parseVcdTimeScale(const std::string& text);
+
+  // ---- the XML curve list (root ox_didivov_curve_list): printXmlHeader,
+  // then per curve printXmlVar, the caller's child elements and
+  // printXmlVarFooter, then printXmlFooter. Every line is flushed.
+  // Attribute values carry & < > " ' as entities; other text is written as
+  // it is.
+
+  // Per section, the sweep permutation a caller chose for it.
+  using sweepPermutationMap = std::map<const cCurvePlotDataSection*, std::vector<unsigned int>>;
+
+  // Also forgets which section elements were written (xmlSections).
+  void printXmlHeader(std::ostream& out);
+  // The curve's start tag, after its section's element when that is not in
+  // the list yet. A null handle writes "<curve>"; a handle without section
+  // or curve writes nothing.
+  void printXmlVar(std::ostream& out, const cPostProcessCurveDescription* curve);
+  // The same; a sweep-matrix handle without a cut of its own takes the
+  // section's permutation from the map.
+  void printXmlVar(std::ostream& out, const cPostProcessCurveDescription& curve,
+                   const sweepPermutationMap& permutations);
+  void printXmlVarFooter(std::ostream& out) const;
+  void printXmlFooter(std::ostream& out) const;
+  // The self-closing section element; out is left alone for null.
+  static void createDndSectionString(const cCurvePlotDataSection* section, std::string& out);
+  // sweep_var_perm="[..]" sweep_var_indices="[..]"; empty when both are.
+  static void createSweepPermString(const std::vector<unsigned int>& permutation,
+                                    const std::vector<unsigned int>& sweepIndices, std::string& out);
+  // "[a,b]" with its double quotes.
+  static void createVectorString(const std::vector<unsigned int>& values, std::string& out);
+  // [a+offset,b+offset].
+  static std::string vectorToString(const std::vector<unsigned int>& values, int offset);
+  // Appends the first argument of every waveform( call (any case) to names
+  // and the rest up to its closing parenthesis to arguments; a call without
+  // a comma appends nothing. Quotes are not interpreted.
+  static void splitCurveDefinitionString(const std::string& text, std::list<std::string>& names,
+                                         std::list<std::string>& arguments);
+  // & < > " ' as entities.
+  static std::string escapeXmlAttribute(const std::string& text);
 };
 
 }  // namespace ox3

@@ -1,0 +1,187 @@
+// The export grid and its writers on large grids: a one-section grid of
+// 1M rows and 8 double curves written as CSV (against a bare loop that
+// formats the same values with snprintf("%.5e") and fwrite) and as a plain
+// double MAT-file (against one fwrite of the same doubles from one array);
+// and the rows of a two-section grid of 1M + 1M interleaved sweep values
+// merged by handleAddedSectionData (against std::merge of the two x
+// arrays), reporting the bytes its row matrices take per row and section.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "tests/support/oxTestTempDirectory.h"
+#include "waveform/exporter/cCurveFileExporterCommonOptions.h"
+#include "waveform/gridexport/cGridExporter.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+
+namespace {
+
+using namespace ox3;
+
+constexpr unsigned kRows = 1000000;
+constexpr unsigned kCurves = 8;
+
+double sample(unsigned row, unsigned curve) { return (row % 1000) * 1.25e-3 * (curve + 1) - 0.5 * curve; }
+
+// Sections filled through the data model, the grids over them and a
+// directory for the files written; built once per program.
+class Grids {
+ public:
+  Grids() {
+    time = root.addType("time", curvePlotProperties::data_double, curvePlotDataType::second);
+    volt = root.addType("v", curvePlotProperties::data_double, curvePlotDataType::volt);
+    cCurvePlotDataSection& one = section("one");
+    std::vector<double> x(kRows);
+    for (unsigned r = 0; r < kRows; ++r) x[r] = r * 1e-9;
+    sweep(one, x);
+    for (unsigned c = 0; c < kCurves; ++c) {
+      std::vector<double> y(kRows);
+      for (unsigned r = 0; r < kRows; ++r) y[r] = sample(r, c);
+      curve(one, "v" + std::to_string(c), y);
+    }
+    wide.clear(true);
+    for (unsigned c = 0; c < kCurves; ++c) wide.addCurveToPlotDataImpl(cPostProcessCurveDescription(&one, c), {});
+    wide.handleAddedSectionData();
+
+    // Interleaved sweeps: even and odd nanoseconds.
+    for (unsigned r = 0; r < kRows; ++r) {
+      even.push_back(2.0 * r * 1e-9);
+      odd.push_back((2.0 * r + 1) * 1e-9);
+    }
+    cCurvePlotDataSection& a = section("even");
+    sweep(a, even);
+    curve(a, "a", even);
+    cCurvePlotDataSection& b = section("odd");
+    sweep(b, odd);
+    curve(b, "b", odd);
+    merged.clear(true);
+    merged.addCurveToPlotDataImpl(cPostProcessCurveDescription(&a, 0), {});
+    merged.addCurveToPlotDataImpl(cPostProcessCurveDescription(&b, 0), {});
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+
+  cCurvePlotDataFile root;
+  std::list<cCurvePlotDataSection> sections;
+  cPostProcessExportGridList wide, merged;
+  std::vector<double> even, odd;
+  ox3::test::oxTestTempDirectory dir{"gridexportbench"};
+
+ private:
+  cCurvePlotDataSection& section(const std::string& name) {
+    sections.emplace_back(name, nullptr, static_cast<unsigned>(100 + sections.size()));
+    return sections.back();
+  }
+  void sweep(cCurvePlotDataSection& s, const std::vector<double>& x) {
+    s.addSweepVariable(time, "time", 0);
+    fill(s.mSweepVariables.back(), x);
+    s.mSweepVariables.back().computeMonotonyType();
+  }
+  void curve(cCurvePlotDataSection& s, const std::string& name, const std::vector<double>& y) {
+    fill(s.mVariables[s.addVariable(volt, name)], y);
+  }
+  static void fill(cCurvePlotVariable& v, const std::vector<double>& values) {
+    v.resize(static_cast<unsigned>(values.size()));
+    v.setSize(static_cast<unsigned>(values.size()));
+    std::copy(values.begin(), values.end(), v.doubleValues());
+  }
+
+  const cCurvePlotDataType* time = nullptr;
+  const cCurvePlotDataType* volt = nullptr;
+};
+
+Grids& grids() {
+  static Grids instance;
+  return instance;
+}
+
+void BM_CsvExport(benchmark::State& state) {
+  Grids& g = grids();
+  cCurveFileExporterCommonOptions options;
+  for (auto _ : state) {
+    std::ofstream out(g.path("grid.csv"), std::ios::binary);
+    cGridExporter<cPostProcessExportGridList> writer(g.root, options, g.wide);
+    benchmark::DoNotOptimize(writer.exportToCsv(out));
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * (kCurves + 1));
+}
+BENCHMARK(BM_CsvExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same cells formatted by printf and written by stdio, one line at a
+// time.
+void BM_CsvBareLoop(benchmark::State& state) {
+  Grids& g = grids();
+  for (auto _ : state) {
+    FILE* out = std::fopen(g.path("bare.csv").c_str(), "wb");
+    char line[512];
+    for (unsigned r = 0; r < kRows; ++r) {
+      int used = std::snprintf(line, sizeof line, "%.5e", r * 1e-9);
+      for (unsigned c = 0; c < kCurves; ++c) {
+        used += std::snprintf(line + used, sizeof line - used, ",%.5e", sample(r, c));
+      }
+      line[used++] = '\r';
+      line[used++] = '\n';
+      std::fwrite(line, 1, used, out);
+    }
+    std::fclose(out);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows * (kCurves + 1));
+}
+BENCHMARK(BM_CsvBareLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MatExport(benchmark::State& state) {
+  Grids& g = grids();
+  cCurveFileExporterCommonOptions options;
+  options.flagCompress = false;
+  for (auto _ : state) {
+    std::ofstream out(g.path("grid.mat"), std::ios::binary);
+    cGridExporter<cPostProcessExportGridList> writer(g.root, options, g.wide);
+    benchmark::DoNotOptimize(writer.exportToMatlabV5(out));
+  }
+  state.SetBytesProcessed(state.iterations() * int64_t{kRows} * (kCurves + 1) * 8);
+}
+BENCHMARK(BM_MatExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MatBareFwrite(benchmark::State& state) {
+  Grids& g = grids();
+  std::vector<double> values(size_t{kRows} * (kCurves + 1));
+  for (unsigned r = 0; r < kRows; ++r) {
+    values[r] = r * 1e-9;
+    for (unsigned c = 0; c < kCurves; ++c) values[size_t{c + 1} * kRows + r] = sample(r, c);
+  }
+  for (auto _ : state) {
+    FILE* out = std::fopen(g.path("bare.mat").c_str(), "wb");
+    std::fwrite(values.data(), sizeof(double), values.size(), out);
+    std::fclose(out);
+  }
+  state.SetBytesProcessed(state.iterations() * int64_t(values.size() * 8));
+}
+BENCHMARK(BM_MatBareFwrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_MergeTwoSections(benchmark::State& state) {
+  Grids& g = grids();
+  for (auto _ : state) benchmark::DoNotOptimize(g.merged.handleAddedSectionData());
+  const double entries = double(g.merged.getNumberOfRows()) * 2;
+  state.counters["rows"] = g.merged.getNumberOfRows();
+  state.counters["bytes_per_row_and_section"] =
+      (g.merged.rowIndexMatrix().capacity() * sizeof(int32_t) + g.merged.correspondenceMatrix().capacity() / 8.0) /
+      entries;
+}
+BENCHMARK(BM_MergeTwoSections)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StdMerge(benchmark::State& state) {
+  Grids& g = grids();
+  std::vector<double> out(g.even.size() + g.odd.size());
+  for (auto _ : state) {
+    std::merge(g.even.begin(), g.even.end(), g.odd.begin(), g.odd.end(), out.begin());
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_StdMerge)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace

@@ -1,0 +1,296 @@
+// The grid export of chosen curves: format choice, the grid built from the
+// options' curves, files left alone or removed, write failures; and the
+// section exports of the access object, whose files real readers read.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/waveform/gridexport/gridExportTestSupport.h"
+#include "tests/waveform/pluginHost/accessTestSupport.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/exporter/cCurveFileExporter.h"
+#include "waveform/exporter/cExportGridData.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::curveFileExporterCommon;
+using ox3::test::pythonLines;
+using ox3::test::readWholeFile;
+
+using GridLines = std::vector<std::string>;
+
+struct cGridCurveExport : ::testing::Test {
+  void SetUp() override {
+    options.setLoggerCallBack(&log);
+    options.creationDate = "Mon Jan 01 00:00:00 2024";
+    ASSERT_TRUE(dir.ok());
+  }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  void curves(cCurvePlotDataSection& section) {
+    options.curveDescriptions.clear();
+    for (unsigned k = 0; k < section.mVariables.size(); ++k) options.curveDescriptions.emplace_back(&section, k);
+  }
+  returnCode run(export_file_format_type format, const std::string& file) {
+    options.exportFormat = format;
+    options.exportFileName = file;
+    cCurveFileExporter exporter;
+    return exporter.exportCurves(data.root, options);
+  }
+  // The header labels of a CSV file.
+  std::string csvHeader(const std::string& file) {
+    const std::string bytes = readWholeFile(file);
+    return bytes.substr(0, bytes.find('\r'));
+  }
+
+  test::cGridSections data;
+  cCurveFileExporterCommonOptions options;
+  test::oxTestLoggerSink log;
+  test::oxTestTempDirectory dir{"gridcurves"};
+};
+
+// Format 19 chooses by the sweep of the first curve's section and gives
+// the path that format's extension.
+TEST_F(cGridCurveExport, AutomaticFormatFollowsTheSweep) {
+  const struct {
+    curvePlotDataType::dataUnit unit;
+    bool complex;
+    export_file_format_type format;
+    const char* extension;
+  } cases[] = {{curvePlotDataType::herz, true, export_amf, ".amf"},
+               {curvePlotDataType::herz, false, export_nmf, ".nmf"},
+               {curvePlotDataType::second, false, export_tmf, ".tmf"},
+               {curvePlotDataType::date, true, export_tmf, ".tmf"},
+               {curvePlotDataType::volt, false, export_dmf, ".dmf"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.extension);
+    cCurvePlotDataSection& s = data.section("s");
+    data.sweep(s, {1, 2}, c.unit);
+    data.doubles(s, "v", {3, 4});
+    if (c.complex) data.complexes(s, "z", {{1, 2}, {3, 4}});
+    curves(s);
+    const std::string file = path("auto.out");
+    EXPECT_EQ(run(export_tmf_auto, file), rc_ok) << log.all();
+    // The TMF writer stores its own number for every real format.
+    EXPECT_EQ(options.exportFormat, c.format == export_amf ? export_amf : export_tmf);
+    const std::string written = path("auto") + c.extension;
+    EXPECT_EQ(options.exportFileName, written);
+    // A real curve over two rows: a header, then 16 (TMF) or 24 (AMF)
+    // bytes per row and column.
+    EXPECT_GT(readWholeFile(written).size(), 32u);
+    std::filesystem::remove(written);
+  }
+  // Two sweeps, or no curves: no choice, no file, the path unchanged.
+  cCurvePlotDataSection& m = data.section("m");
+  data.sweep(m, {1, 2});
+  data.sweep(m, {1, 2, 3});
+  data.doubles(m, "v", {1, 2, 3, 4, 5, 6});
+  curves(m);
+  EXPECT_EQ(run(export_tmf_auto, path("two.out")), rc_failed);
+  EXPECT_EQ(options.exportFileName, path("two.out"));
+  EXPECT_FALSE(std::filesystem::exists(path("two.out")));
+  options.curveDescriptions.clear();
+  EXPECT_EQ(run(export_tmf_auto, path("none.out")), rc_failed);
+  EXPECT_EQ(options.exportFormat, export_tmf_auto);
+}
+
+// An export that cannot succeed leaves a file it did not open alone; one
+// that opened its file and failed removes it.
+TEST_F(cGridCurveExport, FilesThatFailedExportsLeaveOrRemove) {
+  cCurvePlotDataSection& s = data.section("s");
+  data.sweep(s, {0, 1});
+  data.doubles(s, "v", {1, 2});
+  curves(s);
+  for (export_file_format_type format : {export_psf_bin, export_psf_ascii, export_spice_pwl_xml, export_none,
+                                         export_plugin, export_plugin_found}) {
+    SCOPED_TRACE(format);
+    const std::string file = path("kept.dat");
+    test::writeBytes(file, "earlier contents");
+    options.exporterName = "no such exporter";
+    EXPECT_EQ(run(format, file), rc_failed);
+    EXPECT_EQ(readWholeFile(file), "earlier contents");
+  }
+  // Each refusal says why no file appeared.
+  ASSERT_EQ(log.messages.size(), 6u) << log.all();
+  for (const auto& message : log.messages)
+    EXPECT_EQ(message.second.rfind("No writer is available for ", 0), 0u) << message.second;
+  log.messages.clear();
+  // The stream that cannot open is reported, and nothing is created.
+  const std::string hidden = path("missing/dir.csv");
+  EXPECT_EQ(run(export_csv, hidden), rc_failed);
+  EXPECT_TRUE(log.has(3, "Failed to open the file \"" + hidden + "\"."));
+  // No curve: the CSV writer refuses the empty grid and the file goes.
+  options.curveDescriptions.clear();
+  const std::string file = path("empty.csv");
+  test::writeBytes(file, "earlier contents");
+  EXPECT_EQ(run(export_csv, file), rc_failed);
+  EXPECT_TRUE(log.has(5, "No data to export."));
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// Complex curves become real and imaginary columns when the options or the
+// format ask for it; afterwards the options' flag is as it was.
+TEST_F(cGridCurveExport, ComplexCurvesSplitAsTheFormatSays) {
+  cCurvePlotDataSection& s = data.section("ac");
+  data.sweep(s, {1, 10}, curvePlotDataType::herz, "f");
+  data.complexes(s, "z", {{1, 2}, {3, 4}});
+  curves(s);
+  options.flagSplitComplexCurves = true;
+  ASSERT_EQ(run(export_csv, path("split.csv")), rc_ok);
+  EXPECT_EQ(csvHeader(path("split.csv")), "\"f [Hz]\",\"Re(z) [V]\",\"Im(z) [V]\"");
+  EXPECT_TRUE(options.flagSplitComplexCurves);
+  options.flagSplitComplexCurves = false;
+  ASSERT_EQ(run(export_csv, path("whole.csv")), rc_ok);
+  EXPECT_EQ(csvHeader(path("whole.csv")), "\"f [Hz]\",\"z [V]\"");
+  // TMF-like formats split whatever the flag says (two named columns),
+  // AMF and MATLAB keep the curve whole.
+  ASSERT_EQ(run(export_dmf, path("split.dmf")), rc_ok);
+  EXPECT_EQ(options.exportFormat, export_tmf);
+  EXPECT_EQ(readWholeFile(path("split.dmf")).substr(0, 4), std::string("\x02\0\0\0", 4));
+  EXPECT_FALSE(options.flagSplitComplexCurves);
+  options.flagSplitComplexCurves = true;
+  ASSERT_EQ(run(export_amf, path("whole.amf")), rc_ok);
+  EXPECT_EQ(readWholeFile(path("whole.amf")).substr(0, 4), std::string("\x01\0\0\0", 4));
+  ASSERT_EQ(run(export_matlab_v5, path("whole.mat")), rc_ok);
+  EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + path("whole.mat") + "')['curve_data'].shape)"),
+            GridLines{"(2, 2)"});
+  EXPECT_TRUE(options.flagSplitComplexCurves);
+}
+
+// A curve that cannot be loaded is reported and left out; a curve listed
+// twice gives two columns.
+TEST_F(cGridCurveExport, CurvesThatCannotBeExportedAreReported) {
+  cCurvePlotDataSection& s = data.section("s");
+  data.sweep(s, {0, 1});
+  data.doubles(s, "v", {1, 2});
+  cCurvePlotDataSection& lost = *data.root.addDataSection("lost", path("gone.raw"));
+  data.sweep(lost, {0, 1});
+  const unsigned k = data.doubles(lost, "w", {});
+  lost.mVariables[k].defineDerivation(derivedCurveFunction::conversion_magnitude, 99u);  // no such source
+  cCurvePlotDataSection& hz = data.section("hz");
+  data.sweep(hz, {0, 1}, curvePlotDataType::herz);
+  data.doubles(hz, "g", {5, 6});
+  options.curveDescriptions = {cPostProcessCurveDescription(&s, 0), cPostProcessCurveDescription(&lost, k),
+                               cPostProcessCurveDescription(&s, 0), cPostProcessCurveDescription(&hz, 0)};
+  ASSERT_EQ(run(export_csv, path("some.csv")), rc_ok);
+  EXPECT_EQ(csvHeader(path("some.csv")), "\"time [s]\",\"v [V]\",\"v [V]\"");
+  EXPECT_TRUE(log.has(3, "The curve \"" + cPostProcessCurveDescription(&lost, k).getCompleteName() +
+                             "\" could not be loaded."))
+      << log.all();
+  EXPECT_TRUE(log.has(3, "The curve \"" + cPostProcessCurveDescription(&hz, 0).getCompleteName() +
+                             "\" can't be exported."))
+      << log.all();
+}
+
+TEST_F(cGridCurveExport, PluginExportersTakeComplexCurvesAsTheyDeclare) {
+  cOxLogger pluginLog{7};
+  ASSERT_TRUE(data.root.registerPlugin(&pluginLog, OX_TEST_GRID_EXPORTER_PLUGIN));
+  cCurvePlotDataSection& s = data.section("p");
+  data.sweep(s, {0, 1});
+  data.complexes(s, "z", {{1, 2}, {3, 4}});
+  curves(s);
+  options.exporterName = "recx";
+  ASSERT_EQ(run(export_plugin, path("r.txt")), rc_ok);
+  EXPECT_EQ(options.exportFormat, export_plugin_found);
+  // Split while the grid is built: a real-part and an imaginary-part column.
+  EXPECT_EQ(readWholeFile(path("r.txt")), "row 0 9:0 9:1 9:2\nrow 0 9:1 9:3 9:4\n");
+  options.exporterName = "cplx";
+  ASSERT_EQ(run(export_plugin, path("c.txt")), rc_ok);
+  EXPECT_EQ(readWholeFile(path("c.txt")), "row 0 9:0 11:1/2\nrow 0 9:1 11:3/4\n");
+  EXPECT_FALSE(options.flagSplitComplexCurves);
+  options.exporterName = "refused";
+  EXPECT_EQ(run(export_plugin, path("refused.txt")), rc_failed);
+  ASSERT_EQ(log.messages.size(), 1u) << log.all();
+  EXPECT_EQ(log.messages[0].second, "No writer is available for the exporter \"refused\": the file \"" +
+                                        path("refused.txt") + "\" was not written.");
+}
+
+// A full disk shows in the stream (or the PWF file) only; the export then
+// fails, says so and removes what it wrote. Run in a child whose files may
+// not grow beyond 4 kB.
+TEST_F(cGridCurveExport, WriteFailuresAreFailures) {
+  cCurvePlotDataSection& s = data.section("big");
+  std::vector<double> x(4000);
+  for (size_t i = 0; i < x.size(); ++i) x[i] = i * 1e-6;
+  data.sweep(s, x);
+  data.doubles(s, "v", x);
+  curves(s);
+  for (export_file_format_type format : {export_csv, export_matlab_v5, export_pwf}) {
+    SCOPED_TRACE(format);
+    const std::string file = path("full.out");
+    options.flagCompress = false;
+    const int result = test::inFileSizeLimitedChild(4096, [&] {
+      log.messages.clear();
+      if (run(format, file) != rc_failed) return 1;
+      if (std::filesystem::exists(file)) return 2;
+      if (!log.has(3, "Failed to write the file \"" + file + "\".") &&
+          !log.has(3, "Failed to release section.") && !log.has(3, "Failed to export a curve value.")) {
+        return 3;
+      }
+      return 0;
+    });
+    EXPECT_EQ(result, 0);
+    // Without the limit the same export succeeds.
+    EXPECT_EQ(run(format, file), rc_ok) << log.all();
+    EXPECT_GT(std::filesystem::file_size(file), 4096u);
+  }
+}
+
+TEST(cExportGridData, IndexArraysCountLikeAnOdometer) {
+  test::cGridSections data;
+  cCurvePlotDataSection& s = data.section("m");
+  data.sweep(s, {1, 2});
+  data.sweep(s, {1, 2, 3});
+  data.sweep(s, {1, 2, 3, 4});
+  const unsigned k = data.doubles(s, "v", {});
+  cPostProcessCurveDescription curve(&s, k);
+  curve.initForSweepMatrixIfNecessary();
+  cExportGridData grid;
+  EXPECT_EQ(grid.getDefaultXStep(), 0.1);
+  ASSERT_TRUE(grid.addCurveToPlotData(curve, derivedCurveFunction::conversion_undefined));
+  ASSERT_EQ(grid.getNumberOfSweepVariables(), 3u);
+  std::vector<unsigned> indices = {1, 2, 3};
+  grid.incrementIndexArray({2, 0, 1}, indices, 1);
+  EXPECT_EQ(indices, (std::vector<unsigned>{2, 0, 3}));
+  EXPECT_FALSE(grid.checkIfCurvesAreSelected());
+  EXPECT_FALSE(grid.checkIfCellsAreSelected());
+}
+
+// ---- the access object's section exports write files that readers read
+
+using cGridSectionExport = test::cAccessFixture;
+
+TEST_F(cGridSectionExport, SectionExportsWriteFiles) {
+  const int s = id(readSection({0, 1e-9, 2e-9}, {{1, 2, 3}, {-1, -2, -3}}));
+  test::oxTestTempDirectory files("sectionexports");
+  const std::string csv = (files / "s.csv").string();
+  ASSERT_EQ(access.exportSectionAsCSV(s, csv.c_str(), ";", 3, 1, 1, 2), 0);
+  EXPECT_EQ(pythonLines("import csv\nfor r in csv.reader(open('" + csv + "', newline=''), delimiter=';'): print('|'.join(r))"),
+            (GridLines{"time [s]|v0 [V]", "0.000e+00|1.000e+00", "1.000e-09|2.000e+00"}));
+  const std::string html = (files / "s.html").string();
+  ASSERT_EQ(access.exportSectionAsHtml(s, html.c_str(), 2, 1), 0);
+  EXPECT_NE(readWholeFile(html).find("<TD>-2.00e+00</TD>\n"), std::string::npos);
+  const std::string vcd = (files / "s.vcd").string();
+  ASSERT_EQ(access.exportSectionAsVcd(s, vcd.c_str(), "1 ns", 4), 0);
+  EXPECT_NE(readWholeFile(vcd).find("#2\nr3.0000e+00 !\nr-3.0000e+00 \"\n"), std::string::npos) << readWholeFile(vcd);
+  const std::string pwl = (files / "s.pwl").string();
+  ASSERT_EQ(access.exportSectionAsSpicePwl(s, pwl.c_str(), 3, 1), 0);
+  EXPECT_NE(readWholeFile(pwl).find("vv0 n0 n1 pwl ( \n+ 0.000e+00 1.000e+00\n"), std::string::npos);
+  const std::string tdms = (files / "s.tdms").string();
+  ASSERT_EQ(access.exportSectionAsTdms(s, tdms.c_str()), 0);
+  EXPECT_EQ(readWholeFile(tdms).substr(0, 4), "TDSm");
+  const std::string pwf = (files / "s.pwf").string();
+  ASSERT_EQ(access.exportSectionAsPwf(s, pwf.c_str()), 0);
+  EXPECT_EQ(readWholeFile(pwf).rfind("PORTABLE WAVEFORM DOCUMENT", 0), 0u);
+  const std::string mat = (files / "s.mat").string();
+  ASSERT_EQ(access.exportSectionFromExtension(s, mat.c_str(), "mat"), 0);
+  EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + mat + "')['curve_data'][2].tolist())"),
+            GridLines{"[2e-09, 3.0, -3.0]"});
+  EXPECT_EQ(access.exportSectionFromExtension(s, (files / "s.psf").string().c_str(), "psf"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,205 @@
+// SPICE sources and node sets, simulated by ngspice: a piecewise-linear
+// source is measured at points between its own, a node set decides where
+// a bistable cell settles.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "tests/waveform/gridexport/gridExportTestSupport.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/gridexport/cGridExporterSpice.h"
+
+namespace {
+
+using namespace ox3;
+using ox3::test::readWholeFile;
+
+struct cGridSpiceExport : ox3::test::cGridWriterFixture {
+  std::string write(bool (cWriter::*writer)(std::ostream&), bool* result = nullptr) {
+    std::ostringstream out;
+    cWriter exporter(data.root, options, grid);
+    const bool ok = (exporter.*writer)(out);
+    if (result != nullptr) *result = ok;
+    return out.str();
+  }
+  // The value ngspice prints for a measurement or a node in its log.
+  double logged(const std::string& name) {
+    std::istringstream log(readWholeFile(dir / "ngspice.log"));
+    for (std::string line; std::getline(log, line);) {
+      std::istringstream words(line);
+      std::string first, equals;
+      double value = 0;
+      if (words >> first >> equals >> value && first == name && equals == "=") return value;
+    }
+    return NAN;
+  }
+};
+
+TEST_F(cGridSpiceExport, SourceNamesAvoidNetlistCharacters) {
+  using gridExporterSpice::sourceName;
+  EXPECT_EQ(sourceName("v(out)", "V"), "vv_out_");
+  EXPECT_EQ(sourceName("out", "A"), "vout");
+  EXPECT_EQ(sourceName("x1.q[3]{a}+b-c/d*e!f g", "ix"), "ix1_q_3__a__b_c_d_e_f_g");
+  EXPECT_EQ(sourceName("n", "Imag"), "in");
+  EXPECT_EQ(sourceName("n", ""), "vn");
+}
+
+// ngspice interpolates the exported points linearly, as numpy does.
+TEST_F(cGridSpiceExport, PiecewiseLinearSourceSimulates) {
+  if (!ox3::test::ngspiceAvailable()) GTEST_SKIP() << "ngspice missing";
+  cCurvePlotDataSection& s = data.section("t");
+  std::vector<double> x, y;
+  for (int i = 0; i <= 20; ++i) {
+    x.push_back(i * 1e-9);
+    y.push_back(std::sin(i * 0.4) * 2 + 0.25 * i);
+  }
+  data.sweep(s, x);
+  add(s, data.doubles(s, "v(in)", y));
+  build();
+  options.precision = 12;
+  const std::string text = write(&cWriter::exportToSpicePwl);
+  EXPECT_EQ(options.exportFormat, curveFileExporterCommon::export_spice_pwl);
+  EXPECT_NE(text.find("* Creation Date : Mon Jan 01 00:00:00 2024\r\n* Created by Marnel Software\r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("*       vv_in_\r\nvv_in_ n0 n1 pwl ( \r\n+ 0.000000000000e+00 0.000000000000e+00\r\n+ "),
+            std::string::npos);
+  EXPECT_NE(text.find("\r\n+ )\r\n"), std::string::npos);
+  ox3::test::writeBytes(path("pwl.cir"), text);
+  std::string circuit = "pwl test\n.include pwl.cir\nvg n1 0 dc 0\nr1 n0 0 1k\n.tran 0.05n 20n\n";
+  const double at[] = {0.5e-9, 3.25e-9, 7.9e-9, 12.1e-9, 19.5e-9};
+  for (int k = 0; k < 5; ++k) {
+    char line[80];
+    std::snprintf(line, sizeof line, ".meas tran m%d find v(n0) at=%.17g\n", k, at[k]);
+    circuit += line;
+  }
+  circuit += ".end\n";
+  ASSERT_TRUE(ox3::test::runNgspice(dir, circuit, "", false)) << readWholeFile(dir / "ngspice.log");
+  const std::vector<double> expected = ox3::test::pythonNumbers(
+      "import numpy as np\nprint(*np.interp(" + ox3::test::pythonList({at, at + 5}) + "," +
+      ox3::test::pythonList(x) + "," + ox3::test::pythonList(y) + "))");
+  ASSERT_EQ(expected.size(), 5u);
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(logged("m" + std::to_string(k)), expected[k], 1e-6) << at[k];
+}
+
+// A one-bit digital column holds its old level until one transition time
+// before each change; the x start and stop cut every source.
+TEST_F(cGridSpiceExport, LogicLevelsAndTheXRange) {
+  cCurvePlotDataSection& s = data.section("d");
+  data.sweep(s, {0, 1, 2, 3, 4});
+  add(s, data.logic(s, "clk", 1, {{0, "0"}, {1, "0"}, {2, "1"}, {3, "1"}, {4, "0"}}));
+  add(s, data.doubles(s, "v", {5, 6, 7, 8, 9}));
+  build();
+  options.flagLineFeedOnly = true;
+  options.precision = 11;
+  options.logicHighLevel = 3.3;
+  const std::string text = write(&cWriter::exportToSpicePwl);
+  EXPECT_NE(text.find("vclk n0 n1 pwl ( \n+ 0.00000000000e+00 0.00000000000e+00\n"
+                      "+ 1.99999999990e+00 0.00000000000e+00\n+ 2.00000000000e+00 3.30000000000e+00\n"
+                      "+ 3.99999999990e+00 3.30000000000e+00\n+ 4.00000000000e+00 0.00000000000e+00\n+ )\n"),
+            std::string::npos)
+      << text;
+  options.logicTransitionTime = -1;
+  options.exportStart = 1.5;
+  options.exportStop = 3.5;
+  options.precision = 1;
+  const std::string cut = write(&cWriter::exportToSpicePwl);
+  EXPECT_NE(cut.find("vclk n0 n1 pwl ( \n+ 2.0e+00 3.3e+00\n+ )\n"), std::string::npos) << cut;
+  EXPECT_NE(cut.find("vv n0 n1 pwl ( \n+ 2.0e+00 7.0e+00\n+ 3.0e+00 8.0e+00\n+ )\n"), std::string::npos) << cut;
+}
+
+TEST_F(cGridSpiceExport, ComplexCurvesGiveOneSourcePerPart) {
+  cCurvePlotDataSection& s = data.section("ac");
+  data.sweep(s, {1, 10}, curvePlotDataType::herz, "frequency");
+  add(s, data.complexes(s, "z", {{1, 2}, {3, 4}}));
+  build();
+  options.flagLineFeedOnly = true;
+  options.precision = 1;
+  const std::string text = write(&cWriter::exportToSpicePwl);
+  EXPECT_NE(text.find("vRe_z_ n0 n1 pwl ( \n+ 1.0e+00 1.0e+00\n+ 1.0e+01 3.0e+00\n+ )\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("vIm_z_ n0 n1 pwl ( \n+ 1.0e+00 2.0e+00\n+ 1.0e+01 4.0e+00\n+ )\n"), std::string::npos) << text;
+  options.initialConditionX = 1;
+  const std::string ic = write(&cWriter::exportToSpiceIc);
+  EXPECT_NE(ic.find(".nodeset z=1.0e+00\n.nodeset z=2.0e+00\n"), std::string::npos) << ic;
+}
+
+// The node set of the exported curve at the initial-condition x (held to
+// the curve's x range) picks the state a bistable cell settles in.
+TEST_F(cGridSpiceExport, NodeSetsDecideTheOperatingPoint) {
+  if (!ox3::test::ngspiceAvailable()) GTEST_SKIP() << "ngspice missing";
+  cCurvePlotDataSection& s = data.section("ic");
+  data.sweep(s, {0, 1, 2});
+  add(s, data.doubles(s, "v(a)", {0.9, -0.95, 0.95}));
+  build();
+  const struct {
+    double x;
+    double settles;
+  } cases[] = {{0, 1}, {1, -1}, {-5, 1}, {1.1, -1}, {9, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    options.initialConditionX = c.x;
+    bool ok = false;
+    const std::string text = write(&cWriter::exportToSpiceIc, &ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(text.rfind("* Creation Date : Mon Jan 01 00:00:00 2024\r\n* Created by Marnel Software\r\n"
+                         "* This file contains initial condition settings for Spice simulations\r\n"
+                         "* It was created for x = ",
+                         0),
+              0u);
+    ox3::test::writeBytes(path("ic.cir"), text);
+    // Batch mode answers failure for a run of control commands only.
+    ox3::test::runNgspice(dir,
+                          "bistable\n.include ic.cir\nB1 a 0 I=V(a)*V(a)*V(a)-V(a)\nR1 a 0 1e9\n"
+                          ".control\nop\nprint v(a)\n.endc\n.end\n",
+                          "", false);
+    EXPECT_NEAR(logged("v(a)"), c.settles, 0.01);
+  }
+  EXPECT_EQ(options.exportFormat, curveFileExporterCommon::export_spice_ic);
+}
+
+TEST_F(cGridSpiceExport, Refusals) {
+  cCurvePlotDataSection& s = data.section("r");
+  data.sweep(s, {0, 1});
+  add(s, data.texts(s, "label", {"a", "b"}));
+  build();
+  bool ok = true;
+  EXPECT_EQ(write(&cWriter::exportToSpicePwl, &ok), "");
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.has(6, "There are not enough curves to export."));
+  grid.clear(true);
+  cCurvePlotDataSection& t = data.section("t");
+  t.addSweepVariable(data.type(curvePlotProperties::data_double_complex, curvePlotDataType::second), "s", 0);
+  add(t, data.doubles(t, "v", {}));
+  build();
+  EXPECT_EQ(write(&cWriter::exportToSpiceIc, &ok), "");
+  EXPECT_FALSE(ok);
+  EXPECT_TRUE(log.has(6, "The sweep variable is not a real variable."));
+  grid.clear(true);
+  EXPECT_EQ(write(&cWriter::exportToSpicePwl, &ok), "");
+  EXPECT_FALSE(ok);
+}
+
+// The XML form puts each source and its node set into the curve list
+// that editors accept by drag and drop.
+TEST_F(cGridSpiceExport, SourcesInTheCurveList) {
+  cCurvePlotDataSection& s = data.section("x");
+  data.sweep(s, {0, 1});
+  add(s, data.doubles(s, "out", {1, 2}));
+  build();
+  options.flagLineFeedOnly = true;
+  options.precision = 1;
+  const std::string text = write(&cWriter::exportToXmlSpice);
+  EXPECT_EQ(options.exportFormat, curveFileExporterCommon::export_spice_pwl_xml);
+  EXPECT_EQ(text.find("* Creation"), std::string::npos);
+  EXPECT_EQ(text.rfind("<?xml version=\"1.0\" ?>\n<ox_didivov_curve_list", 0), 0u) << text;
+  EXPECT_NE(text.find("<spice_pwl_src>\nvout n0 n1 pwl (  0.0e+00 1.0e+00 1.0e+00 2.0e+00 )\n</spice_pwl_src>\n"
+                      "<spice_nodeset>\n.nodeset out=1.0e+00\n</spice_nodeset>\n</curve>\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("</ox_didivov_curve_list>"), std::string::npos);
+}
+
+}  // namespace

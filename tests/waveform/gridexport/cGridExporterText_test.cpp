@@ -1,0 +1,183 @@
+// CSV and HTML tables read back by Python's csv module and html.parser.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "tests/waveform/gridexport/gridExportTestSupport.h"
+#include "waveform/gridexport/cGridExporter.h"
+
+namespace {
+
+using namespace ox3;
+using ox3::test::pythonLines;
+using ox3::test::readWholeFile;
+
+using Rows = std::vector<std::string>;
+
+struct cGridTextExport : ox3::test::cGridWriterFixture {
+  // Every record as its fields joined by "|".
+  Rows csvRows(const std::string& file, const std::string& delimiter = ",") {
+    return pythonLines("import csv\n"
+                       "for row in csv.reader(open('" + file + "', newline=''), delimiter='" + delimiter + "'):\n"
+                       "  print('|'.join(row))\n");
+  }
+  // The text of every cell, one table row per line.
+  Rows htmlRows(const std::string& file) {
+    return pythonLines("from html.parser import HTMLParser\n"
+                       "class P(HTMLParser):\n"
+                       "  def __init__(s):\n"
+                       "    super().__init__(); s.rows=[]; s.cell=None\n"
+                       "  def handle_starttag(s,t,a):\n"
+                       "    if t=='tr': s.rows.append([])\n"
+                       "    if t=='td': s.cell=''\n"
+                       "  def handle_endtag(s,t):\n"
+                       "    if t=='td': s.rows[-1].append(s.cell); s.cell=None\n"
+                       "  def handle_data(s,d):\n"
+                       "    if s.cell is not None: s.cell+=d\n"
+                       "p=P(); p.feed(open('" + file + "', encoding='utf-8').read())\n"
+                       "for r in p.rows: print('|'.join(r))\n");
+  }
+  bool writeCsv(const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    cWriter writer(data.root, options, grid);
+    return writer.exportToCsv(out);
+  }
+  bool writeHtml(const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    cWriter writer(data.root, options, grid);
+    return writer.exportToHtml(out);
+  }
+  // A section of four rows: a real curve whose name holds quotes, texts
+  // with the separator and the delimiter, a complex curve; and a second
+  // section with one row between them.
+  void fill() {
+    cCurvePlotDataSection& a = data.section("a");
+    data.sweep(a, {0, 1e-3, 2e-3, 3e-3});
+    add(a, data.doubles(a, "say \"hi\"", {1, std::numeric_limits<double>::quiet_NaN(), 3.5, 4}));
+    add(a, data.texts(a, "a<b>", {"x,y", "q\"r", "", "x&y"}));
+    add(a, data.complexes(a, "z", {{1, 2}, {3, -4}, {0.5, 0}, {-1, 1}}));
+    cCurvePlotDataSection& b = data.section("b");
+    data.sweep(b, {1.5e-3});
+    add(b, data.doubles(b, "w", {7}));
+    build();
+  }
+};
+
+// Complex values are written bare, "(re,im)": they stay one field with a
+// separator other than the comma.
+TEST_F(cGridTextExport, CsvReadsBackFieldForField) {
+  fill();
+  grid.setPrecision(2);
+  options.separator = ";";
+  const std::string file = path("t.csv");
+  ASSERT_TRUE(writeCsv(file));
+  EXPECT_EQ(options.exportFormat, curveFileExporterCommon::export_csv);
+  EXPECT_EQ(grid.getPrecision(), 2u);  // given back
+  EXPECT_EQ(csvRows(file, ";"), (Rows{"time [s]|say \"hi\" [V]|a<b>|z [V]|w [V]",
+                                 "0.00000e+00|1.00000e+00|x,y|(1.00000e+00,2.00000e+00)|",
+                                 "1.00000e-03||q\"r|(3.00000e+00,-4.00000e+00)|",
+                                 "1.50000e-03||||7.00000e+00",
+                                 "2.00000e-03|3.50000e+00||(5.00000e-01,0.00000e+00)|",
+                                 "3.00000e-03|4.00000e+00|x&y|(-1.00000e+00,1.00000e+00)|"}));
+  const std::string bytes = readWholeFile(file);
+  EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1),
+            "\"time [s]\";\"say \"\"hi\"\" [V]\";\"a<b>\";\"z [V]\";\"w [V]\"\r\n");
+}
+
+TEST_F(cGridTextExport, CsvSettingsShapeTheFile) {
+  fill();
+  options.separator = ";";
+  options.textDelimiter = "'";
+  options.flagLineFeedOnly = true;
+  options.precision = 3;
+  options.flagInterpolateMissingValues = true;
+  options.maxNumberOfRows = 2;
+  const std::string file = path("s.csv");
+  ASSERT_TRUE(writeCsv(file));
+  const std::string bytes = readWholeFile(file);
+  EXPECT_EQ(bytes.find('\r'), std::string::npos);
+  EXPECT_EQ(bytes, "'time [s]';'say \"hi\" [V]';'a<b>';'z [V]';'w [V]'\n"
+                   "0.000e+00;1.000e+00;'x,y';(1.000e+00,2.000e+00);\n"
+                   "1.000e-03;;'q\"r';(3.000e+00,-4.000e+00);\n");
+}
+
+// Rows before the x start are left out; the first row after the stop ends
+// the table, whatever follows it.
+TEST_F(cGridTextExport, TheXRangeSkipsAndStops) {
+  cCurvePlotDataSection& s = data.section("r");
+  data.sweep(s, {1, 2, 3, 6, 4});
+  add(s, data.doubles(s, "v", {10, 20, 30, 60, 40}));
+  build();
+  options.exportStart = 2;
+  options.exportStop = 5;
+  options.flagLineFeedOnly = true;
+  options.precision = 1;
+  const std::string file = path("r.csv");
+  ASSERT_TRUE(writeCsv(file));
+  EXPECT_EQ(csvRows(file), (Rows{"time [s]|v [V]", "2.0e+00|2.0e+01", "3.0e+00|3.0e+01"}));
+  ASSERT_TRUE(writeHtml(path("r.html")));
+  EXPECT_EQ(htmlRows(path("r.html")), (Rows{"time [s]|v [V]", "2.0e+00|2.0e+01", "3.0e+00|3.0e+01"}));
+}
+
+TEST_F(cGridTextExport, HtmlReadsBackCellForCell) {
+  fill();
+  options.precision = 2;
+  const std::string file = path("t.html");
+  ASSERT_TRUE(writeHtml(file));
+  EXPECT_EQ(options.exportFormat, curveFileExporterCommon::export_html);
+  EXPECT_EQ(htmlRows(file), (Rows{"time [s]|say \"hi\" [V]|a<b>|z [V]|w [V]",
+                                  "0.00e+00|1.00e+00|x,y|(1.00e+00,2.00e+00)|",
+                                  "1.00e-03||q\"r|(3.00e+00,-4.00e+00)|",
+                                  "1.50e-03||||7.00e+00",
+                                  "2.00e-03|3.50e+00||(5.00e-01,0.00e+00)|",
+                                  "3.00e-03|4.00e+00|x&y|(-1.00e+00,1.00e+00)|"}));
+  const std::string bytes = readWholeFile(file);
+  EXPECT_NE(bytes.find("<TD>a&lt;b&gt;</TD>\r\n"), std::string::npos);
+  EXPECT_NE(bytes.find("<TD>x&amp;y</TD>\r\n"), std::string::npos);
+}
+
+TEST_F(cGridTextExport, AnEmptyGrid) {
+  const std::string file = path("e.csv");
+  EXPECT_FALSE(writeCsv(file));
+  EXPECT_TRUE(log.has(5, "No data to export."));
+  EXPECT_EQ(readWholeFile(file), "");
+  options.flagLineFeedOnly = true;
+  ASSERT_TRUE(writeHtml(path("e.html")));
+  EXPECT_EQ(readWholeFile(path("e.html")),
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<HTML>\n<HEAD>\n"
+            "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">\n<TITLE></TITLE>\n"
+            "<META NAME=\"GENERATOR\" CONTENT=\"Marnel VantorWave\">\n</HEAD>\n<BODY>\n<TABLE COLS=0 BORDER=1>\n"
+            "<TBODY>\n<TR>\n</TR>\n</TBODY>\n</TABLE>\n</BODY>\n</HTML>\n");
+}
+
+// Many rows, checked by value against what Python parses.
+TEST_F(cGridTextExport, CsvNumbersMatchTheirValues) {
+  cCurvePlotDataSection& s = data.section("n");
+  std::vector<double> x, y;
+  for (int i = 0; i < 100; ++i) {
+    x.push_back(i * 1e-6);
+    y.push_back(std::sin(i * 0.37) * std::pow(10.0, i % 7 - 3));
+  }
+  data.sweep(s, x);
+  add(s, data.doubles(s, "y", y));
+  build();
+  options.precision = 12;
+  options.maxNumberOfRows = 60;
+  const std::string file = path("n.csv");
+  ASSERT_TRUE(writeCsv(file));
+  const std::vector<double> read = ox3::test::pythonNumbers(
+      "import csv\nrows=list(csv.reader(open('" + file + "', newline='')))\nprint(len(rows)-1)\n"
+      "for r in rows[1:]: print(float(r[0]), float(r[1]))\n");
+  ASSERT_EQ(read.size(), 1u + 2 * 60);
+  EXPECT_EQ(read[0], 60);
+  for (int i = 0; i < 60; ++i) {
+    EXPECT_NEAR(read[1 + 2 * i], x[i], x[i] * 1e-11);
+    EXPECT_NEAR(read[2 + 2 * i], y[i], std::fabs(y[i]) * 1e-11);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#ifndef OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOMMON_H
+#define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOMMON_H
+
+#include <string>
+
+#include "base/cExceptions.h"
+
+namespace ox3 {
+
+class cCurvePlotDataFile;
+class cCurvePlotDataSection;
+class cCurveFileExporterCommonOptions;
+
+// The polymorphic base of the streaming file writers and of the PWF
+// exporter. A streaming writer is opened on a file or directory, then fed a
+// data section in batches (`exportSection`, any number of times) and told
+// once that the section is complete (`finishSection`); it throws
+// cCurveFileExporterException on failure. The defaults do nothing and
+// refuse, so a writer overrides only what its format needs.
+class cCurveFileExporterCommon {
+ public:
+  cCurveFileExporterCommon() = default;
+  cCurveFileExporterCommon(const cCurveFileExporterCommon&) = delete;
+  cCurveFileExporterCommon& operator=(const cCurveFileExporterCommon&) = delete;
+  virtual ~cCurveFileExporterCommon() = default;
+
+  // 0 when the writer is ready for sections; the default answers 3.
+  virtual returnCode open(const std::string&) { return rc_failed; }
+  virtual void finishSection(const cCurvePlotDataSection&) {}
+  virtual void exportSection(const cCurvePlotDataSection&) {}
+  // The default answers 3.
+  virtual returnCode exportCurves(cCurvePlotDataFile&, const cCurveFileExporterCommonOptions&) { return rc_failed; }
+};
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOMMON_H

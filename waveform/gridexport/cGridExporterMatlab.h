@@ -1,0 +1,269 @@
+#ifndef OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERMATLAB_H
+#define OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERMATLAB_H
+
+// The MATLAB level 5 writer of cGridExporter. Included where the template
+// is instantiated.
+
+#include <zlib.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "waveform/gridexport/cGridExporter.h"
+
+namespace ox3 {
+
+namespace gridExporterMatlab {
+
+enum : uint32_t {
+  miINT8 = 1,
+  miINT32 = 5,
+  miUINT32 = 6,
+  miSINGLE = 7,
+  miDOUBLE = 9,
+  miMATRIX = 14,
+  miCOMPRESSED = 15,
+  miUTF8 = 16,
+  classCell = 1,
+  classChar = 4,
+  classDouble = 6,
+  classSingle = 7,
+  complexFlag = 0x800
+};
+
+// Grows the buffer to `needed` bytes, or by 16 when that is more.
+inline void reserveFor(cOxVectorMemory<char>& buffer, size_t needed) {
+  if (needed <= buffer.capacity()) return;
+  const size_t least = static_cast<size_t>(buffer.capacity()) + 16;
+  buffer.resize(needed > least ? needed : least);
+}
+
+inline void put32(cOxVectorMemory<char>& buffer, uint32_t value) {
+  reserveFor(buffer, static_cast<size_t>(buffer.length()) + 4);
+  buffer.putData(value);
+}
+
+inline void putBytes(cOxVectorMemory<char>& buffer, const char* bytes, size_t n) {
+  if (n == 0) return;
+  const size_t at = buffer.length();
+  reserveFor(buffer, at + n);
+  std::memcpy(buffer.data() + at, bytes, n);
+  buffer.setLength(at + n);
+}
+
+inline void putZeros(cOxVectorMemory<char>& buffer, size_t n) {
+  static const char zeros[8] = {};
+  while (n > 0) {
+    const size_t k = n < 8 ? n : 8;
+    putBytes(buffer, zeros, k);
+    n -= k;
+  }
+}
+
+inline void patch32(cOxVectorMemory<char>& buffer, size_t at, uint32_t value) {
+  std::memcpy(buffer.data() + at, &value, 4);
+}
+
+}  // namespace gridExporterMatlab
+
+template <class L>
+template <class B>
+void cGridExporter<L>::exportToMatlabV5ArrayName(B& buffer, const std::string& text, unsigned dataType) {
+  using namespace gridExporterMatlab;
+  const size_t length = text.size();
+  if (length == 0 || length > 4) {
+    put32(buffer, dataType);
+    put32(buffer, static_cast<uint32_t>(length));
+    putBytes(buffer, text.data(), length);
+    putZeros(buffer, (8 - length % 8) % 8);
+  } else {
+    put32(buffer, static_cast<uint32_t>(length << 16 | dataType));
+    putBytes(buffer, text.data(), length);
+    putZeros(buffer, 4 - length);
+  }
+}
+
+template <class L>
+template <class B>
+bool cGridExporter<L>::exportStringVectorToMatlabV5(B& buffer, const std::string& matrixName,
+                                                    const std::vector<std::string>& texts) {
+  using namespace gridExporterMatlab;
+  const size_t start = buffer.length();
+  put32(buffer, miMATRIX);
+  put32(buffer, 0);
+  put32(buffer, miUINT32);
+  put32(buffer, 8);
+  put32(buffer, classCell);
+  put32(buffer, 0);
+  put32(buffer, miINT32);
+  put32(buffer, 8);
+  put32(buffer, 1);
+  put32(buffer, static_cast<uint32_t>(texts.size()));
+  exportToMatlabV5ArrayName(buffer, matrixName, miINT8);
+  for (const std::string& text : texts) {
+    const size_t length = text.size();
+    put32(buffer, miMATRIX);
+    put32(buffer, static_cast<uint32_t>(length <= 4 ? 48 : 48 + (length + 7) / 8 * 8));
+    put32(buffer, miUINT32);
+    put32(buffer, 8);
+    put32(buffer, classChar);
+    put32(buffer, 0);
+    put32(buffer, miINT32);
+    put32(buffer, 8);
+    put32(buffer, 1);
+    put32(buffer, static_cast<uint32_t>(length));
+    put32(buffer, miINT8);
+    put32(buffer, 0);
+    exportToMatlabV5ArrayName(buffer, text, miUTF8);
+  }
+  patch32(buffer, start + 4, static_cast<uint32_t>(buffer.length() - start - 8));
+  return true;
+}
+
+template <class L>
+template <class W>
+bool cGridExporter<L>::exportCompressedToMatlabV5(W& writer, const cOxVectorMemory<char>& element,
+                                                  cOxVectorMemory<char>& scratch) {
+  gridExporterMatlab::reserveFor(scratch, element.length());
+  uLongf limit = scratch.capacity();
+  for (;;) {
+    uLongf produced = limit;
+    const int result = compress(reinterpret_cast<Bytef*>(scratch.data()), &produced,
+                                reinterpret_cast<const Bytef*>(element.data()), element.length());
+    if (result == Z_BUF_ERROR) {
+      limit += element.length() + 64;
+      gridExporterMatlab::reserveFor(scratch, limit);
+      limit = scratch.capacity();
+      continue;
+    }
+    if (result != Z_OK) {
+      writer.putChars(*writer.stream, element.data(), element.length());
+      return false;
+    }
+    writer.putUnsigned(*writer.stream, gridExporterMatlab::miCOMPRESSED);
+    writer.putUnsigned(*writer.stream, static_cast<unsigned>(produced));
+    writer.putChars(*writer.stream, scratch.data(), static_cast<unsigned>(produced));
+    return true;
+  }
+}
+
+template <class L>
+bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
+  using namespace gridExporterMatlab;
+  if (options.matrixVariableName.empty()) {
+    options.errorMsg("No matrix name defined.");
+    return false;
+  }
+  computeColumnVector(false, true, true);
+  if (columns.empty()) {
+    options.errorMsg("No data to export.");
+    return false;
+  }
+  const bool complex = checkForComplexColumn();
+  const bool doubles = options.flagDoublePrecision;
+  const unsigned nRows = gridList.getNumberOfRows();
+  unsigned first = 0, end = nRows;
+  if (columns[0].kind == curvePlotProperties::data_double) {
+    unsigned r = 0;
+    while (r < nRows && !(gridList.getDoubleValueImpl(columns[0].gridColumn, r) >= options.exportStart)) ++r;
+    if (r < nRows) {
+      first = r;
+      while (r < nRows && !(gridList.getDoubleValueImpl(columns[0].gridColumn, r) > options.exportStop)) ++r;
+      end = r;
+    }
+  }
+  const size_t rows = end - first, cols = columns.size();
+
+  // Header: 116 bytes of text, 8 zero bytes, version 0x0100, "IM".
+  std::string text = "MATLAB 5.0 MAT-file, Platform: GLNXA64, Created on: " + options.getCreationDate();
+  text.resize(116, ' ');
+  text.append(8, '\0');
+  text += '\x00';
+  text += '\x01';
+  text += "IM";
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+
+  gridExporter::cStreamWrapper writer(out);
+  cOxVectorMemory<char> buffer, scratch;
+  auto write = [&]() {
+    if (options.flagCompress) {
+      exportCompressedToMatlabV5(writer, buffer, scratch);
+    } else {
+      out.write(buffer.data(), buffer.length());
+    }
+  };
+  std::vector<std::string> texts;
+  if (!options.columnVectorVariableName.empty()) {
+    buffer.clear();
+    getVariableNames(texts);
+    exportStringVectorToMatlabV5(buffer, options.columnVectorVariableName, texts);
+    write();
+  }
+  if (!options.unitVectorVariableName.empty()) {
+    buffer.clear();
+    getVariableUnits(texts);
+    exportStringVectorToMatlabV5(buffer, options.unitVectorVariableName, texts);
+    write();
+  }
+
+  buffer.clear();
+  put32(buffer, miMATRIX);
+  put32(buffer, 0);
+  put32(buffer, miUINT32);
+  put32(buffer, 8);
+  put32(buffer, (doubles ? classDouble : classSingle) | (complex ? complexFlag : 0u));
+  put32(buffer, 0);
+  put32(buffer, miINT32);
+  put32(buffer, 8);
+  put32(buffer, static_cast<uint32_t>(rows));
+  put32(buffer, static_cast<uint32_t>(cols));
+  exportToMatlabV5ArrayName(buffer, options.matrixVariableName, miINT8);
+  // The parts are laid out column after column; the grid is read row after
+  // row, as each read positions it.
+  const size_t size = doubles ? 8 : 4;
+  const size_t partBytes = rows * cols * size;
+  const size_t padding = partBytes % 8 == 0 ? 0 : 8 - partBytes % 8;
+  const size_t realAt = buffer.length() + 8;
+  const size_t imagAt = realAt + partBytes + padding + 8;
+  const size_t total = complex ? imagAt + partBytes + padding : realAt + partBytes + padding;
+  reserveFor(buffer, total);
+  put32(buffer, doubles ? miDOUBLE : miSINGLE);
+  put32(buffer, static_cast<uint32_t>(partBytes));
+  std::memset(buffer.data() + realAt, 0, total - realAt);
+  if (complex) {
+    patch32(buffer, imagAt - 8, doubles ? miDOUBLE : miSINGLE);
+    patch32(buffer, imagAt - 4, static_cast<uint32_t>(partBytes));
+  }
+  char* base = buffer.data();
+  auto store = [&](size_t at, double value) {
+    if (doubles) {
+      std::memcpy(base + at, &value, 8);
+    } else {
+      const float single = static_cast<float>(value);
+      std::memcpy(base + at, &single, 4);
+    }
+  };
+  std::vector<double> pair;
+  for (size_t r = 0; r < rows; ++r) {
+    const unsigned row = static_cast<unsigned>(first + r);
+    for (size_t k = 0; k < cols; ++k) {
+      const cColumn& column = columns[k];
+      const size_t at = (k * rows + r) * size;
+      if (column.kind == curvePlotProperties::data_double_complex) {
+        gridList.getDoubleVectorValueImpl(column.gridColumn, row, pair);
+        store(realAt + at, pair.size() > 0 ? pair[0] : NAN);
+        if (complex) store(imagAt + at, pair.size() > 1 ? pair[1] : NAN);
+      } else {
+        store(realAt + at, gridList.getDoubleValueImpl(column.gridColumn, row));
+      }
+    }
+  }
+  buffer.setLength(total);
+  patch32(buffer, 4, static_cast<uint32_t>(buffer.length() - 8));
+  write();
+  return true;
+}
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERMATLAB_H

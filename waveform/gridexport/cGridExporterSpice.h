@@ -1,0 +1,190 @@
+#ifndef OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERSPICE_H
+#define OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERSPICE_H
+
+// SPICE writers of cGridExporter: piecewise-linear sources, plain or in
+// the XML curve list, and initial conditions. Included where the template
+// is instantiated.
+
+#include <cmath>
+
+#include "waveform/gridexport/cGridExporter.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace ox3 {
+
+namespace gridExporterSpice {
+
+// "v" or, for a unit beginning with i or I, "i", then the name with the
+// characters a netlist reads otherwise made "_".
+inline std::string sourceName(const std::string& name, const std::string& unit) {
+  std::string source = !unit.empty() && (unit[0] == 'i' || unit[0] == 'I') ? "i" : "v";
+  for (char c : name) {
+    switch (c) {
+      case ' ': case '.': case '(': case ')': case '[': case ']': case '{': case '}':
+      case '+': case '-': case '/': case '*': case '!':
+        source += '_';
+        break;
+      default:
+        source += c;
+        break;
+    }
+  }
+  return source;
+}
+
+}  // namespace gridExporterSpice
+
+template <class L>
+bool cGridExporter<L>::exportToSpicePwl(std::ostream& out) {
+  options.exportFormat = curveFileExporterCommon::export_spice_pwl;
+  return exportToSpicePwlImpl(out);
+}
+
+template <class L>
+bool cGridExporter<L>::exportToXmlSpice(std::ostream& out) {
+  options.exportFormat = curveFileExporterCommon::export_spice_pwl_xml;
+  return exportToSpicePwlImpl(out);
+}
+
+template <class L>
+bool cGridExporter<L>::exportToSpiceIc(std::ostream& out) {
+  options.exportFormat = curveFileExporterCommon::export_spice_ic;
+  return exportToSpiceIcImpl(out);
+}
+
+template <class L>
+bool cGridExporter<L>::spiceChecks() {
+  if (gridList.getNumberOfSweepVariables() != 1) return false;
+  computeColumnVector(true, true, false);
+  if (columns.size() < 2) {
+    options.debugMsg("There are not enough curves to export.");
+    return false;
+  }
+  if (columns[0].kind != curvePlotProperties::data_double) {
+    options.debugMsg("The sweep variable is not a real variable.");
+    return false;
+  }
+  return true;
+}
+
+template <class L>
+bool cGridExporter<L>::exportToSpicePwlImpl(std::ostream& out) {
+  using exportGridHandle::handleOf;
+  if (!spiceChecks()) return false;
+  const unsigned savedPrecision = gridList.getPrecision();
+  const bool savedScientific = gridList.getFlagScientific();
+  const bool savedInterpolate = gridList.getInterpolateMissingValues();
+  gridList.setPrecision(options.precision);
+  gridList.setFlagScientific(true);
+  gridList.setInterpolateMissingValues(false);
+  const bool xml = options.exportFormat == curveFileExporterCommon::export_spice_pwl_xml;
+  const std::string end = lineEnd();
+  const std::string separator = xml ? std::string(" ") : end + "+ ";
+  std::vector<std::string> names;
+  for (size_t k = 1; k < columns.size(); ++k) {
+    names.push_back(gridExporterSpice::sourceName(columns[k].name, columns[k].unit));
+  }
+  if (xml) {
+    options.printXmlHeader(out);
+  } else {
+    out << "* Creation Date : " << options.getCreationDate() << end << "* Created by Marnel Software" << end
+        << "* This file contains the following piecewise linear spice voltage and current sources :" << end;
+    for (const std::string& name : names) out << "*       " << name << end;
+  }
+  const unsigned nRows = gridList.getNumberOfRows();
+  const unsigned sweep = columns[0].gridColumn;
+  for (size_t k = 1; k < columns.size(); ++k) {
+    const cColumn& column = columns[k];
+    if (xml) {
+      const auto* curve = gridList.getDescPtrFromColIndex(column.gridColumn - 1);
+      options.printXmlVar(out, curve != nullptr ? &handleOf(*curve) : nullptr);
+      out << "<spice_pwl_src>" << end;
+    }
+    std::string text = names[k - 1] + " n0 n1 pwl ( " + separator;
+    unsigned i = 0;
+    double x = nRows > 0 ? gridList.getDoubleValueImpl(sweep, 0) : 0.0;
+    while (i + 1 < nRows && x < options.exportStart) x = gridList.getDoubleValueImpl(sweep, ++i);
+    if (i < nRows) {
+      double level = 0.0, previousLevel = 1e-300, previousX = x;
+      std::vector<double> parts;
+      while (!(x > options.exportStop) && !std::isnan(x)) {
+        auto point = [&](double at, const std::string& value) { text += number(at) + " " + value + separator; };
+        if (column.kind == curvePlotProperties::data_double) {
+          const double v = gridList.getDoubleValueImpl(column.gridColumn, i);
+          if (!std::isnan(v)) point(x, number(v));
+        } else if (column.kind == curvePlotProperties::data_double_complex) {
+          gridList.getDoubleVectorValueImpl(column.gridColumn, i, parts);
+          const double v = column.part < parts.size() ? parts[column.part] : NAN;
+          if (!std::isnan(v)) point(x, number(v));
+        } else {
+          const std::string t = gridList.getValueImpl(column.gridColumn, i);
+          if (column.bitWidth == 1 && t.size() == 1) {
+            convertLogicValueToDouble(t[0], level);
+            if (level != previousLevel) {
+              const double hold = options.logicTransitionTime;
+              if (hold >= 0 && x - hold > previousX) point(x - hold, number(previousLevel));
+              point(x, number(level));
+              previousLevel = level;
+              previousX = x;
+            }
+          } else if (!t.empty()) {
+            point(x, t);
+          }
+        }
+        if (++i >= nRows) break;
+        x = gridList.getDoubleValueImpl(sweep, i);
+      }
+    }
+    out << text << ")" << end;
+    if (xml) {
+      out << "</spice_pwl_src>" << end << "<spice_nodeset>" << end;
+      exportSpiceNodeset(out, column, end);
+      out << "</spice_nodeset>" << end;
+      options.printXmlVarFooter(out);
+    }
+  }
+  if (xml) options.printXmlFooter(out);
+  gridList.setPrecision(savedPrecision);
+  gridList.setFlagScientific(savedScientific);
+  gridList.setInterpolateMissingValues(savedInterpolate);
+  return true;
+}
+
+template <class L>
+bool cGridExporter<L>::exportToSpiceIcImpl(std::ostream& out) {
+  if (!spiceChecks()) return false;
+  const std::string end = lineEnd();
+  out << "* Creation Date : " << options.getCreationDate() << end << "* Created by Marnel Software" << end
+      << "* This file contains initial condition settings for Spice simulations" << end
+      << "* It was created for x = " << number(options.initialConditionX) << end;
+  for (size_t k = 1; k < columns.size(); ++k) exportSpiceNodeset(out, columns[k], end);
+  return true;
+}
+
+template <class L>
+bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& column, const std::string& end) {
+  using exportGridHandle::handleOf;
+  const unsigned sweeps = gridList.getNumberOfSweepVariables();
+  if (column.gridColumn < sweeps) return false;
+  const auto* curve = gridList.getDescPtrFromColIndex(column.gridColumn - sweeps);
+  if (curve == nullptr) return false;
+  const cPostProcessCurveDescription& h = handleOf(*curve);
+  const cCurvePlotVariable* c = h.getCurvePtrOrIdenticalDerived();
+  if (c == nullptr || h.section == nullptr) return false;
+  double x = options.initialConditionX;
+  const double minimum = c->getMinXAxisValue(*h.section, 0), maximum = c->getMaxXAxisValue(*h.section, 0);
+  if (x < minimum) x = minimum;
+  if (x > maximum) x = maximum;
+  unsigned index = 0;
+  double value = 0, imaginary = 0;
+  if (!c->findInterpolatedValue(*h.section, x, index, value, imaginary, column.conversion, false, 0.0)) return false;
+  if (c->getDataType() == curvePlotProperties::sparse_logic_vector) {
+    value = value * options.logicHighLevel + (1 - value) * options.logicLowLevel;
+  }
+  out << ".nodeset " << c->name << "=" << number(value) << end;
+  return true;
+}
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERSPICE_H

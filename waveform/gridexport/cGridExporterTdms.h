@@ -1,0 +1,138 @@
+#ifndef OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERTDMS_H
+#define OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERTDMS_H
+
+// The TDMS writer of cGridExporter. Included where the template is
+// instantiated.
+
+#include <cmath>
+
+#include "waveform/gridexport/cGridExporter.h"
+
+namespace ox3 {
+
+namespace gridExporterTdms {
+
+enum : uint32_t { tdsTypeDouble = 10, tdsTypeComplexDouble = 0x10000D, tdsTypeString = 32, noRawData = 0xFFFFFFFFu };
+
+// A name inside a quoted TDMS path, its single quotes doubled.
+inline std::string pathName(const std::string& name) {
+  std::string quoted;
+  for (char c : name) {
+    quoted += c;
+    if (c == '\'') quoted += '\'';
+  }
+  return quoted;
+}
+
+}  // namespace gridExporterTdms
+
+template <class L>
+bool cGridExporter<L>::exportToTdms(std::ostream& out, const std::string& groupName) {
+  options.exportFormat = curveFileExporterCommon::export_tdms;
+  computeColumnVector(false, false, false);
+  segmentStart = 0;
+  makeColumnNamesUnique();
+  return exportSegmentToTdms(out, groupName);
+}
+
+template <class L>
+bool cGridExporter<L>::exportSegmentToTdms(std::ostream& out, const std::string& groupName) {
+  using namespace gridExporterTdms;
+  if (columns.empty()) return false;
+  const std::string group = "/'" + pathName(groupName.empty() ? std::string("group") : groupName) + "'";
+  const unsigned nRows = gridList.getNumberOfRows();
+  unsigned first = 0, end = nRows;
+  if (columns[0].kind == curvePlotProperties::data_double &&
+      (options.exportStart > -1e300 || options.exportStop < 1e300)) {
+    for (unsigned r = 0; r < nRows; ++r) {
+      const double x = gridList.getDoubleValueImpl(columns[0].gridColumn, r);
+      if (x < options.exportStart) first = r + 1;
+      if (x > options.exportStop) {
+        end = r;
+        break;
+      }
+    }
+  }
+  const uint64_t count = end > first ? end - first : 0;
+  if (count == 0) first = end = 0;
+  auto putText = [this, &out](const std::string& text) {
+    putUnsigned(out, static_cast<unsigned>(text.size()));
+    putString(out, text);
+  };
+
+  segmentStart = getStreamPosition(out);
+  putString(out, "TDSm");
+  putUnsigned(out, 14);
+  putUnsigned(out, 4712);
+  putUnsignedLongLong(out, 0);
+  putUnsignedLongLong(out, 0);
+  const uint64_t metaStart = getStreamPosition(out);
+  putUnsigned(out, static_cast<unsigned>(2 + columns.size()));
+  putText("/");
+  putUnsigned(out, noRawData);
+  putUnsigned(out, 0);
+  putText(group);
+  putUnsigned(out, noRawData);
+  putUnsigned(out, 0);
+  for (cColumn& column : columns) {
+    const bool text = column.kind == curvePlotProperties::data_string;
+    putText(group + "/'" + pathName(column.name) + "'");
+    putUnsigned(out, text ? 28 : 20);
+    putUnsigned(out, text ? tdsTypeString
+                          : column.kind == curvePlotProperties::data_double_complex ? tdsTypeComplexDouble
+                                                                                     : tdsTypeDouble);
+    putUnsigned(out, 1);
+    putUnsignedLongLong(out, count);
+    if (text) {
+      column.stringDataSize = 0;
+      column.sizeFieldPosition = getStreamPosition(out);
+      putUnsignedLongLong(out, 0);
+    }
+    putUnsigned(out, 1);
+    putText("unit_string");
+    putUnsigned(out, tdsTypeString);
+    putText(column.unit);
+  }
+  const uint64_t rawOffset = getStreamPosition(out) - metaStart;
+  double re = 0, im = 0;
+  for (cColumn& column : columns) {
+    if (column.kind == curvePlotProperties::data_string) {
+      const uint64_t start = getStreamPosition(out);
+      putChars(out, '\0', static_cast<unsigned>(count * 4));
+      std::vector<uint32_t> ends;
+      uint32_t sum = 0;
+      for (unsigned r = first; r < end; ++r) {
+        const std::string text = gridList.getValueImpl(column.gridColumn, r);
+        putString(out, text);
+        sum += static_cast<uint32_t>(text.size());
+        ends.push_back(sum);
+      }
+      const uint64_t stop = getStreamPosition(out);
+      setStreamPosition(out, start);
+      for (uint32_t offset : ends) putUnsigned(out, offset);
+      column.stringDataSize = stop - start;
+      setStreamPosition(out, column.sizeFieldPosition);
+      putUnsignedLongLong(out, column.stringDataSize);
+      setStreamPosition(out, stop);
+    } else if (column.kind == curvePlotProperties::data_double_complex) {
+      for (unsigned r = first; r < end; ++r) {
+        re = im = NAN;
+        gridList.getDoubleVectorValueImpl(column.gridColumn, r, re, im);
+        putDouble(out, re);
+        putDouble(out, im);
+      }
+    } else {
+      for (unsigned r = first; r < end; ++r) putDouble(out, gridList.getDoubleValueImpl(column.gridColumn, r));
+    }
+  }
+  const uint64_t stop = getStreamPosition(out);
+  setStreamPosition(out, segmentStart + 12);
+  putUnsignedLongLong(out, stop - metaStart);
+  putUnsignedLongLong(out, rawOffset);
+  setStreamPosition(out, stop);
+  return true;
+}
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERTDMS_H

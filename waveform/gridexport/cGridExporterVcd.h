@@ -1,0 +1,214 @@
+#ifndef OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERVCD_H
+#define OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERVCD_H
+
+// The value change dump writer of cGridExporter. Included where the
+// template is instantiated.
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+
+#include "waveform/gridexport/cGridExporter.h"
+#include "waveform/model/cCurvePlotDataCurveHierarchy.h"
+
+namespace ox3 {
+
+namespace gridExporterVcd {
+
+// x × multiplier + 0.5 cut toward zero; false when that is not a number or
+// lies outside 64 bits.
+inline bool timeStamp(double x, double multiplier, int64_t& stamp) {
+  const double scaled = x * multiplier + 0.5;
+  if (!(scaled >= -9223372036854775808.0 && scaled < 9223372036854775808.0)) return false;
+  stamp = static_cast<int64_t>(scaled);
+  return true;
+}
+
+inline std::string withUnderscores(std::string text) {
+  for (char& c : text) {
+    if (c == ' ') c = '_';
+  }
+  return text;
+}
+
+}  // namespace gridExporterVcd
+
+template <class L>
+void cGridExporter<L>::generateVcdScopeRecursive(std::ostream& out, const cCurvePlotDataCurveHierarchy& node,
+                                                 const std::string& prefix) {
+  const std::string& full = node.fullHierarchicalName;
+  std::string scopePrefix = prefix;
+  if (!full.empty()) {
+    const std::string scope = full.size() >= prefix.size() ? full.substr(prefix.size()) : full;
+    out << "$scope module " << gridExporterVcd::withUnderscores(scope) << " $end\n";
+    scopePrefix = full + ".";
+  }
+  for (unsigned k : node.curveIndices) {
+    if (k + 1 >= columns.size()) continue;
+    const cColumn& column = columns[k + 1];
+    std::string reference = column.name;
+    if (!scopePrefix.empty()) {
+      const size_t at = reference.find(scopePrefix);
+      if (at != std::string::npos) reference.erase(at, scopePrefix.size());
+    }
+    out << "$var " << column.vcdType << " " << column.vcdCode << " " << gridExporterVcd::withUnderscores(reference)
+        << " $end\n";
+  }
+  for (const cCurvePlotDataCurveHierarchy& child : node.children) generateVcdScopeRecursive(out, child, scopePrefix);
+  if (!full.empty()) out << "$upscope $end\n";
+}
+
+template <class L>
+bool cGridExporter<L>::exportToVcd(std::ostream& out) {
+  using gridExporterVcd::timeStamp;
+  if (gridList.getNumberOfSweepVariables() != 1) return false;
+  options.exportFormat = curveFileExporterCommon::export_vcd;
+  double scale = gridList.getVariableScaleFactor(0);
+  if (!options.vcdTimeScale.empty()) {
+    const std::string text = options.vcdTimeScale;
+    if (!options.parseVcdTimeScale(text)) {
+      options.debugMsg("The time scale string has incompatible format.");
+      return false;
+    }
+  } else if (scale > 0) {
+    options.setVcdTimeScaleFactor(scale);
+  } else {
+    const double grain = gridList.getLargestGrain(0);
+    options.setVcdTimeScaleFactor(grain == 0 ? 1e-15 : grain);
+    scale = 0;
+  }
+  if (!(options.vcdTimeScaleFactor > 0)) {
+    options.debugMsg("Bad time scale.");
+    return false;
+  }
+  const double multiplier = (scale > 0 ? scale : 1.0) / options.vcdTimeScaleFactor;
+  computeColumnVector(true, false, false);
+  if (columns.size() < 2) {
+    options.debugMsg("There are not enough curves to export.");
+    return false;
+  }
+  if (columns[0].kind != curvePlotProperties::data_double) {
+    options.debugMsg("The sweep variable is not a real variable.");
+    return false;
+  }
+  const unsigned savedPrecision = gridList.getPrecision();
+  const bool savedScientific = gridList.getFlagScientific();
+  const bool savedInterpolate = gridList.getInterpolateMissingValues();
+  const auto savedBusType = gridList.getGlobalDigitalBusType();
+  gridList.setPrecision(options.precision);
+  gridList.setFlagScientific(true);
+  gridList.setInterpolateMissingValues(options.flagInterpolateMissingValues);
+  gridList.setGlobalDigitalBusType(derivedCurveFunction::digital_binary);
+
+  std::vector<std::string> names;
+  std::vector<unsigned> order;
+  for (size_t k = 1; k < columns.size(); ++k) {
+    std::string name = columns[k].name;
+    if (!options.flagVcdCaseSensitive) {
+      for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (const size_t open = name.find('('); open != std::string::npos) {
+      const size_t close = name.find(')', open + 1);
+      name = name.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    }
+    names.push_back(name);
+    order.push_back(static_cast<unsigned>(k - 1));
+  }
+  cCurvePlotDataCurveHierarchy root;
+  root.computeCurveHierarchyForExport(names, order);
+  out << "$date " << options.getCreationDate() << " $end\n"
+      << "$version  Marnel Vantor Wave $end\n"
+      << "$timescale " << options.vcdTimeScale << " $end\n";
+  generateVcdScopeRecursive(out, root, std::string());
+  out << "$enddefinitions $end\n";
+
+  auto realText = [this](double value) {
+    return std::isnan(value) ? std::string("nan") : gridNumberText::realText(value, options.precision, true);
+  };
+  auto valueLine = [&out](const cColumn& column, const std::string& text) {
+    if (column.kind == curvePlotProperties::data_string) {
+      if (column.bitWidth <= 1) {
+        out << text << column.vcdCode << "\n";
+      } else {
+        out << "b" << text << " " << column.vcdCode << "\n";
+      }
+    } else {
+      out << "r" << text << " " << column.vcdCode << "\n";
+    }
+  };
+  std::vector<double> pair;
+  auto columnValue = [&](const cColumn& column, unsigned row) {
+    if (column.kind == curvePlotProperties::data_double) return gridList.getDoubleValueImpl(column.gridColumn, row);
+    gridList.getDoubleVectorValueImpl(column.gridColumn, row, pair);
+    return column.part < pair.size() ? pair[column.part] : NAN;
+  };
+
+  const unsigned nRows = gridList.getNumberOfRows();
+  const unsigned sweep = columns[0].gridColumn;
+  unsigned first = 0;
+  if (nRows > 1) {
+    while (first < nRows) {
+      const double x = gridList.getDoubleValueImpl(sweep, first);
+      if (std::isnan(x) || x >= options.exportStart) break;
+      ++first;
+    }
+    if (first == nRows) first = nRows - 1;
+  }
+  // A row without a time stamp writes nothing; the dump waits for the
+  // first row that has one.
+  int64_t previous = 0;
+  while (first < nRows && !timeStamp(gridList.getDoubleValueImpl(sweep, first), multiplier, previous)) ++first;
+  if (first < nRows) {
+    out << "#" << previous << "\n$dumpvars\n";
+    for (size_t k = 1; k < columns.size(); ++k) {
+      cColumn& column = columns[k];
+      if (column.kind == curvePlotProperties::data_string) {
+        column.lastValue = gridList.getValueImpl(column.gridColumn, first);
+      } else if (column.kind == curvePlotProperties::data_double ||
+                 column.kind == curvePlotProperties::data_double_complex) {
+        column.lastValue = realText(columnValue(column, first));
+      } else {
+        continue;
+      }
+      valueLine(column, column.lastValue);
+    }
+    out << "$end\n";
+    for (unsigned r = first + 1; r < nRows; ++r) {
+      const double x = gridList.getDoubleValueImpl(sweep, r);
+      if (x > options.exportStop) break;
+      int64_t stamp = 0;
+      if (!timeStamp(x, multiplier, stamp)) continue;
+      if (stamp > previous) {
+        out << "#" << stamp << "\n";
+        for (size_t k = 1; k < columns.size(); ++k) {
+          cColumn& column = columns[k];
+          std::string text;
+          if (column.kind == curvePlotProperties::data_string) {
+            text = gridList.getValueImpl(column.gridColumn, r);
+            if (text.empty()) continue;
+          } else if (column.kind == curvePlotProperties::data_double ||
+                     column.kind == curvePlotProperties::data_double_complex) {
+            const double value = columnValue(column, r);
+            if (std::isnan(value)) continue;
+            text = realText(value);
+          } else {
+            continue;
+          }
+          if (text == column.lastValue) continue;
+          column.lastValue = text;
+          valueLine(column, text);
+        }
+      }
+      previous = stamp;
+    }
+  }
+  gridList.setPrecision(savedPrecision);
+  gridList.setFlagScientific(savedScientific);
+  gridList.setInterpolateMissingValues(savedInterpolate);
+  gridList.setGlobalDigitalBusType(savedBusType);
+  return true;
+}
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_GRIDEXPORT_CGRIDEXPORTERVCD_H

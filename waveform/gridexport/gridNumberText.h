@@ -1,0 +1,19 @@
+#ifndef OX_WAVEFORM_GRIDEXPORT_GRIDNUMBERTEXT_H
+#define OX_WAVEFORM_GRIDEXPORT_GRIDNUMBERTEXT_H
+
+#include <string>
+
+// Texts of real numbers as the export grid writes them, byte for byte what
+// a text stream with that precision writes: the default notation (at most
+// `precision` significant digits, like printf's %g) or, with scientific,
+// `precision` digits after the point (%e). A grid of a million rows writes
+// several million of them, so they are made without a stream.
+namespace ox3::gridNumberText {
+
+std::string realText(double value, unsigned precision, bool scientific);
+// Appends the same text.
+void appendRealText(std::string& out, double value, unsigned precision, bool scientific);
+
+}  // namespace ox3::gridNumberText
+
+#endif  // OX_WAVEFORM_GRIDEXPORT_GRIDNUMBERTEXT_H
