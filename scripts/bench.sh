@@ -7,4 +7,8 @@ bash scripts/install-deps.sh
 dir=build/bench
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_BUILD_TESTS=ON -DOX_BUILD_BENCH=ON
 cmake --build "$dir" -j "$(nproc)"
-for b in "$dir"/bench/*_bench; do "$b"; done
+# The editor's and the GUI's benchmarks draw real widgets: without a display
+# they run on a virtual screen.
+run=()
+if [ -z "${DISPLAY:-}" ]; then run=(xvfb-run -a -s "-screen 0 1280x1024x24"); fi
+for b in "$dir"/bench/*_bench; do "${run[@]}" "$b"; done

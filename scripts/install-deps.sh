@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make pkg-config git
+  g++ cmake ninja-build make pkg-config git patch
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 zlib1g-dev libpcre2-dev libtinyxml2-dev
   libgtk2.0-dev libfreetype-dev libboost-math-dev dpkg-dev
@@ -90,4 +90,69 @@ if [ ! -e /usr/local/lib/libkissfft-double.a ]; then
     -DKISSFFT_TOOLS=OFF -DCMAKE_BUILD_TYPE=Release -DCMAKE_POSITION_INDEPENDENT_CODE=ON
   cmake --build "$w/b"
   "${sudo_cmd[@]}" cmake --install "$w/b"
+fi
+
+# Scintilla 5.3.3 (GTK 2) and Lexilla: Debian ships no GTK build, so the
+# scintilla/ and lexilla/ trees of the scite source package are built into
+# /usr/local with the host queries that the editor's change bar needs
+# (scintilla-host-queries.patch). Static libraries, headers and pkg-config
+# files; apt again works on a scratch list and cache.
+if [ ! -e /usr/local/lib/pkgconfig/scintilla-gtk2.pc ] || [ ! -e /usr/local/lib/pkgconfig/lexilla.pc ]; then
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  uri=$(archive_uri "$codename")
+  if [ -z "$uri" ]; then
+    echo "install-deps: no apt source names the $codename archive" >&2
+    exit 1
+  fi
+  patch_file=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/scintilla-host-queries.patch
+  sw=$(mktemp -d)
+  trap 'rm -rf "${w:-}" "$sw"' EXIT
+  mkdir -p "$sw/l/partial" "$sw/c/archives/partial" "$sw/src"
+  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $uri $codename main" >"$sw/s.list"
+  o=(-o "Dir::Etc::SourceList=$sw/s.list" -o Dir::Etc::SourceParts=/dev/null -o "Dir::State::Lists=$sw/l"
+     -o "Dir::Cache=$sw/c" -o APT::Sandbox::User=root)
+  echo "Building Scintilla (GTK 2) and Lexilla from the $codename scite source package"
+  apt-get "${o[@]}" update
+  (cd "$sw" && apt-get "${o[@]}" source --download-only --only-source scite=5.3.3-1)
+  tar -xzf "$sw/scite_5.3.3.orig.tar.gz" -C "$sw/src" scintilla lexilla
+  patch -d "$sw/src" -p1 --batch <"$patch_file"
+  make -C "$sw/src/scintilla/gtk" -j"$(nproc)"
+  make -C "$sw/src/lexilla/src" -j"$(nproc)"
+
+  prefix=/usr/local
+  s="$sw/src"
+  "${sudo_cmd[@]}" install -D -m 644 "$s/scintilla/bin/scintilla.a" "$prefix/lib/libscintilla-gtk2.a"
+  "${sudo_cmd[@]}" install -D -m 644 "$s/lexilla/bin/liblexilla.a" "$prefix/lib/liblexilla.a"
+  "${sudo_cmd[@]}" install -d "$prefix/include/scintilla" "$prefix/include/lexilla/lexlib" "$prefix/lib/pkgconfig"
+  "${sudo_cmd[@]}" install -m 644 "$s"/scintilla/include/*.h "$prefix/include/scintilla/"
+  "${sudo_cmd[@]}" install -m 644 "$s"/lexilla/include/*.h "$prefix/include/lexilla/"
+  "${sudo_cmd[@]}" install -m 644 "$s"/lexilla/lexlib/*.h "$prefix/include/lexilla/lexlib/"
+  # ScintillaWidget.h declares the GTK widget only when GTK is defined.
+  cat >"$sw/scintilla-gtk2.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: scintilla-gtk2
+Description: Scintilla 5.3.3 editing component for GTK 2, with host queries
+Version: 5.3.3
+Requires: gtk+-2.0 gmodule-no-export-2.0
+Libs: -L\${libdir} -lscintilla-gtk2
+Cflags: -DGTK -I\${includedir}/scintilla
+PC
+  # Lexers written against lexlib include Scintilla's ILexer.h as well.
+  cat >"$sw/lexilla.pc" <<PC
+prefix=$prefix
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: lexilla
+Description: Lexilla 5.2.2 lexers for Scintilla, with the lexer library headers
+Version: 5.2.2
+Libs: -L\${libdir} -llexilla
+Cflags: -I\${includedir}/lexilla -I\${includedir}/lexilla/lexlib -I\${includedir}/scintilla
+PC
+  # lexilla.pc last: its presence marks the whole step as done.
+  "${sudo_cmd[@]}" install -m 644 "$sw/scintilla-gtk2.pc" "$prefix/lib/pkgconfig/scintilla-gtk2.pc"
+  "${sudo_cmd[@]}" install -m 644 "$sw/lexilla.pc" "$prefix/lib/pkgconfig/lexilla.pc"
 fi
