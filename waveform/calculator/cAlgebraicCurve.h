@@ -45,8 +45,8 @@ class cAlgebraicCurve {
   // its value everywhere, one of one variable is evaluated on the x values
   // as a curve; two or more variables compute nothing. False when start is
   // not below stop, the last sampling covers the request or a step fails.
-  // Thinning (yTolerance above 0) belongs to the post-processing layer and
-  // fails until it exists.
+  // A yTolerance above 0 thins the samples within it (in log10 x on a
+  // logarithmic grid), keeping the required x values.
   bool updateAlgebraicCurveValues(cPostProcessCurveDescription& handle, double from, double to, double step,
                                   bool logarithmic, double yTolerance, const std::vector<double>& requiredX);
   // Whether the expression limits the curve to an x interval (NaN: open).

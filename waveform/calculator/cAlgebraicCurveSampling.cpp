@@ -67,7 +67,6 @@ bool cAlgebraicCurve::updateAlgebraicCurveValues(cPostProcessCurveDescription& h
       buffer.tolerance <= yTolerance && buffer.step > 0) {
     return false;
   }
-  if (yTolerance > 0) return false;
   cCurvePlotVariable& curve = handle.curve();
   cWaveformExpressionEvaluator calculator;
   curve.clearValues();
@@ -102,6 +101,13 @@ bool cAlgebraicCurve::updateAlgebraicCurveValues(cPostProcessCurveDescription& h
     }
   }
   calculator.unifyUndefinedValues(handle);
+  if (yTolerance > 0) {
+    if (logarithmic) {
+      calculator.reduceNumberOfPointsLogX(handle, yTolerance, requiredX);
+    } else {
+      calculator.reduceNumberOfPoints(handle, yTolerance, requiredX);
+    }
+  }
   curve.resetMinMaxInitialized();
   curve.computeMinMaxValues(*handle.section);
   curve.monotony = derivedCurveFunction::monotony_strictly_increasing;

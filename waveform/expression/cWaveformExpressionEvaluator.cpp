@@ -152,11 +152,13 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     int n = 0;
     if (count == 2 && (!node.operands()[1].getAsInteger(n) || n <= 0)) {
       result = op_bad_second_argument;
+    } else if (count == 2 && computeCurveFFT(node, n)) {
+      result = op_string;
     } else {
-      // The curve form resamples the curve, which the post-processing layer
-      // does; until then every operand takes the numeric form.
       result = count == 1 || count == 2 ? cBaseExpressionEvaluator::computeFFT(op, node) : op_bad_number_of_arguments;
     }
+  } else if (op == op_smooth_average) {
+    result = count >= 1 && count <= 3 ? computeSmoothAverage(node, kinds, maximum) : op_bad_number_of_arguments;
   } else if (op == 179 || op == 180) {
     result = count == 1 ? op_failure : op_bad_number_of_arguments;
   } else if (op == 87 || op == 104 || (op >= 307 && op <= 312)) {

@@ -149,6 +149,20 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // x values); 1 when the curve form does not apply.
   op_type computeEstimate(op_type op, cWaveformExpression& node, op_type maximum);
 
+  // ---- curve functions (waveformExpressionEvaluatorCurveFunctions.cpp)
+  // "smooth_average": with one operand kind the half-width 2, with two the
+  // second operand as an integer (below 1: 1), applied by the filter's
+  // curve form. With three operand kinds, a second operand that is no
+  // integer or no curve to smooth, the node stays as it is. 25 in every
+  // case.
+  op_type computeSmoothAverage(cWaveformExpression& node, const kind_list& kinds, op_type maximum);
+  // The curve form of fft and ifft with count points: the curve named by
+  // the first operand resampled from its smallest x with the step
+  // (largest x - smallest x) / (count + 1) into a new temporary curve,
+  // transformed there, and named by the node. False, the node unchanged,
+  // when the operand is no curve or a step fails.
+  bool computeCurveFFT(cWaveformExpression& node, int count);
+
   // ---- checks
   // Every operand a number, numeric vector or curve; reuse marks the
   // temporary curves an operation may overwrite: none when the curves'
@@ -173,12 +187,17 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   template <class Op>
   bool applyTableToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op,
                               bool complexTable);
+  // The moving average's form: as applyOperatorToFirstCurve with the
+  // filter operations (defined where it is used).
+  template <class Op>
+  bool applyFilterOperatorToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op);
   // Two operand kinds combined to a name: curve op number, number op curve
-  // or two curves on the same x values. The number operand goes into the
-  // functor applied: op for curve op number, opComm (the operator with its
-  // operands swapped) for number op curve; opComm also serves when only
-  // the second of two curves is overwritten. Curves on differing x values
-  // decline: their common axis is not available.
+  // or two curves. The number operand goes into the functor applied: op for
+  // curve op number, opComm (the operator with its operands swapped) for
+  // number op curve; opComm also serves when only the second of two curves
+  // on the same x values is overwritten. Curves on differing x values meet
+  // on their merged axis in a new temporary curve, each interpolated there;
+  // axes that cannot be merged decline with the reason logged.
   template <class Op, class OpComm>
   bool applyOperatorToTwoCurves(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op,
                                 OpComm& opComm);

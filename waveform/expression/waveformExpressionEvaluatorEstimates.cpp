@@ -43,11 +43,12 @@ int cEvaluator::computeEstimate(int op, cWaveformExpression& node, int maximum) 
     }
     return setDoubleValue(node, real);
   }
-  double re = NAN, im = NAN;
-  computeCurveAverage(curve, NAN, NAN, re, im);
-  if (std::isnan(re)) return op_failure;
-  if (op == op_estimate_average) return std::isnan(im) ? setDoubleValue(node, re) : setComplexValue(node, re, im);
-  const double frequency = computeFrequency(curve, re);
+  const double_complex mean = computeCurveAverage(curve, NAN, NAN);
+  if (std::isnan(mean.re)) return op_failure;
+  if (op == op_estimate_average) {
+    return std::isnan(mean.im) ? setDoubleValue(node, mean.re) : setComplexValue(node, mean.re, mean.im);
+  }
+  const double frequency = computeFrequency(curve, mean);
   return std::isnan(frequency) ? int(op_failure) : setDoubleValue(node, frequency);
 }
 

@@ -128,7 +128,7 @@ std::string cEvaluator::createWaveform(const cWaveformExpression& node) {
   cCurvePlotVariable& curve = entry->curve();
   if (equation != nullptr) {
     m_temporarySection.defineOrUpdateAlgebraicCurve(*m_dataFile, curve, "", *equation);
-  } else if (!copyToVariable(&curve, x, y)) {
+  } else if (!copyToVariable(*entry, x, y)) {
     return std::string();
   }
   return curve.name;
@@ -182,7 +182,7 @@ int cEvaluator::resampleWaveform(cWaveformExpression& node) {
   curve.name = name;
   m_dataFile->initWithCorrespondingParameterizedTypes(curve, m_lastXTypeName, m_lastXUnit, m_lastYTypeName,
                                                       m_lastYUnit, complex, false);
-  if (!copyToVariable(&curve, x, values.doubleValues())) return op_bad_arguments;
+  if (!copyToVariable(*entry, x, values.doubleValues())) return op_bad_arguments;
   return nameNode(node, name);
 }
 
@@ -334,7 +334,7 @@ bool cEvaluator::createTimeVector(const std::string& name, const cPostProcessCur
   cCurvePlotVariable* curve = createNewParameterizedCurve(entry, xType, yType, false);
   if (curve == nullptr) return false;
   curve->xType = xType;
-  return createTimeVectorFromVariable(curve, source);
+  return createTimeVectorFromVariable(entry, source);
 }
 
 bool cEvaluator::createTimeVector(const std::string& name, const cCurvePlotVariable& source) {
@@ -342,18 +342,7 @@ bool cEvaluator::createTimeVector(const std::string& name, const cCurvePlotVaria
   cCurvePlotVariable* curve = createNewParameterizedCurve(entry, source.xType, source.type, false);
   if (curve == nullptr) return false;
   curve->xType = source.xType;
-  const double *xd = nullptr, *yd = nullptr;
-  const float *xf = nullptr, *yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned n = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  source.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
-  if (xd == nullptr) return false;
-  cCurvePoints points;
-  points.x.assign(xd, xd + n);
-  points.re = points.x;
-  return writePoints(*curve, points);
+  return createTimeVectorFromVariable(entry, source);
 }
 
 void cEvaluator::subsituteLoadedCurveNames(cOxString& text, bool lowerCase) const {

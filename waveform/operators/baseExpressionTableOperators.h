@@ -390,6 +390,9 @@ class cOprealsplineinterpol : public table::cTableOperator<cOprealsplineinterpol
       : m_layout(samples, 2, 1, 2), m_extrapolate(extrapolate) {}
   double value(double x) const { return evaluate(x); }
   table::complex value(const table::complex& x) const { return evaluate(x); }
+  // The table as read, for callers that evaluate it in single precision.
+  const table::cSampleLayout& layout() const { return m_layout; }
+  bool extrapolates() const { return m_extrapolate; }
 
  private:
   template <class T>

@@ -2,178 +2,221 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "waveform/calculator/cAlgebraicCurve.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/operators/baseExpressionArithmeticOperators.h"
+#include "waveform/operators/baseExpressionUnaryOperators.h"
 
 namespace ox3 {
 
 namespace {
 
-bool isPairKind(int kind) { return kind == 30 || kind == 32 || kind == 39 || kind == 40; }
+using curveOperatorForms::cElement;
+using curveOperatorForms::cResultValues;
+using curveOperatorForms::cSourceValues;
 
-bool isDefined(double value) {
-  const int c = std::fpclassify(value);
-  return c == FP_NORMAL || c == FP_ZERO;
+// Calls f with the source's complex y array; false for real values.
+template <class F>
+bool visitComplexSourceY(const cSourceValues& values, F&& f) {
+  if (values.y == cElement::complex) return f(values.ydc);
+  if (values.y == cElement::singleComplex) return f(values.yfc);
+  return false;
+}
+
+// The y values of copyVariable into a result of double x by its table: a
+// complex value into a real result through the conversion of the curve it
+// is shown by, which must be one (3 to 11).
+template <class Y>
+bool copyVariableValues(const cResultValues& target, const Y* y, size_t step, unsigned n,
+                derivedCurveFunction::complex_data_conversion_type conversion, bool complexFromSingleX) {
+  if constexpr (curveOperatorForms::isComplex<Y>) {
+    if (target.yd != nullptr) {
+      if (conversion == derivedCurveFunction::conversion_undefined ||
+          conversion == derivedCurveFunction::conversion_none ||
+          conversion == derivedCurveFunction::conversion_unchanged) {
+        return false;
+      }
+      for (unsigned i = 0; i < n; ++i) cDerivedCurveFunction::computeValue(conversion, target.yd + i, y + i * step);
+      return true;
+    }
+    if (target.ydc == nullptr || std::is_same_v<Y, float_complex> != complexFromSingleX) return false;
+    for (unsigned i = 0; i < n; ++i) target.ydc[i] = curveOperatorForms::toComplex(y[i * step]);
+    return true;
+  } else {
+    if (target.yd == nullptr) return false;
+    for (unsigned i = 0; i < n; ++i) target.yd[i] = y[i * step];
+    return true;
+  }
+}
+
+bool copyVariablePoints(const cResultValues& target, const cSourceValues& values,
+                derivedCurveFunction::complex_data_conversion_type conversion) {
+  const unsigned n = values.count;
+  if (values.x == cElement::real) {
+    std::copy(values.xd, values.xd + n, target.xd);
+    switch (values.y) {
+      case cElement::real: return copyVariableValues(target, values.yd, values.step, n, conversion, false);
+      case cElement::single: return copyVariableValues(target, values.yf, values.step, n, conversion, false);
+      case cElement::complex: return copyVariableValues(target, values.ydc, values.step, n, conversion, false);
+      case cElement::singleComplex: return copyVariableValues(target, values.yfc, values.step, n, conversion, false);
+      default: return false;
+    }
+  }
+  if (values.x == cElement::single) {
+    std::copy(values.xf, values.xf + n, target.xd);
+    switch (values.y) {
+      case cElement::single: return copyVariableValues(target, values.yf, values.step, n, conversion, true);
+      case cElement::singleComplex: return copyVariableValues(target, values.yfc, values.step, n, conversion, true);
+      default: return false;
+    }
+  }
+  return false;
 }
 
 }  // namespace
 
-bool cPostProcessCurveDescriptionUser::readPoints(const cPostProcessCurveDescription& source, cCurvePoints& points) {
-  points = cCurvePoints();
-  const cCurvePlotVariable* curve = source.getCurvePtr();
-  if (curve == nullptr) return false;
-  const double *xd = nullptr, *yd = nullptr;
-  const float *xf = nullptr, *yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned stride = 1, count = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  if (source.sweepPermutation.empty()) {
-    curve->computeDataVectors(*source.section, &xd, &xf, &yd, &yf, &ydc, &yfc, stride,
-                              source.getSweepVariableIndex(), count, monotony);
-  } else {
-    curve->computeDataVectors(*source.section, source.sweepPermutation, source.sweepIndices, &xd, &xf, &yd, &yf,
-                              &ydc, &yfc, stride, count, monotony);
+bool cPostProcessCurveDescriptionUser::copyVariable(cPostProcessCurveDescription& result,
+                                                    const cPostProcessCurveDescription& source) const {
+  cCurvePlotVariable* out = result.getCurvePtr();
+  const cCurvePlotVariable* in = source.getCurvePtr();
+  if (out == nullptr || in == nullptr) return false;
+  const cSourceValues values(source, *in);
+  bool done = false;
+  if (out->setSize(values.count)) {
+    const cResultValues target(*out);
+    out->resetMinMaxInitialized();
+    done = target.count == values.count && target.x == cElement::real &&
+           copyVariablePoints(target, values, in->derivationConversion);
   }
-  if (yd == nullptr && yf == nullptr && ydc == nullptr && yfc == nullptr) return false;
-  points.complex = ydc != nullptr || yfc != nullptr;
-  points.x.reserve(count);
-  points.re.reserve(count);
-  if (points.complex) points.im.reserve(count);
-  for (size_t k = 0; k < count; ++k) {
-    const size_t i = k * stride;
-    points.x.push_back(xd != nullptr ? xd[k] : xf != nullptr ? double(xf[k]) : NAN);
-    if (yd != nullptr) {
-      points.re.push_back(yd[i]);
-    } else if (yf != nullptr) {
-      points.re.push_back(yf[i]);
-    } else if (ydc != nullptr) {
-      points.re.push_back(ydc[i].re);
-      points.im.push_back(ydc[i].im);
-    } else {
-      points.re.push_back(yfc[i].re);
-      points.im.push_back(yfc[i].im);
-    }
-  }
-  return true;
-}
-
-bool cPostProcessCurveDescriptionUser::writePoints(cCurvePlotVariable& curve, const cCurvePoints& points) {
-  if (!isPairKind(curve.getDataType())) return false;
-  const unsigned n = static_cast<unsigned>(std::min(points.x.size(), points.re.size()));
-  if (!curve.setSize(n)) return false;
-  double *xd = nullptr, *yd = nullptr;
-  float *xf = nullptr, *yf = nullptr;
-  double_complex* ydc = nullptr;
-  float_complex* yfc = nullptr;
-  unsigned count = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, count, monotony);
-  if (xd == nullptr || count != n) return false;
-  for (unsigned k = 0; k < n; ++k) {
-    xd[k] = points.x[k];
-    if (yd != nullptr) {
-      yd[k] = points.re[k];
-    } else if (ydc != nullptr) {
-      ydc[k].re = points.re[k];
-      ydc[k].im = points.complex ? points.im[k] : (std::isnan(points.re[k]) ? NAN : 0.0);
-    }
-  }
-  curve.resetMinMaxInitialized();
-  return true;
-}
-
-bool cPostProcessCurveDescriptionUser::copyVariable(cPostProcessCurveDescription& target,
-                                                    const cPostProcessCurveDescription& source) {
-  cCurvePoints points;
-  if (target.getCurvePtr() == nullptr || !readPoints(source, points)) return false;
-  return writePoints(*target.getCurvePtr(), points);
+  if (!done) out->setSize(0);
+  return done;
 }
 
 bool cPostProcessCurveDescriptionUser::copyToVariableSameType(cCurvePlotDataFile& file,
-                                                              cPostProcessCurveDescription& target,
+                                                              cPostProcessCurveDescription& result,
                                                               const cPostProcessCurveDescription& source) {
-  cCurvePlotVariable* curve = target.getCurvePtr();
-  cCurvePoints points;
+  cCurvePlotVariable* curve = result.getCurvePtr();
   if (curve == nullptr || source.getCurvePtr() == nullptr) return false;
-  const bool hasPoints = readPoints(source, points);
-  cAlgebraicCurve* algebraic = source.checkIsAlgebraicCurve() ? source.getAlgCurvePtr() : nullptr;
-  if (algebraic != nullptr) {
-    // The section copies the definition before the curve's type changes.
-    const std::string text = algebraic->expressionText;
-    const cWaveformExpression expression = algebraic->expression;
-    target.section->defineOrUpdateAlgebraicCurve(file, *curve, text, expression);
-  } else {
+  if (!source.checkIsAlgebraicCurve()) {
     file.initWithCorrespondingParameterizedTypes(*curve, source, false, false);
+    return copyVariable(result, source);
   }
-  if (!hasPoints) return curve->setSize(0);
-  return writePoints(*curve, points);
+  // The definition is copied before the result's types change, in case the
+  // result is the source.
+  const cAlgebraicCurve* algebraic = source.getAlgCurvePtr();
+  const bool described = algebraic != nullptr;
+  const std::string text = described ? algebraic->expressionText : std::string();
+  const cWaveformExpression expression = described ? algebraic->expression : cWaveformExpression();
+  file.initWithCorrespondingAlgebraicTypes(*curve, source, false, false);
+  if (!described) return false;
+  result.section->defineOrUpdateAlgebraicCurve(*curve, text, expression);
+  return true;
 }
 
-bool cPostProcessCurveDescriptionUser::copyToVariable(cCurvePlotVariable* curve, const std::vector<double>& x,
-                                                      const std::vector<double>& y) {
+bool cPostProcessCurveDescriptionUser::copyToVariable(cPostProcessCurveDescription& result,
+                                                      const std::vector<double>& x, const std::vector<double>& y) {
+  cCurvePlotVariable* curve = result.getCurvePtr();
   if (curve == nullptr) return false;
-  cCurvePoints points;
-  points.complex = curve->flagComplex();
-  const size_t width = points.complex ? 2 : 1;
-  const size_t values = y.size() / width;
-  size_t n = values;
-  if (values == 1 && x.size() >= 2) {
-    n = x.size();
-  } else if (!x.empty()) {
-    n = std::min(x.size(), values);
+  const bool complex = curve->flagComplex();
+  const size_t nx = x.size(), ny = complex ? y.size() / 2 : y.size();
+  const bool repeated = ny == 1 && nx >= 2;
+  const size_t n = repeated ? nx : nx == 0 ? ny : std::min(nx, ny);
+  if (!curve->setSize(static_cast<unsigned>(n))) return false;
+  const cResultValues target(*curve);
+  curve->resetMinMaxInitialized();
+  if (target.count != n || (target.yd == nullptr && target.yf == nullptr && target.ydc == nullptr &&
+                            target.yfc == nullptr)) {
+    curve->setSize(0);
+    return false;
   }
-  for (size_t k = 0; k < n; ++k) {
-    const size_t at = values == 1 ? 0 : k * width;
-    points.x.push_back(x.empty() ? double(k) : x[k]);
-    points.re.push_back(y[at]);
-    if (points.complex) points.im.push_back(y[at + 1]);
+  for (size_t i = 0; i < n; ++i) {
+    const double xi = nx == 0 ? double(i) : x[i];
+    if (target.xd != nullptr) target.xd[i] = xi;
+    if (target.xf != nullptr) target.xf[i] = static_cast<float>(xi);
+    const size_t at = repeated ? 0 : i;
+    if (target.yd != nullptr) target.yd[i] = y[at];
+    if (target.yf != nullptr) target.yf[i] = static_cast<float>(y[at]);
+    if (target.ydc != nullptr) target.ydc[i] = {y[2 * at], y[2 * at + 1]};
+    if (target.yfc != nullptr) target.yfc[i] = {static_cast<float>(y[2 * at]), static_cast<float>(y[2 * at + 1])};
   }
-  return writePoints(*curve, points);
+  return true;
 }
 
-bool cPostProcessCurveDescriptionUser::copyRealPartOfVariable(cPostProcessCurveDescription& target,
-                                                              const cPostProcessCurveDescription& source) {
-  cCurvePlotVariable* curve = target.getCurvePtr();
-  cCurvePoints points;
-  if (curve == nullptr || curve->flagComplex() || !readPoints(source, points)) return false;
-  points.complex = false;
-  points.im.clear();
-  return writePoints(*curve, points);
+bool cPostProcessCurveDescriptionUser::copyRealPartOfVariable(cPostProcessCurveDescription& result,
+                                                              const cPostProcessCurveDescription& source) const {
+  cCurvePlotVariable* out = result.getCurvePtr();
+  const cCurvePlotVariable* in = source.getCurvePtr();
+  if (out == nullptr || in == nullptr) return false;
+  const cSourceValues values(source, *in);
+  bool done = false;
+  if (out->setSize(values.count)) {
+    const cResultValues target(*out);
+    out->resetMinMaxInitialized();
+    const unsigned n = values.count;
+    done = target.count == n &&
+           copyX(target.xd, target.xf, values.xd, values.xf, n) &&
+           visitComplexSourceY(values, [&](const auto* y) {
+             if (target.yd != nullptr) {
+               for (unsigned i = 0; i < n; ++i) target.yd[i] = y[size_t(i) * values.step].re;
+             } else if (target.yf != nullptr) {
+               for (unsigned i = 0; i < n; ++i) target.yf[i] = static_cast<float>(y[size_t(i) * values.step].re);
+             } else {
+               return false;
+             }
+             return true;
+           });
+  }
+  if (!done) out->setSize(0);
+  return done;
 }
 
 bool cPostProcessCurveDescriptionUser::makeVariableReal(cCurvePlotDataFile& file,
-                                                        cPostProcessCurveDescription& handle) {
+                                                        cPostProcessCurveDescription& handle) const {
   cCurvePlotVariable* curve = handle.getCurvePtr();
-  cCurvePoints points;
-  if (curve == nullptr || !curve->flagComplex() || !readPoints(handle, points)) return false;
-  const cCurvePlotDataType* real = file.addRealType(curve->type);
-  if (real == nullptr) return false;
-  curve->setType(real);
-  points.complex = false;
-  points.im.clear();
-  return writePoints(*curve, points);
+  if (curve == nullptr) return false;
+  const cResultValues values(*curve);
+  // Real part i moves to element i of the y area, never ahead of values
+  // still to be read.
+  if (values.ydc != nullptr) {
+    double* packed = reinterpret_cast<double*>(values.ydc);
+    for (unsigned i = 0; i < values.count; ++i) packed[i] = values.ydc[i].re;
+  } else if (values.yfc != nullptr) {
+    float* packed = reinterpret_cast<float*>(values.yfc);
+    for (unsigned i = 0; i < values.count; ++i) packed[i] = values.yfc[i].re;
+  } else {
+    return false;
+  }
+  if (const cCurvePlotDataType* type = handle.getYAxisTypePtr()) curve->setType(file.addRealType(type));
+  curve->resetMinMaxInitialized();
+  return true;
 }
 
-bool cPostProcessCurveDescriptionUser::checkImagPartIsZero(const cPostProcessCurveDescription& curve,
+bool cPostProcessCurveDescriptionUser::checkImagPartIsZero(const cPostProcessCurveDescription& handle,
                                                            bool& isComplex, double tolerance) const {
-  cCurvePoints points;
   isComplex = false;
-  if (!readPoints(curve, points)) return false;
-  isComplex = points.complex;
-  for (double im : points.im) {
-    if (tolerance == 0.0 ? im != 0.0 : !(std::fabs(im) <= tolerance)) return false;
-  }
-  return true;
+  const cCurvePlotVariable* curve = handle.getCurvePtr();
+  if (curve == nullptr) return true;
+  const cSourceValues values(handle, *curve);
+  return visitComplexSourceY(values, [&](const auto* y) {
+    isComplex = true;
+    for (unsigned i = 0; i < values.count; ++i) {
+      const auto im = y[size_t(i) * values.step].im;
+      if (tolerance == 0.0 ? im != 0 : std::fabs(im) > tolerance) return false;
+    }
+    return true;
+  }) || !isComplex;
 }
 
 bool cPostProcessCurveDescriptionUser::checkIfOneCurveIsComplex(
     const std::vector<cPostProcessCurveDescription>& curves) const {
-  return std::any_of(curves.begin(), curves.end(),
-                     [](const cPostProcessCurveDescription& d) { return d.check() && d.checkCurveIsComplex(); });
+  return std::any_of(curves.begin(), curves.end(), [](const cPostProcessCurveDescription& d) {
+    const cCurvePlotDataType* type = d.getYAxisTypePtr();
+    return type != nullptr && type->flagComplex();
+  });
 }
 
 void cPostProcessCurveDescriptionUser::findCurveDescriptionTypes(
@@ -182,9 +225,9 @@ void cPostProcessCurveDescriptionUser::findCurveDescriptionTypes(
   xType = nullptr;
   yType = nullptr;
   for (const cPostProcessCurveDescription& d : curves) {
-    if (!d.check()) continue;
     if (xType == nullptr) xType = d.getXAxisTypePtr();
     if (yType == nullptr) yType = d.getYAxisTypePtr();
+    if (xType != nullptr && yType != nullptr) return;
   }
 }
 
@@ -201,72 +244,99 @@ bool cPostProcessCurveDescriptionUser::createEquiDistantXVector(unsigned count, 
   return true;
 }
 
-bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cCurvePlotVariable* curve,
-                                                                    const cPostProcessCurveDescription& source) {
-  cCurvePoints points;
-  if (curve == nullptr || !readPoints(source, points)) return false;
-  points.re = points.x;
-  points.im.clear();
-  points.complex = false;
-  return writePoints(*curve, points);
-}
-
-bool cPostProcessCurveDescriptionUser::unifyUndefinedValues(cPostProcessCurveDescription& handle) {
-  cCurvePlotVariable* curve = handle.getCurvePtr();
-  if (curve == nullptr || !isPairKind(curve->getDataType())) return false;
-  double *xd = nullptr, *yd = nullptr;
-  float *xf = nullptr, *yf = nullptr;
-  double_complex* ydc = nullptr;
-  float_complex* yfc = nullptr;
-  unsigned count = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  curve->computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, count, monotony);
-  for (unsigned k = 0; k < count; ++k) {
-    if (yd != nullptr && !isDefined(yd[k])) yd[k] = NAN;
-    if (ydc != nullptr && !(isDefined(ydc[k].re) && isDefined(ydc[k].im))) ydc[k].re = ydc[k].im = NAN;
+bool cPostProcessCurveDescriptionUser::copyX(double* toDouble, float* toFloat, const double* fromDouble,
+                                             const float* fromFloat, unsigned count) const {
+  if ((toDouble == nullptr && toFloat == nullptr) || (fromDouble == nullptr && fromFloat == nullptr)) return false;
+  if (toDouble != nullptr) {
+    if (fromDouble != nullptr) {
+      std::copy(fromDouble, fromDouble + count, toDouble);
+    } else {
+      std::copy(fromFloat, fromFloat + count, toDouble);
+    }
+  } else if (fromFloat != nullptr) {
+    std::copy(fromFloat, fromFloat + count, toFloat);
+  } else {
+    for (unsigned i = 0; i < count; ++i) toFloat[i] = static_cast<float>(fromDouble[i]);
   }
   return true;
 }
 
-bool cPostProcessCurveDescriptionUser::resampleCurve(cCurvePlotDataFile&, cPostProcessCurveDescription&,
-                                                     const cPostProcessCurveDescription&, double, double, double) {
-  return false;
+bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcessCurveDescription& result,
+                                                                    const cPostProcessCurveDescription& source) const {
+  cCurvePlotVariable* out = result.getCurvePtr();
+  const cCurvePlotVariable* in = source.getCurvePtr();
+  if (out == nullptr || in == nullptr) return false;
+  const cSourceValues values(source, *in);
+  bool done = false;
+  if (out->setSize(values.count)) {
+    const cResultValues target(*out);
+    out->resetMinMaxInitialized();
+    done = target.count == values.count && target.xd != nullptr && target.yd != nullptr && values.xd != nullptr;
+    if (done) {
+      std::copy(values.xd, values.xd + values.count, target.xd);
+      std::copy(values.xd, values.xd + values.count, target.yd);
+    }
+  }
+  if (!done) out->setSize(0);
+  return done;
 }
 
-bool cPostProcessCurveDescriptionUser::resampleCurve(cCurvePlotDataFile&, cPostProcessCurveDescription&,
-                                                     const cPostProcessCurveDescription&,
-                                                     const std::vector<double>&) {
-  return false;
+bool cPostProcessCurveDescriptionUser::createTimeVectorFromVariable(cPostProcessCurveDescription& result,
+                                                                    const cCurvePlotVariable& variable) const {
+  cCurvePlotVariable* out = result.getCurvePtr();
+  if (out == nullptr) return false;
+  const double *xd = nullptr, *yd = nullptr;
+  const float *xf = nullptr, *yf = nullptr;
+  const double_complex* ydc = nullptr;
+  const float_complex* yfc = nullptr;
+  unsigned n = 0;
+  value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
+  variable.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
+  bool done = false;
+  if (out->setSize(n)) {
+    const cResultValues target(*out);
+    out->resetMinMaxInitialized();
+    done = target.count == n && target.xd != nullptr && xd != nullptr &&
+           (target.yd != nullptr || target.ydc != nullptr);
+    for (unsigned i = 0; done && i < n; ++i) {
+      target.xd[i] = xd[i];
+      if (target.yd != nullptr) {
+        target.yd[i] = xd[i];
+      } else {
+        target.ydc[i] = {xd[i], 0.0};
+      }
+    }
+  }
+  if (!done) out->setSize(0);
+  return done;
 }
 
-bool cPostProcessCurveDescriptionUser::reduceWaveformToInterval(cPostProcessCurveDescription&,
-                                                                const cPostProcessCurveDescription&, double,
-                                                                double) {
-  return false;
+bool cPostProcessCurveDescriptionUser::unifyUndefinedValues(cPostProcessCurveDescription& handle) const {
+  baseExpressionOperator::cOpunifyUndefined unify;
+  return applyOperatorToSingleCurve(handle, unify);
 }
 
-bool cPostProcessCurveDescriptionUser::reduceNumberOfPoints(cPostProcessCurveDescription&, double) {
-  return false;
+bool cPostProcessCurveDescriptionUser::subCurve(cPostProcessCurveDescription& result,
+                                                const cPostProcessCurveDescription& other) const {
+  baseExpressionOperator::cOpMinus minus;
+  return applyOperatorToTwoCurves(result, other, minus);
 }
 
-bool cPostProcessCurveDescriptionUser::convertLogicToDouble(cCurvePlotDataFile&, cPostProcessCurveDescription&,
-                                                            const cPostProcessCurveDescription&, double, double,
-                                                            double, double, double) {
-  return false;
+bool cPostProcessCurveDescriptionUser::addCurve(cPostProcessCurveDescription& result,
+                                                const cPostProcessCurveDescription& other) const {
+  baseExpressionOperator::cOpPlus plus;
+  return applyOperatorToTwoCurves(result, other, plus);
 }
 
-void cPostProcessCurveDescriptionUser::computeCurveAverage(const cPostProcessCurveDescription&, double, double,
-                                                           double& re, double& im) const {
-  re = NAN;
-  im = NAN;
+bool cPostProcessCurveDescriptionUser::computeSinusOfCurve(cPostProcessCurveDescription& result,
+                                                           const cPostProcessCurveDescription& source) {
+  baseExpressionOperator::cOpsin sin;
+  return applyOperatorToSingleCurve(result, source, sin);
 }
 
-double cPostProcessCurveDescriptionUser::computeFrequency(const cPostProcessCurveDescription&, double) const {
-  return NAN;
-}
-
-bool cPostProcessCurveDescriptionUser::computeFFT(cCurvePlotDataFile&, cPostProcessCurveDescription&, double) {
-  return false;
+bool cPostProcessCurveDescriptionUser::computeSinusOfCurve(cPostProcessCurveDescription& curve) {
+  baseExpressionOperator::cOpsin sin;
+  return applyOperatorToSingleCurve(curve, sin);
 }
 
 }  // namespace ox3

@@ -1,5 +1,6 @@
 // The common x axis of several curves: collecting their x values as walks in
-// increasing order, telling whether they coincide, and writing the axis.
+// increasing order, telling whether they coincide, and merging them.
+#include <algorithm>
 #include <cmath>
 
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -11,7 +12,8 @@ namespace ox3 {
 namespace {
 
 const char* const kNonMonotoneAxes = "Can't post process curves with non-monotone x-axis data.";
-const char* const kMergeUnavailable = "The curve operation \"common x axis\" is not available.";
+// The mark of no value left; larger x values are never taken.
+constexpr double kNoAxisValue = 1e300;
 
 bool axisValuesLoaded(cCurvePlotDataSection& section, cCurvePlotVariable& curve, unsigned index, bool sweep) {
   if (!curve.checkWasReloaded() && !(curve.size() == 0 && curve.dbSize > 0)) return true;
@@ -39,6 +41,122 @@ void appendAxisWalk(const T* first, unsigned count, derivedCurveFunction::value_
 template <class T>
 double axisValueAt(const T* start, const T* stop, ptrdiff_t k) {
   return start < stop ? double(start[k]) : double(start[-1 - k]);
+}
+
+// One x vector during the merge: its values in walk order (value k at
+// base[k * step]), how many it has given, and whether it has given one.
+template <class T>
+struct cAxisWalk {
+  const T* base;
+  ptrdiff_t step;
+  size_t count;
+  size_t taken = 0;
+  bool consumed = false;
+
+  cAxisWalk(const T* start, const T* stop)
+      : base(start <= stop ? start : start - 1),
+        step(start <= stop ? 1 : -1),
+        count(size_t(start <= stop ? stop - start : start - stop)) {}
+  bool exhausted() const { return taken == count; }
+  T current() const { return base[ptrdiff_t(taken) * step]; }
+  void advance() {
+    ++taken;
+    consumed = true;
+  }
+};
+
+template <class T>
+std::vector<cAxisWalk<T>> axisWalks(const std::vector<const T*>& starts, const std::vector<const T*>& stops) {
+  std::vector<cAxisWalk<T>> walks;
+  walks.reserve(starts.size());
+  for (size_t v = 0; v < starts.size(); ++v) walks.emplace_back(starts[v], stops[v]);
+  return walks;
+}
+
+// The merge of any walks: each iteration takes the smallest current value
+// m (a float walk's compared at m's single precision), advances every walk
+// that holds m, and takes m over the whole range or, without wholeRange,
+// from the iteration in which the last walk gives its first value up to
+// the one before a walk is found used up. Writes to out, which has room for
+// every value; answers the count written.
+size_t mergeAxisWalks(std::vector<cAxisWalk<double>>& doubles, std::vector<cAxisWalk<float>>& floats,
+                      bool wholeRange, double* out) {
+  size_t written = 0;
+  bool someExhausted = false, allConsumed = false;
+  for (;;) {
+    double m = kNoAxisValue;
+    for (const auto& walk : doubles) {
+      if (walk.exhausted()) {
+        someExhausted = true;
+      } else if (walk.current() < m) {
+        m = walk.current();
+      }
+    }
+    for (const auto& walk : floats) {
+      if (walk.exhausted()) {
+        someExhausted = true;
+      } else if (static_cast<float>(m) > walk.current()) {
+        m = walk.current();
+      }
+    }
+    if (m == kNoAxisValue) return written;
+    for (auto& walk : doubles) {
+      if (!walk.exhausted() && walk.current() == m) walk.advance();
+    }
+    const float single = static_cast<float>(m);
+    for (auto& walk : floats) {
+      if (!walk.exhausted() && walk.current() == single) walk.advance();
+    }
+    if (!wholeRange) {
+      if (!allConsumed) {
+        allConsumed = std::all_of(doubles.begin(), doubles.end(), [](const auto& w) { return w.consumed; }) &&
+                      std::all_of(floats.begin(), floats.end(), [](const auto& w) { return w.consumed; });
+      }
+      if (someExhausted) return written;
+      if (!allConsumed) continue;
+    }
+    out[written++] = m;
+  }
+}
+
+// The same rules for the common case of two double walks, in one loop.
+size_t mergeTwoAxisWalks(cAxisWalk<double> a, cAxisWalk<double> b, bool wholeRange, double* out) {
+  size_t written = 0;
+  bool someExhausted = false;
+  for (;;) {
+    const bool doneA = a.exhausted(), doneB = b.exhausted();
+    const double va = doneA ? kNoAxisValue : a.current(), vb = doneB ? kNoAxisValue : b.current();
+    someExhausted = someExhausted || doneA || doneB;
+    double m = kNoAxisValue;
+    if (va < m) m = va;
+    if (vb < m) m = vb;
+    if (m == kNoAxisValue) return written;
+    if (va == m) a.advance();
+    if (vb == m) b.advance();
+    if (!wholeRange && (someExhausted || !(a.consumed && b.consumed))) {
+      if (someExhausted) return written;
+      continue;
+    }
+    out[written++] = m;
+  }
+}
+
+// Merges the walks into the room after xCurve's used bytes.
+bool mergeAxes(const std::vector<const double*>& doubleStarts, const std::vector<const double*>& doubleStops,
+               const std::vector<const float*>& floatStarts, const std::vector<const float*>& floatStops,
+               cCurvePlotVariable& xCurve, bool wholeRange) {
+  std::vector<cAxisWalk<double>> doubles = axisWalks(doubleStarts, doubleStops);
+  std::vector<cAxisWalk<float>> floats = axisWalks(floatStarts, floatStops);
+  size_t total = 0;
+  for (const auto& walk : doubles) total += walk.count;
+  for (const auto& walk : floats) total += walk.count;
+  if (!xCurve.resizeStorage(xCurve.usedBytes + total * sizeof(double))) return false;
+  double* out = reinterpret_cast<double*>(xCurve.data + xCurve.usedBytes);
+  const size_t written = doubles.size() == 2 && floats.empty()
+                             ? mergeTwoAxisWalks(doubles[0], doubles[1], wholeRange, out)
+                             : mergeAxisWalks(doubles, floats, wholeRange, out);
+  xCurve.usedBytes += written * sizeof(double);
+  return true;
 }
 
 }  // namespace
@@ -122,7 +240,7 @@ bool cPostProcessCurveDescriptionUser::checkXVectorsForExactMatch(const std::vec
 
 bool cPostProcessCurveDescriptionUser::buildX(const std::vector<cPostProcessCurveDescription>& curves,
                                               const std::vector<cPostProcessCurveDescription>& secondCurves,
-                                              cCurvePlotVariable& xCurve, bool, bool requireMonotone) {
+                                              cCurvePlotVariable& xCurve, bool wholeRange, bool requireMonotone) {
   xCurve.setSize(0);
   xCurve.mayGrow = true;
   std::vector<const double*> doubleStarts, doubleStops;
@@ -146,9 +264,15 @@ bool cPostProcessCurveDescriptionUser::buildX(const std::vector<cPostProcessCurv
     return false;
   }
   const size_t n = doubleStarts.size() + floatStarts.size();
-  // Merging axes that coincide gives the first one as it is walked.
+  if (n != 1 && allMonotone) {
+    if (mergeAxes(doubleStarts, doubleStops, floatStarts, floatStops, xCurve, wholeRange)) return true;
+    xCurve.setSize(0);
+    return false;
+  }
+  // Axes that are not all monotone combine only when they coincide: then
+  // the first one, as it is walked.
   if (n > 1 && !checkXVectorsForExactMatch(doubleStarts, doubleStops, floatStarts, floatStops, 0.0)) {
-    errorText = allMonotone ? kMergeUnavailable : kNonMonotoneAxes;
+    errorText = kNonMonotoneAxes;
     return false;
   }
   if (n == 0) return true;
@@ -182,6 +306,15 @@ bool cPostProcessCurveDescriptionUser::checkNewXRequired(const std::vector<cPost
     return true;
   }
   return !checkXVectorsForExactMatch(doubleStarts, doubleStops, floatStarts, floatStops, tolerance);
+}
+
+void cPostProcessCurveDescriptionUser::computeMinMaxXValues(const cPostProcessCurveDescription& handle,
+                                                             cCurvePlotVariable& curve, double& xMin,
+                                                             double& xMax) const {
+  if (!std::isnan(xMin) && !std::isnan(xMax)) return;
+  if (handle.section != nullptr) curve.computeMinMaxValues(*handle.section);
+  if (std::isnan(xMin)) xMin = curve.getMinXAxisValue();
+  if (std::isnan(xMax)) xMax = curve.getMaxXAxisValue();
 }
 
 }  // namespace ox3

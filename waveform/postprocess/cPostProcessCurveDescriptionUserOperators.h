@@ -15,6 +15,8 @@
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/operators/baseExpressionOperatorElements.h"
 #include "waveform/postprocess/cPostProcessCurveDescriptionUser.h"
+#include "waveform/postprocess/cPostProcessCurveDescriptionUserPolynomials.h"
+#include "waveform/postprocess/cPostProcessCurveDescriptionUserUnary.h"
 
 namespace ox3::curveOperatorForms {
 
@@ -147,31 +149,24 @@ inline void setUndefined(double_complex& out) { out = {std::nan(""), std::nan(""
 template <class Op, class R, class V>
 inline void applyElement(const Op& op, R& out, const V& v) {
   if constexpr (tableFunctor<Op>) {
-    op.op1(out, v);
+    polynomial::applyTable(op, out, v);
   } else if constexpr (numberFunctor<Op>) {
+    // An undefined number (the slot read) is undefined at every element, as
+    // on numbers. A real result judges a float value as the double it
+    // widens to.
     if constexpr (isComplex<R>) {
-      out = toComplex(op(v, op.complex));
+      if (isUndefined(op.complex)) {
+        setUndefined(out);
+      } else {
+        out = toComplex(op(v, op.complex));
+      }
+    } else if (isUndefined(op.real)) {
+      setUndefined(out);
     } else {
-      out = op(v, op.real);
+      out = op(widen(v), op.real);
     }
-  } else if constexpr (isComplex<R>) {
-    double_complex z = toComplex(v);
-    op(z);
-    out = z;
   } else {
-    double x = widen(v);
-    op(x);
-    out = x;
-  }
-}
-
-// out receives op(a, b) of two defined values.
-template <class Op, class R, class A, class B>
-inline void applyPair(const Op& op, R& out, const A& a, const B& b) {
-  if constexpr (isComplex<R>) {
-    out = toComplex(op(a, b));
-  } else {
-    out = op(a, b);
+    unary::applyFunction(op, out, v);
   }
 }
 
@@ -195,19 +190,6 @@ void mapInto(const Op& op, R* out, const V* in, size_t step, unsigned n) {
       setUndefined(out[i]);
     } else {
       applyElement(op, out[i], v);
-    }
-  }
-}
-
-template <class Op, class R, class V>
-void combineInPlace(const Op& op, R* out, const V* in, size_t step, unsigned n) {
-  for (unsigned i = 0; i < n; ++i) {
-    const R a = out[i];
-    const V& b = in[i * step];
-    if (isUndefined(a) || isUndefined(b)) {
-      setUndefined(out[i]);
-    } else {
-      applyPair(op, out[i], a, b);
     }
   }
 }
@@ -245,43 +227,6 @@ inline bool copyX(const cResultValues& result, const cSourceValues& source) {
     return false;
   }
   return true;
-}
-
-// Both operands' x values, each in walk order, agree point by point; a NaN
-// on either side agrees, as in the exact-match test of x vectors.
-inline bool shareAxis(const cSourceValues& a, const cSourceValues& b) {
-  const unsigned n = a.count;
-  if (b.count != n) return false;
-  const bool forwardA = a.forwards(), forwardB = b.forwards();
-  return visitX(a, [&](auto* xa) {
-    return visitX(b, [&](auto* xb) {
-      for (unsigned i = 0; i < n; ++i) {
-        const double va = xa[forwardA ? i : n - 1 - i], vb = xb[forwardB ? i : n - 1 - i];
-        if (va != vb && !std::isnan(va) && !std::isnan(vb)) return false;
-      }
-      return true;
-    });
-  });
-}
-
-// The element types of the shared-x kernels: result y Y, first operand x
-// X1 and y Y1, second operand y Y2.
-template <class Y, class X1, class Y1, class Y2>
-constexpr bool sharedXKernelExists() {
-  constexpr bool floatX = std::is_same_v<X1, float>;
-  if constexpr (!isComplex<Y>) {
-    return !isComplex<Y1> && !isComplex<Y2> && !(floatX && std::is_same_v<Y1, double>);
-  } else if constexpr (!floatX) {
-    if constexpr (std::is_same_v<Y1, double_complex>) return !std::is_same_v<Y2, float>;
-    if constexpr (std::is_same_v<Y1, double>) return isComplex<Y2>;
-    return false;
-  } else {
-    if constexpr (std::is_same_v<Y1, float_complex>) {
-      return std::is_same_v<Y2, double> || std::is_same_v<Y2, double_complex>;
-    }
-    if constexpr (std::is_same_v<Y1, float>) return std::is_same_v<Y2, double_complex>;
-    return false;
-  }
 }
 
 }  // namespace ox3::curveOperatorForms
@@ -329,103 +274,6 @@ bool cPostProcessCurveDescriptionUser::applyOperatorToSingleCurve(cPostProcessCu
   }
   if (!done) out->setSize(0);
   return done;
-}
-
-template <class Op>
-bool cPostProcessCurveDescriptionUser::applyOperatorToTwoCurves(cPostProcessCurveDescription& result,
-                                                                const cPostProcessCurveDescription& other,
-                                                                Op& op) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = other.getCurvePtr();
-  if (out == nullptr) return false;
-  bool done = false;
-  if (in != nullptr) {
-    const curveOperatorForms::cSourceValues values(other, *in);
-    if (out->setSize(values.count)) {
-      const curveOperatorForms::cResultValues target(*out);
-      out->resetMinMaxInitialized();
-      done = target.count == values.count && curveOperatorForms::visitY(values, [&](auto* y) {
-               using V = std::remove_cv_t<std::remove_pointer_t<decltype(y)>>;
-               return curveOperatorForms::withResultY<V>(
-                   target, [&](auto* r) { curveOperatorForms::combineInPlace(op, r, y, values.step, values.count); });
-             });
-    }
-  }
-  if (!done) out->setSize(0);
-  return done;
-}
-
-template <class Op>
-bool cPostProcessCurveDescriptionUser::applyOperatorToTwoCurves(cPostProcessCurveDescription& result,
-                                                                const cPostProcessCurveDescription& a,
-                                                                const cPostProcessCurveDescription& b,
-                                                                Op& op) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* first = a.getCurvePtr();
-  const cCurvePlotVariable* second = b.getCurvePtr();
-  if (out == nullptr) return false;
-  bool done = false;
-  if (first != nullptr && second != nullptr) {
-    const curveOperatorForms::cSourceValues va(a, *first), vb(b, *second);
-    const curveOperatorForms::cResultValues target(*out);
-    out->resetMinMaxInitialized();
-    const unsigned n = target.count;
-    if (va.count == n && vb.count == n && target.x == curveOperatorForms::cElement::real &&
-        curveOperatorForms::shareAxis(va, vb)) {
-      auto run = [&](auto* ry) {
-        using Y = std::remove_pointer_t<decltype(ry)>;
-        return curveOperatorForms::visitX(va, [&](auto* x1) {
-          return curveOperatorForms::visitY(va, [&](auto* y1) {
-            return curveOperatorForms::visitY(vb, [&](auto* y2) {
-              using X1 = std::remove_cv_t<std::remove_pointer_t<decltype(x1)>>;
-              using Y1 = std::remove_cv_t<std::remove_pointer_t<decltype(y1)>>;
-              using Y2 = std::remove_cv_t<std::remove_pointer_t<decltype(y2)>>;
-              if constexpr (curveOperatorForms::sharedXKernelExists<Y, X1, Y1, Y2>()) {
-                applyOperatorToTwoCurvesImpl<Op, double, Y, X1, Y1, Y2>(target.xd, ry, n, x1, y1, int(va.step), y2,
-                                                                        int(vb.step), op, va.monotony, vb.monotony);
-                return true;
-              } else {
-                return false;
-              }
-            });
-          });
-        });
-      };
-      if (target.y == curveOperatorForms::cElement::real) {
-        done = run(target.yd);
-      } else if (target.y == curveOperatorForms::cElement::complex) {
-        done = run(target.ydc);
-      }
-    }
-  }
-  if (!done) out->setSize(0);
-  return done;
-}
-
-template <class Op, class X, class Y, class X1, class Y1, class Y2>
-void cPostProcessCurveDescriptionUser::applyOperatorToTwoCurvesImpl(X* rx, Y* ry, unsigned n, const X1* x1,
-                                                                    const Y1* y1, int stride1, const Y2* y2,
-                                                                    int stride2, Op& op,
-                                                                    value_monotony_type monotony1,
-                                                                    value_monotony_type monotony2) const {
-  const bool forward1 = derivedCurveFunction::check_monotony_increasing(monotony1);
-  const bool forward2 = derivedCurveFunction::check_monotony_increasing(monotony2);
-  if (n == 0) return;
-  const ptrdiff_t last = ptrdiff_t(n) - 1;
-  const ptrdiff_t d1 = forward1 ? 1 : -1, d2 = forward2 ? 1 : -1;
-  ptrdiff_t i1 = forward1 ? 0 : last, i2 = forward2 ? 0 : last;
-  Y undefined;
-  curveOperatorForms::setUndefined(undefined);
-  for (unsigned i = 0; i < n; ++i, i1 += d1, i2 += d2) {
-    rx[i] = static_cast<X>(x1[i1]);
-    const Y1& va = y1[i1 * stride1];
-    const Y2& vb = y2[i2 * stride2];
-    if (curveOperatorForms::isUndefined(va) || curveOperatorForms::isUndefined(vb)) {
-      ry[i] = undefined;
-    } else {
-      curveOperatorForms::applyPair(op, ry[i], va, vb);
-    }
-  }
 }
 
 }  // namespace ox3

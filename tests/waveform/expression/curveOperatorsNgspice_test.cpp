@@ -8,6 +8,7 @@
 
 #include "tests/support/oxTestPython.h"
 #include "tests/waveform/expression/expressionTestSupport.h"
+#include "tests/waveform/postprocess/curveTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
@@ -66,13 +67,15 @@ class cCurveOperatorsNgspiceTest : public ::testing::Test {
     ASSERT_NE(result, nullptr) << text << " => " << tree.getExpressionAsString();
     x.clear();
     y.clear();
-    cCurvePoints points;
-    ASSERT_TRUE(cPostProcessCurveDescriptionUser::readPoints(*result, points));
-    x = points.x;
-    y = points.re;
-    complex = points.complex;
-    if (complex) {
-      for (double im : points.im) EXPECT_EQ(im, 0.0) << text;
+    const test::cCurveValues values = test::cCurveBuilder::valuesOf(*result->getCurvePtr());
+    x = values.x;
+    complex = values.complex;
+    for (size_t k = 0; k < values.y.size(); ++k) {
+      if (!complex || k % 2 == 0) {
+        y.push_back(values.y[k]);
+      } else {
+        EXPECT_EQ(values.y[k], 0.0) << text;
+      }
     }
   }
 
@@ -150,6 +153,74 @@ TEST_F(cCurveOperatorsNgspiceTest, DifferenceOfTransientVoltages) {
   // After one time constant the capacitor lags the step by about 1/e.
   ASSERT_FALSE(y.empty());
   EXPECT_NEAR(y.back(), 1 / M_E, 0.01);
+  EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
+}
+
+// One circuit run twice with different steps: the output of the first run
+// and the input of the second meet on the merged time axis, against
+// np.interp of each on the decoded values.
+TEST_F(cCurveOperatorsNgspiceTest, RunsWithDifferentStepsMeetOnTheMergedTimeAxis) {
+  struct cRun {
+    const char* step;
+    const char* raw;
+    const char* node;
+    const char* name;
+  };
+  std::vector<std::vector<double>> t, v;
+  for (const cRun& run : {cRun{"10u", "a.raw", "v(out)", "c1"}, cRun{"7u", "b.raw", "v(in)", "c2"}}) {
+    const std::string circuit =
+        std::string("rc tran\nv1 in 0 sin(0 1 1k)\nr1 in out 1k\nc1 out 0 0.1u\n.tran ") + run.step + " 2m\n.end\n";
+    ASSERT_TRUE(test::runNgspice(dir, circuit, run.raw, false));
+    const std::vector<test::rawPlot> plots = test::decodeBinaryRaw(test::readBytes((dir / run.raw).string()));
+    ASSERT_EQ(plots.size(), 1u);
+    t.push_back(plots[0].values[0]);
+    v.push_back(plots[0].values[index(plots[0], run.node)]);
+    cCurvePlotParser parser;
+    parser.setLoggerCallBack(&sink);
+    ASSERT_EQ(parser.parse(dataFile, (dir / run.raw).string(), curvePlotParser::by_extension), rc_ok);
+    cCurvePlotDataSection& section = dataFile.sections.back();
+    const unsigned i = section.findVariableIndex(run.node);
+    ASSERT_LT(i, section.mVariables.size());
+    evaluator.insertLoadedCurve(run.name, cPostProcessCurveDescription(&section, i));
+  }
+  ASSERT_NE(t[0].size(), t[1].size());
+  const std::vector<double> numbers = test::pythonNumbers(
+      "import numpy as np\n"
+      "t1 = np.array(" + test::pythonList(t[0]) + "); v1 = np.array(" + test::pythonList(v[0]) + ")\n"
+      "t2 = np.array(" + test::pythonList(t[1]) + "); v2 = np.array(" + test::pythonList(v[1]) + ")\n"
+      "u = np.union1d(t1, t2); u = u[(u >= max(t1[0], t2[0])) & (u <= min(t1[-1], t2[-1]))]\n"
+      "a = np.interp(u, t1, v1); b = np.interp(u, t2, v2)\n"
+      "print(len(u))\n"
+      "for w in (u, a - b, a < b): print(*[repr(float(k)) for k in w])\n");
+  ASSERT_FALSE(numbers.empty());
+  const size_t n = size_t(numbers[0]);
+  ASSERT_EQ(numbers.size(), 1 + 3 * n);
+  const std::vector<double> axis(numbers.begin() + 1, numbers.begin() + 1 + n);
+  const std::vector<double> difference(numbers.begin() + 1 + n, numbers.begin() + 1 + 2 * n);
+  const std::vector<double> less(numbers.begin() + 1 + 2 * n, numbers.end());
+  EXPECT_GT(n, t[0].size() + t[1].size() / 2);
+
+  std::vector<double> x, y;
+  bool complex = true;
+  evaluate("c1 - c2", x, y, complex);
+  EXPECT_FALSE(complex);
+  EXPECT_EQ(x, axis);
+  ASSERT_EQ(y.size(), n);
+  for (size_t i = 0; i < n; ++i) {
+    // numpy divides before it multiplies: the last bits may differ.
+    EXPECT_NEAR(y[i], difference[i], 1e-12) << x[i];
+  }
+  evaluate("c1 < c2", x, y, complex);
+  EXPECT_EQ(x, axis);
+  ASSERT_EQ(y.size(), n);
+  size_t compared = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (std::fabs(difference[i]) < 1e-9) continue;
+    EXPECT_EQ(y[i], less[i]) << x[i];
+    ++compared;
+  }
+  // Only the points where both are all but equal are left out.
+  EXPECT_GT(compared, n - 4);
   EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
 }
 

@@ -211,23 +211,67 @@ TEST_F(cCurveOperatorsTest, TablesOnCurves) {
 }
 
 TEST_F(cCurveOperatorsTest, FormsThatDeclineLeaveTheNodeToTheElementWiseForm) {
-  load("far", curves.addXY("far", 30, {0, 1, 3}, {1, 1, 1}));
+  load("bent", curves.addXY("bent", 30, {0, 2, 1}, {1, 1, 1}));
   cCurveResult result = run("c + [1, 2]");
   EXPECT_EQ(result.kind, op_string);
   EXPECT_EQ(temporaries(), 0u);
   EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
-  // Curves on differing x values need a merged axis, which the calculator
-  // does not build yet: the node stays unevaluated and the operands as
-  // they were.
-  result = run("abs(c) + abs(far)");
+  // Axes that differ and are not all monotone have no common axis: the node
+  // stays unevaluated, the operands as they were, and the reason is logged.
+  result = run("abs(c) + abs(bent)");
   EXPECT_EQ(result.kind, op_string);
   EXPECT_EQ(result.printed, "_1_+_2_");
   EXPECT_TRUE(sameValues(temporary("_1_"), {1, 2, 3}));
   EXPECT_TRUE(sameValues(temporary("_2_"), {1, 1, 1}));
-  EXPECT_EQ(sink.errors, std::vector<std::string>{"The curve operation \"common x axis\" is not available."});
+  EXPECT_EQ(sink.errors, std::vector<std::string>{"Can't post process curves with non-monotone x-axis data."});
   result = run("nothing*2");
   EXPECT_EQ(result.kind, op_string);
   EXPECT_EQ(result.printed, "nothing*2");
+}
+
+// Curves on different x values meet on their merged axis, over the range
+// both cover, each interpolated linearly there.
+TEST_F(cCurveOperatorsTest, CurvesOnDifferentXMeetOnTheirMergedAxis) {
+  // As many points as c, on other x values: far is taken at 2 between its
+  // points at 1 and 3, not by its position.
+  load("far", curves.addXY("far", 30, {0, 1, 3}, {1, 1, 3}));
+  load("fine", curves.addXY("fine", 30, {0, 0.5, 1, 1.5, 2, 2.5}, {0, 1, 2, 3, 4, 5}));
+  load("late", curves.addXY("late", 29, {1.5, 4}, {0, 5}));
+  load("zf", curves.addXY("zf", 32, {2.5, 0.5, -0.5}, {5, 1, 1, 1, -1, 1}));
+  struct cCase {
+    const char* text;
+    std::vector<double> x, y;
+    bool complex;
+  };
+  for (const cCase& row : std::vector<cCase>{
+           {"c - far", kX, {0, 1, 1}, false},
+           {"far - c", kX, {0, -1, -1}, false},
+           {"abs(c) + abs(far)", kX, {2, 3, 5}, false},
+           {"c < far", kX, {0, 0, 0}, false},
+           {"c >= far", kX, {1, 1, 1}, false},
+           {"c * fine", {0, 0.5, 1, 1.5, 2}, {0, 1.5, 4, 7.5, 12}, false},
+           {"fine - c", {0, 0.5, 1, 1.5, 2}, {-1, -0.5, 0, 0.5, 1}, false},
+           {"c + late", {1.5, 2}, {2.5, 4}, false},
+           {"(c - fine) * 2", {0, 0.5, 1, 1.5, 2}, {2, 1, 0, -1, -2}, false},
+           {"z - zf", {0, 0.5, 1, 2}, {1, 0, -1.5, -0.25, -4, -0.5, -4, -4}, true},
+           {"fine == c * 2 - 2", {0, 0.5, 1, 1.5, 2}, {1, 1, 1, 1, 1}, false},
+       }) {
+    sink.errors.clear();
+    const cCurveResult result = run(row.text);
+    EXPECT_EQ(result.kind, op_string) << row.text;
+    EXPECT_EQ(result.complex, row.complex) << row.text;
+    EXPECT_TRUE(sameValues(result.x, row.x)) << row.text;
+    EXPECT_TRUE(sameValues(result.y, row.y)) << row.text;
+    EXPECT_TRUE(sink.errors.empty()) << row.text << ": " << sink.errors.front();
+  }
+  // The loaded curves stay as they were.
+  EXPECT_TRUE(sameValues(run("far").y, {1, 1, 3}));
+  // Ranges that do not meet give an empty curve.
+  load("away", curves.addXY("away", 30, {5, 6}, {1, 1}));
+  const cCurveResult result = run("c + away");
+  EXPECT_EQ(result.kind, op_string);
+  EXPECT_EQ(result.printed, "_1_");
+  EXPECT_TRUE(result.y.empty());
 }
 
 TEST_F(cCurveOperatorsTest, OneOperandFunctionsOnCurves) {

@@ -286,9 +286,9 @@ TEST_F(cCurveEvaluatorTest, AmplitudeIsThePeakToPeakRange) {
   EXPECT_EQ(estimate(op_estimate_amplitude, "c", &kind), "6");
   EXPECT_EQ(kind, op_double);
   EXPECT_EQ(estimate(op_estimate_amplitude, "z", &kind), "4+5*j");
-  // Averages and frequencies need the post-processing layer's integrals.
-  estimate(op_estimate_average, "c", &kind);
-  EXPECT_EQ(kind, op_failure);
+  // The average: numpy's trapz over the curve, 4.375, divided by its x span.
+  EXPECT_EQ(estimate(op_estimate_average, "c", &kind), "1.45833");
+  EXPECT_EQ(kind, op_double);
   estimate(op_estimate_amplitude, "nothing", &kind);
   EXPECT_EQ(kind, op_failure);
 }

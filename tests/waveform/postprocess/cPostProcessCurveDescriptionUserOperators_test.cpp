@@ -79,11 +79,15 @@ TEST_F(cCurveOperatorFormsTest, OneCurveIntoACopyWidensSingleAndReadsThroughTheS
   op::cOpsin sin;
   cPostProcessCurveDescription target = curves.handle(result);
   ASSERT_TRUE(user.applyOperatorToSingleCurve(target, curves.handle(source), sin));
-  // The single-precision values widened exactly, then the double sine.
+  // The single-precision values widened exactly; the sine of a
+  // single-precision value is libm's sinf, widened.
   const std::vector<double> expected = test::pythonNumbers(
-      "import math, numpy as np\n"
+      "import ctypes, numpy as np\n"
+      "sinf = ctypes.CDLL('libm.so.6').sinf\n"
+      "sinf.restype = ctypes.c_float\n"
+      "sinf.argtypes = [ctypes.c_float]\n"
       "for v in np.array(" + test::pythonList(x) + ", dtype=np.float32): print(repr(float(v)))\n"
-      "for v in np.array(" + test::pythonList(y) + ", dtype=np.float32): print(repr(math.sin(float(v))))\n");
+      "for v in np.array(" + test::pythonList(y) + ", dtype=np.float32): print(repr(float(sinf(float(v)))))\n");
   ASSERT_EQ(expected.size(), 6u);
   EXPECT_TRUE(sameValues(curves.valuesOf(result).x, {expected[0], expected[1], expected[2]}));
   EXPECT_TRUE(sameValues(curves.valuesOf(result).y, {expected[3], expected[4], expected[5]}));
@@ -155,10 +159,13 @@ TEST_F(cCurveOperatorFormsTest, TwoCurvesOnSharedXWalkEachOperandInIncreasingX) 
   ASSERT_TRUE(user.applyOperatorToTwoCurves(target, curves.handle(down), curves.handle(downToo), minus));
   EXPECT_TRUE(sameValues(curves.valuesOf(result).y, {-9, kNaN, -27}));
 
-  // Equal counts on different x values would need interpolation.
-  const unsigned shifted = curves.addXY("s", 30, {1, 2, 4}, {1, 1, 1});
-  EXPECT_FALSE(user.applyOperatorToTwoCurves(target, curves.handle(up), curves.handle(shifted), minus));
-  EXPECT_EQ(curves.section->mVariables[result].size(), 0u);
+  // Equal counts on different x values are no shared grid: the second
+  // operand is interpolated at 3 (its 4 would meet the first's 3 by
+  // position).
+  const unsigned shifted = curves.addXY("s", 30, {1, 2, 4}, {1, 2, 4});
+  ASSERT_TRUE(user.applyOperatorToTwoCurves(target, curves.handle(up), curves.handle(shifted), minus));
+  EXPECT_TRUE(sameValues(curves.valuesOf(result).x, {1, 2, 3}));
+  EXPECT_TRUE(sameValues(curves.valuesOf(result).y, {9, 18, 27}));
 }
 
 TEST_F(cCurveOperatorFormsTest, TwoCurvesOnSharedXKeepSingleWherePrecisionDecides) {

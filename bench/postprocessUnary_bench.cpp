@@ -1,0 +1,146 @@
+// Whole-curve functions of one value and the moving average on x/y curves
+// of 2^24 points, against bare loops over std::vector<double> doing the
+// same work: sin in place (the curve form at most 1.2 times the loop's
+// time) and smooth_average with half-width 2 (its kernel at least half the
+// speed of a five-point loop over the same arrays).
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/operators/baseExpressionUnaryOperators.h"
+#include "waveform/postprocess/cPostProcessCurveDescriptionUser.h"
+#include "waveform/postprocess/cPostProcessCurveDescriptionUserSmoothing.h"
+
+namespace {
+
+constexpr unsigned kCount = 1u << 24;
+
+double value(unsigned i) { return double(i % 100000) * 1e-4 - 3.0; }
+
+std::vector<double> values() {
+  std::vector<double> v(kCount);
+  for (unsigned i = 0; i < kCount; ++i) v[i] = value(i);
+  return v;
+}
+
+// A section holding x/y curves of kCount points of double values.
+struct cCurves {
+  ox3::cCurvePlotDataFile file;
+  ox3::cCurvePlotDataSection* section = file.addDataSection("data", "");
+
+  unsigned add(const char* name, bool filled) {
+    const unsigned index = section->addVariable(
+        file.addType("v", ox3::curvePlotProperties::data_type(30), ox3::curvePlotDataType::volt), name);
+    ox3::cCurvePlotVariable& curve = section->mVariables[index];
+    curve.xType = file.addType("t", ox3::curvePlotProperties::data_type(18), ox3::curvePlotDataType::second);
+    curve.setSize(filled ? kCount : 0);
+    if (filled) {
+      double* data = curve.values<double>();
+      for (unsigned i = 0; i < kCount; ++i) {
+        data[i] = i * 1e-6;
+        data[kCount + i] = value(i);
+      }
+    }
+    return index;
+  }
+  double* y(unsigned index) { return section->mVariables[index].values<double>() + kCount; }
+};
+
+void BM_BareLoopSinInPlace(benchmark::State& state) {
+  const std::vector<double> source = values();
+  std::vector<double> v(kCount);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(v.data(), source.data(), kCount * sizeof(double));
+    state.ResumeTiming();
+    for (double& x : v) x = std::sin(x);
+    benchmark::DoNotOptimize(v.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
+}
+
+void BM_CurveSinInPlace(benchmark::State& state) {
+  const std::vector<double> source = values();
+  cCurves curves;
+  const unsigned index = curves.add("v", true);
+  ox3::cPostProcessCurveDescription handle(curves.section, index);
+  ox3::cPostProcessCurveDescriptionUser user;
+  baseExpressionOperator::cOpsin sin;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::memcpy(curves.y(index), source.data(), kCount * sizeof(double));
+    state.ResumeTiming();
+    if (!user.applyOperatorToSingleCurve(handle, sin)) {
+      state.SkipWithError("sin failed");
+      break;
+    }
+    benchmark::DoNotOptimize(curves.y(index));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
+}
+
+void BM_BareLoopFivePointMean(benchmark::State& state) {
+  const std::vector<double> a = values();
+  std::vector<double> r(kCount);
+  for (auto _ : state) {
+    r[0] = a[0];
+    r[1] = (a[0] + a[1] + a[2]) * (1.0 / 3.0);
+    for (unsigned i = 2; i + 2 < kCount; ++i) r[i] = (a[i - 2] + a[i - 1] + a[i] + a[i + 1] + a[i + 2]) * 0.2;
+    r[kCount - 2] = (a[kCount - 3] + a[kCount - 2] + a[kCount - 1]) * (1.0 / 3.0);
+    r[kCount - 1] = a[kCount - 1];
+    benchmark::DoNotOptimize(r.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
+}
+
+// The copying form: the result curve takes the source's x values too, so
+// it moves twice the bytes of the loop. The result is sized before timing.
+void BM_CurveSmoothAverageIntoACopy(benchmark::State& state) {
+  cCurves curves;
+  const unsigned source = curves.add("v", true);
+  const unsigned result = curves.add("r", false);
+  ox3::cPostProcessCurveDescription target(curves.section, result);
+  const ox3::cPostProcessCurveDescription from(curves.section, source);
+  ox3::cPostProcessCurveDescriptionUser user;
+  baseExpressionOperator::cOpSmoothAverage smooth(2);
+  user.applyFilterOperatorToSingleCurve(target, from, smooth);
+  for (auto _ : state) {
+    if (!user.applyFilterOperatorToSingleCurve(target, from, smooth)) {
+      state.SkipWithError("smooth_average failed");
+      break;
+    }
+    benchmark::DoNotOptimize(curves.y(result));
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
+}
+
+// The kernel alone, on the same arrays as the bare loop.
+void BM_SmoothAverageKernel(benchmark::State& state) {
+  const std::vector<double> a = values();
+  std::vector<double> r(kCount);
+  ox3::cPostProcessCurveDescriptionUser user;
+  baseExpressionOperator::cOpSmoothAverage smooth(2);
+  for (auto _ : state) {
+    user.applyFilterOperatorToSingleCurveImpl(r.data(), a.data(), kCount, 1, smooth);
+    benchmark::DoNotOptimize(r.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
+}
+
+}  // namespace
+
+BENCHMARK(BM_BareLoopSinInPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveSinInPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLoopFivePointMean)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveSmoothAverageIntoACopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmoothAverageKernel)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,67 @@
+// The calculator functions made for curves: the moving average and the
+// Fourier transform of a curve.
+#include "waveform/expression/waveformExpressionEvaluator.h"
+#include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/postprocess/cPostProcessCurveDescriptionUserSmoothing.h"
+
+namespace ox3 {
+namespace waveformExpressionEvaluator {
+
+using namespace baseExpression;
+
+template <class Op>
+bool cEvaluator::applyFilterOperatorToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type, Op& op) {
+  if (kinds.empty() || kinds[0] != op_string || node.size() == 0) return false;
+  cPostProcessCurveDescription source;
+  bool temporary = false;
+  if (!defineOperandCurve(node.operands()[0], source, temporary)) return false;
+  std::string name;
+  if (temporary) {
+    if (!node.operands()[0].getAsString(name) || !applyFilterOperatorToSingleCurve(source, op)) return false;
+  } else {
+    cPostProcessCurveDescription* result = generateNewTmpCurve(name);
+    if (!createNewTemporaryCurve(source, *result, name, false) ||
+        !applyFilterOperatorToSingleCurve(*result, source, op)) {
+      return false;
+    }
+  }
+  setStringValue(node, name);
+  return true;
+}
+
+int cEvaluator::computeSmoothAverage(cWaveformExpression& node, const kind_list& kinds, int maximum) {
+  int halfWidth = 2;
+  if (kinds.size() == 2) {
+    if (!node.operands()[1].getAsInteger(halfWidth)) return op_string;
+    if (halfWidth < 1) halfWidth = 1;
+  } else if (kinds.size() != 1) {
+    return op_string;
+  }
+  baseExpressionOperator::cOpSmoothAverage op(static_cast<unsigned>(halfWidth));
+  // Without a curve the numeric form has nothing to smooth: the node stays.
+  applyFilterOperatorToFirstCurve(node, kinds, maximum, op);
+  return op_string;
+}
+
+bool cEvaluator::computeCurveFFT(cWaveformExpression& node, int count) {
+  cPostProcessCurveDescription curve;
+  bool temporary = false;
+  if (m_dataFile == nullptr || count < 1 || node.size() == 0 ||
+      !defineCurveFromString(node.operands()[0], curve, temporary)) {
+    return false;
+  }
+  const double first = curve.getMinXAxisValue(), last = curve.getMaxXAxisValue();
+  const double step = (last - first) / (count + 1);
+  std::string name;
+  cPostProcessCurveDescription* entry = generateNewTmpCurve(name);
+  if (!createNewTemporaryCurve(curve, *entry, name, false) ||
+      !resampleCurve(*m_dataFile, *entry, curve, first, step, last - step) ||
+      !cPostProcessCurveDescriptionUser::computeFFT(*m_dataFile, *entry, step)) {
+    return false;
+  }
+  nameNode(node, name);
+  return true;
+}
+
+}  // namespace waveformExpressionEvaluator
+}  // namespace ox3
