@@ -3,7 +3,7 @@
 
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
-#include "waveform/spectral/cFFTAnalysis.h"
+#include "waveform/spectral/cConvolutionAnalysis.h"
 
 namespace ox3 {
 

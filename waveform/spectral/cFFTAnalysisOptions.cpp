@@ -106,8 +106,12 @@ void cFFTAnalysisOptions::handleRedundantEntries(FFTAnalysisOptions::fft_paramet
   double& fs = samplingFrequency();
   double& ts = samplingRate();
   // The number of samples that fs / f gives, in the transform's direction.
+  // A quotient that no 64-bit count holds (NaN, infinite, 2^63 and above,
+  // negative) leaves the number as it is.
   auto samplesFrom = [&]() {
-    const uint64_t count = static_cast<uint64_t>(fs / f);
+    const double quotient = fs / f;
+    if (!(quotient >= 0.0 && quotient < 9223372036854775808.0)) return;
+    const uint64_t count = static_cast<uint64_t>(quotient);
     setDimension(static_cast<long long>(inverse ? count / m : count));
   };
   switch (changed) {

@@ -121,3 +121,36 @@ TEST(cFFTAnalysisOptions, FrequencyEntriesKeptConsistent) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ox3;
+
+// fs / F beyond what a 64-bit count holds (2^63 and above, infinite, NaN,
+// negative) leaves the number of points as it is instead of converting.
+TEST(cFFTAnalysisOptions, NumberOfPointsKeptWhenTheQuotientHasNoCount) {
+  const double nan = std::nan("");
+  struct cCase {
+    double f, fs;
+  } cases[] = {{1e-300, 1e300}, {1.0, 9.3e18}, {0.0 + 1e-10, INFINITY}, {1.0, nan}, {nan, 5.0}, {-2.0, 5.0}};
+  for (const cCase& c : cases) {
+    for (unsigned changed : {4u, 5u, 6u}) {
+      cFFTAnalysisOptions options;
+      options.setDimension(0);
+      options.setFundamentalFrequency(c.f);
+      options.setSamplingFrequency(c.fs);
+      options.setSamplingRate(1 / c.fs);
+      options.handleRedundantEntries(changed);
+      EXPECT_EQ(options.getDimension(), 0) << c.f << " " << c.fs << " rule " << changed;
+    }
+  }
+  // Just below 2^63 still converts.
+  cFFTAnalysisOptions large;
+  large.setDimension(0);
+  large.setFundamentalFrequency(1.0);
+  large.setSamplingFrequency(9.2e18);
+  large.handleRedundantEntries(5);
+  EXPECT_EQ(large.getDimension(), 9200000000000000000LL);
+}
+
+}  // namespace
