@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
@@ -15,6 +16,15 @@ constexpr int exportDoublePrecisionProperty = 103;
 // Release of the program, answered as global properties.
 constexpr int64_t releaseDate = 20261217;
 constexpr const char* releaseVersion = "3.0";
+
+// A count from a caller's double: false for NaN, a negative value or one
+// beyond what T holds, which a plain conversion would make undefined.
+template <class T>
+bool countFrom(double value, T& out) {
+  if (!(value >= 0) || !(value < std::ldexp(1.0, std::numeric_limits<T>::digits))) return false;
+  out = static_cast<T>(value);
+  return true;
+}
 
 }  // namespace
 
@@ -113,17 +123,17 @@ int cOxWaveformParserInterface::setOption(unsigned number, double value) {
       return 0;
     case 1001:
     case 1002:
-      if (value < 0) return 1;
-      (number == 1001 ? pwfPropertyPause : pwfDataPause) = static_cast<unsigned>(value);
-      return 0;
+      return countFrom(value, number == 1001 ? pwfPropertyPause : pwfDataPause) ? 0 : 1;
     case 100312:
     case 100313:
-      if (value >= 0) {
-        (number == 100312 ? pwfPropertyPause : pwfDataPause) = static_cast<unsigned>(value);
-        return 0;
-      }
+      if (countFrom(value, number == 100312 ? pwfPropertyPause : pwfDataPause)) return 0;
       break;
-    case 100300: fftOptions.setDimension(static_cast<long long>(value)); return 0;
+    case 100300: {
+      long long dimension = 0;
+      if (!countFrom(value, dimension)) return ox_wp_bad_function_arguments;
+      fftOptions.setDimension(dimension);
+      return 0;
+    }
     case 100301: fftOptions.setSamplingFrequency(value); return 0;
     case 100302: fftOptions.setFlagFreqToTime(flag); return 0;
     case 100303: fftOptions.setFlagNormalize(flag); return 0;

@@ -50,6 +50,11 @@ TEST_F(cAccessSpectral, FFTChecksItsArgumentsAndComputesTheSpectrum) {
   EXPECT_TRUE(logged("The result section has not been defined using \"add_section\"."));
   EXPECT_EQ(access.getSectionFromId(source)->mVariables.size(), 1u);
 
+  // A point count no integer type holds is refused as it is set.
+  for (double bad : {std::nan(""), -2.0, 1e300}) EXPECT_EQ(access.setOption(100300, bad), 9) << bad;
+  EXPECT_EQ(access.setOption(1001, std::nan("")), 1);
+  EXPECT_EQ(access.setOption(100312, 1e300), 1);
+
   // Four samples at 1 s: the bins of 1, 0, −1, 0 are 0, 2 and 0.
   EXPECT_EQ(access.setOption(100300, 4), 0);
   EXPECT_EQ(access.setOption(100301, 1), 0);
