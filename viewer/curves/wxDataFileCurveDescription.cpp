@@ -1,0 +1,440 @@
+#include "viewer/curves/wxDataFileCurveDescription.h"
+
+#include <exception>
+
+#include "base/cExceptions.h"
+#include "base/cOxLogger.h"
+#include "viewer/commands/wxZeruZarurereCommand.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+wxDataFileCurveDescription::wxDataFileCurveDescription(wxZeruZarurereConfiguration& configuration)
+    : configuration(configuration) {}
+
+bool wxDataFileCurveDescription::whiteBackground() const { return configuration.mUseWhiteBackground; }
+
+wxZeruZarurereClipBoard& wxDataFileCurveDescription::clipBoard() { return configuration; }
+
+wxSectionCurveDescription& wxDataFileCurveDescription::findOrCreateDataSectionDescription(
+    ox3::cCurvePlotDataSection* section, bool& created) {
+  if (section == nullptr) {
+    throw ox3::cLoggedException("wxDataFileCurveDescription::findOrCreateDataSectionDescription");
+  }
+  for (wxSectionCurveDescription& record : records) {
+    if (record.section() == section) {
+      created = false;
+      return record;
+    }
+  }
+  records.emplace_back(configuration);
+  wxSectionCurveDescription& record = records.back();
+  try {
+    record.init(section, randomIndices, whiteBackground(), 1);
+  } catch (...) {
+    records.pop_back();
+    throw;
+  }
+  created = true;
+  return record;
+}
+
+void wxDataFileCurveDescription::closeAllMarkedSections() {
+  for (auto record = records.begin(); record != records.end();) {
+    ox3::cCurvePlotDataSection* section = record->section();
+    bool remove = false;
+    if (section == nullptr) {
+      remove = true;
+    } else if (section->getDbType() == ox3::fileDbSupport::db_tool_box) {
+      if (section->checkIsReferedTo()) {
+        section->setFlagMustClose(false);
+      } else {
+        remove = true;
+      }
+    } else {
+      remove = section->checkMustClose();
+    }
+    record = remove ? records.erase(record) : std::next(record);
+  }
+}
+
+void wxDataFileCurveDescription::updateAfterReload(ox3::cCurvePlotDataFile& dataFile,
+                                                   const std::list<ox3::cFileDbSupport*>& files) {
+  for (ox3::cFileDbSupport* file : files) {
+    if (file == nullptr) continue;
+    std::vector<ox3::cCurvePlotDataSection*> sections;
+    unsigned marked = 0;
+    dataFile.getListOfAssociatedSections(file, sections, true, marked);
+    for (ox3::cCurvePlotDataSection* section : sections) {
+      if (section->checkMustClose()) continue;
+      bool created = false;
+      wxSectionCurveDescription& record = findOrCreateDataSectionDescription(section, created);
+      if (!created) record.updateAfterReload(randomIndices, file->flagFullReload);
+    }
+  }
+}
+
+void wxDataFileCurveDescription::configurationChanged() {
+  for (wxSectionCurveDescription& record : records) record.configurationChanged();
+}
+
+void wxDataFileCurveDescription::clear() {
+  records.clear();
+  randomIndices.clear();
+}
+
+void wxDataFileCurveDescription::setCurveStyle(ox3::cCurvePlotDataSection* section, unsigned curveIndex,
+                                               const std::vector<unsigned>& sweepPermutation,
+                                               const std::vector<unsigned>& sweepIndices, const wxCurveStyle& style) {
+  for (wxSectionCurveDescription& record : records) {
+    if (record.setCurveStyle(section, curveIndex, sweepPermutation, sweepIndices, style)) return;
+  }
+}
+
+void wxDataFileCurveDescription::setCurveStyle(ox3::cCurvePlotDataSection* section, unsigned curveIndex,
+                                               const wxCurveStyle& style) {
+  setCurveStyle(section, curveIndex, std::vector<unsigned>(), std::vector<unsigned>(), style);
+}
+
+void wxDataFileCurveDescription::setCurveStyleAllCurves(ox3::cCurvePlotDataSection* section,
+                                                        wxZeruZarurereCommand& command) {
+  for (wxSectionCurveDescription& record : records) {
+    if (record.section() == section) record.setCurveStyleAllCurves(command, randomIndices);
+  }
+}
+
+void wxDataFileCurveDescription::setCurveStyleAllSections(wxZeruZarurereCommand& command) {
+  if (command.curveName != "*") return;
+  for (wxSectionCurveDescription& record : records) record.setCurveStyleAllCurves(command, randomIndices);
+}
+
+void wxDataFileCurveDescription::findSectionsAndCurves(const std::string& text,
+                                                       std::list<ox3::cCurvePlotDataSection*>& sections,
+                                                       std::list<unsigned>& curveIndices) {
+  for (wxSectionCurveDescription& record : records) record.findSectionsAndCurves(text, sections, curveIndices);
+}
+
+wxCurveDescriptionBase wxDataFileCurveDescription::getCurveDescriptionBase(ox3::cCurvePlotDataFile&,
+                                                                           ox3::cCurvePlotDataSection* section,
+                                                                           unsigned curveIndex) {
+  bool created = false;
+  return findOrCreateDataSectionDescription(section, created)
+      .getCurveDescriptionBase(curveIndex, curveIndex, 1, randomIndices, whiteBackground());
+}
+
+wxCurveDescriptionBase wxDataFileCurveDescription::getCurveDescriptionBase(
+    ox3::cCurvePlotDataFile&, ox3::cCurvePlotDataSection* section, unsigned curveIndex,
+    const std::vector<unsigned>& sweepPermutation, const std::vector<unsigned>& sweepIndices) {
+  bool created = false;
+  wxSectionCurveDescription& record = findOrCreateDataSectionDescription(section, created);
+  unsigned cuts = 1;
+  const unsigned styleIndex = section->computeSweepMatrixCurveIndex(curveIndex, sweepPermutation, sweepIndices, cuts);
+  wxCurveDescriptionBase description =
+      record.getCurveDescriptionBase(curveIndex, styleIndex, cuts, randomIndices, whiteBackground());
+  description.postProcessDescription.initForSweepMatrix(sweepPermutation, sweepIndices);
+  return description;
+}
+
+wxCurveDescriptionBase wxDataFileCurveDescription::getCurveDescriptionBase(ox3::cCurvePlotDataFile& dataFile,
+                                                                           const std::string& sectionName,
+                                                                           const std::string& curveName) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionFromName(sectionName);
+  if (section == nullptr) return wxCurveDescriptionBase();
+  bool created = false;
+  return findOrCreateDataSectionDescription(section, created).getCurveDescriptionBase(curveName);
+}
+
+wxCurveDescription wxDataFileCurveDescription::getCurveDescription(ox3::cCurvePlotDataFile& dataFile,
+                                                                   ox3::cCurvePlotDataSection* section,
+                                                                   unsigned curveIndex) {
+  bool created = false;
+  wxCurveDescription description =
+      findOrCreateDataSectionDescription(section, created)
+          .getCurveDescription(curveIndex, curveIndex, 1, randomIndices, whiteBackground());
+  dataFile.closeDbFiles(false);
+  return description;
+}
+
+wxCurveDescription wxDataFileCurveDescription::getCurveDescription(ox3::cCurvePlotDataFile& dataFile,
+                                                                   ox3::cCurvePlotDataSection* section,
+                                                                   unsigned curveIndex,
+                                                                   const std::vector<unsigned>& sweepPermutation,
+                                                                   const std::vector<unsigned>& sweepIndices) {
+  bool created = false;
+  wxSectionCurveDescription& record = findOrCreateDataSectionDescription(section, created);
+  unsigned cuts = 1;
+  const unsigned styleIndex = section->computeSweepMatrixCurveIndex(curveIndex, sweepPermutation, sweepIndices, cuts);
+  wxCurveDescription description =
+      record.getCurveDescription(curveIndex, styleIndex, cuts, randomIndices, whiteBackground());
+  dataFile.closeDbFiles(false);
+  description.postProcessDescription.initForSweepMatrix(sweepPermutation, sweepIndices);
+  return description;
+}
+
+wxCurveDescription wxDataFileCurveDescription::getCurveDescription(ox3::cCurvePlotDataFile& dataFile,
+                                                                   const std::string& sectionName,
+                                                                   const std::string& curveName) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionFromName(sectionName);
+  if (section == nullptr) return wxCurveDescription();
+  bool created = false;
+  wxCurveDescription description = findOrCreateDataSectionDescription(section, created)
+                                       .getCurveDescription(curveName, randomIndices, whiteBackground());
+  dataFile.closeDbFiles(false);
+  return description;
+}
+
+void wxDataFileCurveDescription::getCurveDescriptions(std::vector<wxCurveDescription>& descriptions,
+                                                      ox3::cCurvePlotDataFile& dataFile,
+                                                      ox3::cCurvePlotDataSection* section) {
+  descriptions.clear();
+  bool created = false;
+  findOrCreateDataSectionDescription(section, created).addAllCurvesToCurveDescriptions(descriptions);
+  dataFile.closeDbFiles(false);
+  dataFile.collectGarbage();
+}
+
+void wxDataFileCurveDescription::getCurveDescriptionsForSectionName(std::vector<wxCurveDescription>& descriptions,
+                                                                    ox3::cCurvePlotDataFile& dataFile,
+                                                                    const std::string& sectionName) {
+  descriptions.clear();
+  if (ox3::cCurvePlotDataSection* section = dataFile.getDataSectionFromName(sectionName)) {
+    bool created = false;
+    findOrCreateDataSectionDescription(section, created).addAllCurvesToCurveDescriptions(descriptions);
+    dataFile.closeDbFiles(false);
+  }
+  dataFile.collectGarbage();
+}
+
+void wxDataFileCurveDescription::addToCurveDescriptions(std::vector<wxCurveDescription>& descriptions,
+                                                        ox3::cCurvePlotDataSection* section) {
+  bool created = false;
+  findOrCreateDataSectionDescription(section, created).addAllCurvesToCurveDescriptions(descriptions);
+}
+
+void wxDataFileCurveDescription::addToClipBoardCurves(wxZeruZarurereClipBoard& clipBoard,
+                                                      ox3::cCurvePlotDataSection* section) {
+  bool created = false;
+  findOrCreateDataSectionDescription(section, created).addAllCurvesToClipBoardCurves(clipBoard);
+}
+
+bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotDataFile& dataFile,
+                                                             const std::string& sectionName,
+                                                             const std::string& curveName, const std::string& fileName,
+                                                             ox3::cOxLogger& logger) {
+  wxListOfCurveDescriptions& list = clipBoard().listOfCurveDescriptions;
+  list.clear();
+  std::vector<ox3::cCurvePlotDataSection*> sections;
+  dataFile.getAllDataSectionFromName(sectionName, fileName, true, sections);
+  if (sections.empty()) {
+    logger.debugMsg("The section \"" + sectionName + "\" was not found.");
+    return false;
+  }
+  bool added = false;
+  for (ox3::cCurvePlotDataSection* section : sections) {
+    const unsigned curves = section->getCompleteNumberOfVariables();
+    if (section->checkDefinesSweepMatrix()) {
+      std::vector<unsigned> permutation, cut;
+      const unsigned index = section->findVariableIndexForSweepMatrix(curveName, permutation, cut);
+      if (index < curves) {
+        list.addCurve(section, index, permutation, cut, logger);
+        added = true;
+      } else if (curveName == "*") {
+        section->getDefaultSweepPermutationArray(permutation);
+        const unsigned cuts = section->computeNbOfCutsPerCurve(permutation);
+        for (unsigned c = 0; c < curves; ++c) {
+          for (unsigned k = 0; k < cuts; ++k) {
+            if (!section->computeSweepIndicesForCut(k, permutation, cut)) continue;
+            list.addCurve(section, c, permutation, cut, logger);
+            added = true;
+          }
+        }
+      }
+      continue;
+    }
+    const unsigned index = section->findVariableIndex(curveName);
+    if (index < curves) {
+      list.addCurve(section, index, logger);
+      added = true;
+    } else if (curveName == "*") {
+      list.addSection(section);
+      added = true;
+    } else {
+      std::vector<unsigned> matches;
+      section->findAllVariableIndices(curveName, true, matches);
+      if (matches.empty()) continue;
+      if (matches.size() == curves) {
+        list.addSection(section);
+      } else {
+        for (unsigned match : matches) list.addCurve(section, match, logger);
+      }
+      added = true;
+    }
+  }
+  return added;
+}
+
+bool wxDataFileCurveDescription::initListOfCurvesOnClipboard(ox3::cCurvePlotDataFile& dataFile,
+                                                             const std::string& sectionName, unsigned combinedIndex,
+                                                             const std::string& fileName, ox3::cOxLogger& logger,
+                                                             const std::vector<unsigned>& sweepPermutation,
+                                                             const std::vector<unsigned>& sweepIndices) {
+  wxListOfCurveDescriptions& list = clipBoard().listOfCurveDescriptions;
+  list.clear();
+  std::vector<ox3::cCurvePlotDataSection*> sections;
+  dataFile.getAllDataSectionFromName(sectionName, fileName, true, sections);
+  if (sections.empty()) {
+    logger.debugMsg("The section \"" + sectionName + "\" was not found.");
+    return false;
+  }
+  bool added = false;
+  for (ox3::cCurvePlotDataSection* section : sections) {
+    const unsigned s = unsigned(section->mSweepVariables.size());
+    const unsigned c = section->getCompleteNumberOfVariables();
+    // Below s the difference wraps to a large number and selects nothing.
+    const unsigned position = combinedIndex - s;
+    if (!section->checkDefinesSweepMatrix()) {
+      if (position < c) {
+        list.addCurve(section, position, logger);
+        added = true;
+      }
+    } else if (!sweepPermutation.empty() && !sweepIndices.empty()) {
+      if (sweepPermutation.size() != s) {
+        logger.debugMsg("Sweep permutation array size (" + std::to_string(sweepPermutation.size()) +
+                        ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
+      } else if (sweepIndices.size() != s) {
+        logger.debugMsg("Sweep index array size (" + std::to_string(sweepIndices.size()) +
+                        ") does not correspond to the number of sweep variables (" + std::to_string(s) + ").");
+      } else if (position < c) {
+        list.addCurve(section, position, sweepPermutation, sweepIndices, logger);
+        added = true;
+      }
+    } else {
+      std::vector<unsigned> permutation, cut;
+      section->getDefaultSweepPermutationArray(permutation);
+      const unsigned k = section->computeNbOfCutsPerCurve(permutation);
+      if (k == 0) continue;
+      const unsigned curve = position / k;
+      if (curve < c && section->computeSweepIndicesForCut(position - curve * k, permutation, cut)) {
+        list.addCurve(section, curve, permutation, cut, logger);
+        added = true;
+      }
+    }
+  }
+  return added;
+}
+
+void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCurvePlotDataFile& dataFile,
+                                                                        wxZeruZarurereWidgetVirtual& widget,
+                                                                        ox3::cOxLogger& logger) {
+  wxZeruZarurereClipBoard& clip = clipBoard();
+  const wxListOfCurveDescriptions& list = clip.listOfCurveDescriptions;
+  logger.setActionIsInterrupted(false);
+
+  unsigned total = 0;
+  bool dbAccess = false;
+  for (ox3::cCurvePlotDataSection* section : list.sections) {
+    total += section->getCompleteNumberOfVariables();
+    dbAccess = dbAccess || section->checkDbSupportActive();
+  }
+  auto countGroup = [&total, &dbAccess](const auto& group) {
+    for (const auto& [section, entries] : group) {
+      total += unsigned(entries.size());
+      dbAccess = dbAccess || section->checkDbSupportActive();
+    }
+  };
+  countGroup(list.curveIndices);
+  countGroup(list.sweepIndexCurves);
+  countGroup(list.permutedCurves);
+  if (total == 0) {
+    logger.debugMsg("No curves defined for loading from database.");
+    return;
+  }
+
+  unsigned loaded = 0;
+  const std::string loadingText = "Loading curves from database.";
+  auto report = [&](const std::string& text, unsigned percent) {
+    if (dbAccess) widget.zeruZarurereVirtualLogProgressFromThread(text, "", percent, true);
+  };
+  auto progress = [&]() { report(loadingText, unsigned(100.0 * double(loaded) / double(total))); };
+  progress();
+
+  bool interrupted = false;
+  for (ox3::cCurvePlotDataSection* section : list.sections) {
+    try {
+      bool created = false;
+      findOrCreateDataSectionDescription(section, created).addAllCurvesToClipBoardCurves(clip);
+      loaded += section->getCompleteNumberOfVariables();
+    } catch (const std::exception&) {
+      logger.highWarnMsg("Failed to load curves from data base.");
+    }
+    progress();
+    if ((interrupted = logger.checkActionIsInterrupted())) break;
+  }
+  auto loadOne = [&](ox3::cCurvePlotDataSection* section, unsigned curveIndex, const std::vector<unsigned>* permutation,
+                     const std::vector<unsigned>* sweepIndices) {
+    try {
+      if (permutation == nullptr) {
+        clip.addDragAndDropEntry(getCurveDescription(dataFile, section, curveIndex));
+      } else {
+        clip.addDragAndDropEntry(getCurveDescription(dataFile, section, curveIndex, *permutation, *sweepIndices));
+      }
+      ++loaded;
+    } catch (const std::exception&) {
+      logger.highWarnMsg("Failed to load curve from data base.");
+    }
+  };
+  if (!interrupted) {
+    for (const auto& [section, indices] : list.curveIndices) {
+      for (unsigned index : indices) loadOne(section, index, nullptr, nullptr);
+      progress();
+      if ((interrupted = logger.checkActionIsInterrupted())) break;
+    }
+  }
+  for (const auto& [section, entries] : list.sweepIndexCurves) {
+    const auto permutation = clip.sweepPermutations.find(section);
+    if (permutation != clip.sweepPermutations.end() && !interrupted) {
+      // A copy: loading may change the clipboard's map.
+      const std::vector<unsigned> chosen = permutation->second;
+      for (const auto& entry : entries) loadOne(section, entry.curveIndex, &chosen, &entry.sweepIndices);
+    }
+    progress();
+    interrupted = interrupted || logger.checkActionIsInterrupted();
+  }
+  for (const auto& [section, entries] : list.permutedCurves) {
+    if (!interrupted) {
+      for (const auto& entry : entries)
+        loadOne(section, entry.curveIndex, &entry.sweepPermutation, &entry.sweepIndices);
+    }
+    progress();
+    interrupted = interrupted || logger.checkActionIsInterrupted();
+  }
+
+  dataFile.closeDbFiles(false);
+  report(loadingText, 100);
+  if (loaded != total) {
+    report("Loading of curves was interrupted.", 100);
+    logger.errorMsg("Loading of curves interrupted, loaded " + std::to_string(loaded) + " of " + std::to_string(total) +
+                    " curves.");
+  }
+  dataFile.collectGarbage();
+}
+
+void wxDataFileCurveDescription::addStyleToClipboardCurves(std::list<zeruZarurereClipBoard::cClipBoardEntry>& entries) {
+  for (zeruZarurereClipBoard::cClipBoardEntry& entry : entries) {
+    const ox3::cPostProcessCurveDescription& handle = entry.curve.postProcessDescription;
+    if (handle.section == nullptr) continue;
+    unsigned cuts = 1;
+    const unsigned styleIndex = handle.section->computeSweepMatrixCurveIndex(handle.curveIndex, handle.sweepPermutation,
+                                                                             handle.sweepIndices, cuts);
+    bool created = false;
+    wxSectionCurveDescription& record = findOrCreateDataSectionDescription(handle.section, created);
+    entry.curve.curveStyle =
+        record.getCurveDescriptionBase(handle.curveIndex, styleIndex, cuts, randomIndices, whiteBackground())
+            .curveStyle;
+  }
+}
+
+void wxDataFileCurveDescription::addStyleToClipboardCurves(bool dragAndDrop) {
+  addStyleToClipboardCurves(dragAndDrop ? clipBoard().dragAndDropEntries : clipBoard().clipBoardEntries);
+}

@@ -1,0 +1,181 @@
+#ifndef OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETAXIS_H
+#define OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETAXIS_H
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "waveform/values/derivedCurveFunction.h"
+
+class wxCurveDescription;
+class wxZeruZarurereConfiguration;
+
+namespace singlePlotWidgetAxis {
+
+// One tick of an axis as the last tick computation left it.
+struct cTickLabel {
+  unsigned kind = 1;       // 0 zero tick, 1 coarse, 2 fine
+  double pixel = 0.0;      // along the axis
+  int labelPosition = -1;  // -1 while the label is not shown
+  std::string text;        // empty for a tick without label
+  double value = 0.0;      // before labelScaleFactor
+  double roundingError = 0.0;
+
+  cTickLabel() = default;
+  cTickLabel(unsigned kind, double pixel, double value, const std::string& text = std::string())
+      : kind(kind), pixel(pixel), text(text), value(value) {}
+};
+
+}  // namespace singlePlotWidgetAxis
+
+// The state of one axis of an x-y plot: the visible range and how values
+// map to pixels along the axis (linear, or logarithmic with equidistant
+// decades), the full data range a scroll bar covers, the title with its
+// label scale factor and unit prefix, the read-out precision, time-stamp
+// and enumeration texts, and the ticks of the last tick computation. The
+// single-plot widget owns the axes and sets their geometry; drawers,
+// rulers and annotations read the fields directly.
+//
+// Pixels run along the axis: from the left edge for the x axis, upward
+// from the bottom edge for a y axis; they are doubles, and integer pixels
+// come from truncation toward zero.
+//   linear:      value(p) = (p - originPixel) × valuePerPixel + minValue
+//   logarithmic: value(p) = 10^((p - logOffset) × valuePerPixel)
+// Invariants: valuePerPixel × pixelPerValue = 1 while pixelPerValue is
+// not 0 (else valuePerPixel is 1); a logarithmic axis keeps minValue and
+// maxValue positive. A pixelPerValue of 0 or less: the axis has no scale
+// yet. Refused zooms and scale changes return false and leave every scale
+// field as it was. The configuration must outlive the axis and every copy
+// of it. GUI thread only.
+class wxSinglePlotWidgetAxis {
+ public:
+  using double_data_conversion_type = ox3::derivedCurveFunction::double_data_conversion_type;
+  using complex_data_conversion_type = ox3::derivedCurveFunction::complex_data_conversion_type;
+
+  bool flagLogarithmic = false;
+  double valuePerPixel = 1.0;
+  double pixelPerValue = 1.0;
+  double minValue = 0.0;
+  double logOffset = 1.0;  // logarithmic: the pixel where log10(value) is 0
+  int axisPosition = 0;    // the axis line across the axis, set by the widget
+  double originPixel = 0.0;
+  double maxValue = 0.0;
+  const wxZeruZarurereConfiguration& configuration;
+  std::string label;
+  std::vector<std::string> enumStrings;  // entry i names the value i
+  std::string unitPrefix;
+  double labelScaleFactor = 1.0;
+  int precision = 6;  // decimals of read-outs
+  int axisIndex = 0;  // 1 for the second y axis
+  bool flagUsed = false;
+  bool flagLabelFixed = false;
+  double clipMaxValue = 0.0;  // 5 pixels beyond the update range
+  double clipMinValue = 0.0;
+  int clipEndPixel = 0;
+  int clipStartPixel = 0;
+  int dataType = 0;  // a unit; 57 marks time stamps
+  double boundingBoxMin = 0.0;
+  double boundingBoxMax = 1.0;
+  bool flagScrollBarNeeded = false;
+  bool flagScrollBarMustBeAdjusted = false;
+  double scrollBarPosition = 0.0;
+  double scrollBarSize = 0.0;
+  double scrollBarRatio = 1.0;
+  std::vector<singlePlotWidgetAxis::cTickLabel> tickLabels;
+  int referenceLabelIndex = -1;
+  double cachedPixelPerValue = 0.0;
+  double cachedTickDistance = 0.0;
+  int cachedTicksPerLabel = 1;
+  double_data_conversion_type timeStampConversion = ox3::derivedCurveFunction::date_month_day_year;
+  bool flagDateRequired = true;
+  int cachedTimeStampClass = 0;
+  bool flagLastTimeStampLabel = false;
+  double lastTimeStampLabelValue = 0.0;
+
+  explicit wxSinglePlotWidgetAxis(const wxZeruZarurereConfiguration& configuration);
+  wxSinglePlotWidgetAxis(const wxSinglePlotWidgetAxis&) = default;
+
+  // ---- mapping along the axis (the current scale, linear or logarithmic)
+  double pixelToValue(double pixel) const {
+    return flagLogarithmic ? std::pow(10.0, (pixel - logOffset) * valuePerPixel)
+                           : (pixel - originPixel) * valuePerPixel + minValue;
+  }
+  double valueToPixel(double value) const {
+    return flagLogarithmic ? std::log10(value) * pixelPerValue + logOffset
+                           : (value - minValue) * pixelPerValue + originPixel;
+  }
+  // Assigns pixelPerValue with its reciprocal.
+  void setPixelPerValue(double value);
+  // The value distance a small pixel distance at pixel stands for on a
+  // logarithmic axis.
+  double toDoubleDistanceLog(const double& pixel, const double& pixelDistance) const;
+  // The configured "Symbol Size" in pixels.
+  int getCrossSize() const;
+  // |value(crossSize) - value(0)|.
+  double getDoubleCrossSize() const;
+  // floor(log10 |x|); 1 for 0.
+  int computeExponent(double x) const;
+
+  // ---- range, zoom and scrolling
+  // Also re-decides whether time-stamp labels need the date.
+  void setBoundingBox(const double& min, const double& max);
+  // Zooms by factor (above 1 zooms in) about centerValue, which keeps its
+  // pixel; false and nothing changed when the zoom limits refuse it.
+  bool zoomFactor(double factor, double centerValue, double startPixel, double endPixel);
+  // Whether that zoom would be refused; the axis stays as it was.
+  bool checkAxisMaxZoomExceeded(double factor, double centerValue, double startPixel, double endPixel);
+  // Whether the current state breaks the zoom limits at startPixel.
+  bool checkAxisMaxZoomExceeded(double startPixel) const;
+  // A logarithmic axis shows min ... max between the two pixels; a bound
+  // at or below 0 is repaired to 1e-15 (and the full range follows). False
+  // on a linear axis, when nothing changes, when min and max have equal
+  // logarithms, or when the limits refuse the scale.
+  bool updateScaleForLogAxis(double min, double max, int startPixel, int endPixel);
+  bool scroll(double pixelDistance, double endPixel);
+  // 0 on the thumb; otherwise -s before it and s after it, s at most 1.
+  double clickScrollToPosition(double pixel);
+  bool checkNeedsScrollBar(double endPixel, bool keep);
+  bool getScrollBarSizeImpl(double& positionFraction, double& size, double endPixel);
+  void getScrollBarSize(int& position, int& size, double endPixel);
+  // Returns the flag and clears it.
+  bool getFlagScrollBarMustBeAdjusted();
+  // The clip range (5 pixels beyond both ends) and the read-out precision.
+  void computeMinMaxUpdate(int startPixel, int endPixel);
+
+  // ---- label, unit and curve set-up
+  void setLabelScaleFactor(double factor);
+  void resetLabel(const std::string& text);
+  void resetLabelAndScaleFactor();
+  void setDataUnitIdentifier(int unit);
+  void setDataUnitIdentifier(int unit, complex_data_conversion_type conversion);
+  void init(const wxCurveDescription& curve, complex_data_conversion_type conversion);
+  void adjustScaleFactor(const wxCurveDescription& curve, complex_data_conversion_type conversion);
+  void initSweep(const wxCurveDescription& curve, bool logarithmic);
+  void initSweep(const wxCurveDescription& curve);
+  void synchronizeAxis(int unit, double scaleFactor, const std::string& text, bool logarithmic);
+  void synchronizeAxis(const wxCurveDescription& curve, double scaleFactor, const std::string& text, bool logarithmic);
+  void synchronizeAxis(const wxSinglePlotWidgetAxis& other);
+  // The enumeration name of a value within 1e-15 of an index; the text
+  // stays otherwise.
+  void replaceByEnumStringValue(std::string& text, double value) const;
+
+  // ---- time stamps
+  void setRealTimeStampConversion(double_data_conversion_type conversion);
+  double_data_conversion_type getRealTimeStampConversion() const;
+  bool checkIsTimeStampConvertedToDate() const;
+  std::string convertTimeStampToString(double value) const;
+  // Only the first label of each day shows the date.
+  std::string convertTimeStampToStringForAxes(double value);
+
+  // ---- colour map: a hue ramp from red over yellow, green, cyan and
+  // blue to magenta over low ... high (the full range when not given)
+  unsigned getCorrespondingColor(double value, unsigned& colour) const;
+  unsigned getCorrespondingColor(double value, unsigned& colour, double low, double high) const;
+
+ private:
+  void decideDateRequired();
+  bool breaksZoomLimits(double pixel) const;
+  bool localTimeUsed(int& utcOffset) const;
+};
+
+#endif  // OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETAXIS_H
