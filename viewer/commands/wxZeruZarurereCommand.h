@@ -2,17 +2,41 @@
 #define OX_VIEWER_COMMANDS_WXZERUZARURERECOMMAND_H
 
 #include <string>
+#include <vector>
 
-// The parsed record of one viewer command: the section and curve it names
-// and the style arguments of "set_curve_style" (arguments 1 and 2 the
-// section and curve name, "*" for all curves; 3, 4, 9, 10 the line style
-// and symbol names; 5 to 8 and 11 to 14 the line width and the red, green
-// and blue components of the real and the imaginary part). A value record,
-// copied member by member.
-class wxZeruZarurereCommand {
+#include "viewer/commands/wxZeruZarurereAction.h"
+
+namespace ox3 {
+class cInteractiveParser;
+class cOxLogger;
+}  // namespace ox3
+
+// One command of the viewer's text command language, parsed: an action
+// record (number, string, integer and real arguments, plotName) plus the
+// command's text and typed fields. Every text command, whatever its road,
+// becomes such a record before anything runs; the queue and the hand-over
+// between threads copy it by value, member by member.
+//
+// Numbers: 310 no command, 311 a comment, 312 to 492 commands, 494 to 591
+// options; 324 is left when the first word is no keyword. Keywords that the
+// parser compares itself fill the typed fields below; keywords found
+// through the keyword table and option values fill the action's argument
+// lists (parseArguments).
+//
+// Parsing touches only the record, the given logger and constant tables:
+// records may be parsed on any thread, one record by one thread at a time.
+class wxZeruZarurereCommand : public wxZeruZarurereAction {
  public:
-  std::string sectionName;
-  std::string curveName;
+  // The input up to its first line break, trimmed.
+  std::string commandText;
+  // The input after that line break, leading line breaks and blanks
+  // skipped, trimmed; kept by clear.
+  std::string remainingText;
+  int sectionIndex = -1;
+  // A curve, plot or column index.
+  int itemIndex = -1;
+  // "set_curve_style": line width and red, green, blue of each part; -1
+  // where not given.
   int realLineWidth = -1;
   int realRed = -1;
   int realGreen = -1;
@@ -21,15 +45,140 @@ class wxZeruZarurereCommand {
   int imagRed = -1;
   int imagGreen = -1;
   int imagBlue = -1;
+  // Made absolute against baseDirectory by the parser.
+  std::string fileName;
+  std::string secondFileName;
+  // "*" names every section or curve where the command allows it.
+  std::string sectionName;
+  // A curve, or the parameter or sweep variable of a browser filter.
+  std::string curveName;
+  std::string xTypeName;
+  std::string yTypeName;
+  std::string plotType;
   std::string realLineStyle;
   std::string realSymbol;
   std::string imagLineStyle;
   std::string imagSymbol;
+  // Filter bounds or curve values.
+  std::vector<double> values;
+  bool zoomInPercent = false;
+  // Minimum and maximum x, y1, y2; NaN for a limit not given. Six NaN after
+  // clear, empty when "zoom" gave no limit at all.
+  std::vector<double> zoomLimits;
+  bool cursorInPercent = false;
+  double cursorPosition = 0;
+  bool complexValues = false;
+  // The command's results, one text per value; on input the words of the
+  // browser order commands.
+  std::vector<std::string> returnValues;
+  bool flagValue = false;
+  // Seconds to wait, a progress value.
+  double numberArgument = 0;
+  // Host, filter value, style, axis kind, sort direction, second file,
+  // message or call-back name.
+  std::string textArgument;
+  // Port, severity or column position.
+  int integerArgument = 0;
+  // Relative file names are made absolute against it; empty for none. Kept
+  // by clear: the owner sets it while a command file runs.
+  std::string baseDirectory;
+  // Set once the record has been offered to the command-file recorder
+  // (wxZeruZarurereCommandFileGeneration::printCommandOnce), so a command
+  // that is queued and run later is written once, on arrival.
+  bool flagRecorded = false;
 
   wxZeruZarurereCommand() { clear(); }
 
-  // Every int that a command did not set reads -1 and every text is empty.
+  // The action part cleared, number 310, every field above back to its
+  // value after construction except remainingText and baseDirectory.
   void clear();
+
+  // Parses the first command of text into the record; true when the record
+  // may be executed (which can still be number 310: a browser command
+  // without its words). Unknown keywords write nothing; bad arguments of
+  // the keywords the parser reads itself write "Interactive Mode: bad 1st
+  // argument." and its siblings as warnings, and "wait" an error quoting
+  // commandText. Never throws. After false, only number 310 (nothing read)
+  // and 324 (no keyword) tell anything.
+  bool parseCommandString(const std::string& text, ox3::cOxLogger& logger);
+
+  // True for commands held back in the queue while the viewer is busy:
+  // 316-318, 322, 323, 350-353, 367, 370, 371, 381-384, 396, 399-407,
+  // 414-416, 419, 420, 422-425, 455-460, 479-482, 493, 497, 510, 523, 587,
+  // 588 and every number below 310 or above 591.
+  bool checkCommandIsCritical() const;
+  // Appends the plain decimal text of value to returnValues.
+  void pushReturnValue(long value);
+  // When command, parsed into this record with messages dropped, names the
+  // plot "*", the first quoted "*" (or else the first "*") of command is
+  // replaced by plot in double quotes. An empty plot changes nothing. The
+  // record keeps the parse of the text before the change.
+  void substitutePlotName(std::string& command, const std::string& plot);
+
+  // For files that must exist: an absolute name ("~" and variables
+  // expanded) comes back as written when it exists, as the match of its
+  // wildcards when they resolve; a relative one joined to a non-empty
+  // directory when the joined file exists. Otherwise name as written.
+  static std::string computeAbsoluteFileName(const std::string& directory, const std::string& name);
+  // For files to be written: directory + "/" + name unless name is empty or
+  // begins with "/" or "~", or directory is empty.
+  static std::string computeAbsoluteFileNameMightNotExist(const std::string& directory, const std::string& name);
+
+  // --- vocabulary: 173 command keywords and 71 options with call tips ---
+  // Both texts emptied, then set for a number with an entry ("set_option "
+  // and the name for an option).
+  static void getCmdAndCallTip(act_type number, std::string& keyword, std::string& callTip);
+  // Sets the long help of the 15 numbers that have one; leaves the text
+  // alone for any other number.
+  static void getCmdDescription(act_type number, std::string& description);
+  // One line per keyword and call tip, commands then options in number
+  // order (352 and 400 never listed); an empty command lists all 242, a
+  // keyword (compared exactly) gives its line and its description. True
+  // when any line was produced.
+  static bool generateHelpStrings(std::vector<std::string>& lines, const std::string& command);
+
+  // --- options: the name in word 1, the value from word 2 ---
+  // Each writes "Interactive Mode: bad 1st argument." when the name is
+  // missing; true when the name is its own and the value was read.
+  // The 71 names of the keyword table, values through parseArguments.
+  bool handleSetAnyOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger);
+  // Convolution, spreadsheet, parser, export and cursor-snap options.
+  bool handleSetOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger);
+  // Status bar, tool bar, side bar, notebook, legend, drag-and-drop and
+  // browser-name options.
+  bool handleSetGuiOption(const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger);
+
+  // --- arguments of table keywords and option values ---
+  // Reads the words of number, from word 1 for a command and word 2 for an
+  // option, into the action's string, integer and real arguments and
+  // plotName; true when every required word was read. Writes no message.
+  bool parseArguments(const ox3::cInteractiveParser& parser, act_type number);
+  // Each reader takes the next word index and advances it past what it
+  // consumed; false at the first missing or unreadable word, keeping what
+  // it appended before.
+  // plotName, flagAllPlots cleared.
+  bool parsePlotName(const ox3::cInteractiveParser& parser, unsigned& index);
+  bool parseStringArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
+  // Through computeAbsoluteFileNameMightNotExist(baseDirectory, word).
+  bool parseFileArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
+  // 1.0 or 0.0 into doubleArguments per word.
+  bool parseBoolArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
+  // "[a,b,...]" words: the count, then the elements, into the integer
+  // arguments.
+  bool parseIntArray(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
+  // At most one 0xRRGGBB colour (decimal, "#" or "0x" hexadecimal) set as
+  // integer argument 0 in the framework's 0x00BBGGRR form.
+  bool parseColorArguments(const ox3::cInteractiveParser& parser, unsigned n, unsigned& index);
+  // Groups of colour (decimal or "#" hexadecimal, converted), minimum x and
+  // maximum x, every word to the end, into doubleArguments; the last group
+  // may be short.
+  bool parseColorizeArguments(const ox3::cInteractiveParser& parser, unsigned& index);
+
+ private:
+  // The 79 keywords the parser reads itself. False when keyword is none of
+  // them; otherwise result holds the branch's outcome.
+  bool parseDirectCommand(const ox3::cInteractiveParser& parser, const std::string& keyword, ox3::cOxLogger& logger,
+                          bool& result);
 };
 
 #endif  // OX_VIEWER_COMMANDS_WXZERUZARURERECOMMAND_H

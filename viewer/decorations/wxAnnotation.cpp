@@ -17,6 +17,13 @@ unsigned storedIndex(double value) {
   return static_cast<unsigned>(static_cast<unsigned long long>(static_cast<long long>(value)));
 }
 
+// A reference curve index: only a number from 0 to 0xFFFFFFFE names a
+// curve; a negative, too large or undefined entry names none.
+unsigned referenceIndex(double value) {
+  if (!(value >= 0 && value < 4294967296.0)) return 0xFFFFFFFFu;
+  return static_cast<unsigned>(value);
+}
+
 std::string lowered(std::string text) {
   ox3::oxString::to_lower(text);
   return text;
@@ -134,7 +141,7 @@ unsigned wxAnnotation::getCurveIndex() const {
 bool wxAnnotation::getReferenceCurveInfo(unsigned& index, bool& imag) const {
   if (type == annotation_delta_reference || type == annotation_delta_x_reference) {
     if (dataPoints.size() < 6) return false;
-    index = storedIndex(dataPoints[4]);
+    index = referenceIndex(dataPoints[4]);
     imag = dataPoints[5] != 0;
     return true;
   }
@@ -303,8 +310,19 @@ void wxAnnotation::createAnnotation(annotation_type t, const std::string& name, 
 std::string wxAnnotation::createDndXmlString() const {
   std::ostringstream out;
   out << "<annotation type=\"" << blanksAsUnderscores(lowered(getAnnotationTypeAsString(type))) << "\" text=\"";
-  for (char c : text)
-    if (c != '"') out << c;
+  // Quotation marks are dropped, as readers of this form expect; the
+  // markup characters are escaped so that any text gives a well-formed
+  // element.
+  for (char c : text) {
+    if (c == '&')
+      out << "&amp;";
+    else if (c == '<')
+      out << "&lt;";
+    else if (c == '>')
+      out << "&gt;";
+    else if (c != '"')
+      out << c;
+  }
   out << "\" ";
   unsigned first = 0, count = 0;
   computeEntriesToCompare(first, count);

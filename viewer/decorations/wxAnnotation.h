@@ -5,6 +5,12 @@
 #include <vector>
 
 #include "base/text/cOxString.h"
+#include "waveform/values/derivedCurveFunction.h"
+
+class gtkOxMemoryDrawContextInverted;
+class wxSinglePlotWidgetAxis;
+template <class X, class Y>
+class wxPlotDrawer;
 
 namespace ox3 {
 class cWaveformExpression;
@@ -85,8 +91,18 @@ enum annotation_info_type : unsigned {
 // Operations that read a fixed entry first test that it exists and
 // otherwise do nothing or answer false. A change of `text` must reset the
 // measured size (clearTextDimensions).
+//
+// Drawing and label boxes work in plot pixels, y-up, through a drawer set
+// up for the annotated curve part; L and B below are a label box's left
+// column and bottom row, W and Ht its width and height. Measuring a text
+// wider than the wrap width breaks it into lines for the label only:
+// `text`, and so copies, comparisons and the drag-and-drop form, keep the
+// user's text.
 class wxAnnotation {
  public:
+  using double_data_conversion_type = ox3::derivedCurveFunction::double_data_conversion_type;
+  using drawer_type = wxPlotDrawer<double, double>;
+
   annotation_type type = annotation_none;
   std::vector<double> dataPoints;
   ox3::cOxString text;
@@ -94,13 +110,19 @@ class wxAnnotation {
   int textHeight = -1;
   bool flagPermanent = false;
   bool flagHighlighted = false;
+  // The label as drawn: the text broken into lines of the wrap width when
+  // it is wider; empty while not measured or when the text fits.
+  ox3::cOxString wrappedText;
 
   wxAnnotation() = default;
   wxAnnotation(annotation_type type, const std::vector<double>& dataPoints, const ox3::cOxString& text);
 
   // Type 0, no numbers, empty text, size not measured, flags off.
   void clear();
-  void clearTextDimensions() { textWidth = textHeight = -1; }
+  void clearTextDimensions() {
+    textWidth = textHeight = -1;
+    wrappedText.clear();
+  }
   // Appends the first min(n, size of v) values; nothing is removed.
   void copyData(const std::vector<double>& v, unsigned n);
 
@@ -166,11 +188,83 @@ class wxAnnotation {
   void createAnnotation(annotation_type t, const std::string& name, const std::vector<double>& p);
   // <annotation type="..." text="..." data="..." /> with the lower-case
   // type name (blanks as underscores), the text without quotation marks
-  // and the identifying numbers; no data attribute without numbers.
+  // (&, < and > escaped) and the identifying numbers; no data attribute
+  // without numbers.
   std::string createDndXmlString() const;
   // An interpolation as the calculator call (curve, x vector, y vector);
   // false (e cleared, or holding only the function) otherwise.
   bool buildExpressionFromAnnotation(ox3::cWaveformExpression& e, const std::string& curveName) const;
+
+  // ---- drawing, in the pen and brush the caller has set
+  void draw(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) { drawMaxWidth(dc, drawer, 1000); }
+  // Measures the label (wrapped at maxWidth > 0), then draws the figure
+  // of the type and the label box when the figure lies in the visible
+  // range (interpolations decide by their first point).
+  void drawMaxWidth(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer, int maxWidth);
+  // Only while not measured. A line wider than maxWidth breaks after the
+  // last blank, comma or ")" in its second half of the room (the blank is
+  // dropped, the comma or parenthesis ends the line), else it is cut
+  // there; no character is lost and every line keeps at least one.
+  void computeTextDimensions(gtkOxMemoryDrawContextInverted& dc, int maxWidth);
+  // Whether the figure lies in the range (crossX, crossY: the cross sizes
+  // in values); Text and unknown types are always drawn.
+  bool checkIfAnnotationIsDrawn(double xMin, double xMax, double yMin, double yMax, int yEndPixel, double crossX,
+                                double crossY) const;
+  // Connector from (px, py) to the middle of the nearest side of the box;
+  // nothing from inside it.
+  void drawLineToRectangle(gtkOxMemoryDrawContextInverted& dc, int px, int py, int L, int B, int W, int Ht) const;
+  void drawLineFromverticalLineToRectangle(gtkOxMemoryDrawContextInverted& dc, int x, int y1, int y2, int L, int B,
+                                           int W, int Ht) const;
+  // The label text with its top-left corner at (x, y).
+  void drawTextToDC(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer, int x, int y);
+  // The label as drawn: the wrapped text when there is one.
+  const ox3::cOxString& labelText() const { return wrappedText.empty() ? text : wrappedText; }
+
+  // ---- label boxes, hit test and dragging (pixels, y-up)
+  // All 0 for a record without a label box; right = L + W, top = B + Ht.
+  void getBBox(int& left, int& bottom, int& right, int& top, const wxSinglePlotWidgetAxis& xAxis,
+               const wxSinglePlotWidgetAxis& yAxis) const;
+  // Inside [left, right) x [bottom, top) while the figure is visible.
+  bool checkIsInBBox(int px, int py, const wxSinglePlotWidgetAxis& xAxis, const wxSinglePlotWidgetAxis& yAxis) const;
+  // Moves the label by (dx, dy) pixels (a Text moves itself).
+  void updateIntegerShift(int dx, int dy, const wxSinglePlotWidgetAxis& xAxis, const wxSinglePlotWidgetAxis& yAxis);
+  // A Delta's label stays anchored between its points; movement beyond
+  // them becomes a pixel shift. k: 0 for types 4 and 6, 2 for 5 and 7.
+  void updateIntegerShiftDelta(int dx, int dy, const wxSinglePlotWidgetAxis& xAxis, const wxSinglePlotWidgetAxis& yAxis,
+                               unsigned k);
+  void resetIntegerShift();
+
+  // ---- information texts from the annotation's own numbers; false and
+  // an empty text for a kind the type does not answer
+  bool getCurveInformationValue(annotation_info_type kind, std::string& out, double xScale, const std::string& xUnit,
+                                double_data_conversion_type conversion, double yScale, const std::string& yUnit,
+                                bool localTime, int utcOffset) const;
+  bool getCurveInformationValue(annotation_info_type kind, std::string& out, double_data_conversion_type conversion,
+                                bool localTime, int utcOffset) const;
+  bool getCurveInformation(annotation_info_type kind, std::string& name, std::string& value,
+                           double_data_conversion_type conversion, bool localTime, int utcOffset) const;
+  bool getCurveInformation(annotation_info_type kind, std::string& name, std::string& value, double xScale,
+                           const std::string& xUnit, double_data_conversion_type conversion, double yScale,
+                           const std::string& yUnit, bool localTime, int utcOffset) const;
+  // A date and time text for the date conversions (2 to 5), else the
+  // scaled number and the unit.
+  std::string convertCurveInformationValue(double v, double scale, const std::string& unit,
+                                           double_data_conversion_type conversion, bool localTime, int utcOffset) const;
+
+ private:
+  void drawTextAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawIntegerYPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawDeltaAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer, unsigned k);
+  void drawDeltaXAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer, unsigned k);
+  void drawDifferenceAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawXIntervalAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawTangentLineAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawRiseTimeAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawFallTimeAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  void drawInterpolationAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
+  // The box and the label text in it.
+  void drawLabelBox(gtkOxMemoryDrawContextInverted& dc, int L, int B) const;
 };
 
 }  // namespace singlePlotWidgetAnnotations

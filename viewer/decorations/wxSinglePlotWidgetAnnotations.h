@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETANNOTATIONS_H
 #define OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETANNOTATIONS_H
 
+#include <string>
 #include <vector>
 
 #include "gui/backend/cairoOxDrawContext.h"
@@ -10,6 +11,7 @@
 #include "waveform/values/derivedCurveFunction.h"
 
 class gtkOxMemoryDrawContextInverted;
+class wxPlotDrawerColBuffer;
 class wxZeruZarurereConfiguration;
 
 namespace ox3 {
@@ -143,7 +145,70 @@ class wxSinglePlotWidgetAnnotations {
   // The x values of all four annotation lists inside [xMin, xMax], sorted.
   void computeMandatoryPointsFromAnnotations(std::vector<double>& points, double xMin, double xMax) const;
 
+  // ---- annotation lists. A global index numbers the records of
+  // realAnnotations, imagAnnotations, realRulerAnnotations and
+  // imagRulerAnnotations in this order. Ruler slot vectors are empty or
+  // hold two records (rulers 0 and 1); slots are emptied, never erased.
+  // Returned pointers stay valid until the list changes.
+  // Adds the record unless an equal one is there, which then takes its
+  // permanent and highlighted flags (never clears them).
+  wxAnnotation* annotate(bool imag, const wxAnnotation& annotation);
+  // New Point (type 2) and Delta (type 4) records, never merged.
+  void annotatePoint(bool imag, const std::vector<double>& values, const std::string& text);
+  void annotateSameCurveDelta(bool imag, const std::vector<double>& values, const std::string& text);
+  wxAnnotation* annotatePermanent(bool imag, const wxAnnotation& annotation);
+  // The permanent members of the list, in order.
+  void annotatePermanent(bool imag, const std::vector<wxAnnotation>& list);
+  // Every listed record becomes permanent; occupied ruler slots move into
+  // the lists (merging with equal records) and are emptied.
+  void makePermanent();
+  // Overwrites the slot of ruler 0 or 1 with the record, which reports
+  // back whether the user had highlighted that slot. Other rulers change
+  // nothing.
+  void createRulerAnnotation(bool imag, unsigned ruler, wxAnnotation& annotation);
+  void clearRulerAnnotations(unsigned ruler);
+  // Erases a listed record, empties a ruler slot; nothing beyond.
+  void removeAnnotation(unsigned index);
+  // The first equal record of the line, unless it is permanent and
+  // evenPermanent is false.
+  void clearAnnotation(bool imag, const wxAnnotation& annotation, bool evenPermanent);
+  // all: both lists emptied; else only pending records erased. True when
+  // something went.
+  bool clearAnnotations(bool all);
+  // Null beyond all four vectors.
+  wxAnnotation* getAnnotationPtr(unsigned index);
+  const wxAnnotation* getAnnotationPtr(unsigned index) const;
+  // Listed records only.
+  unsigned getNumberOfAnnotations() const;
+  // Pending listed records and occupied ruler slots.
+  unsigned getNumberOfPendingAnnotations() const;
+  bool clearHighLightingOnAnnotations();
+  void clearTextDimensionsForAnnotations();
+  // The label box of a record (pixels, y-up); zeros beyond all vectors.
+  void getAnnotationBBox(unsigned index, int& left, int& bottom, int& right, int& top) const;
+  // The topmost (last drawn) record whose label box holds the point.
+  bool checkIsInRealAnnotationBBox(int x, int y, unsigned& index) const;
+  bool checkIsInImagAnnotationBBox(int x, int y, unsigned& index) const;
+  bool checkIsInAnnotationBBox(int x, int y, unsigned& index, bool& imag) const;
+  // Only highlighted records, or all of a highlighted line.
+  bool checkIsInHighLightedRealAnnotationBBox(int x, int y, unsigned& index) const;
+  bool checkIsInHighLightedImagAnnotationBBox(int x, int y, unsigned& index) const;
+  bool checkIsInRealRulerAnnotationBBox(int x, int y, unsigned ruler, unsigned& index) const;
+  bool checkIsInImagRulerAnnotationBBox(int x, int y, unsigned ruler, unsigned& index) const;
+  bool checkIsInRulerAnnotationBBox(int x, int y, unsigned ruler, unsigned& index, bool& imag) const;
+  // The ruler's slot of each shown line, in the line's pen.
+  void drawRulerAnnotations(gtkOxMemoryDrawContextInverted& dc, unsigned ruler, wxPlotDrawerColBuffer& colBuffer);
+  // Only of a highlighted line or a highlighted slot, in the highlight
+  // pen; flagDrawHighlighted is false afterwards.
+  void drawHighlightedRulerAnnotations(gtkOxMemoryDrawContextInverted& dc, unsigned ruler,
+                                       wxPlotDrawerColBuffer& colBuffer);
+
  private:
+  std::vector<wxAnnotation>& lineAnnotations(bool imag) { return imag ? imagAnnotations : realAnnotations; }
+  bool checkIsInLineBBox(int x, int y, unsigned& index, bool imag, bool onlyHighlighted) const;
+  bool checkIsInRulerSlotBBox(int x, int y, unsigned ruler, unsigned& index, bool imag) const;
+  void drawRulerSlots(gtkOxMemoryDrawContextInverted& dc, unsigned ruler, wxPlotDrawerColBuffer& colBuffer,
+                      bool highlightedOnly);
   oxDrawContext::cOxPen highlightPen(oxDrawContext::cOxPen pen) const;
   oxDrawContext::cOxPen currentPen(oxDrawContext::cOxPen stylePen, complex_data_conversion_type conversion,
                                    bool highlighted) const;

@@ -2,11 +2,13 @@
 #define OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETAXIS_H
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "waveform/values/derivedCurveFunction.h"
 
+class gtkOxMemoryDrawContextInverted;
 class wxCurveDescription;
 class wxZeruZarurereConfiguration;
 
@@ -171,6 +173,89 @@ class wxSinglePlotWidgetAxis {
   // blue to magenta over low ... high (the full range when not given)
   unsigned getCorrespondingColor(double value, unsigned& colour) const;
   unsigned getCorrespondingColor(double value, unsigned& colour, double low, double high) const;
+
+  // ---- tick spacing and label formatting (dc only measures texts)
+
+  // The label text of a value: fixed form for 0.001 <= |v| < 10000, else
+  // a mantissa below 10 and "e" with the exponent; at most `precision`
+  // decimals, no trailing zeros, a whole number ends with "." ("2.",
+  // "1.5e4"); 0 and values that round to 0 read "0.0". roundingError is
+  // the distance between the value and what the text says.
+  std::string doubleToStr(int precision, double value, double& roundingError) const;
+  std::string doubleToStr(int precision, double value) const;
+  // The largest power of ten that fits at least three times into |b - a|;
+  // 0 for a span that is not finite.
+  void computeTickDistance(double a, double b, double& distance);
+  // Refines distance into minor ticks and doubles ticksPerLabel until the
+  // labels, labelPitch pixels apart, fit between originPixel and endPixel.
+  int computeTicksLinearAll(double labelPitch, double endPixel, double a, double b, double& distance,
+                            int& ticksPerLabel);
+  // The first multiple of distance at or above visibleMin (accumulated in
+  // extended precision) and its index modulo ticksPerLabel; precisionLost
+  // is set when distance does not move the value any more.
+  void computeFirstTick(double visibleMin, double distance, double& anchor, long long& tickIndex,
+                        long double& tickValue, int ticksPerLabel, bool& precisionLost) const;
+  // Steps of seconds ... years; returns the time-unit class, 0 (distance
+  // unchanged, ticksPerLabel 1) for a half-span up to a minute.
+  int computeTickDistanceTimeStamp(double a, double b, double& distance, int& ticksPerLabel);
+  int computeTimeStampPrecision(double a, double b);
+  // Decimals of labels of a ... b with tick distance; capped at 10.
+  void computeLabelPrecision(double a, double b, double distance, int& precision);
+  // The same without the cap.
+  void computeRequiredPrecision(double a, double b, double distance, int& precision) const;
+  // Also the largest width and height (at least 1) of the labels of
+  // distance, a and b.
+  void computeLabelPrecision(gtkOxMemoryDrawContextInverted& dc, double a, double b, double distance,
+                             int& precision, int& width, int& height);
+  // Lowers the precision (not below 2) while |distance|, |a| or |b| is
+  // wider than maxWidth; width and height of the last measurement.
+  void computeLabelPrecision(gtkOxMemoryDrawContextInverted& dc, double a, double b, double distance,
+                             int& precision, int maxWidth, int& width, int& height);
+  // The extent of the label of value × labelScaleFactor.
+  void getTextExtent(gtkOxMemoryDrawContextInverted& dc, int precision, const double& value, int& width,
+                     int& height) const;
+  // The largest extent of the texts of tickLabels; 0 and 0 without text.
+  void computeTicksLabeTextExtent(gtkOxMemoryDrawContextInverted& dc, int& width, int& height);
+  // An estimate without a draw context: the most characters of the three
+  // labels times characterWidth; 0 when characterWidth <= 0.
+  double computeLabelTextWidth(double a, double b, double c, int precision, double characterWidth) const;
+  // Relative labels: every labelled entry but the reference reads its
+  // distance to the reference value. labelStep only chooses the precision.
+  void computeDeltaLabels(gtkOxMemoryDrawContextInverted& dc, int referenceIndex, double labelStep);
+  void computeDeltaLabels(gtkOxMemoryDrawContextInverted& dc, int precision, int referenceIndex,
+                          double labelStep);
+  // With referenceLabelIndex; nothing when it is not an index.
+  void computeDeltaLabelsLog(gtkOxMemoryDrawContextInverted& dc, int precision);
+  bool checkLabelsContainZero() const;
+  // Of each run of equal neighbouring texts only the label with the
+  // smallest rounding error keeps its text (the earlier one on a tie).
+  void removeDuplicatedLabels();
+
+ protected:
+  // Label placement shared by the axes: shown labels keep 20 pixels of
+  // clearance, by priority of kind and the reference label first.
+  void simplifyTickLabelsLog(gtkOxMemoryDrawContextInverted& dc, int low, int high);
+  void simplifyTickLabelsLog(gtkOxMemoryDrawContextInverted& dc, int low, int high, unsigned kind, unsigned first,
+                             unsigned end);
+  // Labels 0, distance, 2 × distance ... from originPixel on when the
+  // values cannot be told apart at their pixels; none is the reference.
+  // The walk of a linear layout from the first tick up to visibleMax:
+  // fine ticks, and a labelled tick (zero or coarse) every ticksPerLabel
+  // ticks, whose label is written when `labelled` allows it at its pixel.
+  // The smallest rounding error names the reference candidate.
+  struct cLinearWalk {
+    int candidate = -1;
+    bool duplicates = false;
+    bool fallback = false;  // two ticks on one pixel, or no progress
+  };
+  cLinearWalk walkLinearTicks(long double tickValue, long long tickIndex, double distance, int ticksPerLabel,
+                              double visibleMax, const std::function<bool(int pixel)>& labelled,
+                              const std::function<std::string(double value, bool zero, double& error)>& labelText);
+  void computeFallbackTicks(double distance, int endPixel,
+                            const std::function<std::string(double value, double& roundingError)>& labelText);
+  // Vertical (x axis) or horizontal (y axes) grid lines of the given kinds.
+  void drawGridLines(gtkOxMemoryDrawContextInverted& dc, unsigned colour, bool kind0, bool kind1, bool kind2,
+                     int shift, int low, int high, int from, int to, bool vertical) const;
 
  private:
   void decideDateRequired();

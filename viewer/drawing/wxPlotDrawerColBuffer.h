@@ -17,15 +17,15 @@ enum class plotMark { point, cross, circle, box, diamond, upTriangle, downTriang
 // resize(lo, hi) the rows lo - 100 to hi + 99 can be marked; a row outside
 // them (or outside an empty buffer) is never marked: insert drops it, so a
 // caller may offer any row. Each draw call marks the set rows in the
-// column `currentColumn`, lowest first, clearing them as it goes, and
+// column `column`, lowest first, clearing them as it goes, and
 // leaves the buffer empty. GUI thread only.
 class wxPlotDrawerColBuffer {
  public:
   std::vector<bool> rowBits;
   int rowOffset = 0;
-  int firstMarked = 0;  // the bit count when no row is marked
-  int lastMarked = 0;   // 0 when no row is marked
-  int currentColumn = 0;
+  int lowestMarked = 0;   // the bit count when no row is marked
+  int highestMarked = 0;  // 0 when no row is marked
+  int column = 0;
 
   // min(a, b) - 100 to max(a, b) + 99, all cleared; the column stays.
   void resize(int a, int b);
@@ -34,7 +34,7 @@ class wxPlotDrawerColBuffer {
   void insert(int row);
   void clear();
 
-  // One mark per marked row at (currentColumn, row), then empty: a pixel,
+  // One mark per marked row at (column, row), then empty: a pixel,
   // or the shape of size s of the drawing vocabulary. Circles take their
   // diameter d; boxes are squares of side 2s + 1 centred on the row.
   void drawPoints(gtkOxMemoryDrawContextInverted& dc);
@@ -48,9 +48,9 @@ class wxPlotDrawerColBuffer {
   void drawCircles(gtkOxMemoryDrawContextInverted& dc, int d);
   // The draw call of the mark (size: s, or the diameter of circles).
   void drawMarks(gtkOxMemoryDrawContextInverted& dc, plotMark mark, int size);
-  // Collects a mark at (column, row): a column other than the current one
-  // is drawn first; a row outside the buffer is dropped before anything.
-  void offer(gtkOxMemoryDrawContextInverted& dc, plotMark mark, int column, int row, int size);
+  // Collects a mark at (x, row): a column x other than the current one is
+  // drawn first; a row outside the buffer is dropped before anything.
+  void offer(gtkOxMemoryDrawContextInverted& dc, plotMark mark, int x, int row, int size);
 
  private:
   template <class Mark>

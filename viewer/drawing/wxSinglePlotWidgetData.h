@@ -12,6 +12,7 @@
 #include "waveform/values/derivedCurveFunction.h"
 
 class gtkOxMemoryDrawContextInverted;
+class wxSinglePlotWidgetLegend;
 
 namespace ox3 {
 class cCurvePlotDataSection;
@@ -279,6 +280,55 @@ class wxSinglePlotWidgetData : public wxSinglePlotWidgetAnnotations {
       const std::map<const ox3::cCurvePlotDataSection*, std::vector<bool>>& sweepSelections) const;
   std::string getFullCurveName(bool imag) const;
   std::string getFullCurveName() const;
+
+  // ---- annotations on the plot data (their sources are in
+  // viewer/decorations/wxSinglePlotWidgetDataAnnotations.cpp)
+  using annotation_info_type = singlePlotWidgetAnnotations::annotation_info_type;
+  // The normal pass: the records of parts that are shown and not
+  // highlighted, less the highlighted records, each after its associated
+  // curve; maxWidth is the label wrap width.
+  void drawAnnotations(gtkOxMemoryDrawContextInverted& dc, ox3::cCurvePlotDataSection* section, int maxWidth,
+                       wxPlotDrawerColBuffer& colBuffer);
+  // The highlight pass: all records of a highlighted part, else the
+  // highlighted records, in the highlight pen.
+  void drawHighLightedAnnotations(gtkOxMemoryDrawContextInverted& dc, ox3::cCurvePlotDataSection* section, int maxWidth,
+                                  wxPlotDrawerColBuffer& colBuffer);
+  // The x/y curve of the section that an interpolation refers to, as a
+  // solid line in the annotated part's colour and width; this curve's
+  // style, axes, flags and extrema are as before afterwards.
+  void drawAssociatedCurve(gtkOxMemoryDrawContextInverted& dc, wxAnnotation& annotation,
+                           ox3::cCurvePlotDataSection* section, bool imag, bool highlighted,
+                           wxPlotDrawerColBuffer& colBuffer);
+  // The part has no value at x any more, or one differing from y by a
+  // relative 1e-5 or more.
+  bool checkAnnotationPointIsObsolete(unsigned& index, bool imag, bool logX, double x, double y) const;
+  // Text never; Point, Tangent, Delta and interpolations when a point is
+  // obsolete; every other type always.
+  bool checkAnnotationIsObsolete(bool imag, bool logX, const wxAnnotation& annotation) const;
+  // Drops the obsolete records of both parts after a reload.
+  bool clearAnnotationsAfterReload(bool logX);
+  // Appends x and the part's value there; false (nothing appended) where
+  // the part has no value.
+  bool defineDataPointForAnnotation(bool imag, bool logX, wxAnnotation& annotation, double x, unsigned& index) const;
+  // Numbers of a command or a copy become the record's, the missing y
+  // taken from the curve; its placeholders are filled and it is added
+  // permanent. Too few usable numbers: the debug message "Not enough
+  // valid points for defining an annotation." and the record cleared.
+  void annotationPermanentFromAction(bool imag, bool logX, wxAnnotation& annotation, const std::vector<double>& values,
+                                     const wxSinglePlotWidgetLegend& legend);
+  // NaN when the curve cannot give it.
+  double findGradientForAnnotation(double x, double u, double v, unsigned index, bool imag) const;
+  // The information texts that need the curve (expression, names, run
+  // parameters, values of logic curves), else the record's own.
+  bool getCurveInformationValue(annotation_info_type kind, wxAnnotation& annotation, std::string& out, bool imag,
+                                const wxSinglePlotWidgetLegend& legend) const;
+  bool getCurveInformation(annotation_info_type kind, wxAnnotation& annotation, std::string& name, std::string& value,
+                           bool imag, const wxSinglePlotWidgetLegend& legend) const;
+  // The first "<x value>" (any case) and its kin, 0 to 17 in order, each
+  // replaced by its text when the kind gives one; escaped new lines become
+  // line feeds.
+  void replaceAnnotationTextPlaceholers(wxAnnotation& annotation, bool imag,
+                                        const wxSinglePlotWidgetLegend& legend) const;
 
  private:
   singlePlotWidgetData::wxCompResult& resultRecord();

@@ -92,7 +92,7 @@ void wxSinglePlotWidgetData::runMarkPass(plotMark mark, Drawer& drawer, gtkOxMem
   drawer.flagColumnRun = false;
   wxPlotDrawerColBuffer& buffer = *drawer.colBuffer;
   buffer.resize(drawer.yAxis->clipStartPixel, drawer.yAxis->clipEndPixel);
-  buffer.currentColumn = drawer.xAxis->clipStartPixel - 100;
+  buffer.column = drawer.xAxis->clipStartPixel - 100;
   const int s = symbolSize();
   const double margin = std::abs(s * partAxis(flagImag).valuePerPixel);
   drawer.yClipMin = yMin - margin;
@@ -115,7 +115,7 @@ void wxSinglePlotWidgetData::runPointsPass(Drawer& drawer, gtkOxMemoryDrawContex
   drawer.flagColumnRun = false;
   wxPlotDrawerColBuffer& buffer = *drawer.colBuffer;
   buffer.resize(drawer.yAxis->clipStartPixel, drawer.yAxis->clipEndPixel);
-  buffer.currentColumn = drawer.xAxis->clipStartPixel - 100;
+  buffer.column = drawer.xAxis->clipStartPixel - 100;
   const int w = dc.getDcPenWidth();
   const double margin = std::abs(w * partAxis(flagImag).valuePerPixel);
   drawer.yClipMin = yMin - margin;

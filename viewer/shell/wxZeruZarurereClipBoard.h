@@ -19,6 +19,8 @@ namespace zeruZarurereClipBoard {
 class cClipBoardEntry {
  public:
   wxCurveDescription curve;
+  // Set by the paste or drop that took the entry.
+  bool flagAccepted = false;
 
   explicit cClipBoardEntry(const wxCurveDescription& description) : curve(description) {}
 };
@@ -38,6 +40,8 @@ class wxZeruZarurereClipBoard {
   std::list<zeruZarurereClipBoard::cClipBoardEntry> dragAndDropEntries;
   std::map<const ox3::cCurvePlotDataSection*, std::vector<unsigned>> sweepPermutations;
   wxListOfCurveDescriptions listOfCurveDescriptions;
+  // A drop took some of the dragged curves.
+  bool flagDropSomeAccepted = false;
 
   wxZeruZarurereClipBoard() = default;
   wxZeruZarurereClipBoard(const wxZeruZarurereClipBoard&) = delete;

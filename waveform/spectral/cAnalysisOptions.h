@@ -17,7 +17,7 @@ class cAnalysisOptions {
   int32_t auxiliary = 0;
   std::vector<double> doubleOptions;
   std::vector<bool> flagOptions;
-  std::vector<int64_t> integerOptions;
+  std::vector<long long> integerOptions;
   std::vector<uint32_t> unsignedOptions;
   std::vector<std::string> stringOptions;
 

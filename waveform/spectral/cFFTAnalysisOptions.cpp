@@ -65,7 +65,7 @@ void cFFTAnalysisOptions::completeWithDefaults() {
   kind = fftKind;
   complete<double>(doubleOptions, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
   complete<bool>(flagOptions, {false, false, false, true, false, true, false, false});
-  complete<int64_t>(integerOptions, {1024, 1});
+  complete<long long>(integerOptions, {1024, 1});
   complete<uint32_t>(unsignedOptions, {0, 1});
 }
 

@@ -53,10 +53,10 @@ class cFFTAnalysisOptions : public cAnalysisOptions {
   // ---- counts
   long long getDimension() const { return integerOptions[0]; }
   void setDimension(long long value) { integerOptions[0] = value; }
-  int64_t& dimension() { return integerOptions[0]; }
+  long long& dimension() { return integerOptions[0]; }
   long long getOverSamplingFactor() const { return integerOptions[1]; }
   void setOverSamplingFactor(long long value) { integerOptions[1] = value; }
-  int64_t& overSamplingFactor() { return integerOptions[1]; }
+  long long& overSamplingFactor() { return integerOptions[1]; }
 
   // ---- reals
   double getIntervalStart() const { return doubleOptions[0]; }

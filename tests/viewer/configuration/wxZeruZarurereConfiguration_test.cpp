@@ -47,6 +47,9 @@ TEST(wxZeruZarurereConfigurationTest, BackgroundGridAndTime) {
   EXPECT_EQ(configuration.getCoarseGridColor(), 0x050A10u);
   EXPECT_EQ(configuration.getFineGridColor(), 0x020508u);
   configuration.setFlagUseWhiteBackground(true);
+  // Switching the background re-derives the grid colour.
+  EXPECT_EQ(configuration.gridColor, 0xA0A0A0u);
+  configuration.gridColor = 0x0A1420;
   EXPECT_TRUE(configuration.mUseWhiteBackground);
   EXPECT_EQ(configuration.getBackgroundColor(), 0xFFFFFFFFu);
   EXPECT_EQ(configuration.getForegroundColor(), 0u);

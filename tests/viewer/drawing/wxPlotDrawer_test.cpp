@@ -127,21 +127,21 @@ TEST_F(wxPlotDrawerTest, ColumnBufferMarksOnlyRowsOfItsRange) {
     dc.setDcPen(black);
     colBuffer.resize(150, 50);  // rows -50 ... 249
     EXPECT_EQ(colBuffer.rowOffset, 50);
-    EXPECT_EQ(colBuffer.firstMarked, 300);
-    EXPECT_EQ(colBuffer.lastMarked, 0);
+    EXPECT_EQ(colBuffer.lowestMarked, 300);
+    EXPECT_EQ(colBuffer.highestMarked, 0);
     EXPECT_TRUE(colBuffer.contains(-50));
     EXPECT_TRUE(colBuffer.contains(249));
     for (int row : {250, -51, 1 << 30, -(1 << 30), std::numeric_limits<int>::min()}) {
       EXPECT_FALSE(colBuffer.contains(row)) << row;
       colBuffer.insert(row);
     }
-    EXPECT_EQ(colBuffer.lastMarked, 0);
-    colBuffer.currentColumn = 40;
+    EXPECT_EQ(colBuffer.highestMarked, 0);
+    colBuffer.column = 40;
     for (int row : {120, 10, 120, 200}) colBuffer.insert(row);
-    EXPECT_EQ(colBuffer.firstMarked, 60);
-    EXPECT_EQ(colBuffer.lastMarked, 250);
+    EXPECT_EQ(colBuffer.lowestMarked, 60);
+    EXPECT_EQ(colBuffer.highestMarked, 250);
     colBuffer.drawPoints(dc);
-    EXPECT_EQ(colBuffer.firstMarked, 300);
+    EXPECT_EQ(colBuffer.lowestMarked, 300);
     EXPECT_EQ(std::count(colBuffer.rowBits.begin(), colBuffer.rowBits.end(), true), 0);
   });
   EXPECT_EQ(image.inkCount(), 3);

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/cOxLogger.h"
+#include "base/settings/cDataBaseContents.h"
+#include "base/settings/cDataBaseInterface.h"
+#include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLoggerSink.h"
+#include "tests/support/oxTestPython.h"
+#include "tests/support/oxTestTempDirectory.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+namespace ox3::test {
+namespace {
+
+using namespace zeruZarurereConfiguration;
+
+// A temporary HOME holding ~/.Marnel, a logger that keeps its messages,
+// and the keys of the conf.db entries.
+class wxZeruZarurereConfigurationPersistenceTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(home.ok());
+    std::filesystem::create_directories(home / ".Marnel");
+    environment.set("HOME", home.string());
+    logger.setLoggerCallBack(&sink);
+  }
+  std::string path() const { return (home / ".Marnel/VantorWave/conf.db").string(); }
+  unsigned long long key(int type) {
+    ox3::cDataBaseInterface store(path(), ox3::sqliteDataBaseInterface::flagReadOnly);
+    std::vector<unsigned long long> keys;
+    store.getDataBaseInterfaceContents()->getEntriesForType(type, keys);
+    return keys.empty() ? 0 : keys.front();
+  }
+  // Runs Python's sqlite3 on the file; its printed numbers.
+  std::vector<double> python(const std::string& body) {
+    return pythonNumbers("import sqlite3, struct\ndb = sqlite3.connect('" + path() + "')\n" + body);
+  }
+
+  oxTestTempDirectory home{"oxconfhome"};
+  oxTestEnvironment environment;
+  oxTestLoggerSink sink;
+  // Quiet messages are level 7.
+  ox3::cOxLogger logger{7};
+};
+
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, OnlyChangedEntriesAreWrittenAndARestartReadsThem) {
+  wxZeruZarurereConfiguration writer;
+  EXPECT_EQ(writer.confFileLocation, path());
+  EXPECT_FALSE(writer.saveToConfig(logger));
+  EXPECT_FALSE(std::filesystem::exists(path())) << "nothing changed, nothing created";
+
+  writer.wxWaveformCalculatorConfiguration::mFlagChanged = true;
+  writer.timeZoneType = 3;
+  writer.utcOffset = 5.5;
+  writer.keyBinding(key_zoom_fit) = "CTRL+F";
+  const std::string kept = (home / "kept.raw").string();
+  std::ofstream(kept) << "x";
+  writer.recentFiles = {kept, (home / "gone.raw").string()};
+  writer.axisFont = "Sans 9";
+  writer.matlabCurveDataVariable = "data";
+  writer.fft.setDimension(4096);
+  EXPECT_TRUE(writer.saveToConfig(logger));
+  EXPECT_TRUE(sink.has(7, "Saved configuration to " + path() + "."));
+  EXPECT_FALSE(writer.getFlagConfigChanged());
+  EXPECT_NE(key(3), 0u);
+  EXPECT_EQ(key(36), 0u) << "the post-processing record had not changed";
+
+  // Entry 3 against the layout worked out in Python: autoReloadInterval
+  // (tag 21, 1.0), maxRecentFiles (tag 16, 10), then the list of two
+  // recent files; it ends with the two MATLAB flags and three names.
+  const std::vector<double> checks = python(
+      "blob = db.execute('select data from perm_data where id = " + std::to_string(key(3)) + "').fetchone()[0]\n"
+      "def text(s):\n  b = s.encode()\n  return struct.pack('<IIQ', 11, 19, len(b)) + b\n"
+      "def item(s):\n  b = s.encode()\n  return struct.pack('<IQ', 19, len(b)) + b\n"
+      "files = ['" + kept + "', '" + (home / "gone.raw").string() + "']\n"
+      "head = struct.pack('<Id', 21, 1.0) + struct.pack('<Ii', 16, 10) + struct.pack('<IIQI', 13, 19, 2, 11)\n"
+      "head += b''.join(item(f) for f in files)\n"
+      "tail = struct.pack('<II', 34, 34) + text('curve_names') + text('curve_units') + text('data')\n"
+      "print(int(blob.startswith(head)), int(blob.endswith(tail)), len(blob))\n"
+      "tz = struct.pack('<II', 18, 3) + struct.pack('<Id', 21, 5.5)\n"
+      "print(int(tz in blob))\n");
+  ASSERT_EQ(checks.size(), 4u);
+  EXPECT_EQ(checks[0], 1.0);
+  EXPECT_EQ(checks[1], 1.0);
+  EXPECT_EQ(checks[3], 1.0);
+
+  writer.recordChanged = true;
+  writer.browserConfiguration.mFlagToBeSaved = true;
+  EXPECT_FALSE(writer.saveToConfig(logger)) << "the main record was not written this time";
+  EXPECT_FALSE(writer.recordChanged || writer.browserConfiguration.mFlagToBeSaved);
+  EXPECT_NE(key(36), 0u);
+  EXPECT_NE(key(37), 0u);
+  const unsigned long long mainKey = key(3);
+  writer.setFlagConfigChanged(true);
+  writer.saveToConfig(logger);
+  EXPECT_EQ(key(3), mainKey) << "the first entry is rewritten in place";
+  EXPECT_EQ(python("print(db.execute('select count(*) from perm_data').fetchone()[0])"),
+            std::vector<double>{4.0}) << "three records and the contents";
+
+  wxZeruZarurereConfiguration restarted;
+  EXPECT_TRUE(restarted.loadFromConfig(logger));
+  EXPECT_TRUE(restarted.confLoaded);
+  EXPECT_TRUE(restarted.checkConfigLoadedOrDefinitelyFailed());
+  EXPECT_FALSE(restarted.loadFromConfig(logger)) << "no attempt once loaded";
+  EXPECT_EQ(restarted.timeZoneType, 3u);
+  EXPECT_EQ(restarted.timeZoneName, "UTC+5.5");
+  EXPECT_EQ(restarted.keyBinding(key_zoom_fit), "CTRL+F");
+  EXPECT_EQ(restarted.recentFiles, std::list<std::string>{kept}) << "files that no longer exist are dropped";
+  EXPECT_EQ(restarted.axisFont, "Sans 9") << "origin 0 keeps its fonts";
+  EXPECT_EQ(restarted.fft.getDimension(), 4096);
+  EXPECT_EQ(restarted.matlabCurveDataVariable, "data");
+  EXPECT_FALSE(restarted.getFlagConfigChanged());
+  for (const char* message : {"Loaded configuration from ", "Loaded post process configuration from ",
+                              "Loaded browser from "})
+    EXPECT_TRUE(sink.has(7, message + path() + ".")) << message;
+}
+
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, DamagedTruncatedAndForeignRecords) {
+  wxZeruZarurereConfiguration writer;
+  writer.programOriginNumber = 4;
+  writer.axisFont = "Serif 12";
+  writer.timeZoneType = 2;
+  writer.digitalCurveStyle.realLineStyle = curveStyle::dotted_line;
+  writer.fft.setDimension(2048);
+  writer.setFlagConfigChanged(true);
+  writer.recordChanged = true;
+  ASSERT_TRUE(writer.saveToConfig(logger));
+
+  // Origin 4 is foreign to this program (0) but shares a group with 7.
+  for (unsigned program : {0u, 7u}) {
+    wxZeruZarurereConfiguration reader;
+    reader.programOriginNumber = program;
+    reader.loadFromConfig(logger);
+    EXPECT_EQ(reader.axisFont, program == 0 ? "" : "Serif 12");
+    EXPECT_EQ(reader.digitalCurveStyle.realLineStyle, curveStyle::solid_line);
+    EXPECT_EQ(reader.fft.getDimension(), 2048);
+  }
+
+  // Entry 36 damaged by another writer: its defaults, to be saved again;
+  // the main record is unaffected.
+  python("db.execute('update perm_data set data = ? where id = " + std::to_string(key(36)) +
+         "', (b'\\x07' * 9,))\ndb.commit()\nprint(1)");
+  wxZeruZarurereConfiguration damaged;
+  damaged.loadFromConfig(logger);
+  EXPECT_TRUE(damaged.confLoaded);
+  EXPECT_TRUE(damaged.recordChanged);
+  EXPECT_EQ(damaged.fft.getDimension(), 1024);
+  EXPECT_TRUE(sink.has(7, "Failed to load post process configuration from " + path() + "."));
+
+  // Cut short inside the last value: a partial configuration.
+  python("k = " + std::to_string(key(3)) + "\nb = db.execute('select data from perm_data where id = ?', (k,))"
+         ".fetchone()[0]\ndb.execute('update perm_data set data = ? where id = ?', (b[:-1], k))\ndb.commit()\nprint(1)");
+  sink.messages.clear();
+  wxZeruZarurereConfiguration partial;
+  partial.loadFromConfig(logger);
+  EXPECT_TRUE(partial.confLoaded);
+  EXPECT_EQ(partial.timeZoneType, 2u);
+  EXPECT_EQ(partial.matlabCurveDataVariable, "curve_data");
+  EXPECT_EQ(sink.textsAt(7).at(0), "Failed to load configuration from " + path() + ".");
+  EXPECT_EQ(sink.textsAt(7).at(1), "Loaded PARTIAL configuration from " + path() + ".");
+
+  // Cut inside the first steps: defaults, and attempts go on up to ten.
+  python("k = " + std::to_string(key(3)) + "\ndb.execute('update perm_data set data = substr(data, 1, 30) "
+         "where id = ?', (k,))\ndb.commit()\nprint(1)");
+  wxZeruZarurereConfiguration early;
+  early.autoReloadInterval = 7.0;
+  int attempts = 0;
+  while (early.loadFromConfig(logger)) ++attempts;
+  EXPECT_EQ(attempts, 10);
+  EXPECT_FALSE(early.confLoaded);
+  EXPECT_EQ(early.autoReloadInterval, 1.0);
+  EXPECT_EQ(early.timeZoneType, 0u);
+
+  // An empty blob is a failed read too.
+  python("db.execute('update perm_data set data = ? where id = " + std::to_string(key(3)) +
+         "', (b'',))\ndb.commit()\nprint(1)");
+  wxZeruZarurereConfiguration empty;
+  empty.loadFromConfig(logger);
+  EXPECT_FALSE(empty.confLoaded);
+}
+
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, MissingFileAndSpecializationChosenBeforeLoading) {
+  wxZeruZarurereConfiguration missing;
+  EXPECT_TRUE(missing.loadFromConfig(logger));
+  EXPECT_TRUE(sink.has(5, "Could not load configuration at " + path() + "."));
+  EXPECT_FALSE(missing.confFileExisted);
+  EXPECT_TRUE(missing.checkConfigLoadedOrDefinitelyFailed());
+  EXPECT_FALSE(missing.loadFromConfig(logger));
+  missing.resetFlagsForLoadingConfig();
+  EXPECT_FALSE(missing.checkConfigLoadedOrDefinitelyFailed());
+
+  wxZeruZarurereConfiguration writer;
+  writer.keyBinding(key_zoom_in) = "Z";
+  writer.setFlagConfigChanged(true);
+  ASSERT_TRUE(writer.saveToConfig(logger));
+  wxZeruZarurereConfiguration brevik;
+  brevik.setCustomerSpecializationType("brevik");
+  brevik.loadFromConfig(logger);
+  EXPECT_EQ(brevik.keyBinding(key_zoom_in), "I");
+  EXPECT_EQ(brevik.keyBinding(key_unzoom), "1");
+  EXPECT_EQ(brevik.zoomBoxColor, 255u);
+
+  // A store that cannot be made (its directory would be below a plain
+  // file): the flags stay for the next try.
+  std::ofstream(home / "plain") << "x";
+  writer.confFileLocation = (home / "plain/conf.db").string();
+  writer.setFlagConfigChanged(true);
+  writer.recordChanged = true;
+  EXPECT_FALSE(writer.saveToConfig(logger));
+  EXPECT_TRUE(writer.getFlagConfigChanged());
+  EXPECT_TRUE(writer.recordChanged);
+  EXPECT_TRUE(sink.has(5, "Could not save configuration to " + writer.confFileLocation + "."));
+}
+
+}  // namespace
+}  // namespace ox3::test

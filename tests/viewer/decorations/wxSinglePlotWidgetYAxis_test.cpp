@@ -1,0 +1,121 @@
+#include "viewer/decorations/wxSinglePlotWidgetYAxis.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer/decorations/decorationsTestSupport.h"
+
+namespace {
+
+using namespace ox3::test;
+
+// A y axis from height 0 with its line at column 60.
+class wxSinglePlotWidgetYAxisTest : public decorationsFixture {
+ protected:
+  wxSinglePlotWidgetYAxis axis{configuration};
+
+  void SetUp() override {
+    decorationsFixture::SetUp();
+    axis.axisPosition = 60;
+    axis.maxLabelWidth = 100;
+  }
+  void showLinear(double min, double pixelsPerValue) {
+    axis.originPixel = 0;
+    axis.minValue = min;
+    axis.setPixelPerValue(pixelsPerValue);
+  }
+};
+
+TEST_F(wxSinglePlotWidgetYAxisTest, CentresLabelsOnTicksAndKeepsThemClearOfTheTitle) {
+  showLinear(0, 40);  // 0 ... 10.375 on 415 pixels
+  int height = 0;
+  measure([&](gtkOxMemoryDrawContextInverted& dc) {
+    axis.computeAxesTicks(dc, 300, 415);
+    int width = 0;
+    axis.computeTicksLabeTextExtent(dc, width, height);
+  });
+  ASSERT_GT(height, 8);
+  ASSERT_EQ(axis.tickLabels.size(), 11u);  // 0 ... 10
+  for (unsigned i = 0; i <= 10; ++i) {
+    const auto& tick = axis.tickLabels[i];
+    EXPECT_EQ(tick.pixel, 40.0 * i);
+    EXPECT_EQ(tick.kind, i == 0 ? 0u : i % 2 ? 2u : 1u);
+    // 10 at 400 lies within a label height + 7 of the top (415).
+    const bool labelled = i % 2 == 0 && i < 10;
+    EXPECT_EQ(tick.text, !labelled ? "" : i == 0 ? "0.0" : std::to_string(i) + ".") << i;
+    EXPECT_EQ(tick.labelPosition, labelled ? static_cast<int>(40 * i) + height / 2 : -1) << i;
+  }
+  axis.label.clear();  // without a title labels may reach the end
+  measure([&](gtkOxMemoryDrawContextInverted& dc) { axis.computeAxesTicks(dc, 300, 415); });
+  EXPECT_EQ(axis.tickLabels[10].text, "10.");
+  axis.flagLogarithmic = true;  // never laid out
+  measure([&](gtkOxMemoryDrawContextInverted& dc) { axis.computeAxesTicks(dc, 300, 415); });
+  EXPECT_TRUE(axis.tickLabels.empty());
+}
+
+TEST_F(wxSinglePlotWidgetYAxisTest, NamesEnumeratedValuesAndNarrowsWideLabels) {
+  axis.enumStrings = {"low", "mid", "high"};
+  showLinear(0, 400);  // 0 ... 2.5 on 1000 pixels: ticks 0.1, labels 0.2
+  measure([&](gtkOxMemoryDrawContextInverted& dc) { axis.computeAxesTicks(dc, 300, 1000); });
+  std::vector<std::string> labels;
+  for (const auto& tick : axis.tickLabels)
+    if (!tick.text.empty()) labels.push_back(tick.text);
+  const std::vector<std::string> expected = {"low", "0.2", "0.4", "0.6", "0.8", "mid",
+                                             "1.2", "1.4", "1.6", "1.8", "high", "2.2", "2.4"};
+  EXPECT_EQ(labels, expected);
+
+  // Three decimals do not fit 5 pixels; two are the least, however wide.
+  measure([&](gtkOxMemoryDrawContextInverted& dc) {
+    int precision = 0, width = 0, height = 0;
+    axis.computeLabelPrecision(dc, 1000, 1000.005, 0.001, precision, 100, width, height);
+    EXPECT_EQ(precision, 3);
+    axis.computeLabelPrecision(dc, 1000, 1000.005, 0.001, precision, 5, width, height);
+    EXPECT_EQ(precision, 2);
+    EXPECT_GT(width, 5);
+    EXPECT_EQ(width, textWidth(dc, axis.doubleToStr(2, 1000.005)));  // the last one measured
+  });
+}
+
+TEST_F(wxSinglePlotWidgetYAxisTest, DrawsLineTicksLabelsAndHorizontalGrids) {
+  showLinear(0, 40);
+  cDecorationImage image = makeImage(200, 400);
+  int widest = 0, height = 0, titleWidth = 0;
+  paint(image, [&](gtkOxMemoryDrawContextInverted& dc) {
+    axis.computeAxesTicks(dc, 200, 400);
+    axis.computeTicksLabeTextExtent(dc, widest, height);
+    titleWidth = textWidth(dc, "y");
+    axis.draw(dc, 200, 400, colourWords::red, 0, 0, false, true);
+  });
+  for (int row : {1, 200, 399}) EXPECT_TRUE(image.ink(60, row)) << row;  // the axis line
+  EXPECT_FALSE(image.ink(61, 100));
+  // Ticks leftward from the line: 5 pixels at a label (80), 3 without (40).
+  for (int column = 55; column <= 59; ++column) EXPECT_TRUE(image.ink(column, 80)) << column;
+  for (int column = 57; column <= 59; ++column) EXPECT_TRUE(image.ink(column, 40)) << column;
+  EXPECT_FALSE(image.ink(56, 40));
+  EXPECT_FALSE(image.ink(55, 81));
+  // Labels start at 60 - widest - 17, their top half a label above the tick.
+  const int labelX = 60 - widest - 17;
+  EXPECT_GT(image.inkCount(labelX, labelX + widest + 1, 80 - height / 2 - 2, 80 + height / 2 + 2), 0);
+  EXPECT_EQ(image.inkCount(labelX + widest + 1, 54, 60, 100), 0);
+  // The title hangs from 5 rows below the top, 10 pixels left of the line.
+  EXPECT_GT(image.inkCount(60 - titleWidth - 10, 60, 380, 396), 0);
+
+  cDecorationImage grid = makeImage(200, 400, colourWords::white);
+  configuration.mUseWhiteBackground = true;
+  paint(grid, [&](gtkOxMemoryDrawContextInverted& dc) {
+    axis.drawGridFine(dc, true, true, true, 0, 70, 0, 150, 250);
+    axis.drawGridCoarse(dc, true, true, true, 0, 70, 0, 150, 250);
+    axis.drawGridZero(dc, true, true, true, 0, 70, 0, 150, 250);
+  });
+    EXPECT_EQ(grid.pixel(100, 40), configuration.getFineGridColor());
+  EXPECT_EQ(grid.pixel(100, 80), configuration.getCoarseGridColor());
+  EXPECT_EQ(grid.pixel(100, 280), colourWords::white);  // above yTop
+  EXPECT_EQ(grid.pixel(60, 80), colourWords::white);    // left of xMin
+  axis.flagScrollBarNeeded = true;
+  EXPECT_TRUE(axis.checkMouseIsOverScrollBar(56, 100, 200, 400));
+  EXPECT_FALSE(axis.checkMouseIsOverScrollBar(53, 100, 200, 400));
+}
+
+}  // namespace
