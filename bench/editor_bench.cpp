@@ -179,3 +179,78 @@ void BM_ColouriseNetlistLexillaSpice(benchmark::State& state) { benchColouriseNe
 BENCHMARK(BM_ColouriseNetlistLexillaSpice)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace
+
+// A paste of 100,000 lines into the editor's view, whose change bar marks
+// every pasted line and records the paste for undo, against the same paste
+// into a bare control. The view should stay within 1.5 times the bare
+// control. Between pastes both take the pasted lines out again rather than
+// emptying the document: an emptied document gives its buffers back, and
+// the next paste would measure the allocator's page faults.
+
+#include "editor/cOxScintilla.h"
+
+namespace {
+
+const std::string& benchPastedLines() {
+  static const std::string text = [] {
+    std::string out;
+    for (unsigned i = 0; i < 100000; ++i)
+      out += "R" + std::to_string(i) + " in n" + std::to_string(i) + " 10k ; pasted line\n";
+    return out;
+  }();
+  return text;
+}
+
+void BM_EditorViewPaste100kLines(benchmark::State& state) {
+  if (!benchDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  benchWindow window;
+  benchOwner owner;
+  cOxScintillaConfiguration settings;
+  cOxScintilla* view = new cOxScintilla(window.holder, owner, settings);
+  view->createScintilla();
+  view->SetText("* netlist\n.end\n");
+  const std::string& text = benchPastedLines();
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (view->GetLength() > 15) view->DeleteRange(10, static_cast<int>(text.size()));
+    view->changeBarLines.clear();
+    view->clearChangeBarHistory();
+    view->SetSavePoint();
+    view->GotoPos(10);
+    state.ResumeTiming();
+    view->ReplaceSelectionStd(text);
+  }
+  if (view->changeBarHistory.size() != 1 || view->changeBarMarks(50000) == 0) state.SkipWithError("no change bar");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_EditorViewPaste100kLines)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_BareControlPaste100kLines(benchmark::State& state) {
+  if (!benchDisplay()) {
+    state.SkipWithError("no display");
+    return;
+  }
+  GtkWidget* control = scintilla_new();
+  g_object_ref_sink(control);
+  ScintillaObject* sci = SCINTILLA(control);
+  const std::string& text = benchPastedLines();
+  scintilla_send_message(sci, SCI_ADDTEXT, 15, reinterpret_cast<sptr_t>("* netlist\n.end\n"));
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (scintilla_send_message(sci, SCI_GETLENGTH, 0, 0) > 15) scintilla_send_message(sci, SCI_DELETERANGE, 10, static_cast<sptr_t>(text.size()));
+    scintilla_send_message(sci, SCI_EMPTYUNDOBUFFER, 0, 0);
+    scintilla_send_message(sci, SCI_SETSAVEPOINT, 0, 0);
+    scintilla_send_message(sci, SCI_GOTOPOS, 10, 0);
+    state.ResumeTiming();
+    scintilla_send_message(sci, SCI_REPLACESEL, 0, reinterpret_cast<sptr_t>(text.c_str()));
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  gtk_widget_destroy(control);
+  g_object_unref(control);
+}
+BENCHMARK(BM_BareControlPaste100kLines)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+}  // namespace
