@@ -8,8 +8,16 @@
 #include "gui/treegrid/wxTreeGridGeometry.h"
 #include "gui/treegrid/wxTreeGridVirtual.h"
 
-// 3 a complete HTML page, 4 an HTML table alone, anything else delimited text.
-enum TreeGridExportFormatType : unsigned { export_text = 0, export_html_page = 3, export_html_table = 4 };
+// 1 separated text, 2 SPICE sources in XML (written by the grid exporter,
+// not here), 3 a complete HTML page, 4 an HTML table alone, anything else
+// delimited text.
+enum TreeGridExportFormatType : unsigned {
+  export_text = 0,
+  export_separated_text = 1,
+  export_spice_xml = 2,
+  export_html_page = 3,
+  export_html_table = 4
+};
 
 // Writes a grid's content as the user sees it: the shown columns in screen
 // order (all or the selected ones), the rows in play in their current order

@@ -1,0 +1,121 @@
+#include "viewer/table/cExportTableDataDialog.h"
+
+#include "gui/backend/gtkOxButton.h"
+#include "gui/backend/gtkOxChoice.h"
+#include "gui/backend/gtkOxEdit.h"
+#include "gui/backend/gtkOxWidgetWithLabel.h"
+#include "tests/viewer/table/tableTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+using namespace exportTableDataDialog;
+
+// Runs the dialog modally; `step` acts on its page from the main loop, as
+// the user would between opening and closing it.
+class exportDialogFixture : public tableFixture {
+ protected:
+  void runDialog(const std::function<void(cExport&)>& step) {
+    cExportTableDataDialog dialog(holder, configuration, owner);
+    cExport* page = &dialog.contents();
+    gtkTestLater(50, [page, step] { step(*page); });
+    dialog.showDialogModal();
+  }
+};
+
+TEST_F(exportDialogFixture, PwfNumberOpensOnCsvAndStaysResetAfterCancel) {
+  configuration.exportSelection = 100000;
+  unsigned choices = 0;
+  bool csvShown = false;
+  runDialog([&](cExport& page) {
+    choices = page.formatChoice->getNumberOfChoices();
+    csvShown = page.shownFormat == 0 && page.numbers->rowShown(cNumbers::row_comma) &&
+               !page.numbers->rowShown(cNumbers::row_x_value);
+    page.on_commandEvent(idCancel);
+  });
+  EXPECT_EQ(choices, 9u) << "no exporter plug-in";
+  EXPECT_TRUE(csvShown);
+  EXPECT_EQ(configuration.exportSelection, 0u);
+  EXPECT_EQ(owner.count(293), 0);
+  EXPECT_EQ(owner.count(294), 1);
+}
+
+TEST_F(exportDialogFixture, InitialConditionsXValueIsStoredTwice) {
+  configuration.exportFileName = file("before.csv");
+  runDialog([&](cExport& page) {
+    page.formatChoice->setChoice(8);
+    page.on_commandEvent(idChoice);
+    EXPECT_TRUE(page.numbers->rowShown(cNumbers::row_x_value));
+    EXPECT_TRUE(page.numbers->rowShown(cNumbers::row_cursor));
+    EXPECT_FALSE(page.numbers->rowShown(cNumbers::row_precision));
+    page.numbers->xValue->setText("2.5");
+    page.fileName->setFileName(file("out.ic"));
+    page.on_commandEvent(idExport);
+  });
+  EXPECT_EQ(configuration.exportSelection, 8u);
+  EXPECT_EQ(configuration.spiceInitialConditionsX, 2.5);
+  EXPECT_EQ(configuration.spiceInitialConditionsEffectiveX, 2.5);
+  EXPECT_EQ(configuration.exportFileName, file("out.ic"));
+  ASSERT_GE(owner.actions.size(), 2u);
+  EXPECT_EQ(owner.count(293), 1);
+  EXPECT_EQ(owner.count(294), 1);
+  EXPECT_LT(std::find(owner.actions.begin(), owner.actions.end(), 293u) - owner.actions.begin(),
+            std::find(owner.actions.begin(), owner.actions.end(), 294u) - owner.actions.begin());
+}
+
+TEST_F(exportDialogFixture, NumbersAreReadOnlyWhenTheyReadAsNumbers) {
+  configuration.exportPrecision = 7;
+  runDialog([&](cExport& page) {
+    page.numbers->precision->setText("many");
+    page.numbers->relativeError->setText("-1");
+    page.on_commandEvent(idExport);
+  });
+  EXPECT_EQ(configuration.exportPrecision, 7u);
+  EXPECT_EQ(configuration.exportSweepValuesRelativeError, 0.0);
+}
+
+TEST_F(exportDialogFixture, OtherSeparatorSurvivesADelimiterChange) {
+  configuration.exportSeparator = "|";
+  configuration.exportTextDelimiter = "'";
+  std::string shownSeparator;
+  unsigned separatorChoice = 0, delimiterChoice = 0;
+  runDialog([&](cExport& page) {
+    separatorChoice = page.csv->text->separatorChoice->getChoice();
+    delimiterChoice = page.csv->text->delimiterChoice->getChoice();
+    shownSeparator = page.csv->text->separatorEntry->getText();
+    page.csv->text->delimiterChoice->setChoice(2);
+    page.csv->text->handleChoice();
+    page.on_commandEvent(idExport);
+  });
+  EXPECT_EQ(separatorChoice, 5u) << "other";
+  EXPECT_EQ(delimiterChoice, 1u) << "single quotes";
+  EXPECT_EQ(shownSeparator, "|");
+  EXPECT_EQ(configuration.exportSeparator, "|");
+  EXPECT_EQ(configuration.exportTextDelimiter, "");
+}
+
+TEST_F(exportDialogFixture, TableOwnerExportsOnConfirm) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* tran = simulate(curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  ASSERT_TRUE(add(tran, 1));
+  configuration.exportFileName = file("dialog.csv");
+  bool highlightedEnabled = true;
+  {
+    cExportTableDataDialog dialog(holder, configuration, *table);
+    dialog.enableItemsForTable(false, 0.0, false, false, false);
+    cExport* page = &dialog.contents();
+    gtkTestLater(50, [&] {
+      highlightedEnabled = page->checkBoxes->highlightedCurves->checkWidgetIsEnabled();
+      page->on_commandEvent(idExport);
+    });
+    dialog.showDialogModal();
+  }
+  EXPECT_FALSE(highlightedEnabled);
+  EXPECT_TRUE(configuration.getFlagConfigChanged());
+  EXPECT_NE(readBytes(file("dialog.csv")).find('\n'), std::string::npos);
+  EXPECT_EQ(owner.count(183), 1) << "294 lets interactive use resume";
+}
+
+}  // namespace
+}  // namespace ox3::test

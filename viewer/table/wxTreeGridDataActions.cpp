@@ -1,0 +1,285 @@
+// The spreadsheet's column menu, sorting, filters and action dispatcher.
+
+#include "viewer/table/wxTreeGridData.h"
+#include "viewer/curves/wxCurveStyle.h"
+
+namespace {
+
+constexpr unsigned wxTreeGridDataSplitId = 10100;
+constexpr unsigned wxTreeGridDataFirstBusId = 10102;
+constexpr unsigned wxTreeGridDataMaxBusEntries = 20;
+
+using wxTreeGridDataConversion = ox3::derivedCurveFunction::complex_data_conversion_type;
+
+// Both halves of the conversion are given: the column can be split.
+bool wxTreeGridDataIsPair(wxTreeGridDataConversion conversion) {
+  wxTreeGridDataConversion first{}, second{};
+  ox3::derivedCurveFunction::split_conversion_type(conversion, first, second);
+  return first != wxTreeGridDataConversion(1) && second != wxTreeGridDataConversion(1);
+}
+
+// One radio entry per complex conversion, the current one ticked.
+void wxTreeGridDataConversionMenu(ox3::cOxMenuEntry& menu, unsigned firstId, wxTreeGridDataConversion current) {
+  ox3::cOxMenuEntry* sub = menu.addSubItem("Complex Curve Representation", 0);
+  for (unsigned i = 0; i < ox3::derivedCurveFunction::get_nb_conversion_type_strings(); ++i) {
+    wxTreeGridDataConversion conversion{};
+    const std::string name = ox3::derivedCurveFunction::conversion_type_to_string(i, conversion);
+    sub->items.emplace_back(static_cast<long>(firstId + i), ox3::oxMenuEntry::menu_entry_type(4), name,
+                            conversion == current, true, 0u);
+  }
+}
+
+}  // namespace
+
+void wxTreeGridData::treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox3::cOxMenuEntry& menu,
+                                                             unsigned firstId) {
+  const unsigned n = sweepCount();
+  if (column >= n) {
+    const unsigned c = column - n;
+    conversion_type conversion{};
+    if (gridList.checkIfCurveIsComplex(c, conversion)) {
+      wxTreeGridDataConversionMenu(menu, firstId, conversion);
+      if (wxTreeGridDataIsPair(conversion))
+        menu.items.emplace_back(static_cast<long>(firstId + wxTreeGridDataSplitId), ox3::oxMenuEntry::menu_entry_type(2),
+                                "Split Complex Curve", false, true, 0u);
+    }
+    unsigned width = 0;
+    if (gridList.checkIfCurveIsDigital(c, width)) {
+      std::vector<std::string> names;
+      wxCurveStyle::getDigitalDataAsStrings(names);
+      const wxCurveDescription* d = gridList.getDescPtrFromColIndex(c);
+      const unsigned current = d != nullptr ? static_cast<unsigned>(d->postProcessDescription.digitalFormat) : 0;
+      ox3::cOxMenuEntry* sub = menu.addSubItem("Bus Value Representation", 0);
+      for (unsigned i = 0; i < names.size() && i < wxTreeGridDataMaxBusEntries; ++i)
+        sub->items.emplace_back(static_cast<long>(firstId + wxTreeGridDataFirstBusId + i),
+                                ox3::oxMenuEntry::menu_entry_type(3), names[i], i == current, true, 0u);
+    }
+    return;
+  }
+  conversion_type conversion{};
+  if (gridList.checkIfSweepVariableIsComplex(column, conversion)) wxTreeGridDataConversionMenu(menu, firstId, conversion);
+}
+
+void wxTreeGridData::treeGridVirtualExecuteColMenuAction(unsigned column, unsigned id) {
+  const unsigned n = sweepCount();
+  if (id == wxTreeGridDataSplitId) {
+    if (column >= n && gridList.splitComplexVariable(column, column - n)) refreshGridOptionsAndGrid(n >= 2);
+    return;
+  }
+  if (id >= wxTreeGridDataFirstBusId && id < wxTreeGridDataFirstBusId + wxTreeGridDataMaxBusEntries) {
+    if (column < n) return;
+    gridList.setDigitalBusRepresentation(column - n,
+                                         ox3::derivedCurveFunction::digital_data_type(id - wxTreeGridDataFirstBusId));
+    redraw(true, true);
+    return;
+  }
+  conversion_type conversion{};
+  ox3::derivedCurveFunction::conversion_type_to_string(id, conversion);
+  if (conversion == conversion_type(1)) return;
+  if (column < n) {
+    gridList.setSweepVariableComplexConversion(column, conversion);
+  } else {
+    gridList.setCurveComplexConversion(column - n, conversion);
+    setColLabelsAndType(column, column + 1);
+  }
+  redraw(true, true);
+}
+
+bool wxTreeGridData::treeGridVirtualCheckColCanBeSorted(unsigned column, bool& ascending, bool& descending,
+                                                        bool& unsorted) const {
+  const unsigned n = sweepCount();
+  if (column >= n) return false;
+  ascending = descending = true;
+  unsorted = n == 1;
+  return true;
+}
+
+bool wxTreeGridData::treeGridVirtualCheckIfSimplifiedSortingIsPossible(int column, unsigned& count, unsigned& step,
+                                                                       unsigned& monotony) {
+  const unsigned n = sweepCount();
+  if (column < 0 || static_cast<unsigned>(column) >= n || gridList.sectionData().empty()) return false;
+  const auto kind = gridList.currentSweepValues()[static_cast<unsigned>(column)].monotony;
+  monotony = ox3::derivedCurveFunction::check_monotony_increasing(kind)   ? 1
+             : ox3::derivedCurveFunction::check_monotony_decreasing(kind) ? 2
+                                                                          : 0;
+  if (n >= 2)
+    return gridList.sectionData().front().checkIfSimplifiedSortingIsPossible(static_cast<unsigned>(column), count,
+                                                                              step);
+  count = gridList.getNumberOfRows();
+  step = 1;
+  return true;
+}
+
+void wxTreeGridData::executeActionSortColumn(wxZeruZarurereAction& action) {
+  const long long shown = action.getIntArgument(0);
+  const unsigned n = sweepCount();
+  if (shown < 0 || shown >= n || static_cast<unsigned long long>(shown) >= effectiveToTotalCol.size()) return;
+  const unsigned total = effectiveToTotalCol[static_cast<unsigned>(shown)];
+  if (total >= n) return;
+  const std::string direction = action.getStringArgumentLowerCase(0);
+  if (direction == "up")
+    setTotalColIsSortedAscending(total);
+  else if (direction == "down")
+    setTotalColIsSortedDescending(total);
+  else
+    setTotalColIsUnsorted(total);
+  treeGridInternalReSort(static_cast<int>(total));
+  action.handled = true;
+}
+
+namespace {
+
+// The sweep column whose variable or label carries the name; false when
+// none does.
+bool wxTreeGridDataFindSweepColumn(const wxTreeGridList& grid, const std::string& name, unsigned& column) {
+  if (grid.sectionData().empty()) return false;
+  const wxTreeGridSectionData& first = grid.sectionData().front();
+  const unsigned n = grid.getNumberOfSweepVariables();
+  for (unsigned i = 0; i < n; ++i) {
+    std::string unit;
+    if (first.getSweepVariableName(i, ox3::derivedCurveFunction::complex_data_conversion_type(0), unit) == name) {
+      column = i;
+      return true;
+    }
+  }
+  for (unsigned j = 0; j < n; ++j) {
+    if (first.getSweepVarColHeaderLabel(j, grid.getFlagAcceptSeveralSweepVariables()) == name) {
+      column = j;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool wxTreeGridData::executeActionAddFilterRule(const std::string& name, const std::string& rule) {
+  if (gridList.sectionData().empty()) return false;
+  unsigned column = 0;
+  if (wxTreeGridDataFindSweepColumn(gridList, name, column)) return addFilterRule(column, rule);
+  configuration.logger.debugMsg("The curve \"" + name + "\" was not found.");
+  return false;
+}
+
+bool wxTreeGridData::executeActionAddNumberFilterRule(const std::string& name, const std::vector<double>& values) {
+  if (gridList.sectionData().empty()) return false;
+  unsigned column = 0;
+  if (wxTreeGridDataFindSweepColumn(gridList, name, column)) return addFilterRule(column, values);
+  configuration.logger.debugMsg("The curve \"" + name + "\" was not found.");
+  return false;
+}
+
+void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
+  const unsigned n = sweepCount();
+  const bool keep = n >= 2;
+  switch (action.actionNumber()) {
+    case 6:
+    case 327: executeInternalPasteAction(); break;
+    case 7:
+    case 8:
+    case 9:
+      if (action.flagArgument) clear(true);
+      action.flagFound = true;
+      action.handled = copySelectedCurvesFromClipboard(true);
+      dropPositionValid = false;
+      break;
+    case 326:
+    case 328:
+      copySelectedCurvesToClipboard(false, action.actionNumber() == 328);
+      if (configuration.clipBoardEntries.empty()) {
+        resetCopyFailureFlagsImpl();
+        undoBuffer.noCurveSelected = true;
+        printDnDErrorMessage(false);
+      }
+      break;
+    case 20: setActiveWindow(); break;
+    case 60: {
+      configuration.exportFileName = action.getStringArgument(0);
+      action.flagFound = true;
+      action.handled = exportFromDialog(-1e300, 1e300);
+      break;
+    }
+    case 61:
+    case 90:
+      if (action.actionNumber() == 90) gridList.setFlagSplitComplexCurves(action.flagArgument);
+      if (gridList.getFlagSplitComplexCurves() && gridList.splitComplexCurvesImpl()) refreshGridOptionsAndGrid(keep);
+      if (action.actionNumber() == 61) refreshGridOptionsAndGrid(keep);
+      setActiveWindow();
+      break;
+    case 64:
+      configurationChanged();
+      gridList.handleAddedSectionData();
+      applyConfiguration();
+      refreshGridOptionsAndGrid(false);
+      break;
+    case 67:
+      closeAllThatIsMarked();
+      setActiveWindow();
+      break;
+    case 68: redrawAfterReload(); break;
+    case 73:
+      gridList.setTableComplexCurveRepresentation(conversion_type(action.getIntArgument(0)));
+      setActiveWindow();
+      break;
+    case 93:
+      clear(true);
+      undoBuffer.clearUndoBuffer();
+      action.handled = true;
+      break;
+    case 118:
+      if (action.flagArgument != rowsAndColumnsInverted) {
+        inverseRowCol();
+        refreshGridOptionsAndGrid(keep);
+      }
+      break;
+    case 119:
+      repeatValuesInExpander = action.flagArgument;
+      expanderRowCellsShown = action.flagArgument;
+      redraw(true, true);
+      break;
+    case 120:
+      gridList.setInterpolateMissingValues(action.flagArgument);
+      redraw(true, true);
+      setActiveWindow();
+      break;
+    case 124: clearAllFilters(); break;
+    case 125: action.handled = executeActionAddFilterRule(action.getStringArgument(0), action.getStringArgument(1)); break;
+    case 126:
+      action.handled = executeActionAddNumberFilterRule(action.getStringArgument(0), action.doubleArguments);
+      break;
+    case 132:
+      clear(true);
+      action.handled = true;
+      break;
+    case 167:
+      action.setIntReturnValue(n, 0);
+      action.handled = true;
+      break;
+    case 168: executeActionSortColumn(action); break;
+    case 169: executeActionMoveColumn(action); break;
+    case 329:
+      removeSelectedColumns(true);
+      setActiveWindow();
+      break;
+    case 330:
+      selectAll();
+      redraw(true, true);
+      setActiveWindow();
+      break;
+    case 331:
+      performUndoAction();
+      break;
+    case 332:
+      performRedoAction();
+      break;
+    case 333: scroll(-1, 0); break;
+    case 334: scroll(1, 0); break;
+    case 335: scroll(0, -1); break;
+    case 336: scroll(0, 1); break;
+    case 337: scrollPage(-1); break;
+    case 338: scrollPage(1); break;
+    case 339: scrollPage(100000); break;
+    case 340: scrollPage(-100000); break;
+    default: break;
+  }
+}

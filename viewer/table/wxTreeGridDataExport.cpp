@@ -1,0 +1,245 @@
+// The spreadsheet written as clipboard text and to files.
+
+#include <fstream>
+#include <sstream>
+
+#include "viewer/table/wxTreeGridData.h"
+#include "viewer/table/wxTreeGridExporter.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/pluginHost/cCurvePlotParserPlugin.h"
+
+namespace {
+
+// Gives back what a file export overrides, on every path out.
+class wxTreeGridDataExportSettings {
+ public:
+  wxTreeGridDataExportSettings(wxTreeGridList& grid, wxZeruZarurereConfiguration& configuration)
+      : grid(grid),
+        configuration(configuration),
+        precision(grid.getPrecision()),
+        interpolate(grid.getInterpolateMissingValues()),
+        onlySelected(configuration.exportOnlySelected) {}
+  ~wxTreeGridDataExportSettings() {
+    grid.setPrecision(precision);
+    grid.setInterpolateMissingValues(interpolate);
+    configuration.exportOnlySelected = onlySelected;
+  }
+  wxTreeGridDataExportSettings(const wxTreeGridDataExportSettings&) = delete;
+  wxTreeGridDataExportSettings& operator=(const wxTreeGridDataExportSettings&) = delete;
+
+ private:
+  wxTreeGridList& grid;
+  wxZeruZarurereConfiguration& configuration;
+  unsigned precision;
+  bool interpolate;
+  bool onlySelected;
+};
+
+// Logs the export's own refusals as the viewer's debug messages.
+class wxTreeGridDataExportLog : public ox3::cOxLoggerCallBack {
+ public:
+  explicit wxTreeGridDataExportLog(ox3::cOxLogger& logger) : logger(logger) {}
+  void loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) override { logger.sendMsg(level, text); }
+
+ private:
+  ox3::cOxLogger& logger;
+};
+
+}  // namespace
+
+void wxTreeGridData::initExporterOptions(ox3::cCurveFileExporterCommonOptions& options, double xMin,
+                                         double xMax) const {
+  options.exportStart = xMin;
+  options.exportStop = xMax;
+  options.precision = configuration.exportPrecision;
+  options.selectedColumns.clear();
+  if (configuration.exportOnlySelected) {
+    // The grid exporter counts curve columns only.
+    for (unsigned c = sweepCount(); c < nbOfTotalCols; ++c) options.selectedColumns.push_back(getTotalColIsSelected(c));
+  }
+  options.logicLowLevel = configuration.exportLogicZeroLevel;
+  options.logicHighLevel = configuration.exportLogicOneLevel;
+  options.logicTransitionTime = configuration.exportLogicRiseFallTime;
+  options.initialConditionX = configuration.spiceInitialConditionsX;
+  if (configuration.checkIfSpiceIcExportIsSelected() && configuration.spiceInitialConditionsAtRuler)
+    options.initialConditionX = configuration.spiceInitialConditionsEffectiveX;
+  options.separator = configuration.exportSeparator;
+  options.textDelimiter = configuration.exportTextDelimiter;
+}
+
+bool wxTreeGridData::exportColumns(std::ostream& out, bool selectedOnly, bool expandedOnly,
+                                   TreeGridExportFormatType format, bool commaDecimal, double xMin, double xMax) {
+  if (nbOfTotalCols == 0 || gridList.getNumberOfColumns() == 0) return false;
+  const unsigned n = sweepCount();
+  std::vector<bool> sweepSelection;
+  if (selectedOnly) {
+    if (!checkIfCurvesAreSelected()) {
+      configuration.logger.debugMsg("No curves selected in table.");
+      return false;
+    }
+    for (unsigned c = 0; c < n; ++c) {
+      sweepSelection.push_back(getTotalColIsSelected(c));
+      setTotalColIsSelected(c, true);
+    }
+  }
+  if (n > 1) xMin = -1e300, xMax = 1e300;
+  bool done = false;
+  if (format == export_spice_xml) {
+    ox3::cCurveFileExporterCommonOptions options;
+    wxTreeGridDataExportLog log(configuration.logger);
+    options.setLoggerCallBack(&log);
+    initExporterOptions(options, xMin, xMax);
+    if (!(selectedOnly && configuration.exportOnlySelected)) options.selectedColumns.clear();
+    if (configuration.dataFile != nullptr) {
+      wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
+      done = exporter.exportToXmlSpice(out);
+    }
+    if (!done) statusMessage(2, "Failed to export to spice xml.", "");
+  } else {
+    out.precision(gridList.getPrecision());
+    done = wxTreeGridImpl::exportColumns(out, selectedOnly, expandedOnly, format, commaDecimal,
+                                         configuration.exportSeparator, configuration.exportTextDelimiter, xMin, xMax);
+  }
+  for (unsigned c = 0; c < sweepSelection.size(); ++c) setTotalColIsSelected(c, sweepSelection[c]);
+  return done;
+}
+
+bool wxTreeGridData::exportColumns(bool selectedOnly, bool expandedOnly, TreeGridExportFormatType format,
+                                   bool commaDecimal) {
+  exportString.clear();
+  lastExportFormat = format;
+  std::ostringstream out;
+  if (!exportColumns(out, selectedOnly, expandedOnly, format, commaDecimal, -1e300, 1e300)) return false;
+  exportString = out.str();
+  return true;
+}
+
+bool wxTreeGridData::exportFile(std::ostream& out, ox3::cCurveFileExporterCommonOptions& options,
+                                const std::string& fileName, double xMin, double xMax, std::string& failure) {
+  wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
+  const auto& c = configuration;
+  if (c.checkIfTdmsExportIsSelected()) {
+    failure = "Failed to export the tdms file \"%%\".";
+    return exporter.exportToTdms(out, tablePageName);
+  }
+  if (c.checkIfSpicePwlExportIsSelected()) {
+    failure = "Failed to export the spice pwl file \"%%\".";
+    return exporter.exportToSpicePwl(out);
+  }
+  if (c.checkIfSpiceIcExportIsSelected()) {
+    failure = "Failed to export the spice initial conditions file \"%%\".";
+    return exporter.exportToSpiceIc(out);
+  }
+  if (c.checkIfAmfExportIsSelected()) {
+    failure = "Failed to export the amf file \"%%\".";
+    return exporter.exportToAmf(out);
+  }
+  if (c.checkIfTmfExportIsSelected()) {
+    failure = "Failed to export the tmf file \"%%\".";
+    return exporter.exportToTmf(out);
+  }
+  if (c.checkIfVcdExportIsSelected()) {
+    failure = "Failed to export the vcd file \"%%\".";
+    return exporter.exportToVcd(out);
+  }
+  if (c.checkIfMatlabExportIsSelected()) {
+    options.flagCompress = c.matlabCompressed;
+    options.flagDoublePrecision = c.matlabDoublePrecision;
+    options.columnVectorVariableName = c.matlabCurveNamesVariable;
+    options.unitVectorVariableName = c.matlabCurveUnitsVariable;
+    options.matrixVariableName = c.matlabCurveDataVariable;
+    failure = "Failed to export the matlab file \"%%\".";
+    return exporter.exportToMatlabV5(out);
+  }
+  (void)fileName;
+  failure = "Failed to export to file \"%%\".";
+  const TreeGridExportFormatType format = c.checkIfHtmlExportIsSelected() ? export_html_page : export_separated_text;
+  return exportColumns(out, c.exportOnlySelected, c.exportOnlyVisible, format, c.exportCommaDecimalSeparator, xMin,
+                       xMax);
+}
+
+bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
+  wxTreeGridDataExportSettings restore(gridList, configuration);
+  gridList.setPrecision(configuration.exportPrecision);
+  gridList.setInterpolateMissingValues(configuration.exportInterpolateInDialog);
+  configuration.exportOnlySelected = false;
+  if (!configuration.exportOnlyInterval) xMin = -1e300, xMax = 1e300;
+
+  ox3::cCurveFileExporterCommonOptions options;
+  wxTreeGridDataExportLog log(configuration.logger);
+  options.setLoggerCallBack(&log);
+  initExporterOptions(options, xMin, xMax);
+  const std::string fileName = configuration.exportFileName;
+
+  unsigned pluginIndex = 0;
+  if (configuration.checkIfPluginExportIsSelected(pluginIndex) && configuration.dataFile != nullptr) {
+    const std::string name = configuration.dataFile->getPluginExporterName(pluginIndex);
+    if (!name.empty()) {
+      bool complexValues = false;
+      ox3::cCurvePlotParserPlugin* plugin = configuration.dataFile->findExporterPlugin(name, complexValues);
+      wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
+      if (plugin == nullptr || !exporter.exportToPlugin(*plugin, name, fileName, complexValues)) {
+        statusMessage(2, "Failed to export the file \"%%\" through the exporter plug-in.", fileName);
+        return false;
+      }
+      statusMessage(1, "Exported data to file \"%%\".", fileName);
+      configuration.logger.infoMsg("Exported data to file \"" + fileName + "\".");
+      return true;
+    }
+  }
+
+  if (configuration.checkIfPwfExportIsSelected()) {
+    // The PWF writer opens (and so replaces) the file itself, only once it
+    // has something to write.
+    bool done = configuration.dataFile != nullptr && nbOfTotalCols > 0;
+    if (done) {
+      wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
+      std::string name = fileName;
+      done = exporter.exportToPwf(name, tablePageName);
+    }
+    if (!done) {
+      statusMessage(2, "Failed to export the pwf file \"%%\".", fileName);
+      return false;
+    }
+  } else {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) {
+      statusMessage(2, "Failed to open file \"%%\".", fileName);
+      return false;
+    }
+    if (configuration.checkIfVcdExportIsSelected() && !options.parseVcdTimeScale(configuration.exportTimeScale)) {
+      statusMessage(2, "Bad vcd time scale \"%%\".", configuration.exportTimeScale);
+      return false;
+    }
+    std::string failure;
+    bool done = false;
+    if (configuration.dataFile != nullptr || configuration.checkIfCsvExportIsSelected() ||
+        configuration.checkIfHtmlExportIsSelected() || configuration.exportSelection >= 9) {
+      if (configuration.dataFile != nullptr) {
+        done = exportFile(out, options, fileName, xMin, xMax, failure);
+      } else {
+        failure = "Failed to export to file \"%%\".";
+        const TreeGridExportFormatType format =
+            configuration.checkIfHtmlExportIsSelected() ? export_html_page : export_separated_text;
+        done = exportColumns(out, false, configuration.exportOnlyVisible, format,
+                             configuration.exportCommaDecimalSeparator, xMin, xMax);
+      }
+    } else {
+      failure = "Failed to export to file \"%%\".";
+    }
+    out.flush();
+    if (!done || !out) {
+      out.close();
+      statusMessage(2, failure, fileName);
+      return false;
+    }
+    out.close();
+    if (!out) {
+      statusMessage(2, failure, fileName);
+      return false;
+    }
+  }
+  statusMessage(1, "Exported data to file \"%%\".", fileName);
+  configuration.logger.infoMsg("Exported data to file \"" + fileName + "\".");
+  return true;
+}

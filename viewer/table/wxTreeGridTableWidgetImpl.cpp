@@ -1,0 +1,88 @@
+#include "viewer/table/wxTreeGridTableWidgetImpl.h"
+
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/framework/cOxBoxSizer.h"
+
+namespace {
+
+// A page-name filter: empty, "*" and the all-pages flag address everyone.
+bool wxTreeGridTableWidgetAddressed(const wxZeruZarurereAction& action, const std::string& name) {
+  return action.plotName.empty() || action.plotName == "*" || action.flagAllPlots || action.plotName == name;
+}
+
+}  // namespace
+
+wxTreeGridTableWidgetImpl::~wxTreeGridTableWidgetImpl() { destroyWidget(); }
+
+void wxTreeGridTableWidgetImpl::create(wxZeruZarurereConfiguration& viewerConfiguration, int x, int y, int width,
+                                       int height) {
+  setWidgetLabel("wxTreeGridTableWidgetImpl");
+  configuration = &viewerConfiguration;
+  tableData = new wxTreeGridData(this, viewerConfiguration, *owner, x, y, width, height);
+  registerEventHandlers(false, false, true, true, false, false);
+  auto* sizer = new cOxBoxSizer(1, 1);
+  sizer->addManagedWidget(tableData);
+  setBoxSizer(sizer);
+  generateLayout();
+  setFlagDelayLayout(true);
+  setWidgetBackgroundColour(tableData->backgroundColour);
+}
+
+void wxTreeGridTableWidgetImpl::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  gtkOxBufferedDrawContext dc(this, false);
+  dc.initWithBackgroundColour(oxSystemSettings::bg_style(6), tableData != nullptr ? tableData->backgroundColour : 0);
+}
+
+void wxTreeGridTableWidgetImpl::on_enter(int, int) {
+  if (configuration != nullptr && configuration->activateOnMouseEnter && owner != nullptr)
+    owner->zeruZarurereVirtualCallBackAction(192u);
+}
+
+void wxTreeGridTableWidgetImpl::setActiveTab() {
+  if (tableData != nullptr) tableData->setActiveWindow();
+  if (owner != nullptr) owner->zeruZarurereVirtualSetActiveTab(this);
+}
+
+void wxTreeGridTableWidgetImpl::executeAction(wxZeruZarurereAction& action) {
+  if (tableData == nullptr) return;
+  std::string& name = tableData->tablePageName;
+  if (!wxTreeGridTableWidgetAddressed(action, name)) return;
+  switch (action.actionNumber()) {
+    case 13:
+    case 14:
+      if (action.plotName == name) action.flagFound = action.handled = true;
+      break;
+    case 15:
+      if (!action.getStringArgument(1).empty()) {
+        name = action.getStringArgument(1);
+        action.flagFound = action.handled = true;
+      }
+      break;
+    case 131:
+      if (action.plotName == name) {
+        action.flagFound = action.handled = true;
+        tableData->setActiveWindow();
+      }
+      break;
+    case 133: action.setIntArgument(static_cast<long long>(static_cast<unsigned long long>(action.getIntArgument(0)) + 1u), 0); break;
+    case 134: {
+      const auto n = static_cast<unsigned long long>(action.getIntArgument(0));
+      if (n != 0) {
+        action.setIntArgument(static_cast<long long>(n - 1u), 0);
+      } else {
+        action.setStringArgument(name, 0);
+        action.flagFound = action.handled = true;
+      }
+      break;
+    }
+    case 135:
+      action.setStringArgument(name, 0);
+      action.flagFound = action.handled = true;
+      break;
+    default: tableData->executeAction(action); break;
+  }
+}
