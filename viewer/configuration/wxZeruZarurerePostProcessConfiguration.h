@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_CONFIGURATION_WXZERUZARUREREPOSTPROCESSCONFIGURATION_H
 #define OX_VIEWER_CONFIGURATION_WXZERUZARUREREPOSTPROCESSCONFIGURATION_H
 
+#include "editor/cOxScintillaConfiguration.h"
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
 #include "viewer/configuration/wxPlot3dConfiguration.h"
 #include "viewer/configuration/wxWaveEyeDiagramConfiguration.h"
@@ -25,6 +26,9 @@ class wxZeruZarurerePostProcessConfiguration {
   wxPlot3dConfiguration plot3d;
   ox3::wxWaveReductionConfiguration reduction;
   wxSidebarWidgetConfiguration sideBarSettings;
+  // The command-file editor page's settings; they keep their own entry in
+  // the store, so this record neither saves nor resets them.
+  cOxScintillaConfiguration editorSettings;
   // Saved and restored; nothing else reads them.
   int reservedA = 350;
   int reservedB = 600;
