@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "tests/viewer/shell/shellTestSupport.h"
+#include "waveform/access/cFileDbSupport.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+
+class shellFilesWallClockTest : public shellFixture {
+ protected:
+  void SetUp() override {
+    shellFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  }
+  // Simulates into the named raw file and returns its path.
+  std::string rawFile(const std::string& name, const std::string& step = "10u") {
+    simulate(shellTransientCircuit("rc " + name, step), name);
+    return path(name);
+  }
+};
+
+TEST_F(shellFilesWallClockTest, OpensAFileThroughTheWorkerAndReportsItToTheHost) {
+  const std::string file = rawFile("tran.raw");
+  const int before = shellThreadCount();
+  int most = before;
+  viewer->addToFilesToOpen(std::list<std::string>{file});
+  viewer->checkForToFilesToOpen(true);
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        most = std::max(most, shellThreadCount());
+        return host.count(298) == 1 && ready() && !configuration.applicationBusy;
+      },
+      20000));
+  EXPECT_GT(most, before) << "the parse ran on a thread of its own";
+  EXPECT_TRUE(gtkPumpUntil([&] { return shellThreadCount() == before; }));
+
+  ASSERT_EQ(viewer->dataFile.sectionCount, 1u);
+  const cCurvePlotDataSection& section = viewer->dataFile.sections.front();
+  const wxZeruZarurereAction opened = host.numbered(298).front();
+  EXPECT_EQ(opened.getStringArgument(0), file);
+  ASSERT_EQ(opened.intArguments.size(), 2u);
+  EXPECT_EQ(opened.intArguments[0], section.mIdentifier);
+  EXPECT_EQ(opened.intArguments[1], section.mIdentifier);
+  EXPECT_TRUE(host.hasMessage("1 Successfully parsed file \"%%\". | " + file));
+  EXPECT_EQ(configuration.getLastOpenedFiles(0), file);
+  EXPECT_EQ(viewer->lastStatus, rc_ok);
+  ASSERT_FALSE(host.percents.empty());
+  EXPECT_EQ(host.percents.front(), 0u);
+  EXPECT_EQ(host.percents.back(), 100u);
+  // The raw file's own header names the curves the reader made.
+  const rawPlot written = decodeBinaryRaw(readBytes(file)).front();
+  EXPECT_EQ(section.mSweepVariables.size() + section.mVariables.size(), written.names.size());
+
+  // Opened again: reported once, not parsed, no second notice.
+  ASSERT_EQ(viewer->dataFile.files.size(), 1u);
+  EXPECT_EQ(viewer->dataFile.files.front().fullFileName, file);
+  ASSERT_TRUE(openBatch({file}));
+  EXPECT_EQ(host.count(298), 1u);
+  EXPECT_EQ(viewer->lastStatus, rc_nothing_to_do);
+  EXPECT_EQ(viewer->dataFile.sectionCount, 1u);
+  const auto warnings = host.logged(5);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "The file " + file + " has already been opened !"),
+            warnings.end());
+
+  ASSERT_TRUE(openBatch({path("missing.raw")}));
+  EXPECT_TRUE(host.hasMessage("2 The file \"%%\" was not found. | " + path("missing.raw")));
+  EXPECT_EQ(host.count(298), 1u);
+}
+
+TEST_F(shellFilesWallClockTest, NamesAddedDuringABatchKeepTheProgressWithinAHundred) {
+  const std::string a = rawFile("a.raw"), b = rawFile("b.raw"), c = rawFile("c.raw");
+  viewer->addToFilesToOpen(std::list<std::string>{a, "", b});
+  EXPECT_EQ(viewer->filesToOpen.size(), 2u);
+  viewer->filesToOpen.clear();
+
+  viewer->addToFilesToOpen(a);
+  viewer->checkForToFilesToOpen(true);
+  viewer->addToFilesToOpen(std::list<std::string>{b, c});
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(298) == 3 && ready() && !configuration.applicationBusy; }, 30000));
+  std::vector<unsigned> shown;
+  for (unsigned percent : host.percents)
+    if (shown.empty() || shown.back() != percent) shown.push_back(percent);
+  EXPECT_EQ(shown, (std::vector<unsigned>{0, 33, 66, 100}));
+}
+
+TEST_F(shellFilesWallClockTest, InterruptDropsTheWaitingNamesAndCountsTheParsedOnes) {
+  const std::string a = rawFile("a.raw"), b = rawFile("b.raw"), c = rawFile("c.raw");
+  host.onAction = [&](wxZeruZarurereAction& action) {
+    if (action.actionNumber() == 298) viewer->loggerCallBackVirtualSetActionIsInterrupted(true);
+  };
+  ASSERT_TRUE(openBatch({a, b, c}));
+  host.onAction = nullptr;
+  EXPECT_EQ(host.count(298), 1u);
+  EXPECT_TRUE(viewer->filesToOpen.empty());
+  const auto errors = host.logged(3);
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "Parsing interrupted, parsed 1 of 3 files."), errors.end());
+  std::lock_guard<std::mutex> lock(host.mutex);
+  EXPECT_NE(std::find(host.progress.begin(), host.progress.end(), "Parsing was interrupted. |  | 100"),
+            host.progress.end());
+}
+
+TEST_F(shellFilesWallClockTest, AChangedFileIsReloadedByTheCheckTimer) {
+  const std::string file = rawFile("grow.raw", "10u");
+  ASSERT_TRUE(openBatch({file}));
+  const size_t pointsBefore = decodeBinaryRaw(readBytes(file)).front().points;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  rawFile("grow.raw", "4u");
+  ASSERT_NE(decodeBinaryRaw(readBytes(file)).front().points, pointsBefore);
+  configuration.autoReloadInterval = 0.2;
+  viewer->configurationChanged();
+  EXPECT_TRUE(viewer->checkTimerIsRunning(wxZeruZarurereWidgetImpl::timerReloadCheck));
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        const auto infos = host.logged(1);
+        return std::find(infos.begin(), infos.end(), "Reloaded file \"" + file + "\".") != infos.end();
+      },
+      20000));
+  EXPECT_EQ(viewer->lastStatus, rc_ok);
+  EXPECT_TRUE(gtkPumpUntil([&] { return viewer->checkTimerIsRunning(wxZeruZarurereWidgetImpl::timerReloadCheck); }));
+
+  configuration.autoReloadInterval = 0.0;
+  viewer->configurationChanged();
+  EXPECT_FALSE(viewer->checkTimerIsRunning(wxZeruZarurereWidgetImpl::timerReloadCheck));
+}
+
+TEST_F(shellFilesWallClockTest, TheOneFileReloadWaitsForTheJobLock) {
+  const std::string file = rawFile("one.raw");
+  ASSERT_TRUE(openBatch({file}));
+  const size_t enabled = host.count(183);
+  viewer->waitMutex.lock();
+  viewer->launcher.jobFileName = file;
+  viewer->launcher.jobSecondFileName.clear();
+  ASSERT_TRUE(viewer->launcher.create(viewer, 5));
+  gtkPumpFor(300);
+  EXPECT_EQ(viewer->launcher.getThreadState(), ox3::oxThread::thread_running)
+      << "the reload ran while the job lock was held";
+  viewer->waitMutex.unlock();
+  EXPECT_TRUE(gtkPumpUntil([&] { return host.count(183) > enabled; }, 20000));
+  EXPECT_EQ(viewer->lastStatus, rc_ok);
+}
+
+TEST_F(shellFilesWallClockTest, AReloadRefusedByABusyJobLockLooksAgainLater) {
+  const std::string file = rawFile("busy.raw");
+  ASSERT_TRUE(openBatch({file}));
+  cFileDbSupport* record = viewer->dataFile.findDbSupportPtr(file);
+  ASSERT_NE(record, nullptr);
+  record->flagIncrementalFileReload = true;
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  rawFile("busy.raw", "5u");
+  configuration.autoReloadInterval = 0.3;
+
+  std::mutex gate;
+  std::condition_variable changed;
+  bool held = false, release = false;
+  std::thread holder([&] {
+    viewer->waitMutex.lock();
+    {
+      std::lock_guard<std::mutex> lock(gate);
+      held = true;
+    }
+    changed.notify_all();
+    std::unique_lock<std::mutex> lock(gate);
+    changed.wait(lock, [&] { return release; });
+    viewer->waitMutex.unlock();
+  });
+  {
+    std::unique_lock<std::mutex> lock(gate);
+    changed.wait(lock, [&] { return held; });
+  }
+  const size_t enabled = host.count(183);
+  record->flagMarked = true;
+  viewer->reloadMarkedFilesNotInThread(false);
+  EXPECT_FALSE(record->flagMarked);
+  EXPECT_TRUE(viewer->checkTimerIsRunning(wxZeruZarurereWidgetImpl::timerReloadCheck))
+      << "nothing would look for the changed file again";
+  {
+    std::lock_guard<std::mutex> lock(gate);
+    release = true;
+  }
+  changed.notify_all();
+  holder.join();
+  EXPECT_TRUE(gtkPumpUntil([&] { return host.count(183) > enabled; }, 20000));
+  configuration.autoReloadInterval = 0.0;
+}
+
+TEST_F(shellFilesWallClockTest, MarkedFilesCloseAndTheHostHearsOfEach) {
+  const std::string a = rawFile("a.raw"), b = rawFile("b.raw");
+  ASSERT_TRUE(openBatch({a, b}));
+  ASSERT_EQ(viewer->dataFile.sectionCount, 2u);
+  viewer->dataFile.findDbSupportPtr(a)->flagMarked = true;
+  for (cCurvePlotDataSection& section : viewer->dataFile.sections)
+    if (section.mFileDbSupport->fullFileName == a) section.setFlagMustClose(true);
+  host.reset();
+  viewer->closeMarkedFiles();
+  const auto closed = host.numbered(299);
+  ASSERT_EQ(closed.size(), 1u);
+  EXPECT_EQ(closed.front().getStringArgument(0), a);
+  EXPECT_EQ(viewer->dataFile.sectionCount, 1u);
+  EXPECT_EQ(viewer->dataFile.findDbSupportPtr(a), nullptr);
+  EXPECT_EQ(host.count(182), 1u);
+  EXPECT_EQ(host.count(183), 1u);
+
+  viewer->closeAll();
+  EXPECT_EQ(host.count(300), 0u) << "closing waits for its command event";
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(300) == 1; }));
+  EXPECT_EQ(viewer->dataFile.sectionCount, 0u);
+  EXPECT_TRUE(viewer->lastCreatedPageName.empty());
+}
+
+TEST_F(shellFilesWallClockTest, ARefusedOpenStartsNothing) {
+  const std::string file = rawFile("no.raw");
+  host.allowOpen = false;
+  EXPECT_EQ(viewer->openSingleFile(file), rc_failed);
+  gtkPumpFor(100);
+  EXPECT_EQ(viewer->dataFile.sectionCount, 0u);
+  EXPECT_EQ(host.count(298), 0u);
+  EXPECT_TRUE(ready());
+
+  // Refused, it returns at once instead of waiting for a parse.
+  EXPECT_EQ(viewer->openSingleFileThread(file), rc_failed);
+}
+
+TEST_F(shellFilesWallClockTest, DestroyingTheViewerDuringAParseStopsTheWorkerFirst) {
+  // Enough points that the parse still runs when the viewer goes.
+  const std::string file = rawFile("long.raw", "20n");
+  const int before = shellThreadCount();
+  viewer->addToFilesToOpen(file);
+  viewer->checkForToFilesToOpen(true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->launcher.getThreadState() == ox3::oxThread::thread_running; }));
+  delete viewer;
+  viewer = nullptr;
+  EXPECT_EQ(shellThreadCount(), before);
+  EXPECT_EQ(configuration.dataFile, nullptr);
+}
+
+}  // namespace

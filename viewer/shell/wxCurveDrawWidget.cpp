@@ -1,0 +1,267 @@
+#include "viewer/shell/wxCurveDrawWidget.h"
+
+#include <algorithm>
+
+#include "gui/widgets/oxWidgetInstances.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+wxCurveDrawWidget::wxCurveDrawWidget(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
+                                     wxZeruZarurereWidgetVirtual& owner, int x, int y, int width, int height)
+    : gtkOxWidget(parent, x, y, width, height, 0, oxSystemSettings::border_style(1), 0),
+      confData(configuration),
+      callBack(&owner) {
+  setWidgetLabel("wxCurveDrawWidget");
+  resizeWidget(x, y, width, height);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualSetCursorPosition(const std::string& text) {
+  if (alive() && flagActiveNotebookPage) callBack->zeruZarurereVirtualSetCursorPosition(text);
+}
+
+bool wxCurveDrawWidget::zeruZarurereVirtualStatusBarMessage(unsigned severity, const std::string& text,
+                                                            const std::string& detail) {
+  if (!alive() || !flagActiveNotebookPage) return false;
+  return callBack->zeruZarurereVirtualStatusBarMessage(severity, text, detail);
+}
+
+bool wxCurveDrawWidget::zeruZarurereVirtualLogProgress(const std::string& text, const std::string& detail,
+                                                       unsigned percent, bool interruptButton) {
+  if (!alive() || !flagActiveNotebookPage) return false;
+  return callBack->zeruZarurereVirtualLogProgress(text, detail, percent, interruptButton);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualShowAnalogPlotProperties(const wxSinglePlotWidgetImpl* plot,
+                                                                    const std::list<wxSinglePlotWidgetImpl*>& plots) {
+  if (alive() && flagActiveNotebookPage) callBack->zeruZarurereVirtualShowAnalogPlotProperties(plot, plots);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualShowEyePlotProperties(wxEyePlot* plot) {
+  if (alive() && flagActiveNotebookPage) callBack->zeruZarurereVirtualShowEyePlotProperties(plot);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualSetApplicationBusy(bool busy, bool flag) {
+  if (alive()) callBack->zeruZarurereVirtualSetApplicationBusy(busy, flag);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualDisableInteractiveMode(bool disable) {
+  if (alive()) callBack->zeruZarurereVirtualDisableInteractiveMode(disable);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualSetActiveTab(gtkOxWidget* widget) {
+  if (alive()) callBack->zeruZarurereVirtualSetActiveTab(widget);
+}
+
+bool wxCurveDrawWidget::zeruZarurereVirtualCheckIsActiveTab(gtkOxWidget* widget) {
+  return alive() && callBack->zeruZarurereVirtualCheckIsActiveTab(widget);
+}
+
+bool wxCurveDrawWidget::zeruZarurereVirtualOnKeyDown(oxSystemSettings::key_code_type code, const std::string& text) {
+  return alive() ? callBack->zeruZarurereVirtualOnKeyDown(code, text) : true;
+}
+
+bool wxCurveDrawWidget::zeruZarurereVirtualOnKeyUp(oxSystemSettings::key_code_type code, const std::string& text,
+                                                   bool flag) {
+  return alive() ? callBack->zeruZarurereVirtualOnKeyUp(code, text, flag) : true;
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualCurveHighlighted(const wxCurveDescription& curve, bool flag) {
+  if (alive()) callBack->zeruZarurereVirtualCurveHighlighted(curve, flag);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualCurveUnhighlighted(const wxCurveDescription& curve, bool flag) {
+  if (alive()) callBack->zeruZarurereVirtualCurveUnhighlighted(curve, flag);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualCurveActivated(const wxCurveDescription& curve, bool flag) {
+  if (alive()) callBack->zeruZarurereVirtualCurveActivated(curve, flag);
+}
+
+void wxCurveDrawWidget::zeruZarurereVirtualCloseMarkedSections() {
+  if (alive()) callBack->zeruZarurereVirtualCloseMarkedSections();
+}
+
+bool wxCurveDrawWidget::zeruZarurereVirtualCallBackGetWaveformParserCallbackFunctions(
+    _ox_wp_access_functions_type& table) {
+  return callBack != nullptr && callBack->zeruZarurereVirtualCallBackGetWaveformParserCallbackFunctions(table);
+}
+
+void wxCurveDrawWidget::callBackAction(wxZeruZarurereAction& action) {
+  if (!flagPageIsAlive) {
+    // A plug-in page runs its commands while it is still being built.
+    if (callBack != nullptr && action.actionNumber() == 258 &&
+        curveDrawWidgetVirtualGetPlotWindowType() == zeruZarurereWidgetVirtual::plugin)
+      callBack->zeruZarurereVirtualCallBackAction(action);
+    return;
+  }
+  if (callBack == nullptr) return;
+  if (checkToolBarIsShown() && handleWithToolBar(action)) return;
+  // A menu record from a page that is not current never leaves it.
+  if (flagActiveNotebookPage || action.actionNumber() != 180) callBack->zeruZarurereVirtualCallBackAction(action);
+}
+
+bool wxCurveDrawWidget::handleWithToolBar(wxZeruZarurereAction& action) {
+  unsigned run = 0;
+  bool withPlot = false;
+  switch (action.actionNumber()) {
+    case 217: run = 483; break;
+    case 218: run = 484; break;
+    case 219: run = 30; break;
+    case 220: run = 31; break;
+    case 221: run = 33, withPlot = true; break;
+    case 245: run = 37, withPlot = true; break;
+    case 246: run = 38, withPlot = true; break;
+    case 247: run = 39, withPlot = true; break;
+    // The page's side-bar pages are not part of the viewer yet: the
+    // requests to show and update them have nothing to reach.
+    case 222:
+    case 248:
+    case 250:
+    case 295: return true;
+    default: return false;
+  }
+  wxZeruZarurereAction page(false, wxZeruZarurereAction::act_type(run));
+  if (withPlot) page.setIntArgument(action.getIntArgument(0), 0);
+  curveDrawWidgetVirtualExecuteAction(page);
+  return true;
+}
+
+bool wxCurveDrawWidget::checkToolBarIsShown() const { return toolBar != nullptr && toolBar->checkWidgetIsShown(); }
+
+void wxCurveDrawWidget::showToolBar() {
+  const zeruZarurereWidgetVirtual::window_type kind = curveDrawWidgetVirtualGetPlotWindowType();
+  if (kind == zeruZarurereWidgetVirtual::plugin) return;
+  if (toolBar != nullptr) {
+    toolBar->showWidget();
+    layoutDrawWidget();
+    return;
+  }
+  // The tool groups of the page kind: measurements, page parameters,
+  // layout and splits, cursor mode, view ports, export (0 none, 1 menu,
+  // 2 "Export Data" alone).
+  bool sidebar = confData.sideBarSettings.checkGuiSidebarEnabled() && kind != zeruZarurereWidgetVirtual::unclear;
+  bool measurements = false, parameters = false, layout = false, cursor = false, viewPorts = false;
+  int exportKind = 0;
+  if (kind == zeruZarurereWidgetVirtual::analog || kind == zeruZarurereWidgetVirtual::analog_connected ||
+      kind >= zeruZarurereWidgetVirtual::data_reduction) {
+    measurements = parameters = layout = cursor = viewPorts = true;
+    exportKind = 1;
+  } else if (kind == zeruZarurereWidgetVirtual::spreadsheet) {
+    parameters = true;
+    exportKind = 2;
+  } else if (kind >= zeruZarurereWidgetVirtual::eye_diagram && kind <= zeruZarurereWidgetVirtual::calculator) {
+    measurements = parameters = cursor = viewPorts = true;
+    exportKind = 1;
+  } else if (kind == zeruZarurereWidgetVirtual::plot3d) {
+    parameters = cursor = true;
+  }
+  auto* bar = new oxBitmapButtonBar(this, false, false);
+  toolBar = bar;
+  if (flagHasBeenDetachedFromNotebook) bar->pushButton(13u, "Attach To Tabs", 8922);
+  if (sidebar && measurements) bar->pushButton(141u, "Measurements", 8923);
+  if (sidebar && parameters) bar->pushButton(140u, "Page Parameters", 8924);
+  if (sidebar && layout) bar->pushButton(27u, "Page Layout", 8925);
+  if (exportKind == 1) {
+    bar->pushButton(4u, "Export as Image or Data", 14200);
+    ox3::cOxMenuEntry exportMenu;
+    exportMenu.items.emplace_back(14207, ox3::oxMenuEntry::menu_entry_type(0), ox3::cOxString("Export Data"), false,
+                                  true, 0u);
+    bar->setMenuEvents(14200, exportMenu);
+  } else if (exportKind == 2) {
+    bar->pushButton(3u, "Export Data", 14207);
+  }
+  if (viewPorts) {
+    bar->pushButton(21u, "Previous View Port", 8926);
+    bar->pushButton(20u, "Next View Port", 8927);
+  }
+  if (cursor) bar->pushButton(24u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(23)), 8928);
+  if (layout) {
+    bar->pushButton(35u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(5)), 8930);
+    bar->pushButton(36u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(6)), 8931);
+  }
+  bar->showWidget();
+  bar->generateLayout();
+  layoutDrawWidget();
+  if (flagActiveNotebookPage || !flagParentWidgetCorresponds || flagHasBeenDetachedFromNotebook)
+    curveDrawWidgetVirtualSetActiveWindow(true);
+}
+
+void wxCurveDrawWidget::hideToolBar() {
+  if (toolBar != nullptr) toolBar->hideWidget();
+  layoutDrawWidget();
+}
+
+void wxCurveDrawWidget::runAction(unsigned number) {
+  wxZeruZarurereAction action(false, wxZeruZarurereAction::act_type(number));
+  curveDrawWidgetVirtualExecuteAction(action);
+}
+
+void wxCurveDrawWidget::on_commandEvent(long id) {
+  switch (id) {
+    case 8922: {
+      wxZeruZarurereAction attach(curveDrawWidgetVirtualGetName(), 279);
+      zeruZarurereVirtualCallBackAction(attach);
+      break;
+    }
+    case 8926: runAction(21); break;
+    case 8927: runAction(22); break;
+    case 8928: runAction(4); break;
+    case 8930: runAction(483); break;
+    case 8931: runAction(484); break;
+    case 14201: runAction(55); break;
+    case 14202: runAction(56); break;
+    case 14203: runAction(58); break;
+    case 14204: runAction(57); break;
+    case 14206: runAction(59); break;
+    case 14207: runAction(91); break;
+    default: break;
+  }
+}
+
+void wxCurveDrawWidget::layoutDrawWidget() {
+  int width = 0, height = 0;
+  getWidgetSize(width, height);
+  layoutDrawWidget(width, height);
+}
+
+void wxCurveDrawWidget::layoutDrawWidget(int width, int height) {
+  int x = 0, y = 0;
+  if (flagHasBeenDetachedFromNotebook) {
+    x = y = 5;
+    width -= 10;
+    height -= 10;
+  }
+  if (checkToolBarIsShown()) {
+    int barWidth = 0, barHeight = 0;
+    static_cast<oxBitmapButtonBar*>(toolBar)->getWidgetMinimumSize(barWidth, barHeight);
+    toolBar->resizeWidget(x, y, std::max(barWidth, 1), std::max(height, 1));
+    x += barWidth;
+    width -= barWidth;
+    if (flagHasBeenDetachedFromNotebook) {
+      x += 10;
+      width -= 10;
+    }
+  }
+  if (contentWidget == nullptr) return;
+  contentWidget->resizeWidget(x, y, std::max(width, 100), std::max(height, 1));
+}
+
+void wxCurveDrawWidget::setFlagActiveNotebookPage(bool active) {
+  flagActiveNotebookPage = active;
+  curveDrawWidgetVirtualSetActiveWindow(active);
+}
+
+bool wxCurveDrawWidget::setFlagHasBeenDetachedFromNotebook(bool detached) {
+  if (detached == flagHasBeenDetachedFromNotebook) return false;
+  flagHasBeenDetachedFromNotebook = detached;
+  if (detached)
+    showToolBar();
+  else
+    hideToolBar();
+  layoutDrawWidget();
+  return true;
+}
+
+void wxCurveDrawWidget::setFlagParentWidgetCorresponds(bool corresponds) {
+  flagParentWidgetCorresponds = corresponds;
+  if (corresponds) clearWidgetDropFormats();
+}

@@ -1,0 +1,164 @@
+#ifndef OX_VIEWER_SHELL_WXCURVEDRAWWIDGETIMPL_H
+#define OX_VIEWER_SHELL_WXCURVEDRAWWIDGETIMPL_H
+
+#include <string>
+#include <type_traits>
+
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxCurveDrawWidget.h"
+#include "viewer/shell/wxZeruZarurerePlotPageShell.h"
+#include "viewer/table/wxTreeGridTableWidgetImpl.h"
+
+// A notebook page of one kind: the page with its content widget T (the
+// spreadsheet, or the panel of a plot or plug-in page) and its name. The
+// page answers the page-level actions by name (13, 14, 15, 19, 93, 94,
+// 140, 141, 149, 150, 394, 395) and gives every other action to T; it
+// answers T's questions about the page (188 to 192) and passes the rest
+// of T's call-backs up.
+//
+// T is a child widget made by createContent and destroyed with the widget
+// tree, never by the page. GUI thread only.
+template <typename T>
+class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
+ public:
+  static constexpr bool isSpreadsheet = std::is_same_v<T, wxTreeGridTableWidgetImpl>;
+
+  wxCurveDrawWidgetImpl(gtkOxWidget* notebook, wxZeruZarurereConfiguration& configuration,
+                        wxZeruZarurereWidgetVirtual& callBack, int x, int y, int width, int height)
+      : wxCurveDrawWidget(notebook, configuration, callBack, x, y, width, height) {}
+
+  // Makes T on this page for the given kind and name, shows it, and makes
+  // the page alive (hidden until the notebook adds it).
+  void createContent(zeruZarurereWidgetVirtual::window_type kind, const std::string& name, int x, int y, int width,
+                     int height) {
+    if constexpr (isSpreadsheet) {
+      (void)kind;
+      contentImpl = new T(this, x, y, unsigned(width), unsigned(height));
+      contentImpl->owner = this;
+      contentImpl->create(confData, x, y, width, height);
+      contentImpl->setMultiPlotWindowName(name);
+    } else {
+      contentImpl = new T(this, confData, *this, x, y, width, height, name, kind);
+    }
+    contentImpl->showWidget();
+    pageName = name;
+    contentWidget = contentImpl;
+    layoutDrawWidget();
+    confData.curvePlotNameAttributed(name);
+    flagPageIsAlive = true;
+    hideWidget();
+  }
+
+  // --- the six operations of the page kind ---
+  void curveDrawWidgetVirtualSetActiveWindow(bool active) override {
+    if (contentImpl != nullptr) contentImpl->setActiveWindow(active);
+  }
+  void curveDrawWidgetVirtualSetActiveTab() override {
+    if constexpr (isSpreadsheet) {
+      if (contentImpl != nullptr) contentImpl->setActiveTab();
+    } else {
+      zeruZarurereVirtualSetActiveTab(this);
+    }
+  }
+  void curveDrawWidgetVirtualExecuteAction(wxZeruZarurereAction& action) override;
+  zeruZarurereWidgetVirtual::window_type curveDrawWidgetVirtualGetPlotWindowType() const override {
+    if (contentImpl == nullptr) return zeruZarurereWidgetVirtual::unclear;
+    if constexpr (isSpreadsheet)
+      return zeruZarurereWidgetVirtual::spreadsheet;
+    else
+      return contentImpl->analogPlotVirtualGetPlotWindowType();
+  }
+  bool curveDrawWidgetVirtualCheckIsEmpty() const override {
+    return contentImpl == nullptr || contentImpl->checkIsEmpty();
+  }
+  std::string curveDrawWidgetVirtualGetName() const override { return pageName; }
+  void curveDrawWidgetVirtualHighlightCurveInAllWindows(wxCurveDescriptionBase& curve, bool flag) override {
+    if (contentImpl != nullptr) contentImpl->highlightCurveInAllWindows(curve, flag);
+  }
+
+  // --- questions of T about its page ---
+  using wxCurveDrawWidget::zeruZarurereVirtualCallBackAction;
+  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override {
+    switch (action.actionNumber()) {
+      case 188: action.handled = flagActiveNotebookPage; break;
+      case 189:
+        action.handled = flagActiveNotebookPage || flagHasBeenDetachedFromNotebook || !flagParentWidgetCorresponds;
+        break;
+      case 190: action.handled = flagHasBeenDetachedFromNotebook || !flagParentWidgetCorresponds; break;
+      case 191:
+        if (flagPageIsAlive && callBack != nullptr) action.handled = true;
+        break;
+      case 192: activateUnderMouse(); break;
+      default: callBackAction(action); break;
+    }
+  }
+  void zeruZarurereVirtualForwardAction(wxZeruZarurereAction& action) override {
+    if (contentImpl != nullptr) contentImpl->executeAction(action);
+  }
+
+  T* contentImpl = nullptr;
+  std::string pageName;
+
+ private:
+  void activateUnderMouse() {
+    if (contentImpl == nullptr || !checkMouseIsOverWidget() || !contentImpl->checkMouseIsOverWidget() ||
+        !checkWidgetIsShown() || !flagPageIsAlive)
+      return;
+    zeruZarurereVirtualSetActiveTab(this);
+    contentImpl->setFocusToWidget();
+  }
+};
+
+template <typename T>
+void wxCurveDrawWidgetImpl<T>::curveDrawWidgetVirtualExecuteAction(wxZeruZarurereAction& action) {
+  switch (action.actionNumber()) {
+    case 13:
+    case 14:
+      if (action.plotName == pageName) {
+        action.flagFound = true;
+        action.handled = true;
+        return;
+      }
+      break;
+    case 15: {
+      const std::string name = action.getStringArgument(1);
+      if (!name.empty()) {
+        pageName = name;
+        if (contentImpl != nullptr) contentImpl->setMultiPlotWindowName(name);
+      }
+      break;
+    }
+    case 19: activateUnderMouse(); return;
+    case 93:
+      flagPageIsAlive = false;
+      removeEventHandlersRecursive();
+      break;
+    case 94:
+      if (checkWidgetOrChildHasFocus()) action.handled = true;
+      return;
+    case 140:
+    case 141: return;
+    case 149: setFlagHasBeenDetachedFromNotebook(false); break;
+    case 150: setFlagHasBeenDetachedFromNotebook(true); break;
+    case 394:
+      if (action.plotName == pageName) {
+        if (action.getDoubleArgAsBool(0, true))
+          showToolBar();
+        else
+          hideToolBar();
+        action.flagFound = true;
+        action.handled = true;
+      }
+      return;
+    case 395:
+      if (action.getDoubleArgAsBool(0, true))
+        showToolBar();
+      else
+        hideToolBar();
+      return;
+    default: break;
+  }
+  if (contentImpl != nullptr) contentImpl->executeAction(action);
+}
+
+#endif  // OX_VIEWER_SHELL_WXCURVEDRAWWIDGETIMPL_H

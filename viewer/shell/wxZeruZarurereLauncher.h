@@ -1,0 +1,33 @@
+#ifndef OX_VIEWER_SHELL_WXZERUZARURERELAUNCHER_H
+#define OX_VIEWER_SHELL_WXZERUZARURERELAUNCHER_H
+
+#include <string>
+
+#include "base/cOxThread.h"
+
+class wxZeruZarurereWidgetImpl;
+
+namespace zeruZarurereWidget {
+
+// The viewer's worker thread: one job at a time for its widget (0 parse a
+// file, 3 load dragged curves, 4 reload the marked files, 5 reload one
+// file, 6 start-up), each under the lock of the open files. The starter
+// sets the fields only while no job runs; the thread exists only while a
+// job runs.
+class wxZeruZarurereLauncher : public ox3::cOxThread {
+ public:
+  wxZeruZarurereLauncher() : ox3::cOxThread("wxZeruZarurereLauncher") {}
+
+  // Waits for the previous run, then starts the job.
+  bool create(wxZeruZarurereWidgetImpl* jobOwner, unsigned jobNumber);
+  void executeThread() override;
+
+  wxZeruZarurereWidgetImpl* owner = nullptr;  // not owned
+  unsigned job = 0;
+  std::string jobFileName;
+  std::string jobSecondFileName;
+};
+
+}  // namespace zeruZarurereWidget
+
+#endif  // OX_VIEWER_SHELL_WXZERUZARURERELAUNCHER_H

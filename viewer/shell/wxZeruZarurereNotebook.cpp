@@ -1,0 +1,473 @@
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+
+#include <exception>
+
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/configuration/wxZeruZarurereConfigureWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+
+using wxZeruZarurereNotebookSelf = wxZeruZarurereViewerNotebook;
+
+wxZeruZarurereNotebookSelf::wxZeruZarurereNotebook(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
+                                                   wxZeruZarurereWidgetVirtual& owner)
+    : cOxNotebookExtensions<ox3::gtkOxNotebook>(parent), configuration_(&configuration), owner_(&owner) {
+  create();
+}
+
+wxZeruZarurereNotebookSelf::~wxZeruZarurereNotebook() = default;
+
+void wxZeruZarurereNotebookSelf::create() {
+  setWidgetLabel("wxZeruZarurereNotebook<>");
+  logWidget_ = nullptr;
+  confWidget_ = nullptr;
+  textEditWidget_ = nullptr;
+  flagTextEditWidgetShown = false;
+  flagBusy = false;
+  flagPaste = false;
+  activeDrawArea = nullptr;
+  setDefaultTabButtons(true, true);
+}
+
+wxLogWidgetImpl* wxZeruZarurereNotebookSelf::createLogWidget() {
+  if (logWidget_ != nullptr) return logWidget_;
+  logWidget_ = new wxLogWidgetImpl(this, static_cast<wxLogWidgetImplCallback&>(*this),
+                                   configuration_->logFileLocation, configuration_->noCommandLineMode, 1000, 2);
+  logWidget_->setSeverity(unsigned(configuration_->mLogSeverity));
+  logWidget_->enableClearButton(true);
+  logWidget_->hideWidget();
+  // Added and removed at once: the page exists from the start but is no
+  // tab until it is shown.
+  ox3::gtkOxNotebook::addNotebookPage(logWidget_, getMessageLoggerTabName(), false, 0);
+  removeNotebookPageWithoutDeleting(static_cast<gtkOxWidget*>(logWidget_), true);
+  return logWidget_;
+}
+
+// ---------------------------------------------------------------- pages
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::createNewTab(zeruZarurereWidgetVirtual::window_type kind,
+                                                            const std::string& name, bool makeCurrent, unsigned int,
+                                                            unsigned int) {
+  int x = 0, y = 0, width = 1, height = 1;
+  getAvailableSpaceForWidget(x, y, width, height);
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  wxCurveDrawWidget* page = nullptr;
+  try {
+    switch (kind) {
+      case zeruZarurereWidgetVirtual::unclear:
+      case zeruZarurereWidgetVirtual::analog:
+      case zeruZarurereWidgetVirtual::analog_connected:
+      case zeruZarurereWidgetVirtual::plugin: {
+        auto* plotPage = new wxCurveDrawWidgetImpl<wxZeruZarurerePlotPageShell>(this, *configuration_, *this, x, y,
+                                                                                width, height);
+        page = plotPage;
+        plotPage->createContent(kind == zeruZarurereWidgetVirtual::unclear ? zeruZarurereWidgetVirtual::analog : kind,
+                                name, 0, 0, width, height);
+        break;
+      }
+      case zeruZarurereWidgetVirtual::spreadsheet: {
+        auto* tablePage =
+            new wxCurveDrawWidgetImpl<wxTreeGridTableWidgetImpl>(this, *configuration_, *this, x, y, width, height);
+        page = tablePage;
+        tablePage->createContent(kind, name, 0, 0, width, height);
+        break;
+      }
+      default: return nullptr;
+    }
+  } catch (const std::exception&) {
+    // What was built stays a hidden child of the notebook and goes with it.
+    if (page != nullptr) page->hideWidget();
+    return nullptr;
+  }
+  records_[static_cast<gtkOxWidget*>(page)] = page_record{page, page};
+  page->showWidget();
+  addNotebookPage(page, name, makeCurrent);
+  return page;
+}
+
+bool wxZeruZarurereNotebookSelf::checkPageNameExists(const std::string& name) {
+  wxZeruZarurereAction question(name, 13);
+  executeAction(question);
+  return question.handled || question.flagFound;
+}
+
+gtkOxWidget* wxZeruZarurereNotebookSelf::newTab(zeruZarurereWidgetVirtual::window_type kind, bool reuseCurrent,
+                                                bool makeCurrent, std::string name, std::string& createdName) {
+  createdName.clear();
+  if (reuseCurrent) {
+    wxCurveDrawWidget* current = getCurrentDrawArea(false);
+    if (current != nullptr && current->curveDrawWidgetVirtualCheckIsEmpty() &&
+        current->curveDrawWidgetVirtualGetPlotWindowType() == kind)
+      return current;
+  }
+  if (!name.empty()) {
+    if (checkPageNameExists(name)) {
+      configuration_->logger.debugMsg("The plot window \"" + name + "\" already exists.");
+      return nullptr;
+    }
+  } else {
+    do {
+      name = generateCurvePlotName(kind);
+    } while (checkPageNameExists(name));
+  }
+  if (makeCurrent) zeruZarurereVirtualShowAnalogPlotProperties(nullptr, {});
+  wxCurveDrawWidget* page = createNewTab(kind, name, makeCurrent, 0, 0);
+  if (page == nullptr) return nullptr;
+  createdName = name;
+  return page;
+}
+
+std::string wxZeruZarurereNotebookSelf::generateCurvePlotName(zeruZarurereWidgetVirtual::window_type kind) {
+  return configuration_->generateCurvePlotName(unsigned(kind));
+}
+
+void wxZeruZarurereNotebookSelf::addNotebookPage(gtkOxWidget* page, const ox3::cOxString& label, bool makeCurrent) {
+  ox3::gtkOxNotebook::addNotebookPage(page, label, makeCurrent, 0);
+}
+
+void wxZeruZarurereNotebookSelf::addNotebookPage(wxCurveDrawWidget* page, const ox3::cOxString& label,
+                                                 bool makeCurrent) {
+  ox3::gtkOxNotebook::addNotebookPage(page, label, makeCurrent, 0);
+  page->setFlagParentWidgetCorresponds(page->checkParentWidgetCorresponds());
+}
+
+// ---------------------------------------------------------------- finding
+
+gtkOxWidget* wxZeruZarurereNotebookSelf::findWidget(void* page) const {
+  auto it = records_.find(page);
+  return it != records_.end() ? it->second.widget : nullptr;
+}
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::findDrawArea(void* page) const {
+  auto it = records_.find(page);
+  return it != records_.end() ? it->second.drawArea : nullptr;
+}
+
+gtkOxWidget* wxZeruZarurereNotebookSelf::confWidgetAsWidget(wxZeruZarurereConfigureWidgetImpl* page) { return page; }
+
+gtkOxWidget* wxZeruZarurereNotebookSelf::getWidget(int index) const {
+  gtkOxWidget* page = getNotebookPage(index);
+  if (page == nullptr) return nullptr;
+  if (gtkOxWidget* widget = findWidget(page)) return widget;
+  if (page == logWidget_ || page == confWidgetAsWidget(confWidget_)) return page;
+  return nullptr;
+}
+
+gtkOxWidget* wxZeruZarurereNotebookSelf::getCurrentWidget() const {
+  int index = 0;
+  return getCurrentNotebookPageIndex(index) ? getWidget(index) : nullptr;
+}
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::getDrawArea(int index) const {
+  gtkOxWidget* page = getNotebookPage(index);
+  return page != nullptr ? findDrawArea(page) : nullptr;
+}
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::getCurrentDrawArea(bool onlyIfShown) const {
+  int index = 0;
+  if (!getCurrentNotebookPageIndex(index)) return nullptr;
+  wxCurveDrawWidget* page = getDrawArea(index);
+  if (page != nullptr && onlyIfShown && !page->checkWidgetIsShown()) return nullptr;
+  return page;
+}
+
+bool wxZeruZarurereNotebookSelf::checkCurrentDrawAreaType(zeruZarurereWidgetVirtual::window_type kind) const {
+  wxCurveDrawWidget* page = getCurrentDrawArea(false);
+  return page != nullptr && page->curveDrawWidgetVirtualGetPlotWindowType() == kind;
+}
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::getDrawArea(const std::string& name) {
+  for (auto& entry : records_) {
+    wxZeruZarurereAction question(true, 13);
+    question.plotName = name;
+    entry.second.drawArea->curveDrawWidgetVirtualExecuteAction(question);
+    if (question.handled) return entry.second.drawArea;
+  }
+  return nullptr;
+}
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::getFirstVisibleDrawArea(bool allowOutside) const {
+  for (const auto& entry : records_) {
+    wxCurveDrawWidget* page = entry.second.drawArea;
+    if (!page->checkWidgetIsShown() || page->flagHasBeenDetachedFromNotebook) continue;
+    if (!allowOutside && !page->flagParentWidgetCorresponds) continue;
+    return page;
+  }
+  return nullptr;
+}
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::getDrawAreaWithFocus() {
+  for (auto& entry : records_) {
+    wxCurveDrawWidget* page = entry.second.drawArea;
+    if (page->checkWidgetIsShown() && page->checkWidgetOrChildHasFocus()) return activeDrawArea = page;
+  }
+  for (auto& entry : records_)
+    if (entry.second.drawArea == activeDrawArea && activeDrawArea->checkWidgetIsShown()) return activeDrawArea;
+  return activeDrawArea = nullptr;
+}
+
+wxCurveDrawWidget* wxZeruZarurereNotebookSelf::getDrawAreaUnderMouse() const {
+  for (const auto& entry : records_) {
+    wxCurveDrawWidget* page = entry.second.drawArea;
+    if (page->checkWidgetIsShown() && page->checkMouseIsOverWidget()) return page;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- requests
+
+bool wxZeruZarurereNotebookSelf::highlightCurveInActiveWindow(unsigned int curve, bool a, bool b) {
+  wxCurveDrawWidget* page = getCurrentDrawArea(false);
+  return page != nullptr && page->curveDrawWidgetVirtualHighlightCurveInActiveWindow(curve, a, b);
+}
+
+void wxZeruZarurereNotebookSelf::clearHighlightingInActiveWindow() {
+  if (wxCurveDrawWidget* page = getCurrentDrawArea(false)) page->curveDrawWidgetVirtualClearHighlightingInActiveWindow();
+}
+
+void wxZeruZarurereNotebookSelf::clearHighlightingInActiveWindow(unsigned int curve, bool flag) {
+  if (wxCurveDrawWidget* page = getCurrentDrawArea(false))
+    page->curveDrawWidgetVirtualClearHighlightingInActiveWindow(curve, flag);
+}
+
+void wxZeruZarurereNotebookSelf::highlightCurveInAllWindows(wxCurveDescriptionBase& curve, bool flag) {
+  for (auto& entry : records_) entry.second.drawArea->curveDrawWidgetVirtualHighlightCurveInAllWindows(curve, flag);
+}
+
+void wxZeruZarurereNotebookSelf::clearCurveHighlightingInAllWindows(wxCurveDescriptionBase& curve, bool flag) {
+  for (auto& entry : records_)
+    entry.second.drawArea->curveDrawWidgetVirtualClearCurveHighlightingInAllWindows(curve, flag);
+}
+
+bool wxZeruZarurereNotebookSelf::setCursorPlotWindow(const std::string& plotName, double x, bool flag) {
+  for (auto& entry : records_)
+    if (entry.second.drawArea->curveDrawWidgetVirtualSetCursorPlotWindow(plotName, x, flag)) return true;
+  return false;
+}
+
+bool wxZeruZarurereNotebookSelf::zoomBoxPlotWindow(const std::string& plotName, const std::vector<double>& box,
+                                                   bool flag) {
+  for (auto& entry : records_)
+    if (entry.second.drawArea->curveDrawWidgetVirtualZoomBoxPlotWindow(plotName, box, flag)) return true;
+  return false;
+}
+
+bool wxZeruZarurereNotebookSelf::actionSplitVertically(const std::string& newPlotName, bool flag,
+                                                       const std::string& pageName,
+                                                       std::vector<std::string>& created) {
+  wxCurveDrawWidget* page = pageName.empty() ? getCurrentDrawArea(false) : getDrawArea(pageName);
+  return page != nullptr && page->curveDrawWidgetVirtualSplitVertically(newPlotName, flag, created);
+}
+
+bool wxZeruZarurereNotebookSelf::actionSplitHorizontally(const std::string& newPlotName, bool flag,
+                                                         const std::string& pageName,
+                                                         std::vector<std::string>& created) {
+  wxCurveDrawWidget* page = pageName.empty() ? getCurrentDrawArea(false) : getDrawArea(pageName);
+  return page != nullptr && page->curveDrawWidgetVirtualSplitHorizontally(newPlotName, flag, created);
+}
+
+// ---------------------------------------------------------------- fixed pages
+
+wxZeruZarurereConfigureWidgetImpl* wxZeruZarurereNotebookSelf::createConfWidget() {
+  if (confWidget_ == nullptr) {
+    confWidget_ = new wxZeruZarurereConfigureWidgetImpl(this, *configuration_, *this);
+    confWidget_->hideWidget();
+    // Made as a child of the notebook it is a GTK page already: it becomes
+    // a tab only when shown.
+    ox3::gtkOxNotebook::addNotebookPage(confWidget_, getConfigureWidgetTabName(), false, 0);
+    removeNotebookPageWithoutDeleting(confWidgetAsWidget(confWidget_), true);
+  }
+  return confWidget_;
+}
+
+namespace {
+
+// Shows a fixed page: switch to its tab, bring its window to the front, or
+// add it as the current tab.
+void wxZeruZarurereNotebookShowFixed(wxZeruZarurereViewerNotebook& notebook, gtkOxWidget* page,
+                                     const std::string& label) {
+  int index = 0;
+  // A child of the notebook is a GTK page before it is a tab.
+  if (notebook.getNotebookPageIndex(page, index) && notebook.getNotebookPage(index) == page) {
+    notebook.switchToNotebookTab(index);
+    return;
+  }
+  if (notebook.bringDetachedNotebookPageToFront(page)) return;
+  page->showWidget();
+  notebook.ox3::gtkOxNotebook::addNotebookPage(page, label, true, 0);
+}
+
+}  // namespace
+
+void wxZeruZarurereNotebookSelf::actionShowLogFile() {
+  createLogWidget();
+  int index = 0;
+  const bool wasTab = getNotebookPageIndex(logWidget_, index) && getNotebookPage(index) == logWidget_;
+  wxZeruZarurereNotebookShowFixed(*this, logWidget_, getMessageLoggerTabName());
+  if (!wasTab) logWidget_->generateLayout();
+}
+
+void wxZeruZarurereNotebookSelf::actionShowPreferences() {
+  wxZeruZarurereNotebookShowFixed(*this, confWidgetAsWidget(createConfWidget()), getConfigureWidgetTabName());
+}
+
+void wxZeruZarurereNotebookSelf::actionShowTextEdit(bool show) {
+  // The command-file editor is not available: there is nothing to show.
+  if (show || textEditWidget_ == nullptr) return;
+  removeNotebookPageWithoutDeleting(textEditWidget_, false);
+  flagTextEditWidgetShown = false;
+}
+
+void wxZeruZarurereNotebookSelf::actionCloseConfiguration() {
+  if (confWidget_ != nullptr) removeNotebookPageWithoutDeleting(confWidgetAsWidget(confWidget_), true);
+}
+
+void wxZeruZarurereNotebookSelf::logWidgetVirtualSetSeverity(unsigned level) {
+  configuration_->mLogSeverity = int(level);
+}
+
+void wxZeruZarurereNotebookSelf::logWidgetVirtualClearLog() {
+  if (logWidget_ != nullptr) logWidget_->clear();
+  logger().infoMsg("Log messages cleared.");
+}
+
+void wxZeruZarurereNotebookSelf::logWidgetVirtualAttachToNotebook() {
+  if (logWidget_ != nullptr) attachNotebookPage(logWidget_);
+}
+
+// ---------------------------------------------------------------- closing
+
+void wxZeruZarurereNotebookSelf::actionCloseAllTabs() {
+  attachAllFloatingPages();
+  closeAllNotebookPages(false);
+}
+
+void wxZeruZarurereNotebookSelf::deletePageImpl(void* page) {
+  if (page != nullptr) removeNotebookPageWithoutDeleting(static_cast<gtkOxWidget*>(page), false);
+}
+
+bool wxZeruZarurereNotebookSelf::closePlot(const std::string& name) {
+  for (auto& entry : records_) {
+    wxZeruZarurereAction question(name, 36);
+    wxCurveDrawWidget* page = entry.second.drawArea;
+    page->curveDrawWidgetVirtualExecuteAction(question);
+    if (!question.flagFound) continue;
+    deletePageImpl(static_cast<gtkOxWidget*>(page));
+    on_notebookPageRemoved(static_cast<gtkOxWidget*>(page));
+    page->hideWidget();
+    return true;
+  }
+  return false;
+}
+
+void wxZeruZarurereNotebookSelf::closeAllThatIsMarked(bool closeEmptiedPages) {
+  std::map<void*, bool> emptyBefore;
+  if (closeEmptiedPages)
+    for (auto& entry : records_) emptyBefore[entry.first] = entry.second.drawArea->curveDrawWidgetVirtualCheckIsEmpty();
+  wxZeruZarurereAction release(true, 67);
+  executeAction(release);
+  if (!closeEmptiedPages) return;
+  std::vector<void*> emptied;
+  for (auto& entry : records_) {
+    auto before = emptyBefore.find(entry.first);
+    if (before != emptyBefore.end() && !before->second && entry.second.drawArea->curveDrawWidgetVirtualCheckIsEmpty())
+      emptied.push_back(entry.first);
+  }
+  for (void* page : emptied) deletePageImpl(page);
+}
+
+bool wxZeruZarurereNotebookSelf::isFixedPage(const gtkOxWidget* page) const {
+  return page != nullptr && (page == logWidget_ || page == confWidgetAsWidget(confWidget_) || page == textEditWidget_);
+}
+
+void wxZeruZarurereNotebookSelf::clear() {
+  zeruZarurereVirtualShowAnalogPlotProperties(nullptr, {});
+  if (configuration_->updatesSuspended) {
+    for (auto& entry : records_)
+      if (!entry.second.widget->checkParentWidgetCorresponds()) {
+        entry.second.widget->reparentWidget(static_cast<gtkOxWidget*>(this));
+        entry.second.drawArea->setFlagParentWidgetCorresponds(true);
+      }
+    attachAllFloatingPages();
+  }
+  for (int index = getNbOfNotebookPages() - 1; index >= 0; --index) {
+    gtkOxWidget* page = getNotebookPage(index);
+    if (!isFixedPage(page)) deletePageImpl(page);
+  }
+  for (int index = getNbOfDetachedNotebookPages() - 1; index >= 0; --index) {
+    gtkOxWidget* page = getDetachedNotebookPage(index);
+    if (!isFixedPage(page)) deletePageImpl(page);
+  }
+}
+
+void wxZeruZarurereNotebookSelf::clearGarbage() {
+  for (auto it = garbage_.begin(); it != garbage_.end();) {
+    if (it->widget->checkWidgetOrChildHasFocus()) {
+      ++it;
+      continue;
+    }
+    delete it->drawArea;
+    it = garbage_.erase(it);
+  }
+}
+
+void wxZeruZarurereNotebookSelf::setListOfNoteBookPages(unsigned int firstId, ox3::cOxMenuEntry& menu) {
+  menu.items.clear();
+  int current = -1;
+  getCurrentNotebookPageIndex(current);
+  for (int i = 0; i < getNbOfNotebookPages(); ++i)
+    menu.items.emplace_back(long(firstId) + i, ox3::oxMenuEntry::menu_entry_type(3), getNotebookPageText(i),
+                                 i == current, i != current, 0u);
+}
+
+void wxZeruZarurereNotebookSelf::setBusy(bool busy) {
+  const auto cursor = oxSystemSettings::cursor_type(11);
+  if (logWidget_ != nullptr) logWidget_->enableWidget(!busy, cursor);
+  if (confWidget_ != nullptr) confWidgetAsWidget(confWidget_)->enableWidget(!busy, cursor);
+  for (auto& entry : records_)
+    if (entry.second.widget->checkWidgetIsShown()) entry.second.widget->enableWidget(!busy, cursor);
+  flagBusy = busy;
+}
+
+// ---------------------------------------------------------------- events
+
+void wxZeruZarurereNotebookSelf::on_notebookPageAdded(void*, const std::string&) {}
+
+void wxZeruZarurereNotebookSelf::on_notebookPageRemoved(void* page) {
+  auto it = records_.find(page);
+  if (it == records_.end()) return;
+  page_record record = it->second;
+  wxZeruZarurereAction removal(record.drawArea->curveDrawWidgetVirtualGetName(), 93);
+  record.drawArea->curveDrawWidgetVirtualExecuteAction(removal);
+  record.drawArea->setFlagActiveNotebookPage(false);
+  if (activeDrawArea == record.drawArea) activeDrawArea = nullptr;
+  records_.erase(it);
+  garbage_.push_back(record);
+}
+
+void wxZeruZarurereNotebookSelf::on_notebookPageChanged(int, int current) {
+  wxCurveDrawWidget* currentPage = getDrawArea(current);
+  for (auto& entry : records_)
+    if (entry.second.drawArea != currentPage && entry.second.drawArea->flagActiveNotebookPage)
+      entry.second.drawArea->setFlagActiveNotebookPage(false);
+  if (currentPage != nullptr) {
+    activeDrawArea = currentPage;
+    currentPage->setFlagActiveNotebookPage(true);
+  }
+  owner_->zeruZarurereVirtualPlotWindowActive(currentPage != nullptr ? currentPage->curveDrawWidgetVirtualGetPlotWindowType()
+                                                                     : zeruZarurereWidgetVirtual::unclear);
+}
+
+void wxZeruZarurereNotebookSelf::on_notebookPageDetached(void* page) {
+  if (wxCurveDrawWidget* drawArea = findDrawArea(page)) {
+    wxZeruZarurereAction detached(false, 150);
+    drawArea->curveDrawWidgetVirtualExecuteAction(detached);
+  }
+}
+
+void wxZeruZarurereNotebookSelf::on_notebookPageAttached(void* page) {
+  if (wxCurveDrawWidget* drawArea = findDrawArea(page)) {
+    wxZeruZarurereAction attached(false, 149);
+    drawArea->curveDrawWidgetVirtualExecuteAction(attached);
+  }
+}

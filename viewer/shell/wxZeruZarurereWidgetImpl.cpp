@@ -1,0 +1,395 @@
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+#include <exception>
+
+#include "gui/backend/gtkOxMenuBar.h"
+#include "gui/framework/cOxBoxSizer.h"
+#include "gui/framework/cOxGlobalEventTimer.h"
+#include "gui/framework/cOxStdOutputTerminal.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
+#include "gui/panels/wxSidebarMainWidgetSizer.h"
+#include "gui/panels/wxSidebarWidget.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+
+namespace {
+
+// A plain panel that stands for a bar or side-bar page the viewer does not
+// build itself yet.
+gtkOxWidget* wxZeruZarurereWidgetImplPanel(gtkOxWidget* parent, int width, int height) {
+  auto* panel = new gtkOxWidget(parent, 0, 0, unsigned(width), unsigned(height), 0, oxSystemSettings::border_style(1), 0);
+  panel->setWidgetMinimumSize(width, height);
+  return panel;
+}
+
+}  // namespace
+
+wxZeruZarurereWidgetImpl::wxZeruZarurereWidgetImpl(gtkApplicationRoot& root, GtkWidget* parent,
+                                                   wxZeruZarurereConfiguration& viewerConfiguration,
+                                                   wxZeruZarurereWidgetVirtual& hostCallBack, int x, int y, int width,
+                                                   int height)
+    : gtkOxWidget(root, parent, x, y, width, height),
+      wxDataFileCurveDescription(viewerConfiguration),
+      wxZeruZarurereBars(this, viewerConfiguration, *this, root),
+      configuration(viewerConfiguration),
+      host(hostCallBack) {
+  configuration.dataFile = &dataFile;
+  setWidgetLabel("wxZeruZarurereWidgetImpl");
+  createNotebook();
+  createToolBar();
+  createSideBar();
+  showBrowser();
+  for (long id : {timerReloadCheck, timerWait, timerLoadConfiguration, timerSaveConfiguration, timerClearGarbage})
+    insertTimerEvent(id);
+  try {
+    statusBar = new wxCustomStatusBarImpl(this, *this);
+    statusBar->setFlagEnable(configuration.enableStatusBar);
+  } catch (const std::exception&) {
+    statusBar = nullptr;
+  }
+  registerEventHandlers(false, false, true, true, true, false);
+  registerAsDropTarget(this);
+  if (configuration.saveAutomatically && !configuration.checkConfigLoadedOrDefinitelyFailed())
+    startEventTimer(timerLoadConfiguration, 300, true);
+  childrenBuilt_ = true;
+  configurationChanged();
+  logger().setLoggerCallBack(this);
+  configuration.logger.setLoggerCallBack(this);
+}
+
+wxZeruZarurereWidgetImpl::~wxZeruZarurereWidgetImpl() {
+  configuration.updatesSuspended = true;
+  for (long id : {timerReloadCheck, timerWait, timerClearGarbage}) stopTimer(id);
+  stopWorker();
+  if (logger().getLoggerCallBack() == this) logger().setLoggerCallBack(nullptr);
+  if (configuration.logger.getLoggerCallBack() == this) configuration.logger.setLoggerCallBack(nullptr);
+  destroyWidget(true);
+  if (configuration.dataFile == &dataFile) configuration.dataFile = nullptr;
+}
+
+void wxZeruZarurereWidgetImpl::stopWorker() {
+  // The job sees the interrupt, ends, and raises nothing after the join;
+  // only then may the pages and panels it reports to go.
+  loggerCallBackVirtualSetActionIsInterrupted(true);
+  launcher.joinThread();
+}
+
+void wxZeruZarurereWidgetImpl::startup() {
+  insertThreadEvent(2267);
+  startJob(6);
+}
+
+void wxZeruZarurereWidgetImpl::applicationCloses() {
+  if (configuration.updatesSuspended) return;
+  configuration.updatesSuspended = true;
+  stopTimer(timerReloadCheck);
+  stopTimer(timerWait);
+  stopWorker();
+  dataFile.unregisterAllPlugins(&logger());
+  closeAllImpl();
+  dataFile.clear();
+  wxZeruZarurereBars::applicationCloses();
+}
+
+// ---------------------------------------------------------------- layout
+
+wxZeruZarurereViewerNotebook* wxZeruZarurereWidgetImpl::notebook() const {
+  return nativeNotebook != nullptr ? nativeNotebook : reducedNotebook;
+}
+
+void wxZeruZarurereWidgetImpl::createNotebook() {
+  if (notebookFrame == nullptr) {
+    notebookFrame = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0);
+    notebookFrame->setBoxSizer(new cOxBoxSizer(1, 1));
+    notebookFrame->showWidget();
+  }
+  const bool tabs = configuration.useNotebookWithTabs;
+  wxZeruZarurereViewerNotebook* existing = tabs ? (nativeNotebook != nullptr ? nativeNotebook : reducedNotebook)
+                                                : (reducedNotebook != nullptr ? reducedNotebook : nativeNotebook);
+  if (existing != nullptr) {
+    existing->setFlagShowTabs(tabs);
+    return;
+  }
+  auto* created = new wxZeruZarurereViewerNotebook(notebookFrame, configuration, *this);
+  if (tabs) {
+    setNativeNotebook(created);
+    removeReducedNotebook();
+  } else {
+    setReducedNotebook(created);
+    removeNativeNotebook();
+  }
+  registerAsDropTarget(created);
+  created->setFlagShowTabs(tabs);
+  created->showWidget();
+  created->createLogWidget();
+}
+
+void wxZeruZarurereWidgetImpl::createToolBar() {
+  if (menuBar == nullptr && sidebarSettings().showMenuBar) {
+    menuBar = new gtkOxMenuBar(this);
+    addMenuToMenubar();
+  }
+  if (toolBar == nullptr && sidebarSettings().checkGuiUsesToolbar()) {
+    try {
+      toolBar = wxZeruZarurereWidgetImplPanel(this, 24, 24);
+      addToolsToToolbar();
+    } catch (const std::exception&) {
+      toolBar = nullptr;
+      toolBarIndicator = nullptr;
+    }
+  }
+  if (toolBarIndicator == nullptr) toolBarIndicator = wxZeruZarurereWidgetImplPanel(this, 1, 1);
+}
+
+void wxZeruZarurereWidgetImpl::createSideBar() {
+  try {
+    sideBar = new wxSidebarWidget(this, sidebarSettings(), static_cast<wxSidebarWidgetVirtual&>(*this));
+    sideBar->setWidgetLabel("didivov_sb");
+    registerAsDropTarget(sideBar);
+    if (browser == nullptr) {
+      browser = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+      browser->hideWidget();
+      sideBar->pushBackManagedWidget(browser, "Browser", 37);
+    }
+    measurements = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+    sideBar->pushBackManagedWidget(measurements, "Measurements", 141);
+    pageParameters = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+    sideBar->pushBackManagedWidget(pageParameters, "Page Parameters", 140);
+    pageLayout = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+    sideBar->pushBackManagedWidget(pageLayout, "Page Layout", 27);
+    zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
+  } catch (const std::exception&) {
+    sideBar = nullptr;
+    pageLayout = nullptr;
+    pageParameters = nullptr;
+  }
+  setMinSizesForSizer(false);
+}
+
+void wxZeruZarurereWidgetImpl::setMinSizesForSizer(bool) {
+  wxSidebarMainWidgetSizer sizer(sidebarSettings());
+  gtkOxWidget* mainArea = notebookFrame;
+  if (mainArea == nullptr) mainArea = nativeNotebook != nullptr ? nativeNotebook : reducedNotebook;
+  gtkOxWidget* bar = toolBar;
+  int width = 0, height = 0;
+  getWidgetSize(width, height);
+  sizer.layout(width, height, menuBar, bar, sideBar, mainArea, toolBarIndicator);
+  if (mainArea != nullptr) {
+    int ax = 0, ay = 0, aw = 0, ah = 0;
+    mainArea->getWidgetPositionAndSize(ax, ay, aw, ah);
+    setDropArea(ax, ay, aw, ah);
+    if (notebookFrame != nullptr) notebookFrame->generateLayout();
+  }
+  raiseSideBar();
+}
+
+void wxZeruZarurereWidgetImpl::onSizeImpl() {
+  if (!childrenBuilt_) return;
+  if (sideBar != nullptr && !sidebarSettings().checkGuiUsePermanentSidebar()) sideBar->closeSideBar(true, false);
+  setMinSizesForSizer(false);
+  if (statusBar != nullptr) {
+    statusBar->setStatusBarPosition();
+    if (statusBar->checkWidgetIsShown()) statusBar->eventuallyRedraw(true, true);
+  }
+}
+
+void wxZeruZarurereWidgetImpl::redrawStatusBar() {
+  if (statusBar != nullptr && statusBar->checkWidgetIsShown()) statusBar->eventuallyRedraw(true, true);
+}
+
+void wxZeruZarurereWidgetImpl::redraw() {
+  wxZeruZarurereAction action(true, 69);
+  executeAction(action);
+}
+
+// ---------------------------------------------------------------- ready and busy
+
+void wxZeruZarurereWidgetImpl::setApplicationBusy(bool busy) {
+  if (configuration.updatesSuspended || busy == configuration.applicationBusy) return;
+  configuration.applicationBusy = busy;
+  flagInteractive = !busy;
+  const auto cursor = oxSystemSettings::cursor_type(11);
+  for (gtkOxWidget* widget : {pageLayout, pageParameters, measurements, browser, toolBar,
+                              static_cast<gtkOxWidget*>(menuBar)})
+    if (widget != nullptr) widget->enableWidget(!busy, cursor);
+  if (busy) {
+    setNotebookBusy(true);
+    setWidgetCursor(cursor);
+    host.zeruZarurereVirtualCallBackAction(266u);
+  } else {
+    forceEnabledWidgetCursor(oxSystemSettings::cursor_type(0));
+    setNotebookBusy(false);
+    host.zeruZarurereVirtualCallBackAction(267u);
+  }
+}
+
+bool wxZeruZarurereWidgetImpl::checkIfReloadCanBeEnabled() {
+  if (!flagStartupDone) return false;
+  if (globalTimer().getFlagContextMenuIsShown() || globalTimer().getFlagDialogIsShown()) return false;
+  if (launcher.getThreadState() == ox3::oxThread::thread_running) return false;
+  wxZeruZarurereAction working(true, 147);
+  executeAction(working);
+  return !working.handled;
+}
+
+bool wxZeruZarurereWidgetImpl::setFlagEnableReload(bool enable) {
+  if (!enable) {
+    disableReloadImpl();
+    return true;
+  }
+  if (flagReloadEnabled) {
+    if (configuration.applicationBusy && checkIfReloadCanBeEnabled()) {
+      setApplicationBusy(false);
+      return true;
+    }
+    return false;
+  }
+  if (!checkIfReloadCanBeEnabled()) return false;
+  setApplicationBusy(false);
+  insertCommandEvent(2277);
+  return true;
+}
+
+void wxZeruZarurereWidgetImpl::enableReloadImpl() {
+  if (flagReloadEnabled && flagQueueReleased) return;
+  if (!checkIfReloadCanBeEnabled()) return;
+  setApplicationBusy(false);
+  flagReloadEnabled = flagQueueReleased = true;
+  emptyCommandQueue();
+}
+
+void wxZeruZarurereWidgetImpl::setApplicationBusyImpl(bool busy, bool) {
+  if (busy) {
+    setFlagEnableReload(false);
+    setApplicationBusy(true);
+  } else {
+    setFlagEnableReload(true);
+  }
+}
+
+void wxZeruZarurereWidgetImpl::zeruZarurereVirtualDisableInteractiveMode(bool disable) {
+  setFlagEnableReload(!disable);
+  host.zeruZarurereVirtualCallBackAction(disable ? 182u : 183u);
+}
+
+void wxZeruZarurereWidgetImpl::setNocliMode(bool on) {
+  wxZeruZarurereAction action(true, 136, on);
+  executeAction(action);
+}
+
+// ---------------------------------------------------------------- status and progress
+
+bool wxZeruZarurereWidgetImpl::statusBarMessage(unsigned severity, const std::string& text,
+                                                const std::string& detail) {
+  return statusBar != nullptr && statusBar->printMessage(int(severity), text, detail);
+}
+
+bool wxZeruZarurereWidgetImpl::logProgress(const std::string& text, const std::string& detail, unsigned percent,
+                                           bool interruptButton) {
+  return statusBar != nullptr && statusBar->setProgress(text, detail, int(percent), interruptButton);
+}
+
+bool wxZeruZarurereWidgetImpl::statusBarMessageFromThread(unsigned severity, const std::string& text,
+                                                          const std::string& detail) {
+  if (statusBar == nullptr) return false;
+  statusBar->printMessageThreadsafe(int(severity), text, detail);
+  return true;
+}
+
+bool wxZeruZarurereWidgetImpl::logProgressFromThread(const std::string& text, const std::string& detail,
+                                                     unsigned percent, bool interruptButton) {
+  if (statusBar == nullptr) return false;
+  statusBar->setProgressThreadsafe(text, detail, int(percent), interruptButton);
+  return true;
+}
+
+bool wxZeruZarurereWidgetImpl::zeruZarurereVirtualStatusBarMessage(unsigned severity, const std::string& text,
+                                                                   const std::string& detail) {
+  host.zeruZarurereVirtualStatusBarMessage(severity, text, detail);
+  statusBarMessage(severity, text, detail);
+  return true;
+}
+
+bool wxZeruZarurereWidgetImpl::zeruZarurereVirtualLogProgress(const std::string& text, const std::string& detail,
+                                                              unsigned percent, bool interruptButton) {
+  host.zeruZarurereVirtualLogProgress(text, detail, percent, interruptButton);
+  logProgress(text, detail, percent, interruptButton);
+  return true;
+}
+
+bool wxZeruZarurereWidgetImpl::zeruZarurereVirtualStatusBarMessageFromThread(unsigned severity,
+                                                                             const std::string& text,
+                                                                             const std::string& detail) {
+  statusBarMessageFromThread(severity, text, detail);
+  return true;
+}
+
+bool wxZeruZarurereWidgetImpl::zeruZarurereVirtualLogProgressFromThread(const std::string& text,
+                                                                        const std::string& detail, unsigned percent,
+                                                                        bool interruptButton) {
+  ox3::cOxScopedLock lock(progressMutex);
+  progressText = text;
+  progressDetail = detail;
+  progressPercent = percent;
+  flagProgressInterrupt = interruptButton;
+  insertThreadEvent(2278);
+  return true;
+}
+
+void wxZeruZarurereWidgetImpl::logProgressFromThreadImpl() {
+  ox3::cOxScopedTryLock lock(progressMutex);
+  if (!lock.acquired()) {
+    insertCommandEvent(2278);
+    return;
+  }
+  zeruZarurereVirtualLogProgress(progressText, progressDetail, progressPercent, flagProgressInterrupt);
+}
+
+void wxZeruZarurereWidgetImpl::zeruZarurereVirtualActivateStatusBar(bool active) {
+  if (statusBar != nullptr) statusBar->activateStatusBar(active);
+}
+
+void wxZeruZarurereWidgetImpl::zeruZarurereVirtualSetBrowserActive(bool active) {
+  host.zeruZarurereVirtualSetBrowserActive(active);
+  flagBrowserActive = active;
+}
+
+void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::window_type kind) {
+  configuration.activeWindowKind = unsigned(kind);
+}
+
+// ---------------------------------------------------------------- logging
+
+void wxZeruZarurereWidgetImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
+  ox3::cOxFileLogger::loggerCallBackVirtualLogMessage(severity, text);
+  wxZeruZarurereAction action(false, 470);
+  action.setIntArgument(severity, 0);
+  action.setStringArgument(text, 0);
+  executeAction(action);
+  action.type = 268;
+  host.zeruZarurereVirtualCallBackAction(action);
+}
+
+void wxZeruZarurereWidgetImpl::loggerCallBackVirtualSetActionIsInterrupted(bool interrupted) {
+  ox3::cOxScopedLock lock(interruptMutex);
+  flagActionInterrupted = interrupted;
+}
+
+bool wxZeruZarurereWidgetImpl::loggerCallBackVirtualCheckActionIsInterrupted() {
+  ox3::cOxScopedLock lock(interruptMutex);
+  return flagActionInterrupted;
+}
+
+void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
+  if (!flagStdOutTerminal) return;
+  ox3::cOxScopedLock lock(terminalMutex);
+  if (stdOutTerminal == nullptr) {
+    flagStdOutTerminal = false;
+    stdOutTerminal = new cOxStdOutputTerminal(this);
+    stdOutTerminal->showWidget();
+    flagStdOutTerminal = true;
+  }
+  std::vector<std::string> lines;
+  lines.swap(terminalLines);
+  for (const std::string& line : lines) stdOutTerminal->appendText(line);
+}

@@ -1,0 +1,234 @@
+#include <algorithm>
+#include <list>
+#include <string>
+#include <vector>
+
+#include "gui/framework/oxDialogBoxes.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/access/cFileDbSupport.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+// ---------------------------------------------------------------- opening
+
+void wxZeruZarurereWidgetImpl::addToFilesToOpen(const std::string& name) {
+  if (name.empty()) return;
+  filesToOpen.push_back(name);
+  // A name that joins a running batch counts in it, so that its
+  // percentages stay within 0 to 100.
+  if (batchRunning_) ++filesInBatch;
+}
+
+void wxZeruZarurereWidgetImpl::addToFilesToOpen(const std::list<std::string>& names) {
+  for (const std::string& name : names) addToFilesToOpen(name);
+}
+
+void wxZeruZarurereWidgetImpl::checkForToFilesToOpen(bool first) {
+  if (filesToOpen.empty()) {
+    if (!first) zeruZarurereVirtualLogProgress("Parsing file \"%%\".", "", 100, false);
+    return;
+  }
+  const std::string name = filesToOpen.front();
+  if (first) {
+    batchRunning_ = true;
+    logger().setActionIsInterrupted(false);
+    filesInBatch = uint32_t(filesToOpen.size());
+    zeruZarurereVirtualLogProgress("Parsing file \"%%\".", name, 0, true);
+  } else {
+    const double done = double(filesInBatch) - double(filesToOpen.size());
+    const double percent = filesInBatch > 0 ? done * 100.0 / double(filesInBatch) : 0.0;
+    zeruZarurereVirtualLogProgress("Parsing file \"%%\".", name, unsigned(std::clamp(percent, 0.0, 100.0)), true);
+  }
+  filesToOpen.pop_front();
+  openSingleFile(name);
+}
+
+void wxZeruZarurereWidgetImpl::openFile(const std::string& name) {
+  addToFilesToOpen(name);
+  checkForToFilesToOpen(true);
+}
+
+void wxZeruZarurereWidgetImpl::openFiles(const std::list<std::string>& names) {
+  addToFilesToOpen(names);
+  checkForToFilesToOpen(true);
+}
+
+void wxZeruZarurereWidgetImpl::openFile() { host.zeruZarurereVirtualCallBackAction(178u); }
+
+void wxZeruZarurereWidgetImpl::openFileDialog() {
+  oxDialogBoxes::cOpenMultipleFilesDialog dialog;
+  dialog.title = "Open a curve data file";
+  dialog.directory = configuration.lastDirectory;
+  dialog.fileName.clear();
+  dialog.flagOpen = true;
+  dialog.flagMultiple = true;
+  const std::pair<const char*, std::vector<std::string>> filters[] = {
+      {"All Files", {"*.*", "*"}},     {"PWF Files", {"*.pwf"}},   {"CSV Files", {"*.csv"}},
+      {"TXT Files", {"*.txt"}},        {"TAB Files", {"*.tab"}},   {"VCD Files", {"*.vcd"}},
+      {"DAT Files", {"*.dat"}},        {"RAW Files", {"*.raw"}},   {"PSF Files", {"*.psf"}},
+      {"SPI3 Files", {"*.spi3"}},      {"SPI3ASC Files", {"*.spi3asc"}}, {"TDMS Files", {"*.tdms"}},
+  };
+  for (const auto& filter : filters) dialog.filters.push_back({filter.first, filter.second});
+  openMultipleExistingFilesDialog(dialog);
+  checkToolBarButtonActivation();
+  const std::list<std::string> chosen = dialog.fileNames;
+  if (chosen.empty()) return;
+  addToFilesToOpen(chosen);
+  checkForToFilesToOpen(true);
+}
+
+ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFile(std::string name) {
+  wxZeruZarurereAction permission(false, 274);
+  zeruZarurereVirtualCallBackAction(permission);
+  if (!permission.flagFound || permission.handled) {
+    batchRunning_ = false;
+    return ox3::rc_failed;
+  }
+  insertThreadEvent(2267);
+  startJob(0, name);
+  return jobResult;
+}
+
+// ---------------------------------------------------------------- reloading
+
+void wxZeruZarurereWidgetImpl::reloadAll() {
+  zeruZarurereVirtualDisableInteractiveMode(true);
+  for (ox3::cFileDbSupport& file : dataFile.files)
+    if (file.checkCanBeReloaded()) file.flagMarked = true;
+  setFlagEnableReload(false);
+  setApplicationBusy(true);
+  startJob(4);
+  zeruZarurereVirtualDisableInteractiveMode(false);
+}
+
+void wxZeruZarurereWidgetImpl::reloadMarkedFiles() {
+  setFlagEnableReload(false);
+  setApplicationBusy(true);
+  startJob(4);
+}
+
+void wxZeruZarurereWidgetImpl::timerNotification() {
+  if (configuration.autoReloadInterval == 0.0) return;
+  bool changed = false, allIncremental = true;
+  if (flagReloadEnabled && !dataFile.files.empty()) {
+    for (ox3::cFileDbSupport& file : dataFile.files) {
+      if (!file.checkCanBeReloaded() || !file.checkFileChanged()) continue;
+      file.flagMarked = true;
+      changed = true;
+      if (!file.flagIncrementalFileReload) allIncremental = false;
+    }
+  }
+  if (!changed) {
+    startReloadTimer();
+    setFlagEnableReload(true);
+    return;
+  }
+  wxZeruZarurereAction question(true, 145);
+  executeAction(question);
+  if (question.handled) logger().noclMsg("Some files can't be reloaded.");
+  if (allIncremental) {
+    reloadMarkedFilesNotInThread(false);
+  } else {
+    setFlagEnableReload(false);
+    setApplicationBusy(true);
+    startJob(4);
+  }
+  setFlagEnableReload(true);
+}
+
+void wxZeruZarurereWidgetImpl::redrawAfterReload() {
+  std::list<ox3::cFileDbSupport*> files;
+  for (ox3::cFileDbSupport& file : dataFile.files)
+    if (file.flagReloaded) files.push_back(&file);
+  bool sectionsChanged = false;
+  for (const ox3::cCurvePlotDataSection& section : dataFile.sections)
+    if (section.mFileDbSupport != nullptr && section.checkSomethingChanged()) sectionsChanged = true;
+  updateAfterReload(dataFile, files);
+  closeAllThatIsMarked(false, sectionsChanged);
+  wxZeruZarurereAction release(true, 146);
+  executeAction(release);
+  if (release.handled) logger().noclMsg("Some files can't be closed.");
+  closeAllMarkedSections();
+  for (wxZeruZarurereViewerNotebook* book : {nativeNotebook, reducedNotebook}) {
+    if (book == nullptr) continue;
+    wxZeruZarurereAction redrawn(true, 68);
+    book->executeAction(redrawn);
+    if (book == nativeNotebook && nativeNotebook == reducedNotebook) break;
+  }
+  dataFile.setFlagReloaded(false);
+  dataFile.closeMarkedFilesAndSectionsExceptToolBox();
+  startEventTimer(timerClearGarbage, 100, true);
+}
+
+// ---------------------------------------------------------------- closing
+
+void wxZeruZarurereWidgetImpl::closeAllThatIsMarked(bool closeEmptiedPages, bool sectionsChanged) {
+  if (!configuration.updatesSuspended) dataFile.unmarkUnclosableFilesAndSections();
+  dataFile.vetoClosingOnToolBoxSectionsStillInUse();
+  if (sectionsChanged) updateBrowserAfterReload();
+  if (reducedNotebook != nullptr) reducedNotebook->closeAllThatIsMarked(closeEmptiedPages);
+  if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook)
+    nativeNotebook->closeAllThatIsMarked(closeEmptiedPages);
+}
+
+void wxZeruZarurereWidgetImpl::closeAllImpl() {
+  zeruZarurereVirtualDisableInteractiveMode(true);
+  wxZeruZarurereClipBoard& clip = configuration;
+  for (auto& entry : clip.clipBoardEntries) entry.curve.invalidate();
+  for (auto& entry : clip.dragAndDropEntries) entry.curve.invalidate();
+  clip.clipBoardEntries.clear();
+  clip.dragAndDropEntries.clear();
+  if (reducedNotebook != nullptr) reducedNotebook->clear();
+  if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook) nativeNotebook->clear();
+  dataFile.markAllSectionsAndFiles(configuration.updatesSuspended);
+  wxZeruZarurereAction release(true, 146);
+  // The dispatcher ignores everything while the viewer closes; the pages
+  // must still let go of the marked curves.
+  executeActionInNotebook(release);
+  if (release.handled) logger().noclMsg("Some files can't be closed.");
+  closeAllMarkedSections();
+  dataFile.closeMarkedFilesAndSectionsExceptToolBox();
+  updateBrowser();
+  zeruZarurereVirtualDisableInteractiveMode(false);
+  lastCreatedPageName.clear();
+  wxZeruZarurereAction closed(false, 300);
+  zeruZarurereVirtualCallBackAction(closed);
+  startEventTimer(timerClearGarbage, 100, true);
+}
+
+void wxZeruZarurereWidgetImpl::closeMarkedFiles() {
+  zeruZarurereVirtualDisableInteractiveMode(true);
+  closeAllThatIsMarked(true, true);
+  wxZeruZarurereAction release(true, 146);
+  executeAction(release);
+  if (release.handled) logger().noclMsg("Some files can't be closed.");
+  closeAllMarkedSections();
+  zeruZarurereVirtualShowAnalogPlotProperties(nullptr, {});
+  std::vector<std::string> closed;
+  for (const ox3::cFileDbSupport& file : dataFile.files)
+    if (file.flagMarked && file.dbType != 49 && file.dbType != 50 && !file.fullFileName.empty())
+      closed.push_back(file.fullFileName);
+  dataFile.closeMarkedFilesAndSectionsExceptToolBox();
+  wxZeruZarurereAction activate(false, 20);
+  executeAction(activate);
+  for (const std::string& name : closed) {
+    wxZeruZarurereAction notice(false, 299, name);
+    zeruZarurereVirtualCallBackAction(notice);
+  }
+  redraw();
+  zeruZarurereVirtualDisableInteractiveMode(false);
+  startEventTimer(timerClearGarbage, 100, true);
+}
+
+void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCloseMarkedSections() {
+  closeAllThatIsMarked(true, true);
+  wxZeruZarurereAction release(true, 146);
+  executeAction(release);
+  if (release.handled) logger().noclMsg("Some sections can't be closed.");
+  closeAllMarkedSections();
+  zeruZarurereVirtualShowAnalogPlotProperties(nullptr, {});
+  dataFile.closeMarkedFilesAndSectionsExceptToolBox();
+  redraw();
+  startEventTimer(timerClearGarbage, 100, true);
+}

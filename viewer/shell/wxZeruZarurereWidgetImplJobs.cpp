@@ -1,0 +1,350 @@
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+#include "base/files/cOxFilePath.h"
+#include "gui/panels/wxSidebarWidget.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/access/cCurvePlotParser.h"
+#include "waveform/access/cFileDbSupport.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+// ---------------------------------------------------------------- launcher
+
+bool zeruZarurereWidget::wxZeruZarurereLauncher::create(wxZeruZarurereWidgetImpl* jobOwner, unsigned jobNumber) {
+  joinThread();
+  owner = jobOwner;
+  job = jobNumber;
+  return createThread();
+}
+
+void zeruZarurereWidget::wxZeruZarurereLauncher::executeThread() {
+  if (owner == nullptr) return;
+  ox3::cOxScopedLock openFiles(owner->dataFile.mutex);
+  switch (job) {
+    case 0: owner->parseFileInThread(std::string(jobFileName)); break;
+    case 3: owner->loadCurvesToClipBoardInThread(); break;
+    case 4: owner->reloadMarkedFilesInThread(true); break;
+    case 5: owner->reloadFileInThread(jobFileName, jobSecondFileName); break;
+    case 6: owner->insertThreadEvent(2283); break;
+    default: break;
+  }
+}
+
+bool wxZeruZarurereWidgetImpl::startJob(unsigned job, const std::string& fileName, const std::string& second) {
+  launcher.joinThread();
+  if (job == 0 || job == 5) {
+    launcher.jobFileName = fileName;
+    launcher.jobSecondFileName = second;
+  }
+  return launcher.create(this, job);
+}
+
+// ---------------------------------------------------------------- jobs
+
+void wxZeruZarurereWidgetImpl::setParserOptions(ox3::cCurvePlotParser& parser, bool) {
+  parser.setFlagMonitorReloadChangesInSections(true);
+  parser.setLoggerCallBack(this);
+  parser.setFlagParseSweepMatrices(configuration.parserGenerateSweepMatrices);
+  parser.flagConvertToFloat = configuration.parserConvertToFloat;
+}
+
+void wxZeruZarurereWidgetImpl::parseFileInThread(std::string name) {
+  ox3::cOxScopedLock wait(waitMutex);
+  parseFileInThreadImpl(std::move(name));
+  insertThreadEvent(2262);
+}
+
+void wxZeruZarurereWidgetImpl::parseFileInThreadImpl(std::string name) {
+  ox3::cOxFilePath path(name);
+  if (path.exists()) name = path.name();
+  currentFile = name;
+  if (dataFile.checkIfFileHasAlreadyBeenOpened(name)) {
+    jobResult = ox3::rc_nothing_to_do;
+    logger().warnMsg("The file " + name + " has already been opened !");
+    zeruZarurereVirtualStatusBarMessageFromThread(2, "The file \"%%\" has already been opened.", name);
+    return;
+  }
+  try {
+    ox3::cCurvePlotParser parser;
+    setParserOptions(parser, true);
+    jobResult = parser.parse(dataFile, name, ox3::curvePlotParser::by_extension);
+  } catch (const std::exception&) {
+    jobResult = ox3::rc_parser_error;
+  }
+}
+
+void wxZeruZarurereWidgetImpl::loadCurvesToClipBoardInThread() {
+  ox3::cOxScopedLock wait(waitMutex);
+  jobResult = ox3::rc_failed;
+  try {
+    getCurveDescriptionsForClipboardCurves(dataFile, *this, logger());
+    jobResult = ox3::rc_ok;
+  } catch (const std::exception&) {
+    zeruZarurereVirtualLogProgressFromThread("", "", 100, true);
+    logger().highWarnMsg("Can't load curves from data base.");
+  }
+  insertThreadEvent(2270);
+}
+
+void wxZeruZarurereWidgetImpl::reloadMarkedFilesImpl(bool) {
+  std::vector<ox3::cFileDbSupport*> reloaded;
+  try {
+    ox3::cCurvePlotParser parser;
+    setParserOptions(parser, true);
+    jobResult = parser.reloadMarkedFiles(dataFile, reloaded);
+  } catch (const std::exception&) {
+    jobResult = ox3::rc_failed;
+  }
+  reloadedFiles.clear();
+  for (const ox3::cFileDbSupport* file : reloaded) reloadedFiles.push_back(file->fullFileName);
+}
+
+void wxZeruZarurereWidgetImpl::reloadMarkedFilesInThread(bool flag) {
+  ox3::cOxScopedLock wait(waitMutex);
+  reloadMarkedFilesImpl(flag);
+  insertThreadEvent(2272);
+}
+
+void wxZeruZarurereWidgetImpl::reloadMarkedFilesNotInThread(bool flag) {
+  ox3::cOxScopedTryLock wait(waitMutex);
+  if (wait.acquired()) {
+    reloadMarkedFilesImpl(flag);
+    insertThreadEvent(2271);
+    return;
+  }
+  // A job holds the files: drop the marks, forget the change already
+  // seen, and arm the next check, which then finds the files again.
+  for (ox3::cFileDbSupport& file : dataFile.files)
+    if (file.flagMarked && file.checkCanBeReloaded()) {
+      file.flagMarked = false;
+      file.lastWriteTime = 0;
+    }
+  startReloadTimer();
+}
+
+void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const std::string& second) {
+  // Like job 4, so that the GUI thread's own reload stays away from it.
+  ox3::cOxScopedLock wait(waitMutex);
+  std::vector<ox3::cFileDbSupport*> reloaded;
+  try {
+    ox3::cCurvePlotParser parser;
+    setParserOptions(parser, true);
+    jobResult = parser.reloadFile(dataFile, name, second, reloaded);
+  } catch (const std::exception&) {
+    jobResult = ox3::rc_failed;
+  }
+  reloadedFiles.clear();
+  for (const ox3::cFileDbSupport* file : reloaded) reloadedFiles.push_back(file->fullFileName);
+  insertThreadEvent(2271);
+}
+
+void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotClipboardCurvesInActiveWindow() {
+  if (sideBar != nullptr) sideBar->closeSideBar(true, true);
+  setFlagEnableReload(false);
+  setApplicationBusy(true);
+  startJob(3);
+}
+
+ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFileThread(const std::string& name) {
+  {
+    ox3::cOxScopedLock wait(waitMutex);
+    jobResult = ox3::rc_undefined_status;
+    filesInBatch = 1;
+  }
+  wxZeruZarurereAction permission(false, 274);
+  zeruZarurereVirtualCallBackAction(permission);
+  if (!permission.flagFound || permission.handled) return ox3::rc_failed;
+  insertThreadEvent(2267);
+  startJob(0, name);
+  ox3::cOxScopedLock wait(waitMutex);
+  while (jobResult == ox3::rc_undefined_status) jobDoneCondition.waitForCondition(wait);
+  return jobResult;
+}
+
+// ---------------------------------------------------------------- results
+
+void wxZeruZarurereWidgetImpl::handleParseResult() {
+  ox3::cOxScopedLock wait(waitMutex);
+  switch (jobResult) {
+    case ox3::rc_ok:
+    case ox3::rc_partly_parsed: {
+      configuration.addLastOpenedFiles(currentFile);
+      sidebarUpdatePreviouslyOpenedFiles();
+      if (jobResult == ox3::rc_partly_parsed)
+        zeruZarurereVirtualStatusBarMessage(4, "The file \"%%\" was only parsed partially.", currentFile);
+      else
+        zeruZarurereVirtualStatusBarMessage(1, "Successfully parsed file \"%%\".", currentFile);
+      if (const ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(currentFile)) {
+        std::vector<ox3::cCurvePlotDataSection*> sections;
+        unsigned marked = 0;
+        dataFile.getListOfAssociatedSections(file, sections, true, marked);
+        if (!sections.empty()) {
+          unsigned low = sections.front()->mIdentifier, high = low;
+          for (const ox3::cCurvePlotDataSection* section : sections) {
+            low = std::min(low, section->mIdentifier);
+            high = std::max(high, section->mIdentifier);
+          }
+          wxZeruZarurereAction opened(false, 298, currentFile);
+          opened.intArguments.push_back(low);
+          opened.intArguments.push_back(high);
+          host.zeruZarurereVirtualCallBackAction(opened);
+        }
+      }
+      break;
+    }
+    case ox3::rc_file_not_found:
+      zeruZarurereVirtualStatusBarMessage(2, "The file \"%%\" was not found.", currentFile);
+      break;
+    case ox3::rc_nothing_to_do: break;
+    default:
+      configuration.setLastDirectory(currentFile);
+      zeruZarurereVirtualStatusBarMessage(2, "Failed to parse file \"%%\".", currentFile);
+      break;
+  }
+  if (logger().checkActionIsInterrupted()) {
+    const size_t waiting = filesToOpen.size();
+    filesToOpen.clear();
+    zeruZarurereVirtualLogProgress("Parsing was interrupted.", "", 100, true);
+    if (waiting > 0)
+      logger().errorMsg("Parsing interrupted, parsed " + std::to_string(filesInBatch - waiting) + " of " +
+                        std::to_string(filesInBatch) + " files.");
+    batchRunning_ = false;
+    appendNewSectionsToBrowser();
+    setFlagEnableReload(true);
+  } else if (!filesToOpen.empty()) {
+    checkForToFilesToOpen(false);
+  } else {
+    batchRunning_ = false;
+    appendNewSectionsToBrowser();
+    setFlagEnableReload(true);
+    zeruZarurereVirtualLogProgress("Parsing file \"%%\".", currentFile, 100, true);
+    if (configuration.saveAutomatically) startEventTimer(timerSaveConfiguration, 1000, true);
+  }
+  lastStatus = jobResult;
+  jobDoneCondition.notifyOne();
+}
+
+void wxZeruZarurereWidgetImpl::handleClipboardLoadResult() {
+  if (jobResult != ox3::rc_ok) {
+    zeruZarurereVirtualStatusBarMessage(2, "Can't load curves form data base.", "");
+  } else {
+    // Where the drop wanted the curves is recorded by the drop; without a
+    // recorded destination they go to the current page.
+    wxZeruZarurereAction plot(false, 8);
+    executeAction(plot);
+  }
+  setFlagEnableReload(true);
+  wxZeruZarurereAction activate(false, 19);
+  executeAction(activate);
+}
+
+void wxZeruZarurereWidgetImpl::startReloadTimer() {
+  if (configuration.autoReloadInterval != 0.0)
+    startEventTimer(timerReloadCheck, static_cast<unsigned long long>(configuration.autoReloadInterval * 1000.0), true);
+}
+
+void wxZeruZarurereWidgetImpl::handleReloadResult() {
+  setFlagEnableReload(true);
+  if (jobResult != ox3::rc_ok && jobResult != ox3::rc_partly_parsed) {
+    zeruZarurereVirtualStatusBarMessage(2, "Failed to reload file.", "");
+    logger().errorMsg("Failed to reload file.");
+  } else if (reloadedFiles.size() > 1) {
+    const std::string count = std::to_string(reloadedFiles.size());
+    logger().infoMsg(jobResult == ox3::rc_partly_parsed ? "Partially reloaded " + count + " files."
+                                                         : "Reloaded " + count + " files.");
+  } else if (reloadedFiles.size() == 1) {
+    const ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(reloadedFiles.front());
+    if (file == nullptr || !file->flagIncrementalFileReload)
+      logger().infoMsg(std::string(jobResult == ox3::rc_partly_parsed ? "Partially reloaded file " : "Reloaded file ") +
+                       "\"" + reloadedFiles.front() + "\".");
+  }
+  redrawAfterReload();
+  startReloadTimer();
+  zeruZarurereVirtualDisableInteractiveMode(false);
+  lastStatus = jobResult;
+}
+
+void wxZeruZarurereWidgetImpl::handleStartup() {
+  flagStartupDone = true;
+  enableReloadImpl();
+  wxZeruZarurereAction rebuild(true, 172);
+  executeAction(rebuild);
+  wxZeruZarurereAction ready(true, 301);
+  zeruZarurereVirtualCallBackAction(ready);
+}
+
+// ---------------------------------------------------------------- dispatchers
+
+void wxZeruZarurereWidgetImpl::on_threadEvent(long id) {
+  switch (id) {
+    case 2262: handleParseResult(); break;
+    case 2267:
+      setFlagEnableReload(false);
+      setApplicationBusy(true);
+      break;
+    case 2268: setFlagEnableReload(true); break;
+    case 2270: handleClipboardLoadResult(); break;
+    case 2271:
+    case 2272: handleReloadResult(); break;
+    case 2274: break;
+    case 2278: logProgressFromThreadImpl(); break;
+    case 2279: configurationChanged(); break;
+    case 2280: logMessageToTerminalImpl(); break;
+    case 2283: handleStartup(); break;
+    case 2289: host.zeruZarurereVirtualCallBackAction(303u); break;
+    default: break;
+  }
+}
+
+void wxZeruZarurereWidgetImpl::on_commandEvent(long id) {
+  switch (id) {
+    case 2273: rebuildLayout(); break;
+    case 2275: {
+      wxZeruZarurereAction close(false, 143);
+      executeAction(close);
+      break;
+    }
+    case 2277: enableReloadImpl(); break;
+    case 2278: logProgressFromThreadImpl(); break;
+    case 2281: closeAllImpl(); break;
+    case 2284: {
+      wxZeruZarurereAction remove(false, 165);
+      executeAction(remove);
+      break;
+    }
+    case 2285: {
+      wxZeruZarurereAction quit(false, 175);
+      zeruZarurereVirtualCallBackAction(quit);
+      break;
+    }
+    case 2286: {
+      wxZeruZarurereAction show(false, 166);
+      executeAction(show);
+      break;
+    }
+    case 2288: emptyCommandQueue(); break;
+    default: handleCommandEventEmittedFromSidebar(id); break;
+  }
+}
+
+void wxZeruZarurereWidgetImpl::on_timerEvent(long id) {
+  switch (id) {
+    case timerReloadCheck: timerNotification(); break;
+    case timerWait:
+      flagWaiting = false;
+      emptyCommandQueue();
+      break;
+    case timerLoadConfiguration: handleLoadConfigurationTimerEvent(); break;
+    case timerSaveConfiguration: handleSaveConfigurationTimerEvent(); break;
+    case timerClearGarbage: {
+      wxZeruZarurereAction clear(false, 171);
+      executeAction(clear);
+      break;
+    }
+    default: break;
+  }
+  setFlagEnableReload(true);
+}
