@@ -200,4 +200,11 @@ bool cFileDbSupport::dumpProperties(std::stringstream& out, bool newLineFirst) c
   return true;
 }
 
+bool cFileDbSupport::dumpProperties(std::ostream& out, bool newLineFirst) const {
+  std::stringstream text;
+  dumpProperties(text, newLineFirst);
+  out << text.str();
+  return true;
+}
+
 }  // namespace ox3

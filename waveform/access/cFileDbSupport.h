@@ -109,6 +109,8 @@ class cFileDbSupport {
   // kinds 49 and 50 or a record without a name), then the properties.
   // Always true.
   bool dumpProperties(std::stringstream& out, bool newLineFirst) const;
+  // The same on any stream; a line break comes first only when asked.
+  bool dumpProperties(std::ostream& out, bool newLineFirst) const;
 };
 
 }  // namespace ox3

@@ -1,0 +1,409 @@
+// What the user does with the browser tree: context menu, plotting, styles,
+// reloading and closing, dragging, and keeping the open groups across a
+// rebuild.
+#include "viewer/browser/wxZeruZarurereBrowserTreeGrid.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/curves/wxListOfCurveDescriptions.h"
+#include "waveform/access/cFileDbSupport.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereBrowserTreeGrid;
+using ox3::cCurvePlotDataSection;
+using ox3::cFileDbSupport;
+
+// --- expander state and rebuilds ---
+
+void wxZeruZarurereBrowserTreeGrid::rebuildKeepingExpanders() {
+  copyExpanderStatus();
+  clearBrowser();
+  appendNewSectionsImpl();
+  recoverExpanderStatus();
+}
+
+void wxZeruZarurereBrowserTreeGrid::cleanUpdate() { rebuildKeepingExpanders(); }
+
+cFileDbSupport* wxZeruZarurereBrowserTreeGrid::fileOfRow(unsigned row) const {
+  if (row >= mRows.size()) return nullptr;
+  cFileDbSupport* file = nullptr;
+  mRows[row].checkDefinesFile(file);
+  return file;
+}
+
+void wxZeruZarurereBrowserTreeGrid::copyExpanderStatus() {
+  getDataWindowViewStart(mSavedViewStartX, mSavedViewStartY);
+  mExpanderStatus.clear();
+  const auto n = static_cast<unsigned>(expanders.size());
+  for (unsigned i = 0; i < n;) {
+    const wxTreeGridExpander& x = expanders[i];
+    if (!x.expanded) {
+      i = std::max(i + 1, getNextEquivalentExpander(i));
+      continue;
+    }
+    if (x.totalPermutedRow < mRows.size())
+      mExpanderStatus.push_back({mRows[x.totalPermutedRow].mValue, x.level, fileOfRow(x.totalPermutedRow)});
+    ++i;
+  }
+}
+
+bool wxZeruZarurereBrowserTreeGrid::findExpanderStatus(unsigned& position, const std::string& name, unsigned level,
+                                                       const cFileDbSupport* file) const {
+  for (size_t k = position; k < mExpanderStatus.size(); ++k) {
+    const wxExpanderStatus& saved = mExpanderStatus[k];
+    if (saved.mLevel != level) continue;
+    if (saved.mName == name || (file != nullptr && saved.mFile == file)) {
+      position = static_cast<unsigned>(k);
+      return true;
+    }
+  }
+  return false;
+}
+
+void wxZeruZarurereBrowserTreeGrid::recoverExpanderStatus() {
+  unsigned k = 0;
+  const auto n = static_cast<unsigned>(expanders.size());
+  for (unsigned i = 0; i < n && k < mExpanderStatus.size();) {
+    const wxTreeGridExpander& x = expanders[i];
+    unsigned found = k;
+    if (x.totalPermutedRow < mRows.size() &&
+        findExpanderStatus(found, mRows[x.totalPermutedRow].mValue, x.level, fileOfRow(x.totalPermutedRow))) {
+      expandNoRefresh(i, true);
+      ++i;
+      k = found + 1;
+    } else {
+      i = std::max(i + 1, getNextEquivalentExpander(i));
+    }
+  }
+  updateScrollbars();
+  redraw(true, true);
+  setDataWindowViewStart(mSavedViewStartX, mSavedViewStartY);
+}
+
+bool wxZeruZarurereBrowserTreeGrid::closeDbSupport(cFileDbSupport& file) {
+  if (!file.flagMarked) return false;
+  rebuildKeepingExpanders();
+  return true;
+}
+
+void wxZeruZarurereBrowserTreeGrid::onCloseFileImpl() {
+  raiseAction(277);
+  cFileDbSupport* file = fileOfRow(mContextRow);
+  if (file == nullptr) return;
+  file->flagMarked = true;
+  file->flagReloaded = true;
+  std::vector<cCurvePlotDataSection*> sections;
+  unsigned marked = 0;
+  dataRoot.getListOfAssociatedSections(file, sections, true, marked);
+  for (cCurvePlotDataSection* section : sections) section->setFlagMustClose(true);
+  raiseAction(186);
+  rebuildKeepingExpanders();
+}
+
+bool wxZeruZarurereBrowserTreeGrid::updateBrowserConfiguration() {
+  if (!mBrowserConfigurationOutdated) return false;
+  mBrowserConfigurationOutdated = false;
+  configuration.browserConfiguration.insertSweepVariables(dataRoot);
+  return true;
+}
+
+void wxZeruZarurereBrowserTreeGrid::onReloadFileImpl() {
+  cFileDbSupport* file = fileOfRow(mContextRow);
+  if (file == nullptr) return;
+  file->flagMarked = true;
+  raiseAction(225);
+}
+
+// --- menus ---
+
+void wxZeruZarurereBrowserTreeGrid::treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox3::cOxMenuEntry& menu,
+                                                                            unsigned offset) {
+  if (column != 0) return;
+  menu.pushItem(offset + 1218, "Open File");
+  menu.pushItem(offset + 1214, "Reload All Files");
+  menu.pushItem(offset + 1215, "Close All Files");
+}
+
+void wxZeruZarurereBrowserTreeGrid::treeGridVirtualExecuteColMenuAction(unsigned column, unsigned id) {
+  if (column == 0) on_commandEvent(static_cast<long>(id));
+}
+
+void wxZeruZarurereBrowserTreeGrid::on_commandEvent(long id) {
+  onMenuImpl(id);
+  raiseAction(183);
+}
+
+void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned row, unsigned expander,
+                                                     ox3::cOxMenuEntry& menu) {
+  mContextRow = none;
+  mContextExpander = none;
+  menu = ox3::cOxMenuEntry();
+  auto separator = [&menu] {
+    if (!menu.items.empty()) menu.pushSeparator();
+  };
+  if (column == 0 && row < mRows.size()) {
+    mContextExpander = expander;
+    mContextRow = row;
+    if (expander < expanders.size()) {
+      const bool open = expanders[expander].expanded;
+      menu.pushCheckItem(open ? 1201 : 1200, "Expand", open);
+      menu.pushItem(1203, "Plot All Curves");
+    }
+    cCurvePlotDataSection* section = nullptr;
+    int curve = -1;
+    std::vector<unsigned> indices;
+    getSectionAndCurveId(row, section, curve, indices);
+    if (section != nullptr && curve >= 0) {
+      menu.pushItem(1202, "Plot Curve");
+      const ox3::cCurvePlotVariable& variable = section->mVariables[static_cast<size_t>(curve)];
+      const wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
+                                                                           mSweepVariablePermutation, indices);
+      style.appendLineStyleMenu(5200, menu, variable);
+      style.appendSymbolMenu(5300, menu, variable);
+      style.appendLineWidthMenu(5400, menu, variable);
+      menu.pushItem(1209, "Line Color");
+      if (variable.flagComplex()) menu.pushItem(1210, "Line Color (imag)");
+    }
+    if (cFileDbSupport* file = fileOfRow(row)) {
+      separator();
+      menu.pushItem(1207, "Reload File", file->checkCanBeReloaded());
+      menu.pushItem(1205, "Close File", file->flagFileCanBeClosedByUser);
+    }
+    separator();
+  }
+  menu.pushItem(1218, "Open File");
+  menu.pushItem(1214, "Reload All Files");
+  menu.pushItem(1215, "Close All Files");
+}
+
+void wxZeruZarurereBrowserTreeGrid::treeGridVirtualContextMenu(unsigned column, unsigned row, unsigned expander) {
+  ox3::cOxMenuEntry menu;
+  buildContextMenu(column, row, expander, menu);
+  if (menu.items.empty()) return;
+  raiseAction(182);
+  int chosen = 0;
+  showPopupMenuDialog(menu, chosen);
+  if (chosen != 0) {
+    onMenuImpl(chosen);
+    raiseAction(183);
+  }
+}
+
+bool wxZeruZarurereBrowserTreeGrid::showPopupMenu(ox3::cOxMenuEntry& menu) {
+  raiseAction(182);
+  int chosen = 0;
+  showPopupMenuDialog(menu, chosen);
+  if (chosen == 0) return false;
+  onMenuImpl(chosen);
+  raiseAction(183);
+  return true;
+}
+
+void wxZeruZarurereBrowserTreeGrid::onMenuImpl(long id) {
+  if (id >= 5200 && id <= 5213) return onLineStyleImpl(static_cast<unsigned>(id - 5200));
+  if (id >= 5300 && id <= 5319) return onSymbolImpl(static_cast<unsigned>(id - 5300));
+  if (id >= 5400 && id <= 5419) return onLineWidthImpl(static_cast<unsigned>(id - 5400));
+  switch (id) {
+    case 1200:
+      if (mContextExpander < expanders.size()) expandRecursive(mContextExpander, true);
+      break;
+    case 1201:
+      if (mContextExpander < expanders.size()) expandRecursive(mContextExpander, false);
+      break;
+    case 1202:
+    case 1203:
+      plotAllImpl(mContextRow);
+      break;
+    case 1205:
+      onCloseFileImpl();
+      break;
+    case 1207:
+      onReloadFileImpl();
+      break;
+    case 1209:
+      onLineColourImpl(false);
+      break;
+    case 1210:
+      onLineColourImpl(true);
+      break;
+    case 1214:
+      raiseAction(224);
+      break;
+    case 1215:
+      raiseAction(223);
+      break;
+    case 1218:
+      raiseAction(178);
+      break;
+    case 1219:
+      raiseAction(305);
+      break;
+    default:
+      break;
+  }
+}
+
+// --- plotting and collecting ---
+
+void wxZeruZarurereBrowserTreeGrid::plotAllImpl(unsigned row) {
+  if (row >= mRows.size()) return;
+  selectRow(row, true);
+  wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
+  list.clear();
+  addToListOfSelectedItems(row, list);
+  raiseAction(226);
+}
+
+void wxZeruZarurereBrowserTreeGrid::addToListOfSelectedItems(unsigned& row, wxListOfCurveDescriptions& list) {
+  if (row >= mRows.size()) return;
+  const unsigned start = row;
+  size_t end = static_cast<size_t>(row) + 1;
+  const uint32_t e = mRows[row].mExpanderIndex;
+  if (e < expanders.size() && expanders[e].totalPermutedRow == row)
+    end = std::min(mRows.size(), static_cast<size_t>(expanders[e].totalPermutedRow) + expanders[e].nbRows);
+  for (size_t r = row; r < end; r = static_cast<size_t>(row) + 1) {
+    row = static_cast<unsigned>(r);
+    const wxBrowserRow& current = mRows[r];
+    cCurvePlotDataSection* section = nullptr;
+    int curve = -1;
+    if (current.checkDefinesCurve(section, curve)) {
+      if (!current.mSweepIndices.empty())
+        list.addCurve(section, static_cast<unsigned>(curve), current.mSweepIndices, mLogger);
+      else
+        list.addCurve(section, static_cast<unsigned>(curve), mLogger);
+      continue;
+    }
+    if (current.mObject == nullptr || current.checkIsFileType()) {
+      std::string name;
+      if (current.mType == row_instance && createHierarchicalInstanceName(row, name) && !name.empty())
+        list.instanceNames.insert(name);
+      continue;
+    }
+    section = static_cast<cCurvePlotDataSection*>(current.mObject);
+    if (section->checkDefinesSweepMatrix()) continue;
+    list.addSection(section);
+    const uint32_t own = current.mExpanderIndex;
+    if (own < expanders.size() && expanders[own].totalPermutedRow == r && expanders[own].nbRows > 0)
+      row = static_cast<unsigned>(std::min(mRows.size() - 1, r + expanders[own].nbRows - 1));
+  }
+  row = std::max(row + 1, start + 1);
+}
+
+void wxZeruZarurereBrowserTreeGrid::createListOfSelectedItems(wxListOfCurveDescriptions& list) {
+  list.clear();
+  const size_t end = std::min(rowIsSelected.size(), mRows.size());
+  for (unsigned row = 0; row < end;) {
+    if (!getDataRowIsSelected(row)) {
+      ++row;
+      continue;
+    }
+    addToListOfSelectedItems(row, list);
+  }
+}
+
+// --- styles ---
+
+void wxZeruZarurereBrowserTreeGrid::onLineStyleImpl(unsigned value) {
+  cCurvePlotDataSection* section = nullptr;
+  int curve = -1;
+  std::vector<unsigned> indices;
+  getSectionAndCurveId(mContextRow, section, curve, indices);
+  if (section == nullptr || curve < 0) return;
+  computeSweepVariablesPermutationArray(*section, false);
+  wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
+                                                                 mSweepVariablePermutation, indices);
+  auto& field = value < 7 ? style.realLineStyle : style.imagLineStyle;
+  const auto wanted = static_cast<curveStyle::line_style_type>(value < 7 ? value : value - 7);
+  if (field == wanted) return;
+  field = wanted;
+  callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation, indices,
+                                            style);
+}
+
+void wxZeruZarurereBrowserTreeGrid::onSymbolImpl(unsigned value) {
+  cCurvePlotDataSection* section = nullptr;
+  int curve = -1;
+  std::vector<unsigned> indices;
+  getSectionAndCurveId(mContextRow, section, curve, indices);
+  if (section == nullptr || curve < 0) return;
+  computeSweepVariablesPermutationArray(*section, false);
+  wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
+                                                                 mSweepVariablePermutation, indices);
+  auto& field = value < 10 ? style.realSymbol : style.imagSymbol;
+  const auto wanted = static_cast<curveStyle::symbol_type>(value < 10 ? value : value - 10);
+  if (field == wanted) return;
+  field = wanted;
+  callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation, indices,
+                                            style);
+}
+
+void wxZeruZarurereBrowserTreeGrid::onLineWidthImpl(unsigned value) {
+  cCurvePlotDataSection* section = nullptr;
+  int curve = -1;
+  std::vector<unsigned> indices;
+  getSectionAndCurveId(mContextRow, section, curve, indices);
+  if (section == nullptr || curve < 0) return;
+  computeSweepVariablesPermutationArray(*section, false);
+  wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
+                                                                 mSweepVariablePermutation, indices);
+  const bool real = value < 10;
+  const int wanted = real ? static_cast<int>(value) + 1 : static_cast<int>(value) - 9;
+  if ((real ? style.realLineWidth : style.imagLineWidth) == wanted) return;
+  if (real)
+    style.setRealLineWidth(wanted);
+  else
+    style.setImagLineWidth(wanted);
+  callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation, indices,
+                                            style);
+}
+
+void wxZeruZarurereBrowserTreeGrid::onLineColourImpl(bool imaginary) {
+  raiseAction(182);
+  cCurvePlotDataSection* section = nullptr;
+  int curve = -1;
+  std::vector<unsigned> indices;
+  getSectionAndCurveId(mContextRow, section, curve, indices);
+  if (section != nullptr && curve >= 0) {
+    computeSweepVariablesPermutationArray(*section, false);
+    wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
+                                                                   mSweepVariablePermutation, indices);
+    unsigned& field = imaginary ? style.imagColour : style.realColour;
+    unsigned chosen = field;
+    if (openColourDialog(field, chosen) && chosen != field) {
+      field = chosen;
+      callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation,
+                                                indices, style);
+    }
+  }
+  raiseAction(183);
+}
+
+// --- dragging ---
+
+bool wxZeruZarurereBrowserTreeGrid::treeGridVirtualCellIsDragged(unsigned column, unsigned row, bool) {
+  if (column != 0 || row >= mRows.size()) return false;
+  mRightButtonDrag = false;
+  beginDragImpl(row);
+  return true;
+}
+
+bool wxZeruZarurereBrowserTreeGrid::treeGridVirtualCellIsDraggedRightButton(unsigned column, unsigned row, bool) {
+  if (column != 0 || row >= mRows.size()) return false;
+  mRightButtonDrag = true;
+  beginDragImpl(row);
+  return true;
+}
+
+void wxZeruZarurereBrowserTreeGrid::beginDragImpl(unsigned row) {
+  const std::string fileName = row < mRows.size() ? mRows[row].getExistingFileName() : std::string();
+  (void)fileName;
+  stopToolTip();
+  wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
+  createListOfSelectedItems(list);
+  unsigned count = 0;
+  list.checkJustOneCurveDefined(count);
+  if (count == 0) return;
+  raiseAction(182);
+  getMousePositionOnScreen(mDragStartX, mDragStartY);
+  mDragWithSinglePicture = mRightButtonDrag || count == 1;
+  raiseAction(183);
+}

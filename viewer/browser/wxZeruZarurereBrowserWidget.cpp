@@ -1,0 +1,321 @@
+#include "viewer/browser/wxZeruZarurereBrowserWidget.h"
+
+#include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+
+wxZeruZarurereBrowserWidget::wxZeruZarurereBrowserWidget(gtkOxWidget* parent,
+                                                         wxZeruZarurereConfiguration& configuration,
+                                                         wxZeruZarurereBrowserVirtual& viewer,
+                                                         ox3::cCurvePlotDataFile& data)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0),
+      mConfiguration(configuration),
+      mViewer(viewer) {
+  mBar = new oxBitmapButtonBar(this, true, false);
+  setupWindowButtonBar();
+  mTree = new wxZeruZarurereBrowserTreeGrid(this, configuration, *this, data);
+  mSetup = new wxZeruZarurereBrowserConfigureGrid(this, configuration, *this);
+  mFilter = new wxZeruZarurereBrowserFilterGrid(this, configuration, *this);
+  auto* sizer = new cOxBoxSizer(4, 1);
+  sizer->addManagedWidget(mBar);
+  sizer->addManagedWidget(mTree);
+  sizer->addManagedWidget(mSetup);
+  sizer->addManagedWidget(mFilter);
+  sizer->setRowIsGrowable(0, false);
+  setBoxSizer(sizer);
+  setWidgetLabel("browser_widget");
+  mCurrentPage = 0;
+  configurationChanged();
+}
+
+void wxZeruZarurereBrowserWidget::send(unsigned number) {
+  wxZeruZarurereAction action(false, wxZeruZarurereAction::act_type(number));
+  mViewer.zeruZarurereVirtualCallBackAction(action);
+}
+
+void wxZeruZarurereBrowserWidget::setupWindowButtonBar() {
+  mBar->removeAllItems();
+  mBar->setButtonSize(24, 24);
+  mBar->pushExpander();
+  mBar->pushButton(80u, "", command_menu);
+}
+
+// --- entry points ---
+
+void wxZeruZarurereBrowserWidget::appendNewSections() {
+  mTree->appendNewSections();
+  updateConfAndFilters(false);
+}
+
+void wxZeruZarurereBrowserWidget::updateSection(ox3::cCurvePlotDataSection&) {
+  mTree->cleanUpdate();
+  updateConfAndFilters(false);
+}
+
+void wxZeruZarurereBrowserWidget::closeSection(ox3::cCurvePlotDataSection&) {
+  mTree->cleanUpdate();
+  updateConfAndFilters(false);
+}
+
+bool wxZeruZarurereBrowserWidget::closeDbSupport(ox3::cFileDbSupport& file) {
+  const bool closed = mTree->closeDbSupport(file);
+  updateConfAndFilters(false);
+  return closed;
+}
+
+void wxZeruZarurereBrowserWidget::updateAfterReload() {
+  mTree->updateAfterReload();
+  updateConfAndFilters(false);
+}
+
+void wxZeruZarurereBrowserWidget::cleanUpdate() {
+  updateConfAndFilters(false);
+  mTree->cleanUpdate();
+}
+
+void wxZeruZarurereBrowserWidget::clear() {
+  mTree->clear();
+  if (!mConfiguration.showBrowserParameterization) return;
+  mConfiguration.browserConfiguration.mRunParameters.clear();
+  mConfiguration.browserConfiguration.mSweepVariables.clear();
+  mSetup->sweepMatricesOrParametersChanged();
+  mFilter->sweepMatricesOrParametersChanged();
+}
+
+void wxZeruZarurereBrowserWidget::updateConfAndFilters(bool force) {
+  if (!mConfiguration.showBrowserParameterization || (mCurrentPage == 0 && !force)) return;
+  if (!mTree->updateBrowserConfiguration()) return;
+  mSetup->sweepMatricesOrParametersChanged();
+  mFilter->sweepMatricesOrParametersChanged();
+}
+
+void wxZeruZarurereBrowserWidget::setButtonStates() {
+  const unsigned page = mCurrentPage;
+  mBar->setFlagChecked(command_tree_page, page == 0);
+  mBar->setFlagChecked(command_setup_page, page == 1);
+  mBar->setFlagChecked(command_filter_page, page == 2);
+  mBar->enableButton(command_tree_page, page != 0);
+  mBar->enableButton(command_setup_page, page != 1);
+  mBar->enableButton(command_filter_page, page != 2);
+  if (page == 0) {
+    for (long id : {command_move_up, command_move_down, command_cancel, command_apply}) mBar->showButton(id, false);
+    return;
+  }
+  const bool setupPage = page == 1;
+  const bool changes = setupPage ? mSetup->checkHasChanges() : mFilter->checkHasChanges();
+  mBar->showButton(command_move_up, setupPage);
+  mBar->showButton(command_move_down, setupPage);
+  mBar->showButton(command_cancel, true);
+  mBar->showButton(command_apply, true);
+  if (setupPage) {
+    mBar->enableButton(command_move_up, mSetup->mCanMoveUp);
+    mBar->enableButton(command_move_down, mSetup->mCanMoveDown);
+  }
+  mBar->enableButton(command_cancel, changes);
+  mBar->enableButton(command_apply, changes);
+  mBar->setButtonTooltip(command_cancel, setupPage ? "Cancel Setup Changes" : "Cancel Filter Rule Changes");
+  mBar->setButtonTooltip(command_apply, setupPage ? "Apply Setup Changes" : "Apply Filter Rule Changes");
+}
+
+void wxZeruZarurereBrowserWidget::switchToPage(unsigned page) {
+  if (page == mCurrentPage) return;
+  if (!mConfiguration.showBrowserParameterization) page = 0;
+  mCurrentPage = page;
+  if (page == 1) {
+    mSetup->showWidget();
+    mTree->hideWidget();
+    mFilter->hideWidget();
+    setButtonStates();
+    updateConfAndFilters(false);
+    send(286);
+  } else if (page == 2) {
+    mFilter->showWidget();
+    mTree->hideWidget();
+    mSetup->hideWidget();
+    setButtonStates();
+    updateConfAndFilters(false);
+    send(287);
+  } else {
+    mTree->showWidget();
+    mSetup->hideWidget();
+    mFilter->hideWidget();
+    setButtonStates();
+    send(285);
+  }
+  layout();
+}
+
+void wxZeruZarurereBrowserWidget::configurationChanged() {
+  const bool on = mConfiguration.showBrowserParameterization;
+  for (long id : {command_tree_page, command_setup_page, command_filter_page}) mBar->showButton(id, on);
+  if (!on) {
+    mBar->showButton(command_move_down, false);
+    mBar->showButton(command_move_up, false);
+  }
+  const unsigned page = mCurrentPage;
+  switchToPage(page + 1);
+  switchToPage(page);
+  layout();
+  mTree->configurationChanged();
+  mSetup->configurationChanged();
+  mFilter->configurationChanged();
+}
+
+void wxZeruZarurereBrowserWidget::executeAction(wxZeruZarurereAction& action) {
+  switch (action.actionNumber()) {
+    case 70:
+      switchToPage(0);
+      break;
+    case 72:
+      break;
+    case 79:
+    case 82:
+    case 85:
+    case 373:
+      mSetup->executeAction(action);
+      if (action.handled) {
+        mSetup->applyChanges();
+        updateConfAndFilters(false);
+        mTree->cleanUpdate();
+      }
+      break;
+    case 80:
+    case 81:
+    case 83:
+    case 84:
+      mFilter->executeAction(action);
+      if (action.handled) {
+        updateConfAndFilters(false);
+        mTree->cleanUpdate();
+      }
+      break;
+    case 151:
+      setupWindowButtonBar();
+      layout();
+      switchToPage(0);
+      break;
+    case 522: {
+      switchToPage(0);
+      const bool show = action.getDoubleArgAsBool(0, true);
+      if (show)
+        mBar->showWidget();
+      else
+        mBar->hideWidget();
+      mTree->setEnableColHeader(show);
+      mTree->resizeWindows();
+      layout();
+      break;
+    }
+    default:
+      mTree->executeAction(action);
+      break;
+  }
+}
+
+// --- menus ---
+
+void wxZeruZarurereBrowserWidget::buildMenu(ox3::cOxMenuEntry& menu) {
+  menu = ox3::cOxMenuEntry();
+  if (mCurrentPage == 1) {
+    const bool changes = mSetup->checkHasChanges();
+    menu.pushItem(command_move_up, "Move Selected Item Up", mSetup->mCanMoveUp);
+    menu.pushItem(command_move_down, "Move Selected Item Down", mSetup->mCanMoveDown);
+    menu.pushSeparator();
+    menu.pushItem(command_apply, "Apply Setup Changes", changes);
+    menu.pushItem(command_cancel, "Cancel Setup Changes", changes);
+    menu.pushItem(command_reset_setup, "Reset Setup To Default");
+  } else if (mCurrentPage == 2) {
+    const bool changes = mFilter->checkHasChanges();
+    menu.pushItem(command_apply, "Apply Filter Rule Changes", changes);
+    menu.pushItem(command_cancel, "Cancel Filter Rule Changes", changes);
+    menu.pushItem(command_clear_filters, "Clear Filter Rules");
+  } else {
+    mTree->treeGridVirtualAppendMenuItemsToColMenu(0, menu, command_tree_menu);
+  }
+}
+
+bool wxZeruZarurereBrowserWidget::showPopupMenu(ox3::cOxMenuEntry& menu) {
+  send(182);
+  int chosen = 0;
+  showPopupMenuDialog(menu, chosen);
+  if (chosen == 0) return false;
+  onMenuImpl(chosen);
+  send(183);
+  return true;
+}
+
+void wxZeruZarurereBrowserWidget::showMenuImpl() {
+  ox3::cOxMenuEntry menu;
+  buildMenu(menu);
+  showPopupMenu(menu);
+}
+
+void wxZeruZarurereBrowserWidget::onMenuImpl(int id) {
+  switch (id) {
+    case command_tree_page:
+      switchToPage(0);
+      return;
+    case command_setup_page:
+    case command_filter_page:
+      return;
+    case command_menu:
+      showMenuImpl();
+      return;
+    case command_move_up:
+      mSetup->moveSelectedItemUp();
+      return;
+    case command_move_down:
+      mSetup->moveSelectedItemDown();
+      return;
+    case command_cancel:
+      if (mCurrentPage == 1) mSetup->cancelChanges();
+      if (mCurrentPage == 2) mFilter->cancelChanges();
+      return;
+    case command_apply:
+      if (mCurrentPage != 1 && mCurrentPage != 2) return;
+      if (mCurrentPage == 1)
+        mSetup->applyChanges();
+      else
+        mFilter->applyChanges();
+      updateConfAndFilters(false);
+      mTree->cleanUpdate();
+      return;
+    case command_reset_setup:
+      if (mCurrentPage == 1) mSetup->setDefaults();
+      return;
+    case command_clear_filters:
+      if (mCurrentPage == 2) mFilter->clearFilters();
+      return;
+    default:
+      if (id >= command_tree_menu && mCurrentPage == 0)
+        mTree->treeGridVirtualExecuteColMenuAction(0, static_cast<unsigned>(id - command_tree_menu));
+      return;
+  }
+}
+
+void wxZeruZarurereBrowserWidget::on_commandEvent(long id) {
+  onMenuImpl(static_cast<int>(id));
+  send(183);
+}
+
+bool wxZeruZarurereBrowserWidget::on_drop(int x, int y, const std::string& text, const char* format, unsigned length) {
+  gtkOxWidget* parent = getParentWidgetPtr();
+  return parent != nullptr && parent->dropFromChild(x, y, text, format, length);
+}
+
+void wxZeruZarurereBrowserWidget::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
+  switch (action.actionNumber()) {
+    case 262:
+      mBar->enableButton(command_move_up, action.flagArgument);
+      return;
+    case 263:
+      mBar->enableButton(command_move_down, action.flagArgument);
+      return;
+    case 264:
+      mBar->enableButton(command_cancel, action.flagArgument);
+      mBar->enableButton(command_apply, action.flagArgument);
+      return;
+    default:
+      mViewer.zeruZarurereVirtualCallBackAction(action);
+      return;
+  }
+}
