@@ -3,10 +3,15 @@
 // the labels are written, measured and placed), against a bare loop that
 // writes and measures the same labels with doubleToStr and
 // getDcTextExtent. The layout should stay within 3 times the bare loop.
+//
+// Snapping a ruler over 100 curves of one 1 M-point sweep, against one
+// findClosestXValue on that sweep making the same jumps: curves of one
+// sweep share one search, so the snap should stay within 2 times it.
 
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +20,13 @@
 #include "gui/backend/gtkOxDrawableBitmap.h"
 #include "gui/backend/gtkOxWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/decorations/wxSinglePlotWidgetLegend.h"
+#include "viewer/decorations/wxSinglePlotWidgetRuler.h"
 #include "viewer/decorations/wxSinglePlotWidgetXAxis.h"
+#include "viewer/decorations/wxSinglePlotWidgetYAxis.h"
+#include "viewer/drawing/wxSinglePlotWidgetData.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/cCurvePlotDataSection.h"
 
 namespace {
 
@@ -92,5 +103,86 @@ void BM_BareLabelLoop(benchmark::State& state) {
   state.counters["labels"] = static_cast<double>(values.size());
 }
 BENCHMARK(BM_BareLabelLoop);
+
+// ---- ruler snapping
+
+constexpr unsigned kRulerPoints = 1000000;
+constexpr unsigned kRulerCurves = 100;
+
+// One section: the sweep 0 ... 999999 and 100 float curves over it, each
+// a legend entry; x spans the sweep on 1000 pixels.
+struct cRulerBenchPlot {
+  ox3::cCurvePlotDataFile file;
+  ox3::cCurvePlotDataSection* section = file.addDataSection("bench", "bench.raw");
+  wxZeruZarurereConfiguration configuration;
+  wxSinglePlotWidgetXAxis xAxis{configuration};
+  wxSinglePlotWidgetYAxis y1Axis{configuration}, y2Axis{configuration};
+  std::vector<wxSinglePlotWidgetData> curves;
+  std::unique_ptr<wxSinglePlotWidgetLegend> legend;
+
+  cRulerBenchPlot() {
+    const ox3::cCurvePlotDataType* seconds =
+        file.addType("t", ox3::curvePlotProperties::data_double, ox3::curvePlotDataType::second);
+    const ox3::cCurvePlotDataType* volts =
+        file.addType("v", ox3::curvePlotProperties::data_float, ox3::curvePlotDataType::volt);
+    section->addSweepVariable(seconds, "time", 0);
+    ox3::cCurvePlotSweepVariable& sweep = section->mSweepVariables[0];
+    sweep.mayGrow = true;
+    sweep.resizeStorage(size_t(kRulerPoints) * 8);
+    for (unsigned i = 0; i < kRulerPoints; ++i) sweep.pushBackValue(double(i));
+    sweep.computeMonotonyType();
+    std::vector<unsigned> indices;
+    for (unsigned c = 0; c < kRulerCurves; ++c) {
+      const unsigned index = section->addVariable(volts, "v" + std::to_string(c));
+      ox3::cCurvePlotVariable& values = section->mVariables[index];
+      values.mayGrow = true;
+      values.resizeStorage(size_t(kRulerPoints) * 4);
+      for (unsigned i = 0; i < kRulerPoints; ++i) values.pushBackValue(float(c + (i % 100) * 0.01f));
+      indices.push_back(index);
+    }
+    curves.reserve(kRulerCurves);
+    for (unsigned index : indices)
+      curves.emplace_back(configuration, wxCurveDescription(section, index), xAxis, y1Axis);
+    legend = std::make_unique<wxSinglePlotWidgetLegend>(nullptr, configuration, curves);
+    for (unsigned c = 0; c < kRulerCurves; ++c) legend->plotDataIndices.push_back(c);
+    legend->flagImagPart.assign(kRulerCurves, false);
+    legend->nbEntries = kRulerCurves;
+    xAxis.originPixel = 0;
+    xAxis.minValue = 0;
+    xAxis.setPixelPerValue(kPlotWidth / double(kRulerPoints));
+  }
+};
+
+cRulerBenchPlot& rulerPlot() {
+  static cRulerBenchPlot plot;
+  return plot;
+}
+
+// The ruler jumps between columns 150 and 850 (about 700000 points).
+void BM_RulerSnap100CurvesOneSweep(benchmark::State& state) {
+  cRulerBenchPlot& plot = rulerPlot();
+  wxSinglePlotWidgetRuler ruler(plot.xAxis, plot.y1Axis, plot.y2Axis, *plot.legend);
+  bool forth = true;
+  for (auto _ : state) {
+    ruler.computeXCoordinateOnGrid(forth ? 850 : 150);
+    forth = !forth;
+    benchmark::DoNotOptimize(ruler.xValue);
+  }
+  state.counters["curves"] = kRulerCurves;
+}
+BENCHMARK(BM_RulerSnap100CurvesOneSweep);
+
+void BM_FindClosestXValueOneSweep(benchmark::State& state) {
+  cRulerBenchPlot& plot = rulerPlot();
+  const wxSinglePlotWidgetData& curve = plot.curves.front();
+  unsigned index = 0;
+  bool forth = true;
+  for (auto _ : state) {
+    double x = curve.findClosestXValue(plot.xAxis.pixelToValue(forth ? 850 : 150), index);
+    forth = !forth;
+    benchmark::DoNotOptimize(x);
+  }
+}
+BENCHMARK(BM_FindClosestXValueOneSweep);
 
 }  // namespace

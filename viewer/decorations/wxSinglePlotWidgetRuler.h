@@ -1,0 +1,201 @@
+#ifndef OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETRULER_H
+#define OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETRULER_H
+
+#include <string>
+#include <vector>
+
+#include "viewer/decorations/wxAnnotation.h"
+#include "viewer/decorations/wxSinglePlotWidgetLegend.h"
+#include "viewer/decorations/wxSinglePlotWidgetXAxis.h"
+#include "viewer/decorations/wxSinglePlotWidgetYAxis.h"
+
+class gtkOxMemoryDrawContextInverted;
+class wxPlotDrawerColBuffer;
+class wxSinglePlotWidgetData;
+class wxZeruZarurereConfiguration;
+
+namespace singlePlotWidgetRuler {
+
+// 1 vertical, following the curves (values, snapping, labels); 2 vertical
+// and horizontal; 3 horizontal; 4 vertical; 5 horizontal. Types 2 to 5
+// follow no curve. Any other value is neither drawn nor positioned.
+using ruler_type = unsigned;
+
+}  // namespace singlePlotWidgetRuler
+
+// One ruler (cursor) of an x-y plot: its position in pixels and in axis
+// values, the value of every legend entry at its x with the pixel row of
+// that value, the curve point where each entry's last search ended, and
+// the searches the plot asks of it (closest curve, where a curve reaches
+// a y, which stored x lies nearest a pixel column). It also builds and
+// places its value labels and draws itself.
+//
+// Pixels are the plot's y-up pixels. The per-entry vectors (yValues,
+// yPixels, pointIndices, flagY2Axis) are indexed by legend entry and have
+// the legend's entry count after each recomputation; −1e300 marks a
+// position never set, NaN a missing value, −100 a row outside the clip
+// range and −1000 a row not computed yet. Every walk over the entries ends
+// at the first entry whose curve index lies outside the plot. Searches
+// that find nothing answer false and leave their outputs alone, except
+// those reset first (stated at each).
+//
+// The axes, the legend (and through it the curves and the configuration)
+// and the partner are referred to and must outlive the ruler. GUI thread
+// only; all fields are public.
+class wxSinglePlotWidgetRuler {
+ public:
+  using wxAnnotation = singlePlotWidgetAnnotations::wxAnnotation;
+
+  const wxSinglePlotWidgetXAxis& xAxis;
+  const wxSinglePlotWidgetYAxis& y1Axis;
+  const wxSinglePlotWidgetYAxis& y2Axis;
+  wxSinglePlotWidgetLegend& legend;
+  int xPixel = 0;
+  int yPixel = 0;
+  bool flagActive = false;
+  bool flagMouseRuler = false;
+  double previousXValue = -1e300;
+  double xValue = -1e300;
+  double previousYValue = -1e300;
+  double yValue = -1e300;
+  std::vector<double> yValues;
+  std::vector<int> yPixels;
+  std::vector<unsigned> pointIndices;
+  std::vector<bool> flagY2Axis;
+  std::vector<unsigned> labelOrder;
+  std::vector<int> labelHeights;
+  std::vector<int> labelShifts;
+  // The ruler whose differences this one shows; null for the second ruler
+  // and the mouse ruler.
+  wxSinglePlotWidgetRuler* partner = nullptr;
+  wxAnnotation xLabel;
+  bool flagLabelsPlaced = false;
+  singlePlotWidgetRuler::ruler_type rulerType = 1;
+  unsigned closestPointIndex = 0;
+
+  wxSinglePlotWidgetRuler(const wxSinglePlotWidgetXAxis& x, const wxSinglePlotWidgetYAxis& y1,
+                          const wxSinglePlotWidgetYAxis& y2, wxSinglePlotWidgetLegend& legend);
+  wxSinglePlotWidgetRuler(const wxSinglePlotWidgetRuler&) = delete;
+  wxSinglePlotWidgetRuler& operator=(const wxSinglePlotWidgetRuler&) = delete;
+
+  // ---- access through the legend
+  std::vector<wxSinglePlotWidgetData>& data() { return *legend.plotData; }
+  const std::vector<wxSinglePlotWidgetData>& data() const { return *legend.plotData; }
+  const wxZeruZarurereConfiguration& confData() const { return *legend.configuration; }
+  const std::vector<unsigned>& plotDataIndices() const { return legend.plotDataIndices; }
+  const std::vector<bool>& flagImagPart() const { return legend.flagImagPart; }
+  unsigned computeVectorSizes() const { return static_cast<unsigned>(legend.plotDataIndices.size()); }
+  // Null when i is not below the number of curves.
+  wxSinglePlotWidgetData* getCurvePtrFromCurveIndex(unsigned i);
+  void disable() { flagActive = false; }
+  // Empties the four per-entry vectors.
+  void clear();
+  std::string convertXAxisTimeStampToString(double v) const { return xAxis.convertTimeStampToString(v); }
+  bool checkIsXAxisTimeStampConvertedToDate() const { return xAxis.checkIsTimeStampConvertedToDate(); }
+  // The hit test of the x label.
+  bool checkIsInAnnotationBBox(int mx, int my) const { return xLabel.checkIsInBBox(mx, my, xAxis, y1Axis); }
+
+  // ---- positioning
+  // True when the ruler moved and its values were recomputed; a type
+  // outside 1 ... 5 answers false and changes nothing. A type-1 ruler
+  // that stays on its column recomputes nothing and answers false.
+  bool setPosition(int px, int py);
+  // After a zoom or scroll: pixels from the values (nothing when inactive).
+  void computeIntegerPosition();
+  // After the curves changed: the values of an active type-1 ruler.
+  void computeDoublePosition();
+  // Jumps to the stored x nearest to value(px) among the shown curves;
+  // curves of one sweep share one search. Stays at px when none is found.
+  void computeXCoordinateOnGrid(int px);
+  // Stays at px; seeds the point indices of curves whose x values go back
+  // and forth with the point nearest to the ruler.
+  void computeXCoordinateOnGridForNonMonotoneCurves(int px);
+  // The per-entry values at xValue (and the labels of the annotation styles).
+  void computeDoubleYCoordinates();
+  // One entry's value: NaN for a part not shown (y2 then untouched).
+  void computeDoubleYCoordinates(const wxSinglePlotWidgetData& curve, std::vector<bool>::reference y2,
+                                 std::vector<double>::iterator value, unsigned& pointIndex, bool imag);
+  // The pixel rows (and the x label of the annotation styles); in
+  // "Values In Annotations" the rows are left as they are.
+  void computeIntegerYCoordinates();
+
+  // ---- searches (mouse pixels; radii in pixels)
+  bool findClosestCurveIndex(int mx, int my, unsigned& curve, bool& imag, double& x, double& y, std::string& text,
+                             unsigned excludedAxis);
+  bool findClosestCurveIndex(int mx, int my, unsigned& curve, bool& imag, double& x, double& y, std::string& text);
+  bool findClosestCurveIndex(int mx, int my, unsigned& curve, bool& imag);
+  // The curve part closest to the mouse, with y differences counted in x
+  // pixels; entries from the last to the first, a distance under one
+  // pixel ends the walk. text and closestPointIndex are reset first.
+  // Curves on the y axis whose axisIndex is excludedAxis are skipped.
+  bool computeSmallestDoubleDistances(int mx, int my, int radius, unsigned& curve, bool& imag, double& x, double& y,
+                                      std::string& text, unsigned excludedAxis);
+  bool computeSmallestDoubleDistances(int mx, int my, int radius, unsigned& curve, bool& imag);
+  // distance untouched for a part not shown, else the part's distance
+  // (1e300 when nothing lies within radiusValue).
+  void computeDoubleDistance(const wxSinglePlotWidgetData& curve, double& distance, double& x, double& y,
+                             std::string& text, unsigned& pointIndex, bool imag, double xv, double yv, double yScale,
+                             double radiusValue);
+  bool findClosestPointOnCurve(int mx, int my, unsigned curve, bool imag, double& x, double& y, std::string& text);
+  bool findClosestXValueForGivenYOnCurve(int mx, double y, unsigned curve, bool imag, double& x, std::string& text);
+  void findClosestXValueForGivenYOnCurve(const wxSinglePlotWidgetData& curve, double& distance, double& x,
+                                         unsigned& pointIndex, bool imag, double xv, double yv, double radiusValue,
+                                         std::string& text);
+  // curve (0xFFFFFFFF), imag and text are reset first.
+  bool findClosestXValueForGivenYCurveIndex(int mx, double y, unsigned& curve, bool& imag, double& x,
+                                            std::string& text, unsigned excludedAxis);
+  // The display text of a discrete curve's value at the ruler.
+  bool getDigitalCurveValue(std::string& text, unsigned entry) const;
+
+  // ---- value labels and drawing (dc: the plot's y-up context)
+  // The value text of one curve part; dataPoints[1] becomes y, and with
+  // "Normalize Values" scale and unit become the axis's.
+  void createAnnotationLabel(const wxSinglePlotWidgetData& curve, bool y2, double y, bool imag,
+                             std::vector<double>& dataPoints, double scale, std::string& unit, unsigned, unsigned,
+                             bool withDelta, unsigned entry, unsigned pointIndex, std::string& text) const;
+  // The label into the part's ruler slot; a NaN y empties the slot.
+  void createAnnotation(wxSinglePlotWidgetData& curve, bool y2, double y, bool imag, std::vector<double>& dataPoints,
+                        double scale, std::string& unit, unsigned, unsigned slot, bool withDelta, unsigned entry,
+                        unsigned pointIndex);
+  // Moves the labels of this ruler apart, once per position, in the
+  // non-overlapping styles.
+  void repositionAnnotations(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top);
+  void draw(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top,
+            wxPlotDrawerColBuffer& colBuffer);
+  void drawNormalRuler(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top,
+                       wxPlotDrawerColBuffer& colBuffer);
+  void drawAnnotation(gtkOxMemoryDrawContextInverted& dc, wxPlotDrawerColBuffer& colBuffer);
+
+ private:
+  bool buildsLabels() const;
+  bool showsDifferences() const;
+  const wxSinglePlotWidgetAxis& partAxis(const wxSinglePlotWidgetData& curve, bool imag) const;
+  // The entry showing curve with that part flag, or the entry count.
+  unsigned findEntry(unsigned curve, bool imag) const;
+  void buildXLabel();
+  // "x=" style texts: the date, or the value normalized with the x axis.
+  std::string xValueText(double v) const;
+  std::string xDifferenceText() const;
+  void drawXTexts(gtkOxMemoryDrawContextInverted& dc, bool differences);
+};
+
+// The order in which a ruler's value labels are placed: higher rows
+// first, then higher values, then higher entry indices (a strict total
+// order). Refers to the three vectors, which must outlive it.
+class wxSinglePlotWidgetRulerSorter {
+ public:
+  wxSinglePlotWidgetRulerSorter(const std::vector<int>& yPixels, const std::vector<double>& yValues,
+                                std::vector<unsigned>& order)
+      : yPixels(yPixels), yValues(yValues), order(order) {}
+  void initPermutationVector();
+  void swap(unsigned i, unsigned j);
+  // Whether order[i] comes before order[j].
+  bool comp(unsigned i, unsigned j) const;
+
+ private:
+  const std::vector<int>& yPixels;
+  const std::vector<double>& yValues;
+  std::vector<unsigned>& order;
+};
+
+#endif  // OX_VIEWER_DECORATIONS_WXSINGLEPLOTWIDGETRULER_H
