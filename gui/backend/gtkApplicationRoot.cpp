@@ -79,18 +79,26 @@ gtkApplicationRoot::~gtkApplicationRoot() {
 }
 
 void gtkApplicationRoot::insertCommandEvent(gtkOxWidget* widget, unsigned long id) {
-  ox3::cOxScopedLock lock(mutex_);
-  for (const cCommandEvent& queued : queue_)
-    if (queued.first == widget && queued.second == id) return;
-  queue_.emplace_back(widget, id);
+  {
+    ox3::cOxScopedLock lock(mutex_);
+    for (const cCommandEvent& queued : queue_)
+      if (queued.first == widget && queued.second == id) return;
+    queue_.emplace_back(widget, id);
+  }
+  // An event queued by another thread is delivered at once, not at the
+  // next poll.
+  g_main_context_wakeup(nullptr);
 }
 
 void gtkApplicationRoot::insertCommandEventIf(gtkOxWidget* widget, unsigned long id, const bool& accepting) {
-  ox3::cOxScopedLock lock(mutex_);
-  if (!accepting) return;
-  for (const cCommandEvent& queued : queue_)
-    if (queued.first == widget && queued.second == id) return;
-  queue_.emplace_back(widget, id);
+  {
+    ox3::cOxScopedLock lock(mutex_);
+    if (!accepting) return;
+    for (const cCommandEvent& queued : queue_)
+      if (queued.first == widget && queued.second == id) return;
+    queue_.emplace_back(widget, id);
+  }
+  g_main_context_wakeup(nullptr);
 }
 
 void gtkApplicationRoot::setUnderQueueLock(bool& flag, bool value) {

@@ -69,7 +69,8 @@ void cOxEventHandler::startEventTimer(long id, unsigned long long intervalMs, bo
   }
   cOxTimerEvent* timer = findTimer(id);
   if (timer == nullptr) return;
-  timer->startTimer(intervalMs, singleShot, now + intervalMs);
+  // A delay past the clock's range never falls due rather than wrapping.
+  timer->startTimer(intervalMs, singleShot, intervalMs > never - now ? never : now + intervalMs);
   if (timer->dueTime < candidate) candidate = timer->dueTime;
   setNextTimerEventMutex(candidate, true);
   lastTimerPass_ = now;

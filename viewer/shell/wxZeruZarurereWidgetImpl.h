@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <list>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -227,7 +228,29 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // ---- the command language's share (a source file of its own)
   using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
   void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override;
+  // Runs the queued commands in order while commands are enabled and no
+  // "wait" runs; a nested call does nothing. File reads are synchronous.
   void emptyCommandQueue();
+  // The dispatcher (GUI thread): queues the command while the viewer is
+  // busy or waiting (27) or runs its handler: 0 done, 3 failed, 27 queued
+  // or an asynchronous read started, else a synchronous read's own code.
+  // Results go to command.returnValues; a queued command's are lost.
+  int executeCommandImpl(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // GUI thread: records the command (once), runs it and keeps any result
+  // but 27 for "get_status".
+  int executeCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // Any thread: off the GUI thread the command is handed over and the
+  // caller blocks until it has run; command then holds the record as it
+  // was after execution. Never 18.
+  int executeCommandFromThread(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // GUI thread (thread event 2274): runs the handed-over command, if any.
+  void executeCommandFromThreadImpl();
+  // The default road: the command as an action to executeAction; 3 unless
+  // handled.
+  int executeCommandAsAction(wxZeruZarurereCommand& command);
+  // A "wait" time in whole milliseconds: 0 for no wait, the largest count
+  // for a time past it.
+  static unsigned long long waitDelayMs(double seconds);
 
   // ---- members
   wxZeruZarurereConfiguration& configuration;
@@ -248,6 +271,12 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   ox3::cOxCondition commandCondition;
   ox3::cOxMutex commandMutex{"ZeruZarurere::cmdFromThread"};
   wxZeruZarurereCommand commandFromThread;
+  // 18 while the handed-over command waits, then its result; under
+  // commandMutex.
+  int handOverStatus = 0;
+  bool handOverAsync = false;
+  // Serialises the threads that hand over commands.
+  std::mutex handOverCallerMutex;
   std::list<std::string> filesToOpen;
   uint32_t filesInBatch = 0;
   std::string currentFile;
@@ -270,6 +299,10 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
 
  private:
   void handleParseResult();
+  int runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  int dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // The file, section and curve-data commands; -1 for any other number.
+  int executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   void handleClipboardLoadResult();
   void handleReloadResult();
   void handleStartup();

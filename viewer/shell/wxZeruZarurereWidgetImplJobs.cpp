@@ -289,7 +289,7 @@ void wxZeruZarurereWidgetImpl::on_threadEvent(long id) {
     case 2270: handleClipboardLoadResult(); break;
     case 2271:
     case 2272: handleReloadResult(); break;
-    case 2274: break;
+    case 2274: executeCommandFromThreadImpl(); break;
     case 2278: logProgressFromThreadImpl(); break;
     case 2279: configurationChanged(); break;
     case 2280: logMessageToTerminalImpl(); break;

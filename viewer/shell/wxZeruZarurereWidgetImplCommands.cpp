@@ -1,0 +1,73 @@
+// The command dispatcher: admission of a parsed command (run now or wait in
+// the queue) and the branch on its number. GUI thread only.
+#include <cmath>
+#include <limits>
+
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+namespace {
+
+constexpr unsigned commandsGetStatus = 315;
+constexpr unsigned commandsExecuteCommandFile = 316;
+constexpr unsigned commandsWait = 319;
+
+}  // namespace
+
+unsigned long long wxZeruZarurereWidgetImpl::waitDelayMs(double seconds) {
+  constexpr auto largest = std::numeric_limits<unsigned long long>::max();
+  if (!(seconds > 0.0)) return 0;
+  const double ms = seconds * 1000.0;
+  // Past the last count (infinity included) the wait never ends by itself;
+  // converting such a real would be undefined.
+  if (!(ms < 18446744073709551616.0)) return largest;
+  return static_cast<unsigned long long>(ms);
+}
+
+int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  const unsigned number = command.actionNumber();
+  if (!flagQueueReleased) {
+    if (number == commandsGetStatus) return ox3::rc_queued;
+    // A critical command makes every later one wait behind it; the others
+    // run at once as long as nothing waits.
+    if (command.checkCommandIsCritical() || !commandQueue.empty()) {
+      commandQueue.push_back(command);
+      return ox3::rc_queued;
+    }
+  }
+  if (flagWaiting) {
+    if (number != commandsGetStatus) commandQueue.push_back(command);
+    return ox3::rc_queued;
+  }
+  return dispatchCommand(command, asyncFileRead);
+}
+
+int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  const unsigned number = command.actionNumber();
+  switch (number) {
+    case commandsGetStatus: return int(lastStatus);
+    case commandsWait:
+      if (command.numberArgument > 0.0) {
+        flagWaiting = true;
+        startEventTimer(timerWait, waitDelayMs(command.numberArgument), true);
+      }
+      return ox3::rc_ok;
+    case commandsExecuteCommandFile:
+    case 404:
+    case 405:
+    case 451: return ox3::rc_failed;
+    default: break;
+  }
+  if (const int code = executeFileCommand(command, asyncFileRead); code >= 0) return code;
+  return executeCommandAsAction(command);
+}
+
+int wxZeruZarurereWidgetImpl::executeCommandAsAction(wxZeruZarurereCommand& command) {
+  executeAction(command);
+  if (!command.handled) return ox3::rc_failed;
+  const unsigned number = command.actionNumber();
+  if (number == 357 || number == 358 || number == 483 || number == 484)
+    command.returnValues.insert(command.returnValues.end(), command.stringArguments.begin(),
+                                command.stringArguments.end());
+  return ox3::rc_ok;
+}
