@@ -271,6 +271,9 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   bool spreadsheetRepeatValues = false;
   bool checkXAxisUnitInSpreadsheet = true;
   unsigned dragStartDistance = 4;
+  // Clicks, double clicks and menus of a plot pick the curve closest to the
+  // mouse.
+  bool closestCurvePicking = true;
   // 1: the schematic-tool customer.
   unsigned customerSpecialization = 0;
   // The viewer's loaded data, not owned; set by the viewer widget.

@@ -1,0 +1,398 @@
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "gui/backend/gtkOxTopWidget.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/viewer/drawing/drawingTestSupport.h"
+#include "tests/viewer/plots/plotsTestSupport.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+namespace {
+
+using namespace singlePlotWidgetImpl;
+
+// A shown plot of 500 x 300 pixels showing x 0 ... 10 and y 0 ... 5 in its
+// own top window; presses come from XTEST.
+class singlePlotButtonsFixture : public ox3::test::plotDrawingFixture {
+ protected:
+  static constexpr int width = 500;
+  static constexpr int height = 300;
+  ox3::test::plotsRecordingPage page{&root};
+  gtkOxTopWidget* top = nullptr;
+  wxSinglePlotWidgetImpl* plot = nullptr;
+
+  void SetUp() override {
+    ox3::test::plotDrawingFixture::SetUp();
+    if (IsSkipped()) return;
+    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
+    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
+    top->setContents("Buttons plot", plot);
+    plot->resizeWidget(0, 0, width, height);
+    gtk_widget_show_all(top->getGtkWidget());
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
+    plot->setBoundingBox(0, 10, 0, 5, 0, 1);
+    ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
+    page.calls.clear();
+  }
+  void TearDown() override {
+    delete top;
+    ox3::test::gtkTestDrain();
+  }
+  int left() const { return plot->y2Axis.axisPosition; }
+  int bottom() const { return plot->xAxis.axisPosition; }
+  // The real pointer to (px, py upward), waiting until the plot saw it.
+  bool pointerTo(ox3::test::cXTestClient& x, int px, int py) {
+    int sx = 0, sy = 0;
+    plot->getWidgetScreenPosition(sx, sy);
+    x.moveTo(sx + px, sy + height - py);
+    return ox3::test::gtkPumpUntil([&] { return plot->mouseX == px && plot->mouseY == py; });
+  }
+  void press(ox3::test::cXTestClient& x, unsigned button, bool down) {
+    x.button(button, down);
+    ox3::test::gtkPumpFor(60);
+  }
+};
+
+TEST_F(singlePlotButtonsFixture, DraggedZoomBoxZoomsAndAClickClearsTheHighlighting) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  const int ax = 180, ay = 90, cx = 420, cy = 250;
+  ASSERT_TRUE(pointerTo(x, ax, ay));
+  press(x, 1, true);
+  EXPECT_TRUE(plot->flagZoomBoxPending);
+  EXPECT_EQ(plot->scheduledOperation, scheduled_clear_highlighting);
+  ASSERT_TRUE(pointerTo(x, cx, cy));
+  EXPECT_EQ(plot->zoomBoxX1, cx);
+  EXPECT_EQ(plot->zoomBoxY1, cy);
+  const size_t views = plot->viewPorts.size();
+  press(x, 1, false);
+  EXPECT_FALSE(plot->flagZoomBoxPending);
+  EXPECT_EQ(plot->viewPorts.size(), views + 1);
+  const std::vector<double> v = ox3::test::pythonNumbers(
+      "import numpy as np\n"
+      "L, W, B, H = " + std::to_string(left()) + ", " + std::to_string(width) + ", " + std::to_string(bottom()) +
+      ", " + std::to_string(height) + "\n"
+      "px = np.array([" + std::to_string(ax) + ", " + std::to_string(cx) + "], dtype=float)\n"
+      "py = np.array([" + std::to_string(ay) + ", " + std::to_string(cy) + "], dtype=float)\n"
+      "xs = (px - L) * 10.0 / (W - L)\n"
+      "ys = (py - B) * 5.0 / (H - B)\n"
+      "print(xs[0], xs[1], ys[0], ys[1])\n");
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_NEAR(plot->xAxis.minValue, v[0], 1e-9);
+  EXPECT_NEAR(plot->xAxis.maxValue, v[1], 1e-9);
+  EXPECT_NEAR(plot->y1Axis.minValue, v[2], 1e-9);
+  EXPECT_NEAR(plot->y1Axis.maxValue, v[3], 1e-9);
+  EXPECT_TRUE(plot->flagActiveWindow);
+
+  // A click without a box: a highlighted plot annotation is cleared and
+  // the page hears that nothing is highlighted any more.
+  plot->y1Annotations.emplace_back();
+  plot->y1Annotations.back().flagHighlighted = true;
+  page.calls.clear();
+  ASSERT_TRUE(pointerTo(x, 300, 200));
+  press(x, 1, true);
+  press(x, 1, false);
+  EXPECT_FALSE(plot->y1Annotations.back().flagHighlighted);
+  EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "unhighlighted"), 1);
+  EXPECT_NEAR(plot->xAxis.minValue, v[0], 1e-9);
+}
+
+TEST_F(singlePlotButtonsFixture, RulersButtonThenTwoClicksPlaceBothRulers) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  plot->setRulerType(4);
+  plot->flagRulersButton = true;
+  plot->flagFitButton = false;
+  // The rulers button is the only one: right of the 2-column margin.
+  ASSERT_TRUE(pointerTo(x, width - 2 - 7, height - 5));
+  EXPECT_EQ(plot->mousePosition, mouse_position_button_rulers_on);
+  EXPECT_EQ(plot->getToolTipText(), std::string("Activate Cursor Mode"));
+  press(x, 1, true);
+  EXPECT_TRUE(plot->flagRulersActive);
+  EXPECT_EQ(plot->scheduledOperation, scheduled_button_handled);
+  press(x, 1, false);
+  EXPECT_TRUE(plot->flagNoRulersButton);
+
+  ASSERT_TRUE(pointerTo(x, 200, 150));
+  EXPECT_EQ(plot->rulerStatus, ruler_status_mouse);
+  EXPECT_EQ(plot->mouseRuler.xPixel, 200);
+  press(x, 1, true);
+  press(x, 1, false);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_fixed);
+  EXPECT_EQ(plot->fixedRuler.xPixel, 200);
+  ASSERT_TRUE(pointerTo(x, 320, 150));
+  EXPECT_EQ(plot->mouseRuler.xPixel, 320);
+  press(x, 1, true);
+  press(x, 1, false);
+  // Both placed; the pointer still on the mouse ruler's line is ready to
+  // grab it.
+  EXPECT_EQ(plot->rulerStatus, ruler_status_move_mouse);
+  EXPECT_FALSE(plot->flagRulersActive);
+  EXPECT_TRUE(plot->flagRulersButton);
+  double from = 0, to = 0;
+  ASSERT_TRUE(plot->defineXIntervalFromRulers(from, to));
+  EXPECT_NEAR(to - from, 120 * 10.0 / (width - left()), 1e-9);
+
+  ASSERT_TRUE(pointerTo(x, 340, 150));
+  EXPECT_EQ(plot->rulerStatus, ruler_status_both);
+  // Grab the mouse ruler within 2 pixels, drag it, let it go.
+  ASSERT_TRUE(pointerTo(x, 322, 150));
+  EXPECT_EQ(plot->rulerStatus, ruler_status_move_mouse);
+  press(x, 1, true);
+  ASSERT_TRUE(pointerTo(x, 400, 150));
+  EXPECT_EQ(plot->mouseRuler.xPixel, 400);
+  press(x, 1, false);
+  ASSERT_TRUE(pointerTo(x, 450, 150));
+  EXPECT_EQ(plot->rulerStatus, ruler_status_both);
+  EXPECT_EQ(plot->mouseRuler.xPixel, 400);
+}
+
+TEST_F(singlePlotButtonsFixture, CtrlRightDragPansAndRecordsTheViewEscapeEndsModes) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  ASSERT_TRUE(pointerTo(x, 300, 150));
+  const size_t views = plot->viewPorts.size();
+  x.key(XK_Control_L, true);
+  press(x, 3, true);
+  EXPECT_TRUE(plot->flagRightDragZoom);
+  EXPECT_EQ(plot->plotCursor, plot_cursor_hand);
+  ASSERT_TRUE(pointerTo(x, 250, 170));
+  press(x, 3, false);
+  x.key(XK_Control_L, false);
+  EXPECT_FALSE(plot->flagRightDragZoom);
+  EXPECT_EQ(plot->viewPorts.size(), views + 1);
+  // Dragged 50 pixels left and 20 up: the data follow the pointer.
+  const double vpp = 10.0 / (width - left());
+  EXPECT_NEAR(plot->xAxis.minValue, 50 * vpp, 1e-6);
+  EXPECT_NEAR(plot->xAxis.maxValue, 10 + 50 * vpp, 1e-6);
+  EXPECT_LT(plot->y1Axis.minValue, 0.0);
+
+  // Middle press starts auto scroll at the pointer; escape ends it with
+  // the rulers mode.
+  ASSERT_TRUE(pointerTo(x, 260, 160));
+  press(x, 2, true);
+  press(x, 2, false);
+  EXPECT_TRUE(plot->flagMouseAutoScroll);
+  EXPECT_EQ(plot->autoScrollAnchorX, 260);
+  plot->activateRulersImpl(true);
+  plot->escapePressedAction();
+  EXPECT_FALSE(plot->flagMouseAutoScroll);
+  EXPECT_FALSE(plot->flagRulersActive);
+  EXPECT_EQ(plot->plotCursor, plot_cursor_crosshair);
+}
+
+TEST_F(singlePlotButtonsFixture, ClearAndCloseClearsFirstThenAsksThePage) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  plot->flagCloseButton = true;
+  page.plotWindows = 2;
+  ASSERT_TRUE(pointerTo(x, width - 8, height - 5));
+  EXPECT_EQ(plot->mousePosition, mouse_position_button_close);
+  EXPECT_EQ(plot->getToolTipText(), std::string("Clear And Close Plot"));
+  press(x, 1, true);
+  EXPECT_EQ(plot->scheduledOperation, scheduled_close_plot);
+  press(x, 1, false);
+  EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "close"), 1);
+  // A single plot window stays.
+  page.calls.clear();
+  page.plotWindows = 1;
+  plot->closeThisPlotImpl();
+  EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "close"), 0);
+}
+
+
+TEST_F(singlePlotButtonsFixture, DispatchedActionsAnswerInTheRecord) {
+  plot->setName("plot_12");
+  // The target name must match whole.
+  wxZeruZarurereAction shorter("plot_1", 13);
+  EXPECT_TRUE(plot->executeAction(shorter));
+  EXPECT_FALSE(shorter.flagFound || shorter.handled);
+  wxZeruZarurereAction exact("plot_12", 13);
+  plot->executeAction(exact);
+  EXPECT_TRUE(exact.flagFound && exact.handled);
+  // Renaming needs a non-empty name in string argument 1.
+  wxZeruZarurereAction rename("plot_12", 15);
+  plot->executeAction(rename);
+  EXPECT_FALSE(rename.flagFound);
+  rename.stringArguments = {"", "plot_13"};
+  plot->executeAction(rename);
+  EXPECT_TRUE(rename.flagFound);
+  EXPECT_EQ(plot->plotName, "plot_13");
+
+  // All nine grid lines at once.
+  wxZeruZarurereAction grid(false, 108, true);
+  plot->executeAction(grid);
+  EXPECT_EQ(plot->gridFlags, std::vector<bool>(9, true));
+  grid.flagArgument = false;
+  plot->executeAction(grid);
+  EXPECT_EQ(plot->gridFlags, std::vector<bool>(9, false));
+
+  // A sliding window of width 0 is off and does not zoom.
+  const double x0 = plot->xAxis.minValue;
+  wxZeruZarurereAction window(false, 426);
+  window.doubleArguments = {5.0, 0.0};
+  plot->executeAction(window);
+  EXPECT_FALSE(plot->flagSlidingWindow);
+  EXPECT_EQ(plot->xAxis.minValue, x0);
+
+  // Undo without steps, focus without focus, an unknown number.
+  wxZeruZarurereAction undo(false, 331);
+  plot->executeAction(undo);
+  EXPECT_FALSE(undo.handled);
+  wxZeruZarurereAction focus(false, 94);
+  plot->executeAction(focus);
+  EXPECT_FALSE(focus.handled);
+  wxZeruZarurereAction unknown(false, 9999);
+  EXPECT_FALSE(plot->executeAction(unknown));
+
+  // Zoom in by one step about the middle, then back with unzoom.
+  const double span = plot->xAxis.maxValue - plot->xAxis.minValue;
+  wxZeruZarurereAction zoomIn(false, 343);
+  plot->executeAction(zoomIn);
+  EXPECT_NEAR(plot->xAxis.maxValue - plot->xAxis.minValue, span * configuration.zoomFactor, 1e-9);
+  // Rulers on and off by number.
+  wxZeruZarurereAction rulers(false, 4);
+  plot->executeAction(rulers);
+  EXPECT_TRUE(plot->flagRulersActive);
+  wxZeruZarurereAction escape(false, 17);
+  plot->executeAction(escape);
+  EXPECT_FALSE(plot->flagRulersActive);
+}
+
+// The labels and sensitivity of the top items of the pop-up menu GTK
+// shows; the item with the given label is activated.
+struct singlePlotButtonsMenu {
+  std::vector<std::string> labels;
+  std::vector<bool> sensitive;
+};
+
+void singlePlotButtonsAnswerMenu(singlePlotButtonsMenu& shown, const std::string& choose) {
+  ox3::test::gtkTestLater(300, [&shown, choose] {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
+      if (child == nullptr || !GTK_IS_MENU(child) || !gtk_widget_get_visible(child)) continue;
+      GtkWidget* chosen = nullptr;
+      GList* items = gtk_container_get_children(GTK_CONTAINER(child));
+      for (GList* i = items; i != nullptr; i = i->next) {
+        GtkWidget* label = gtk_bin_get_child(GTK_BIN(i->data));
+        const std::string text = label != nullptr && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "-";
+        shown.labels.push_back(text);
+        shown.sensitive.push_back(gtk_widget_is_sensitive(GTK_WIDGET(i->data)) != FALSE);
+        if (text == choose) chosen = GTK_WIDGET(i->data);
+      }
+      g_list_free(items);
+      if (chosen != nullptr) gtk_menu_item_activate(GTK_MENU_ITEM(chosen));
+      gtk_menu_shell_deactivate(GTK_MENU_SHELL(child));
+    }
+    g_list_free(windows);
+  });
+}
+
+TEST_F(singlePlotButtonsFixture, ShiftRightClickShowsTheMainMenuAndRunsItsCommand) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  plot->flagCloseButton = true;
+  page.plotWindows = 2;
+  ASSERT_TRUE(pointerTo(x, 300, 150));
+  singlePlotButtonsMenu shown;
+  singlePlotButtonsAnswerMenu(shown, "Close Other Plots");
+  x.key(XK_Shift_L, true);
+  x.button(3, true);
+  ox3::test::gtkPumpUntil([&] { return !shown.labels.empty(); }, 3000);
+  x.button(3, false);
+  x.key(XK_Shift_L, false);
+  ox3::test::gtkPumpFor(100);
+  ASSERT_GE(shown.labels.size(), 4u);
+  EXPECT_EQ(shown.labels[0], "Close Other Plots");
+  EXPECT_TRUE(shown.sensitive[0]);
+  EXPECT_EQ(shown.labels[2].rfind("Logarithmic X Axis", 0), 0u) << shown.labels[2];
+  EXPECT_FALSE(shown.sensitive[2]);  // no curves
+  EXPECT_EQ(shown.labels.back(), "Complex Curve Representation");
+  EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "closeOthers"), 1);
+  // Reloading was suspended around the menu and allowed again.
+  std::vector<unsigned> reload;
+  for (const wxZeruZarurereAction& a : page.actions) {
+    if (a.type == 182 || a.type == 183) reload.push_back(a.type);
+  }
+  // (the motion replay after the command is a command event, which allows
+  // reloading once more).
+  ASSERT_GE(reload.size(), 2u);
+  EXPECT_EQ(reload[0], 182u);
+  EXPECT_EQ(reload[1], 183u);
+  EXPECT_EQ(std::count(reload.begin(), reload.end(), 182u), 1);
+}
+
+using singlePlotSelectionFixture = singlePlotButtonsFixture;
+
+TEST_F(singlePlotSelectionFixture, HighlightingRangesAndStyles) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  std::vector<wxCurveDescription> batch;
+  const unsigned n = 3;
+  for (unsigned i = 0; i < n; ++i) batch.emplace_back(tran, i, ox3::test::plainStyle(ox3::test::red));
+  plot->addToPlot(batch, n);
+  ASSERT_GE(plot->getDataSize(), 2u);
+  const unsigned count = plot->getDataSize();
+
+  // Nothing marked: no page call.
+  page.calls.clear();
+  plot->clearHighlightingAll(false, true);
+  EXPECT_TRUE(page.calls.empty());
+  EXPECT_TRUE(plot->highlightCurve(0, false, true));
+  EXPECT_EQ(page.calls, (std::vector<std::string>{"highlighted"}));
+  EXPECT_TRUE(plot->curves[0].flagRealSelected);
+  page.calls.clear();
+  EXPECT_TRUE(plot->highlightCurve(0, false, false));  // already highlighted
+  EXPECT_TRUE(page.calls.empty());
+  EXPECT_FALSE(plot->highlightCurve(count, false, true));
+  EXPECT_EQ(page.calls, (std::vector<std::string>{"unhighlighted"}));
+  EXPECT_FALSE(plot->curves[0].flagRealHighlighted);
+
+  // Range from the anchor 0 to the last curve.
+  plot->rangeAnchorCurve = 0;
+  plot->flagRangeAnchorImaginary = false;
+  plot->deselectAllSelectRange(static_cast<int>(count - 1), false);
+  for (unsigned i = 0; i < count; ++i) {
+    EXPECT_TRUE(plot->curves[i].flagRealSelected) << i;
+    EXPECT_EQ(plot->curves[i].flagRealHighlighted, i == 0 || i == count - 1) << i;
+  }
+  bool selected = false, highlighted = false;
+  plot->clearHighlightingAll(false, false);
+  plot->checkIfCurvesAreSelectedOrHighlighted(selected, highlighted);
+  EXPECT_TRUE(selected);
+  EXPECT_FALSE(highlighted);
+
+  // The release on a marked curve keeps only it; with ctrl it unmarks.
+  plot->highlightCurve(0, false, false);
+  plot->highlightCurve(1, false, false);
+  plot->targetCurveIndex = 1;
+  plot->flagTargetImaginaryPart = false;
+  plot->scheduledOperation = scheduled_select_curve;
+  plot->on_leftUp(300, 150);
+  EXPECT_FALSE(plot->curves[0].flagRealHighlighted);
+  EXPECT_TRUE(plot->curves[1].flagRealHighlighted);
+
+  // Styles: the same symbol tells nobody, an impossible width keeps the
+  // width but still reports a change.
+  plot->targetCurveIndex = 0;
+  page.calls.clear();
+  plot->onSymbolImpl(static_cast<unsigned>(plot->curves[0].curveDescription.curveStyle.realSymbol));
+  EXPECT_TRUE(page.calls.empty());
+  const int width0 = plot->curves[0].curveDescription.curveStyle.realLineWidth;
+  plot->onLineWidthImpl(7);
+  EXPECT_EQ(plot->curves[0].curveDescription.curveStyle.realLineWidth, width0);
+  EXPECT_EQ(page.calls, (std::vector<std::string>{"styleChanged"}));
+  plot->onLineStyleImpl(2);
+  EXPECT_EQ(static_cast<unsigned>(plot->curves[0].curveDescription.curveStyle.realLineStyle), 2u);
+}
+
+}  // namespace

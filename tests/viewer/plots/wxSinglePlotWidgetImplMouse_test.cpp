@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "gui/backend/gtkOxTopWidget.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/viewer/drawing/drawingTestSupport.h"
+#include "tests/viewer/plots/plotsTestSupport.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+namespace {
+
+using namespace singlePlotWidgetImpl;
+
+// A shown plot of 500 x 300 pixels showing x 0 ... 10 and y 0 ... 5, on a
+// page that records its call-backs.
+class singlePlotMouseFixture : public ox3::test::plotDrawingFixture {
+ protected:
+  static constexpr int width = 500;
+  static constexpr int height = 300;
+  ox3::test::plotsRecordingPage page{&root};
+  gtkOxTopWidget* top = nullptr;
+  wxSinglePlotWidgetImpl* plot = nullptr;
+
+  void SetUp() override {
+    ox3::test::plotDrawingFixture::SetUp();
+    if (IsSkipped()) return;
+    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
+    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
+    top->setContents("Mouse plot", plot);
+    plot->resizeWidget(0, 0, width, height);
+    gtk_widget_show_all(top->getGtkWidget());
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
+    plot->setBoundingBox(0, 10, 0, 5, 0, 1);
+    ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
+    page.calls.clear();
+  }
+  void TearDown() override {
+    delete top;
+    ox3::test::gtkTestDrain();
+  }
+  int left() const { return plot->y2Axis.axisPosition; }
+  int bottom() const { return plot->xAxis.axisPosition; }
+  // Motion without buttons to (x, y upward).
+  void moveTo(int x, int y, bool leftHeld = false, bool rightHeld = false) {
+    plot->onMotionImpl(x, height - y, leftHeld, rightHeld, true, false);
+  }
+  // The real pointer to (x, y upward) inside the plot.
+  bool pointerTo(ox3::test::cXTestClient& x, int px, int py) {
+    int sx = 0, sy = 0;
+    plot->getWidgetScreenPosition(sx, sy);
+    x.moveTo(sx + px, sy + height - py);
+    return ox3::test::gtkPumpUntil([&] { return plot->mouseX == px && plot->mouseY == py; });
+  }
+  std::string lastCursorText() const {
+    for (auto it = page.calls.rbegin(); it != page.calls.rend(); ++it) {
+      if (it->rfind("cursor ", 0) == 0) return it->substr(7);
+    }
+    return std::string();
+  }
+};
+
+TEST_F(singlePlotMouseFixture, RealMotionShowsTheValuesUnderThePointer) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  const int px = 237, py = 181;
+  ASSERT_TRUE(pointerTo(x, px, py)) << plot->mouseX << "," << plot->mouseY;
+  const std::vector<double> v = ox3::test::pythonNumbers(
+      "L, W, B, H = " + std::to_string(left()) + ", " + std::to_string(width) + ", " + std::to_string(bottom()) +
+      ", " + std::to_string(height) + "\n"
+      "print(repr((" + std::to_string(px) + " - L) * 10.0 / (W - L)), repr((" + std::to_string(py) +
+      " - B) * 5.0 / (H - B)))\n");
+  ASSERT_EQ(v.size(), 2u);
+  std::string text = lastCursorText();
+  double xv = 0, yv = 0;
+  ASSERT_EQ(std::sscanf(text.c_str(), "x = %lf y = %lf", &xv, &yv), 2) << text;
+  EXPECT_NEAR(xv, v[0], 1e-5 * 10);
+  EXPECT_NEAR(yv, v[1], 1e-5 * 5);
+  EXPECT_EQ(plot->mousePosition, mouse_position_plot);
+  EXPECT_EQ(plot->plotCursor, plot_cursor_crosshair);
+
+  // The same pixel again does nothing; the second y axis adds its value.
+  page.calls.clear();
+  plot->on_motion(px, height - py);
+  EXPECT_TRUE(page.calls.empty());
+  EXPECT_EQ(wxSinglePlotWidgetImpl::cursorPositionText(0.5, 2e-6, -3, false), "x = 0.5 y = 2e-06");
+  EXPECT_EQ(wxSinglePlotWidgetImpl::cursorPositionText(1234567, 0.5, -3, true), "x = 1.23457e+06 y1 = 0.5 y2 = -3");
+
+  // Leaving without a button forgets the zone.
+  x.moveTo(1270, 1010);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->mousePosition == mouse_position_none; }));
+}
+
+TEST_F(singlePlotMouseFixture, ZonesFollowTheAxisLinesAndTheButtonBar) {
+  plot->setYAxisPositions(true);
+  const int l = left(), b = bottom(), y1 = plot->y1Axis.axisPosition;
+  ASSERT_LT(y1, l);
+  struct cZone {
+    int x, y;
+    mouse_position_type zone;
+  };
+  const std::vector<cZone> cases = {
+      {l + 50, b + 50, mouse_position_plot},
+      {l - 10, b, mouse_position_x_axis},      // on the line, left of the plot area
+      {l - 10, b - 1, mouse_position_corner},  // one lower
+      {l + 10, b - 1, mouse_position_x_axis},
+      {l, b + 20, mouse_position_y2_axis},  // the plot's left edge belongs to the axis
+      {y1 + 1, b + 20, mouse_position_y2_axis},
+      {y1, b + 20, mouse_position_y1_axis},
+  };
+  for (const cZone& c : cases) {
+    moveTo(c.x, c.y);
+    EXPECT_EQ(plot->mousePosition, c.zone) << c.x << "," << c.y;
+  }
+  // The unzoom button is the first left of the right margin's 2 columns.
+  moveTo(width - 2 - 7, height - 5);
+  EXPECT_EQ(plot->mousePosition, mouse_position_button_unzoom);
+  EXPECT_EQ(plot->getToolTipText(), std::string("Unzoom"));
+  EXPECT_EQ(plot->plotCursor, plot_cursor_arrow);
+  plot->flagTrashButton = true;
+  configuration.useGraphInsteadOfPlot = true;
+  moveTo(width - 2 - 7, height - 6);
+  EXPECT_EQ(plot->mousePosition, mouse_position_button_clear);
+  EXPECT_EQ(plot->getToolTipText(), std::string("Clear Graph"));
+  moveTo(l + 50, b + 50);
+  EXPECT_EQ(plot->plotCursor, plot_cursor_crosshair);
+  // A tool-tip annotation mode draws with the pencil.
+  plot->toolTipAnnotationType = static_cast<tooltip_annotation_type>(1);
+  moveTo(l + 51, b + 50);
+  EXPECT_EQ(plot->plotCursor, plot_cursor_pencil);
+}
+
+TEST_F(singlePlotMouseFixture, CurveDragStartsOnlyBeyondTheDistanceAndOutlinesStayInside) {
+  const int l = left(), b = bottom();
+  struct cStep {
+    int dx, dy;
+    bool stillZoomBox;
+  };
+  for (const cStep& s : std::vector<cStep>{{4, 4, true}, {-4, 0, true}, {5, 0, false}, {0, -5, false}}) {
+    moveTo(200, 150);
+    plot->zoomBoxX0 = 200, plot->zoomBoxY0 = 150;
+    plot->flagCurvePressed = 1;
+    plot->flagZoomBoxPending = true;
+    moveTo(200 + s.dx, 150 + s.dy, true);
+    EXPECT_EQ(plot->flagZoomBoxPending, s.stillZoomBox) << s.dx << "," << s.dy;
+    if (s.stillZoomBox) {
+      EXPECT_EQ(plot->zoomBoxX1, 200 + s.dx);
+    }
+  }
+  // A right drag past the distance drops the deferred menu.
+  moveTo(200, 150);
+  plot->zoomBoxX0 = 200, plot->zoomBoxY0 = 150;
+  plot->flagCurvePressed = 1;
+  plot->scheduledOperation = scheduled_right_button;
+  moveTo(200, 156, false, true);
+  EXPECT_EQ(plot->scheduledOperation, scheduled_none);
+  plot->flagCurvePressed = 0;
+
+  // An annotation outline at the plot's left edge does not go further left,
+  // nor a curve annotation below the x axis line.
+  plot->flagZoomBoxPending = false;
+  moveTo(l + 20, b + 20);
+  plot->mousePosition = mouse_position_curve_annotation;
+  plot->moveBoxActive = true;
+  plot->zoomBoxX0 = l + 2, plot->zoomBoxY0 = b + 1, plot->zoomBoxX1 = l + 60, plot->zoomBoxY1 = b + 40;
+  moveTo(l + 10, b + 12, true);
+  EXPECT_EQ(plot->zoomBoxX0, l);
+  EXPECT_EQ(plot->zoomBoxX1, l + 58);
+  EXPECT_EQ(plot->zoomBoxY0, b);
+  EXPECT_EQ(plot->zoomBoxY1, b + 39);
+  plot->moveBoxActive = false;
+}
+
+TEST_F(singlePlotMouseFixture, QueuedMotionIsReplayedOnceByItsCommandEvent) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  ASSERT_TRUE(pointerTo(x, 300, 200));
+  plot->mousePosition = mouse_position_none;
+  page.calls.clear();
+  plot->registerOnMotionEvent();
+  EXPECT_TRUE(plot->flagMotionEventQueued);
+  plot->registerOnMotionEvent();  // one at a time
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !plot->flagMotionEventQueued; }));
+  EXPECT_EQ(plot->mousePosition, mouse_position_plot);
+  EXPECT_EQ(std::count_if(page.calls.begin(), page.calls.end(),
+                          [](const std::string& c) { return c.rfind("cursor ", 0) == 0; }),
+            1);
+}
+
+// Expected ruler columns from the pixel mapping, by numpy.
+int singlePlotMouseColumn(int left, int width, double x) {
+  const std::vector<double> v = ox3::test::pythonNumbers(
+      "import numpy as np\nprint(int(np.trunc(" + std::to_string(left) + " + (" + std::to_string(x) + " - 0.0) * (" +
+      std::to_string(width - left) + ") / 10.0)))\n");
+  return v.empty() ? -1 : static_cast<int>(v[0]);
+}
+
+TEST_F(singlePlotMouseFixture, RulersArePlacedGrabbedAndDraggedByTheMouse) {
+  plot->setRulerType(4);
+  const int l = left();
+  // Commands: 50 % then 2.5, in states 0 and 2.
+  plot->setRuler(50, true);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_fixed);
+  EXPECT_EQ(plot->fixedRuler.xPixel, singlePlotMouseColumn(l, width, 5.0));
+  plot->setRuler(2.5, false);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_both);
+  EXPECT_EQ(plot->mouseRuler.xPixel, singlePlotMouseColumn(l, width, 2.5));
+  double from = 0, to = 0;
+  ASSERT_TRUE(plot->defineXIntervalFromRulers(from, to));
+  EXPECT_NEAR(from, plot->xAxis.pixelToValue(plot->mouseRuler.xPixel), 1e-12);
+  EXPECT_LT(from, to);
+
+  // Near the fixed ruler (within 2 pixels) the press would grab it; the
+  // left button then drags it; motion without a button lets it go.
+  const int fx = plot->fixedRuler.xPixel;
+  moveTo(fx + 2, 150);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_move_fixed);
+  EXPECT_EQ(plot->plotCursor, plot_cursor_ruler_x);
+  moveTo(fx + 40, 150, true);
+  EXPECT_EQ(plot->fixedRuler.xPixel, fx + 40);
+  moveTo(fx + 3 + 40 + 10, 150);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_both);
+  EXPECT_FALSE(plot->flagRulersActive);
+  EXPECT_TRUE(plot->flagRulersButton);
+
+  // State 3 and a command: the mouse ruler goes, the fixed one moves.
+  plot->setRuler(1.0, false);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_fixed);
+  EXPECT_FALSE(plot->mouseRuler.flagActive);
+  EXPECT_FALSE(plot->defineXIntervalFromRulers(from, to));
+
+  // Rulers mode: the mouse ruler follows the mouse; off again keeps the
+  // fixed ruler.
+  plot->activateRulersImpl(true);
+  EXPECT_TRUE(plot->flagNoRulersButton);
+  moveTo(l + 100, 120);
+  EXPECT_EQ(plot->mouseRuler.xPixel, l + 100);
+  EXPECT_TRUE(plot->mouseRuler.flagActive);
+  plot->activateRulersImpl(false);
+  EXPECT_FALSE(plot->mouseRuler.flagActive);
+  EXPECT_TRUE(plot->fixedRuler.flagActive);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_fixed);
+  // Clearing: both go, state 0.
+  plot->clearRulers();
+  EXPECT_FALSE(plot->fixedRuler.flagActive);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_none);
+  // In rulers mode from state 0 the first motion shows the mouse ruler.
+  plot->activateRulersImpl(true);
+  plot->rulerStatus = ruler_status_none;
+  moveTo(l + 30, 100);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_mouse);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "viewer/measurements/wxZeruZarurereComparisonsGrid.h"
+
+#include <cmath>
+
+#include "gui/treegrid/wxTreeGridSorting.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/model/curvePlotDataType.h"
+
+namespace {
+
+constexpr unsigned kComparisonColumns = 12;
+constexpr unsigned kComparisonCacheTypes = 13;
+
+const char* const kComparisonToolTips[kComparisonColumns] = {
+    "The curve values under the current cursor.",
+    "The absolute distance to the average value.",
+    "The relative distance to the average value.",
+    "The average of all values under the current cursor (excluding generated curves).",
+    "The standard deviation from the average value of all values under the current cursor (excluding generated "
+    "curves).",
+    "The standard deviation from the average value of all values under the current cursor multiplied by 3 "
+    "(excluding generated curves).",
+    "The minimum of all values under the current cursor (excluding generated curves).",
+    "The maximum of all values under the current cursor (excluding generated curves).",
+    "The absolute value of the maximum difference to the average value.",
+    "The maximum relative difference to the average value.",
+    "The integral of the absolute difference to the average value.",
+    "The integral of the relative difference to the average value.",
+};
+
+std::string comparisonUnitText(int unit) { return ox3::curvePlotDataType::unitToShortString(unit); }
+
+}  // namespace
+
+wxZeruZarurereComparisonsGrid::wxZeruZarurereComparisonsGrid(gtkOxWidget* parent,
+                                                             wxZeruZarurereConfiguration& configuration,
+                                                             wxZeruZarurereMeasurementsVirtual& callback)
+    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), mConfiguration(configuration), mCallback(callback) {
+  setEnableRowHeader(true);
+  clientRowLabels = true;
+  sortingAllowed = true;
+  singleColSorting = true;
+  sortIndicatorsShown = true;
+  sortByHeaderClick = true;
+  firstSortableRow = 2;
+  cellSelectionEnabled = true;
+  multipleSelection = true;
+  rowSuppressionAllowed = false;
+  hidingAllowed = false;
+  inverseButtonShown = true;
+  automaticExpanders = false;
+  sidebarLook = true;
+  mPlot = nullptr;
+  mNumberOfColumns = 0;
+  mMeasuredValues.clear();
+  dataChanged(false, false);
+  configurationChanged();
+}
+
+void wxZeruZarurereComparisonsGrid::setPlot(const wxSinglePlotWidgetImpl* plot) {
+  mPlot = plot;
+  mCells.plot = plot;
+}
+
+void wxZeruZarurereComparisonsGrid::configurationChanged() {
+  rowsAndColumnsInverted = mConfiguration.statisticsInvertGrid;
+  if (mNumberOfColumns != kComparisonColumns) {
+    mNumberOfColumns = kComparisonColumns;
+    dataChanged(false, false);
+  }
+  for (unsigned c = 0; c < kComparisonColumns; ++c) {
+    if (mConfiguration.getComparedValuesEnabled(c))
+      showTotalColumn(c);
+    else
+      hideTotalColumn(c);
+  }
+  rowHeaderWidth = static_cast<int>(mConfiguration.comparisonsRowHeaderWidth);
+  wxTreeGridImpl::configurationChanged();
+  dataChanged(false, false);
+}
+
+void wxZeruZarurereComparisonsGrid::executeAction(wxZeruZarurereAction& action) {
+  if (action.actionNumber() == 64) {
+    configurationChanged();
+  } else if (action.actionNumber() == 122 && action.flagArgument != rowsAndColumnsInverted) {
+    inverseRowCol();
+  }
+}
+
+void wxZeruZarurereComparisonsGrid::showProperties(const wxSinglePlotWidgetImpl* plot) {
+  if (plot == nullptr) {
+    setPlot(nullptr);
+    mMeasuredValues.clear();
+    dataChanged(false, false);
+    return;
+  }
+  bool changed = plot != mPlot;
+  setPlot(plot);
+  if (treeGridVirtualGetNumberOfRows() != nbOfTotalRows) changed = true;
+  wxMeasurementRuler ruler;
+  const double x = mCells.firstActiveRuler(ruler) ? ruler.xValue : std::nan("");
+  wxTreeGridSorting sorting(*this, *this);
+  if (!std::isnan(x) || changed) {
+    if (x != mMeasuredValues.keyFirst() || std::isnan(x) || std::isnan(mMeasuredValues.keyFirst()))
+      sorting.resetAllSortIndicators();
+    if (changed) mMeasuredValues.clear();
+    mMeasuredValues.reInit(kComparisonCacheTypes, 2, x, x, {1, 2, 3, 4, 6, 7});
+  }
+  const unsigned fixed = mCells.fixedRows();
+  if (firstSortableRow != fixed) {
+    firstSortableRow = fixed;
+    sorting.unsort();
+  }
+  if (changed) {
+    dataChanged(false, false);
+    sorting.resetAllSortIndicators();
+  }
+  dataChanged(false, false);
+}
+
+void wxZeruZarurereComparisonsGrid::clear() {
+  setPlot(nullptr);
+  mMeasuredValues.clear();
+  dataChanged(false, false);
+}
+
+std::string wxZeruZarurereComparisonsGrid::treeGridVirtualGetColHeaderLabel(unsigned col) const {
+  return col < kComparisonColumns ? wxWaveMeasurementConfiguration::getComparedValuesAsShortString(col) : std::string();
+}
+
+std::string wxZeruZarurereComparisonsGrid::treeGridVirtualGetColHeaderToolTip(unsigned col) const {
+  return col < kComparisonColumns ? kComparisonToolTips[col] : "";
+}
+
+std::string wxZeruZarurereComparisonsGrid::treeGridVirtualGetRowHeaderLabel(unsigned row) const {
+  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return std::string();
+  const bool secondAxis = mCells.fixedRows() == 3;
+  if (row == 0) {
+    const int unit = mPlot->xAxis.dataType;
+    return unit == 0 ? std::string("X")
+                     : ox3::curvePlotDataType::unitToFullString(ox3::curvePlotDataType::dataUnit(unit), 0);
+  }
+  if (row == 1)
+    return secondAxis ? "All Curves (" + comparisonUnitText(mPlot->y1Axis.dataType) + ")" : std::string("All Curves");
+  if (row == 2 && secondAxis) return "All Curves (" + comparisonUnitText(mPlot->y2Axis.dataType) + ")";
+  return mPlot->legend.getCurveName(row - mCells.fixedRows());
+}
+
+std::string wxZeruZarurereComparisonsGrid::treeGridVirtualGetRowHeaderToolTip(unsigned row) const {
+  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows() || row < mCells.fixedRows()) return std::string();
+  const unsigned entry = row - mCells.fixedRows();
+  const wxSinglePlotWidgetData* curve = mPlot->legend.getCurvePtr(entry);
+  if (curve == nullptr) return std::string();
+  const ox3::cPostProcessCurveDescription& handle = curve->curveDescription.postProcessDescription;
+  const ox3::cCurvePlotVariable* variable = curve->curveDescription.getCurvePlotVariablePtr();
+  if (variable == nullptr || handle.section == nullptr) return std::string();
+  return variable->computeFullCurveInfoStr(
+      *handle.section, handle.sweepPermutation, handle.sweepIndices,
+      mPlot->legend.getFlagImagPart(entry) ? curve->imagConversion : curve->realConversion);
+}
+
+std::string wxZeruZarurereComparisonsGrid::treeGridVirtualGetValue(unsigned col, unsigned row) {
+  double value = 0;
+  std::string text;
+  wxAnnotation marker;
+  int precision = 6;
+  if (!computeDoubleValueAndPoints(col, row, value, text, marker, precision)) return std::string();
+  return text.empty() ? measurementCells::formatValue(value, precision) : text;
+}
+
+double wxZeruZarurereComparisonsGrid::treeGridVirtualGetDoubleValue(unsigned col, unsigned row) {
+  double value = 0;
+  std::string text;
+  wxAnnotation marker;
+  int precision = 6;
+  return computeDoubleValueAndPoints(col, row, value, text, marker, precision) ? value : 0.0;
+}
+
+bool wxZeruZarurereComparisonsGrid::markerTarget(unsigned row, unsigned& curveIndex, bool& flag) const {
+  const unsigned rows = treeGridVirtualGetNumberOfRows(), fixed = mCells.fixedRows();
+  if (mPlot == nullptr || row == 0 || row >= rows) return false;
+  if (row < fixed) {
+    curveIndex = rows + 100;
+    flag = row == 2;
+    return true;
+  }
+  return measurementCells::legendEntryCurve(*mPlot, row - fixed, curveIndex, flag);
+}
+
+void wxZeruZarurereComparisonsGrid::treeGridVirtualElementSelected(unsigned col, unsigned row, bool clearFirst) {
+  if (mPlot == nullptr) return;
+  unsigned curveIndex = 0;
+  bool flag = false;
+  wxAnnotation marker;
+  double value = 0;
+  std::string text;
+  int precision = 6;
+  if (markerTarget(row, curveIndex, flag) && computeDoubleValueAndPoints(col, row, value, text, marker, precision) &&
+      marker.type != 0) {
+    mCallback.zeruZarurereVirtualHighlightAnnotation(mPlot, curveIndex, flag, clearFirst, marker);
+    return;
+  }
+  if (clearFirst) mCallback.zeruZarurereVirtualClearAnnotation(mPlot, 0, false, true, wxAnnotation(), false);
+}
+
+void wxZeruZarurereComparisonsGrid::treeGridVirtualElementDeselected(unsigned col, unsigned row, bool clearFirst) {
+  if (mPlot == nullptr) return;
+  unsigned curveIndex = 0;
+  bool flag = false;
+  if (!markerTarget(row, curveIndex, flag)) {
+    if ((row == 0 || row >= treeGridVirtualGetNumberOfRows()) && clearFirst)
+      mCallback.zeruZarurereVirtualClearHighlighting();
+    return;
+  }
+  wxAnnotation marker;
+  double value = 0;
+  std::string text;
+  int precision = 6;
+  if (computeDoubleValueAndPoints(col, row, value, text, marker, precision) && marker.type != 0)
+    mCallback.zeruZarurereVirtualClearAnnotation(mPlot, curveIndex, flag, clearFirst, marker, false);
+}
+
+void wxZeruZarurereComparisonsGrid::treeGridVirtualRowHeaderSelected(unsigned row, bool clearFirst) {
+  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return;
+  if (row < mCells.fixedRows()) {
+    if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
+    return;
+  }
+  unsigned curveIndex = 0;
+  bool imaginary = false;
+  if (measurementCells::legendEntryCurve(*mPlot, row - mCells.fixedRows(), curveIndex, imaginary))
+    mCallback.zeruZarurereVirtualHighlightCurve(curveIndex, imaginary, clearFirst);
+}
+
+void wxZeruZarurereComparisonsGrid::treeGridVirtualRowHeaderDeselected(unsigned row, bool clearFirst) {
+  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return;
+  if (row < mCells.fixedRows()) {
+    if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
+    return;
+  }
+  unsigned curveIndex = 0;
+  bool imaginary = false;
+  if (measurementCells::legendEntryCurve(*mPlot, row - mCells.fixedRows(), curveIndex, imaginary))
+    mCallback.zeruZarurereVirtualClearHighlighting(curveIndex, imaginary);
+}
+
+void wxZeruZarurereComparisonsGrid::treeGridVirtualRowAndColWereInverted() {
+  mConfiguration.statisticsInvertGrid = rowsAndColumnsInverted;
+  mConfiguration.setFlagConfigChanged(true);
+}
+
+void wxZeruZarurereComparisonsGrid::treeGridVirtualColumnsWereResized() {
+  if (rowHeaderWidth >= 0) mConfiguration.comparisonsRowHeaderWidth = static_cast<unsigned>(rowHeaderWidth);
+}

@@ -1,0 +1,253 @@
+#include "viewer/measurements/wxZeruZarurereMeasurementsGrid.h"
+
+#include "gui/treegrid/wxTreeGridSorting.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/model/curvePlotDataType.h"
+
+namespace {
+
+constexpr unsigned kMeasurementsColumns = 10;
+// Types 0 ... 10 of the cache; the local minimum and maximum are cached.
+constexpr unsigned kMeasurementsCacheTypes = 11;
+
+}  // namespace
+
+wxZeruZarurereMeasurementsGrid::wxZeruZarurereMeasurementsGrid(gtkOxWidget* parent,
+                                                               wxZeruZarurereConfiguration& configuration,
+                                                               wxZeruZarurereMeasurementsVirtual& host)
+    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), mConfiguration(configuration), mCallback(host) {
+  mMeasuredValues.clear();
+  setWidgetLabel("MeasGrid");
+  setEnableRowHeader(true);
+  clientRowLabels = true;
+  rowsAndColumnsInverted = mConfiguration.measurementsInvertGrid;
+  sortingAllowed = true;
+  singleColSorting = true;
+  sortIndicatorsShown = true;
+  sortByHeaderClick = true;
+  firstSortableRow = 1;
+  cellSelectionEnabled = true;
+  rowSelectionEnabled = true;
+  multipleSelection = false;
+  rowSuppressionAllowed = false;
+  hidingAllowed = false;
+  removingAllowed = false;
+  inverseButtonShown = true;
+  inPlaceEditing = false;
+  sidebarLook = true;
+  mNumberOfColumns = 0;
+  mPlot = nullptr;
+  mBothRulersShown = false;
+  mMeasuredValues.clear();
+  dataChanged(false, false);
+  configurationChanged();
+}
+
+void wxZeruZarurereMeasurementsGrid::configurationChanged() {
+  rowsAndColumnsInverted = mConfiguration.measurementsInvertGrid;
+  rowHeaderWidth = static_cast<int>(mConfiguration.measurementsRowHeaderWidth);
+  sortIndicatorsShown = true;
+  sortByHeaderClick = true;
+  if (mNumberOfColumns != kMeasurementsColumns) {
+    mNumberOfColumns = kMeasurementsColumns;
+    dataChanged(false, false);
+  }
+  for (unsigned c = 0; c < kMeasurementsColumns; ++c) {
+    if (mConfiguration.getMeasuredValuesEnabled(c))
+      showTotalColumn(c);
+    else
+      hideTotalColumn(c);
+  }
+  rowHeaderWidth = static_cast<int>(mConfiguration.measurementsRowHeaderWidth);
+  dataChanged(false, false);
+}
+
+void wxZeruZarurereMeasurementsGrid::changeConfigurationIfNecessary() {
+  if (mPlot != nullptr) configurationChanged();
+}
+
+void wxZeruZarurereMeasurementsGrid::setPlot(const wxSinglePlotWidgetImpl* plot) {
+  mPlot = plot;
+  mCells.plot = plot;
+}
+
+void wxZeruZarurereMeasurementsGrid::showProperties(const wxSinglePlotWidgetImpl* plot) {
+  if (plot == nullptr) {
+    setPlot(nullptr);
+    mBothRulersShown = mCells.flagBothRulersShown = false;
+    mMeasuredValues.clear();
+    dataChanged(false, false);
+    return;
+  }
+  bool changed = false;
+  if (plot != mPlot) {
+    setPlot(plot);
+    if (!mPlotName.empty()) {
+      wxZeruZarurereAction action(mPlotName, 229);
+      mPlotName.clear();
+      mCallback.zeruZarurereVirtualCallBackAction(action);
+      clearSelection();
+    }
+    mPlotName = plot->plotName;
+    configurationChanged();
+    mMeasuredValues.clear();
+    changed = true;
+  }
+  if (treeGridVirtualGetNumberOfRows() != nbOfTotalRows || changed) {
+    changed = true;
+    dataChanged(false, false);
+  }
+  wxMeasurementRuler cursor, reference;
+  mCells.readRulers(cursor, reference);
+  mBothRulersShown = mCells.flagBothRulersShown = cursor.flagActive && reference.flagActive;
+  wxTreeGridSorting sorting(*this, *this);
+  if (mBothRulersShown) {
+    // A sort by one ruler's values survives moving the other ruler.
+    if (changed || !(mMeasuredValues.keyFirst() == reference.xValue)) sorting.resetAllOtherSortIndicators(1);
+    if (changed || !(mMeasuredValues.keySecond() == cursor.xValue)) sorting.resetAllOtherSortIndicators(0);
+    mMeasuredValues.reInit(kMeasurementsCacheTypes, treeGridVirtualGetNumberOfRows(), reference.xValue, cursor.xValue,
+                           {7, 8});
+  } else if (changed) {
+    sorting.resetAllSortIndicators();
+  }
+  dataChanged(false, false);
+}
+
+void wxZeruZarurereMeasurementsGrid::clear() {
+  setPlot(nullptr);
+  mBothRulersShown = mCells.flagBothRulersShown = false;
+  mMeasuredValues.clear();
+  dataChanged(false, false);
+}
+
+void wxZeruZarurereMeasurementsGrid::executeAction(wxZeruZarurereAction& action) {
+  if (action.actionNumber() == 64) {
+    configurationChanged();
+  } else if (action.actionNumber() == 121 && action.flagArgument != rowsAndColumnsInverted) {
+    inverseRowCol();
+  }
+}
+
+std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetColHeaderLabel(unsigned col) const {
+  return col < kMeasurementsColumns ? wxWaveMeasurementConfiguration::getMeasuredValuesAsShortString(col)
+                                    : std::string();
+}
+
+std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetColHeaderToolTip(unsigned col) const {
+  return col < kMeasurementsColumns ? wxWaveMeasurementConfiguration::getMeasuredValuesAsString(col) : std::string();
+}
+
+std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetRowHeaderLabel(unsigned row) const {
+  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return std::string();
+  if (row == 0) {
+    const int unit = mPlot->xAxis.dataType;
+    return unit == 0 ? std::string("X")
+                     : ox3::curvePlotDataType::unitToFullString(ox3::curvePlotDataType::dataUnit(unit), 0);
+  }
+  return mPlot->legend.getCurveName(row - 1);
+}
+
+std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetRowHeaderToolTip(unsigned row) const {
+  if (mPlot == nullptr || row == 0 || row >= treeGridVirtualGetNumberOfRows()) return std::string();
+  const wxSinglePlotWidgetData* curve = mPlot->legend.getCurvePtr(row - 1);
+  if (curve == nullptr) return std::string();
+  const ox3::cPostProcessCurveDescription& handle = curve->curveDescription.postProcessDescription;
+  const ox3::cCurvePlotVariable* variable = curve->curveDescription.getCurvePlotVariablePtr();
+  if (variable == nullptr || handle.section == nullptr) return std::string();
+  const bool imaginary = mPlot->legend.getFlagImagPart(row - 1);
+  return variable->computeFullCurveInfoStr(*handle.section, handle.sweepPermutation, handle.sweepIndices,
+                                           imaginary ? curve->imagConversion : curve->realConversion);
+}
+
+std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetValue(unsigned col, unsigned row) {
+  double value = 0;
+  std::string text;
+  wxAnnotation annotation;
+  int precision = 6;
+  if (!computeDoubleValueAndPoints(col, row, value, text, annotation, precision)) return std::string();
+  return text.empty() ? measurementCells::formatValue(value, precision) : text;
+}
+
+double wxZeruZarurereMeasurementsGrid::treeGridVirtualGetDoubleValue(unsigned col, unsigned row) {
+  double value = 0;
+  std::string text;
+  wxAnnotation annotation;
+  int precision = 6;
+  return computeDoubleValueAndPoints(col, row, value, text, annotation, precision) ? value : 0.0;
+}
+
+bool wxZeruZarurereMeasurementsGrid::curveOfRow(unsigned row, unsigned& plotIndex, bool& imaginary) const {
+  return mPlot != nullptr && row >= 1 && row < treeGridVirtualGetNumberOfRows() &&
+         measurementCells::legendEntryCurve(*mPlot, row - 1, plotIndex, imaginary);
+}
+
+void wxZeruZarurereMeasurementsGrid::treeGridVirtualElementSelected(unsigned col, unsigned row, bool clearFirst) {
+  unsigned plotIndex = 0;
+  bool imaginary = false;
+  if (curveOfRow(row, plotIndex, imaginary)) {
+    double value = 0;
+    std::string text;
+    wxAnnotation annotation;
+    int precision = 6;
+    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0) {
+      mCallback.zeruZarurereVirtualHighlightAnnotation(mPlot, plotIndex, imaginary, clearFirst, annotation);
+      return;
+    }
+  }
+  if (clearFirst) {
+    const unsigned entries = mPlot == nullptr ? 0 : mPlot->legend.nbEntries;
+    mCallback.zeruZarurereVirtualHighlightAnnotation(mPlot, entries, false, true, wxAnnotation());
+  }
+}
+
+void wxZeruZarurereMeasurementsGrid::treeGridVirtualElementDeselected(unsigned col, unsigned row, bool clearFirst) {
+  if (mPlot == nullptr) return;
+  unsigned plotIndex = 0;
+  bool imaginary = false;
+  if (row >= 1 && row < treeGridVirtualGetNumberOfRows()) {
+    double value = 0;
+    std::string text;
+    wxAnnotation annotation;
+    int precision = 6;
+    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0 &&
+        curveOfRow(row, plotIndex, imaginary))
+      mCallback.zeruZarurereVirtualClearAnnotation(mPlot, plotIndex, imaginary, clearFirst, annotation, false);
+    return;
+  }
+  if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
+}
+
+void wxZeruZarurereMeasurementsGrid::treeGridVirtualRowHeaderSelected(unsigned row, bool clearFirst) {
+  if (mPlot == nullptr) return;
+  unsigned plotIndex = 0;
+  bool imaginary = false;
+  if (row >= 1 && row < treeGridVirtualGetNumberOfRows()) {
+    if (curveOfRow(row, plotIndex, imaginary))
+      mCallback.zeruZarurereVirtualHighlightCurve(plotIndex, imaginary, clearFirst);
+    return;
+  }
+  if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
+}
+
+void wxZeruZarurereMeasurementsGrid::treeGridVirtualRowHeaderDeselected(unsigned row, bool clearFirst) {
+  if (mPlot == nullptr) return;
+  if (clearFirst) {
+    mCallback.zeruZarurereVirtualClearHighlighting();
+    return;
+  }
+  unsigned plotIndex = 0;
+  bool imaginary = false;
+  if (curveOfRow(row, plotIndex, imaginary)) mCallback.zeruZarurereVirtualClearHighlighting(plotIndex, imaginary);
+}
+
+void wxZeruZarurereMeasurementsGrid::treeGridVirtualColumnsWereResized() {
+  if (rowHeaderWidth >= 0) mConfiguration.measurementsRowHeaderWidth = static_cast<unsigned>(rowHeaderWidth);
+}
+
+void wxZeruZarurereMeasurementsGrid::treeGridVirtualRowAndColWereInverted() {
+  mConfiguration.measurementsInvertGrid = rowsAndColumnsInverted;
+  mConfiguration.setFlagConfigChanged(true);
+}

@@ -1,0 +1,82 @@
+#include <string>
+
+#include "gui/backend/gtkApplicationRoot.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/cPlotWidgetCommon.h"
+#include "waveform/expression/baseExpressionOperators.h"
+#include "waveform/expression/cWaveformExpression.h"
+#include "waveform/expression/cWaveformExpressionEvaluator.h"
+#include "waveform/expression/cWaveformExpressionParser.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+bool cPlotWidgetCommon::executeAddAlgebraicCurveActionCommon(wxZeruZarurereAction& action, unsigned& firstNewIndex,
+                                                             std::string& curveName) {
+  const std::string text = action.getStringArgument(0);
+  if (text.empty()) return false;
+  ox3::cWaveformExpressionEvaluator evaluator;
+  evaluator.clearEvaluator();
+  evaluator.setLoggerCallBack(applicationRoot.getLoggerCallBack());
+  ox3::cWaveformExpressionParser parser(applicationRoot.getLoggerCallBack());
+  ox3::cWaveformExpression expression;
+  if (!parser.parseString(text, expression)) {
+    applicationRoot.errorMsg("Syntax error in expression.");
+    return false;
+  }
+  // Evaluation overwrites the tree; an algebraic curve keeps the parsed one.
+  const ox3::cWaveformExpression parsed = expression;
+  evaluator.initStd();
+  ox3::cCurvePlotDataSection* section = createPostProcessSectionPtr();
+  if (section == nullptr) return false;
+  firstNewIndex = static_cast<unsigned>(section->mVariables.size());
+  evaluator.setTargetSection(section);
+  evaluator.setDataFile(viewerConfiguration.dataFile);
+
+  const int result = evaluator.topLevelEvaluate(expression, true);
+  if (result == 0 || result == 1 || result == 13) {
+    applicationRoot.errorMsg("The expression evaluation failed.");
+    return false;
+  }
+  if (evaluator.checkForMalformedExpression(expression) || !evaluator.checkIfEvaluationResultMakesSense(expression)) {
+    return false;
+  }
+  const std::string base = viewerConfiguration.useGraphInsteadOfPlot ? "graph" : "plot";
+  if (const ox3::cPostProcessCurveDescription* curve = evaluator.getResultCurvePtr(expression)) {
+    if (curve->getCurvePtr() == nullptr || curve->getNbOfValues() == 0) return false;
+    if (curve->section == section) {
+      curveName = curve->curve().name;
+    } else {
+      if (curveName.empty() && !parsed.getLhsVariableName(curveName)) {
+        curveName = section->generateUniqueCurveName(base);
+      }
+      unsigned index = 0;
+      if (!evaluator.defineOrUpdateCurve(curveName, *curve, index)) return false;
+    }
+  } else {
+    ox3::cWaveformExpression definition = parsed;
+    if (parsed.getLhsVariableName(curveName) && parsed.getOperator() == ox3::baseExpression::op_assign &&
+        parsed.size() >= 2) {
+      definition = parsed.operands()[1];
+    } else if (curveName.empty()) {
+      curveName = section->generateUniqueCurveName(base);
+    }
+    unsigned curveNumber = 0;
+    if (viewerConfiguration.dataFile == nullptr ||
+        !section->defineOrUpdateAlgebraicCurve(*viewerConfiguration.dataFile, definition.getExpressionAsString(),
+                                               curveName, definition, curveNumber)) {
+      applicationRoot.errorMsg("Failed to define algebraic curve from expression.");
+      return false;
+    }
+  }
+  action.handled = true;
+  return true;
+}
+
+bool cPlotWidgetCommon::executeAddAlgebraicCurveAction(wxZeruZarurereAction& action) {
+  unsigned firstNewIndex = 0;
+  std::string curveName;
+  if (!executeAddAlgebraicCurveActionCommon(action, firstNewIndex, curveName)) return false;
+  postProcessCurveAddedOrUpdated(firstNewIndex, curveName, plotName);
+  return true;
+}

@@ -1,0 +1,107 @@
+#ifndef OX_VIEWER_PLOTS_SINGLEPLOTWIDGETIMPLTYPES_H
+#define OX_VIEWER_PLOTS_SINGLEPLOTWIDGETIMPLTYPES_H
+
+// The small enumerations of a single plot, shared by its parts.
+namespace singlePlotWidgetImpl {
+
+// The zone of the plot under the mouse.
+enum mouse_position_type : unsigned {
+  mouse_position_none = 0,
+  mouse_position_plot = 1,
+  mouse_position_x_axis = 3,
+  mouse_position_y1_axis = 5,
+  mouse_position_y2_axis = 6,
+  mouse_position_legend = 7,
+  mouse_position_legend_scroll_bar = 10,
+  mouse_position_legend_horizontal_scroll_bar = 11,
+  mouse_position_legend_close = 12,
+  mouse_position_legend_title = 13,
+  mouse_position_x_scroll_bar = 14,
+  mouse_position_y1_scroll_bar = 16,
+  mouse_position_y2_scroll_bar = 17,
+  mouse_position_corner = 22,
+  mouse_position_button_close = 23,
+  mouse_position_button_clear = 24,
+  mouse_position_button_maximize = 25,
+  mouse_position_button_minimize = 26,
+  mouse_position_button_legend = 27,
+  mouse_position_button_unzoom = 28,
+  mouse_position_button_rulers_on = 29,
+  mouse_position_button_rulers_off = 30,
+  mouse_position_curve_annotation = 31,
+  mouse_position_fixed_ruler_annotation = 32,
+  mouse_position_mouse_ruler_annotation = 33,
+  mouse_position_plot_annotation = 34,
+};
+
+// The pointer shape a zone gets.
+enum cursor_type : unsigned {
+  plot_cursor_arrow = 1,
+  plot_cursor_crosshair = 2,
+  plot_cursor_ruler_x = 4,
+  plot_cursor_ruler_y = 5,
+  plot_cursor_scroll_x = 6,
+  plot_cursor_scroll_y = 7,
+  plot_cursor_hand = 8,
+  plot_cursor_pencil = 11,
+};
+
+// An operation a press or a wheel burst left for later: 1 to 8 run on the
+// button release, 9 to 22 when timer 10103 fires; 10, 15 and 16 do nothing.
+enum scheduled_operation_type : unsigned {
+  scheduled_none = 0,
+  scheduled_select_legend_entry = 1,
+  scheduled_unselect_legend_entry = 2,
+  scheduled_clear_highlighting = 3,
+  scheduled_select_curve = 4,
+  scheduled_unmark_curve = 5,
+  scheduled_close_plot = 6,
+  scheduled_button_handled = 7,
+  scheduled_right_button = 8,
+  scheduled_scroll_x = 9,
+  scheduled_scroll_y1 = 11,
+  scheduled_scroll_y2 = 12,
+  scheduled_zoom_in_x = 13,
+  scheduled_zoom_out_x = 14,
+  scheduled_zoom_in_y1 = 17,
+  scheduled_zoom_out_y1 = 18,
+  scheduled_zoom_in_y2 = 19,
+  scheduled_zoom_out_y2 = 20,
+  scheduled_zoom_in_all = 21,
+  scheduled_zoom_out_all = 22,
+};
+
+enum zoom_box_type : unsigned {
+  zoom_box_none = 0,
+  zoom_box_auto = 1,
+  zoom_box_auto_inverted = 2,
+  zoom_box_in = 3,
+  zoom_box_out = 4,
+  zoom_box_x = 5,
+  zoom_box_out_x = 6,
+  zoom_box_y = 7,
+  zoom_box_out_y = 8,
+  zoom_box_y0 = 9,
+  zoom_box_out_y0 = 10,
+  zoom_box_y1 = 11,
+  zoom_box_out_y1 = 12,
+};
+
+// States 4 to 6 last while a ruler line is grabbed by the mouse.
+enum ruler_status_type : unsigned {
+  ruler_status_none = 0,
+  ruler_status_mouse = 1,
+  ruler_status_fixed = 2,
+  ruler_status_both = 3,
+  ruler_status_move_fixed = 4,
+  ruler_status_move_fixed_alone = 5,
+  ruler_status_move_mouse = 6,
+};
+
+enum tooltip_annotation_type : unsigned {
+  tooltip_annotation_none = 0,
+};
+
+}  // namespace singlePlotWidgetImpl
+
+#endif  // OX_VIEWER_PLOTS_SINGLEPLOTWIDGETIMPLTYPES_H

@@ -1,0 +1,295 @@
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+
+#include <algorithm>
+
+#include "gui/framework/cOxBoxSizer.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+namespace {
+
+unsigned analogPageRows(cOxBoxSizer* sizer) { return sizer == nullptr ? 0 : sizer->getNbOfRows(); }
+unsigned analogPageColumns(cOxBoxSizer* sizer) { return sizer == nullptr ? 0 : sizer->getNbOfCols(); }
+
+}  // namespace
+
+// ---- analog page
+
+wxAnalogPlotDrawWidgetImpl::~wxAnalogPlotDrawWidgetImpl() {
+  destroyCommon();
+  destroyWidget(true);
+}
+
+bool wxAnalogPlotDrawWidgetImpl::canSplitHorizontally() {
+  return analogPageRows(getBoxSizer()) < viewerConfiguration.maxPlotsSplitHorizontally;
+}
+
+bool wxAnalogPlotDrawWidgetImpl::canSplitVertically() {
+  return analogPageColumns(getBoxSizer()) < viewerConfiguration.maxPlotsSplitVertically;
+}
+
+void wxAnalogPlotDrawWidgetImpl::createPlotWidget(unsigned width, unsigned height, const std::string& name) {
+  setActiveWindowAnalog(nullptr, canSplitHorizontally(), canSplitVertically(), true);
+  wxSinglePlotWidgetImpl* plot = addSinglePlotAnalog(0, 0, static_cast<int>(width), static_cast<int>(height));
+  plot->setName(name);
+  setActiveWindowAnalog(plot, canSplitHorizontally(), canSplitVertically(), true);
+  setWidgetColours(viewerConfiguration.getBackgroundColor(), viewerConfiguration.getForegroundColor());
+  flagConnectPlots = viewerConfiguration.autoConnectPlots;
+}
+
+wxSinglePlotWidgetImpl* wxAnalogPlotDrawWidgetImpl::addSplitPlot(const std::string& name,
+                                                                 std::vector<std::string>& newNames, int cell) {
+  wxSinglePlotWidgetImpl* plot = createSinglePlotAnalog(0, 0, plotMinimumWidth, plotMinimumHeight);
+  plot->setName(!name.empty() && newNames.empty()
+                    ? name
+                    : viewerConfiguration.generateCurvePlotName(analogPlotVirtualGetPlotWindowType()));
+  newNames.push_back(plot->plotName);
+  if (cOxBoxSizer* sizer = getBoxSizer()) {
+    if (cell < 0) {
+      sizer->addManagedWidget(plot);
+    } else {
+      sizer->insertManagedWidget(static_cast<unsigned>(cell), plot);
+    }
+  }
+  plot->showWidget();
+  return plot;
+}
+
+bool wxAnalogPlotDrawWidgetImpl::splitHorizontally(const std::string& name, bool reuseEmpty,
+                                                   std::vector<std::string>& newNames) {
+  newNames.clear();
+  if (flagPlotMaximised) analogPlotVirtualMinimizeWindow(activePlot);
+  cOxBoxSizer* sizer = getBoxSizer();
+  if (sizer == nullptr || sizer->getNbOfRows() + 1 > viewerConfiguration.maxPlotsSplitHorizontally) return false;
+  if (reuseEmpty && plotWindows.size() == 1 && checkIsEmpty()) return true;
+  const unsigned rows = sizer->getNbOfRows(), columns = sizer->getNbOfCols();
+  const size_t n = size_t(rows + 1) * columns - plotWindows.size();
+  sizer->incrementNbOfRows();
+  for (size_t i = 0; i < n; ++i) addSplitPlot(name, newNames, -1);
+  updateMinMaxButtons();
+  generateLayout();
+  return true;
+}
+
+bool wxAnalogPlotDrawWidgetImpl::splitVertically(const std::string& name, bool reuseEmpty,
+                                                 std::vector<std::string>& newNames) {
+  newNames.clear();
+  if (flagPlotMaximised) analogPlotVirtualMinimizeWindow(activePlot);
+  cOxBoxSizer* sizer = getBoxSizer();
+  if (sizer == nullptr || sizer->getNbOfCols() + 1 > viewerConfiguration.maxPlotsSplitVertically) return false;
+  if (reuseEmpty && plotWindows.size() == 1 && checkIsEmpty()) return true;
+  const unsigned rows = sizer->getNbOfRows(), columns = sizer->getNbOfCols();
+  const size_t n = size_t(rows) * (columns + 1) - plotWindows.size();
+  sizer->incrementNbOfCols();
+  // The new column's cells end each row: columns, 2 x (columns + 1) - 1, …
+  for (size_t i = 0; n >= 2 && i + 1 < n; ++i) {
+    addSplitPlot(name, newNames, static_cast<int>(columns + i * (columns + 1)));
+  }
+  if (n >= 1) addSplitPlot(name, newNames, -1);
+  updateMinMaxButtons();
+  generateLayout();
+  return true;
+}
+
+bool wxAnalogPlotDrawWidgetImpl::splitHowever(const std::string& name, std::vector<std::string>& newNames) {
+  cOxBoxSizer* sizer = getBoxSizer();
+  if (sizer == nullptr) return false;
+  const unsigned rows = sizer->getNbOfRows(), columns = sizer->getNbOfCols();
+  if (columns < rows) {
+    splitVertically(name, false, newNames);
+  } else {
+    splitHorizontally(name, false, newNames);
+  }
+  return sizer->getNbOfRows() > rows || sizer->getNbOfCols() > columns;
+}
+
+void wxAnalogPlotDrawWidgetImpl::setActiveWindowSimplePlot(wxSinglePlotWidgetImpl* plot) {
+  setActiveWindowAnalog(plot, canSplitHorizontally(), canSplitVertically(), true);
+}
+
+void wxAnalogPlotDrawWidgetImpl::setActiveWindow(bool active) {
+  if (active && activePlot != nullptr) {
+    setActiveWindowAnalog(activePlot, canSplitHorizontally(), canSplitVertically(), true);
+    analogPlotVirtualShowAnalogPlotProperties(activePlot);
+  }
+}
+
+bool wxAnalogPlotDrawWidgetImpl::offerDrop(wxZeruZarurereAction& action, std::vector<wxSinglePlotWidgetImpl*> plots,
+                                           bool& emptyPlotSeen) {
+  for (wxSinglePlotWidgetImpl* plot : plots) {
+    const bool wasEmpty = plot->curves.empty();
+    plot->executeAction(action);
+    if (action.handled) return true;
+    if (plot->curves.empty()) {
+      emptyPlotSeen = true;
+      if (wasEmpty) return false;
+    }
+  }
+  return false;
+}
+
+void wxAnalogPlotDrawWidgetImpl::executeDropAction(wxZeruZarurereAction& action) {
+  executeActionAnalog(action);
+  if (action.handled) return;
+  std::vector<wxSinglePlotWidgetImpl*> others;
+  for (wxSinglePlotWidgetImpl* plot : plotWindows) {
+    if (plot != activePlot) others.push_back(plot);
+  }
+  bool emptyPlotSeen = activePlot != nullptr && activePlot->curves.empty();
+  if (offerDrop(action, others, emptyPlotSeen) || emptyPlotSeen) return;
+  if (activePlot != nullptr) {
+    bool pending = false;
+    for (const zeruZarurereClipBoard::cClipBoardEntry& entry : viewerConfiguration.dragAndDropEntries) {
+      if (!entry.flagAccepted && activePlot->checkCurveCanBePlotted(entry.curve)) pending = true;
+    }
+    if (!pending) return;
+  }
+  for (;;) {
+    std::vector<std::string> newNames;
+    const size_t before = plotWindows.size();
+    if (!splitHowever("", newNames)) return;
+    action.stringArguments = newNames;
+    std::vector<wxSinglePlotWidgetImpl*> added(std::next(plotWindows.begin(), static_cast<long>(before)),
+                                               plotWindows.end());
+    bool empty = false;
+    if (offerDrop(action, added, empty) || empty) return;
+  }
+}
+
+bool wxAnalogPlotDrawWidgetImpl::executeAction(wxZeruZarurereAction& action) {
+  std::vector<std::string> names;
+  switch (action.type) {
+    case 9:
+      executeDropAction(action);
+      return true;
+    case 23:
+      if (action.flagArgument) {
+        flagConnectPlots = true;
+        connectAllPlotsAnalog();
+      } else {
+        deconnectAllPlots();
+        flagConnectPlots = false;
+      }
+      setActiveWindowAnalog(activePlot, canSplitHorizontally(), canSplitVertically(), true);
+      return true;
+    case 74:
+      if ((action.plotName == "*" || action.flagAllPlots) && !action.getStringArgument(1).empty()) {
+        if (findPlot(action.getStringArgument(1)) != nullptr) {
+          if (splitHorizontally(action.getStringArgument(0), false, names)) action.handled = true;
+          action.flagFound = true;
+          action.stringArguments = names;
+        }
+      }
+      return true;
+    case 483:
+      splitVertically("", false, names);
+      return true;
+    case 484:
+      splitHorizontally("", false, names);
+      return true;
+    default:
+      return executeActionAnalog(action);
+  }
+}
+
+void wxAnalogPlotDrawWidgetImpl::on_commandEvent(long id) {
+  if (id == closePlotEvent) closeChildWindowAnalog();
+}
+
+void wxAnalogPlotDrawWidgetImpl::on_threadEvent(long id) {
+  if (id == closePlotEvent) closeChildWindowAnalog();
+}
+
+// ---- bus page
+
+wxAnalogBusPlotWidgetImpl::~wxAnalogBusPlotWidgetImpl() {
+  destroyCommon();
+  destroyWidget(true);
+}
+
+bool wxAnalogBusPlotWidgetImpl::canSplitHorizontally() {
+  return analogPageRows(getBoxSizer()) < viewerConfiguration.maxBusPlots;
+}
+
+void wxAnalogBusPlotWidgetImpl::joinFirstConnection(wxSinglePlotWidgetImpl* plot) {
+  flagConnectionCallsEnabled = false;
+  addToFirstConnection(plot);
+  flagConnectionCallsEnabled = true;
+}
+
+void wxAnalogBusPlotWidgetImpl::createBusPlot(int width, int height, const std::string& name) {
+  flagConnectPlots = true;
+  busPage = true;
+  setActiveWindowAnalog(nullptr, canSplitHorizontally(), false, false);
+  wxSinglePlotWidgetImpl* plot = addSinglePlotAnalog(0, 0, width, height);
+  joinFirstConnection(plot);
+  plot->setName(name);
+  setActiveWindowAnalog(plot, canSplitHorizontally(), false, false);
+}
+
+wxSinglePlotWidgetImpl* wxAnalogBusPlotWidgetImpl::addSinglePlot(int x, int y, int width, int height) {
+  wxSinglePlotWidgetImpl* plot = addSinglePlotAnalog(x, y, width, height);
+  joinFirstConnection(plot);
+  return plot;
+}
+
+bool wxAnalogBusPlotWidgetImpl::splitHorizontally(const std::string& name, bool reuseEmpty,
+                                                  std::vector<std::string>& newNames) {
+  newNames.clear();
+  cOxBoxSizer* sizer = getBoxSizer();
+  if (sizer == nullptr || sizer->getNbOfRows() + 1 > viewerConfiguration.maxBusPlots) return false;
+  if (reuseEmpty && plotWindows.size() == 1 && checkIsEmpty()) return true;
+  int width = 0, height = 0;
+  getWidgetSize(width, height);
+  const int h = static_cast<int>(viewerConfiguration.minimumPlotHeight);
+  addSinglePlot(0, h * static_cast<int>(plotWindows.size()), width, h);
+  wxSinglePlotWidgetImpl* added = plotWindows.back();
+  added->setName(!name.empty() ? name
+                               : viewerConfiguration.generateCurvePlotName(analogPlotVirtualGetPlotWindowType()));
+  newNames.push_back(added->plotName);
+  return true;
+}
+
+void wxAnalogBusPlotWidgetImpl::setActiveWindowBusPlot(wxSinglePlotWidgetImpl* plot) {
+  setActiveWindowAnalog(plot, canSplitHorizontally(), false, false);
+}
+
+void wxAnalogBusPlotWidgetImpl::analogPlotVirtualSetActiveWindow(wxSinglePlotWidgetImpl* plot) {
+  setActiveWindowBusPlot(plot);
+  zeruZarurereVirtualCallBackAction(192u);
+}
+
+void wxAnalogBusPlotWidgetImpl::setActiveWindow(bool active) {
+  if (active && activePlot != nullptr) {
+    setActiveWindowBusPlot(activePlot);
+    analogPlotVirtualShowAnalogPlotProperties(activePlot);
+  }
+}
+
+bool wxAnalogBusPlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
+  std::vector<std::string> names;
+  switch (action.type) {
+    case 74:
+      if ((action.plotName == "*" || action.flagAllPlots) && !action.getStringArgument(1).empty()) {
+        if (findPlot(action.getStringArgument(1)) != nullptr) {
+          if (splitHorizontally(action.getStringArgument(0), false, names)) action.handled = true;
+          action.flagFound = true;
+          action.stringArguments = names;
+        }
+      }
+      return true;
+    case 484:
+      splitHorizontally("", false, names);
+      return true;
+    default:
+      return executeActionAnalog(action);
+  }
+}
+
+void wxAnalogBusPlotWidgetImpl::on_commandEvent(long id) {
+  if (id == closePlotEvent) closeChildWindowAnalog();
+}
+
+void wxAnalogBusPlotWidgetImpl::on_threadEvent(long id) {
+  if (id == closePlotEvent) closeChildWindowAnalog();
+}

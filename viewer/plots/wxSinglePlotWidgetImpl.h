@@ -1,0 +1,592 @@
+#ifndef OX_VIEWER_PLOTS_WXSINGLEPLOTWIDGETIMPL_H
+#define OX_VIEWER_PLOTS_WXSINGLEPLOTWIDGETIMPL_H
+
+#include <string>
+#include <vector>
+
+#include "gui/backend/gtkOxDrawableBitmap.h"
+#include "gui/backend/gtkOxWidget.h"
+#include "gui/framework/oxDialogBoxes.h"
+#include "viewer/decorations/wxAnnotation.h"
+#include "viewer/decorations/wxPlotBuffer.h"
+#include "viewer/decorations/wxSinglePlotWidgetLegend.h"
+#include "viewer/decorations/wxSinglePlotWidgetRuler.h"
+#include "viewer/decorations/wxSinglePlotWidgetXAxis.h"
+#include "viewer/decorations/wxSinglePlotWidgetYAxis.h"
+#include "viewer/drawing/wxPlotDrawerColBuffer.h"
+#include "viewer/plots/cPlotWidgetCommon.h"
+#include "viewer/plots/singlePlotWidgetImplTypes.h"
+#include "viewer/plots/wxAnalogPlotVirtual.h"
+#include "viewer/plots/wxRefusedDragAndDropEffect.h"
+#include "viewer/plots/wxSinglePlotViewPort.h"
+#include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+
+class gtkOxBufferedDrawContextInverted;
+class gtkOxMemoryDrawContextInverted;
+
+// One interactive x-y plot: curves against an x axis and up to two y axes,
+// with a legend, a button bar, a zoom history and an undo buffer, painted
+// through two off-screen stages. A page makes it, lays it out and hears
+// from it only through wxAnalogPlotVirtual, and only while
+// flagPageCallBacks is set. Every change marks buffers and requests a
+// display; painting happens once, in on_display.
+//
+// Geometry (widget W x H, y upward): the x-axis band is P_x high
+// (xAxis.axisPosition), the first y axis line stands at P_y1
+// (y1Axis.axisPosition), the plot area starts at P_y2
+// (y2Axis.axisPosition) and ends at the canvas width Wc (W, or the
+// legend's left edge while the legend is on the right).
+//
+// Timers: 10100 tool tip, 10101 mouse auto scroll, 10102 hiding the
+// legend, 10103 coalesced wheel operation (30 ms), 10104 end of the
+// sliding-window pause, 10105 delayed activation, 10106 delayed plot
+// properties. GUI thread only; members are public for the page and the
+// later parts.
+class wxSinglePlotWidgetImpl : public gtkOxWidget,
+                               public wxRefusedDragAndDropEffect,
+                               public wxSinglePlotViewPortList,
+                               public wxZeruZarurereWidgetVirtualMinimum,
+                               public cPlotWidgetCommon {
+ public:
+  using scheduled_operation_type = singlePlotWidgetImpl::scheduled_operation_type;
+
+  static constexpr long timerToolTip = 10100;
+  static constexpr long timerMouseAutoScroll = 10101;
+  static constexpr long timerHideLegend = 10102;
+  static constexpr long timerScheduledOperation = 10103;
+  static constexpr long timerSlidingWindowPause = 10104;
+  static constexpr long timerDelayedActivation = 10105;
+  static constexpr long timerDelayedProperties = 10106;
+  // The longest sliding-window pause, in milliseconds.
+  static constexpr unsigned long long maxSlidingWindowPauseMs = 1ull << 31;
+
+  // ---- axes and legend
+  int targetCurveIndex = -1;
+  bool flagTargetImaginaryPart = false;
+  wxSinglePlotWidgetXAxis xAxis;
+  wxSinglePlotWidgetYAxis y1Axis;
+  wxSinglePlotWidgetYAxis y2Axis;
+  wxSinglePlotWidgetLegend legend;
+  // Ruler 0 and ruler 1; the picking ruler only answers which curve lies
+  // closest to the mouse and is never shown.
+  wxSinglePlotWidgetRuler fixedRuler{xAxis, y1Axis, y2Axis, legend};
+  wxSinglePlotWidgetRuler mouseRuler{xAxis, y1Axis, y2Axis, legend};
+  wxSinglePlotWidgetRuler pickRuler{xAxis, y1Axis, y2Axis, legend};
+  singlePlotWidgetImpl::ruler_status_type rulerStatus = singlePlotWidgetImpl::ruler_status_none;
+  bool flagRulersActive = false;
+  bool flagCurvePicking = true;
+  // ---- scrolling
+  bool flagMouseAutoScroll = false;
+  bool flagRightDragZoom = false;
+  int autoScrollAnchorX = 0;
+  int autoScrollAnchorY = 0;
+  int autoScrollDirection = 0;
+  // ---- painting
+  wxPlotBuffer plotBuffer;
+  wxPlotDrawerColBuffer columnBuffer;
+  ox3::cOxString xAxisLabel;
+  ox3::cOxString y1AxisLabel;
+  ox3::cOxString y2AxisLabel;
+  bool flagAutoXAxisLabel = true;
+  bool flagAutoY1AxisLabel = true;
+  bool flagAutoY2AxisLabel = true;
+  gtkOxDrawableBitmap y1LabelBitmap;
+  gtkOxDrawableBitmap y2LabelBitmap;
+  gtkOxDrawableBitmap y1LabelBitmapDisabled;
+  gtkOxDrawableBitmap y2LabelBitmapDisabled;
+  // ---- zoom
+  double minimumXSpan = 1e-40;
+  int zoomBoxX0 = 0;
+  int zoomBoxY0 = 0;
+  int zoomBoxX1 = 0;
+  int zoomBoxY1 = 0;
+  // ---- mouse
+  int mouseX = 0;
+  int mouseY = 0;
+  int annotationMoveStartX = 0;
+  int annotationMoveStartY = 0;
+  bool flagLegendMoving = false;
+  bool flagLegendCanBeHidden = true;
+  bool flagZoomBoxPending = false;
+  bool moveBoxActive = false;
+  singlePlotWidgetImpl::zoom_box_type zoomBoxStyle = singlePlotWidgetImpl::zoom_box_auto;
+  int rangeAnchorCurve = -1;
+  bool flagRangeAnchorImaginary = false;
+  // Index 3 x kind + axis; kinds zero line, coarse, fine; axes x, y1, y2.
+  std::vector<bool> gridFlags;
+  // ---- annotations
+  std::vector<singlePlotWidgetAnnotations::wxAnnotation> y1Annotations;
+  std::vector<singlePlotWidgetAnnotations::wxAnnotation> y2Annotations;
+  double yMarginRatio = 0.03;
+  // ---- tool tips
+  std::string toolTipStartValueText;
+  std::vector<double> interpolationPoints;
+  oxDrawContext::cOxPen toolTipPen;
+  bool flagToolTipCurveMarked = false;
+  singlePlotWidgetImpl::tooltip_annotation_type toolTipAnnotationType = singlePlotWidgetImpl::tooltip_annotation_none;
+  unsigned toolTipCurveIndex = ~0u;
+  bool flagToolTipImaginaryPart = false;
+  // ---- scheduled operations
+  scheduled_operation_type scheduledOperation = singlePlotWidgetImpl::scheduled_none;
+  int scheduledCount = 0;
+  bool flagMotionEventQueued = false;
+  int currentAnnotationSource = 0;
+  unsigned currentAnnotationCurve = 0;
+  bool flagCurrentAnnotationImaginary = false;
+  bool flagCurrentAnnotationDigital = false;
+  unsigned currentAnnotationIndex = 0;
+  // ---- drag and drop
+  bool flagSingleDragIcon = false;
+  int dragScreenX = 0;
+  int dragScreenY = 0;
+  oxDialogBoxes::cAnnotationDialogData annotationDialogData;
+  int editedAxisLabel = -1;
+  singlePlotWidgetAnnotations::wxAnnotation* editedAnnotation = nullptr;
+  // ---- sliding window
+  bool flagSlidingWindow = false;
+  bool flagSlidingWindowUserZoom = false;
+  bool flagSlidingWindowSuspended = false;
+  double slidingWindowUserZoomTimeout = 0.0;  // seconds
+  double slidingWindowXInterval = 0.0;
+  bool flagDragArmed = false;
+
+  wxSinglePlotWidgetImpl(gtkOxWidget* parent, wxZeruZarurereConfiguration& settings, wxAnalogPlotVirtual& page,
+                         int x, int y, unsigned width, unsigned height);
+  ~wxSinglePlotWidgetImpl() override;
+
+  // ---- identity and configuration
+  // Label "wxSinglePlotWidgetImpl - <name>"; the configuration's plot
+  // counter stays above the name's number.
+  void setName(const std::string& name);
+  std::string boxSizerVirtualGetLabel() const override { return plotName; }
+  void configurationChanged();
+
+  // ---- activation
+  // The page hears SetActiveWindow, then ShowAnalogPlotProperties; then
+  // the plot marks itself active and redraws its axes.
+  void setActiveWindow();
+  void updateActiveWindowIfCurrent();
+  // Without telling the page; a deactivated plot stops auto scroll and
+  // its tool tip.
+  void setFlagActiveWindow(bool active);
+  void startDelayedShowPlotPropertiesTimer() { startEventTimer(timerDelayedProperties, 100, true); }
+  void startDelayedUpdateActiveWindowTimer() { startEventTimer(timerDelayedActivation, 100, true); }
+
+  // ---- scheduled operations: a burst within 30 ms runs once with the
+  // summed count
+  void setScheduledOperation(scheduled_operation_type op);
+  void timerEventForScheduledOperation();
+  void on_timerEvent(long id) override;
+  // The pause after a user zoom in sliding-window mode: NaN and negative
+  // seconds count as 0, the result is capped at maxSlidingWindowPauseMs.
+  static unsigned long long slidingWindowPauseMilliseconds(double seconds);
+  void startSlidingWindowPause();
+
+  // ---- views (zoom history)
+  // 1 the next view, -1 the previous one, anything else nothing.
+  void switchViewPorts(int direction);
+  // Absolute values (or percentages of the bounding box); NaN leaves an
+  // axis; record appends the view to the history.
+  void zoomToBox(double x0, double x1, double y0, double y1, double y20, double y21, bool percentage, bool record);
+  // Factors above 1 zoom in, about the middle of each range.
+  void zoomFactor(double x, double y1, double y2);
+  // The bounding box of the curves with the y margins.
+  void unzoom(bool record);
+  void scrollXFactor(double distance, bool record);
+  void scrollY0(int pixels, bool record);
+  void scrollY1(int pixels, bool record);
+  void recordView();
+
+  // ---- painting
+  void on_display() override;
+  void paint(gtkOxMemoryDrawContextInverted& dc, unsigned width, unsigned height);
+  void paint(gtkOxMemoryDrawContextInverted& dc);
+  void on_size(int width, int height) override;
+  // Draws the curves not yet in the plot-area bitmap.
+  virtual void drawAllCurves(gtkOxMemoryDrawContextInverted& dc);
+  // Colorized and highlighted curves over the plot area.
+  virtual void drawAllHighlightedCurves(gtkOxMemoryDrawContextInverted& dc);
+  void drawGrid(gtkOxMemoryDrawContextInverted& dc, int x0, int y0, int x1, int y1);
+  void drawAxes(gtkOxMemoryDrawContextInverted& dc, int width, int height);
+  void drawLegend(gtkOxMemoryDrawContextInverted& dc, int width, int height);
+  void drawButtons(gtkOxMemoryDrawContextInverted& dc, int width, int height);
+  void computeAxesTicks(gtkOxMemoryDrawContextInverted& dc, int width, int height);
+  void initDC(gtkOxMemoryDrawContextInverted& dc, int flipHeight, bool clear);
+  void setClippingRegionImpl(gtkOxMemoryDrawContextInverted& dc, int x0, int y0, int x1, int y1, int, int);
+  void fullRedraw();
+  void axesMustBeRedrawn();
+  void legendMustBeRedrawn();
+  void getCanvasSize(int& width, int& height) const;
+  void getCanvasCoordinates(int x, int y, int& cx, int& cy) const;
+  void getCanvasCoordinates(int x, int y, int& cx, int& cy, int& width, int& height) const;
+  void getDrawAreaSize(int& width, int& height) const;
+  // The y axis positions (P_y1, P_y2) for the current labels; the second
+  // y axis adds its band only while it is shown.
+  void computeYAxisPositions(int& p0, int& p1, bool secondShown) const;
+  void updateLegendAxesAndRulers(bool recompute);
+
+  // ---- adding curves
+  // With the plot's representation; false without a section or when the
+  // curve is refused (the undo buffer's failure marks tell why).
+  bool addToPlot(wxCurveDescription& description);
+  // Added and skipped descriptions leave the vector; true when all did.
+  bool addToPlot(std::vector<wxCurveDescription>& descriptions, unsigned total);
+  bool addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type primary,
+                          complex_data_conversion_type secondary, unsigned& index, unsigned limit);
+  bool addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type representation,
+                          unsigned& index, unsigned limit);
+  bool addCurveToPlotData(wxCurveDescription& description, unsigned& index, unsigned limit);
+  // 0 first y axis, 1 second, ~0u refused (xIncompatible tells whether
+  // the x unit was the reason).
+  unsigned getCorrespondingAxis(const wxCurveDescription& description, complex_data_conversion_type conversion,
+                                bool& xIncompatible);
+  // Whether a curve would not fit two y axes of these units (negative: the
+  // axis is free); sets flagIncompatY then. The units stay the caller's.
+  bool removeIncompatibleCurveDescriptions(const ox3::cCurvePlotVariable& curve, complex_data_conversion_type forReal,
+                                           complex_data_conversion_type first, complex_data_conversion_type second,
+                                           int unit1, int unit2);
+  // Every complex curve shown with the split of representation; false,
+  // nothing changed, when the units need a third y axis.
+  bool setComplexCurveConversion(complex_data_conversion_type representation);
+  // The same for the user: rulers off, annotations cleared, unzoomed.
+  void changeComplexCurveRepresentation(unsigned representation);
+  bool findCurveIndex(const wxCurveDescriptionBase& description, unsigned& index) const;
+  bool findCurveIndex(const std::string& curveName, const std::string& sectionName, unsigned& index) const;
+  bool findCurveIndexByIdAndIndex(unsigned sectionId, unsigned variableIndex, unsigned& index) const;
+  wxSinglePlotWidgetData* getCurvePtrFromCurveIndex(unsigned index);
+  const wxSinglePlotWidgetData* getCurvePtrFromCurveIndex(unsigned index) const;
+  unsigned getDataSize() const { return static_cast<unsigned>(curves.size()); }
+  // Curves may be removed unless the plot holds only its own computed
+  // ones.
+  bool checkCurvesCanBeRemoved() const { return !curves.empty(); }
+  // Empties the plot: curves, views, failure marks, labels; the undo
+  // history stays.
+  void clear();
+
+  // ---- actions addressed to the plot: results travel in the record
+  // (handled, flagFound); true when the number has a case here.
+  bool executeAction(wxZeruZarurereAction& action);
+  // Curves whose data were reloaded get their ranges again; nothing when
+  // none was reloaded.
+  void redrawAfterReload();
+
+  // ---- call-backs of the bases
+  void refusedDragAndDropEffectVirtualSignalEffectIsComplete() override {}
+  using wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction;
+  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override;
+
+  // ---- axis layout, titles and grids
+  static constexpr long motionReplayEvent = 1199;
+  // P_x from the x title and the axis font height; true when it changed.
+  bool setXAxisPosition();
+  // Also tells the page when the plot area's left edge moved.
+  void setYAxisPositions(bool twoAxes);
+  // Collects the largest plot-area edge in position and takes it over.
+  void synchronizeY1AxisPosition(int& position);
+  // Gives up the second y axis when no shown part needs both.
+  void updateAxes();
+  void forceXAxis(bool logarithmic, int unit, const std::string& label, double factor);
+  void getXAxisLabelAndScaleFactor(std::string& label, double& factor) const;
+  int getXAxisDataUnitIdentifier() const;
+  // False without curves or when the x axis already has that scale.
+  bool enableLogXAxis(bool on);
+  bool updateScaleForLogXAxis(double min, double max, int from, int to);
+  // The y axes are always linear.
+  bool logY0Axis(bool) { return false; }
+  bool logY1Axis(bool) { return false; }
+  void setXAxisPos(int position);
+  void setY0AxisPos(int position);
+  void setY1AxisPos(int position);
+  // String argument 0 a unit, double argument 0 the scale (1 when absent,
+  // 0 releases a forced factor); axes of another unit stay.
+  void setAxisScaleFactor(wxZeruZarurereAction& action);
+  void enableAutoAxisLabel(bool on);
+  // The common variable and sweep names of curves first... as titles.
+  void computeAutoAxisLabels(unsigned first);
+  // Titles lose carriage returns, new-lines become blanks, ends trimmed.
+  void editAxisLabel(const std::string& x, const std::string& y1, const std::string& y2);
+  void createAxisBitmaps();
+  // Widget coordinates, y downward; axis 0 x, 1 first y, 2 second y.
+  bool checkAxisLabelWasHit(int x, int y, unsigned& axis);
+  void setGridFlag(bool on, unsigned index);
+  void xZeroLine(bool on) { setGridFlag(on, 0); }
+  void y0ZeroLine(bool on) { setGridFlag(on, 1); }
+  void y1ZeroLine(bool on) { setGridFlag(on, 2); }
+  void xCoarseGrid(bool on) { setGridFlag(on, 3); }
+  void y0CoarseGrid(bool on) { setGridFlag(on, 4); }
+  void y1CoarseGrid(bool on) { setGridFlag(on, 5); }
+  void xFineGrid(bool on) { setGridFlag(on, 6); }
+  void y0FineGrid(bool on) { setGridFlag(on, 7); }
+  void y1FineGrid(bool on) { setGridFlag(on, 8); }
+
+  // ---- legend
+  void showLegend(bool show);
+  void onShowLegendImpl();
+  void setLegendType(unsigned type, int width, int height);
+  void setLegendType(unsigned type);
+  // A side panel is 0.3 x width wide, at most 300 pixels.
+  void defineLegendSize(int width, int height);
+  void updateLegend();
+  // Hides an automatically shown legend unless the mouse is over it.
+  void disableAutoLegend(bool force);
+  void setFlagLegendCanBeHidden();
+  bool checkInLegendBBox() const;
+  bool checkMouseIsOverScrollableLegend(bool& horizontal, bool& vertical) const;
+  // Per legend row: the curve index and whether it is the imaginary part.
+  const std::vector<unsigned>& plotDataIndices() const;
+  const std::vector<bool>& flagImagPart() const;
+  const wxSinglePlotWidgetData* getCurvePtr(unsigned row) const;
+
+  // ---- bounding box, fit and zoom
+  void getBoundingBox(double& xMin, double& xMax, double& y0Min, double& y0Max, double& y1Min, double& y1Max) const;
+  void setBoundingBox(double xMin, double xMax, double y0Min, double y0Max, double y1Min, double y1Max);
+  bool defineXIntervalFromBoundingBox(double& start, double& end) const;
+  // A range narrower than 1e-40 is widened about its middle.
+  void fixBBoxValues(double& min, double& max) const;
+  // Installs a view; false and nothing changed when a value is 1e100 or
+  // more, a y extent below minimumXSpan, or a log x bound not positive.
+  // "Maximum zoom range reached." when refused or unchanged and asked for.
+  bool fitPrintMessage(const double& xs, const double& xe, const double& y0s, const double& y0e, const double& y1s,
+                       const double& y1e, bool record, bool printMessage);
+  bool fit(const double& xs, const double& xe, const double& y0s, const double& y0e, const double& y1s,
+           const double& y1e, bool record);
+  bool checkXAxisMaxZoomExceeded(double, double) const;
+  void printMaxZoomRangeMsg();
+  void zoomIn(int n);
+  void zoomOut(int n);
+  void zoomX(int n);
+  void zoomOutX(int n);
+  void zoomY0(int n);
+  void zoomOutY0(int n);
+  void zoomY1(int n);
+  void zoomOutY1(int n);
+  void zoomY();
+  void unzoom();
+  // The x range given, both y axes to their data with 3 % margins.
+  void unzoomY(double xs, double xe, bool record);
+  void unzoomY();
+  void unzoomY1();
+  // Unzooms as far as the page allows (after curves were added).
+  void unzoomLockedWindows();
+  // Six values (percentages of the data range with percent); NaN keeps
+  // that axis; any other count unzooms.
+  void zoomToBox(const std::vector<double>& values, bool percent, bool record);
+
+  // ---- zoom box (plot pixels, y upward)
+  singlePlotWidgetImpl::zoom_box_type getZoomBoxStyle() const;
+  void setZoomBoxStyle(singlePlotWidgetImpl::zoom_box_type style);
+  void incrementZoomBoxStyle();
+  void drawZoomBox();
+  void drawZoomBoxImpl(gtkOxMemoryDrawContextInverted& dc, int width, int height);
+  // Applies and ends the box; true when a view was fitted.
+  bool zoomToBox();
+  void zoomToBoxUnzoomY(double& y0Start, double& y0End, double& y1Start, double& y1End, int plotWidth,
+                        int plotHeight);
+  void zoomToBoxUnzoomX(double& xStart, double& xEnd, int plotWidth, int plotHeight);
+
+  // ---- scrolling, wheel and synchronisation
+  void scrollX(int pixels, bool record);
+  void scrollDX(double pixels, bool record);
+  void scrollLeft();
+  void scrollRight();
+  void moveLeft();
+  void moveRight();
+  void scrollY(int pixels, bool record);
+  void scrollDown();
+  void scrollUp();
+  void scrollDownY0();
+  void scrollUpY0();
+  void scrollDownY1();
+  void scrollUpY1();
+  void moveDown();
+  void moveUp();
+  // One wheel step (positive up) over the zone under the mouse; steps
+  // within 30 ms add up. False for a zone without wheel use.
+  bool handleMouseWheel(int direction);
+  // Hands the view to the page, which passes it to connected plots.
+  void syncAfterScrolling(bool record);
+  void plotWasZoomed(bool record);
+  // Installs a view of a connected plot without passing it on.
+  void sync(const analogPlotVirtual::cScrollInfo& info, bool record);
+  void recomputeDeltaX();
+
+  // ---- auto scroll and sliding window
+  void enableMouseAutoScroll(bool on, int x, int y);
+  void performEnableAutoScrollAction(bool on);
+  // One tick: a tenth of the pointer's distance from the anchor.
+  void mouseAutoScroll();
+  void drawMouseAutoScrollIndicator(gtkOxMemoryDrawContextInverted& dc);
+  // A width of 0 or less switches the window off.
+  void defineSlidingWindow(double timeout, double interval);
+  void defineSlidingWindow(const wxZeruZarurereAction& action);
+  bool zoomToSlidingWindow(bool force);
+  void setFlagSlidingWindowUserZoomAction(bool on);
+  void setFlagSlidingWindowUserZoomActionImpl(bool on);
+  void zoomUserActionPerformed();
+
+  // ---- mouse zones and motion (widget pixels, y downward)
+  void on_motion(int x, int y) override;
+  void on_enter(int x, int y) override;
+  void on_leave() override;
+  // Command events are menu commands (1199 replays the mouse motion);
+  // file reloading is allowed again afterwards.
+  void on_commandEvent(long id) override;
+  // realMotion: a real motion or enter event (restarts the tool-tip delay).
+  void onMotionImpl(int x, int y, bool leftHeld, bool rightHeld, bool realMotion, bool ctrlHeld);
+  void onMotionImpl(bool realMotion);
+  // At most one replay is queued: command event 1199 to the plot itself.
+  void registerOnMotionEvent();
+  void triggerMouseMotionEvent() { adaptMousePositionFromButtonBar(); }
+  using cPlotWidgetCommon::adaptMousePositionFromButtonBar;
+  bool adaptMousePositionFromButtonBar();
+  // False unless curve picking is allowed by the plot and the
+  // configuration; else the picking ruler's closest curve to the mouse.
+  bool getClosestCurveIndex(unsigned& index, bool& imaginary);
+  bool getClosestCurveIndex(unsigned& index, bool& imaginary, double& x, double& y, std::string& valueText);
+  // "x = X y = Y", or "x = X y1 = Y1 y2 = Y2" with the second y axis in
+  // use; default stream format.
+  static std::string cursorPositionText(double x, double y1, double y2, bool secondAxis);
+  // The drawing width: the legend's left edge while it is on the right.
+  int mouseAreaWidth() const;
+
+  // ---- mouse buttons (widget pixels, y downward)
+  static constexpr long editAnnotationEvent = 1630;
+  void on_leftDown(int x, int y) override;
+  void on_leftUp(int x, int y) override;
+  void on_doubleLeftDown(int x, int y) override;
+  void on_middleDown(int x, int y) override;
+  void on_middleUp(int, int) override {}
+  void on_rightDown(int x, int y) override;
+  void on_rightUp(int x, int y) override;
+  // A press in the plot area: a curve near the mouse is highlighted (ctrl
+  // adds it) and becomes a drag candidate; otherwise, or with shift,
+  // startZoomBox is set.
+  void handleLeftDownStandard(int x, int y, bool ctrl, bool shift, bool& startZoomBox);
+  // Menus and ctrl panning.
+  void rightDownImpl(int x, int y);
+  // Ends panning, rulers mode, annotation moves, auto scroll and the
+  // tool-tip annotation mode.
+  void escapePressedAction();
+  // The "Clear And Close Plot" button: clears a plot with curves, else
+  // asks the page to close it when the page has other plots.
+  void closeThisPlotImpl();
+
+  // ---- menus
+  // Extra entries of the page, the plot-window section and, with curves,
+  // the measurement section.
+  void showMainContextMenu(int x, int y);
+  // Reloading is suspended while the menu is up; a choice runs onMenuImpl.
+  void showPopupMenu(ox3::cOxMenuEntry& menu, int x, int y);
+  // A menu command or command event; every command but 1199 ends with a
+  // queued motion replay. Unknown ids go to the page as trigger events.
+  void onMenuImpl(int id);
+  void appendPlotWindowFunctionsToContextMenu(ox3::cOxMenuEntry& menu,
+                                              const singlePlotWidgetImpl::wxContextMenuActivation& activation, bool,
+                                              bool withCloseOthers, int);
+  void appendComplexCurveRepresentationChoiceToContextMenu(
+      ox3::cOxMenuEntry& menu, const singlePlotWidgetImpl::wxContextMenuActivation& activation);
+  void appendMeasurementFunctionsToContextMenu(ox3::cOxMenuEntry& menu,
+                                               const singlePlotWidgetImpl::wxContextMenuActivation& activation);
+
+  // ---- removing curves, undo and redo
+  using entry_type = singlePlotWidgetUndoBuffer::wxSinglePlotWidgetUndoBufferEntry<wxSinglePlotWidgetData>;
+  // One part of a valid curve, recorded in the step under construction;
+  // a complex curve keeps a part still drawn.
+  void removeCurveFromVector(unsigned index, bool imaginaryPart, bool& changed, bool& changedToo);
+  // bounds: pairs (first, one past the run); openRun closes the last run
+  // at the end. An odd or empty list erases nothing.
+  void eraseRangeOfCurves(bool openRun, std::vector<unsigned>& bounds);
+  bool checkCurvesMayBeRemoved() const;
+  // The first curve showing the description, as one undo step.
+  bool removeFromPlotImpl(const wxCurveDescriptionBase& description);
+  bool removeFromPlot(const wxCurveDescriptionBase& description);
+  void removeSelectedCurves();
+  // The target part of a context menu.
+  void onRemoveCurveImpl();
+  void updateAfterRemove(bool changed, bool);
+  void performUndoAction();
+  void performRedoAction();
+  void performUndoRedoActionAdd(const entry_type& step);
+  void performUndoRedoActionRemove(const entry_type& step);
+
+  // ---- rulers (ruler 0 fixed, 1 mouse)
+  void activateRulersImpl(bool on);
+  void setFixedRuler(int x, int y, bool fromMotion);
+  void setFixedRuler(bool fromMotion) { setFixedRuler(mouseX, mouseY, fromMotion); }
+  void setMouseRuler(int x, int y, bool fromMotion);
+  void setMouseRuler(bool fromMotion) { setMouseRuler(mouseX, mouseY, fromMotion); }
+  // Other ruler numbers do nothing.
+  void setRulerImpl(unsigned ruler, int x, int y);
+  // Values (or percentages of the data range); status 0 keeps the state.
+  void setRuler(unsigned ruler, double x, double y, bool percent, int status, bool rulersMode);
+  // A command's ruler at an x value or percentage, at row 0.
+  void setRuler(double x, bool percent);
+  void synchronizeRulers();
+  void synchronizeRulers(singlePlotWidgetImpl::ruler_status_type status, bool rulersMode,
+                         const wxSinglePlotWidgetRuler& fixed, const wxSinglePlotWidgetRuler& mouse);
+  void clearRuler(int ruler, int status, bool rulersMode);
+  void clearRulers();
+  void disableFixedRuler(bool notify);
+  void disableMouseRuler(bool notify);
+  void redrawRulers();
+  void disableRulerRepositioning();
+  void setRulerType(singlePlotWidgetRuler::ruler_type type);
+  bool checkIfRulerIsShown() const { return rulerStatus >= 2 && rulerStatus <= 6; }
+  // Both rulers shown: their x values in increasing order.
+  bool defineXIntervalFromRulers(double& from, double& to) const;
+
+  // ---- selection, highlighting and curve styles
+  // Highlighting a part also selects it; true for a valid index.
+  bool highlightCurve(unsigned index, bool imaginaryPart, bool exclusive);
+  bool highlightCurve(const wxCurveDescriptionBase& description, bool exclusive);
+  // The highlighted mark only; the selection stays.
+  void clearHighlighting(unsigned index, bool imaginaryPart);
+  void clearHighlighting(const wxCurveDescriptionBase& description);
+  // The page hears only when something was cleared.
+  void clearHighlightingAll(bool clearSelection, bool notifyPage);
+  void deselectAllSelectRange(std::vector<wxSinglePlotWidgetData>& list, unsigned first, bool firstImaginary,
+                              unsigned last, bool lastImaginary, unsigned& counter, bool& inRange);
+  // From rangeAnchorCurve to the clicked part.
+  void deselectAllSelectRange(int index, bool imaginaryPart);
+  void selectAll();
+  void checkIfCurvesAreSelectedOrHighlighted(bool& selected, bool& highlighted) const;
+  // Of the target part; an unchanged value tells nobody.
+  void onSymbolImpl(unsigned symbol);
+  void onLineWidthImpl(unsigned width);
+  void onLineStyleImpl(unsigned lineStyle);
+
+ private:
+  // The buttons show the mode: the rulers button while it is off.
+  void setRulerButtons(bool on);
+  void selectionChanged();
+  bool pickedPartIsMarked(unsigned index, bool imaginary) const;
+  void startZoomBoxAt(int x, int y, bool ctrl);
+  void leftDownByZone(int x, int y, bool ctrl, bool shift, bool& startZoomBox);
+  // The sliding window pauses after a user zoom.
+  void endUserZoomForSlidingWindow();
+  void legendScrolled(bool moved);
+  void styleOfTargetChanged(wxSinglePlotWidgetData& curve);
+  void placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y, bool fromMotion);
+  void hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify);
+  int valueToRulerPixel(const wxSinglePlotWidgetAxis& axis, double value, bool percent) const;
+
+  // The axes' clip ranges, tool tip, redraw and history after a new view.
+  void viewChanged(bool record);
+  void yRangesWithMargins(double& a0, double& a1, double& b0, double& b1) const;
+  int scrollStep() const;
+  bool reverseScrolling() const;
+  // The scroll primitive's argument for a shift of pixels.
+  double xScrollDelta(double pixels) const;
+  void moveHorizontally(bool left);
+  void moveVertically(bool up);
+  // The bounding box of the axes widened by one curve.
+  void incrementBoundingBox(const wxSinglePlotWidgetData& curve);
+  // Only the curves before index `before` count as already in the box.
+  void widenBoundingBox(const wxSinglePlotWidgetData& curve, size_t before);
+  void computeBoundingBox();
+  void applyYAxisPositions(int p0, int p1);
+  int xAxisBandHeight() const;
+  void drawIntoPlotArea(int plotWidth, int plotHeight);
+};
+
+#endif  // OX_VIEWER_PLOTS_WXSINGLEPLOTWIDGETIMPL_H

@@ -1,0 +1,452 @@
+#include <cmath>
+
+#include "gui/backend/gtkApplicationRoot.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/model/curvePlotDataType.h"
+
+namespace {
+
+using ox3::derivedCurveFunction::conversion_none;
+constexpr unsigned singlePlotAxisRefused = ~0u;
+// The legend mode that shows the legend inside the plot.
+constexpr unsigned singlePlotLegendInPlot = 2;
+
+bool singlePlotAxisTakes(wxSinglePlotWidgetAxis& axis, const wxCurveDescription& description,
+                         ox3::derivedCurveFunction::complex_data_conversion_type conversion) {
+  return ox3::curvePlotDataType::checkUnitsCompatible(axis.dataType, description.getVariableUnitIdentifier(),
+                                                      conversion) &&
+         description.postProcessDescription.checkTypeEnumCanBeExtended(axis.enumStrings);
+}
+
+}  // namespace
+
+unsigned wxSinglePlotWidgetImpl::getCorrespondingAxis(const wxCurveDescription& description,
+                                                      complex_data_conversion_type conversion, bool& xIncompatible) {
+  xIncompatible = true;
+  if (viewerConfiguration.checkXAxisUnit && xAxis.dataType != description.getSweepVariableUnitIdentifier()) {
+    return singlePlotAxisRefused;
+  }
+  xIncompatible = false;
+  if (singlePlotAxisTakes(y1Axis, description, conversion)) return 0;
+  if (!y2Axis.flagUsed) return 1;
+  return singlePlotAxisTakes(y2Axis, description, conversion) ? 1 : singlePlotAxisRefused;
+}
+
+bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type p,
+                                                complex_data_conversion_type s, unsigned& index, unsigned limit) {
+  if (description.postProcessDescription.checkIsMarkedForClosing()) return true;
+  auto report = [this](const char* text) {
+    if (flagReportAdmissionFailures) applicationRoot.debugMsg(text);
+  };
+  if (!checkCurveCanBePlotted(description)) {
+    report("Incompatible curve data type.");
+    setFlagIncompatDataType();
+    return false;
+  }
+  if (!flagPageCallBacks) return false;
+  const unsigned allowed = static_cast<unsigned>(page.analogPlotVirtualGetNumberOfAllowedCurves(this));
+  if (curves.size() >= allowed) {
+    applicationRoot.debugMsg("The maximum allowed number of curves has been reached.");
+    return false;
+  }
+  if (p == conversion_none) std::swap(p, s);
+  const bool complex =
+      description.getCurvePlotVariablePtr() != nullptr && description.getCurvePlotVariablePtr()->flagComplex();
+  const bool hasSecond = complex && s != conversion_none;
+  unsigned a = 0, b = singlePlotAxisRefused;
+  bool secondTaken = false, initX = false;
+  if (!curves.empty()) {
+    bool xIncompatible = false;
+    a = getCorrespondingAxis(description, p, xIncompatible);
+    if (a == singlePlotAxisRefused) {
+      if (xIncompatible) {
+        setFlagIncompatX();
+        report("Incompatible X axis units.");
+      } else {
+        setFlagIncompatY();
+        report("Incompatible Y axis units.");
+      }
+      return false;
+    }
+    if (a == 1 && !y2Axis.flagUsed) {
+      y2Axis.init(description, p);
+      secondTaken = true;
+    }
+    if (hasSecond) {
+      b = getCorrespondingAxis(description, s, xIncompatible);
+      if (b == singlePlotAxisRefused) {
+        if (flagReportAdmissionFailures) {
+          if (xIncompatible) {
+            setFlagIncompatX();
+            report("Incompatible X axis units.");
+          } else {
+            setFlagIncompatY();
+            report("Incompatible Y axis units for imaginary part of the curve.");
+          }
+        }
+        return false;
+      }
+      if (b == 1 && !y2Axis.flagUsed && !secondTaken) {
+        y2Axis.init(description, s);
+        secondTaken = true;
+      }
+    }
+  } else {
+    const int xUnit = description.getSweepVariableUnitIdentifier();
+    page.analogPlotVirtualConnectPlotIfPossible(this, xUnit);
+    bool fits = false, logX = false;
+    std::string label;
+    double scale = 1.0;
+    if (page.analogPlotVirtualCheckIfXAxisTypeIsLocked(this, xUnit, fits, logX, label, scale)) {
+      if (!fits) {
+        report("Incompatible X axis units.");
+        setFlagIncompatX();
+        return false;
+      }
+      xAxis.synchronizeAxis(description, scale, label, logX);
+    } else {
+      xAxis.setDataUnitIdentifier(xUnit);
+      initX = true;
+    }
+    y1Axis.init(description, p);
+    a = 0;
+    if (hasSecond) {
+      bool xIncompatible = false;
+      if (getCorrespondingAxis(description, s, xIncompatible) == 0) {
+        b = 0;
+      } else {
+        y2Axis.init(description, s);
+        secondTaken = true;
+        b = 1;
+      }
+    }
+  }
+  if (secondTaken) {
+    int p0 = 0, p1 = 0;
+    computeYAxisPositions(p0, p1, true);
+    y2Axis.flagUsed = true;
+    if (p0 != y1Axis.axisPosition || p1 != y2Axis.axisPosition) {
+      applyYAxisPositions(p0, p1);
+      if (flagPageCallBacks) page.analogPlotVirtualSynchronizeY1AxisPositions(this, p1);
+    }
+  }
+  const wxSinglePlotWidgetAxis& axisA = a == 1 ? static_cast<const wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
+  const wxSinglePlotWidgetAxis& axisB = b == 1 ? static_cast<const wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
+  bool changed = false;
+  const bool found = checkIfPlotAlreadyExists(description, p, s, changed, index, limit);
+  if (found && !changed) return true;
+  if (found) {
+    wxSinglePlotWidgetData& shown = curves[index];
+    if (shown.realConversion == p) shown.realYAxis = &axisA;
+    if (shown.imagConversion == p) shown.imagYAxis = &axisA;
+    if (shown.realConversion == s && b != singlePlotAxisRefused) shown.realYAxis = &axisB;
+    if (shown.imagConversion == s && b != singlePlotAxisRefused) shown.imagYAxis = &axisB;
+  } else {
+    index = static_cast<unsigned>(curves.size());
+    page.analogPlotVirtualAdjustCurveStyleForNewCurve(this, description);
+    curves.emplace_back(viewerConfiguration, description, xAxis, axisA);
+    wxSinglePlotWidgetData& added = curves.back();
+    if (curves.size() == 1) {
+      int w = 0, h = 0;
+      getWidgetSize(w, h);
+      legend.showLegendIfPossible(legend.legendType == singlePlotLegendInPlot, w, h);
+    }
+    if (checkCurvesCanBeRemoved()) flagTrashButton = true;
+    added.setRealConversion(p);
+    if (complex) {
+      added.setImagConversion(s);
+      added.imagYAxis = b == 1 ? &axisB : static_cast<const wxSinglePlotWidgetAxis*>(&y1Axis);
+    } else {
+      added.setImagConversion(conversion_none);
+    }
+    addToAddedCurves(added);
+  }
+  wxSinglePlotWidgetData& curve = curves[index];
+  curve.computeDerivedMinMaxValuesIfNecessary(true);
+  incrementBoundingBox(curve);
+  if (initX) {
+    xAxis.initSweep(description);
+    if (flagPageCallBacks) {
+      page.analogPlotVirtualLockXAxisType(this, xAxis.flagLogarithmic, xAxis.dataType, xAxis.label,
+                                          xAxis.labelScaleFactor);
+    }
+  }
+  (a == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis).adjustScaleFactor(description, p);
+  if (hasSecond && b != singlePlotAxisRefused) {
+    (b == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis).adjustScaleFactor(description, s);
+  }
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
+                                                complex_data_conversion_type representation, unsigned& index,
+                                                unsigned limit) {
+  complex_data_conversion_type p = ox3::derivedCurveFunction::conversion_real, s = conversion_none;
+  if (description.getCurvePlotVariablePtr() != nullptr && description.getCurvePlotVariablePtr()->flagComplex()) {
+    ox3::derivedCurveFunction::split_conversion_type(representation, p, s);
+  }
+  return addCurveToPlotData(description, p, s, index, limit);
+}
+
+bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description, unsigned& index, unsigned limit) {
+  return addCurveToPlotData(description, complexRepresentation, index, limit);
+}
+
+bool wxSinglePlotWidgetImpl::addToPlot(wxCurveDescription& description) {
+  if (description.postProcessDescription.section == nullptr) return false;
+  std::vector<wxCurveDescription> one{description};
+  return addToPlot(one, 1);
+}
+
+bool wxSinglePlotWidgetImpl::addToPlot(std::vector<wxCurveDescription>& descriptions, unsigned total) {
+  const bool secondWasUsed = y2Axis.flagUsed;
+  const bool unzoomAfter = curves.empty() || viewerConfiguration.unzoomWhenCurveIsAdded;
+  const unsigned limit = static_cast<unsigned>(curves.size());
+  plotBuffer.flagDrawingEnabled = false;
+  addedCurves();
+  const unsigned passed = static_cast<unsigned>(descriptions.size());
+  unsigned done = total >= passed ? total - passed : 0;
+  bool all = true;
+  std::vector<wxCurveDescription> failed;
+  unsigned handled = 0;
+  for (wxCurveDescription& description : descriptions) {
+    unsigned index = 0;
+    if (description.postProcessDescription.checkIsMarkedForClosing() || addCurveToPlotData(description, index, limit)) {
+      ++done;
+      ++handled;
+    } else {
+      failed.push_back(description);
+      all = false;
+    }
+    if (flagPageCallBacks && total != 0) {
+      page.analogPlotVirtualLogProgress("Adding curves to plot.", "",
+                                        static_cast<unsigned>(static_cast<double>(done) / total * 100.0), true);
+    }
+  }
+  descriptions.swap(failed);
+  if (handled != 0) {
+    legend.computeSectionNameGeneFlags();
+    plotBuffer.setAddedCurve();
+    if (unzoomAfter) {
+      if (flagSlidingWindow) {
+        if (flagPageCallBacks) page.analogPlotVirtualSlidingWindowSetUserZoomAction(this, true);
+        if (flagSlidingWindow) {
+          flagSlidingWindowUserZoom = flagSlidingWindowSuspended = true;
+          startSlidingWindowPause();
+        }
+      }
+      unzoom(true);
+      if (flagSlidingWindow) {
+        if (flagPageCallBacks) page.analogPlotVirtualSlidingWindowSetUserZoomAction(this, false);
+        if (flagSlidingWindow) {
+          flagSlidingWindowUserZoom = false;
+          stopTimer(timerSlidingWindowPause);
+        }
+      }
+    } else if (!secondWasUsed && y2Axis.flagUsed) {
+      double lo = y2Axis.boundingBoxMin, hi = y2Axis.boundingBoxMax;
+      if (std::fabs(hi - lo) < 1e-40) hi = lo + 1.0;
+      lo -= (hi - lo) * yMarginRatio;
+      hi += (hi - lo) * yMarginRatio;
+      zoomToBox(xAxis.minValue, xAxis.maxValue, y1Axis.minValue, y1Axis.maxValue, lo, hi, false, true);
+    }
+    zoomToSlidingWindow(true);
+    updateLegendAxesAndRulers(true);
+  }
+  if (flagActiveWindow) setActiveWindow();
+  plotBuffer.flagDrawingEnabled = true;
+  removeLastEntryIfEmpty();
+  eventuallyRedraw(false, true);
+  return all;
+}
+
+bool wxSinglePlotWidgetImpl::findCurveIndex(const wxCurveDescriptionBase& description, unsigned& index) const {
+  for (index = 0; index < curves.size(); ++index) {
+    if (curves[index].checkIfPlotIsIdentical(description)) return true;
+  }
+  return false;
+}
+
+bool wxSinglePlotWidgetImpl::findCurveIndex(const std::string& curveName, const std::string& sectionName,
+                                            unsigned& index) const {
+  for (index = 0; index < curves.size(); ++index) {
+    if (curves[index].checkIfPlotIsIdentical(sectionName, curveName)) return true;
+  }
+  return false;
+}
+
+bool wxSinglePlotWidgetImpl::findCurveIndexByIdAndIndex(unsigned sectionId, unsigned variableIndex,
+                                                        unsigned& index) const {
+  for (index = 0; index < curves.size(); ++index) {
+    const ox3::cPostProcessCurveDescription& handle = curves[index].curveDescription.postProcessDescription;
+    if (handle.section == nullptr || handle.getSectionId() != sectionId) continue;
+    const size_t sweeps = handle.section->mSweepVariables.size();
+    if (variableIndex >= sweeps && handle.curveIndex == variableIndex - sweeps) return true;
+  }
+  return false;
+}
+
+wxSinglePlotWidgetData* wxSinglePlotWidgetImpl::getCurvePtrFromCurveIndex(unsigned index) {
+  return index < curves.size() ? &curves[index] : nullptr;
+}
+
+const wxSinglePlotWidgetData* wxSinglePlotWidgetImpl::getCurvePtrFromCurveIndex(unsigned index) const {
+  return index < curves.size() ? &curves[index] : nullptr;
+}
+
+bool wxSinglePlotWidgetImpl::removeIncompatibleCurveDescriptions(const ox3::cCurvePlotVariable& curve,
+                                                                 complex_data_conversion_type forReal,
+                                                                 complex_data_conversion_type first,
+                                                                 complex_data_conversion_type second, int unit1,
+                                                                 int unit2) {
+  namespace units = ox3::curvePlotDataType;
+  const int u = curve.getUnitIdentifier();
+  if (!curve.flagComplex()) {
+    if (forReal == conversion_none) return false;
+    if (unit1 < 0 || units::checkUnitsCompatible(unit1, u, forReal)) return false;
+    if (unit2 < 0 || units::checkUnitsCompatible(unit2, u, forReal)) return false;
+    setFlagIncompatY();
+    return true;
+  }
+  if (first != conversion_none) {
+    const int converted = units::convertType(u, first);
+    if (unit1 < 0) {
+      unit1 = converted;
+    } else if (!units::checkUnitsCompatible(unit1, converted)) {
+      if (unit2 < 0) {
+        unit2 = converted;
+      } else if (!units::checkUnitsCompatible(unit2, converted)) {
+        setFlagIncompatY();
+        return true;
+      }
+    }
+  }
+  if (second != conversion_none) {
+    const int converted = units::convertType(u, second);
+    const bool fits = (unit1 >= 0 && units::checkUnitsCompatible(unit1, converted)) || unit2 < 0 ||
+                      units::checkUnitsCompatible(unit2, converted);
+    if (!fits) {
+      setFlagIncompatY();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool wxSinglePlotWidgetImpl::setComplexCurveConversion(complex_data_conversion_type representation) {
+  namespace units = ox3::curvePlotDataType;
+  complex_data_conversion_type a = ox3::derivedCurveFunction::conversion_real, b = conversion_none;
+  ox3::derivedCurveFunction::split_conversion_type(representation, a, b);
+  // Two unit slots, -1 while empty.
+  int slots[2] = {-1, -1};
+  auto place = [&slots](int unit) {
+    for (int& slot : slots) {
+      if (slot < 0) {
+        slot = unit;
+        return true;
+      }
+      if (units::checkUnitsCompatible(slot, unit)) return true;
+    }
+    return false;
+  };
+  for (const wxSinglePlotWidgetData& curve : curves) {
+    const ox3::cCurvePlotVariable* variable = curve.curveDescription.getCurvePlotVariablePtr();
+    if (variable == nullptr) continue;
+    const int u = variable->getUnitIdentifier();
+    bool fits = true;
+    if (variable->flagComplex()) {
+      if (a != conversion_none) fits = place(units::convertType(u, a));
+      if (fits && b != conversion_none) fits = place(units::convertType(u, b));
+    } else {
+      fits = place(u);
+    }
+    if (!fits) {
+      applicationRoot.errorMsg("Conversion of complex curves to new representation failed (incompatible axis).");
+      if (flagPageCallBacks) page.analogPlotVirtualStatusBarMessage(2, "Conversion of complex curves failed.", "");
+      return false;
+    }
+  }
+  complexRepresentation = representation;
+  if (slots[1] >= 0) {
+    y1Axis.resetLabelAndScaleFactor();
+    y2Axis.resetLabelAndScaleFactor();
+    if (slots[1] == y1Axis.dataType) {
+      y2Axis.setDataUnitIdentifier(slots[0]);
+    } else {
+      y1Axis.setDataUnitIdentifier(slots[0]);
+      y2Axis.setDataUnitIdentifier(slots[1]);
+    }
+    if (!y2Axis.flagUsed) {
+      int p0 = 0, p1 = 0;
+      computeYAxisPositions(p0, p1, true);
+      y2Axis.flagUsed = true;
+      if (p0 != y1Axis.axisPosition || p1 != y2Axis.axisPosition) {
+        applyYAxisPositions(p0, p1);
+        if (flagPageCallBacks) page.analogPlotVirtualSynchronizeY1AxisPositions(this, p1);
+      }
+    }
+  } else {
+    y1Axis.resetLabelAndScaleFactor();
+    y1Axis.setDataUnitIdentifier(slots[0] < 0 ? 0 : slots[0]);
+    if (y2Axis.flagUsed) {
+      int p0 = 0, p1 = 0;
+      computeYAxisPositions(p0, p1, false);
+      y2Axis.flagUsed = false;
+      if (p0 != y1Axis.axisPosition || p1 != y2Axis.axisPosition) {
+        applyYAxisPositions(p0, p1);
+        if (flagPageCallBacks) page.analogPlotVirtualEntirelySynchronizeY1AxisPositions(this);
+      }
+    }
+  }
+  for (wxSinglePlotWidgetData& curve : curves) {
+    const ox3::cCurvePlotVariable* variable = curve.curveDescription.getCurvePlotVariablePtr();
+    const bool complex = variable != nullptr && variable->flagComplex();
+    auto placePart = [&](complex_data_conversion_type conversion, bool imag) {
+      if (conversion == conversion_none) return true;
+      bool xIncompatible = false;
+      const unsigned axis = getCorrespondingAxis(curve.curveDescription, conversion, xIncompatible);
+      if (axis == singlePlotAxisRefused) return false;
+      wxSinglePlotWidgetAxis& target = axis == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
+      (imag ? curve.imagYAxis : curve.realYAxis) = &target;
+      target.adjustScaleFactor(curve.curveDescription, conversion);
+      return true;
+    };
+    bool placed = true;
+    if (complex) {
+      curve.setRealConversion(a);
+      curve.setImagConversion(b);
+      curve.resetMinMaxInitialized();
+      curve.computeDerivedMinMaxValuesIfNecessary(true);
+      placed = placePart(a, false) && placePart(b, true);
+    } else {
+      placed = placePart(ox3::derivedCurveFunction::conversion_real, false);
+    }
+    if (!placed) {
+      applicationRoot.noclMsg("Conversion of complex curves to new representation failed.");
+      return false;
+    }
+  }
+  updateLegendAxesAndRulers(true);
+  computeBoundingBox();
+  if (flagPageCallBacks) page.analogPlotVirtualComplexCurveConversionChanged(this, static_cast<int>(representation));
+  return true;
+}
+
+void wxSinglePlotWidgetImpl::changeComplexCurveRepresentation(unsigned representation) {
+  const auto wanted = static_cast<complex_data_conversion_type>(representation);
+  if (wanted == complexRepresentation) return;
+  if (!setComplexCurveConversion(wanted)) {
+    if (flagActiveWindow) setActiveWindow();
+    return;
+  }
+  rulerStatus = singlePlotWidgetImpl::ruler_status_none;
+  plotBuffer.setAddedCurve();
+  eventuallyRedraw(false, true);
+  if (flagActiveWindow) setActiveWindow();
+  updateLegendAxesAndRulers(true);
+  unzoom(true);
+  fullRedraw();
+}

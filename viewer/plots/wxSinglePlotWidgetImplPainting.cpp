@@ -1,0 +1,338 @@
+#include <exception>
+
+#include "base/cOxMutex.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "gui/backend/gtkOxDrawContext.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+
+namespace {
+
+// Legend type 4 stands right of the canvas.
+constexpr unsigned singlePlotLegendOnTheRight = 4;
+constexpr unsigned singlePlotLegendOnTheLeft = 3;
+// A y axis band wide enough for its tick labels.
+constexpr int singlePlotYAxisBand = 60;
+
+}  // namespace
+
+void wxSinglePlotWidgetImpl::fullRedraw() {
+  plotBuffer.setFullRedrawRequired();
+  plotBuffer.setCompleteBufferFullRedrawRequired();
+  eventuallyRedraw(false, true);
+}
+
+void wxSinglePlotWidgetImpl::axesMustBeRedrawn() {
+  plotBuffer.setCompleteBufferAxesRedrawRequired();
+  eventuallyRedraw(false, true);
+}
+
+void wxSinglePlotWidgetImpl::legendMustBeRedrawn() {
+  plotBuffer.setAddedCurve();
+  eventuallyRedraw(false, true);
+}
+
+void wxSinglePlotWidgetImpl::getCanvasSize(int& width, int& height) const {
+  getWidgetSize(width, height);
+  if (legend.legendType == singlePlotLegendOnTheRight) width = legend.x0;
+}
+
+void wxSinglePlotWidgetImpl::getCanvasCoordinates(int x, int y, int& cx, int& cy) const {
+  int width = 0, height = 0;
+  getCanvasCoordinates(x, y, cx, cy, width, height);
+}
+
+void wxSinglePlotWidgetImpl::getCanvasCoordinates(int x, int y, int& cx, int& cy, int& width, int& height) const {
+  getCanvasSize(width, height);
+  cx = x;
+  cy = height - y;
+}
+
+void wxSinglePlotWidgetImpl::getDrawAreaSize(int& width, int& height) const {
+  getCanvasSize(width, height);
+  width -= y2Axis.axisPosition;
+  height -= xAxis.axisPosition;
+}
+
+void wxSinglePlotWidgetImpl::computeYAxisPositions(int& p0, int& p1, bool secondShown) const {
+  const int left = legend.legendType == singlePlotLegendOnTheLeft ? legend.width : 0;
+  p0 = left + singlePlotYAxisBand;
+  p1 = secondShown ? p0 + singlePlotYAxisBand : p0;
+}
+
+void wxSinglePlotWidgetImpl::updateLegendAxesAndRulers(bool) {
+  int wc = 0, h = 0;
+  getCanvasSize(wc, h);
+  legend.update(wc - y2Axis.axisPosition, h - xAxis.axisPosition);
+  xAxis.computeMinMaxUpdate(y2Axis.axisPosition, wc);
+  y1Axis.computeMinMaxUpdate(xAxis.axisPosition, h);
+  y2Axis.computeMinMaxUpdate(xAxis.axisPosition, h);
+  plotBuffer.setCompleteBufferAxesRedrawRequired();
+  eventuallyRedraw(false, true);
+}
+
+void wxSinglePlotWidgetImpl::initDC(gtkOxMemoryDrawContextInverted& dc, int flipHeight, bool clear) {
+  dc.setHeight(flipHeight);
+  if (clear) {
+    dc.initWithColour(viewerConfiguration.getBackgroundColor());
+  } else {
+    dc.initDcImpl(viewerConfiguration.getBackgroundColor(), false);
+  }
+}
+
+void wxSinglePlotWidgetImpl::setClippingRegionImpl(gtkOxMemoryDrawContextInverted& dc, int x0, int y0, int x1, int y1,
+                                                   int, int) {
+  dc.destroyDcClippingRegion();
+  dc.setDcClippingRegion(x0, y0, x1 - x0, y1 - y0);
+}
+
+void wxSinglePlotWidgetImpl::on_display() {
+  try {
+    int w = 0, h = 0;
+    getWidgetSize(w, h);
+    gtkOxBufferedDrawContextInverted window(this);
+    window.setHeight(h);
+    plotBuffer.resizeCompleteBuffer(w, h);
+    const auto current = plotBuffer.currentStatus, complete = plotBuffer.completeStatus;
+    const bool plotAreaStale = current == plotBuffer::status_none || current == plotBuffer::status_background ||
+                               current == plotBuffer::status_add_curve;
+    if ((plotAreaStale || complete != plotBuffer::status_complete) && plotBuffer.flagDrawingEnabled) {
+      gtkOxMemoryDrawContextInverted dc(getRoot(), plotBuffer.completeBuffer);
+      paint(dc, static_cast<unsigned>(w), static_cast<unsigned>(h));
+    }
+    if (flagZoomBoxPending || moveBoxActive || flagMouseAutoScroll) {
+      // Drags draw over a copy so that the complete image stays clean and
+      // the next display erases the old outline.
+      gtkOxDrawableBitmap overlay;
+      overlay.createBitmap(this, w, h);
+      {
+        gtkOxMemoryDrawContextInverted dc(getRoot(), overlay);
+        dc.setHeight(h);
+        dc.dBitmap(plotBuffer.completeBuffer, 0, 0);
+        drawZoomBoxImpl(dc, w, h);
+        drawMouseAutoScrollIndicator(dc);
+      }
+      window.dBitmap(overlay, 0, 0);
+    } else {
+      window.dBitmap(plotBuffer.completeBuffer, 0, 0);
+    }
+  } catch (const std::exception&) {
+    // The window keeps what was drawn so far.
+  }
+}
+
+void wxSinglePlotWidgetImpl::paint(gtkOxMemoryDrawContextInverted& dc) {
+  int w = 0, h = 0;
+  getWidgetSize(w, h);
+  paint(dc, static_cast<unsigned>(w), static_cast<unsigned>(h));
+}
+
+void wxSinglePlotWidgetImpl::paint(gtkOxMemoryDrawContextInverted& dc, unsigned width, unsigned height) {
+  const int h = static_cast<int>(height);
+  const int wc = legend.legendType == singlePlotLegendOnTheRight ? legend.x0 : static_cast<int>(width);
+  const int px = xAxis.axisPosition, py2 = y2Axis.axisPosition;
+  const unsigned background = viewerConfiguration.getBackgroundColor();
+  const bool onlyAxes = plotBuffer.completeStatus == plotBuffer::status_only_axes;
+  if (onlyAxes) {
+    initDC(dc, h, false);
+    dc.setDcPenTransparent();
+    dc.setDcBrush(background);
+    dc.dBox(0, 0, py2, h);
+    dc.dBox(0, 0, wc, px);
+    dc.setDcBrushTransparent();
+  } else {
+    initDC(dc, h, true);
+  }
+  const auto current = plotBuffer.currentStatus;
+  const bool plotAreaStale = current == plotBuffer::status_none || current == plotBuffer::status_background ||
+                             current == plotBuffer::status_add_curve;
+  if (plotAreaStale && plotBuffer.numberOfDrawnCurves == 0) computeAxesTicks(dc, wc, h);
+  const int wp = wc - py2, hp = h - px;
+  if (wp <= 0 || hp <= 0) return;
+  plotBuffer.resizeBuffer(wp, hp);
+  if (plotBuffer.currentStatus == plotBuffer::status_none ||
+      plotBuffer.currentStatus == plotBuffer::status_background ||
+      plotBuffer.currentStatus == plotBuffer::status_add_curve) {
+    drawIntoPlotArea(wp, hp);
+  }
+  if (plotBuffer.completeStatus == plotBuffer::status_only_axes) {
+    dc.destroyDcClippingRegion();
+    drawAxes(dc, wc, h);
+    // Ruler labels and global annotations are drawn by their parts.
+    drawButtons(dc, wc, h);
+  } else {
+    // The plot-area bitmap keeps screen coordinates: its top edge is the
+    // widget's.
+    dc.dBitmap(plotBuffer.currentBuffer, py2, 0);
+    setClippingRegionImpl(dc, py2, px, wc, h, 0, 0);
+    y1Axis.computeMinMaxUpdate(px, h);
+    y2Axis.computeMinMaxUpdate(px, h);
+    xAxis.computeMinMaxUpdate(py2, wc);
+    drawAllHighlightedCurves(dc);
+    for (wxSinglePlotWidgetData& curve : curves) curve.drawAnnotations(dc, postProcessSection, wc / 2, columnBuffer);
+    dc.destroyDcClippingRegion();
+    drawAxes(dc, wc, h);
+    // The rulers and the plot's own annotations are drawn by their parts
+    // between the axes and the highlighted annotations.
+    setClippingRegionImpl(dc, py2, px, wc, h, 0, 0);
+    for (wxSinglePlotWidgetData& curve : curves) {
+      curve.drawHighLightedAnnotations(dc, postProcessSection, wc / 2, columnBuffer);
+    }
+    dc.destroyDcClippingRegion();
+    drawButtons(dc, wc, h);
+  }
+  drawLegend(dc, wc, h);
+  plotBuffer.setDrawingComplete();
+}
+
+void wxSinglePlotWidgetImpl::drawIntoPlotArea(int wp, int hp) {
+  gtkOxMemoryDrawContextInverted area(getRoot(), plotBuffer.currentBuffer);
+  if (plotBuffer.currentStatus != plotBuffer::status_none) {
+    initDC(area, hp, false);
+  } else {
+    initDC(area, hp, true);
+    plotBuffer.currentStatus = plotBuffer::status_background;
+  }
+  int x0 = 0, y0 = 0, x1 = wp, y1 = hp;
+  plotBuffer.adjustForScrolledBuffer(x0, y0, x1, y1);
+  if (plotBuffer.currentStatus == plotBuffer::status_background || plotBuffer.numberOfDrawnCurves == 0) {
+    drawGrid(area, x0, y0, x1, y1);
+  }
+  // The curves are laid out in the bitmap's own coordinates.
+  const int px = xAxis.axisPosition, py1 = y1Axis.axisPosition, py2 = y2Axis.axisPosition;
+  const double xOrigin = xAxis.originPixel, y1Origin = y1Axis.originPixel, y2Origin = y2Axis.originPixel;
+  xAxis.axisPosition = y1Axis.axisPosition = y2Axis.axisPosition = 0;
+  xAxis.originPixel = y1Axis.originPixel = y2Axis.originPixel = 0.0;
+  if (xAxis.flagLogarithmic) xAxis.updateScaleForLogAxis(xAxis.minValue, xAxis.maxValue, 0, wp);
+  y1Axis.computeMinMaxUpdate(y0, y1);
+  y2Axis.computeMinMaxUpdate(y0, y1);
+  xAxis.computeMinMaxUpdate(x0, x1);
+  {
+    ox3::cCurvePlotDataFile* data = viewerConfiguration.dataFile;
+    if (data != nullptr) {
+      ox3::cOxScopedLock lock(data->mutex);
+      drawAllCurves(area);
+    } else {
+      drawAllCurves(area);
+    }
+  }
+  xAxis.axisPosition = px;
+  y1Axis.axisPosition = py1;
+  y2Axis.axisPosition = py2;
+  xAxis.originPixel = xOrigin;
+  y1Axis.originPixel = y1Origin;
+  y2Axis.originPixel = y2Origin;
+  int wc = 0, h = 0;
+  getCanvasSize(wc, h);
+  if (xAxis.flagLogarithmic) xAxis.updateScaleForLogAxis(xAxis.minValue, xAxis.maxValue, py2, wc);
+}
+
+void wxSinglePlotWidgetImpl::drawAllCurves(gtkOxMemoryDrawContextInverted& dc) {
+  dc.setDcBrushTransparent();
+  for (size_t i = plotBuffer.numberOfDrawnCurves; i < curves.size(); ++i) curves[i].drawCurve(dc, columnBuffer);
+  plotBuffer.numberOfDrawnCurves = static_cast<unsigned>(curves.size());
+  plotBuffer.setDrawingComplete();
+}
+
+void wxSinglePlotWidgetImpl::drawAllHighlightedCurves(gtkOxMemoryDrawContextInverted& dc) {
+  dc.setDcBrushTransparent();
+  for (wxSinglePlotWidgetData& curve : curves) {
+    if (curve.curveDescription.postProcessDescription.checkCurveIsColorized()) {
+      curve.flagDrawColorized = true;
+      curve.drawCurve(dc, columnBuffer);
+      curve.flagDrawColorized = false;
+    }
+    if (curve.flagRealHighlighted || curve.flagImagHighlighted) {
+      curve.flagDrawHighlighted = true;
+      curve.drawCurve(dc, columnBuffer);
+      curve.flagDrawHighlighted = false;
+    }
+  }
+}
+
+void wxSinglePlotWidgetImpl::drawGrid(gtkOxMemoryDrawContextInverted& dc, int x0, int y0, int x1, int y1) {
+  if (gridFlags.size() != 9) return;
+  const int px = xAxis.axisPosition, py2 = y2Axis.axisPosition;
+  auto flags = [this](int axis, bool& zero, bool& coarse, bool& fine) {
+    zero = gridFlags[static_cast<size_t>(axis)];
+    coarse = gridFlags[static_cast<size_t>(3 + axis)];
+    fine = gridFlags[static_cast<size_t>(6 + axis)];
+  };
+  bool z = false, c = false, f = false;
+  // Fine first, so coarse lines and zero lines lie on top.
+  for (int kind = 2; kind >= 0; --kind) {
+    flags(0, z, c, f);
+    if (kind == 2) xAxis.drawGridFine(dc, z, c, f, -py2, x0, y0, x1, y1);
+    if (kind == 1) xAxis.drawGridCoarse(dc, z, c, f, -py2, x0, y0, x1, y1);
+    if (kind == 0) xAxis.drawGridZero(dc, z, c, f, -py2, x0, y0, x1, y1);
+    flags(1, z, c, f);
+    if (kind == 2) y1Axis.drawGridFine(dc, z, c, f, -px, x0, y0, x1, y1);
+    if (kind == 1) y1Axis.drawGridCoarse(dc, z, c, f, -px, x0, y0, x1, y1);
+    if (kind == 0) y1Axis.drawGridZero(dc, z, c, f, -px, x0, y0, x1, y1);
+    if (!y2Axis.flagUsed) continue;
+    flags(2, z, c, f);
+    if (kind == 2) y2Axis.drawGridFine(dc, z, c, f, -px, x0, y0, x1, y1);
+    if (kind == 1) y2Axis.drawGridCoarse(dc, z, c, f, -px, x0, y0, x1, y1);
+    if (kind == 0) y2Axis.drawGridZero(dc, z, c, f, -px, x0, y0, x1, y1);
+  }
+}
+
+void wxSinglePlotWidgetImpl::computeAxesTicks(gtkOxMemoryDrawContextInverted& dc, int width, int height) {
+  dc.setDcFont(viewerConfiguration.axisFont);
+  int ascent = 0;
+  dc.getDcTextAscentHeight(ascent);
+  dc.setTextAscent(ascent);
+  xAxis.computeAxesTicks(dc, width, height);
+  y1Axis.computeAxesTicks(dc, width, height);
+  if (y2Axis.flagUsed) y2Axis.computeAxesTicks(dc, width, height);
+}
+
+void wxSinglePlotWidgetImpl::drawAxes(gtkOxMemoryDrawContextInverted& dc, int width, int height) {
+  dc.setDcFont(viewerConfiguration.axisFont);
+  int ascent = 0;
+  dc.getDcTextAscentHeight(ascent);
+  dc.setTextAscent(ascent);
+  const unsigned colour =
+      flagActiveWindow ? viewerConfiguration.getAxisColor() : viewerConfiguration.getDisabledAxisColor();
+  const unsigned delta =
+      flagActiveWindow ? viewerConfiguration.getDeltaAxisColor() : viewerConfiguration.getDisabledDeltaAxisColor();
+  dc.setDcPen(colour);
+  const bool overX = mousePosition == singlePlotWidgetImpl::mouse_position_x_axis;
+  xAxis.draw(dc, width, height, delta, overX);
+  const int left = legend.legendType == singlePlotLegendOnTheLeft ? legend.width : 0;
+  // Rotated axis titles come with the axis layout.
+  y1Axis.draw(dc, width, height, delta, left, left, mousePosition == singlePlotWidgetImpl::mouse_position_y1_axis,
+              viewerConfiguration.drawDeltaLabels);
+  if (y2Axis.flagUsed) {
+    y2Axis.draw(dc, width, height, delta, y1Axis.axisPosition, y1Axis.axisPosition,
+                mousePosition == singlePlotWidgetImpl::mouse_position_y2_axis, viewerConfiguration.drawDeltaLabels);
+  }
+}
+
+void wxSinglePlotWidgetImpl::drawButtons(gtkOxMemoryDrawContextInverted& dc, int width, int height) {
+  drawButtonBar(dc, viewerConfiguration, flagActiveWindow, width, height);
+}
+
+void wxSinglePlotWidgetImpl::drawLegend(gtkOxMemoryDrawContextInverted& dc, int width, int height) {
+  dc.setDcFont(viewerConfiguration.legendFont);
+  int ascent = 0;
+  dc.getDcTextAscentHeight(ascent);
+  dc.setTextAscent(ascent);
+  unsigned colour = viewerConfiguration.getAxisColor();
+  if (legend.checkIfLegendIsShown()) {
+    if (!flagActiveWindow) colour = viewerConfiguration.getDisabledAxisColor();
+    legend.clear(dc);
+  }
+  legend.draw(dc, 0, 0, width, height, colour);
+}
+
+void wxSinglePlotWidgetImpl::on_size(int width, int height) {
+  zoomBoxStyle = singlePlotWidgetImpl::zoom_box_auto;
+  flagZoomBoxPending = false;
+  zoomToBox(xAxis.minValue, xAxis.maxValue, y1Axis.minValue, y1Axis.maxValue, y2Axis.minValue, y2Axis.maxValue, false,
+            false);
+  defineLegendSize(width, height);
+  updateLegendAxesAndRulers(false);
+  legend.rePositionLegend(width, height - getButtonBarHeight());
+}
