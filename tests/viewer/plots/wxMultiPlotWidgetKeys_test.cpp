@@ -31,7 +31,7 @@ class multiPlotKeysHost : public wxZeruZarurereWidgetVirtual {
 };
 
 // An analog page of one plot, 800 x 600, in a shown top window.
-class multiPlotKeysFixture : public ox3::test::plotDrawingFixture {
+class multiPlotKeysWallClockTest : public ox3::test::plotDrawingFixture {
  protected:
   multiPlotKeysHost host;
   gtkOxTopWidget* top = nullptr;
@@ -71,7 +71,7 @@ class multiPlotKeysFixture : public ox3::test::plotDrawingFixture {
   }
 };
 
-TEST_F(multiPlotKeysFixture, ArrowsMoveThePlotUnderTheMouseOtherKeysGoToTheViewer) {
+TEST_F(multiPlotKeysWallClockTest, ArrowsMoveThePlotUnderTheMouseOtherKeysGoToTheViewer) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   ASSERT_TRUE(pointerOverPlot(x));
@@ -102,7 +102,7 @@ TEST_F(multiPlotKeysFixture, ArrowsMoveThePlotUnderTheMouseOtherKeysGoToTheViewe
   EXPECT_EQ(host.keysUp, (std::vector<unsigned>{6}));
 }
 
-TEST_F(multiPlotKeysFixture, TheWheelReachesThePlotUnderTheMouse) {
+TEST_F(multiPlotKeysWallClockTest, TheWheelReachesThePlotUnderTheMouse) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   ASSERT_TRUE(pointerOverPlot(x));

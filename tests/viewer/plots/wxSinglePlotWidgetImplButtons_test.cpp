@@ -20,7 +20,7 @@ using namespace singlePlotWidgetImpl;
 
 // A shown plot of 500 x 300 pixels showing x 0 ... 10 and y 0 ... 5 in its
 // own top window; presses come from XTEST.
-class singlePlotButtonsFixture : public ox3::test::plotDrawingFixture {
+class singlePlotButtonsWallClockTest : public ox3::test::plotDrawingFixture {
  protected:
   static constexpr int width = 500;
   static constexpr int height = 300;
@@ -60,7 +60,7 @@ class singlePlotButtonsFixture : public ox3::test::plotDrawingFixture {
   }
 };
 
-TEST_F(singlePlotButtonsFixture, DraggedZoomBoxZoomsAndAClickClearsTheHighlighting) {
+TEST_F(singlePlotButtonsWallClockTest, DraggedZoomBoxZoomsAndAClickClearsTheHighlighting) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   const int ax = 180, ay = 90, cx = 420, cy = 250;
@@ -104,7 +104,7 @@ TEST_F(singlePlotButtonsFixture, DraggedZoomBoxZoomsAndAClickClearsTheHighlighti
   EXPECT_NEAR(plot->xAxis.minValue, v[0], 1e-9);
 }
 
-TEST_F(singlePlotButtonsFixture, RulersButtonThenTwoClicksPlaceBothRulers) {
+TEST_F(singlePlotButtonsWallClockTest, RulersButtonThenTwoClicksPlaceBothRulers) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   plot->setRulerType(4);
@@ -154,7 +154,7 @@ TEST_F(singlePlotButtonsFixture, RulersButtonThenTwoClicksPlaceBothRulers) {
   EXPECT_EQ(plot->mouseRuler.xPixel, 400);
 }
 
-TEST_F(singlePlotButtonsFixture, CtrlRightDragPansAndRecordsTheViewEscapeEndsModes) {
+TEST_F(singlePlotButtonsWallClockTest, CtrlRightDragPansAndRecordsTheViewEscapeEndsModes) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   ASSERT_TRUE(pointerTo(x, 300, 150));
@@ -188,7 +188,7 @@ TEST_F(singlePlotButtonsFixture, CtrlRightDragPansAndRecordsTheViewEscapeEndsMod
   EXPECT_EQ(plot->plotCursor, plot_cursor_crosshair);
 }
 
-TEST_F(singlePlotButtonsFixture, ClearAndCloseClearsFirstThenAsksThePage) {
+TEST_F(singlePlotButtonsWallClockTest, ClearAndCloseClearsFirstThenAsksThePage) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   plot->flagCloseButton = true;
@@ -208,7 +208,7 @@ TEST_F(singlePlotButtonsFixture, ClearAndCloseClearsFirstThenAsksThePage) {
 }
 
 
-TEST_F(singlePlotButtonsFixture, DispatchedActionsAnswerInTheRecord) {
+TEST_F(singlePlotButtonsWallClockTest, DispatchedActionsAnswerInTheRecord) {
   plot->setName("plot_12");
   // The target name must match whole.
   wxZeruZarurereAction shorter("plot_1", 13);
@@ -296,7 +296,7 @@ void singlePlotButtonsAnswerMenu(singlePlotButtonsMenu& shown, const std::string
   });
 }
 
-TEST_F(singlePlotButtonsFixture, ShiftRightClickShowsTheMainMenuAndRunsItsCommand) {
+TEST_F(singlePlotButtonsWallClockTest, ShiftRightClickShowsTheMainMenuAndRunsItsCommand) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   plot->flagCloseButton = true;
@@ -330,7 +330,7 @@ TEST_F(singlePlotButtonsFixture, ShiftRightClickShowsTheMainMenuAndRunsItsComman
   EXPECT_EQ(std::count(reload.begin(), reload.end(), 182u), 1);
 }
 
-using singlePlotSelectionFixture = singlePlotButtonsFixture;
+using singlePlotSelectionFixture = singlePlotButtonsWallClockTest;
 
 TEST_F(singlePlotSelectionFixture, HighlightingRangesAndStyles) {
   OX_SKIP_WITHOUT_NGSPICE();

@@ -17,7 +17,7 @@ using namespace singlePlotWidgetImpl;
 
 // A shown plot of 500 x 300 pixels showing x 0 ... 10 and y 0 ... 5, on a
 // page that records its call-backs.
-class singlePlotMouseFixture : public ox3::test::plotDrawingFixture {
+class singlePlotMouseWallClockTest : public ox3::test::plotDrawingFixture {
  protected:
   static constexpr int width = 500;
   static constexpr int height = 300;
@@ -63,7 +63,7 @@ class singlePlotMouseFixture : public ox3::test::plotDrawingFixture {
   }
 };
 
-TEST_F(singlePlotMouseFixture, RealMotionShowsTheValuesUnderThePointer) {
+TEST_F(singlePlotMouseWallClockTest, RealMotionShowsTheValuesUnderThePointer) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   const int px = 237, py = 181;
@@ -94,7 +94,7 @@ TEST_F(singlePlotMouseFixture, RealMotionShowsTheValuesUnderThePointer) {
   ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->mousePosition == mouse_position_none; }));
 }
 
-TEST_F(singlePlotMouseFixture, ZonesFollowTheAxisLinesAndTheButtonBar) {
+TEST_F(singlePlotMouseWallClockTest, ZonesFollowTheAxisLinesAndTheButtonBar) {
   plot->setYAxisPositions(true);
   const int l = left(), b = bottom(), y1 = plot->y1Axis.axisPosition;
   ASSERT_LT(y1, l);
@@ -133,7 +133,7 @@ TEST_F(singlePlotMouseFixture, ZonesFollowTheAxisLinesAndTheButtonBar) {
   EXPECT_EQ(plot->plotCursor, plot_cursor_pencil);
 }
 
-TEST_F(singlePlotMouseFixture, CurveDragStartsOnlyBeyondTheDistanceAndOutlinesStayInside) {
+TEST_F(singlePlotMouseWallClockTest, CurveDragStartsOnlyBeyondTheDistanceAndOutlinesStayInside) {
   const int l = left(), b = bottom();
   struct cStep {
     int dx, dy;
@@ -174,7 +174,7 @@ TEST_F(singlePlotMouseFixture, CurveDragStartsOnlyBeyondTheDistanceAndOutlinesSt
   plot->moveBoxActive = false;
 }
 
-TEST_F(singlePlotMouseFixture, QueuedMotionIsReplayedOnceByItsCommandEvent) {
+TEST_F(singlePlotMouseWallClockTest, QueuedMotionIsReplayedOnceByItsCommandEvent) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   ASSERT_TRUE(pointerTo(x, 300, 200));
@@ -198,7 +198,7 @@ int singlePlotMouseColumn(int left, int width, double x) {
   return v.empty() ? -1 : static_cast<int>(v[0]);
 }
 
-TEST_F(singlePlotMouseFixture, RulersArePlacedGrabbedAndDraggedByTheMouse) {
+TEST_F(singlePlotMouseWallClockTest, RulersArePlacedGrabbedAndDraggedByTheMouse) {
   plot->setRulerType(4);
   const int l = left();
   // Commands: 50 % then 2.5, in states 0 and 2.

@@ -17,7 +17,7 @@ using namespace singlePlotWidgetImpl;
 
 // A shown plot of 500 x 300 pixels in its own top window, on a page that
 // records its call-backs.
-class singlePlotViewsFixture : public ox3::test::plotDrawingFixture {
+class singlePlotViewsWallClockTest : public ox3::test::plotDrawingFixture {
  protected:
   static constexpr int width = 500;
   static constexpr int height = 300;
@@ -53,7 +53,7 @@ class singlePlotViewsFixture : public ox3::test::plotDrawingFixture {
   }
 };
 
-TEST_F(singlePlotViewsFixture, FitRefusesAndReportsAndUnzoomAddsItsMargins) {
+TEST_F(singlePlotViewsWallClockTest, FitRefusesAndReportsAndUnzoomAddsItsMargins) {
   ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
   EXPECT_DOUBLE_EQ(plot->xAxis.pixelPerValue, (width - left()) / 10.0);
   EXPECT_DOUBLE_EQ(plot->y1Axis.pixelPerValue, (height - bottom()) / 5.0);
@@ -133,7 +133,7 @@ std::vector<double> singlePlotViewsBoxValues(const std::string& view, int left, 
       "print(xs[0], xs[1], ys[0], ys[1])\n");
 }
 
-TEST_F(singlePlotViewsFixture, ZoomBoxTakesItsCornerFromTheRealPointer) {
+TEST_F(singlePlotViewsWallClockTest, ZoomBoxTakesItsCornerFromTheRealPointer) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
@@ -193,7 +193,7 @@ TEST_F(singlePlotViewsFixture, ZoomBoxTakesItsCornerFromTheRealPointer) {
   EXPECT_EQ(plot->xAxis.minValue, before);
 }
 
-TEST_F(singlePlotViewsFixture, ZoomBoxKindFollowsWhereAndHowItIsDragged) {
+TEST_F(singlePlotViewsWallClockTest, ZoomBoxKindFollowsWhereAndHowItIsDragged) {
   const int l = left(), b = bottom();
   struct cCase {
     int ax, ay, cx, cy;
@@ -246,7 +246,7 @@ TEST_F(singlePlotViewsFixture, ZoomBoxKindFollowsWhereAndHowItIsDragged) {
   EXPECT_FALSE(plot->flagZoomBoxPending);
 }
 
-TEST_F(singlePlotViewsFixture, WheelBurstsOverZonesAndTheHandedOnView) {
+TEST_F(singlePlotViewsWallClockTest, WheelBurstsOverZonesAndTheHandedOnView) {
   ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
   const double f = configuration.zoomFactor;
   plot->mousePosition = mouse_position_plot;
@@ -305,7 +305,7 @@ TEST_F(singlePlotViewsFixture, WheelBurstsOverZonesAndTheHandedOnView) {
   EXPECT_FALSE(plot->y2Axis.flagUsed);
 }
 
-TEST_F(singlePlotViewsFixture, AutoScrollTicksMoveATenthOfThePointerDistance) {
+TEST_F(singlePlotViewsWallClockTest, AutoScrollTicksMoveATenthOfThePointerDistance) {
   ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
   const double perPixel = 10.0 / (width - left());
   plot->mousePosition = mouse_position_plot;
@@ -339,7 +339,7 @@ TEST_F(singlePlotViewsFixture, AutoScrollTicksMoveATenthOfThePointerDistance) {
   EXPECT_FALSE(plot->flagMouseAutoScroll);
 }
 
-TEST_F(singlePlotViewsFixture, SlidingWindowFollowsDataAndItsPauseAlwaysEnds) {
+TEST_F(singlePlotViewsWallClockTest, SlidingWindowFollowsDataAndItsPauseAlwaysEnds) {
   ASSERT_TRUE(plot->fit(0, 1, 0, 1, 0, 1, false));
   plot->setBoundingBox(0, 100, 0, 1, 0, 1);
   plot->defineSlidingWindow(0, 10);
@@ -383,7 +383,7 @@ TEST_F(singlePlotViewsFixture, SlidingWindowFollowsDataAndItsPauseAlwaysEnds) {
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, 495);
 }
 
-TEST_F(singlePlotViewsFixture, AxisTitlesGridsScaleFactorsAndLegendPanels) {
+TEST_F(singlePlotViewsWallClockTest, AxisTitlesGridsScaleFactorsAndLegendPanels) {
   plot->editAxisLabel(" time\r\n axis ", "", "");
   EXPECT_EQ(static_cast<const std::string&>(plot->xAxisLabel), "time  axis");
   EXPECT_EQ(plot->xAxis.axisPosition, 40);

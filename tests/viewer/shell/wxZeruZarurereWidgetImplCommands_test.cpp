@@ -19,7 +19,7 @@ namespace {
 using namespace ox3;
 using namespace ox3::test;
 
-class shellCommandsTest : public shellFixture {
+class shellCommandsWallClockTest : public shellFixture {
  protected:
   wxZeruZarurereCommand parsed(const std::string& text) {
     wxZeruZarurereCommand command;
@@ -48,7 +48,7 @@ class shellCommandsTest : public shellFixture {
   ox3::cOxLogger parseLogger;
 };
 
-TEST_F(shellCommandsTest, HandedOverCommandsReturnTheirCodesResultsAndStatus) {
+TEST_F(shellCommandsWallClockTest, HandedOverCommandsReturnTheirCodesResultsAndStatus) {
   wxZeruZarurereCommand count = parsed("get_number_of_sections");
   EXPECT_EQ(fromThread(count), 0);
   EXPECT_EQ(count.returnValues, std::vector<std::string>{"0"});
@@ -72,7 +72,7 @@ TEST_F(shellCommandsTest, HandedOverCommandsReturnTheirCodesResultsAndStatus) {
   EXPECT_EQ(direct.returnValues, std::vector<std::string>{"0"});
 }
 
-TEST_F(shellCommandsTest, SeveralCallingThreadsEachGetTheirOwnRecordBack) {
+TEST_F(shellCommandsWallClockTest, SeveralCallingThreadsEachGetTheirOwnRecordBack) {
   constexpr int threads = 4;
   constexpr int perThread = 40;
   std::atomic<int> finished{0};
@@ -98,7 +98,7 @@ TEST_F(shellCommandsTest, SeveralCallingThreadsEachGetTheirOwnRecordBack) {
   EXPECT_EQ(wrong.load(), 0);
 }
 
-TEST_F(shellCommandsTest, ABusyViewerQueuesCriticalCommandsAndWhatFollowsThem) {
+TEST_F(shellCommandsWallClockTest, ABusyViewerQueuesCriticalCommandsAndWhatFollowsThem) {
   viewer->setFlagEnableReload(false);
   ASSERT_FALSE(viewer->flagQueueReleased);
 
@@ -122,7 +122,7 @@ TEST_F(shellCommandsTest, ABusyViewerQueuesCriticalCommandsAndWhatFollowsThem) {
   EXPECT_EQ(fromThread("get_status"), 0);
 }
 
-TEST_F(shellCommandsTest, WaitDefersLaterCommandsUntilItsTimerFires) {
+TEST_F(shellCommandsWallClockTest, WaitDefersLaterCommandsUntilItsTimerFires) {
   // The parser refuses a negative time; the dispatcher ignores one.
   for (double seconds : {0.0, -2.0}) {
     wxZeruZarurereCommand wait = parsed("wait 0");
@@ -142,7 +142,7 @@ TEST_F(shellCommandsTest, WaitDefersLaterCommandsUntilItsTimerFires) {
   EXPECT_EQ(fromThread("get_status"), 0);
 }
 
-TEST_F(shellCommandsTest, AWaitBeyondTheClockNeverEndsByItself) {
+TEST_F(shellCommandsWallClockTest, AWaitBeyondTheClockNeverEndsByItself) {
   wxZeruZarurereCommand wait = parsed("wait 1e30");
   EXPECT_EQ(viewer->executeCommand(wait, false), 0);
   wxZeruZarurereCommand count = parsed("get_number_of_sections");
@@ -170,7 +170,7 @@ TEST(shellCommandsWaitDelay, SecondsBecomeWholeMillisecondsWithinTheCount) {
   for (const auto& c : cases) EXPECT_EQ(wxZeruZarurereWidgetImpl::waitDelayMs(c.seconds), c.ms) << c.seconds;
 }
 
-TEST_F(shellCommandsTest, AQueuedCommandIsRecordedOnceInArrivalOrder) {
+TEST_F(shellCommandsWallClockTest, AQueuedCommandIsRecordedOnceInArrivalOrder) {
   const std::string file = path("recorded.cmd");
   ASSERT_TRUE(configuration.openExportCommandFile(file, parseLogger));
   configuration.flagRecordingEnabled = true;
@@ -190,7 +190,7 @@ TEST_F(shellCommandsTest, AQueuedCommandIsRecordedOnceInArrivalOrder) {
 
 // Each handed-over command wakes the blocking main loop at once instead of
 // waiting for its poll.
-TEST_F(shellCommandsTest, HandOverWakesTheBlockingMainLoop) {
+TEST_F(shellCommandsWallClockTest, HandOverWakesTheBlockingMainLoop) {
   constexpr int rounds = 200;
   std::atomic<bool> done{false};
   const auto start = std::chrono::steady_clock::now();
@@ -211,7 +211,7 @@ TEST_F(shellCommandsTest, HandOverWakesTheBlockingMainLoop) {
   EXPECT_LT(elapsed, std::chrono::milliseconds(1000));
 }
 
-TEST_F(shellCommandsTest, SectionsAreAddedOnceAndQueriedByName) {
+TEST_F(shellCommandsWallClockTest, SectionsAreAddedOnceAndQueriedByName) {
   EXPECT_EQ(fromThread("add_section Q"), 0);
   EXPECT_EQ(fromThread("add_section Q"), 3);
   const auto errors = host.logged(3);
@@ -243,7 +243,7 @@ TEST_F(shellCommandsTest, SectionsAreAddedOnceAndQueriedByName) {
     EXPECT_NE(std::find(warnings.begin(), warnings.end(), text), warnings.end()) << text;
 }
 
-TEST_F(shellCommandsTest, TheXUnitOfACurveThatDoesNotExistIsRefused) {
+TEST_F(shellCommandsWallClockTest, TheXUnitOfACurveThatDoesNotExistIsRefused) {
   if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_TRUE(simulate(shellTransientCircuit("rc units", "10u"), "units.raw"));
   ASSERT_TRUE(openBatch({path("units.raw")}));
@@ -268,7 +268,7 @@ TEST_F(shellCommandsTest, TheXUnitOfACurveThatDoesNotExistIsRefused) {
             warnings.end());
 }
 
-TEST_F(shellCommandsTest, ARecordedFileWithAQueuedSectionReplaysIntoAFreshViewer) {
+TEST_F(shellCommandsWallClockTest, ARecordedFileWithAQueuedSectionReplaysIntoAFreshViewer) {
   const std::string file = path("sections.cmd");
   ASSERT_TRUE(configuration.openExportCommandFile(file, parseLogger));
   configuration.flagRecordingEnabled = true;
