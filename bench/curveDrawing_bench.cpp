@@ -23,6 +23,7 @@
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotDataType.h"
+#include "bench/viewerBenchSupport.h"
 
 namespace {
 
@@ -30,18 +31,6 @@ constexpr unsigned kPoints = 10000000;
 constexpr unsigned kVisible = 1000;
 constexpr int kWidth = 1000;
 constexpr int kHeight = 600;
-
-// One root for the run: it is the process's system settings and timer.
-gtkApplicationRoot& root() {
-  static const bool initialised = [] {
-    int argc = 0;
-    char** argv = nullptr;
-    return gtk_init_check(&argc, &argv) != FALSE;
-  }();
-  static gtkApplicationRoot instance;
-  (void)initialised;
-  return instance;
-}
 
 double wave(unsigned i) { return std::sin(i * 1e-3) + 0.25 * std::sin(i * 0.37); }
 
@@ -92,7 +81,7 @@ struct cPlot {
     axis.computeMinMaxUpdate(0, end);
   }
   void draw() {
-    gtkOxMemoryDrawContextInverted dc(root(), bitmap);
+    gtkOxMemoryDrawContextInverted dc(oxBench::viewerRoot(), bitmap);
     dc.setHeight(kHeight);
     dc.setDcBrushTransparent();
     data->computeDerivedMinMaxValuesIfNecessary(false);

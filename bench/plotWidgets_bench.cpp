@@ -30,23 +30,13 @@
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotDataType.h"
+#include "bench/viewerBenchSupport.h"
 
 namespace {
 
 constexpr unsigned kSamples = 10000000;
 constexpr unsigned kColumns = 1000;
 constexpr int kRows = 600;
-
-gtkApplicationRoot& root() {
-  static const bool initialised = [] {
-    int argc = 0;
-    char** argv = nullptr;
-    return gtk_init_check(&argc, &argv) != FALSE;
-  }();
-  static gtkApplicationRoot instance;
-  (void)initialised;
-  return instance;
-}
 
 // Rows spread over the plot's height by a multiplicative hash, the same
 // for both loops.
@@ -62,7 +52,7 @@ const std::vector<int>& sampleRows() {
 void BM_ColumnBufferInsertAndFlush(benchmark::State& state) {
   const std::vector<int>& rows = sampleRows();
   gtkOxDrawableBitmap noSurface;
-  gtkOxMemoryDrawContextInverted dc(root(), noSurface);
+  gtkOxMemoryDrawContextInverted dc(oxBench::viewerRoot(), noSurface);
   dc.setHeight(kRows);
   wxPlotDrawerColBuffer buffer;
   buffer.resize(0, kRows);
@@ -127,37 +117,13 @@ constexpr unsigned kShownCurves = 20;
 constexpr int kPlotWidth = 1000;
 constexpr int kPlotHeight = 600;
 
-// A page that allows everything and hears nothing.
-class benchPage : public wxAnalogPlotVirtual {
- public:
-  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction&) override {}
-  void analogPlotVirtualDisableInteractiveMode(bool) override {}
-  void analogPlotVirtualSetActiveWindow(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualShowAnalogPlotProperties(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualTriggerEvent(int) override {}
-  void analogPlotVirtualStatusBarMessage(unsigned, const std::string&, const std::string&) override {}
-  void analogPlotVirtualLogProgress(const std::string&, const std::string&, unsigned, bool) override {}
-  unsigned analogPlotVirtualGetNumberOfPlotWindows() override { return 1; }
-  void analogPlotVirtualSetCursorPosition(const std::string&) override {}
-  void analogPlotVirtualCloseAllOtherChildWindows(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualCloseChildWindow(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualActivelySetActiveWindow() override {}
-  zeruZarurereWidgetVirtual::window_type analogPlotVirtualGetPlotWindowType() const override {
-    return zeruZarurereWidgetVirtual::analog;
-  }
-  void analogPlotVirtualCurveHighlighted(const wxCurveDescription&, bool) override {}
-  void analogPlotVirtualCurveUnhighlighted(const wxCurveDescription&, bool) override {}
-  void analogPlotVirtualCurveActivated(const wxCurveDescription&, bool) override {}
-  ox3::cCurvePlotDataSection* analogPlotVirtualCreateNewToolBoxSection(const std::string&) override { return nullptr; }
-};
-
 // One section of 21 curves over a common time sweep, and two plots of the
 // same size: one showing the first 20 curves, one empty.
 struct cPaintBench {
   ox3::cCurvePlotDataFile file;
   ox3::cCurvePlotDataSection* section = nullptr;
   wxZeruZarurereConfiguration configuration;
-  benchPage page;
+  oxBench::cNullPlotPage page;
   gtkOxTopWidget* top = nullptr;
   wxSinglePlotWidgetImpl* full = nullptr;
   wxSinglePlotWidgetImpl* empty = nullptr;
@@ -183,7 +149,7 @@ struct cPaintBench {
         values.pushBackValue(std::sin(i * 1e-4 + c) + 0.2 * std::sin(i * 0.37));
     }
     configuration.dataFile = &file;
-    top = new gtkOxTopWidget(root(), nullptr, kPlotWidth, kPlotHeight);
+    top = new gtkOxTopWidget(oxBench::viewerRoot(), nullptr, kPlotWidth, kPlotHeight);
     full = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, kPlotWidth, kPlotHeight);
     empty = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, kPlotWidth, kPlotHeight);
     full->resizeWidget(0, 0, kPlotWidth, kPlotHeight);
@@ -197,7 +163,7 @@ struct cPaintBench {
   }
   ~cPaintBench() { delete top; }
   void paint(wxSinglePlotWidgetImpl& plot) {
-    gtkOxMemoryDrawContextInverted dc(root(), image);
+    gtkOxMemoryDrawContextInverted dc(oxBench::viewerRoot(), image);
     plot.paint(dc, kPlotWidth, kPlotHeight);
     cairo_surface_flush(image.getSurface());
   }

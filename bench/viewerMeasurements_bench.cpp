@@ -23,47 +23,11 @@
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotDataType.h"
+#include "bench/viewerBenchSupport.h"
 
 namespace {
 
 constexpr unsigned kMeasurementPoints = 1000000;
-
-gtkApplicationRoot& measurementRoot() {
-  static const bool initialised = [] {
-    int argc = 0;
-    char** argv = nullptr;
-    return gtk_init_check(&argc, &argv) != FALSE;
-  }();
-  static gtkApplicationRoot instance;
-  (void)initialised;
-  return instance;
-}
-
-// A page that takes every call and answers nothing.
-class cMeasurementBenchPage : public wxAnalogPlotVirtual {
- public:
-  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction&) override {}
-  void analogPlotVirtualDisableInteractiveMode(bool) override {}
-  void analogPlotVirtualSetActiveWindow(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualShowAnalogPlotProperties(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualTriggerEvent(int) override {}
-  void analogPlotVirtualStatusBarMessage(unsigned, const std::string&, const std::string&) override {}
-  void analogPlotVirtualLogProgress(const std::string&, const std::string&, unsigned, bool) override {}
-  unsigned analogPlotVirtualGetNumberOfPlotWindows() override { return 1; }
-  void analogPlotVirtualSetCursorPosition(const std::string&) override {}
-  void analogPlotVirtualCloseAllOtherChildWindows(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualCloseChildWindow(wxSinglePlotWidgetImpl*) override {}
-  void analogPlotVirtualActivelySetActiveWindow() override {}
-  zeruZarurereWidgetVirtual::window_type analogPlotVirtualGetPlotWindowType() const override {
-    return zeruZarurereWidgetVirtual::analog;
-  }
-  void analogPlotVirtualStyleChanged(const wxCurveDescription&) override {}
-  void analogPlotVirtualCurveHighlighted(const wxCurveDescription&, bool) override {}
-  void analogPlotVirtualCurveUnhighlighted(const wxCurveDescription&, bool) override {}
-  void analogPlotVirtualCurveActivated(const wxCurveDescription&, bool) override {}
-  int analogPlotVirtualGetNumberOfAllowedCurves(wxSinglePlotWidgetImpl*) override { return -1; }
-  ox3::cCurvePlotDataSection* analogPlotVirtualCreateNewToolBoxSection(const std::string&) override { return nullptr; }
-};
 
 // One plot of one 1 M-point curve with rulers on its first and last
 // sample, and the cursor table's cell computations over it.
@@ -71,7 +35,7 @@ struct cMeasurementBench {
   ox3::cCurvePlotDataFile file;
   ox3::cCurvePlotDataSection* section = nullptr;
   wxZeruZarurereConfiguration configuration;
-  cMeasurementBenchPage page;
+  oxBench::cNullPlotPage page;
   std::unique_ptr<gtkOxTopWidget> top;
   wxSinglePlotWidgetImpl* plot = nullptr;
   ox3::cMeasuredValuesComputationOnDemand cache;
@@ -95,7 +59,7 @@ struct cMeasurementBench {
       sweep.pushBackValue(double(i));
       values.pushBackValue(std::sin(i * 1e-3) + 0.25 * std::sin(i * 0.37));
     }
-    top = std::make_unique<gtkOxTopWidget>(measurementRoot(), nullptr, 400, 300);
+    top = std::make_unique<gtkOxTopWidget>(oxBench::viewerRoot(), nullptr, 400, 300);
     plot = new wxSinglePlotWidgetImpl(top.get(), configuration, page, 0, 0, 400, 300);
     top->setContents("Plot", plot);
     wxCurveDescription description(section, curve);
