@@ -175,20 +175,7 @@ void cGotoLineDialog::on_commandEvent(long id) {
 }
 
 bool cGotoLineDialog::on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) {
-  unsigned number = 0;
-  switch (static_cast<unsigned>(key)) {
-    case oxSystemSettings::key_left: number = 112; break;
-    case oxSystemSettings::key_right: number = 113; break;
-    case oxSystemSettings::key_up: number = 114; break;
-    case oxSystemSettings::key_down: number = 115; break;
-    case oxSystemSettings::key_page_up: number = 120; break;
-    case oxSystemSettings::key_page_down: number = 121; break;
-    case oxSystemSettings::key_home: number = 122; break;
-    case oxSystemSettings::key_end: number = 123; break;
-    case 18: number = 124; break;
-    case 19: number = 125; break;
-    default: break;
-  }
+  const unsigned number = textEditorAction::navigationKeyCallBack(static_cast<unsigned>(key));
   if (number != 0) {
     cOxTextEditorAction moved(number);
     callBack(moved);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "gui/framework/oxSystemSettingsTypes.h"
+
 namespace {
 
 // Call-back number and the request it becomes; 34 is skipped (119 -> 35)
@@ -30,4 +32,20 @@ bool cOxTextEditorAction::convertToForwardAction() {
 bool cOxTextEditorVirtual::textEditorVirtualConvertUnknownDrop(int, int, const std::string&, const char*, unsigned int,
                                                                std::string&) {
   return false;
+}
+
+unsigned textEditorAction::navigationKeyCallBack(unsigned key) {
+  switch (key) {
+    case oxSystemSettings::key_left: return 112;
+    case oxSystemSettings::key_right: return 113;
+    case oxSystemSettings::key_up: return 114;
+    case oxSystemSettings::key_down: return 115;
+    case oxSystemSettings::key_page_up: return 120;
+    case oxSystemSettings::key_page_down: return 121;
+    case oxSystemSettings::key_home: return 122;
+    case oxSystemSettings::key_end: return 123;
+    case 18: return 124;
+    case 19: return 125;
+    default: return 0;
+  }
 }

@@ -36,6 +36,11 @@ enum act_type : uint32_t {
   act_option_bg_style_active = 196,
   act_widget_is_hidden = 197,
 };
+
+// The call-back a bar of the editor (find and replace, go to line) raises
+// for a cursor key it hands on to the view (arrows, page up and down, home,
+// end, key codes 18 and 19 for 124 and 125); 0 for any other key.
+unsigned navigationKeyCallBack(unsigned key);
 }  // namespace textEditorAction
 
 // One request or report between the editor's widgets: an action number and
