@@ -18,6 +18,21 @@ gtkOxTextEditor* textEditorFind(GtkWidget* id) {
   return nullptr;
 }
 
+// A new editor registers itself with the registry, which owns it from then
+// on; one without a native widget is deleted again.
+template <class Editor>
+GtkWidget* textEditorCreate(GtkWidget* parent, int x, int y, int width, int height, int flags) {
+  ox3::cOxScopedLock lock(textEditorRegistry.interfaceLock);
+  try {
+    auto* editor = new Editor(parent, x, y, width, height, flags);
+    GtkWidget* id = editor->getGtkWidget();
+    if (id == nullptr) delete editor;
+    return id;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 gtkOxTextEditorRegistry& gtkOxTextEditorMemory() { return textEditorRegistry; }
@@ -25,33 +40,11 @@ gtkOxTextEditorRegistry& gtkOxTextEditorMemory() { return textEditorRegistry; }
 extern "C" {
 
 GtkWidget* gtk_vnttext_create_widget(GtkWidget* parent, int x, int y, int width, int height, int flags) {
-  ox3::cOxScopedLock lock(textEditorRegistry.interfaceLock);
-  try {
-    auto* editor = new gtkOxTextEditorWidget(parent, x, y, width, height, flags);
-    GtkWidget* id = editor->getGtkWidget();
-    if (id == nullptr) {
-      delete editor;
-      return nullptr;
-    }
-    return id;
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return textEditorCreate<gtkOxTextEditorWidget>(parent, x, y, width, height, flags);
 }
 
 GtkWidget* gtk_vnttext_create_window(GtkWidget* parent, int x, int y, int width, int height, int flags) {
-  ox3::cOxScopedLock lock(textEditorRegistry.interfaceLock);
-  try {
-    auto* editor = new gtkOxTextEditorMain(parent, x, y, width, height, flags);
-    GtkWidget* id = editor->getGtkWidget();
-    if (id == nullptr) {
-      delete editor;
-      return nullptr;
-    }
-    return id;
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return textEditorCreate<gtkOxTextEditorMain>(parent, x, y, width, height, flags);
 }
 
 int gtk_vnttext_register_callback(GtkWidget* id, const ox_vnttext_callback_type* callbacks) {
