@@ -90,6 +90,7 @@ void wxSinglePlotWidgetLegend::updateForData(const std::vector<wxSinglePlotWidge
 }
 
 void wxSinglePlotWidgetLegend::update(int w, int h) {
+  noteCurvesChanged();
   if (w <= 0 || h <= 0) return;
   const int previousAreaHeight = entryAreaHeight;
   nbVisibleEntries = nbEntries = 0;

@@ -78,6 +78,10 @@ class wxSinglePlotWidgetLegend {
   // file, analysis type, alter index, run, additional index. Only ever set.
   std::vector<bool> sectionNameGeneFlags;
   std::map<const ox3::cCurvePlotDataSection*, std::vector<bool>> sweepIndexGeneFlags;
+  // Grows whenever the entries or the curves behind them may have changed
+  // (each update, and each noteCurvesChanged): what the rulers work out
+  // once per set of curves is kept only while it stays the same.
+  unsigned long long curvesChangeCount = 0;
 
   wxSinglePlotWidgetLegend(gtkOxWidget* widget, const wxZeruZarurereConfiguration& configuration,
                            std::vector<wxSinglePlotWidgetData>& plotData);
@@ -92,9 +96,12 @@ class wxSinglePlotWidgetLegend {
     y1 = y0 + height;
   }
 
+  // For owners that add, remove, reload or restyle curves without an update.
+  void noteCurvesChanged() { ++curvesChangeCount; }
+
   // ---- size and placement (w, h: the plot area)
   // Rebuilds the entries, measures them in the legend font and places the
-  // legend for its type; nothing for w <= 0 or h <= 0.
+  // legend for its type; for w <= 0 or h <= 0 only the change count grows.
   void update(int w, int h);
   // The entries of data (nothing for null); the largest name size.
   void updateForData(const std::vector<wxSinglePlotWidgetData>* data, int& maxWidth, int& maxHeight,

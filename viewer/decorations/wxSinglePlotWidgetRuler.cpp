@@ -32,19 +32,6 @@ int rulerTruncate(double pixel) {
   return static_cast<int>(pixel);
 }
 
-// Whether a shown curve joins the sweep whose search is remembered: the
-// same section and sweep index, and a variable of the same data type, so
-// it is neither parameterized nor sparse like the curve searched. Decided
-// from the handle's fields alone, since snapping asks it of every entry.
-bool rulerSharesRememberedSweep(const ox3::cPostProcessCurveDescription& handle,
-                                const ox3::cCurvePlotDataSection* section, unsigned sweep,
-                                const ox3::cCurvePlotDataType* type) {
-  if (section == nullptr || handle.section != section || handle.curveIndex >= section->mVariables.size())
-    return false;
-  const unsigned handleSweep = handle.sweepPermutation.empty() ? 0 : handle.sweepPermutation.back();
-  return handleSweep == sweep && section->mVariables[handle.curveIndex].type == type;
-}
-
 }  // namespace
 
 wxSinglePlotWidgetRuler::wxSinglePlotWidgetRuler(const wxSinglePlotWidgetXAxis& x, const wxSinglePlotWidgetYAxis& y1,
@@ -118,61 +105,19 @@ void wxSinglePlotWidgetRuler::computeIntegerPosition() {
 }
 
 void wxSinglePlotWidgetRuler::computeDoublePosition() {
+  snapPlan.invalidate();
   if (flagActive && rulerType == 1) computeDoubleYCoordinates();
 }
 
 void wxSinglePlotWidgetRuler::computeXCoordinateOnGrid(int px) {
   const double xv = xAxis.pixelToValue(px);
-  const unsigned entries = computeVectorSizes();
-  pointIndices.resize(entries, 0);
-  const std::vector<wxSinglePlotWidgetData>& curves = data();
-  const unsigned nbCurves = static_cast<unsigned>(curves.size());
-  const ox3::cCurvePlotDataSection* rememberedSection = nullptr;
-  unsigned rememberedSweep = 0, rememberedIndex = 0;
-  const ox3::cCurvePlotDataType* rememberedType = nullptr;
+  pointIndices.resize(computeVectorSizes(), 0);
+  if (!snapPlan.checkIsCurrent(legend)) snapPlan.build(legend);
   bool haveBest = false;
-  double best = 0.0, bestDistance = 1.1e300;
-  for (unsigned entry = 0; entry < entries; ++entry) {
-    const unsigned index = legend.plotDataIndices[entry];
-    if (index >= nbCurves) break;
-    const wxSinglePlotWidgetData& curve = curves[index];
-    if (!curve.checkIsShown()) continue;
-    const wxCurveDescription& description = curve.curveDescription;
-    if (rulerSharesRememberedSweep(description.postProcessDescription, rememberedSection, rememberedSweep,
-                                   rememberedType)) {
-      pointIndices[entry] = rememberedIndex;
-      continue;
-    }
-    if (!description.checkIsVariable()) {
-      pointIndices[entry] = 0;
-      continue;
-    }
-    const ox3::cPostProcessCurveDescription& handle = description.postProcessDescription;
-    const ox3::cCurvePlotVariable& variable = description.curvePlotVariable();
-    double candidate = 0.0;
-    bool found = false;
-    if (variable.checkIsParameterizedCurve() || variable.checkIsSparseCurve()) {
-      found = variable.findClosestXValue(*handle.section, 0, xv, pointIndices[entry], candidate);
-      rememberedSection = nullptr;
-    } else {
-      const unsigned sweep = handle.getSweepVariableIndex();
-      if (rememberedSection == handle.section && rememberedSweep == sweep) {
-        pointIndices[entry] = rememberedIndex;
-        continue;
-      }
-      rememberedSection = handle.section;
-      rememberedSweep = sweep;
-      rememberedType = variable.type;
-      found = variable.findClosestXValue(*handle.section, sweep, xv, pointIndices[entry], candidate);
-      rememberedIndex = pointIndices[entry];
-    }
-    if (!found) continue;
-    const double distance = std::fabs(candidate - xv);
-    if (bestDistance > distance) {
-      best = candidate;
-      bestDistance = distance;
-      haveBest = true;
-    }
+  double best = 0.0;
+  if (!snapPlan.snap(legend, xv, pointIndices, haveBest, best)) {
+    snapPlan.build(legend);
+    snapPlan.snap(legend, xv, pointIndices, haveBest, best);
   }
   previousXValue = xValue;
   if (haveBest) {

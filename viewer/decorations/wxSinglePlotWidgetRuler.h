@@ -6,6 +6,7 @@
 
 #include "viewer/decorations/wxAnnotation.h"
 #include "viewer/decorations/wxSinglePlotWidgetLegend.h"
+#include "viewer/decorations/wxSinglePlotWidgetRulerSnapPlan.h"
 #include "viewer/decorations/wxSinglePlotWidgetXAxis.h"
 #include "viewer/decorations/wxSinglePlotWidgetYAxis.h"
 
@@ -102,10 +103,14 @@ class wxSinglePlotWidgetRuler {
   bool setPosition(int px, int py);
   // After a zoom or scroll: pixels from the values (nothing when inactive).
   void computeIntegerPosition();
-  // After the curves changed: the values of an active type-1 ruler.
+  // After the curves changed: the values of an active type-1 ruler; the
+  // snapping plan is worked out again at the next snap, active or not.
   void computeDoublePosition();
   // Jumps to the stored x nearest to value(px) among the shown curves;
   // curves of one sweep share one search. Stays at px when none is found.
+  // Which entries search is planned once per set of curves (see
+  // wxSinglePlotWidgetRulerSnapPlan, kept against the legend's
+  // curvesChangeCount); the point indices are written at every snap.
   void computeXCoordinateOnGrid(int px);
   // Stays at px; seeds the point indices of curves whose x values go back
   // and forth with the point nearest to the ruler.
@@ -177,6 +182,8 @@ class wxSinglePlotWidgetRuler {
   std::string xValueText(double v) const;
   std::string xDifferenceText() const;
   void drawXTexts(gtkOxMemoryDrawContextInverted& dc, bool differences);
+
+  wxSinglePlotWidgetRulerSnapPlan snapPlan;
 };
 
 // The order in which a ruler's value labels are placed: higher rows

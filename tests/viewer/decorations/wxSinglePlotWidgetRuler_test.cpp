@@ -180,6 +180,89 @@ TEST_F(wxSinglePlotWidgetRulerTest, SnappingSearchesAgainAfterAnotherSectionOrTy
   curves.clear();
 }
 
+// Which entries search is worked out once per set of curves; each way the
+// curves change must reach the next snap. Curves a and b share the sweep
+// 1, 2, 3, so the ruler first snaps 2.4 to 2; then a curve over another
+// section's 1, 2.5, 3 takes a place in the plot, and the snap must search
+// it and land on 2.5. A plan kept unchanged would still answer 2.
+TEST_F(wxSinglePlotWidgetRulerTest, SnapsRightAfterTheCurvesChange) {
+  cCurvePlotDataSection other{"other", nullptr, 100};
+  other.addSweepVariable(&seconds, "t", 0);
+  other.mSweepVariables[0].mayGrow = true;
+  for (double x : {1.0, 2.5, 3.0}) other.mSweepVariables[0].pushBackValue(x);
+  const unsigned o = other.addVariable(&volts, "o");
+  other.mVariables[o].mayGrow = true;
+  for (double y : {7.0, 8.0, 9.0}) other.mVariables[o].pushBackValue(y);
+  const unsigned a = curve(volts, "a", {10, 20, 30});
+  const unsigned b = curve(volts, "b", {1, 2, 3});
+  auto otherCurve = [&] {
+    wxSinglePlotWidgetData made(configuration, wxCurveDescription(&other, o), rulerX, rulerY1);
+    made.realYAxis = made.imagYAxis = &rulerY1;
+    return made;
+  };
+
+  enum class change { reloadThenLegendUpdate, addThenLegendUpdate, reloadThenRulerRecomputed, reloadThenNoted,
+                      searchingCurveReloadedUntold };
+  struct {
+    change what;
+    const char* name;
+    std::vector<unsigned> pointIndices;  // the point in force at 2.4 per entry
+  } const cases[] = {
+      {change::reloadThenLegendUpdate, "second curve reloaded, legend updated", {1, 0}},
+      {change::addThenLegendUpdate, "curve added, legend updated", {1, 1, 0}},
+      {change::reloadThenRulerRecomputed, "second curve reloaded, ruler recomputed", {1, 0}},
+      {change::reloadThenNoted, "second curve reloaded, change noted", {1, 0}},
+      {change::searchingCurveReloadedUntold, "searching curve reloaded, nobody told", {0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    curves.clear();
+    for (unsigned index : {a, b}) {
+      curves.push_back(entry(index));
+      curves.back().xAxis = &rulerX;
+      curves.back().realYAxis = curves.back().imagYAxis = &rulerY1;
+    }
+    makeLegend();
+    RULER(r);
+    r.computeXCoordinateOnGrid(240);
+    ASSERT_DOUBLE_EQ(r.xValue, 2.0);
+    switch (c.what) {
+      case change::reloadThenLegendUpdate:
+        curves[1] = otherCurve();
+        legend->update(400, 300);
+        break;
+      case change::addThenLegendUpdate:
+        curves.push_back(otherCurve());
+        legend->update(400, 300);
+        break;
+      case change::reloadThenRulerRecomputed:
+        curves[1] = otherCurve();
+        r.computeDoublePosition();
+        break;
+      case change::reloadThenNoted:
+        curves[1] = otherCurve();
+        legend->noteCurvesChanged();
+        break;
+      case change::searchingCurveReloadedUntold:
+        curves[0] = otherCurve();
+        break;
+    }
+    r.computeXCoordinateOnGrid(240);
+    EXPECT_DOUBLE_EQ(r.xValue, 2.5);
+    EXPECT_EQ(r.xPixel, 250);
+    EXPECT_EQ(r.pointIndices, c.pointIndices);
+
+    // Hidden behind the legend's back, the searching curve gives way to the
+    // next one of its sweep.
+    curves[0].realConversion = ox3::derivedCurveFunction::conversion_none;
+    r.computeXCoordinateOnGrid(240);
+    EXPECT_DOUBLE_EQ(r.xValue, c.what == change::searchingCurveReloadedUntold ? 2.0 : 2.5);
+  }
+  // The curves refer to the local section.
+  legend.reset();
+  curves.clear();
+}
+
 TEST_F(wxSinglePlotWidgetRulerTest, ValuesAndRowsAtAnUnsnappedRuler) {
   configuration.snapToExistingXValues = false;
   addCurve("a", {10, 20, 30});
