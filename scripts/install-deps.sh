@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build make pkg-config git patch
+  g++ cmake ninja-build make pkg-config git patch lld
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev sqlite3 zlib1g-dev libpcre2-dev libtinyxml2-dev
   libgtk2.0-dev libfreetype-dev libboost-math-dev dpkg-dev

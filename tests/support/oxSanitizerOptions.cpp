@@ -4,7 +4,10 @@
 
 #define OX_USED extern "C" __attribute__((visibility("default"), used))
 
-OX_USED const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
+// No alternate signal stack: a thread that ends on a stack glibc reused
+// after a cancelled thread would otherwise be reported as overflowing it
+// when the runtime takes that stack down.
+OX_USED const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0:use_sigaltstack=0"; }
 
 OX_USED const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
