@@ -2,16 +2,32 @@
 // keyword and option with typical arguments, against the bare word split
 // (cInteractiveParser::parse) of the same lines. The parser's budget is
 // three times the split.
+//
+// The hand-over of commands to a started viewer: 10,000
+// "get_number_of_sections" handed over from a worker thread while the main
+// thread runs the GTK loop, against a bare ping-pong of 10,000 round trips
+// between two threads over std::mutex and std::condition_variable. The
+// hand-over's budget is five times the ping-pong. Needs a display (Xvfb).
 
 #include <benchmark/benchmark.h>
 
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <condition_variable>
 #include <cstdlib>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/cOxLogger.h"
 #include "base/parsers/cInteractiveParser.h"
+#include "bench/viewerBenchSupport.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
 namespace {
 
@@ -114,5 +130,89 @@ void BM_interactiveParserParse(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations() * lines.size()));
 }
 BENCHMARK(BM_interactiveParserParse)->Unit(benchmark::kMillisecond);
+
+constexpr int kRoundTrips = 10000;
+
+// The program around the viewer: it allows every open and shows nothing.
+class cHandOverBenchHost : public wxZeruZarurereWidgetVirtual {
+ public:
+  using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
+  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override {
+    if (action.actionNumber() == 274) action.flagFound = true;
+  }
+};
+
+// One started viewer in a shown window for the whole run, or null without
+// a display.
+wxZeruZarurereWidgetImpl* handOverViewer() {
+  static cHandOverBenchHost host;
+  static wxZeruZarurereConfiguration configuration;
+  static wxZeruZarurereWidgetImpl* viewer = [] {
+    gtkApplicationRoot& root = oxBench::viewerRoot();
+    if (gdk_display_get_default() == nullptr) return static_cast<wxZeruZarurereWidgetImpl*>(nullptr);
+    configuration.autoReloadInterval = 0.0;
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    auto* created = new wxZeruZarurereWidgetImpl(root, window, configuration, host, 0, 0, 800, 600);
+    gtk_widget_show_all(window);
+    created->startup();
+    while (!(created->flagStartupDone && created->flagReloadEnabled && created->flagQueueReleased &&
+             !configuration.applicationBusy))
+      gtk_main_iteration_do(TRUE);
+    return created;
+  }();
+  return viewer;
+}
+
+void BM_handOverGetNumberOfSections(benchmark::State& state) {
+  wxZeruZarurereWidgetImpl* viewer = handOverViewer();
+  if (viewer == nullptr) {
+    state.SkipWithError("no display");
+    return;
+  }
+  int failed = 0;
+  for (auto _ : state) {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+      ox3::cOxLogger logger;
+      wxZeruZarurereCommand command;
+      for (int i = 0; i < kRoundTrips; ++i) {
+        command.parseCommandString("get_number_of_sections", logger);
+        if (viewer->executeCommandFromThread(command, false) != 0) ++failed;
+      }
+      done = true;
+      g_main_context_wakeup(nullptr);
+    });
+    while (!done) gtk_main_iteration_do(TRUE);
+    worker.join();
+  }
+  state.counters["failed"] = failed;
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRoundTrips);
+}
+BENCHMARK(BM_handOverGetNumberOfSections)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_bareMutexPingPong(benchmark::State& state) {
+  for (auto _ : state) {
+    std::mutex mutex;
+    std::condition_variable condition;
+    int turn = 0;  // 0 the caller's, 1 the answerer's
+    std::thread answerer([&] {
+      for (int i = 0; i < kRoundTrips; ++i) {
+        std::unique_lock lock(mutex);
+        condition.wait(lock, [&] { return turn == 1; });
+        turn = 0;
+        condition.notify_all();
+      }
+    });
+    for (int i = 0; i < kRoundTrips; ++i) {
+      std::unique_lock lock(mutex);
+      turn = 1;
+      condition.notify_all();
+      condition.wait(lock, [&] { return turn == 0; });
+    }
+    answerer.join();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRoundTrips);
+}
+BENCHMARK(BM_bareMutexPingPong)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -12,11 +12,14 @@
 #include <fstream>
 #include <list>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxCurveListDataObject.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
@@ -139,5 +142,63 @@ void BM_ViewerOpensRaw(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(file)));
 }
 BENCHMARK(BM_ViewerOpensRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The XML curve list of 10,000 dragged curves as a receiver asks for it,
+// against a bare stream writing the same lines.
+constexpr unsigned viewerShellBenchCurves = 10000;
+
+struct viewerShellBenchSection {
+  ox3::cCurvePlotDataType volts{"V", ox3::curvePlotProperties::data_double, ox3::curvePlotDataType::volt};
+  ox3::cCurvePlotDataSection section{"tran", nullptr, 100};
+  viewerShellBenchSection() {
+    section.addSweepVariable(&volts, "time", 0);
+    for (unsigned k = 0; k < viewerShellBenchCurves; ++k) section.addVariable(&volts, "v(n" + std::to_string(k) + ")");
+  }
+};
+
+void BM_CurveListXmlOfDragEntries(benchmark::State& state) {
+  gtkApplicationRoot* root = viewerShellBenchRoot();
+  if (root == nullptr) {
+    state.SkipWithError("no display");
+    return;
+  }
+  viewerShellBenchSection data;
+  wxZeruZarurereConfiguration configuration;
+  configuration.initDragAndDropCopyOperation();
+  for (unsigned k = 0; k < viewerShellBenchCurves; ++k)
+    configuration.addDragAndDropEntry(wxCurveDescription(&data.section, k));
+  wxCurveListDataObject object(*root, &configuration, true);
+  object.setFlagEnableUseOfTmpTable(true);
+  for (auto _ : state) {
+    unsigned length = 0;
+    benchmark::DoNotOptimize(object.oxDataObjectVirtualGetDataAll(wxCurveListDataObject::getExternalDndFormatStrXml(),
+                                                                  0, oxSystemSettings::dnd_all, length));
+    benchmark::DoNotOptimize(length);
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * viewerShellBenchCurves);
+}
+BENCHMARK(BM_CurveListXmlOfDragEntries)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_CurveListBareStream(benchmark::State& state) {
+  viewerShellBenchSection data;
+  const ox3::cCurvePlotDataSection& section = data.section;
+  std::string copy;
+  for (auto _ : state) {
+    std::ostringstream out;
+    out << "<?xml version=\"1.0\" ?>\n<ox_didivov_curve_list instance_id=\"" << 1 << "\" >\n";
+    out << "<section id=\"" << section.mIdentifier << "\" name=\"" << section.completeName(false)
+        << "\" nb_sweep_variables=\"" << section.mSweepVariables.size() << "\" />\n";
+    for (unsigned k = 0; k < viewerShellBenchCurves; ++k)
+      out << "<curve section_id=\"" << section.mIdentifier << "\" section=\"" << section.completeName(false)
+          << "\" name=\"" << section.mVariables[k].name << "\" index=\"" << k + section.mSweepVariables.size()
+          << "\" unit=\"V\"  >\n</curve>\n";
+    out << "</ox_didivov_curve_list>\n";
+    // A receiver gets the bytes as one block, as from the data object.
+    copy = out.str();
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetItemsProcessed(int64_t(state.iterations()) * viewerShellBenchCurves);
+}
+BENCHMARK(BM_CurveListBareStream)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace

@@ -56,7 +56,8 @@ void oxMenuBar::cItem::setShortcut(const std::string& text) {
 }
 
 void oxMenuBar::cItem::enableKeyboardShortcut(bool on) {
-  if (shortcut.empty() || item == nullptr || !GTK_IS_MENU_ITEM(item)) return;
+  // A shortcut emptied after it was bound still has to leave the map.
+  if ((shortcut.empty() && !acceleratorRegistered) || item == nullptr || !GTK_IS_MENU_ITEM(item)) return;
   const gchar* path = gtk_menu_item_get_accel_path(GTK_MENU_ITEM(item));
   if (path == nullptr) return;
   if (on) {

@@ -175,7 +175,16 @@ class wxZeruZarurereBrowserTreeGrid : public wxTreeGridImpl, public wxTreeGridVi
   void onLineWidthImpl(unsigned value);
   void onLineColourImpl(bool imaginary);
   void onReloadFileImpl();
+  // Drags the selection's curves as the clipboard's curve list; starts
+  // no drag when the selection stands for no curve.
   void beginDragImpl(unsigned row);
+  // Refused unless a drop inside the viewer took the curves or a text
+  // was made for a target outside it.
+  void on_checkDragSuccess(bool started, bool& refused) override;
+  // Action 226 when a drop inside the viewer took the curves (the viewer
+  // loads and plots them), else 183.
+  void refusedDragAndDropEffectVirtualSignalEffectIsComplete();
+  void on_dragComplete() override;
   void on_commandEvent(long id) override;
   void on_size(int width, int height) override;
   // The menu a context menu would show for the row, without showing it

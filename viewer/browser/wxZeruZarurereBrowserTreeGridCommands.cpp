@@ -393,17 +393,3 @@ bool wxZeruZarurereBrowserTreeGrid::treeGridVirtualCellIsDraggedRightButton(unsi
   return true;
 }
 
-void wxZeruZarurereBrowserTreeGrid::beginDragImpl(unsigned row) {
-  const std::string fileName = row < mRows.size() ? mRows[row].getExistingFileName() : std::string();
-  (void)fileName;
-  stopToolTip();
-  wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
-  createListOfSelectedItems(list);
-  unsigned count = 0;
-  list.checkJustOneCurveDefined(count);
-  if (count == 0) return;
-  raiseAction(182);
-  getMousePositionOnScreen(mDragStartX, mDragStartY);
-  mDragWithSinglePicture = mRightButtonDrag || count == 1;
-  raiseAction(183);
-}

@@ -63,14 +63,15 @@ void wxZeruZarurereCommandFileGeneration::printCommand(const std::string& line) 
 }
 
 void wxZeruZarurereCommandFileGeneration::printCommand(const wxZeruZarurereCommand& command) {
-  printCommand(command.commandText);
+  // A record without text (a queued menu pick) has no line to replay.
+  if (!command.commandText.empty()) printCommand(command.commandText);
 }
 
 void wxZeruZarurereCommandFileGeneration::printCommandOnce(wxZeruZarurereCommand& command) {
   std::scoped_lock lock(m_mutex);
   if (command.flagRecorded) return;
   command.flagRecorded = true;
-  printLocked(command.commandText);
+  if (!command.commandText.empty()) printLocked(command.commandText);
 }
 
 size_t wxZeruZarurereCommandFileGeneration::numberOfCommandFiles() const {

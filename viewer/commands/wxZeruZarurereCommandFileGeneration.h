@@ -77,12 +77,14 @@ class wxZeruZarurereCommandFileGeneration {
   bool closeExportCommandFile(const std::string& name);
   // While recording is enabled, line to every file in registration order.
   void printCommand(const std::string& line);
-  // The same with the command's commandText.
+  // The same with the command's commandText; a command without text
+  // writes nothing.
   void printCommand(const wxZeruZarurereCommand& command);
   // Prints the command unless it is marked recorded, then marks it: a
   // command recorded on arrival and run later from the queue is written
   // once. The mark is set whether or not recording is enabled, so a
-  // command that arrived while another one ran stays unrecorded.
+  // command that arrived while another one ran stays unrecorded. A command
+  // without text writes nothing.
   void printCommandOnce(wxZeruZarurereCommand& command);
 
   size_t numberOfCommandFiles() const;

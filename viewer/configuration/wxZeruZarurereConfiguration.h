@@ -230,6 +230,8 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   unsigned disabledAxisColor = 0x696969;  // axis colour mixed with the background
   std::string axisFont;
   bool useScaleFactorsInAnnotations = true;
+  // The mouse finds annotations to move, edit and open menus on.
+  bool annotationsMovable = true;
   long long highlightLineWidthIncrease = 2;
   long long colorizedLineWidthIncrease = 2;
   bool useHighlightColor = true;

@@ -98,8 +98,23 @@ enum ruler_status_type : unsigned {
   ruler_status_move_mouse = 6,
 };
 
+// The running annotation tool and its stage: each tool owns a range that
+// starts at its first value (search, found, then the tool's later stages).
 enum tooltip_annotation_type : unsigned {
   tooltip_annotation_none = 0,
+  tooltip_value = 1,
+  tooltip_name = 3,
+  tooltip_tangent = 5,
+  tooltip_linear_interpolation = 7,
+  tooltip_spline_interpolation = 11,
+  tooltip_polynomial_interpolation = 15,
+  tooltip_compare_same_curve = 19,
+  tooltip_measure_dx_same_curve = 23,
+  tooltip_measure_dy_same_curve = 27,
+  tooltip_compare = 31,
+  tooltip_measure_dx = 35,
+  tooltip_measure_dy = 39,
+  tooltip_last_stage = 42,
 };
 
 }  // namespace singlePlotWidgetImpl

@@ -402,6 +402,19 @@ bool wxMultiPlotWidget::executeActionCommon(wxZeruZarurereAction& action) {
     case 68:
       for (wxSinglePlotWidgetImpl* plot : plotWindows) plot->executeAction(action);
       return true;
+    case 55:
+    case 56:
+    case 57:
+    case 58:
+    case 59:
+    case 450:
+      // JPEG, PNG, BMP, TIFF, SVG; the command takes the format from the
+      // file's extension.
+      if (match) {
+        const int format = action.type == 450 ? 7 : static_cast<int>(action.type) - 54;
+        action.handled = exportAsImage(format, action.getStringArgument(0));
+      }
+      return true;
     case 93:
       if (postProcessPlotWidgetVirtualTabCloses()) action.handled = true;
       return true;

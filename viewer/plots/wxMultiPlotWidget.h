@@ -11,6 +11,7 @@
 #include "viewer/plots/wxAnalogPlotVirtual.h"
 #include "viewer/plots/wxRefusedDragAndDropEffect.h"
 
+class gtkOxDrawableBitmap;
 class wxCurveStyle;
 class wxSinglePlotWidgetImpl;
 class wxZeruZarurereConfiguration;
@@ -108,6 +109,20 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   void startThread(bool first);
   void executeThread(unsigned job) { postProcessPlotWidgetVirtualPostProcessInThread(job); }
   bool checkWorkerIsRunning() const { return postProcessWorker.getThreadState() == ox3::oxThread::thread_running; }
+
+  // ---- export as an image. Format codes: 0 none preset, 1 JPEG, 2 PNG,
+  // 3 BMP, 4 TIFF, 5 SVG, 6 GIF, 7 from the file's extension. SVG and GIF
+  // are not written.
+  // The visible plots in their on-screen arrangement; true when written.
+  bool exportAsImage(int format, std::string fileName);
+  bool exportAsImage(gtkOxWidget* parent, int format, std::string& fileName,
+                     const std::list<wxSinglePlotWidgetImpl*>& plots, ox3::cOxLogger& logger);
+  // The name to write (asked for in a file dialog when empty), with the
+  // format's extension; empty when the export cannot go on. A name
+  // without directory lies in the working directory.
+  std::string openExportDialogIfNecessary(gtkOxWidget* parent, int& format, std::string fileName,
+                                          ox3::cOxLogger& logger);
+  bool exportImage(gtkOxDrawableBitmap& image, int format, const std::string& fileName, ox3::cOxLogger& logger);
 
   // ---- page actions; true when the number was handled here
   bool executeActionCommon(wxZeruZarurereAction& action);

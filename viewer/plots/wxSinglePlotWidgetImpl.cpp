@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "gui/backend/gtkApplicationRoot.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 wxSinglePlotWidgetImpl::wxSinglePlotWidgetImpl(gtkOxWidget* parent, wxZeruZarurereConfiguration& settings,
@@ -65,6 +66,7 @@ void wxSinglePlotWidgetImpl::configurationChanged() {
                c.showCoarseXGrid,   c.showCoarseYGrid,   c.showCoarseSecondYGrid,
                c.showFineXGrid,     c.showFineYGrid,     c.showFineSecondYGrid};
   rulerStatus = singlePlotWidgetImpl::ruler_status_none;
+  clearTextDimensionsForAnnotations();
   plotBuffer.setAddedCurve();
   plotBuffer.setFullRedrawRequired();
   plotBuffer.setCompleteBufferFullRedrawRequired();
@@ -116,9 +118,7 @@ void wxSinglePlotWidgetImpl::setFlagActiveWindow(bool active) {
     flagMouseAutoScroll = false;
     autoScrollDirection = 0;
     stopTimer(timerMouseAutoScroll);
-    toolTipAnnotationType = singlePlotWidgetImpl::tooltip_annotation_none;
-    stopTimer(timerToolTip);
-    stopToolTip();
+    stopToolTipCounter(singlePlotWidgetImpl::tooltip_annotation_none);
   }
 }
 
@@ -176,6 +176,7 @@ void wxSinglePlotWidgetImpl::startSlidingWindowPause() {
 
 void wxSinglePlotWidgetImpl::on_timerEvent(long id) {
   switch (id) {
+    case timerToolTip: showToolTip(); break;
     case timerMouseAutoScroll: mouseAutoScroll(); break;
     case timerHideLegend:
       if (getRoot().getFlagContextMenuIsShown()) {
@@ -201,6 +202,19 @@ void wxSinglePlotWidgetImpl::on_timerEvent(long id) {
 }
 
 void wxSinglePlotWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
+  // The annotation text dialog's Ok and its closing.
+  if (action.actionNumber() == 292) {
+    applyAnnotationDialogChanges();
+    return;
+  }
+  if (action.actionNumber() == 293) {
+    exportDataFromDialog();
+    return;
+  }
+  if (action.actionNumber() == 294) {
+    if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(183u);
+    return;
+  }
   if (flagPageCallBacks) page.zeruZarurereVirtualCallBackAction(action);
 }
 

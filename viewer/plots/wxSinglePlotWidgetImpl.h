@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_PLOTS_WXSINGLEPLOTWIDGETIMPL_H
 #define OX_VIEWER_PLOTS_WXSINGLEPLOTWIDGETIMPL_H
 
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@
 
 class gtkOxBufferedDrawContextInverted;
 class gtkOxMemoryDrawContextInverted;
+
+namespace zeruZarurereClipBoard {
+class cMenuActivationFlags;
+}
 
 // One interactive x-y plot: curves against an x axis and up to two y axes,
 // with a legend, a button bar, a zoom history and an undo buffer, painted
@@ -226,6 +231,12 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void updateLegendAxesAndRulers(bool recompute);
 
   // ---- adding curves
+  // Actions 7, 8 and 9: the viewer clipboard's drag-and-drop entries not
+  // yet taken go into this plot (replacing its curves when replace is
+  // set); each curve added is marked accepted, and the clipboard learns
+  // whether all (flagDropAccepted) or some (flagDropSomeAccepted) went in.
+  // True when every offered entry was added.
+  bool plotDragAndDropEntries(bool replace);
   // With the plot's representation; false without a section or when the
   // curve is refused (the undo buffer's failure marks tell why).
   bool addToPlot(wxCurveDescription& description);
@@ -270,8 +281,50 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // none was reloaded.
   void redrawAfterReload();
 
+  // ---- curves exchanged through the viewer's clipboard (copy 326, cut
+  // 328, paste 6 and 327, removal after a cut 87) and by drag and drop
+  // With all: every shown part; else the selected or the highlighted
+  // parts. A copy or cut also goes to the system clipboard.
+  void copySelectedCurvesToClipboard(bool dragAndDrop, bool cut, bool selectedOnly, bool all = false);
+  bool checkIfCurvesCanBeCopied() const;
+  void startDragOperation(bool selectedOnly, bool move);
+  void on_dragComplete() override;
+  void on_checkDragSuccess(bool started, bool& refused) override;
+  // Accepted entries this plot was the source of leave it, as one step.
+  void removeCurvesAfterCutAndPasteOperation(bool dragAndDrop);
+  void executePasteAction();
+  bool on_paste(const std::string& format, const char* data, unsigned length) override;
+  void executeInternalPasteAction();
+  // Curves only from this very viewer: a payload that is not its 4-byte
+  // identity is refused; text, HTML, XML and file names go to the page.
+  bool on_drop(int x, int y, const std::string& format, const char* data, unsigned length) override;
+  bool handleDropToTargetImpl();
+  // The entries of one list join the plot as one undo step; true when
+  // every entry was taken.
+  bool copySelectedCurvesFromClipboard(bool dragAndDrop);
+  void printDnDErrorMessage(bool dragAndDrop);
+  static constexpr long dragCompleteEvent = 1653;
+
+  // ---- data export through the configuration's export table
+  // The shown parts (restricted to the highlighted or selected ones when
+  // available and asked for) written by the table in the chosen format;
+  // the table's result, false without table or curves. The export
+  // settings are left as found, but the effective SPICE x.
+  bool exportData(bool highlightedAvailable, bool selectedAvailable, bool intervalAvailable);
+  // "Export Data" for this plot, modal; reloading pauses until it closes.
+  void exportDataDialog();
+  // The dialog's Export (action 293).
+  void exportDataFromDialog();
+  // spiceInitialConditionsEffectiveX from the rulers when asked for.
+  void defineExporterSpiceInitialConditionsX();
+
+  // ---- page parameters
+  // The page-level switches of the record: grid flags (only from a record
+  // of nine), log x, legend, complex representation; then a full redraw.
+  void applyPageParameterChanges(zeruZarurereClipBoard::cMenuActivationFlags& flags);
+
   // ---- call-backs of the bases
-  void refusedDragAndDropEffectVirtualSignalEffectIsComplete() override {}
+  void refusedDragAndDropEffectVirtualSignalEffectIsComplete() override;
   using wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction;
   void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override;
 
@@ -554,6 +607,136 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void onSymbolImpl(unsigned symbol);
   void onLineWidthImpl(unsigned width);
   void onLineStyleImpl(unsigned lineStyle);
+
+  // ---- annotations (pixels y upward). Curve annotations live in the
+  // curves' stores, plot annotations in y1Annotations and y2Annotations
+  // (combined index: y1 first), one value annotation in each ruler.
+  using wxAnnotation = singlePlotWidgetAnnotations::wxAnnotation;
+  // Whether a tool stage belongs to the tool: true exactly on its range.
+  static bool checkValueAnnotationIsActive(unsigned kind) { return kind >= 1 && kind <= 2; }
+  static bool checkNameAnnotationIsActive(unsigned kind) { return kind >= 3 && kind <= 4; }
+  static bool checkTangentLineAnnotationIsActive(unsigned kind) { return kind >= 5 && kind <= 6; }
+  static bool checkLinearInterpolationAnnotationIsActive(unsigned kind) { return kind >= 7 && kind <= 10; }
+  static bool checkSplineInterpolationAnnotationIsActive(unsigned kind) { return kind >= 11 && kind <= 14; }
+  static bool checkPolynomialInterpolationAnnotationIsActive(unsigned kind) { return kind >= 15 && kind <= 18; }
+  static bool checkCompareSameCurveAnnotationIsActive(unsigned kind) { return kind >= 19 && kind <= 22; }
+  static bool checkMeasureDxSameCurveAnnotationIsActive(unsigned kind) { return kind >= 23 && kind <= 26; }
+  static bool checkMeasureDySameCurveAnnotationIsActive(unsigned kind) { return kind >= 27 && kind <= 30; }
+  static bool checkCompareAnnotationIsActive(unsigned kind) { return kind >= 31 && kind <= 34; }
+  static bool checkMeasureDxAnnotationIsActive(unsigned kind) { return kind >= 35 && kind <= 38; }
+  static bool checkMeasureDyAnnotationIsActive(unsigned kind) { return kind >= 39 && kind <= 42; }
+  // Actions 43 to 54 start (on) or end a tool; 434 adds a text annotation
+  // centred on the point, asking for the text in the dialog when empty.
+  void addAnnotation(unsigned action, int x, int y, bool on, const std::string& text);
+  void addAnnotation(unsigned action, int x, int y, bool on) { addAnnotation(action, x, y, on, std::string()); }
+  void addAnnotationImpl(singlePlotWidgetImpl::tooltip_annotation_type kind, bool on, int x, int y);
+  // The dispatcher's point: the middle of the plot area, two thirds up.
+  void addAnnotationAtDefaultPoint(unsigned action, bool on, const std::string& text);
+  void cancelAnnotrationDrawing();
+  // Keeps an interpolation annotation whose points are being picked;
+  // nothing in any other stage.
+  void makePendingAnnotationsPermanent();
+  // Curves' and rulers' annotations; a ruler's moves into y1Annotations.
+  void makeAnnotationsPermanent();
+  // An equal entry is replaced: the copy goes last with its own flags.
+  wxAnnotation& annotate(bool secondAxis, const wxAnnotation& annotation);
+  // A curve index beyond the curves annotates the plot itself.
+  void highlightAnnotation(unsigned curveIndex, bool imaginary, bool clearFirst, const wxAnnotation& annotation);
+  void highlightAnnotation(const wxCurveDescriptionBase& description, bool imaginary, bool clearFirst,
+                           const wxAnnotation& annotation);
+  // The first equal plot annotation; a permanent one only when forced.
+  void clearAnnotation(bool secondAxis, const wxAnnotation& annotation, bool force);
+  void clearAnnotation(unsigned curveIndex, bool imaginary, bool clearAll, const wxAnnotation& annotation, bool force);
+  void clearAnnotation(const wxCurveDescriptionBase& description, bool imaginary, bool clearAll,
+                       const wxAnnotation& annotation, bool force);
+  // all: every annotation; else the pending ones. True when any went.
+  bool clearAnnotations(bool all);
+  bool clearAnnotations() { return clearAnnotations(true); }
+  // False for a bad index or values that make no annotation (then the
+  // warning "Failed to create annotation.").
+  bool executeAddCurveAnnotation(unsigned curveIndex, const std::string& typeName, const std::string& text,
+                                 bool highlighted, const std::vector<double>& values);
+  void executeAddCurveAnnotationAction(wxZeruZarurereAction& action, bool highlighted);
+  // The command's curve index counts the section's sweep variables first.
+  void executeAddCurveAnnotationActionByIdAndIndex(wxZeruZarurereAction& action, bool highlighted);
+  void executeClearCurveAnnotationsAction(wxZeruZarurereAction& action);
+  int getNumberOfAnnotations() const;
+  int getNumberOfPendingAnnotations() const;
+  // The text dialog's accepted result onto editedAnnotation (or the edited
+  // axis label); both are reset afterwards.
+  void applyAnnotationDialogChanges();
+  void drawAllAnnotations(gtkOxMemoryDrawContextInverted& dc, int halfWidth);
+  void drawHighLightedAnnotations(gtkOxMemoryDrawContextInverted& dc, int halfWidth);
+  void drawGlobalAnnotations(gtkOxMemoryDrawContextInverted& dc);
+  void drawHighLightedGlobalAnnotations(gtkOxMemoryDrawContextInverted& dc);
+  void clearTextDimensionsForAnnotations();
+  void annotationsMustBeRedrawn();
+  // Outputs untouched for a null curve or with scale factors switched off.
+  void defineScaleFactorsForAnnotations(const wxSinglePlotWidgetData* curve, bool imaginary, double& yFactor,
+                                        std::string& yUnit, double& xFactor, std::string& xUnit) const;
+  // Menu commands of annotations; false for any other id.
+  bool onAnnotationMenuImpl(int id);
+
+  // ---- annotation hit tests, moving and context menu
+  // The annotation under the point, recorded in the hit record and the
+  // mouse zone (31 to 34).
+  bool onMotionCheckIsOverAnnotation(int x, int y, int width, int height);
+  bool onMotionCheckIsOverGlobalAnnotation(int x, int y, bool highlighted);
+  bool onMotionCheckIsOverCurveAnnotation(int x, int y);
+  bool onMotionCheckIsOverHighlightedCurveAnnotation(int x, int y);
+  bool onMotionCheckIsOverRulerAnnotation(int x, int y, unsigned ruler, bool highlighted);
+  // Null when the hit record designates nothing (any more).
+  wxAnnotation* getCurrentAnnotationPtr(unsigned& axisIndex, bool& discrete);
+  void enableMoveAnnotation(bool on);
+  // The annotation's text, cut to 30 characters or its first line, with
+  // " ..." when something was left out.
+  static std::string annotationContextMenuTitle(const std::string& text);
+  void showAnnotationContextMenu(const wxAnnotation& annotation, int x, int y);
+
+  // ---- computed curves of interpolation annotations
+  // False only when no section could be had or the evaluation failed; an
+  // annotation without an expression changes nothing.
+  bool createOrUpdatePostProcessCurveForAnnotation(wxSinglePlotWidgetData& curve, wxAnnotation& annotation,
+                                                   bool imaginary);
+  void copyAnnotationsToCurveData(wxSinglePlotWidgetData& curve, const std::vector<wxAnnotation>& annotations,
+                                  bool imaginary);
+
+  // ---- annotation text dialog
+  // Null: the annotation of the hit record.
+  void editAnnotationText(wxAnnotation* annotation);
+  void initAnnotationEditAction(wxAnnotation& annotation, oxDialogBoxes::cAnnotationDialogData& data, bool imaginary,
+                                bool digital, wxSinglePlotWidgetData* curve);
+  // Runs the dialog modally; always false.
+  bool showEditAnnotationDialog(wxAnnotation* annotation, oxDialogBoxes::cAnnotationDialogData& data);
+
+  // ---- tool tips and the annotation tools that follow the mouse
+  wxAnnotation toolTipAnnotation;
+  void startToolTipCounter();
+  void startToolTipCounterIfMouseOver();
+  bool showToolTip();
+  void hideToolTip();
+  void hideAutomaticToolTip();
+  void stopToolTipCounter();
+  void stopToolTipCounter(singlePlotWidgetImpl::tooltip_annotation_type mode);
+  void makeToolTipAnnotationPermanent();
+  // A press in the plot area while a tool runs; false when the stage
+  // leaves the press to the normal handling.
+  bool toolTipAnnotationPress();
+  void drawToolTipAnnotation(gtkOxMemoryDrawContextInverted& dc);
+  bool defineAnnotationToolTipPen(const wxSinglePlotWidgetData* curve, bool imaginary);
+  void createTooltipAnnotationLabelFirstDefined(std::ostream& stream, const wxSinglePlotWidgetData& curve,
+                                                const std::string& valueText, double y, double yFactor,
+                                                const std::string& yUnit);
+  void createTooltipAnnotationLabelFirstDefined(std::ostream& stream, const wxSinglePlotWidgetData& curve,
+                                                const std::string& valueText, double y, double yFactor,
+                                                const std::string& yUnit, double x, double xFactor,
+                                                const std::string& xUnit);
+  void createTooltipAnnotationLabelDelta(std::ostream& stream, const wxSinglePlotWidgetData& curve,
+                                         const std::string& valueText, double y, double yFactor,
+                                         const std::string& yUnit, double x, double xFactor, const std::string& xUnit);
+  void toolTipMustBeRedrawn() { eventuallyRedraw(false, true); }
+  bool checkToolTipIsAccurate() const { return false; }
+  std::string getToolTipTypeAsString() const { return "????"; }
 
  private:
   // The buttons show the mode: the rulers button while it is off.

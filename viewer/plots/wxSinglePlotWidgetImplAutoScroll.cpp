@@ -16,10 +16,7 @@ void wxSinglePlotWidgetImpl::enableMouseAutoScroll(bool on, int x, int y) {
       moveBoxActive = false;
       zoomBoxStyle = singlePlotWidgetImpl::zoom_box_auto;
     }
-    toolTipAnnotationType = singlePlotWidgetImpl::tooltip_annotation_none;
-    stopTimer(timerToolTip);
-    stopToolTip();
-    if (flagActiveWindow) setActiveWindow();
+    stopToolTipCounter(singlePlotWidgetImpl::tooltip_annotation_none);
     flagMouseAutoScroll = true;
     autoScrollDirection = 0;
     startEventTimer(timerMouseAutoScroll, 30, false);

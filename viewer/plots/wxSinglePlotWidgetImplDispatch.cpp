@@ -19,6 +19,11 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 3: activateRulersImpl(flag); break;
     case 4: activateRulersImpl(!flagRulersActive); break;
     case 5: clearRulers(); break;
+    case 7:
+    case 8:
+    case 9:
+      action.flagFound = action.handled = plotDragAndDropEntries(flag);
+      break;
     case 13:
     case 14:
       if (action.plotName == plotName) found();
@@ -33,6 +38,9 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 18: incrementZoomBoxStyle(); break;
     case 20: setActiveWindow(); break;
     case 28: performEnableAutoScrollAction(flag); break;
+    case 40: makeAnnotationsPermanent(); break;
+    case 41: clearAnnotations(true); break;
+    case 42: clearAnnotations(false); break;
     case 29: performEnableAutoScrollAction(!flagMouseAutoScroll); break;
     case 30:
       if (flagPageCallBacks) action.handled = page.analogPlotVirtualMaximizeWindow(this);
@@ -45,6 +53,9 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 35:
       if (flagPageCallBacks) page.analogPlotVirtualCloseAllOtherChildWindows(this);
       break;
+    case 60: action.handled = exportData(true, true, true); break;
+    case 91:
+    case 449: exportDataDialog(); break;
     case 64: configurationChanged(); break;
     case 68: redrawAfterReload(); break;
     case 69:
@@ -89,6 +100,11 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       break;
     case 152: eventuallyRedraw(false, true); break;
     case 329: removeSelectedCurves(); break;
+    case 326:
+    case 328: copySelectedCurvesToClipboard(false, n == 328, true); break;
+    case 6:
+    case 327: executePasteAction(); break;
+    case 87: removeCurvesAfterCutAndPasteOperation(false); break;
     case 330:
       selectAll();
       if (flagActiveWindow) setActiveWindow();
@@ -113,6 +129,7 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 409:
       clearHighlightingAll(true, false);
       if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(wxCurveDescription(), true);
+      clearAnnotations(false);
       break;
     case 410:
     case 412:
@@ -145,9 +162,28 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       flagAutoY2AxisLabel = false;
       break;
     case 426: defineSlidingWindow(action); break;
+    case 435: executeAddCurveAnnotationAction(action, false); break;
+    case 436: executeAddCurveAnnotationActionByIdAndIndex(action, false); break;
+    case 437: executeClearCurveAnnotationsAction(action); break;
+    case 438: executeAddCurveAnnotationAction(action, true); break;
     case 439: executeAddAlgebraicCurveAction(action); break;
+    case 440: clearAnnotations(true); break;
     case 523: flagGlobalStyleChanges = action.getDoubleArgAsBool(0, true); break;
-    default: return false;
+    default:
+      if ((n >= 43 && n <= 54) || n == 434) {
+        addAnnotationAtDefaultPoint(n, flag, action.getStringArgument(0));
+        break;
+      }
+      return false;
   }
   return true;
+}
+
+void wxSinglePlotWidgetImpl::addAnnotationAtDefaultPoint(unsigned action, bool on, const std::string& text) {
+  int width = 0, height = 0;
+  getWidgetSize(width, height);
+  const int left = y2Axis.axisPosition;
+  const int right = legend.legendType == 4 ? legend.x0 : width;
+  const int bottom = xAxis.axisPosition;
+  addAnnotation(action, left + (right - left) / 2, bottom + ((height - bottom) / 3) * 2, on, text);
 }

@@ -80,10 +80,10 @@ void wxSinglePlotWidgetImpl::on_leftDown(int x, int y) {
     zoomToBox();
     return;
   }
-  if (toolTipAnnotationType != tooltip_annotation_none && mousePosition == mouse_position_plot) {
-    // The annotation tools' own presses come with the tool tips.
+  if (toolTipAnnotation.type != singlePlotWidgetAnnotations::annotation_none && mousePosition == mouse_position_plot) {
+    if (toolTipAnnotationPress()) return;
+    hideAutomaticToolTip();
     setActiveWindow();
-    return;
   }
   bool startZoomBox = false;
   const bool rulerDrag = rulerStatus == ruler_status_move_fixed || rulerStatus == ruler_status_move_fixed_alone ||
@@ -187,16 +187,29 @@ void wxSinglePlotWidgetImpl::leftDownByZone(int x, int y, bool ctrl, bool shift,
     }
     case mouse_position_plot: handleLeftDownStandard(x, y, ctrl, shift, startZoomBox); break;
     case mouse_position_curve_annotation:
-      if (shift) {
+    case mouse_position_fixed_ruler_annotation:
+    case mouse_position_mouse_ruler_annotation:
+    case mouse_position_plot_annotation: {
+      if (shift && mousePosition == mouse_position_curve_annotation) {
         setMousePosition(this, mouse_position_plot);
         setPlotCursor(this, plot_cursor_crosshair, mouseRuler.rulerType);
         startZoomBox = true;
+        break;
       }
-      // Moving annotations comes with their hit tests.
+      if (mousePosition == mouse_position_curve_annotation) {
+        if (currentAnnotationCurve >= curves.size()) break;
+        curves[currentAnnotationCurve].getAnnotationBBox(currentAnnotationIndex, zoomBoxX0, zoomBoxY0, zoomBoxX1,
+                                                         zoomBoxY1);
+      } else {
+        unsigned axis = 0;
+        bool discrete = false;
+        const singlePlotWidgetAnnotations::wxAnnotation* annotation = getCurrentAnnotationPtr(axis, discrete);
+        if (annotation == nullptr) break;
+        annotation->getBBox(zoomBoxX0, zoomBoxY0, zoomBoxX1, zoomBoxY1, xAxis, y1Axis);
+      }
+      enableMoveAnnotation(true);
       break;
-    case mouse_position_fixed_ruler_annotation:
-    case mouse_position_mouse_ruler_annotation:
-    case mouse_position_plot_annotation: break;
+    }
     default: startZoomBox = true; break;
   }
 }
@@ -215,9 +228,15 @@ void wxSinglePlotWidgetImpl::on_leftUp(int x, int y) {
   getMouseStatus(left, right, ctrl, shift);
   flagLegendMoving = false;
   if (moveBoxActive) {
-    drawZoomBox();
-    zoomBoxStyle = zoom_box_auto;
-    moveBoxActive = false;
+    const int dx = zoomBoxX0 - annotationMoveStartX, dy = zoomBoxY0 - annotationMoveStartY;
+    unsigned axis = 0;
+    bool discrete = false;
+    singlePlotWidgetAnnotations::wxAnnotation* annotation = getCurrentAnnotationPtr(axis, discrete);
+    if (annotation != nullptr && (dx != 0 || dy != 0)) {
+      annotation->updateIntegerShift(dx, dy, xAxis, axis == 1 ? y2Axis : y1Axis);
+      annotationsMustBeRedrawn();
+    }
+    enableMoveAnnotation(false);
   }
   int width = 0, height = 0;
   getWidgetSize(width, height);
@@ -292,9 +311,7 @@ void wxSinglePlotWidgetImpl::on_doubleLeftDown(int x, int y) {
     case mouse_position_legend: index = legend.getCurveIndex(mouseX, mouseY, imaginary); break;
     case mouse_position_plot:
       if (toolTipAnnotationType != tooltip_annotation_none) {
-        toolTipAnnotationType = tooltip_annotation_none;
-        stopTimer(timerToolTip);
-        stopToolTip();
+        stopToolTipCounter(tooltip_annotation_none);
         setActiveWindow();
         return;
       }
@@ -362,6 +379,21 @@ void wxSinglePlotWidgetImpl::rightDownImpl(int x, int y) {
   enableMouseAutoScroll(false, 0, 0);
   setZoomBoxStyle(zoom_box_auto);
   moveBoxActive = false;
+  const bool annotationZone = mousePosition >= mouse_position_curve_annotation &&
+                              mousePosition <= mouse_position_plot_annotation;
+  if (annotationZone && !shift) {
+    unsigned axis = 0;
+    bool discrete = false;
+    if (const singlePlotWidgetAnnotations::wxAnnotation* annotation = getCurrentAnnotationPtr(axis, discrete)) {
+      const singlePlotWidgetAnnotations::wxAnnotation shown = *annotation;
+      showAnnotationContextMenu(shown, x, y);
+    }
+    return;
+  }
+  if (annotationZone) {
+    showMainContextMenu(x, y);
+    return;
+  }
   if (mousePosition != mouse_position_plot) return;
   int width = 0, height = 0;
   getWidgetSize(width, height);
@@ -405,10 +437,7 @@ void wxSinglePlotWidgetImpl::escapePressedAction() {
     zoomBoxStyle = zoom_box_auto;
     moveBoxActive = false;
   }
-  toolTipAnnotationType = tooltip_annotation_none;
-  stopTimer(timerToolTip);
-  stopToolTip();
-  if (flagActiveWindow) setActiveWindow();
+  stopToolTipCounter(tooltip_annotation_none);
   setPlotCursor(this, plot_cursor_crosshair, mouseRuler.rulerType);
 }
 

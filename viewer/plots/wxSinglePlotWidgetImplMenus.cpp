@@ -141,6 +141,7 @@ void wxSinglePlotWidgetImpl::onMenuImpl(int id) {
         if (!ox3::derivedCurveFunction::conversion_type_to_string(static_cast<unsigned>(id - 1606), conversion).empty()) {
           changeComplexCurveRepresentation(static_cast<unsigned>(conversion));
         }
+      } else if (onAnnotationMenuImpl(id)) {
       } else if (flagPageCallBacks) {
         page.analogPlotVirtualTriggerEvent(id);
       }

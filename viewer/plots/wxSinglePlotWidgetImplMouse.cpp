@@ -120,7 +120,12 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
   mouseY = height - y;
   const int dx = mouseX - previousX, dy = mouseY - previousY;
   const int plotLeft = y2Axis.axisPosition, xLine = xAxis.axisPosition;
-  (void)realMotion;
+  if (realMotion || toolTipAnnotationType != tooltip_annotation_none) {
+    startToolTipCounter();
+  } else {
+    hideToolTip();
+    showToolTip();
+  }
 
   if (flagPageCallBacks) {
     page.analogPlotVirtualSetCursorPosition(cursorPositionText(
@@ -282,6 +287,15 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
     setPlotCursor(this, pointer, rulerType);
     flagMotionEventQueued = false;
     return;
+  } else if (toolTipAnnotationType == tooltip_annotation_none) {
+    xAxis.computeMinMaxUpdate(plotLeft, width);
+    y1Axis.computeMinMaxUpdate(xLine, height);
+    y2Axis.computeMinMaxUpdate(xLine, height);
+    if (onMotionCheckIsOverAnnotation(mouseX, mouseY, width, height)) {
+      setPlotCursor(this, plot_cursor_hand, rulerType);
+      flagMotionEventQueued = false;
+      return;
+    }
   }
 
   // Axis zones.
@@ -377,6 +391,7 @@ void wxSinglePlotWidgetImpl::on_leave() {
   }
   stopTimer(timerToolTip);
   if (toolTipAnnotationType == tooltip_annotation_none) stopToolTip();
+  hideAutomaticToolTip();
   if (flagMouseAutoScroll) stopTimer(timerMouseAutoScroll);
 }
 

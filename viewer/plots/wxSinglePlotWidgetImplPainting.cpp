@@ -170,16 +170,15 @@ void wxSinglePlotWidgetImpl::paint(gtkOxMemoryDrawContextInverted& dc, unsigned 
     y2Axis.computeMinMaxUpdate(px, h);
     xAxis.computeMinMaxUpdate(py2, wc);
     drawAllHighlightedCurves(dc);
-    for (wxSinglePlotWidgetData& curve : curves) curve.drawAnnotations(dc, postProcessSection, wc / 2, columnBuffer);
+    drawAllAnnotations(dc, wc / 2);
+    drawToolTipAnnotation(dc);
     dc.destroyDcClippingRegion();
     drawAxes(dc, wc, h);
-    // The rulers and the plot's own annotations are drawn by their parts
-    // between the axes and the highlighted annotations.
+    drawGlobalAnnotations(dc);
     setClippingRegionImpl(dc, py2, px, wc, h, 0, 0);
-    for (wxSinglePlotWidgetData& curve : curves) {
-      curve.drawHighLightedAnnotations(dc, postProcessSection, wc / 2, columnBuffer);
-    }
+    drawHighLightedAnnotations(dc, wc / 2);
     dc.destroyDcClippingRegion();
+    drawHighLightedGlobalAnnotations(dc);
     drawButtons(dc, wc, h);
   }
   drawLegend(dc, wc, h);

@@ -121,9 +121,7 @@ void wxSinglePlotWidgetImpl::activateRulersImpl(bool on) {
   flagZoomBoxPending = false;
   if (flagMouseAutoScroll) enableMouseAutoScroll(false, mouseX, mouseY);
   zoomBoxStyle = zoom_box_auto;
-  toolTipAnnotationType = tooltip_annotation_none;
-  stopToolTip();
-  if (flagActiveWindow) setActiveWindow();
+  stopToolTipCounter(tooltip_annotation_none);
   setPlotCursor(this, plot_cursor_crosshair, mouseRuler.rulerType);
   setRulerButtons(on);
   if (on) {

@@ -65,6 +65,7 @@ void wxSinglePlotWidgetImpl::zoomFactor(double x, double y1, double y2) {
   zoomed(y1Axis, y1, y10, y11);
   zoomed(y2Axis, y2, y20, y21);
   zoomToBox(x0, x1, y10, y11, y20, y21, false, true);
+  syncAfterScrolling(true);
 }
 
 void wxSinglePlotWidgetImpl::unzoom(bool record) {

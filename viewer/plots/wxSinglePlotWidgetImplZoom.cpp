@@ -74,8 +74,7 @@ bool wxSinglePlotWidgetImpl::checkXAxisMaxZoomExceeded(double, double) const {
 }
 
 void wxSinglePlotWidgetImpl::viewChanged(bool record) {
-  stopTimer(timerToolTip);
-  stopToolTip();
+  startToolTipCounterIfMouseOver();
   int wc = 0, h = 0;
   getCanvasSize(wc, h);
   xAxis.computeMinMaxUpdate(y2Axis.axisPosition, wc);

@@ -1,20 +1,26 @@
 #ifndef OX_VIEWER_SHELL_WXCURVEDRAWWIDGETIMPL_H
 #define OX_VIEWER_SHELL_WXCURVEDRAWWIDGETIMPL_H
 
+#include <list>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidget.h"
 #include "viewer/shell/wxZeruZarurerePlotPageShell.h"
 #include "viewer/table/wxTreeGridTableWidgetImpl.h"
 
-// A notebook page of one kind: the page with its content widget T (the
-// spreadsheet, or the panel of a plot or plug-in page) and its name. The
-// page answers the page-level actions by name (13, 14, 15, 19, 93, 94,
-// 140, 141, 149, 150, 394, 395) and gives every other action to T; it
-// answers T's questions about the page (188 to 192) and passes the rest
-// of T's call-backs up.
+// A notebook page of one kind: the page with its content widget T and its
+// name. T is the analog page (kinds 0 and 1), the bus page (kind 2), the
+// spreadsheet (kind 3) or the panel of a plug-in page (kind 12). The page
+// answers the page-level actions by name (13, 14, 15, 19, 93, 94, 140,
+// 141, 149, 150, 394, 395) and gives every other action to T; it answers
+// T's questions about the page (188 to 192) and passes the rest of T's
+// call-backs up. Highlighting, rulers, zoom boxes and splits reach the
+// plots of a plot page; the spreadsheet only highlights.
 //
 // T is a child widget made by createContent and destroyed with the widget
 // tree, never by the page. GUI thread only.
@@ -22,6 +28,8 @@ template <typename T>
 class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
  public:
   static constexpr bool isSpreadsheet = std::is_same_v<T, wxTreeGridTableWidgetImpl>;
+  static constexpr bool isPlotPage = std::is_base_of_v<wxMultiPlotWidget, T>;
+  static constexpr bool isBusPage = std::is_same_v<T, wxAnalogBusPlotWidgetImpl>;
 
   wxCurveDrawWidgetImpl(gtkOxWidget* notebook, wxZeruZarurereConfiguration& configuration,
                         wxZeruZarurereWidgetVirtual& callBack, int x, int y, int width, int height)
@@ -37,6 +45,14 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
       contentImpl->owner = this;
       contentImpl->create(confData, x, y, width, height);
       contentImpl->setMultiPlotWindowName(name);
+    } else if constexpr (isPlotPage) {
+      (void)kind;
+      contentImpl = new T(this, confData, *this, x, y, width, height, name);
+      contentImpl->createPlotCommon();
+      if constexpr (isBusPage)
+        contentImpl->createBusPlot(width, height, name);
+      else
+        contentImpl->createPlotWidget(unsigned(width), unsigned(height), name);
     } else {
       contentImpl = new T(this, confData, *this, x, y, width, height, name, kind);
     }
@@ -72,8 +88,72 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
     return contentImpl == nullptr || contentImpl->checkIsEmpty();
   }
   std::string curveDrawWidgetVirtualGetName() const override { return pageName; }
-  void curveDrawWidgetVirtualHighlightCurveInAllWindows(wxCurveDescriptionBase& curve, bool flag) override {
-    if (contentImpl != nullptr) contentImpl->highlightCurveInAllWindows(curve, flag);
+  void curveDrawWidgetVirtualHighlightCurveInAllWindows(wxCurveDescriptionBase& curve, bool clearOthers) override {
+    if (contentImpl == nullptr) return;
+    if constexpr (isPlotPage) {
+      for (wxSinglePlotWidgetImpl* plot : plotsOfPage()) plot->highlightCurve(curve, clearOthers);
+    } else {
+      contentImpl->highlightCurveInAllWindows(curve, clearOthers);
+    }
+  }
+  void curveDrawWidgetVirtualClearCurveHighlightingInAllWindows(wxCurveDescriptionBase& curve, bool all) override {
+    for (wxSinglePlotWidgetImpl* plot : plotsOfPage()) {
+      if (all)
+        plot->clearHighlightingAll(false, true);
+      else
+        plot->clearHighlighting(curve);
+    }
+  }
+  bool curveDrawWidgetVirtualHighlightCurveInActiveWindow(unsigned curve, bool imaginaryPart, bool exclusive) override {
+    wxSinglePlotWidgetImpl* plot = activePlotOfPage();
+    return plot != nullptr && plot->highlightCurve(curve, imaginaryPart, exclusive);
+  }
+  void curveDrawWidgetVirtualClearHighlightingInActiveWindow() override {
+    if (wxSinglePlotWidgetImpl* plot = activePlotOfPage()) plot->clearHighlightingAll(false, true);
+  }
+  void curveDrawWidgetVirtualClearHighlightingInActiveWindow(unsigned curve, bool imaginaryPart) override {
+    if (wxSinglePlotWidgetImpl* plot = activePlotOfPage()) plot->clearHighlighting(curve, imaginaryPart);
+  }
+  bool curveDrawWidgetVirtualZoomBoxPlotWindow(const std::string& plotName, const std::vector<double>& box,
+                                               bool percent) override {
+    if constexpr (isPlotPage)
+      return contentImpl != nullptr && contentImpl->zoomBoxPlotWindow(plotName, box, percent);
+    else
+      return (void)plotName, (void)box, (void)percent, false;
+  }
+  bool curveDrawWidgetVirtualSetCursorPlotWindow(const std::string& plotName, double x, bool percent) override {
+    if constexpr (isPlotPage) {
+      wxSinglePlotWidgetImpl* plot = contentImpl != nullptr ? contentImpl->findPlot(plotName) : nullptr;
+      if (plot == nullptr) return false;
+      plot->setRuler(x, percent);
+      return true;
+    } else {
+      return (void)plotName, (void)x, (void)percent, false;
+    }
+  }
+  // The analog page splits both ways, the bus page only horizontally.
+  bool curveDrawWidgetVirtualSplitVertically(const std::string& name, bool reuseEmpty,
+                                             std::vector<std::string>& created) override {
+    if constexpr (std::is_same_v<T, wxAnalogPlotDrawWidgetImpl>)
+      return contentImpl != nullptr && contentImpl->splitVertically(name, reuseEmpty, created);
+    else
+      return (void)name, (void)reuseEmpty, (void)created, false;
+  }
+  bool curveDrawWidgetVirtualSplitHorizontally(const std::string& name, bool reuseEmpty,
+                                               std::vector<std::string>& created) override {
+    if constexpr (isPlotPage)
+      return contentImpl != nullptr && contentImpl->splitHorizontally(name, reuseEmpty, created);
+    else
+      return (void)name, (void)reuseEmpty, (void)created, false;
+  }
+
+  // --- requests of the top widget, passed to the plots of this page ---
+  void zeruZarurereVirtualHighlightCurve(unsigned curve, bool imaginaryPart, bool exclusive) override {
+    curveDrawWidgetVirtualHighlightCurveInActiveWindow(curve, imaginaryPart, exclusive);
+  }
+  void zeruZarurereVirtualClearHighlighting() override { curveDrawWidgetVirtualClearHighlightingInActiveWindow(); }
+  void zeruZarurereVirtualClearHighlighting(unsigned curve, bool imaginaryPart) override {
+    curveDrawWidgetVirtualClearHighlightingInActiveWindow(curve, imaginaryPart);
   }
 
   // --- questions of T about its page ---
@@ -100,6 +180,17 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
   std::string pageName;
 
  private:
+  // The plots of a plot page in creation order; none for other pages.
+  std::list<wxSinglePlotWidgetImpl*> plotsOfPage() const {
+    if constexpr (isPlotPage)
+      if (contentImpl != nullptr) return contentImpl->plotWindows;
+    return {};
+  }
+  wxSinglePlotWidgetImpl* activePlotOfPage() const {
+    if constexpr (isPlotPage)
+      if (contentImpl != nullptr) return contentImpl->activePlot;
+    return nullptr;
+  }
   void activateUnderMouse() {
     if (contentImpl == nullptr || !checkMouseIsOverWidget() || !contentImpl->checkMouseIsOverWidget() ||
         !checkWidgetIsShown() || !flagPageIsAlive)
@@ -137,7 +228,18 @@ void wxCurveDrawWidgetImpl<T>::curveDrawWidgetVirtualExecuteAction(wxZeruZarurer
       if (checkWidgetOrChildHasFocus()) action.handled = true;
       return;
     case 140:
-    case 141: return;
+      if constexpr (isPlotPage) {
+        if (contentImpl != nullptr) {
+          const bool enable = action.getIntArgument(0) != 0;
+          contentImpl->setFlagEnableLayout(enable);
+          if (enable) contentImpl->generateLayout();
+        }
+      }
+      return;
+    case 141:
+      if constexpr (isPlotPage)
+        if (contentImpl != nullptr) contentImpl->setFlagDelayLayout(action.getIntArgument(0) != 0);
+      return;
     case 149: setFlagHasBeenDetachedFromNotebook(false); break;
     case 150: setFlagHasBeenDetachedFromNotebook(true); break;
     case 394:

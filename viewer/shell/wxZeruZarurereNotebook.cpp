@@ -26,6 +26,7 @@ void wxZeruZarurereNotebookSelf::create() {
   flagPaste = false;
   activeDrawArea = nullptr;
   setDefaultTabButtons(true, true);
+  registerDropFormats();
 }
 
 wxLogWidgetImpl* wxZeruZarurereNotebookSelf::createLogWidget() {
@@ -55,14 +56,27 @@ wxCurveDrawWidget* wxZeruZarurereNotebookSelf::createNewTab(zeruZarurereWidgetVi
   try {
     switch (kind) {
       case zeruZarurereWidgetVirtual::unclear:
-      case zeruZarurereWidgetVirtual::analog:
-      case zeruZarurereWidgetVirtual::analog_connected:
-      case zeruZarurereWidgetVirtual::plugin: {
-        auto* plotPage = new wxCurveDrawWidgetImpl<wxZeruZarurerePlotPageShell>(this, *configuration_, *this, x, y,
-                                                                                width, height);
+      case zeruZarurereWidgetVirtual::analog: {
+        auto* plotPage =
+            new wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>(this, *configuration_, *this, x, y, width, height);
         page = plotPage;
-        plotPage->createContent(kind == zeruZarurereWidgetVirtual::unclear ? zeruZarurereWidgetVirtual::analog : kind,
-                                name, 0, 0, width, height);
+        plotPage->createContent(kind, name, 0, 0, width, height);
+        break;
+      }
+      case zeruZarurereWidgetVirtual::analog_connected: {
+        auto* busPage =
+            new wxCurveDrawWidgetImpl<wxAnalogBusPlotWidgetImpl>(this, *configuration_, *this, x, y, width, height);
+        page = busPage;
+        busPage->createContent(kind, name, 0, 0, width, height);
+        break;
+      }
+      case zeruZarurereWidgetVirtual::plugin: {
+        // The post-process plug-in page has no content class yet: an empty
+        // panel keeps its name and kind.
+        auto* pluginPage = new wxCurveDrawWidgetImpl<wxZeruZarurerePlotPageShell>(this, *configuration_, *this, x, y,
+                                                                                  width, height);
+        page = pluginPage;
+        pluginPage->createContent(kind, name, 0, 0, width, height);
         break;
       }
       case zeruZarurereWidgetVirtual::spreadsheet: {
@@ -311,13 +325,6 @@ void wxZeruZarurereNotebookSelf::actionShowPreferences() {
   wxZeruZarurereNotebookShowFixed(*this, confWidgetAsWidget(createConfWidget()), getConfigureWidgetTabName());
 }
 
-void wxZeruZarurereNotebookSelf::actionShowTextEdit(bool show) {
-  // The command-file editor is not available: there is nothing to show.
-  if (show || textEditWidget_ == nullptr) return;
-  removeNotebookPageWithoutDeleting(textEditWidget_, false);
-  flagTextEditWidgetShown = false;
-}
-
 void wxZeruZarurereNotebookSelf::actionCloseConfiguration() {
   if (confWidget_ != nullptr) removeNotebookPageWithoutDeleting(confWidgetAsWidget(confWidget_), true);
 }
@@ -377,7 +384,7 @@ void wxZeruZarurereNotebookSelf::closeAllThatIsMarked(bool closeEmptiedPages) {
 }
 
 bool wxZeruZarurereNotebookSelf::isFixedPage(const gtkOxWidget* page) const {
-  return page != nullptr && (page == logWidget_ || page == confWidgetAsWidget(confWidget_) || page == textEditWidget_);
+  return page != nullptr && (page == logWidget_ || page == confWidgetAsWidget(confWidget_) || page == getTextEditWidget());
 }
 
 void wxZeruZarurereNotebookSelf::clear() {
@@ -401,14 +408,27 @@ void wxZeruZarurereNotebookSelf::clear() {
 }
 
 void wxZeruZarurereNotebookSelf::clearGarbage() {
-  for (auto it = garbage_.begin(); it != garbage_.end();) {
-    if (it->widget->checkWidgetOrChildHasFocus()) {
-      ++it;
+  if (notebookCheckPopupMenuIsShown()) return;
+  std::list<page_record> kept;
+  std::list<page_record> retired;
+  retired.swap(garbage_);
+  for (page_record& record : retired) {
+    if (record.drawArea == nullptr) continue;
+    record.drawArea->flagPageIsAlive = false;
+    // Result flag: the page's worker has stopped and it may go.
+    wxZeruZarurereAction closing(true, 93);
+    record.drawArea->curveDrawWidgetVirtualExecuteAction(closing);
+    wxZeruZarurereAction focus(true, 94);
+    if (closing.handled) record.drawArea->curveDrawWidgetVirtualExecuteAction(focus);
+    if (!closing.handled || focus.handled) {
+      kept.push_back(record);
       continue;
     }
-    delete it->drawArea;
-    it = garbage_.erase(it);
+    delete record.drawArea;
   }
+  // Pages retired while the others were asked stay too.
+  kept.splice(kept.end(), garbage_);
+  garbage_.swap(kept);
 }
 
 void wxZeruZarurereNotebookSelf::setListOfNoteBookPages(unsigned int firstId, ox3::cOxMenuEntry& menu) {
@@ -431,43 +451,148 @@ void wxZeruZarurereNotebookSelf::setBusy(bool busy) {
 
 // ---------------------------------------------------------------- events
 
-void wxZeruZarurereNotebookSelf::on_notebookPageAdded(void*, const std::string&) {}
-
-void wxZeruZarurereNotebookSelf::on_notebookPageRemoved(void* page) {
-  auto it = records_.find(page);
-  if (it == records_.end()) return;
-  page_record record = it->second;
-  wxZeruZarurereAction removal(record.drawArea->curveDrawWidgetVirtualGetName(), 93);
-  record.drawArea->curveDrawWidgetVirtualExecuteAction(removal);
-  record.drawArea->setFlagActiveNotebookPage(false);
-  if (activeDrawArea == record.drawArea) activeDrawArea = nullptr;
-  records_.erase(it);
-  garbage_.push_back(record);
+void wxZeruZarurereNotebookSelf::on_notebookPageAdded(void* page, const std::string& label) {
+  zeruZarurereVirtualCallBackAction(204);
+  if (page != nullptr) {
+    wxZeruZarurereAction added(false, 210);
+    added.objectPointer = page;
+    added.setStringArgument(label, 0);
+    zeruZarurereVirtualCallBackAction(added);
+  }
+  clearGarbage();
 }
 
-void wxZeruZarurereNotebookSelf::on_notebookPageChanged(int, int current) {
-  wxCurveDrawWidget* currentPage = getDrawArea(current);
-  for (auto& entry : records_)
-    if (entry.second.drawArea != currentPage && entry.second.drawArea->flagActiveNotebookPage)
-      entry.second.drawArea->setFlagActiveNotebookPage(false);
-  if (currentPage != nullptr) {
+void wxZeruZarurereNotebookSelf::on_notebookPageRemoved(void* page) {
+  if (page == nullptr) return;
+  std::string name;
+  auto it = records_.find(page);
+  if (it != records_.end()) {
+    page_record record = it->second;
+    records_.erase(it);
+    name = record.drawArea->curveDrawWidgetVirtualGetName();
+    record.drawArea->flagPageIsAlive = false;
+    if (record.drawArea->flagActiveNotebookPage) {
+      record.drawArea->setFlagActiveNotebookPage(false);
+      owner_->zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
+    }
+    if (activeDrawArea == record.drawArea) activeDrawArea = nullptr;
+    wxZeruZarurereAction removal(true, 93);
+    record.drawArea->curveDrawWidgetVirtualExecuteAction(removal);
+    garbage_.push_back(record);
+  } else if (confWidget_ != nullptr && page == confWidgetAsWidget(confWidget_)) {
+    confWidget_->cancelModification();
+    confWidgetAsWidget(confWidget_)->hideWidget();
+    name = getConfigureWidgetTabName();
+  } else if (logWidget_ != nullptr && page == static_cast<gtkOxWidget*>(logWidget_)) {
+    logWidget_->hideWidget();
+    name = getMessageLoggerTabName();
+  } else if (page == getTextEditWidget()) {
+    textEditorPageRemoved();
+    name = getTextEditorTabName();
+  }
+  // Generated names start again from their first number once no page is left.
+  if (records_.empty()) configuration_->plotNameCounter = 0;
+  wxZeruZarurereAction removed(false, 211);
+  removed.objectPointer = page;
+  removed.setStringArgument(name, 0);
+  zeruZarurereVirtualCallBackAction(removed);
+}
+
+void wxZeruZarurereNotebookSelf::on_notebookPageChanged(int previous, int current) {
+  const int tabs = getNbOfNotebookPages();
+  const auto busyCursor = oxSystemSettings::cursor_type(11);
+  gtkOxWidget* left = nullptr;
+  if (previous < 0 || previous >= tabs) {
+    for (auto& entry : records_) entry.second.drawArea->setFlagActiveNotebookPage(false);
+  } else if (wxCurveDrawWidget* page = getDrawArea(previous)) {
+    page->setFlagActiveNotebookPage(false);
+    left = findWidget(page);
+  }
+  std::string label;
+  bool statusBarActive = true;
+  gtkOxWidget* entered = nullptr;
+  gtkOxWidget* enteredPage = current >= 0 && current < tabs ? getNotebookPage(current) : nullptr;
+  wxCurveDrawWidget* currentPage = current >= 0 && current < tabs ? getDrawArea(current) : nullptr;
+  if (enteredPage == nullptr) {
+    zeruZarurereVirtualShowAnalogPlotProperties(nullptr, {});
+    owner_->zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
+  } else if (currentPage != nullptr) {
+    label = currentPage->curveDrawWidgetVirtualGetName();
+    owner_->zeruZarurereVirtualPlotWindowActive(currentPage->curveDrawWidgetVirtualGetPlotWindowType());
     activeDrawArea = currentPage;
     currentPage->setFlagActiveNotebookPage(true);
+    entered = findWidget(currentPage);
+  } else {
+    if (enteredPage == confWidgetAsWidget(confWidget_)) {
+      label = getConfigureWidgetTabName();
+      statusBarActive = false;
+    } else if (enteredPage == getTextEditWidget()) {
+      label = getTextEditorTabName();
+    } else if (enteredPage == static_cast<gtkOxWidget*>(logWidget_)) {
+      label = getMessageLoggerTabName();
+    }
+    zeruZarurereVirtualShowAnalogPlotProperties(nullptr, {});
+    owner_->zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
   }
-  owner_->zeruZarurereVirtualPlotWindowActive(currentPage != nullptr ? currentPage->curveDrawWidgetVirtualGetPlotWindowType()
-                                                                     : zeruZarurereWidgetVirtual::unclear);
+  owner_->zeruZarurereVirtualActivateStatusBar(statusBarActive);
+  zeruZarurereVirtualCallBackAction(204);
+  wxZeruZarurereAction changed(false, 212);
+  changed.setIntArgument(current, 0);
+  changed.objectPointer = enteredPage;
+  changed.setStringArgument(label, 0);
+  zeruZarurereVirtualCallBackAction(changed);
+  // While busy only the visible page is disabled.
+  if (flagBusy) {
+    if (left != nullptr) left->enableWidget(true, busyCursor);
+    if (entered != nullptr) entered->enableWidget(false, busyCursor);
+  }
+}
+
+void wxZeruZarurereNotebookSelf::on_notebookContextMenuShown(bool shown) {
+  wxZeruZarurereAction menu(true, shown ? 182 : 183);
+  zeruZarurereVirtualCallBackAction(menu);
+}
+
+bool wxZeruZarurereNotebookSelf::notebookCheckPopupMenuIsShown() {
+  wxZeruZarurereAction question(false, 249);
+  zeruZarurereVirtualCallBackAction(question);
+  return question.flagFound && question.flagArgument;
+}
+
+void wxZeruZarurereNotebookSelf::on_estimateDetachedNotebookPageSize(void* page, int& width, int& height) {
+  if ((long long)width < configuration_->minimumPlotWidth) width = int(configuration_->minimumPlotWidth);
+  if ((long long)height < configuration_->minimumPlotHeight) height = int(configuration_->minimumPlotHeight);
+  // Room for the page's own tool bar and margins.
+  if (findDrawArea(page) != nullptr) {
+    width += 56;
+    height += 10;
+  }
 }
 
 void wxZeruZarurereNotebookSelf::on_notebookPageDetached(void* page) {
+  if (page != nullptr && page == getTextEditWidget()) textEditorPageDetached(true);
   if (wxCurveDrawWidget* drawArea = findDrawArea(page)) {
     wxZeruZarurereAction detached(false, 150);
     drawArea->curveDrawWidgetVirtualExecuteAction(detached);
+    zeruZarurereVirtualCallBackAction(214);
+    if (flagBusy) findWidget(page)->enableWidget(false, oxSystemSettings::cursor_type(11));
+  } else if (confWidget_ != nullptr && page == confWidgetAsWidget(confWidget_)) {
+    confWidget_->setFlagHasBeenDetachedFromNotebook(true);
+  } else if (logWidget_ != nullptr && page == static_cast<gtkOxWidget*>(logWidget_)) {
+    logWidget_->setFlagHasBeenDetachedFromNotebook(true);
   }
 }
 
 void wxZeruZarurereNotebookSelf::on_notebookPageAttached(void* page) {
+  if (page != nullptr && page == getTextEditWidget()) textEditorPageDetached(false);
   if (wxCurveDrawWidget* drawArea = findDrawArea(page)) {
     wxZeruZarurereAction attached(false, 149);
     drawArea->curveDrawWidgetVirtualExecuteAction(attached);
+    zeruZarurereVirtualCallBackAction(213);
+  } else if (confWidget_ != nullptr && page == confWidgetAsWidget(confWidget_)) {
+    confWidget_->setFlagHasBeenDetachedFromNotebook(false);
+  } else if (logWidget_ != nullptr && page == static_cast<gtkOxWidget*>(logWidget_)) {
+    logWidget_->setFlagHasBeenDetachedFromNotebook(false);
   }
+  if (getNbOfNotebookPages() == 1) on_notebookPageChanged(-1, 0);
 }

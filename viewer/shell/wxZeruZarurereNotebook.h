@@ -14,6 +14,7 @@
 #include "viewer/shell/wxZeruZarurereNotebookType.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 
+class wxZeruZarurereCommandFileEditor;
 class wxZeruZarurereConfiguration;
 class wxZeruZarurereConfigureWidgetImpl;
 
@@ -109,8 +110,9 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
 
   // --- fixed pages ---
   wxZeruZarurereConfigureWidgetImpl* createConfWidget();
-  // The command-file editor is not part of the viewer yet: null.
-  gtkOxWidget* createTextEditWidget() { return nullptr; }
+  // The command-file editor page: made once, hidden, a tab only once
+  // shown.
+  wxZeruZarurereCommandFileEditor* createTextEditWidget();
   void actionShowLogFile();
   void actionShowPreferences();
   void actionShowTextEdit(bool show);
@@ -131,7 +133,9 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   void closeAllThatIsMarked(bool closeEmptiedPages);
   // Every page but the three fixed ones is removed.
   void clear();
-  // Destroys the retired pages.
+  // Destroys the retired pages whose worker has stopped and that hold no
+  // focus; the others stay for a later call. Nothing while a pop-up menu
+  // is open.
   void clearGarbage();
 
   void setListOfNoteBookPages(unsigned int firstId, ox3::cOxMenuEntry& menu);
@@ -141,12 +145,48 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   void executeAction(wxZeruZarurereAction& action);
   void actionNewPluginTab(wxZeruZarurereAction& action);
 
+  // --- paste and drop onto the notebook itself ---
+  // Curves of this viewer (its internal target carrying its own identity)
+  // go to the tab dropped on or a new page; XML, text, HTML and file names
+  // go to the owner as 254 for the tab's page (XML beside the tabs: a new
+  // page) or 251. Drops on the configuration or message-log tab are refused.
+  bool on_notebookDrop(int x, int y, const std::string& target, const char* data, unsigned length) override;
+  // This viewer's curves into a new page (327); anything else to the
+  // owner as 253.
+  bool on_paste(const std::string& target, const char* data, unsigned length) override;
+  // Paste (6, 327) without a current page.
+  bool executePasteAction(wxZeruZarurereAction& action);
+  // Action 9 naming no page: the focused, the current, the first shown or
+  // a new page.
+  bool actionPlotCurvesInActiveOrOtherWindow(wxZeruZarurereAction& action);
+  // After a paste of cut curves (181): their first page lets go of them,
+  // once per cut.
+  bool removeAcceptedClipBoardCurvesFromInitialPlotWindow();
+  // The actions of the command-file editor page (148, 158, 165, 166, 479
+  // to 482); false for any other number.
+  bool executeTextEditorAction(wxZeruZarurereAction& action);
+  // The editor page left the notebook (hidden, no longer shown) or moved
+  // between its tab and a window of its own.
+  void textEditorPageRemoved();
+  void textEditorPageDetached(bool detached);
+
   // --- notebook events ---
   void on_notebookPageAdded(void* page, const std::string& label) override;
   void on_notebookPageRemoved(void* page) override;
   void on_notebookPageChanged(int previous, int current) override;
   void on_notebookPageDetached(void* page) override;
   void on_notebookPageAttached(void* page) override;
+  // Actions 182 and 183 to the owner (file reloading pauses meanwhile).
+  void on_notebookContextMenuShown(bool shown) override;
+  // At least the configured minimum plot size; a plot page's window is
+  // 56 wider and 10 higher for its tool bar and margins.
+  void on_estimateDetachedNotebookPageSize(void* page, int& width, int& height) override;
+  // Asks the owner (249) whether a pop-up menu is open.
+  bool notebookCheckPopupMenuIsShown();
+  // The editor page, while a tab, goes only without unsaved changes;
+  // otherwise the owner hears 164 and the page stays.
+  bool on_notebookPageCanBeRemoved(void* page) override;
+  bool on_allNotebookPagesCanBeRemoved(void* except) override;
 
   // --- call-backs of the pages ---
   using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
@@ -214,7 +254,8 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   bool checkLogWidgetExists() const { return logWidget_ != nullptr; }
   wxZeruZarurereConfigureWidgetImpl* getConfWidget() const { return confWidget_; }
   bool checkConfWidgetExists() const { return confWidget_ != nullptr; }
-  gtkOxWidget* getTextEditWidget() const { return textEditWidget_; }
+  gtkOxWidget* getTextEditWidget() const;
+  wxZeruZarurereCommandFileEditor* getTextEditor() const { return textEditWidget_; }
 
   bool flagTextEditWidgetShown = false;
   wxCurveDrawWidget* activeDrawArea = nullptr;
@@ -228,6 +269,9 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   void routeAction(wxZeruZarurereAction& action);
   wxCurveDrawWidget* newDefaultPage();
   bool isFixedPage(const gtkOxWidget* page) const;
+  void registerDropFormats();
+  // The tab under a point of the notebook; -1 for none.
+  int tabIndexAt(int x, int y);
 
   std::map<void*, page_record> records_;
   std::list<page_record> garbage_;
@@ -235,7 +279,7 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   wxZeruZarurereWidgetVirtual* owner_;
   wxLogWidgetImpl* logWidget_ = nullptr;
   wxZeruZarurereConfigureWidgetImpl* confWidget_ = nullptr;
-  gtkOxWidget* textEditWidget_ = nullptr;
+  wxZeruZarurereCommandFileEditor* textEditWidget_ = nullptr;
 };
 
 #endif  // OX_VIEWER_SHELL_WXZERUZARURERENOTEBOOK_H

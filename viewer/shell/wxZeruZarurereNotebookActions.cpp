@@ -17,8 +17,10 @@ wxCurveDrawWidget* wxZeruZarurereNotebookRouter::newDefaultPage() {
 void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
     case 9:
-      // Plotting into the active or another page is the paste's business.
-      if (action.plotName.empty()) return;
+      if (action.plotName.empty() && !action.flagAllPlots) {
+        actionPlotCurvesInActiveOrOtherWindow(action);
+        return;
+      }
       break;
     case 10:
       action.type = 9;
@@ -93,10 +95,7 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
     case 479:
     case 480:
     case 481:
-    case 482:
-      // The command-file editor is not part of the viewer: nothing to ask,
-      // show or remove.
-      return;
+    case 482: executeTextEditorAction(action); return;
     case 153: actionNewPluginTab(action); return;
     case 171: clearGarbage(); return;
     case 172:
@@ -180,7 +179,7 @@ void wxZeruZarurereNotebookRouter::routeAction(wxZeruZarurereAction& action) {
     action.type = 9;
     if (wxCurveDrawWidget* page = newDefaultPage()) page->curveDrawWidgetVirtualExecuteAction(action);
   }
-  // Pasting onto the notebook itself (6, 327) belongs to the paste.
+  if (number == 6 || number == 327) executePasteAction(action);
 }
 
 void wxZeruZarurereNotebookRouter::actionNewPluginTab(wxZeruZarurereAction& action) {
@@ -235,8 +234,9 @@ void wxZeruZarurereNotebookRouter::zeruZarurereVirtualCallBackAction(wxZeruZarur
       if (confWidget_ != nullptr) attachNotebookPage(confWidgetAsWidget(confWidget_));
       return;
     case 281: logWidgetVirtualAttachToNotebook(); return;
+    case 181: removeAcceptedClipBoardCurvesFromInitialPlotWindow(); return;
     case 282:
-      if (textEditWidget_ != nullptr) attachNotebookPage(textEditWidget_);
+      if (textEditWidget_ != nullptr) attachNotebookPage(getTextEditWidget());
       return;
     default: owner_->zeruZarurereVirtualCallBackAction(action); return;
   }

@@ -8,9 +8,9 @@
 
 class wxZeruZarurereConfiguration;
 
-// The content of an analog, connected or plug-in page while the plot
-// containers are not part of the viewer: an empty panel that keeps the
-// page's name and kind, holds no curves and answers no action. It reports
+// The content of a plug-in page while the post-process plug-in page is
+// not part of the viewer: an empty panel that keeps the page's name and
+// kind, holds no curves and answers almost no action. It reports
 // to the page that holds it, which outlives it. GUI thread only.
 class wxZeruZarurerePlotPageShell : public gtkOxWidget {
  public:
@@ -25,9 +25,12 @@ class wxZeruZarurerePlotPageShell : public gtkOxWidget {
     resizeWidget(x, y, width, height);
   }
 
-  // Only the page-level question whether this is the named page (131).
+  // Only the question whether this is the named page (131) and the
+  // closing of the page (93), which the panel, without a worker, allows
+  // at once.
   void executeAction(wxZeruZarurereAction& action) {
     if (action.actionNumber() == 131 && action.plotName == name_) action.flagFound = action.handled = true;
+    if (action.actionNumber() == 93) action.handled = true;
   }
   void setActiveWindow(bool) {}
   bool checkIsEmpty() const { return true; }

@@ -9,13 +9,16 @@
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarMainWidgetSizer.h"
 #include "gui/panels/wxSidebarWidget.h"
+#include "viewer/bars/zeruZarurereBarsToolBar.h"
+#include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 
 namespace {
 
-// A plain panel that stands for a bar or side-bar page the viewer does not
-// build itself yet.
+// A plain panel that stands for a side-bar page the viewer does not build
+// itself yet.
 gtkOxWidget* wxZeruZarurereWidgetImplPanel(gtkOxWidget* parent, int width, int height) {
   auto* panel = new gtkOxWidget(parent, 0, 0, unsigned(width), unsigned(height), 0, oxSystemSettings::border_style(1), 0);
   panel->setWidgetMinimumSize(width, height);
@@ -129,16 +132,17 @@ void wxZeruZarurereWidgetImpl::createToolBar() {
     menuBar = new gtkOxMenuBar(this);
     addMenuToMenubar();
   }
-  if (toolBar == nullptr && sidebarSettings().checkGuiUsesToolbar()) {
-    try {
-      toolBar = wxZeruZarurereWidgetImplPanel(this, 24, 24);
+  try {
+    if (toolBarIndicator == nullptr) setToolbarIndicator(new zeruZarurereBars::wxToolBarIndicator(this, *this));
+    if (toolBar == nullptr && sidebarSettings().checkGuiUsesToolbar()) {
+      setToolbarPtr(new zeruZarurereBars::wxToolBar(this, *this));
       addToolsToToolbar();
-    } catch (const std::exception&) {
-      toolBar = nullptr;
-      toolBarIndicator = nullptr;
+      toolBar->setResizeBorderIndex(autoHiddenWidget::border_bottom);
     }
+  } catch (const std::exception&) {
+    toolBar = nullptr;
+    toolBarIndicator = nullptr;
   }
-  if (toolBarIndicator == nullptr) toolBarIndicator = wxZeruZarurereWidgetImplPanel(this, 1, 1);
 }
 
 void wxZeruZarurereWidgetImpl::createSideBar() {
@@ -146,22 +150,24 @@ void wxZeruZarurereWidgetImpl::createSideBar() {
     sideBar = new wxSidebarWidget(this, sidebarSettings(), static_cast<wxSidebarWidgetVirtual&>(*this));
     sideBar->setWidgetLabel("didivov_sb");
     registerAsDropTarget(sideBar);
-    if (browser == nullptr) {
-      browser = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
-      browser->hideWidget();
-      sideBar->pushBackManagedWidget(browser, "Browser", 37);
+    if (browserPage == nullptr) {
+      browserPage = new wxZeruZarurereBrowserWidget(sideBar, configuration, browserCallBack, dataFile);
+      browserPage->hideWidget();
+      sideBar->pushBackManagedWidget(browserPage, "Browser", 37);
     }
-    measurements = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
-    sideBar->pushBackManagedWidget(measurements, "Measurements", 141);
-    pageParameters = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
-    sideBar->pushBackManagedWidget(pageParameters, "Page Parameters", 140);
-    pageLayout = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
-    sideBar->pushBackManagedWidget(pageLayout, "Page Layout", 27);
+    measurementsPage = new wxWaveMeasurementsImpl(sideBar, configuration, measurementsCallBack);
+    sideBar->pushBackManagedWidget(measurementsPage, "Measurements", 141);
+    pageParametersPage = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+    sideBar->pushBackManagedWidget(pageParametersPage, "Page Parameters", 140);
+    pageLayoutPage = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+    sideBar->pushBackManagedWidget(pageLayoutPage, "Page Layout", 27);
     zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
   } catch (const std::exception&) {
     sideBar = nullptr;
-    pageLayout = nullptr;
-    pageParameters = nullptr;
+    browserPage = nullptr;
+    measurementsPage = nullptr;
+    pageLayoutPage = nullptr;
+    pageParametersPage = nullptr;
   }
   setMinSizesForSizer(false);
 }
@@ -209,7 +215,8 @@ void wxZeruZarurereWidgetImpl::setApplicationBusy(bool busy) {
   configuration.applicationBusy = busy;
   flagInteractive = !busy;
   const auto cursor = oxSystemSettings::cursor_type(11);
-  for (gtkOxWidget* widget : {pageLayout, pageParameters, measurements, browser, toolBar,
+  for (gtkOxWidget* widget : {pageLayoutPage, pageParametersPage, static_cast<gtkOxWidget*>(measurementsPage),
+                              static_cast<gtkOxWidget*>(browserPage), static_cast<gtkOxWidget*>(toolBar),
                               static_cast<gtkOxWidget*>(menuBar)})
     if (widget != nullptr) widget->enableWidget(!busy, cursor);
   if (busy) {
@@ -355,7 +362,9 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualSetBrowserActive(bool active) 
 }
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::window_type kind) {
+  if (configuration.applicationClosing) return;
   configuration.activeWindowKind = unsigned(kind);
+  if (kind == zeruZarurereWidgetVirtual::unclear) configuration.clearMenuActivationFlags();
 }
 
 // ---------------------------------------------------------------- logging
@@ -392,4 +401,30 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
   std::vector<std::string> lines;
   lines.swap(terminalLines);
   for (const std::string& line : lines) stdOutTerminal->appendText(line);
+}
+
+// ---------------------------------------------------------------- browser page
+
+void wxZeruZarurereWidgetImpl::updateBrowserAfterReload() {
+  if (browserPage != nullptr) browserPage->updateAfterReload();
+}
+
+void wxZeruZarurereWidgetImpl::closeSectionInBrowser(ox3::cCurvePlotDataSection& section) {
+  if (browserPage != nullptr) browserPage->closeSection(section);
+}
+
+void wxZeruZarurereWidgetImpl::closeFileInBrowser(ox3::cFileDbSupport& file) {
+  if (browserPage != nullptr) browserPage->closeDbSupport(file);
+}
+
+void wxZeruZarurereWidgetImpl::updateBrowserSection(ox3::cCurvePlotDataSection& section) {
+  if (browserPage != nullptr) browserPage->updateSection(section);
+}
+
+void wxZeruZarurereWidgetImpl::appendNewSectionsToBrowser() {
+  if (browserPage != nullptr) browserPage->appendNewSections();
+}
+
+void wxZeruZarurereWidgetImpl::updateBrowser() {
+  if (browserPage != nullptr) browserPage->cleanUpdate();
 }

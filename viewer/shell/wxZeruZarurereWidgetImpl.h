@@ -14,7 +14,7 @@
 #include "gui/panels/wxCustomStatusBarVirtual.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/curves/wxDataFileCurveDescription.h"
-#include "viewer/shell/wxZeruZarurereBars.h"
+#include "viewer/bars/wxZeruZarurereBars.h"
 #include "viewer/shell/wxZeruZarurereLauncher.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -83,7 +83,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void on_size(int, int) override { onSizeImpl(); }
   void on_childWidgetInserted() override { raiseSideBar(); }
   void redrawStatusBar();
-  bool checkIfBrowserIsShown() const { return browser != nullptr; }
+  bool checkIfBrowserIsShown() const { return browserPage != nullptr; }
   // Action 69 to every page.
   void redraw();
   // The notebook that exists (the one with tabs first), or null.
@@ -189,13 +189,13 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void closeAllThatIsMarked(bool closeEmptiedPages, bool sectionsChanged);
   void closeMarkedFiles();
   void zeruZarurereVirtualCloseMarkedSections() override;
-  // The browser panel is an empty page: these forwards have nothing to do.
-  void updateBrowserAfterReload() {}
-  void closeSectionInBrowser(ox3::cCurvePlotDataSection&) {}
-  void closeFileInBrowser(ox3::cFileDbSupport&) {}
-  void updateBrowserSection(ox3::cCurvePlotDataSection&) {}
-  void appendNewSectionsToBrowser() {}
-  void updateBrowser() {}
+  // What the browser page must follow; nothing without the page.
+  void updateBrowserAfterReload();
+  void closeSectionInBrowser(ox3::cCurvePlotDataSection& section);
+  void closeFileInBrowser(ox3::cFileDbSupport& file);
+  void updateBrowserSection(ox3::cCurvePlotDataSection& section);
+  void appendNewSectionsToBrowser();
+  void updateBrowser();
 
   // ---- actions and keys
   void executeAction(wxZeruZarurereAction& action);
@@ -213,6 +213,88 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   static std::string keyText(oxSystemSettings::key_code_type code, const std::string& typedText, bool shift,
                              bool alt, bool ctrl);
 
+  // ---- plotting and colourising curves by name (true on success)
+  // Curve indices count the section's sweep variables first. Page name
+  // "*" tries the active page, then a new one; failures are logged as
+  // errors with the names given.
+  bool plotCurve(const std::string& sectionName, const std::string& curveName, const std::string& pageName, bool clear,
+                 const std::string& fileName);
+  bool plotCurveByIndex(const std::string& sectionName, unsigned index, const std::string& pageName, bool clear,
+                        const std::string& fileName, const std::vector<unsigned>& sweepPermutation,
+                        const std::vector<unsigned>& sweepIndices);
+  bool plotCurveByIndex(const std::string& sectionName, unsigned index, const std::string& pageName, bool clear,
+                        const std::string& fileName) {
+    return plotCurveByIndex(sectionName, index, pageName, clear, fileName, {}, {});
+  }
+  bool plotCurveByIdAndIndex(unsigned sectionId, unsigned index, const std::string& pageName, bool clear,
+                             const std::string& fileName);
+  // With highlightOnly the curve is highlighted in every page, not plotted.
+  bool plotSpiceNode(const std::string& sectionName, const std::string& nodeName, const std::string& pageName,
+                     bool clear, const std::string& fileName, std::string& foundCurveName, bool highlightOnly);
+  bool plotSpiceCurrent(const std::string& sectionName, const std::string& deviceName, const std::string& pageName,
+                        bool clear, const std::string& fileName, bool highlightOnly);
+  bool plotSpiceWildcardNodes(const std::string& sectionName, const std::string& nodePattern,
+                              const std::string& pageName, bool clear, const std::string& fileName,
+                              bool highlightOnly);
+  // Replaces the colourisation list of the curve (colour, lower x, upper
+  // x, ...) and redraws every page (action 152).
+  bool colorizeCurveImpl(ox3::cCurvePlotDataSection* section, unsigned index, const std::vector<double>& colours);
+  bool colorizeCurve(const std::string& sectionName, const std::string& curveName, const std::vector<double>& colours);
+  bool colorizeCurveByIndex(const std::string& sectionName, unsigned index, const std::vector<double>& colours);
+  bool colorizeCurveByIdAndIndex(unsigned sectionId, unsigned index, const std::vector<double>& colours);
+  bool colorizeSpiceNode(const std::string& sectionName, const std::string& nodeName, const std::vector<double>& colours,
+                         std::string& foundCurveName);
+  bool colorizeSpiceCurrent(const std::string& sectionName, const std::string& deviceName,
+                            const std::vector<double>& colours);
+  bool colorizeSpiceWildcardNodes(const std::string& sectionName, const std::string& nodePattern,
+                                  const std::vector<double>& colours);
+  void decolorizeAllCurves();
+
+  // ---- curve names, styles and highlighting (calls of pages, plots,
+  // browser and measurement panel)
+  // The calculator form waveform("<section>","<curve>") of curve k; empty,
+  // with "Can't find curve." shown and logged, when there is none.
+  std::string getCurveName(ox3::cCurvePlotDataSection* section, unsigned curve) override;
+  // The stored style of curve k (of one cut); the default when none.
+  wxCurveStyle getCurveStyle(ox3::cCurvePlotDataSection* section, unsigned curve);
+  wxCurveStyle zeruZarurereVirtualGetCurveStyle(ox3::cCurvePlotDataSection* section, unsigned curve,
+                                                const std::vector<unsigned>& sweepPermutation,
+                                                const std::vector<unsigned>& sweepIndices) override;
+  void zeruZarurereVirtualSetCurveStyle(ox3::cCurvePlotDataSection* section, unsigned curve,
+                                        const std::vector<unsigned>& sweepPermutation,
+                                        const std::vector<unsigned>& sweepIndices, const wxCurveStyle& style) override;
+  void computeSectionIdentifiers(const std::string& text, std::list<ox3::cCurvePlotDataSection*>& sections,
+                                 std::list<unsigned>& curves) override;
+  void zeruZarurereVirtualHighlightCurve(unsigned position, bool imaginaryPart, bool clearOthers) override;
+  void zeruZarurereVirtualHighlightCurve(ox3::cCurvePlotDataSection* section, unsigned curve,
+                                         const std::vector<unsigned>& sweepIndices, bool clearOthers) override;
+  void zeruZarurereVirtualHighlightCurveFromBrowser(ox3::cCurvePlotDataSection* section, unsigned curve,
+                                                    const std::vector<unsigned>& sweepIndices, bool flag) override;
+  void zeruZarurereVirtualClearHighlighting() override;
+  void zeruZarurereVirtualClearHighlighting(unsigned position, bool imaginaryPart) override;
+  void zeruZarurereVirtualClearCurveHighlighting(ox3::cCurvePlotDataSection* section, unsigned curve,
+                                                 const std::vector<unsigned>& sweepIndices, bool all) override;
+  void zeruZarurereVirtualClearCurveHighlightingFromBrowser(ox3::cCurvePlotDataSection* section, unsigned curve,
+                                                            const std::vector<unsigned>& sweepIndices,
+                                                            bool flag) override;
+  void zeruZarurereVirtualCurveActivatedFromBrowser(ox3::cCurvePlotDataSection* section, unsigned curve,
+                                                    const std::vector<unsigned>& sweepIndices, bool flag) override;
+  // The browser hears of highlighting; the host gets 236, 238 or 240.
+  void zeruZarurereVirtualCurveHighlighted(const wxCurveDescription& curve, bool flag) override;
+  void zeruZarurereVirtualCurveUnhighlighted(const wxCurveDescription& curve, bool flag) override;
+  void zeruZarurereVirtualCurveActivated(const wxCurveDescription& curve, bool flag) override;
+  // Call-back 269: the style a plot changed applies to the curve everywhere.
+  void executeActionSetCurveStyle(wxZeruZarurereAction& action);
+  // The active plot for the measurement panel and the host, when the
+  // current page kind allows measurements; nothing without the panel.
+  void zeruZarurereVirtualShowAnalogPlotProperties(const wxSinglePlotWidgetImpl* plot,
+                                                   const std::list<wxSinglePlotWidgetImpl*>& plots) override;
+  void zeruZarurereVirtualShowEyePlotProperties(wxEyePlot* plot) override;
+  // The two section dialogs (call-backs 309 and 308), modal; nothing for
+  // a null section.
+  void showIterateSectionDialog(ox3::cCurvePlotDataSection* section);
+  void showAnnotateSectionDialog(ox3::cCurvePlotDataSection* section);
+
   // ---- configuration
   void configurationChanged();
   void guiConfigurationChanged(bool force);
@@ -228,6 +310,17 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // ---- the command language's share (a source file of its own)
   using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
   void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override;
+  // Actions 251 to 257 (string argument 0 the data, 1 its format name):
+  // XML curve lists and command buffers run, file lists are opened; a
+  // buffer the viewer cannot read sets forwardToHost. True when taken.
+  bool executeActionReceivedPasteOrDrop(wxZeruZarurereAction& action, bool& forwardToHost);
+  // Opens the files of the document's sections and, with plotCurves, plots
+  // its curves with their annotations into plotName, each as a command
+  // through the dispatcher (nothing recorded here). The document's command
+  // lines are not run: hasCommandLines tells the caller to pass them on.
+  // False when the text is not XML.
+  bool executeXmlCommand(const std::string& xml, const std::string& plotName, bool plotCurves,
+                         bool& hasCommandLines);
   // Runs the queued commands in order while commands are enabled and no
   // "wait" runs; a nested call does nothing. File reads are synchronous.
   void emptyCommandQueue();
@@ -251,6 +344,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // A "wait" time in whole milliseconds: 0 for no wait, the largest count
   // for a time past it.
   static unsigned long long waitDelayMs(double seconds);
+  // A progress value as a percentage for the status bar: truncated toward
+  // zero and clamped to 0 ... 4294967295, NaN 0.
+  static unsigned progressPercentOf(double value);
 
   // ---- members
   wxZeruZarurereConfiguration& configuration;
@@ -303,6 +399,18 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // The file, section and curve-data commands; -1 for any other number.
   int executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  // The command-file editor page's commands (479 to 482); -1 for any
+  // other number.
+  int executeTextEditorCommand(wxZeruZarurereCommand& command);
+  int openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  int curveNameCommand(wxZeruZarurereCommand& command);
+  int addCurveCommand(wxZeruZarurereCommand& command);
+  int addPointsCommand(wxZeruZarurereCommand& command);
+  // Command files, browser, configuration file, status bar and the other
+  // commands with a handler of their own; -1 for any other number.
+  int executeOtherCommand(wxZeruZarurereCommand& command);
+  // The options applied by the dispatcher itself; -1 for the others.
+  int executeOptionCommand(wxZeruZarurereCommand& command);
   void handleClipboardLoadResult();
   void handleReloadResult();
   void handleStartup();

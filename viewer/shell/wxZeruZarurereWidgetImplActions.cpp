@@ -33,13 +33,18 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 16: showLayout(); return;
     case 66: insertCommandEvent(2281); return;
     case 70:
-    case 72: showBrowser(); return;
+    case 72:
+      showBrowser();
+      if (browserPage != nullptr) browserPage->executeAction(action);
+      return;
     case 71:
     case 77:
     case 92:
     case 122: return;
     case 78: showMeasurements(); return;
     case 79: case 80: case 81: case 82: case 83: case 84: case 85: case 373: case 522:
+      if (browserPage != nullptr) browserPage->executeAction(action);
+      return;
     case 121: case 123: return;
     case 98: reloadAll(); return;
     case 99: openFile(); return;

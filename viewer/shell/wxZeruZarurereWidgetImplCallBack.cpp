@@ -1,30 +1,242 @@
-// The top widget's call-back entry and the roads of a command to the
-// dispatcher: the GUI thread's own entry, the hand-over from any other
-// thread, and the run of the command queue.
+// The top widget's call-back entry with pasted and dropped buffers, and the
+// roads of a command to the dispatcher: the GUI thread's own entry, the
+// hand-over from any other thread, the run of the command queue and the
+// XML command buffers.
+#include <list>
 #include <mutex>
+#include <sstream>
+#include <string>
 
+#include "base/files/cOxFilePath.h"
+#include "gui/framework/cOxClipboardDataObject.h"
+#include "gui/panels/wxSidebarWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/decorations/wxAnnotation.h"
+#include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/tables/cDidIvovXmlParser.h"
 
 namespace {
 
 constexpr unsigned callBackExecuteCommandFile = 316;
+constexpr unsigned callBackOpenFile = 350;
+constexpr unsigned callBackAddCurveToPlot = 400;
+constexpr unsigned callBackAddCurveAnnotation = 435;
+// The external drag-and-drop target of XML curve lists and command buffers.
+constexpr const char* callBackXmlFormat = "marnel/didIvovXml";
+
+// A word of a command line: in double quotes, so blanks stay inside it.
+std::string callBackQuoted(const std::string& word) { return "\"" + word + "\""; }
 
 }  // namespace
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
-  switch (action.actionNumber()) {
+  auto internal = [this](wxZeruZarurereAction&& sent) { executeAction(sent); };
+  const unsigned number = action.actionNumber();
+  switch (number) {
+    case 67:
+    case 68:
+    case 86: executeActionInNotebook(action); return;
     case 162: insertCommandEvent(2284); return;
     case 163: insertCommandEvent(2285); return;
     case 164: insertCommandEvent(2286); return;
+    case 182: setFlagEnableReload(false); break;
+    case 183: setFlagEnableReload(true); break;
     case 186: closeMarkedFiles(); return;
+    case 188: action.handled = false; return;
+    case 193:
+    case 194: addStyleToClipboardCurves(number == 194); return;
+    case 196: {
+      wxZeruZarurereAction notice(false, 197);
+      host.zeruZarurereVirtualCallBackAction(notice);
+      return;
+    }
+    case 199: {
+      unsigned colour = unsigned(action.getIntArgument(0));
+      if (openColourDialog(colour, colour)) {
+        action.setIntArgument(colour, 0);
+        action.handled = true;
+      }
+      return;
+    }
+    case 200:
+    case 201: return;
+    case 204: raiseSideBar(); return;
+    case 205:
+    case 206: enableKeyboardShortcuts(number == 205); return;
     case 207: insertCommandEvent(2275); return;
-    case 209: configurationChanged(); return;
+    case 208: {
+      wxZeruZarurereAction changed(false, 209);
+      zeruZarurereVirtualCallBackAction(changed);
+      insertCommandEvent(2275);
+      return;
+    }
+    case 209: configurationChanged(); break;
+    case 217:
+    case 218: internal(wxZeruZarurereAction(false, number == 217 ? 483 : 484)); return;
+    case 219:
+    case 220: internal(wxZeruZarurereAction(false, number == 219 ? 30 : 31)); return;
+    case 221:
+    case 245:
+    case 246:
+    case 247: {
+      wxZeruZarurereAction sent(false, number == 221 ? 33 : number - 208);
+      sent.intArguments.assign(1, action.getIntArgument(0));
+      executeAction(sent);
+      return;
+    }
+    case 223: internal(wxZeruZarurereAction(false, 66)); return;
+    case 224: internal(wxZeruZarurereAction(false, 98)); return;
     case 225: reloadMarkedFiles(); return;
     case 226: zeruZarurereVirtualPlotClipboardCurvesInActiveWindow(); return;
-    case 273: startSaveToConfigurationTimer(true); return;
-    default: host.zeruZarurereVirtualCallBackAction(action); return;
+    case 227:
+    case 228:
+      (number == 227 ? configuration.checkXAxisUnit : configuration.checkXAxisUnitInSpreadsheet) =
+          action.flagArgument;
+      internal(wxZeruZarurereAction(false, 20));
+      return;
+    case 229:
+      if (!action.plotName.empty()) internal(wxZeruZarurereAction(action.plotName, 42));
+      return;
+    case 248: showPageParameters(); break;
+    case 249:
+      action.flagFound = true;
+      action.flagArgument = checkPopupMenuIsShown(true);
+      return;
+    case 251:
+    case 252:
+    case 253:
+    case 254:
+    case 255:
+    case 256:
+    case 257: {
+      bool forwardToHost = false;
+      executeActionReceivedPasteOrDrop(action, forwardToHost);
+      if (!forwardToHost) return;
+      break;
+    }
+    case 259: internal(wxZeruZarurereAction(true, 68)); return;
+    case 260: updateBrowser(); return;
+    case 261:
+      if (action.objectPointer != nullptr)
+        updateBrowserSection(*static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer));
+      return;
+    case 265:
+      action.handled = plotCurve(action.getStringArgument(0), action.getStringArgument(1), action.plotName,
+                                 action.flagArgument, std::string());
+      return;
+    case 269: executeActionSetCurveStyle(action); return;
+    case 308: showAnnotateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer)); return;
+    case 309: showIterateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer)); return;
+    case 273: startSaveToConfigurationTimer(false); return;
+    case 277: internal(wxZeruZarurereAction(false, 171)); return;
+    case 278:
+      if (sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) action.handled = true;
+      return;
+    case 285:
+    case 286:
+    case 287: configuration.browserButtonState = int(number - 285); return;
+    case 295:
+      if (measurementsPage != nullptr) {
+        wxZeruZarurereAction refresh(false, 170);
+        measurementsPage->executeAction(refresh);
+      }
+      return;
+    default: break;
   }
+  host.zeruZarurereVirtualCallBackAction(action);
+}
+
+bool wxZeruZarurereWidgetImpl::executeActionReceivedPasteOrDrop(wxZeruZarurereAction& action, bool& forwardToHost) {
+  forwardToHost = false;
+  const unsigned number = action.actionNumber();
+  if (number < 251 || number > 257) return false;
+  std::string plotName = number == 252 || number == 254 || number == 255 ? action.plotName : std::string();
+  const bool plotCurves = number != 256 && number != 257;
+  const std::string data = action.getStringArgument(0);
+  const std::string format = action.getStringArgument(1);
+  auto openNamedFiles = [&] {
+    std::list<std::string> names;
+    if (!ox3::cOxFilePath::parseStringDefiningFileNames(data, names)) return false;
+    addToFilesToOpen(names);
+    checkForToFilesToOpen(true);
+    return true;
+  };
+  if (format == callBackXmlFormat) return executeXmlCommand(data, plotName, plotCurves, forwardToHost);
+  if (cOxClipboardDataObject::checkIsFileNameFormat(format)) {
+    openNamedFiles();
+    return true;
+  }
+  if (cOxClipboardDataObject::checkIsStringFormat(format)) {
+    bool commandLines = false;
+    if (executeXmlCommand(data, plotName, plotCurves, commandLines)) {
+      forwardToHost = commandLines;
+      return true;
+    }
+    if (openNamedFiles()) return true;
+  }
+  // Waveform data in a text or HTML buffer are read by the host.
+  forwardToHost = true;
+  return !cOxClipboardDataObject::checkIsStringFormat(format) && !cOxClipboardDataObject::checkIsHtmlFormat(format);
+}
+
+bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const std::string& plotName, bool plotCurves,
+                                                 bool& hasCommandLines) {
+  hasCommandLines = false;
+  ox3::cDidIvovXmlParser parser;
+  if (!parser.parseXmlString(xml)) return false;
+  hasCommandLines = !parser.mCommandLines.empty();
+  wxZeruZarurereCommand record;
+  for (const auto& section : parser.mSections) {
+    if (section.mFile.empty()) continue;
+    record.clear();
+    record.type = callBackOpenFile;
+    record.fileName = section.mFile;
+    // The text a recording writes when the command runs from the queue.
+    record.commandText = "open_file " + callBackQuoted(section.mFile);
+    executeCommandImpl(record, false);
+  }
+  if (!plotCurves) return true;
+  for (unsigned n = 0; n < parser.mCurves.size(); ++n) {
+    const int index = parser.findSectionIndexForCurve(n);
+    if (index < 0 || size_t(index) >= parser.mSections.size()) continue;
+    const auto& curve = parser.mCurves[n];
+    const auto& section = parser.mSections[size_t(index)];
+    if (curve.mName.empty() || section.mFile.empty()) continue;
+    record.clear();
+    record.type = callBackAddCurveToPlot;
+    record.sectionName = curve.mSectionName;
+    record.curveName = curve.mName;
+    record.plotName = plotName;
+    record.flagValue = false;
+    record.fileName = section.mFile;
+    record.commandText = "add_curve_to_plot " + callBackQuoted(curve.mSectionName) + " " +
+                         callBackQuoted(curve.mName) + " " + callBackQuoted(plotName) + " 0 " +
+                         callBackQuoted(section.mFile);
+    executeCommandImpl(record, false);
+    for (const auto& annotation : curve.mAnnotations) {
+      record.clear();
+      record.type = callBackAddCurveAnnotation;
+      record.plotName = plotName;
+      record.stringArguments = {curve.mSectionName, curve.mName, annotation.mType, annotation.mText};
+      // Kinds 14 to 19 take one number of each coordinate pair.
+      const int kind = int(singlePlotWidgetAnnotations::wxAnnotation::getTypeFromString(annotation.mType));
+      const bool firstOfPairs = kind >= 14 && kind <= 19;
+      std::ostringstream text;
+      text.precision(17);
+      text << "add_curve_annotation_to_plot " << callBackQuoted(plotName) << ' ' << callBackQuoted(curve.mSectionName)
+           << ' ' << callBackQuoted(curve.mName) << ' ' << callBackQuoted(annotation.mType) << ' '
+           << callBackQuoted(annotation.mText);
+      for (size_t i = 0; i < annotation.mData.size(); i += firstOfPairs ? 2 : 1) {
+        record.doubleArguments.push_back(annotation.mData[i]);
+        text << ' ' << annotation.mData[i];
+      }
+      record.commandText = text.str();
+      executeCommandImpl(record, false);
+    }
+  }
+  return true;
 }
 
 int wxZeruZarurereWidgetImpl::runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {

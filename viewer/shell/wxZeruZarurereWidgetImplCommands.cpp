@@ -59,6 +59,9 @@ int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bo
     default: break;
   }
   if (const int code = executeFileCommand(command, asyncFileRead); code >= 0) return code;
+  if (const int code = executeTextEditorCommand(command); code >= 0) return code;
+  if (const int code = executeOtherCommand(command); code >= 0) return code;
+  if (const int code = executeOptionCommand(command); code >= 0) return code;
   return executeCommandAsAction(command);
 }
 

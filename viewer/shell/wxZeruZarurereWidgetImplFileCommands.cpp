@@ -1,4 +1,7 @@
-// The section and curve-data commands of the dispatcher.
+// The file, section and curve-data commands of the dispatcher.
+#include <string>
+#include <vector>
+
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -29,7 +32,7 @@ ox3::cCurvePlotVariable* fileCommandsCurve(ox3::cCurvePlotDataSection& section, 
 
 }  // namespace
 
-int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command, bool) {
+int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
   const std::string& name = command.sectionName;
   switch (command.actionNumber()) {
     case 354: command.pushReturnValue(long(dataFile.sectionCount)); return ox3::rc_ok;
@@ -101,6 +104,185 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       appendNewSectionsToBrowser();
       return ox3::rc_ok;
     }
+    case 349: command.returnValues.push_back(getFileLoggerName()); return ox3::rc_ok;
+    case 350: return openFileCommand(command, asyncFileRead);
+    case 351: closeAllImpl(); return ox3::rc_ok;
+    case 352: {
+      ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
+      if (section == nullptr) return ox3::rc_failed;
+      section->setFlagMustClose(true);
+      closeSectionInBrowser(*section);
+      closeMarkedFiles();
+      return ox3::rc_ok;
+    }
+    case 353: {
+      unsigned index = 0;
+      if (!dataFile.getDbSupportIndexFromName(command.fileName, index)) {
+        logger().highWarnMsg("The file \"" + command.fileName + "\" was not found in the list of open files.");
+        return ox3::rc_failed;
+      }
+      ox3::cFileDbSupport& file = dataFile.dbFile(index);
+      file.flagFileCanBeClosedByUser = true;
+      file.flagMarked = true;
+      closeFileInBrowser(file);
+      closeMarkedFiles();
+      return ox3::rc_ok;
+    }
+    case 362: return curveNameCommand(command);
+    case 381: {
+      setFlagEnableReload(false);
+      setApplicationBusy(true);
+      if (asyncFileRead) {
+        startJob(5, command.fileName, command.secondFileName);
+        return ox3::rc_queued;
+      }
+      reloadFileInThread(command.fileName, command.secondFileName);
+      setFlagEnableReload(true);
+      return jobResult;
+    }
+    case 383: return addCurveCommand(command);
+    case 384: return addPointsCommand(command);
+    case 452:
+      if (ox3::cCurvePlotDataFile::compareTwoFilesExact(command.fileName, command.textArgument)) {
+        logger().noclMsg("File comparison for \"" + command.fileName + "\" succeeded.");
+        return ox3::rc_ok;
+      }
+      logger().errorMsg("File comparison for \"" + command.fileName + "\" failed.");
+      statusBarMessage(2, "File comparison for \"%%\" failed.", command.fileName);
+      return ox3::rc_failed;
     default: return -1;
   }
+}
+
+int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  const std::string& name = command.fileName;
+  setFlagEnableReload(false);
+  setApplicationBusy(true);
+  bool reload = false;
+  if (dataFile.checkIfFileHasAlreadyBeenOpened(name)) {
+    reload = !command.secondFileName.empty() && command.secondFileName != name;
+    for (ox3::cFileDbSupport& file : dataFile.files)
+      if (!reload && file.fullFileName == name) reload = file.checkCanBeReloaded() && file.checkFileChanged();
+    // An unchanged open file is not read twice.
+    if (!reload) {
+      setFlagEnableReload(true);
+      return ox3::rc_ok;
+    }
+  }
+  if (asyncFileRead) {
+    filesInBatch = 1;
+    startJob(reload ? 5 : 0, name);
+    return ox3::rc_queued;
+  }
+  {
+    ox3::cOxScopedLock wait(waitMutex);
+    parseFileInThreadImpl(name);
+  }
+  insertThreadEvent(2262);
+  setFlagEnableReload(true);
+  return jobResult;
+}
+
+int wxZeruZarurereWidgetImpl::curveNameCommand(wxZeruZarurereCommand& command) {
+  const std::string& name = command.sectionName;
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, true);
+  if (section == nullptr) return ox3::rc_failed;
+  std::vector<unsigned> permutation;
+  unsigned cuts = 1;
+  const bool matrix = section->checkDefinesSweepMatrix();
+  if (matrix) {
+    section->getDefaultSweepPermutationArray(permutation);
+    cuts = section->computeNbOfCutsPerCurve(permutation);
+  }
+  const long wanted = command.itemIndex;
+  long number = 0;
+  for (const auto& sweep : section->mSweepVariables) {
+    if (sweep.checkMustClose()) continue;
+    if (number++ == wanted) {
+      command.returnValues.push_back(sweep.name);
+      return ox3::rc_ok;
+    }
+  }
+  for (const auto& curve : section->mVariables) {
+    if (curve.checkMustClose()) continue;
+    if (wanted >= number && wanted < number + long(cuts)) {
+      if (!matrix) {
+        command.returnValues.push_back(curve.name);
+        return ox3::rc_ok;
+      }
+      std::vector<unsigned> indices;
+      if (!section->computeSweepIndicesForCut(unsigned(wanted - number), permutation, indices))
+        return ox3::rc_failed;
+      command.returnValues.push_back(curve.getCompleteName(*section, permutation, indices));
+      return ox3::rc_ok;
+    }
+    number += long(cuts);
+  }
+  logger().highWarnMsg("The curve number " + std::to_string(wanted) + " was not found in section \"" + name + "\".");
+  return ox3::rc_failed;
+}
+
+int wxZeruZarurereWidgetImpl::addCurveCommand(wxZeruZarurereCommand& command) {
+  const std::string& name = command.sectionName;
+  unsigned index = 0;
+  if (!dataFile.getDataSectionIndexFromCompleteName(name, index)) {
+    logger().errorMsg("Could not find section \"" + name + "\".");
+    return ox3::rc_failed;
+  }
+  if (command.curveName.empty() || command.xTypeName.empty() || command.yTypeName.empty()) {
+    logger().errorMsg("Bad arguments for interactive command.");
+    return ox3::rc_failed;
+  }
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionFromIndex(index);
+  if (section == nullptr) {
+    logger().errorMsg("It is not possible to add curves to section \"" + name + "\".");
+    return ox3::rc_failed;
+  }
+  if (section->getDbType() != ox3::fileDbSupport::db_viewer) return ox3::rc_failed;
+  if (section->findVariableIndex(command.curveName) < section->mVariables.size()) {
+    logger().errorMsg("The curve \"" + command.curveName + "\" already exists in  section \"" + name + "\".");
+    return ox3::rc_failed;
+  }
+  const bool complex = command.complexValues;
+  const auto* xType = dataFile.addType(command.xTypeName, ox3::curvePlotProperties::data_type(18), command.xTypeName);
+  const auto* yType =
+      dataFile.addType(command.yTypeName, ox3::curvePlotProperties::data_type(complex ? 32 : 30), command.yTypeName);
+  const unsigned added = section->addVariable(yType, command.curveName);
+  ox3::cCurvePlotVariable& curve = section->mVariables[added];
+  curve.xType = xType;
+  curve.mayGrow = true;
+  if (complex)
+    curve.pushBackParameterizedComplexValues(command.values);
+  else
+    curve.pushBackParameterizedValues(command.values);
+  updateBrowserSection(*section);
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::addPointsCommand(wxZeruZarurereCommand& command) {
+  const std::string& name = command.sectionName;
+  unsigned index = 0;
+  if (!dataFile.getDataSectionIndexFromCompleteName(name, index)) {
+    logger().errorMsg("The section \"" + name + "\" was not found.");
+    return ox3::rc_failed;
+  }
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionFromIndex(index);
+  if (section == nullptr) {
+    logger().errorMsg("The section \"" + name + "\" was not defined by the user.");
+    return ox3::rc_failed;
+  }
+  if (section->getDbType() != ox3::fileDbSupport::db_viewer) return ox3::rc_failed;
+  ox3::cCurvePlotVariable* curve = fileCommandsCurve(*section, logger(), name, command.curveName);
+  if (curve == nullptr || !curve->mayGrow) return ox3::rc_failed;
+  if (curve->flagComplex())
+    curve->pushBackParameterizedComplexValues(command.values);
+  else
+    curve->pushBackParameterizedValues(command.values);
+  curve->resetMinMaxInitialized();
+  curve->computeMinMaxValues();
+  section->setFlagReloaded(true);
+  wxZeruZarurereAction changed(true, 68);
+  executeActionInNotebook(changed);
+  section->setFlagReloaded(false);
+  return ox3::rc_ok;
 }

@@ -120,6 +120,24 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // One status message (severity 2) for a paste or drop that failed in
   // part or whole; nothing when no reason is recorded.
   void printDnDErrorMessage(bool dragAndDrop);
+  // ---- drag and drop (the control key copies, else the drag moves)
+  bool treeGridVirtualColumnIsDragged(unsigned column, bool control) override;
+  // Offered only while right-button drags are enabled.
+  bool treeGridVirtualColumnIsDraggedRightButton(unsigned column, bool control) override;
+  void startDragOperation(bool cut, unsigned column);
+  void on_dragComplete() override;
+  void on_commandEvent(long id) override;
+  void on_checkDragSuccess(bool started, bool& refused) override;
+  // End of a drag at the source: moved curves a target took leave here.
+  void refusedDragAndDropEffectVirtualSignalEffectIsComplete();
+  // Text, HTML, XML and file names go to the owner (254); curves only
+  // from this very viewer (its identity compared, never dereferenced).
+  bool on_drop(int x, int y, const std::string& format, const char* data, unsigned length) override;
+  bool handleDropToTargetImpl();
+  // The accepted entries this table was the source of leave it, as one
+  // undo entry; nothing after a move inside the table.
+  void removeCurvesAfterCutAndPasteOperation(bool dragAndDrop);
+  static constexpr long dragCompleteEvent = 10101;
   void resetCopyFailureFlagsImpl() {
     undoBuffer.resetCopyFailureFlags();
     gridList.resetCopyFailureFlags();

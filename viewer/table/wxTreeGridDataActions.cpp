@@ -175,6 +175,7 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
     case 6:
     case 327: executeInternalPasteAction(); break;
+    case 87: removeCurvesAfterCutAndPasteOperation(false); break;
     case 7:
     case 8:
     case 9:

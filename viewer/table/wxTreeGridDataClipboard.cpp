@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "viewer/shell/wxCurveListDataObject.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
 namespace {
@@ -29,18 +30,24 @@ std::string wxTreeGridDataFailureReason(const wxTreeGridUndoBuffer& b) {
 
 void wxTreeGridData::copySelectedCurvesToClipboard(bool dragAndDrop, bool cut) {
   auto& entries = dragAndDrop ? configuration.dragAndDropEntries : configuration.clipBoardEntries;
+  configuration.initOperation(this, dragAndDrop, cut);
   entries.clear();
   if (!checkIfCurvesAreSelected()) return;
   const unsigned n = sweepCount();
   for (unsigned e = 0; e < effectiveToTotalCol.size(); ++e) {
     const unsigned total = effectiveToTotalCol[e];
     if (total < n || !getTotalColIsSelected(total)) continue;
-    if (const wxCurveDescription* d = gridList.getDescPtrFromColIndex(total - n)) entries.emplace_back(*d);
+    // The column position lets a cut or move find its source column.
+    if (const wxCurveDescription* d = gridList.getDescPtrFromColIndex(total - n))
+      entries.emplace_back(*d, total - n, this, conversionOfCurve(total - n), false);
   }
   owner.zeruZarurereVirtualCallBackAction(cut ? 194u : 193u);
   if (!dragAndDrop && !entries.empty()) {
     lastExportFormat = TreeGridExportFormatType(0);
     exportString.clear();
+    auto* object = new wxCurveListDataObject(getRoot(), &configuration, false);
+    object->setTablePtr(this);
+    getRoot().getClipboard().setClipboardData(object);
   }
 }
 
@@ -80,7 +87,7 @@ bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {
       allAccepted = false;
     }
   }
-  if (dragAndDrop && allAccepted) configuration.flagDropSomeAccepted = true;
+  if (dragAndDrop && allAccepted) configuration.flagDropAccepted = true;
   if (handled > 0) {
     if (dragAndDrop) configuration.flagDropSomeAccepted = true;
     auto& map = gridList.colToCurveMap();
@@ -130,7 +137,7 @@ bool wxTreeGridData::initFromClipboard(bool dragAndDrop) {
   undoBuffer.setFlagUndoBufferEnabled(true);
   for (auto& entry : dragAndDrop ? configuration.dragAndDropEntries : configuration.clipBoardEntries)
     entry.flagAccepted = false;
-  if (dragAndDrop) configuration.flagDropSomeAccepted = false;
+  if (dragAndDrop) configuration.flagDropSomeAccepted = configuration.flagDropAccepted = false;
   return done;
 }
 

@@ -150,7 +150,7 @@ TEST_F(shellNotebookWallClockTest, ClearKeepsOnlyTheFixedPages) {
 
 TEST_F(shellNotebookWallClockTest, APageAnswersForItselfAndPassesTheRestUp) {
   const std::string name = newPage(zeruZarurereWidgetVirtual::analog);
-  auto* page = dynamic_cast<wxCurveDrawWidgetImpl<wxZeruZarurerePlotPageShell>*>(book().getDrawArea(name));
+  auto* page = dynamic_cast<wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>*>(book().getDrawArea(name));
   ASSERT_NE(page, nullptr);
   wxZeruZarurereAction current(false, 188);
   page->zeruZarurereVirtualCallBackAction(current);
@@ -165,7 +165,7 @@ TEST_F(shellNotebookWallClockTest, APageAnswersForItselfAndPassesTheRestUp) {
   rename.setStringArgument("renamed", 1);
   page->curveDrawWidgetVirtualExecuteAction(rename);
   EXPECT_EQ(page->curveDrawWidgetVirtualGetName(), "renamed");
-  EXPECT_EQ(page->contentImpl->getMultiPlotWindowName(), "renamed");
+  EXPECT_EQ(page->contentImpl->pageName, "renamed");
 
   wxZeruZarurereAction other("other", 394);
   page->curveDrawWidgetVirtualExecuteAction(other);
@@ -196,7 +196,7 @@ class shellPageToolsWallClockTest : public shellFixture {};
 TEST_F(shellPageToolsWallClockTest, TheToolBarComesWhenAskedOrDetachedAndTakesItsShareOfThePage) {
   std::string created;
   ASSERT_NE(book().newTab(zeruZarurereWidgetVirtual::analog, false, true, "", created), nullptr);
-  auto* page = dynamic_cast<wxCurveDrawWidgetImpl<wxZeruZarurerePlotPageShell>*>(book().getDrawArea(created));
+  auto* page = dynamic_cast<wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>*>(book().getDrawArea(created));
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->toolBar, nullptr) << "no tool bar while the page sits in the tabs";
 

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer/browser/browserTestSupport.h"
+#include "viewer/shell/wxCurveListDataObject.h"
+
+namespace ox3::test {
+namespace {
+
+class browserDragTest : public browserFixture {};
+
+// A drag carries the selection as the clipboard's curve list; when the
+// drag ends after a drop inside the viewer took it, the viewer is asked to
+// load and plot the curves (226), otherwise only to resume (183).
+TEST_F(browserDragTest, DragEndAsksTheViewerToPlotOnlyAfterADropInside) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* tran = simulate(curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  tree->appendNewSections();
+  tree->expandRecursive(0, true);
+  const std::string first = tran->mVariables[0].name;
+  const std::string second = tran->mVariables[1].name;
+  tree->selectRow(rowOf(first), true);
+  tree->selectRow(rowOf(second), false);
+  configuration.initDragAndDropCopyOperation();
+  configuration.addDragAndDropEntry(wxCurveDescription(tran, 2));
+
+  ASSERT_TRUE(tree->treeGridVirtualCellIsDragged(0, rowOf(first), false));
+  EXPECT_EQ(viewer.actions, (std::vector<unsigned>{182, 183}));
+  EXPECT_TRUE(configuration.flagCurveListMode);
+  EXPECT_TRUE(configuration.dragAndDropEntries.empty()) << "the last drag's entries are gone";
+  EXPECT_EQ(configuration.listOfCurveDescriptions.curveIndices[tran], (std::list<unsigned>{0, 1}));
+
+  // What a target outside the viewer reads: both curves as XML.
+  wxCurveListDataObject offered(*guiRoot, &configuration, true);
+  unsigned length = 0;
+  const void* xml = offered.oxDataObjectVirtualGetDataAll("marnel/didIvovXml", 0, oxSystemSettings::dnd_all, length);
+  ASSERT_NE(xml, nullptr);
+  const std::string text(static_cast<const char*>(xml), length);
+  EXPECT_NE(text.find("name=\"" + first + "\""), std::string::npos) << text;
+  EXPECT_NE(text.find("name=\"" + second + "\""), std::string::npos) << text;
+
+  struct {
+    bool dropAccepted;
+    bool someAccepted;
+    std::string externalText;
+    bool refused;
+    std::vector<unsigned> actions;
+  } ends[] = {
+      {false, false, "", true, {183, 183}},
+      {false, false, "<xml/>", false, {183, 183}},
+      {true, false, "", false, {226, 183}},
+      {false, true, "", true, {226, 183}},
+  };
+  for (const auto& end : ends) {
+    configuration.flagDropAccepted = end.dropAccepted;
+    configuration.flagDropSomeAccepted = end.someAccepted;
+    configuration.exportString = end.externalText;
+    configuration.flagPlotWithAction9 = configuration.flagPlotWithAction7 = true;
+    bool refused = !end.refused;
+    tree->on_checkDragSuccess(true, refused);
+    EXPECT_EQ(refused, end.refused) << end.dropAccepted << end.someAccepted << end.externalText;
+    viewer.actions.clear();
+    tree->on_dragComplete();
+    EXPECT_EQ(viewer.actions, end.actions) << end.dropAccepted << end.someAccepted;
+    if (end.actions.front() == 226) {
+      EXPECT_FALSE(configuration.flagPlotWithAction9 || configuration.flagPlotWithAction7);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ox3::test

@@ -1,0 +1,90 @@
+#include "viewer/plots/cPageParameterDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer/plots/plotPagesTestSupport.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/shell/wxZeruZarurereClipBoard.h"
+
+namespace {
+
+using pageParameterDialogTest = ox3::test::plotPageFixture<wxAnalogPlotDrawWidgetImpl>;
+
+TEST_F(pageParameterDialogTest, ShellTitleSizeAndRelayedActions) {
+  page->createPlotWidget(800, 600, "plot 1");
+  settle();
+  auto* parent = new gtkOxTopWidget(guiRoot(), nullptr, 300, 500);
+  parent->resizeWidget(0, 0, 300, 500);
+  struct {
+    unsigned number;
+    bool closes;
+  } const cases[] = {{62, true}, {61, true}, {135, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    ox3::cPageParameterDialog dialog(parent, configuration, *page);
+    int w = 0, h = 0;
+    dialog.contents->getWidgetMinimumSize(w, h);
+    EXPECT_EQ(w, 200);
+    EXPECT_EQ(h, 250);
+    ASSERT_NE(dialog.getDialogWindow(), nullptr);
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(dialog.getDialogWindow())), "Parameters");
+    host.actions.clear();
+    wxZeruZarurereAction action(std::string(), c.number);
+    bool closedByAction = false;
+    ox3::test::gtkTestLater(50, [&] {
+      dialog.contents->zeruZarurereVirtualForwardAction(action);
+      closedByAction = dialog.getDialogWindow() == nullptr;
+      if (!closedByAction) dialog.contents->closeDialog();
+    });
+    dialog.showDialogModal();
+    EXPECT_EQ(closedByAction, c.closes);
+    if (c.number == 135) {
+      EXPECT_EQ(action.getStringArgument(0), "plot 1") << "the page answered";
+    }
+    if (c.number == 62) {
+      EXPECT_TRUE(host.actions.empty());
+    }
+  }
+  // Call-backs go to the page, which hands them to its host.
+  ox3::cPageParameterDialog dialog(parent, configuration, *page);
+  host.actions.clear();
+  dialog.contents->zeruZarurereVirtualCallBackAction(183u);
+  EXPECT_EQ(host.actions, std::vector<unsigned>{183});
+  delete parent;
+}
+
+TEST_F(pageParameterDialogTest, PlotTakesOverThePageSwitches) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::cCurvePlotDataSection* ac = simulate(ox3::test::curvesAcCircuit, "ac.raw");
+  ASSERT_NE(ac, nullptr);
+  page->createPlotWidget(800, 600, "plot 1");
+  settle();
+  wxSinglePlotWidgetImpl* plot = page->plotWindows.front();
+  plotCurve(*plot, ac, 1, ox3::test::red);
+  ASSERT_TRUE(plot->getDataSize() > 0 && plot->curves[0].checkCurveIsComplex());
+  plot->showLegend(false);
+  const std::vector<bool> before = plot->gridFlags;
+
+  zeruZarurereClipBoard::cMenuActivationFlags flags;
+  flags.gridLines.assign(8, true);
+  flags.flagLogarithmicXAxis = true;
+  flags.flagLegendShown = true;
+  const auto magnitude = ox3::derivedCurveFunction::conversion_magnitude;
+  flags.complexConversion = magnitude;
+  plot->applyPageParameterChanges(flags);
+  EXPECT_EQ(plot->gridFlags, before) << "eight flags carry no grid settings";
+  EXPECT_TRUE(plot->xAxis.flagLogarithmic);
+  EXPECT_TRUE(plot->legend.checkIfLegendIsShown());
+  EXPECT_EQ(plot->complexRepresentation, magnitude);
+
+  flags.gridLines = {true, false, true, false, true, false, true, false, true};
+  flags.flagLogarithmicXAxis = false;
+  plot->applyPageParameterChanges(flags);
+  EXPECT_EQ(plot->gridFlags, flags.gridLines);
+  EXPECT_FALSE(plot->xAxis.flagLogarithmic);
+}
+
+}  // namespace

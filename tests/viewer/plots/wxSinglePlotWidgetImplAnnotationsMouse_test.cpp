@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "gui/backend/gtkOxTopWidget.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/gui/gtkTestSupport.h"
+#include "tests/viewer/drawing/drawingTestSupport.h"
+#include "tests/viewer/plots/plotsTestSupport.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+namespace {
+
+using namespace singlePlotWidgetImpl;
+using singlePlotWidgetAnnotations::wxAnnotation;
+
+// A shown plot of 500 x 300 pixels over x 0 ... 10 and y 0 ... 5, driven
+// by the real pointer.
+class singlePlotAnnotationsWallClockTest : public ox3::test::plotDrawingFixture {
+ protected:
+  static constexpr int width = 500;
+  static constexpr int height = 300;
+  ox3::test::plotsRecordingPage page{&root};
+  gtkOxTopWidget* top = nullptr;
+  wxSinglePlotWidgetImpl* plot = nullptr;
+
+  void SetUp() override {
+    ox3::test::plotDrawingFixture::SetUp();
+    if (IsSkipped()) return;
+    configuration.dataFile = &root;
+    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
+    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
+    top->setContents("Annotation mouse plot", plot);
+    plot->resizeWidget(0, 0, width, height);
+    gtk_widget_show_all(top->getGtkWidget());
+    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
+    plot->setBoundingBox(0, 10, 0, 5, 0, 1);
+    ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
+  }
+  void TearDown() override {
+    delete top;
+    ox3::test::gtkTestDrain();
+  }
+  // The real pointer to (x, y upward) inside the plot.
+  bool pointerTo(ox3::test::cXTestClient& x, int px, int py) {
+    int sx = 0, sy = 0;
+    plot->getWidgetScreenPosition(sx, sy);
+    x.moveTo(sx + px, sy + height - py);
+    return ox3::test::gtkPumpUntil([&] { return plot->mouseX == px && plot->mouseY == py; });
+  }
+  // A text label drawn once, so that its box is measured.
+  bool labelAt(int x, int y, const std::string& text) {
+    wxAnnotation label(singlePlotWidgetAnnotations::annotation_text, {double(x), double(y)}, text);
+    label.flagPermanent = true;
+    plot->annotate(false, label);
+    plot->annotationsMustBeRedrawn();
+    return ox3::test::gtkPumpUntil([&] { return plot->y1Annotations.back().textWidth > 0; });
+  }
+};
+
+// The labels of the shown pop-up menu; the item with the label chosen.
+void singlePlotAnnotationsAnswerMenu(std::vector<std::string>& labels, std::vector<bool>& sensitive,
+                                     const std::string& choose) {
+  ox3::test::gtkTestLater(300, [&labels, &sensitive, choose] {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
+      if (child == nullptr || !GTK_IS_MENU(child) || !gtk_widget_get_visible(child)) continue;
+      GtkWidget* chosen = nullptr;
+      GList* items = gtk_container_get_children(GTK_CONTAINER(child));
+      for (GList* i = items; i != nullptr; i = i->next) {
+        GtkWidget* label = gtk_bin_get_child(GTK_BIN(i->data));
+        const std::string text = label != nullptr && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "-";
+        labels.push_back(text);
+        sensitive.push_back(gtk_widget_is_sensitive(GTK_WIDGET(i->data)) != FALSE);
+        if (text == choose) chosen = GTK_WIDGET(i->data);
+      }
+      g_list_free(items);
+      if (chosen != nullptr) gtk_menu_item_activate(GTK_MENU_ITEM(chosen));
+      gtk_menu_shell_deactivate(GTK_MENU_SHELL(child));
+    }
+    g_list_free(windows);
+  });
+}
+
+TEST_F(singlePlotAnnotationsWallClockTest, DraggingALabelMovesItAndItsMenuActsOnIt) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  ASSERT_TRUE(labelAt(200, 150, "drag me"));
+  int l = 0, b = 0, r = 0, t = 0;
+  plot->y1Annotations[0].getBBox(l, b, r, t, plot->xAxis, plot->y1Axis);
+  const int px = (l + r) / 2, py = (b + t) / 2;
+  ASSERT_TRUE(pointerTo(x, px, py));
+  EXPECT_EQ(plot->mousePosition, mouse_position_plot_annotation);
+  EXPECT_EQ(plot->plotCursor, plot_cursor_hand);
+
+  // Press, move 30 right and 20 up in steps, release: the label follows.
+  x.button(1, true);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->moveBoxActive; }));
+  for (int step = 1; step <= 5; ++step) ASSERT_TRUE(pointerTo(x, px + 6 * step, py + 4 * step));
+  x.button(1, false);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return !plot->moveBoxActive; }));
+  ASSERT_EQ(plot->y1Annotations.size(), 1u);
+  EXPECT_EQ(plot->y1Annotations[0].dataPoints[0], 200 + 30);
+  EXPECT_EQ(plot->y1Annotations[0].dataPoints[1], 150 + 20);
+
+  // Its menu: title, the four entries; "Make Annotation Permanent" is
+  // disabled for a permanent label; highlighting it sets its flag.
+  ASSERT_TRUE(pointerTo(x, px + 31, py + 21));
+  ASSERT_EQ(plot->mousePosition, mouse_position_plot_annotation);
+  std::vector<std::string> labels;
+  std::vector<bool> sensitive;
+  singlePlotAnnotationsAnswerMenu(labels, sensitive, "Highlight Annotation");
+  x.button(3, true);
+  ox3::test::gtkPumpUntil([&] { return !labels.empty(); }, 3000);
+  x.button(3, false);
+  ox3::test::gtkPumpFor(100);
+  ASSERT_GE(labels.size(), 5u);
+  EXPECT_EQ(labels[0], "drag me");
+  const auto at = [&](const std::string& label) {
+    return static_cast<size_t>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+  };
+  ASSERT_LT(at("Edit Annotation"), labels.size());
+  ASSERT_LT(at("Remove Annotation"), labels.size());
+  ASSERT_LT(at("Make Annotation Permanent"), labels.size());
+  EXPECT_FALSE(sensitive[at("Make Annotation Permanent")]);
+  EXPECT_TRUE(plot->y1Annotations[0].flagHighlighted);
+}
+
+TEST_F(singlePlotAnnotationsWallClockTest, ToolTipAppearsAfterTheMouseRestsOnACurve) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  wxCurveDescription d(tran, tran->findVariableIndex("v(out)"), ox3::test::plainStyle(ox3::test::red));
+  ASSERT_TRUE(plot->addToPlot(d));
+  plot->unzoom(false);
+  ox3::test::gtkTestDrain();
+  const std::vector<double> v = ox3::test::pythonNumbers("import numpy as np\nprint(repr(1 - np.exp(-0.5)))\n");
+  ASSERT_EQ(v.size(), 1u);
+  const int px = static_cast<int>(plot->xAxis.valueToPixel(5e-4));
+  const int py = static_cast<int>(plot->y1Axis.valueToPixel(v[0]));
+  ASSERT_TRUE(pointerTo(x, px + 1, py));
+  // Replays of the motion show it at once; a real motion waits.
+  ox3::test::gtkPumpFor(700);
+  ASSERT_TRUE(pointerTo(x, px, py));
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(plot->toolTipAnnotation.type, singlePlotWidgetAnnotations::annotation_none);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil(
+      [&] { return plot->toolTipAnnotation.type == singlePlotWidgetAnnotations::annotation_text; }, 3000));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(450));
+  const std::string text = plot->toolTipAnnotation.text;
+  EXPECT_NE(text.find("v(out)"), std::string::npos) << text;
+  // A real motion hides it; with the left button held none comes back.
+  x.button(1, true);
+  ASSERT_TRUE(pointerTo(x, px + 1, py));
+  EXPECT_EQ(plot->toolTipAnnotation.type, singlePlotWidgetAnnotations::annotation_none);
+  ox3::test::gtkPumpFor(800);
+  EXPECT_EQ(plot->toolTipAnnotation.type, singlePlotWidgetAnnotations::annotation_none);
+  x.button(1, false);
+  ox3::test::gtkPumpFor(100);
+}
+
+}  // namespace

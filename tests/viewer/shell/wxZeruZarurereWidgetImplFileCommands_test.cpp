@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "tests/support/oxTestPython.h"
+#include "gui/panels/wxCustomStatusBarImpl.h"
+#include "tests/viewer/shell/commandsTestSupport.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+
+class fileCommandsWallClockTest : public shellCommandFixture {
+ protected:
+  // Every curve name the viewer numbers in the section, in order.
+  std::vector<std::string> curveNames(const std::string& section) {
+    std::vector<std::string> names;
+    const std::string count = answer("get_section_number_of_curves \"" + section + "\"");
+    for (int i = 0; i < std::atoi(count.c_str()); ++i)
+      names.push_back(answer("get_curve_name \"" + section + "\" " + std::to_string(i)));
+    return names;
+  }
+};
+
+TEST_F(fileCommandsWallClockTest, ARawFileOfNgspiceOpensByCommandOnceWithItsCurves) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate(shellTransientCircuit("rc open", "20u"), "open.raw"));
+  const std::vector<rawPlot> plots = decodeBinaryRaw(readBytes(path("open.raw")));
+  ASSERT_EQ(plots.size(), 1u);
+
+  EXPECT_EQ(fromThread("open_file " + path("open.raw")), 0);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(answer("get_number_of_sections"), "1");
+  const std::string section = answer("get_section_name 0");
+  EXPECT_EQ(answer("get_section_file_name \"" + section + "\""), path("open.raw"));
+  EXPECT_EQ(curveNames(section), plots.front().names);
+  const auto [code, results] = run("get_curve_name \"" + section + "\" " + std::to_string(plots.front().names.size()));
+  EXPECT_EQ(code, 3);
+  EXPECT_TRUE(logged(4, "The curve number " + std::to_string(plots.front().names.size()) +
+                            " was not found in section \"" + section + "\"."));
+
+  // Open and unchanged: nothing is read a second time.
+  EXPECT_EQ(fromThread("open_file " + path("open.raw")), 0);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(answer("get_number_of_sections"), "1");
+  // A synchronous reload answers with the reload's own code, which
+  // get_status then repeats.
+  const int reloaded = fromThread("reload_file " + path("open.raw"));
+  EXPECT_NE(reloaded, 27);
+  EXPECT_NE(reloaded, 3);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(fromThread("get_status"), reloaded);
+  EXPECT_EQ(curveNames(section), plots.front().names);
+
+  EXPECT_EQ(fromThread("close_file /nowhere/open.raw"), 3);
+  EXPECT_TRUE(logged(4, "The file \"/nowhere/open.raw\" was not found in the list of open files."));
+  EXPECT_EQ(fromThread("close_file " + path("open.raw")), 0);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(answer("get_number_of_sections"), "0");
+}
+
+TEST_F(fileCommandsWallClockTest, AnAsynchronousOpenAnswersQueuedUntilTheReadEnds) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate(shellTransientCircuit("rc async", "1u"), "async.raw"));
+  wxZeruZarurereCommand open = parsed("open_file " + path("async.raw"));
+  EXPECT_EQ(fromThread(open, true), 27);
+  int status = 27;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (status = fromThread("get_status")) != 27; }, 20000));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(answer("get_number_of_sections"), "1");
+
+  EXPECT_EQ(fromThread("close_section \"nosuch\""), 3);
+  EXPECT_EQ(fromThread("close_section \"" + answer("get_section_name 0") + "\""), 0);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(answer("get_number_of_sections"), "0");
+  EXPECT_EQ(fromThread("close_all"), 0);
+}
+
+TEST_F(fileCommandsWallClockTest, ACsvFileOfPythonOpensWithTheColumnsPythonReadsBack) {
+  const std::string file = path("table.csv");
+  const std::string write = std::string(kPython) + " -c \"import csv\nwith open('" + file +
+                            "', 'w', newline='') as f:\n  w = csv.writer(f)\n  w.writerow(['time', 'va', 'ib'])\n"
+                            "  for i in range(12): w.writerow([i * 1e-3, 2.0 * i, 0.5 * i])\"";
+  ASSERT_EQ(std::system(write.c_str()), 0);
+  const std::string read = std::string(kPython) + " -c \"import csv\nprint(','.join(next(csv.reader(open('" + file +
+                           "')))))\" > " + path("header.txt");
+  ASSERT_EQ(std::system(read.c_str()), 0);
+  std::string header = readBytes(path("header.txt"));
+  header.erase(header.find_last_not_of("\r\n") + 1);
+
+  EXPECT_EQ(fromThread("open_file " + file), 0);
+  ASSERT_TRUE(settled());
+  const std::string section = answer("get_section_name 0");
+  std::string names;
+  for (const std::string& name : curveNames(section)) names += (names.empty() ? "" : ",") + name;
+  EXPECT_EQ(names, header);
+}
+
+TEST_F(fileCommandsWallClockTest, CompareFilesAgreesWithDiff) {
+  const struct {
+    const char* first;
+    const char* second;
+  } pairs[] = {
+      {"a 1\nb 2\n", "a 1\nb 2\n"},
+      {"a 1\nb 2\n", "a 1\r\nb 2\r\n"},
+      {"a 1\nb 2\n", "a 1\nb 3\n"},
+      {"a 1\nb 2\n", "a 1\n"},
+  };
+  int n = 0;
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.second);
+    const std::string first = path("first" + std::to_string(n) + ".txt");
+    const std::string second = path("second" + std::to_string(n++) + ".txt");
+    writeBytes(first, pair.first);
+    writeBytes(second, pair.second);
+    const bool same =
+        std::system(("diff --strip-trailing-cr -q '" + first + "' '" + second + "' > /dev/null").c_str()) == 0;
+    host.reset();
+    EXPECT_EQ(fromThread("compare_files " + first + " " + second), same ? 0 : 3);
+    // Success is told below the logger's threshold only.
+    EXPECT_EQ(logged(3, "File comparison for \"" + first + "\" failed."), !same);
+    ASSERT_NE(viewer->statusBar, nullptr);
+    EXPECT_EQ(viewer->statusBar->getCurrentMessage().find(first) != std::string::npos, !same)
+        << viewer->statusBar->getCurrentMessage();
+  }
+}
+
+TEST_F(fileCommandsWallClockTest, CurvesAndPointsAreAddedOnlyToSectionsOfTheUser) {
+  EXPECT_EQ(fromThread("add_section U"), 0);
+  const struct {
+    const char* line;
+    int code;
+    const char* message;
+  } cases[] = {
+      {"add_curve U v 0 s V 0 1 1e-3 2", 0, nullptr},
+      {"add_curve U v 0 s V 2 3", 3, "The curve \"v\" already exists in  section \"U\"."},
+      {"add_curve nosuch v 0 s V 0 1", 3, "Could not find section \"nosuch\"."},
+      {"add_curve U z 1 Hz V 0 1 2", 0, nullptr},
+      {"add_points U v 2e-3 5 3e-3 -1", 0, nullptr},
+      {"add_points U z 1 0.5 0.25", 0, nullptr},
+      {"add_points U nosuch 1 2", 3, nullptr},
+      {"add_points nosuch v 1 2", 3, "The section \"nosuch\" was not found."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(fromThread(c.line), c.code);
+    if (c.message != nullptr) {
+      EXPECT_TRUE(logged(3, c.message));
+    }
+  }
+  EXPECT_TRUE(logged(4, "The curve \"nosuch\" was not found in section \"U\"."));
+  const cCurvePlotDataSection& section = viewer->dataFile.sections.front();
+  ASSERT_EQ(section.mVariables.size(), 2u);
+  EXPECT_EQ(section.mVariables[0].size(), 4u);
+  EXPECT_EQ(section.mVariables[1].size(), 2u);
+  EXPECT_TRUE(section.mVariables[1].flagComplex());
+  // The unit is read from the type word.
+  EXPECT_EQ(answer("get_curve_x_unit U v"), "Second");
+  EXPECT_EQ(answer("get_curve_y_unit U z"), "Volt");
+  EXPECT_EQ(answer("get_section_number_of_curves U"), "2");
+  EXPECT_EQ(answer("get_curve_name U 1"), "z");
+}
+
+TEST_F(fileCommandsWallClockTest, CurvesOfAReadFileTakeNoCommandValues) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate(shellTransientCircuit("rc fixed", "50u"), "fixed.raw"));
+  EXPECT_EQ(fromThread("open_file " + path("fixed.raw")), 0);
+  ASSERT_TRUE(settled());
+  const std::string section = answer("get_section_name 0");
+  const std::string curve = viewer->dataFile.sections.front().mVariables.front().name;
+  const size_t points = viewer->dataFile.sections.front().mVariables.front().size();
+  host.reset();
+  EXPECT_EQ(fromThread("add_curve \"" + section + "\" w 0 s V 0 1"), 3);
+  EXPECT_EQ(fromThread("add_points \"" + section + "\" \"" + curve + "\" 1 2"), 3);
+  EXPECT_TRUE(host.logged(3).empty());
+  EXPECT_EQ(viewer->dataFile.sections.front().mVariables.front().size(), points);
+}
+
+TEST_F(fileCommandsWallClockTest, TheLogFileNameIsTheOneLastSet) {
+  EXPECT_EQ(answer("get_log_file_name"), "");
+  EXPECT_EQ(fromThread("set_log_file_name " + path("viewer.log")), 0);
+  EXPECT_EQ(answer("get_log_file_name"), path("viewer.log"));
+}
+
+}  // namespace

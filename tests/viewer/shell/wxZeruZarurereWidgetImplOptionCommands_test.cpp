@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "gui/panels/wxSidebarWidgetConfiguration.h"
+#include "tests/viewer/shell/commandsTestSupport.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+
+class optionCommandsWallClockTest : public shellCommandFixture {};
+
+TEST_F(optionCommandsWallClockTest, OptionsChangeTheirSettingsOrRefuseAndChangeNothing) {
+  wxZeruZarurereConfiguration& c = configuration;
+  const struct {
+    const char* line;
+    int code;
+    std::function<bool()> holds;
+  } cases[] = {
+      {"set_option fft_parameter_nb_time_samples 1024", 0, [&] { return c.fft.getDimension() == 1024; }},
+      // Past 64 bits or not finite: refused, the setting stays.
+      {"set_option fft_parameter_nb_time_samples 1e30", 3, [&] { return c.fft.getDimension() == 1024; }},
+      {"set_option fft_parameter_nb_time_samples -1e19", 3, [&] { return c.fft.getDimension() == 1024; }},
+      {"set_option fft_parameter_oversampling_factor 4.7", 0, [&] { return c.fft.getOverSamplingFactor() == 4; }},
+      // Read as infinity.
+      {"set_option fft_parameter_oversampling_factor 1e400", 3,
+       [&] { return c.fft.getOverSamplingFactor() == 4; }},
+      {"set_option fft_parameter_sampling_frequency 2e9", 0, [&] { return c.fft.getSamplingFrequency() == 2e9; }},
+      {"set_option fft_parameter_normalize 1", 0, [&] { return c.fft.getFlagNormalize(); }},
+      {"set_option default_curve_point_style circles", 0,
+       [&] {
+         return c.defaultCurveStyle.realSymbol != curveStyle::no_symbol &&
+                c.defaultCurveStyle.realSymbol == c.defaultCurveStyle.imagSymbol;
+       }},
+      {"set_option eye_diagram_number_of_intervals 3", 0, [&] { return c.eyeDiagram.getNumberShownIntervals() == 3; }},
+      {"set_option eye_diagram_number_of_intervals 0", 3, [&] { return c.eyeDiagram.getNumberShownIntervals() == 3; }},
+      {"set_option export_file_format CSV", 0, [&] { return c.exportSelection == 0; }},
+      {"set_option export_file_format matlab", 0, [&] { return c.exportSelection == 7; }},
+      {"set_option export_file_format xls", 3, [&] { return c.exportSelection == 7; }},
+      {"set_option export_precision", 0, [&] { return c.exportPrecision == 0; }},
+      {"set_gui_option export_precision 9", 0, [&] { return c.exportPrecision == 9; }},
+      {"set_option tool_bar_style NONE", 3,
+       [&] { return c.sideBarSettings.toolbarStyle == sidebarWidgetConfiguration::toolbar_permanent_top; }},
+      {"set_option tool_bar_style in_sidebar", 0,
+       [&] { return c.sideBarSettings.toolbarStyle == sidebarWidgetConfiguration::toolbar_in_sidebar; }},
+      {"set_option browser_colorize_curves TEXT", 0, [&] { return c.browserColorization == 1; }},
+      {"set_option browser_colorize_curves stripes", 3, [&] { return c.browserColorization == 1; }},
+      {"set_option set_legend_position nosuchplace", 3, [] { return true; }},
+      {"set_option spreadsheet_repeat_values yes", 0, [&] { return c.spreadsheetRepeatValues; }},
+      {"set_option data_reduction_tolerance 0.02", 0, [&] { return c.reduction.doubleOptions[0] == 0.02; }},
+      {"set_option minimum_analog_plot_height 321", 0, [&] { return c.minimumPlotHeight == 321; }},
+      {"set_option minimum_analog_plot_width 432", 0, [&] { return c.minimumPlotWidth == 432; }},
+      {"set_option utc_offset 2.5", 0, [&] { return c.utcOffset == 2.5; }},
+      {"set_option time_zone utc", 0, [] { return true; }},
+      {"set_option incremental_file_reload /nowhere/file.raw 1", 3, [] { return true; }},
+      {"set_option file_can_be_closed_by_user /nowhere/file.raw 0", 3, [] { return true; }},
+      {"set_option zoom_box_color #102030", 0, [&] { return c.zoomBoxColor == 0x302010u; }},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.line);
+    EXPECT_EQ(fromThread(entry.line), entry.code);
+    EXPECT_TRUE(entry.holds());
+  }
+}
+
+TEST_F(optionCommandsWallClockTest, FileOptionsSucceedOnALoadedFile) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate(shellTransientCircuit("rc options", "50u"), "options.raw"));
+  const std::string file = path("options.raw");
+  EXPECT_EQ(fromThread("open_file " + file), 0);
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(fromThread("set_option incremental_file_reload " + file + " 1"), 0);
+  EXPECT_EQ(fromThread("set_option file_can_be_closed_by_user " + file + " 0"), 0);
+  const cFileDbSupport* record = viewer->dataFile.findDbSupportPtr(file);
+  ASSERT_NE(record, nullptr);
+  EXPECT_TRUE(record->flagIncrementalFileReload);
+  EXPECT_FALSE(record->flagFileCanBeClosedByUser);
+}
+
+}  // namespace

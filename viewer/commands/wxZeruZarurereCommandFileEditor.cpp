@@ -1,0 +1,168 @@
+#include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
+
+#include "base/cExceptions.h"
+#include "editor/cOxScintillaCodeCompletion.h"
+#include "editor/cOxTextEditor.h"
+#include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereCommand.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+
+namespace {
+
+// The editor shows its tool bar.
+constexpr int commandFileEditorFlags = 2;
+// The editor's user-defined command that runs the file shown.
+constexpr long long commandFileEditorRunCommand = 21;
+
+}  // namespace
+
+wxZeruZarurereCommandFileEditor::wxZeruZarurereCommandFileEditor(gtkOxWidget* parent,
+                                                                 wxZeruZarurereConfiguration& configuration,
+                                                                 wxZeruZarurereWidgetVirtual& owner, int, int, int,
+                                                                 int)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
+      configuration(configuration),
+      owner(owner) {
+  pendingAction = wxZeruZarurereAction();
+  createEditor();
+}
+
+wxZeruZarurereCommandFileEditor::~wxZeruZarurereCommandFileEditor() {
+  // Call-backs the editor raises while it goes find no editor and are
+  // dropped: the owner may itself be half destroyed.
+  textEditor = nullptr;
+  destroyWidget();
+}
+
+void wxZeruZarurereCommandFileEditor::createEditor() {
+  setWidgetLabel("wxZeruZarurereCommandFileEditor");
+  textEditor = new cOxTextEditor(this, configuration.editorSettings, *this, commandFileEditorFlags);
+  codeCompletionId = -1;
+  auto* sizer = new cOxBoxSizer(1, 1);
+  sizer->addManagedWidget(textEditor);
+  setBoxSizer(sizer);
+}
+
+int wxZeruZarurereCommandFileEditor::createCommandFileCodeCompletion() {
+  if (textEditor->findCodeCompletion(static_cast<unsigned>(codeCompletionId)) != nullptr) return codeCompletionId;
+  cOxScintillaCodeCompletion tree;
+  // The view styles command files with the tree and offers its words.
+  tree.stylingMode = 1;
+  std::string keyword, callTip;
+  for (unsigned number = zeruZarurereAction::act_no_command; number <= zeruZarurereAction::act_last; ++number) {
+    wxZeruZarurereCommand::getCmdAndCallTip(number, keyword, callTip);
+    if (!keyword.empty()) tree.pushCode(keyword, callTip);
+  }
+  codeCompletionId = textEditor->pushCodeCompletion(tree);
+  return codeCompletionId;
+}
+
+bool wxZeruZarurereCommandFileEditor::showCommandFile(const std::string& fileName) {
+  return textEditor->openFile(fileName, false, false, createCommandFileCodeCompletion());
+}
+
+bool wxZeruZarurereCommandFileEditor::askCloseCurrentFile(wxZeruZarurereAction& action,
+                                                          wxZeruZarurereAction::act_type held) {
+  pendingAction = wxZeruZarurereAction(false, held);
+  cOxTextEditorAction close(textEditorAction::act_close_request);
+  textEditor->executeAction(close);
+  if (!close.handled) return false;
+  action.handled = true;
+  pendingAction = wxZeruZarurereAction();
+  return true;
+}
+
+int wxZeruZarurereCommandFileEditor::executeAction(wxZeruZarurereAction& action) {
+  pendingAction = wxZeruZarurereAction();
+  if (textEditor == nullptr) return ox3::rc_failed;
+  switch (action.actionNumber()) {
+    case 160: {
+      cOxTextEditorAction query(textEditorAction::act_query_modified);
+      textEditor->executeAction(query);
+      action.handled = query.handled;
+      break;
+    }
+    case 161: askCloseCurrentFile(action, 163); break;
+    case 166: askCloseCurrentFile(action, 162); break;
+    case 479: action.handled = showCommandFile(action.getStringArgument(0)); break;
+    case 480: action.handled = textEditor->openFile(action.getStringArgument(0), false, false, -1); break;
+    case 481: {
+      cOxTextEditorAction show(textEditorAction::act_open_text_string, action.getStringArgument(0),
+                               action.getStringArgument(1));
+      action.handled = textEditor->executeAction(show);
+      break;
+    }
+    default: return ox3::rc_failed;
+  }
+  return action.handled ? ox3::rc_ok : ox3::rc_failed;
+}
+
+void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
+  if (textEditor == nullptr) return;
+  cOxTextEditorAction current(2);
+  if (!textEditor->executeAction(current)) return;
+  const std::string fileName = current.getStringArgument(0);
+  if (fileName.empty()) {
+    owner.zeruZarurereVirtualStatusBarMessage(2, "The file must have been saved first.", std::string());
+    return;
+  }
+  // Running the file on disk after a failed save would run something
+  // other than what the user sees; the editor has reported the failure.
+  if (!textEditor->saveFile(std::string())) return;
+  wxZeruZarurereAction run(false, 202);
+  run.stringArguments.push_back(fileName);
+  owner.zeruZarurereVirtualCallBackAction(run);
+}
+
+void wxZeruZarurereCommandFileEditor::sendToOwner(wxZeruZarurereAction::act_type number) {
+  wxZeruZarurereAction action(false, number);
+  owner.zeruZarurereVirtualCallBackAction(action);
+}
+
+void wxZeruZarurereCommandFileEditor::enableKeyboardShortcuts(bool enable) { sendToOwner(enable ? 205 : 206); }
+
+void wxZeruZarurereCommandFileEditor::setFlagHasBeenDetachedFromNotebook(bool detached) {
+  if (textEditor == nullptr) return;
+  cOxTextEditorAction attachButton(22, static_cast<long long>(detached));
+  textEditor->executeAction(attachButton);
+}
+
+void wxZeruZarurereCommandFileEditor::on_hide() {
+  // Keys typed into the editor stop reaching the viewer while it has the
+  // focus; a hidden editor gets no focus-lost report.
+  if (textEditor != nullptr) enableKeyboardShortcuts(true);
+}
+
+void wxZeruZarurereCommandFileEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  if (textEditor == nullptr) return;
+  switch (action.type) {
+    case 73: {
+      long long severity = 0;
+      if (!action.getIntArgument(severity, 0)) return;
+      owner.zeruZarurereVirtualStatusBarMessage(static_cast<unsigned>(severity), action.getStringArgument(0),
+                                                action.getStringArgument(1));
+      action.handled = true;
+      return;
+    }
+    case 75:
+      if (action.getIntArgument(0) == commandFileEditorRunCommand) executeCurrentCommandFile();
+      return;
+    case 78: enableKeyboardShortcuts(false); return;
+    case 79: enableKeyboardShortcuts(true); return;
+    case 107: sendToOwner(282); return;
+    case 108:
+      if (pendingAction.actionNumber() == 0) return;
+      {
+        wxZeruZarurereAction held = pendingAction;
+        pendingAction = wxZeruZarurereAction();
+        owner.zeruZarurereVirtualCallBackAction(held);
+      }
+      action.handled = true;
+      return;
+    case 126: sendToOwner(182); return;
+    case 127: sendToOwner(183); return;
+    case 129: sendToOwner(174); return;
+    default: return;
+  }
+}

@@ -1,0 +1,52 @@
+#include "viewer/plots/cPageParameterDialog.h"
+
+#include <algorithm>
+
+#include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/plots/wxMultiPlotWidget.h"
+
+namespace ox3 {
+
+cPageParameterDialogImpl::cPageParameterDialogImpl(gtkGenericDialog* dialog, wxZeruZarurereConfiguration& settings,
+                                                   wxMultiPlotWidget& owner)
+    : cOxDialogMain(dialog), page(&owner), configuration(&settings) {
+  setWidgetLabel("cPageParameterDialogImpl");
+  auto* sizer = new cOxBoxSizer(1, 1);
+  sizer->maxPaddingHor = sizer->maxPaddingVer = 2;
+  sizer->setRowIsGrowable(0, true);
+  sizer->setColIsGrowable(0, true);
+  setBoxSizer(sizer);
+}
+
+void cPageParameterDialogImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
+  page->zeruZarurereVirtualCallBackAction(action);
+}
+
+void cPageParameterDialogImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAction& action) {
+  switch (action.type) {
+    case 61:
+      closeDialog();
+      page->postProcessPlotWidgetVirtualExecuteAction(action);
+      break;
+    case 62:
+      closeDialog();
+      break;
+    default:
+      page->postProcessPlotWidgetVirtualExecuteAction(action);
+      break;
+  }
+}
+
+cPageParameterDialog::cPageParameterDialog(gtkOxWidget* parent, wxZeruZarurereConfiguration& settings,
+                                           wxMultiPlotWidget& page)
+    : gtkGenericDialog(parent) {
+  contents = new cPageParameterDialogImpl(this, settings, page);
+  title = "Parameters";
+  int width = 0, height = 0;
+  if (parent != nullptr) parent->getWidgetSize(width, height);
+  contents->setWidgetMinimumSize(std::max(width / 2, 200), std::max(height / 2, 200));
+  setContents(title, contents);
+}
+
+}  // namespace ox3

@@ -1,0 +1,192 @@
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <memory>
+
+#include "base/files/cOxFilePath.h"
+#include "gui/backend/gtkOxDrawContext.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxMultiPlotWidget.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+namespace {
+
+struct wxMultiPlotImageFormat {
+  int code;
+  const char* extensions[2];
+  oxDialogBoxes::image_file_type filter;
+  const char* pixbufType;  // null: not written by GdkPixbuf
+};
+
+// Codes 1 to 6; the first extension is the one appended.
+constexpr wxMultiPlotImageFormat wxMultiPlotImageFormats[] = {
+    {1, {".jpg", ".jpeg"}, oxDialogBoxes::jpeg, "jpeg"}, {2, {".png", nullptr}, oxDialogBoxes::png, "png"},
+    {3, {".bmp", nullptr}, oxDialogBoxes::bmp, "bmp"},   {4, {".tif", ".tiff"}, oxDialogBoxes::tiff, "tiff"},
+    {5, {".svg", nullptr}, oxDialogBoxes::svg, nullptr}, {6, {".gif", nullptr}, oxDialogBoxes::gif, nullptr},
+};
+
+const wxMultiPlotImageFormat* wxMultiPlotImageFormatOf(int code) {
+  for (const wxMultiPlotImageFormat& f : wxMultiPlotImageFormats)
+    if (f.code == code) return &f;
+  return nullptr;
+}
+
+bool wxMultiPlotImageAccepts(const wxMultiPlotImageFormat& format, const std::string& extension) {
+  for (const char* e : format.extensions)
+    if (e != nullptr && extension == e) return true;
+  return false;
+}
+
+std::string wxMultiPlotQuoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The directory a name lies in; a name without one lies in the working
+// directory.
+std::string wxMultiPlotDirectoryOf(const std::string& fileName) {
+  const size_t slash = fileName.rfind('/');
+  if (slash == std::string::npos) {
+    char buffer[PATH_MAX];
+    return ::getcwd(buffer, sizeof buffer) != nullptr ? std::string(buffer) : std::string();
+  }
+  return slash == 0 ? std::string("/") : fileName.substr(0, slash);
+}
+
+struct wxMultiPlotPixbufRelease {
+  void operator()(GdkPixbuf* pixbuf) const { g_object_unref(pixbuf); }
+};
+
+// An RGB copy of the surface's pixels; null for a surface that is not an
+// image or an image without pixels.
+std::unique_ptr<GdkPixbuf, wxMultiPlotPixbufRelease> wxMultiPlotPixbufFromSurface(cairo_surface_t* surface) {
+  if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE) return nullptr;
+  cairo_surface_flush(surface);
+  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
+  if (width <= 0 || height <= 0) return nullptr;
+  std::unique_ptr<GdkPixbuf, wxMultiPlotPixbufRelease> pixbuf(
+      gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height));
+  if (!pixbuf) return nullptr;
+  const unsigned char* source = cairo_image_surface_get_data(surface);
+  const int sourceStride = cairo_image_surface_get_stride(surface);
+  guchar* target = gdk_pixbuf_get_pixels(pixbuf.get());
+  const int targetStride = gdk_pixbuf_get_rowstride(pixbuf.get());
+  for (int row = 0; row < height; ++row) {
+    const auto* in = reinterpret_cast<const uint32_t*>(source + row * sourceStride);
+    guchar* out = target + row * targetStride;
+    for (int column = 0; column < width; ++column, out += 3) {
+      const uint32_t v = in[column];
+      out[0] = static_cast<guchar>(v >> 16), out[1] = static_cast<guchar>(v >> 8), out[2] = static_cast<guchar>(v);
+    }
+  }
+  return pixbuf;
+}
+
+}  // namespace
+
+bool wxMultiPlotWidget::exportAsImage(int format, std::string fileName) {
+  return exportAsImage(this, format, fileName, plotWindows, getRoot());
+}
+
+std::string wxMultiPlotWidget::openExportDialogIfNecessary(gtkOxWidget* parent, int& format, std::string fileName,
+                                                           ox3::cOxLogger& logger) {
+  if (fileName.empty() && parent != nullptr) {
+    oxDialogBoxes::cOpenMultipleFilesDialog request;
+    const wxMultiPlotImageFormat* preset = wxMultiPlotImageFormatOf(format);
+    if (preset != nullptr) request.initForImageExport(preset->filter);
+    request.flagOpen = request.flagMultiple = request.flagDirectory = false;
+    request.title = "Export to Image";
+    request.directory = viewerConfiguration.lastExportAsImageDirectory;
+    host.zeruZarurereVirtualDisableInteractiveMode(true);
+    parent->openMultipleExistingFilesDialog(request);
+    host.zeruZarurereVirtualDisableInteractiveMode(false);
+    if (!request.fileNames.empty()) fileName = request.fileNames.front();
+    if (!fileName.empty()) viewerConfiguration.setLastExportAsImageDirectory(fileName);
+  }
+
+  const std::string directory = fileName.empty() ? std::string() : wxMultiPlotDirectoryOf(fileName);
+  if (fileName.empty() || (!ox3::cOxFilePath::existsImpl(fileName) && !ox3::cOxFilePath::existsImpl(directory))) {
+    logger.errorMsg("The directory " + wxMultiPlotQuoted(directory) + " doesn't exist.");
+    logger.errorMsg("Failed to export to " + wxMultiPlotQuoted(fileName) + ".");
+    return std::string();
+  }
+
+  ox3::cOxFilePath path(fileName);
+  const std::string extension = path.extensionLowerCase();
+  if (format == 7) {
+    for (const wxMultiPlotImageFormat& f : wxMultiPlotImageFormats) {
+      if (!wxMultiPlotImageAccepts(f, extension)) continue;
+      format = f.code;
+      return fileName;
+    }
+    return std::string();
+  }
+  const wxMultiPlotImageFormat* chosen = wxMultiPlotImageFormatOf(format);
+  if (chosen == nullptr) return fileName;
+  if (wxMultiPlotImageAccepts(*chosen, extension)) return path.name();
+  return path.name() + chosen->extensions[0];
+}
+
+bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::string& fileName,
+                                      const std::list<wxSinglePlotWidgetImpl*>& plots, ox3::cOxLogger& logger) {
+  fileName = openExportDialogIfNecessary(parent, format, fileName, logger);
+  if (fileName.empty() || plots.empty() || format == 7) return false;
+
+  int minX = 0, minY = 0, maxX = 0, maxY = 0;
+  for (const wxSinglePlotWidgetImpl* plot : plots) {
+    if (!plot->boxSizerVirtualCheckWidgetIsVisibleToSizer()) continue;
+    int x = 0, y = 0, w = 0, h = 0;
+    plot->getWidgetPositionAndSize(x, y, w, h);
+    minX = std::min(minX, x), minY = std::min(minY, y);
+    maxX = std::max(maxX, x + w), maxY = std::max(maxY, y + h);
+  }
+  const std::string failure = "Failed to export shown curves to " + wxMultiPlotQuoted(fileName) + ".";
+  if (format == 5) {
+    logger.errorMsg(failure);
+    return false;
+  }
+
+  gtkOxDrawableBitmap image;
+  // An image surface, whatever the parent's window, so its pixels can be
+  // read for encoding.
+  image.createBitmap(static_cast<GdkDrawable*>(nullptr), maxX - minX, maxY - minY);
+  {
+    gtkOxMemoryDrawContext pageDc(getRoot(), image);
+    for (wxSinglePlotWidgetImpl* plot : plots) {
+      if (!plot->boxSizerVirtualCheckWidgetIsVisibleToSizer()) continue;
+      int x = 0, y = 0, w = 0, h = 0;
+      plot->getWidgetPositionAndSize(x, y, w, h);
+      gtkOxDrawableBitmap picture;
+      picture.createBitmap(static_cast<GdkDrawable*>(nullptr), w, h);
+      {
+        gtkOxMemoryDrawContextInverted dc(getRoot(), picture);
+        dc.setHeight(h);
+        const bool active = plot->flagActiveWindow;
+        plot->flagActiveWindow = true;
+        plot->plotBuffer.setCompleteBufferFullRedrawRequired();
+        plot->stopToolTipCounter();
+        plot->paint(dc);
+        plot->flagActiveWindow = active;
+        plot->plotBuffer.setCompleteBufferFullRedrawRequired();
+        if (active) plot->stopToolTipCounter();
+      }
+      pageDc.dBitmap(picture, x - minX, y - minY);
+    }
+  }
+  if (!exportImage(image, format, fileName, logger)) {
+    logger.errorMsg(failure);
+    return false;
+  }
+  return true;
+}
+
+bool wxMultiPlotWidget::exportImage(gtkOxDrawableBitmap& image, int format, const std::string& fileName,
+                                    ox3::cOxLogger&) {
+  const wxMultiPlotImageFormat* chosen = wxMultiPlotImageFormatOf(format);
+  if (chosen == nullptr || chosen->pixbufType == nullptr) return false;
+  auto pixbuf = wxMultiPlotPixbufFromSurface(image.getSurface());
+  if (!pixbuf) return false;
+  GError* error = nullptr;
+  const bool written = gdk_pixbuf_save(pixbuf.get(), fileName.c_str(), chosen->pixbufType, &error, nullptr) != FALSE;
+  if (error != nullptr) g_error_free(error);
+  return written;
+}

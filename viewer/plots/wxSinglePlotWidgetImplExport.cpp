@@ -1,0 +1,93 @@
+#include "gui/backend/gtkApplicationRoot.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/table/cExportTableDataDialog.h"
+#include "viewer/table/wxTreeGridData.h"
+
+namespace {
+
+// Which parts go: every shown one, or the shown parts with the mark.
+bool wxSinglePlotExportAnyPart(const std::vector<wxSinglePlotWidgetData>& curves, bool selected, bool all) {
+  for (const wxSinglePlotWidgetData& curve : curves) {
+    const bool real = all || (selected ? curve.flagRealSelected : curve.flagRealHighlighted);
+    const bool imaginary = all || (selected ? curve.flagImagSelected : curve.flagImagHighlighted);
+    if ((real && curve.checkRealIsShown()) || (imaginary && curve.checkImagIsShown())) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void wxSinglePlotWidgetImpl::defineExporterSpiceInitialConditionsX() {
+  wxZeruZarurereConfiguration& c = viewerConfiguration;
+  c.spiceInitialConditionsEffectiveX = c.spiceInitialConditionsX;
+  if (!c.spiceInitialConditionsAtRuler) return;
+  if (rulerStatus == singlePlotWidgetImpl::ruler_status_fixed) {
+    if (fixedRuler.flagActive)
+      c.spiceInitialConditionsEffectiveX = fixedRuler.xValue;
+    else if (mouseRuler.flagActive)
+      c.spiceInitialConditionsEffectiveX = mouseRuler.xValue;
+  } else if (rulerStatus == singlePlotWidgetImpl::ruler_status_both && mouseRuler.flagActive) {
+    c.spiceInitialConditionsEffectiveX = mouseRuler.xValue;
+  }
+}
+
+bool wxSinglePlotWidgetImpl::exportData(bool highlightedAvailable, bool selectedAvailable, bool intervalAvailable) {
+  wxZeruZarurereConfiguration& c = viewerConfiguration;
+  wxTreeGridData* table = c.exportTable;
+  if (table == nullptr) return false;
+  table->rowsAndColumnsInverted =
+      c.checkIfHtmlExportIsSelected() ? c.plotExportInvertRowsAndColumns : c.exportInvertRowsAndColumns;
+
+  const bool byHighlight = highlightedAvailable && c.exportOnlyHighlighted;
+  const bool bySelection = !byHighlight && selectedAvailable && c.exportOnlySelected;
+  const bool all = !byHighlight && !bySelection;
+  const char* failure = byHighlight   ? "Export failed (no curves highlighted)."
+                        : bySelection ? "Export failed (no curves selected)."
+                                      : "Export failed (no curves).";
+  if (!wxSinglePlotExportAnyPart(curves, bySelection, all)) {
+    applicationRoot.errorMsg(failure);
+    if (flagPageCallBacks) page.analogPlotVirtualStatusBarMessage(2, failure, std::string());
+    return false;
+  }
+  copySelectedCurvesToClipboard(true, false, bySelection, all);
+
+  const bool onlyInterval = c.exportOnlyInterval, onlySelected = c.exportOnlySelected;
+  defineExporterSpiceInitialConditionsX();
+  if (!intervalAvailable) c.exportOnlyInterval = false;
+  // The choice of curves is made: the table exports all it holds.
+  c.exportOnlySelected = false;
+
+  for (wxSinglePlotWidgetData& curve : curves) curve.updateAlgebraicCurve();
+  table->gridList.setDefaultValuesForAlgebraicCurves(0.0, 0.0, 0.0, false);
+  table->initFromClipboard(true);
+  const std::string tableName = table->tablePageName;
+  table->tablePageName = plotName;
+  // The table's own result: a writer that failed is no export.
+  const bool exported = table->exportFromDialog(fixedRuler.xValue, mouseRuler.xValue);
+
+  c.exportOnlySelected = onlySelected;
+  c.exportOnlyInterval = onlyInterval;
+  table->tablePageName = tableName;
+  return exported;
+}
+
+void wxSinglePlotWidgetImpl::exportDataDialog() {
+  hideToolTip();
+  if (viewerConfiguration.exportTable == nullptr) return;
+  if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  const bool both = rulerStatus == singlePlotWidgetImpl::ruler_status_both;
+  const bool one = both || rulerStatus == singlePlotWidgetImpl::ruler_status_fixed;
+  bool selected = false, highlighted = false;
+  checkIfCurvesAreSelectedOrHighlighted(selected, highlighted);
+  cExportTableDataDialog dialog(this, viewerConfiguration, *this);
+  dialog.enableItemsForPlot(both, selected, highlighted, one);
+  dialog.showDialogModal();
+}
+
+void wxSinglePlotWidgetImpl::exportDataFromDialog() {
+  bool selected = false, highlighted = false;
+  checkIfCurvesAreSelectedOrHighlighted(selected, highlighted);
+  exportData(highlighted, selected, rulerStatus == singlePlotWidgetImpl::ruler_status_both);
+  viewerConfiguration.setFlagConfigChanged(true);
+}

@@ -1,0 +1,439 @@
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gui/backend/gtkOxDrawContext.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/drawing/wxPlotDrawer.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+using namespace singlePlotWidgetImpl;
+using singlePlotWidgetAnnotations::wxAnnotation;
+namespace annotationKind = singlePlotWidgetAnnotations;
+
+namespace {
+
+const char* const toolTipNoValueText = "no value defined";
+
+bool toolTipIsInterpolationPointsStage(unsigned s) { return s == 9 || s == 13 || s == 17; }
+bool toolTipIsInterpolationPreviewStage(unsigned s) { return s == 10 || s == 14 || s == 18; }
+
+// The first stage of the tool a stage belongs to.
+unsigned toolTipFirstStage(unsigned s) {
+  if (s <= 6) return s % 2 == 1 ? s : s - 1;
+  if (s <= 18) return 7 + ((s - 7) / 4) * 4;
+  return 19 + ((s - 19) / 4) * 4;
+}
+
+double toolTipPixel(const wxSinglePlotWidgetAxis& axis, double value) {
+  if (axis.flagLogarithmic) return value > 0 ? axis.valueToPixel(std::log10(value)) : axis.valueToPixel(value);
+  return axis.valueToPixel(value);
+}
+
+}  // namespace
+
+// ---- labels
+
+void wxSinglePlotWidgetImpl::createTooltipAnnotationLabelFirstDefined(std::ostream& stream,
+                                                                      const wxSinglePlotWidgetData& curve,
+                                                                      const std::string& valueText, double y,
+                                                                      double yFactor, const std::string& yUnit) {
+  if (curve.checkIsDiscreteCurve()) {
+    stream << valueText;
+  } else {
+    stream << y * yFactor << yUnit;
+  }
+}
+
+void wxSinglePlotWidgetImpl::createTooltipAnnotationLabelFirstDefined(
+    std::ostream& stream, const wxSinglePlotWidgetData& curve, const std::string& valueText, double y, double yFactor,
+    const std::string& yUnit, double x, double xFactor, const std::string& xUnit) {
+  stream << "(" << x * xFactor << xUnit << ",";
+  createTooltipAnnotationLabelFirstDefined(stream, curve, valueText, y, yFactor, yUnit);
+  stream << ")";
+}
+
+void wxSinglePlotWidgetImpl::createTooltipAnnotationLabelDelta(std::ostream& stream,
+                                                               const wxSinglePlotWidgetData& curve,
+                                                               const std::string& valueText, double y, double yFactor,
+                                                               const std::string& yUnit, double x, double xFactor,
+                                                               const std::string& xUnit) {
+  const std::vector<double>& p = toolTipAnnotation.dataPoints;
+  const double x0 = p.size() > 0 ? p[0] : 0.0, y0 = p.size() > 1 ? p[1] : 0.0;
+  stream << "dx: " << (x - x0) * xFactor << xUnit << "\n";
+  if (curve.checkIsDiscreteCurve()) {
+    stream << toolTipStartValueText << " -> " << valueText;
+  } else {
+    stream << "dy: " << (y - y0) * yFactor << yUnit;
+  }
+}
+
+bool wxSinglePlotWidgetImpl::defineAnnotationToolTipPen(const wxSinglePlotWidgetData* curve, bool imaginary) {
+  if (curve == nullptr) return false;
+  toolTipPen = imaginary ? curve->getImagPenHighlightedOrNot() : curve->getRealPenHighlightedOrNot();
+  flagToolTipCurveMarked = imaginary ? (curve->flagImagSelected || curve->flagImagHighlighted)
+                                     : (curve->flagRealSelected || curve->flagRealHighlighted);
+  return flagToolTipCurveMarked;
+}
+
+// ---- the delay and the automatic tool tip
+
+void wxSinglePlotWidgetImpl::startToolTipCounter() {
+  if (toolTipAnnotationType == tooltip_annotation_none) {
+    bool left = false, right = false, ctrl = false, shift = false;
+    getMouseStatus(left, right, ctrl, shift);
+    if (!flagRulersActive && !left) {
+      startEventTimer(timerToolTip, 500, true);
+    } else {
+      stopTimer(timerToolTip);
+    }
+    hideToolTip();
+    return;
+  }
+  const unsigned stage = toolTipAnnotationType;
+  const size_t held = toolTipAnnotation.dataPoints.size();
+  const bool interpolationPath =
+      (toolTipIsInterpolationPointsStage(stage) || toolTipIsInterpolationPreviewStage(stage)) && held >= 5 &&
+      toolTipAnnotation.checkIsInterpolation();
+  const bool secondStage = stage >= 21 && stage <= 42 && (stage - 19) % 4 >= 2;
+  if (interpolationPath) {
+    bool changed = false;
+    double x = 0, y = 0;
+    std::string text;
+    const bool found =
+        toolTipCurveIndex < curves.size() &&
+        pickRuler.findClosestPointOnCurve(mouseX, mouseY, toolTipCurveIndex, flagToolTipImaginaryPart, x, y, text);
+    if (found) {
+      if (toolTipIsInterpolationPreviewStage(stage))
+        toolTipAnnotation.removeOrReplaceInterpolationPoint(interpolationPoints);
+      toolTipAnnotation.appendOrReplaceInterpolationPoint(x, y, interpolationPoints);
+      if (toolTipIsInterpolationPointsStage(stage)) toolTipAnnotationType = tooltip_annotation_type(stage + 1);
+      changed = true;
+    } else if (toolTipIsInterpolationPreviewStage(stage)) {
+      toolTipAnnotation.removeOrReplaceInterpolationPoint(interpolationPoints);
+      toolTipAnnotationType = tooltip_annotation_type(stage - 1);
+      changed = true;
+    }
+    if (changed && toolTipCurveIndex < curves.size()) {
+      createOrUpdatePostProcessCurveForAnnotation(curves[toolTipCurveIndex], toolTipAnnotation,
+                                                  flagToolTipImaginaryPart);
+    }
+  } else if (secondStage && held >= 2) {
+    const unsigned first = toolTipFirstStage(stage);
+    const bool twoCurves = first >= 31;
+    const bool dxMode = first == 23 || first == 35;
+    const double x0 = toolTipAnnotation.dataPoints[0], y0 = toolTipAnnotation.dataPoints[1];
+    unsigned firstCurve = toolTipCurveIndex;
+    bool firstImaginary = flagToolTipImaginaryPart;
+    // Once a second curve was found, the first point's curve is the one
+    // stored in the measurement.
+    unsigned storedCurve = 0;
+    bool storedImaginary = false;
+    if (twoCurves && toolTipAnnotation.getReferenceCurveInfo(storedCurve, storedImaginary)) {
+      firstCurve = storedCurve;
+      firstImaginary = storedImaginary;
+    }
+    const wxSinglePlotWidgetData* reference = firstCurve < curves.size() ? &curves[firstCurve] : nullptr;
+    unsigned curveIndex = firstCurve;
+    bool imaginary = firstImaginary;
+    double x = 0, y = y0;
+    std::string text;
+    bool found = false;
+    if (reference != nullptr) {
+      const wxSinglePlotWidgetAxis* firstAxis = firstImaginary ? reference->imagYAxis : reference->realYAxis;
+      const unsigned skip = firstAxis == &y2Axis ? 0u : 1u;
+      if (!twoCurves && !dxMode) {
+        found = pickRuler.findClosestPointOnCurve(mouseX, mouseY, firstCurve, firstImaginary, x, y, text);
+      } else if (!twoCurves) {
+        found = pickRuler.findClosestXValueForGivenYOnCurve(mouseX, y0, firstCurve, firstImaginary, x, text) && x != x0;
+        y = y0;
+      } else if (!dxMode) {
+        found = pickRuler.findClosestCurveIndex(mouseX, mouseY, curveIndex, imaginary, x, y, text, skip) &&
+                curveIndex < curves.size();
+      } else {
+        found = pickRuler.findClosestXValueForGivenYCurveIndex(mouseX, y0, curveIndex, imaginary, x, text, skip) &&
+                curveIndex < curves.size() && x != x0;
+        y = y0;
+      }
+    }
+    if (found) {
+      toolTipCurveIndex = curveIndex;
+      flagToolTipImaginaryPart = imaginary;
+    }
+    const wxSinglePlotWidgetData* second = toolTipCurveIndex < curves.size() ? &curves[toolTipCurveIndex] : nullptr;
+    const wxSinglePlotWidgetData* axisCurve = found ? second : reference;
+    const bool axisImaginary = found ? flagToolTipImaginaryPart : firstImaginary;
+    const wxSinglePlotWidgetAxis& secondAxis =
+        axisCurve != nullptr ? (axisImaginary ? *axisCurve->imagYAxis : *axisCurve->realYAxis) : y1Axis;
+    if (!found) {
+      x = xAxis.pixelToValue(mouseX);
+      y = dxMode ? y0 : secondAxis.pixelToValue(mouseY);
+    }
+    double xf = 1, yf = 1;
+    std::string xu, yu;
+    defineScaleFactorsForAnnotations(second, flagToolTipImaginaryPart, yf, yu, xf, xu);
+    std::ostringstream label;
+    if (!found) {
+      label << toolTipNoValueText;
+      toolTipPen = oxDrawContext::cOxPen();
+      toolTipPen.colour = viewerConfiguration.getForegroundColor();
+      toolTipPen.width = 1;
+      flagToolTipCurveMarked = false;
+      toolTipAnnotationType = tooltip_annotation_type(first + 2);
+    } else {
+      defineAnnotationToolTipPen(second, flagToolTipImaginaryPart);
+      if (dxMode) {
+        label << "dx: " << (x - x0) * xf << xu;
+      } else {
+        createTooltipAnnotationLabelDelta(label, *second, text, y, yf, yu, x, xf, xu);
+      }
+      toolTipAnnotationType = tooltip_annotation_type(first + 3);
+    }
+    std::vector<double> points = {x0, y0, x, y};
+    if (twoCurves) {
+      points.push_back(firstCurve);
+      points.push_back(firstImaginary ? 1.0 : 0.0);
+    }
+    annotationKind::annotation_type kind = annotationKind::annotation_delta;
+    if (first == 23) kind = annotationKind::annotation_delta_x;
+    if (first == 31 || first == 39) kind = annotationKind::annotation_delta_reference;
+    if (first == 35) kind = annotationKind::annotation_delta_x_reference;
+    toolTipAnnotation = wxAnnotation(kind, points, label.str());
+    const double mx = (x0 + x) / 2, my = (y0 + y) / 2;
+    toolTipAnnotation.updateIntegerShift(static_cast<int>(toolTipPixel(xAxis, x) - toolTipPixel(xAxis, mx)),
+                                         static_cast<int>(toolTipPixel(secondAxis, y) - toolTipPixel(secondAxis, my)),
+                                         xAxis, secondAxis);
+  } else {
+    stopTimer(timerToolTip);
+    unsigned index = 0;
+    bool imaginary = false;
+    double x = 0, y = 0;
+    std::string text;
+    bool found = getClosestCurveIndex(index, imaginary, x, y, text);
+    const unsigned first = toolTipFirstStage(stage);
+    if (found) {
+      toolTipCurveIndex = index;
+      flagToolTipImaginaryPart = imaginary;
+      toolTipStartValueText = text;
+      const wxSinglePlotWidgetData& curve = curves[index];
+      defineAnnotationToolTipPen(&curve, imaginary);
+      double xf = 1, yf = 1;
+      std::string xu, yu;
+      defineScaleFactorsForAnnotations(&curve, imaginary, yf, yu, xf, xu);
+      std::ostringstream label;
+      std::vector<double> points = {x, y};
+      annotationKind::annotation_type kind = annotationKind::annotation_point;
+      if (first == 1) {
+        createTooltipAnnotationLabelFirstDefined(label, curve, text, y, yf, yu, x, xf, xu);
+      } else if (first == 3) {
+        std::string name = curve.getCurveNameWithShortSectionName(
+            imaginary, legend.sectionNameGeneFlags, viewerConfiguration.checkBrowserShowsParameterValues(),
+            legend.sweepIndexGeneFlags);
+        makeSureCurveNameIsNotTooLong(name);
+        label << name;
+      } else if (first == 5) {
+        unsigned pointIndex = 0;
+        const double slope = curve.findGradientForAnnotation(x, y, 0, pointIndex, imaginary);
+        if (std::isnan(slope)) {
+          found = false;
+        } else {
+          label << slope;
+          points.push_back(slope);
+          kind = annotationKind::annotation_tangent;
+        }
+      } else if (first >= 7 && first <= 15) {
+        label << y * yf << yu;
+      } else {
+        createTooltipAnnotationLabelFirstDefined(label, curve, text, y, yf, yu, x, xf, xu);
+      }
+      if (found) {
+        toolTipAnnotationType = tooltip_annotation_type(first + 1);
+        toolTipAnnotation = wxAnnotation(kind, points, label.str());
+      }
+    }
+    if (!found) {
+      toolTipAnnotationType = tooltip_annotation_type(first);
+      toolTipAnnotation = wxAnnotation(annotationKind::annotation_point,
+                                       {xAxis.pixelToValue(mouseX), y1Axis.pixelToValue(mouseY)}, toolTipNoValueText);
+      toolTipPen = oxDrawContext::cOxPen();
+      toolTipPen.colour = viewerConfiguration.getForegroundColor();
+      toolTipPen.width = 1;
+      flagToolTipCurveMarked = false;
+    }
+  }
+  eventuallyRedraw(false, true);
+}
+
+void wxSinglePlotWidgetImpl::startToolTipCounterIfMouseOver() {
+  if (checkMouseIsOverWidget()) {
+    startToolTipCounter();
+  } else {
+    stopToolTipCounter();
+  }
+}
+
+bool wxSinglePlotWidgetImpl::showToolTip() {
+  const bool allowed = viewerConfiguration.showToolTips && mousePosition == mouse_position_plot &&
+                       !flagZoomBoxPending && !moveBoxActive && flagCurvePicking &&
+                       viewerConfiguration.closestCurvePicking;
+  unsigned index = 0;
+  bool imaginary = false;
+  double x = 0, y = 0;
+  std::string valueText;
+  if (!allowed || !getClosestCurveIndex(index, imaginary, x, y, valueText)) {
+    hideAutomaticToolTip();
+    return false;
+  }
+  const wxSinglePlotWidgetData& curve = curves[index];
+  double xf = 1, yf = 1;
+  std::string xu, yu;
+  defineScaleFactorsForAnnotations(&curve, imaginary, yf, yu, xf, xu);
+  std::ostringstream xText;
+  if (xAxis.checkIsTimeStampConvertedToDate()) {
+    xText << xAxis.convertTimeStampToString(x);
+  } else {
+    xText << x * xf << xu;
+  }
+  defineAnnotationToolTipPen(&curve, imaginary);
+  std::string name = curve.getCurveNameWithShortSectionName(imaginary, legend.sectionNameGeneFlags,
+                                                            viewerConfiguration.checkBrowserShowsParameterValues(),
+                                                            legend.sweepIndexGeneFlags);
+  makeSureCurveNameIsNotTooLong(name);
+  std::ostringstream text;
+  text << name;
+  if (curve.checkIsDiscreteCurve()) {
+    if (!valueText.empty()) text << "\n(" << xText.str() << "," << valueText << ")";
+  } else {
+    text << "\n(" << xText.str() << "," << y * yf << yu << ")";
+  }
+  toolTipAnnotation = wxAnnotation(annotationKind::annotation_text,
+                                   {static_cast<double>(mouseX), static_cast<double>(mouseY)}, text.str());
+  eventuallyRedraw(false, true);
+  return true;
+}
+
+void wxSinglePlotWidgetImpl::hideToolTip() {
+  if (toolTipAnnotation.type != annotationKind::annotation_none) {
+    makePendingAnnotationsPermanent();
+    toolTipAnnotation.clear();
+    eventuallyRedraw(false, true);
+    if (flagActiveWindow) setActiveWindow();
+  }
+  toolTipAnnotationType = tooltip_annotation_none;
+}
+
+void wxSinglePlotWidgetImpl::hideAutomaticToolTip() {
+  if (toolTipAnnotationType == tooltip_annotation_none) hideToolTip();
+}
+
+void wxSinglePlotWidgetImpl::stopToolTipCounter() {
+  stopTimer(timerToolTip);
+  hideAutomaticToolTip();
+}
+
+void wxSinglePlotWidgetImpl::stopToolTipCounter(tooltip_annotation_type mode) {
+  makePendingAnnotationsPermanent();
+  toolTipAnnotationType = mode;
+  stopTimer(timerToolTip);
+  if (mode == tooltip_annotation_none) hideToolTip();
+  if (flagActiveWindow) setActiveWindow();
+}
+
+void wxSinglePlotWidgetImpl::makeToolTipAnnotationPermanent() {
+  if (toolTipCurveIndex < curves.size()) {
+    wxAnnotation copy = toolTipAnnotation;
+    copy.resetIntegerShift();
+    curves[toolTipCurveIndex].annotatePermanent(flagToolTipImaginaryPart, copy);
+  }
+  if (flagActiveWindow) setActiveWindow();
+  annotationsMustBeRedrawn();
+}
+
+// ---- presses of the tools
+
+bool wxSinglePlotWidgetImpl::toolTipAnnotationPress() {
+  const unsigned stage = toolTipAnnotationType;
+  if (stage == 0 || stage > tooltip_last_stage) return false;
+  const unsigned first = toolTipFirstStage(stage);
+  const unsigned offset = stage - first;
+  const bool interpolation = first >= 7 && first <= 15;
+  const auto endMode = [&] { stopToolTipCounter(tooltip_annotation_none); };
+  if (first <= 5) {
+    if (offset == 0) {
+      endMode();
+    } else {
+      makeToolTipAnnotationPermanent();
+    }
+  } else if (interpolation) {
+    if (offset == 0 || offset == 2) {
+      endMode();
+    } else if (offset == 1) {
+      if (toolTipCurveIndex < curves.size() && toolTipAnnotation.dataPoints.size() >= 2) {
+        wxSinglePlotWidgetData& curve = curves[toolTipCurveIndex];
+        const auto kind = static_cast<annotationKind::annotation_type>(14 + (first - 7) / 4);
+        wxAnnotation annotation;
+        annotation.createAnnotation(kind, curve.getCurveName(flagToolTipImaginaryPart, false),
+                                    {toolTipAnnotation.dataPoints[0], toolTipAnnotation.dataPoints[1]});
+        toolTipAnnotation = annotation;
+        interpolationPoints.clear();
+        createOrUpdatePostProcessCurveForAnnotation(curve, toolTipAnnotation, flagToolTipImaginaryPart);
+        toolTipAnnotationType = tooltip_annotation_type(first + 2);
+        if (flagActiveWindow) setActiveWindow();
+      }
+    } else {
+      interpolationPoints.clear();
+      toolTipAnnotationType = tooltip_annotation_type(first + 2);
+    }
+  } else {
+    switch (offset) {
+      case 0:
+      case 2:
+        endMode();
+        break;
+      case 1:
+        toolTipAnnotationType = tooltip_annotation_type(first + 2);
+        break;
+      default:
+        makeToolTipAnnotationPermanent();
+        toolTipAnnotationType = tooltip_annotation_type(first);
+        break;
+    }
+  }
+  setActiveWindow();
+  return true;
+}
+
+// ---- drawing
+
+void wxSinglePlotWidgetImpl::drawToolTipAnnotation(gtkOxMemoryDrawContextInverted& dc) {
+  if (toolTipAnnotation.type == annotationKind::annotation_none) return;
+  int width = 0, height = 0;
+  getCanvasSize(width, height);
+  const int left = y2Axis.axisPosition, bottom = xAxis.axisPosition;
+  if (width <= left || height <= bottom) return;
+  dc.setDcClippingRegion(left, bottom, width - left, height - bottom);
+  dc.setDcFont(viewerConfiguration.annotationFont);
+  dc.setDcBrush(viewerConfiguration.getBackgroundColor());
+  dc.textColour = viewerConfiguration.getAxisColor();
+  dc.setDcPen(toolTipPen);
+  const unsigned s = toolTipAnnotationType;
+  const bool onCurve = s == 2 || s == 4 || s == 6 || (s >= 8 && s <= 10) || (s >= 12 && s <= 14) ||
+                       (s >= 16 && s <= 18) || (s >= 20 && s <= 22) || (s >= 32 && s <= 34);
+  wxSinglePlotWidgetData* curve = toolTipCurveIndex < curves.size() ? &curves[toolTipCurveIndex] : nullptr;
+  const wxSinglePlotWidgetAxis* yAxis = &y1Axis;
+  if (curve != nullptr) yAxis = flagToolTipImaginaryPart ? curve->imagYAxis : curve->realYAxis;
+  if (onCurve) {
+    if (curve != nullptr) {
+      curve->drawAssociatedCurve(dc, toolTipAnnotation, postProcessSection, flagToolTipImaginaryPart,
+                                 flagToolTipCurveMarked, columnBuffer);
+      dc.setDcPen(toolTipPen);
+      wxPlotDrawer<double, double> drawer(dc, xAxis, *yAxis, columnBuffer);
+      toolTipAnnotation.draw(dc, drawer);
+    }
+  } else {
+    wxPlotDrawer<double, double> drawer(dc, xAxis, *yAxis, columnBuffer);
+    toolTipAnnotation.draw(dc, drawer);
+  }
+  dc.destroyDcClippingRegion();
+}

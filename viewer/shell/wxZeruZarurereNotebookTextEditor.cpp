@@ -1,0 +1,116 @@
+// The notebook's share of the command-file editor page: made once on
+// first need, a tab only while shown, asked before it is removed.
+#include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+
+using wxZeruZarurereNotebookTextEditor = wxZeruZarurereViewerNotebook;
+
+wxZeruZarurereCommandFileEditor* wxZeruZarurereNotebookTextEditor::createTextEditWidget() {
+  if (textEditWidget_ != nullptr) return textEditWidget_;
+  int x = 0, y = 0, width = 1, height = 1;
+  getAvailableSpaceForWidget(x, y, width, height);
+  textEditWidget_ = new wxZeruZarurereCommandFileEditor(this, *configuration_, *this, x, y, width, height);
+  textEditWidget_->hideWidget();
+  // Made as a child of the notebook it is a GTK page already: it becomes
+  // a tab only when shown.
+  ox3::gtkOxNotebook::addNotebookPage(textEditWidget_, getTextEditorTabName(), false, 0);
+  removeNotebookPageWithoutDeleting(static_cast<gtkOxWidget*>(textEditWidget_), true);
+  flagTextEditWidgetShown = false;
+  return textEditWidget_;
+}
+
+void wxZeruZarurereNotebookTextEditor::actionShowTextEdit(bool show) {
+  if (!show) {
+    if (textEditWidget_ == nullptr) return;
+    removeNotebookPageWithoutDeleting(textEditWidget_, false);
+    // The editor may keep its page for a file still to be saved.
+    int index = 0;
+    flagTextEditWidgetShown = getNotebookPageIndex(textEditWidget_, index) &&
+                              getNotebookPage(index) == static_cast<gtkOxWidget*>(textEditWidget_);
+    return;
+  }
+  createTextEditWidget();
+  gtkOxWidget* page = textEditWidget_;
+  int index = 0;
+  // A child of the notebook is a GTK page before it is a tab.
+  if (getNotebookPageIndex(page, index) && getNotebookPage(index) == page) {
+    switchToNotebookTab(index);
+  } else if (!bringDetachedNotebookPageToFront(page)) {
+    textEditWidget_->setFlagHasBeenDetachedFromNotebook(false);
+    page->showWidget();
+    ox3::gtkOxNotebook::addNotebookPage(page, getTextEditorTabName(), true, 0);
+  }
+  flagTextEditWidgetShown = true;
+}
+
+bool wxZeruZarurereNotebookTextEditor::executeTextEditorAction(wxZeruZarurereAction& action) {
+  switch (action.actionNumber()) {
+    case 148: {
+      if (textEditWidget_ == nullptr || !flagTextEditWidgetShown) return true;
+      wxZeruZarurereAction saved(false, 160);
+      textEditWidget_->executeAction(saved);
+      if (saved.handled) return true;
+      actionShowTextEdit(true);
+      wxZeruZarurereAction ask(false, 161);
+      textEditWidget_->executeAction(ask);
+      // The viewer must not exit before the user has answered.
+      if (!ask.handled) action.handled = true;
+      return true;
+    }
+    case 158: actionShowTextEdit(true); return true;
+    case 165:
+      if (textEditWidget_ != nullptr) removeNotebookPageWithoutDeleting(textEditWidget_, true);
+      flagTextEditWidgetShown = false;
+      return true;
+    case 166:
+      if (textEditWidget_ == nullptr) return true;
+      actionShowTextEdit(true);
+      textEditWidget_->executeAction(action);
+      return true;
+    case 479:
+    case 480:
+    case 481:
+      actionShowTextEdit(true);
+      textEditWidget_->executeAction(action);
+      return true;
+    case 482: {
+      const bool show = action.getDoubleArgAsBool(0, true);
+      actionShowTextEdit(show);
+      // Carried out when the page is where it was asked to be; an editor
+      // that keeps a modified file refuses to go.
+      action.handled = flagTextEditWidgetShown == show;
+      return true;
+    }
+    default: return false;
+  }
+}
+
+bool wxZeruZarurereNotebookTextEditor::on_notebookPageCanBeRemoved(void* page) {
+  if (page == nullptr || page != static_cast<gtkOxWidget*>(textEditWidget_) || !flagTextEditWidgetShown) return true;
+  wxZeruZarurereAction saved(false, 160);
+  textEditWidget_->executeAction(saved);
+  if (saved.handled) return true;
+  wxZeruZarurereAction ask(false, 164);
+  zeruZarurereVirtualCallBackAction(ask);
+  return false;
+}
+
+bool wxZeruZarurereNotebookTextEditor::on_allNotebookPagesCanBeRemoved(void* except) {
+  if (textEditWidget_ == nullptr || except == static_cast<gtkOxWidget*>(textEditWidget_) || !flagTextEditWidgetShown)
+    return true;
+  wxZeruZarurereAction saved(false, 160);
+  textEditWidget_->executeAction(saved);
+  return saved.handled;
+}
+
+gtkOxWidget* wxZeruZarurereNotebookTextEditor::getTextEditWidget() const { return textEditWidget_; }
+
+void wxZeruZarurereNotebookTextEditor::textEditorPageRemoved() {
+  if (textEditWidget_ != nullptr) textEditWidget_->hideWidget();
+  flagTextEditWidgetShown = false;
+}
+
+void wxZeruZarurereNotebookTextEditor::textEditorPageDetached(bool detached) {
+  if (textEditWidget_ != nullptr) textEditWidget_->setFlagHasBeenDetachedFromNotebook(detached);
+}

@@ -1,0 +1,275 @@
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/cCurvePlotVariable.h"
+
+namespace {
+
+// The texts of one plotting request: how the curve is named in messages.
+struct wxPlotByNameTexts {
+  std::string notFound;
+  std::string notLoaded;
+  std::string notPlotted;
+  std::string notPlottedIn;
+  std::string notAllPlotted;  // empty: only the accepted flag counts
+};
+
+wxPlotByNameTexts wxPlotByNameTextsForName(const std::string& section, const std::string& curve,
+                                           const std::string& page) {
+  const std::string named = "The curve \"" + curve + "\" in section \"" + section + "\" ";
+  return {named + "was not found.", named + "could not be loaded.", named + "could not be plotted.",
+          named + "could not be plotted in \"" + page + " \" .",
+          "Not all curves \"" + curve + "\" in section \"" + section + "\" were plotted."};
+}
+
+wxPlotByNameTexts wxPlotByNameTextsForIndex(const std::string& section, unsigned index, const std::string& page) {
+  const std::string number = std::to_string(index);
+  const std::string inSection = " in section \"" + section + "\" ";
+  return {"The curve " + number + inSection + "was not found.",
+          "The curve \"" + number + "\"" + inSection + "could not be loaded.",
+          "The curve " + number + inSection + "could not be plotted.",
+          "The curve " + number + inSection + "could not be plotted in \"" + page + " \" .", std::string()};
+}
+
+// A plot action for the clipboard's drag-and-drop curves.
+wxZeruZarurereAction wxPlotByNameAction(unsigned number, const std::string& pageName, bool clear) {
+  wxZeruZarurereAction action(number == 10, wxZeruZarurereAction::act_type(number));
+  if (number == 8) action.plotName = pageName;
+  action.flagArgument = clear;
+  action.flagNewCurves = true;
+  return action;
+}
+
+}  // namespace
+
+// The common road of plotCurve and plotCurveByIndex once the clipboard's
+// curve list is filled: load, then try the named page, or with "*" the
+// active page and a new page.
+static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget, const std::string& pageName,
+                                               bool clear, const wxPlotByNameTexts& texts) {
+  wxZeruZarurereConfiguration& configuration = widget.configuration;
+  widget.getCurveDescriptionsForClipboardCurves(widget.dataFile, widget, widget.logger());
+  if (configuration.dragAndDropEntries.empty()) {
+    widget.logger().errorMsg(texts.notLoaded);
+    return false;
+  }
+  // Taken, and either all or (with a not-all text) some of the curves went in.
+  const auto outcome = [&](const wxZeruZarurereAction& action, bool& incomplete) {
+    incomplete = false;
+    if (!action.handled && !action.flagFound) return false;
+    if (configuration.flagDropAccepted) return true;
+    incomplete = !texts.notAllPlotted.empty() && configuration.flagDropSomeAccepted;
+    return false;
+  };
+  bool incomplete = false;
+  wxZeruZarurereAction named = wxPlotByNameAction(8, pageName, clear);
+  widget.executeAction(named);
+  if (named.handled || named.flagFound) {
+    if (outcome(named, incomplete)) return true;
+    widget.logger().errorMsg(incomplete ? texts.notAllPlotted : texts.notPlotted);
+    return false;
+  }
+  if (pageName != "*") {
+    widget.logger().errorMsg(texts.notPlottedIn);
+    return false;
+  }
+  wxZeruZarurereAction active = wxPlotByNameAction(9, pageName, clear);
+  widget.executeAction(active);
+  if (outcome(active, incomplete)) return true;
+  if (incomplete) {
+    widget.logger().errorMsg(texts.notAllPlotted);
+    return false;
+  }
+  wxZeruZarurereAction fresh = wxPlotByNameAction(10, pageName, clear);
+  widget.executeAction(fresh);
+  if (outcome(fresh, incomplete)) return true;
+  widget.logger().errorMsg(incomplete ? texts.notAllPlotted : texts.notPlotted);
+  return false;
+}
+
+bool wxZeruZarurereWidgetImpl::plotCurve(const std::string& sectionName, const std::string& curveName,
+                                         const std::string& pageName, bool clear, const std::string& fileName) {
+  if (notebook() == nullptr) return false;
+  configuration.clearDragAndDrop();
+  const wxPlotByNameTexts texts = wxPlotByNameTextsForName(sectionName, curveName, pageName);
+  try {
+    if (!initListOfCurvesOnClipboard(dataFile, sectionName, curveName, fileName, logger())) {
+      logger().errorMsg(texts.notFound);
+      return false;
+    }
+    return wxZeruZarurereWidgetImplPlotListed(*this, pageName, clear, texts);
+  } catch (const std::exception&) {
+    logger().errorMsg(texts.notFound);
+    return false;
+  }
+}
+
+bool wxZeruZarurereWidgetImpl::plotCurveByIndex(const std::string& sectionName, unsigned index,
+                                                const std::string& pageName, bool clear, const std::string& fileName,
+                                                const std::vector<unsigned>& sweepPermutation,
+                                                const std::vector<unsigned>& sweepIndices) {
+  if (notebook() == nullptr) return false;
+  configuration.clearDragAndDrop();
+  const wxPlotByNameTexts texts = wxPlotByNameTextsForIndex(sectionName, index, pageName);
+  try {
+    if (!initListOfCurvesOnClipboard(dataFile, sectionName, index, fileName, logger(), sweepPermutation,
+                                     sweepIndices)) {
+      logger().errorMsg(texts.notFound);
+      return false;
+    }
+    return wxZeruZarurereWidgetImplPlotListed(*this, pageName, clear, texts);
+  } catch (const std::exception&) {
+    logger().errorMsg(texts.notFound);
+    return false;
+  }
+}
+
+bool wxZeruZarurereWidgetImpl::plotCurveByIdAndIndex(unsigned sectionId, unsigned index, const std::string& pageName,
+                                                     bool clear, const std::string& fileName) {
+  ox3::cCurvePlotDataSection* section = dataFile.findSectionFromId(sectionId);
+  if (section == nullptr) return false;
+  return plotCurveByIndex(section->completeName(false), index, pageName, clear, fileName, {}, {});
+}
+
+namespace {
+
+unsigned wxPlotByNameSweepCount(const ox3::cCurvePlotDataSection& section) {
+  return unsigned(section.mSweepVariables.size());
+}
+
+bool wxPlotByNameHasCurve(const ox3::cCurvePlotDataSection& section, unsigned curve) {
+  return curve < section.mVariables.size();
+}
+
+}  // namespace
+
+bool wxZeruZarurereWidgetImpl::plotSpiceNode(const std::string& sectionName, const std::string& nodeName,
+                                             const std::string& pageName, bool clear, const std::string& fileName,
+                                             std::string& foundCurveName, bool highlightOnly) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return false;
+  const unsigned curve = section->findVoltageOrLogicVariableIndex(nodeName);
+  if (!wxPlotByNameHasCurve(*section, curve)) return false;
+  foundCurveName = section->mVariables[curve].name;
+  if (highlightOnly) {
+    wxCurveDescriptionBase description(section, curve);
+    highlightCurveInAllWindows(description, false);
+    return true;
+  }
+  return plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(*section), pageName, clear, fileName, {}, {});
+}
+
+bool wxZeruZarurereWidgetImpl::plotSpiceCurrent(const std::string& sectionName, const std::string& deviceName,
+                                                const std::string& pageName, bool clear, const std::string& fileName,
+                                                bool highlightOnly) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return false;
+  const unsigned curve = section->findCurrentVariableIndex(deviceName);
+  if (!wxPlotByNameHasCurve(*section, curve)) return false;
+  if (highlightOnly) {
+    wxCurveDescriptionBase description(section, curve);
+    highlightCurveInAllWindows(description, false);
+    return true;
+  }
+  return plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(*section), pageName, clear, fileName, {}, {});
+}
+
+bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& sectionName, const std::string& nodePattern,
+                                                      const std::string& pageName, bool clear,
+                                                      const std::string& fileName, bool highlightOnly) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return false;
+  std::vector<unsigned> curves;
+  section->findAllVariableIndicesVoltageOrLogic(nodePattern, true, curves);
+  const unsigned sweeps = wxPlotByNameSweepCount(*section);
+  bool any = false;
+  for (unsigned curve : curves) {
+    if (highlightOnly) {
+      wxCurveDescriptionBase description(section, curve);
+      highlightCurveInAllWindows(description, false);
+      any = true;
+    } else if (plotCurveByIndex(sectionName, curve + sweeps, pageName, clear, fileName, {}, {})) {
+      any = true;
+    }
+  }
+  return any;
+}
+
+// ---------------------------------------------------------------- colours
+
+bool wxZeruZarurereWidgetImpl::colorizeCurveImpl(ox3::cCurvePlotDataSection* section, unsigned index,
+                                                 const std::vector<double>& colours) {
+  if (section == nullptr) return false;
+  // Unsigned on purpose: an index among the sweep variables wraps and fails.
+  const unsigned curve = index - wxPlotByNameSweepCount(*section);
+  if (!wxPlotByNameHasCurve(*section, curve)) return false;
+  section->mVariables[curve].colorization = colours;
+  wxZeruZarurereAction redraw(true, 152);
+  executeAction(redraw);
+  return true;
+}
+
+bool wxZeruZarurereWidgetImpl::colorizeCurve(const std::string& sectionName, const std::string& curveName,
+                                             const std::vector<double>& colours) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return false;
+  const unsigned curve = section->findVariableIndex(curveName);
+  if (!wxPlotByNameHasCurve(*section, curve)) return false;
+  return colorizeCurveImpl(section, curve + wxPlotByNameSweepCount(*section), colours);
+}
+
+bool wxZeruZarurereWidgetImpl::colorizeCurveByIndex(const std::string& sectionName, unsigned index,
+                                                    const std::vector<double>& colours) {
+  return colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), index, colours);
+}
+
+bool wxZeruZarurereWidgetImpl::colorizeCurveByIdAndIndex(unsigned sectionId, unsigned index,
+                                                         const std::vector<double>& colours) {
+  return colorizeCurveImpl(dataFile.findSectionFromId(sectionId), index, colours);
+}
+
+bool wxZeruZarurereWidgetImpl::colorizeSpiceNode(const std::string& sectionName, const std::string& nodeName,
+                                                 const std::vector<double>& colours, std::string& foundCurveName) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return false;
+  const unsigned curve = section->findVoltageOrLogicVariableIndex(nodeName);
+  if (!wxPlotByNameHasCurve(*section, curve)) return false;
+  foundCurveName = section->mVariables[curve].name;
+  return colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), curve + wxPlotByNameSweepCount(*section),
+                           colours);
+}
+
+bool wxZeruZarurereWidgetImpl::colorizeSpiceCurrent(const std::string& sectionName, const std::string& deviceName,
+                                                    const std::vector<double>& colours) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return false;
+  const unsigned curve = section->findCurrentVariableIndex(deviceName);
+  if (!wxPlotByNameHasCurve(*section, curve)) return false;
+  return colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), curve + wxPlotByNameSweepCount(*section),
+                           colours);
+}
+
+bool wxZeruZarurereWidgetImpl::colorizeSpiceWildcardNodes(const std::string& sectionName,
+                                                          const std::string& nodePattern,
+                                                          const std::vector<double>& colours) {
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionPtrFromName(sectionName);
+  if (section == nullptr) return false;
+  std::vector<unsigned> curves;
+  section->findAllVariableIndicesVoltageOrLogic(nodePattern, true, curves);
+  const unsigned sweeps = wxPlotByNameSweepCount(*section);
+  bool any = false;
+  for (unsigned curve : curves)
+    if (colorizeCurveImpl(dataFile.getDataSectionPtrFromName(sectionName), curve + sweeps, colours)) any = true;
+  return any;
+}
+
+void wxZeruZarurereWidgetImpl::decolorizeAllCurves() {
+  dataFile.decolorizeAllCurves();
+  wxZeruZarurereAction redraw(true, 152);
+  executeAction(redraw);
+}
