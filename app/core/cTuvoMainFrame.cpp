@@ -174,7 +174,11 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
       }
       return true;
     case 99:
-      if (mPlot != nullptr && mPlot->checkIsEmpty()) {
+      // A plot page answers the main page's request (identifier 0) or the
+      // details page whose identifier it carries.
+      if (action.getIntArgument(0) != 0) {
+        if (mTabs != nullptr) mTabs->executeAction(action);
+      } else if (mPlot != nullptr && mPlot->checkIsEmpty()) {
         mPlot->executeAction(action);
         showPlotPage();
       }

@@ -10,12 +10,15 @@
 #include "app/pages/zelPageFlags.h"
 #include "base/dateAndTime.h"
 #include "devices/model/cDevice.h"
+#include "embed/app/cZelWaveViewerTab.h"
 #include "embed/cZelDataObject.h"
 
 namespace {
 
 constexpr size_t kShownMessageLines = 200;
 constexpr unsigned kNoIcon = 0;
+constexpr const char* kViewerTitle = "Waveform Viewer";
+constexpr unsigned kViewerIcon = 164;
 
 // Tab of a fixed page that is also a listed page.
 struct fixedTab {
@@ -103,6 +106,8 @@ void cZelTabs::setPageFlag(size_t flag, bool value) { mMainData.mPageFlags[flag]
 // --- start-up and option changes ---
 
 void cZelTabs::createTabsForSingleDeviceZuz() {
+  // The live plots of the pages are plot pages of this viewer.
+  createWaveViewer();
   // Before start-up every request and scan result of a dialog is dropped:
   // in the dialog styles the user opens it with "Add New Connection".
   if (!mMainData.checkIfConnectionPageIsShownInDialog()) showConnections();
@@ -208,6 +213,38 @@ void cZelTabs::showConfiguration() {
 }
 
 void cZelTabs::closeConfiguration() { takeOut(mConfigurePage); }
+
+// --- viewer page ---
+
+bool cZelTabs::isFloating(gtkOxWidget* page) const {
+  for (int i = 0; i < getNbOfDetachedNotebookPages(); ++i)
+    if (getDetachedNotebookPage(i) == page) return true;
+  return false;
+}
+
+void cZelTabs::createWaveViewer() {
+  if (mViewerPage != nullptr) return;
+  mViewerPage = new cZelWaveViewerTab(this, mMainData, *this);
+  addNotebookPage(mViewerPage, kViewerTitle, false, kViewerIcon);
+  takeOut(mViewerPage);
+}
+
+void cZelTabs::showWaveViewer() {
+  createWaveViewer();
+  if (isFloating(mViewerPage)) {
+    bringDetachedNotebookPageToFront(mViewerPage);
+    return;
+  }
+  if (!switchToNotebookTab(mViewerPage) && !isInNotebook(mViewerPage))
+    addNotebookPage(mViewerPage, kViewerTitle, true, kViewerIcon);
+  cZelAction placed(76);
+  mViewerPage->executeAction(placed);
+}
+
+bool cZelTabs::passToViewer(cZelAction& action) {
+  createWaveViewer();
+  return mViewerPage->executeAction(action);
+}
 
 // --- details pages ---
 
@@ -356,13 +393,22 @@ bool cZelTabs::executeAction(cZelAction& action) {
     case 73: case 276: {
       deleteOldPages();
       const bool result = passToAllPages(action);
+      if (mViewerPage != nullptr) mViewerPage->executeAction(action);
       if (n == 276) removeObsoletePages();
       if (n == 73) closeAllNotebookPages(true);
       return result;
     }
-    case 75:
+    case 75: {
       configurationChanged();
-      return passToAllPages(action);
+      const bool result = passToAllPages(action);
+      if (mViewerPage != nullptr) mViewerPage->executeAction(action);
+      return result;
+    }
+    case 89: showWaveViewer(); return false;
+    case 95: case 96: case 97: case 98: case 100: case 101: case 102: case 129: case 134:
+    case 324: case 325: case 326: case 327: case 328: case 329: case 330: case 331: case 332:
+    case 350: case 351:
+      return passToViewer(action);
     case 80:
       return mConfigurePage != nullptr && mConfigurePage->executeAction(action);
     case 81: showConfiguration(); return false;
@@ -415,8 +461,21 @@ bool cZelTabs::executeAction(cZelAction& action) {
 bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
   switch (action.type) {
     case 27: closeConfiguration(); return true;
-    // Requests of the viewer and editor pages, which this notebook does not hold.
-    case 29: case 30: case 31: case 32: return true;
+    case 29:
+      // Closing takes the page out; it stays for the live plots.
+      if (mViewerPage != nullptr) {
+        if (isFloating(mViewerPage)) attachNotebookPage(mViewerPage);
+        takeOut(mViewerPage);
+      }
+      return true;
+    case 30:
+      if (mViewerPage != nullptr && isFloating(mViewerPage)) attachNotebookPage(mViewerPage);
+      return true;
+    case 31:
+      if (mViewerPage != nullptr && isInNotebook(mViewerPage)) detachNotebookPage(mViewerPage);
+      return true;
+    // The editor page's close request; this notebook holds no editor.
+    case 32: return true;
     case 209: removeDuplicatePages(); return true;
     case 210:
       if (!checkSingleDeviceEdition()) updateTabText(action);
@@ -546,9 +605,10 @@ void cZelTabs::on_notebookPageChanged(int, int newIndex) {
   const std::pair<gtkOxWidget*, page_flag> fixed[] = {
       {mConfigurePage, configuration}, {mMessagesPage, messages},       {mConnectionPage, connections},
       {mSingleDetailsPage, channel_list}, {mPropertiesPage, properties}, {mFlagsPage, flags},
-      {mFileLoggerPage, file_logger},   {mAgentPage, agent}};
+      {mFileLoggerPage, file_logger},   {mAgentPage, agent},           {mViewerPage, viewer}};
   for (const auto& [page, flag] : fixed)
     if (page != nullptr && page == current) setPageFlag(flag, true);
+  if (mViewerPage != nullptr && isFloating(mViewerPage)) setPageFlag(viewer, true);
   if (cZelGenericPage* page = findListed(current)) {
     if (page->getPageType() == 4) setPageFlag(overview, true);
     if (mMainData.mFlagStarted) {
@@ -571,4 +631,18 @@ void cZelTabs::on_notebookPageChanged(int, int newIndex) {
     mOwner.zelVirtualCallBack(272);
     mOwner.zelVirtualCallBack(54);
   }
+}
+
+void cZelTabs::on_notebookPageDetached(void* page) {
+  if (mViewerPage == nullptr || page != static_cast<gtkOxWidget*>(mViewerPage)) return;
+  setPageFlag(zelPageFlags::viewer, true);
+  cZelAction floating(77);
+  mViewerPage->executeAction(floating);
+}
+
+void cZelTabs::on_notebookPageAttached(void* page) {
+  if (mViewerPage == nullptr || page != static_cast<gtkOxWidget*>(mViewerPage)) return;
+  if (getNbOfNotebookPages() != 1) setPageFlag(zelPageFlags::viewer, false);
+  cZelAction placed(76);
+  mViewerPage->executeAction(placed);
 }

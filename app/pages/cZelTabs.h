@@ -15,6 +15,7 @@
 class cZelGuiMainData;
 class cZelGenericPage;
 class cZelConfigurePage;
+class cZelWaveViewerTab;
 
 // The notebook of the main window's pages. It decides which page an action
 // concerns, creates, reuses, switches to, renames, removes and deletes
@@ -62,6 +63,13 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   void showDefaultTab();
   void configurationChanged();
 
+  // --- viewer page: created once, hidden until the user opens it ---
+  // Creates the page (added and taken out again) unless it exists.
+  void createWaveViewer();
+  // Creates, adds or brings the page to the front.
+  void showWaveViewer();
+  cZelWaveViewerTab* getWaveViewerPage() const { return mViewerPage; }
+
   // --- clean-up ---
   void removeDuplicatePages();
   bool removeObsoletePages();
@@ -97,6 +105,8 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   // --- notebook events ---
   void on_notebookPageRemoved(void* page) override;
   void on_notebookPageChanged(int oldIndex, int newIndex) override;
+  void on_notebookPageDetached(void* page) override;
+  void on_notebookPageAttached(void* page) override;
 
  private:
   bool checkSingleDeviceEdition() const;
@@ -117,6 +127,8 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   void recordMessage(const cZelAction& action);
   void takeOut(gtkOxWidget* page);
   void setPageFlag(size_t flag, bool value);
+  bool isFloating(gtkOxWidget* page) const;
+  bool passToViewer(cZelAction& action);
 
   cZelGuiMainData& mMainData;
   cZelVirtual& mOwner;
@@ -128,6 +140,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   cZelGenericPage* mFileLoggerPage = nullptr;
   cZelGenericPage* mFlagsPage = nullptr;
   cZelGenericPage* mAgentPage = nullptr;
+  cZelWaveViewerTab* mViewerPage = nullptr;
   uint32_t mNextPageId = kFirstPageId;
   std::list<cZelGenericPage*> mPageList;
   std::list<cZelGenericPage*> mRetiredPages;

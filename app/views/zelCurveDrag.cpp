@@ -3,31 +3,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "embed/cZelDataObject.h"
 #include "gui/backend/gtkOxWidget.h"
-
-// clang-format off
-const char* const plot_new_16_xpm[] = {
-"16 16 4 1",
-"  c None",
-". c #3A3A3A",
-"+ c #2C5695",
-"@ c #FFFFFF",
-"................",
-".@@@@@@@@@@@@@@.",
-".@@@@@@@@@@@@@@.",
-".@@@@@@@@@@++@@.",
-".@@@@@@@@@+@@+@.",
-".@@@@@@@@+@@@@@.",
-".@@++@@@+@@@@@@.",
-".@+@@+@+@@@@@@@.",
-".+@@@@+@@@@@@@@.",
-".@@@@@@@@@@@@@@.",
-".@@@@@@@@@@@@@@.",
-".@@@@@@@@@@@@@@.",
-".@@@@@@@@@@@@@@.",
-".@@@@@@@@@@@@@@.",
-".@@@@@@@@@@@@@@.",
-"................"};
-// clang-format on
+#include "viewer/shell/wxCurveDragIcons.h"
 
 namespace zelMainTreeGrid {
 

@@ -6,9 +6,6 @@
 class cZelGuiMainData;
 class gtkOxWidget;
 
-// The 16-pixel new-plot image that a dragged curve shows.
-extern const char* const plot_new_16_xpm[];
-
 namespace zelMainTreeGrid {
 
 // Starts a drag from source of the curves of property, as the viewer's

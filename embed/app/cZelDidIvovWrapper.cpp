@@ -1,0 +1,220 @@
+#include "embed/app/cZelDidIvovWrapper.h"
+
+#include <cstdint>
+#include <locale>
+#include <sstream>
+
+#include "app/core/cZelGuiMainData.h"
+
+namespace {
+
+// Six significant digits, no trailing zeros, a '.' whatever the locale.
+std::string zelDidIvovNumber(double value) {
+  std::ostringstream out;
+  out.imbue(std::locale::classic());
+  out << value;
+  return out.str();
+}
+
+std::string zelDidIvovQuoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string zelDidIvovStatusText(int severity, const std::string& text) {
+  switch (severity) {
+    case 1: return "Vantor Wave: " + text;
+    case 2: case 3: return "Vantor Wave error: " + text;
+    case 4: case 5: return "Vantor Wave warning: " + text;
+    case 6: return "Vantor Wave debug: " + text;
+    default: return std::string();
+  }
+}
+
+}  // namespace
+
+cZelDidIvovWrapper::cZelDidIvovWrapper(cZelGuiMainData& data, cZelVirtual& page) : mMainData(data), mPage(page) {}
+
+void cZelDidIvovWrapper::setFlags(bool callbacksRegistered, bool dataPluginRegistered, bool topLevel) {
+  mFlagCallbacksRegistered = callbacksRegistered;
+  mFlagDataPluginRegistered = dataPluginRegistered;
+  mFlagTopLevel = topLevel;
+}
+
+// --- registration ---
+
+void cZelDidIvovWrapper::registerAllCallbackFunctions() {
+  if (!mFlagCallbacksRegistered) {
+    registerWidgetCallbackFunctions();
+    registerCallbackFunctions();
+    mFlagCallbacksRegistered = true;
+  }
+  if (!mFlagDataPluginRegistered) {
+    _ox_wp_plugin_functions_type table{};
+    table.version = 1;
+    if (mMainData.getCurveData().initialize(&table) && registerWaveformParserPlugin(&table) == 0) {
+      mFlagDataPluginRegistered = true;
+      openPluginFile();
+    }
+  }
+  cmdStd("set_option auto_connect_plots 1");
+  cmdStd("set_option minimum_analog_plot_height 120");
+  cmdStd("set_option draw_delta_labels 0");
+  cmdStd("set_option use_graph_instead_of_plot 1");
+}
+
+bool cZelDidIvovWrapper::unregisterDataPlugin() {
+  _ox_wp_plugin_functions_type table{};
+  table.version = 1;
+  return mMainData.getCurveData().initialize(&table) && unregisterWaveformParserPlugin(&table) == 0;
+}
+
+void cZelDidIvovWrapper::withdrawAll() {
+  if (mFlagCallbacksRegistered) {
+    unregisterWidgetCallbackFunctions();
+    gtkDidIvovWrapperImpl::unregisterCallbackFunctions();
+    mFlagCallbacksRegistered = false;
+  }
+  if (mFlagDataPluginRegistered && unregisterDataPlugin()) mFlagDataPluginRegistered = false;
+}
+
+void cZelDidIvovWrapper::unregisterCallbackFunctions() { withdrawAll(); }
+
+void cZelDidIvovWrapper::openPluginFile() {
+  std::string name;
+  {
+    ox3::cZelCurveData& plugin = mMainData.getCurveData();
+    ox3::cOxScopedLock lock(plugin.mutex());
+    name = plugin.fakeFileNameLocked();
+  }
+  cmdOpenFileStd(name);
+  cmdStd("set_option incremental_file_reload " + zelDidIvovQuoted(name) + " 1");
+  cmdStd("set_option file_can_be_closed_by_user " + zelDidIvovQuoted(name) + " 0");
+}
+
+void cZelDidIvovWrapper::topLevelChanged(bool topLevel) {
+  cmdCreatePlotIfEmpty();
+  if (topLevel != mFlagTopLevel) mFlagTopLevel = topLevel;
+}
+
+// --- actions from the page ---
+
+void cZelDidIvovWrapper::showDeviceCurve(cZelAction& action, unsigned int unit) {
+  long long section = 0, index = 0;
+  if (!action.getIntArgument(section, 0) || !action.getIntArgument(index, 1) || section == 0) return;
+  const std::string plot = action.getStringArgument(0);
+  cmdAddCurveToPlotByIdAndIndex(plot, static_cast<uint32_t>(section), static_cast<uint32_t>(index), false);
+  cmdStd("set_plot_axis_scale_factor " + zelDidIvovQuoted(plot) + " V 1.0");
+  static const char* const factors[] = {"1.0", "1e-3", "1e-6", "1e-9"};
+  if (unit < 4) cmdStd("set_plot_axis_scale_factor " + zelDidIvovQuoted(plot) + " A " + factors[unit]);
+}
+
+void cZelDidIvovWrapper::setSlidingPlot(const std::string& plot) {
+  cmdClearPlot(plot);
+  cmdStd("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " " +
+         zelDidIvovNumber(mMainData.mViewerUserZoomTimeout) + " " + zelDidIvovNumber(mMainData.mViewerAutoZoomInterval));
+  if (mMainData.mFlagShowSymbols)
+    cmdStd("set_curve_style * * x automatic -1 -1 -1 -1 x automatic -1 -1 -1");
+  else
+    cmdStd("set_curve_style * * x \"no symbol\" -1 -1 -1 -1 x \"no symbol\" -1 -1 -1");
+  cmdStd("set_option make_curve_style_changes_global " + zelDidIvovQuoted(plot) + " 1");
+}
+
+bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
+  const std::string plot = action.getStringArgument(0);
+  switch (action.type) {
+    case 73:
+      withdrawAll();
+      cmdClose(true);
+      return false;
+    case 74:
+    case 75:
+      registerAllCallbackFunctions();
+      return true;
+    case 95: cmdShowFileOpenDialog(); return false;
+    case 96: cmdClosePlot(plot); return false;
+    case 97:
+      registerAllCallbackFunctions();
+      mPendingPlotRequests.push_back(static_cast<int32_t>(action.getIntArgument(0)));
+      cmdStd("set_option legend_position \"No Legend\"");
+      cmdCreateAnalogPlot(plot, true, false);
+      return false;
+    case 98:
+      registerAllCallbackFunctions();
+      cmdCreate3dPlot(plot);
+      return false;
+    case 100: {
+      cmdStd("enable_plot_window_close_button " + zelDidIvovQuoted(plot) + " 0");
+      std::string text;
+      cmdStd("split_horizontally " + zelDidIvovQuoted(plot), text);
+      action.setStringReturnValue(text, 0);
+      action.handled = true;
+      return false;
+    }
+    case 101: cmdStd("minimize_plot " + zelDidIvovQuoted(plot)); return false;
+    case 102: cmdStd("maximize_plot " + zelDidIvovQuoted(plot)); return false;
+    case 129:
+      if (cmdStd(plot) != 0) return false;
+      action.handled = true;
+      return true;
+    case 134: openPluginFile(); return false;
+    case 324: showDeviceCurve(action, mMainData.mUnitImeas); return false;
+    case 325: showDeviceCurve(action, mMainData.mUnitImeasType1); return false;
+    case 328: cmdClearPlot(plot); return false;
+    case 329: setSlidingPlot(plot); return false;
+    case 330: cmdUnzoomPlot(plot); return false;
+    case 331: cmdStd("set_x_axis_type " + zelDidIvovQuoted(plot) + " linear"); return false;
+    case 332: cmdStd("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " 20.0 60.0"); return false;
+    case 350: return annotateCurve(action);
+    case 351: cmdClearAnnotationsInPlot(plot); return true;
+    default: return false;
+  }
+}
+
+bool cZelDidIvovWrapper::annotateCurve(cZelAction& action) {
+  long long section = 0, index = 0, milliseconds = 0;
+  if (!action.getIntArgument(section, 0) || !action.getIntArgument(index, 1) ||
+      !action.getIntArgument(milliseconds, 2))
+    return false;
+  // Only a code of 0 means the viewer placed the annotation.
+  return cmdAddCurveAnnotationToPlotByIdAndIndex(action.getStringArgument(0), static_cast<uint32_t>(section),
+                                                 static_cast<uint32_t>(index), action.getStringArgument(1),
+                                                 static_cast<double>(milliseconds) * 0.001) == 0;
+}
+
+// --- what the viewer reports ---
+
+void cZelDidIvovWrapper::raise(cZelAction& action) { mPage.zelVirtualCallBack(action); }
+
+void cZelDidIvovWrapper::onCloseButtonActivated() {
+  cZelAction action(29);
+  raise(action);
+}
+
+void cZelDidIvovWrapper::onAttachButtonActivated() {
+  cZelAction action(30);
+  raise(action);
+}
+
+void cZelDidIvovWrapper::onDetachButtonActivated() {
+  cZelAction action(31);
+  raise(action);
+}
+
+void cZelDidIvovWrapper::onLoggerMessage(int severity, const std::string& text) {
+  cZelAction action(13, text, static_cast<long long>(severity));
+  raise(action);
+}
+
+void cZelDidIvovWrapper::onStatusBarMessage(int severity, const std::string& text) {
+  cZelAction action(14, zelDidIvovStatusText(severity, text), static_cast<long long>(severity));
+  raise(action);
+}
+
+void cZelDidIvovWrapper::onTabCtrlPageAdded(const char* name, GtkWidget* page) {
+  if (name == nullptr || page == nullptr) return;
+  cZelAction action(23, std::string(name));
+  if (!mPendingPlotRequests.empty()) {
+    action.intArguments.push_back(mPendingPlotRequests.front());
+    mPendingPlotRequests.pop_front();
+  }
+  action.mContext = page;
+  raise(action);
+}

@@ -1,0 +1,73 @@
+#ifndef OX_EMBED_APP_CZELDIDIVOVWRAPPER_H
+#define OX_EMBED_APP_CZELDIDIVOVWRAPPER_H
+
+#include <list>
+#include <string>
+
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "embed/client/gtkDidIvovWrapper.h"
+
+class cZelGuiMainData;
+
+// The application's client of its embedded viewer. It registers the viewer's
+// call-back records and the live-curve data plug-in, opens the plug-in's file
+// and sets the options the application relies on; it turns the viewer page's
+// actions into command lines, and the viewer's buttons, messages and new plot
+// pages into actions 13, 14, 23, 29, 30 and 31 to the page.
+//
+// A new plot page answers the oldest pending plot request (action 97): the
+// requester's identifier goes with action 23 together with the page's widget
+// (mContext), so the requester can take the widget over.
+//
+// The data and the page outlive the wrapper; the wrapper owns the viewer
+// widget (its base destroys it). GUI thread only; no lock.
+class cZelDidIvovWrapper : public gtkDidIvovWrapper {
+ public:
+  cZelDidIvovWrapper(cZelGuiMainData& data, cZelVirtual& page);
+  ~cZelDidIvovWrapper() override = default;
+
+  // Registers what is not yet registered (tab-control and viewer records,
+  // then the data plug-in with its file), then sends the four plot options.
+  void registerAllCallbackFunctions();
+  // Withdraws what is registered.
+  void unregisterCallbackFunctions();
+  void openPluginFile();
+  // The result of the action's row; unknown numbers do nothing and give false.
+  bool executeAction(cZelAction& action);
+  // A point annotation on a device curve (plot, section id, curve index,
+  // text, time in ms); true only when the viewer took it.
+  bool annotateCurve(cZelAction& action);
+  void resizeWidget(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+  void topLevelChanged(bool topLevel);
+
+  bool checkCallbacksRegistered() const { return mFlagCallbacksRegistered; }
+  bool checkDataPluginRegistered() const { return mFlagDataPluginRegistered; }
+  bool checkTopLevel() const { return mFlagTopLevel; }
+  void setFlags(bool callbacksRegistered, bool dataPluginRegistered, bool topLevel);
+  const std::list<int>& getPendingPlotRequests() const { return mPendingPlotRequests; }
+
+  void onCloseButtonActivated() override;
+  void onAttachButtonActivated() override;
+  void onDetachButtonActivated() override;
+  void onLoggerMessage(int severity, const std::string& text) override;
+  void onStatusBarMessage(int severity, const std::string& text) override;
+  void onProgressMessage(const std::string&, int) override {}
+  void onTabCtrlPageAdded(const char* name, GtkWidget* page) override;
+
+ private:
+  void raise(cZelAction& action);
+  void withdrawAll();
+  bool unregisterDataPlugin();
+  void showDeviceCurve(cZelAction& action, unsigned int unit);
+  void setSlidingPlot(const std::string& plot);
+
+  cZelGuiMainData& mMainData;
+  cZelVirtual& mPage;
+  std::list<int> mPendingPlotRequests;
+  bool mFlagCallbacksRegistered = false;
+  bool mFlagDataPluginRegistered = false;
+  bool mFlagTopLevel = true;
+};
+
+#endif  // OX_EMBED_APP_CZELDIDIVOVWRAPPER_H

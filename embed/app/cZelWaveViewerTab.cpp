@@ -1,0 +1,61 @@
+#include "embed/app/cZelWaveViewerTab.h"
+
+#include <cstdio>
+
+#include "app/core/cZelGuiMainData.h"
+
+cZelWaveViewerTab::cZelWaveViewerTab(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& parentCallBack)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
+      mMainData(data),
+      mParentCallBack(parentCallBack) {
+  setWidgetLabel("cZelWaveViewerTab");
+  createWaveViewer();
+}
+
+// The viewer goes with the wrapper before the page's own widget.
+cZelWaveViewerTab::~cZelWaveViewerTab() { mWrapper.reset(); }
+
+void cZelWaveViewerTab::createWaveViewer() {
+  mWrapper.reset();
+  auto wrapper = std::make_unique<cZelDidIvovWrapper>(mMainData, static_cast<cZelVirtual&>(*this));
+  wrapper->createWidget(39);
+  GtkWidget* viewer = wrapper->getDidIvovWidget();
+  if (viewer != nullptr && getGtkWidget() != nullptr) {
+    gtk_container_add(GTK_CONTAINER(getGtkWidget()), viewer);
+    gtk_widget_show_all(viewer);
+  }
+  wrapper->setFlags(false, false, true);
+  wrapper->cmdStd("set_option time_zone Local_Time_Zone");
+  wrapper->cmdSetOptionUseWhiteBackground(true);
+  mWrapper = std::move(wrapper);
+  registerEventHandlers(false, false, false, false, true, false);
+  setWidgetMinimumSize(200, 200);
+  mWrapper->registerAllCallbackFunctions();
+  cZelAction placedInNotebook(76);
+  executeAction(placedInNotebook);
+}
+
+void cZelWaveViewerTab::placed(bool detached) {
+  const bool reduced = detached || mMainData.checkIfReducedNotebookIsUsed();
+  const unsigned colour =
+      ox3::cOxGuiBase::inverseRGB(systemSettings().getSystemColor(oxSystemSettings::color_type(reduced ? 18 : 24)));
+  char text[64];
+  std::snprintf(text, sizeof text, "set_option default_background_color 0x%x", colour);
+  mWrapper->cmdStd(text);
+  mWrapper->cmdStd(detached ? "set_option show_menu_bar 1" : "set_option show_menu_bar 0");
+  mWrapper->registerCallbackFunctions();
+}
+
+bool cZelWaveViewerTab::executeAction(cZelAction& action) {
+  if (mWrapper == nullptr) return false;
+  if (action.type == 76 || action.type == 77) placed(action.type == 77);
+  const bool result = mWrapper->executeAction(action);
+  if (action.type == 73) mWrapper.reset();
+  return result;
+}
+
+bool cZelWaveViewerTab::zelVirtualCallBack(cZelAction& action) { return mParentCallBack.zelVirtualCallBack(action); }
+
+void cZelWaveViewerTab::on_size(int width, int height) {
+  if (mWrapper != nullptr) mWrapper->resizeWidget(0, 0, width, height);
+}

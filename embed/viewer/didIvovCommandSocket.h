@@ -1,0 +1,79 @@
+#ifndef OX_EMBED_VIEWER_DIDIVOVCOMMANDSOCKET_H
+#define OX_EMBED_VIEWER_DIDIVOVCOMMANDSOCKET_H
+
+#include <cstddef>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "base/cExceptions.h"
+#include "base/sockets/cDataBaseSockets.h"
+
+namespace didIvovCommandSocket {
+
+// The longest command line the dialogue takes, line feed not counted.
+constexpr size_t maxLineLength = 64 * 1024;
+
+// The command lines of a controlling program, cut at line feeds out of
+// whatever pieces the connection delivers. Text after the last line feed
+// waits for the next piece, so the packets a line was split into never
+// matter. Memory is bounded: a line that grows past maxLineLength is
+// reported once as too long and its bytes are dropped up to its line feed.
+class cLineSplitter {
+ public:
+  enum line_kind {
+    lk_none,      // no complete line: append more
+    lk_command,   // a line, trimmed of blanks, tabs, CR and LF (may be empty)
+    lk_empty,     // a line feed right after the previous one: no command
+    lk_too_long,  // a line past maxLineLength, dropped
+  };
+
+  void append(const char* data, size_t size);
+  // The next line in arrival order; `line` is set for lk_command only.
+  line_kind next(std::string& line);
+  // Bytes kept for lines not yet complete.
+  size_t pendingSize() const { return pending_.size() - start_; }
+
+ private:
+  std::string pending_;
+  // Start of the unread text in pending_, and how far it holds no line feed.
+  size_t start_ = 0;
+  size_t scanned_ = 0;
+  bool discarding_ = false;
+};
+
+// The one-line answer to a command: "2" queued (11), "1" any other
+// failure, "0" followed by a blank and each result line in double quotes
+// (quotes inside are sent as they are); always ended by one line feed.
+std::string replyLine(int code, const std::vector<std::string>& results);
+
+}  // namespace didIvovCommandSocket
+
+// The client end of one command dialogue over TCP. The worker thread that
+// runs the dialogue owns every call but shutDown, which another thread may
+// make to wake a read that blocks: it shuts the connection down and leaves
+// the descriptor to its owner.
+class cDidIvovCommandSocket {
+ public:
+  cDidIvovCommandSocket() = default;
+  cDidIvovCommandSocket(const cDidIvovCommandSocket&) = delete;
+  cDidIvovCommandSocket& operator=(const cDidIvovCommandSocket&) = delete;
+
+  // Closes an open connection first; a port outside 1..65535 fails.
+  ox3::returnCode connect(const std::string& host, int port);
+  // One blocking read, appended to lines; false when the read failed or
+  // the peer closed the connection.
+  bool receive(didIvovCommandSocket::cLineSplitter& lines);
+  // The whole text, or false.
+  bool send(const std::string& text);
+  void shutDown();
+  void close();
+
+ private:
+  ox3::cDataBaseSockets socket_;
+  // Guards the descriptor between its owner and shutDown.
+  std::mutex descriptorMutex_;
+  int openDescriptor_ = -1;
+};
+
+#endif  // OX_EMBED_VIEWER_DIDIVOVCOMMANDSOCKET_H

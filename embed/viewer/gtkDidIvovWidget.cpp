@@ -1,0 +1,161 @@
+#include "embed/viewer/gtkDidIvovWidget.h"
+
+#include <algorithm>
+
+#include "embed/viewer/gtkDidIvovWidgetAccess.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+gtkDidIvovWidget::gtkDidIvovWidget(int x, int y, int width, int height, int flags, bool windowMode)
+    : wxDidIvovWidgetWrapper(x, y, width, height, "ox_didivov_widget_gtk", "ox_didivov_widget_gtk_e",
+                             "gtk_2.10.4") {
+  defineStyle(flags);
+  if (windowMode) {
+    container_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    topLevel_ = true;
+    if (container_ != nullptr) {
+      int w = width, h = height;
+      checkTopWindowWH(w, h);
+      gtk_window_set_default_size(GTK_WINDOW(container_), w, h);
+      gtk_window_set_title(GTK_WINDOW(container_), getTitle().c_str());
+      g_object_ref(container_);
+    }
+  } else {
+    container_ = gtk_fixed_new();
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    if (container_ != nullptr) {
+      // The host's container takes its own reference when it adopts it.
+      g_object_ref_sink(container_);
+      GtkAllocation allocation{x, y, width_, height_};
+      gtk_widget_size_allocate(container_, &allocation);
+    }
+  }
+  create(container_);
+  if (container_ == nullptr) return;
+  g_signal_connect(container_, "size-allocate", G_CALLBACK(onSizeAllocate), this);
+  g_signal_connect_after(container_, "size-request", G_CALLBACK(onSizeRequest), this);
+  g_signal_connect(container_, "delete-event", G_CALLBACK(onDeleteEvent), this);
+  g_signal_connect(container_, "unmap-event", G_CALLBACK(onUnmapOrDestroyEvent), this);
+  g_signal_connect(container_, "destroy-event", G_CALLBACK(onUnmapOrDestroyEvent), this);
+  gtkDidIvovWidgetMemory().insert(container_, this);
+}
+
+gtkDidIvovWidget::~gtkDidIvovWidget() {
+  if (container_ != nullptr) gtkDidIvovWidgetMemory().erase(container_);
+  deleteExplorer();
+  if (container_ != nullptr) {
+    g_signal_handlers_disconnect_matched(container_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    g_object_unref(container_);
+  }
+}
+
+// ---------------------------------------------------------------- signals
+
+void gtkDidIvovWidget::onSizeAllocate(GtkWidget*, GtkAllocation* allocation, gpointer data) {
+  auto* self = static_cast<gtkDidIvovWidget*>(data);
+  if (self == nullptr || allocation == nullptr) return;
+  self->width_ = std::max(allocation->width, 1);
+  self->height_ = std::max(allocation->height, 1);
+  self->resizeManagedWidget(0, 0, self->width_, self->height_);
+  if (!self->topLevel_) gtk_widget_set_size_request(self->container_, self->width_, self->height_);
+}
+
+void gtkDidIvovWidget::onSizeRequest(GtkWidget*, GtkRequisition* requisition, gpointer data) {
+  auto* self = static_cast<gtkDidIvovWidget*>(data);
+  if (self == nullptr || requisition == nullptr || !self->topLevel_) return;
+  // The window follows the size its user gives it, not its contents'.
+  requisition->width = 2;
+  requisition->height = 2;
+}
+
+gboolean gtkDidIvovWidget::onDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {
+  auto* self = static_cast<gtkDidIvovWidget*>(data);
+  if (self == nullptr) return TRUE;
+  if (self->checkIfApplicationCanExit()) {
+    self->userCallBackExitApplication();
+    self->applicationCloses();
+  }
+  // The host ends the viewer, and with it the window.
+  return TRUE;
+}
+
+gboolean gtkDidIvovWidget::onUnmapOrDestroyEvent(GtkWidget*, GdkEvent*, gpointer) { return FALSE; }
+
+// ---------------------------------------------------------------- viewer actions
+
+void gtkDidIvovWidget::callPageCallBack(ox_didivov_gtk_page_callback_function function, const std::string& name,
+                                        gtkOxWidget* page) {
+  if (gtkCallBacks_.user_data == nullptr || function == nullptr || page == nullptr) return;
+  function(gtkCallBacks_.user_data, name.c_str(), page->getGtkWidget());
+}
+
+void gtkDidIvovWidget::ensurePanelVisible(gtkOxWidget* panel, const char* name) {
+  if (gtkCallBacks_.user_data == nullptr || gtkCallBacks_.ensure_page_visible == nullptr || panel == nullptr) return;
+  if (panel->checkParentWidgetCorresponds()) return;
+  gtkCallBacks_.ensure_page_visible(gtkCallBacks_.user_data, name, panel->getGtkWidget());
+}
+
+void gtkDidIvovWidget::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
+  auto* page = static_cast<gtkOxWidget*>(action.objectPointer);
+  wxZeruZarurereWidgetImpl* explorer = getExplorer();
+  switch (action.actionNumber()) {
+    case 210: callPageCallBack(gtkCallBacks_.tab_ctrl_page_added, action.getStringArgument(0), page); return;
+    case 211:
+    case 212:
+      // A page still in its own parent was not torn off: the host has
+      // nothing to follow.
+      if (page == nullptr || page->checkParentWidgetCorresponds()) return;
+      callPageCallBack(action.actionNumber() == 211 ? gtkCallBacks_.tab_ctrl_page_removed
+                                                    : gtkCallBacks_.tab_ctrl_page_changed,
+                       action.getStringArgument(0), page);
+      return;
+    case 230:
+      if (container_ != nullptr) gtk_widget_show(container_);
+      action.handled = true;
+      return;
+    case 231:
+      if (container_ != nullptr) gtk_widget_hide(container_);
+      action.handled = true;
+      return;
+    case 248:
+      if (explorer != nullptr) ensurePanelVisible(explorer->pageParametersPage, "Page Parameters");
+      return;
+    case 288:
+      if (explorer != nullptr) ensurePanelVisible(explorer->pageLayoutPage, "Page Layout");
+      return;
+    case 289:
+      if (explorer != nullptr) ensurePanelVisible(explorer->browserPage, "Browser");
+      return;
+    case 290:
+      if (explorer != nullptr) ensurePanelVisible(explorer->measurementsPage, "Measurements");
+      return;
+    case 271:
+    case 272:
+      // The panels below the viewer exist in child mode only.
+      if (topLevel_) return;
+      if (action.actionNumber() == 272) showCommandLogger(container_, action.getDoubleArg(0, 1.0) != 0.0);
+      action.handled = true;
+      return;
+    default: wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(action); return;
+  }
+}
+
+bool gtkDidIvovWidget::zeruZarurereVirtualCallBackGetWaveformParserCallbackFunctions(
+    _ox_wp_access_functions_type& table) {
+  didIvovFillAccessTable(container_, table);
+  return true;
+}
+
+// ---------------------------------------------------------------- control panel
+
+int gtkDidIvovWidget::controlPanelVirtualExecuteCommand(const std::string& command) {
+  return gtk_didivov_execute_command(container_, command.c_str());
+}
+
+const char** gtkDidIvovWidget::controlPanelVirtualGetCommandResults() {
+  return gtk_didivov_get_command_result(container_);
+}
+
+int gtkDidIvovWidget::controlPanelVirtualRegisterCallback(const _ox_didivov_callback_type* record) {
+  return gtk_didivov_register_callback(container_, record);
+}

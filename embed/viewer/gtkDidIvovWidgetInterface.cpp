@@ -1,0 +1,159 @@
+#include "embed/viewer/gtkDidIvovWidgetInterface.h"
+
+#include <atomic>
+#include <cinttypes>
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "embed/viewer/gtkDidIvovWidget.h"
+#include "waveform/pluginInterface/oxWaveformPluginInterface.h"
+
+namespace {
+
+// The created flag, then the registry, then the gate: destroyed in reverse
+// order when the process ends, so the gate goes first and the registry
+// deletes the viewers still alive, in ascending order of their ids.
+std::atomic<bool> didIvovCreated{false};
+
+class cDidIvovRegistry : public gtkDidIvovWidgetRegistry {
+ public:
+  ~cDidIvovRegistry() { didIvovCreated = false; }
+};
+
+cDidIvovRegistry didIvovRegistry;
+ox3::cOxMutex didIvovGate{"gtk_didivov"};
+
+// The viewer under id, or null; an unknown non-null id is reported once a
+// viewer has been created.
+gtkDidIvovWidget* didIvovFind(GtkWidget* id) {
+  if (id == nullptr) return nullptr;
+  gtkDidIvovWidget* viewer = didIvovRegistry.find(id);
+  if (viewer == nullptr && didIvovCreated) {
+    std::printf("Could not find widget with interface id 0x%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(id));
+    std::fflush(stdout);
+  }
+  return viewer;
+}
+
+GtkWidget* didIvovCreate(int x, int y, int width, int height, int flags, bool windowMode) {
+  didIvovCreated = true;
+  try {
+    auto viewer = std::make_unique<gtkDidIvovWidget>(x, y, width, height, flags, windowMode);
+    GtkWidget* id = viewer->getContainer();
+    // Registered by its constructor, the viewer belongs to the registry.
+    if (id != nullptr) viewer.release();
+    return id;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+gtkDidIvovWidgetRegistry& gtkDidIvovWidgetMemory() { return didIvovRegistry; }
+
+gtkDidIvovWidget* gtkDidIvovWidgetFind(GtkWidget* id) { return didIvovFind(id); }
+
+extern "C" {
+
+GtkWidget* gtk_didivov_create_widget(int x, int y, int width, int height, int flags) {
+  return didIvovCreate(x, y, width, height, flags, false);
+}
+
+GtkWidget* gtk_didivov_create_main_window(int x, int y, int width, int height, int flags) {
+  return didIvovCreate(x, y, width, height, flags, true);
+}
+
+int gtk_didivov_destroy_widget(GtkWidget* id) {
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return ox_wp_error;
+  delete viewer;
+  return ox_wp_ok;
+}
+
+int gtk_didivov_register_callback(GtkWidget* id, const _ox_didivov_callback_type* record) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  return viewer->registerCallback(record);
+}
+
+int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callback_type* record) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  if (record == nullptr) return ox_wp_error;
+  viewer->setGtkCallBacks(*record);
+  return ox_wp_ok;
+}
+
+int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  if (command == nullptr) {
+    std::printf("0 was passed as command string\n");
+    std::fflush(stdout);
+    return ox_wp_bad_name;
+  }
+  if (*command == '\0') {
+    std::printf("The command string is an empty string.\n");
+    std::fflush(stdout);
+    return ox_wp_bad_name;
+  }
+  return viewer->lockAndExecuteCommand(command);
+}
+
+const char** gtk_didivov_get_command_result(GtkWidget* id) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return nullptr;
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return nullptr;
+  return didIvovRegistry.resultArray(viewer->commandResults());
+}
+
+const char* gtk_didivov_get_command_result_line(GtkWidget* id, unsigned int index) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return nullptr;
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return nullptr;
+  const std::vector<std::string>& lines = viewer->commandResults();
+  return index < lines.size() ? lines[index].c_str() : nullptr;
+}
+
+int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv) {
+  ox3::cOxScopedTryLock gate(didIvovGate);
+  if (!gate.acquired()) return ox_wp_thread_error;
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  if (argv != nullptr) viewer->processCommandLineArguments(argc, argv);
+  return ox_wp_ok;
+}
+
+void gtk_didivov_get_widget_info(GtkWidget* id, ox_didivov_gtk_widget_info_type* info) {
+  if (info == nullptr) return;
+  info->handle = nullptr;
+  info->width = 0;
+  info->height = 0;
+  info->reserved2 = 0;
+  didIvovFind(id);
+}
+
+int gtk_didivov_register_plugin(GtkWidget* id, const ox_didivov_gtk_plugin_type* plugin) {
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr) return ox_wp_bad_pointer;
+  viewer->registerPlugin(plugin);
+  return ox_wp_ok;
+}
+
+int gtk_didivov_get_waveform_parser(GtkWidget* id, _ox_wp_access_functions_type* table) {
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer == nullptr || table == nullptr) return ox_wp_error;
+  return viewer->zeruZarurereVirtualCallBackGetWaveformParserCallbackFunctions(*table) ? ox_wp_ok : ox_wp_error;
+}
+
+}  // extern "C"

@@ -1,0 +1,304 @@
+#ifndef OX_EMBED_VIEWER_WXDIDIVOVWIDGETWRAPPER_H
+#define OX_EMBED_VIEWER_WXDIDIVOVWIDGETWRAPPER_H
+
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/cCommandLineParser.h"
+#include "base/cOxMutex.h"
+#include "base/cOxThread.h"
+#include "embed/viewer/didIvovCommandSocket.h"
+#include "embed/viewer/didIvovControlPanelVirtual.h"
+#include "gui/backend/gtkApplicationRoot.h"
+#include "viewer/commands/wxZeruZarurereCommand.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+
+class wxZeruZarurereWidgetImpl;
+class wxSinglePlotWidgetRuler;
+class wxDidIvovCommandLogger;
+namespace ox3 {
+class cOxWaveformParserInterface;
+}
+
+namespace didIvovWidgetWrapper {
+
+// One notification waiting for the host; it owns its text.
+struct cUserNotification {
+  uint32_t type = 0;
+  std::string text;
+  uint32_t value = 0;
+};
+
+// What a ruler shows for one curve, as the host's cursor_values hears it.
+struct cCursorValue {
+  std::string label;
+};
+
+}  // namespace didIvovWidgetWrapper
+
+// The toolkit-neutral core of the embedded viewer. It owns an application
+// root of its own (whose logger is the wrapper's logger, buffering until
+// the viewer exists), the viewer configuration, the viewer's top widget,
+// the command machinery and the queue of notifications for the host; and it
+// is the top widget's host: the viewer calls back into it through
+// wxZeruZarurereWidgetVirtual. The GTK viewer object derives from it and
+// supplies the container and the control-panel operations.
+//
+// Threads: everything but the command entries and pushNotification runs
+// on the GUI thread, the thread that built the wrapper. Commands from other
+// threads are handed to the GUI thread and waited for.
+//
+// Locks, outermost first: the command lock "vntwrapper" (held for a whole
+// command text; only ever tried from outside), the call-back lock (held for
+// a whole delivery of notifications), the notification lock (guards the
+// queue, never held while the host is called). None is recursive: a
+// registration made on the GUI thread during a delivery is kept and takes
+// effect when the delivery ends, and the operations that would take the
+// call-back lock again on that thread skip it (the record cannot change
+// meanwhile).
+class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvovControlPanel::cControlPanelVirtual {
+ public:
+  // The two library names are accepted and not used.
+  wxDidIvovWidgetWrapper(int x, int y, int width, int height, const char* libraryName,
+                         const char* completeLibraryName, const std::string& toolkit);
+  // Does not delete the top widget: the owner calls deleteExplorer first.
+  ~wxDidIvovWidgetWrapper() override;
+  wxDidIvovWidgetWrapper(const wxDidIvovWidgetWrapper&) = delete;
+  wxDidIvovWidgetWrapper& operator=(const wxDidIvovWidgetWrapper&) = delete;
+
+  // ---- creation
+  // Builds the top widget inside parent with the stored geometry. A second
+  // call or a null parent logs "DidIvov Widget has already been created."
+  // and builds nothing; an exception logs "DidIvov Widget creation
+  // failed.".
+  void create(GtkWidget* parent);
+  // Bits 0, 2, 1, 6, 3, 4, 5 into the seven-flag form.
+  void defineStyle(int flags);
+  // With useStoredConfiguration the configuration file is read first, so
+  // the other flags override what it held. reserved changes nothing.
+  void defineStyle(bool noCommandLine, bool notebookWithTabs, bool toolBarTop, bool useStoredConfiguration,
+                   bool temporarySideBar, bool menuBar, bool reserved);
+
+  // ---- geometry
+  void resizeManagedWidget(int x, int y, int width, int height);
+  // (0, 0, 1, 1) without a top widget.
+  void getManagedWidgetPositionAndSize(int& x, int& y, int& width, int& height) const;
+  // -1 by -1 becomes the stored window size (true); otherwise a side below
+  // 100 becomes 100, true when one did.
+  bool checkTopWindowWH(int& width, int& height) const;
+  void saveTopLevelWindowDimensions(int width, int height);
+  void activateCloseButton(bool active);
+  void setFocusToExplorer();
+  // The command logger below the viewer in the managed area, built inside
+  // parent on the first show; the area is laid out again either way.
+  void showCommandLogger(GtkWidget* parent, bool show);
+  // Null until first shown.
+  wxDidIvovCommandLogger* getCommandLogger() const { return commandLogger_.get(); }
+
+  // ---- closing
+  // True at once while exiting or without a top widget; otherwise false
+  // when a page refuses (viewer action 148).
+  bool checkIfApplicationCanExit();
+  void applicationCloses();
+  void deleteExplorer();
+  // Notification 1, delivered at once.
+  void userCallBackExitApplication();
+  void saveConfigurationInThread();
+  bool getFlagExiting() const { return flagExiting_; }
+
+  // ---- relays of the top widget, each one notification
+  bool zeruZarurereVirtualStatusBarMessage(unsigned severity, const std::string& format,
+                                           const std::string& text) override;
+  bool zeruZarurereVirtualLogProgress(const std::string& text, const std::string& detail, unsigned percent,
+                                      bool flag) override;
+  void handleLogMsg(unsigned level, const std::string& text);
+  void messageLoggerVirtualLogMsg(unsigned level, const std::string& text, const std::string& detail);
+  void handleFileOpened(const std::string& fileName);
+
+  // ---- viewer actions for the host
+  using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
+  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override;
+
+  // ---- cursor values for the host's cursor_values, under the call-back
+  // lock. An entry that loses its label is reported once with an empty
+  // label and goes at the next report; nothing changed, no call.
+  void zeruZarurereVirtualShowAnalogPlotProperties(const wxSinglePlotWidgetImpl* plot,
+                                                   const std::list<wxSinglePlotWidgetImpl*>& plots) override;
+  // The labels of the ruler's curves that hold text over real x values
+  // (data kind 5); true when at least one was taken.
+  bool updateCursorValues(const wxSinglePlotWidgetRuler& ruler);
+
+  // ---- notifications to the host
+  // Copies the record (a null one clears it and the clipboard's drag-string
+  // generator); 0.
+  int registerCallback(const _ox_didivov_callback_type* record);
+  void triggerWidgetDestroyedCallBack();
+  bool checkNotificationsCallbackIsEnabled();
+  // Any thread: queues a copy and asks the GUI thread to deliver.
+  void pushNotification(const didIvovWidgetWrapper::cUserNotification& notification);
+  // GUI thread: one notify call per queued notification, oldest first;
+  // with no notify registered the queue is dropped.
+  void handleNotifications();
+  void appendNotification(const didIvovWidgetWrapper::cUserNotification& notification);
+
+  // ---- commands
+  // From outside: tries the command lock; busy answers only the two panel
+  // commands (on the GUI thread) and "get_status" (11), else 1.
+  int lockAndExecuteCommand(const std::string& text);
+  // Every command of text; the caller holds the command lock. The code of
+  // the last command run, 1 when none was understood, 0 for an empty text.
+  int executeCommand(const std::string& text, bool background);
+  // The command just parsed into the command member.
+  int executeCommandImpl(bool background);
+  // Null-terminated; valid until the next command.
+  const char** getCommandResults();
+  const std::vector<std::string>& commandResults() const { return commandResults_; }
+  int executePluginCommand(const std::string& pluginName, const std::string& text);
+
+  // ---- command files and XML command buffers
+  // "execute_command_file": background runs the file in the worker thread
+  // (11; 1 while the worker runs), otherwise at once on this thread, nested
+  // in the file being read.
+  int executeCommandFileStartThread(const std::string& fileName, bool background);
+  // Every line of the file through executeCommand; the caller holds the
+  // command lock. 0, 11 when a line was queued, 1 when a line failed (the
+  // rest still runs) or the file is already being read (by canonical path),
+  // 2 when it cannot be found or opened.
+  int executeCommandFileImpl(const std::string& fileName);
+  // The worker's job: waits for the command lock; the result waits for
+  // one "get_status".
+  int lockAndExecuteCommandFile(const std::string& fileName);
+  // GUI thread: the same without waiting; a busy lock says so in the status
+  // bar and answers 1.
+  int tryLockAndExecuteCommandFile(const std::string& fileName);
+  void executeCommandFileDialog();
+  // The lines of an ox_didivov_command document as one locked command text,
+  // a "*" plot name replaced by plot. Always 0.
+  int executeXmlCommand(const std::string& xml, const std::string& plot);
+
+  // ---- command socket
+  // 11 when a dialogue with host:port starts in the worker thread; 1
+  // without a top widget, without background or while the worker runs.
+  int executeSocketStartThread(const std::string& host, int port, bool background);
+  // Any thread: asks the dialogue to end and wakes a read that blocks.
+  void shutDownSocket();
+  // The worker's job: the dialogue under the command lock; its result
+  // waits for one "get_status".
+  void lockAndListenToSocket(const std::string& host, int port);
+  // 1 when no connection could be made, else 0.
+  int listenToSocketImpl(const std::string& host, int port);
+  // The worker thread's entry: 0 command file, 1 command file without the
+  // lock, 2 socket dialogue.
+  void executeThread(unsigned job);
+  bool checkWorkerRunning() const;
+
+  // ---- command line of the viewer (argv[0] is the program's name)
+  void processCommandLineArguments(int argc, const char** argv);
+  void processCommandLineArguments(int argc, const char* const* argv);
+  // Null does nothing.
+  void processCommandLineArguments(const char* line);
+  void processCommandLineArguments(const ox3::cCommandLineParser& parser);
+
+  // ---- services
+  void executeAction(wxZeruZarurereAction& action);
+  ox3::cOxWaveformParserInterface* getWaveformParserPtr();
+  // A waveform data plug-in; 0 done, 1 refused or no top widget.
+  int registerCallback(const _ox_wp_plugin_functions_type* table);
+  int unregisterCallback(const _ox_wp_plugin_functions_type* table);
+  // False without a top widget.
+  bool checkIfWeAreInTheMainThread() const;
+  // 0 same, 1 different, 2 a file cannot be opened.
+  int compareCsvFiles(const std::string& file1, const std::string& file2);
+  // A GUI plug-in the host loaded itself.
+  void registerPlugin(const ox_didivov_gtk_plugin_type* plugin);
+  int getWidgetInfo(ox_didivov_gtk_widget_info_type*) { return 1; }
+  // The low 32 bits of the configuration's address: what the viewer's own
+  // drag-and-drop format carries.
+  uint32_t getInstanceIdentity() const;
+  static std::string getToolName() { return "Vantor Wave"; }
+  static std::string getVendorName() { return "Marnel"; }
+  std::string getTitle() const { return getVendorName() + " - " + getToolName(); }
+  std::string startMessage() const;
+
+  wxZeruZarurereWidgetImpl* getExplorer() const { return explorer_; }
+  wxZeruZarurereConfiguration& getConfiguration() { return configuration_; }
+  gtkApplicationRoot& getApplicationRoot() { return root_; }
+  ox3::cOxLogger& logger() { return root_; }
+  bool getFlagDebugMode() const { return flagDebugMode_; }
+  bool getFlagCommentBlock() const { return flagCommentBlock_; }
+
+ protected:
+  bool flagExiting_ = false;
+
+ private:
+  bool deliveringOnThisThread() const;
+  // Ends the worker's job: a dialogue is woken, a job still running after
+  // 100 ms is cancelled. Before the top widget goes, which the job uses.
+  void stopWorkerThread();
+  // An error to the log and, after "# ", to the command recording.
+  void commandFileError(const std::string& text);
+  int runWrapperCommand(bool background, bool& handled);
+  // The command logger's lines for one outcome.
+  void logCommandOutcome(int result);
+  // A copy of the host's record, taken under the call-back lock, so that
+  // a call-back made with it may register again.
+  _ox_didivov_callback_type copyCallBacks();
+  // Curve actions 236 to 241: only with exactly two text arguments.
+  void callCurveCallBack(ox_didivov_curve_callback_function _ox_didivov_callback_type::*member,
+                         const wxZeruZarurereAction& action, bool fromBrowser);
+  // Drop actions 251, 254, 255.
+  void handleDrop(wxZeruZarurereAction& action, const std::string& target);
+
+  gtkApplicationRoot root_;
+  wxZeruZarurereConfiguration configuration_;
+  wxZeruZarurereWidgetImpl* explorer_ = nullptr;
+  wxZeruZarurereCommand command_;
+  ox3::cOxMutex commandLock_{"vntwrapper"};
+  bool flagCommentBlock_ = false;
+  bool flagDebugMode_ = false;
+  std::atomic<bool> flagSocketStop_{false};
+  std::vector<std::string> commandFileStack_;
+  std::atomic<bool> flagThreadBusy_{false};
+  bool flagFileResultPending_ = false;
+  int lastFileResult_ = 0;
+  std::vector<std::string> commandResults_;
+  std::vector<const char*> resultPointers_;
+  int x_, y_, width_, height_;
+  std::string toolkit_;
+  ox3::cOxMutex callBackLock_{"vntwrapper::callback"};
+  ox3::cOxMutex notificationLock_{"vntwrapper::notification"};
+  _ox_didivov_callback_notification_type delivery_{};
+  std::list<didIvovWidgetWrapper::cUserNotification> notifications_;
+  _ox_didivov_callback_type callBacks_{};
+  // GUI thread only: set for the length of a delivery; a registration made
+  // meanwhile waits here (a null record is kept as a cleared one).
+  std::atomic<bool> flagDelivering_{false};
+  std::optional<_ox_didivov_callback_type> pendingCallBacks_;
+  // The last cursor report, by curve name; valid between reports only
+  // for the pointer array.
+  std::map<std::string, didIvovWidgetWrapper::cCursorValue> cursorValues_;
+  std::string cursorPlotName_;
+  std::vector<const char*> cursorPointers_;
+  bool flagPageCloseButton_ = true;
+  std::string libraryPath_;
+  // Built on the first show; the command path, on any thread, writes to it
+  // while the flag is set.
+  std::unique_ptr<wxDidIvovCommandLogger> commandLogger_;
+  std::atomic<bool> flagCommandLoggerShown_{false};
+  ox3::cOxThreadLauncher<wxDidIvovWidgetWrapper> worker_{"didIvovWidgetWrapper"};
+  std::string workerFileName_;
+  cDidIvovCommandSocket socket_;
+  std::string socketHost_;
+  int socketPort_ = 0;
+};
+
+#endif  // OX_EMBED_VIEWER_WXDIDIVOVWIDGETWRAPPER_H

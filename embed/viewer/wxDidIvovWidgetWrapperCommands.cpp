@@ -1,0 +1,209 @@
+// The command path of the embedded viewer: the command lock, the split of
+// a text into commands, the commands the wrapper answers itself, and the
+// mapping of the viewer dispatcher's codes to the embedding's codes.
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+#include "base/text/cOxString.h"
+#include "embed/viewer/wxDidIvovCommandLogger.h"
+#include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+namespace {
+
+// ox_return_code values of the embedding boundary.
+constexpr int commandsOk = 0;
+constexpr int commandsError = 1;
+constexpr int commandsFileNotFound = 2;
+constexpr int commandsQueued = 11;
+
+constexpr unsigned commandsComment = 311;
+constexpr unsigned commandsHelp = 312;
+constexpr unsigned commandsCommentStart = 313;
+constexpr unsigned commandsCommentEnd = 314;
+constexpr unsigned commandsGetStatus = 315;
+constexpr unsigned commandsExecuteCommandFile = 316;
+constexpr unsigned commandsRegisterCommandFile = 317;
+constexpr unsigned commandsDebugOn = 320;
+constexpr unsigned commandsDebugOff = 321;
+constexpr unsigned commandsStartSocket = 322;
+constexpr unsigned commandsStopSocket = 323;
+constexpr unsigned commandsDropProxy = 369;
+constexpr unsigned commandsCompareCsv = 454;
+constexpr unsigned commandsShowControlPanel = 466;
+constexpr unsigned commandsShowCommandLogger = 467;
+constexpr unsigned commandsCallBackCloseButton = 472;
+constexpr unsigned commandsCallBackUnhighlight = 475;
+constexpr unsigned commandsCheckInstance = 492;
+constexpr unsigned commandsGtkFileDialog = 591;
+
+std::string commandsTrimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  const size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+// The framework's codes as the embedding's.
+int commandsMapCode(int code) {
+  switch (code) {
+    case ox3::rc_ok: return commandsOk;
+    case ox3::rc_file_not_found: return commandsFileNotFound;
+    case ox3::rc_queued: return commandsQueued;
+    default: return commandsError;
+  }
+}
+
+}  // namespace
+
+int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
+  ox3::cOxScopedTryLock lock(commandLock_);
+  if (!lock.acquired()) {
+    wxZeruZarurereCommand busy;
+    busy.parseCommandString(text, logger());
+    switch (busy.actionNumber()) {
+      case commandsShowControlPanel:
+      case commandsShowCommandLogger:
+        if (explorer_ == nullptr || !root_.compareThreadId()) return commandsError;
+        busy.type = busy.actionNumber() == commandsShowControlPanel ? 271 : 272;
+        zeruZarurereVirtualCallBackAction(busy);
+        return commandsOk;
+      case commandsGetStatus: return commandsQueued;
+      default: return commandsError;
+    }
+  }
+  if (flagExiting_) return commandsError;
+  if (flagThreadBusy_) return commandsQueued;
+  if (flagFileResultPending_) {
+    flagFileResultPending_ = false;
+    std::string lowered = commandsTrimmed(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (lowered == "get_status") return lastFileResult_;
+  }
+  command_.baseDirectory.clear();
+  try {
+    return executeCommand(text, true);
+  } catch (const std::exception&) {
+    return commandsError;
+  }
+}
+
+int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool background) {
+  commandResults_.clear();
+  if (explorer_ == nullptr || flagExiting_) return commandsError;
+  std::string rest = commandsTrimmed(text);
+  if (rest.empty()) return commandsOk;
+  int result = commandsError;
+  while (!rest.empty()) {
+    const bool understood = command_.parseCommandString(rest, logger());
+    rest = commandsTrimmed(command_.remainingText);
+    if (!understood) {
+      if (!command_.commandText.empty() && !flagCommentBlock_)
+        logger().errorMsg("Interactive Mode: parsing of the command \"" + command_.commandText + "\" failed.");
+      continue;
+    }
+    const bool logged = flagDebugMode_ && !flagCommentBlock_;
+    if (logged) logger().infoMsg("Interactive Mode: processing the command \"" + command_.commandText + "\".");
+    if (flagCommandLoggerShown_ && commandLogger_ != nullptr) commandLogger_->addCommand(command_.commandText);
+    result = executeCommandImpl(rest.empty() ? background : false);
+    if (flagCommandLoggerShown_ && commandLogger_ != nullptr) logCommandOutcome(result);
+    if (!logged) continue;
+    if (result == commandsOk)
+      logger().infoMsg("Interactive Mode: execution succeeded.");
+    else if (result == commandsQueued)
+      logger().infoMsg("Interactive Mode: command was queued.");
+    else
+      logger().errorMsg("Interactive Mode: execution failed.");
+  }
+  return result;
+}
+
+void wxDidIvovWidgetWrapper::logCommandOutcome(int result) {
+  if (result == commandsQueued) {
+    commandLogger_->addCommandResult("queued");
+  } else if (result != commandsOk) {
+    commandLogger_->addCommandResult("error");
+  } else if (commandResults_.empty()) {
+    commandLogger_->addCommandResult("ok");
+  } else {
+    for (const std::string& line : commandResults_) commandLogger_->addCommandResult(line);
+  }
+}
+
+int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
+  commandResults_.clear();
+  if (flagExiting_) return commandsError;
+  const unsigned number = command_.actionNumber();
+  if (flagCommentBlock_) {
+    if (number == commandsCommentEnd) flagCommentBlock_ = false;
+    return commandsOk;
+  }
+  bool handled = false;
+  const int own = runWrapperCommand(background, handled);
+  if (handled) return own;
+  if (explorer_ == nullptr) return commandsError;
+  const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, background));
+  if (code == commandsOk) commandResults_ = command_.returnValues;
+  return code;
+}
+
+int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
+  handled = true;
+  const unsigned number = command_.actionNumber();
+  switch (number) {
+    case commandsComment: return commandsOk;
+    case commandsHelp:
+      return wxZeruZarurereCommand::generateHelpStrings(commandResults_, command_.getStringArgument(0))
+                 ? commandsOk
+                 : commandsError;
+    case commandsCommentStart: flagCommentBlock_ = true; return commandsOk;
+    case commandsCommentEnd: flagCommentBlock_ = false; return commandsOk;
+    case commandsRegisterCommandFile:
+      if (std::find(commandFileStack_.begin(), commandFileStack_.end(), command_.fileName) ==
+          commandFileStack_.end())
+        break;
+      logger().errorMsg("The command file \"" + command_.fileName + "\" can't be registered as it is currently read.");
+      return commandsError;
+    case commandsDebugOn: flagDebugMode_ = true; return commandsOk;
+    case commandsDebugOff: flagDebugMode_ = false; return commandsOk;
+    case commandsExecuteCommandFile: return executeCommandFileStartThread(command_.fileName, background);
+    case commandsStartSocket:
+      return executeSocketStartThread(command_.textArgument, command_.integerArgument, background);
+    case commandsStopSocket: flagSocketStop_ = true; return commandsOk;
+    case commandsDropProxy:
+    case commandsGtkFileDialog: return commandsError;
+    case commandsCompareCsv:
+      return compareCsvFiles(command_.getStringArgument(0), command_.getStringArgument(1));
+    case commandsCheckInstance: {
+      // An id wider than 32 bits names no viewer, whatever its low bits.
+      const long long id = command_.getIntArgument(0);
+      return id >= 0 && id <= 0xFFFFFFFFLL && uint32_t(id) == getInstanceIdentity() ? commandsOk : commandsError;
+    }
+    default:
+      if (number >= commandsCallBackCloseButton && number <= commandsCallBackUnhighlight) {
+        static constexpr unsigned actions[] = {232, 233, 235, 234};
+        wxZeruZarurereAction action(false, actions[number - commandsCallBackCloseButton], command_.textArgument);
+        zeruZarurereVirtualCallBackAction(action);
+        return action.handled ? commandsOk : commandsError;
+      }
+      break;
+  }
+  handled = false;
+  return commandsError;
+}
+
+const char** wxDidIvovWidgetWrapper::getCommandResults() {
+  const size_t needed = commandResults_.size() + 1;
+  if (needed > resultPointers_.capacity())
+    resultPointers_.reserve(needed - resultPointers_.capacity() <= 15 ? resultPointers_.capacity() + 16 : needed);
+  resultPointers_.clear();
+  for (const std::string& line : commandResults_) resultPointers_.push_back(line.c_str());
+  resultPointers_.push_back(nullptr);
+  return resultPointers_.data();
+}
+
+int wxDidIvovWidgetWrapper::executePluginCommand(const std::string&, const std::string& text) {
+  return lockAndExecuteCommand(text);
+}

@@ -1,0 +1,113 @@
+// The host's call-back record and the queue of notifications delivered to
+// its notify function on the GUI thread.
+#include <utility>
+
+#include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+namespace {
+
+constexpr uint32_t notificationsOpenFile = 4;
+constexpr unsigned notificationsShowFileOpenDialog = 491;
+
+}  // namespace
+
+bool wxDidIvovWidgetWrapper::deliveringOnThisThread() const { return flagDelivering_ && root_.compareThreadId(); }
+
+int wxDidIvovWidgetWrapper::registerCallback(const _ox_didivov_callback_type* record) {
+  _ox_didivov_callback_type copy{};
+  if (record != nullptr) {
+    copy = *record;
+    copy.reserved = nullptr;
+  }
+  // The delivery holds the call-back lock on this very thread: waiting for
+  // it would never end, so the record waits for the delivery instead.
+  if (deliveringOnThisThread()) {
+    pendingCallBacks_ = copy;
+    return 0;
+  }
+  ox3::cOxScopedLock lock(callBackLock_);
+  callBacks_ = copy;
+  callBacks_.generate_drag_string = nullptr;
+  configuration_.defineDragStringGeneration(copy.generate_drag_string != nullptr ? copy.user_data : nullptr,
+                                            copy.generate_drag_string);
+  return 0;
+}
+
+void wxDidIvovWidgetWrapper::triggerWidgetDestroyedCallBack() {
+  const bool delivering = deliveringOnThisThread();
+  std::optional<ox3::cOxScopedLock> lock;
+  if (!delivering) lock.emplace(callBackLock_);
+  if (callBacks_.widget_destroyed != nullptr) callBacks_.widget_destroyed(callBacks_.user_data);
+  if (delivering) {
+    pendingCallBacks_ = _ox_didivov_callback_type{};
+    return;
+  }
+  callBacks_ = _ox_didivov_callback_type{};
+  configuration_.defineDragStringGeneration(nullptr, nullptr);
+}
+
+bool wxDidIvovWidgetWrapper::checkNotificationsCallbackIsEnabled() {
+  if (deliveringOnThisThread()) return callBacks_.notify != nullptr;
+  ox3::cOxScopedLock lock(callBackLock_);
+  return callBacks_.notify != nullptr;
+}
+
+void wxDidIvovWidgetWrapper::pushNotification(const didIvovWidgetWrapper::cUserNotification& notification) {
+  {
+    ox3::cOxScopedLock lock(notificationLock_);
+    notifications_.push_back(notification);
+  }
+  if (explorer_ != nullptr) explorer_->startNotificationTimerFromThread();
+}
+
+void wxDidIvovWidgetWrapper::handleNotifications() {
+  if (explorer_ == nullptr) return;
+  if (!root_.compareThreadId()) {
+    explorer_->startNotificationTimerFromThread();
+    return;
+  }
+  // A delivery asked for from inside notify: what was queued meanwhile is
+  // already announced and follows in the next delivery.
+  if (flagDelivering_) return;
+  bool openFileRefused = false;
+  {
+    ox3::cOxScopedLock lock(callBackLock_);
+    std::list<didIvovWidgetWrapper::cUserNotification> due;
+    {
+      ox3::cOxScopedLock queueLock(notificationLock_);
+      if (callBacks_.notify != nullptr) due.swap(notifications_);
+      notifications_.clear();
+    }
+    if (callBacks_.notify != nullptr) {
+      flagDelivering_ = true;
+      for (const auto& notification : due) {
+        delivery_.type = notification.type;
+        delivery_.text = notification.text.c_str();
+        delivery_.value = notification.value;
+        const int taken = callBacks_.notify(callBacks_.user_data, &delivery_);
+        if (notification.type == notificationsOpenFile && taken == 0) openFileRefused = true;
+      }
+      delivery_ = _ox_didivov_callback_notification_type{};
+      flagDelivering_ = false;
+    }
+    if (pendingCallBacks_) {
+      callBacks_ = *pendingCallBacks_;
+      const auto generator = callBacks_.generate_drag_string;
+      callBacks_.generate_drag_string = nullptr;
+      configuration_.defineDragStringGeneration(generator != nullptr ? callBacks_.user_data : nullptr, generator);
+      pendingCallBacks_.reset();
+    }
+  }
+  if (openFileRefused) {
+    wxZeruZarurereAction dialog(true, notificationsShowFileOpenDialog);
+    explorer_->executeAction(dialog);
+  }
+}
+
+void wxDidIvovWidgetWrapper::appendNotification(const didIvovWidgetWrapper::cUserNotification& notification) {
+  pushNotification(notification);
+  handleNotifications();
+}
+
+void wxDidIvovWidgetWrapper::userCallBackExitApplication() { appendNotification({1, std::string(), 0}); }

@@ -1,0 +1,161 @@
+#include "embed/app/cZelWaveViewerTab.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "tests/app/appTestSupport.h"
+#include "tests/embed/client/clientTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// The viewer page in a shown window, recording every command its wrapper
+// sends after start-up into a file.
+class cZelWaveViewerTabTest : public appWindowFixture {
+ protected:
+  cZelWaveViewerTabTest() : appWindowFixture("viewertab", "Viewer tab") {}
+  void SetUp() override {
+    appWindowFixture::SetUp();
+    if (IsSkipped()) return;
+    showWindow();
+    tab = new cZelWaveViewerTab(holder, *data, owner);
+    ASSERT_NE(tab->getWrapper(), nullptr);
+    ASSERT_TRUE(clientViewerReady(tab->getWrapper()->getDidIvovWidget()));
+    ASSERT_EQ(tab->getWrapper()->cmdStd("register_command_file \"" + recording + "\""), 0);
+  }
+  void TearDown() override {
+    delete tab;
+    tab = nullptr;
+    appWindowFixture::TearDown();
+  }
+  std::vector<std::string> recorded() {
+    if (tab->getWrapper() != nullptr) {
+      EXPECT_EQ(tab->getWrapper()->cmdStd("unregister_command_file \"" + recording + "\""), 0);
+    }
+    std::vector<std::string> lines = clientRecordedLines(recording);
+    if (!lines.empty() && lines.back().rfind("unregister_command_file", 0) == 0) lines.pop_back();
+    return lines;
+  }
+
+  std::string recording = (home / "recording.cmd").string();
+  cZelWaveViewerTab* tab = nullptr;
+};
+
+TEST_F(cZelWaveViewerTabTest, DeviceCurveActionsBecomeViewerLines) {
+  data->mUnitImeas = 1;
+  data->mUnitImeasType1 = 0;
+  data->mViewerUserZoomTimeout = 20.0;
+  data->mViewerAutoZoomInterval = 0.5;
+  data->mFlagShowSymbols = false;
+  const struct {
+    cZelAction action;
+    bool result;
+  } actions[] = {
+      {cZelAction(324, std::string("P"), 0LL, 3LL), false},  // section 0: nothing
+      {cZelAction(324, std::string("P"), 4294967301LL, 3LL), false},
+      {cZelAction(325, std::string("Q"), 9LL, 1LL), false},
+      {cZelAction(329, std::string("R")), false},
+      {cZelAction(331, std::string("R")), false},
+      {cZelAction(351, std::string("R")), true},
+  };
+  for (const auto& a : actions) {
+    cZelAction action = a.action;
+    EXPECT_EQ(tab->executeAction(action), a.result) << a.action.type;
+  }
+  const std::vector<std::string> expected = {
+      "add_curve_to_plot_by_id_and_index \"P\" 5 3 0",
+      "set_plot_axis_scale_factor \"P\" V 1.0",
+      "set_plot_axis_scale_factor \"P\" A 1e-3",
+      "add_curve_to_plot_by_id_and_index \"Q\" 9 1 0",
+      "set_plot_axis_scale_factor \"Q\" V 1.0",
+      "set_plot_axis_scale_factor \"Q\" A 1.0",
+      "clear_plot \"R\"",
+      "define_sliding_plot_window \"R\" 20 0.5",
+      "set_curve_style * * x \"no symbol\" -1 -1 -1 -1 x \"no symbol\" -1 -1 -1",
+      "set_option make_curve_style_changes_global \"R\" 1",
+      "set_x_axis_type \"R\" linear",
+      "clear_annotations_in_plot \"R\"",
+  };
+  EXPECT_EQ(recorded(), expected);
+}
+
+TEST_F(cZelWaveViewerTabTest, AnAnnotationTheViewerRefusesAnswersFalse) {
+  // No such plot or curve: the viewer refuses and the action says so.
+  cZelAction refused(350, std::string("nowhere"), std::string("mark"), 7LL);
+  refused.intArguments = {7, 0, 1500};
+  EXPECT_FALSE(tab->executeAction(refused));
+  cZelAction incomplete(350, std::string("nowhere"), std::string("mark"), 7LL);
+  EXPECT_FALSE(tab->executeAction(incomplete));
+  EXPECT_EQ(recorded(), std::vector<std::string>{
+                            "add_curve_annotation_to_plot_by_id_and_index \"nowhere\" 7 0 point  \"mark\" 1.5"});
+}
+
+TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
+  cZelDidIvovWrapper& wrapper = *tab->getWrapper();
+  const struct {
+    unsigned type;
+    const char* text;
+    unsigned value;
+    unsigned action;
+    std::string actionText;
+  } notes[] = {
+      {8, "m", 3, 14, "Vantor Wave error: m"}, {8, "m", 1, 14, "Vantor Wave: m"},
+      {8, "m", 5, 14, "Vantor Wave warning: m"}, {8, "m", 6, 14, "Vantor Wave debug: m"},
+      {8, "m", 0, 14, ""}, {8, "m", 7, 14, ""}, {7, "m", 3, 13, "m"},
+      {1, "", 0, 29, ""}, {2, "", 0, 30, ""}, {3, "", 0, 31, ""},
+  };
+  for (const auto& n : notes) {
+    owner.requests.clear();
+    const _ox_didivov_callback_notification_type record{n.type, n.text, n.value};
+    gtk_vnt_wave_wrapper_notify(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), &record);
+    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{n.action}) << n.type << " " << n.value;
+    EXPECT_EQ(owner.requests[0].getStringArgument(0), n.actionText);
+  }
+
+  // Plot requests pair with new pages in order of arrival.
+  for (long long requester : {5LL, 7LL}) {
+    cZelAction request(97, std::string("live"), requester);
+    tab->executeAction(request);
+  }
+  owner.requests.clear();
+  GtkWidget* page = gtk_label_new("page");
+  g_object_ref_sink(page);
+  for (int i = 0; i < 3; ++i) gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), "p", page);
+  gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), nullptr, page);
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{23, 23, 23}));
+  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{5});
+  EXPECT_EQ(owner.requests[1].intArguments, std::vector<int64_t>{7});
+  EXPECT_TRUE(owner.requests[2].intArguments.empty());
+  EXPECT_EQ(owner.requests[0].mContext, page);
+  g_object_unref(page);
+  const std::vector<std::string> lines = recorded();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "add_plot \"live\" analog 1 0"), 2);
+}
+
+TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {
+  GtkWidget* viewer = tab->getWrapper()->getDidIvovWidget();
+  tab->on_size(640, 480);
+  GtkAllocation allocation{};
+  gtk_widget_get_allocation(viewer, &allocation);
+  EXPECT_EQ(allocation.width, 640);
+  EXPECT_EQ(allocation.height, 480);
+
+  cZelAction floating(77);
+  tab->executeAction(floating);
+  std::vector<std::string> lines = recorded();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].rfind("set_option default_background_color 0x", 0), 0u);
+  EXPECT_EQ(lines[1], "set_option show_menu_bar 1");
+
+  cZelAction close(73);
+  EXPECT_FALSE(tab->executeAction(close));
+  EXPECT_EQ(tab->getWrapper(), nullptr);
+  EXPECT_FALSE(tab->executeAction(floating));
+}
+
+}  // namespace
+}  // namespace ox3::test

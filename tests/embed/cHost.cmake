@@ -1,0 +1,10 @@
+# A host written in C against the viewer's C interface header, compiled as
+# C and run by the tests.
+if(TARGET embed_tests)
+  add_executable(embed_c_host ${CMAKE_CURRENT_SOURCE_DIR}/embed/didIvovCHost.c)
+  target_link_libraries(embed_c_host PRIVATE ox_embed)
+  set_target_properties(embed_c_host PROPERTIES C_STANDARD 99 C_EXTENSIONS OFF LINKER_LANGUAGE CXX
+    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  target_compile_options(embed_c_host PRIVATE -Wall -Wextra -Werror -pedantic)
+  add_dependencies(embed_tests embed_c_host)
+endif()

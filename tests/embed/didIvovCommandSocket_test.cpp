@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "embed/viewer/didIvovCommandSocket.h"
+
+namespace ox3::test {
+namespace {
+
+using didIvovCommandSocket::cLineSplitter;
+
+// Every line the splitter gives for the pieces fed one after another:
+// commands as their text, empty lines as "<empty>", long ones as "<long>".
+std::vector<std::string> splitLines(const std::vector<std::string>& pieces) {
+  cLineSplitter lines;
+  std::vector<std::string> seen;
+  for (const std::string& piece : pieces) {
+    lines.append(piece.data(), piece.size());
+    std::string line;
+    for (auto kind = lines.next(line); kind != cLineSplitter::lk_none; kind = lines.next(line))
+      seen.push_back(kind == cLineSplitter::lk_command ? line
+                     : kind == cLineSplitter::lk_empty ? "<empty>"
+                                                        : "<long>");
+  }
+  return seen;
+}
+
+TEST(didIvovCommandSocketTest, LinesDoNotDependOnHowTheyArrive) {
+  const std::string longLine(didIvovCommandSocket::maxLineLength + 1, 'x');
+  const std::string longest(didIvovCommandSocket::maxLineLength, 'y');
+  const struct {
+    const char* what;
+    std::vector<std::string> pieces;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"two lines in one piece", {"alpha\nbeta\n"}, {"alpha", "beta"}},
+      {"one line in three pieces", {"get_number_of_pl", "ots\r", "\n"}, {"get_number_of_plots"}},
+      {"tail kept for the next piece", {"a\nb", "c\n"}, {"a", "bc"}},
+      {"an empty line does not stop the rest", {"a\n\nb\n"}, {"a", "<empty>", "b"}},
+      {"an empty line at the start", {"\na\n"}, {"<empty>", "a"}},
+      {"CR LF trimmed; a line of a CR runs as nothing", {" a \t\r\n\r\nb\r\n"}, {"a", "", "b"}},
+      {"no line feed, no line", {"abc", "def   "}, {}},
+      {"a line at the limit is kept", {longest + "\n"}, {longest}},
+      {"a whole line past the limit", {longLine + "\nnext\n"}, {"<long>", "next"}},
+      {"a growing line past the limit is dropped up to its line feed",
+       {longLine, "more of it", "still\nafter\n"},
+       {"<long>", "after"}},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(splitLines(entry.pieces), entry.lines) << entry.what;
+}
+
+TEST(didIvovCommandSocketTest, KeepsOnlyWhatIsUnfinished) {
+  cLineSplitter lines;
+  std::string line;
+  for (int i = 0; i < 1000; ++i) {
+    lines.append("command\npart", 12);
+    ASSERT_EQ(lines.next(line), cLineSplitter::lk_command);
+    lines.append("ial\n", 4);
+    ASSERT_EQ(lines.next(line), cLineSplitter::lk_command);
+    EXPECT_EQ(line, "partial");
+    ASSERT_EQ(lines.next(line), cLineSplitter::lk_none);
+  }
+  EXPECT_EQ(lines.pendingSize(), 0u);
+  const std::string flood(3 * didIvovCommandSocket::maxLineLength, 'z');
+  lines.append(flood.data(), flood.size());
+  EXPECT_EQ(lines.next(line), cLineSplitter::lk_too_long);
+  EXPECT_EQ(lines.pendingSize(), 0u);
+}
+
+TEST(didIvovCommandSocketTest, ReplyLines) {
+  EXPECT_EQ(didIvovCommandSocket::replyLine(0, {}), "0\n");
+  EXPECT_EQ(didIvovCommandSocket::replyLine(0, {"alpha", "be\"ta"}), "0 \"alpha\" \"be\"ta\"\n");
+  EXPECT_EQ(didIvovCommandSocket::replyLine(11, {"x"}), "2\n");
+  EXPECT_EQ(didIvovCommandSocket::replyLine(1, {"x"}), "1\n");
+  EXPECT_EQ(didIvovCommandSocket::replyLine(2, {}), "1\n");
+}
+
+}  // namespace
+}  // namespace ox3::test

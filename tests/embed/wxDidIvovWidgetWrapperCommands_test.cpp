@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "tests/embed/embedTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3::test {
+namespace {
+
+class wxDidIvovWidgetWrapperCommandsTest : public embedViewerFixture {
+ protected:
+  bool loggedError(embedRecordingHost& host, const std::string& text) {
+    viewer().handleNotifications();
+    for (const auto& n : host.of(7))
+      if (n.value == 3 && n.text.find(text) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, SeveralCommandsPerTextRunPastAMisspeltOne) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"first\"\nget_nuber_of_sections\r\nget_number_of_sections"),
+            0);
+  EXPECT_EQ(results(id), std::vector<std::string>{"1"});
+  EXPECT_TRUE(loggedError(host, "Interactive Mode: parsing of the command \"get_nuber_of_sections\" failed."));
+  // A text whose only command fails to parse answers 1; the last command
+  // run decides otherwise.
+  EXPECT_EQ(gtk_didivov_execute_command(id, "no_such_command"), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_section_name 5\nget_number_of_sections"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections\nget_section_name 5"), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "   \n\t "), 0);
+}
+
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, CommentBlocksHelpAndDebugMode) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "comment_start"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "help"), 0);
+  EXPECT_EQ(gtk_didivov_get_command_result(id), nullptr);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_section_name 5"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "comment_end"), 0);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_section_name 5"), 1);
+
+  EXPECT_EQ(gtk_didivov_execute_command(id, "help"), 0);
+  EXPECT_GT(results(id).size(), 100u);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "help no_such_keyword"), 1);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "# a comment line"), 0);
+
+  EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_on\nget_section_name 5"), 1);
+  viewer().handleNotifications();
+  std::vector<std::string> infos;
+  for (const auto& n : host.of(7))
+    if (n.text.find("Interactive Mode: ") != std::string::npos) infos.push_back(n.text);
+  ASSERT_GE(infos.size(), 2u);
+  EXPECT_NE(infos[infos.size() - 2].find("processing the command \"get_section_name 5\"."), std::string::npos);
+  EXPECT_NE(infos.back().find("Interactive Mode: execution failed."), std::string::npos);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "debug_mode_off"), 0);
+}
+
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, WrapperCommandsAnswerThemselves) {
+  oxTestTempDirectory dir("oxembedcsv");
+  const std::string a = (dir / "a.csv").string(), b = (dir / "b.csv").string(), c = (dir / "c.csv").string();
+  std::ofstream(a) << "x,y\n1,2\n2,4\n";
+  std::ofstream(b) << "x,y\n1,2\n2,4\n";
+  std::ofstream(c) << "x,y\n1,2\n2,5\n";
+  const struct {
+    std::string command;
+    int code;
+  } cases[] = {{"compare_csv_files \"" + a + "\" \"" + b + "\"", 0},
+               {"compare_csv_files \"" + a + "\" \"" + c + "\"", 1},
+               {"compare_csv_files \"" + a + "\" \"" + (dir / "missing.csv").string() + "\"", 2},
+               {"use_as_drop_proxy 1", 1},
+               {"set_option use_gtk_file_dialog 1", 1},
+               {"shut_down_interactive_socket", 0}};
+  for (const auto& entry : cases)
+    EXPECT_EQ(gtk_didivov_execute_command(id, entry.command.c_str()), entry.code) << entry.command;
+}
+
+TEST_F(wxDidIvovWidgetWrapperCommandsTest, BusyCommandLockAnswersOnlyStatusAndPanels) {
+  // A second thread holds the command lock while its command waits for
+  // the GUI thread, which does not run it until the checks are done.
+  wxZeruZarurereWidgetImpl& explorer = *viewer().getExplorer();
+  int threadCode = -1;
+  std::thread holder([&] { threadCode = viewer().lockAndExecuteCommand("get_number_of_sections"); });
+  const auto handedOver = [&] {
+    ox3::cOxScopedLock lock(explorer.commandMutex);
+    return explorer.handOverStatus == ox3::rc_undefined_status;
+  };
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!handedOver() && std::chrono::steady_clock::now() < giveUp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(handedOver());
+
+  EXPECT_EQ(viewer().lockAndExecuteCommand("get_status"), 11);
+  EXPECT_EQ(viewer().lockAndExecuteCommand("get_number_of_sections"), 1);
+  EXPECT_EQ(viewer().lockAndExecuteCommand("show_control_panel 1"), 0);
+  int otherThread = -1;
+  std::thread([&] { otherThread = viewer().lockAndExecuteCommand("show_command_logger 1"); }).join();
+  EXPECT_EQ(otherThread, 1);
+
+  ASSERT_TRUE(gtkPumpUntil([&] { return !handedOver(); }, 10000));
+  holder.join();
+  EXPECT_EQ(threadCode, 0);
+}
+
+}  // namespace
+}  // namespace ox3::test

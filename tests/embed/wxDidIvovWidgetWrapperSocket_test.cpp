@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/embed/embedTestSupport.h"
+#include "tests/support/oxTestLoopback.h"
+#include "tests/support/oxTestPython.h"
+
+namespace ox3::test {
+namespace {
+
+// A command server on 127.0.0.1 written with Python's socket module. It
+// accepts one connection on a listening socket handed to it, then plays
+// its steps: ["send", text] (sent at once, TCP_NODELAY), ["pause", s],
+// ["read", n] (n reply lines, each printed as it came), ["quiet", s]
+// (prints "<quiet>" when nothing arrives in s seconds, "<closed>" when the
+// viewer closed), and closes when the steps are done.
+constexpr const char* socketServerProgram = R"(
+import json, socket, sys, time
+server = socket.socket(fileno=int(sys.argv[1]))
+server.settimeout(20)
+conn, _ = server.accept()
+conn.settimeout(20)
+conn.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+pending = b''
+def line():
+    global pending
+    while b'\n' not in pending:
+        data = conn.recv(65536)
+        if not data:
+            raise EOFError()
+        pending += data
+    text, pending = pending.split(b'\n', 1)
+    return text.decode()
+try:
+    for kind, value in json.load(open(sys.argv[2])):
+        if kind == 'send':
+            conn.sendall(value.encode())
+        elif kind == 'pause':
+            time.sleep(value)
+        elif kind == 'read':
+            for _ in range(value):
+                print(json.dumps(line()), flush=True)
+        elif kind == 'quiet':
+            conn.settimeout(value)
+            try:
+                print('<closed>' if not (pending or conn.recv(1)) else '<spoke>', flush=True)
+            except socket.timeout:
+                print('<quiet>', flush=True)
+            conn.settimeout(20)
+except Exception as failure:
+    print('ERROR ' + repr(failure), flush=True)
+conn.close()
+)";
+
+// A step's text as a JSON string.
+std::string socketJson(const std::string& text) {
+  std::string out = "\"";
+  for (unsigned char c : text) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += char(c);
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += char(c);
+    }
+  }
+  return out + "\"";
+}
+
+struct socketStep {
+  const char* kind;
+  std::string text;
+  double number = 0;
+};
+
+// The server runs in a thread of its own while the test pumps the GUI,
+// which carries out the commands the viewer's worker hands it.
+class socketServer {
+ public:
+  socketServer(const oxTestTempDirectory& dir, const std::vector<socketStep>& steps)
+      : listening_(SOCK_STREAM, 0) {
+    ::listen(listening_.fd, 1);
+    port = listening_.boundPort;
+    const std::string script = (dir / "server.py").string(), plan = (dir / "plan.json").string();
+    std::ofstream(script) << socketServerProgram;
+    std::ostringstream json;
+    json << '[';
+    for (size_t i = 0; i < steps.size(); ++i) {
+      json << (i ? "," : "") << "[\"" << steps[i].kind << "\",";
+      if (steps[i].text.empty() && std::string(steps[i].kind) != "send")
+        json << steps[i].number;
+      else
+        json << socketJson(steps[i].text);
+      json << ']';
+    }
+    json << ']';
+    std::ofstream(plan) << json.str();
+    const std::string command =
+        std::string(kPython) + " " + script + " " + std::to_string(listening_.fd) + " " + plan;
+    thread_ = std::thread([this, command] {
+      if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char chunk[4096];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;) output_.append(chunk, got);
+        ::pclose(pipe);
+      }
+      done_ = true;
+    });
+  }
+  ~socketServer() {
+    if (thread_.joinable()) thread_.join();
+  }
+  // What the server printed, one entry a line, replies without their JSON
+  // quotes; after the server ended.
+  std::vector<std::string> finish() {
+    EXPECT_TRUE(gtkPumpUntil([&] { return done_.load(); }, 60000));
+    thread_.join();
+    std::vector<std::string> lines;
+    std::istringstream in(output_);
+    for (std::string line; std::getline(in, line);) {
+      if (line.size() >= 2 && line.front() == '"') {
+        // Replies hold no backslashes or control characters here.
+        std::string text = line.substr(1, line.size() - 2);
+        for (size_t at; (at = text.find("\\\"")) != std::string::npos;) text.replace(at, 2, "\"");
+        line = text;
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  uint16_t port = 0;
+
+ private:
+  oxTestLoopbackSocket listening_;
+  std::thread thread_;
+  std::atomic<bool> done_{false};
+  std::string output_;
+};
+
+class wxDidIvovWidgetWrapperSocketTest : public embedViewerFixture {
+ protected:
+  void SetUp() override {
+    embedViewerFixture::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  }
+  int start(uint16_t port) {
+    const std::string command = "start_interactive_socket 127.0.0.1 " + std::to_string(port);
+    return gtk_didivov_execute_command(id, command.c_str());
+  }
+  // The dialogue's result, once it ended.
+  int waitForStatus() {
+    int status = 11;
+    EXPECT_TRUE(gtkPumpUntil([&] { return (status = gtk_didivov_execute_command(id, "get_status")) != 11; }, 30000));
+    return status;
+  }
+  std::vector<std::string> messages(unsigned level) {
+    viewer().handleNotifications();
+    std::vector<std::string> found;
+    for (const auto& n : host.of(7))
+      if (n.value == level) found.push_back(n.text);
+    return found;
+  }
+  bool logged(unsigned level, const std::string& text) {
+    for (const std::string& message : messages(level))
+      if (message.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  embedRecordingHost host;
+  oxTestTempDirectory dir{"oxembedsocket"};
+};
+
+TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) {
+  const std::string tooLong(70000, 'x');
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", "add_section \"say \\\"hi\\\"\"\nget_section_name 0\n"},
+                               {"read", "", 2},
+                               // One line in three packets, the tail of each kept.
+                               {"send", "get_number_of_sec"},
+                               {"pause", "", 0.2},
+                               {"send", "tions\r"},
+                               {"pause", "", 0.2},
+                               {"send", "\n"},
+                               {"read", "", 1},
+                               // An empty line is skipped and the line after it runs.
+                               {"send", "get_number_of_sections\n\nget_section_name 0\n"},
+                               {"read", "", 2},
+                               {"send", "\r\nno_such_command\nget_section_name 7\nstart_interactive_socket 127.0.0.1 1\n"},
+                               {"read", "", 4},
+                               {"send", tooLong.substr(0, 40000)},
+                               {"pause", "", 0.2},
+                               {"send", tooLong.substr(40000) + "\nget_number_of_sections\n"},
+                               {"read", "", 2},
+                               {"send", "wait 1\nget_number_of_sections\n"},
+                               {"read", "", 2},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 11);
+  const std::vector<std::string> expected = {
+      "0",                                        // greeting
+      "0", "0 \"say \"hi\"\"",                    // quotes in a result go as they are
+      "0 \"1\"",                                  // the line of three packets
+      "0 \"1\"", "0 \"say \"hi\"\"",              // around the empty line
+      "0", "1", "1", "1",                         // a lone CR, failures, no socket from the socket
+      "1", "0 \"1\"",                             // a line over 64 KiB, then the next one
+      "0", "2",                                   // a command queued behind a wait
+  };
+  EXPECT_EQ(server.finish(), expected);
+  EXPECT_EQ(waitForStatus(), 0);
+  EXPECT_TRUE(logged(1, "Interactive Mode: connected to socket ( ip = 127.0.0.1 port = " +
+                            std::to_string(server.port) + " )."));
+  EXPECT_TRUE(logged(1, "The interactive mode is enabled."));
+  EXPECT_TRUE(logged(3, "Interactive Mode: Socket read error."));
+  EXPECT_TRUE(logged(1, "Exitting interactive socket mode."));
+}
+
+TEST_F(wxDidIvovWidgetWrapperSocketTest, ShutDownIsAnsweredAndEndsTheDialogueQuietly) {
+  {
+    socketServer server(dir, {
+                                 {"read", "", 1},
+                                 {"send", "shut_down_interactive_socket\nget_number_of_sections\n"},
+                                 {"read", "", 1},
+                                 {"quiet", "", 0.5},
+                                 {"send", "get_number_of_sections\n"},
+                                 {"quiet", "", 0.5},
+                             });
+    ASSERT_EQ(start(server.port), 11);
+    // The dialogue ends after its one more read, the connection still open.
+    EXPECT_EQ(waitForStatus(), 0);
+    EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0", "<quiet>", "<quiet>"}));
+  }
+  EXPECT_FALSE(logged(3, "Interactive Mode: Socket read error."));
+  EXPECT_FALSE(logged(1, "Exitting interactive socket mode."));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_number_of_sections"), 0);
+
+  // Nothing listens on the port any more: the worker is free again and the
+  // failure waits for one "get_status".
+  const uint16_t closedPort = freeLoopbackPorts();
+  ASSERT_NE(closedPort, 0);
+  ASSERT_EQ(start(closedPort), 11);
+  EXPECT_EQ(waitForStatus(), 1);
+  EXPECT_TRUE(logged(3, "Interactive Mode: Failed to connect to socket ( ip = 127.0.0.1 port = " +
+                            std::to_string(closedPort) + " )."));
+  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 0);
+}
+
+TEST_F(wxDidIvovWidgetWrapperSocketTest, ADialogueIsEndedWhenTheViewerGoes) {
+  socketServer server(dir, {{"read", "", 1}, {"quiet", "", 10}});
+  ASSERT_EQ(start(server.port), 11);
+  ASSERT_TRUE(gtkPumpUntil([&] { return logged(1, "The interactive mode is enabled."); }, 10000));
+  const auto before = std::chrono::steady_clock::now();
+  gtk_didivov_destroy_widget(id);
+  id = nullptr;
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "<closed>"}));
+}
+
+}  // namespace
+}  // namespace ox3::test
