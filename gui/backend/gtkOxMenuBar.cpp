@@ -371,6 +371,14 @@ void gtkOxMenuBar::removeMenuItem(long menuId, long id) {
     if (inMenu) gtk_container_remove(GTK_CONTAINER(sub), item);
     pair = menu->items.erase(pair);
   }
+  // A sub-menu is a menu of its own: its header goes, and its entries with it.
+  auto nested = menus_.find(id);
+  if (nested != menus_.end() && nested->second.item != nullptr && gtk_widget_get_parent(nested->second.item) == sub) {
+    for (const auto& entry : nested->second.items) forgetItem(entry.second.item);
+    GtkWidget* header = nested->second.item;
+    menus_.erase(nested);
+    gtk_container_remove(GTK_CONTAINER(sub), header);
+  }
 }
 
 void gtkOxMenuBar::setMenuShortcut(const std::string& shortcut, long id) {

@@ -409,6 +409,9 @@ bool cOxBoxSizer::updateLayout(int width, int height, int maxWidth, int maxHeigh
           } else if (cell.alignment == align_centre_vertical) {
             const int top = y + (mh > 0 && mh < rh ? (rh - mh) / 2 : 0);
             child->boxSizerVirtualResizeWidget(x + padX, top + padY, cw - 2 * padX, rh - 2 * padY);
+          } else if (c + 1 < cols_ && cells_[r * cols_ + c + 1].widget == child) {
+            // The span's last cell places the child: a size given and taken
+            // back in one layout would ask GTK for another allocation each time.
           } else {
             unsigned first = c;
             while (first > 0 && cells_[r * cols_ + first - 1].widget == child) --first;

@@ -235,6 +235,9 @@ bool cCurvePlotData::pushBackParameterizedValues(const std::vector<double>& valu
   if (elementSize != 16 && elementSize != 17) return false;
   const size_t n = size();
   const size_t pairs = values.size() / 2;
+  // An empty store has no buffer yet, and no pointer may be null even for
+  // zero bytes.
+  if (pairs == 0) return true;
   const size_t batch = pairs * elementSize;
   if (usedBytes + batch > capacityBytes && !growFor(usedBytes + batch, batch)) return false;
   std::memmove(data + (n + pairs) * 8, data + n * 8, n * 8);
@@ -250,6 +253,7 @@ bool cCurvePlotData::pushBackParameterizedComplexValues(const std::vector<double
   if (elementSize < 24 || elementSize > 26) return false;
   const size_t n = size();
   const size_t triples = values.size() / 3;
+  if (triples == 0) return true;
   const size_t batch = triples * elementSize;
   if (usedBytes + batch > capacityBytes && !growFor(usedBytes + batch, batch)) return false;
   std::memmove(data + (n + triples) * 8, data + n * 8, n * 16);

@@ -132,6 +132,9 @@ TEST(cOxBoxSizerLayout, AlignmentAndSpans) {
   span.updateLayout(100, 10, 0, 0, false);
   EXPECT_EQ(boxOf(wide), (Box{0, 0, 100, 5}));
   EXPECT_EQ(span.getItem(1, 1)->x, 60);
+  // Placed once, at its full span: a native child resized to one cell and
+  // back within a layout asks GTK for another allocation without end.
+  EXPECT_EQ(wide.resizes, 1);
 }
 
 TEST(cOxBoxSizerCells, InsertReshapeAndPermute) {
