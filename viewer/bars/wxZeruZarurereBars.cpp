@@ -1,4 +1,5 @@
 #include "viewer/bars/wxZeruZarurereBars.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 
 #include <gtk/gtk.h>
 

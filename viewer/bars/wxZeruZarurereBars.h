@@ -7,6 +7,8 @@
 
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
+#include "viewer/bars/wxPlotPageLayout.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/bars/wxZeruZarurereSidebarPageRelay.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
@@ -65,8 +67,8 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
 
   wxSidebarWidget* sideBar = nullptr;
   wxCustomStatusBarImpl* statusBar = nullptr;
-  gtkOxWidget* pageLayoutPage = nullptr;
-  gtkOxWidget* pageParametersPage = nullptr;
+  wxPlotPageLayout* pageLayoutPage = nullptr;
+  wxZeruZarurerePageParameters* pageParametersPage = nullptr;
   wxWaveMeasurementsImpl* measurementsPage = nullptr;
   wxZeruZarurereBrowserWidget* browserPage = nullptr;
   zeruZarurereBars::wxToolBar* toolBar = nullptr;

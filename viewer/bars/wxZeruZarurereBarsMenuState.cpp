@@ -9,6 +9,7 @@
 #include "gui/backend/gtkOxMenuBar.h"
 #include "gui/panels/wxSidebarWidget.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
@@ -103,6 +104,8 @@ int wxZeruZarurereBars::updateSidebarGridMenu() {
     if (pageParametersPage != nullptr) sideBar->enableManagedWidget(pageParametersPage, pageParametersEnabled);
     if (measurementsPage != nullptr) sideBar->enableManagedWidget(measurementsPage, measurementsEnabled);
   }
+  if (pageLayoutPage != nullptr) pageLayoutPage->updateLayoutMenu();
+  if (pageParametersPage != nullptr) pageParametersPage->updateProperties(false);
   if (measurementsPage != nullptr && !measurementsEnabled) measurementsPage->clear();
 
   enableMenuEntry(13409, s.layout);

@@ -10,6 +10,7 @@
 #include "viewer/curves/wxCurveDescription.h"
 #include "viewer/curves/wxListOfCurveDescriptions.h"
 #include "viewer/decorations/wxAnnotation.h"
+#include "waveform/spectral/cAnalysisOptions.h"
 
 class gtkOxClipboard;
 class wxTreeGridData;
@@ -92,6 +93,10 @@ class cMenuActivationFlags {
   bool flagExtra1 = true;
   bool flagExtra2 = true;
   bool flagExtra3 = true;
+  bool showCalculatorKeyboard = false;
+  // The options of the page's analysis and of its last result.
+  ox3::cAnalysisOptions analysisOptions;
+  ox3::cAnalysisOptions resultOptions;
 
   // Every field to its reset value; the grid vector keeps its capacity.
   void clearMenuActivationFlags();

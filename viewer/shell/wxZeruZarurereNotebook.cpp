@@ -46,8 +46,8 @@ wxLogWidgetImpl* wxZeruZarurereNotebookSelf::createLogWidget() {
 // ---------------------------------------------------------------- pages
 
 wxCurveDrawWidget* wxZeruZarurereNotebookSelf::createNewTab(zeruZarurereWidgetVirtual::window_type kind,
-                                                            const std::string& name, bool makeCurrent, unsigned int,
-                                                            unsigned int) {
+                                                            const std::string& name, bool makeCurrent,
+                                                            unsigned int plugin, unsigned int entry) {
   int x = 0, y = 0, width = 1, height = 1;
   getAvailableSpaceForWidget(x, y, width, height);
   width = std::max(width, 1);
@@ -77,6 +77,11 @@ wxCurveDrawWidget* wxZeruZarurereNotebookSelf::createNewTab(zeruZarurereWidgetVi
                                                                                   width, height);
         page = pluginPage;
         pluginPage->createContent(kind, name, 0, 0, width, height);
+        const auto& plugins = configuration_->plugins;
+        if (plugin < plugins.size() && entry < plugins[plugin].mMenuEntries.size()) {
+          pluginPage->contentImpl->pluginMenuId = plugins[plugin].mMenuEntries[entry].mCommandId;
+          pluginPage->contentImpl->pluginLibraryName = plugins[plugin].mLibraryPath;
+        }
         break;
       }
       case zeruZarurereWidgetVirtual::spreadsheet: {

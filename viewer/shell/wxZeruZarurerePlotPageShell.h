@@ -25,12 +25,18 @@ class wxZeruZarurerePlotPageShell : public gtkOxWidget {
     resizeWidget(x, y, width, height);
   }
 
-  // Only the question whether this is the named page (131) and the
-  // closing of the page (93), which the panel, without a worker, allows
-  // at once.
+  // Only the question whether this is the named page (131), the closing
+  // of the page (93), which the panel, without a worker, allows at once,
+  // and, on a plug-in page, whether it came from that library or menu
+  // entry (154) and whether it belongs to an unregistered entry (155).
   void executeAction(wxZeruZarurereAction& action) {
-    if (action.actionNumber() == 131 && action.plotName == name_) action.flagFound = action.handled = true;
-    if (action.actionNumber() == 93) action.handled = true;
+    const unsigned number = action.actionNumber();
+    if (number == 131 && action.plotName == name_) action.flagFound = action.handled = true;
+    if (number == 93) action.handled = true;
+    const bool byEntry = pluginMenuId != 0 && action.getIntArgument(0) == pluginMenuId;
+    if (number == 154 && (byEntry || (!pluginLibraryName.empty() && action.getStringArgument(0) == pluginLibraryName)))
+      action.flagFound = action.handled = true;
+    if (number == 155 && byEntry) action.flagFound = action.handled = true;
   }
   void setActiveWindow(bool) {}
   bool checkIsEmpty() const { return true; }
@@ -39,6 +45,11 @@ class wxZeruZarurerePlotPageShell : public gtkOxWidget {
   void highlightCurveInAllWindows(wxCurveDescriptionBase&, bool) {}
   zeruZarurereWidgetVirtual::window_type analogPlotVirtualGetPlotWindowType() const { return kind_; }
   wxZeruZarurereWidgetVirtual& owner() const { return owner_; }
+
+  // Of a plug-in page: the menu entry's command id (0 for none) and the
+  // library it came from.
+  long long pluginMenuId = 0;
+  std::string pluginLibraryName;
 
  private:
   wxZeruZarurereWidgetVirtual& owner_;

@@ -9,23 +9,13 @@
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarMainWidgetSizer.h"
 #include "gui/panels/wxSidebarWidget.h"
+#include "viewer/bars/wxPlotPageLayout.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
-
-namespace {
-
-// A plain panel that stands for a side-bar page the viewer does not build
-// itself yet.
-gtkOxWidget* wxZeruZarurereWidgetImplPanel(gtkOxWidget* parent, int width, int height) {
-  auto* panel = new gtkOxWidget(parent, 0, 0, unsigned(width), unsigned(height), 0, oxSystemSettings::border_style(1), 0);
-  panel->setWidgetMinimumSize(width, height);
-  return panel;
-}
-
-}  // namespace
 
 wxZeruZarurereWidgetImpl::wxZeruZarurereWidgetImpl(gtkApplicationRoot& root, GtkWidget* parent,
                                                    wxZeruZarurereConfiguration& viewerConfiguration,
@@ -157,9 +147,10 @@ void wxZeruZarurereWidgetImpl::createSideBar() {
     }
     measurementsPage = new wxWaveMeasurementsImpl(sideBar, configuration, measurementsCallBack);
     sideBar->pushBackManagedWidget(measurementsPage, "Measurements", 141);
-    pageParametersPage = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+    pageParametersPage = new wxZeruZarurerePageParameters(sideBar);
+    pageParametersPage->createPage(configuration, *this);
     sideBar->pushBackManagedWidget(pageParametersPage, "Page Parameters", 140);
-    pageLayoutPage = wxZeruZarurereWidgetImplPanel(sideBar, 150, 200);
+    pageLayoutPage = new wxPlotPageLayout(sideBar, configuration, *this);
     sideBar->pushBackManagedWidget(pageLayoutPage, "Page Layout", 27);
     zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
   } catch (const std::exception&) {
@@ -215,7 +206,7 @@ void wxZeruZarurereWidgetImpl::setApplicationBusy(bool busy) {
   configuration.applicationBusy = busy;
   flagInteractive = !busy;
   const auto cursor = oxSystemSettings::cursor_type(11);
-  for (gtkOxWidget* widget : {pageLayoutPage, pageParametersPage, static_cast<gtkOxWidget*>(measurementsPage),
+  for (gtkOxWidget* widget : {static_cast<gtkOxWidget*>(pageLayoutPage), static_cast<gtkOxWidget*>(pageParametersPage), static_cast<gtkOxWidget*>(measurementsPage),
                               static_cast<gtkOxWidget*>(browserPage), static_cast<gtkOxWidget*>(toolBar),
                               static_cast<gtkOxWidget*>(menuBar)})
     if (widget != nullptr) widget->enableWidget(!busy, cursor);

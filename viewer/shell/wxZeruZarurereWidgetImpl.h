@@ -208,6 +208,26 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void showColourDialog(wxZeruZarurereAction& action);
   bool registerDataPlugin(const _ox_wp_plugin_functions_type* table);
   bool unregisterDataPlugin(const _ox_wp_plugin_functions_type* table);
+
+  // ---- GUI and data plug-in libraries (commands 485, 487, 488)
+  // A library path is its identity, exactly as registered. Relative paths
+  // are taken beside the executable file location, never the working
+  // directory. Each library is tried as a GUI plug-in first, then as a data
+  // plug-in; true only when a GUI plug-in was added (or, unregistering,
+  // when anything was removed). Only the forms without "Impl" tell the
+  // menu bar.
+  // Candidates ([lib]ox_plugin_*.so) beside the executable file location;
+  // false, silently, when that location does not exist.
+  bool registerAvailablePlugins();
+  // Candidates of the directory, in the order it lists them.
+  bool registerAvailablePlugins(const std::string& directory);
+  bool registerPlugin(const std::string& path);
+  bool registerPluginImpl(const std::string& path);
+  // Pages of the plug-in are closed first (action 155 to every page).
+  bool unregisterPlugin(const std::string& path);
+  bool unregisterPluginImpl(const std::string& path);
+  // The path as the plug-in commands take it.
+  std::string resolvePluginPath(const std::string& path) const;
   // The key text of a key press: "Left" ... "Esc", "" for Return, else the
   // typed text after "Shift+", "Alt+" and "Ctrl+" as held.
   static std::string keyText(oxSystemSettings::key_code_type code, const std::string& typedText, bool shift,
@@ -411,6 +431,17 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int executeOtherCommand(wxZeruZarurereCommand& command);
   // The options applied by the dispatcher itself; -1 for the others.
   int executeOptionCommand(wxZeruZarurereCommand& command);
+  // Plot page commands (pages, tabs, zoom, cursor, axis, page export,
+  // spreadsheet filters and columns); -1 for any other number.
+  int executePlotCommand(wxZeruZarurereCommand& command);
+  // "add_plot": a plug-in page for a plug-in's kind word, else a plot
+  // joined to the page created last (kinds analog and analog_connected,
+  // when joinLastPage), else a new tab; 3 for a name that exists.
+  int executeCommandAddNewPlot(wxZeruZarurereCommand& command, bool joinLastPage, bool makeVisible);
+  // Curves plotted, highlighted, coloured and styled; -1 for any other
+  // number.
+  int executeCurveCommand(wxZeruZarurereCommand& command);
+  int setCurveStyleCommand(wxZeruZarurereCommand& command);
   void handleClipboardLoadResult();
   void handleReloadResult();
   void handleStartup();

@@ -6,6 +6,7 @@
 
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarWidget.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
@@ -142,9 +143,9 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       return;
     }
     case 471: action.type = 304; host.zeruZarurereVirtualCallBackAction(action); return;
-    case 485: case 487: case 488:
-      // Plug-in discovery is not part of the viewer yet.
-      return;
+    case 485: action.handled = registerAvailablePlugins(); return;
+    case 487: action.handled = registerPlugin(action.getStringArgument(0)); return;
+    case 488: action.handled = unregisterPlugin(action.getStringArgument(0)); return;
     case 491: openFileDialog(); return;
     case 512: case 513: case 514: case 515: case 516: case 517: case 518: case 519: case 520: case 521: {
       bool* settings[] = {&configuration.enableTextEditor,          &configuration.showViewPortButtons,
@@ -224,6 +225,10 @@ void wxZeruZarurereWidgetImpl::curveAction(wxZeruZarurereAction& action) {
 }
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAction& action) {
+  // The parameters page edits a copy; the current record takes it before
+  // the page applies it.
+  if (action.actionNumber() == 61 && pageParametersPage != nullptr)
+    pageParametersPage->copyMenuActivation(configuration.menuActivationFlags);
   if (action.flagQueueAsCommand) {
     wxZeruZarurereCommand command;
     static_cast<wxZeruZarurereAction&>(command) = action;

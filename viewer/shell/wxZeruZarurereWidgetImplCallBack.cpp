@@ -10,6 +10,7 @@
 #include "base/files/cOxFilePath.h"
 #include "gui/framework/cOxClipboardDataObject.h"
 #include "gui/panels/wxSidebarWidget.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/decorations/wxAnnotation.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
@@ -41,6 +42,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     case 162: insertCommandEvent(2284); return;
     case 163: insertCommandEvent(2285); return;
     case 164: insertCommandEvent(2286); return;
+    case 180: updateSidebarGridMenu(configuration.menuActivationFlags); break;
     case 182: setFlagEnableReload(false); break;
     case 183: setFlagEnableReload(true); break;
     case 186: closeMarkedFiles(); return;
@@ -73,6 +75,11 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       return;
     }
     case 209: configurationChanged(); break;
+    case 210:
+    case 211:
+    case 213:
+    case 214: updateSidebarNotebookButton(); break;
+    case 212: currentNotebookPageChanged(int(action.getIntArgument(0))); break;
     case 217:
     case 218: internal(wxZeruZarurereAction(false, number == 217 ? 483 : 484)); return;
     case 219:
@@ -86,6 +93,12 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       executeAction(sent);
       return;
     }
+    case 222:
+      if (pageLayoutPage != nullptr) {
+        wxZeruZarurereAction refresh(false, 137);
+        pageLayoutPage->executeAction(refresh);
+      }
+      return;
     case 223: internal(wxZeruZarurereAction(false, 66)); return;
     case 224: internal(wxZeruZarurereAction(false, 98)); return;
     case 225: reloadMarkedFiles(); return;
@@ -103,6 +116,9 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     case 249:
       action.flagFound = true;
       action.flagArgument = checkPopupMenuIsShown(true);
+      return;
+    case 250:
+      if (pageParametersPage != nullptr) pageParametersPage->updateProperties(false);
       return;
     case 251:
     case 252:

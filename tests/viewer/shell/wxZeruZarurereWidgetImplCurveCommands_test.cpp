@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer/shell/commandsTestSupport.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+using curveCommandsAnalogPage = wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>;
+
+// A started viewer with one transient run of ngspice open (v(in), v(out),
+// i(v1) over time) and handed-over commands; the plots' own curve lists are
+// read back.
+class curveCommandsWallClockTest : public shellCommandFixture {
+ protected:
+  bool openRun() {
+    if (!ngspiceAvailable()) return false;
+    if (!simulate(shellTransientCircuit("rc curve commands", "10u"), "rc.raw")) return false;
+    EXPECT_EQ(fromThread("open_file " + path("rc.raw")), 0);
+    EXPECT_TRUE(settled());
+    return viewer->dataFile.sectionCount == 1;
+  }
+  cCurvePlotDataSection& section() { return viewer->dataFile.sections.front(); }
+  std::string quotedSection() { return "\"" + section().completeName(false) + "\""; }
+  wxSinglePlotWidgetImpl* firstPlotOf(const std::string& page) {
+    auto* analog = dynamic_cast<curveCommandsAnalogPage*>(book().getDrawArea(page));
+    if (analog == nullptr || analog->contentImpl == nullptr || analog->contentImpl->plotWindows.empty())
+      return nullptr;
+    return analog->contentImpl->plotWindows.front();
+  }
+  std::vector<std::string> curvesOf(const std::string& page) {
+    std::vector<std::string> names;
+    if (const wxSinglePlotWidgetImpl* plot = firstPlotOf(page))
+      for (const auto& curve : plot->curves) names.push_back(curve.curveDescription.getName());
+    return names;
+  }
+  // The index the commands give the curve: sweep variables count first.
+  std::string commandIndexOf(const std::string& curve) {
+    return std::to_string(section().mSweepVariables.size() + section().findVariableIndex(curve));
+  }
+};
+
+TEST_F(curveCommandsWallClockTest, EveryPlottingCommandPutsItsCurveIntoTheNamedPlot) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  const std::string s = quotedSection();
+  const std::string id = std::to_string(section().mIdentifier);
+  const struct {
+    std::string line;
+    int code;
+    std::vector<std::string> curves;
+  } cases[] = {
+      {"add_curve_to_plot " + s + " v(out) P", 0, {"v(out)"}},
+      {"add_curve_to_plot " + s + " v(in) P 1", 0, {"v(in)"}},
+      {"add_curve_to_plot " + s + " nosuch P", 3, {"v(in)"}},
+      {"add_curve_to_plot_by_name P " + s + " v(out) 0", 0, {"v(in)", "v(out)"}},
+      {"add_curve_to_plot_by_index P " + s + " " + commandIndexOf("i(v1)") + " 1", 0, {"i(v1)"}},
+      {"add_voltage_on_spice_node_to_plot P " + s + " out 1", 0, {"v(out)"}},
+      {"add_current_through_spice_device_to_plot P " + s + " v1 0", 0, {"v(out)", "i(v1)"}},
+      {"add_curve_to_plot_by_id_and_index P " + id + " " + commandIndexOf("v(in)") + " 1", 0, {"v(in)"}},
+      {"add_curve_to_plot_by_id_and_index P 999999 0 1", 3, {"v(in)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(fromThread(c.line), c.code);
+    gtkPumpFor(10);
+    EXPECT_EQ(curvesOf("P"), c.curves);
+  }
+}
+
+TEST_F(curveCommandsWallClockTest, TheOptionalFileOfAddCurveToPlotIsPassedAbsolute) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  wxZeruZarurereCommand four = parsed("add_curve_to_plot " + quotedSection() + " v(out) P 0");
+  EXPECT_TRUE(four.fileName.empty());
+  EXPECT_EQ(fromThread(four), 0);
+  // The fifth word names the file the section was read from, relative to
+  // the command's directory.
+  wxZeruZarurereCommand five;
+  five.baseDirectory = dir.path().string();
+  ASSERT_TRUE(five.parseCommandString("add_curve_to_plot " + quotedSection() + " v(in) P 0 rc.raw", parseLogger));
+  EXPECT_EQ(five.fileName, path("rc.raw"));
+  EXPECT_EQ(fromThread(five), 0);
+  EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "v(in)"}));
+}
+
+TEST_F(curveCommandsWallClockTest, HighlightingAndColouringSucceedOnlyWhereTheirPartsSay) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  const std::string s = quotedSection();
+  ASSERT_EQ(fromThread("add_curve_to_plot " + s + " v(out) P"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot " + s + " v(in) P"), 0);
+  wxSinglePlotWidgetImpl* plot = firstPlotOf("P");
+  ASSERT_NE(plot, nullptr);
+  ASSERT_EQ(plot->curves.size(), 2u);
+
+  EXPECT_EQ(fromThread("highlight_curve " + s + " v(out) 1"), 0);
+  EXPECT_TRUE(plot->curves[0].flagRealHighlighted);
+  EXPECT_FALSE(plot->curves[1].flagRealHighlighted);
+  // Names that find nothing still succeed.
+  EXPECT_EQ(fromThread("highlight_curve " + s + " nosuch 1"), 0);
+  EXPECT_EQ(fromThread("highlight_curve nosuch nosuch"), 0);
+
+  const unsigned out = section().findVariableIndex("v(out)");
+  const unsigned in = section().findVariableIndex("v(in)");
+  const std::string id = std::to_string(section().mIdentifier);
+  const struct {
+    std::string line;
+    int code;
+    unsigned curve;
+    std::vector<double> colours;
+  } cases[] = {
+      // Colours are written 0xRRGGBB and kept 0x00BBGGRR.
+      {"colorize_curve_by_name " + s + " v(out) 16711680 0 1e-4", 0, out, {double(0x0000ff), 0, 1e-4}},
+      {"colorize_curve_by_index " + s + " " + commandIndexOf("v(in)") + " 65280 1e-4 2e-4", 0, in,
+       {double(0x00ff00), 1e-4, 2e-4}},
+      {"colorize_curve_to_plot_by_id_and_index " + id + " " + commandIndexOf("v(out)") + " 255 0 1", 0, out,
+       {double(0xff0000), 0, 1}},
+      {"colorize_curve_by_name " + s + " nosuch 16711680 0 1", 3, out, {double(0xff0000), 0, 1}},
+      {"colorize_curve_by_index nosuch 0 16711680 0 1", 3, out, {double(0xff0000), 0, 1}},
+      {"colorize_curve_to_plot_by_id_and_index 999999 0 16711680 0 1", 3, out, {double(0xff0000), 0, 1}},
+      // Without the customer specialization these change nothing.
+      {"colorize_curve_for_specialization v(out) 16711680 0 1", 3, out, {double(0xff0000), 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(fromThread(c.line), c.code);
+    EXPECT_EQ(section().mVariables[c.curve].colorization, c.colours);
+  }
+  EXPECT_EQ(fromThread("highlight_curve_for_specialization v(out)"), 3);
+  EXPECT_EQ(fromThread("show_curve_for_specialization P v(out)"), 3);
+  EXPECT_EQ(curvesOf("P"), (std::vector<std::string>{"v(out)", "v(in)"}));
+
+  EXPECT_EQ(fromThread("decolorize_all_curves"), 0);
+  for (const auto& curve : section().mVariables) EXPECT_TRUE(curve.colorization.empty()) << curve.name;
+}
+
+TEST_F(curveCommandsWallClockTest, SetCurveStyleStylesOneCurveEveryCurveOrEverySection) {
+  // No section at all: "*" still succeeds.
+  EXPECT_EQ(fromThread("set_curve_style * * dotted"), 0);
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  cCurvePlotDataSection* data = &section();
+  const std::string s = quotedSection();
+  const unsigned out = section().findVariableIndex("v(out)");
+  const unsigned in = section().findVariableIndex("v(in)");
+  const wxCurveStyle before = viewer->getCurveStyle(data, in);
+
+  EXPECT_EQ(fromThread("set_curve_style " + s + " v(out) \"dashed line\" \"no symbol\" 3 255 0 0"), 0);
+  wxCurveStyle style = viewer->getCurveStyle(data, out);
+  EXPECT_EQ(style.realLineStyle, curveStyle::dashed_line);
+  EXPECT_EQ(style.realLineWidth, 3);
+  EXPECT_EQ(style.realColour, 0x0000ffu);
+  EXPECT_EQ(viewer->getCurveStyle(data, in).realLineWidth, before.realLineWidth);
+
+  // Out-of-range widths and colours leave those parts as they were.
+  EXPECT_EQ(fromThread("set_curve_style " + s + " v(out) \"dashed line\" \"no symbol\" 9 256 0 0"), 0);
+  style = viewer->getCurveStyle(data, out);
+  EXPECT_EQ(style.realLineWidth, 3);
+  EXPECT_EQ(style.realColour, 0x0000ffu);
+
+  EXPECT_EQ(fromThread("set_curve_style " + s + " * \"dotted line\" \"no symbol\" 4"), 0);
+  for (unsigned curve = 0; curve < section().mVariables.size(); ++curve) {
+    SCOPED_TRACE(section().mVariables[curve].name);
+    EXPECT_EQ(viewer->getCurveStyle(data, curve).realLineWidth, 4);
+    EXPECT_EQ(viewer->getCurveStyle(data, curve).realLineStyle, curveStyle::dotted_line);
+  }
+
+  EXPECT_EQ(fromThread("set_curve_style * * \"solid line\" \"no symbol\" 2"), 0);
+  for (unsigned curve = 0; curve < section().mVariables.size(); ++curve)
+    EXPECT_EQ(viewer->getCurveStyle(data, curve).realLineWidth, 2);
+
+  EXPECT_EQ(fromThread("set_curve_style " + s + " nosuch solid"), 3);
+  EXPECT_TRUE(logged(4, "The curve \"nosuch\" was not found in section \"" + section().completeName(false) + "\"."));
+  EXPECT_EQ(fromThread("set_curve_style nosuch v(out) solid"), 3);
+  EXPECT_TRUE(logged(4, "The section \"nosuch\" was not found."));
+}
+
+TEST_F(curveCommandsWallClockTest, CurvesAddedWithoutPointsAreEmptyAndTakePointsLater) {
+  EXPECT_EQ(fromThread("add_section U"), 0);
+  const struct {
+    const char* line;
+    int code;
+  } cases[] = {
+      {"add_curve U v 0 s V", 0},
+      {"add_curve U z 1 Hz V", 0},
+      {"add_points U v", 0},
+      {"add_points U z", 0},
+      {"add_points U v 1e-3 2", 0},
+      {"add_points U z 1 0.5 0.25", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(fromThread(c.line), c.code);
+  }
+  const cCurvePlotDataSection& added = viewer->dataFile.sections.front();
+  ASSERT_EQ(added.mVariables.size(), 2u);
+  EXPECT_EQ(added.mVariables[0].size(), 1u);
+  EXPECT_EQ(added.mVariables[1].size(), 1u);
+  EXPECT_TRUE(added.mVariables[1].flagComplex());
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/viewer/shell/commandsTestSupport.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+using plotCommandsAnalogPage = wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>;
+
+// A started viewer driven by handed-over commands; the notebook's own pages
+// and plots are read back after each command.
+class plotCommandsWallClockTest : public shellCommandFixture {
+ protected:
+  // The names of the plot pages, in notebook order.
+  std::vector<std::string> pageNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < book().getNbOfNotebookPages(); ++i)
+      if (wxCurveDrawWidget* page = book().getDrawArea(i)) names.push_back(page->curveDrawWidgetVirtualGetName());
+    return names;
+  }
+  // The plots of an analog page, in creation order; none for another page.
+  std::vector<wxSinglePlotWidgetImpl*> plotsOf(const std::string& page) {
+    auto* analog = dynamic_cast<plotCommandsAnalogPage*>(book().getDrawArea(page));
+    if (analog == nullptr || analog->contentImpl == nullptr) return {};
+    return {analog->contentImpl->plotWindows.begin(), analog->contentImpl->plotWindows.end()};
+  }
+  std::vector<std::string> plotNamesOf(const std::string& page) {
+    std::vector<std::string> names;
+    for (const wxSinglePlotWidgetImpl* plot : plotsOf(page)) names.push_back(plot->plotName);
+    return names;
+  }
+  static std::vector<std::string> curveNames(const wxSinglePlotWidgetImpl& plot) {
+    std::vector<std::string> names;
+    for (const auto& curve : plot.curves) names.push_back(curve.curveDescription.getName());
+    return names;
+  }
+  // Opens an RC run of ngspice; false without ngspice.
+  bool openRun() {
+    if (!ngspiceAvailable()) return false;
+    if (!simulate(shellTransientCircuit("rc plot commands", "10u"), "rc.raw")) return false;
+    EXPECT_EQ(fromThread("open_file " + path("rc.raw")), 0);
+    EXPECT_TRUE(settled());
+    return viewer->dataFile.sectionCount == 1;
+  }
+  std::string sectionName() { return viewer->dataFile.sections.front().completeName(false); }
+};
+
+TEST_F(plotCommandsWallClockTest, AddPlotCreatesJoinsOrRefusesPagesAndTheQueriesCountThem) {
+  ASSERT_TRUE(pageNames().empty());
+  // No page took the count: its one result is the value it was sent with.
+  EXPECT_EQ(run("get_number_of_plots"), std::make_pair(0, std::vector<std::string>{"0"}));
+  EXPECT_EQ(run("get_current_plot_name"), std::make_pair(3, std::vector<std::string>{""}));
+
+  const struct {
+    const char* line;
+    int code;
+    std::vector<std::string> results;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"add_plot A analog", 0, {"A"}, {"A"}},
+      {"add_plot A analog", 3, {}, {"A"}},
+      // Third word 0: the plot joins the analog page created last.
+      {"add_plot B analog 0", 0, {"B"}, {"A"}},
+      // Only analog pages are joined.
+      {"add_plot S table 0", 0, {"S"}, {"A", "S"}},
+      {"add_plot C analog 0", 0, {"C"}, {"A", "S", "C"}},
+      {"add_plot D analog 1", 0, {"D"}, {"A", "S", "C", "D"}},
+      {"add_plot E nosuchkind", 3, {}, {"A", "S", "C", "D"}},
+      {"add_plot F analog_bus 1 1", 0, {"F"}, {"A", "S", "C", "D", "F"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const auto [code, results] = run(c.line);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(results, c.results);
+    EXPECT_EQ(pageNames(), c.pages);
+  }
+  EXPECT_EQ(plotNamesOf("A"), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(viewer->lastCreatedPageName, "F");
+
+  // Plots are counted and named one by one, those sharing a page too.
+  EXPECT_EQ(answer("get_number_of_plots"), "6");
+  const std::vector<std::string> expected = {"A", "B", "S", "C", "D", "F"};
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(answer("get_plot_name " + std::to_string(i)), expected[i]);
+  EXPECT_EQ(run("get_plot_name 6"), std::make_pair(3, std::vector<std::string>{""}));
+  // The last page was made visible on creation.
+  EXPECT_EQ(answer("get_current_plot_name"), "F");
+  EXPECT_EQ(fromThread("make_tab_visible C"), 0);
+  EXPECT_EQ(answer("get_current_plot_name"), "C");
+  EXPECT_EQ(fromThread("make_tab_visible nosuch"), 3);
+}
+
+TEST_F(plotCommandsWallClockTest, PageCommandsActOnTheNamedPageOnly) {
+  for (const char* line : {"add_plot A analog", "add_plot B analog 0", "add_plot C analog", "add_plot T table"})
+    ASSERT_EQ(fromThread(line), 0) << line;
+  const struct {
+    const char* line;
+    int code;
+    std::vector<std::string> pages;
+  } cases[] = {
+      {"make_plot_visible B", 0, {"A", "C", "T"}},
+      {"make_plot_visible nosuch", 3, {"A", "C", "T"}},
+      {"clear_plot nosuch", 3, {"A", "C", "T"}},
+      {"delete_tab nosuch", 3, {"A", "C", "T"}},
+      {"delete_tab T", 0, {"A", "C"}},
+      {"close_plot nosuch", 3, {"A", "C"}},
+      {"close_plot C", 0, {"A"}},
+      {"minimize_plot nosuch", 3, {"A"}},
+      {"set_x_axis_type nosuch log", 3, {"A"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(fromThread(c.line), c.code);
+    EXPECT_EQ(pageNames(), c.pages);
+  }
+  // The plot made visible last is the current one.
+  EXPECT_EQ(answer("get_current_plot_name"), "B");
+}
+
+TEST_F(plotCommandsWallClockTest, ZoomCursorAxisAndClearReachThePlotOfThatName) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) P"), 0);
+  gtkPumpFor(50);
+  const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf("P");
+  ASSERT_EQ(plots.size(), 1u);
+  wxSinglePlotWidgetImpl& plot = *plots.front();
+  ASSERT_EQ(curveNames(plot), std::vector<std::string>{"v(out)"});
+
+  EXPECT_EQ(fromThread("zoom P 1e-4 5e-4"), 0);
+  EXPECT_NEAR(plot.xAxis.minValue, 1e-4, 1e-9);
+  EXPECT_NEAR(plot.xAxis.maxValue, 5e-4, 1e-9);
+  EXPECT_EQ(fromThread("zoom nosuch 1e-4 5e-4"), 3);
+  EXPECT_EQ(fromThread("set_cursor P 50%"), 0);
+  EXPECT_EQ(fromThread("set_cursor nosuch 2e-4"), 3);
+
+  // Any word but "log" and "logarithmic" means a linear axis.
+  const struct {
+    const char* word;
+    bool logarithmic;
+  } axes[] = {{"log", true}, {"lin", false}, {"logarithmic", true}, {"linear", false}, {"logarithmic", true},
+              {"LOG", false}};
+  for (const auto& a : axes) {
+    SCOPED_TRACE(a.word);
+    EXPECT_EQ(fromThread(std::string("set_x_axis_type P ") + a.word), 0);
+    EXPECT_EQ(plot.xAxis.flagLogarithmic, a.logarithmic);
+  }
+
+  EXPECT_EQ(fromThread("clear_plot P"), 0);
+  EXPECT_TRUE(curveNames(plot).empty());
+}
+
+TEST_F(plotCommandsWallClockTest, PageExportsWriteTheFileAndKeepTheConfiguredExportName) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) P"), 0);
+  gtkPumpFor(50);
+
+  EXPECT_EQ(fromThread("export_page_as_png P " + path("page.png")), 0);
+  EXPECT_EQ(readBytes(path("page.png")).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+  EXPECT_EQ(fromThread("export_page_as_png nosuch " + path("none.png")), 3);
+  EXPECT_TRUE(readBytes(path("none.png")).empty());
+
+  configuration.exportFileName = path("configured.csv");
+  fromThread("export_as_data P " + path("data.csv"));
+  EXPECT_EQ(configuration.exportFileName, path("configured.csv"));
+  EXPECT_EQ(fromThread("export_as_data nosuch " + path("other.csv")), 3);
+  EXPECT_EQ(configuration.exportFileName, path("configured.csv"));
+}
+
+TEST_F(plotCommandsWallClockTest, SpreadsheetCommandsNeedASpreadsheetOfThatName) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot T table"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" v(out) T"), 0);
+  gtkPumpFor(50);
+  const auto [code, columns] = run("spreadsheet_get_nb_sweep_variable_columns T");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(columns.size(), 1u);
+  const struct {
+    const char* line;
+    int code;
+  } cases[] = {
+      {"spreadsheet_get_nb_sweep_variable_columns nosuch", 3},
+      {"set_filter nosuch time >0", 3},
+      {"set_number_filter nosuch time 0 1", 3},
+      {"clear_filters nosuch", 3},
+      {"spreadsheet_sort_column nosuch 1 up", 3},
+      {"spreadsheet_move_column nosuch 1 0", 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(fromThread(c.line), c.code);
+  }
+}
+
+}  // namespace

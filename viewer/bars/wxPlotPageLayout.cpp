@@ -1,0 +1,542 @@
+// The "Page Layout" side-bar page and its miniature of the page's plots.
+#include "viewer/bars/wxPlotPageLayout.h"
+
+#include <algorithm>
+
+#include "gui/backend/gtkOxDrawContext.h"
+#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxBoxSizer.h"
+#include "gui/framework/cOxMenuEntry.h"
+#include "gui/framework/cOxSystemSettings.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+namespace plotPageLayout {
+
+namespace {
+
+constexpr int pageLayoutBoxInset = 3;
+
+// "n : "label"", the tool tip and plot-menu title of a plot.
+std::string pageLayoutPlotTitle(unsigned plot, const std::string& label) {
+  return std::to_string(plot + 1) + " : \"" + label + "\"";
+}
+
+}  // namespace
+
+wxLayout::wxLayout(gtkOxWidget* parent) : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(0), 0) {
+  setWidgetLabel("wxLayout");
+  registerEventHandlers(true, true, true, true, false, true);
+  setWidgetColours(0, 0xffffff);
+}
+
+cOxBoxSizer* wxLayout::managedSizer() const {
+  return managedWindow != nullptr ? managedWindow->getBoxSizer() : nullptr;
+}
+
+void wxLayout::clear() {
+  flagLayoutNeedsUpdate = flagResetPermutation = true;
+  managedWindow = nullptr;
+  viewStartX = viewStartY = 0.0;
+  viewEndX = viewEndY = 1.0;
+  rows = cols = 0;
+  flagDragging = false;
+  draggedPlot = clickedPlot = 0;
+  permutation.clear();
+  inversePermutation.clear();
+  grabOffsetX = grabOffsetY = mouseX = mouseY = dragX = dragY = originX = originY = 0;
+  areaWidth = areaHeight = 0;
+}
+
+void wxLayout::setManagedWindow(gtkOxWidget* window) {
+  if (window != managedWindow) {
+    clear();
+    managedWindow = window;
+    if (checkWidgetIsShown()) update();
+  } else if (window != nullptr) {
+    cOxBoxSizer* sizer = managedSizer();
+    if (sizer == nullptr || sizer->getNbOfRows() != rows || sizer->getNbOfCols() != cols)
+      flagLayoutNeedsUpdate = flagResetPermutation = true;
+    if (checkWidgetIsShown()) update();
+  }
+  if (!checkWidgetIsShown()) {
+    if (cOxBoxSizer* sizer = managedSizer()) {
+      rows = sizer->getNbOfRows();
+      cols = sizer->getNbOfCols();
+      int w = 0, h = 0;
+      computeExpectedSingleWindowSize(w, h);
+      setWidgetMinimumSize(w * int(cols), h * int(rows));
+      areaWidth = 2 * w * int(cols);
+      areaHeight = 2 * h * int(rows);
+    }
+  }
+}
+
+void wxLayout::update() {
+  initialize();
+  computeScreenPosition();
+}
+
+void wxLayout::computeExpectedSingleWindowSize(int& width, int& height) {
+  getWidgetTextExtent("9999", width, height);
+  width += 10;
+  height += 10;
+}
+
+void wxLayout::initialize() {
+  int w = 0, h = 0;
+  computeExpectedSingleWindowSize(w, h);
+  areaWidth = 2 * w;
+  areaHeight = 2 * h;
+  rows = cols = 1;
+  if (managedWindow != nullptr) {
+    setWidgetColours(managedWindow->getWidgetBackgroundColour(), managedWindow->getWidgetForegroundColour());
+    if (cOxBoxSizer* sizer = managedSizer()) {
+      rows = sizer->getNbOfRows();
+      cols = sizer->getNbOfCols();
+    }
+  }
+  const size_t n = size_t(rows) * cols;
+  if (flagResetPermutation || permutation.size() != n) {
+    permutation.resize(n);
+    inversePermutation.resize(n);
+    for (size_t i = 0; i < n; ++i) permutation[i] = inversePermutation[i] = unsigned(i);
+  }
+  flagResetPermutation = false;
+  flagDragging = false;
+  draggedPlot = 0;
+  dragX = dragY = 0;
+  setWidgetMinimumSize(w * int(cols), h * int(rows));
+  areaWidth = 2 * w * int(cols);
+  areaHeight = 2 * h * int(rows);
+  flagLayoutNeedsUpdate = false;
+  gtkOxWidget* parent = getParentWidgetPtr();
+  (parent != nullptr ? parent : this)->redrawRequired(true, true);
+}
+
+void wxLayout::computeScreenPosition() {
+  viewStartX = viewStartY = 0.0;
+  viewEndX = viewEndY = 1.0;
+  cOxBoxSizer* sizer = managedSizer();
+  if (sizer == nullptr || rows == 0 || cols == 0) return;
+  // A maximized plot hides the others: the view covers only its cells.
+  unsigned minRow = rows, maxRow = 0, minCol = cols, maxCol = 0;
+  bool any = false;
+  for (unsigned r = 0; r < sizer->getNbOfRows(); ++r)
+    for (unsigned c = 0; c < sizer->getNbOfCols(); ++c) {
+      if (!sizer->checkIfWidgetIsShown(r * sizer->getNbOfCols() + c)) continue;
+      any = true;
+      minRow = std::min(minRow, r), maxRow = std::max(maxRow, r);
+      minCol = std::min(minCol, c), maxCol = std::max(maxCol, c);
+    }
+  if (!any) return;
+  viewStartX = double(minCol) / cols;
+  viewEndX = double(maxCol + 1) / cols;
+  viewStartY = double(minRow) / rows;
+  viewEndY = double(maxRow + 1) / rows;
+}
+
+void wxLayout::setFlagLayoutNeedsUpdate(bool needsUpdate, bool resetPermutation) {
+  flagLayoutNeedsUpdate = needsUpdate;
+  flagResetPermutation = resetPermutation;
+  if (needsUpdate) redrawRequired(true, false);
+}
+
+bool wxLayout::checkIfPermutationChanged() const {
+  for (size_t i = 0; i < permutation.size(); ++i)
+    if (permutation[i] != i) return true;
+  return false;
+}
+
+bool wxLayout::checkIfSizerWidgetIsShown(unsigned cell) const {
+  cOxBoxSizer* sizer = managedSizer();
+  return sizer != nullptr && sizer->checkIfWidgetIsShown(cell);
+}
+
+std::string wxLayout::plotLabel(unsigned plot) const {
+  cOxBoxSizer* sizer = managedSizer();
+  cOxBoxSizerVirtual* cell = sizer != nullptr ? sizer->getManagedWidget(plot) : nullptr;
+  return cell != nullptr ? cell->boxSizerVirtualGetLabel() : std::string();
+}
+
+std::string wxLayout::getClickedPlotName() const {
+  if (clickedPlot < 0 || size_t(clickedPlot) >= permutation.size()) return std::string();
+  return plotLabel(unsigned(clickedPlot));
+}
+
+void wxLayout::drawingArea(int& width, int& height) const {
+  getWidgetSize(width, height);
+  width = std::min(width, areaWidth);
+  height = std::min(height, areaHeight);
+}
+
+void wxLayout::computeOrigin() {
+  int w = 0, h = 0;
+  getWidgetSize(w, h);
+  originX = w > areaWidth ? (w - areaWidth) / 2 : 0;
+  originY = h > areaHeight ? (h - areaHeight) / 2 : 0;
+}
+
+bool wxLayout::getPlotIndex(int x, int y, int& cellWidth, int& cellHeight, unsigned& row, unsigned& col,
+                            unsigned& slot) const {
+  if (rows == 0 || cols == 0) return false;
+  if (x < originX || x >= originX + areaWidth || y < originY || y >= originY + areaHeight) return false;
+  int w = 0, h = 0;
+  drawingArea(w, h);
+  cellWidth = w / int(cols);
+  cellHeight = h / int(rows);
+  if (cellWidth <= 0 || cellHeight <= 0) return false;
+  col = unsigned((x - originX) / cellWidth);
+  row = unsigned((y - originY) / cellHeight);
+  slot = row * cols + col;
+  return col < cols && slot < permutation.size();
+}
+
+void wxLayout::on_display() {
+  if (flagLayoutNeedsUpdate) update();
+  computeOrigin();
+  gtkOxBufferedDrawContext dc(this, false);
+  const unsigned background = getWidgetBackgroundColour();
+  const unsigned foreground = getWidgetForegroundColour();
+  const unsigned system = systemSettings().getSystemColor(oxSystemSettings::color_type(5));
+  const unsigned dim = cOxGuiBase::mixColours(background, foreground);
+  dc.initWithBackgroundColour(oxSystemSettings::bg_style(0), background);
+  int w = 0, h = 0;
+  drawingArea(w, h);
+  dc.setDcPen(system);
+  dc.setDcBrush(cOxGuiBase::mixColours(background, system));
+  const int x1 = std::max(1, int(w * viewStartX)), x2 = std::min(w - 1, int(w * viewEndX));
+  const int y1 = std::max(1, int(h * viewStartY)), y2 = std::min(h - 1, int(h * viewEndY));
+  dc.dBox(originX + x1, originY + y1, x2 - x1, y2 - y1);
+  dc.setDcBrushTransparent();
+  if (rows == 0 || cols == 0) return;
+  const int cw = w / int(cols), ch = h / int(rows);
+  dc.enableAntiAliasing(true);
+  auto drawBox = [&](unsigned plot, int left, int top) {
+    dc.setDcPen(checkIfSizerWidgetIsShown(plot) ? foreground : dim);
+    dc.dRectangle(left + pageLayoutBoxInset, top + pageLayoutBoxInset, cw - 2 * pageLayoutBoxInset,
+                  ch - 2 * pageLayoutBoxInset);
+    const ox3::cOxString number(std::to_string(plot + 1));
+    int tw = 0, th = 0, ascent = 0;
+    dc.getDcTextExtent(number, tw, th);
+    dc.getDcTextAscentHeight(ascent);
+    dc.dText(number, left + (cw - tw) / 2, top + (ch - th) / 2 + ascent);
+  };
+  for (unsigned p = 0; p < permutation.size(); ++p) {
+    if (flagDragging && int(p) == draggedPlot) continue;
+    const unsigned s = inversePermutation[p];
+    drawBox(p, originX + int(s % cols) * cw, originY + int(s / cols) * ch);
+  }
+  if (flagDragging) {
+    if (checkIfSizerWidgetIsShown(unsigned(draggedPlot))) dc.setDcBrush(background);
+    drawBox(unsigned(draggedPlot), originX + dragX, originY + dragY);
+    dc.setDcBrushTransparent();
+  }
+  dc.enableAntiAliasing(false);
+}
+
+void wxLayout::on_motion(int x, int y) {
+  int cw = 0, ch = 0;
+  unsigned row = 0, col = 0, slot = 0;
+  if (!flagDragging) {
+    if (getPlotIndex(x, y, cw, ch, row, col, slot)) {
+      clickedPlot = int(permutation[slot]);
+      setToolTipText(ox3::cOxString(pageLayoutPlotTitle(unsigned(clickedPlot), plotLabel(unsigned(clickedPlot)))));
+    } else {
+      setToolTipText(ox3::cOxString(""));
+    }
+    return;
+  }
+  if (rows == 0 || cols == 0) return;
+  mouseX = x;
+  mouseY = y;
+  int w = 0, h = 0, clientWidth = 0, clientHeight = 0;
+  drawingArea(w, h);
+  getWidgetSize(clientWidth, clientHeight);
+  cw = w / int(cols);
+  ch = h / int(rows);
+  if (cw <= 0 || ch <= 0) return;
+  int cornerX = std::max(x - originX - grabOffsetX, 0);
+  cornerX = std::min({cornerX, clientWidth - cw, areaWidth - cw});
+  int cornerY = std::max(y - originY - grabOffsetY, 0);
+  cornerY = std::min({cornerY, clientHeight - ch, areaHeight - ch});
+  if (cornerX == dragX && cornerY == dragY) return;
+  dragX = cornerX;
+  dragY = cornerY;
+  const unsigned target = unsigned((cornerX + cw / 2) / cw) + unsigned((cornerY + ch / 2) / ch) * cols;
+  const unsigned from = inversePermutation[size_t(draggedPlot)];
+  if (target < permutation.size() && target != from) {
+    const unsigned other = permutation[target];
+    inversePermutation[size_t(draggedPlot)] = target;
+    inversePermutation[other] = from;
+    permutation[target] = unsigned(draggedPlot);
+    permutation[from] = other;
+  }
+  redrawRequired(true, false);
+}
+
+void wxLayout::on_leftDown(int x, int y) {
+  flagDragging = false;
+  draggedPlot = 0;
+  int cw = 0, ch = 0;
+  unsigned row = 0, col = 0, slot = 0;
+  if (!getPlotIndex(x, y, cw, ch, row, col, slot)) return;
+  mouseX = x;
+  mouseY = y;
+  grabOffsetX = x - originX - int(col) * cw;
+  grabOffsetY = y - originY - int(row) * ch;
+  flagDragging = true;
+  dragX = int(col) * cw;
+  dragY = int(row) * ch;
+  draggedPlot = int(permutation[slot]);
+  setWidgetCursor(oxSystemSettings::cursor_type(7));
+  redrawRequired(true, false);
+}
+
+void wxLayout::on_leftUp(int, int) {
+  flagDragging = false;
+  draggedPlot = 0;
+  setWidgetCursor(oxSystemSettings::cursor_type(1));
+  redrawRequired(true, false);
+  commandEventFromChild(13034);
+}
+
+void wxLayout::on_doubleLeftDown(int x, int y) {
+  int cw = 0, ch = 0;
+  unsigned row = 0, col = 0, slot = 0;
+  if (!getPlotIndex(x, y, cw, ch, row, col, slot)) return;
+  applyPermutation();
+  clickedPlot = int(slot);
+  commandEventFromChild(13035);
+}
+
+void wxLayout::on_rightDown(int x, int y) {
+  int cw = 0, ch = 0;
+  unsigned row = 0, col = 0, slot = 0;
+  if (getPlotIndex(x, y, cw, ch, row, col, slot)) {
+    clickedPlot = int(permutation[slot]);
+    commandEventFromChild(13036);
+  } else {
+    commandEventFromChild(13033);
+  }
+}
+
+void wxLayout::on_size(int, int) { setFlagLayoutNeedsUpdate(true, false); }
+
+void wxLayout::getWidgetOptimumSize(int& width, int& height, int, int) {
+  if (flagLayoutNeedsUpdate) update();
+  width = areaWidth;
+  height = areaHeight;
+}
+
+void wxLayout::applyPermutation() {
+  if (!flagLayoutNeedsUpdate && checkIfPermutationChanged() && managedWindow != nullptr) {
+    if (cOxBoxSizer* sizer = managedSizer()) sizer->applyPermutation(permutation);
+    managedWindow->generateLayout();
+  }
+  update();
+}
+
+}  // namespace plotPageLayout
+
+// ---------------------------------------------------------------- page
+
+wxPlotPageLayout::wxPlotPageLayout(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
+                                   wxZeruZarurereWidgetVirtual& host)
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(0), 0),
+      viewerConfiguration(configuration),
+      callback(host) {
+  setWidgetLabel("wxPlotPageLayout");
+  using zeruZarurereConfiguration::cConfigData;
+  using zeruZarurereConfiguration::key_binding_type;
+  buttonBar = new oxBitmapButtonBar(this, true, false);
+  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_type(12));
+  buttonBar->setButtonSize(side, side);
+  buttonBar->pushButton(75u, ox3::cOxString(cConfigData::getString(key_binding_type(5))), idSplitVertically);
+  buttonBar->pushButton(76u, ox3::cOxString(cConfigData::getString(key_binding_type(6))), idSplitHorizontally);
+  buttonBar->pushButton(73u, ox3::cOxString(cConfigData::getString(key_binding_type(9))), idMaximize);
+  buttonBar->pushButton(74u, ox3::cOxString(cConfigData::getString(key_binding_type(10))), idRestore);
+  buttonBar->pushButton(72u, ox3::cOxString("Cancel Layout Changes"), idCancel);
+  buttonBar->pushButton(70u, ox3::cOxString("Apply Layout Changes"), idApply);
+  buttonBar->pushExpander();
+  buttonBar->pushButton(80u, ox3::cOxString(""), idPageMenu);
+  layout = new plotPageLayout::wxLayout(this);
+  auto* sizer = new cOxBoxSizer(4, 1);
+  sizer->addManagedWidget(buttonBar);
+  sizer->addManagedWidget(layout);
+  sizer->setRowIsGrowable(0, false);
+  setBoxSizer(sizer);
+  registerEventHandlers(true, false, false, false, false, true);
+  buttonBar->hideWidget();
+  layout->hideWidget();
+  enableOrDisableButtons();
+}
+
+void wxPlotPageLayout::updateLayoutMenu() { updateLayoutMenu(viewerConfiguration.menuActivationFlags); }
+
+void wxPlotPageLayout::updateLayoutMenu(const zeruZarurereClipBoard::cMenuActivationFlags& flags) {
+  const unsigned kind = flags.windowType;
+  gtkOxWidget* window = static_cast<gtkOxWidget*>(flags.pageWidget);
+  if (kind != managedKind) {
+    const bool analog = kind == 1 || kind == 2;
+    if (analog) {
+      buttonBar->showWidget();
+      layout->showWidget();
+    } else {
+      buttonBar->hideWidget();
+      layout->hideWidget();
+    }
+    layout->setFlagLayoutNeedsUpdate(true, true);
+    layout->update();
+    generateLayout();
+  }
+  // Only a spreadsheet's window is handed on while hidden.
+  if (kind != 1 && kind != 2 && kind != 3) window = nullptr;
+  setManagedWindow(window, zeruZarurereWidgetVirtual::window_type(window != nullptr ? kind : 0));
+}
+
+void wxPlotPageLayout::setManagedWindow(gtkOxWidget* window, zeruZarurereWidgetVirtual::window_type kind) {
+  layout->setManagedWindow(window);
+  if (checkWidgetIsShown()) generateLayout();
+  managedKind = window != nullptr ? unsigned(kind) : 0;
+  enableOrDisableButtons();
+}
+
+void wxPlotPageLayout::executeAction(wxZeruZarurereAction& action) {
+  if (action.actionNumber() != 137 || !checkWidgetIsShown()) return;
+  layout->setFlagLayoutNeedsUpdate(true, false);
+  layout->redrawRequired(true, false);
+  enableOrDisableButtons();
+}
+
+void wxPlotPageLayout::applyPermutation() { layout->applyPermutation(); }
+
+void wxPlotPageLayout::onShowImpl() { reset(); }
+
+void wxPlotPageLayout::reset() {
+  layout->setFlagLayoutNeedsUpdate(true, true);
+  layout->update();
+  generateLayout();
+}
+
+void wxPlotPageLayout::checkMenuFlagsButtons(bool& addRow, bool& addCol, bool& canMaximize, bool& isMaximized,
+                                             bool& permutationChanged) const {
+  permutationChanged = layout->checkIfPermutationChanged();
+  addRow = addCol = canMaximize = isMaximized = false;
+  if (managedKind == 1) {
+    addCol = layout->cols < viewerConfiguration.maxPlotsSplitVertically;
+    addRow = layout->rows < viewerConfiguration.maxPlotsSplitHorizontally;
+  } else if (managedKind == 2) {
+    addRow = layout->rows < viewerConfiguration.maxBusPlots;
+  }
+  if ((managedKind == 1 || managedKind == 2) && (layout->rows > 1 || layout->cols > 1)) {
+    canMaximize = true;
+    for (unsigned cell = 0; cell < layout->rows * layout->cols; ++cell) {
+      if (layout->checkIfSizerWidgetIsShown(cell)) continue;
+      canMaximize = false;
+      isMaximized = true;
+      break;
+    }
+  }
+}
+
+void wxPlotPageLayout::enableOrDisableButtons() {
+  bool addRow = false, addCol = false, canMaximize = false, isMaximized = false, changed = false;
+  checkMenuFlagsButtons(addRow, addCol, canMaximize, isMaximized, changed);
+  buttonBar->enableButton(idSplitVertically, addCol);
+  buttonBar->enableButton(idSplitHorizontally, addRow);
+  buttonBar->showButton(idMaximize, canMaximize);
+  buttonBar->showButton(idRestore, isMaximized);
+  buttonBar->enableButton(idApply, changed);
+  buttonBar->enableButton(idCancel, changed);
+}
+
+void wxPlotPageLayout::buildMenu(ox3::cOxMenuEntry& menu) const {
+  using zeruZarurereConfiguration::cConfigData;
+  using zeruZarurereConfiguration::key_binding_type;
+  bool addRow = false, addCol = false, canMaximize = false, isMaximized = false, changed = false;
+  checkMenuFlagsButtons(addRow, addCol, canMaximize, isMaximized, changed);
+  menu.pushItem(idSplitVertically, ox3::cOxString(cConfigData::getString(key_binding_type(5))), addCol);
+  menu.pushItem(idSplitHorizontally, ox3::cOxString(cConfigData::getString(key_binding_type(6))), addRow);
+  const ox3::cOxString maximize(cConfigData::getString(key_binding_type(9)));
+  if (canMaximize)
+    menu.pushCheckItem(idMaximize, maximize, false, true);
+  else
+    menu.pushCheckItem(idRestore, maximize, true, isMaximized);
+  menu.pushSeparator();
+  menu.pushItem(idApply, ox3::cOxString("Apply Layout Changes"), changed);
+  menu.pushItem(idCancel, ox3::cOxString("Cancel Layout Changes"), changed);
+}
+
+void wxPlotPageLayout::buildPlotMenu(unsigned plot, const std::string& label, ox3::cOxMenuEntry& menu) const {
+  bool addRow = false, addCol = false, canMaximize = false, isMaximized = false, changed = false;
+  checkMenuFlagsButtons(addRow, addCol, canMaximize, isMaximized, changed);
+  const bool several = canMaximize || isMaximized;
+  menu.pushItem(0, ox3::cOxString(plotPageLayout::pageLayoutPlotTitle(plot, label)), true);
+  menu.pushSeparator();
+  menu.pushCheckItem(idMaximizePlot, ox3::cOxString("Maximize"),
+                     isMaximized && layout->checkIfSizerWidgetIsShown(plot), several);
+  menu.pushSeparator();
+  menu.pushItem(idClearPlot, ox3::cOxString("Clear"), true);
+  menu.pushItem(idClosePlot, ox3::cOxString("Close"), several);
+  menu.pushItem(idCloseOtherPlots, ox3::cOxString("Close Other Plots"), several);
+}
+
+int wxPlotPageLayout::showMenu() {
+  ox3::cOxMenuEntry menu;
+  buildMenu(menu);
+  int chosen = 0;
+  return showPopupMenuDialog(menu, chosen) ? chosen : 0;
+}
+
+int wxPlotPageLayout::showPlotMenu(unsigned plot, const std::string& label) {
+  ox3::cOxMenuEntry menu;
+  buildPlotMenu(plot, label, menu);
+  int chosen = 0;
+  return showPopupMenuDialog(menu, chosen) ? chosen : 0;
+}
+
+void wxPlotPageLayout::on_show() { insertCommandEvent(idShown); }
+
+void wxPlotPageLayout::on_commandEvent(long id) {
+  if (layout == nullptr) return;
+  if (id == idPageMenu)
+    id = showMenu();
+  else if (id == idPlotMenu)
+    id = showPlotMenu(unsigned(std::max(layout->clickedPlot, 0)), layout->getClickedPlotName());
+  handleChoice(id);
+}
+
+void wxPlotPageLayout::handleChoice(long id) {
+  unsigned number = 0;
+  bool withPlot = false;
+  switch (id) {
+    case idCancel: number = 216; break;
+    case idApply:
+      layout->applyPermutation();
+      number = 215;
+      break;
+    case idSplitVertically: number = 217; break;
+    case idSplitHorizontally: number = 218; break;
+    case idMaximize: number = 219; break;
+    case idRestore: number = 220; break;
+    case idMaximizePlot: number = 221, withPlot = true; break;
+    case idClosePlot: number = 245, withPlot = true; break;
+    case idCloseOtherPlots: number = 247, withPlot = true; break;
+    case idClearPlot: number = 246, withPlot = true; break;
+    case idReleased: enableOrDisableButtons(); break;
+    case idShown: reset(); break;
+    default: break;
+  }
+  wxZeruZarurereAction action(false, number);
+  if (withPlot) action.setIntArgument(layout->clickedPlot, 0);
+  callback.zeruZarurereVirtualCallBackAction(action);
+  if (number == 0) return;
+  reset();
+  enableOrDisableButtons();
+}
+
+bool wxPlotPageLayout::on_drop(int x, int y, const std::string& format, const char* data, unsigned length) {
+  gtkOxWidget* parent = getParentWidgetPtr();
+  return parent != nullptr && parent->dropFromChild(x, y, format, data, length);
+}

@@ -1,0 +1,100 @@
+// The dispatcher's commands that put curves into plots, highlight and
+// colour them and change their drawing style.
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+int curveCommandsResult(bool done) { return done ? int(ox3::rc_ok) : int(ox3::rc_failed); }
+
+}  // namespace
+
+int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command) {
+  const std::string& plot = command.plotName;
+  const std::vector<double>& colours = command.doubleArguments;
+  const bool clearFromReal = command.getDoubleArgAsBool(0, false);
+  switch (command.actionNumber()) {
+    case 400:
+      return curveCommandsResult(
+          plotCurve(command.sectionName, command.curveName, plot, command.flagValue, command.fileName));
+    case 401:
+      return curveCommandsResult(plotCurve(command.getStringArgument(0), command.getStringArgument(1), plot,
+                                           clearFromReal, command.fileName));
+    case 402: {
+      std::string found;
+      return curveCommandsResult(plotSpiceNode(command.getStringArgument(0), command.getStringArgument(1), plot,
+                                               clearFromReal, command.fileName, found, false));
+    }
+    case 403:
+      return curveCommandsResult(plotSpiceCurrent(command.getStringArgument(0), command.getStringArgument(1), plot,
+                                                  clearFromReal, command.fileName, false));
+    case 406:
+      return curveCommandsResult(plotCurveByIndex(command.sectionName, unsigned(command.itemIndex), plot,
+                                                  command.flagValue, command.fileName, {}, {}));
+    case 407:
+      return curveCommandsResult(plotCurveByIdAndIndex(unsigned(command.getIntArgument(0)),
+                                                       unsigned(command.getIntArgument(1)), plot, clearFromReal,
+                                                       command.fileName));
+    case 408: {
+      // Names that find nothing highlight nothing; the command still
+      // succeeds.
+      try {
+        wxCurveDescription description = getCurveDescription(dataFile, command.sectionName, command.curveName);
+        highlightCurveInAllWindows(description, command.flagValue);
+      } catch (const std::exception&) {
+      }
+      return ox3::rc_ok;
+    }
+    case 427:
+      return curveCommandsResult(colorizeCurveImpl(dataFile.getDataSectionPtrFromName(command.getStringArgument(0)),
+                                                   unsigned(command.getIntArgument(0)), colours));
+    case 428:
+      return curveCommandsResult(colorizeCurve(command.getStringArgument(0), command.getStringArgument(1), colours));
+    case 429:
+      return curveCommandsResult(colorizeCurveImpl(dataFile.findSectionFromId(unsigned(command.getIntArgument(0))),
+                                                   unsigned(command.getIntArgument(1)), colours));
+    case 430:
+    case 432:
+    case 433:
+      // Only the Brevik specialization takes these, and the viewer has no
+      // reader of that customer's curve descriptions: they always fail.
+      return ox3::rc_failed;
+    case 431: decolorizeAllCurves(); return ox3::rc_ok;
+    case 421: return setCurveStyleCommand(command);
+    default: return -1;
+  }
+}
+
+int wxZeruZarurereWidgetImpl::setCurveStyleCommand(wxZeruZarurereCommand& command) {
+  const std::string& sectionName = command.sectionName;
+  if (sectionName == "*") {
+    setCurveStyleAllSections(command);
+    return ox3::rc_ok;
+  }
+  unsigned sectionIndex = 0;
+  if (!dataFile.getDataSectionIndexFromCompleteName(sectionName, sectionIndex)) {
+    logger().highWarnMsg("The section \"" + sectionName + "\" was not found.");
+    return ox3::rc_failed;
+  }
+  ox3::cCurvePlotDataSection* section = dataFile.getDataSectionFromIndex(sectionIndex);
+  if (section == nullptr) return ox3::rc_failed;
+  // A curve literally named "*" is styled by itself.
+  const unsigned curve = section->findVariableIndex(command.curveName);
+  if (curve < section->mVariables.size()) {
+    wxCurveStyle style = zeruZarurereVirtualGetCurveStyle(section, curve, {}, {});
+    style.setStyle(command);
+    zeruZarurereVirtualSetCurveStyle(section, curve, {}, {}, style);
+    return ox3::rc_ok;
+  }
+  if (command.curveName == "*") {
+    setCurveStyleAllCurves(section, command);
+    return ox3::rc_ok;
+  }
+  logger().highWarnMsg("The curve \"" + command.curveName + "\" was not found in section \"" + sectionName + "\".");
+  return ox3::rc_failed;
+}
