@@ -213,6 +213,33 @@ void BM_EmbedSocketBareEcho(benchmark::State& state) {
   ::close(server);
 }
 
+// The share of the dialogue that is no socket: the same 10,000 commands
+// handed from another thread to the GUI thread one at a time, as the
+// dialogue's worker hands them.
+void BM_EmbedSocketThreadHandOver(benchmark::State& state) {
+  GtkWidget* id = embedBenchViewer();
+  if (id == nullptr) {
+    state.SkipWithError("no display");
+    return;
+  }
+  gtkDidIvovWidget& viewer = *gtkDidIvovWidgetMemory().find(id);
+  wxZeruZarurereWidgetImpl& explorer = *viewer.getExplorer();
+  for (auto _ : state) {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+      wxZeruZarurereCommand record;
+      for (int i = 0; i < kEmbedSocketLines; ++i) {
+        record.parseCommandString("get_number_of_sections", viewer.logger());
+        benchmark::DoNotOptimize(explorer.executeCommandFromThread(record, false));
+      }
+      done = true;
+    });
+    while (!done) gtk_main_iteration_do(FALSE);
+    worker.join();
+  }
+}
+
+BENCHMARK(BM_EmbedSocketThreadHandOver)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmbedSocketBareEcho)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmbedSocketLines)->Unit(benchmark::kMillisecond);
 

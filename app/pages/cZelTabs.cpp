@@ -10,8 +10,9 @@
 #include "app/pages/zelPageFlags.h"
 #include "base/dateAndTime.h"
 #include "devices/model/cDevice.h"
+#include "embed/app/cZelTextEditorPage.h"
 #include "embed/app/cZelWaveViewerTab.h"
-#include "embed/cZelDataObject.h"
+#include "embed/app/cZelDataObject.h"
 
 namespace {
 
@@ -214,6 +215,20 @@ void cZelTabs::showConfiguration() {
 
 void cZelTabs::closeConfiguration() { takeOut(mConfigurePage); }
 
+// --- editor page ---
+
+void cZelTabs::showTextEditor() {
+  if (!mMainData.mFlagUsedInSingleDeviceTuvoLvHv) return;
+  if (mEditorPage == nullptr) {
+    mEditorPage = new cZelTextEditorPage(this, mMainData, *this);
+    addNotebookPage(mEditorPage, "Text Editor", true, 101);
+    return;
+  }
+  showFixedPage(mEditorPage, "Text Editor", 101);
+}
+
+void cZelTabs::hideTextEditor() { takeOut(mEditorPage); }
+
 // --- viewer page ---
 
 bool cZelTabs::isFloating(gtkOxWidget* page) const {
@@ -413,6 +428,7 @@ bool cZelTabs::executeAction(cZelAction& action) {
       return mConfigurePage != nullptr && mConfigurePage->executeAction(action);
     case 81: showConfiguration(); return false;
     case 82: showLogger(); return false;
+    case 83: showTextEditor(); return false;
     case 84: return showAgent();
     case 103: showConnections(); return false;
     case 108: showOverviewPage(action); return false;
@@ -448,6 +464,11 @@ bool cZelTabs::executeAction(cZelAction& action) {
       if (mSingleDetailsPage != nullptr || mMainData.checkIfStatusFlagsAreShownInDetailsPage())
         return forwardToListedPages(action);
       return false;
+    case 128:
+      showTextEditor();
+      [[fallthrough]];
+    case 136:
+      return mEditorPage != nullptr && mEditorPage->executeAction(action);
     case 293: showDefaultTab(); return false;
     case 313: case 314: case 315: case 316: case 317: case 318: case 319: case 320:
       recordMessage(action);
@@ -474,8 +495,7 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
     case 31:
       if (mViewerPage != nullptr && isInNotebook(mViewerPage)) detachNotebookPage(mViewerPage);
       return true;
-    // The editor page's close request; this notebook holds no editor.
-    case 32: return true;
+    case 32: hideTextEditor(); return true;
     case 209: removeDuplicatePages(); return true;
     case 210:
       if (!checkSingleDeviceEdition()) updateTabText(action);
@@ -568,7 +588,8 @@ gtkOxWidget* cZelTabs::getCurrentWidget() const {
   if (current == nullptr) return nullptr;
   if (findListed(current) != nullptr) return current;
   for (gtkOxWidget* fixed : {static_cast<gtkOxWidget*>(mConnectionPage), static_cast<gtkOxWidget*>(mConfigurePage),
-                             static_cast<gtkOxWidget*>(mMessagesPage), static_cast<gtkOxWidget*>(mAgentPage)})
+                             static_cast<gtkOxWidget*>(mMessagesPage), static_cast<gtkOxWidget*>(mAgentPage),
+                             static_cast<gtkOxWidget*>(mEditorPage)})
     if (fixed != nullptr && fixed == current) return current;
   return nullptr;
 }
@@ -588,7 +609,7 @@ void cZelTabs::on_notebookPageRemoved(void* removed) {
   using namespace zelPageFlags;
   const std::pair<gtkOxWidget*, page_flag> unlisted[] = {
       {mConnectionPage, connections}, {mConfigurePage, configuration}, {mMessagesPage, messages},
-      {mAgentPage, agent}};
+      {mAgentPage, agent}, {mEditorPage, editor}};
   for (const auto& [page, flag] : unlisted)
     if (page != nullptr && page == widget) {
       setPageFlag(flag, false);
@@ -605,7 +626,8 @@ void cZelTabs::on_notebookPageChanged(int, int newIndex) {
   const std::pair<gtkOxWidget*, page_flag> fixed[] = {
       {mConfigurePage, configuration}, {mMessagesPage, messages},       {mConnectionPage, connections},
       {mSingleDetailsPage, channel_list}, {mPropertiesPage, properties}, {mFlagsPage, flags},
-      {mFileLoggerPage, file_logger},   {mAgentPage, agent},           {mViewerPage, viewer}};
+      {mFileLoggerPage, file_logger},   {mAgentPage, agent},           {mViewerPage, viewer},
+      {mEditorPage, editor}};
   for (const auto& [page, flag] : fixed)
     if (page != nullptr && page == current) setPageFlag(flag, true);
   if (mViewerPage != nullptr && isFloating(mViewerPage)) setPageFlag(viewer, true);

@@ -16,6 +16,7 @@ class cZelGuiMainData;
 class cZelGenericPage;
 class cZelConfigurePage;
 class cZelWaveViewerTab;
+class cZelTextEditorPage;
 
 // The notebook of the main window's pages. It decides which page an action
 // concerns, creates, reuses, switches to, renames, removes and deletes
@@ -69,6 +70,11 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   // Creates, adds or brings the page to the front.
   void showWaveViewer();
   cZelWaveViewerTab* getWaveViewerPage() const { return mViewerPage; }
+
+  // --- editor page: Tuvo LV|HV edition only, created on first use ---
+  void showTextEditor();
+  void hideTextEditor();
+  cZelTextEditorPage* getTextEditorPage() const { return mEditorPage; }
 
   // --- clean-up ---
   void removeDuplicatePages();
@@ -141,6 +147,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   cZelGenericPage* mFlagsPage = nullptr;
   cZelGenericPage* mAgentPage = nullptr;
   cZelWaveViewerTab* mViewerPage = nullptr;
+  cZelTextEditorPage* mEditorPage = nullptr;
   uint32_t mNextPageId = kFirstPageId;
   std::list<cZelGenericPage*> mPageList;
   std::list<cZelGenericPage*> mRetiredPages;

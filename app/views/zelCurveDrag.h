@@ -8,8 +8,8 @@ class gtkOxWidget;
 
 namespace zelMainTreeGrid {
 
-// Starts a drag from source of the curves of property, as the viewer's
-// commands for them; the answer is whether the drag started. Called from
+// Starts a drag from source of every live curve of property, as the
+// viewer's commands for them; the answer is whether the drag started. Called from
 // the grid's press or motion handling only.
 bool startCurveDrag(gtkOxWidget& source, cZelGuiMainData& data, const ox3::cDeviceProperty& property);
 

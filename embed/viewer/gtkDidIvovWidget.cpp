@@ -133,7 +133,10 @@ void gtkDidIvovWidget::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& a
     case 272:
       // The panels below the viewer exist in child mode only.
       if (topLevel_) return;
-      if (action.actionNumber() == 272) showCommandLogger(container_, action.getDoubleArg(0, 1.0) != 0.0);
+      if (action.actionNumber() == 271)
+        showControlPanel(container_, action.getDoubleArg(0, 1.0) != 0.0);
+      else
+        showCommandLogger(container_, action.getDoubleArg(0, 1.0) != 0.0);
       action.handled = true;
       return;
     default: wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(action); return;

@@ -6,6 +6,8 @@
 #include "base/cBaseData.h"
 #include "base/cBaseInfoCommon.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
+#include "embed/viewer/wxDidIvovControlPanel.h"
+#include "gui/backend/gtkOxMenuBar.h"
 #include "gui/framework/oxDialogBoxes.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/tables/cCsvFileComparison.h"
@@ -91,6 +93,10 @@ void wxDidIvovWidgetWrapper::resizeManagedWidget(int x, int y, int width, int he
   if (explorer_ == nullptr) return;
   const int half = height / 2;
   bool below = false;
+  if (controlPanel_ != nullptr && flagControlPanelShown_) {
+    controlPanel_->resizeWidget(x, y + half, width, height - half);
+    below = true;
+  }
   if (commandLogger_ != nullptr && flagCommandLoggerShown_) {
     commandLogger_->resizeWidget(x, y + half, width, height - half);
     below = true;
@@ -105,6 +111,11 @@ void wxDidIvovWidgetWrapper::getManagedWidgetPositionAndSize(int& x, int& y, int
     return;
   }
   explorer_->getWidgetPositionAndSize(x, y, width, height);
+  if (controlPanel_ != nullptr && flagControlPanelShown_) {
+    int panelWidth = 0, panelHeight = 0;
+    controlPanel_->getWidgetSize(panelWidth, panelHeight);
+    height += panelHeight;
+  }
   if (commandLogger_ != nullptr && flagCommandLoggerShown_) {
     int loggerWidth = 0, loggerHeight = 0;
     commandLogger_->getWidgetSize(loggerWidth, loggerHeight);
@@ -126,7 +137,54 @@ void wxDidIvovWidgetWrapper::showCommandLogger(GtkWidget* parent, bool show) {
     flagCommandLoggerShown_ = false;
     commandLogger_->hideWidget();
   }
+  if (controlPanel_ != nullptr) {
+    flagControlPanelShown_ = false;
+    controlPanel_->hideWidget();
+  }
   resizeManagedWidget(x, y, width, height);
+}
+
+void wxDidIvovWidgetWrapper::showControlPanel(GtkWidget* parent, bool show) {
+  int x = 0, y = 0, width = 1, height = 1;
+  getManagedWidgetPositionAndSize(x, y, width, height);
+  if (show) {
+    if (controlPanel_ == nullptr) {
+      controlPanel_ = std::make_unique<wxDidIvovControlPanel>(root_, parent, *this);
+      controlPanel_->create();
+      controlPanel_->checkMenuBarCheckBox(explorer_ != nullptr && explorer_->menuBar != nullptr &&
+                                          explorer_->menuBar->getFlagShown());
+    }
+    controlPanel_->showWidget();
+    flagControlPanelShown_ = true;
+  } else if (controlPanel_ != nullptr) {
+    flagControlPanelShown_ = false;
+    controlPanel_->hideWidget();
+  }
+  if (commandLogger_ != nullptr) {
+    flagCommandLoggerShown_ = false;
+    commandLogger_->hideWidget();
+  }
+  resizeManagedWidget(x, y, width, height);
+}
+
+void wxDidIvovWidgetWrapper::destroyControlPanel() {
+  if (controlPanel_ == nullptr) return;
+  flagControlPanelShown_ = false;
+  const void* page = controlPanel_->getCallbacksPage();
+  controlPanel_.reset();
+  // Once the viewer left the registry the page cannot take its record back
+  // through the C interface; no call-back may reach the page afterwards.
+  bool pageHoldsRecord = false;
+  if (deliveringOnThisThread()) {
+    pageHoldsRecord = callBacks_.user_data == page || (pendingCallBacks_ && pendingCallBacks_->user_data == page);
+  } else {
+    ox3::cOxScopedLock lock(callBackLock_);
+    pageHoldsRecord = callBacks_.user_data == page;
+  }
+  if (page != nullptr && pageHoldsRecord) {
+    const _ox_didivov_callback_type empty{};
+    registerCallback(&empty);
+  }
 }
 
 bool wxDidIvovWidgetWrapper::checkTopWindowWH(int& width, int& height) const {
@@ -200,6 +258,7 @@ void wxDidIvovWidgetWrapper::deleteExplorer() {
   // Its GtkFixed lives in the host's container, which may not outlive this.
   flagCommandLoggerShown_ = false;
   commandLogger_.reset();
+  destroyControlPanel();
   applicationCloses();
   if (logger().getLoggerCallBack() == explorer_) logger().setLoggerCallBack(nullptr);
   delete explorer_;

@@ -25,6 +25,7 @@
 class wxZeruZarurereWidgetImpl;
 class wxSinglePlotWidgetRuler;
 class wxDidIvovCommandLogger;
+class wxDidIvovControlPanel;
 namespace ox3 {
 class cOxWaveformParserInterface;
 }
@@ -103,6 +104,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void showCommandLogger(GtkWidget* parent, bool show);
   // Null until first shown.
   wxDidIvovCommandLogger* getCommandLogger() const { return commandLogger_.get(); }
+  // The same with the control panel; the panel and the logger are never
+  // shown together.
+  void showControlPanel(GtkWidget* parent, bool show);
+  wxDidIvovControlPanel* getControlPanel() const { return controlPanel_.get(); }
 
   // ---- closing
   // True at once while exiting or without a top widget; otherwise false
@@ -244,6 +249,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // Ends the worker's job: a dialogue is woken, a job still running after
   // 100 ms is cancelled. Before the top widget goes, which the job uses.
   void stopWorkerThread();
+  // Before the top widget goes: the panel's call-back page may hold the
+  // host record.
+  void destroyControlPanel();
   // An error to the log and, after "# ", to the command recording.
   void commandFileError(const std::string& text);
   int runWrapperCommand(bool background, bool& handled);
@@ -294,6 +302,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // while the flag is set.
   std::unique_ptr<wxDidIvovCommandLogger> commandLogger_;
   std::atomic<bool> flagCommandLoggerShown_{false};
+  std::unique_ptr<wxDidIvovControlPanel> controlPanel_;
+  bool flagControlPanelShown_ = false;
   ox3::cOxThreadLauncher<wxDidIvovWidgetWrapper> worker_{"didIvovWidgetWrapper"};
   std::string workerFileName_;
   cDidIvovCommandSocket socket_;

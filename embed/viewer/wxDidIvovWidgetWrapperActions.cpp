@@ -1,6 +1,7 @@
 // The viewer actions that become notifications and call-backs to the
 // host, and the exit, command and configuration requests of the viewer.
 #include "embed/viewer/wxDidIvovCommandLogger.h"
+#include "embed/viewer/wxDidIvovControlPanel.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
@@ -93,6 +94,8 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
     case 267:
       if (commandLogger_ != nullptr)
         commandLogger_->enableWidget(action.actionNumber() == 267, oxSystemSettings::cursor_watch);
+      if (controlPanel_ != nullptr)
+        controlPanel_->enableWidget(action.actionNumber() == 267, oxSystemSettings::cursor_watch);
       return;
     case 268: handleLogMsg(unsigned(action.getIntArgument(0)), action.getStringArgument(0)); return;
     case 291: pushNotification({13, std::string(), 0}); return;

@@ -116,20 +116,25 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
     EXPECT_EQ(owner.requests[0].getStringArgument(0), n.actionText);
   }
 
-  // Plot requests pair with new pages in order of arrival.
+  // Plot requests pair with new pages in order of arrival: the viewer's own
+  // page for the first "live" plot answers requester 5; the second request
+  // joins that page, so requester 7 takes the next page announced.
+  owner.requests.clear();
   for (long long requester : {5LL, 7LL}) {
     cZelAction request(97, std::string("live"), requester);
     tab->executeAction(request);
   }
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{23});
+  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{5});
+  EXPECT_NE(owner.requests[0].mContext, nullptr);
   owner.requests.clear();
   GtkWidget* page = gtk_label_new("page");
   g_object_ref_sink(page);
-  for (int i = 0; i < 3; ++i) gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), "p", page);
+  for (int i = 0; i < 2; ++i) gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), "p", page);
   gtk_vnt_wave_wrapper_tab_ctrl_page_added(&static_cast<gtkDidIvovWrapperImpl&>(wrapper), nullptr, page);
-  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{23, 23, 23}));
-  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{5});
-  EXPECT_EQ(owner.requests[1].intArguments, std::vector<int64_t>{7});
-  EXPECT_TRUE(owner.requests[2].intArguments.empty());
+  ASSERT_EQ(owner.numbers(), (std::vector<unsigned>{23, 23}));
+  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{7});
+  EXPECT_TRUE(owner.requests[1].intArguments.empty());
   EXPECT_EQ(owner.requests[0].mContext, page);
   g_object_unref(page);
   const std::vector<std::string> lines = recorded();

@@ -1,0 +1,47 @@
+#ifndef OX_EMBED_APP_CZELTEXTEDITORPAGE_H
+#define OX_EMBED_APP_CZELTEXTEDITORPAGE_H
+
+#include <memory>
+
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "embed/app/cZelVntTextWrapper.h"
+#include "gui/backend/gtkOxWidget.h"
+
+class cZelGuiMainData;
+
+// The notebook page that shows the embedded text editor. It creates the
+// editor at once (tool bar on the left, exit button shown, active
+// background) with its call-back record registered, keeps it filling the
+// page, and writes the status-flag help text into a new file that the editor
+// opens (action 128). Every other action goes to the wrapper. What the
+// editor raises goes on to the notebook once the application has started.
+//
+// The page owns its wrapper, which goes before the page's widget (and with
+// it the editor widget). The data and the notebook outlive the page. GUI
+// thread only.
+class cZelTextEditorPage : public gtkOxWidget, public cZelVirtual {
+ public:
+  cZelTextEditorPage(gtkOxWidget* notebook, cZelGuiMainData& data, cZelVirtual& parentCallBack);
+  ~cZelTextEditorPage() override;
+
+  bool executeAction(cZelAction& action);
+  // The wrapper's answer to opening the file (false); false without a
+  // wrapper.
+  bool generateStatusFlagText();
+  bool zelVirtualCallBack(cZelAction& action) override;
+  using cZelVirtual::zelVirtualCallBack;
+
+  cZelVntTextWrapper* getWrapper() const { return mWrapper.get(); }
+
+  void on_display() override;
+  void on_hide() override;
+  void on_size(int width, int height) override;
+
+ private:
+  std::unique_ptr<cZelVntTextWrapper> mWrapper;
+  cZelGuiMainData& mMainData;
+  cZelVirtual& mParentCallBack;
+};
+
+#endif  // OX_EMBED_APP_CZELTEXTEDITORPAGE_H

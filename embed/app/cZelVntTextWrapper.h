@@ -1,0 +1,56 @@
+#ifndef OX_EMBED_APP_CZELVNTTEXTWRAPPER_H
+#define OX_EMBED_APP_CZELVNTTEXTWRAPPER_H
+
+#include <string>
+
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "embed/client/gtkVntTextWrapper.h"
+
+class cZelGuiMainData;
+
+// The application's client of its embedded text editor. The editor's close,
+// attach and detach buttons become actions 32, 33 and 34 to the page, its
+// log messages action 13 (text unchanged, integer 0 the severity) and its
+// status messages action 14 (text with the "Vantor Text" prefix of the
+// severity). The page's actions: 73 closes the editor, 74 and 75 register
+// the call-back record once, 130 runs string 0 as an editor line, 136 opens
+// the file string 0 names.
+//
+// The registered flag counts only registrations through
+// registerAllCallbackFunctions. The data and the page outlive the wrapper.
+// GUI thread only; no lock.
+class cZelVntTextWrapper : public gtkVntTextWrapper {
+ public:
+  cZelVntTextWrapper(cZelGuiMainData& data, cZelVirtual& page) : mMainData(data), mPage(page) {}
+
+  void registerAllCallbackFunctions();
+  void unregisterCallbackFunctions();
+  void resizeWidget(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+  // The editor reports no progress.
+  void onProgressMessage(const std::string&, int) {}
+  // 130: true (and the handled flag set) when the line answered 0; every
+  // other action false.
+  bool executeAction(cZelAction& action);
+
+  bool checkCallbackRegistered() const { return mFlagCallbackRegistered; }
+  void setCallbackRegistered(bool registered) { mFlagCallbackRegistered = registered; }
+
+  void onCloseButtonActivated() override;
+  void onAttachButtonActivated() override;
+  void onDetachButtonActivated() override;
+  void onLoggerMessage(int severity, const std::string& text) override;
+  void onStatusBarMessage(int severity, const std::string& text) override;
+
+  // The status-bar text of a message: empty for severity 0 and unknown ones.
+  static std::string getStatusText(int severity, const std::string& text);
+
+ private:
+  void raise(cZelAction& action) { mPage.zelVirtualCallBack(action); }
+
+  cZelGuiMainData& mMainData;
+  cZelVirtual& mPage;
+  bool mFlagCallbackRegistered = false;
+};
+
+#endif  // OX_EMBED_APP_CZELVNTTEXTWRAPPER_H

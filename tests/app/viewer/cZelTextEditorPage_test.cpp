@@ -1,0 +1,202 @@
+#include "embed/app/cZelTextEditorPage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/core/cZelGuiMainData.h"
+#include "app/pages/cZelTabs.h"
+#include "app/pages/zelPageFlags.h"
+#include "editor/cOxTextEditor.h"
+#include "tests/app/appTestSupport.h"
+#include "tests/embed/client/vntTextTestSupport.h"
+#include "tests/support/oxTestFiles.h"
+
+namespace ox3::test {
+namespace {
+
+gtkOxTextEditor* cZelTextEditorPageEditor(GtkWidget* id) { return gtkOxTextEditorMemory().widgets.find(id); }
+
+// The editor page in a shown window; temporary files go to the test's own
+// folder.
+class cZelTextEditorPageTest : public appWindowFixture {
+ protected:
+  cZelTextEditorPageTest() : appWindowFixture("editorpage", "Editor page") {}
+  void SetUp() override {
+    appWindowFixture::SetUp();
+    if (IsSkipped()) return;
+    environment.set("TMPDIR", home.string());
+    showWindow();
+    page = new cZelTextEditorPage(holder, *data, owner);
+    page->resizeWidget(0, 0, 800, 600);
+    ASSERT_NE(page->getWrapper(), nullptr);
+    id = page->getWrapper()->getVnttextWidget();
+    ASSERT_NE(id, nullptr);
+  }
+  void TearDown() override {
+    delete page;
+    page = nullptr;
+    // Editors whose widget went are deleted from the main loop.
+    if (gtkTestInit()) gtkPumpUntil([] { return gtkOxTextEditorMemory().widgets.size() == 0; }, 2000);
+    appWindowFixture::TearDown();
+  }
+
+  cZelTextEditorPage* page = nullptr;
+  GtkWidget* id = nullptr;
+};
+
+// The page holds the editor with the application's options and its record
+// registered; the editor's buttons reach the notebook only after start-up.
+TEST_F(cZelTextEditorPageTest, TheEditorIsMadeWithItsOptionsAndReportsAfterStartUp) {
+  EXPECT_EQ(gtk_widget_get_parent(id), page->getGtkWidget());
+  gtkOxTextEditor* editor = cZelTextEditorPageEditor(id);
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->getManagedWidgetPtr(), nullptr);
+  EXPECT_EQ(editor->getManagedWidgetPtr()->getSettings().sidebar.toolbarStyle,
+            sidebarWidgetConfiguration::toolbar_permanent_left);
+  EXPECT_EQ(editor->getManagedWidgetPtr()->getBackgroundStyle(), oxSystemSettings::bg_style_notebook_page);
+  EXPECT_EQ(editor->getNotifyFunction(), &gtk_vnt_text_wrapper_notify);
+  EXPECT_FALSE(page->getWrapper()->checkCallbackRegistered());
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    GtkAllocation a;
+    gtk_widget_get_allocation(id, &a);
+    return a.width == 800 && a.height == 600;
+  }));
+
+  EXPECT_EQ(gtk_vnttext_execute_command(id, "close 1"), 0);
+  EXPECT_TRUE(owner.requests.empty());
+  data->mFlagStarted = true;
+  EXPECT_EQ(gtk_vnttext_execute_command(id, "close 1"), 0);
+  EXPECT_EQ(owner.numbers(), std::vector<unsigned>{32});
+
+  // The buttons and messages the editor may send, as application actions.
+  owner.requests.clear();
+  const struct {
+    _ox_vnttext_callback_notification_type record;
+    unsigned action;
+    std::string text;
+    long long severity;
+  } cases[] = {
+      {{2, nullptr, 0}, 33, "", 0},
+      {{3, nullptr, 0}, 34, "", 0},
+      {{7, "saved \"a.sp\"", 2}, 13, "saved \"a.sp\"", 2},
+      {{8, "saved", 1}, 14, "Vantor Text: saved", 1},
+      {{8, "no file", 3}, 14, "Vantor Text error: no file", 3},
+      {{8, "changed", 5}, 14, "Vantor Text warning: changed", 5},
+      {{8, "trace", 6}, 14, "Vantor Text debug: trace", 6},
+      {{8, "quiet", 0}, 14, "", 0},
+      {{8, "odd", 7}, 14, "", 7},
+  };
+  for (const auto& c : cases) {
+    owner.requests.clear();
+    gtk_vnt_text_wrapper_notify(page->getWrapper(), &c.record);
+    ASSERT_EQ(owner.numbers(), std::vector<unsigned>{c.action}) << c.record.type;
+    const cZelAction& raised = owner.requests.front();
+    EXPECT_EQ(raised.mDevice, nullptr);
+    EXPECT_EQ(raised.mContext, nullptr);
+    EXPECT_TRUE(raised.mProperties.empty());
+    if (c.action == 13 || c.action == 14) {
+      EXPECT_EQ(raised.getStringArgument(0), c.text) << c.record.value;
+      EXPECT_EQ(raised.getIntArgument(0), c.severity);
+    }
+  }
+}
+
+// Files open in the editor by action, the help text among them; a line the
+// editor refuses leaves the handled flag clear.
+TEST_F(cZelTextEditorPageTest, ActionsOpenFilesAndTheFlagHelpTextAndRunLines) {
+  const std::string spaced = (home / "a b.sp").string();
+  vntTextWriteFile(spaced, "* netlist\nR1 1 0 1k\n");
+  cZelAction open(136, spaced);
+  EXPECT_FALSE(page->executeAction(open));
+  EXPECT_EQ(vntTextShownText(id), "* netlist\nR1 1 0 1k\n");
+
+  const struct {
+    std::string line;
+    bool result;
+  } lines[] = {{"# a comment", true}, {"set_option show_exit_button 0", true}, {"no_such_verb 1", false},
+               {"", false}};
+  for (const auto& l : lines) {
+    cZelAction run(130, l.line);
+    EXPECT_EQ(page->executeAction(run), l.result) << l.line;
+    EXPECT_EQ(run.handled, l.result) << l.line;
+  }
+
+  cZelAction help(128);
+  EXPECT_FALSE(page->executeAction(help));
+  const std::string file = vntTextShownFile(id);
+  EXPECT_EQ(std::filesystem::path(file).parent_path(), std::filesystem::path(home.string()));
+  EXPECT_EQ(std::filesystem::path(file).filename(), "ox_status_flag_text.txt");
+  const std::string written = readWholeFile(file);
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(vntTextShownText(id), written);
+}
+
+// 74 registers the record once more and counts it; 73 withdraws it and
+// closes the editor, after which the wrapper has none and hears nothing.
+TEST_F(cZelTextEditorPageTest, RegistrationCountsOnceAndCloseLeavesTheWrapperWithoutEditor) {
+  data->mFlagStarted = true;
+  cZelAction reg(74);
+  EXPECT_TRUE(page->executeAction(reg));
+  EXPECT_TRUE(page->getWrapper()->checkCallbackRegistered());
+  cZelAction again(75);
+  EXPECT_TRUE(page->executeAction(again));
+
+  cZelAction close(73);
+  EXPECT_FALSE(page->executeAction(close));
+  EXPECT_FALSE(page->getWrapper()->checkCallbackRegistered());
+  EXPECT_EQ(page->getWrapper()->getVnttextWidget(), nullptr);
+  EXPECT_TRUE(owner.requests.empty()) << "the record was withdrawn before the close";
+  cZelAction run(130, std::string("# a comment"));
+  EXPECT_FALSE(page->executeAction(run));
+  EXPECT_EQ(gtk_vnttext_execute_command(id, "close 1"), 0);
+  EXPECT_TRUE(owner.requests.empty());
+  // Hiding the page finds no editor to tell.
+  page->on_hide();
+}
+
+// The notebook makes the page in the Tuvo LV|HV edition only, takes it out
+// on the editor's close button and brings it back with the help text.
+TEST_F(cZelTextEditorPageTest, TheNotebookShowsClosesAndReusesTheEditorPage) {
+  delete page;
+  page = nullptr;
+  auto* tabs = new cZelTabs(holder, *data, owner);
+  tabs->resizeWidget(0, 0, 800, 600);
+  cZelAction show(83);
+  EXPECT_FALSE(tabs->executeAction(show));
+  EXPECT_EQ(tabs->getTextEditorPage(), nullptr);
+
+  data->mFlagUsedInSingleDeviceTuvoLvHv = true;
+  EXPECT_FALSE(tabs->executeAction(show));
+  cZelTextEditorPage* editorPage = tabs->getTextEditorPage();
+  ASSERT_NE(editorPage, nullptr);
+  int index = -1;
+  ASSERT_TRUE(tabs->getNotebookPageIndex(editorPage, index));
+  EXPECT_EQ(tabs->getNotebookPageText(index), "Text Editor");
+  EXPECT_EQ(tabs->getCurrentWidget(), editorPage);
+  EXPECT_TRUE(data->mPageFlags[zelPageFlags::editor]);
+
+  cZelAction closed(32);
+  EXPECT_TRUE(tabs->zelVirtualCallBack(closed));
+  EXPECT_FALSE(tabs->getNotebookPageIndex(editorPage, index));
+  EXPECT_FALSE(data->mPageFlags[zelPageFlags::editor]);
+
+  cZelAction help(128);
+  EXPECT_FALSE(tabs->executeAction(help));
+  EXPECT_EQ(tabs->getTextEditorPage(), editorPage);
+  EXPECT_TRUE(tabs->getNotebookPageIndex(editorPage, index));
+  GtkWidget* editorId = editorPage->getWrapper()->getVnttextWidget();
+  EXPECT_EQ(std::filesystem::path(vntTextShownFile(editorId)).filename(), "ox_status_flag_text.txt");
+
+  const std::string text = (home / "t.txt").string();
+  vntTextWriteFile(text, "plain\n");
+  cZelAction open(136, text);
+  EXPECT_FALSE(tabs->executeAction(open));
+  EXPECT_EQ(vntTextShownText(editorId), "plain\n");
+  delete tabs;
+}
+
+}  // namespace
+}  // namespace ox3::test
