@@ -7,8 +7,9 @@ bash scripts/install-deps.sh
 dir=build/test
 # Line tables (-g1) are all the sanitizers' reports need, at a fifth less
 # compile time and disk than full debug information.
+# The benchmarks are built and run by scripts/bench.sh, optimised.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
-  -DOX_SANITIZE=ON -DOX_BUILD_BENCH=ON
+  -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF
 cmake --build "$dir" -j "$(nproc)"
 cd "$dir"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 300
