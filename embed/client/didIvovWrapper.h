@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "embed/client/wrapperText.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 
 // Turns method calls into lines of the viewer's command language: one member
@@ -230,23 +231,7 @@ class didIvovWrapper : public T {
 
   // --- text utilities ---
   static std::string convertReturnCodeToString(int code) {
-    switch (code) {
-      case 0: return "ok";
-      case 1: return "error";
-      case 2: return "file_not_found";
-      case 3: return "parse_failed";
-      case 5: return "bad_parser_index";
-      case 6: return "bad_name";
-      case 7: return "bad_selection";
-      case 8: return "bad_index";
-      case 9: return "bad_function_arguments";
-      case 10: return "timeout";
-      case 11: return "queued";
-      case 12: return "bad_pointer";
-      case 13: return "thread_error";
-      case 14: return "interrupted";
-      default: return std::string();
-    }
+    return wrapperText::returnCodeName(static_cast<int>(code));
   }
   static void toLowerCase(std::string& text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -261,30 +246,11 @@ class didIvovWrapper : public T {
     replaceInString(copy, "\"", "\\\"");
     return copy;
   }
-  // Runs of separators count as one, except at the start; no empty last part.
   void splitString(const std::string& text, char separator, std::vector<std::string>& parts) const {
-    parts.clear();
-    if (text.empty()) return;
-    size_t start = 0;
-    size_t found = text.find(separator);
-    if (found == std::string::npos) {
-      parts.push_back(text);
-      return;
-    }
-    parts.push_back(text.substr(0, found));
-    start = text.find_first_not_of(separator, found);
-    while (start != std::string::npos) {
-      found = text.find(separator, start);
-      parts.push_back(text.substr(start, found == std::string::npos ? std::string::npos : found - start));
-      if (found == std::string::npos) break;
-      start = text.find_first_not_of(separator, found);
-    }
+    wrapperText::splitString(text, separator, parts);
   }
-  // The inserted text is not searched again; from must not be empty.
   void replaceInString(std::string& text, const std::string& from, const std::string& to) const {
-    if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-      text.replace(at, from.size(), to);
+    wrapperText::replaceInString(text, from, to);
   }
 
  private:
