@@ -1,5 +1,6 @@
 #include "embed/viewer/wxDidIvovControlPanel.h"
 
+#include "embed/client/wrapperText.h"
 #include "embed/viewer/wxDidIvovControlPanelCallbacks.h"
 #include "embed/viewer/wxDidIvovControlPanelDataPages.h"
 #include "embed/viewer/wxDidIvovControlPanelPages.h"
@@ -80,22 +81,9 @@ void wxDidIvovControlPanel::enableMenuBarCheckBox(bool enabled) {
 
 // ---------------------------------------------------------------- commands
 
-const char* wxDidIvovControlPanel::outcomeWord(int code) {
-  switch (code) {
-    case 1: return "error";
-    case 2: return "file_not_found";
-    case 3: return "parse_failed";
-    case 5: return "bad_parser_index";
-    case 6: return "bad_name";
-    case 7: return "bad_selection";
-    case 8: return "bad_index";
-    case 9: return "bad_function_arguments";
-    case 10: return "timeout";
-    case 11: return "queued";
-    case 12: return "bad_pointer";
-    case 13: return "thread_error";
-    default: return "";
-  }
+std::string wxDidIvovControlPanel::outcomeWord(int code) {
+  // Success and an interrupted run show no word of their own.
+  return code == 0 || code == 14 ? std::string() : wrapperText::returnCodeName(code);
 }
 
 int wxDidIvovControlPanel::controlPanelVirtualExecuteCommand(const std::string& command) {

@@ -66,7 +66,7 @@ class wxDidIvovControlPanel : public gtkOxWidget, public didIvovControlPanel::cC
 
   // The word the page "Communication" shows for a failing code; empty
   // for a code without one.
-  static const char* outcomeWord(int code);
+  static std::string outcomeWord(int code);
 
   cOxNotebookExtensions<ox3::gtkOxNotebook>* getNotebook() const { return notebook_; }
   didIvovControlPanel::cPanelCommunication* getCommunicationPage() const { return communication_; }

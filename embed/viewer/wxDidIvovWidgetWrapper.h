@@ -185,6 +185,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // GUI thread: the same without waiting; a busy lock says so in the status
   // bar and answers 1.
   int tryLockAndExecuteCommandFile(const std::string& fileName);
+  // Both of them once the lock is held: a fresh file stack, the busy flag
+  // around the run, and the result kept for "get_status".
+  int runLockedCommandFile(const std::string& fileName);
   void executeCommandFileDialog();
   // The lines of an ox_didivov_command document as one locked command text,
   // a "*" plot name replaced by plot. Always 0.

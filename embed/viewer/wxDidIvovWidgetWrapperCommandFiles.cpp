@@ -64,18 +64,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileStartThread(const std::string& fil
 
 int wxDidIvovWidgetWrapper::lockAndExecuteCommandFile(const std::string& fileName) {
   ox3::cOxScopedLock lock(commandLock_);
-  commandFileStack_.clear();
-  flagThreadBusy_ = true;
-  int result = commandFilesError;
-  try {
-    result = executeCommandFileImpl(fileName);
-  } catch (const std::exception&) {
-    commandFileStack_.clear();
-  }
-  flagThreadBusy_ = false;
-  lastFileResult_ = result;
-  flagFileResultPending_ = true;
-  return result;
+  return runLockedCommandFile(fileName);
 }
 
 int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& fileName) {
@@ -87,6 +76,10 @@ int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& file
           std::string());
     return commandFilesError;
   }
+  return runLockedCommandFile(fileName);
+}
+
+int wxDidIvovWidgetWrapper::runLockedCommandFile(const std::string& fileName) {
   commandFileStack_.clear();
   flagThreadBusy_ = true;
   int result = commandFilesError;
