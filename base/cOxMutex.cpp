@@ -10,19 +10,21 @@ cOxMutex::cOxMutex(const cOxMutex&) { pthread_mutex_init(&mutex_, nullptr); }
 
 cOxMutex::~cOxMutex() { pthread_mutex_destroy(&mutex_); }
 
+// The flag is written only by the holder, ordered by the mutex itself: it
+// needs no fence of its own, so a lock costs the mutex's atomics only.
 void cOxMutex::lock() {
   pthread_mutex_lock(&mutex_);
-  locked_ = true;
+  locked_.store(true, std::memory_order_relaxed);
 }
 
 void cOxMutex::unlock() {
-  locked_ = false;
+  locked_.store(false, std::memory_order_relaxed);
   pthread_mutex_unlock(&mutex_);
 }
 
 bool cOxMutex::tryLock() {
   if (pthread_mutex_trylock(&mutex_) != 0) return false;
-  locked_ = true;
+  locked_.store(true, std::memory_order_relaxed);
   return true;
 }
 

@@ -37,11 +37,11 @@ gtkDidIvovWidget::gtkDidIvovWidget(int x, int y, int width, int height, int flag
   g_signal_connect(container_, "delete-event", G_CALLBACK(onDeleteEvent), this);
   g_signal_connect(container_, "unmap-event", G_CALLBACK(onUnmapOrDestroyEvent), this);
   g_signal_connect(container_, "destroy-event", G_CALLBACK(onUnmapOrDestroyEvent), this);
-  gtkDidIvovWidgetMemory().insert(container_, this);
+  gtkDidIvovWidgetRegister(container_, this);
 }
 
 gtkDidIvovWidget::~gtkDidIvovWidget() {
-  if (container_ != nullptr) gtkDidIvovWidgetMemory().erase(container_);
+  if (container_ != nullptr) gtkDidIvovWidgetUnregister(container_);
   deleteExplorer();
   if (container_ != nullptr) {
     g_signal_handlers_disconnect_matched(container_, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);

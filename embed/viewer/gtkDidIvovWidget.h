@@ -68,6 +68,10 @@ using gtkDidIvovWidgetRegistry = cWidgetInterface<gtkDidIvovWidget>;
 
 // The process's one registry of viewers made through the C interface.
 gtkDidIvovWidgetRegistry& gtkDidIvovWidgetMemory();
+// A viewer enters and leaves the registry only through these, so that the
+// interface's memory of the viewer it found last is dropped when one goes.
+void gtkDidIvovWidgetRegister(GtkWidget* id, gtkDidIvovWidget* viewer);
+void gtkDidIvovWidgetUnregister(GtkWidget* id);
 // The viewer under id, or null; an unknown non-null id prints the
 // not-found message once a viewer has been created.
 gtkDidIvovWidget* gtkDidIvovWidgetFind(GtkWidget* id);

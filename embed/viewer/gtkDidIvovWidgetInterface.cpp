@@ -24,6 +24,19 @@ class cDidIvovRegistry : public gtkDidIvovWidgetRegistry {
 cDidIvovRegistry didIvovRegistry;
 ox3::cOxMutex didIvovGate{"gtk_didivov"};
 
+// Counts the viewers that came and went.
+std::atomic<unsigned> didIvovGeneration{0};
+
+// The viewer the last gated call found, read and written under the gate
+// only, trusted while no viewer came or went since: a host that drives one
+// viewer pays no registry lock per call.
+struct cDidIvovLastFound {
+  GtkWidget* id = nullptr;
+  gtkDidIvovWidget* viewer = nullptr;
+  unsigned generation = 0;
+};
+cDidIvovLastFound didIvovLastFound;
+
 // The viewer under id, or null; an unknown non-null id is reported once a
 // viewer has been created.
 gtkDidIvovWidget* didIvovFind(GtkWidget* id) {
@@ -33,6 +46,16 @@ gtkDidIvovWidget* didIvovFind(GtkWidget* id) {
     std::printf("Could not find widget with interface id 0x%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(id));
     std::fflush(stdout);
   }
+  return viewer;
+}
+
+// didIvovFind for a caller that holds the gate.
+gtkDidIvovWidget* didIvovFindGated(GtkWidget* id) {
+  const unsigned generation = didIvovGeneration.load(std::memory_order_acquire);
+  if (id != nullptr && id == didIvovLastFound.id && generation == didIvovLastFound.generation)
+    return didIvovLastFound.viewer;
+  gtkDidIvovWidget* viewer = didIvovFind(id);
+  if (viewer != nullptr) didIvovLastFound = {id, viewer, generation};
   return viewer;
 }
 
@@ -55,6 +78,18 @@ gtkDidIvovWidgetRegistry& gtkDidIvovWidgetMemory() { return didIvovRegistry; }
 
 gtkDidIvovWidget* gtkDidIvovWidgetFind(GtkWidget* id) { return didIvovFind(id); }
 
+void gtkDidIvovWidgetRegister(GtkWidget* id, gtkDidIvovWidget* viewer) {
+  didIvovRegistry.insert(id, viewer);
+  didIvovGeneration.fetch_add(1, std::memory_order_release);
+}
+
+// The count moves after the entry has gone: a call that sees the new count
+// cannot find the viewer any more.
+void gtkDidIvovWidgetUnregister(GtkWidget* id) {
+  didIvovRegistry.erase(id);
+  didIvovGeneration.fetch_add(1, std::memory_order_release);
+}
+
 extern "C" {
 
 GtkWidget* gtk_didivov_create_widget(int x, int y, int width, int height, int flags) {
@@ -75,7 +110,7 @@ int gtk_didivov_destroy_widget(GtkWidget* id) {
 int gtk_didivov_register_callback(GtkWidget* id, const _ox_didivov_callback_type* record) {
   ox3::cOxScopedTryLock gate(didIvovGate);
   if (!gate.acquired()) return ox_wp_thread_error;
-  gtkDidIvovWidget* viewer = didIvovFind(id);
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
   return viewer->registerCallback(record);
 }
@@ -83,7 +118,7 @@ int gtk_didivov_register_callback(GtkWidget* id, const _ox_didivov_callback_type
 int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callback_type* record) {
   ox3::cOxScopedTryLock gate(didIvovGate);
   if (!gate.acquired()) return ox_wp_thread_error;
-  gtkDidIvovWidget* viewer = didIvovFind(id);
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
   if (record == nullptr) return ox_wp_error;
   viewer->setGtkCallBacks(*record);
@@ -93,7 +128,7 @@ int gtk_didivov_register_gtk_callback(GtkWidget* id, const ox_didivov_gtk_callba
 int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
   ox3::cOxScopedTryLock gate(didIvovGate);
   if (!gate.acquired()) return ox_wp_thread_error;
-  gtkDidIvovWidget* viewer = didIvovFind(id);
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
   if (command == nullptr) {
     std::printf("0 was passed as command string\n");
@@ -111,7 +146,7 @@ int gtk_didivov_execute_command(GtkWidget* id, const char* command) {
 const char** gtk_didivov_get_command_result(GtkWidget* id) {
   ox3::cOxScopedTryLock gate(didIvovGate);
   if (!gate.acquired()) return nullptr;
-  gtkDidIvovWidget* viewer = didIvovFind(id);
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return nullptr;
   return didIvovRegistry.resultArray(viewer->commandResults());
 }
@@ -119,7 +154,7 @@ const char** gtk_didivov_get_command_result(GtkWidget* id) {
 const char* gtk_didivov_get_command_result_line(GtkWidget* id, unsigned int index) {
   ox3::cOxScopedTryLock gate(didIvovGate);
   if (!gate.acquired()) return nullptr;
-  gtkDidIvovWidget* viewer = didIvovFind(id);
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return nullptr;
   const std::vector<std::string>& lines = viewer->commandResults();
   return index < lines.size() ? lines[index].c_str() : nullptr;
@@ -128,7 +163,7 @@ const char* gtk_didivov_get_command_result_line(GtkWidget* id, unsigned int inde
 int gtk_didivov_process_command_line(GtkWidget* id, int argc, const char** argv) {
   ox3::cOxScopedTryLock gate(didIvovGate);
   if (!gate.acquired()) return ox_wp_thread_error;
-  gtkDidIvovWidget* viewer = didIvovFind(id);
+  gtkDidIvovWidget* viewer = didIvovFindGated(id);
   if (viewer == nullptr) return ox_wp_bad_pointer;
   if (argv != nullptr) viewer->processCommandLineArguments(argc, argv);
   return ox_wp_ok;

@@ -258,6 +258,11 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // An error to the log and, after "# ", to the command recording.
   void commandFileError(const std::string& text);
   int runWrapperCommand(bool background, bool& handled);
+  // GUI thread, for the dialogue's worker: the lines of one received block
+  // in order, each reply appended to replies; a null line is one past the
+  // length limit (answered 1). A stop request ends the block after its
+  // answer.
+  void runSocketBlock(const std::vector<std::optional<std::string>>& block, std::string& replies);
   // The command logger's lines for one outcome.
   void logCommandOutcome(int result);
   // A copy of the host's record, taken under the call-back lock, so that

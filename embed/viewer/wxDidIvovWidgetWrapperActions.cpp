@@ -58,6 +58,11 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
         executeAction(dialog);
       }
       return;
+    case 274:
+      // The viewer opens a file only with the host's mark; an embedding
+      // host allows every open (command line, drop, the viewer's dialog).
+      action.flagFound = true;
+      return;
     case 202: tryLockAndExecuteCommandFile(action.getStringArgument(0)); return;
     case 203: executeCommandFileDialog(); return;
     case 209: saveConfigurationInThread(); return;

@@ -38,10 +38,12 @@ constexpr unsigned commandsCallBackUnhighlight = 475;
 constexpr unsigned commandsCheckInstance = 492;
 constexpr unsigned commandsGtkFileDialog = 591;
 
+constexpr const char* commandsBlanks = " \t\r\n";
+
 std::string commandsTrimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
+  const size_t first = text.find_first_not_of(commandsBlanks);
   if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(" \t\r\n");
+  const size_t last = text.find_last_not_of(commandsBlanks);
   return text.substr(first, last - first + 1);
 }
 
@@ -93,12 +95,18 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
 int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool background) {
   commandResults_.clear();
   if (explorer_ == nullptr || flagExiting_) return commandsError;
-  std::string rest = commandsTrimmed(text);
-  if (rest.empty()) return commandsOk;
+  const size_t first = text.find_first_not_of(commandsBlanks);
+  if (first == std::string::npos) return commandsOk;
+  // A text with nothing to trim, the usual case, is parsed without a copy;
+  // the parser owns no part of it.
+  std::string rest;
+  if (first != 0 || text.find_last_not_of(commandsBlanks) + 1 != text.size()) rest = commandsTrimmed(text);
+  const std::string* next = rest.empty() ? &text : &rest;
   int result = commandsError;
-  while (!rest.empty()) {
-    const bool understood = command_.parseCommandString(rest, logger());
+  while (!next->empty()) {
+    const bool understood = command_.parseCommandString(*next, logger());
     rest = commandsTrimmed(command_.remainingText);
+    next = &rest;
     if (!understood) {
       if (!command_.commandText.empty() && !flagCommentBlock_)
         logger().errorMsg("Interactive Mode: parsing of the command \"" + command_.commandText + "\" failed.");
@@ -145,7 +153,9 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
   if (handled) return own;
   if (explorer_ == nullptr) return commandsError;
   const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, background));
-  if (code == commandsOk) commandResults_ = command_.returnValues;
+  // The record's lines are parsed anew before they are read again, so they
+  // are handed over, not copied.
+  if (code == commandsOk) commandResults_.swap(command_.returnValues);
   return code;
 }
 

@@ -2,6 +2,10 @@
 // viewer reaches as a TCP client, run by the wrapper's worker thread, and
 // the dispatch of the worker's jobs.
 #include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
@@ -95,34 +99,55 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
   if (flagSocketStop_) return 0;
   cLineSplitter lines;
   bool replyFailed = false;
+  std::vector<std::optional<std::string>> block;
+  std::string replies;
   for (;;) {
     const bool received = socket_.receive(lines);
     if (flagSocketStop_) return 0;
     if (!received) logger().errorMsg("Interactive Mode: Socket read error.");
     if (replyFailed) logger().errorMsg("Interactive Mode: Socket write error.");
     if (!received || replyFailed) return leave();
+    block.clear();
     std::string line;
     for (cLineSplitter::line_kind kind = lines.next(line); kind != cLineSplitter::lk_none; kind = lines.next(line)) {
-      if (kind == cLineSplitter::lk_empty) continue;
-      std::string reply = "1\n";
-      if (kind == cLineSplitter::lk_command) {
-        int code = 0;
-        commandResults_.clear();
-        if (!line.empty()) {
-          try {
-            code = executeCommand(line, false);
-          } catch (const std::exception&) {
-            code = socketError;
-          }
-        }
-        // The stop is answered; what follows it is not run.
-        if (flagSocketStop_) {
-          replyFailed = !socket_.send("0\n");
-          break;
-        }
-        reply = didIvovCommandSocket::replyLine(code, commandResults_);
-      }
-      replyFailed = !socket_.send(reply);
+      if (kind == cLineSplitter::lk_command)
+        block.emplace_back(std::move(line));
+      else if (kind == cLineSplitter::lk_too_long)
+        block.emplace_back(std::nullopt);
     }
+    if (block.empty()) continue;
+    // One hand-over to the GUI thread for the whole block, one transmit
+    // for its replies: a line each would cost two thread switches.
+    replies.clear();
+    explorer_->executeJobFromThread([&] {
+      runSocketBlock(block, replies);
+      return 0;
+    });
+    replyFailed = !socket_.send(replies);
+  }
+}
+
+void wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<std::string>>& block,
+                                            std::string& replies) {
+  for (const std::optional<std::string>& line : block) {
+    if (!line) {
+      replies += "1\n";
+      continue;
+    }
+    int code = 0;
+    commandResults_.clear();
+    if (!line->empty()) {
+      try {
+        code = executeCommand(*line, false);
+      } catch (const std::exception&) {
+        code = socketError;
+      }
+    }
+    // The stop is answered; what follows it is not run.
+    if (flagSocketStop_) {
+      replies += "0\n";
+      return;
+    }
+    replies += didIvovCommandSocket::replyLine(code, commandResults_);
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "tests/embed/controlPanelTestSupport.h"
 
 namespace ox3::test {

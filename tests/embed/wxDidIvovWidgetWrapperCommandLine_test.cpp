@@ -102,7 +102,7 @@ TEST_F(wxDidIvovWidgetWrapperCommandLineTest, LogNocliAndFilesToOpen) {
   viewer().processCommandLineArguments(static_cast<const char*>(nullptr));
   viewer().processCommandLineArguments("");
   EXPECT_EQ(openingsStarted(), 1u);
-  EXPECT_EQ(sections(), 0);
+  EXPECT_TRUE(gtkPumpUntil([&] { return sections() == 1; }, 10000)) << "the named table was not opened";
 }
 
 }  // namespace

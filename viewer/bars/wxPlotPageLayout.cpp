@@ -24,7 +24,9 @@ std::string pageLayoutPlotTitle(unsigned plot, const std::string& label) {
 
 }  // namespace
 
-wxLayout::wxLayout(gtkOxWidget* parent) : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(0), 0) {
+wxLayout::wxLayout(gtkOxWidget* parent)
+    : cOxScrolledWidget<gtkOxWidget>(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(0), 0) {
+  activateScrollBars(true, true, true);
   setWidgetLabel("wxLayout");
   registerEventHandlers(true, true, true, true, false, true);
   setWidgetColours(0, 0xffffff);
@@ -110,6 +112,15 @@ void wxLayout::initialize() {
   areaWidth = 2 * w * int(cols);
   areaHeight = 2 * h * int(rows);
   flagLayoutNeedsUpdate = false;
+  // The new minimum size decides which scroll bars show. They stand beside
+  // the miniature, not inside it, so a hidden miniature hides them itself.
+  if (getFlagShown()) {
+    generateLayout();
+  } else {
+    for (cOxBoxSizerVirtual* piece :
+         {getHorScrollbar(), getVerScrollbar(), static_cast<cOxBoxSizerVirtual*>(getScrollBarCorner())})
+      if (piece != nullptr) piece->boxSizerVirtualHideWidget();
+  }
   gtkOxWidget* parent = getParentWidgetPtr();
   (parent != nullptr ? parent : this)->redrawRequired(true, true);
 }
@@ -117,23 +128,42 @@ void wxLayout::initialize() {
 void wxLayout::computeScreenPosition() {
   viewStartX = viewStartY = 0.0;
   viewEndX = viewEndY = 1.0;
-  cOxBoxSizer* sizer = managedSizer();
-  if (sizer == nullptr || rows == 0 || cols == 0) return;
-  // A maximized plot hides the others: the view covers only its cells.
-  unsigned minRow = rows, maxRow = 0, minCol = cols, maxCol = 0;
+  if (managedWindow == nullptr) return;
+  // A maximized plot hides the others: the managed window's scrolled area
+  // then spans only the shown cells, which are widened to the whole grid.
+  unsigned minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
   bool any = false;
-  for (unsigned r = 0; r < sizer->getNbOfRows(); ++r)
-    for (unsigned c = 0; c < sizer->getNbOfCols(); ++c) {
-      if (!sizer->checkIfWidgetIsShown(r * sizer->getNbOfCols() + c)) continue;
-      any = true;
-      minRow = std::min(minRow, r), maxRow = std::max(maxRow, r);
-      minCol = std::min(minCol, c), maxCol = std::max(maxCol, c);
-    }
-  if (!any) return;
-  viewStartX = double(minCol) / cols;
-  viewEndX = double(maxCol + 1) / cols;
-  viewStartY = double(minRow) / rows;
-  viewEndY = double(maxRow + 1) / rows;
+  if (cOxBoxSizer* sizer = managedSizer()) {
+    const unsigned sizerCols = sizer->getNbOfCols();
+    for (unsigned r = 0; r < sizer->getNbOfRows(); ++r)
+      for (unsigned c = 0; c < sizerCols; ++c) {
+        if (!sizer->checkIfWidgetIsShown(r * sizerCols + c)) continue;
+        minRow = any ? std::min(minRow, r) : r, maxRow = any ? std::max(maxRow, r) : r;
+        minCol = any ? std::min(minCol, c) : c, maxCol = any ? std::max(maxCol, c) : c;
+        any = true;
+      }
+  }
+  int virtualWidth = 0, virtualHeight = 0, viewX = 0, viewY = 0, shownWidth = 0, shownHeight = 0;
+  managedWindow->getWidgetVirtualSize(virtualWidth, virtualHeight);
+  managedWindow->getWidgetViewStart(viewX, viewY);
+  managedWindow->getWidgetClientSize(shownWidth, shownHeight);
+  unsigned vw = unsigned(std::max(virtualWidth, 0)), vh = unsigned(std::max(virtualHeight, 0));
+  unsigned vx = unsigned(std::max(viewX, 0)), vy = unsigned(std::max(viewY, 0));
+  if (any) {
+    const unsigned shownCols = maxCol - minCol + 1, shownRows = maxRow - minRow + 1;
+    vx += minCol * vw / shownCols;
+    vw = vw * std::max(cols, 1u) / shownCols;
+    vy += minRow * vh / shownRows;
+    vh = vh * std::max(rows, 1u) / shownRows;
+  }
+  if (vw > 0) {
+    viewStartX = std::max(0.0, double(vx) / vw);
+    viewEndX = std::min(1.0, double(vx + unsigned(std::max(shownWidth, 0))) / vw);
+  }
+  if (vh > 0) {
+    viewStartY = std::max(0.0, double(vy) / vh);
+    viewEndY = std::min(1.0, double(vy + unsigned(std::max(shownHeight, 0))) / vh);
+  }
 }
 
 void wxLayout::setFlagLayoutNeedsUpdate(bool needsUpdate, bool resetPermutation) {
@@ -164,15 +194,38 @@ std::string wxLayout::getClickedPlotName() const {
   return plotLabel(unsigned(clickedPlot));
 }
 
-void wxLayout::drawingArea(int& width, int& height) const {
-  getWidgetSize(width, height);
+void wxLayout::getWidgetVirtualOrMaximumSize(int& width, int& height) const {
+  getWidgetVirtualSize(width, height);
+  if (width <= 0 || height <= 0) getWidgetSize(width, height);
   width = std::min(width, areaWidth);
   height = std::min(height, areaHeight);
 }
 
-void wxLayout::computeOrigin() {
+bool wxLayout::computeManagedWindowCoordinates(int x, int y, int& mx, int& my) const {
+  if (managedWindow == nullptr) return false;
   int w = 0, h = 0;
-  getWidgetSize(w, h);
+  getWidgetVirtualOrMaximumSize(w, h);
+  if (w <= 0 || h <= 0) return false;
+  int vw = 0, vh = 0;
+  managedWindow->getWidgetVirtualSize(vw, vh);
+  mx = int(static_cast<long long>(x) * vw / w);
+  my = int(static_cast<long long>(y) * vh / h);
+  return true;
+}
+
+void wxLayout::boxSizerVirtualResizeWidget(int x, int y, int width, int height) {
+  if (width > 20 && height > 20) {
+    x += 5;
+    width -= 10;
+    height -= 5;
+  }
+  resizeWidget(x, y, width, height);
+}
+
+void wxLayout::computeOrigin() {
+  // The visible part, scroll bars left out, is what the grid centres in.
+  int w = 0, h = 0;
+  getWidgetClientSize(w, h);
   originX = w > areaWidth ? (w - areaWidth) / 2 : 0;
   originY = h > areaHeight ? (h - areaHeight) / 2 : 0;
 }
@@ -182,7 +235,7 @@ bool wxLayout::getPlotIndex(int x, int y, int& cellWidth, int& cellHeight, unsig
   if (rows == 0 || cols == 0) return false;
   if (x < originX || x >= originX + areaWidth || y < originY || y >= originY + areaHeight) return false;
   int w = 0, h = 0;
-  drawingArea(w, h);
+  getWidgetVirtualOrMaximumSize(w, h);
   cellWidth = w / int(cols);
   cellHeight = h / int(rows);
   if (cellWidth <= 0 || cellHeight <= 0) return false;
@@ -201,13 +254,16 @@ void wxLayout::on_display() {
   const unsigned system = systemSettings().getSystemColor(oxSystemSettings::color_type(5));
   const unsigned dim = cOxGuiBase::mixColours(background, foreground);
   dc.initWithBackgroundColour(oxSystemSettings::bg_style(0), background);
-  int w = 0, h = 0;
-  drawingArea(w, h);
+  int w = 0, h = 0, viewX = 0, viewY = 0;
+  getWidgetVirtualOrMaximumSize(w, h);
+  getWidgetViewStart(viewX, viewY);
+  // The grid's top left corner in window coordinates.
+  const int left0 = originX - viewX, top0 = originY - viewY;
   dc.setDcPen(system);
   dc.setDcBrush(cOxGuiBase::mixColours(background, system));
   const int x1 = std::max(1, int(w * viewStartX)), x2 = std::min(w - 1, int(w * viewEndX));
   const int y1 = std::max(1, int(h * viewStartY)), y2 = std::min(h - 1, int(h * viewEndY));
-  dc.dBox(originX + x1, originY + y1, x2 - x1, y2 - y1);
+  dc.dBox(left0 + x1, top0 + y1, x2 - x1, y2 - y1);
   dc.setDcBrushTransparent();
   if (rows == 0 || cols == 0) return;
   const int cw = w / int(cols), ch = h / int(rows);
@@ -225,11 +281,11 @@ void wxLayout::on_display() {
   for (unsigned p = 0; p < permutation.size(); ++p) {
     if (flagDragging && int(p) == draggedPlot) continue;
     const unsigned s = inversePermutation[p];
-    drawBox(p, originX + int(s % cols) * cw, originY + int(s / cols) * ch);
+    drawBox(p, left0 + int(s % cols) * cw, top0 + int(s / cols) * ch);
   }
   if (flagDragging) {
     if (checkIfSizerWidgetIsShown(unsigned(draggedPlot))) dc.setDcBrush(background);
-    drawBox(unsigned(draggedPlot), originX + dragX, originY + dragY);
+    drawBox(unsigned(draggedPlot), left0 + dragX, top0 + dragY);
     dc.setDcBrushTransparent();
   }
   dc.enableAntiAliasing(false);
@@ -250,16 +306,18 @@ void wxLayout::on_motion(int x, int y) {
   if (rows == 0 || cols == 0) return;
   mouseX = x;
   mouseY = y;
-  int w = 0, h = 0, clientWidth = 0, clientHeight = 0;
-  drawingArea(w, h);
-  getWidgetSize(clientWidth, clientHeight);
+  int w = 0, h = 0, clientWidth = 0, clientHeight = 0, viewX = 0, viewY = 0;
+  getWidgetVirtualOrMaximumSize(w, h);
+  getWidgetClientSize(clientWidth, clientHeight);
+  getWidgetViewStart(viewX, viewY);
   cw = w / int(cols);
   ch = h / int(rows);
   if (cw <= 0 || ch <= 0) return;
-  int cornerX = std::max(x - originX - grabOffsetX, 0);
-  cornerX = std::min({cornerX, clientWidth - cw, areaWidth - cw});
-  int cornerY = std::max(y - originY - grabOffsetY, 0);
-  cornerY = std::min({cornerY, clientHeight - ch, areaHeight - ch});
+  // The dragged box stays in the scrolled-in part of the grid.
+  int cornerX = std::max(x - originX - grabOffsetX, viewX);
+  cornerX = std::min({cornerX, viewX + clientWidth - cw, areaWidth - cw});
+  int cornerY = std::max(y - originY - grabOffsetY, viewY);
+  cornerY = std::min({cornerY, viewY + clientHeight - ch, areaHeight - ch});
   if (cornerX == dragX && cornerY == dragY) return;
   dragX = cornerX;
   dragY = cornerY;

@@ -23,7 +23,12 @@ namespace plotPageLayout {
 // The managed window is the page's plot container; it is only referred to
 // and is handed over again whenever the current page changes. GUI thread
 // only.
-class wxLayout : public gtkOxWidget {
+//
+// Scrolled: a grid larger than the side bar gives scroll bars beside the
+// miniature. Mouse positions arrive in content coordinates, scroll position
+// included, so hit tests and drags never subtract the view start; painting
+// does.
+class wxLayout : public cOxScrolledWidget<gtkOxWidget> {
  public:
   explicit wxLayout(gtkOxWidget* parent);
 
@@ -57,6 +62,15 @@ class wxLayout : public gtkOxWidget {
   void on_rightDown(int x, int y) override;
   void on_size(int width, int height) override;
   void getWidgetOptimumSize(int& width, int& height, int, int) override;
+  // Beyond 20 x 20 pixels the miniature keeps 5 pixels from the left and
+  // from the right and 5 pixels from the bottom of its cell.
+  void boxSizerVirtualResizeWidget(int x, int y, int width, int height) override;
+  // The virtual size, or the widget size where that is 0, at most the
+  // preferred grid.
+  void getWidgetVirtualOrMaximumSize(int& width, int& height) const;
+  // A point of the miniature scaled to the managed window's full virtual
+  // size; false without a managed window or with an empty drawing area.
+  bool computeManagedWindowCoordinates(int x, int y, int& mx, int& my) const;
 
   bool flagLayoutNeedsUpdate = true;
   bool flagResetPermutation = true;
@@ -76,7 +90,6 @@ class wxLayout : public gtkOxWidget {
   int areaWidth = 0, areaHeight = 0;
 
  private:
-  void drawingArea(int& width, int& height) const;
   void computeOrigin();
   cOxBoxSizer* managedSizer() const;
 };

@@ -175,6 +175,9 @@ class wxZeruZarurereBrowserTreeGrid : public wxTreeGridImpl, public wxTreeGridVi
   void onLineWidthImpl(unsigned value);
   void onLineColourImpl(bool imaginary);
   void onReloadFileImpl();
+  // Links or unlinks the context row's section, or every section of its
+  // file, with the schematic tool; action 291 when one changed.
+  void onUseForCustomerSpecialization(bool enable);
   // Drags the selection's curves as the clipboard's curve list; starts
   // no drag when the selection stands for no curve.
   void beginDragImpl(unsigned row);

@@ -152,7 +152,8 @@ void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned r
     int curve = -1;
     std::vector<unsigned> indices;
     getSectionAndCurveId(row, section, curve, indices);
-    if (section != nullptr && curve >= 0) {
+    const bool curveRow = section != nullptr && curve >= 0;
+    if (curveRow) {
       menu.pushItem(1202, "Plot Curve");
       const ox3::cCurvePlotVariable& variable = section->mVariables[static_cast<size_t>(curve)];
       const wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
@@ -163,10 +164,27 @@ void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned r
       menu.pushItem(1209, "Line Color");
       if (variable.flagComplex()) menu.pushItem(1210, "Line Color (imag)");
     }
+    if (curveRow) section = nullptr;
     if (cFileDbSupport* file = fileOfRow(row)) {
       separator();
       menu.pushItem(1207, "Reload File", file->checkCanBeReloaded());
       menu.pushItem(1205, "Close File", file->flagFileCanBeClosedByUser);
+      if (section == nullptr && !curveRow) {
+        std::vector<cCurvePlotDataSection*> sections;
+        unsigned marked = 0;
+        dataRoot.getListOfAssociatedSections(file, sections, false, marked);
+        if (sections.size() == 1) section = sections.front();
+      }
+    }
+    if (section != nullptr && configuration.customerSpecialization == 1) {
+      // An unset integer is not 0, so such a mark counts as linked.
+      const auto* mark = section->findProperty(ox3::curvePlotProperties::property_used_by_link_to_schematic);
+      const bool linked = mark != nullptr && mark->integerValue != 0;
+      separator();
+      // The last linked section cannot be unlinked.
+      menu.pushCheckItem(linked ? 1217 : 1216, "Use For Link To Schematic", linked,
+                         !linked || configuration.customerSpecializationSections.size() >= 2);
+      menu.pushItem(1219, "Define Mapping To Schematic", linked);
     }
     separator();
   }
@@ -234,6 +252,10 @@ void wxZeruZarurereBrowserTreeGrid::onMenuImpl(long id) {
     case 1218:
       raiseAction(178);
       break;
+    case 1216:
+    case 1217:
+      onUseForCustomerSpecialization(id == 1216);
+      break;
     case 1219:
       raiseAction(305);
       break;
@@ -242,13 +264,35 @@ void wxZeruZarurereBrowserTreeGrid::onMenuImpl(long id) {
   }
 }
 
+void wxZeruZarurereBrowserTreeGrid::onUseForCustomerSpecialization(bool enable) {
+  if (mContextRow >= mRows.size() || mRows[mContextRow].mObject == nullptr) return;
+  const wxBrowserRow& row = mRows[mContextRow];
+  bool changed = false;
+  if (row.checkIsFileType()) {
+    cFileDbSupport* file = fileOfRow(mContextRow);
+    if (file == nullptr) return;
+    std::vector<cCurvePlotDataSection*> sections;
+    unsigned marked = 0;
+    dataRoot.getListOfAssociatedSections(file, sections, false, marked);
+    for (cCurvePlotDataSection* section : sections)
+      if (configuration.enableForCustomerSpecializationSection(section, enable)) changed = true;
+  } else {
+    changed = configuration.enableForCustomerSpecializationSection(static_cast<cCurvePlotDataSection*>(row.mObject),
+                                                                   enable);
+  }
+  if (changed) raiseAction(291);
+}
+
 // --- plotting and collecting ---
 
 void wxZeruZarurereBrowserTreeGrid::plotAllImpl(unsigned row) {
   if (row >= mRows.size()) return;
   selectRow(row, true);
+  // A fresh drag state: no drop of an earlier drag decides where these go.
+  configuration.initDragAndDropCopyOperation();
+  configuration.flagPlotWithAction9 = true;
+  configuration.flagPlotWithAction7 = false;
   wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
-  list.clear();
   addToListOfSelectedItems(row, list);
   raiseAction(226);
 }

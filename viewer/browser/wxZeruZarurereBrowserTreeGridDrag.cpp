@@ -14,6 +14,7 @@ void wxZeruZarurereBrowserTreeGrid::beginDragImpl(unsigned row) {
   configuration.flagCurveListMode = true;
   wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
   createListOfSelectedItems(list);
+  configuration.flagRightButtonDrag = mRightButtonDrag;
   unsigned count = 0;
   list.checkJustOneCurveDefined(count);
   if (count == 0) {

@@ -28,6 +28,11 @@ class wxWaveFFTConfiguration : public ox3::cFFTAnalysisOptions {
   bool showOriginalCurve = true;
   // Stored and restored; nothing reads it.
   bool extraDisplayFlag = false;
+  // Take the sampling frequency from the data and the interval from the
+  // cursors. Set by the command options; apart from the option vectors,
+  // whose flags 4 and 5 mean other things, and not stored.
+  bool flagExtractFrequencyFromData = false;
+  bool flagExtractIntervalFromCursors = false;
 
   wxWaveFFTConfiguration();
 

@@ -1,6 +1,7 @@
 #include "viewer/curves/wxListOfCurveDescriptions.h"
 
 #include <iostream>
+#include <iterator>
 
 #include "base/cOxLogger.h"
 #include "viewer/shell/wxZeruZarurereClipBoard.h"
@@ -108,6 +109,37 @@ void wxListOfCurveDescriptions::closeAllThatIsMarked() {
   std::erase_if(curveIndices, [](const auto& entry) { return entry.first->checkMustClose(); });
   std::erase_if(sweepIndexCurves, [](const auto& entry) { return entry.first->checkMustClose(); });
   std::erase_if(permutedCurves, [](const auto& entry) { return entry.first->checkMustClose(); });
+}
+
+bool wxListOfCurveDescriptions::keepFittingCurves(const curve_filter& fits) {
+  bool removed = false;
+  for (auto it = sections.begin(); it != sections.end();) {
+    ox3::cCurvePlotDataSection* section = *it;
+    std::list<unsigned> kept;
+    const unsigned count = static_cast<unsigned>(section->mVariables.size());
+    for (unsigned k = 0; k < count; ++k)
+      if (fits(*section, k, false)) kept.push_back(k);
+    if (kept.size() == count && count > 0) {
+      ++it;
+      continue;
+    }
+    removed = true;
+    it = sections.erase(it);
+    if (!kept.empty()) curveIndices[section] = std::move(kept);
+  }
+  for (auto it = curveIndices.begin(); it != curveIndices.end();) {
+    const ox3::cCurvePlotDataSection& section = *it->first;
+    std::list<unsigned>& indices = it->second;
+    const size_t before = indices.size();
+    indices.remove_if([&](unsigned k) { return !fits(section, k, true); });
+    if (indices.size() != before || indices.empty()) removed = true;
+    it = indices.empty() ? curveIndices.erase(it) : std::next(it);
+  }
+  return removed;
+}
+
+bool wxListOfCurveDescriptions::checkHoldsCurves() const {
+  return !sections.empty() || !curveIndices.empty() || !sweepIndexCurves.empty() || !permutedCurves.empty();
 }
 
 bool wxListOfCurveDescriptions::checkJustOneCurveDefined(unsigned& count, const ox3::cCurvePlotDataSection*& section,

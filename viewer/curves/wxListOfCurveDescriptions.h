@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_CURVES_WXLISTOFCURVEDESCRIPTIONS_H
 #define OX_VIEWER_CURVES_WXLISTOFCURVEDESCRIPTIONS_H
 
+#include <functional>
 #include <list>
 #include <map>
 #include <set>
@@ -64,6 +65,12 @@ class wxListOfCurveDescriptions {
   void clear();
   // Drops every section marked to close from the four section groups.
   void closeAllThatIsMarked();
+  // Keeps of the whole sections and of the curves by index what
+  // fits(section, curve index, picked) accepts; picked is false for the
+  // curves of a whole section. A whole section that loses a curve stays as
+  // the indices it kept. True when anything was removed, an empty entry too.
+  using curve_filter = std::function<bool(const ox3::cCurvePlotDataSection&, unsigned, bool)>;
+  bool keepFittingCurves(const curve_filter& fits);
 
   // ---- questions
   // True when exactly one curve is selected, whole sections counting their
@@ -72,6 +79,8 @@ class wxListOfCurveDescriptions {
   bool checkJustOneCurveDefined(unsigned& count, const ox3::cCurvePlotDataSection*& section, unsigned& curveIndex,
                                 std::vector<unsigned>& sweepPermutation, std::vector<unsigned>& sweepIndices) const;
   bool checkJustOneCurveDefined(unsigned& count) const;
+  // True when any of the four section groups holds an entry.
+  bool checkHoldsCurves() const;
   // Whole sections and curve indices on standard output.
   void p() const;
 

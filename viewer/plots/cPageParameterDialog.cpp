@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
 
 namespace ox3 {
@@ -17,6 +19,9 @@ cPageParameterDialogImpl::cPageParameterDialogImpl(gtkGenericDialog* dialog, wxZ
   sizer->setRowIsGrowable(0, true);
   sizer->setColIsGrowable(0, true);
   setBoxSizer(sizer);
+  panel = new wxZeruZarurerePageParameters(this);
+  panel->createPage(settings, *this);
+  sizer->addManagedWidget(panel);
 }
 
 void cPageParameterDialogImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
@@ -26,6 +31,7 @@ void cPageParameterDialogImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
 void cPageParameterDialogImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAction& action) {
   switch (action.type) {
     case 61:
+      if (panel != nullptr) panel->copyMenuActivation(configuration->menuActivationFlags);
       closeDialog();
       page->postProcessPlotWidgetVirtualExecuteAction(action);
       break;
@@ -42,11 +48,23 @@ cPageParameterDialog::cPageParameterDialog(gtkOxWidget* parent, wxZeruZarurereCo
                                            wxMultiPlotWidget& page)
     : gtkGenericDialog(parent) {
   contents = new cPageParameterDialogImpl(this, settings, page);
-  title = "Parameters";
+  title = panelTitle();
   int width = 0, height = 0;
   if (parent != nullptr) parent->getWidgetSize(width, height);
   contents->setWidgetMinimumSize(std::max(width / 2, 200), std::max(height / 2, 200));
   setContents(title, contents);
+}
+
+std::string cPageParameterDialog::panelTitle() const {
+  std::string label;
+  if (contents->panel != nullptr && contents->panel->grid != nullptr) contents->panel->grid->getColLabel(0, label);
+  return label.empty() ? "Parameters" : label;
+}
+
+void cPageParameterDialog::fillParameters(const zeruZarurereClipBoard::cMenuActivationFlags& flags) {
+  if (contents->panel != nullptr) contents->panel->updateProperties(flags, true);
+  title = panelTitle();
+  setWindowTitle(title);
 }
 
 }  // namespace ox3

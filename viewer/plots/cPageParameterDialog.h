@@ -1,8 +1,11 @@
 #ifndef OX_VIEWER_PLOTS_CPAGEPARAMETERDIALOG_H
 #define OX_VIEWER_PLOTS_CPAGEPARAMETERDIALOG_H
 
+#include <string>
+
 #include "gui/backend/cOxDialogMain.h"
 #include "gui/backend/gtkGenericDialog.h"
+#include "viewer/shell/wxZeruZarurereClipBoard.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 
 class wxMultiPlotWidget;
@@ -28,8 +31,7 @@ class cPageParameterDialogImpl : public cOxDialogMain, public wxZeruZarurereWidg
 
   wxMultiPlotWidget* page;
   wxZeruZarurereConfiguration* configuration;
-  // Owned by the widget tree; null while the viewer offers no parameters
-  // panel, so that 61 only closes and forwards.
+  // Owned by the widget tree.
   wxZeruZarurerePageParameters* panel = nullptr;
 };
 
@@ -38,6 +40,12 @@ class cPageParameterDialogImpl : public cOxDialogMain, public wxZeruZarurereWidg
 class cPageParameterDialog : public gtkGenericDialog {
  public:
   cPageParameterDialog(gtkOxWidget* parent, wxZeruZarurereConfiguration& settings, wxMultiPlotWidget& page);
+
+  // Shows the record in the panel, in dialog mode, and titles the dialog
+  // after the panel's first column again.
+  void fillParameters(const zeruZarurereClipBoard::cMenuActivationFlags& flags);
+  // The label of the panel's first column, or "Parameters" without one.
+  std::string panelTitle() const;
 
   cPageParameterDialogImpl* contents;
   std::string title;

@@ -98,6 +98,8 @@ class wxAnalogWidgetCommon : public wxMultiPlotWidget, public wxAnalogWidgetConn
   // A section of its own for every plot that asks; the page keeps none.
   ox3::cCurvePlotDataSection* analogPlotVirtualCreateNewToolBoxSection(const std::string& name) override;
   bool postProcessPlotWidgetVirtualTabCloses() override { return multiPlotTabCloses(false); }
+  // Stacked pages have no post-processing of their own to show.
+  void postProcessPlotWidgetVirtualShowPostProcessParametersInDialog() override {}
   void postProcessPlotWidgetVirtualRecomputePostProcess(bool) override {}
   void postProcessPlotWidgetVirtualPostProcessInThread(unsigned) override {}
 

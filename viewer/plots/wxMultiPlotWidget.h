@@ -10,6 +10,7 @@
 #include "gui/templates/cOxWidget.h"
 #include "viewer/plots/wxAnalogPlotVirtual.h"
 #include "viewer/plots/wxRefusedDragAndDropEffect.h"
+#include "viewer/shell/wxZeruZarurereClipBoard.h"
 
 class gtkOxDrawableBitmap;
 class wxCurveStyle;
@@ -18,6 +19,7 @@ class wxZeruZarurereConfiguration;
 
 namespace ox3 {
 class cCurvePlotDataSection;
+class cPageParameterDialog;
 }
 
 // The base of every notebook page that shows plots: it owns the page's
@@ -49,6 +51,11 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   int plotMinimumWidth = 300;
   int plotMinimumHeight = 200;
   bool flagCloseButtonsAllowed = true;
+  // The page's own record, shown instead of the viewer's while the host
+  // tab is detached from the notebook.
+  zeruZarurereClipBoard::cMenuActivationFlags menuActivationFlags;
+  // Set only during the dialog's modal run.
+  ox3::cPageParameterDialog* parameterDialog = nullptr;
 
   wxMultiPlotWidget(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration, wxZeruZarurereWidgetVirtual& host,
                     int x, int y, int width, int height, const std::string& name);
@@ -124,6 +131,15 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
                                           ox3::cOxLogger& logger);
   bool exportImage(gtkOxDrawableBitmap& image, int format, const std::string& fileName, ox3::cOxLogger& logger);
 
+  // ---- page parameters
+  // In the page-parameter dialog when the configuration keeps them with
+  // the page, else in the viewer's side bar (248); true.
+  bool showPostProcessParameters();
+  // The modal dialog over the page's own record while the tab is detached,
+  // over the viewer's while the tab is the current one, else empty. A
+  // second call during the modal run does nothing.
+  void showPostProcessParametersInDialogImpl();
+
   // ---- page actions; true when the number was handled here
   bool executeActionCommon(wxZeruZarurereAction& action);
 
@@ -133,6 +149,9 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   virtual void postProcessPlotWidgetVirtualRecomputePostProcess(bool) = 0;
   virtual void postProcessPlotWidgetVirtualPostProcessInThread(unsigned job) = 0;
   virtual void postProcessPlotWidgetVirtualHandleNewlyAddedCurves(unsigned, unsigned, bool) {}
+  virtual void postProcessPlotWidgetVirtualShowPostProcessParametersInDialog() {
+    showPostProcessParametersInDialogImpl();
+  }
   virtual void setFlagOriginalPlotIsShown(bool) {}
 
   bool trueDropTargetVirtualHandleDropToTarget() override { return false; }

@@ -64,6 +64,9 @@ void wxPostProcessPlugin::createProcessPlugin(unsigned library, unsigned widget)
     if (functions.mCreateWidget != nullptr) {
       created = functions.mCreateWidget(functions.mContext, &getRoot(), getGtkWidget(), widget);
     }
+    // The page's own widget handed back cannot be wrapped into the page:
+    // the wrapper would add the page to itself and destroy it twice.
+    if (created == static_cast<void*>(getGtkWidget())) created = nullptr;
     if (created != nullptr) {
       pluginPage = new postProcessPlugin::cPluginPage(this, static_cast<GtkWidget*>(created));
       if (functions.mGetWidgetProperty != nullptr) {

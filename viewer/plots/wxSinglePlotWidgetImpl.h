@@ -299,6 +299,11 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // identity is refused; text, HTML, XML and file names go to the page.
   bool on_drop(int x, int y, const std::string& format, const char* data, unsigned length) override;
   bool handleDropToTargetImpl();
+  // Leaves in the clipboard's curve list (a browser drag) only what this
+  // plot would take, adding nothing: flagDropAccepted stays set when
+  // nothing was removed, flagDropSomeAccepted tells whether anything is
+  // left, and the failure marks say why curves went.
+  void removeIncompatibleCurveDescriptions(wxZeruZarurereClipBoard& clipboard);
   // The entries of one list join the plot as one undo step; true when
   // every entry was taken.
   bool copySelectedCurvesFromClipboard(bool dragAndDrop);
@@ -358,6 +363,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void computeAutoAxisLabels(unsigned first);
   // Titles lose carriage returns, new-lines become blanks, ends trimmed.
   void editAxisLabel(const std::string& x, const std::string& y1, const std::string& y2);
+  // The title dialog of axis 0 (x), 1 (first y) or 2 (second y), modal.
+  void editAxisLabel(unsigned axis);
   void createAxisBitmaps();
   // Widget coordinates, y downward; axis 0 x, 1 first y, 2 second y.
   bool checkAxisLabelWasHit(int x, int y, unsigned& axis);
@@ -684,6 +691,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool onMotionCheckIsOverGlobalAnnotation(int x, int y, bool highlighted);
   bool onMotionCheckIsOverCurveAnnotation(int x, int y);
   bool onMotionCheckIsOverHighlightedCurveAnnotation(int x, int y);
+  // The curve annotation under (x, y) among the highlighted ones or the others.
+  bool onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted);
   bool onMotionCheckIsOverRulerAnnotation(int x, int y, unsigned ruler, bool highlighted);
   // Null when the hit record designates nothing (any more).
   wxAnnotation* getCurrentAnnotationPtr(unsigned& axisIndex, bool& discrete);

@@ -144,3 +144,23 @@ bool wxSinglePlotWidgetImpl::showEditAnnotationDialog(wxAnnotation* annotation,
   editedAxisLabel = -1;
   return false;
 }
+
+void wxSinglePlotWidgetImpl::editAxisLabel(unsigned axis) {
+  hideAutomaticToolTip();
+  oxDialogBoxes::cAnnotationDialogData& data = annotationDialogData;
+  data.clear();
+  if (axis > 2) return;
+  // Reloading waits while the dialog is open; its closing (294) resumes it.
+  if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  static const char* const titles[] = {"Edit X Axis Label", "Edit Y Axis Label", "Edit Second Y Axis Label"};
+  data.setWinLabel(titles[axis]);
+  data.setEditLabel("Axis Label");
+  data.setOrgText(axis == 0 ? xAxisLabel : axis == 1 ? y1AxisLabel : y2AxisLabel);
+  editedAxisLabel = static_cast<int>(axis);
+  editedAnnotation = nullptr;
+  {
+    cAnnotationDialog dialog(this, viewerConfiguration, data, *this);
+    dialog.showDialogModal();
+  }
+  editedAxisLabel = -1;
+}

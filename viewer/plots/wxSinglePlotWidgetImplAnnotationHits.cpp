@@ -57,41 +57,26 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverGlobalAnnotation(int x, int y, b
 }
 
 bool wxSinglePlotWidgetImpl::onMotionCheckIsOverCurveAnnotation(int x, int y) {
-  if (mouseRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 1, false)) return true;
-  if (fixedRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 0, false)) return true;
-  for (size_t i = curves.size(); i-- > 0;) {
-    currentAnnotationCurve = static_cast<unsigned>(i);
-    const wxSinglePlotWidgetData& curve = curves[i];
-    unsigned index = 0;
-    bool imaginary = false;
-    if (curve.checkIsInRealAnnotationBBox(x, y, index)) {
-      imaginary = false;
-    } else if (curve.checkIsInImagAnnotationBBox(x, y, index)) {
-      imaginary = true;
-    } else {
-      continue;
-    }
-    currentAnnotationIndex = index;
-    flagCurrentAnnotationImaginary = imaginary;
-    flagCurrentAnnotationDigital = curve.checkCurveIsDigital();
-    setMousePosition(this, mouse_position_curve_annotation);
-    currentAnnotationSource = 0;
-    return true;
-  }
-  return false;
+  return onMotionCheckIsOverCurveAnnotation(x, y, false);
 }
 
 bool wxSinglePlotWidgetImpl::onMotionCheckIsOverHighlightedCurveAnnotation(int x, int y) {
-  if (mouseRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 1, true)) return true;
-  if (fixedRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 0, true)) return true;
+  return onMotionCheckIsOverCurveAnnotation(x, y, true);
+}
+
+bool wxSinglePlotWidgetImpl::onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted) {
+  if (mouseRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 1, highlighted)) return true;
+  if (fixedRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 0, highlighted)) return true;
   for (size_t i = curves.size(); i-- > 0;) {
     currentAnnotationCurve = static_cast<unsigned>(i);
     const wxSinglePlotWidgetData& curve = curves[i];
     unsigned index = 0;
     bool imaginary = false;
-    if (curve.checkIsInHighLightedRealAnnotationBBox(x, y, index)) {
+    if (highlighted ? curve.checkIsInHighLightedRealAnnotationBBox(x, y, index)
+                    : curve.checkIsInRealAnnotationBBox(x, y, index)) {
       imaginary = false;
-    } else if (curve.checkIsInHighLightedImagAnnotationBBox(x, y, index)) {
+    } else if (highlighted ? curve.checkIsInHighLightedImagAnnotationBBox(x, y, index)
+                           : curve.checkIsInImagAnnotationBBox(x, y, index)) {
       imaginary = true;
     } else {
       continue;

@@ -201,9 +201,10 @@ bool wxSinglePlotWidgetImpl::handleDropToTargetImpl() {
   clip.dropPageName = plotName;
   resetCopyFailureFlags();
   if (clip.flagCurveListMode) {
-    // The viewer loads the listed curves and plots them afterwards.
-    clip.flagDropAccepted = true;
-    return true;
+    // The viewer loads what is left of the list and plots it afterwards.
+    removeIncompatibleCurveDescriptions(clip);
+    printDnDErrorMessage(true);
+    return clip.flagDropSomeAccepted || clip.flagDropAccepted;
   }
   const bool report = flagReportAdmissionFailures;
   flagReportAdmissionFailures = false;

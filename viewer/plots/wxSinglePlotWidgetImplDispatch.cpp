@@ -37,6 +37,9 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 17: escapePressedAction(); break;
     case 18: incrementZoomBoxStyle(); break;
     case 20: setActiveWindow(); break;
+    case 24:
+    case 25:
+    case 26: editAxisLabel(n - 24); break;
     case 28: performEnableAutoScrollAction(flag); break;
     case 40: makeAnnotationsPermanent(); break;
     case 41: clearAnnotations(true); break;

@@ -321,7 +321,8 @@ void wxSinglePlotWidgetImpl::on_doubleLeftDown(int x, int y) {
     case mouse_position_y1_axis:
     case mouse_position_y2_axis: {
       unsigned axis = 0;
-      if (checkAxisLabelWasHit(x, y, axis)) editedAxisLabel = static_cast<int>(axis);
+      // The dialog runs from the event queue, not inside the click.
+      if (checkAxisLabelWasHit(x, y, axis)) insertCommandEvent(1632 + static_cast<long>(axis));
       return;
     }
     case mouse_position_curve_annotation:

@@ -133,6 +133,9 @@ void wxSinglePlotWidgetImpl::onMenuImpl(int id) {
     case 1629:
       if (flagPageCallBacks) page.analogPlotVirtualMinimizeWindow(this);
       break;
+    case 1632:
+    case 1633:
+    case 1634: editAxisLabel(static_cast<unsigned>(id - 1632)); break;
     case 1635: activateRulersImpl(!flagRulersActive); break;
     case 1653: refusedDragAndDropEffectVirtualSignalEffectIsComplete(); break;
     default:

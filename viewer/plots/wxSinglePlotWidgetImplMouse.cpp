@@ -191,11 +191,10 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
         }
       }
     } else if (flagCurvePressed == 1 && dragDistancePassed()) {
-      // The drag of curves itself belongs to the clipboard's drag source;
-      // the press only stops being a zoom box or a move here.
       stopTimer(timerToolTip);
       if (toolTipAnnotationType == tooltip_annotation_none) stopToolTip();
-      (void)ctrlHeld;
+      // Ctrl copies; otherwise the configured drag option decides.
+      startDragOperation(mousePosition == mouse_position_legend, !ctrlHeld && viewerConfiguration.curveDragEnabled);
       flagZoomBoxPending = false;
       moveBoxActive = false;
     }
@@ -235,6 +234,7 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
     if (flagCurvePressed == 1 && dragDistancePassed()) {
       stopTimer(timerToolTip);
       scheduledOperation = scheduled_none;
+      if (flagDragArmed) startDragOperation(mousePosition == mouse_position_legend, false);
       flagZoomBoxPending = false;
       moveBoxActive = false;
       flagMotionEventQueued = false;

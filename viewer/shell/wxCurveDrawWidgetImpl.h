@@ -8,14 +8,14 @@
 
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxPostProcessPlugin.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidget.h"
-#include "viewer/shell/wxZeruZarurerePlotPageShell.h"
 #include "viewer/table/wxTreeGridTableWidgetImpl.h"
 
 // A notebook page of one kind: the page with its content widget T and its
 // name. T is the analog page (kinds 0 and 1), the bus page (kind 2), the
-// spreadsheet (kind 3) or the panel of a plug-in page (kind 12). The page
+// spreadsheet (kind 3) or the post-process plug-in page (kind 12). The page
 // answers the page-level actions by name (13, 14, 15, 19, 93, 94, 140,
 // 141, 149, 150, 394, 395) and gives every other action to T; it answers
 // T's questions about the page (188 to 192) and passes the rest of T's
@@ -30,33 +30,39 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
   static constexpr bool isSpreadsheet = std::is_same_v<T, wxTreeGridTableWidgetImpl>;
   static constexpr bool isPlotPage = std::is_base_of_v<wxMultiPlotWidget, T>;
   static constexpr bool isBusPage = std::is_same_v<T, wxAnalogBusPlotWidgetImpl>;
+  static constexpr bool isPluginPage = std::is_same_v<T, wxPostProcessPlugin>;
 
   wxCurveDrawWidgetImpl(gtkOxWidget* notebook, wxZeruZarurereConfiguration& configuration,
                         wxZeruZarurereWidgetVirtual& callBack, int x, int y, int width, int height)
       : wxCurveDrawWidget(notebook, configuration, callBack, x, y, width, height) {}
 
   // Makes T on this page for the given kind and name, shows it, and makes
-  // the page alive (hidden until the notebook adds it).
+  // the page alive (hidden until the notebook adds it). A plug-in page
+  // hosts widget entry `entry` of plug-in `plugin` of the configuration's
+  // list, and shows itself as its plug-in asks.
   void createContent(zeruZarurereWidgetVirtual::window_type kind, const std::string& name, int x, int y, int width,
-                     int height) {
-    if constexpr (isSpreadsheet) {
+                     int height, unsigned plugin = 0, unsigned entry = 0) {
+    if constexpr (isPluginPage) {
+      (void)kind;
+      contentImpl = new T(this, confData, *this, x, y, width, height, name);
+      contentImpl->createProcessPlugin(plugin, entry);
+    } else if constexpr (isSpreadsheet) {
+      (void)kind, (void)plugin, (void)entry;
       (void)kind;
       contentImpl = new T(this, x, y, unsigned(width), unsigned(height));
       contentImpl->owner = this;
       contentImpl->create(confData, x, y, width, height);
       contentImpl->setMultiPlotWindowName(name);
-    } else if constexpr (isPlotPage) {
-      (void)kind;
+    } else {
+      (void)kind, (void)plugin, (void)entry;
       contentImpl = new T(this, confData, *this, x, y, width, height, name);
       contentImpl->createPlotCommon();
       if constexpr (isBusPage)
         contentImpl->createBusPlot(width, height, name);
       else
         contentImpl->createPlotWidget(unsigned(width), unsigned(height), name);
-    } else {
-      contentImpl = new T(this, confData, *this, x, y, width, height, name, kind);
     }
-    contentImpl->showWidget();
+    if constexpr (!isPluginPage) contentImpl->showWidget();
     pageName = name;
     contentWidget = contentImpl;
     layoutDrawWidget();
@@ -131,7 +137,8 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
       return (void)plotName, (void)x, (void)percent, false;
     }
   }
-  // The analog page splits both ways, the bus page only horizontally.
+  // The analog page splits both ways, the bus page only horizontally, the
+  // plug-in page not at all.
   bool curveDrawWidgetVirtualSplitVertically(const std::string& name, bool reuseEmpty,
                                              std::vector<std::string>& created) override {
     if constexpr (std::is_same_v<T, wxAnalogPlotDrawWidgetImpl>)
@@ -141,7 +148,7 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
   }
   bool curveDrawWidgetVirtualSplitHorizontally(const std::string& name, bool reuseEmpty,
                                                std::vector<std::string>& created) override {
-    if constexpr (isPlotPage)
+    if constexpr (isPlotPage && !isPluginPage)
       return contentImpl != nullptr && contentImpl->splitHorizontally(name, reuseEmpty, created);
     else
       return (void)name, (void)reuseEmpty, (void)created, false;

@@ -171,6 +171,7 @@ void wxZeruZarurereClipBoard::clearDragAndDrop() {
   flagNoSourceWidget = true;
   sourceWidget = nullptr;
   flagDragWithoutCurves = false;
+  flagRightButtonDrag = false;
   sweepSelections.clear();
   flagPlotWithAction9 = false;
   flagPlotWithAction7 = false;

@@ -10,6 +10,7 @@
 #include "viewer/curves/wxCurveDescription.h"
 #include "viewer/curves/wxListOfCurveDescriptions.h"
 #include "viewer/decorations/wxAnnotation.h"
+#include "viewer/shell/cZeruZarurereCustomerSpecialization.h"
 #include "waveform/spectral/cAnalysisOptions.h"
 
 class gtkOxClipboard;
@@ -151,7 +152,10 @@ class cMenuActivationFlags {
 // The clipboard may outlive the data sections its entries name: its
 // destructor empties their descriptions first, so that they give no
 // references back to sections that may be gone.
-class wxZeruZarurereClipBoard {
+//
+// Its base is the viewer's one link with the schematic tool, reached by
+// every widget that holds the configuration.
+class wxZeruZarurereClipBoard : public ox3::cZeruZarurereCustomerSpecialization {
  public:
   using complex_data_conversion_type = zeruZarurereClipBoard::complex_data_conversion_type;
   using annotation_list = std::vector<singlePlotWidgetAnnotations::wxAnnotation>;
@@ -181,6 +185,8 @@ class wxZeruZarurereClipBoard {
   bool flagNoSourceWidget = true;
   void* sourceWidget = nullptr;
   bool flagDragWithoutCurves = false;
+  // The drag was started with the right mouse button (the browser's drags).
+  bool flagRightButtonDrag = false;
   std::map<const ox3::cCurvePlotDataSection*, std::vector<unsigned>> sweepPermutations;
   std::map<const ox3::cCurvePlotDataSection*, std::vector<unsigned>> sweepSelections;
   wxListOfCurveDescriptions listOfCurveDescriptions;

@@ -71,17 +71,10 @@ wxCurveDrawWidget* wxZeruZarurereNotebookSelf::createNewTab(zeruZarurereWidgetVi
         break;
       }
       case zeruZarurereWidgetVirtual::plugin: {
-        // The post-process plug-in page has no content class yet: an empty
-        // panel keeps its name and kind.
-        auto* pluginPage = new wxCurveDrawWidgetImpl<wxZeruZarurerePlotPageShell>(this, *configuration_, *this, x, y,
-                                                                                  width, height);
+        auto* pluginPage =
+            new wxCurveDrawWidgetImpl<wxPostProcessPlugin>(this, *configuration_, *this, x, y, width, height);
         page = pluginPage;
-        pluginPage->createContent(kind, name, 0, 0, width, height);
-        const auto& plugins = configuration_->plugins;
-        if (plugin < plugins.size() && entry < plugins[plugin].mMenuEntries.size()) {
-          pluginPage->contentImpl->pluginMenuId = plugins[plugin].mMenuEntries[entry].mCommandId;
-          pluginPage->contentImpl->pluginLibraryName = plugins[plugin].mLibraryPath;
-        }
+        pluginPage->createContent(kind, name, 0, 0, width, height, plugin, entry);
         break;
       }
       case zeruZarurereWidgetVirtual::spreadsheet: {

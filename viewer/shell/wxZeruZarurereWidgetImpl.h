@@ -2,6 +2,7 @@
 #define OX_VIEWER_SHELL_WXZERUZARUREREWIDGETIMPL_H
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <string>
@@ -270,6 +271,35 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
                                   const std::vector<double>& colours);
   void decolorizeAllCurves();
 
+  // ---- the Brevik schematic tool's object lists (the configuration's
+  // clipboard holds the link sections and the name conversions)
+  // The section a link was ensured with (added to the empty set), or null.
+  ox3::cCurvePlotDataSection* findCustomerSpecializationSection();
+  // Plots (or with highlightOnly highlights) the curves of the listed
+  // objects in every link section. Plot name "" or "*" opens a new page
+  // first unless highlightOnly; "." plots into the current page. An
+  // "equiv_net" stands in for a net not found, a "connected_net" for a
+  // port, pin or instance not found. True when an object was handled.
+  bool handlePasteOrDropBrevik(const std::string& description, const std::string& plotName, bool highlightOnly);
+  // The same objects coloured: triples of colour, lower and upper x.
+  bool colorizeCurveForBrevikSpecialization(const std::string& description, const std::vector<double>& colours);
+  // String argument 0 of the action as an object list, plotted.
+  bool receivedPasteOrDropBrevik(wxZeruZarurereAction& action, const std::string& plotName);
+  // A drop (251, 252, 254) the host left unhandled, read as an object list
+  // under the Brevik specialization; pastes never are.
+  bool executeCustomerSpecificActionReceivedPasteOrDrop(wxZeruZarurereAction& action);
+  // Classifies 251 to 257: kind "drop" or "paste", whether to plot, and
+  // the page (the action's plotName for 252, 254, 255; empty for 251 and
+  // 253; untouched for 256 and 257). False for any other number.
+  static bool receivedPasteOrDropDefineFlags(wxZeruZarurereAction& action, bool& plotCurves, std::string& plotName,
+                                             std::string& kind);
+  // A drop at screen position (x, y), handed to the notebook under it.
+  bool on_drop(int x, int y, const std::string& format, const char* data, unsigned length) override;
+  // Dropped or pasted text read as a table of waveform data into sections
+  // named "<description> <n>"; names receives their complete names. False,
+  // the data model unchanged and names empty, for text that is no table.
+  bool parseDroppedString(const std::string& text, std::vector<std::string>& names, const std::string& description);
+
   // ---- curve names, styles and highlighting (calls of pages, plots,
   // browser and measurement panel)
   // The calculator form waveform("<section>","<curve>") of curve k; empty,
@@ -356,7 +386,13 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // caller blocks until it has run; command then holds the record as it
   // was after execution. Never 18.
   int executeCommandFromThread(wxZeruZarurereCommand& command, bool asyncFileRead);
-  // GUI thread (thread event 2274): runs the handed-over command, if any.
+  // Any thread: runs job on the GUI thread and returns its result, so that
+  // many commands cost one hand-over. Off the GUI thread it takes the
+  // command slot and blocks as a handed-over command does. An exception of
+  // the standard family in job gives 3; never 18.
+  int executeJobFromThread(const std::function<int()>& job);
+  // GUI thread (thread event 2274): runs the handed-over command or job, if
+  // any.
   void executeCommandFromThreadImpl();
   // The default road: the command as an action to executeAction; 3 unless
   // handled.
@@ -391,6 +427,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // commandMutex.
   int handOverStatus = 0;
   bool handOverAsync = false;
+  // Set in place of commandFromThread by executeJobFromThread; under
+  // commandMutex.
+  const std::function<int()>* jobFromThread = nullptr;
   // Serialises the threads that hand over commands.
   std::mutex handOverCallerMutex;
   std::list<std::string> filesToOpen;
@@ -441,6 +480,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Curves plotted, highlighted, coloured and styled; -1 for any other
   // number.
   int executeCurveCommand(wxZeruZarurereCommand& command);
+  // The schematic-tool commands (430, 432, 433), refused at once without
+  // the Brevik specialization; -1 for any other number.
+  int executeSpecializationCommand(wxZeruZarurereCommand& command);
   int setCurveStyleCommand(wxZeruZarurereCommand& command);
   void handleClipboardLoadResult();
   void handleReloadResult();

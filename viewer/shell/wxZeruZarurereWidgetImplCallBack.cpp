@@ -2,18 +2,24 @@
 // roads of a command to the dispatcher: the GUI thread's own entry, the
 // hand-over from any other thread, the run of the command queue and the
 // XML command buffers.
+#include <exception>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/files/cOxFilePath.h"
 #include "gui/framework/cOxClipboardDataObject.h"
 #include "gui/panels/wxSidebarWidget.h"
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
+#include "viewer/bars/zeruZarurereBarsToolBar.h"
+#include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/decorations/wxAnnotation.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/tables/cDidIvovXmlParser.h"
@@ -49,6 +55,9 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     case 188: action.handled = false; return;
     case 193:
     case 194: addStyleToClipboardCurves(number == 194); return;
+    case 195:
+      if (browserPage != nullptr) browserPage->applyBrowserFilterRules();
+      return;
     case 196: {
       wxZeruZarurereAction notice(false, 197);
       host.zeruZarurereVirtualCallBackAction(notice);
@@ -143,16 +152,24 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
                                  action.flagArgument, std::string());
       return;
     case 269: executeActionSetCurveStyle(action); return;
+    case 270:
+      if (toolBar != nullptr) toolBar->showHiddenWidget(action.flagArgument);
+      return;
     case 308: showAnnotateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer)); return;
     case 309: showIterateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer)); return;
     case 273: startSaveToConfigurationTimer(false); return;
     case 277: internal(wxZeruZarurereAction(false, 171)); return;
     case 278:
-      if (sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) action.handled = true;
+      if ((sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) ||
+          (browserPage != nullptr && !browserPage->checkParentWidgetCorresponds()))
+        action.handled = true;
       return;
     case 285:
     case 286:
-    case 287: configuration.browserButtonState = int(number - 285); return;
+    case 287:
+      configuration.browserButtonState = int(number - 285);
+      enableOrDisableBrowserButton();
+      return;
     case 295:
       if (measurementsPage != nullptr) {
         wxZeruZarurereAction refresh(false, 170);
@@ -162,14 +179,15 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     default: break;
   }
   host.zeruZarurereVirtualCallBackAction(action);
+  if (!action.handled && number >= 251 && number <= 257 && executeCustomerSpecificActionReceivedPasteOrDrop(action))
+    action.handled = true;
 }
 
 bool wxZeruZarurereWidgetImpl::executeActionReceivedPasteOrDrop(wxZeruZarurereAction& action, bool& forwardToHost) {
   forwardToHost = false;
-  const unsigned number = action.actionNumber();
-  if (number < 251 || number > 257) return false;
-  std::string plotName = number == 252 || number == 254 || number == 255 ? action.plotName : std::string();
-  const bool plotCurves = number != 256 && number != 257;
+  bool plotCurves = true;
+  std::string plotName, kind;
+  if (!receivedPasteOrDropDefineFlags(action, plotCurves, plotName, kind)) return false;
   const std::string data = action.getStringArgument(0);
   const std::string format = action.getStringArgument(1);
   auto openNamedFiles = [&] {
@@ -184,17 +202,34 @@ bool wxZeruZarurereWidgetImpl::executeActionReceivedPasteOrDrop(wxZeruZarurereAc
     openNamedFiles();
     return true;
   }
-  if (cOxClipboardDataObject::checkIsStringFormat(format)) {
+  std::vector<std::string> names;
+  if (cOxClipboardDataObject::checkIsHtmlFormat(format)) {
+    parseDroppedString(data, names, kind);
+  } else if (cOxClipboardDataObject::checkIsStringFormat(format)) {
     bool commandLines = false;
     if (executeXmlCommand(data, plotName, plotCurves, commandLines)) {
       forwardToHost = commandLines;
       return true;
     }
     if (openNamedFiles()) return true;
+    if (!parseDroppedString(data, names, kind) || names.empty()) {
+      // Neither XML, file names nor waveform data: the host may know it.
+      forwardToHost = true;
+      return false;
+    }
+  } else {
+    forwardToHost = true;
+    return true;
   }
-  // Waveform data in a text or HTML buffer are read by the host.
-  forwardToHost = true;
-  return !cOxClipboardDataObject::checkIsStringFormat(format) && !cOxClipboardDataObject::checkIsHtmlFormat(format);
+  if (!plotCurves || plotName.empty() || names.empty()) return true;
+  if (plotName == "*" && configuration.pasteDropPageKind != 0) {
+    const auto pageKind = zeruZarurereWidgetVirtual::window_type(configuration.pasteDropPageKind);
+    if (nativeNotebook != nullptr) nativeNotebook->newTabFromMenu(pageKind);
+    if (reducedNotebook != nullptr && reducedNotebook != nativeNotebook) reducedNotebook->newTabFromMenu(pageKind);
+    on_childWidgetInserted();
+  }
+  for (const std::string& name : names) plotCurve(name, "*", plotName, false, std::string());
+  return true;
 }
 
 bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const std::string& plotName, bool plotCurves,
@@ -288,9 +323,45 @@ int wxZeruZarurereWidgetImpl::executeCommandFromThread(wxZeruZarurereCommand& co
   return handOverStatus;
 }
 
+int wxZeruZarurereWidgetImpl::executeJobFromThread(const std::function<int()>& job) {
+  const auto run = [&job] {
+    try {
+      const int result = job();
+      return result == ox3::rc_undefined_status ? int(ox3::rc_failed) : result;
+    } catch (const std::exception&) {
+      return int(ox3::rc_failed);
+    }
+  };
+  if (globalTimer().compareThreadId()) return run();
+  std::scoped_lock caller(handOverCallerMutex);
+  ox3::cOxScopedLock lock(commandMutex);
+  const std::function<int()> guarded = run;
+  // Runs under the lock also when the caller is cancelled in its wait, so
+  // the GUI thread never finds a job that lived on the caller's stack.
+  struct cJobSlot {
+    wxZeruZarurereWidgetImpl& widget;
+    ~cJobSlot() {
+      widget.jobFromThread = nullptr;
+      if (widget.handOverStatus == ox3::rc_undefined_status) widget.handOverStatus = ox3::rc_failed;
+    }
+  } slot{*this};
+  jobFromThread = &guarded;
+  handOverStatus = ox3::rc_undefined_status;
+  while (handOverStatus == ox3::rc_undefined_status) {
+    insertThreadEvent(2274);
+    commandCondition.waitForCondition(lock);
+  }
+  return handOverStatus;
+}
+
 void wxZeruZarurereWidgetImpl::executeCommandFromThreadImpl() {
   ox3::cOxScopedLock lock(commandMutex);
   if (handOverStatus != ox3::rc_undefined_status) return;
+  if (jobFromThread != nullptr) {
+    handOverStatus = (*jobFromThread)();
+    commandCondition.notifyOne();
+    return;
+  }
   const int result = runRecordedCommand(commandFromThread, handOverAsync);
   if (result == ox3::rc_queued) {
     handOverStatus = result;

@@ -63,6 +63,7 @@ int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bo
   if (const int code = executeOtherCommand(command); code >= 0) return code;
   if (const int code = executeOptionCommand(command); code >= 0) return code;
   if (const int code = executePlotCommand(command); code >= 0) return code;
+  if (const int code = executeSpecializationCommand(command); code >= 0) return code;
   if (const int code = executeCurveCommand(command); code >= 0) return code;
   return executeCommandAsAction(command);
 }

@@ -58,12 +58,6 @@ int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command
     case 429:
       return curveCommandsResult(colorizeCurveImpl(dataFile.findSectionFromId(unsigned(command.getIntArgument(0))),
                                                    unsigned(command.getIntArgument(1)), colours));
-    case 430:
-    case 432:
-    case 433:
-      // Only the Brevik specialization takes these, and the viewer has no
-      // reader of that customer's curve descriptions: they always fail.
-      return ox3::rc_failed;
     case 431: decolorizeAllCurves(); return ox3::rc_ok;
     case 421: return setCurveStyleCommand(command);
     default: return -1;

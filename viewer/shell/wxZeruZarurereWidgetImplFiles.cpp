@@ -165,11 +165,13 @@ void wxZeruZarurereWidgetImpl::redrawAfterReload() {
 
 void wxZeruZarurereWidgetImpl::closeAllThatIsMarked(bool closeEmptiedPages, bool sectionsChanged) {
   if (!configuration.updatesSuspended) dataFile.unmarkUnclosableFilesAndSections();
+  configuration.closeMarkedCustomerSpecializationSection();
   dataFile.vetoClosingOnToolBoxSectionsStillInUse();
   if (sectionsChanged) updateBrowserAfterReload();
   if (reducedNotebook != nullptr) reducedNotebook->closeAllThatIsMarked(closeEmptiedPages);
   if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook)
     nativeNotebook->closeAllThatIsMarked(closeEmptiedPages);
+  findCustomerSpecializationSection();
 }
 
 void wxZeruZarurereWidgetImpl::closeAllImpl() {
@@ -179,6 +181,7 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
   for (auto& entry : clip.dragAndDropEntries) entry.curve.invalidate();
   clip.clipBoardEntries.clear();
   clip.dragAndDropEntries.clear();
+  clip.clearCustomerSpecializationSections();
   if (reducedNotebook != nullptr) reducedNotebook->clear();
   if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook) nativeNotebook->clear();
   dataFile.markAllSectionsAndFiles(configuration.updatesSuspended);

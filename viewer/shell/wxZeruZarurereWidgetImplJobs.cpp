@@ -177,6 +177,7 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
         zeruZarurereVirtualStatusBarMessage(4, "The file \"%%\" was only parsed partially.", currentFile);
       else
         zeruZarurereVirtualStatusBarMessage(1, "Successfully parsed file \"%%\".", currentFile);
+      findCustomerSpecializationSection();
       if (const ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(currentFile)) {
         std::vector<ox3::cCurvePlotDataSection*> sections;
         unsigned marked = 0;

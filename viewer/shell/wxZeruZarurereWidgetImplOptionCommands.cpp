@@ -194,10 +194,8 @@ int wxZeruZarurereWidgetImpl::executeOptionCommand(wxZeruZarurereCommand& comman
     case 530: fft.restrictToInterval(real, command.getDoubleArg(1, 0.0)); return grid();
     case 531: fft.setSamplingFrequency(real); return grid();
     case 532: fft.setFundamentalFrequency(real); return grid();
-    // The two flags that take the sampling frequency from the data and the
-    // interval from the cursors, in this order.
-    case 533: fft.setFlagCompleteTimeDomainCurve(boolean); return grid();
-    case 534: fft.setFlagUseFFT(boolean); return grid();
+    case 533: fft.flagExtractFrequencyFromData = boolean; return grid();
+    case 534: fft.flagExtractIntervalFromCursors = boolean; return grid();
     case 535: fft.setFlagGenerateResampledCurves(boolean); return grid();
     case 536: c.convolution.setSamplingFrequency(command.numberArgument); return grid();
     case 537: c.convolution.setFlagPeriodicConvolution(flag); return grid();

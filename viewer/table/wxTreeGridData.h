@@ -134,6 +134,11 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // from this very viewer (its identity compared, never dereferenced).
   bool on_drop(int x, int y, const std::string& format, const char* data, unsigned length) override;
   bool handleDropToTargetImpl();
+  // Leaves in the clipboard's curve list (a browser drag) only what this
+  // table would take, adding nothing: flagDropAccepted stays set when
+  // nothing was removed, flagDropSomeAccepted tells whether anything is
+  // left, and the grid model's incompatibility flags say why curves went.
+  void removeIncompatibleCurveDescriptions(wxZeruZarurereClipBoard& clipboard);
   // The accepted entries this table was the source of leave it, as one
   // undo entry; nothing after a move inside the table.
   void removeCurvesAfterCutAndPasteOperation(bool dragAndDrop);

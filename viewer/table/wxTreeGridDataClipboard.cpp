@@ -162,7 +162,9 @@ void wxTreeGridData::printDnDErrorMessage(bool dragAndDrop) {
   for (const auto& entry : entries) some = some || entry.flagAccepted;
   const std::string target = "\"" + tablePageName + "\"";
   std::string text;
-  if (entries.empty())
+  // A browser drag carries a curve list, no entries, and still names the
+  // drop target.
+  if (entries.empty() && !(dragAndDrop && configuration.flagCurveListMode))
     text = reason;
   else if (some || (dragAndDrop && configuration.flagDropSomeAccepted))
     text = "Some curves were not accepted in " + target + " " + reason + ".";

@@ -125,8 +125,10 @@ bool wxTreeGridData::handleDropToTargetImpl() {
   configuration.targetPlotName = tablePageName;
   resetCopyFailureFlagsImpl();
   if (configuration.flagCurveListMode) {
-    // The viewer loads the listed curves and plots them here afterwards.
-    configuration.flagDropAccepted = true;
+    // The viewer loads what is left of the list and adds it here afterwards.
+    removeIncompatibleCurveDescriptions(configuration);
+    printDnDErrorMessage(true);
+    if (!configuration.flagDropSomeAccepted) dropPositionValid = false;
     return true;
   }
   const bool report = reportRefusals;

@@ -212,5 +212,61 @@ TEST_F(wxPlotPageLayoutTest, ThePageFollowsThePagesTheViewerReports) {
   EXPECT_FALSE(page->layout->checkWidgetIsShown());
 }
 
+// A grid wider than the side bar: the miniature scrolls, and what the
+// pointer meets is the box under it in the scrolled-in part.
+TEST_F(wxPlotPageLayoutTest, AGridWiderThanTheSideBarScrolls) {
+  viewer->showLayout();
+  gtkOxWidget* window = container(2, 14);
+  page->updateLayoutMenu(record(1, window));
+  gtkPumpFor(100);
+  plotPageLayout::wxLayout& m = *page->layout;
+  ASSERT_TRUE(m.checkWidgetIsShown());
+  int clientWidth = 0, clientHeight = 0, virtualWidth = 0, virtualHeight = 0;
+  m.getWidgetClientSize(clientWidth, clientHeight);
+  m.getWidgetVirtualSize(virtualWidth, virtualHeight);
+  ASSERT_LT(clientWidth, virtualWidth) << "the grid must not fit for this test";
+  auto* bar = dynamic_cast<gtkOxWidget*>(m.getHorScrollbar());
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->checkWidgetIsShown());
+
+  m.scrollAbsolute(virtualWidth, 0);
+  int viewX = 0, viewY = 0;
+  m.getWidgetViewStart(viewX, viewY);
+  EXPECT_EQ(viewX, virtualWidth - clientWidth);
+  ASSERT_GT(viewX, 0);
+
+  // A motion delivered by GTK at the left edge of what shows, on the first
+  // row of the grid as the last paint centred it.
+  gtkPumpFor(50);
+  int cw = 0, ch = 0;
+  m.getWidgetVirtualOrMaximumSize(cw, ch);
+  cw /= int(m.cols);
+  ch /= int(m.rows);
+  ASSERT_GT(cw, 0);
+  GdkEvent* motion = gdk_event_new(GDK_MOTION_NOTIFY);
+  motion->motion.window = GDK_WINDOW(g_object_ref(m.getDrawableWindow()));
+  motion->motion.x = 2;
+  motion->motion.y = m.originY - viewY + ch / 2;
+  gtk_main_do_event(motion);
+  gdk_event_free(motion);
+  const int column = (viewX + 2 - m.originX) / cw;
+  ASSERT_GT(column, 0);
+  EXPECT_EQ(m.clickedPlot, column);
+  EXPECT_EQ(static_cast<const std::string&>(m.getToolTipText()),
+            std::to_string(column + 1) + " : \"plot" + std::to_string(column + 1) + "\"");
+
+  // A box dragged far to the left stops at the scrolled-in part's edge.
+  m.on_leftDown(viewX + cw / 2, m.originY + ch / 2);
+  ASSERT_TRUE(m.flagDragging);
+  m.on_motion(viewX - 10 * cw, m.originY + ch / 2);
+  EXPECT_EQ(m.dragX, viewX);
+  m.on_leftUp(0, 0);
+
+  // A page that is no analog page takes the scroll bars away too.
+  page->updateLayoutMenu(record(4, window));
+  gtkPumpFor(20);
+  EXPECT_FALSE(bar->checkWidgetIsShown());
+}
+
 }  // namespace
 }  // namespace ox3::test

@@ -338,6 +338,12 @@ TEST_F(wxZeruZarurereBarsMenuStateTest, SideBarPageButtonsAreOffWhileTheirPageSh
     viewer->sidebarWidgetVirtualPageChanged();
     EXPECT_EQ(sensitive({"Tools", "Browser"}), enabled) << state;
   }
+  // The browser's own call-backs change the state and the button at once.
+  for (const auto& [number, enabled] : {std::pair{285u, false}, std::pair{286u, true}}) {
+    wxZeruZarurereAction state(false, number);
+    viewer->zeruZarurereVirtualCallBackAction(state);
+    EXPECT_EQ(sensitive({"Tools", "Browser"}), enabled) << number;
+  }
   // A page kind without measurements keeps its button off wherever the
   // side bar stands.
   viewer->updateSidebarGridMenu(page(3));

@@ -71,5 +71,43 @@ TEST_F(browserDragTest, DragEndAsksTheViewerToPlotOnlyAfterADropInside) {
   }
 }
 
+// The clipboard says which button started a drag; plotting a row starts
+// from a fresh drag state and asks for the active plot window.
+TEST_F(browserDragTest, RightButtonMarkAndPlotTargetsOnTheClipboard) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* tran = simulate(curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  tree->appendNewSections();
+  tree->expandRecursive(0, true);
+  const unsigned row = rowOf(tran->mVariables[1].name);
+  tree->selectRow(row, true);
+
+  for (bool right : {true, false, true}) {
+    SCOPED_TRACE(right);
+    ASSERT_TRUE(right ? tree->treeGridVirtualCellIsDraggedRightButton(0, row, false)
+                      : tree->treeGridVirtualCellIsDragged(0, row, false));
+    EXPECT_EQ(configuration.flagRightButtonDrag, right);
+  }
+  configuration.initDragAndDropCopyOperation();
+  EXPECT_FALSE(configuration.flagRightButtonDrag);
+
+  // What an earlier drag left behind.
+  configuration.flagDropAccepted = true;
+  configuration.flagPlotWithAction7 = true;
+  configuration.flagPlotWithAction9 = false;
+  configuration.targetPlotName = "earlier";
+  configuration.addDragAndDropEntry(wxCurveDescription(tran, 2));
+  viewer.actions.clear();
+  tree->plotAllImpl(row);
+  EXPECT_EQ(viewer.actions, std::vector<unsigned>{226});
+  EXPECT_TRUE(configuration.flagPlotWithAction9);
+  EXPECT_FALSE(configuration.flagPlotWithAction7);
+  EXPECT_FALSE(configuration.flagDropAccepted);
+  EXPECT_TRUE(configuration.flagNoSourceWidget);
+  EXPECT_TRUE(configuration.targetPlotName.empty());
+  EXPECT_TRUE(configuration.dragAndDropEntries.empty());
+  EXPECT_EQ(configuration.listOfCurveDescriptions.curveIndices[tran], (std::list<unsigned>{1}));
+}
+
 }  // namespace
 }  // namespace ox3::test

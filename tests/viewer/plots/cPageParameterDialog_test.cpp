@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "tests/viewer/plots/plotPagesTestSupport.h"
+#include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxPostProcessPlugin.h"
 #include "viewer/shell/wxZeruZarurereClipBoard.h"
 
 namespace {
@@ -85,6 +88,58 @@ TEST_F(pageParameterDialogTest, PlotTakesOverThePageSwitches) {
   plot->applyPageParameterChanges(flags);
   EXPECT_EQ(plot->gridFlags, flags.gridLines);
   EXPECT_FALSE(plot->xAxis.flagLogarithmic);
+}
+
+using pageParameterOpenerTest = ox3::test::plotPageFixture<wxPostProcessPlugin>;
+
+// The page opens its dialog over the record of the place that shows it:
+// its own while detached, the viewer's while current; with the parameters
+// kept in the side bar it asks the viewer instead. "Apply" hands the
+// panel's record to the viewer.
+TEST_F(pageParameterOpenerTest, PageOpensTheDialogOverTheRightRecord) {
+  page->createProcessPlugin(99, 0);
+  settle();
+  configuration.menuActivationFlags.windowType = 1;
+  page->menuActivationFlags.windowType = 3;
+  struct {
+    bool inPage, detached;
+    const char* title;
+  } const cases[] = {{true, false, "Analog Plot Parameters"},
+                     {true, true, "Spreadsheet Parameters"},
+                     {false, false, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.detached ? "detached" : c.inPage ? "current" : "side bar");
+    configuration.postProcessParametersInPage = c.inPage;
+    configuration.menuActivationFlags.flagLogarithmicXAxis = false;
+    host.actions.clear();
+    host.answer = [&](wxZeruZarurereAction& action) {
+      if (action.type == 190) action.handled = c.detached;
+      if (action.type == 188) action.handled = true;
+    };
+    std::string shownTitle;
+    bool shown = false;
+    ox3::test::gtkTestLater(50, [&] {
+      ox3::cPageParameterDialog* dialog = page->parameterDialog;
+      if (dialog == nullptr) return;
+      shown = true;
+      shownTitle = gtk_window_get_title(GTK_WINDOW(dialog->getDialogWindow()));
+      ASSERT_NE(dialog->contents->panel, nullptr);
+      dialog->contents->panel->grid->flags.flagLogarithmicXAxis = true;
+      wxZeruZarurereAction apply(false, 61);
+      dialog->contents->zeruZarurereVirtualForwardAction(apply);
+    });
+    EXPECT_TRUE(page->showPostProcessParameters());
+    EXPECT_EQ(page->parameterDialog, nullptr);
+    EXPECT_EQ(shown, c.title != nullptr);
+    if (c.title != nullptr) {
+      EXPECT_EQ(shownTitle, c.title);
+      EXPECT_TRUE(configuration.menuActivationFlags.flagLogarithmicXAxis) << "applied into the viewer's record";
+    } else {
+      ox3::test::gtkPumpFor(100);
+      EXPECT_EQ(std::count(host.actions.begin(), host.actions.end(), 248u), 1);
+    }
+  }
+  host.answer = nullptr;
 }
 
 }  // namespace

@@ -765,6 +765,69 @@ TEST_F(singlePlotAnnotationsFixture, TextDialogEditsNewAndPendingAnnotations) {
   EXPECT_EQ(count(183), 4);
 }
 
+// The axis title dialog: opened by action, menu entry and a double click
+// on the title; Ok sets that title by hand, Cancel changes nothing.
+TEST_F(singlePlotAnnotationsFixture, AxisTitleDialogSetsTheTitleByHand) {
+  plot->editAxisLabel("Time", "Volts", "");
+  plot->flagAutoXAxisLabel = plot->flagAutoY1AxisLabel = true;
+  const auto title = [&](unsigned axis) -> std::string {
+    return axis == 0 ? plot->xAxisLabel : axis == 1 ? plot->y1AxisLabel : plot->y2AxisLabel;
+  };
+
+  singlePlotAnnotationDialogSeen byAction;
+  singlePlotAnnotationDialogAnswer(byAction, " [s]", false, "Ok");
+  wxZeruZarurereAction edit(false, 24);
+  plot->executeAction(edit);
+  EXPECT_EQ(byAction.title, "Edit X Axis Label");
+  EXPECT_EQ(byAction.text, "Time");
+  EXPECT_FALSE(byAction.checkBox);
+  EXPECT_EQ(title(0), "Time [s]");
+  EXPECT_FALSE(plot->flagAutoXAxisLabel);
+  EXPECT_EQ(plot->editedAxisLabel, -1);
+
+  singlePlotAnnotationDialogSeen byMenu;
+  singlePlotAnnotationDialogAnswer(byMenu, "!", false, "Cancel");
+  plot->on_commandEvent(1633);
+  EXPECT_EQ(byMenu.title, "Edit Y Axis Label");
+  EXPECT_EQ(title(1), "Volts");
+  EXPECT_TRUE(plot->flagAutoY1AxisLabel);
+
+  // A double click on the x title asks for the dialog through the event
+  // queue; find a pixel of the title by the plot's own hit test.
+  int width = 0, height = 0;
+  plot->getWidgetSize(width, height);
+  int hitX = -1, hitY = -1;
+  for (int y = height - 1; y >= height - 30 && hitX < 0; --y) {
+    for (int x = 0; x < width; ++x) {
+      unsigned axis = 9;
+      if (plot->checkAxisLabelWasHit(x, y, axis) && axis == 0) {
+        hitX = x;
+        hitY = y;
+        break;
+      }
+    }
+  }
+  ASSERT_GE(hitX, 0);
+  singlePlotAnnotationDialogSeen byClick;
+  singlePlotAnnotationDialogAnswer(byClick, "", false, "Ok");
+  plot->mousePosition = singlePlotWidgetImpl::mouse_position_x_axis;
+  plot->on_doubleLeftDown(hitX, hitY);
+  ox3::test::gtkPumpUntil([&] { return !byClick.title.empty(); }, 3000);
+  EXPECT_EQ(byClick.title, "Edit X Axis Label");
+  EXPECT_EQ(byClick.text, "Time [s]");
+
+  // No fourth axis: no dialog, nothing suspended.
+  const auto count = [&](unsigned n) {
+    return std::count_if(page.actions.begin(), page.actions.end(),
+                         [n](const wxZeruZarurereAction& a) { return a.actionNumber() == n; });
+  };
+  const auto suspended = count(182);
+  plot->editAxisLabel(3u);
+  EXPECT_EQ(count(182), suspended);
+  EXPECT_EQ(count(182), 3);
+  EXPECT_GE(count(183), 3);
+}
+
 TEST_F(singlePlotAnnotationsFixture, TextDialogChangesTheInterpolationScheme) {
   OX_SKIP_WITHOUT_NGSPICE();
   ASSERT_NE(plotOutput(), nullptr);

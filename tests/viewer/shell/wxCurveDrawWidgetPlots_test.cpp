@@ -89,10 +89,15 @@ TEST_F(shellPlotPagesWallClockTest, PlotPagesHoldRealPlotContainersByKind) {
   EXPECT_TRUE(book().actionSplitHorizontally("", false, busName, created));
   EXPECT_EQ(bus->contentImpl->plotWindows.size(), 2u);
 
-  // The plug-in kind has no plot container of its own yet.
-  wxCurveDrawWidget* plugin = book().createNewTab(zeruZarurereWidgetVirtual::plugin, "plug-in page", false, 0, 0);
+  // A plug-in page for an entry outside the plug-in list holds its one
+  // plot alone.
+  auto* plugin = dynamic_cast<wxCurveDrawWidgetImpl<wxPostProcessPlugin>*>(
+      book().createNewTab(zeruZarurereWidgetVirtual::plugin, "plug-in page", false, 3, 0));
   ASSERT_NE(plugin, nullptr);
-  EXPECT_NE(dynamic_cast<wxCurveDrawWidgetImpl<wxZeruZarurerePlotPageShell>*>(plugin), nullptr);
+  EXPECT_EQ(plugin->contentImpl->pluginPage, nullptr);
+  ASSERT_EQ(plugin->contentImpl->plotWindows.size(), 1u);
+  EXPECT_EQ(plugin->contentImpl->plotWindows.front()->plotName, "plug-in page");
+  EXPECT_EQ(plugin->curveDrawWidgetVirtualGetPlotWindowType(), zeruZarurereWidgetVirtual::plugin);
 }
 
 TEST_F(shellPlotPagesWallClockTest, PlotCallBacksReachTheHostOnlyFromTheCurrentLivePage) {

@@ -112,4 +112,46 @@ TEST_F(callBackCommandsWallClockTest, CallBacksAnswerInTheActionOrGoOnToTheHost)
   ASSERT_TRUE(settled());
 }
 
+class callBackRowsTest : public shellFixture {};
+
+// The browser's filter rules, the hidden tool bar and the check of where
+// the side-bar pages sit are the viewer's own: none of them reaches the
+// host.
+TEST_F(callBackRowsTest, TheViewerAnswersTheBrowserAndToolBarRowsItself) {
+  ASSERT_NE(viewer->browserPage, nullptr);
+  ASSERT_NE(viewer->toolBar, nullptr);
+  ASSERT_NE(viewer->sideBar, nullptr);
+  host.reset();
+
+  wxZeruZarurereAction rules(false, 195);
+  viewer->zeruZarurereVirtualCallBackAction(rules);
+  EXPECT_EQ(host.count(195), 0u);
+
+  // Action 270 carries the indicator's wish: true shows the bar at once.
+  using namespace autoHiddenWidget;
+  viewer->toolBar->setCurrentPosition(position_hidden);
+  ASSERT_EQ(viewer->toolBar->getCurrentPosition(), position_hidden);
+  wxZeruZarurereAction show(false, 270, true);
+  viewer->zeruZarurereVirtualCallBackAction(show);
+  EXPECT_EQ(viewer->toolBar->getCurrentPosition(), position_shown);
+  EXPECT_EQ(host.count(270), 0u);
+
+  // 278 is answered true only while a page no longer sits in its parent.
+  wxZeruZarurereAction inPlace(false, 278);
+  viewer->zeruZarurereVirtualCallBackAction(inPlace);
+  EXPECT_FALSE(inPlace.handled);
+  GtkWidget* browser = viewer->browserPage->getGtkWidget();
+  GtkWidget* home = gtk_widget_get_parent(browser);
+  ASSERT_NE(home, nullptr);
+  gtk_widget_reparent(browser, viewer->getGtkWidget());
+  wxZeruZarurereAction moved(false, 278);
+  viewer->zeruZarurereVirtualCallBackAction(moved);
+  EXPECT_TRUE(moved.handled);
+  gtk_widget_reparent(browser, home);
+  wxZeruZarurereAction back(false, 278);
+  viewer->zeruZarurereVirtualCallBackAction(back);
+  EXPECT_FALSE(back.handled);
+  EXPECT_EQ(host.count(278), 0u);
+}
+
 }  // namespace

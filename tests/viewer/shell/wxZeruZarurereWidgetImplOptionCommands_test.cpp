@@ -30,6 +30,14 @@ TEST_F(optionCommandsWallClockTest, OptionsChangeTheirSettingsOrRefuseAndChangeN
        [&] { return c.fft.getOverSamplingFactor() == 4; }},
       {"set_option fft_parameter_sampling_frequency 2e9", 0, [&] { return c.fft.getSamplingFrequency() == 2e9; }},
       {"set_option fft_parameter_normalize 1", 0, [&] { return c.fft.getFlagNormalize(); }},
+      // Flags of their own: the analysis' flags 4 (complete the time-domain
+      // curve, off) and 5 (auto-correlation through the FFT, on) stay.
+      {"set_option fft_parameter_extract_frequency_from_data 1", 0,
+       [&] { return c.fft.flagExtractFrequencyFromData && !c.fft.getFlagCompleteTimeDomainCurve(); }},
+      {"set_option fft_parameter_extract_interval_from_cursors 0", 0,
+       [&] { return !c.fft.flagExtractIntervalFromCursors && c.fft.getFlagUseFFT(); }},
+      {"set_option fft_parameter_extract_interval_from_cursors 1", 0,
+       [&] { return c.fft.flagExtractIntervalFromCursors && c.fft.getFlagUseFFT(); }},
       {"set_option default_curve_point_style circles", 0,
        [&] {
          return c.defaultCurveStyle.realSymbol != curveStyle::no_symbol &&

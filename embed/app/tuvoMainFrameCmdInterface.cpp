@@ -1,0 +1,16 @@
+#include "embed/app/tuvoMainFrameCmdInterface.h"
+
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+
+namespace tuvoMainFrame {
+
+int cCmdInterface::cmd(const std::string& line) {
+  if (mController == nullptr) return 1;
+  cZelAction action(64, line);
+  return mController->zelVirtualCallBack(action) ? 0 : 1;
+}
+
+}  // namespace tuvoMainFrame
+
+template class didIvovWrapper<tuvoMainFrame::cCmdInterface>;
