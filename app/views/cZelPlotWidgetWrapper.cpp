@@ -15,7 +15,9 @@ cZelPlotWidgetWrapper::cZelPlotWidgetWrapper(gtkOxWidget* parent, cZelGuiMainDat
   setWidgetMinimumSize(200, baseHeight_);
 }
 
-cZelPlotWidgetWrapper::~cZelPlotWidgetWrapper() { pageCloses(); }
+// A wrapper deleted without being closed goes with its owner, the
+// controller, which is then partly destroyed: it is not told.
+cZelPlotWidgetWrapper::~cZelPlotWidgetWrapper() { returnEmbeddedPlot(); }
 
 bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
   switch (action.type) {
@@ -142,15 +144,19 @@ void cZelPlotWidgetWrapper::embed(cZelAction& action) {
 }
 
 void cZelPlotWidgetWrapper::pageCloses() {
-  if (embedded_ == nullptr || previousParent_ == nullptr) return;
-  if (!GTK_IS_WIDGET(embedded_) || !GTK_IS_WIDGET(previousParent_)) return;
+  if (returnEmbeddedPlot() && mainData_.mFlagStarted) request(17, upperName_);
+}
+
+bool cZelPlotWidgetWrapper::returnEmbeddedPlot() {
+  if (embedded_ == nullptr || previousParent_ == nullptr) return false;
+  if (!GTK_IS_WIDGET(embedded_) || !GTK_IS_WIDGET(previousParent_)) return false;
   g_object_ref(embedded_);
   if (gtk_widget_get_parent(embedded_) != nullptr)
     gtk_container_remove(GTK_CONTAINER(gtk_widget_get_parent(embedded_)), embedded_);
   if (GTK_IS_CONTAINER(previousParent_)) gtk_container_add(GTK_CONTAINER(previousParent_), embedded_);
   g_object_unref(embedded_);
   embedded_ = previousParent_ = nullptr;
-  if (mainData_.mFlagStarted) request(17, upperName_);
+  return true;
 }
 
 void cZelPlotWidgetWrapper::addCurvesImpl() {

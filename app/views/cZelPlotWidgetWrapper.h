@@ -36,6 +36,9 @@ class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
   // Hands the embedded widget back to its previous container and, once
   // start-up has ended, asks the viewer to close the plot.
   void pageCloses();
+  // Gives the viewer's plot back to the page it came from; false when none
+  // was shown here.
+  bool returnEmbeddedPlot();
   const std::string& getPlotName() const { return upperName_; }
   // 200, or a quarter of a desktop lower than 800 pixels.
   int getBaseHeight() const { return baseHeight_; }

@@ -143,6 +143,19 @@ TEST_F(ZelPlotWidgetWrapper, BorrowsTheViewersPlotAndHandsItBack) {
   EXPECT_TRUE(controller_.take().empty());
 }
 
+// A wrapper deleted without a close goes with its controller, which is
+// then partly destroyed (the main window's children go in its base's
+// destructor): the plot goes back, and the controller is not called.
+TEST_F(ZelPlotWidgetWrapper, DeletedWithoutACloseHandsBackAndCallsNoController) {
+  embed();
+  data_.mFlagStarted = true;
+  controller_.take();
+  delete top_;
+  top_ = nullptr;
+  EXPECT_EQ(gtk_widget_get_parent(page_), box_);
+  EXPECT_TRUE(controller_.take().empty());
+}
+
 TEST_F(ZelPlotWidgetWrapper, ModesChooseCurvesAndPlots) {
   embed();
   ox3::test::gtkPumpFor(100);
