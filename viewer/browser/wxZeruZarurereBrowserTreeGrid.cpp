@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "gui/cOxGuiBase.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
@@ -68,7 +69,9 @@ void wxZeruZarurereBrowserTreeGrid::executeInsertOperator(wxInsertOperation& ope
 
 void wxZeruZarurereBrowserTreeGrid::insertNewRows(wxInsertOperation& operation) {
   const size_t at = std::min<size_t>(operation.mInsertRowIndex, mRows.size());
-  mRows.insert(mRows.begin() + static_cast<std::ptrdiff_t>(at), operation.mNewRows.begin(), operation.mNewRows.end());
+  // The batch's rows are cleared right after (clearInserted): moved, not copied.
+  mRows.insert(mRows.begin() + static_cast<std::ptrdiff_t>(at), std::make_move_iterator(operation.mNewRows.begin()),
+               std::make_move_iterator(operation.mNewRows.end()));
 }
 
 void wxZeruZarurereBrowserTreeGrid::insertNewExpanders(wxInsertOperation& operation) {

@@ -233,7 +233,7 @@ void wxInsertOperation::pushAdditionalIndexExpander(const cCurvePlotDataSection&
 
 void wxInsertOperation::pushCurve(const std::string& label, cCurvePlotDataSection* section, int32_t curve) {
   mNewRows.emplace_back(row_curve_name, section, noExpander, label, curve);
-  mNewRows.back().mSweepIndices = mCurrentSweepIndices;
+  if (!mCurrentSweepIndices.empty()) mNewRows.back().mSweepIndices = mCurrentSweepIndices;
   ++mCurrentRowIndex;
 }
 
