@@ -10,6 +10,7 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
+#include "tests/viewer/plots/shownPlotTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
@@ -19,37 +20,15 @@ using singlePlotWidgetAnnotations::wxAnnotation;
 
 // A shown plot of 500 x 300 pixels over x 0 ... 10 and y 0 ... 5, driven
 // by the real pointer.
-class singlePlotAnnotationsWallClockTest : public ox3::test::plotDrawingFixture {
+class singlePlotAnnotationsWallClockTest : public ox3::test::shownSinglePlotFixture<500, 300> {
  protected:
-  static constexpr int width = 500;
-  static constexpr int height = 300;
-  ox3::test::plotsRecordingPage page{&root};
-  gtkOxTopWidget* top = nullptr;
-  wxSinglePlotWidgetImpl* plot = nullptr;
-
   void SetUp() override {
     ox3::test::plotDrawingFixture::SetUp();
     if (IsSkipped()) return;
     configuration.dataFile = &root;
-    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
-    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
-    top->setContents("Annotation mouse plot", plot);
-    plot->resizeWidget(0, 0, width, height);
-    gtk_widget_show_all(top->getGtkWidget());
-    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
-    plot->setBoundingBox(0, 10, 0, 5, 0, 1);
-    ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
-  }
-  void TearDown() override {
-    delete top;
-    ox3::test::gtkTestDrain();
-  }
-  // The real pointer to (x, y upward) inside the plot.
-  bool pointerTo(ox3::test::cXTestClient& x, int px, int py) {
-    int sx = 0, sy = 0;
-    plot->getWidgetScreenPosition(sx, sy);
-    x.moveTo(sx + px, sy + height - py);
-    return ox3::test::gtkPumpUntil([&] { return plot->mouseX == px && plot->mouseY == py; });
+    showPlot("Annotation mouse plot");
+    if (HasFatalFailure()) return;
+    showTenByFive();
   }
   // A text label drawn once, so that its box is measured.
   bool labelAt(int x, int y, const std::string& text) {

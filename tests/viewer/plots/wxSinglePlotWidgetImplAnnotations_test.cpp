@@ -11,6 +11,7 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
+#include "tests/viewer/plots/shownPlotTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
@@ -21,31 +22,16 @@ namespace annotationKinds = singlePlotWidgetAnnotations;
 
 // A shown plot of 500 x 300 pixels over x 0 ... 10 and y 0 ... 5 on a
 // recording page whose tool-box sections live in the fixture's data.
-class singlePlotAnnotationsFixture : public ox3::test::plotDrawingFixture {
+class singlePlotAnnotationsFixture : public ox3::test::shownSinglePlotFixture<500, 300> {
  protected:
-  static constexpr int width = 500;
-  static constexpr int height = 300;
-  ox3::test::plotsRecordingPage page{&root};
-  gtkOxTopWidget* top = nullptr;
-  wxSinglePlotWidgetImpl* plot = nullptr;
-
   void SetUp() override {
     ox3::test::plotDrawingFixture::SetUp();
     if (IsSkipped()) return;
     configuration.dataFile = &root;
     configuration.logger.setLoggerCallBack(&sink);
-    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
-    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
-    top->setContents("Annotation plot", plot);
-    plot->resizeWidget(0, 0, width, height);
-    gtk_widget_show_all(top->getGtkWidget());
-    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
-    plot->setBoundingBox(0, 10, 0, 5, 0, 1);
-    ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
-  }
-  void TearDown() override {
-    delete top;
-    ox3::test::gtkTestDrain();
+    showPlot("Annotation plot");
+    if (HasFatalFailure()) return;
+    showTenByFive();
   }
   // The transient run of the RC low pass with v(out) plotted; its index
   // in the plot is 0.

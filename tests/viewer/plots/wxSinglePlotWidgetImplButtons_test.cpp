@@ -11,6 +11,7 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
+#include "tests/viewer/plots/shownPlotTestSupport.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
@@ -20,39 +21,15 @@ using namespace singlePlotWidgetImpl;
 
 // A shown plot of 500 x 300 pixels showing x 0 ... 10 and y 0 ... 5 in its
 // own top window; presses come from XTEST.
-class singlePlotButtonsWallClockTest : public ox3::test::plotDrawingFixture {
+class singlePlotButtonsWallClockTest : public ox3::test::shownSinglePlotFixture<500, 300> {
  protected:
-  static constexpr int width = 500;
-  static constexpr int height = 300;
-  ox3::test::plotsRecordingPage page{&root};
-  gtkOxTopWidget* top = nullptr;
-  wxSinglePlotWidgetImpl* plot = nullptr;
-
   void SetUp() override {
     ox3::test::plotDrawingFixture::SetUp();
     if (IsSkipped()) return;
-    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
-    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
-    top->setContents("Buttons plot", plot);
-    plot->resizeWidget(0, 0, width, height);
-    gtk_widget_show_all(top->getGtkWidget());
-    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
-    plot->setBoundingBox(0, 10, 0, 5, 0, 1);
-    ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
+    showPlot("Buttons plot");
+    if (HasFatalFailure()) return;
+    showTenByFive();
     page.calls.clear();
-  }
-  void TearDown() override {
-    delete top;
-    ox3::test::gtkTestDrain();
-  }
-  int left() const { return plot->y2Axis.axisPosition; }
-  int bottom() const { return plot->xAxis.axisPosition; }
-  // The real pointer to (px, py upward), waiting until the plot saw it.
-  bool pointerTo(ox3::test::cXTestClient& x, int px, int py) {
-    int sx = 0, sy = 0;
-    plot->getWidgetScreenPosition(sx, sy);
-    x.moveTo(sx + px, sy + height - py);
-    return ox3::test::gtkPumpUntil([&] { return plot->mouseX == px && plot->mouseY == py; });
   }
   void press(ox3::test::cXTestClient& x, unsigned button, bool down) {
     x.button(button, down);

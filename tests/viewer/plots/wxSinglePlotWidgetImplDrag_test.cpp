@@ -7,6 +7,7 @@
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
+#include "tests/viewer/plots/shownPlotTestSupport.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveListDataObject.h"
@@ -14,34 +15,20 @@
 namespace {
 
 // One shown plot of an ngspice transient run's first curve.
-class singlePlotCurveDragWallClockTest : public ox3::test::plotDrawingFixture {
+class singlePlotCurveDragWallClockTest : public ox3::test::shownSinglePlotFixture<400, 300> {
  protected:
-  static constexpr int width = 400;
-  static constexpr int height = 300;
-  ox3::test::plotsRecordingPage page{&root};
-  gtkOxTopWidget* top = nullptr;
-  wxSinglePlotWidgetImpl* plot = nullptr;
-
   void SetUp() override {
     ox3::test::plotDrawingFixture::SetUp();
     if (IsSkipped()) return;
     OX_SKIP_WITHOUT_NGSPICE();
     configuration.internalDndFormatName = wxCurveListDataObject::getInternalDndFormatStr(&configuration);
-    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
-    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
-    top->setContents("Drag plot", plot);
-    plot->resizeWidget(0, 0, width, height);
-    gtk_widget_show_all(top->getGtkWidget());
-    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
+    showPlot("Drag plot");
+    if (HasFatalFailure()) return;
     ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
     ASSERT_NE(tran, nullptr);
     wxCurveDescription curve(tran, 1, ox3::test::plainStyle(ox3::test::red));
     ASSERT_TRUE(plot->addToPlot(curve));
     ox3::test::gtkPumpFor(100);
-  }
-  void TearDown() override {
-    delete top;
-    ox3::test::gtkTestDrain();
   }
   size_t count(unsigned number) const {
     size_t n = 0;

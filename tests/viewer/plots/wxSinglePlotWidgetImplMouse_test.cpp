@@ -9,6 +9,7 @@
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
+#include "tests/viewer/plots/shownPlotTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
@@ -17,43 +18,19 @@ using namespace singlePlotWidgetImpl;
 
 // A shown plot of 500 x 300 pixels showing x 0 ... 10 and y 0 ... 5, on a
 // page that records its call-backs.
-class singlePlotMouseWallClockTest : public ox3::test::plotDrawingFixture {
+class singlePlotMouseWallClockTest : public ox3::test::shownSinglePlotFixture<500, 300> {
  protected:
-  static constexpr int width = 500;
-  static constexpr int height = 300;
-  ox3::test::plotsRecordingPage page{&root};
-  gtkOxTopWidget* top = nullptr;
-  wxSinglePlotWidgetImpl* plot = nullptr;
-
   void SetUp() override {
     ox3::test::plotDrawingFixture::SetUp();
     if (IsSkipped()) return;
-    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
-    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
-    top->setContents("Mouse plot", plot);
-    plot->resizeWidget(0, 0, width, height);
-    gtk_widget_show_all(top->getGtkWidget());
-    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
-    plot->setBoundingBox(0, 10, 0, 5, 0, 1);
-    ASSERT_TRUE(plot->fit(0, 10, 0, 5, 0, 1, false));
+    showPlot("Mouse plot");
+    if (HasFatalFailure()) return;
+    showTenByFive();
     page.calls.clear();
   }
-  void TearDown() override {
-    delete top;
-    ox3::test::gtkTestDrain();
-  }
-  int left() const { return plot->y2Axis.axisPosition; }
-  int bottom() const { return plot->xAxis.axisPosition; }
   // Motion without buttons to (x, y upward).
   void moveTo(int x, int y, bool leftHeld = false, bool rightHeld = false) {
     plot->onMotionImpl(x, height - y, leftHeld, rightHeld, true, false);
-  }
-  // The real pointer to (x, y upward) inside the plot.
-  bool pointerTo(ox3::test::cXTestClient& x, int px, int py) {
-    int sx = 0, sy = 0;
-    plot->getWidgetScreenPosition(sx, sy);
-    x.moveTo(sx + px, sy + height - py);
-    return ox3::test::gtkPumpUntil([&] { return plot->mouseX == px && plot->mouseY == py; });
   }
   std::string lastCursorText() const {
     for (auto it = page.calls.rbegin(); it != page.calls.rend(); ++it) {

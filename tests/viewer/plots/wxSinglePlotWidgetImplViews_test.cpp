@@ -9,6 +9,7 @@
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
+#include "tests/viewer/plots/shownPlotTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
@@ -17,34 +18,20 @@ using namespace singlePlotWidgetImpl;
 
 // A shown plot of 500 x 300 pixels in its own top window, on a page that
 // records its call-backs.
-class singlePlotViewsWallClockTest : public ox3::test::plotDrawingFixture {
+class singlePlotViewsWallClockTest : public ox3::test::shownSinglePlotFixture<500, 300> {
  protected:
-  static constexpr int width = 500;
-  static constexpr int height = 300;
-  ox3::test::plotsRecordingPage page{&root};
-  gtkOxTopWidget* top = nullptr;
-  wxSinglePlotWidgetImpl* plot = nullptr;
-
   void SetUp() override {
     ox3::test::plotDrawingFixture::SetUp();
     if (IsSkipped()) return;
-    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
-    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
-    top->setContents("Views plot", plot);
-    plot->resizeWidget(0, 0, width, height);
-    gtk_widget_show_all(top->getGtkWidget());
-    ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
+    showPlot("Views plot");
+    if (HasFatalFailure()) return;
     guiRoot().setLoggerCallBack(&sink);
     page.calls.clear();
   }
   void TearDown() override {
     guiRoot().setLoggerCallBack(nullptr);
-    delete top;
-    ox3::test::gtkTestDrain();
+    shownSinglePlotFixture::TearDown();
   }
-  // The plot area's edges: left L, bottom B, drawing width D.
-  int left() const { return plot->y2Axis.axisPosition; }
-  int bottom() const { return plot->xAxis.axisPosition; }
   void view(double& x0, double& x1, double& y0, double& y1) const {
     x0 = plot->xAxis.minValue;
     x1 = plot->xAxis.maxValue;
