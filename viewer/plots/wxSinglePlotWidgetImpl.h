@@ -273,6 +273,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // Empties the plot: curves, views, failure marks, labels; the undo
   // history stays.
   void clear();
+  // Lets go of the curves whose data are about to close (action 67).
+  void closeAllThatIsMarked();
 
   // ---- actions addressed to the plot: results travel in the record
   // (handled, flagFound); true when the number has a case here.

@@ -60,6 +60,7 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 91:
     case 449: exportDataDialog(); break;
     case 64: configurationChanged(); break;
+    case 67: closeAllThatIsMarked(); break;
     case 68: redrawAfterReload(); break;
     case 69:
       plotBuffer.setCompleteBufferFullRedrawRequired();

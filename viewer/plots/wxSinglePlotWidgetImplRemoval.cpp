@@ -55,6 +55,24 @@ void wxSinglePlotWidgetImpl::eraseRangeOfCurves(bool openRun, std::vector<unsign
   }
 }
 
+void wxSinglePlotWidgetImpl::closeAllThatIsMarked() {
+  vetoProcessSectionClosing();
+  std::vector<unsigned> bounds;
+  bool inRun = false;
+  for (unsigned i = 0; i < curves.size(); ++i) {
+    const bool closing = curves[i].checkIsMarkedForClosing();
+    if (closing != inRun) {
+      bounds.push_back(i);
+      inRun = closing;
+    }
+  }
+  const bool changed = !bounds.empty();
+  // No undo step: the data the step would bring back are gone.
+  eraseRangeOfCurves(inRun, bounds);
+  updateAfterRemove(changed, false);
+  wxSinglePlotWidgetUndoBuffer<wxSinglePlotWidgetData>::closeAllThatIsMarked();
+}
+
 bool wxSinglePlotWidgetImpl::checkCurvesMayBeRemoved() const { return checkCurvesCanBeRemoved(); }
 
 bool wxSinglePlotWidgetImpl::removeFromPlotImpl(const wxCurveDescriptionBase& description) {

@@ -185,6 +185,10 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
   if (reducedNotebook != nullptr) reducedNotebook->clear();
   if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook) nativeNotebook->clear();
   dataFile.markAllSectionsAndFiles(configuration.updatesSuspended);
+  // Fixed pages stay, and a page lent to the host may too: they let go of
+  // the curves of the sections that close before those go.
+  if (reducedNotebook != nullptr) reducedNotebook->closeAllThatIsMarked(false);
+  if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook) nativeNotebook->closeAllThatIsMarked(false);
   wxZeruZarurereAction release(true, 146);
   // The dispatcher ignores everything while the viewer closes; the pages
   // must still let go of the marked curves.

@@ -205,4 +205,20 @@ TEST_F(curveCommandsWallClockTest, CurvesAddedWithoutPointsAreEmptyAndTakePoints
   EXPECT_TRUE(added.mVariables[1].flagComplex());
 }
 
+// A closed file's curves leave the plots that show them; the plot would
+// otherwise keep descriptions of sections that are gone.
+TEST_F(curveCommandsWallClockTest, ClosingTheFileTakesItsCurvesOutOfThePlots) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot " + quotedSection() + " v(out) P"), 0);
+  gtkPumpFor(10);
+  ASSERT_EQ(curvesOf("P"), std::vector<std::string>{"v(out)"});
+  for (cFileDbSupport& file : viewer->dataFile.files) file.flagMarked = true;
+  for (cCurvePlotDataSection& s : viewer->dataFile.sections) s.setFlagMustClose(true);
+  viewer->closeMarkedFiles();
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->dataFile.sectionCount == 0; }));
+  gtkPumpFor(300);
+  EXPECT_TRUE(curvesOf("P").empty());
+}
+
 }  // namespace
