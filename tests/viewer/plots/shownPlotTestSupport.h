@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "gui/backend/gtkOxTopWidget.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
@@ -11,6 +14,36 @@
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace ox3::test {
+
+// The labels and sensitivity of the top items of the pop-up menu GTK
+// shows; the item with the given label is activated.
+struct shownPopupMenu {
+  std::vector<std::string> labels;
+  std::vector<bool> sensitive;
+};
+
+inline void answerShownPopupMenu(shownPopupMenu& shown, const std::string& choose) {
+  gtkTestLater(300, [&shown, choose] {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
+      if (child == nullptr || !GTK_IS_MENU(child) || !gtk_widget_get_visible(child)) continue;
+      GtkWidget* chosen = nullptr;
+      GList* items = gtk_container_get_children(GTK_CONTAINER(child));
+      for (GList* i = items; i != nullptr; i = i->next) {
+        GtkWidget* label = gtk_bin_get_child(GTK_BIN(i->data));
+        const std::string text = label != nullptr && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "-";
+        shown.labels.push_back(text);
+        shown.sensitive.push_back(gtk_widget_is_sensitive(GTK_WIDGET(i->data)) != FALSE);
+        if (text == choose) chosen = GTK_WIDGET(i->data);
+      }
+      g_list_free(items);
+      if (chosen != nullptr) gtk_menu_item_activate(GTK_MENU_ITEM(chosen));
+      gtk_menu_shell_deactivate(GTK_MENU_SHELL(child));
+    }
+    g_list_free(windows);
+  });
+}
 
 // One plot of W x H pixels filling a window of its own, on a page that
 // records its call-backs. A test's SetUp sets the configuration up, then

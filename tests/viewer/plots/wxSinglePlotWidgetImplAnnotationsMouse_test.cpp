@@ -40,31 +40,6 @@ class singlePlotAnnotationsWallClockTest : public ox3::test::shownSinglePlotFixt
   }
 };
 
-// The labels of the shown pop-up menu; the item with the label chosen.
-void singlePlotAnnotationsAnswerMenu(std::vector<std::string>& labels, std::vector<bool>& sensitive,
-                                     const std::string& choose) {
-  ox3::test::gtkTestLater(300, [&labels, &sensitive, choose] {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* w = windows; w != nullptr; w = w->next) {
-      GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
-      if (child == nullptr || !GTK_IS_MENU(child) || !gtk_widget_get_visible(child)) continue;
-      GtkWidget* chosen = nullptr;
-      GList* items = gtk_container_get_children(GTK_CONTAINER(child));
-      for (GList* i = items; i != nullptr; i = i->next) {
-        GtkWidget* label = gtk_bin_get_child(GTK_BIN(i->data));
-        const std::string text = label != nullptr && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "-";
-        labels.push_back(text);
-        sensitive.push_back(gtk_widget_is_sensitive(GTK_WIDGET(i->data)) != FALSE);
-        if (text == choose) chosen = GTK_WIDGET(i->data);
-      }
-      g_list_free(items);
-      if (chosen != nullptr) gtk_menu_item_activate(GTK_MENU_ITEM(chosen));
-      gtk_menu_shell_deactivate(GTK_MENU_SHELL(child));
-    }
-    g_list_free(windows);
-  });
-}
-
 TEST_F(singlePlotAnnotationsWallClockTest, DraggingALabelMovesItAndItsMenuActsOnIt) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
@@ -90,9 +65,10 @@ TEST_F(singlePlotAnnotationsWallClockTest, DraggingALabelMovesItAndItsMenuActsOn
   // disabled for a permanent label; highlighting it sets its flag.
   ASSERT_TRUE(pointerTo(x, px + 31, py + 21));
   ASSERT_EQ(plot->mousePosition, mouse_position_plot_annotation);
-  std::vector<std::string> labels;
-  std::vector<bool> sensitive;
-  singlePlotAnnotationsAnswerMenu(labels, sensitive, "Highlight Annotation");
+  ox3::test::shownPopupMenu shown;
+  ox3::test::answerShownPopupMenu(shown, "Highlight Annotation");
+  const std::vector<std::string>& labels = shown.labels;
+  const std::vector<bool>& sensitive = shown.sensitive;
   x.button(3, true);
   ox3::test::gtkPumpUntil([&] { return !labels.empty(); }, 3000);
   x.button(3, false);

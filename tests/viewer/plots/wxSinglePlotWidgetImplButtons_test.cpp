@@ -243,44 +243,14 @@ TEST_F(singlePlotButtonsWallClockTest, DispatchedActionsAnswerInTheRecord) {
   EXPECT_FALSE(plot->flagRulersActive);
 }
 
-// The labels and sensitivity of the top items of the pop-up menu GTK
-// shows; the item with the given label is activated.
-struct singlePlotButtonsMenu {
-  std::vector<std::string> labels;
-  std::vector<bool> sensitive;
-};
-
-void singlePlotButtonsAnswerMenu(singlePlotButtonsMenu& shown, const std::string& choose) {
-  ox3::test::gtkTestLater(300, [&shown, choose] {
-    GList* windows = gtk_window_list_toplevels();
-    for (GList* w = windows; w != nullptr; w = w->next) {
-      GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
-      if (child == nullptr || !GTK_IS_MENU(child) || !gtk_widget_get_visible(child)) continue;
-      GtkWidget* chosen = nullptr;
-      GList* items = gtk_container_get_children(GTK_CONTAINER(child));
-      for (GList* i = items; i != nullptr; i = i->next) {
-        GtkWidget* label = gtk_bin_get_child(GTK_BIN(i->data));
-        const std::string text = label != nullptr && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "-";
-        shown.labels.push_back(text);
-        shown.sensitive.push_back(gtk_widget_is_sensitive(GTK_WIDGET(i->data)) != FALSE);
-        if (text == choose) chosen = GTK_WIDGET(i->data);
-      }
-      g_list_free(items);
-      if (chosen != nullptr) gtk_menu_item_activate(GTK_MENU_ITEM(chosen));
-      gtk_menu_shell_deactivate(GTK_MENU_SHELL(child));
-    }
-    g_list_free(windows);
-  });
-}
-
 TEST_F(singlePlotButtonsWallClockTest, ShiftRightClickShowsTheMainMenuAndRunsItsCommand) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";
   plot->flagCloseButton = true;
   page.plotWindows = 2;
   ASSERT_TRUE(pointerTo(x, 300, 150));
-  singlePlotButtonsMenu shown;
-  singlePlotButtonsAnswerMenu(shown, "Close Other Plots");
+  ox3::test::shownPopupMenu shown;
+  ox3::test::answerShownPopupMenu(shown, "Close Other Plots");
   x.key(XK_Shift_L, true);
   x.button(3, true);
   ox3::test::gtkPumpUntil([&] { return !shown.labels.empty(); }, 3000);
