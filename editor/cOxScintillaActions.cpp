@@ -141,7 +141,8 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
     case 52:
     case 53:
     case 54: {
-      const int mode = action.type == 52 ? SC_EOL_CR : action.type == 53 ? SC_EOL_LF : SC_EOL_CRLF;
+      // The menu's Mac, Windows and Linux entries.
+      const int mode = action.type == 52 ? SC_EOL_CR : action.type == 53 ? SC_EOL_CRLF : SC_EOL_LF;
       ConvertEOLs(mode);
       updateMenuItemActivation(false);
       break;

@@ -2,6 +2,7 @@
 
 #include "gui/backend/gtkOxClipboard.h"
 #include "gui/framework/cOxClipboardTextObject.h"
+#include "gui/panels/cOxAutoHiddenIndicatorWidget.h"
 
 namespace oxTextEditorFileName {
 
@@ -54,3 +55,7 @@ void cOxTextEditorFileName::oxAutoHiddenIndicatorWidgetVirtualShow(bool shown) {
   cOxTextEditorAction action(93, static_cast<long long>(shown ? 1 : 0));
   callBack_.textEditorVirtualExecuteCallBackAction(action);
 }
+
+// The label can also serve as the indicator of a self-hiding panel; no
+// page of the editor makes one, but the combination is kept compiling.
+template class cOxAutoHiddenIndicatorWidget<oxTextEditorFileName::cText>;

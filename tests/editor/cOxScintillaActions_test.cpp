@@ -84,6 +84,22 @@ TEST_F(cOxScintillaActionsTest, MenuFlagsFollowTheStateAndReportChanges) {
   EXPECT_TRUE(flags.readOnly);
 }
 
+TEST_F(cOxScintillaActionsTest, LineEndsConvertToTheConventionTheMenuNames) {
+  const struct {
+    unsigned number;
+    const char* expected;
+  } cases[] = {
+      {52, "a\rb\rc\r"},        // Mac
+      {53, "a\r\nb\r\nc\r\n"},  // Windows
+      {54, "a\nb\nc\n"},        // Linux
+  };
+  for (const auto& c : cases) {
+    v->SetText("a\r\nb\nc\r");
+    act(c.number);
+    EXPECT_EQ(v->GetTextStd(), c.expected) << c.number;
+  }
+}
+
 TEST_F(cOxScintillaActionsTest, CopyWithoutSelectionDoesNothingAndCutRespectsReadOnly) {
   v->SetText("alpha beta");
   v->GotoPos(3);

@@ -176,7 +176,7 @@ class wxSinglePlotWidgetLegend {
   bool checkOverCloseButton(int mx, int my) const;
   // The title bar; records grabX, grabY for moveLegend.
   bool checkOverDecoration(int mx, int my);
-  bool checkLegendIntersectsAxes(int ax, int ay) const { return x0 < ax || y0 < ay; }
+  bool checkLegendIntersectsAxes(int ax, int ay) const { return checkIfLegendIsShown() && (x0 < ax || y0 < ay); }
   // The curve index of the entry under the point, or 0xFFFFFFFF.
   unsigned getCurveIndex(int mx, int my, bool& imag) const;
 

@@ -199,7 +199,6 @@ class wxSinglePlotWidgetRulerSorter {
   // Whether order[i] comes before order[j].
   bool comp(unsigned i, unsigned j) const;
 
- private:
   const std::vector<int>& yPixels;
   const std::vector<double>& yValues;
   std::vector<unsigned>& order;

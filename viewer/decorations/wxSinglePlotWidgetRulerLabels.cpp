@@ -15,6 +15,11 @@ namespace {
 
 using rulerStyle = zeruZarurereConfiguration::ruler_style_type;
 
+// The x, y, dx and dy texts of the ruler line keep a stream's default
+// precision however finely the axes label; only the per-curve values
+// follow their y axis.
+constexpr int rulerLineDigits = 6;
+
 std::string rulerNumber(double v, int precision) {
   std::ostringstream out;
   out.precision(precision);
@@ -94,15 +99,15 @@ void wxSinglePlotWidgetRuler::createAnnotation(wxSinglePlotWidgetData& curve, bo
 std::string wxSinglePlotWidgetRuler::xValueText(double v) const {
   if (checkIsXAxisTimeStampConvertedToDate()) return convertXAxisTimeStampToString(v);
   if (confData().normalizeValues)
-    return rulerScaledNumber(v * xAxis.labelScaleFactor, xAxis.precision, v != 0 ? xAxis.unitPrefix : std::string());
-  return rulerNumber(v, xAxis.precision);
+    return rulerScaledNumber(v * xAxis.labelScaleFactor, rulerLineDigits, v != 0 ? xAxis.unitPrefix : std::string());
+  return rulerNumber(v, rulerLineDigits);
 }
 
 std::string wxSinglePlotWidgetRuler::xDifferenceText() const {
   const double difference = xValue - partner->xValue;
   std::string text = confData().normalizeValues
-                         ? rulerScaledNumber(difference * xAxis.labelScaleFactor, xAxis.precision, xAxis.unitPrefix)
-                         : rulerNumber(difference, xAxis.precision);
+                         ? rulerScaledNumber(difference * xAxis.labelScaleFactor, rulerLineDigits, xAxis.unitPrefix)
+                         : rulerNumber(difference, rulerLineDigits);
   if (checkIsXAxisTimeStampConvertedToDate()) text += "s";
   return text;
 }
@@ -298,10 +303,10 @@ void wxSinglePlotWidgetRuler::draw(gtkOxMemoryDrawContextInverted& dc, int left,
   const bool normalize = confData().normalizeValues;
   const double scale = normalize ? y1Axis.labelScaleFactor : 1.0;
   const std::string unit = normalize ? y1Axis.unitPrefix : std::string();
-  const std::string text = "y=" + rulerScaledNumber(yValue * scale, 6, unit);
+  const std::string text = "y=" + rulerScaledNumber(yValue * scale, rulerLineDigits, unit);
   const int column = y1Axis.axisPosition + 5;
   if (differences) {
-    const std::string delta = "dy=" + rulerScaledNumber((yValue - partner->yValue) * scale, 6, unit);
+    const std::string delta = "dy=" + rulerScaledNumber((yValue - partner->yValue) * scale, rulerLineDigits, unit);
     const int hd = rulerTextHeight(dc, delta);
     dc.dText(text, column, yPixel + 2 * hd + 2);
     dc.dText(delta, column, yPixel + hd + 2);

@@ -438,6 +438,7 @@ TEST_F(wxSinglePlotWidgetLegendTest, HitTestsFindEntriesBarsTitleBarAndCloseButt
   l.legendType = 0;  // hidden
   EXPECT_FALSE(l.checkInBBox(11, 31));
   EXPECT_EQ(l.getCurveIndex(10, 30 + 98, imag), 0xFFFFFFFFu);
+  EXPECT_FALSE(l.checkLegendIntersectsAxes(20, 0));
 }
 
 TEST_F(wxSinglePlotWidgetLegendTest, SidePlacementsTakeTheirRectangleFromTheWidget) {

@@ -416,6 +416,13 @@ TEST_F(wxSinglePlotWidgetRulerTest, ValueTextsOfTheAnnotationStyles) {
   EXPECT_EQ(std::string(first.xLabel.text), "1.5m dx=0.5m");
   ASSERT_GE(first.xLabel.dataPoints.size(), 2u);
   EXPECT_DOUBLE_EQ(first.xLabel.dataPoints[1], 20.0 - 12.0);
+
+  // A finely labelled x axis leaves the x and dx texts at six digits.
+  rulerX.precision = 10;
+  first.xValue = 0.00123456789;
+  second.xValue = 0.001;
+  first.computeIntegerYCoordinates();
+  EXPECT_EQ(std::string(first.xLabel.text), "1.23457m dx=0.234568m");
 }
 
 TEST_F(wxSinglePlotWidgetRulerTest, OverlappingLabelsAreMovedApart) {
