@@ -72,10 +72,15 @@ bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName) {
   // Every byte goes to the control, NUL bytes too: a NUL-terminated text
   // would cut the file at its first NUL and a later save would lose the
   // rest. The caret stays at the start, as a replaced text leaves it.
+  // The undo buffer is emptied after the load, so the old and the new text
+  // need not be copied into it on the way.
+  const bool collecting = GetUndoCollection();
+  SetUndoCollection(false);
   this->msg(SCI_CLEARALL, 0, 0);
   this->msg(SCI_ADDTEXT, static_cast<unsigned long long>(length), reinterpret_cast<unsigned long long>(text));
   this->msg(SCI_SETEMPTYSELECTION, 0, 0);
   this->msg(SCI_EMPTYUNDOBUFFER, 0, 0);
+  SetUndoCollection(collecting);
   this->msg(SCI_SETSAVEPOINT, 0, 0);
   scratchUsed_ = 0;
   scratchFourth_ = 0;

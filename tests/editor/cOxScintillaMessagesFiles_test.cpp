@@ -65,6 +65,21 @@ TEST_F(cOxScintillaFilesTest, TheEndOfLineModeFollowsTheLineEndsFound) {
   }
   v->ConvertEOLs(SC_EOL_LF);
   EXPECT_FALSE(v->getFlagInhomogeneousEolCharacters());
+
+  // The load leaves undo collection as it found it; an edit after it
+  // undoes back to the file's text.
+  editorWriteBytes(file("eol.txt"), "loaded\n");
+  v->SetUndoCollection(false);
+  ASSERT_TRUE(v->LoadFile(file("eol.txt")));
+  EXPECT_FALSE(v->GetUndoCollection());
+  v->SetUndoCollection(true);
+  ASSERT_TRUE(v->LoadFile(file("eol.txt")));
+  EXPECT_TRUE(v->GetUndoCollection());
+  v->InsertTextStd(0, "x");
+  ASSERT_TRUE(v->CanUndo());
+  v->Undo();
+  EXPECT_EQ(v->GetTextStd(), "loaded\n");
+  EXPECT_FALSE(v->CanUndo());
 }
 
 TEST_F(cOxScintillaFilesTest, TheLoadingFlagMarksOnlyTheLoadsOwnChanges) {
