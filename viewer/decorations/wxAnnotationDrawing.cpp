@@ -59,7 +59,8 @@ void wxAnnotation::computeTextDimensions(gtkOxMemoryDrawContextInverted& dc, int
   int w = 0, h = 0;
   dc.getDcMultilineTextExtent(text, w, h);
   if (w > maxWidth && maxWidth > 0) {
-    std::vector<ox3::cOxString> lines;
+    // Untrimmed: a wrapped label keeps the blanks of its own lines.
+    std::vector<std::string> lines;
     text.splitString(lines);
     std::string wrapped;
     for (size_t n = 0; n < lines.size(); ++n) {

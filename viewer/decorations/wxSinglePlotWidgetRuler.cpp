@@ -268,13 +268,8 @@ bool wxSinglePlotWidgetRuler::computeSmallestDoubleDistances(int mx, int my, int
 
 namespace {
 
-// The x the distance queries work in: log10 units on a logarithmic axis,
-// like the axis's valuePerPixel.
-double rulerSearchX(const wxSinglePlotWidgetAxis& axis, int pixel) {
-  const double v = axis.pixelToValue(pixel);
-  return axis.flagLogarithmic ? std::log10(v) : v;
-}
-
+// The distance queries take the x value itself and answer in log10 units
+// on a logarithmic axis, like the axis's valuePerPixel.
 double rulerFoundX(const wxSinglePlotWidgetAxis& axis, double x) {
   return axis.flagLogarithmic ? std::pow(10.0, x) : x;
 }
@@ -284,7 +279,7 @@ double rulerFoundX(const wxSinglePlotWidgetAxis& axis, double x) {
 bool wxSinglePlotWidgetRuler::computeSmallestDoubleDistances(int mx, int my, int radius, unsigned& curve, bool& imag,
                                                              double& x, double& y, std::string& text,
                                                              unsigned excludedAxis) {
-  const double xv = rulerSearchX(xAxis, mx);
+  const double xv = xAxis.pixelToValue(mx);
   const double radiusValue = radius * xAxis.valuePerPixel;
   const double y1v = y1Axis.pixelToValue(my), y2v = y2Axis.pixelToValue(my);
   const double scale1 = xAxis.flagLogarithmic ? xAxis.valuePerPixel / y1Axis.valuePerPixel
@@ -370,7 +365,7 @@ bool wxSinglePlotWidgetRuler::findClosestPointOnCurve(int mx, int my, unsigned c
   const double scale = xAxis.flagLogarithmic ? xAxis.valuePerPixel / yAxis.valuePerPixel
                                              : yAxis.pixelPerValue / xAxis.pixelPerValue;
   double distance = radiusValue;
-  computeDoubleDistance(target, distance, x, y, text, pointIndices[entry], imag, rulerSearchX(xAxis, mx),
+  computeDoubleDistance(target, distance, x, y, text, pointIndices[entry], imag, xAxis.pixelToValue(mx),
                         yAxis.pixelToValue(my), scale, radiusValue);
   y /= scale;
   x = rulerFoundX(xAxis, x);
@@ -406,7 +401,7 @@ bool wxSinglePlotWidgetRuler::findClosestXValueForGivenYOnCurve(int mx, double y
   const double radiusValue = 30 * xAxis.valuePerPixel;
   double distance = radiusValue;
   double found = x;
-  findClosestXValueForGivenYOnCurve(data()[curve], distance, found, pointIndices[entry], imag, rulerSearchX(xAxis, mx),
+  findClosestXValueForGivenYOnCurve(data()[curve], distance, found, pointIndices[entry], imag, xAxis.pixelToValue(mx),
                                     y, radiusValue, text);
   if (!(radiusValue > distance)) return false;
   x = rulerFoundX(xAxis, found);
@@ -425,7 +420,7 @@ bool wxSinglePlotWidgetRuler::findClosestXValueForGivenYCurveIndex(int mx, doubl
     return false;
   }
   pointIndices.resize(entries, 0);
-  const double xv = rulerSearchX(xAxis, mx);
+  const double xv = xAxis.pixelToValue(mx);
   const double radiusValue = 30 * xAxis.valuePerPixel;
   std::vector<wxSinglePlotWidgetData>& curves = data();
   double best = 1e300;

@@ -160,7 +160,10 @@ void wxSinglePlotWidgetXAxis::computeAxesTicksLinearTimeStamp(gtkOxMemoryDrawCon
     if (configuration.checkIfLocalTimeIsUsed(utcOffset)) {
       const time_t stamp = static_cast<time_t>(std::clamp(anchor, -6e16, 6e16));
       tm local{};
-      if (localtime_r(&stamp, &local) != nullptr) anchor -= local.tm_hour * 3600.0;
+      // Minutes and seconds too: zones half an hour off would otherwise
+      // label every day at half past midnight.
+      if (localtime_r(&stamp, &local) != nullptr)
+        anchor -= local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
     } else {
       anchor -= utcOffset;
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,13 @@ TEST_F(wxAnnotationDrawingTest, WrappingBreaksAfterCommasAndParenthesesAndLosesN
   EXPECT_EQ(wrapped("MMM", 1), "M\nM\nM");
   // Line feeds of the text stay; short lines are not touched.
   EXPECT_EQ(wrapped("ab\n\nMMMMMMMMMM", letters / 2 + 1), "ab\n\nMMMMM\nMMMMM");
+  // Blanks at the ends of the text's own lines stay.
+  {
+    std::string kept = wrapped("  ab \n  MMMMMMMMMM", letters / 2 + 1);
+    ASSERT_EQ(kept.substr(0, 8), "  ab \n  ");
+    kept.erase(std::remove(kept.begin() + 6, kept.end(), '\n'), kept.end());
+    EXPECT_EQ(kept, "  ab \n  MMMMMMMMMM");
+  }
   EXPECT_EQ(wrapped("short", 1000), "short");
 
   // The size is the wrapped label's; copies, equality and the drag-and-drop

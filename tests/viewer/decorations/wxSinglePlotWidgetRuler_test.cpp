@@ -341,6 +341,34 @@ TEST_F(wxSinglePlotWidgetRulerTest, ClosestCurveAndCrossings) {
   EXPECT_FALSE(r.findClosestXValueForGivenYOnCurve(160, 15.0, 5, false, x, text));  // no such curve  // no such curve
 }
 
+TEST_F(wxSinglePlotWidgetRulerTest, SearchesOnALogarithmicXAxisFindTheValuesShown) {
+  // x 1 ... 10 on pixels 10 ... 410: one decade, log10(2) at pixel 130.
+  rulerX.flagLogarithmic = true;
+  rulerX.originPixel = 10;
+  ASSERT_TRUE(rulerX.updateScaleForLogAxis(1, 10, 10, 410));
+  ASSERT_NEAR(rulerX.pixelToValue(130), std::pow(10.0, 0.3), 1e-9);
+  addCurve("a", {10, 20, 30});
+  makeLegend();
+  RULER(r);
+  unsigned curve = 1;
+  bool imag = true;
+  double x = 0, y = 0;
+  std::string text;
+  // The mouse within a pixel of (2, 20): the point found on the curve lies
+  // within that pixel too.
+  ASSERT_TRUE(r.findClosestCurveIndex(130, 100, curve, imag, x, y, text));
+  EXPECT_EQ(curve, 0u);
+  EXPECT_NEAR(x, 2.0, 0.01);
+  EXPECT_NEAR(y, 20.0, 0.2);
+  ASSERT_TRUE(r.findClosestPointOnCurve(130, 100, 0, false, x, y, text));
+  EXPECT_NEAR(x, 2.0, 0.01);
+  // 25 is crossed halfway between 2 and 3 in decades: at sqrt(6).
+  ASSERT_TRUE(r.findClosestXValueForGivenYCurveIndex(166, 25.0, curve, imag, x, text, 0xFFFFFFFFu));
+  EXPECT_NEAR(x, std::sqrt(6.0), 1e-9);
+  ASSERT_TRUE(r.findClosestXValueForGivenYOnCurve(166, 25.0, 0, false, x, text));
+  EXPECT_NEAR(x, std::sqrt(6.0), 1e-9);
+}
+
 TEST_F(wxSinglePlotWidgetRulerTest, SorterOrdersByRowThenValueThenEntry) {
   const std::vector<int> rows{10, 30, 30, 30, -100};
   const std::vector<double> values{1, 5, 7, 7, NAN};

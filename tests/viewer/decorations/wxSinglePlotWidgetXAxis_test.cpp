@@ -264,6 +264,59 @@ TEST_F(wxSinglePlotWidgetXAxisTest, DateLabelsShowTheDateOncePerDay) {
   EXPECT_EQ(axis.getTitle(), "x (UTC)");
 }
 
+TEST_F(wxSinglePlotWidgetXAxisTest, DayLabelsFallOnMidnightOfTheShownZone) {
+  // Local time in zones west, east and half an hour off UTC, and universal
+  // time with a fixed offset; three days from 2023-11-14 22:13:20 UTC.
+  const struct {
+    const char* zone;
+    unsigned timeZoneType;
+    double utcOffset;
+  } cases[] = {
+      {"Europe/Berlin", 0, 0},
+      {"America/New_York", 0, 0},
+      {"Asia/Kolkata", 0, 0},
+      {"UTC", 3, 5.5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zone + std::string(" ") + std::to_string(c.utcOffset));
+    oxTestTimeZone zone(c.zone);
+    configuration.timeZoneType = c.timeZoneType;
+    configuration.utcOffset = c.utcOffset;
+    axis.dataType = 57;
+    axis.setRealTimeStampConversion(ox3::derivedCurveFunction::date_year_month_day);
+    axis.flagDateRequired = true;
+    axis.flagLastTimeStampLabel = false;
+    showLinear(1700000000, 900 / 259200.0);
+    measure([&](gtkOxMemoryDrawContextInverted& dc) { axis.computeAxesTicks(dc, 900, 120); });
+    EXPECT_EQ(axis.cachedTickDistance, 21600);
+    std::string script = std::string("import os, time\nos.environ['TZ'] = '") + c.zone + "'\ntime.tzset()\n";
+    std::vector<std::string> expected;
+    for (const auto& tick : axis.tickLabels) {
+      if (tick.text.empty()) continue;
+      const std::string stamp = std::to_string(static_cast<long long>(tick.value));
+      const std::string when = c.timeZoneType == 0 ? "time.localtime(" + stamp + ")"
+                                                   : "time.gmtime(" + stamp + " + " +
+                                                         std::to_string(static_cast<int>(c.utcOffset * 3600)) + ")";
+      script += "print(time.strftime('%Y-%m-%d %H:%M', " + when + "))\n";
+      expected.push_back(tick.text);
+    }
+    ASSERT_GE(expected.size(), 2u);
+    std::string reference = pythonText(script);
+    std::vector<std::string> lines;
+    for (size_t start = 0; start < reference.size();) {
+      const size_t end = reference.find('\n', start);
+      lines.push_back(reference.substr(start, end - start));
+      if (end == std::string::npos) break;
+      start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_EQ(expected[i], lines[i]);
+      EXPECT_EQ(lines[i].substr(11), "00:00");
+    }
+  }
+}
+
 TEST_F(wxSinglePlotWidgetXAxisTest, ScrollBarLowersTicksAndLabels) {
   showLinear(0, 50);
   axis.setBoundingBox(0, 40);  // a quarter visible
