@@ -176,7 +176,8 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
     case 11: action.handled = findNext(!allFiles); break;
     case 12: action.handled = findPrevious(!allFiles); break;
     case 13: {
-      const int start = individualFindReplaceConf().searchStart;
+      // The remembered start is a page index and a position in that page.
+      const int start = individualFindReplaceConf().searchEnd;
       searchStartPosition = start;
       SetSelectionStart(start);
       SetSelectionEnd(start);

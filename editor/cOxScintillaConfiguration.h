@@ -58,6 +58,7 @@ struct cFindReplaceConfiguration : public cGenericFindReplaceDialogConfiguration
   // Strictly inside the bar's last rectangle; never while it is all zero.
   bool checkIsHiddenByDialog(int x, int y) const;
 
+  // Where the search run began: the page index and the position in it.
   int searchStart = -1;
   int searchEnd = -1;
   bool gotoLineBarShown = false;

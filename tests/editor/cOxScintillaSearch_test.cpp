@@ -54,6 +54,19 @@ TEST_F(cOxScintillaSearchTest, FindingCyclesForeverOrMakesOnePassOverAllOpenFile
   EXPECT_EQ(run(12, 5), (std::vector<long long>{3, 0, 9, 6, 3}));
 }
 
+TEST_F(cOxScintillaSearchTest, IncrementalSearchStartsAtTheRememberedPosition) {
+  v->SetText("ab ab ab ab");
+  search("ab");
+  v->GotoPos(10);
+  // Page 1, position 4: the match after 4, not after the page index.
+  f.settings.findReplace.defineSearchStartPosition(1, 4);
+  cOxTextEditorAction a(13);
+  v->executeAction(a);
+  EXPECT_TRUE(a.handled);
+  EXPECT_EQ(v->GetSelectionStart(), 6);
+  EXPECT_EQ(v->searchStartPosition, 4);
+}
+
 TEST_F(cOxScintillaSearchTest, OptionsAreScintillaSearchFlags) {
   v->SetText("Word sword word");
   search("word");
