@@ -95,7 +95,8 @@ class cGotoLineDialog : public cOxAutoHiddenWidget<gotoLineDialog::cGenericGotoL
  private:
   void callBack(cOxTextEditorAction& action);
 
-  cOxScintillaConfiguration* settings_;
+  // Kept for the page that made the bar; the bar itself never reads it.
+  [[maybe_unused]] cOxScintillaConfiguration* settings_;
   cOxTextEditorVirtual* owner_;
   bool ready_ = false;
   bool lineMode_ = true;

@@ -48,7 +48,8 @@ class cZelVntTextWrapper : public gtkVntTextWrapper {
  private:
   void raise(cZelAction& action) { mPage.zelVirtualCallBack(action); }
 
-  cZelGuiMainData& mMainData;
+  // The application's data the wrapper belongs to; nothing here reads it.
+  [[maybe_unused]] cZelGuiMainData& mMainData;
   cZelVirtual& mPage;
   bool mFlagCallbackRegistered = false;
 };

@@ -93,7 +93,8 @@ class wxWaveMeasurementsImpl : public gtkOxWidget, public wxZeruZarurereMeasurem
 
  private:
   oxBitmapButtonBar* mButtonBar = nullptr;
-  wxZeruZarurereConfiguration& mConfiguration;
+  // The viewer settings the panel was made with; its tables read their own.
+  [[maybe_unused]] wxZeruZarurereConfiguration& mConfiguration;
   wxZeruZarurereMeasurementsVirtual& mHost;
   wxZeruZarurereMeasurementsGrid* mCursorTable = nullptr;
   wxZeruZarurereEyeGrid* mEyeTable = nullptr;

@@ -57,7 +57,8 @@ class cTextEdit : public cOxDialogMain {
   // The curve at the position through the hierarchy, or the position.
   unsigned curveAtPosition() const;
 
-  wxZeruZarurereConfiguration& configuration_;
+  // The viewer settings the dialog was made with; it reads none of them.
+  [[maybe_unused]] wxZeruZarurereConfiguration& configuration_;
   wxZeruZarurereWidgetVirtualMinimum& callBack_;
   cCurvePlotDataSection* section_;
   unsigned position_ = 0;
