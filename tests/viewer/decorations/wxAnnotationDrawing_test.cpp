@@ -198,6 +198,113 @@ TEST_F(wxAnnotationDrawingTest, TangentDeltaDifferenceAndInterpolationFigures) {
   EXPECT_EQ(image->inkCount(110, 200, 1, 201), 0);
 }
 
+// The outline of a W x Ht label box at (L, B) and some text inside it.
+void expectLabelBox(const cWidgetPlotImage& image, int L, int B, int W, int Ht) {
+  EXPECT_TRUE(image.ink(L, B + 1)) << L << " " << B;
+  EXPECT_TRUE(image.ink(L + W, B + 1)) << L << " " << B;
+  EXPECT_TRUE(image.ink(L + W / 2, B)) << L << " " << B;
+  EXPECT_TRUE(image.ink(L + W / 2, B + Ht)) << L << " " << B;
+  EXPECT_GT(image.inkCount(L + 1, L + W, B + 1, B + Ht), 3) << L << " " << B;
+}
+// A line from (x0, y0) to (x1, y1), sampled at a quarter, half and three
+// quarters of its length.
+void expectSegment(const cWidgetPlotImage& image, int x0, int y0, int x1, int y1) {
+  for (int q = 1; q <= 3; ++q)
+    EXPECT_TRUE(image.inkNear(x0 + (x1 - x0) * q / 4, y0 + (y1 - y0) * q / 4, 1)) << q;
+}
+
+TEST_F(wxAnnotationDrawingTest, IntegerYPointDeltaXIntervalAndEdgeFiguresAsPixels) {
+  // Value v at pixel 10 v; the y cross size of 5 pixels is 0.5, so the
+  // ticks of Delta X and X Interval reach m = 1 (10 rows) above and below.
+  using point = std::pair<int, int>;
+  auto expectInk = [](const cWidgetPlotImage& image, const std::vector<point>& inked,
+                      const std::vector<point>& blank) {
+    for (const point& p : inked) EXPECT_TRUE(image.ink(p.first, p.second)) << p.first << " " << p.second;
+    for (const point& p : blank) EXPECT_FALSE(image.ink(p.first, p.second)) << p.first << " " << p.second;
+  };
+  {
+    SCOPED_TRACE("IntegerYPoint: x a value, y a row; no marker");
+    wxAnnotation a(annotation_type(3), {5, 80}, cOxString("w"));
+    auto image = drawn(a);
+    const int W = a.textWidth, Ht = a.textHeight;
+    ASSERT_GT(Ht, 4);
+    expectLabelBox(*image, 53, 80 - Ht / 2, W, Ht);
+    EXPECT_EQ(image->inkCount(40, 53, 1, 201), 0);
+    // Moved by (20, 30): the box at 73, from (50, 80) a connector to the
+    // middle of its left side.
+    wxAnnotation moved(annotation_type(3), {5, 80, 20, 30}, cOxString("w"));
+    image = drawn(moved);
+    const int B = 110 - Ht / 2;
+    expectLabelBox(*image, 73, B, W, Ht);
+    expectSegment(*image, 50, 80, 73, B + Ht / 2);
+    EXPECT_FALSE(image->ink(53, 80));
+    // A row above the plot's end row (199): nothing.
+    wxAnnotation above(annotation_type(3), {5, 250}, cOxString("w"));
+    EXPECT_EQ(drawn(above)->inkCount(0, 200, 1, 201), 0);
+  }
+  {
+    SCOPED_TRACE("Delta X from 2 to 14 at y 8");
+    wxAnnotation a(annotation_type(6), {2, 2, 14, 8}, cOxString("w"));
+    auto image = drawn(a);
+    const int W = a.textWidth, Ht = a.textHeight;
+    expectInk(*image, {{20, 71}, {20, 89}, {140, 71}, {140, 89}, {60, 80}, {130, 80}},
+              {{20, 93}, {20, 67}, {140, 93}, {10, 80}, {150, 80}, {20, 20}});
+    expectLabelBox(*image, 80, 83, W, Ht);  // above the middle of the line
+    // Shifted by (30, 40) from the anchor (8, 8): the box at (110, 123),
+    // joined from the middle of the line.
+    wxAnnotation moved(annotation_type(6), {2, 2, 14, 8, 30, 40, 8, 8}, cOxString("w"));
+    image = drawn(moved);
+    expectLabelBox(*image, 110, 123, W, Ht);
+    expectSegment(*image, 80, 80, 110, 123 + Ht / 2);
+    EXPECT_FALSE(image->ink(80 + W / 2, 83));
+    // Beyond the y clip range (20.5): nothing.
+    wxAnnotation high(annotation_type(6), {2, 2, 14, 25}, cOxString("w"));
+    EXPECT_EQ(drawn(high)->inkCount(0, 200, 1, 201), 0);
+  }
+  {
+    SCOPED_TRACE("X Interval from 12 back to 4 at y 6");
+    wxAnnotation a(annotation_type(10), {12, 4, 6}, cOxString("w"));
+    auto image = drawn(a);
+    const int W = a.textWidth, Ht = a.textHeight;
+    expectInk(*image, {{40, 51}, {40, 69}, {120, 51}, {120, 69}, {60, 60}, {110, 60}},
+              {{40, 73}, {40, 47}, {120, 73}, {30, 60}, {130, 60}});
+    expectLabelBox(*image, 80, 63, W, Ht);
+    // Moved 50 rows down: the connector from (80, 60) meets the top side.
+    wxAnnotation moved(annotation_type(10), {12, 4, 6, 0, -50}, cOxString("w"));
+    image = drawn(moved);
+    expectLabelBox(*image, 80, 13, W, Ht);
+    expectSegment(*image, 80, 60, 80 + W / 2, 13 + Ht);
+    EXPECT_FALSE(image->ink(80 + W / 2, 63 + Ht));
+    // Wholly right of the x clip range (20.5 + 1): nothing.
+    wxAnnotation right(annotation_type(10), {25, 30, 6}, cOxString("w"));
+    EXPECT_EQ(drawn(right)->inkCount(0, 200, 1, 201), 0);
+  }
+  {
+    SCOPED_TRACE("Rise Time from (2, 3) to (10, 9): label below the low level");
+    wxAnnotation a(annotation_type(12), {2, 3, 10, 9}, cOxString("w"));
+    auto image = drawn(a);
+    const int W = a.textWidth, Ht = a.textHeight;
+    expectInk(*image, {{21, 30}, {60, 30}, {99, 30}, {100, 60}, {100, 89}}, {{20, 60}, {60, 90}, {50, 45}});
+    EXPECT_TRUE(image->inkNear(60, 60, 1));  // the edge passes (6, 6)
+    expectLabelBox(*image, 63, 27 - Ht, W, Ht);
+    // Moved 100 rows up: joined from (63, 30) to the bottom side.
+    wxAnnotation moved(annotation_type(12), {2, 3, 10, 9, 0, 100}, cOxString("w"));
+    image = drawn(moved);
+    expectLabelBox(*image, 63, 127 - Ht, W, Ht);
+    expectSegment(*image, 63, 30, 63 + W / 2, 127 - Ht);
+    EXPECT_FALSE(image->ink(63, 28 - Ht));
+  }
+  {
+    SCOPED_TRACE("Fall Time from (2, 9) to (10, 3): label above the high level");
+    wxAnnotation a(annotation_type(13), {2, 9, 10, 3}, cOxString("w"));
+    auto image = drawn(a);
+    const int W = a.textWidth, Ht = a.textHeight;
+    expectInk(*image, {{21, 90}, {60, 90}, {99, 90}, {100, 60}, {100, 31}}, {{20, 60}, {60, 30}, {50, 75}});
+    EXPECT_TRUE(image->inkNear(60, 60, 1));
+    expectLabelBox(*image, 63, 93, W, Ht);
+  }
+}
+
 TEST_F(wxAnnotationDrawingTest, LabelBoxesHitTestsAndResets) {
   wxAnnotation point(annotation_type(2), {5, 5}, cOxString("max"));
   int l = 1, b = 1, r = 1, t = 1;

@@ -559,4 +559,181 @@ TEST_F(wxSinglePlotWidgetRulerTest, RulerLinesTicksAndTextsAsPixels) {
   EXPECT_EQ(horizontal.inkCount(0, 369, 0, 300), 0);
 }
 
+TEST_F(wxSinglePlotWidgetRulerTest, ClosestCurveTiesGoToTheLaterEntryAndAPixelEndsTheSearch) {
+  // 64 pixels per unit on x and on the first y axis: the y scale is 1 and
+  // every distance below is exact. The sweep 1, 2, 3 lies at 64, 128, 192
+  // and the mouse at x = 2; curve a is flat at 1 (row 64). The entries are
+  // tried from the last; one closer than a pixel ends the walk.
+  setAxis(rulerX, 64, 400);
+  setAxis(rulerY1, 64, 300);
+  struct {
+    const char* name;
+    double b;  // curve b, flat
+    int mouseRow;
+    unsigned closest;
+  } const cases[] = {
+      {"both 4 px away: the later entry", 1.125, 68, 1},
+      {"b 0.375 px away ends the walk before a, on the mouse", 1.005859375, 64, 1},
+      {"b 2 px away: a, on the mouse, is tried too", 1.03125, 64, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    curves.clear();
+    addCurve("a", {1, 1, 1});
+    addCurve("b", {c.b, c.b, c.b});
+    makeLegend();
+    RULER(r);
+    unsigned curve = 7;
+    bool imag = true;
+    double x = 0, y = 0;
+    std::string text;
+    ASSERT_TRUE(r.findClosestCurveIndex(128, c.mouseRow, curve, imag, x, y, text));
+    EXPECT_EQ(curve, c.closest);
+    EXPECT_FALSE(imag);
+    EXPECT_DOUBLE_EQ(x, 2.0);
+    EXPECT_DOUBLE_EQ(y, c.closest == 0 ? 1.0 : c.b);
+  }
+}
+
+TEST_F(wxSinglePlotWidgetRulerTest, DigitalValuesAtTheRulerAndInItsLabels) {
+  // Entries: the real and the imaginary part of a complex curve, then an
+  // enumerated curve reading low, idle, high (stored as 0, 2, 1) over the
+  // sweep 1, 2, 3, then an analogue curve.
+  static const cCurvePlotDataType states{"s", curvePlotProperties::discrete, curvePlotDataType::no_unit,
+                                         std::vector<std::string>{"low", "high", "idle"}};
+  configuration.snapToExistingXValues = false;
+  curves.push_back(entry(curve(complexVolts, "z", {1, 0, 2, 0, 3, 0})));
+  const unsigned d = section.addVariable(&states, "d");
+  section.mVariables[d].mayGrow = true;
+  for (unsigned char v : {0, 2, 1}) section.mVariables[d].pushBackValue(v);
+  curves.push_back(entry(d));
+  addCurve("a", {10, 20, 30});
+  for (auto& c : curves) {
+    c.xAxis = &rulerX;
+    c.realYAxis = c.imagYAxis = &rulerY1;
+  }
+  legend = std::make_unique<wxSinglePlotWidgetLegend>(widget_.get(), configuration, curves);
+  legend->nbEntries = 4;
+  legend->plotDataIndices = {0, 0, 1, 2};
+  legend->flagImagPart = {false, true, false, false};
+  RULER(first);
+  RULER(second);
+  first.partner = &second;
+  ASSERT_TRUE(first.setPosition(240, 0));   // x 2.4: the point at 2 is in force
+  ASSERT_TRUE(second.setPosition(120, 0));  // x 1.2: the point at 1
+  ASSERT_EQ(first.pointIndices.size(), 4u);
+
+  std::string text = "stale";
+  EXPECT_TRUE(first.getDigitalCurveValue(text, 2));
+  EXPECT_EQ(text, "idle");
+  EXPECT_TRUE(second.getDigitalCurveValue(text, 2));
+  EXPECT_EQ(text, "low");
+  // The look-up moves from the entry's stored index to the ruler's point.
+  first.pointIndices[2] = 0;
+  EXPECT_TRUE(first.getDigitalCurveValue(text, 2));
+  EXPECT_EQ(text, "idle");
+  for (unsigned analogue : {0u, 1u, 3u, 4u}) EXPECT_FALSE(first.getDigitalCurveValue(text, analogue)) << analogue;
+
+  // The label: the digital text, and the partner's at the same entry.
+  std::vector<double> points{2.4, 0};
+  std::string unit;
+  first.createAnnotationLabel(curves[1], false, 2, false, points, 1.0, unit, 0, 0, true, 2, 1, text);
+  EXPECT_EQ(text, "idle y[0]=low");
+  first.createAnnotationLabel(curves[1], false, 2, false, points, 1.0, unit, 0, 0, false, 2, 1, text);
+  EXPECT_EQ(text, "idle");
+  configuration.rulerStyle = zc::ruler_values_and_names_in_annotations;
+  first.createAnnotationLabel(curves[1], false, 2, false, points, 1.0, unit, 0, 0, true, 2, 1, text);
+  EXPECT_EQ(text, "d\nidle y[0]=low");
+  // A partner without a value for the entry adds nothing.
+  configuration.rulerStyle = zc::ruler_values_in_annotations;
+  second.yValues.resize(2);
+  first.createAnnotationLabel(curves[1], false, 2, false, points, 1.0, unit, 0, 0, true, 2, 1, text);
+  EXPECT_EQ(text, "idle");
+
+  // An entry whose curve left the plot has no text.
+  legend->plotDataIndices[2] = 9;
+  EXPECT_FALSE(first.getDigitalCurveValue(text, 2));
+  legend.reset();
+  curves.clear();
+}
+
+TEST_F(wxSinglePlotWidgetRulerTest, HorizontalRulerTextsAsPixels) {
+  // Rulers of types 2 and 3 at (250, 125): x 2.5, y 25 on the first y axis.
+  // "Simple Values" writes "y=25" from column 30 + 5 with its reference row
+  // 2 above the line plus its height; with an active partner at y 10
+  // "dy=15" takes that place and "y=25" moves up by the height of "dy=15".
+  // Type 2 also writes the x texts right of its vertical line.
+  configuration.setFlagUseWhiteBackground(true);
+  configuration.rulerStyle = zc::ruler_simple_values;
+  addCurve("a", {10, 20, 30});
+  makeLegend();
+  wxPlotDrawerColBuffer buffer;
+  struct text {
+    const char* content;
+    int column;
+    // The reference row: base plus `heights` times the height of the dx
+    // or dy text, or plus the text's own height when -1.
+    int base;
+    int heights;
+  };
+  struct {
+    unsigned type;
+    bool partnered;
+    std::vector<text> texts;
+  } const cases[] = {
+      {2, false, {{"x=2.5", 252, 35, 0}, {"y=25", 35, 127, -1}}},
+      {2, true, {{"x=2.5", 252, 35, 1}, {"dx=1.5", 252, 35, 0}, {"y=25", 35, 127, 2}, {"dy=15", 35, 127, 1}}},
+      {3, false, {{"y=25", 35, 127, -1}}},
+      {3, true, {{"y=25", 35, 127, 2}, {"dy=15", 35, 127, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + (c.partnered ? " with partner" : ""));
+    RULER(r);
+    RULER(second);
+    r.rulerType = second.rulerType = c.type;
+    ASSERT_TRUE(second.setPosition(100, 50));
+    if (c.partnered) r.partner = &second;
+    ASSERT_TRUE(r.setPosition(250, 125));
+    cWidgetPlotImage image(*root_, *widget_, 400, 300), expected(*root_, *widget_, 400, 300);
+    image.draw([&](gtkOxMemoryDrawContextInverted& dc) { r.draw(dc, 0, 0, 400, 300, buffer); });
+    expected.draw([&](gtkOxMemoryDrawContextInverted& dc) {
+      dc.textColour = configuration.getForegroundColor();
+      for (const text& t : c.texts) {
+        const char* measured = t.heights < 0 ? t.content : t.content[0] == 'x' ? "dx=1.5" : "dy=15";
+        int w = 0, h = 0;
+        dc.getDcTextExtent(ox3::cOxString(measured), w, h);
+        dc.dText(t.content, t.column, t.base + (t.heights < 0 ? 1 : t.heights) * h);
+      }
+    });
+    // The texts match pixel for pixel away from the lines: the y texts
+    // left of the vertical line and the x texts right of it, both above
+    // the x axis (row 20).
+    int differing = 0, inked = 0;
+    for (int column = 0; column < 400; ++column) {
+      if (column >= 248 && column <= 251) continue;
+      for (int row = 21; row <= 300; ++row) {
+        if (row == 125 && column >= 369) continue;
+        differing += image.pixel(column, row) != expected.pixel(column, row);
+        inked += expected.ink(column, row);
+      }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, 20);
+    // The horizontal line from the second y axis (370) to the right edge,
+    // and the vertical line of type 2; both dashed without a partner.
+    const int horizontal = image.inkCount(371, 399, 125, 126);
+    EXPECT_FALSE(image.ink(369, 125));
+    const int vertical = image.inkCount(250, 251, 21, 300);
+    if (c.partnered) {
+      EXPECT_EQ(horizontal, 28);
+      EXPECT_EQ(vertical, c.type == 2 ? 279 : 0);
+    } else {
+      EXPECT_GT(horizontal, 5);
+      EXPECT_LT(horizontal, 28);
+      EXPECT_GE(vertical, c.type == 2 ? 60 : 0);
+      EXPECT_LT(vertical, c.type == 2 ? 279 : 1);
+    }
+  }
+}
+
 }  // namespace

@@ -340,4 +340,95 @@ TEST_F(wxSinglePlotWidgetXAxisTest, ScrollBarLowersTicksAndLabels) {
   EXPECT_FALSE(axis.checkMouseIsOverScrollBar(100, 53, 500, 120));
 }
 
+TEST_F(wxSinglePlotWidgetXAxisTest, DenseLogarithmicLabelsKeepTheirDistanceAndDecadesGoFirst) {
+  // 100 pixels a decade from 1 at pixel 40: 2 lies 30 pixels after 1, so
+  // every sub-tick up to 7000 (pixel 424.5) gets a label, far more than
+  // fit.
+  axis.flagLogarithmic = true;
+  axis.originPixel = 40;
+  axis.logOffset = 40;
+  axis.setPixelPerValue(100);
+  int limit = 0;
+  std::vector<int> widths;
+  measure([&](gtkOxMemoryDrawContextInverted& dc) {
+    axis.computeAxesTicks(dc, 430, 120);
+    limit = 430 - textWidth(dc, "x") - 20;
+    for (const auto& tick : axis.tickLabels) widths.push_back(textWidth(dc, tick.text));
+  });
+  ASSERT_EQ(axis.tickLabels.size(), 34u);  // 1 ... 9, 10 ... 90, 100 ... 900, 1000 ... 7000
+  EXPECT_EQ(axis.referenceLabelIndex, -1);
+  // A label spans x0 = trunc(pixel - w / 2) to x1 = trunc(pixel + w / 2).
+  auto x0 = [&](size_t i) { return static_cast<int>(axis.tickLabels[i].pixel - widths[i] / 2); };
+  auto x1 = [&](size_t i) { return static_cast<int>(axis.tickLabels[i].pixel + widths[i] / 2); };
+  auto index = [&](double value) {
+    for (size_t i = 0; i < axis.tickLabels.size(); ++i)
+      if (std::abs(axis.tickLabels[i].value - value) < 1e-9 * value) return i;
+    ADD_FAILURE() << value;
+    return size_t(0);
+  };
+
+  // Shown labels keep more than 20 pixels to each other, to the left edge
+  // and to the label limit.
+  int previousEnd = 0;
+  size_t shown = 0;
+  for (size_t i = 0; i < axis.tickLabels.size(); ++i) {
+    if (axis.tickLabels[i].labelPosition < 0) continue;
+    ++shown;
+    EXPECT_EQ(axis.tickLabels[i].labelPosition, x0(i)) << axis.tickLabels[i].text;
+    EXPECT_GT(x0(i) - 20, previousEnd) << axis.tickLabels[i].text;
+    EXPECT_LT(x1(i) + 20, limit) << axis.tickLabels[i].text;
+    previousEnd = x1(i);
+  }
+  EXPECT_GE(shown, 5u);
+
+  // Kind 0 and 1 are placed before the fine labels: the decades 1 ... 1000
+  // are all shown, and the fine labels that crowd them are not, though 9
+  // comes before 10 and 2 is further than 20 pixels from the left edge.
+  for (double decade : {1.0, 10.0, 100.0, 1000.0})
+    EXPECT_GE(axis.tickLabels[index(decade)].labelPosition, 0) << decade;
+  for (double crowded : {2.0, 9.0, 20.0, 90.0, 200.0, 900.0, 2000.0})
+    EXPECT_EQ(axis.tickLabels[index(crowded)].labelPosition, -1) << crowded;
+  // Between 1 and 10 there is room for 3 (at 87.7): it is shown, and
+  // with it no other label of that decade.
+  const size_t one = index(1), three = index(3), ten = index(10);
+  ASSERT_GT(x0(three) - 20, x1(one));
+  ASSERT_LT(x1(three) + 20, x0(ten));
+  for (size_t i = one + 1; i < ten; ++i) EXPECT_EQ(axis.tickLabels[i].labelPosition >= 0, i == three) << i;
+}
+
+TEST_F(wxSinglePlotWidgetXAxisTest, LogarithmicLabelsThatPrintAlikeReadAsDistances) {
+  // Zoomed into 1 ... 1 + 1.225e-11 (under 1e-11 decades): steps of
+  // 1e-12, 40 pixels apart from 1 at pixel 10. With ten decimals every
+  // label reads "1."; the decade tick 1 is exact and stays absolute, the
+  // others read as distances to it with three decimals.
+  axis.flagLogarithmic = true;
+  axis.originPixel = 10;
+  axis.logOffset = 10;
+  axis.setPixelPerValue(40 * std::log(10.0) / 1e-12);
+  cDecorationImage image = makeImage(540, 120);
+  int oneWidth = 0;
+  paint(image, [&](gtkOxMemoryDrawContextInverted& dc) {
+    axis.computeAxesTicks(dc, 500, 120);
+    axis.draw(dc, 500, 120, colourWords::red, false);
+    oneWidth = textWidth(dc, "1.");
+  });
+  ASSERT_EQ(axis.tickLabels.size(), 13u);
+  ASSERT_EQ(axis.referenceLabelIndex, 0);
+  const char* texts[] = {"1.",     "1.e-12", "2.e-12", "3.e-12", "4.e-12",  "5.e-12", "6.e-12",
+                         "7.e-12", "8.e-12", "9.e-12", "1.e-11", "1.1e-11", "1.2e-11"};
+  for (unsigned j = 0; j < 13; ++j) {
+    const auto& tick = axis.tickLabels[j];
+    EXPECT_EQ(tick.text, texts[j]) << j;
+    EXPECT_EQ(tick.kind, j == 0 ? 0u : j == 10 ? 1u : 2u) << j;
+    EXPECT_NEAR(tick.pixel, 10.0 + 40 * j, 0.1) << j;
+  }
+  EXPECT_EQ(axis.tickLabels[0].labelPosition, 10 - oneWidth / 2);
+  // The distances are drawn in the delta colour, the reference is not.
+  const auto& far = axis.tickLabels[10];
+  ASSERT_GE(far.labelPosition, 0);
+  EXPECT_TRUE(image.redNear(far.labelPosition + 8, 48, 8));
+  EXPECT_FALSE(image.redNear(10, 48, 8));
+  EXPECT_GT(image.inkCount(0, 20, 30, 56), 0);
+}
+
 }  // namespace

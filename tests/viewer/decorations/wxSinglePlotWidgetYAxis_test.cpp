@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,73 @@ TEST_F(wxSinglePlotWidgetYAxisTest, DrawsLineTicksLabelsAndHorizontalGrids) {
   axis.flagScrollBarNeeded = true;
   EXPECT_TRUE(axis.checkMouseIsOverScrollBar(56, 100, 200, 400));
   EXPECT_FALSE(axis.checkMouseIsOverScrollBar(53, 100, 200, 400));
+}
+
+TEST_F(wxSinglePlotWidgetYAxisTest, LabelsThatPrintAlikeReadAsDistancesAndOnlyTheReferenceIsDrawn) {
+  // 0.999895 ... 1.0000925 on 790 pixels (4e6 px per unit): the span
+  // holds 1e-5 nineteen times, so ticks every 1e-5 (40 px, from 0.9999 at
+  // 20) with every second labelled. Five decimals are needed; a width of
+  // 5 pixels leaves two, at which every label reads "1.". No tick is 0,
+  // so the label of 1.0 (j = 10, the smallest rounding error) stays
+  // absolute and the others become distances to it, written with the
+  // same two decimals.
+  axis.axisPosition = 100;
+  axis.maxLabelWidth = 5;
+  showLinear(0.999895, 4e6);
+  measure([&](gtkOxMemoryDrawContextInverted& dc) { axis.computeAxesTicks(dc, 200, 790); });
+  ASSERT_EQ(axis.tickLabels.size(), 20u);
+  ASSERT_EQ(axis.referenceLabelIndex, 10);
+  const char* deltas[] = {"-1.e-4", "-8.e-5", "-6.e-5", "-4.e-5", "-2.e-5",
+                          "1.",     "2.e-5",  "4.e-5",  "6.e-5",  "8.e-5"};
+  int widest = 0, height = 0;
+  measure([&](gtkOxMemoryDrawContextInverted& dc) {
+    for (const char* text : deltas) {
+      int w = 0, h = 0;
+      dc.getDcTextExtent(ox3::cOxString(text), w, h);
+      widest = std::max(widest, w), height = std::max(height, h);
+    }
+  });
+  for (unsigned j = 0; j < 20; ++j) {
+    const auto& tick = axis.tickLabels[j];
+    EXPECT_NEAR(tick.value, 0.9999 + j * 1e-5, 1e-12) << j;
+    EXPECT_NEAR(tick.pixel, 20.0 + 40 * j, 1e-4) << j;
+    EXPECT_EQ(tick.kind, j % 2 ? 2u : 1u) << j;
+    EXPECT_EQ(tick.text, j % 2 ? "" : deltas[j / 2]) << j;
+    // Centred on the tick: the top edge half the tallest label above it.
+    EXPECT_EQ(tick.labelPosition, j % 2 ? -1 : static_cast<int>(height / 2 + tick.pixel)) << j;
+  }
+
+  // Without the relative labels only the reference is written; every tick
+  // is still drawn, 5 pixels under a label and 3 elsewhere. The data lie
+  // within the view: no scroll bar.
+  axis.setBoundingBox(0.9999, 1.00009);
+  cDecorationImage hidden = makeImage(200, 800), shown = makeImage(200, 800);
+  paint(hidden, [&](gtkOxMemoryDrawContextInverted& dc) {
+    axis.draw(dc, 200, 790, colourWords::red, 0, 0, false, false);
+  });
+  paint(shown, [&](gtkOxMemoryDrawContextInverted& dc) {
+    axis.draw(dc, 200, 790, colourWords::red, 0, 0, false, true);
+  });
+  const int labelX = 100 - widest - 17;
+  for (unsigned j = 0; j < 20; ++j) {
+    const auto& tick = axis.tickLabels[j];
+    const int row = static_cast<int>(tick.pixel);
+    const int length = j % 2 ? 3 : 5;
+    for (int column = 100 - length; column < 100; ++column) EXPECT_TRUE(hidden.ink(column, row)) << j;
+    EXPECT_FALSE(hidden.ink(99 - length, row)) << j;
+    if (j % 2) continue;
+    const int top = tick.labelPosition, bottom = top - height;
+    const int ink = hidden.inkCount(labelX - 2, 94, bottom, top + 2);
+    const bool red = shown.redNear(labelX + widest / 2, top - height / 2, height / 2);
+    if (j == 10) {
+      EXPECT_GT(ink, 0);
+      EXPECT_FALSE(red);  // the reference keeps the text colour
+      EXPECT_EQ(shown.inkCount(labelX - 2, 94, bottom, top + 2), ink);
+    } else {
+      EXPECT_EQ(ink, 0) << j;
+      EXPECT_TRUE(red) << j;
+    }
+  }
 }
 
 }  // namespace
