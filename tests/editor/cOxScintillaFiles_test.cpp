@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "editor/cOxScintilla.h"
+#include "tests/editor/editorPageTestSupport.h"
 #include "tests/editor/scintillaViewTestSupport.h"
 
 namespace ox3::test {
@@ -242,6 +243,133 @@ TEST_F(cOxScintillaViewFilesTest, ATextWithoutFileIsModifiedAndNamedByItsExtensi
   EXPECT_TRUE(f.log.has(3, "Failed to save file \"\"."));
   EXPECT_EQ(f.owner.count(73), 1);
   EXPECT_TRUE(v->GetModify());
+}
+
+TEST_F(cOxScintillaViewFilesTest, SaveAsStartsWhereTheFileOrTheLastSaveWasAndRemembersTheChosenFolder) {
+  namespace fs = std::filesystem;
+  const fs::path remembered = dir / "remembered", last = dir / "last";
+  fs::create_directories(remembered);
+  fs::create_directories(last);
+  // GTK records an accepted file among the recently used ones there.
+  fs::create_directories(g_get_user_data_dir());
+  // The first that is known: the file's own directory (with its name
+  // proposed), the last save directory, the last file directory, the home
+  // folder.
+  struct cCase {
+    const char* what;
+    bool withFile;
+    fs::path saveAs, lastFile;
+    fs::path startFolder;
+    const char* proposed;
+  };
+  const char* home = ::getenv("HOME");
+  ASSERT_NE(home, nullptr);
+  const cCase cases[] = {
+      {"the file's directory", true, remembered, last, dir.path(), "netlist.cir"},
+      {"the last save directory", false, remembered, last, remembered, ""},
+      {"the last file directory", false, "", last, last, ""},
+      {"home", false, "", "", home, ""},
+  };
+  int n = 0;
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path chosenFolder = dir / ("chosen" + std::to_string(++n));
+    fs::create_directories(chosenFolder);
+    const std::string chosen = (chosenFolder / "saved.sp").string();
+    if (c.withFile) {
+      ASSERT_TRUE(v->openFile(path, false, -1));
+      v->InsertTextStd(0, "* mine\n");
+    } else {
+      ASSERT_TRUE(v->openTextStringForced("* mine\n", ".txt"));
+    }
+    const std::string text = v->GetTextStd();
+    f.settings.saveAsDirectory = c.saveAs.string();
+    f.settings.lastDirectory = c.lastFile.string();
+    std::string startFolder = "(not shown)", proposed = "(not shown)";
+    gtkTestFileChooserAnswer answer;
+    answer.answerNext(gtkTestFileChooserAnswer::eWait::folderKnown, [&](GtkWidget* chooser) {
+      startFolder = gtkTestChooserFolder(chooser);
+      gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
+      proposed = name != nullptr ? fs::path(name).filename().string() : "";
+      g_free(name);
+      gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), chosenFolder.c_str());
+      gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), "saved.sp");
+      gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+    });
+    cOxTextEditorAction saveAs(5);
+    v->executeAction(saveAs);
+    EXPECT_TRUE(answer.answered());
+    EXPECT_EQ(fs::weakly_canonical(startFolder), fs::weakly_canonical(c.startFolder));
+    EXPECT_EQ(proposed, c.proposed);
+    EXPECT_TRUE(saveAs.handled);
+    EXPECT_EQ(editorReadBytes(chosen), text);
+    EXPECT_EQ(v->fileName, chosen);
+    EXPECT_FALSE(v->GetModify());
+    EXPECT_EQ(f.settings.saveAsDirectory, chosenFolder.string());
+  }
+  // Cancelled: nothing is written and nothing is remembered.
+  ASSERT_TRUE(v->openTextStringForced("* mine\n", ".txt"));
+  f.settings.saveAsDirectory = remembered.string();
+  gtkTestFileChooserAnswer cancel(gtkTestFileChooserAnswer::eWait::shown, [](GtkWidget* chooser) {
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  });
+  cOxTextEditorAction saveAs(5);
+  v->executeAction(saveAs);
+  EXPECT_TRUE(cancel.answered());
+  EXPECT_FALSE(saveAs.handled);
+  EXPECT_TRUE(v->fileName.empty());
+  EXPECT_TRUE(v->GetModify());
+  EXPECT_EQ(f.settings.saveAsDirectory, remembered.string());
+}
+
+TEST_F(cOxScintillaViewFilesTest, TheViewsOwnCallBacksSaveReopenAndCheckTheDiskBeforePassingOn) {
+  ASSERT_TRUE(v->openFile(path, false, -1));
+  // 87: save to the name chosen in the owner's dialog; not passed on.
+  v->InsertTextStd(0, "* saved\n");
+  const std::string copy = (dir / "copy.cir").string();
+  f.owner.clear();
+  cOxTextEditorAction save(87, copy);
+  v->textEditorVirtualExecuteCallBackAction(save);
+  EXPECT_TRUE(save.handled);
+  EXPECT_EQ(editorReadBytes(copy), "* saved\n* first\nR1 a b 1k\n");
+  EXPECT_EQ(v->fileName, copy);
+  EXPECT_EQ(f.owner.count(87), 0);
+
+  // 89: the file shown, read again from disk, read-only as before; not
+  // passed on.
+  v->SetReadOnly(true);
+  editorWriteBytes(copy, "* rewritten elsewhere\n");
+  ASSERT_TRUE(viewSetModificationTime(copy, 1700000300, 0));
+  f.owner.clear();
+  cOxTextEditorAction reopen(89);
+  v->textEditorVirtualExecuteCallBackAction(reopen);
+  EXPECT_TRUE(reopen.handled);
+  EXPECT_EQ(v->GetTextStd(), "* rewritten elsewhere\n");
+  EXPECT_TRUE(v->GetReadOnly());
+  EXPECT_EQ(f.owner.count(89), 0);
+
+  // 76 checks the disk first, then reaches the owner; any other number
+  // goes on without a check.
+  struct cCase {
+    const char* what;
+    unsigned number;
+    std::function<void()> disk;
+    std::vector<unsigned> owner;
+  };
+  const cCase cases[] = {
+      {"76, nothing changed", 76, [] {}, {76}},
+      {"75, changed on disk", 75, [&] { ASSERT_TRUE(viewSetModificationTime(copy, 1700000400, 0)); }, {75}},
+      {"76, changed on disk", 76, [] {}, {142, 76}},
+      {"76, vanished", 76, [&] { std::filesystem::remove(copy); }, {140, 76}},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.disk();
+    f.owner.clear();
+    cOxTextEditorAction callBack(c.number);
+    v->textEditorVirtualExecuteCallBackAction(callBack);
+    EXPECT_EQ(editorActionNumbers(f.owner), c.owner);
+  }
 }
 
 TEST_F(cOxScintillaViewFilesTest, AUtf16FileSavesBackInUtf16AndAMarkIsNeverText) {

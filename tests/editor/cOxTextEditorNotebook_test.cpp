@@ -42,18 +42,8 @@ class cOxTextEditorNotebookWallClockTest : public ::testing::Test {
     int index = -1;
     return nb->getNotebookPageIndex(p, index) ? index : -1;
   }
-  // Types keys into the modal question from its own main loop, once its
-  // window is there; without a window manager the test gives it the focus.
-  void answerLater(const std::string& title, std::function<void(cXTestClient&)> keys, int attempts = 20) {
-    gtkTestLater(300, [this, title, keys, attempts] {
-      const Window question = f.xClient.findWindowByTitle(title);
-      if (question == 0) {
-        if (attempts > 1) answerLater(title, keys, attempts - 1);
-        return;
-      }
-      f.xClient.focusWindow(question);
-      gtkTestLater(150, [this, keys] { keys(f.xClient); });
-    });
+  void answerLater(const std::string& title, std::function<void(cXTestClient&)> keys) {
+    editorAnswerQuestionLater(f.xClient, title, std::move(keys));
   }
 
   oxTestTempDirectory dir{"oxnotebook"};
@@ -246,6 +236,77 @@ TEST_F(cOxTextEditorNotebookWallClockTest, ClosingSeveralPagesAsksOnceForTheModi
   EXPECT_TRUE(quiet.handled);
   EXPECT_EQ(owner.count(138), 0);
   EXPECT_EQ(nb->getNbOfNotebookPages(), 0);
+}
+
+TEST_F(cOxTextEditorNotebookWallClockTest, AnsweringSaveWritesEveryModifiedPageAndOnlyThenCloses) {
+  ASSERT_TRUE(f.show());
+  const std::string a = file("a.txt", "first a\n"), b = file("b.txt", "first b\n"), c = file("c.txt", "first c\n");
+  ASSERT_TRUE(page->openFile(a, false, false, -1));
+  current()->getScintilla()->InsertTextRaw(0, "mine ");
+  ASSERT_TRUE(page->openFile(b, false, false, -1));
+  current()->getScintilla()->InsertTextRaw(0, "yours ");
+  ASSERT_TRUE(page->addNotebookPage("unchanged", true));
+  // "Save" is the default answer: both files are written, then the stored
+  // closing runs and every tab goes without another question.
+  answerLater("Files Have Not Been Saved", [](cXTestClient& x) { x.type(XK_Return); });
+  cOxTextEditorAction close(23);
+  page->executeAction(close);
+  EXPECT_EQ(owner.count(138), 1);
+  EXPECT_EQ(editorReadBytes(a), "mine first a\n");
+  EXPECT_EQ(editorReadBytes(b), "yours first b\n");
+  EXPECT_TRUE(close.handled);
+  EXPECT_EQ(nb->getNbOfNotebookPages(), 0);
+  EXPECT_TRUE(nb->getPages().empty());
+  EXPECT_EQ(nb->getStoredAction().type, 0u);
+
+  // One page cannot be written (its disk is full) and the user cancels the
+  // chooser offered for it: that page stays, and so does its text, because
+  // the stored closing is dropped. The saved page is then an unchanged one,
+  // which the closing that is under way removes.
+  ASSERT_TRUE(page->openFile(a, false, false, -1));
+  current()->getScintilla()->InsertTextRaw(0, "again ");
+  ASSERT_TRUE(page->openFile(b, false, false, -1));
+  cOxScintillaDetached* full = current();
+  full->getScintilla()->InsertTextRaw(0, "kept ");
+  full->getScintilla()->fileName = "/dev/full";
+  gtkTestFileChooserAnswer cancel(gtkTestFileChooserAnswer::eWait::shown, [](GtkWidget* chooser) {
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  });
+  answerLater("Files Have Not Been Saved", [](cXTestClient& x) { x.type(XK_Return); });
+  cOxTextEditorAction again(23);
+  page->executeAction(again);
+  EXPECT_TRUE(cancel.answered());
+  EXPECT_EQ(editorReadBytes(a), "again mine first a\n");
+  EXPECT_FALSE(again.handled);
+  ASSERT_EQ(nb->getNbOfNotebookPages(), 1);
+  EXPECT_EQ(nb->getEditorPage(0), full);
+  EXPECT_TRUE(full->GetModify());
+  EXPECT_EQ(full->getScintilla()->GetTextStd(), "kept yours first b\n");
+  // Request 23 left the closing it could not finish stored (171).
+  ASSERT_EQ(nb->getStoredAction().type, 171u);
+
+  // The tab menu's "Save All" saves every modified page, floating or not,
+  // and forgets the stored closing first: nothing closes, the owner hears
+  // of no confirmed closing.
+  full->getScintilla()->fileName = b;
+  ASSERT_TRUE(page->openFile(c, false, false, -1));
+  cOxScintillaDetached* floating = current();
+  floating->getScintilla()->InsertTextRaw(0, "new ");
+  nb->detachNotebookPage(tabOf(floating));
+  ASSERT_TRUE(gtkPumpUntil([&] { return floating->getFlagDetached(); }));
+  owner.clear();
+  nb->contextMenuPageIndex = tabOf(full);
+  nb->on_commandEvent(cNotebook::commandSaveAll);
+  gtkPumpFor(100);
+  EXPECT_EQ(editorReadBytes(b), "kept yours first b\n");
+  EXPECT_EQ(editorReadBytes(c), "new first c\n");
+  EXPECT_FALSE(full->GetModify());
+  EXPECT_FALSE(floating->GetModify());
+  EXPECT_EQ(nb->getPages().size(), 2u);
+  EXPECT_EQ(nb->getStoredAction().type, 0u);
+  EXPECT_EQ(owner.count(108), 0);
+  EXPECT_EQ(owner.count(106), 0);
+  EXPECT_EQ(tabText(tabOf(full)), "b.txt");
 }
 
 TEST_F(cOxTextEditorNotebookWallClockTest, SearchingAllFilesGoesOnInTheNextTabsAndWrapsToTheFirst) {

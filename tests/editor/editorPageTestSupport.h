@@ -96,6 +96,27 @@ class cEditorWindowFixture {
   Window xWindow = 0;
 };
 
+// Types keys into a modal question from its own main loop once its window
+// is there (looking every 300 ms, at most attempts times); without a window
+// manager the test gives it the focus. answered, when given, is set once
+// the keys went out.
+inline void editorAnswerQuestionLater(cXTestClient& x, const std::string& title,
+                                      std::function<void(cXTestClient&)> keys, bool* answered = nullptr,
+                                      int attempts = 20) {
+  gtkTestLater(300, [&x, title, keys, answered, attempts] {
+    const Window question = x.findWindowByTitle(title);
+    if (question == 0) {
+      if (attempts > 1) editorAnswerQuestionLater(x, title, keys, answered, attempts - 1);
+      return;
+    }
+    x.focusWindow(question);
+    gtkTestLater(150, [&x, keys, answered] {
+      keys(x);
+      if (answered != nullptr) *answered = true;
+    });
+  });
+}
+
 // The screen centre of one bitmap button of a bar (a light-weight child
 // drawn inside the bar).
 template <class Bar>

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include "base/files/cOxFilePath.h"
@@ -45,6 +46,9 @@ class gtkOxTextEditorWallClockTest : public ::testing::Test {
     ASSERT_TRUE(home.ok());
     const char* old = ::getenv("HOME");
     oldHome = old != nullptr ? old : "";
+    // GLib keeps the first home it reads for good; read here it stays the
+    // test program's, so that later file choosers find no removed folder.
+    g_get_home_dir();
     ::setenv("HOME", home.string().c_str(), 1);
     std::filesystem::create_directories(home / ".Marnel");
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -176,6 +180,64 @@ TEST_F(gtkOxTextEditorWallClockTest, AWindowEditorHasItsSizeTitleAndCloseButAlwa
   EXPECT_EQ(gtk_vnttext_execute_command(id, "# gone"), 12);
   EXPECT_EQ(gtkOxTextEditorMemory().windows.find(id), nullptr);
   gtkPumpFor(100);
+}
+
+TEST_F(gtkOxTextEditorWallClockTest, ClosingAWindowOverAnEditedFileNotifiesTheHostOnlyOnceConfirmed) {
+  GtkWidget* id = gtk_vnttext_create_window(nullptr, 0, 0, 600, 400, 0x02);
+  ASSERT_NE(id, nullptr);
+  // The window goes with the test, so that no later one of the same title
+  // reaches this record.
+  const std::unique_ptr<GtkWidget, void (*)(GtkWidget*)> destroyAtEnd(id, [](GtkWidget* w) { gtk_widget_destroy(w); });
+  record.id = id;
+  const ox_vnttext_callback_type callbacks = {&record, nullptr, hostNotify};
+  ASSERT_EQ(gtk_vnttext_register_callback(id, &callbacks), 0);
+  const std::string amp = file("amp.sp", "* amplifier\n");
+  ASSERT_EQ(gtk_vnttext_execute_command(id, ("open_file " + amp).c_str()), 0);
+  ASSERT_NE(viewOf(id), nullptr);
+  viewOf(id)->InsertTextStd(0, "* edited\n");
+  gtk_widget_show_all(id);
+  Window x = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (x = xClient.findWindowByTitle("Marnel Vantor Text")) != 0; }));
+  ASSERT_TRUE(gtkPumpUntil([&] { return xClient.isViewable(x); }));
+  // The question's buttons are Close, Cancel and Save, with the focus on
+  // Save, the default: Shift+Tab goes one button to the left.
+  struct cAnswer {
+    const char* what;
+    std::function<void(cXTestClient&)> keys;
+    size_t notifications;  // "close" notifications after this answer, in all
+    const char* onDisk;
+  };
+  const cAnswer answers[] = {
+      {"Cancel",
+       [](cXTestClient& c) {
+         c.type(XK_Tab, {XK_Shift_L});
+         c.type(XK_space);
+       },
+       0, "* amplifier\n"},
+      {"Close without saving",
+       [](cXTestClient& c) {
+         c.type(XK_Tab, {XK_Shift_L});
+         c.type(XK_Tab, {XK_Shift_L});
+         c.type(XK_space);
+       },
+       1, "* amplifier\n"},
+      {"Save", [](cXTestClient& c) { c.type(XK_Return); }, 2, "* edited\n* amplifier\n"},
+  };
+  for (const cAnswer& answer : answers) {
+    SCOPED_TRACE(answer.what);
+    bool answered = false;
+    editorAnswerQuestionLater(xClient, "File Has Not Be Saved", answer.keys, &answered);
+    xClient.sendDeleteWindow(x);
+    ASSERT_TRUE(gtkPumpUntil([&] { return answered; }, 10000));
+    // The confirmed close reaches the host from the main loop.
+    gtkPumpUntil([&] { return record.types.size() == answer.notifications; }, 2000);
+    gtkPumpFor(300);
+    EXPECT_EQ(record.types, std::vector<unsigned>(answer.notifications, 1u));
+    EXPECT_EQ(editorReadBytes(amp), answer.onDisk);
+    // The window stays: the host decides.
+    EXPECT_EQ(gtk_vnttext_execute_command(id, "# still here"), 0);
+  }
+  EXPECT_FALSE(viewOf(id)->GetModify());
 }
 
 TEST_F(gtkOxTextEditorWallClockTest, ADestroyedEditorLeavesTheRegistryAndIsDeletedOnceSavingItsSettings) {

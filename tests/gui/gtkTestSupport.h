@@ -21,6 +21,9 @@ inline bool gtkTestInit() {
     static oxTestTempDirectory home("oxguihome");
     ::setenv("GTK2_RC_FILES", "/dev/null", 1);
     ::setenv("HOME", home.string().c_str(), 1);
+    // GLib keeps the first home it reads for good: read now, it is this
+    // program-long folder, never one a test sets and removes again.
+    g_get_home_dir();
     ::setenv("NO_AT_BRIDGE", "1", 1);
     int argc = 0;
     char** argv = nullptr;
