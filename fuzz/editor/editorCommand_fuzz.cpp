@@ -1,6 +1,7 @@
 // The editor's command language over outside lines, as a host hands them
-// to the editor: every line parses without throwing, and a parsed command
-// names a verb that prints back to a line which parses to the same action.
+// to the editor: every line parses without throwing, a line that does not
+// parse leaves no action, and the verb of a parsed line, read alone, never
+// names another action.
 
 #include <cstddef>
 #include <cstdint>

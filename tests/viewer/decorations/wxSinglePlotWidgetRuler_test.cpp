@@ -338,7 +338,7 @@ TEST_F(wxSinglePlotWidgetRulerTest, ClosestCurveAndCrossings) {
   EXPECT_TRUE(r.findClosestXValueForGivenYOnCurve(160, 15.0, 0, false, x, text));
   EXPECT_NEAR(x, 1.5, 1e-9);
   EXPECT_FALSE(r.findClosestXValueForGivenYOnCurve(240, 15.0, 0, false, x, text));  // 0.9 beyond 30 px
-  EXPECT_FALSE(r.findClosestXValueForGivenYOnCurve(160, 15.0, 5, false, x, text));  // no such curve  // no such curve
+  EXPECT_FALSE(r.findClosestXValueForGivenYOnCurve(160, 15.0, 5, false, x, text));  // no such curve
 }
 
 TEST_F(wxSinglePlotWidgetRulerTest, SearchesOnALogarithmicXAxisFindTheValuesShown) {
