@@ -17,7 +17,11 @@ function(ox_library name)
   # An entry point (main.cpp) belongs to an executable, not the library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
-    add_library(${name} STATIC ${sources})
+    if(OX_SHARED_LIBS)
+      add_library(${name} SHARED ${sources})
+    else()
+      add_library(${name} STATIC ${sources})
+    endif()
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     # Nearly every source includes these; parsing them once per library
     # instead of once per source saves a tenth of the build.

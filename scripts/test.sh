@@ -8,8 +8,10 @@ dir=build/test
 # Line tables (-g1) are all the sanitizers' reports need, at a fifth less
 # compile time and disk than full debug information.
 # The benchmarks are built and run by scripts/bench.sh, optimised.
+# Shared project libraries keep the hundred sanitized programs to about 3 GB
+# of disk instead of over 20 GB; the programs users run stay static.
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
-  -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF
+  -DOX_SANITIZE=ON -DOX_BUILD_BENCH=OFF -DOX_SHARED_LIBS=ON
 cmake --build "$dir" -j "$(nproc)"
 cd "$dir"
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$(nproc)" --timeout 300

@@ -13,6 +13,7 @@
 #include "base/cBaseInfoCommon.h"
 #include "base/files/cOxFilePath.h"
 #include "tests/base/cOxFilePathTestSupport.h"
+#include "tests/support/oxTestFiles.h"
 
 namespace {
 
@@ -43,11 +44,10 @@ TEST(cBaseData, ExecutableOfThisProcess) {
 }
 
 TEST(cBaseData, LocatesCodeByAddress) {
-  // The framework is linked into this program.
   const std::string framework = cBaseData::getLibaryPath();
   ASSERT_FALSE(framework.empty());
   EXPECT_EQ(framework[0], '/');
-  EXPECT_TRUE(std::filesystem::equivalent(framework, "/proc/self/exe"));
+  EXPECT_TRUE(std::filesystem::equivalent(framework, ox3::test::frameworkFile()));
 
   // A function of the maths library lives in a shared object of its own.
   void* cubeRoot = ::dlsym(RTLD_DEFAULT, "cbrt");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/editor/styleLibraryTestSupport.h"
+#include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
@@ -235,8 +236,8 @@ TEST_F(StyleLibrary, ALexerAskedForByItsLanguagesNameIsReadFromTheFile) {
 }
 
 TEST(StyleLibraryFile, LiesBesideTheProgram) {
-  const std::filesystem::path program = std::filesystem::canonical("/proc/self/exe");
-  const std::filesystem::path expected = program.parent_path() / "editor_styles.db";
+  const std::filesystem::path expected =
+      ox3::test::frameworkFile().parent_path() / "editor_styles.db";
   const std::filesystem::path named = cLexerStyleLibrary().getLibraryFileName();
   EXPECT_EQ(std::filesystem::weakly_canonical(named), expected);
 }

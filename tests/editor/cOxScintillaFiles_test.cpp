@@ -292,9 +292,7 @@ TEST_F(cOxScintillaViewFilesTest, SaveAsStartsWhereTheFileOrTheLastSaveWasAndRem
       gchar* name = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
       proposed = name != nullptr ? fs::path(name).filename().string() : "";
       g_free(name);
-      gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), chosenFolder.c_str());
-      gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), "saved.sp");
-      gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+      answer.acceptInFolder(chosenFolder.string(), "saved.sp");
     });
     cOxTextEditorAction saveAs(5);
     v->executeAction(saveAs);

@@ -72,7 +72,7 @@ inline std::string gtkTestChooserFolder(GtkWidget* chooser) {
 class gtkTestFileChooserAnswer {
  public:
   enum class eWait { shown, folderKnown };
-  // Gets the chooser; answers it with gtk_dialog_response or acceptFile.
+  // Gets the chooser; answers it with gtk_dialog_response, acceptFile or acceptInFolder.
   using answerFunction = std::function<void(GtkWidget* chooser)>;
 
   gtkTestFileChooserAnswer() = default;
@@ -94,6 +94,15 @@ class gtkTestFileChooserAnswer {
   // reports the file selected, which it does only after reading the folder.
   void acceptFile(std::string file) {
     pick_ = std::move(file);
+    pickName_.clear();
+    picking_ = true;
+  }
+  // From within the answer: moves the chooser to folder, then names name
+  // there and accepts, once the chooser stands in the folder; a move asked
+  // for while it still reads its first folder can be lost.
+  void acceptInFolder(std::string folder, std::string name) {
+    pick_ = std::move(folder);
+    pickName_ = std::move(name);
     picking_ = true;
   }
 
@@ -137,18 +146,29 @@ class gtkTestFileChooserAnswer {
     return pickStep(chooser, now);
   }
 
-  // Selecting a file restarts the read of its folder: it is repeated only
-  // every 200 ms, so that a slow read still ends.
+  // Selecting a file or a folder restarts the read of the folder: it is
+  // repeated only every 200 ms, so that a slow read still ends.
   bool pickStep(GtkWidget* chooser, clock::time_point now) {
-    gchar* selected = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(chooser));
-    const bool ready = selected != nullptr && pick_ == selected;
-    g_free(selected);
+    GtkFileChooser* files = GTK_FILE_CHOOSER(chooser);
+    const bool inFolder = !pickName_.empty();
+    bool ready = false;
+    if (inFolder) {
+      ready = gtkTestChooserFolder(chooser) == pick_;
+    } else {
+      gchar* selected = gtk_file_chooser_get_filename(files);
+      ready = selected != nullptr && pick_ == selected;
+      g_free(selected);
+    }
     if (ready) {
+      if (inFolder) gtk_file_chooser_set_current_name(files, pickName_.c_str());
       gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
       return finish(true);
     }
     if (now >= reselectAt_) {
-      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(chooser), pick_.c_str());
+      if (inFolder)
+        gtk_file_chooser_set_current_folder(files, pick_.c_str());
+      else
+        gtk_file_chooser_set_filename(files, pick_.c_str());
       reselectAt_ = now + std::chrono::milliseconds(200);
     }
     return true;
@@ -167,7 +187,7 @@ class gtkTestFileChooserAnswer {
 
   eWait wait_ = eWait::shown;
   answerFunction answer_;
-  std::string pick_;
+  std::string pick_, pickName_;
   bool picking_ = false, seen_ = false, answered_ = false;
   clock::time_point giveUpAt_, reselectAt_;
   guint source_ = 0;
