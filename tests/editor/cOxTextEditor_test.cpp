@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 
 #include "base/files/cOxFilePath.h"
 #include "editor/cFindReplaceDialog.h"
@@ -20,58 +19,6 @@
 
 namespace ox3::test {
 namespace {
-
-// Answers the next file chooser once it shows the given folder. A chooser
-// changes folders in the background: accepted earlier, it saves into the
-// folder it started in, and closed earlier, its pending folder read lands
-// on a destroyed widget.
-class cOxTextEditorChooserInFolder {
- public:
-  // Moves the chooser to folder (and names name, when given) first.
-  cOxTextEditorChooserInFolder(std::string folder, std::string name, GtkResponseType response)
-      : folder_(std::move(folder)), name_(std::move(name)), response_(response) {
-    source_ = g_timeout_add(20, &cOxTextEditorChooserInFolder::tick, this);
-  }
-  ~cOxTextEditorChooserInFolder() {
-    if (source_ != 0) g_source_remove(source_);
-  }
-  cOxTextEditorChooserInFolder(const cOxTextEditorChooserInFolder&) = delete;
-  cOxTextEditorChooserInFolder& operator=(const cOxTextEditorChooserInFolder&) = delete;
-  bool answered() const { return answered_; }
-  // The folder the chooser showed first.
-  const std::string& startFolder() const { return startFolder_; }
-
- private:
-  static gboolean tick(gpointer self) { return static_cast<cOxTextEditorChooserInFolder*>(self)->step() ? TRUE : FALSE; }
-  bool step() {
-    GList* windows = gtk_window_list_toplevels();
-    GtkWidget* chooser = nullptr;
-    for (GList* w = windows; w != nullptr && chooser == nullptr; w = w->next)
-      if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data))) chooser = GTK_WIDGET(w->data);
-    g_list_free(windows);
-    if (chooser == nullptr) return true;
-    const std::string shown = gtkTestChooserFolder(chooser);
-    if (shown.empty()) return true;
-    if (startFolder_.empty()) startFolder_ = shown;
-    if (shown != folder_) {
-      // A move asked for while the chooser still reads its first folder
-      // can be lost: asked again every 200 ms, so that a slow read ends.
-      if (++ticks_ % 10 == 1) gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder_.c_str());
-      return true;
-    }
-    if (!name_.empty()) gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), name_.c_str());
-    answered_ = true;
-    source_ = 0;
-    gtk_dialog_response(GTK_DIALOG(chooser), response_);
-    return false;
-  }
-
-  std::string folder_, name_, startFolder_;
-  GtkResponseType response_;
-  bool answered_ = false;
-  unsigned ticks_ = 0;
-  guint source_ = 0;
-};
 
 // An editor page with the flags of a test in a window of 700 x 460.
 class cOxTextEditorWallClockTest : public ::testing::Test {
@@ -237,17 +184,28 @@ TEST_F(cOxTextEditorWallClockTest, ATextNeverNamedGoesToTheSaveAsChooser) {
   const std::string target = (dir / "chosen.sp").string();
   const std::string folder = ox3::cOxFilePath(dir.string()).name();
   {
-    cOxTextEditorChooserInFolder answer(folder, "chosen.sp", GTK_RESPONSE_ACCEPT);
+    // A chooser changes folders in the background: the answer waits until
+    // it stands in the folder before it names the file and accepts.
+    std::string startFolder;
+    gtkTestFileChooserAnswer answer;
+    answer.answerNext(gtkTestFileChooserAnswer::eWait::folderKnown, [&](GtkWidget* chooser) {
+      startFolder = gtkTestChooserFolder(chooser);
+      answer.acceptInFolder(folder, "chosen.sp");
+    });
     EXPECT_TRUE(page->saveFile(""));
     EXPECT_TRUE(answer.answered());
     // Never named, the chooser starts in the settings' last directory, "~".
-    EXPECT_EQ(answer.startFolder(), ox3::cOxFilePath("~").name());
+    EXPECT_EQ(startFolder, ox3::cOxFilePath("~").name());
   }
   EXPECT_EQ(editorReadBytes(target), "new text\n");
   EXPECT_EQ(settings.saveAsDirectory, folder);
   // Cancelled, nothing changes.
   view()->InsertTextRaw(0, "more ");
-  cOxTextEditorChooserInFolder cancel(folder, "", GTK_RESPONSE_CANCEL);
+  // Closed only once it has read its folder: a read still pending would
+  // land on the destroyed chooser.
+  gtkTestFileChooserAnswer cancel(gtkTestFileChooserAnswer::eWait::folderKnown, [](GtkWidget* chooser) {
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  });
   page->saveFileAsDialog();
   EXPECT_TRUE(cancel.answered());
   EXPECT_EQ(editorReadBytes(target), "new text\n");
