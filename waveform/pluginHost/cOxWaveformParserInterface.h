@@ -417,6 +417,9 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   cCurvePlotParserOptions parserOptions;
   bool releaseCurveAfterIteratorRelease = false;
   cCurveFileExporterCommonOptions exportOptions;
+  // A VCD time scale was set as an option; until then an export by
+  // extension picks the scale from the data.
+  bool vcdTimeScaleSet = false;
   cFFTAnalysisOptions fftOptions;
   cFFTAnalysisOptions correlationOptions;
   unsigned pwfPropertyPause = 0;

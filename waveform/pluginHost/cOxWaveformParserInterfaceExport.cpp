@@ -77,7 +77,17 @@ int cOxWaveformParserInterface::exportSectionFromExtension(int section, const ch
   if (exportOptions.exportFormat == export_none) return ox_wp_bad_function_arguments;
   exportOptions.flagInterpolateMissingValues = false;
   exportOptions.flagLineFeedOnly = false;
-  return runSectionExport(*s, fileName);
+  if (exportOptions.exportFormat != export_vcd || vcdTimeScaleSet) return runSectionExport(*s, fileName);
+  // The writer's own choice keeps every distinct x of the data apart; the
+  // options keep their scale for later exports.
+  const std::string scale = exportOptions.vcdTimeScale;
+  const double factor = exportOptions.vcdTimeScaleFactor;
+  exportOptions.vcdTimeScale.clear();
+  exportOptions.vcdTimeScaleFactor = 0;
+  const int result = runSectionExport(*s, fileName);
+  exportOptions.vcdTimeScale = scale;
+  exportOptions.vcdTimeScaleFactor = factor;
+  return result;
 }
 
 int cOxWaveformParserInterface::exportSectionAsPwf(int section, const char* fileName) {
@@ -136,6 +146,7 @@ int cOxWaveformParserInterface::exportSectionAsVcd(int section, const char* file
   exportOptions.precision = static_cast<uint32_t>(precision);
   exportOptions.flagSplitComplexCurves = true;
   if (!exportOptions.parseVcdTimeScale(timeScale)) return ox_wp_bad_function_arguments;
+  vcdTimeScaleSet = true;
   return runSectionExport(*s, fileName);
 }
 
