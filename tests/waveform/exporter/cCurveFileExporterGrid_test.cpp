@@ -8,10 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/waveform/gridexport/gridExportTestSupport.h"
 #include "tests/waveform/pluginHost/accessTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/access/cCurvePlotParser.h"
 #include "waveform/exporter/cCurveFileExporter.h"
 #include "waveform/exporter/cExportGridData.h"
 
@@ -291,6 +293,85 @@ TEST_F(cGridSectionExport, SectionExportsWriteFiles) {
   EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + mat + "')['curve_data'][2].tolist())"),
             GridLines{"[2e-09, 3.0, -3.0]"});
   EXPECT_EQ(access.exportSectionFromExtension(s, (files / "s.psf").string().c_str(), "psf"), 1);
+}
+
+// An ngspice run read into the access object's root; its sections' values
+// loaded.
+bool readNgspiceRun(cCurvePlotDataFile& root, const test::oxTestTempDirectory& dir, const std::string& circuit,
+                    bool sweepMatrices = false) {
+  if (!test::runNgspice(dir, circuit, "run.raw", false)) return false;
+  cCurvePlotParser parser;
+  parser.setFlagParseSweepMatrices(sweepMatrices);
+  if (parser.parse(root, (dir / "run.raw").string(), curvePlotParser::by_extension) != rc_ok) return false;
+  for (unsigned k = 0; k < root.sectionCount; ++k) {
+    cCurvePlotDataSection& section = *root.getDataSectionFromIndex(k);
+    for (cCurvePlotSweepVariable& x : section.mSweepVariables)
+      if (x.loadDataFromDb(nullptr) != rc_ok) return false;
+    for (cCurvePlotVariable& v : section.mVariables)
+      if (v.loadDataFromDb(nullptr) != rc_ok) return false;
+  }
+  return true;
+}
+
+// Without a time scale of its own, a VCD export by extension keeps every
+// time point of a 2 ms transient apart, and GTKWave's converters take it;
+// a time scale set as an option stands.
+TEST_F(cGridSectionExport, VcdByExtensionChoosesTheTimeScaleFromTheData) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("vcdscale");
+  ASSERT_TRUE(readNgspiceRun(root, files,
+                             "rc\nv1 in 0 pulse(0 1 0 10u 10u 0.5m 1m)\nr1 in out 1k\nc1 out 0 100n\n"
+                             ".tran 20u 2m\n.end\n"));
+  const cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
+  const unsigned points = section.mSweepVariables[0].size();
+  ASSERT_GT(points, 50u);
+  const std::string vcd = (files / "auto.vcd").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), vcd.c_str(), "vcd"), 0);
+  const std::string text = readWholeFile(vcd);
+  EXPECT_EQ(text.find("$timescale 1s $end"), std::string::npos) << text.substr(0, 200);
+  std::set<std::string> stamps;
+  for (const std::string& line : test::commandLines("grep '^#' '" + vcd + "'")) stamps.insert(line);
+  EXPECT_GE(stamps.size(), points * 9 / 10);
+  const std::string lxt = (files / "auto.lxt").string(), fst = (files / "auto.fst").string();
+  EXPECT_EQ(std::system(("vcd2lxt2 '" + vcd + "' '" + lxt + "' > /dev/null 2>&1").c_str()), 0);
+  EXPECT_EQ(std::system(("vcd2fst '" + vcd + "' '" + fst + "' > /dev/null 2>&1").c_str()), 0);
+  // The options keep their own scale for later exports.
+  EXPECT_EQ(access.getExportOptions().vcdTimeScale, "1s");
+
+  _ox_wp_prop_type scale{};
+  scale.prop_type = ox_wp_prop_parser_option_export_vcd_time_scale;
+  scale.data_type = ox_wp_data_string;
+  scale.string_value = "1 us";
+  ASSERT_EQ(access.setOption(&scale), 0);
+  const std::string set = (files / "set.vcd").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), set.c_str(), "vcd"), 0);
+  EXPECT_NE(readWholeFile(set).find("$timescale 1 us $end"), std::string::npos);
+}
+
+// A complex cell, and any number whose text holds the separator, is one
+// field: Python's csv module reads as many fields as there are headers.
+TEST_F(cGridSectionExport, CsvCellsThatHoldTheSeparatorAreQuoted) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("csvquotes");
+  ASSERT_TRUE(readNgspiceRun(root, files,
+                             "rc\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 1u\n.ac dec 5 10 10k\n.end\n"));
+  const cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
+  const std::string csv = (files / "ac.csv").string();
+  ASSERT_EQ(access.exportSectionAsCSV(id(section), csv.c_str(), ",", 5, 1, -1, 0), 0);
+  const GridLines counts = pythonLines("import csv\nrows = list(csv.reader(open('" + csv +
+                                       "', newline='')))\nprint(len(rows[0]), len(rows) - 1, "
+                                       "sorted(set(len(r) for r in rows)))");
+  ASSERT_EQ(counts.size(), 1u);
+  const std::string columns = std::to_string(section.mVariables.size() + 1);
+  EXPECT_EQ(counts[0], columns + " " + std::to_string(section.mSweepVariables[0].size()) + " [" + columns + "]");
+  // The real part of v(out) at the first frequency, as numpy reads the cell.
+  const cCurvePlotVariable& out = section.mVariables.at(section.findVariableIndex("v(out)"));
+  const GridLines first = pythonLines("import csv\nrows = list(csv.reader(open('" + csv + "', newline='')))\n"
+                                      "k = [h.split(' ')[0] for h in rows[0]].index('v(out)')\n"
+                                      "print(complex(rows[1][k].replace(',', '+').replace('+-', '-')"
+                                      ".replace('(', '').replace(')', '') + 'j').real)");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NEAR(std::stod(first[0]), out.doubleComplexValues()[0].re, 1e-4);
 }
 
 }  // namespace
