@@ -6,9 +6,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "tests/waveform/gridexport/gridExportTestSupport.h"
 #include "tests/waveform/pluginHost/accessTestSupport.h"
@@ -372,6 +375,60 @@ TEST_F(cGridSectionExport, CsvCellsThatHoldTheSeparatorAreQuoted) {
                                       ".replace('(', '').replace(')', '') + 'j').real)");
   ASSERT_EQ(first.size(), 1u);
   EXPECT_NEAR(std::stod(first[0]), out.doubleComplexValues()[0].re, 1e-4);
+}
+
+// A nested DC sweep read with sweep matrices on: the formats of many sweeps
+// write every curve of it, those of one x axis refuse it with one message
+// and leave no file.
+TEST_F(cGridSectionExport, ATwoSweepSectionWritesEveryCurveOrIsRefused) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("nesteddc");
+  ASSERT_TRUE(test::runNgspice(
+      files, "nested\nv1 p 0 dc 1\nvg g 0 dc 0.5\nr1 p out 1k\nr2 g out 2k\n.dc v1 0 1 0.5 vg 0 1 0.5\n.end\n",
+      "run.raw", false));
+  const std::vector<test::rawPlot> plots = test::decodeBinaryRaw(test::readBytes((files / "run.raw").string()));
+  ASSERT_EQ(plots.size(), 1u);
+  const test::rawPlot& plot = plots[0];
+  const auto out = std::find(plot.names.begin(), plot.names.end(), "v(out)");
+  ASSERT_NE(out, plot.names.end());
+  const std::vector<double>& expected = plot.values[size_t(out - plot.names.begin())];
+  ASSERT_EQ(expected.size(), 9u);
+
+  ASSERT_EQ(access.setOption(577u, 1.0), 0);
+  ASSERT_EQ(access.readFile((files / "run.raw").string()), rc_ok);
+  const cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
+  ASSERT_EQ(section.mSweepVariables.size(), 2u);
+
+  messages.clear();
+  const std::string csv = (files / "n.csv").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), csv.c_str(), "csv"), 0);
+  const std::string mat = (files / "n.mat").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), mat.c_str(), "mat"), 0);
+  for (const auto& [level, text] : messages) EXPECT_GT(level, 3) << text;
+  const GridLines table = pythonLines(
+      "import csv\nrows = list(csv.reader(open('" + csv + "', newline='')))\n"
+      "k = [h.split(' ')[0] for h in rows[0]].index('v(out)')\n"
+      "print(len(rows[0]), len(rows) - 1)\nprint(' '.join(repr(float(r[k])) for r in rows[1:]))");
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0], "6 9");  // two sweeps and the four curves ngspice computed
+  std::istringstream column(table[1]);
+  for (const double value : expected) {
+    double got = 0;
+    ASSERT_TRUE(column >> got);
+    EXPECT_NEAR(got, value, 1e-4 * (1 + std::fabs(value)));
+  }
+  EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + mat + "')['curve_data'].shape)"),
+            GridLines{"(9, 6)"});
+
+  for (const char* extension : {"vcd", "pwl", "tmf"}) {
+    SCOPED_TRACE(extension);
+    messages.clear();
+    const std::string file = (files / (std::string("n.") + extension)).string();
+    EXPECT_EQ(access.exportSectionFromExtension(id(section), file.c_str(), extension), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].second.find("has 2 sweep variables"), std::string::npos) << messages[0].second;
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
 }
 
 }  // namespace
