@@ -417,8 +417,8 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   cCurvePlotParserOptions parserOptions;
   bool releaseCurveAfterIteratorRelease = false;
   cCurveFileExporterCommonOptions exportOptions;
-  // A VCD time scale was set as an option; until then an export by
-  // extension picks the scale from the data.
+  // A VCD time scale was given, as an option or to the VCD export; until
+  // then an export by extension picks the scale from the data.
   bool vcdTimeScaleSet = false;
   cFFTAnalysisOptions fftOptions;
   cFFTAnalysisOptions correlationOptions;
