@@ -267,6 +267,67 @@ TEST_F(gtkOxNotebookFloatingWallClockTest, RemovingAFloatingPagePutsItBackFirst)
   delete page;
 }
 
+// The real pointer drags a tab by its label to a screen point in steps and
+// lets it go there.
+void dragTabTo(cXTestClient& x, gtkOxNotebook& notebook, int index, int toX, int toY) {
+  GtkWidget* label = notebook.getTab(index)->labelWidget;
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(label->window, &ox, &oy);
+  const int fromX = ox + label->allocation.x + label->allocation.width / 2;
+  const int fromY = oy + label->allocation.y + label->allocation.height / 2;
+  x.moveTo(fromX, fromY);
+  gtkPumpFor(50);
+  x.button(1, true);
+  gtkPumpFor(30);
+  for (int step = 1; step <= 10; ++step) {
+    x.moveTo(fromX + (toX - fromX) * step / 10, fromY + (toY - fromY) * step / 10);
+    gtkPumpFor(20);
+  }
+  gtkPumpFor(50);
+  x.button(1, false);
+}
+
+TEST_F(gtkOxNotebookFloatingWallClockTest, ATabDraggedOutOfTheNotebookFloatsWhereItIsDropped) {
+  notebook->setDefaultTabButtons(true, true);
+  addPage("Stay");
+  cRecordingWidget* page = addPage("Drag");
+  gtkPumpFor(80);
+  notebook->log.clear();
+  dragTabTo(x, *notebook, 1, 900, 700);
+  ASSERT_TRUE(gtkPumpUntil([&] { return notebook->has("detached"); }));
+  EXPECT_EQ(notebook->getDetachedNotebookPage(0), page);
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 1);
+  Window window = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (window = x.findWindowByTitle("Drag")) != 0 && x.isViewable(window); }));
+  int wx = 0, wy = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    x.windowOrigin(window, wx, wy);
+    return wx >= 850 && wy >= 650;
+  })) << wx << "," << wy;
+  // Attached again it is the last tab.
+  notebook->attachAllFloatingPages();
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 2);
+  EXPECT_EQ(notebook->getNotebookPage(1), page);
+}
+
+TEST_F(gtkOxNotebookFloatingWallClockTest, ATabStaysWhenItIsFixedOrDroppedOnItsNotebook) {
+  notebook->setDefaultTabButtons(true, false);
+  addPage("Fixed");
+  notebook->setDefaultTabButtons(true, true);
+  addPage("Loose");
+  gtkPumpFor(80);
+  notebook->log.clear();
+  dragTabTo(x, *notebook, 0, 900, 700);
+  gtkPumpFor(300);
+  int inside = 0, insideY = 0;
+  notebook->getWidgetScreenPosition(inside, insideY);
+  dragTabTo(x, *notebook, 1, inside + 200, insideY + 150);
+  gtkPumpFor(300);
+  EXPECT_FALSE(notebook->has("detached"));
+  EXPECT_EQ(notebook->getDetachedNotebookPage(0), nullptr);
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 2);
+}
+
 TEST_F(gtkOxNotebookFloatingWallClockTest, TheNotebookTakesItsFloatingPagesBackWhenItGoes) {
   addPage("One");
   cRecordingWidget* page = addPage("Two");
