@@ -4,6 +4,7 @@
 
 #include "gui/widgets/cOxNotebookExtensions.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -267,24 +268,11 @@ TEST_F(gtkOxNotebookFloatingWallClockTest, RemovingAFloatingPagePutsItBackFirst)
   delete page;
 }
 
-// The real pointer drags a tab by its label to a screen point in steps and
-// lets it go there.
+// The real pointer drags a tab by its label to a screen point.
 void dragTabTo(cXTestClient& x, gtkOxNotebook& notebook, int index, int toX, int toY) {
-  GtkWidget* label = notebook.getTab(index)->labelWidget;
-  int ox = 0, oy = 0;
-  gdk_window_get_origin(label->window, &ox, &oy);
-  const int fromX = ox + label->allocation.x + label->allocation.width / 2;
-  const int fromY = oy + label->allocation.y + label->allocation.height / 2;
-  x.moveTo(fromX, fromY);
-  gtkPumpFor(50);
-  x.button(1, true);
-  gtkPumpFor(30);
-  for (int step = 1; step <= 10; ++step) {
-    x.moveTo(fromX + (toX - fromX) * step / 10, fromY + (toY - fromY) * step / 10);
-    gtkPumpFor(20);
-  }
-  gtkPumpFor(50);
-  x.button(1, false);
+  int fromX = 0, fromY = 0;
+  ASSERT_TRUE(gtkWidgetScreenCentre(notebook.getTab(index)->labelWidget, fromX, fromY));
+  dragWithPointer(x, fromX, fromY, toX, toY);
 }
 
 TEST_F(gtkOxNotebookFloatingWallClockTest, ATabDraggedOutOfTheNotebookFloatsWhereItIsDropped) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/gui/backend/xTestPointerSupport.h"
 #include "tests/support/oxTestPython.h"
 #include "tests/viewer/shell/commandsTestSupport.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
@@ -15,76 +16,6 @@ namespace {
 using namespace ox3;
 using namespace ox3::test;
 using detachedExportAnalogPage = wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>;
-
-// The screen point in the middle of a realised GTK widget.
-bool detachedExportCentre(GtkWidget* widget, int& x, int& y) {
-  if (widget == nullptr || widget->window == nullptr) return false;
-  int ox = 0, oy = 0;
-  gdk_window_get_origin(widget->window, &ox, &oy);
-  if (GTK_WIDGET_NO_WINDOW(widget)) ox += widget->allocation.x, oy += widget->allocation.y;
-  x = ox + widget->allocation.width / 2;
-  y = oy + widget->allocation.height / 2;
-  return true;
-}
-
-std::string detachedExportLabel(GtkWidget* item) {
-  GtkWidget* label = GTK_IS_BIN(item) ? gtk_bin_get_child(GTK_BIN(item)) : nullptr;
-  return label != nullptr && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "-";
-}
-
-// The first descendant of a container for which `match` holds.
-GtkWidget* detachedExportFind(GtkWidget* widget, const std::function<bool(GtkWidget*)>& match) {
-  if (match(widget)) return widget;
-  if (!GTK_IS_CONTAINER(widget)) return nullptr;
-  GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-  GtkWidget* found = nullptr;
-  for (GList* c = children; c != nullptr && found == nullptr; c = c->next)
-    found = detachedExportFind(GTK_WIDGET(c->data), match);
-  g_list_free(children);
-  return found;
-}
-
-// The shown top-level window with that title, or the shown pop-up menu
-// for an empty title.
-GtkWidget* detachedExportWindow(const std::string& title) {
-  GList* windows = gtk_window_list_toplevels();
-  GtkWidget* found = nullptr;
-  for (GList* w = windows; w != nullptr; w = w->next) {
-    GtkWidget* window = GTK_WIDGET(w->data);
-    if (!gtk_widget_get_visible(window)) continue;
-    if (title.empty()) {
-      GtkWidget* child = gtk_bin_get_child(GTK_BIN(window));
-      if (child != nullptr && GTK_IS_MENU(child) && gtk_widget_get_visible(child)) found = child;
-    } else if (gtk_window_get_title(GTK_WINDOW(window)) != nullptr &&
-               title == gtk_window_get_title(GTK_WINDOW(window))) {
-      found = window;
-    }
-  }
-  g_list_free(windows);
-  return found;
-}
-
-// Runs `step` once, from the main loop, when `ready` answers non-null;
-// gives up after three seconds. Modal loops (pop-up menus, dialogs) run
-// the step as well.
-void detachedExportWhen(std::function<GtkWidget*()> ready, std::function<void(GtkWidget*)> step) {
-  struct cWait {
-    std::function<GtkWidget*()> ready;
-    std::function<void(GtkWidget*)> step;
-    int left = 60;
-  };
-  g_timeout_add(
-      50,
-      [](gpointer data) -> gboolean {
-        auto* wait = static_cast<cWait*>(data);
-        GtkWidget* widget = wait->ready();
-        if (widget == nullptr && --wait->left > 0) return TRUE;
-        if (widget != nullptr) wait->step(widget);
-        delete wait;
-        return FALSE;
-      },
-      new cWait{std::move(ready), std::move(step)});
-}
 
 // A started viewer with an ngspice transient run (v(in), v(out), i(v1))
 // in a plot page and a spreadsheet page; the user moves pages out of the
@@ -121,32 +52,13 @@ class detachedPageExportWallClockTest : public shellCommandFixture {
   }
   // The pointer picks `choose` from the pop-up menu that the next click
   // opens; the menu's labels are kept.
-  void pickFromMenu(const std::string& choose) {
-    shownLabels.clear();
-    detachedExportWhen([] { return detachedExportWindow(""); },
-                       [this, choose](GtkWidget* menu) {
-                         GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-                         GtkWidget* chosen = nullptr;
-                         for (GList* i = items; i != nullptr; i = i->next) {
-                           shownLabels.push_back(detachedExportLabel(GTK_WIDGET(i->data)));
-                           if (shownLabels.back() == choose) chosen = GTK_WIDGET(i->data);
-                         }
-                         g_list_free(items);
-                         int sx = 0, sy = 0;
-                         if (chosen != nullptr && detachedExportCentre(chosen, sx, sy)) {
-                           x.moveTo(sx, sy);
-                           x.click(sx, sy);
-                         } else {
-                           x.type(XK_Escape);
-                         }
-                       });
-  }
+  void pickFromMenu(const std::string& choose) { pickFromNextPopupMenu(x, choose, shownLabels); }
   // Right click on the page's tab, then "Detach Page".
   void detachByTabMenu(gtkOxWidget* page) {
     int index = -1;
     ASSERT_TRUE(book().getNotebookPageIndex(page, index));
     int sx = 0, sy = 0;
-    ASSERT_TRUE(detachedExportCentre(book().getTab(index)->labelWidget, sx, sy));
+    ASSERT_TRUE(gtkWidgetScreenCentre(book().getTab(index)->labelWidget, sx, sy));
     pickFromMenu("Detach Page");
     clickAt(sx, sy, 3);
     ASSERT_TRUE(gtkPumpUntil([&] { return book().getNbOfDetachedNotebookPages() == 1; }))
@@ -170,18 +82,18 @@ class detachedPageExportWallClockTest : public shellCommandFixture {
   // the pointer presses "Export".
   void answerExportDialog(const std::string& file) {
     dialogSeen = false;
-    detachedExportWhen([] { return detachedExportWindow("Export Data"); },
+    gtkWhenShown([] { return gtkShownWindow("Export Data"); },
                        [this, file](GtkWidget* dialog) {
                          dialogSeen = true;
                          const std::string before = configuration.exportFileName;
-                         GtkWidget* entry = detachedExportFind(dialog, [&](GtkWidget* w) {
+                         GtkWidget* entry = gtkFindDescendant(dialog, [&](GtkWidget* w) {
                            return GTK_IS_ENTRY(w) && before == gtk_entry_get_text(GTK_ENTRY(w));
                          });
-                         GtkWidget* button = detachedExportFind(dialog, [](GtkWidget* w) {
-                           return GTK_IS_BUTTON(w) && detachedExportLabel(w) == "Export";
+                         GtkWidget* button = gtkFindDescendant(dialog, [](GtkWidget* w) {
+                           return GTK_IS_BUTTON(w) && gtkWidgetLabelText(w) == "Export";
                          });
                          int ex = 0, ey = 0, bx = 0, by = 0;
-                         if (!detachedExportCentre(entry, ex, ey) || !detachedExportCentre(button, bx, by)) {
+                         if (!gtkWidgetScreenCentre(entry, ex, ey) || !gtkWidgetScreenCentre(button, bx, by)) {
                            x.type(XK_Escape);
                            return;
                          }
@@ -270,7 +182,7 @@ TEST_F(detachedPageExportWallClockTest, ADetachedPlotPageExportsItsCurvesToTheCh
   clickAt(sx, sy);
   ASSERT_TRUE(gtkPumpUntil([&] { return !shownLabels.empty(); }));
   EXPECT_EQ(shownLabels, std::vector<std::string>{"Export Data"});
-  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && detachedExportWindow("Export Data") == nullptr; }, 8000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }, 8000));
   EXPECT_EQ(configuration.exportFileName, file);
   const std::vector<double> back = compareWithNgspice(file);
   ASSERT_EQ(back.size(), 4u) << readBytes(file).substr(0, 300);
@@ -310,7 +222,7 @@ TEST_F(detachedPageExportWallClockTest, ADetachedSpreadsheetPageExportsThroughIt
   const std::string file = path("table_export.csv");
   answerExportDialog(file);
   clickAt(sx, sy);
-  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && detachedExportWindow("Export Data") == nullptr; }, 8000));
+  ASSERT_TRUE(gtkPumpUntil([&] { return dialogSeen && gtkShownWindow("Export Data") == nullptr; }, 8000));
   const std::vector<double> back = compareWithNgspice(file);
   ASSERT_EQ(back.size(), 4u) << readBytes(file).substr(0, 300);
   EXPECT_LT(back[0], 1e-9);
@@ -319,6 +231,24 @@ TEST_F(detachedPageExportWallClockTest, ADetachedSpreadsheetPageExportsThroughIt
   EXPECT_EQ(back[3], 1.0);
   // Interactive use goes on once the dialog is gone.
   EXPECT_GE(host.count(183), 1u);
+}
+
+TEST_F(detachedPageExportWallClockTest, APlotTabDraggedOutOfTheViewerFloatsWithItsTools) {
+  std::string created;
+  ASSERT_NE(book().newTab(zeruZarurereWidgetVirtual::analog, false, true, "", created), nullptr);
+  ASSERT_NE(book().newTab(zeruZarurereWidgetVirtual::analog, false, true, "", created), nullptr);
+  wxCurveDrawWidget* page = book().getDrawArea(created);
+  ASSERT_NE(page, nullptr);
+  gtkPumpFor(80);
+  int index = -1, sx = 0, sy = 0;
+  ASSERT_TRUE(book().getNotebookPageIndex(page, index));
+  ASSERT_TRUE(gtkWidgetScreenCentre(book().getTab(index)->labelWidget, sx, sy));
+  dragWithPointer(x, sx, sy, 1100, 900);
+  ASSERT_TRUE(gtkPumpUntil([&] { return book().getNbOfDetachedNotebookPages() == 1; }));
+  EXPECT_EQ(book().getDetachedNotebookPage(0), page);
+  gtkPumpFor(100);
+  EXPECT_NE(gtk_widget_get_toplevel(page->getGtkWidget()), window);
+  EXPECT_TRUE(page->checkToolBarIsShown());
 }
 
 }  // namespace
