@@ -30,6 +30,14 @@ static void ox_gtk_menu_bar_hierarchy_changed(GtkWidget*, GtkWidget*, gpointer d
   if (data != nullptr) static_cast<gtkOxMenuBar*>(data)->followTopLevelWindow();
 }
 
+static void ox_gtk_menu_bar_shown(GtkWidget*, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxMenuBar*>(data)->setFlagHidden(false);
+}
+
+static void ox_gtk_menu_bar_hidden(GtkWidget*, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxMenuBar*>(data)->setFlagHidden(true);
+}
+
 }  // extern "C"
 
 // --- shortcuts ---
@@ -93,6 +101,8 @@ gtkOxMenuBar::gtkOxMenuBar(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot())
   accelerators_ = gtk_accel_group_new();
   followTopLevelWindow();
   g_signal_connect(bar, "hierarchy-changed", G_CALLBACK(ox_gtk_menu_bar_hierarchy_changed), this);
+  g_signal_connect(bar, "show", G_CALLBACK(ox_gtk_menu_bar_shown), this);
+  g_signal_connect(bar, "hide", G_CALLBACK(ox_gtk_menu_bar_hidden), this);
   registerPermamentEventHandlers();
 }
 
@@ -431,7 +441,7 @@ oxMenuBar::cItem* gtkOxMenuBar::findMenuEntry(long id) {
 void gtkOxMenuBar::on_show() {
   // A map reported after the bar was hidden must not show it again.
   GtkWidget* native = getGtkWidget();
-  if (native != nullptr && GTK_WIDGET_VISIBLE(native)) gtk_widget_show_all(native);
+  if (native != nullptr && !hidden_) gtk_widget_show_all(native);
   shown_ = true;
 }
 

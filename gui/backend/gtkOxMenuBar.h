@@ -98,6 +98,8 @@ class gtkOxMenuBar : public gtkOxWidget {
   void handleActivated(GtkWidget* item);
   // The shortcuts leave the window the bar left and join the one it is in.
   void followTopLevelWindow();
+  // Set while the bar is hidden on purpose; a new bar is not.
+  void setFlagHidden(bool hidden) { hidden_ = hidden; }
 
  private:
   void setSizeLimits();
@@ -123,6 +125,7 @@ class gtkOxMenuBar : public gtkOxWidget {
   std::map<long, oxMenuBar::cMenu> menus_;
   std::map<long, oxMenuBar::cItem> items_;
   bool shown_ = false;
+  bool hidden_ = false;
 };
 
 #endif  // OX_GUI_BACKEND_GTKOXMENUBAR_H
