@@ -552,7 +552,8 @@ void gtkOxNotebook::detachNotebookPage(int index) {
   auto* window = new oxNotebook::gtkDetachedNotebookTab(this, *this, data, detachedWindowTitle);
   floating_.push_back(window);
   window->setTopWidgetSize(width, height);
-  gtk_widget_show_all(window->getGtkWidget());
+  // The page keeps the children it had hidden.
+  gtk_widget_show(window->getGtkWidget());
   on_notebookPageDetached(data.page);
 }
 

@@ -214,6 +214,26 @@ TEST_F(gtkOxNotebookFloatingWallClockTest, ADetachedPageFloatsInATitledWindowOfT
   delete page;
 }
 
+TEST_F(gtkOxNotebookFloatingWallClockTest, AFloatingPageKeepsItsHiddenChildrenHidden) {
+  cRecordingWidget* page = addPage("Parts");
+  auto* shown = new cRecordingWidget(page);
+  auto* hidden = new cRecordingWidget(page);
+  shown->resizeWidget(0, 0, 50, 50);
+  hidden->resizeWidget(60, 0, 50, 50);
+  shown->showWidget();
+  hidden->hideWidget();
+  gtkPumpFor(50);
+  notebook->detachNotebookPage(page);
+  Window window = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (window = x.findWindowByTitle("Parts")) != 0 && x.isViewable(window); }));
+  EXPECT_TRUE(gtkPumpUntil([&] { return shown->checkWidgetIsShown(); }));
+  gtkPumpFor(50);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(hidden->getGtkWidget()));
+  notebook->attachAllFloatingPages();
+  gtkPumpFor(50);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(hidden->getGtkWidget()));
+}
+
 TEST_F(gtkOxNotebookFloatingWallClockTest, ClosingAPageWithoutCloseButtonBringsItBackWithItsBitmap) {
   notebook->setDefaultTabButtons(false, true);
   addPage("Stay");
