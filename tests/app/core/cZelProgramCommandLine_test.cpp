@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/demo/zelDemoSettings.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
@@ -194,6 +195,36 @@ TEST(cZelProgramCommandLineWallClockTest, ACommandFileRunsAndARawFileOpensInTheV
   std::this_thread::sleep_for(1s);
   x.sendDeleteWindow(window);
   EXPECT_EQ(0, program.waitForExit(30s));
+}
+
+// The main job's launcher: the HV control edition in the "Complete" style
+// with the module seeded, and the launcher's further arguments handed on.
+TEST(cZelProgramCommandLineWallClockTest, TheDemoRunsTheHvControlEditionCompleteWithItsArguments) {
+  OX_REQUIRE_DISPLAY();
+  if (!ox3::test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  oxTestTempDirectory home;
+  ASSERT_TRUE(ox3::test::runNgspice(
+      home, "rc\nv1 in 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n.tran 10u 3m\n.end\n", "rc.raw",
+      false));
+  const auto log = home / "viewer.log";
+  programProcess demo(OX_DEMO_FILE, home.string(),
+                      {OX_PROGRAM_FILE, "--log", log.string(), (home / "rc.raw").string()}, "10");
+  ASSERT_EQ(0, demo.waitForExit(90s));
+  EXPECT_NE(ox3::test::readBytes(log.string()).find("rc.raw\" was parsed"), std::string::npos)
+      << ox3::test::readBytes(log.string());
+  const std::string text = demo.output();
+  const size_t at = text.find("answered ");
+  ASSERT_NE(at, std::string::npos) << text;
+  EXPECT_GT(std::stoul(text.substr(at + 9)), 0u) << "the program never talked to the module";
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  cZelGuiMainData saved;
+  ox3::cOxLogger logger;
+  ASSERT_TRUE(saved.loadFromConfig(logger));
+  EXPECT_EQ(std::filesystem::path(saved.getConfigFileName()), home / ".Marnel/hv_control_conf.db");
+  EXPECT_EQ(saved.mGuiStyle, kDemoGuiStyle);
+  EXPECT_TRUE(saved.checkIfWaveformViewerIsUsed());
+  EXPECT_FALSE(std::filesystem::exists(home / ".quarn-hv")) << "the Quarn edition was not started";
 }
 
 }  // namespace programCommandLineTest
