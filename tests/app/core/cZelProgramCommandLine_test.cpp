@@ -187,9 +187,16 @@ TEST(cZelProgramCommandLineWallClockTest, ACommandFileRunsAndARawFileOpensInTheV
   ASSERT_TRUE(eventually([&] { return logged("rc.raw\" was parsed") != std::string::npos; }, 60s))
       << ox3::test::readBytes(log.string());
   EXPECT_NE(logged("Reading command file"), std::string::npos);
-  // What the command saved is a settings database another reader opens.
-  EXPECT_NE(ox3::test::runSqliteCli(saved.string(), home.string(), "PRAGMA integrity_check;").find("ok"),
-            std::string::npos);
+  // What the command saved is a settings database another reader opens
+  // (the file appears before its first write ends).
+  std::string check;
+  EXPECT_TRUE(eventually(
+      [&] {
+        check = ox3::test::runSqliteCli(saved.string(), home.string(), "PRAGMA integrity_check;");
+        return check == "ok\n";
+      },
+      30s))
+      << check;
   // The window keeps drawing with the command file shown in the viewer's
   // editor tab, and closes cleanly.
   std::this_thread::sleep_for(1s);
