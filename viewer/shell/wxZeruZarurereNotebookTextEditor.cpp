@@ -8,9 +8,10 @@ using wxZeruZarurereNotebookTextEditor = wxZeruZarurereViewerNotebook;
 
 namespace {
 
-// The page is made inside the notebook's own container. Before it becomes
-// a GTK notebook page it leaves that container through the container, so
-// that no container keeps listing (and drawing) a child it has lost.
+// Outside its times as a tab the page may sit in a container of the
+// notebook's own. Before it becomes a GTK notebook page it leaves that
+// container through the container, so that no container keeps listing (and
+// drawing) a child it has lost.
 class textEditorPageMove {
  public:
   explicit textEditorPageMove(gtkOxWidget* page) : native_(page->getGtkWidget()) {
