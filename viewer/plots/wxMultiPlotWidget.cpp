@@ -399,6 +399,9 @@ bool wxMultiPlotWidget::executeActionCommon(wxZeruZarurereAction& action) {
       return true;
     case 23:
       return true;
+    case 62:
+      setMenuActivationFlagsCommon(activePlot, viewerConfiguration.menuActivationFlags);
+      return true;
     case 68:
       for (wxSinglePlotWidgetImpl* plot : plotWindows) plot->executeAction(action);
       return true;
