@@ -40,6 +40,9 @@ wxMultiPlotWidget::wxMultiPlotWidget(gtkOxWidget* parent, wxZeruZarurereConfigur
 wxMultiPlotWidget::~wxMultiPlotWidget() { destroyWidget(true); }
 
 void wxMultiPlotWidget::destroyWidget(bool) {
+  // The viewer's menu record must not name a page that is gone.
+  if (viewerConfiguration.menuActivationFlags.pageWidget == static_cast<gtkOxWidget*>(this))
+    viewerConfiguration.clearMenuActivationFlags();
   disableChildCallbacks();
   resetPostProcessSectionPtr();
   clearAllPlots();

@@ -16,7 +16,7 @@ void wxMultiPlotWidget::setMenuActivationFlagsCommon(wxSinglePlotWidgetImpl* plo
   singlePlotWidgetImpl::wxContextMenuActivation activation;
   analogPlotVirtualGetContextMenuActivation(activePlot, activation);
   flags.clearMenuActivationFlags();
-  flags.pageWidget = this;
+  flags.pageWidget = static_cast<gtkOxWidget*>(this);
   flags.windowType = analogPlotVirtualGetPlotWindowType();
   if (plot == nullptr) return;
   flags.gridLines = plot->gridFlags;
