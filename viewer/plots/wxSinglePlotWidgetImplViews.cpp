@@ -151,17 +151,22 @@ void wxSinglePlotWidgetImpl::widenBoundingBox(const wxSinglePlotWidgetData& curv
   };
   const bool first = before == 0;
   widen(xAxis, curve.getMinX(), curve.getMaxX(), first);
+  // The axis the real part widened, so that the imaginary part of the same
+  // curve widens rather than replaces it.
+  const wxSinglePlotWidgetAxis* realTarget = nullptr;
   auto part = [&](bool imag) {
     const wxSinglePlotWidgetAxis* axis = imag ? curve.imagYAxis : curve.realYAxis;
     const bool shown = imag ? curve.imagConversion != ox3::derivedCurveFunction::conversion_none
                             : curve.realConversion != ox3::derivedCurveFunction::conversion_none;
     if (!shown || axis == nullptr) return;
     wxSinglePlotWidgetAxis& target = axis == &y2Axis ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
-    const bool firstOnAxis = std::none_of(
-        curves.begin(), curves.begin() + static_cast<long>(before),
-        [&](const wxSinglePlotWidgetData& other) { return other.realYAxis == axis || other.imagYAxis == axis; });
+    const bool firstOnAxis =
+        &target != realTarget &&
+        std::none_of(curves.begin(), curves.begin() + static_cast<long>(before),
+                     [&](const wxSinglePlotWidgetData& other) { return other.realYAxis == axis || other.imagYAxis == axis; });
     widen(target, imag ? curve.getImagMinY() : curve.getRealMinY(), imag ? curve.getImagMaxY() : curve.getRealMaxY(),
           firstOnAxis);
+    if (!imag) realTarget = &target;
   };
   part(false);
   if (curve.checkCurveIsComplex()) part(true);
