@@ -7,14 +7,16 @@
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
 #include "tests/viewer/plots/shownPlotTestSupport.h"
+#include "viewer/curves/wxSectionCurveDescription.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
 
 using ox3::derivedCurveFunction::complex_data_conversion_type;
 
-// A shown plot of v(out) of an ngspice AC run: real part red, imaginary
-// part blue, over a logarithmic frequency axis.
+// A shown plot of v(out) of an ngspice AC run in the style the viewer
+// gives it, real part red, imaginary part blue, over a logarithmic
+// frequency axis.
 class singlePlotComplexWallClockTest : public ox3::test::shownSinglePlotFixture<500, 300> {
  protected:
   void SetUp() override {
@@ -25,9 +27,18 @@ class singlePlotComplexWallClockTest : public ox3::test::shownSinglePlotFixture<
     if (HasFatalFailure()) return;
     ac = simulate(ox3::test::curvesAcCircuit, "ac.raw");
     ASSERT_NE(ac, nullptr);
-    wxCurveStyle style = ox3::test::plainStyle(ox3::test::red);
-    style.imagColour = ox3::test::blue;
-    wxCurveDescription out(ac, ac->findVariableIndex("v(out)"), style);
+    // The style the viewer gives a new curve of this section, in two
+    // colours the test can tell apart.
+    const unsigned k = ac->findVariableIndex("v(out)");
+    wxSectionCurveDescription styles(configuration);
+    sectionCurveDescription::cAllRandomIndices indices;
+    styles.init(ac, indices, true, 1);
+    ASSERT_LT(k, styles.numberOfStyles());
+    acStyle = styles.style(k);
+    acStyle.realColour = ox3::test::red;
+    acStyle.imagColour = ox3::test::blue;
+    acStyle.realSymbol = acStyle.imagSymbol = curveStyle::no_symbol;
+    wxCurveDescription out(ac, k, acStyle);
     ASSERT_TRUE(plot->addToPlot(out)) << sink.all();
     plot->unzoom(false);
   }
@@ -63,6 +74,7 @@ class singlePlotComplexWallClockTest : public ox3::test::shownSinglePlotFixture<
         "for c, r0, r1 in zip(cols, rows(a), rows(b)): print(int(c), int(r0), int(r1))\n");
   }
   ox3::cCurvePlotDataSection* ac = nullptr;
+  wxCurveStyle acStyle;
 
   void paintInto(ox3::test::cPlotImage& image) {
     image.draw([&](gtkOxMemoryDrawContextInverted& dc) { plot->paint(dc, width, height); });
@@ -118,7 +130,7 @@ TEST_F(singlePlotComplexWallClockTest, MagnitudeInDecibelsIsALine) {
 TEST_F(singlePlotComplexWallClockTest, ACurveAddedInDecibelsIsALine) {
   plot->clear();
   plot->complexRepresentation = ox3::derivedCurveFunction::conversion_magnitude_db;
-  wxCurveDescription out(ac, ac->findVariableIndex("v(out)"), ox3::test::plainStyle(ox3::test::red));
+  wxCurveDescription out(ac, ac->findVariableIndex("v(out)"), acStyle);
   ASSERT_TRUE(plot->addToPlot(out)) << sink.all();
   EXPECT_EQ(plot->curves[0].realConversion, ox3::derivedCurveFunction::conversion_magnitude_db);
   plot->unzoom(false);
