@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "gui/backend/gtkApplicationRoot.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -420,7 +419,9 @@ void wxAnalogWidgetCommon::updateMenuActivation(wxSinglePlotWidgetImpl* plot, bo
   flags.flagPlotsConnected = flagConnectPlots;
   flags.flagUndoPossible = plot->checkCanUndo();
   flags.flagRedoPossible = plot->checkCanRedo();
-  viewerConfiguration.setFlagPastePossible(getRoot().getClipboard());
+  // The paste flag follows the clipboard's own change notices: asking the
+  // clipboard here would run a nested main loop in the middle of an
+  // activation.
   updateGridMenu(force, flags);
 }
 
