@@ -110,7 +110,7 @@ void wxTreeGridData::refreshGridOptionsAndGrid(bool keepExpanders) {
 void wxTreeGridData::updateGrid(bool keepExpanders) { refreshGridOptionsAndGrid(keepExpanders); }
 
 void wxTreeGridData::logRefusal(const std::string& text) {
-  if (reportRefusals && !text.empty()) configuration.logger.debugMsg(text);
+  if (reportRefusals && !text.empty()) logger().debugMsg(text);
 }
 
 void wxTreeGridData::statusMessage(unsigned severity, const std::string& text, const std::string& detail) {
