@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -205,13 +206,18 @@ void cGridExporter<L>::exportPlainMatrixToMatlabV5(std::ostream& out, const cOxV
   z_stream z{};
   bool ok = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK;
   const size_t bound = ok ? deflateBound(&z, static_cast<uLong>(total)) : 0;
-  const auto packed = std::make_unique_for_overwrite<Bytef[]>(bound);
+  // The output is handed to zlib in one piece.
+  ok = ok && bound <= UINT32_MAX;
+  const auto packed = std::make_unique_for_overwrite<Bytef[]>(ok ? bound : 1);
   z.next_out = packed.get();
-  z.avail_out = static_cast<uInt>(bound);
+  z.avail_out = ok ? static_cast<uInt>(bound) : 0;
   auto pack = [&](const char* bytes, size_t n) {
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes));
-    z.avail_in = static_cast<uInt>(n);
-    while (ok && z.avail_in > 0) ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_out > 0;
+    constexpr size_t piece = size_t{1} << 30;  // zlib counts in 32 bits
+    for (size_t done = 0; ok && done < n; done += piece) {
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes + done));
+      z.avail_in = static_cast<uInt>(n - done < piece ? n - done : piece);
+      while (ok && z.avail_in > 0) ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_out > 0;
+    }
   };
   if (ok) emitPlainMatrix(pack, head, runs, first, rows, doubles, padding);
   ok = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
