@@ -339,7 +339,7 @@ class wxPlotDrawer {
             if (outside(nextX)) break;
             const YS* next = y + (i + 1) * yStride;
             if (std::isnan(*next)) break;
-            if (pixelOf((nextX - xMin) * xScale + xOrigin) != column) break;
+            if (truncatedPixel((nextX - xMin) * xScale + xOrigin) != column) break;
             const Y nextY = value(next);
             const int row = pixelOf((nextY - yMin) * yScale + yOrigin);
             low = std::min(low, row), high = std::max(high, row);
@@ -375,6 +375,17 @@ class wxPlotDrawer {
     const __m128d bound = _mm_set_sd(plotPixel::limit);
     const __m128d limited = _mm_max_sd(_mm_min_sd(bound, _mm_set_sd(pixel)), _mm_set_sd(-double(plotPixel::limit)));
     return _mm_cvttsd_si32(limited);
+#else
+    return plotPixel::saturate(pixel);
+#endif
+  }
+
+  // The truncation alone: it equals plotPixel::saturate wherever it gives
+  // a pixel within the limit (any other pixel leaves the column run, and
+  // the general step takes it).
+  static int truncatedPixel(double pixel) {
+#if defined(__SSE2__)
+    return _mm_cvttsd_si32(_mm_set_sd(pixel));
 #else
     return plotPixel::saturate(pixel);
 #endif
