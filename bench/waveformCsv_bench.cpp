@@ -90,16 +90,16 @@ long peakKilobytes(bool parse) {
 void BM_parseCsvFile(benchmark::State& state) {
   const Input& in = input();
   ox3::cOxLogger logger;
-  size_t cells = 0, capacity = 0;
+  size_t cells = 0, storeBytes = 0;
   for (auto _ : state) {
     ox3::cCsvParser parser(logger);
     if (parser.parseCsvFile(in.path()) != 0) state.SkipWithError("read failed");
     cells = parser.tempData().mEntries.size();
-    capacity = parser.tempData().mEntries.capacity();
+    storeBytes = parser.tempData().mEntries.bytesReserved();
     benchmark::DoNotOptimize(parser.tempData().mEntries.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.bytes()));
-  const double store = static_cast<double>(capacity * sizeof(ox3::cCsvParserTempDataEntry));
+  const double store = static_cast<double>(storeBytes);
   state.counters["cells"] = static_cast<double>(cells);
   state.counters["store_MB"] = store / 1048576.0;
   const long peak = peakKilobytes(true) - peakKilobytes(false);
