@@ -438,6 +438,9 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   uint64_t lastInterruptPoll = 0;
   std::list<std::unique_ptr<cIterator>> iterators;
   std::unordered_set<const void*> handles;
+  // The handle found last: a reader asks for the same one value after
+  // value. Forgotten whenever a handle goes.
+  mutable const void* lastHandle = nullptr;
   unsigned releaseCount = 0;
   std::unique_ptr<cOxWaveformCalculatorInterface> calculator;
 };
