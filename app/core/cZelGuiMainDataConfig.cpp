@@ -108,7 +108,7 @@ bool cZelGuiMainData::loadFromConfig(ox3::cOxLogger& log) {
     if (ox3::cZelMainData::loadFromConfig(store, log)) loaded = true;
     // A file whose table of contents does not read is damaged: the
     // defaults stay, and the user is told why the settings went.
-    if (!loaded && !store.contentsLoaded) log.warnMsg("Could not load configuration.");
+    if (!loaded && store.checkContentsUnreadable()) log.warnMsg("Could not load configuration.");
     store.close();
   } catch (const std::exception&) {
     // No file is the first start: nothing to tell.
