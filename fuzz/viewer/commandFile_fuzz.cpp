@@ -32,8 +32,6 @@ std::string trimmed(const std::string& text) {
 
 class commandFileRunner {
  public:
-  explicit commandFileRunner(const std::filesystem::path& folder) : folder_(folder) {}
-
   void run(const std::string& name) {
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(name, error);
@@ -69,18 +67,29 @@ class commandFileRunner {
     }
   }
 
-  std::filesystem::path folder_;
   ox3::cOxLogger logger_;
   wxZeruZarurereCommand command_;
   std::vector<std::string> stack_;
 };
 
+// The folder of the three files, of this process, removed at its end.
+struct commandFileFolder {
+  commandFileFolder()
+      : path(std::filesystem::temp_directory_path() / ("ox_commandfile_fuzz." + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(path);
+  }
+  ~commandFileFolder() {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+  }
+  std::filesystem::path path;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("ox_commandfile_fuzz." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
+  static const commandFileFolder files;
+  const std::filesystem::path& folder = files.path;
   const std::string input(reinterpret_cast<const char*>(data), size);
   static const char* const names[] = {"a.cmd", "b.cmd", "c.cmd"};
   size_t at = 0;
@@ -89,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << input.substr(at, end - at);
     at = end == input.size() ? end : end + 1;
   }
-  commandFileRunner runner(folder);
+  commandFileRunner runner;
   runner.run((folder / "a.cmd").string());
   return 0;
 }
