@@ -385,11 +385,6 @@ cExport::cExport(gtkOxWidget* dialog, wxZeruZarurereConfiguration& configuration
 
 cExport::~cExport() { owner.zeruZarurereVirtualCallBackAction(294u); }
 
-void cExport::on_show() {
-  insertCommandEvent(idShown);
-  cOxDialogMain::on_show();
-}
-
 void cExport::handleExporterChoice() {
   using row = cNumbers::row_type;
   // The choice reports its first setting before the pages exist.
@@ -445,7 +440,6 @@ void cExport::on_commandEvent(long id) {
     case idCancel: closeDialog(); break;
     case idExport: getData(); break;
     case idChoice: handleExporterChoice(); break;
-    case idShown: setFocusToDefaultButton(true); break;
     default: break;
   }
 }
@@ -457,6 +451,14 @@ cExportTableDataDialog::cExportTableDataDialog(gtkOxWidget* parent, wxZeruZarure
     : gtkGenericDialog(parent) {
   exportPage = new exportTableDataDialog::cExport(this, configuration, owner);
   setContents("Export Data", exportPage);
+  // The shell's destructor disconnects every handler with this data.
+  if (GtkWidget* window = getDialogWindow(); window != nullptr)
+    g_signal_connect(window, "map", G_CALLBACK(onWindowMapped), static_cast<gtkGenericDialog*>(this));
+}
+
+void cExportTableDataDialog::onWindowMapped(GtkWidget*, gpointer data) {
+  auto* dialog = static_cast<cExportTableDataDialog*>(static_cast<gtkGenericDialog*>(data));
+  if (dialog->exportPage != nullptr) dialog->exportPage->setFocusToDefaultButton(true);
 }
 
 void cExportTableDataDialog::enableItemsForPlot(bool twoCursors, bool curvesSelected, bool curvesHighlighted,

@@ -22,7 +22,6 @@ enum : long {
   idCancel = 10112,
   idExport = 10113,
   idChoice = 10114,
-  idShown = 10115,
   idFirstCheckBox = 10200,
 };
 
@@ -143,7 +142,6 @@ class cExport : public cOxDialogMain {
   // Shows the sub-pages and number rows of the chosen format.
   void handleExporterChoice();
   void getData();
-  void on_show() override;
   void on_commandEvent(long id) override;
 
   gtkOxFileLineEdit* fileName = nullptr;
@@ -179,6 +177,11 @@ class cExportTableDataDialog : public gtkGenericDialog {
   exportTableDataDialog::cExport& contents() { return *exportPage; }
 
  private:
+  // The Export button takes the focus as the window maps, after the
+  // dialog's own choice and before any click can reach the window, so a
+  // click into the file field right away keeps the focus there.
+  static void onWindowMapped(GtkWidget*, gpointer data);
+
   exportTableDataDialog::cExport* exportPage = nullptr;
 };
 

@@ -1,5 +1,10 @@
 #include "viewer/table/cExportTableDataDialog.h"
 
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <string>
+
 #include "gui/backend/gtkOxButton.h"
 #include "gui/backend/gtkOxChoice.h"
 #include "gui/backend/gtkOxEdit.h"
@@ -115,6 +120,59 @@ TEST_F(exportDialogFixture, TableOwnerExportsOnConfirm) {
   EXPECT_TRUE(configuration.getFlagConfigChanged());
   EXPECT_NE(readBytes(file("dialog.csv")).find('\n'), std::string::npos);
   EXPECT_EQ(owner.count(183), 1) << "294 lets interactive use resume";
+}
+
+// What has the focus in the dialog window: "entry" for a text field, a
+// button's label, "-" for anything else or nothing.
+std::string exportDialogFocus(GtkWidget* window) {
+  GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window));
+  if (focus == nullptr) return "-";
+  if (GTK_IS_ENTRY(focus)) return "entry";
+  GtkWidget* label = GTK_IS_BUTTON(focus) ? gtk_bin_get_child(GTK_BIN(focus)) : nullptr;
+  return label != nullptr && GTK_IS_LABEL(label) ? gtk_label_get_text(GTK_LABEL(label)) : "-";
+}
+
+// Gives the focus to the first text field under the widget.
+gboolean exportDialogFocusEntry(gpointer window) {
+  std::function<GtkWidget*(GtkWidget*)> find = [&find](GtkWidget* w) -> GtkWidget* {
+    if (GTK_IS_ENTRY(w)) return w;
+    if (!GTK_IS_CONTAINER(w)) return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(w));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c != nullptr && found == nullptr; c = c->next) found = find(GTK_WIDGET(c->data));
+    g_list_free(children);
+    return found;
+  };
+  if (GtkWidget* entry = find(GTK_WIDGET(window)); entry != nullptr) gtk_widget_grab_focus(entry);
+  return FALSE;
+}
+
+// Export has the focus once the window shows. A click into the file field
+// that reaches the dialog right after it maps, as pointer events do ahead
+// of the program's queued work, keeps the focus there: what the user then
+// types goes into the field.
+TEST_F(exportDialogFixture, ExportHasTheFocusOnShowAndAFileFieldClickedAtOnceKeepsIt) {
+  configuration.exportFileName = file("focus.csv");
+  for (const bool click : {false, true}) {
+    std::string focused;
+    {
+      cExportTableDataDialog dialog(holder, configuration, owner);
+      GtkWidget* window = dialog.getDialogWindow();
+      ASSERT_NE(window, nullptr);
+      if (click)
+        g_signal_connect_after(window, "map", G_CALLBACK(+[](GtkWidget* w, gpointer) {
+                                 g_idle_add_full(G_PRIORITY_DEFAULT, exportDialogFocusEntry, w, nullptr);
+                               }),
+                               nullptr);
+      cExport* page = &dialog.contents();
+      gtkTestLater(150, [&focused, window, page] {
+        focused = exportDialogFocus(window);
+        page->on_commandEvent(idCancel);
+      });
+      dialog.showDialogModal();
+    }
+    EXPECT_EQ(focused, click ? "entry" : "Export") << (click ? "clicked" : "not clicked");
+  }
 }
 
 }  // namespace
