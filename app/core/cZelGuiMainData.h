@@ -141,6 +141,9 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // taken out; the viewer reads its options and files from it when it is
   // created. Empty when the data does not belong to the program.
   std::vector<std::string> mProgramArguments;
+  // That line names files or a command file for the viewer: its page is
+  // shown once start-up has restored the devices of the last run.
+  bool mFlagViewerInputGiven = false;
 
   static constexpr size_t kMaxPreviouslyConnectedDevices = 20;
   static const char* const kDefaultWriteProtectionPassword;

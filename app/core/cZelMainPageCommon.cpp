@@ -112,6 +112,14 @@ template <class T>
 void cZelMainPageCommon<T>::handleReconnect() {
   if (mFlagReconnectDone) return;
   mFlagReconnectDone = true;
+  reconnectDevicesOfLastRun();
+  // What the command line named for the viewer is what the user came to
+  // see; the pages of the devices just restored stay behind it.
+  if (this->mMainData.mFlagViewerInputGiven) executeActionCommon(89);
+}
+
+template <class T>
+void cZelMainPageCommon<T>::reconnectDevicesOfLastRun() {
   cZelGuiMainData& data = this->mMainData;
   const bool dataLogger = data.mFlagUsedInMpodDataLogger;
   if (data.mFlagNeverReconnect && !dataLogger) return;

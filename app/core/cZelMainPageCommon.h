@@ -99,6 +99,8 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
   unsigned getSaveTickCounter() const { return mSaveTickCounter; }
 
  private:
+  // Automatically, by the restore dialog or not at all, as the options say.
+  void reconnectDevicesOfLastRun();
   using extendMember = void (ox3::cDevice::*)(const std::vector<ox3::cDeviceProperty>&,
                                               std::vector<ox3::cDeviceProperty>&);
   using writeMember = bool (ox3::cDevice::*)(const std::vector<ox3::cDeviceProperty>&,

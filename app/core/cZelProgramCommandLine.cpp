@@ -56,6 +56,7 @@ cZelProgramCommandLine::cZelProgramCommandLine(int argc, const char* const* argv
       return;
     }
   }
+  mViewerInput = !parser.firstStringArgument().empty() || !parser.getCommandFileName().empty();
 }
 
 std::string cZelProgramCommandLine::usage() {

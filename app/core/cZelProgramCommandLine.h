@@ -31,11 +31,14 @@ class cZelProgramCommandLine {
   void applyEdition(cZelGuiMainData& data) const;
   // The whole line, program name first, for the viewer.
   const std::vector<std::string>& arguments() const { return mArguments; }
+  // The line names files or a command file for the viewer to open.
+  bool namesViewerInput() const { return mViewerInput; }
 
  private:
   std::vector<std::string> mArguments;
   std::string mError;
   bool mHelp = false;
+  bool mViewerInput = false;
   bool mEditionGiven = false;
   bool mDataLogger = false;
   bool mQuarn = false;

@@ -12,6 +12,7 @@ gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
   // Before the controller reads the configuration, whose file the edition names.
   commandLine.applyEdition(mMainData);
   mMainData.mProgramArguments = commandLine.arguments();
+  mMainData.mFlagViewerInputGiven = commandLine.namesViewerInput();
   root.setSystemColor(oxSystemSettings::color_type(38), 0);
   mController = new cZelController(this, mMainData);
   mController->setParentCallBack(this);

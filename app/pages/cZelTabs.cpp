@@ -314,6 +314,7 @@ cZelGenericPage* cZelTabs::getSinglePage() {
 bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   if (cZelGenericPage* found = findMatchingDetailsPages(kind, action)) {
     if (!switchToNotebookTab(found)) addNotebookPage(found, getDetailsPageTitle(found), true, kNoIcon);
+    showSettingsInProperties(action);
     return true;
   }
   if (cZelGenericPage* single = getSinglePage()) {
@@ -358,7 +359,15 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   cZelGenericPage* page = createListedPage(kind);
   const bool result = page->executeAction(action);
   addNotebookPage(page, getDetailsPageTitle(page), true, kind == 4 ? 105 : kNoIcon);
+  showSettingsInProperties(action);
   return result;
+}
+
+void cZelTabs::showSettingsInProperties(const cZelAction& show) {
+  if (mPropertiesPage == nullptr) return;
+  cZelAction settings = show;
+  settings.convertToShowSettingsAction();
+  if (settings.type != 0) mPropertiesPage->executeAction(settings);
 }
 
 bool cZelTabs::showOverviewPage(cZelAction& action) { return showDetails(4, action); }

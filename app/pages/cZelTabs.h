@@ -126,6 +126,9 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   bool isInNotebook(gtkOxWidget* page) const;
   cZelGenericPage* findListed(const gtkOxWidget* widget) const;
   bool showDetails(zel::zel_page_type kind, cZelAction& action);
+  // "Show Device Properties" then shows the settings of the selection that
+  // a details page just came to show.
+  void showSettingsInProperties(const cZelAction& show);
   bool passTo(cZelGenericPage* page, cZelAction& action);
   bool forwardToListedPages(cZelAction& action);
   // Connection page, listed pages, agent page: the last answer.

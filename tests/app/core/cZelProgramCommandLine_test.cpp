@@ -102,6 +102,29 @@ TEST(cZelProgramCommandLine, ViewerOptionsAndFilesPassAndAnythingElseIsRefused) 
   EXPECT_NE(cZelProgramCommandLine::usage().find("--vorlek_amp_control"), std::string::npos);
 }
 
+TEST(cZelProgramCommandLine, FilesOrACommandFileAreInputForTheViewerOptionValuesAreNot) {
+  const struct {
+    std::vector<std::string> words;
+    bool input;
+  } cases[] = {
+      {{}, false},
+      {{"--hv_control"}, false},
+      {{"--hv_control", "--log", "viewer.log", "2", "--socket", "127.0.0.1", "5000", "--nocli", "-sv"}, false},
+      {{"--show_control_panel", "--show_command_logger"}, false},
+      {{"--hv_control", "rc.raw"}, true},
+      {{"--command_file=run.cmd"}, true},
+      {{"--log", "viewer.log", "--command_file=run.cmd", "--tuvo_lv_hv"}, true},
+      {{"a b.csv", "--hv_control"}, true},
+  };
+  for (const auto& c : cases) {
+    const cZelProgramCommandLine line = lineOf(c.words);
+    EXPECT_EQ(line.error(), "");
+    EXPECT_EQ(line.namesViewerInput(), c.input) << (c.words.empty() ? "(nothing)" : c.words.back());
+  }
+  // A refused line starts nothing.
+  EXPECT_FALSE(lineOf({"rc.raw", "--bogus"}).namesViewerInput());
+}
+
 // The program's exit status and what it wrote on standard error.
 struct programRun {
   int status = -1;

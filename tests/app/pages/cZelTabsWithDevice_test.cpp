@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
@@ -46,6 +47,65 @@ bool seedSettings(const std::string& connection) {
   data.removeAllDevices();
   data.deleteAllDevices();
   return saved;
+}
+
+// The HV control edition's settings of a last run in the "Complete" style
+// with the module as its one device, reconnected automatically.
+bool seedCompleteStyleSettings(const std::string& connection) {
+  cOxLogger log;
+  cZelGuiMainData data;
+  data.mGuiStyle = 2;
+  data.mFlagAutoReconnect = true;
+  data.mPreviouslyConnectedDevices = {connection};
+  std::unique_ptr<cDevice> device = data.createNewDevice(zel::interface_network_scpi);
+  if (!device) return false;
+  device->initForNetworkScpi(connection);
+  data.appendManagedDevice(std::move(device));
+  const bool saved = data.saveToConfig(log);
+  data.removeAllDevices();
+  data.deleteAllDevices();
+  return saved;
+}
+
+TEST(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModule) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home("oxpagesproperties");
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  ASSERT_TRUE(seedCompleteStyleSettings(module.connection()));
+
+  const char* argv[] = {"oxtuvo", "--hv_control"};
+  const cZelProgramCommandLine line(2, argv);
+  gtkApplicationRoot root;
+  auto window = std::make_unique<gtkTuvoMainFrame>(root, nullptr, line);
+  gtk_widget_show_all(window->getGtkWidget());
+  cZelGuiMainData& data = window->getMainData();
+  ASSERT_EQ(data.mGuiStyle, 2u);
+  ASSERT_FALSE(data.checkIfReducedNotebookIsUsed());
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelGenericPage* properties = tabs.getPropertiesPage();
+  ASSERT_NE(properties, nullptr);
+
+  cDevice* device = nullptr;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        const auto& managed = data.getManagedDevices();
+        device = managed.size() == 1 ? managed.front().get() : nullptr;
+        return device != nullptr;
+      },
+      15000));
+  // "Show Device Properties" brings the page to the front as it is.
+  cZelAction show(125);
+  tabs.executeAction(show);
+  EXPECT_EQ(tabs.getCurrentNotebookPage(), static_cast<gtkOxWidget*>(properties));
+  const zel::cPageContents* shown = properties->contents();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->mPageType, 5u);
+  EXPECT_EQ(shown->mCrate, static_cast<int32_t>(device->mDeviceId));
+  EXPECT_EQ(shown->mText1, device->getDeviceName());
+  window.reset();
 }
 
 TEST(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFront) {

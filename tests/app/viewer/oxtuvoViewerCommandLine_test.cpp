@@ -12,8 +12,12 @@
 #include <vector>
 
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/demo/zelDemoSettings.h"
 #include "app/pages/cZelTabs.h"
+#include "app/pages/zelPageFlags.h"
+#include "devices/scpi/cScpiSimulatedServer.h"
 #include "embed/app/cZelWaveViewerTab.h"
+#include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
@@ -131,6 +135,53 @@ TEST_F(oxtuvoViewerCommandLineTest, FilesOfTheCommandLineOpenInTheViewerAndEditi
             std::to_string(plots[0].names.size()));
   // Edition and viewer option words are not files to open.
   EXPECT_EQ(ask(*viewer, "get_number_of_sections"), std::to_string(section + 1));
+}
+
+// The page in front once start-up has restored the module of the last run
+// (the simulated SCPI module on 127.0.0.1, in the "Complete" style), for
+// the command-line words after the edition word.
+TEST_F(oxtuvoViewerCommandLineTest, WhatTheCommandLineNamesForTheViewerIsInFrontAfterStartUp) {
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection()));
+  const std::string commands = (home / "run.cmd").string();
+  std::ofstream(commands) << "get_number_of_sections\n";
+  const std::string log = (home / "viewer.log").string();
+  struct lineCase {
+    std::vector<std::string> words;
+    bool viewerInFront;
+  };
+  std::vector<lineCase> cases{
+      {{"--log", log}, false},
+      {{"--command_file=" + commands}, true},
+  };
+  if (ngspiceAvailable()) {
+    ASSERT_TRUE(runNgspice(home, "rc\nr1 in 0 1k\nv1 in 0 dc 1\n.tran 10u 1m\n.end\n", "rc.raw", false));
+    cases.push_back({{(home / "rc.raw").string()}, true});
+  }
+  for (const lineCase& c : cases) {
+    std::vector<std::string> words{"--hv_control"};
+    words.insert(words.end(), c.words.begin(), c.words.end());
+    SCOPED_TRACE(words.back());
+    ASSERT_NE(open(words), nullptr);
+    cZelGuiMainData& data = window->getMainData();
+    cZelTabs* tabs = window->getController()->getTabs();
+    ASSERT_TRUE(data.checkIfWaveformViewerIsUsed());
+    ASSERT_TRUE(gtkPumpUntil([&] { return data.getManagedDevices().size() == 1; }, 30000))
+        << "the module of the last run was not restored";
+    // The restored module's own pages have come and gone by now.
+    gtkPumpFor(1500);
+    gtkOxWidget* viewer = tabs->getWaveViewerPage();
+    if (c.viewerInFront) {
+      EXPECT_EQ(tabs->getCurrentNotebookPage(), viewer);
+      EXPECT_TRUE(data.mPageFlags[zelPageFlags::viewer]);
+    } else {
+      EXPECT_NE(tabs->getCurrentNotebookPage(), viewer);
+      EXPECT_FALSE(data.mPageFlags[zelPageFlags::viewer]);
+    }
+    window.reset();
+    root.reset();
+  }
 }
 
 }  // namespace
