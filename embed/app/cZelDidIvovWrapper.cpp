@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "app/core/cZelGuiMainData.h"
 
@@ -211,7 +212,10 @@ void cZelDidIvovWrapper::onStatusBarMessage(int severity, const std::string& tex
 void cZelDidIvovWrapper::onTabCtrlPageAdded(const char* name, GtkWidget* page) {
   if (name == nullptr || page == nullptr) return;
   cZelAction action(23, std::string(name));
-  if (!mPendingPlotRequests.empty()) {
+  // The viewer's own tabs are no plot page: a request keeps waiting for one.
+  const std::string_view label(name);
+  const bool ownTab = label == "Text Editor" || label == "Message Logger" || label == "Configure";
+  if (!mPendingPlotRequests.empty() && !ownTab) {
     action.intArguments.push_back(mPendingPlotRequests.front());
     mPendingPlotRequests.pop_front();
   }

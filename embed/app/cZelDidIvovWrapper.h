@@ -16,9 +16,10 @@ class cZelGuiMainData;
 // actions into command lines, and the viewer's buttons, messages and new plot
 // pages into actions 13, 14, 23, 29, 30 and 31 to the page.
 //
-// A new plot page answers the oldest pending plot request (action 97): the
-// requester's identifier goes with action 23 together with the page's widget
-// (mContext), so the requester can take the widget over.
+// A new plot page answers the oldest pending plot request (action 97); the
+// viewer's own tabs ("Text Editor", "Message Logger", "Configure") answer
+// none. The requester's identifier goes with action 23 together with the
+// page's widget (mContext), so the requester can take the widget over.
 //
 // The data and the page outlive the wrapper; the wrapper owns the viewer
 // widget (its base destroys it). GUI thread only; no lock.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,34 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
   g_object_unref(page);
   const std::vector<std::string> lines = recorded();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "add_plot \"live\" analog 1 0"), 2);
+}
+
+// The viewer's own tabs ("Text Editor" for a command file, "Message
+// Logger", "Configure") are no plot pages: a plot request waiting for its
+// page keeps waiting for the next plot page.
+TEST_F(cZelWaveViewerTabTest, TheViewersOwnTabsAnswerNoPlotRequest) {
+  cZelDidIvovWrapper& wrapper = *tab->getWrapper();
+  for (long long requester : {5LL, 7LL}) {
+    cZelAction request(97, std::string("live"), requester);
+    tab->executeAction(request);
+  }
+  ASSERT_EQ(wrapper.getPendingPlotRequests(), std::list<int>{7});
+  owner.requests.clear();
+  ASSERT_EQ(wrapper.cmdStd("show_text_editor 1"), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !owner.requests.empty(); }, 5000));
+  EXPECT_EQ(owner.requests[0].type, 23u);
+  EXPECT_EQ(owner.requests[0].getStringArgument(0), "Text Editor");
+  EXPECT_TRUE(owner.requests[0].intArguments.empty());
+  GtkWidget* page = gtk_label_new("page");
+  g_object_ref_sink(page);
+  auto& client = static_cast<gtkDidIvovWrapperImpl&>(wrapper);
+  for (const char* own : {"Message Logger", "Configure"}) gtk_vnt_wave_wrapper_tab_ctrl_page_added(&client, own, page);
+  EXPECT_EQ(wrapper.getPendingPlotRequests(), std::list<int>{7});
+  owner.requests.clear();
+  gtk_vnt_wave_wrapper_tab_ctrl_page_added(&client, "plot 3", page);
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{23});
+  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{7});
+  g_object_unref(page);
 }
 
 TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {

@@ -113,7 +113,7 @@ TEST(oxtuvoLivePlotWallClockTest, TheLivePlotDrawsTheModulesChannelCurveAsReadin
   oxTestTempDirectory home("oxliveplot");
   oxTestEnvironment environment;
   environment.set("HOME", home.string());
-  ASSERT_TRUE(zelSeedDemoSettings(module.connection()));
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection(), true));
 
   programProcess program(OX_PROGRAM_FILE, home.string(), {}, "", false);
   Window window = 0;
