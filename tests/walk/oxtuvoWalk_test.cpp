@@ -3,6 +3,7 @@
 // judged by its windows, pixels and the files it writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -208,6 +209,25 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   // A thin curve across the plot's width.
   EXPECT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + 150; }, kChangeWait))
       << "v(out) is not plotted";
+}
+
+// The program's command line reaches the viewer: a command file given there
+// runs while the program starts, and writes what it asks for.
+class oxtuvoWalkCommandFile : public oxtuvoWalk {
+ protected:
+  oxtuvoWalkCommandFile() {
+    std::ofstream(commands()) << "save_configuration_file \"" << saved().string() << "\"\n";
+  }
+  std::vector<std::string> arguments() const override { return {"--command_file=" + commands()}; }
+  std::string commands() const { return (folder / "walk.cmd").string(); }
+  std::filesystem::path saved() const { return folder / "viewer_settings.db"; }
+
+  oxTestTempDirectory folder{"oxwalkcmd"};
+};
+
+TEST_F(oxtuvoWalkCommandFile, ACommandFileGivenOnTheCommandLineRuns) {
+  ASSERT_TRUE(waitForFile(saved(), kWindowWait)) << "the command file did not run";
+  EXPECT_EQ(readBytes(saved().string()).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
 }  // namespace
