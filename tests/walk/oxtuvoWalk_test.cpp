@@ -45,7 +45,7 @@ class oxtuvoWalk : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(user.valid()) << "no X display";
-    program = std::make_unique<cWalkProgram>(arguments());
+    program = std::make_unique<cWalkProgram>(arguments(), workingFolder());
     main = user.waitForWindow(kMainTitle);
     ASSERT_NE(main, 0u) << "the main window did not come";
     // Ready when the tool bar shows all its icons.
@@ -75,6 +75,7 @@ class oxtuvoWalk : public ::testing::Test {
     program.reset();
   }
   virtual std::vector<std::string> arguments() const { return {}; }
+  virtual std::filesystem::path workingFolder() const { return {}; }
 
   cScreenRect toolBarBand() const { return {frame.x, frame.y + 8, frame.width, 28}; }
   // Left under the connection line: "Connected" on green once connected.
@@ -140,20 +141,25 @@ class oxtuvoWalk : public ::testing::Test {
             frame.y + frame.height - 40 - (openFileButton().y + 70)};
   }
 
-  // Opens a file through the viewer's Open File button and its chooser:
-  // Ctrl+L, the path, Return. True when the browser lists one line more.
-  bool openThroughChooser(const std::string& path) {
-    const size_t linesBefore = user.textLines(browserList()).size();
-    restPointerInWindow();
-    user.pressAt(openFileButton().centreX(), openFileButton().centreY());
-    const Window chooser = user.waitForWindow("Open a curve data file");
+  // Answers the chooser of that title as a user does: Ctrl+L, the path,
+  // Return. True when it went away.
+  bool answerChooser(const std::string& title, const std::string& path) {
+    const Window chooser = user.waitForWindow(title);
     if (chooser == 0) return false;
     const cScreenRect box = user.geometry(chooser);
     user.x().moveTo(box.centreX(), box.y + 12);
     user.x().focusWindow(chooser);
     user.x().type(XK_l, {XK_Control_L});
     user.typeText(path + "\n");
-    if (!user.waitUntilGone("Open a curve data file")) return false;
+    return user.waitUntilGone(title);
+  }
+  // Opens a file through the viewer's Open File button and its chooser.
+  // True when the browser lists one line more.
+  bool openThroughChooser(const std::string& path) {
+    const size_t linesBefore = user.textLines(browserList()).size();
+    restPointerInWindow();
+    user.pressAt(openFileButton().centreX(), openFileButton().centreY());
+    if (!answerChooser("Open a curve data file", path)) return false;
     return programEventually([&] { return user.textLines(browserList()).size() == linesBefore + 1; }, kChangeWait);
   }
 
@@ -230,5 +236,62 @@ TEST_F(oxtuvoWalkCommandFile, ACommandFileGivenOnTheCommandLineRuns) {
   EXPECT_EQ(readBytes(saved().string()).substr(0, 16), std::string("SQLite format 3\0", 16));
 }
 
+// The viewer's text editor, opened by its tool button, opens a netlist through its own Open File chooser, which starts
+// in the program's working folder, so that the file's bare name is enough;
+// a line typed at the end is saved with Ctrl+S.
+class oxtuvoWalkEditor : public oxtuvoWalk {
+ protected:
+  oxtuvoWalkEditor() { std::ofstream(folder / "walk.cir") << "* rc netlist\nR1 in out 1k\nC1 out 0 1u\n.end\n"; }
+  std::filesystem::path workingFolder() const override { return folder.path(); }
+
+  oxTestTempDirectory folder{"oxwalkedit"};
+};
+
+TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
+  openViewer();
+  // "Text Editor" shows an orange pencil: the rightmost orange icon.
+  // The whole row, icons of any shape: a thin band misses the slanted pencil.
+  cScreenRect editorButton;
+  for (const cScreenRect& icon : user.iconsInBand({frame.x + 2, openFileButton().y - 6, frame.width - 4, 18}))
+    if (user.colouredPixels(icon, 0x0080F0) >= 4) editorButton = icon;
+  ASSERT_GT(editorButton.width, 0) << "no orange icon";
+  restPointerInWindow();
+  user.pressAt(editorButton.centreX(), editorButton.centreY());
+  // The editor's tool bar: a thin band right of the browser crossing at
+  // least six icons.
+  std::vector<cScreenRect> tools;
+  ASSERT_TRUE(programEventually(
+      [&] {
+        for (int y = openFileButton().y + 40; y < openFileButton().y + 140; y += 2) {
+          tools = user.iconsInBand({openFileButton().centreX() + 150, y, 400, 6});
+          tools.erase(std::remove_if(tools.begin(), tools.end(),
+                                     [](const cScreenRect& r) { return r.width < 12 || r.width > 30; }),
+                      tools.end());
+          if (tools.size() >= 6) return true;
+        }
+        return false;
+      },
+      kChangeWait))
+      << "the text editor did not show";
+  const cScreenRect open = tools.front();
+  // The text lies below the editor's tool bar and the file's name.
+  const cScreenRect text{open.x + 40, open.y + 50, 500, 130};
+  restPointerInWindow();
+  user.pressAt(open.centreX(), open.centreY() + 2);
+  ASSERT_TRUE(answerChooser("Open File", "walk.cir")) << "the editor's chooser took no typed name";
+  // Its three element lines are drawn dark; the comment is grey.
+  ASSERT_TRUE(programEventually([&] { return user.textLines(text).size() >= 3; }, kChangeWait))
+      << "the netlist is not shown";
+  user.pressAt(text.centreX(), text.y + text.height - 5);
+  user.x().type(XK_End, {XK_Control_L});
+  user.typeText("* walked");
+  user.x().type(XK_s, {XK_Control_L});
+  EXPECT_TRUE(programEventually(
+      [&] { return readBytes((folder / "walk.cir").string()).find("\n* walked") != std::string::npos; },
+      kChangeWait))
+      << readBytes((folder / "walk.cir").string());
+}
+
 }  // namespace
 }  // namespace ox3::test
+

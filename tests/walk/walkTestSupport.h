@@ -284,10 +284,14 @@ inline bool waitForFile(const std::filesystem::path& path, std::chrono::millisec
 // fresh HOME that goes with the object.
 class cWalkProgram {
  public:
-  explicit cWalkProgram(const std::vector<std::string>& arguments = {}) {
+  // A working folder given is the program's (and its choosers' start).
+  explicit cWalkProgram(const std::vector<std::string>& arguments = {}, const std::filesystem::path& working = {}) {
     std::vector<std::string> all{OX_PROGRAM_FILE};
     all.insert(all.end(), arguments.begin(), arguments.end());
+    const std::filesystem::path own = std::filesystem::current_path();
+    if (!working.empty()) std::filesystem::current_path(working);
     process_ = std::make_unique<programProcess>(OX_DEMO_FILE, home_.string(), all, "", false);
+    if (!working.empty()) std::filesystem::current_path(own);
   }
   const oxTestTempDirectory& home() const { return home_; }
   programProcess& process() { return *process_; }
