@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/oxTestPython.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "tests/walk/walkTestSupport.h"
 
@@ -153,6 +152,23 @@ class oxtuvoWalk : public ::testing::Test {
     user.typeText(path + "\n");
     return user.waitUntilGone(title);
   }
+  // Opens the raw file through the viewer's chooser, lists its curves under
+  // it and plots v(out) with a double click on its line.
+  void plotOutOfRaw(const std::string& raw) {
+    ASSERT_TRUE(openThroughChooser(raw)) << "the raw file is not listed";
+    // The file's line is the last; its expander lies left of its name.
+    const std::vector<cScreenRect> lines = user.textLines(browserList());
+    user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
+    ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == lines.size() + 3; },
+                                  kChangeWait))
+        << "v(in), v(out) and i(v1) are not listed";
+    const size_t before = user.curvePixels(viewerPlot());
+    const cScreenRect out = user.textLines(browserList())[lines.size() + 1];
+    user.doubleClickAt(out.x + 55, out.centreY());
+    // A thin curve across the plot's width.
+    ASSERT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + 150; }, kChangeWait))
+        << "v(out) is not plotted";
+  }
   // Opens a file through the viewer's Open File button and its chooser.
   // True when the browser lists one line more.
   bool openThroughChooser(const std::string& path) {
@@ -201,20 +217,7 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   oxTestTempDirectory folder("oxwalkraw");
   ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
   openViewer();
-  ASSERT_TRUE(openThroughChooser((folder / "rc.raw").string())) << "rc.raw is not listed";
-  // The file's line is the last; its expander lies left of its name.
-  const std::vector<cScreenRect> lines = user.textLines(browserList());
-  const cScreenRect file = lines.back();
-  user.pressAt(openFileButton().centreX() - 3, file.centreY());
-  ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == lines.size() + 3; },
-                                kChangeWait))
-      << "v(in), v(out) and i(v1) are not listed";
-  const size_t before = user.curvePixels(viewerPlot());
-  const cScreenRect out = user.textLines(browserList())[lines.size() + 1];
-  user.doubleClickAt(out.x + 55, out.centreY());
-  // A thin curve across the plot's width.
-  EXPECT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + 150; }, kChangeWait))
-      << "v(out) is not plotted";
+  plotOutOfRaw((folder / "rc.raw").string());
 }
 
 // The program's command line reaches the viewer: a command file given there
@@ -294,4 +297,5 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
 
 }  // namespace
 }  // namespace ox3::test
+
 

@@ -77,6 +77,28 @@ class cWalkUser {
     }
     return found;
   }
+  // Viewable top-level windows whose _NET_WM_WINDOW_TYPE is that type
+  // (GTK marks its menus "_NET_WM_WINDOW_TYPE_POPUP_MENU"), topmost last.
+  std::vector<Window> windowsOfType(const char* type) {
+    std::vector<Window> found;
+    const Atom property = x_.atom("_NET_WM_WINDOW_TYPE"), wanted = x_.atom(type);
+    for (Window w : topLevelWindows()) {
+      if (!x_.isViewable(w)) continue;
+      Atom actual;
+      int format;
+      unsigned long items, after;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(x_.display(), w, property, 0, 8, False, XA_ATOM, &actual, &format, &items, &after,
+                             &data) == Success &&
+          data != nullptr) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items; ++i)
+          if (atoms[i] == wanted) found.push_back(w);
+      }
+      if (data != nullptr) XFree(data);
+    }
+    return found;
+  }
   bool waitUntilGone(const std::string& title, std::chrono::milliseconds limit = kWindowWait) {
     return programEventually([&] { return windowsTitled(title).empty(); }, limit);
   }
