@@ -93,7 +93,8 @@ bool cOxSimpleAlienWidget::handleMotion(int x, int y) {
       // children: leaving would make the host drop this child again.
       if (host != nullptr && globalTimer().getEnteredWidget() == host) globalTimer().setEnteredWidget(nullptr);
       setFlagsEnterLeave(true, false, cx, cy);
-      if (getFlagEnabled() && host != nullptr) host->setToolTipText(toolTip_);
+      // A disabled child names itself too: the host's tip is the child's.
+      if (host != nullptr) host->setToolTipText(toolTip_);
     }
     on_motion(cx, cy);
     return true;

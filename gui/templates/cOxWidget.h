@@ -118,9 +118,19 @@ class cOxWidget : public cOxWidgetSizes {
     for (Alien* alien : aliens_)
       if (alien->boxSizerVirtualCheckWidgetIsShown()) alien->on_displayAlien(dc, x, y);
   }
-  bool handleLeftDownInAlienChildren(int x, int y) { return toCurrent([&](Alien* a) { a->handleLeftDown(x, y); }); }
-  bool handleRightDownInAlienChildren(int x, int y) { return toCurrent([&](Alien* a) { a->handleRightDown(x, y); }); }
+  // A press goes to the child under the press position, whatever motion
+  // came before it (none after a key, a tap or a window raised under a
+  // still pointer; only an enter when the pointer jumps in).
+  bool handleLeftDownInAlienChildren(int x, int y) {
+    handleMotionInAlienChildren(x, y);
+    return toCurrent([&](Alien* a) { a->handleLeftDown(x, y); });
+  }
+  bool handleRightDownInAlienChildren(int x, int y) {
+    handleMotionInAlienChildren(x, y);
+    return toCurrent([&](Alien* a) { a->handleRightDown(x, y); });
+  }
   bool handleMiddleDownInAlienChildren(int x, int y) {
+    handleMotionInAlienChildren(x, y);
     return toCurrent([&](Alien* a) { a->handleMiddleDown(x, y); });
   }
   bool handleMiddleUpInAlienChildren(int x, int y) { return toCurrent([&](Alien* a) { a->handleMiddleUp(x, y); }); }

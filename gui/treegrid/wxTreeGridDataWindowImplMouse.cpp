@@ -230,6 +230,19 @@ void wxTreeGridDataWindowImpl::on_leftDown(int x, int y) {
   bool left, right, control, shift;
   getMouseStatus(left, right, control, shift);
   clearPress();
+  // The expander under the press position counts, whatever motion came
+  // before the press (none after a jump of the pointer or a tap).
+  {
+    unsigned row, visible, column, effective, expander = 0, level = 0;
+    if (hitTest(x, y, row, visible, column, effective) &&
+        expanderHitTestImpl(x, row, visible, effective, expander, true, level)) {
+      expanderHovered = true;
+      hoveredExpander = expander;
+      hoveredVisibleRow = visible;
+    } else {
+      unhover();
+    }
+  }
   if (expanderHovered) {
     expandedByUser(hoveredExpander);
     hideTextEditor();

@@ -60,6 +60,13 @@ bool gtkDialogsImpl::openMultipleExistingFilesDialog(oxDialogBoxes::cOpenMultipl
       }
     }
   }
+  // Without a folder GTK opens its "Recently Used" list, where no location
+  // can be typed: a chooser without a start stands in the working folder.
+  if (directory.empty() && (fileName.empty() || !ox3::cOxFilePath(fileName).isAbsolutePath())) {
+    gchar* working = g_get_current_dir();
+    directory = working != nullptr ? working : "";
+    g_free(working);
+  }
   if (!directory.empty()) gtk_file_chooser_set_current_folder(chooser, directory.c_str());
   if (!request.flagDirectory && !fileName.empty()) {
     if (action == GTK_FILE_CHOOSER_ACTION_OPEN) {

@@ -97,9 +97,11 @@ TEST_F(cOxSimpleAlienWidgetWallClockTest, HiddenAndDisabledChildren) {
   EXPECT_TRUE(child->handleMotion(20, 30));
   EXPECT_EQ(log, std::vector<std::string>{"motion 0 0"});
   EXPECT_TRUE(child->getFlagEntered());
-  EXPECT_EQ(std::string(host->getToolTipText()), "");
+  // A disabled child still names itself in the host's tip.
+  EXPECT_EQ(std::string(host->getToolTipText()), "child tip");
   EXPECT_FALSE(child->handleMotion(100, 30));
   EXPECT_EQ(log.size(), 1u);
+  EXPECT_EQ(std::string(host->getToolTipText()), "");
   // The sizer cannot disable a light-weight child.
   child->boxSizerVirtualEnableWidget(false, oxSystemSettings::cursor_arrow);
   EXPECT_TRUE(child->boxSizerVirtualGetFlagEnabled());

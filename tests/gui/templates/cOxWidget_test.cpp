@@ -96,12 +96,13 @@ TEST(cOxWidgetTree, LightWeightChildren) {
   auto* a = new cFakeAlien(host, "a", 0, 10);
   auto* b = new cFakeAlien(host, "b", 20, 10);
   EXPECT_TRUE(host->checkIfCurrentAlienChildrenIsDefined());
-  EXPECT_TRUE(host->handleLeftDownInAlienChildren(25, 0));  // before any motion: the first one
+  EXPECT_TRUE(host->handleLeftDownInAlienChildren(25, 0));  // before any motion: the one under the press
   EXPECT_TRUE(host->handleMotionInAlienChildren(25, 0));
   EXPECT_TRUE(host->handleLeftUpInAlienChildren(25, 0));
   EXPECT_FALSE(host->handleMotionInAlienChildren(15, 0));  // between them: b is left
-  EXPECT_FALSE(host->handleLeftDownInAlienChildren(15, 0));
-  EXPECT_EQ(t.log, std::vector<std::string>({"a left down 25", "b motion", "b left up", "b motion", "b left"}));
+  EXPECT_FALSE(host->handleLeftDownInAlienChildren(15, 0));  // the host's own
+  EXPECT_EQ(t.log, std::vector<std::string>(
+                       {"b motion", "b left down 5", "b motion", "b left up", "b motion", "b left"}));
 
   std::vector<std::string> drawn;
   b->shown = false;

@@ -108,6 +108,64 @@ TEST_F(cOxButtonBarWallClockTest, ClicksOnEitherKindOfButtonReachTheBarsOwner) {
   ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 6"); }));
 }
 
+// The pointer jumps onto a button from elsewhere in the window and
+// presses at once, as `xdotool mousemove X Y click 1` does: the bar sees
+// an enter and the press, no motion inside it.
+TEST_F(cOxButtonBarWallClockTest, APressWithoutMotionBeforeItActsOnTheButtonUnderIt) {
+  auto* icons = new oxBitmapButtonBar(host, true, false);
+  icons->pushButton(6u, "Open", 6);
+  icons->pushButton(7u, "Save", 7);
+  icons->resizeWidget(0, 0, 200, 50);
+  showHost("button bar host");
+  icons->generateLayout();
+  gtkPumpFor(200);
+  for (long id : {7L, 6L}) {
+    x.moveTo(sx(390), sy(190));
+    gtkPumpFor(50);
+    const std::vector<int> g = geometry(icons->findButton(id));
+    x.moveTo(sx(g[0] + g[2] / 2), sy(g[1] + g[3] / 2));
+    x.button(1, true);
+    x.button(1, false);
+    ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command " + std::to_string(id)); })) << id;
+  }
+  // The right button presses the button under it too.
+  x.moveTo(sx(390), sy(190));
+  gtkPumpFor(50);
+  const std::vector<int> g = geometry(icons->findButton(7));
+  x.moveTo(sx(g[0] + g[2] / 2), sy(g[1] + g[3] / 2));
+  x.button(3, true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return icons->findButton(7)->getFlagClicked(); }));
+  x.button(3, false);
+  EXPECT_FALSE(icons->findButton(6)->getFlagClicked());
+  gtkPumpFor(50);
+}
+
+// Every button names itself in the bar's tool tip, a disabled one too.
+TEST_F(cOxButtonBarWallClockTest, EachButtonShowsItsOwnToolTipEnabledOrNot) {
+  auto* icons = new oxBitmapButtonBar(host, true, false);
+  icons->pushButton(6u, "Open", 6);
+  icons->pushButton(7u, "Save", 7);
+  icons->pushButton(8u, "Close", 8);
+  icons->findButton(7)->setFlagEnabled(false);
+  icons->resizeWidget(0, 0, 200, 50);
+  showHost("button bar host");
+  icons->generateLayout();
+  gtkPumpFor(200);
+  auto tip = [&] {
+    gchar* text = gtk_widget_get_tooltip_text(icons->getGtkWidget());
+    const std::string result = text != nullptr ? text : "";
+    g_free(text);
+    return result;
+  };
+  for (const auto& [id, name] : std::vector<std::pair<long, std::string>>{{6, "Open"}, {7, "Save"}, {8, "Close"}, {7, "Save"}}) {
+    const std::vector<int> g = geometry(icons->findButton(id));
+    x.moveTo(sx(g[0] + g[2] / 2 - 2), sy(g[1] + g[3] / 2));
+    gtkPumpFor(30);
+    x.moveTo(sx(g[0] + g[2] / 2), sy(g[1] + g[3] / 2));
+    EXPECT_TRUE(gtkPumpUntil([&] { return tip() == name; })) << name << " shows " << tip();
+  }
+}
+
 TEST_F(cOxButtonBarWallClockTest, ShowingWithLayoutsOffLeavesOneLayoutPending) {
   auto* bar = new oxBitmapButtonBar(host, true, false);
   bar->pushButton("A", 1);

@@ -1,14 +1,17 @@
 #include "gui/widgets/gtkDialogs.h"
 
 #include <gtest/gtest.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 
 #include "base/files/cOxFilePath.h"
 #include "gui/cOxGuiBase.h"
+#include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
 
@@ -125,6 +128,81 @@ TEST(gtkDialogsFileChooser, DirectoryModeStartsInTheFilesFolder) {
   ASSERT_EQ(request.fileNames.size(), 1u);
   EXPECT_EQ(request.fileNames.front(), folder.string());
   EXPECT_EQ(request.fileName, file);  // the request's start fields stay
+}
+
+// A user at the next file chooser, from inside its modal run: once it shows
+// and names its folder, the pointer goes onto it and Ctrl+L and the text
+// are typed through XTEST. A chooser still open 10 s later is cancelled.
+class cChooserTypist {
+ public:
+  cChooserTypist(ox3::test::cXTestClient& x, std::string text) : x_(x), text_(std::move(text)) {
+    source_ = g_timeout_add(20, &cChooserTypist::tick, this);
+  }
+  ~cChooserTypist() {
+    if (source_ != 0) g_source_remove(source_);
+  }
+  std::string shownFolder;
+
+ private:
+  static gboolean tick(gpointer data) { return static_cast<cChooserTypist*>(data)->step() ? TRUE : FALSE; }
+  bool step() {
+    GtkWidget* chooser = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next)
+      if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_visible(GTK_WIDGET(w->data)))
+        chooser = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    if (chooser == nullptr) return !typed_;
+    ++ticks_;
+    if (typed_) {
+      if (ticks_ > 500) gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+      return true;
+    }
+    // "Recently Used" names no folder: after 5 s the keys go in anyway.
+    shownFolder = ox3::test::gtkTestChooserFolder(chooser);
+    if (shownFolder.empty() && ticks_ < 250) return true;
+    const Window window = GDK_WINDOW_XID(chooser->window);
+    int ox = 0, oy = 0;
+    x_.windowOrigin(window, ox, oy);
+    x_.moveTo(ox + chooser->allocation.width / 2, oy + 10);
+    x_.focusWindow(window);
+    x_.type(XK_l, {XK_Control_L});
+    for (char c : text_) x_.type(c == '.' ? XK_period : KeySym(static_cast<unsigned char>(c)));
+    x_.type(XK_Return);
+    typed_ = true;
+    ticks_ = 0;
+    return true;
+  }
+  ox3::test::cXTestClient& x_;
+  std::string text_;
+  guint source_ = 0;
+  bool typed_ = false;
+  int ticks_ = 0;
+};
+
+// Opened with no start, as the editor's Open File is with an unsaved text,
+// the chooser stands in the working folder: Ctrl+L gives the location entry
+// and a typed name opens the file there.
+TEST(gtkDialogsFileChooserWallClockTest, WithoutAStartTheChooserStandsInTheWorkingFolder) {
+  OX_REQUIRE_DISPLAY();
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  ox3::test::oxTestTempDirectory folder("oxdialogs");
+  const std::filesystem::path real = std::filesystem::canonical(folder.path());
+  std::ofstream(real / "walk.cir") << "* netlist\n";
+  const std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(real);
+  gtkDialogs<gtkLinkedFunctions> dialogs;
+  std::string name;
+  std::string shown;
+  {
+    cChooserTypist typist(x, "walk.cir");
+    EXPECT_TRUE(dialogs.openFileDialog("", name));
+    shown = typist.shownFolder;
+  }
+  std::filesystem::current_path(working);
+  EXPECT_EQ(shown, real.string());
+  EXPECT_EQ(name, (real / "walk.cir").string());
 }
 
 TEST(gtkDialogsChoosers, ColourAndFont) {

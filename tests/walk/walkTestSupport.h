@@ -1,0 +1,334 @@
+#ifndef OX_TESTS_WALK_WALKTESTSUPPORT_H
+#define OX_TESTS_WALK_WALKTESTSUPPORT_H
+
+// The walk's user: the shipped program started through the demo launcher
+// with a fresh HOME, driven only through the X server's test extension
+// (pointer jumps, presses, keys) and read only through what a user sees:
+// top-level windows, their titles and geometry, screen pixels, files.
+// Nothing here reaches into the program. Every wait polls with a generous
+// limit, for a sanitized build on two busy cores; none sleeps a fixed time.
+#include <X11/XKBlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/app/programTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+
+namespace ox3::test {
+
+// Long enough for a sanitized program on a loaded machine; a wait that
+// holds returns at once, so only a failure costs the whole limit.
+inline constexpr std::chrono::milliseconds kWindowWait{60000};
+inline constexpr std::chrono::milliseconds kChangeWait{20000};
+
+struct cScreenRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  int centreX() const { return x + width / 2; }
+  int centreY() const { return y + height / 2; }
+  bool contains(int px, int py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+};
+
+// One user at the display of the test: windows, pointer, keys, pixels.
+class cWalkUser {
+ public:
+  bool valid() const { return x_.valid(); }
+  cXTestClient& x() { return x_; }
+
+  // --- windows ---
+  // Viewable top-level windows with exactly that title, topmost last.
+  std::vector<Window> windowsTitled(const std::string& title) {
+    std::vector<Window> found;
+    for (Window w : topLevelWindows())
+      if (x_.isViewable(w) && x_.windowTitle(w) == title) found.push_back(w);
+    return found;
+  }
+  // The topmost viewable window with that title, 0 when none comes in time.
+  Window waitForWindow(const std::string& title, std::chrono::milliseconds limit = kWindowWait) {
+    Window found = 0;
+    programEventually(
+        [&] {
+          const std::vector<Window> all = windowsTitled(title);
+          found = all.empty() ? 0 : all.back();
+          return found != 0;
+        },
+        limit);
+    return found;
+  }
+  // Viewable top-level windows with a title other than these.
+  std::vector<Window> windowsOtherThan(const std::vector<std::string>& titles) {
+    std::vector<Window> found;
+    for (Window w : topLevelWindows()) {
+      if (!x_.isViewable(w)) continue;
+      const std::string title = x_.windowTitle(w);
+      if (title.empty()) continue;
+      bool known = false;
+      for (const std::string& t : titles) known = known || t == title;
+      if (!known) found.push_back(w);
+    }
+    return found;
+  }
+  // Viewable top-level windows whose _NET_WM_WINDOW_TYPE is that type
+  // (GTK marks its menus "_NET_WM_WINDOW_TYPE_POPUP_MENU"), topmost last.
+  std::vector<Window> windowsOfType(const char* type) {
+    std::vector<Window> found;
+    const Atom property = x_.atom("_NET_WM_WINDOW_TYPE"), wanted = x_.atom(type);
+    for (Window w : topLevelWindows()) {
+      if (!x_.isViewable(w)) continue;
+      Atom actual;
+      int format;
+      unsigned long items, after;
+      unsigned char* data = nullptr;
+      if (XGetWindowProperty(x_.display(), w, property, 0, 8, False, XA_ATOM, &actual, &format, &items, &after,
+                             &data) == Success &&
+          data != nullptr) {
+        const Atom* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items; ++i)
+          if (atoms[i] == wanted) found.push_back(w);
+      }
+      if (data != nullptr) XFree(data);
+    }
+    return found;
+  }
+  bool waitUntilGone(const std::string& title, std::chrono::milliseconds limit = kWindowWait) {
+    return programEventually([&] { return windowsTitled(title).empty(); }, limit);
+  }
+  // A window's place and size on the screen, as the user sees it.
+  cScreenRect geometry(Window window) {
+    cScreenRect r;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x_.display(), window, &attributes)) return r;
+    x_.windowOrigin(window, r.x, r.y);
+    r.width = attributes.width;
+    r.height = attributes.height;
+    return r;
+  }
+  // Waits until the window is viewable and its size holds for a while, so
+  // that its layout is done and its first paint is on the screen.
+  bool waitUntilSettled(Window window, std::chrono::milliseconds limit = kWindowWait) {
+    cScreenRect last = geometry(window);
+    std::vector<unsigned> lastPixels;
+    int still = 0;
+    return programEventually(
+        [&] {
+          const cScreenRect now = geometry(window);
+          const std::vector<unsigned> pixels = x_.isViewable(window) ? area(now) : std::vector<unsigned>();
+          const bool same = now.width == last.width && now.height == last.height && pixels == lastPixels &&
+                            !pixels.empty();
+          still = same ? still + 1 : 0;
+          last = now;
+          lastPixels = pixels;
+          return still >= 10;
+        },
+        limit);
+  }
+
+  // --- pointer and keys ---
+  // The pointer jumps there and presses at once: no motion inside the
+  // target comes before the press.
+  void pressAt(int sx, int sy, unsigned button = 1) {
+    x_.moveTo(sx, sy);
+    x_.button(button, true);
+    x_.button(button, false);
+  }
+  // Moves the pointer onto a spot of the root window no window covers.
+  void parkPointer() { x_.moveTo(DisplayWidth(x_.display(), 0) - 2, DisplayHeight(x_.display(), 0) - 2); }
+  // Types plain text, shifting the characters the keyboard shifts.
+  void typeText(const std::string& text) {
+    for (char c : text) {
+      const KeySym symbol = c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+      const KeyCode code = XKeysymToKeycode(x_.display(), symbol);
+      if (code == 0) continue;
+      const bool shifted = XkbKeycodeToKeysym(x_.display(), code, 0, 0) != symbol;
+      x_.type(symbol, shifted ? std::vector<KeySym>{XK_Shift_L} : std::vector<KeySym>{});
+    }
+  }
+
+  // --- pixels ---
+  // Empty unless the region lies wholly on the screen.
+  std::vector<unsigned> area(const cScreenRect& r) {
+    Display* d = x_.display();
+    if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > DisplayWidth(d, 0) ||
+        r.y + r.height > DisplayHeight(d, 0))
+      return {};
+    return x_.screenArea(r.x, r.y, r.width, r.height);
+  }
+  // Waits until the region differs from what it showed before.
+  bool waitForChange(const cScreenRect& r, const std::vector<unsigned>& before,
+                     std::chrono::milliseconds limit = kChangeWait) {
+    return programEventually(
+        [&] {
+          const std::vector<unsigned> now = area(r);
+          return !now.empty() && now != before;
+        },
+        limit);
+  }
+  // The share of pixels two shots of one region differ in, 1 when they
+  // cannot be compared.
+  static double difference(const std::vector<unsigned>& a, const std::vector<unsigned>& b) {
+    if (a.size() != b.size() || a.empty()) return 1.0;
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) differing += a[i] != b[i] ? 1 : 0;
+    return double(differing) / double(a.size());
+  }
+  // Columns of the band that hold anything but the background colour (the
+  // band's commonest colour), grouped into runs that lie at least
+  // `gap` columns apart: the icons of a tool bar, left to right.
+  std::vector<cScreenRect> iconsInBand(const cScreenRect& band, int gap = 4) {
+    std::vector<cScreenRect> icons;
+    const std::vector<unsigned> pixels = area(band);
+    if (pixels.empty()) return icons;
+    const unsigned background = commonest(pixels);
+    int start = -1, lastInk = -1;
+    for (int column = 0; column <= band.width; ++column) {
+      bool ink = false;
+      for (int row = 0; column < band.width && row < band.height && !ink; ++row)
+        ink = pixels[size_t(row) * size_t(band.width) + size_t(column)] != background;
+      if (ink) {
+        if (start < 0) start = column;
+        lastInk = column;
+      } else if (start >= 0 && column - lastInk > gap) {
+        icons.push_back({band.x + start, band.y, lastInk - start + 1, band.height});
+        start = -1;
+      }
+    }
+    return icons;
+  }
+  // Rows of dark pixels (text, expanders, a selected row) grouped into
+  // lines of text at least `minimum` rows high (thinner ones are rules and
+  // borders), top to bottom.
+  std::vector<cScreenRect> textLines(const cScreenRect& r, int minimum = 6) {
+    std::vector<cScreenRect> lines;
+    const std::vector<unsigned> pixels = area(r);
+    if (pixels.empty()) return lines;
+    int start = -1;
+    for (int row = 0; row <= r.height; ++row) {
+      bool dark = false;
+      for (int column = 0; row < r.height && column < r.width && !dark; ++column) {
+        const unsigned p = pixels[size_t(row) * size_t(r.width) + size_t(column)];
+        dark = (p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 300;
+      }
+      if (dark && start < 0) start = row;
+      if (!dark && start >= 0) {
+        if (row - start >= minimum) lines.push_back({r.x, r.y + start, r.width, row - start});
+        start = -1;
+      }
+    }
+    return lines;
+  }
+  // Pixels of a saturated colour, as plotted curves are drawn: one channel
+  // strong, the other two weak.
+  size_t curvePixels(const cScreenRect& r) {
+    size_t count = 0;
+    for (unsigned p : area(r)) {
+      const int red = int(p & 0xFF), green = int((p >> 8) & 0xFF), blue = int((p >> 16) & 0xFF);
+      const int high = std::max({red, green, blue}), low = std::min({red, green, blue});
+      count += high > 120 && high - low > 90 ? 1 : 0;
+    }
+    return count;
+  }
+  // Pixels within 60 of the colour 0x00BBGGRR in each channel.
+  size_t colouredPixels(const cScreenRect& r, unsigned colour) {
+    size_t count = 0;
+    for (unsigned p : area(r)) {
+      bool near = true;
+      for (int shift : {0, 8, 16}) near = near && std::abs(int((p >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) <= 60;
+      count += near ? 1 : 0;
+    }
+    return count;
+  }
+  // Waits until the region shows the same pixels for `looks` looks in a row.
+  bool waitUntilStill(const cScreenRect& r, int looks = 25, std::chrono::milliseconds limit = kChangeWait) {
+    std::vector<unsigned> last;
+    int same = 0;
+    return programEventually(
+        [&] {
+          std::vector<unsigned> now = area(r);
+          same = !now.empty() && now == last ? same + 1 : 0;
+          last = std::move(now);
+          return same >= looks;
+        },
+        limit);
+  }
+  // Two presses at one spot, as a double click.
+  void doubleClickAt(int sx, int sy) {
+    pressAt(sx, sy);
+    pressAt(sx, sy);
+  }
+
+ private:
+  static unsigned commonest(const std::vector<unsigned>& pixels) {
+    std::map<unsigned, size_t> counts;
+    for (unsigned p : pixels) ++counts[p];
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+             return a.second < b.second;
+           })->first;
+  }
+  std::vector<Window> topLevelWindows() {
+    std::vector<Window> windows;
+    Window root = DefaultRootWindow(x_.display()), parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(x_.display(), root, &root, &parent, &children, &count)) return windows;
+    windows.assign(children, children + count);
+    if (children != nullptr) XFree(children);
+    return windows;
+  }
+
+  cXTestClient x_;
+};
+
+// Waits until the file exists, is not empty and its size holds between two
+// looks, so that a writer has finished it.
+inline bool waitForFile(const std::filesystem::path& path, std::chrono::milliseconds limit = kChangeWait) {
+  long long last = -1;
+  return programEventually(
+      [&] {
+        struct stat info;
+        const long long size = ::stat(path.c_str(), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+        const bool done = size > 0 && size == last;
+        last = size;
+        return done;
+      },
+      limit);
+}
+
+// The program started as the README's first command does: the demo
+// launcher with its simulated module, the program as its argument, in a
+// fresh HOME that goes with the object.
+class cWalkProgram {
+ public:
+  // A working folder given is the program's (and its choosers' start).
+  explicit cWalkProgram(const std::vector<std::string>& arguments = {}, const std::filesystem::path& working = {}) {
+    std::vector<std::string> all{OX_PROGRAM_FILE};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    const std::filesystem::path own = std::filesystem::current_path();
+    if (!working.empty()) std::filesystem::current_path(working);
+    process_ = std::make_unique<programProcess>(OX_DEMO_FILE, home_.string(), all, "", false);
+    if (!working.empty()) std::filesystem::current_path(own);
+  }
+  const oxTestTempDirectory& home() const { return home_; }
+  programProcess& process() { return *process_; }
+  // Ends the program as a session's end does: the launcher passes SIGTERM
+  // on. The launcher's exit status, -1 when it did not end in time.
+  int terminate() {
+    ::kill(process_->pid(), SIGTERM);
+    return process_->waitForExit(kWindowWait);
+  }
+
+ private:
+  oxTestTempDirectory home_{"oxwalk"};
+  std::unique_ptr<programProcess> process_;
+};
+
+}  // namespace ox3::test
+
+#endif  // OX_TESTS_WALK_WALKTESTSUPPORT_H
