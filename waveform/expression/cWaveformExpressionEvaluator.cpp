@@ -1,6 +1,9 @@
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/operators/baseExpressionArithmeticOperators.h"
@@ -25,6 +28,21 @@ bool isRejectedOperation(int op) {
 
 bool isWindow(int op) { return op >= op_bartlett && op <= op_triang; }
 
+// Whether the tree has at most maxNodes nodes and maxDepth levels; nodes
+// receives the count, stopping at the first node past either bound. Walks
+// without recursion, so that a tree of any depth can be measured.
+bool fitsWithin(const cWaveformExpression& tree, size_t maxNodes, size_t maxDepth, size_t& nodes) {
+  nodes = 0;
+  std::vector<std::pair<const cWaveformExpression*, size_t>> pending{{&tree, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (++nodes > maxNodes || depth > maxDepth) return false;
+    for (const cWaveformExpression& operand : node->operands()) pending.emplace_back(&operand, depth + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 cWaveformExpressionEvaluator::cWaveformExpressionEvaluator() { clearEvaluator(); }
@@ -47,6 +65,11 @@ int cWaveformExpressionEvaluator::topLevelEvaluate(cWaveformExpression& node) {
   m_substitutionDepth = 0;
   m_defining = false;
   m_leftHandSide = false;
+  // An evaluation started from inside another shares its allowance.
+  if (m_evaluationDepth == 0) {
+    m_substitutedNodes = 0;
+    m_boundPassed = false;
+  }
   return evaluate(node);
 }
 
@@ -69,6 +92,34 @@ int cWaveformExpressionEvaluator::evaluateSubExpressions(cWaveformExpression& no
 }
 
 int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
+  if (m_boundPassed) return op_failure;
+  if (m_evaluationDepth >= maxEvaluationDepth) {
+    passBound("The expression is nested too deeply.");
+    return op_failure;
+  }
+  ++m_evaluationDepth;
+  const int result = evaluateNode(node);
+  --m_evaluationDepth;
+  return result;
+}
+
+bool cWaveformExpressionEvaluator::admitSubstitution(const cWaveformExpression& tree) {
+  size_t nodes = 0;
+  const size_t left = maxExpressionNodes - std::min(m_substitutedNodes, maxExpressionNodes);
+  if (!fitsWithin(tree, left, maxExpressionDepth, nodes)) {
+    passBound("The expression grows too large.");
+    return false;
+  }
+  m_substitutedNodes += nodes;
+  return true;
+}
+
+void cWaveformExpressionEvaluator::passBound(const std::string& message) {
+  if (!m_boundPassed) errorMsg(message);
+  m_boundPassed = true;
+}
+
+int cWaveformExpressionEvaluator::evaluateNode(cWaveformExpression& node) {
   int kind = node.getOperator();
   int result = 0;
   switch (kind) {
@@ -121,6 +172,7 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     if (result == op_substituted) {
       // An algebraic curve defined by a call of its own name stops here.
       result = m_substitutionDepth >= m_maxSubstitutionDepth ? int(op_bad_number_of_arguments)
+               : !admitSubstitution(node)                    ? int(op_failure)
                                                              : reevaluateSubstituted(node);
     } else if (result == op_failure) {
       result = computeUserDefinedFunction(node);
@@ -630,6 +682,7 @@ int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
     cAlgebraicCurve* algebraic = curve.checkIsAlgebraicCurve() ? curve.getAlgCurvePtr() : nullptr;
     if (algebraic == nullptr) return op_string;
     if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
+    if (!admitSubstitution(algebraic->expression)) return op_failure;
     node = algebraic->expression;
     return reevaluateSubstituted(node);
   }
@@ -637,6 +690,7 @@ int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
   if (found == nullptr) return op_string;
   // Names that refer to themselves, directly or in a ring, stop here.
   if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
+  if (!admitSubstitution(*found)) return op_failure;
   node = *found;
   return reevaluateSubstituted(node);
 }
@@ -650,6 +704,7 @@ int cWaveformExpressionEvaluator::computeUserDefinedFunction(cWaveformExpression
   if (!body.substituteFunctionArguments(definition->operands()[0].operands(), node.operands(), m_caseSensitive)) {
     return op_unknown_function;
   }
+  if (!admitSubstitution(body)) return op_failure;
   node = std::move(body);
   return reevaluateSubstituted(node);
 }
@@ -690,6 +745,13 @@ int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
     // The assignment stays, so that its users still find the name it
     // defines and, on its right-hand side, the curve it was defined from.
     return op_string;
+  }
+  // What is stored is put in place of its name again and again, so it must
+  // fit what a substitution admits.
+  size_t nodes = 0;
+  if (!fitsWithin(node, maxExpressionNodes, maxExpressionDepth, nodes)) {
+    passBound("The assigned expression is too large.");
+    return op_failure;
   }
   if (insertUserDefinedFunction(node)) return node.getOperator();
   const cWaveformExpression& lhs = node.operands()[0];
