@@ -28,6 +28,8 @@ bool isRejectedOperation(int op) {
 
 bool isWindow(int op) { return op >= op_bartlett && op <= op_triang; }
 
+const char* const tooLargeSubstitution = "The expression grows too large.";
+
 // Whether the tree has at most maxNodes nodes and maxDepth levels; nodes
 // receives the count, stopping at the first node past either bound. Walks
 // without recursion, so that a tree of any depth can be measured.
@@ -67,7 +69,7 @@ int cWaveformExpressionEvaluator::topLevelEvaluate(cWaveformExpression& node) {
   m_leftHandSide = false;
   // An evaluation started from inside another shares its allowance.
   if (m_evaluationDepth == 0) {
-    m_substitutedNodes = 0;
+    m_copiedNodes = 0;
     m_boundPassed = false;
   }
   return evaluate(node);
@@ -103,14 +105,14 @@ int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
   return result;
 }
 
-bool cWaveformExpressionEvaluator::admitSubstitution(const cWaveformExpression& tree) {
+bool cWaveformExpressionEvaluator::admitCopy(const cWaveformExpression& tree, const char* message) {
   size_t nodes = 0;
-  const size_t left = maxExpressionNodes - std::min(m_substitutedNodes, maxExpressionNodes);
+  const size_t left = maxExpressionNodes - std::min(m_copiedNodes, maxExpressionNodes);
   if (!fitsWithin(tree, left, maxExpressionDepth, nodes)) {
-    passBound("The expression grows too large.");
+    passBound(message);
     return false;
   }
-  m_substitutedNodes += nodes;
+  m_copiedNodes += nodes;
   return true;
 }
 
@@ -171,9 +173,11 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     result = createOrFindWaveform(node);
     if (result == op_substituted) {
       // An algebraic curve defined by a call of its own name stops here.
-      result = m_substitutionDepth >= m_maxSubstitutionDepth ? int(op_bad_number_of_arguments)
-               : !admitSubstitution(node)                    ? int(op_failure)
-                                                             : reevaluateSubstituted(node);
+      if (m_substitutionDepth >= m_maxSubstitutionDepth) {
+        result = op_bad_number_of_arguments;
+      } else {
+        result = admitCopy(node, tooLargeSubstitution) ? reevaluateSubstituted(node) : int(op_failure);
+      }
     } else if (result == op_failure) {
       result = computeUserDefinedFunction(node);
     }
@@ -682,7 +686,7 @@ int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
     cAlgebraicCurve* algebraic = curve.checkIsAlgebraicCurve() ? curve.getAlgCurvePtr() : nullptr;
     if (algebraic == nullptr) return op_string;
     if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
-    if (!admitSubstitution(algebraic->expression)) return op_failure;
+    if (!admitCopy(algebraic->expression, tooLargeSubstitution)) return op_failure;
     node = algebraic->expression;
     return reevaluateSubstituted(node);
   }
@@ -690,7 +694,7 @@ int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
   if (found == nullptr) return op_string;
   // Names that refer to themselves, directly or in a ring, stop here.
   if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
-  if (!admitSubstitution(*found)) return op_failure;
+  if (!admitCopy(*found, tooLargeSubstitution)) return op_failure;
   node = *found;
   return reevaluateSubstituted(node);
 }
@@ -704,7 +708,7 @@ int cWaveformExpressionEvaluator::computeUserDefinedFunction(cWaveformExpression
   if (!body.substituteFunctionArguments(definition->operands()[0].operands(), node.operands(), m_caseSensitive)) {
     return op_unknown_function;
   }
-  if (!admitSubstitution(body)) return op_failure;
+  if (!admitCopy(body, tooLargeSubstitution)) return op_failure;
   node = std::move(body);
   return reevaluateSubstituted(node);
 }
@@ -746,13 +750,9 @@ int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
     // defines and, on its right-hand side, the curve it was defined from.
     return op_string;
   }
-  // What is stored is put in place of its name again and again, so it must
-  // fit what a substitution admits.
-  size_t nodes = 0;
-  if (!fitsWithin(node, maxExpressionNodes, maxExpressionDepth, nodes)) {
-    passBound("The assigned expression is too large.");
-    return op_failure;
-  }
+  // A stored tree is copied into the store now and into place at each use.
+  const char* const tooLarge = "The assigned expression is too large.";
+  if (node.operands()[0].getOperator() == op_function && !admitCopy(node, tooLarge)) return op_failure;
   if (insertUserDefinedFunction(node)) return node.getOperator();
   const cWaveformExpression& lhs = node.operands()[0];
   if (lhs.getOperator() == op_index) {
@@ -766,7 +766,10 @@ int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
     }
     return assignVectorValues(node);
   }
-  if (node.getLhsVariableName(name)) insertUserDefinedExpression(name, node.operands()[1]);
+  if (node.getLhsVariableName(name)) {
+    if (!admitCopy(node.operands()[1], tooLarge)) return op_failure;
+    insertUserDefinedExpression(name, node.operands()[1]);
+  }
   return node.getOperator();
 }
 

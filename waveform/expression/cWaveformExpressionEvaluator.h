@@ -18,11 +18,11 @@ namespace ox3 {
 // and function substitutions nest at most getMaximumSubstitutionDepth()
 // deep. Evaluation nests at most maxEvaluationDepth levels; a tree put in
 // place of a name or call, or stored by an assignment, has at most
-// maxExpressionDepth levels and maxExpressionNodes nodes, and the trees put
-// in place during one top-level evaluation together at most
-// maxExpressionNodes nodes: so a name that refers to itself, however it is
-// evaluated again, ends with a message instead of growing without end. Past
-// any of these bounds the whole top-level evaluation fails at once. One
+// maxExpressionDepth levels, and the trees put in place or stored during one
+// top-level evaluation have together at most maxExpressionNodes nodes: so a
+// name that refers to itself, however it is evaluated again, ends with a
+// message instead of growing without end. Past any of these bounds the whole
+// top-level evaluation fails at once. One
 // calculator per task and thread; reports through its logger and throws
 // nothing.
 class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvaluator {
@@ -190,10 +190,10 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   op_type computeSimplify(cWaveformExpression& node);
   op_type reevaluateSubstituted(cWaveformExpression& node);
   op_type evaluateNode(cWaveformExpression& node);
-  // Whether tree may take the place of a name or call: within the bounds,
-  // and its nodes within what is left of this evaluation's allowance, which
-  // it then uses up. Otherwise false after "The expression grows too large.".
-  bool admitSubstitution(const cWaveformExpression& tree);
+  // Whether tree may be copied into place or into the store: within the
+  // depth bound, and its nodes within what is left of this evaluation's
+  // allowance, which it then uses up. Otherwise false after the message.
+  bool admitCopy(const cWaveformExpression& tree, const char* message);
   // Logs the message and fails the rest of the top-level evaluation.
   void passBound(const std::string& message);
   bool runEvaluateExpression(const std::string& expression, const std::string& expectedText, double expectedReal,
@@ -202,7 +202,7 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   int m_substitutionDepth = 0;
   int m_maxSubstitutionDepth = 100;
   int m_evaluationDepth = 0;
-  size_t m_substitutedNodes = 0;
+  size_t m_copiedNodes = 0;
   bool m_boundPassed = false;
   bool m_defining = false;
   bool m_leftHandSide = false;

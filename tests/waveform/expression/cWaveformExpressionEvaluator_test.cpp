@@ -224,6 +224,19 @@ TEST_F(cWaveformExpressionEvaluatorTest, AssignmentsStoreBoundedTrees) {
   EXPECT_TRUE(evaluator.userDefinedFunctions().empty());
   EXPECT_EQ(run("f(q) = [q, q]"), "f(q)=[q,q]");
   EXPECT_EQ(run("f(3)"), "[3,3]");
+  // Nested assignments each store their right-hand side, the inner ones
+  // included: what they store together counts against the same allowance.
+  std::string names = "[q";
+  for (int i = 0; i < 2000; ++i) names += ",q";
+  std::string nested = names + "]";
+  for (int i = 0; i < 60; ++i) nested = "n" + std::to_string(i) + "=(" + nested + ")";
+  sink.errors.clear();
+  EXPECT_EQ(run(nested), "failed");
+  EXPECT_EQ(sink.errors, std::vector<std::string>{"The assigned expression is too large."});
+  nested = names + "]";
+  for (int i = 0; i < 10; ++i) nested = "n" + std::to_string(i) + "=(" + nested + ")";
+  EXPECT_NE(run(nested), "failed");
+  EXPECT_NE(evaluator.findUserDefinedExpression("n9"), nullptr);
   // Parsed text nested as deep as the parser allows still evaluates.
   EXPECT_EQ(run(std::string(900, '(') + "1" + std::string(900, ')')), "1");
   std::string negations = "w = ";
