@@ -31,7 +31,9 @@ class cWaveformExpressionParser : public cOxLogger {
   // "Failed to parse expression." or "Failed to entirely parse expression."
   // and the two halves of the text, when the text is not one expression.
   bool parseString(const std::string& text, cWaveformExpression& node);
-  // Parses one expression from [cur, end); cur is left after it.
+  // Parses one expression from [cur, end); cur is left after it. False,
+  // with cur and node unchanged, when none parses there or when the text
+  // nests past maxParseDepth.
   bool parseExpression(const char*& cur, const char* end, cWaveformExpression& node);
 
   unsigned getSkipType() const { return m_skipType; }
