@@ -95,6 +95,8 @@ class cCommandLineParser {
   bool getArgumentAsInteger(unsigned int index, unsigned int& value) const;
   // Exact comparison: give the word in lower case.
   bool checkOtherOption(const std::string& word) const;
+  // The unrecognised double-minus words, lower-cased, in command-line order.
+  const std::vector<std::string>& otherOptions() const { return otherWords_; }
   static std::string optionToString(options option);
   // No flag, option or argument; the other words are not considered.
   bool isEmpty() const;

@@ -80,8 +80,11 @@ void cLoggedException::addNoclMessage(const std::string&, const std::string&) {}
 OX_DEFINE_LOGGED_EXCEPTION(cSqliteDataBaseException, kSqlitePrefix)
 OX_DEFINE_LOGGED_EXCEPTION(cSerializerException, kSerializerPrefix)
 OX_DEFINE_LOGGED_EXCEPTION(cExpressionEvaluationException, kExpressionPrefix)
-OX_DEFINE_LOGGED_EXCEPTION(cCurveFileExporterException, kPlainPrefix)
 OX_DEFINE_LOGGED_EXCEPTION(cBoostException, kPlainPrefix)
 OX_DEFINE_LOGGED_EXCEPTION(cZeruZarurereException, kPlainPrefix)
+
+cCurveFileExporterException::cCurveFileExporterException(const std::string& text)
+    : cLoggedException(composed{}, kPlainPrefix, text), mText(text) {}
+cCurveFileExporterException::~cCurveFileExporterException() = default;
 
 }  // namespace ox3

@@ -69,11 +69,22 @@ class cLoggedException : public std::exception {
 OX_DECLARE_LOGGED_EXCEPTION(cSqliteDataBaseException)
 OX_DECLARE_LOGGED_EXCEPTION(cSerializerException)
 OX_DECLARE_LOGGED_EXCEPTION(cExpressionEvaluationException)
-OX_DECLARE_LOGGED_EXCEPTION(cCurveFileExporterException)
 OX_DECLARE_LOGGED_EXCEPTION(cBoostException)
 OX_DECLARE_LOGGED_EXCEPTION(cZeruZarurereException)
 
 #undef OX_DECLARE_LOGGED_EXCEPTION
+
+// A waveform file writer's failure; its text is the message callers show.
+class cCurveFileExporterException : public cLoggedException {
+ public:
+  cCurveFileExporterException() = default;
+  explicit cCurveFileExporterException(const std::string& text);
+  ~cCurveFileExporterException() override;
+  const char* what() const noexcept override { return mText.c_str(); }
+
+ private:
+  std::string mText;
+};
 
 }  // namespace ox3
 

@@ -1,7 +1,8 @@
 // A 10,000,000-point double curve with increasing x drawn into a 1000 x 600
 // plot image through the memory draw context. Drawn whole (line, no
-// symbols), it should stay within 2 times a bare loop that maps every point
-// to its column and row and keeps each column's lowest and highest row;
+// symbols), it should stay within 1.5 times a bare loop that maps every
+// point to its column and row and keeps each column's lowest and highest
+// row (a printed ratio, both timed in one run);
 // zoomed to 1,000 visible points, within 2 times drawing a 1,000-point
 // curve whole.
 
@@ -23,6 +24,7 @@
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotDataType.h"
+#include "bench/benchRatio.h"
 #include "bench/viewerBenchSupport.h"
 
 namespace {
@@ -129,6 +131,34 @@ void BM_BareColumnExtremesLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_BareColumnExtremesLoop)->Unit(benchmark::kMillisecond);
+
+void BM_CurveFullRedrawRatio(benchmark::State& state) {
+  cPlot& plot = bigPlot();
+  plot.show(0, kPoints);
+  const double* x = plot.section->mSweepVariables[0].doubleValues();
+  const double* y = plot.section->mVariables[0].doubleValues();
+  const double x0 = plot.xAxis.minValue, xScale = plot.xAxis.pixelPerValue;
+  const double y0 = plot.yAxis.minValue, yScale = plot.yAxis.pixelPerValue;
+  std::vector<int> low(kWidth + 1), high(kWidth + 1);
+  auto bare = [&] {
+    std::fill(low.begin(), low.end(), kHeight);
+    std::fill(high.begin(), high.end(), -1);
+    for (unsigned i = 0; i < kPoints; ++i) {
+      const int column = static_cast<int>((x[i] - x0) * xScale);
+      const int row = static_cast<int>((y[i] - y0) * yScale);
+      low[column] = std::min(low[column], row);
+      high[column] = std::max(high[column], row);
+    }
+    benchmark::DoNotOptimize(low.data());
+    benchmark::DoNotOptimize(high.data());
+    benchmark::ClobberMemory();
+  };
+  plot.draw();
+  ox3::bench::cRatioTimes t;
+  for (auto _ : state) t = ox3::bench::timeAlternately([&] { plot.draw(); }, bare, 15);
+  ox3::bench::reportTimeRatio(state, t, 1.5);
+}
+BENCHMARK(BM_CurveFullRedrawRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CurveZoomedToThousandPoints(benchmark::State& state) {
   cPlot& plot = bigPlot();

@@ -4,16 +4,20 @@
 // the prime length 1,000,003 (through the chirp convolution) within 8 times
 // the wrapper's 2^20. The direct call on a configuration made beforehand
 // shows what the configuration itself costs, and a new object per call what
-// its first sizing of the buffers costs.
+// its first sizing of the buffers costs. A repeated real spectrum of 2^20
+// values, its configuration kept between calls, stays within 1.1 times
+// kiss_fftr on a configuration made beforehand (a printed ratio).
 
 #include <benchmark/benchmark.h>
 
 #include <kiss_fft.h>
+#include <kiss_fftr.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "bench/benchRatio.h"
 #include "waveform/operators/cFFTInterface.h"
 
 namespace {
@@ -76,5 +80,29 @@ void BM_KissFFTPreparedConfiguration(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * n);
 }
 BENCHMARK(BM_KissFFTPreparedConfiguration)->Arg(kPowerOfTwo)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RealSpectrumRatio(benchmark::State& state) {
+  const unsigned n = kPowerOfTwo;
+  std::vector<double> input(n);
+  for (unsigned i = 0; i < n; ++i) input[i] = std::sin(0.001 * i) + 0.25 * std::cos(0.37 * i);
+  std::vector<kiss_fft_cpx> output(n / 2 + 1);
+  kiss_fftr_cfg config = kiss_fftr_alloc(int(n), 0, nullptr, nullptr);
+  ox3::cFFTInterface fft;
+  auto ours = [&] {
+    for (int k = 0; k < 8; ++k) benchmark::DoNotOptimize(fft.FFT(input.data(), n, false, ox3::FFTInterface::normalize_inverse));
+  };
+  auto bare = [&] {
+    for (int k = 0; k < 8; ++k) {
+      kiss_fftr(config, input.data(), output.data());
+      benchmark::DoNotOptimize(output.data());
+    }
+  };
+  ours();
+  ox3::bench::cRatioTimes t;
+  for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, 9);
+  std::free(config);
+  ox3::bench::reportTimeRatio(state, t, 1.1);
+}
+BENCHMARK(BM_RealSpectrumRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The export grid and its writers on large grids: a one-section grid of
 // 1M rows and 8 double curves written as CSV (against a bare loop that
 // formats the same values with snprintf("%.5e") and fwrite) and as a plain
-// double MAT-file (against one fwrite of the same doubles from one array);
+// double MAT-file (against one fwrite of the same doubles from one array,
+// and compressed against compress2 of the same bytes, as printed ratios);
 // and the rows of a two-section grid of 1M + 1M interleaved sweep values
 // merged by handleAddedSectionData (against std::merge of the two x
 // arrays), reporting the bytes its row matrices take per row and section.
@@ -11,10 +12,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <list>
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
+#include "bench/benchRatio.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "waveform/exporter/cCurveFileExporterCommonOptions.h"
 #include "waveform/gridexport/cGridExporter.h"
@@ -162,6 +167,52 @@ void BM_MatBareFwrite(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * int64_t(values.size() * 8));
 }
 BENCHMARK(BM_MatBareFwrite)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The MAT export against its bare baseline in one run: uncompressed at
+// most 1.5 times one fwrite of the same doubles, compressed at most 1.3
+// times compress2 of the same element bytes.
+void BM_MatExportRatio(benchmark::State& state) {
+  Grids& g = grids();
+  const bool compressed = state.range(0) != 0;
+  cCurveFileExporterCommonOptions options;
+  options.flagCompress = compressed;
+  auto exportOnce = [&] {
+    std::ofstream out(g.path("ratio.mat"), std::ios::binary);
+    cGridExporter<cPostProcessExportGridList> writer(g.root, options, g.wide);
+    benchmark::DoNotOptimize(writer.exportToMatlabV5(out));
+  };
+  // The uncompressed element: the file after its 128-byte header.
+  std::string element;
+  {
+    cCurveFileExporterCommonOptions plain;
+    plain.flagCompress = false;
+    std::ofstream out(g.path("element.mat"), std::ios::binary);
+    cGridExporter<cPostProcessExportGridList> writer(g.root, plain, g.wide);
+    writer.exportToMatlabV5(out);
+  }
+  {
+    std::ifstream in(g.path("element.mat"), std::ios::binary);
+    element.assign(std::istreambuf_iterator<char>(in), {});
+    element.erase(0, 128);
+  }
+  std::vector<Bytef> packed(compressBound(element.size()));
+  auto bare = [&] {
+    if (compressed) {
+      uLongf produced = packed.size();
+      compress2(packed.data(), &produced, reinterpret_cast<const Bytef*>(element.data()), element.size(),
+                Z_DEFAULT_COMPRESSION);
+      benchmark::DoNotOptimize(packed.data());
+    } else {
+      FILE* out = std::fopen(g.path("bare.mat").c_str(), "wb");
+      std::fwrite(element.data(), 1, element.size(), out);
+      std::fclose(out);
+    }
+  };
+  bench::cRatioTimes t;
+  for (auto _ : state) t = bench::timeAlternately(exportOnce, bare, compressed ? 3 : 7);
+  bench::reportTimeRatio(state, t, compressed ? 1.3 : 1.5);
+}
+BENCHMARK(BM_MatExportRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_MergeTwoSections(benchmark::State& state) {
   Grids& g = grids();

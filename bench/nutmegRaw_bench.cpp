@@ -1,7 +1,10 @@
 // SPICE3/Nutmeg raw files written here: opening a binary file costs its
 // header whatever its size; the first curve loads from the mapping against
 // memcpy of the same bytes; a text file parses against the bare lexing of
-// its numbers.
+// its numbers. A 429 MB file of 67 interleaved vectors, every curve
+// loaded, holds at most 1.15 times the curves' own doubles resident (a
+// printed ratio, measured in a child), its load time beside a bare strided
+// copy from a mapping of the same file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -18,8 +21,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchMemory.h"
+#include "bench/benchRatio.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/access/cCurvePlotParserCommon.h"
+#include "base/files/cOxMemoryFile.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/readers/curvePlotParserNutmeg.h"
 
@@ -229,5 +235,99 @@ void BM_LexNumbersOnly(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_LexNumbersOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+constexpr unsigned kWideVectors = 67;
+constexpr unsigned long long kWidePoints = 800'000;
+
+// 67 vectors of 800,000 points: 429 MB.
+const std::string& wideBinaryFile() {
+  static std::string name;
+  if (!name.empty()) return name;
+  name = benchPath("wide.raw");
+  std::ofstream out(name, std::ios::binary);
+  out << "Title: bench\nPlotname: Transient Analysis\nFlags: real\nNo. Variables: " << kWideVectors
+      << "\nNo. Points: " << kWidePoints << "\nVariables:\n\t0\ttime\ttime\n";
+  for (unsigned v = 1; v < kWideVectors; ++v) out << "\t" << v << "\tv(n" << v << ")\tvoltage\n";
+  out << "Binary:\n";
+  std::vector<double> record(kWideVectors);
+  for (unsigned long long p = 0; p < kWidePoints; ++p) {
+    record[0] = static_cast<double>(p) * 1e-9;
+    for (unsigned v = 1; v < kWideVectors; ++v) record[v] = static_cast<double>((p + v) % 977) * 1e-3;
+    out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size() * 8));
+  }
+  return name;
+}
+
+// Opens the file and loads every vector; the bytes of their doubles.
+bool loadEveryCurve(ox3::cCurvePlotDataFile& root, ox3::cCurvePlotParserCommon& driver,
+                    ox3::cCurvePlotParserNutmeg& reader, unsigned long long& bytes) {
+  driver.flagCreateCurveHierarchy = false;
+  if (driver.parseFromFile(reader, root, wideBinaryFile()) != ox3::rc_ok) return false;
+  bytes = 0;
+  for (ox3::cCurvePlotDataSection& section : root.sections) {
+    for (ox3::cCurvePlotVariable& sweep : section.mSweepVariables) {
+      if (sweep.data == nullptr && sweep.loadDataFromDb(nullptr) != ox3::rc_ok) return false;
+      bytes += sweep.size() * 8ull;
+    }
+    for (ox3::cCurvePlotVariable& curve : section.mVariables) {
+      if (curve.loadDataFromDb(nullptr) != ox3::rc_ok) return false;
+      bytes += curve.size() * 8ull;
+    }
+  }
+  return true;
+}
+
+void BM_EveryCurveResident(benchmark::State& state) {
+  const std::string& name = wideBinaryFile();
+  long figures[4] = {};
+  for (auto _ : state) {
+    const bool ok = ox3::bench::inChild(
+        [](long (&out)[4]) {
+          const long before = ox3::bench::statusKiB("VmRSS");
+          ox3::cCurvePlotDataFile root;
+          ox3::cCurvePlotParserCommon driver;
+          ox3::cCurvePlotParserNutmeg reader(root, driver);
+          unsigned long long bytes = 0;
+          if (!loadEveryCurve(root, driver, reader, bytes)) return false;
+          out[0] = ox3::bench::statusKiB("VmRSS") - before;
+          out[1] = static_cast<long>(bytes / 1024);
+          return true;
+        },
+        figures);
+    if (!ok) state.SkipWithError("load failed");
+  }
+  // Load time against the same strided copy from a mapping, pages kept.
+  std::vector<double> into(kWidePoints);
+  auto ours = [&] {
+    ox3::cCurvePlotDataFile root;
+    ox3::cCurvePlotParserCommon driver;
+    ox3::cCurvePlotParserNutmeg reader(root, driver);
+    unsigned long long bytes = 0;
+    if (!loadEveryCurve(root, driver, reader, bytes)) state.SkipWithError("load failed");
+  };
+  auto bare = [&] {
+    ox3::cOxMemoryFile file;
+    if (!file.openFile(name)) return;
+    const char* data = file.data + file.size - kWidePoints * kWideVectors * 8;
+    std::vector<std::vector<double>> curves(kWideVectors);
+    for (unsigned v = 0; v < kWideVectors; ++v) {
+      curves[v].resize(kWidePoints);
+      for (unsigned long long p = 0; p < kWidePoints; ++p)
+        std::memcpy(&curves[v][p], data + (p * kWideVectors + v) * 8, 8);
+    }
+    benchmark::DoNotOptimize(curves.data());
+  };
+  const ox3::bench::cRatioTimes t = ox3::bench::timeAlternately(ours, bare, 3);
+  state.counters["load_ms"] = t.candidateMs;
+  state.counters["bare_strided_ms"] = t.baselineMs;
+  state.counters["load_over_bare"] = t.candidateMs / t.baselineMs;
+  const double ratio = static_cast<double>(figures[0]) / static_cast<double>(figures[1]);
+  state.counters["resident_MB"] = static_cast<double>(figures[0]) / 1024.0;
+  state.counters["curves_MB"] = static_cast<double>(figures[1]) / 1024.0;
+  state.counters["ratio"] = ratio;
+  state.counters["bound"] = 1.15;
+  state.counters["met"] = ratio <= 1.15 ? 1.0 : 0.0;
+}
+BENCHMARK(BM_EveryCurveResident)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // of 2^24 points, against bare loops over std::vector<double> doing the
 // same work: sin in place (the curve form at most 1.2 times the loop's
 // time) and smooth_average with half-width 2 (its kernel at least half the
-// speed of a five-point loop over the same arrays).
+// speed of a five-point loop over the same arrays). The copying form's
+// share of the five-point loop is printed from one run that times both
+// alternately (held to 0.75; it moves twice the loop's bytes).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "bench/benchRatio.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/operators/baseExpressionUnaryOperators.h"
@@ -137,8 +140,40 @@ void BM_SmoothAverageKernel(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
 }
 
+void BM_CurveSmoothAverageIntoACopyShare(benchmark::State& state) {
+  cCurves curves;
+  const unsigned source = curves.add("v", true);
+  const unsigned result = curves.add("r", false);
+  ox3::cPostProcessCurveDescription target(curves.section, result);
+  const ox3::cPostProcessCurveDescription from(curves.section, source);
+  ox3::cPostProcessCurveDescriptionUser user;
+  baseExpressionOperator::cOpSmoothAverage smooth(2);
+  user.applyFilterOperatorToSingleCurve(target, from, smooth);
+  auto ours = [&] {
+    user.applyFilterOperatorToSingleCurve(target, from, smooth);
+    benchmark::DoNotOptimize(curves.y(result));
+    benchmark::ClobberMemory();
+  };
+  const std::vector<double> a = values();
+  std::vector<double> r(kCount);
+  auto bare = [&] {
+    r[0] = a[0];
+    r[1] = (a[0] + a[1] + a[2]) * (1.0 / 3.0);
+    for (unsigned i = 2; i + 2 < kCount; ++i) r[i] = (a[i - 2] + a[i - 1] + a[i] + a[i + 1] + a[i + 2]) * 0.2;
+    r[kCount - 2] = (a[kCount - 3] + a[kCount - 2] + a[kCount - 1]) * (1.0 / 3.0);
+    r[kCount - 1] = a[kCount - 1];
+    benchmark::DoNotOptimize(r.data());
+    benchmark::ClobberMemory();
+  };
+  bare();
+  ox3::bench::cRatioTimes t;
+  for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, 15);
+  ox3::bench::reportSpeedShare(state, t, 0.75);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CurveSmoothAverageIntoACopyShare)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BareLoopSinInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveSinInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLoopFivePointMean)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,8 @@
 // - cOpMinus on two interleaved axes (the merge kernel) against a
 //   two-pointer loop interpolating both: within 3x;
 // - buildX of two interleaved axes against a two-pointer merge: within 3x.
+// The shared-x kernel's share of the bare loop is also printed from one
+// run that times both alternately.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +17,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "bench/benchRatio.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/operators/baseExpressionArithmeticOperators.h"
@@ -72,6 +75,33 @@ void BM_BareLoopMinus(benchmark::State& state) {
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
 }
+
+void BM_SharedXKernelMinusShare(benchmark::State& state) {
+  cCurves curves(1e-6, 0);
+  std::vector<double> rx(kCount), ry(kCount), a(kCount), b(kCount), r(kCount);
+  for (unsigned i = 0; i < kCount; ++i) a[i] = valueA(i), b[i] = valueB(i);
+  ox3::cPostProcessCurveDescriptionUser user;
+  op::cOpMinus minus;
+  auto ours = [&] {
+    user.applyOperatorToTwoCurvesImpl<op::cOpMinus, double, double, double, double, double>(
+        rx.data(), ry.data(), kCount, curves.x(curves.a), curves.y(curves.a), 1, curves.y(curves.b), 1, minus, kUp,
+        kUp);
+    benchmark::DoNotOptimize(ry.data());
+    benchmark::ClobberMemory();
+  };
+  const double undefined = std::nan("");
+  auto bare = [&] {
+    for (unsigned i = 0; i < kCount; ++i) r[i] = std::isnan(a[i]) || std::isnan(b[i]) ? undefined : a[i] - b[i];
+    benchmark::DoNotOptimize(r.data());
+    benchmark::ClobberMemory();
+  };
+  ours();
+  bare();
+  ox3::bench::cRatioTimes t;
+  for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, 15);
+  ox3::bench::reportSpeedShare(state, t, 0.7);
+}
+BENCHMARK(BM_SharedXKernelMinusShare)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_SharedXKernelMinus(benchmark::State& state) {
   cCurves curves(1e-6, 0);

@@ -2,7 +2,9 @@
 // scientific numbers), against the bare number-lexing loop and strtod over
 // the same bytes. Throughput shows as bytes per second; the reader also
 // reports the size of its cell store and the peak memory one read takes in
-// a child process, beyond the mapped file.
+// a child process, beyond the mapped file. The reader's share of the bare
+// lexing loop is printed from one run that times both alternately (held
+// to at least 0.5).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "base/parsers/cParserBase.h"
+#include "bench/benchRatio.h"
 #include "base/parsers/cParserBaseMappedIteratorHandler.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "waveform/tables/cCsvParser.h"
@@ -87,16 +90,16 @@ long peakKilobytes(bool parse) {
 void BM_parseCsvFile(benchmark::State& state) {
   const Input& in = input();
   ox3::cOxLogger logger;
-  size_t cells = 0, capacity = 0;
+  size_t cells = 0, storeBytes = 0;
   for (auto _ : state) {
     ox3::cCsvParser parser(logger);
     if (parser.parseCsvFile(in.path()) != 0) state.SkipWithError("read failed");
     cells = parser.tempData().mEntries.size();
-    capacity = parser.tempData().mEntries.capacity();
+    storeBytes = parser.tempData().mEntries.bytesReserved();
     benchmark::DoNotOptimize(parser.tempData().mEntries.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.bytes()));
-  const double store = static_cast<double>(capacity * sizeof(ox3::cCsvParserTempDataEntry));
+  const double store = static_cast<double>(storeBytes);
   state.counters["cells"] = static_cast<double>(cells);
   state.counters["store_MB"] = store / 1048576.0;
   const long peak = peakKilobytes(true) - peakKilobytes(false);
@@ -125,6 +128,34 @@ void BM_numberLexingLoop(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.bytes()));
 }
 BENCHMARK(BM_numberLexingLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_parseCsvFileShare(benchmark::State& state) {
+  const Input& in = input();
+  ox3::cOxLogger logger;
+  auto ours = [&] {
+    ox3::cCsvParser parser(logger);
+    if (parser.parseCsvFile(in.path()) != 0) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(parser.tempData().mEntries.data());
+  };
+  ox3::cParserBaseMappedIteratorHandler handler;
+  if (handler.openFile(in.path()) != ox3::rc_ok) state.SkipWithError("open failed");
+  ox3::cParserBase<ox3::cParserBaseMappedIterator> lexer;
+  auto bare = [&] {
+    double sum = 0.0, value = 0.0;
+    bool comma = false;
+    ox3::cParserBaseMappedIterator pos = handler.beginIterator;
+    const ox3::cParserBaseMappedIterator& end = handler.endIterator;
+    while (pos < end) {
+      if (lexer.parseDoubleNoUnits(pos, end, value, false, false, comma)) sum += value;
+      if (pos < end) ++pos;
+    }
+    benchmark::DoNotOptimize(sum);
+  };
+  ox3::bench::cRatioTimes t;
+  for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, 5);
+  ox3::bench::reportSpeedShare(state, t, 0.5);
+}
+BENCHMARK(BM_parseCsvFileShare)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_strtodLoop(benchmark::State& state) {
   const Input& in = input();

@@ -2,7 +2,9 @@
 // reader, the column analysis and the copy into one section of curves.
 // Throughput shows as bytes per second; peak_over_file is the peak resident
 // memory of one open in a child process, less that of a child that only
-// maps and touches the file, over the file size.
+// maps and touches the file, over the file size; peak_ratio is that peak
+// over the bound of 1.5 times the file plus the curves' own doubles
+// (printed with "met").
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -102,6 +104,18 @@ void BM_openNumericCsv(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(in.bytes()) / 1048576.0;
   state.counters["peak_MB"] = static_cast<double>(peak) / 1024.0;
   state.counters["peak_over_file"] = static_cast<double>(peak) * 1024.0 / static_cast<double>(in.bytes());
+  ox3::cCurvePlotDataFile file;
+  double doubles = 0;
+  if (openTable(file)) {
+    for (const ox3::cCurvePlotDataSection& section : file.sections) {
+      for (const ox3::cCurvePlotVariable& v : section.mSweepVariables) doubles += v.size() * 8.0;
+      for (const ox3::cCurvePlotVariable& v : section.mVariables) doubles += v.size() * 8.0;
+    }
+  }
+  const double bound = 1.5 * static_cast<double>(in.bytes()) + doubles;
+  state.counters["curves_MB"] = doubles / 1048576.0;
+  state.counters["peak_ratio"] = static_cast<double>(peak) * 1024.0 / bound;
+  state.counters["met"] = static_cast<double>(peak) * 1024.0 <= bound ? 1.0 : 0.0;
 }
 BENCHMARK(BM_openNumericCsv)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,5 +1,8 @@
-// Curve value buffer: filling by appends against std::vector, and the
-// minimum/maximum scan over a large curve.
+// Curve value buffer: filling by appends against std::vector (from 2^22
+// to 2^26 values at least 0.8 times its speed, a printed share), and the
+// minimum/maximum scan over a large curve. std::vector's own figure is
+// mostly first-touch page faults on this machine: each growth takes fresh
+// pages from the system, and a fault costs microseconds here.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +10,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/benchRatio.h"
 #include "waveform/values/cCurvePlotData.h"
 
 namespace {
@@ -163,8 +167,42 @@ void BM_InterpolateRuler(benchmark::State& state) {
   benchmark::DoNotOptimize(sum);
 }
 
+// Both fills timed alternately in one run: doubles (0) and x/y pairs (1).
+void BM_BufferPushBackShare(benchmark::State& state) {
+  const size_t n = size_t(state.range(0));
+  ox3::cCurvePlotData buffer;
+  const bool pairs = state.range(1) != 0;
+  auto ours = [&] {
+    buffer.freeStorage();
+    buffer.mayGrow = true;
+    if (pairs) {
+      buffer.elementSize = 16;
+      for (size_t i = 0; i < n; ++i) buffer.pushBackValuePair(double(i), double(i) * 0.5);
+    } else {
+      for (size_t i = 0; i < n; ++i) buffer.pushBackValue(double(i));
+    }
+    benchmark::DoNotOptimize(buffer.data);
+  };
+  auto bare = [&] {
+    std::vector<double> x, y;
+    for (size_t i = 0; i < n; ++i) {
+      x.push_back(double(i));
+      if (pairs) y.push_back(double(i) * 0.5);
+    }
+    benchmark::DoNotOptimize(x.data());
+    benchmark::DoNotOptimize(y.data());
+  };
+  ox3::bench::cRatioTimes t;
+  for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, n >= (size_t(1) << 26) ? 3 : 7);
+  ox3::bench::reportSpeedShare(state, t, 0.8);
+}
+
 }  // namespace
 
+BENCHMARK(BM_BufferPushBackShare)
+    ->ArgsProduct({{1 << 22, 1 << 24, 1 << 26}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_InterpolateRandom);
 BENCHMARK(BM_LowerBoundRandom);
 BENCHMARK(BM_InterpolateRuler);

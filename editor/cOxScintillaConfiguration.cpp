@@ -115,6 +115,11 @@ bool cOxScintillaConfiguration::loadFromConfig(ox3::cOxLogger* logger) {
     ox3::cDataBaseInterface store(fileName, db::flagReadOnly);
     const std::vector<unsigned long long> keys = editorSettingsKeys(store);
     setDefaults();
+    // A damaged file reads as one without records.
+    if (store.checkContentsUnreadable()) {
+      if (logger != nullptr) logger->warnMsg("Could not load configuration at " + fileName + ".");
+      return false;
+    }
     if (!keys.empty()) {
       store.getDb(keys.front(), db::tablePermData);
       deserialize(store);

@@ -173,16 +173,20 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
         mMainData.mFlagOptionsChanged = true;
       }
       return true;
-    case 99:
+    case 99: {
       // A plot page answers the main page's request (identifier 0) or the
-      // details page whose identifier it carries.
-      if (action.getIntArgument(0) != 0) {
+      // details page whose identifier it carries; a page without one (the
+      // viewer's editor tab of a command file) answers nobody.
+      long long requester = 0;
+      if (!action.getIntArgument(requester, 0)) return true;
+      if (requester != 0) {
         if (mTabs != nullptr) mTabs->executeAction(action);
       } else if (mPlot != nullptr && mPlot->checkIsEmpty()) {
         mPlot->executeAction(action);
         showPlotPage();
       }
       return true;
+    }
     case 104:
     case 105:
       return false;

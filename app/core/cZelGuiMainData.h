@@ -137,6 +137,10 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // directory, read at loadFromConfig; kDefaultWriteProtectionPassword
   // when that file is missing.
   std::string mWriteProtectionPassword;
+  // The program's command line, program name first and GTK's own options
+  // taken out; the viewer reads its options and files from it when it is
+  // created. Empty when the data does not belong to the program.
+  std::vector<std::string> mProgramArguments;
 
   static constexpr size_t kMaxPreviouslyConnectedDevices = 20;
   static const char* const kDefaultWriteProtectionPassword;

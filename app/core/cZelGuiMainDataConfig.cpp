@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <exception>
+#include <filesystem>
 #include <fstream>
 
 #include "app/core/cZelGuiMainData.h"
@@ -105,8 +106,17 @@ bool cZelGuiMainData::loadFromConfig(ox3::cOxLogger& log) {
       loaded = true;
     }
     if (ox3::cZelMainData::loadFromConfig(store, log)) loaded = true;
+    // A file whose table of contents does not read is damaged: the
+    // defaults stay, and the user is told why the settings went.
+    if (!loaded && store.checkContentsUnreadable()) log.warnMsg("Could not load configuration.");
     store.close();
   } catch (const std::exception&) {
+    // No file is the first start: nothing to tell.
+    std::error_code error;
+    if (std::filesystem::exists(getConfigFileName(), error)) {
+      log.warnMsg("Could not load configuration.");
+      setDefaults();
+    }
   }
   if (!loaded) ++mEmptyLoadCount;
   return loaded;

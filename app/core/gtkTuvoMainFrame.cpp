@@ -4,8 +4,14 @@
 #include "gui/backend/gtkApplicationRoot.h"
 
 gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent)
+    : gtkTuvoMainFrame(root, parent, cZelProgramCommandLine()) {}
+
+gtkTuvoMainFrame::gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent,
+                                   const cZelProgramCommandLine& commandLine)
     : gtkOxTopWidget(root, parent) {
-  mMainData.setFlagUsedInQuarnZozZuzControl(true);
+  // Before the controller reads the configuration, whose file the edition names.
+  commandLine.applyEdition(mMainData);
+  mMainData.mProgramArguments = commandLine.arguments();
   root.setSystemColor(oxSystemSettings::color_type(38), 0);
   mController = new cZelController(this, mMainData);
   mController->setParentCallBack(this);

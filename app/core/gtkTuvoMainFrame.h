@@ -8,6 +8,7 @@
 #include "app/core/cTuvoMainFrame.h"
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelMainPageCommon.h"
+#include "app/core/cZelProgramCommandLine.h"
 #include "app/cZelVirtualWithTreadQueue.h"
 #include "gui/backend/gtkOxTopWidget.h"
 
@@ -22,7 +23,10 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
  public:
   static constexpr long kEndMainLoop = 10100;
 
+  // The Quarn ZOZ/ZUZ edition with no command line.
   gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent);
+  // The edition of the command line; the viewer gets the line.
+  gtkTuvoMainFrame(gtkApplicationRoot& root, GtkWidget* parent, const cZelProgramCommandLine& commandLine);
   // Detaches the devices and the queue, then destroys the controller while
   // the application data it refers to still exists.
   ~gtkTuvoMainFrame() override;

@@ -1,10 +1,11 @@
 // Demo launcher of the README's first command, not a feature of the
 // program: it runs a simulated SCPI module behind a TCP listener on
-// 127.0.0.1, seeds the settings in $HOME (through the program's own
-// settings code) with that connection and automatic reconnection, then
-// runs the program given as its argument and ends with the program's
-// exit status. With OX_DEMO_SECONDS set, the program is ended after that
-// many seconds.
+// 127.0.0.1, seeds the HV control edition's settings in $HOME (through the
+// program's own settings code) with that connection, automatic
+// reconnection and the "Complete" style, then runs the program given as its
+// first argument in that edition, with the launcher's further arguments
+// after the edition word, and ends with the program's exit status. With
+// OX_DEMO_SECONDS set, the program is ended after that many seconds.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
@@ -49,10 +51,14 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   std::signal(SIGTERM, forwardSignal);
   std::signal(SIGINT, forwardSignal);
+  // Built before the fork: the module's threads may hold the allocator's lock.
+  std::vector<char*> arguments{argv[1], const_cast<char*>(kDemoEditionWord)};
+  for (int i = 2; i < argc; ++i) arguments.push_back(argv[i]);
+  arguments.push_back(nullptr);
   const pid_t child = ::fork();
   programPid = child;
   if (child == 0) {
-    ::execv(argv[1], argv + 1);
+    ::execv(argv[1], arguments.data());
     std::perror(argv[1]);
     ::_exit(127);
   }

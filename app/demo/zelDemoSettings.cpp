@@ -5,11 +5,12 @@
 #include "app/core/cZelGuiMainData.h"
 #include "base/cOxLogger.h"
 
-bool zelSeedDemoSettings(const std::string& connection) {
+bool zelSeedDemoSettings(const std::string& connection, bool quarnEdition) {
   ox3::cOxLogger log;
   cZelGuiMainData data;
-  data.setFlagUsedInQuarnZozZuzControl(true);
+  if (quarnEdition) data.setFlagUsedInQuarnZozZuzControl(true);
   data.loadFromConfig(log);
+  if (!quarnEdition) data.mGuiStyle = kDemoGuiStyle;
   data.mFlagAutoReconnect = true;
   data.mFlagNeverReconnect = false;
   data.mPreviouslyConnectedDevices = {connection};

@@ -240,7 +240,7 @@ bool cZelTabs::isFloating(gtkOxWidget* page) const {
 void cZelTabs::createWaveViewer() {
   if (mViewerPage != nullptr) return;
   mViewerPage = new cZelWaveViewerTab(this, mMainData, *this);
-  addNotebookPage(mViewerPage, kViewerTitle, false, kViewerIcon);
+  addViewerTab(false);
   takeOut(mViewerPage);
 }
 
@@ -250,10 +250,16 @@ void cZelTabs::showWaveViewer() {
     bringDetachedNotebookPageToFront(mViewerPage);
     return;
   }
-  if (!switchToNotebookTab(mViewerPage) && !isInNotebook(mViewerPage))
-    addNotebookPage(mViewerPage, kViewerTitle, true, kViewerIcon);
+  if (!switchToNotebookTab(mViewerPage) && !isInNotebook(mViewerPage)) addViewerTab(true);
   cZelAction placed(76);
   mViewerPage->executeAction(placed);
+}
+
+void cZelTabs::addViewerTab(bool makeCurrent) {
+  // The viewer page is the one page that may float in a window of its own.
+  setDefaultTabButtons(!checkSingleDeviceEdition(), true);
+  addNotebookPage(mViewerPage, kViewerTitle, makeCurrent, kViewerIcon);
+  setDefaultTabButtons(!checkSingleDeviceEdition(), false);
 }
 
 bool cZelTabs::passToViewer(cZelAction& action) {

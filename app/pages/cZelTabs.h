@@ -135,6 +135,9 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   void setPageFlag(size_t flag, bool value);
   bool isFloating(gtkOxWidget* page) const;
   bool passToViewer(cZelAction& action);
+  // Adds the viewer page with a detachable tab; the other pages keep theirs
+  // fixed.
+  void addViewerTab(bool makeCurrent);
 
   cZelGuiMainData& mMainData;
   cZelVirtual& mOwner;

@@ -81,6 +81,16 @@ void cOxMemoryFile::copyStringData(const std::string& text) {
   ownedCopy = 1;
 }
 
+void cOxMemoryFile::releasePages(std::uint64_t from, std::uint64_t to) const {
+  if (ownedCopy != 0 || mappedLength == 0 || data == nullptr || fileDescriptor <= 0) return;
+  if (to > size) to = size;
+  const auto page = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+  const auto base = reinterpret_cast<std::uintptr_t>(data);
+  const std::uint64_t first = (base + from + page - 1) / page * page;
+  const std::uint64_t last = (base + to) / page * page;
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
 void cOxMemoryFile::closeFile() {
   if (fileDescriptor > 0) close(fileDescriptor);
   if (ownedCopy != 0) {

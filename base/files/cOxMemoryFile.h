@@ -31,6 +31,11 @@ class cOxMemoryFile {
   // Serves a private copy ending in a line feed.
   void copyStringData(const std::string& text);
   void closeFile();
+  // Lets the system drop the resident pages that lie wholly within bytes
+  // from to to of a mapped file, once a reader has copied what it needs
+  // from them; a later read faults them in again from the file. Nothing
+  // for a served string or a copy.
+  void releasePages(std::uint64_t from, std::uint64_t to) const;
 
   // 0 when no file is held (descriptor 0 is never used as a file).
   int fileDescriptor = 0;

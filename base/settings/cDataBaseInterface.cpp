@@ -91,6 +91,13 @@ cDataBaseContents* cDataBaseInterface::getDataBaseInterfaceContents() {
   return &contents;
 }
 
+bool cDataBaseInterface::checkContentsUnreadable() {
+  loadContents();
+  if (contentsLoaded) return false;
+  if (!checkTableReadable(tablePermData)) return true;
+  return checkBlobExists(contentsKey, tablePermData) || checkBlobExists(versionedContentsKey, tablePermData);
+}
+
 void cDataBaseInterface::putDataBaseInterfaceContents() {
   if (!isWritable() || !contents.contentsChanged) return;
   try {

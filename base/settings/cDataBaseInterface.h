@@ -44,6 +44,9 @@ class cDataBaseInterface : public cSqliteDataBaseInterface, public cDataBaseSeri
   // --- table of contents ---
   void putDataBaseInterfaceContents() override;
   cDataBaseContents* getDataBaseInterfaceContents();
+  // True when the file holds a table of contents that could not be read,
+  // or cannot even be asked: a damaged file, not merely an empty one.
+  bool checkContentsUnreadable();
   bool readDbContents(cDataBaseContents& table);
   void releaseDataBaseInterfaceContents();
   // Merges the file's table when it is versionized and newer than ours.

@@ -190,6 +190,12 @@ bool cSqliteDataBaseInterface::checkBlobExists(unsigned long long id, tableId ta
   return checkBlobExists(id, table_id_to_string(table));
 }
 
+bool cSqliteDataBaseInterface::checkTableReadable(tableId table) {
+  if (!m_db) return false;
+  const statementPtr statement = prepare(m_db, "select count(*) from " + table_id_to_string(table) + ";");
+  return statement && sqlite3_step(statement.get()) == SQLITE_ROW;
+}
+
 void cSqliteDataBaseInterface::getFromDb(unsigned long long id, cDataBaseBuffer& buffer,
                                          const std::string& table) const {
   if (!m_db) throw cSqliteDataBaseException("The database has not been opened.");

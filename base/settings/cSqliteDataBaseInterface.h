@@ -68,6 +68,9 @@ class cSqliteDataBaseInterface : public cOxLogger {
   // --- records ---
   bool checkBlobExists(unsigned long long id, const std::string& table);
   bool checkBlobExists(unsigned long long id, sqliteDataBaseInterface::tableId table);
+  // Every row of the table can be reached: false for a file that is no
+  // database, lacks the table or is damaged under it.
+  bool checkTableReadable(sqliteDataBaseInterface::tableId table);
   // The buffer holds exactly the blob afterwards, read position at its start.
   void getFromDb(unsigned long long id, cDataBaseBuffer& buffer, const std::string& table) const;
   void getFromDb(unsigned long long id, cDataBaseBuffer& buffer,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 #include "app/core/cZelGuiMainData.h"
 
@@ -132,9 +133,8 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
     case 96: cmdClosePlot(plot); return false;
     case 97:
       registerAllCallbackFunctions();
-      mPendingPlotRequests.push_back(static_cast<int32_t>(action.getIntArgument(0)));
-      cmdStd("set_option legend_position \"No Legend\"");
-      cmdCreateAnalogPlot(plot, true, false);
+      mUnsentPlotRequests.push_back(cPlotRequest{plot, static_cast<int32_t>(action.getIntArgument(0))});
+      sendPlotRequests();
       return false;
     case 98:
       registerAllCallbackFunctions();
@@ -155,6 +155,7 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       action.handled = true;
       return true;
     case 134: openPluginFile(); return false;
+    case 276: sendPlotRequests(); return false;
     case 324: showDeviceCurve(action, mMainData.mUnitImeas); return false;
     case 325: showDeviceCurve(action, mMainData.mUnitImeasType1); return false;
     case 328: cmdClearPlot(plot); return false;
@@ -165,6 +166,21 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
     case 350: return annotateCurve(action);
     case 351: cmdClearAnnotationsInPlot(plot); return true;
     default: return false;
+  }
+}
+
+// A request the viewer refuses goes unanswered and would take the page of
+// the next one; it is sent only when "get_status" does not answer 11 (a
+// command file or socket dialogue holding the viewer's command lock, the
+// viewer's own queue waiting), else again at the next update tick.
+void cZelDidIvovWrapper::sendPlotRequests() {
+  while (!mUnsentPlotRequests.empty()) {
+    if (cmdStd("get_status") == 11) return;
+    const cPlotRequest next = mUnsentPlotRequests.front();
+    mUnsentPlotRequests.pop_front();
+    mPendingPlotRequests.push_back(next.requester);
+    cmdStd("set_option legend_position \"No Legend\"");
+    cmdCreateAnalogPlot(next.plot, true, false);
   }
 }
 
@@ -211,7 +227,10 @@ void cZelDidIvovWrapper::onStatusBarMessage(int severity, const std::string& tex
 void cZelDidIvovWrapper::onTabCtrlPageAdded(const char* name, GtkWidget* page) {
   if (name == nullptr || page == nullptr) return;
   cZelAction action(23, std::string(name));
-  if (!mPendingPlotRequests.empty()) {
+  // The viewer's own tabs are no plot page: a request keeps waiting for one.
+  const std::string_view label(name);
+  const bool ownTab = label == "Text Editor" || label == "Message Logger" || label == "Configure";
+  if (!mPendingPlotRequests.empty() && !ownTab) {
     action.intArguments.push_back(mPendingPlotRequests.front());
     mPendingPlotRequests.pop_front();
   }

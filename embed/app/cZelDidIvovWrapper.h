@@ -1,6 +1,7 @@
 #ifndef OX_EMBED_APP_CZELDIDIVOVWRAPPER_H
 #define OX_EMBED_APP_CZELDIDIVOVWRAPPER_H
 
+#include <cstddef>
 #include <list>
 #include <string>
 
@@ -16,9 +17,13 @@ class cZelGuiMainData;
 // actions into command lines, and the viewer's buttons, messages and new plot
 // pages into actions 13, 14, 23, 29, 30 and 31 to the page.
 //
-// A new plot page answers the oldest pending plot request (action 97): the
-// requester's identifier goes with action 23 together with the page's widget
-// (mContext), so the requester can take the widget over.
+// A new plot page answers the oldest pending plot request (action 97); the
+// viewer's own tabs ("Text Editor", "Message Logger", "Configure") answer
+// none. The requester's identifier goes with action 23 together with the
+// page's widget (mContext), so the requester can take the widget over. A
+// request becomes pending only once the viewer can take it: while a command
+// file or socket dialogue keeps the viewer busy, requests wait here in
+// order and are sent at an update tick (action 276).
 //
 // The data and the page outlive the wrapper; the wrapper owns the viewer
 // widget (its base destroys it). GUI thread only; no lock.
@@ -46,6 +51,7 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool checkTopLevel() const { return mFlagTopLevel; }
   void setFlags(bool callbacksRegistered, bool dataPluginRegistered, bool topLevel);
   const std::list<int>& getPendingPlotRequests() const { return mPendingPlotRequests; }
+  size_t countUnsentPlotRequests() const { return mUnsentPlotRequests.size(); }
 
   void onCloseButtonActivated() override;
   void onAttachButtonActivated() override;
@@ -61,10 +67,18 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool unregisterDataPlugin();
   void showDeviceCurve(cZelAction& action, unsigned int unit);
   void setSlidingPlot(const std::string& plot);
+  void sendPlotRequests();
+
+  // A plot request the viewer has not been sent yet.
+  struct cPlotRequest {
+    std::string plot;
+    int requester = 0;
+  };
 
   cZelGuiMainData& mMainData;
   cZelVirtual& mPage;
   std::list<int> mPendingPlotRequests;
+  std::list<cPlotRequest> mUnsentPlotRequests;
   bool mFlagCallbacksRegistered = false;
   bool mFlagDataPluginRegistered = false;
   bool mFlagTopLevel = true;

@@ -1,6 +1,8 @@
 #include "embed/app/cZelWaveViewerTab.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/core/cZelGuiMainData.h"
 
@@ -33,6 +35,16 @@ void cZelWaveViewerTab::createWaveViewer() {
   mWrapper->registerAllCallbackFunctions();
   cZelAction placedInNotebook(76);
   executeAction(placedInNotebook);
+  passProgramCommandLine();
+}
+
+void cZelWaveViewerTab::passProgramCommandLine() {
+  const std::vector<std::string>& arguments = mMainData.mProgramArguments;
+  if (arguments.empty() || mWrapper == nullptr) return;
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  mWrapper->processCommandLine(static_cast<int>(arguments.size()), argv.data());
 }
 
 void cZelWaveViewerTab::placed(bool detached) {

@@ -16,7 +16,8 @@ class cZelGuiMainData;
 // (placed in the notebook) hides the viewer's menu bar, 77 (floating in a
 // window of its own) shows it; both set the background colour. Action 73
 // deletes the wrapper and with it the viewer; the page then stays empty and
-// answers false.
+// answers false. Once started, the viewer reads its options and files
+// from the program's command line (the application data's arguments).
 //
 // The data and the notebook outlive the page. GUI thread only.
 class cZelWaveViewerTab : public gtkOxWidget, public cZelVirtual {
@@ -39,6 +40,7 @@ class cZelWaveViewerTab : public gtkOxWidget, public cZelVirtual {
 
  private:
   void placed(bool detached);
+  void passProgramCommandLine();
 
   cZelGuiMainData& mMainData;
   cZelVirtual& mParentCallBack;

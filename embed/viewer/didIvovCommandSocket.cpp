@@ -1,5 +1,7 @@
 #include "embed/viewer/didIvovCommandSocket.h"
 
+#include <cerrno>
+
 #include <sys/socket.h>
 
 #include <string_view>
@@ -72,7 +74,11 @@ ox3::returnCode cDidIvovCommandSocket::connect(const std::string& host, int port
 
 bool cDidIvovCommandSocket::receive(didIvovCommandSocket::cLineSplitter& lines) {
   char chunk[4096];
-  const int count = socket_.receiveOperator(chunk, sizeof chunk);
+  int count = 0;
+  // A signal that lands during the wait is no read error: the wait goes on.
+  do {
+    count = socket_.receiveOperator(chunk, sizeof chunk);
+  } while (count < 0 && errno == EINTR);
   if (count <= 0) return false;
   lines.append(chunk, static_cast<size_t>(count));
   return true;

@@ -25,6 +25,19 @@ static void gtk_widget_menu_bar_item_activated_callback_2(GtkMenuItem* item, gpo
 static void gtk_widget_menu_bar_item_activated_callback_3(GtkMenuItem* item, gpointer data) { activated(item, data); }
 static void gtk_widget_menu_bar_item_activated_callback_4(GtkMenuItem* item, gpointer data) { activated(item, data); }
 
+// The shortcuts follow the bar into the window it now sits in.
+static void ox_gtk_menu_bar_hierarchy_changed(GtkWidget*, GtkWidget*, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxMenuBar*>(data)->followTopLevelWindow();
+}
+
+static void ox_gtk_menu_bar_shown(GtkWidget*, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxMenuBar*>(data)->setFlagHidden(false);
+}
+
+static void ox_gtk_menu_bar_hidden(GtkWidget*, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxMenuBar*>(data)->setFlagHidden(true);
+}
+
 }  // extern "C"
 
 // --- shortcuts ---
@@ -86,9 +99,26 @@ gtkOxMenuBar::gtkOxMenuBar(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot())
   setWidgetLabel("gtkOxMenuBar");
   setSizeLimits();
   accelerators_ = gtk_accel_group_new();
-  GtkWidget* top = parent->getGtkWidget() != nullptr ? gtk_widget_get_toplevel(parent->getGtkWidget()) : nullptr;
-  if (top != nullptr && GTK_IS_WINDOW(top)) gtk_window_add_accel_group(GTK_WINDOW(top), accelerators_);
+  followTopLevelWindow();
+  g_signal_connect(bar, "hierarchy-changed", G_CALLBACK(ox_gtk_menu_bar_hierarchy_changed), this);
+  g_signal_connect(bar, "show", G_CALLBACK(ox_gtk_menu_bar_shown), this);
+  g_signal_connect(bar, "hide", G_CALLBACK(ox_gtk_menu_bar_hidden), this);
   registerPermamentEventHandlers();
+}
+
+void gtkOxMenuBar::followTopLevelWindow() {
+  GtkWidget* native = getGtkWidget();
+  GtkWidget* top = native != nullptr ? gtk_widget_get_toplevel(native) : nullptr;
+  if (top == nullptr || !GTK_WIDGET_TOPLEVEL(top) || !GTK_IS_WINDOW(top)) top = nullptr;
+  if (top == acceleratorWindow_) return;
+  if (acceleratorWindow_ != nullptr) {
+    g_object_remove_weak_pointer(G_OBJECT(acceleratorWindow_), reinterpret_cast<gpointer*>(&acceleratorWindow_));
+    gtk_window_remove_accel_group(GTK_WINDOW(acceleratorWindow_), accelerators_);
+  }
+  acceleratorWindow_ = top;
+  if (top == nullptr) return;
+  g_object_add_weak_pointer(G_OBJECT(top), reinterpret_cast<gpointer*>(&acceleratorWindow_));
+  gtk_window_add_accel_group(GTK_WINDOW(top), accelerators_);
 }
 
 gtkOxMenuBar::~gtkOxMenuBar() {
@@ -99,9 +129,12 @@ gtkOxMenuBar::~gtkOxMenuBar() {
     g_object_unref(record.item);
     record.hiddenIn = nullptr;
   }
-  GtkWidget* native = getGtkWidget();
-  GtkWidget* top = native != nullptr ? gtk_widget_get_toplevel(native) : nullptr;
-  if (top != nullptr && GTK_IS_WINDOW(top)) gtk_window_remove_accel_group(GTK_WINDOW(top), accelerators_);
+  if (GtkWidget* native = getGtkWidget())
+    g_signal_handlers_disconnect_matched(native, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+  if (acceleratorWindow_ != nullptr) {
+    g_object_remove_weak_pointer(G_OBJECT(acceleratorWindow_), reinterpret_cast<gpointer*>(&acceleratorWindow_));
+    gtk_window_remove_accel_group(GTK_WINDOW(acceleratorWindow_), accelerators_);
+  }
   g_object_unref(accelerators_);
 }
 
@@ -406,7 +439,9 @@ oxMenuBar::cItem* gtkOxMenuBar::findMenuEntry(long id) {
 }
 
 void gtkOxMenuBar::on_show() {
-  if (getGtkWidget() != nullptr) gtk_widget_show_all(getGtkWidget());
+  // A map reported after the bar was hidden must not show it again.
+  GtkWidget* native = getGtkWidget();
+  if (native != nullptr && !hidden_) gtk_widget_show_all(native);
   shown_ = true;
 }
 

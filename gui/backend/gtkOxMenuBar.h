@@ -49,7 +49,7 @@ struct cMenu : cItem {
 // outlives its GTK item.
 class gtkOxMenuBar : public gtkOxWidget {
  public:
-  // The parent must already sit in its window: the shortcuts are added to it.
+  // The shortcuts go to the window the bar sits in, and move with it.
   explicit gtkOxMenuBar(gtkOxWidget* parent);
   // Also releases items hidden by showItem.
   ~gtkOxMenuBar() override;
@@ -96,6 +96,10 @@ class gtkOxMenuBar : public gtkOxWidget {
   void on_show() override;
   // Body of the items' "activate".
   void handleActivated(GtkWidget* item);
+  // The shortcuts leave the window the bar left and join the one it is in.
+  void followTopLevelWindow();
+  // Set while the bar is hidden on purpose; a new bar is not.
+  void setFlagHidden(bool hidden) { hidden_ = hidden; }
 
  private:
   void setSizeLimits();
@@ -109,6 +113,7 @@ class gtkOxMenuBar : public gtkOxWidget {
   void setCheckedQuietly(GtkWidget* item, bool check);
 
   GtkAccelGroup* accelerators_ = nullptr;
+  GtkWidget* acceleratorWindow_ = nullptr;  // the window holding the shortcuts; weak
   bool shortcutsEnabled_ = true;
   GtkWidget* currentMenu_ = nullptr;
   long currentMenuId_ = 0;
@@ -120,6 +125,7 @@ class gtkOxMenuBar : public gtkOxWidget {
   std::map<long, oxMenuBar::cMenu> menus_;
   std::map<long, oxMenuBar::cItem> items_;
   bool shown_ = false;
+  bool hidden_ = false;
 };
 
 #endif  // OX_GUI_BACKEND_GTKOXMENUBAR_H

@@ -34,6 +34,13 @@ static gboolean gtk_notebook_button_press_callback(GtkWidget*, GdkEventButton* e
   return TRUE;
 }
 
+// A detachable tab dropped where nothing takes it: the page floats once the
+// drag has ended. GTK gets no notebook back, so it moves nothing itself.
+static GtkNotebook* ox_gtk_notebook_create_window(GtkNotebook*, GtkWidget* page, gint x, gint y, gpointer data) {
+  if (data != nullptr) static_cast<gtkOxNotebook*>(data)->tabDraggedOut(page, x, y);
+  return nullptr;
+}
+
 static void ox_gtk_notebook_bitmap_detach_button_clicked(GtkToolButton*, gpointer data) {
   auto* tab = static_cast<oxNotebook::gtkOxNotebookTab*>(data);
   if (tab != nullptr && tab->notebook != nullptr) tab->notebook->detachNotebookPage(tab->page);
@@ -146,11 +153,13 @@ gtkOxNotebook::gtkOxNotebook(gtkOxWidget* parent) : gtkOxWidget(parent->getRoot(
   setWidgetMinimumSize(request.width, request.height);
   g_signal_connect_after(native, "switch-page", G_CALLBACK(ox_gtk_notebook_page_changed), this);
   g_signal_connect_after(native, "button_press_event", G_CALLBACK(gtk_notebook_button_press_callback), this);
+  g_signal_connect(native, "create-window", G_CALLBACK(ox_gtk_notebook_create_window), this);
   registerEventHandlers(true, false, false, false, false, false);
 }
 
 gtkOxNotebook::~gtkOxNotebook() {
   attachAllFloatingPages();
+  if (dragOutSource_ != 0) g_source_remove(dragOutSource_);
   if (retireSource_ != 0) g_source_remove(retireSource_);
   deleteRetiredWindows(this);
   // The tab widgets go with the GTK notebook; the buttons must not reach
@@ -217,6 +226,8 @@ gtkOxWidget* gtkOxNotebook::addNotebookPage(gtkOxWidget* page, const cOxString& 
   setNotebookPageText(index, label);
   ++pageCounter_;
   if (index < 0) return nullptr;
+  if (const oxNotebook::gtkOxNotebookTab* tab = tabAt(index))
+    gtk_notebook_set_tab_detachable(nb, native, tab->detachButton ? TRUE : FALSE);
   on_notebookPageAdded(page, label);
   if (page->checkParentWidgetCorresponds()) {
     if (makeCurrent) switchToNotebookTab(index);
@@ -541,13 +552,44 @@ void gtkOxNotebook::detachNotebookPage(int index) {
   auto* window = new oxNotebook::gtkDetachedNotebookTab(this, *this, data, detachedWindowTitle);
   floating_.push_back(window);
   window->setTopWidgetSize(width, height);
-  gtk_widget_show_all(window->getGtkWidget());
+  // The page keeps the children it had hidden.
+  gtk_widget_show(window->getGtkWidget());
   on_notebookPageDetached(data.page);
 }
 
 void gtkOxNotebook::detachNotebookPage(gtkOxWidget* page) {
   int index;
   if (getNotebookPageIndex(page, index)) detachNotebookPage(index);
+}
+
+void gtkOxNotebook::tabDraggedOut(GtkWidget* native, int x, int y) {
+  GtkWidget* own = getGtkWidget();
+  gtkOxWidget* page = findNotebookPage(native);
+  if (page == nullptr || own == nullptr || own->window == nullptr) return;
+  // Dropped back onto the notebook itself: the tab stays.
+  int ox = 0, oy = 0;
+  gdk_window_get_origin(own->window, &ox, &oy);
+  const GtkAllocation& a = own->allocation;
+  if (GTK_WIDGET_NO_WINDOW(own)) ox += a.x, oy += a.y;
+  if (x >= ox && x < ox + a.width && y >= oy && y < oy + a.height) return;
+  draggedOut_ = page;
+  dragOutX_ = x;
+  dragOutY_ = y;
+  if (dragOutSource_ == 0) dragOutSource_ = g_idle_add(detachDraggedOutPage, this);
+}
+
+gboolean gtkOxNotebook::detachDraggedOutPage(gpointer data) {
+  auto* self = static_cast<gtkOxNotebook*>(data);
+  self->dragOutSource_ = 0;
+  gtkOxWidget* page = self->draggedOut_;
+  self->draggedOut_ = nullptr;
+  int index;
+  if (page == nullptr || !self->getNotebookPageIndex(page, index)) return FALSE;
+  self->detachNotebookPage(index);
+  if (!self->floating_.empty() && self->floating_.back()->pageData().page == page)
+    if (GtkWidget* window = self->floating_.back()->getGtkWidget())
+      gtk_window_move(GTK_WINDOW(window), self->dragOutX_, self->dragOutY_);
+  return FALSE;
 }
 
 int gtkOxNotebook::attachPageImpl(const oxNotebook::cPageData& data) {

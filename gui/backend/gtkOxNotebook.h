@@ -87,7 +87,9 @@ class gtkDetachedNotebookTab : public gtkOxTopWidget, public cOxNotebookFunction
 // context menu whose choice is posted to the notebook as a command event,
 // and every change reported to the owner through cOxNotebookEvents. A
 // disabled tab cannot become current. Pages float in windows of their own
-// and come back; the notebook's destructor brings them all back first.
+// (from the tab menu, the detach button, or a detachable tab dragged out of
+// the notebook) and come back; the notebook's destructor brings them all
+// back first.
 class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
  public:
   explicit gtkOxNotebook(gtkOxWidget* parent);
@@ -142,6 +144,9 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
   gtkOxWidget* getDetachedNotebookPage(int index) const;
   int getNbOfDetachedNotebookPages() const { return static_cast<int>(floating_.size()); }
   bool bringDetachedNotebookPageToFront(gtkOxWidget* page);
+  // A detachable tab dropped at screen point (x, y) outside the notebook:
+  // its page floats there once the drag is over.
+  void tabDraggedOut(GtkWidget* page, int x, int y);
   void notebookEventVirtualDetachedPageCloses(unsigned uniqueId, bool close) override;
   // The new last tab index, -1 without page widget.
   int attachPageImpl(const oxNotebook::cPageData& data);
@@ -170,6 +175,7 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
   // Closed windows wait for deletion until their close handling returned.
   void retireWindow(oxNotebook::gtkDetachedNotebookTab* window);
   static gboolean deleteRetiredWindows(gpointer notebook);
+  static gboolean detachDraggedOutPage(gpointer notebook);
 
   bool showTabs_ = true;
   unsigned savedBorderWidth_ = 0;
@@ -182,6 +188,9 @@ class gtkOxNotebook : public gtkOxWidget, public oxNotebook::cOxNotebookEvents {
   std::list<oxNotebook::gtkDetachedNotebookTab*> floating_;  // owned
   std::list<oxNotebook::gtkDetachedNotebookTab*> retired_;   // owned
   guint retireSource_ = 0;
+  gtkOxWidget* draggedOut_ = nullptr;  // not owned
+  int dragOutX_ = 0, dragOutY_ = 0;
+  guint dragOutSource_ = 0;
 };
 
 }  // namespace ox3

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/cOxLogger.h"
+#include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestSqliteCli.h"
 #include "tests/support/oxTestTempDirectory.h"
 
@@ -96,6 +98,36 @@ TEST_F(cOxScintillaConfigurationTest, TheFivePersistentValuesRoundTripThroughCon
   cOxScintillaConfiguration third;
   ASSERT_TRUE(third.loadFromConfig(nullptr));
   EXPECT_EQ(third.getRecentFile(0), a);
+}
+
+// A conf.db that SQLite no longer reads (its header overwritten, or the file
+// cut after its first page) gives the defaults and the warning.
+TEST_F(cOxScintillaConfigurationTest, ADamagedConfDbGivesTheDefaultsAndAMessage) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut after the first page" : "header overwritten");
+    std::filesystem::remove(dbFile);
+    {
+      cOxScintillaConfiguration writer;
+      writer.updateRecentFiles(existingFile("a.sp"));
+      ASSERT_TRUE(writer.saveToConfig(nullptr));
+    }
+    if (cut) {
+      std::filesystem::resize_file(dbFile, 4096);
+    } else {
+      std::fstream damage(dbFile, std::ios::in | std::ios::out | std::ios::binary);
+      const std::string garbage(100, '\xA5');
+      damage.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    oxTestLoggerSink sink;
+    ox3::cOxLogger logger(7);
+    logger.setLoggerCallBack(&sink);
+    cOxScintillaConfiguration read;
+    read.tabWidth = 8;
+    EXPECT_FALSE(read.loadFromConfig(&logger));
+    EXPECT_EQ(read.tabWidth, 4);
+    EXPECT_TRUE(read.recentFiles.empty());  // the saved file is not taken
+    EXPECT_TRUE(sink.has(5, "Could not load configuration at " + dbFile + ".")) << sink.all();
+  }
 }
 
 TEST_F(cOxScintillaConfigurationTest, NothingChangedWritesNoRecord) {

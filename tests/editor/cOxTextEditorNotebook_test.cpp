@@ -11,6 +11,7 @@
 #include "gui/panels/wxLogWidgetImpl.h"
 #include "gui/panels/wxLogWidgetTreeGrid.h"
 #include "tests/editor/editorPageTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -194,6 +195,20 @@ TEST_F(cOxTextEditorNotebookWallClockTest, FloatingPagesKeepTheirIdsAndComeBackW
   EXPECT_EQ(nb->getEditorPageFromId(1, index), nullptr);
   EXPECT_EQ(nb->getPages().size(), 1u);
   EXPECT_EQ(nb->getNbOfDetachedNotebookPages(), 0);
+}
+
+TEST_F(cOxTextEditorNotebookWallClockTest, AFileTabDraggedOutOfTheNotebookFloats) {
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(page->addNotebookPage("stays", true));
+  ASSERT_TRUE(page->addNotebookPage("moves", true));
+  cOxScintillaDetached* moves = current();
+  gtkPumpFor(80);
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(gtkWidgetScreenCentre(nb->getTab(tabOf(moves))->labelWidget, sx, sy));
+  dragWithPointer(f.xClient, sx, sy, 1100, 900);
+  ASSERT_TRUE(gtkPumpUntil([&] { return moves->getFlagDetached(); }));
+  EXPECT_EQ(nb->getNbOfNotebookPages(), 1);
+  EXPECT_EQ(nb->getDetachedNotebookPage(0), static_cast<gtkOxWidget*>(moves));
 }
 
 TEST_F(cOxTextEditorNotebookWallClockTest, ClosingSeveralPagesAsksOnceForTheModifiedOnes) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "embed/viewer/didIvovCommandSocket.h"
+#include "tests/support/oxTestLoopback.h"
 
 namespace ox3::test {
 namespace {
@@ -74,6 +79,44 @@ TEST(didIvovCommandSocketTest, ReplyLines) {
   EXPECT_EQ(didIvovCommandSocket::replyLine(11, {"x"}), "2\n");
   EXPECT_EQ(didIvovCommandSocket::replyLine(1, {"x"}), "1\n");
   EXPECT_EQ(didIvovCommandSocket::replyLine(2, {}), "1\n");
+}
+
+void ignoreSignal(int) {}
+
+// A signal landing while the viewer waits for the controlling program (the
+// handler installed without restart, as a child-process watch may be) must
+// not end the dialogue: the wait goes on and the line that follows is read.
+TEST(didIvovCommandSocketTest, ASignalDuringTheWaitIsNoReadError) {
+  oxTestLoopbackSocket listener(SOCK_STREAM, 0);
+  ASSERT_GE(listener.fd, 0);
+  ASSERT_EQ(::listen(listener.fd, 1), 0);
+  struct sigaction action {};
+  struct sigaction saved {};
+  action.sa_handler = ignoreSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = 0;
+  ASSERT_EQ(::sigaction(SIGUSR1, &action, &saved), 0);
+
+  cDidIvovCommandSocket socket;
+  ASSERT_EQ(socket.connect("127.0.0.1", listener.boundPort), rc_ok);
+  const int program = ::accept(listener.fd, nullptr, nullptr);
+  ASSERT_GE(program, 0);
+  const pthread_t reader = ::pthread_self();
+  std::thread peer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ::pthread_kill(reader, SIGUSR1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    (void)!::send(program, "get_status\n", 11, MSG_NOSIGNAL);
+  });
+  cLineSplitter lines;
+  const bool received = socket.receive(lines);
+  peer.join();
+  ::sigaction(SIGUSR1, &saved, nullptr);
+  ::close(program);
+  ASSERT_TRUE(received);
+  std::string line;
+  ASSERT_EQ(lines.next(line), cLineSplitter::lk_command);
+  EXPECT_EQ(line, "get_status");
 }
 
 }  // namespace

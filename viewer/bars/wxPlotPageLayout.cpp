@@ -435,7 +435,12 @@ void wxPlotPageLayout::updateLayoutMenu() { updateLayoutMenu(viewerConfiguration
 void wxPlotPageLayout::updateLayoutMenu(const zeruZarurereClipBoard::cMenuActivationFlags& flags) {
   const unsigned kind = flags.windowType;
   gtkOxWidget* window = static_cast<gtkOxWidget*>(flags.pageWidget);
+  // Only a spreadsheet's window is handed on while hidden.
+  if (kind != 1 && kind != 2 && kind != 3) window = nullptr;
   if (kind != managedKind) {
+    // The page shown before may be gone: it is let go before the layout
+    // measures again.
+    layout->setManagedWindow(window);
     const bool analog = kind == 1 || kind == 2;
     if (analog) {
       buttonBar->showWidget();
@@ -448,8 +453,6 @@ void wxPlotPageLayout::updateLayoutMenu(const zeruZarurereClipBoard::cMenuActiva
     layout->update();
     generateLayout();
   }
-  // Only a spreadsheet's window is handed on while hidden.
-  if (kind != 1 && kind != 2 && kind != 3) window = nullptr;
   setManagedWindow(window, zeruZarurereWidgetVirtual::window_type(window != nullptr ? kind : 0));
 }
 

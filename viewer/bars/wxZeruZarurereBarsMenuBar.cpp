@@ -169,5 +169,6 @@ void wxZeruZarurereBars::addMenuToMenubar() {
   addMenuImpl(*menuBar);
   showOrHideOnMenuBar();
   menuFlags.clearMenuActivationFlags();
+  updateSidebarGridMenu();
   menuBar->enableKeyboardShortcuts(true);
 }

@@ -133,6 +133,8 @@ int wxZeruZarurereBars::updateSidebarGridMenu() {
     bar.enableMenuEntry(13442, f.flagCloseOtherPlotsPossible);
     bar.checkMenuEntry(13446, f.flagLegendShown);
     bar.enableMenuEntry(13446, f.flagLegendCanBeToggled);
+    if (oxMenuBar::cMenu* annotations = bar.findMenu(13500); annotations != nullptr && annotations->item != nullptr)
+      gtk_widget_set_sensitive(annotations->item, s.annotate ? TRUE : FALSE);
     bar.enableMenuEntry(13470, s.annotate);
     bar.checkMenuEntry(13470, f.flagCursorMode);
     bar.enableMenuEntry(13463, f.flagAutoScrollPossible);

@@ -21,9 +21,11 @@ std::string browser_parameter_type_to_string(unsigned kind) {
   }
 }
 
+// Curves over frequency (AC runs, in every complex representation) are
+// lines with automatic symbols; stems stay a choice of the user.
 wxCurveStyle cConfigData::makeFrequencyCurveStyle() {
   wxCurveStyle style;
-  style.realLineStyle = style.imagLineStyle = curveStyle::histogram_line;
+  style.realLineStyle = style.imagLineStyle = curveStyle::solid_line;
   style.realSymbol = style.imagSymbol = curveStyle::automatic_symbol;
   return style;
 }

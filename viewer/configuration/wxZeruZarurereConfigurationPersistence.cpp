@@ -242,6 +242,10 @@ bool wxZeruZarurereConfiguration::loadFromConfig(ox3::cOxLogger& logger) {
         persistenceKeys(store, wxZeruZarurerePostProcessConfiguration::getDbType());
     const std::vector<unsigned long long> browserKeys = persistenceKeys(store, browserConfiguration.getDbType());
     restoreDefaults();
+    // A damaged file reads as one without records; told once, not at every
+    // later attempt.
+    if (loadAttempts == 0 && store.checkContentsUnreadable())
+      logger.warnMsg("Could not load configuration at " + path + ".");
     if (!mainKeys.empty()) {
       bool complete = false;
       try {

@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <type_traits>
 
 #include "gui/backend/gtkOxDrawContext.h"
@@ -311,11 +315,11 @@ class wxPlotDrawer {
     X lastX = prevX;
     Y lastY = prevY;
     for (; i < n; ++i) {
-      const X xv = x[i];
+      X xv = x[i];
       if (outside(xv)) break;
       const YS* element = y + i * yStride;
       if (std::isnan(*element)) break;
-      const Y yv = value(element);
+      Y yv = value(element);
       if (mapped) {
         pX = cX, pY = cY;
       } else {
@@ -328,6 +332,20 @@ class wxPlotDrawer {
       if (run) {
         if (cX == column) {
           low = std::min(low, cY), high = std::max(high, cY);
+          // The points that stay in this column, most of a long curve's,
+          // leave the state the steps above would leave.
+          for (; i + 1 < n; ++i) {
+            const X nextX = x[i + 1];
+            if (outside(nextX)) break;
+            const YS* next = y + (i + 1) * yStride;
+            if (std::isnan(*next)) break;
+            if (truncatedPixel((nextX - xMin) * xScale + xOrigin) != column) break;
+            const Y nextY = value(next);
+            const int row = pixelOf((nextY - yMin) * yScale + yOrigin);
+            low = std::min(low, row), high = std::max(high, row);
+            pX = cX, pY = cY, cY = row;
+            xv = nextX, yv = nextY;
+          }
         } else {
           strokeColumn(column, low, high);
           run = false;
@@ -348,6 +366,29 @@ class wxPlotDrawer {
       curY = prevY = lastY;
     }
     return i;
+  }
+
+  // plotPixel::saturate without branches, for the column runs of long
+  // curves: the same min and max, the same truncation.
+  static int pixelOf(double pixel) {
+#if defined(__SSE2__)
+    const __m128d bound = _mm_set_sd(plotPixel::limit);
+    const __m128d limited = _mm_max_sd(_mm_min_sd(bound, _mm_set_sd(pixel)), _mm_set_sd(-double(plotPixel::limit)));
+    return _mm_cvttsd_si32(limited);
+#else
+    return plotPixel::saturate(pixel);
+#endif
+  }
+
+  // The truncation alone: it equals plotPixel::saturate wherever it gives
+  // a pixel within the limit (any other pixel leaves the column run, and
+  // the general step takes it).
+  static int truncatedPixel(double pixel) {
+#if defined(__SSE2__)
+    return _mm_cvttsd_si32(_mm_set_sd(pixel));
+#else
+    return plotPixel::saturate(pixel);
+#endif
   }
 
   // The stroke of a column run; a run of one row is that pixel, which a

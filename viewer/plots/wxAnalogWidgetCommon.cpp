@@ -4,6 +4,7 @@
 #include <map>
 
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
@@ -385,7 +386,8 @@ void wxAnalogWidgetCommon::destroyCommon() {
   clearAllPlots();
 }
 
-void wxAnalogWidgetCommon::setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, bool, bool, bool) {
+void wxAnalogWidgetCommon::setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally,
+                                                 bool canSplitVertically, bool connectEntry) {
   if (plot != activePlot) {
     activePlot = plot;
     if (plot != nullptr) {
@@ -400,6 +402,27 @@ void wxAnalogWidgetCommon::setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, b
   } else if (plot != nullptr && checkWidgetIsShown()) {
     zeruZarurereVirtualCallBackAction(192u);
   }
+  updateMenuActivation(plot, canSplitHorizontally, canSplitVertically, connectEntry, false);
+}
+
+void wxAnalogWidgetCommon::updateMenuActivation(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally,
+                                                bool canSplitVertically, bool connectEntry, bool force) {
+  if (plot == nullptr) return;
+  wxZeruZarurereAction shown(false, 189);
+  zeruZarurereVirtualCallBackAction(shown);
+  if (!shown.handled) return;
+  zeruZarurereClipBoard::cMenuActivationFlags flags;
+  setMenuActivationFlagsCommon(plot, flags);
+  flags.flagSplitHorizontallyPossible = canSplitHorizontally;
+  flags.flagSplitVerticallyPossible = canSplitVertically;
+  flags.flagConnectPossible = connectEntry;
+  flags.flagPlotsConnected = flagConnectPlots;
+  flags.flagUndoPossible = plot->checkCanUndo();
+  flags.flagRedoPossible = plot->checkCanRedo();
+  // The paste flag follows the clipboard's own change notices: asking the
+  // clipboard here would run a nested main loop in the middle of an
+  // activation.
+  updateGridMenu(force, flags);
 }
 
 bool wxAnalogWidgetCommon::executeActionAnalog(wxZeruZarurereAction& action) {

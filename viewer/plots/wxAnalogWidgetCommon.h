@@ -70,6 +70,10 @@ class wxAnalogWidgetCommon : public wxMultiPlotWidget, public wxAnalogWidgetConn
   void setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally, bool canSplitVertically,
                              bool connectEntry);
   bool executeActionAnalog(wxZeruZarurereAction& action);
+  // Publishes what the plot allows while the tab is the current one or
+  // detached; nothing for null.
+  void updateMenuActivation(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally, bool canSplitVertically,
+                            bool connectEntry, bool force);
 
   // ---- page interface
   void analogPlotVirtualCloseChildWindow(wxSinglePlotWidgetImpl* plot) override;

@@ -40,6 +40,9 @@ wxMultiPlotWidget::wxMultiPlotWidget(gtkOxWidget* parent, wxZeruZarurereConfigur
 wxMultiPlotWidget::~wxMultiPlotWidget() { destroyWidget(true); }
 
 void wxMultiPlotWidget::destroyWidget(bool) {
+  // The viewer's menu record must not name a page that is gone.
+  if (viewerConfiguration.menuActivationFlags.pageWidget == static_cast<gtkOxWidget*>(this))
+    viewerConfiguration.clearMenuActivationFlags();
   disableChildCallbacks();
   resetPostProcessSectionPtr();
   clearAllPlots();
@@ -398,6 +401,9 @@ bool wxMultiPlotWidget::executeActionCommon(wxZeruZarurereAction& action) {
       if (activePlot != nullptr) activePlot->switchViewPorts(1);
       return true;
     case 23:
+      return true;
+    case 62:
+      setMenuActivationFlagsCommon(activePlot, viewerConfiguration.menuActivationFlags);
       return true;
     case 68:
       for (wxSinglePlotWidgetImpl* plot : plotWindows) plot->executeAction(action);

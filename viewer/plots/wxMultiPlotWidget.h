@@ -140,6 +140,16 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   // second call during the modal run does nothing.
   void showPostProcessParametersInDialogImpl();
 
+  // ---- menu state
+  // The record cleared, then filled from the plot (nothing more for null).
+  void setMenuActivationFlagsCommon(wxSinglePlotWidgetImpl* plot, zeruZarurereClipBoard::cMenuActivationFlags& flags);
+  // Into the page's own record while the tab is detached, else into the
+  // viewer's while the tab is the current one; a changed (or forced)
+  // record raises call-back action 180.
+  void updateGridMenu(bool force, const zeruZarurereClipBoard::cMenuActivationFlags& flags);
+  void updateGridMenu(bool force, const zeruZarurereClipBoard::cMenuActivationFlags& flags,
+                      zeruZarurereClipBoard::cMenuActivationFlags& stored);
+
   // ---- page actions; true when the number was handled here
   bool executeActionCommon(wxZeruZarurereAction& action);
 

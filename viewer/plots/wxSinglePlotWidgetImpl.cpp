@@ -5,6 +5,7 @@
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/wxCurveListDataObject.h"
 
 wxSinglePlotWidgetImpl::wxSinglePlotWidgetImpl(gtkOxWidget* parent, wxZeruZarurereConfiguration& settings,
                                                wxAnalogPlotVirtual& page, int x, int y, unsigned width,
@@ -34,6 +35,14 @@ wxSinglePlotWidgetImpl::wxSinglePlotWidgetImpl(gtkOxWidget* parent, wxZeruZarure
   // A new plot shows neither rulers button.
   flagRulersButton = false;
   flagNoRulersButton = false;
+  // Curves of this viewer come in its own format, everything else (curve
+  // lists, text, file names, HTML) from any program.
+  setWidgetAcceptsDrops(wxCurveListDataObject::getInternalDndFormatStr(&viewerConfiguration),
+                        oxSystemSettings::dnd_internal, false);
+  setWidgetAcceptsDrops(wxCurveListDataObject::getExternalDndFormatStrXml(), oxSystemSettings::dnd_external, false);
+  setWidgetAcceptsStringDrops(oxSystemSettings::dnd_external);
+  setWidgetAcceptsFileNameDrops(oxSystemSettings::dnd_external);
+  setWidgetAcceptsHtmlDrops(oxSystemSettings::dnd_external);
   plotBuffer.setFullRedrawRequired();
   legend.legendType = settings.legendPosition;
   clear();

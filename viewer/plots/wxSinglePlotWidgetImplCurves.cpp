@@ -149,11 +149,7 @@ bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
     page.analogPlotVirtualAdjustCurveStyleForNewCurve(this, description);
     curves.emplace_back(viewerConfiguration, description, xAxis, axisA);
     wxSinglePlotWidgetData& added = curves.back();
-    if (curves.size() == 1) {
-      int w = 0, h = 0;
-      getWidgetSize(w, h);
-      legend.showLegendIfPossible(legend.legendType == singlePlotLegendInPlot, w, h);
-    }
+    if (curves.size() == 1) showLegend(legend.legendType == singlePlotLegendInPlot);
     if (checkCurvesCanBeRemoved()) flagTrashButton = true;
     added.setRealConversion(p);
     if (complex) {

@@ -52,36 +52,62 @@ void wxSinglePlotWidgetImpl::zoomToBox(double x0, double x1, double y0, double y
 }
 
 void wxSinglePlotWidgetImpl::zoomFactor(double x, double y1, double y2) {
-  auto zoomed = [](const wxSinglePlotWidgetAxis& axis, double factor, double& a, double& b) {
-    a = axis.minValue;
-    b = axis.maxValue;
-    if (factor == 1.0 || !(factor > 0.0)) return;
-    const double middle = (a + b) / 2.0, half = (b - a) / 2.0 / factor;
-    a = middle - half;
-    b = middle + half;
+  int w = 0, h = 0, d = 0, hc = 0;
+  getWidgetSize(w, h);
+  getCanvasSize(d, hc);
+  const bool overPlot = mousePosition != singlePlotWidgetImpl::mouse_position_none;
+  const int cx = overPlot ? mouseX : w / 2, cy = overPlot ? mouseY : h / 2;
+  const double inStep = std::sqrt(1.0 / viewerConfiguration.zoomFactor);
+  // A refused zoom out is tried again with the factor's powers up to the
+  // tenth; a zoom in that even a half step would refuse is not tried.
+  auto zoomAxis = [inStep](wxSinglePlotWidgetAxis& axis, double f, double centre, double p0, double p1) {
+    if (f == 1.0 || !(f > 0.0)) return false;
+    if (f < 1.0) {
+      double g = f;
+      for (int k = 0; k < 10; ++k, g *= f)
+        if (axis.zoomFactor(g, centre, p0, p1)) return true;
+      return false;
+    }
+    if (axis.checkAxisMaxZoomExceeded(inStep, centre, p0, p1)) return false;
+    return axis.zoomFactor(f, centre, p0, p1);
   };
-  double x0, x1, y10, y11, y20, y21;
-  zoomed(xAxis, x, x0, x1);
-  zoomed(y1Axis, y1, y10, y11);
-  zoomed(y2Axis, y2, y20, y21);
-  zoomToBox(x0, x1, y10, y11, y20, y21, false, true);
+  const double left = y2Axis.axisPosition, bottom = xAxis.axisPosition;
+  bool applied = zoomAxis(xAxis, x, xAxis.pixelToValue(cx), left, d);
+  applied = zoomAxis(y1Axis, y1, y1Axis.pixelToValue(cy), bottom, h) || applied;
+  if (y2Axis.flagUsed) applied = zoomAxis(y2Axis, y2, y2Axis.pixelToValue(cy), bottom, h) || applied;
+  if (!applied) {
+    printMaxZoomRangeMsg();
+    return;
+  }
+  viewChanged(true);
   syncAfterScrolling(true);
 }
 
 void wxSinglePlotWidgetImpl::unzoom(bool record) {
-  auto margins = [this](const wxSinglePlotWidgetAxis& axis, double& a, double& b) {
-    a = axis.boundingBoxMin;
-    b = axis.boundingBoxMax;
-    if (std::fabs(b - a) < 1e-40) b = a + 1.0;
-    a -= (b - a) * yMarginRatio;
-    b += (b - a) * yMarginRatio;
-  };
-  double y10, y11, y20, y21;
-  margins(y1Axis, y10, y11);
-  margins(y2Axis, y20, y21);
   double x0 = xAxis.boundingBoxMin, x1 = xAxis.boundingBoxMax;
-  if (std::fabs(x1 - x0) < minimumXSpan) x1 = x0 + 1.0;
-  zoomToBox(x0, x1, y10, y11, y20, y21, false, record);
+  fixBBoxValues(x0, x1);
+  double start = 0.0, end = 0.0;
+  if (xAxis.flagLogarithmic) {
+    if (x0 <= 0.0) {
+      x0 = 1e-15;
+      xAxis.setBoundingBox(x0, x1);
+    }
+    if (x1 <= 0.0) {
+      x1 = x0 + 1e-15;
+      xAxis.setBoundingBox(x0, x1);
+    }
+    const double l0 = std::log10(x0), l1 = std::log10(x1);
+    const double e0 = l0 - (l1 - l0) / 100.0;
+    const double e1 = l1 + (l1 - e0) / 100.0;
+    start = std::pow(10.0, e0);
+    end = std::pow(10.0, e1);
+    if (start <= 0.0) start = 1e-15;
+    if (!(end > start)) end = start + 1e-15;
+  } else {
+    start = x0 - (x1 - x0) / 100.0;
+    end = x1 + (x1 - start) / 100.0;
+  }
+  unzoomY(start, end, record);
 }
 
 void wxSinglePlotWidgetImpl::scrollXFactor(double distance, bool record) {
@@ -106,8 +132,7 @@ void wxSinglePlotWidgetImpl::switchViewPorts(int direction) {
   if (direction == 1) moved = moveToNextViewPort();
   if (direction == -1) moved = moveToPreviousViewPort();
   if (!moved) return;
-  const std::vector<double>& v = currentViewPort().values;
-  zoomToBox(v[0], v[1], v[2], v[3], v[4], v[5], false, false);
+  zoomToBox(currentViewPort().values, false, false);
   if (flagActiveWindow) setActiveWindow();
 }
 
@@ -126,17 +151,22 @@ void wxSinglePlotWidgetImpl::widenBoundingBox(const wxSinglePlotWidgetData& curv
   };
   const bool first = before == 0;
   widen(xAxis, curve.getMinX(), curve.getMaxX(), first);
+  // The axis the real part widened, so that the imaginary part of the same
+  // curve widens rather than replaces it.
+  const wxSinglePlotWidgetAxis* realTarget = nullptr;
   auto part = [&](bool imag) {
     const wxSinglePlotWidgetAxis* axis = imag ? curve.imagYAxis : curve.realYAxis;
     const bool shown = imag ? curve.imagConversion != ox3::derivedCurveFunction::conversion_none
                             : curve.realConversion != ox3::derivedCurveFunction::conversion_none;
     if (!shown || axis == nullptr) return;
     wxSinglePlotWidgetAxis& target = axis == &y2Axis ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
-    const bool firstOnAxis = std::none_of(
-        curves.begin(), curves.begin() + static_cast<long>(before),
-        [&](const wxSinglePlotWidgetData& other) { return other.realYAxis == axis || other.imagYAxis == axis; });
+    const bool firstOnAxis =
+        &target != realTarget &&
+        std::none_of(curves.begin(), curves.begin() + static_cast<long>(before),
+                     [&](const wxSinglePlotWidgetData& other) { return other.realYAxis == axis || other.imagYAxis == axis; });
     widen(target, imag ? curve.getImagMinY() : curve.getRealMinY(), imag ? curve.getImagMaxY() : curve.getRealMaxY(),
           firstOnAxis);
+    if (!imag) realTarget = &target;
   };
   part(false);
   if (curve.checkCurveIsComplex()) part(true);

@@ -121,6 +121,7 @@ bool wxSinglePlotWidgetImpl::fitPrintMessage(const double& xs, const double& xe,
       }
     }
   } else if (std::fabs(xe - xs) >= minimumXSpan) {
+    xAxis.originPixel = left;
     const double scale = (d - left) / (xe - xs);
     if (scale != xAxis.pixelPerValue) {
       xAxis.setPixelPerValue(scale);
@@ -133,6 +134,7 @@ bool wxSinglePlotWidgetImpl::fitPrintMessage(const double& xs, const double& xe,
     }
   }
   auto fitY = [&](wxSinglePlotWidgetAxis& axis, double s, double e) {
+    axis.originPixel = xAxis.axisPosition;
     const double scale = (h - xAxis.axisPosition) / (e - s);
     if (scale != axis.pixelPerValue) {
       axis.setPixelPerValue(scale);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/widgets/oxWidgetInstances.h"
+#include "viewer/bars/wxZeruZarurereBars.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 wxCurveDrawWidget::wxCurveDrawWidget(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
@@ -163,8 +164,7 @@ void wxCurveDrawWidget::showToolBar() {
   if (exportKind == 1) {
     bar->pushButton(4u, "Export as Image or Data", 14200);
     ox3::cOxMenuEntry exportMenu;
-    exportMenu.items.emplace_back(14207, ox3::oxMenuEntry::menu_entry_type(0), ox3::cOxString("Export Data"), false,
-                                  true, 0u);
+    wxZeruZarurereBars::createExportMenu(exportMenu);
     bar->setMenuEvents(14200, exportMenu);
   } else if (exportKind == 2) {
     bar->pushButton(3u, "Export Data", 14207);

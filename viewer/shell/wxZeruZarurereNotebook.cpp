@@ -114,7 +114,7 @@ gtkOxWidget* wxZeruZarurereNotebookSelf::newTab(zeruZarurereWidgetVirtual::windo
   }
   if (!name.empty()) {
     if (checkPageNameExists(name)) {
-      configuration_->logger.debugMsg("The plot window \"" + name + "\" already exists.");
+      logger().debugMsg("The plot window \"" + name + "\" already exists.");
       return nullptr;
     }
   } else {

@@ -6,6 +6,33 @@
 
 using wxZeruZarurereNotebookTextEditor = wxZeruZarurereViewerNotebook;
 
+namespace {
+
+// Outside its times as a tab the page may sit in a container of the
+// notebook's own. Before it becomes a GTK notebook page it leaves that
+// container through the container, so that no container keeps listing (and
+// drawing) a child it has lost.
+class textEditorPageMove {
+ public:
+  explicit textEditorPageMove(gtkOxWidget* page) : native_(page->getGtkWidget()) {
+    if (native_ == nullptr) return;
+    g_object_ref(native_);
+    GtkWidget* parent = gtk_widget_get_parent(native_);
+    if (parent != nullptr && GTK_IS_CONTAINER(parent) && !GTK_IS_NOTEBOOK(parent))
+      gtk_container_remove(GTK_CONTAINER(parent), native_);
+  }
+  ~textEditorPageMove() {
+    if (native_ != nullptr) g_object_unref(native_);
+  }
+  textEditorPageMove(const textEditorPageMove&) = delete;
+  textEditorPageMove& operator=(const textEditorPageMove&) = delete;
+
+ private:
+  GtkWidget* native_;
+};
+
+}  // namespace
+
 wxZeruZarurereCommandFileEditor* wxZeruZarurereNotebookTextEditor::createTextEditWidget() {
   if (textEditWidget_ != nullptr) return textEditWidget_;
   int x = 0, y = 0, width = 1, height = 1;
@@ -14,7 +41,10 @@ wxZeruZarurereCommandFileEditor* wxZeruZarurereNotebookTextEditor::createTextEdi
   textEditWidget_->hideWidget();
   // Made as a child of the notebook it is a GTK page already: it becomes
   // a tab only when shown.
-  ox3::gtkOxNotebook::addNotebookPage(textEditWidget_, getTextEditorTabName(), false, 0);
+  {
+    const textEditorPageMove move(textEditWidget_);
+    ox3::gtkOxNotebook::addNotebookPage(textEditWidget_, getTextEditorTabName(), false, 0);
+  }
   removeNotebookPageWithoutDeleting(static_cast<gtkOxWidget*>(textEditWidget_), true);
   flagTextEditWidgetShown = false;
   return textEditWidget_;
@@ -39,6 +69,7 @@ void wxZeruZarurereNotebookTextEditor::actionShowTextEdit(bool show) {
   } else if (!bringDetachedNotebookPageToFront(page)) {
     textEditWidget_->setFlagHasBeenDetachedFromNotebook(false);
     page->showWidget();
+    const textEditorPageMove move(page);
     ox3::gtkOxNotebook::addNotebookPage(page, getTextEditorTabName(), true, 0);
   }
   flagTextEditWidgetShown = true;

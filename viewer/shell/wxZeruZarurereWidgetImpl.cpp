@@ -15,7 +15,9 @@
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
+#include "viewer/shell/wxCurveListDataObject.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/table/wxTreeGridData.h"
 
 wxZeruZarurereWidgetImpl::wxZeruZarurereWidgetImpl(gtkApplicationRoot& root, GtkWidget* parent,
                                                    wxZeruZarurereConfiguration& viewerConfiguration,
@@ -41,6 +43,11 @@ wxZeruZarurereWidgetImpl::wxZeruZarurereWidgetImpl(gtkApplicationRoot& root, Gtk
     statusBar = nullptr;
   }
   registerEventHandlers(false, false, true, true, true, false);
+  // Plot exports and curve texts go through one hidden spreadsheet.
+  auto* exportTable = new wxTreeGridData(this, configuration, *this, 0, 0, 1, 1);
+  exportTable->hideWidget();
+  configuration.exportTable = exportTable;
+  configuration.internalDndFormatName = wxCurveListDataObject::getInternalDndFormatStr(&configuration);
   registerAsDropTarget(this);
   if (configuration.saveAutomatically && !configuration.checkConfigLoadedOrDefinitelyFailed())
     startEventTimer(timerLoadConfiguration, 300, true);
@@ -56,6 +63,7 @@ wxZeruZarurereWidgetImpl::~wxZeruZarurereWidgetImpl() {
   stopWorker();
   if (logger().getLoggerCallBack() == this) logger().setLoggerCallBack(nullptr);
   if (configuration.logger.getLoggerCallBack() == this) configuration.logger.setLoggerCallBack(nullptr);
+  configuration.exportTable = nullptr;
   destroyWidget(true);
   if (configuration.dataFile == &dataFile) configuration.dataFile = nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "viewer/table/cExportTableDataDialog.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
@@ -109,7 +110,7 @@ void wxTreeGridData::refreshGridOptionsAndGrid(bool keepExpanders) {
 void wxTreeGridData::updateGrid(bool keepExpanders) { refreshGridOptionsAndGrid(keepExpanders); }
 
 void wxTreeGridData::logRefusal(const std::string& text) {
-  if (reportRefusals && !text.empty()) configuration.logger.debugMsg(text);
+  if (reportRefusals && !text.empty()) logger().debugMsg(text);
 }
 
 void wxTreeGridData::statusMessage(unsigned severity, const std::string& text, const std::string& detail) {
@@ -488,6 +489,15 @@ void wxTreeGridData::executeActionMoveColumn(wxZeruZarurereAction& action) {
 }
 
 // ---- call-backs of the Export Data dialog
+
+void wxTreeGridData::exportDataDialog() {
+  owner.zeruZarurereVirtualCallBackAction(182u);
+  cExportTableDataDialog dialog(this, configuration, *this);
+  dialog.enableItemsForTable(treeGridVirtualGetGridUsesExpanders(), gridList.getTableCompareValuesRelEps(),
+                             rowsAndColumnsInverted, checkIfCurvesAreSelected(),
+                             gridList.getInterpolateMissingValues());
+  dialog.showDialogModal();
+}
 
 void wxTreeGridData::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {

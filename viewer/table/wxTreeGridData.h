@@ -166,6 +166,9 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // overrides are given back on every path.
   bool exportFromDialog(double xMin, double xMax);
   bool exportFromDialog() { return exportFromDialog(-1e300, 1e300); }
+  // "Export Data" for this table: the owner hears 182 first, the dialog's
+  // Export writes the file (293) and its closing lets the owner go on (183).
+  void exportDataDialog();
   void initExporterOptions(ox3::cCurveFileExporterCommonOptions& options, double xMin, double xMax) const;
   bool checkExportedToCsv() const { return lastExportFormat == 1; }
   bool checkExportedToHtml() const { return lastExportFormat == 3 || lastExportFormat == 4; }

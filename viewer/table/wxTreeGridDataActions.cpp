@@ -200,6 +200,8 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
       action.handled = exportFromDialog(-1e300, 1e300);
       break;
     }
+    case 91:
+    case 449: exportDataDialog(); break;
     case 61:
     case 90:
       if (action.actionNumber() == 90) gridList.setFlagSplitComplexCurves(action.flagArgument);

@@ -118,7 +118,7 @@ bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {
     else
       text = tablePageName.empty() ? "The curves could not be plotted."
                                    : "The curves could not be plotted to \"" + tablePageName + "\".";
-    configuration.logger.errorMsg(text);
+    logger().errorMsg(text);
     statusMessage(2, text, "");
   }
   gridList.setFlagCheckIfCurveAlreadyExists(true);
@@ -171,6 +171,6 @@ void wxTreeGridData::printDnDErrorMessage(bool dragAndDrop) {
   else
     text = (dragAndDrop ? "Drag-and-drop operation to " : "Copy-and-paste operation to ") + target + " failed " +
            reason + ".";
-  configuration.logger.warnMsg(text);
+  logger().warnMsg(text);
   statusMessage(2, text, "");
 }

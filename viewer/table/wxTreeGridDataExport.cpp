@@ -74,7 +74,7 @@ bool wxTreeGridData::exportColumns(std::ostream& out, bool selectedOnly, bool ex
   std::vector<bool> sweepSelection;
   if (selectedOnly) {
     if (!checkIfCurvesAreSelected()) {
-      configuration.logger.debugMsg("No curves selected in table.");
+      logger().debugMsg("No curves selected in table.");
       return false;
     }
     for (unsigned c = 0; c < n; ++c) {
@@ -183,7 +183,7 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
         return false;
       }
       statusMessage(1, "Exported data to file \"%%\".", fileName);
-      configuration.logger.infoMsg("Exported data to file \"" + fileName + "\".");
+      logger().infoMsg("Exported data to file \"" + fileName + "\".");
       return true;
     }
   }
@@ -240,6 +240,6 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
     }
   }
   statusMessage(1, "Exported data to file \"%%\".", fileName);
-  configuration.logger.infoMsg("Exported data to file \"" + fileName + "\".");
+  logger().infoMsg("Exported data to file \"" + fileName + "\".");
   return true;
 }

@@ -78,6 +78,13 @@ returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve
   const unsigned long long count = std::min<unsigned long long>(record.dbSize, curve.size());
   const bool reversed = kind != 51 && kind % 2 == 0;
   if (count != 0) copyStrided(mapped->data + offset, stride, count, partSize, parts, reversed, curve.data);
+  // Interleaved curves span nearly every page of the file: once all of
+  // them are copied, the pages would only stay resident beside them.
+  uint64_t from = 0, to = 0;
+  if (record.file->recordCoverage &&
+      record.file->recordCoverage->noteCopied(mapped, offset, stride, count, partSize * parts, from, to)) {
+    mapped->releasePages(from, to);
+  }
   record.dbSize = count;
   return rc_ok;
 }

@@ -72,6 +72,10 @@ returnCode cCurvePlotParser::parse(cCurvePlotDataFile& file, std::string fileNam
     errorMsg("The file \"" + fileName + "\" does not exist.");
     return rc_file_not_found;
   }
+  if (std::filesystem::is_directory(path, error)) {
+    errorMsg("The file \"" + fileName + "\" is not a file.");
+    return rc_failed;
+  }
   if (std::filesystem::file_size(path, error) == 0 || error) {
     errorMsg("The file \"" + fileName + "\" is empty.");
     return rc_failed;

@@ -28,6 +28,10 @@ returnCode cCurvePlotParser::reload(cCurvePlotDataFile& file, cFileDbSupport& re
     errorMsg("The file " + quoted + " does no longer exist.");
     return rc_failed;
   }
+  if (std::filesystem::is_directory(record.fullFileName, error)) {
+    errorMsg("The file " + quoted + " is not a file.");
+    return rc_failed;
+  }
   if (std::filesystem::file_size(record.fullFileName, error) == 0 || error) {
     errorMsg("The file " + quoted + " is empty.");
     return rc_failed;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "waveform/access/cMappedRecordCoverage.h"
 #include "waveform/access/fileDbSupport.h"
 #include "waveform/model/cCurvePlotProperties.h"
 
@@ -50,6 +51,9 @@ class cFileDbSupport {
   // The mapping values are read from on demand; shared by copies, which
   // exist only before any handle is opened.
   std::shared_ptr<cOxMemoryFile> memoryFile;
+  // Which blocks of interleaved records have been copied whole from the
+  // mapping, so that their pages may go; shared like the mapping.
+  std::shared_ptr<cMappedRecordCoverage> recordCoverage = std::make_shared<cMappedRecordCoverage>();
   // The database of a PWF file (kind 43), made by the PWF reader; it
   // delivers the values of the file's curves.
   std::shared_ptr<cCurvePlotParserPWFCurveData> pwfData;

@@ -7,6 +7,7 @@
 #include "base/files/cOxFilePath.h"
 #include "waveform/exporter/cCurveFileExporterValues.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/readers/spice3PlotNames.h"
 
 namespace ox3 {
 
@@ -15,6 +16,15 @@ namespace {
 bool spi3IsAc(const cCurvePlotDataSection& section) { return section.mAnalysisType == curvePlotDataSection::ac; }
 bool spi3IsTran(const cCurvePlotDataSection& section) {
   return section.mAnalysisType == curvePlotDataSection::tran;
+}
+
+// The type column of a variable line: the unit symbol, else the type's own
+// name, so that a reader always finds a type.
+std::string spi3TypeText(const cCurvePlotVariable& variable) {
+  if (variable.type == nullptr) return "notype";
+  const std::string unit = variable.type->unitStr();
+  if (!unit.empty()) return unit;
+  return variable.type->name.empty() ? "notype" : variable.type->name;
 }
 
 // The stream's default form of a real: %g with 6 significant digits.
@@ -63,8 +73,14 @@ void cCurveFileExporterSpi3Ascii::close() {
   if (mOut.is_open()) mOut.close();
 }
 
-void cCurveFileExporterSpi3Ascii::checkStream() const {
-  if (mOut.fail()) throw cCurveFileExporterException("Failed to write the file \"" + mPath + "\".");
+void cCurveFileExporterSpi3Ascii::checkStream() {
+  if (!mOut.fail()) return;
+  // A file cut by a failed write is no SPICE3 file: it goes.
+  mOut.close();
+  cOxFilePath(mPath).deleteFile();
+  mFileHeaderWritten = false;
+  clear();
+  throw cCurveFileExporterException("Failed to write the file \"" + mPath + "\".");
 }
 
 void cCurveFileExporterSpi3Ascii::exportSection(const cCurvePlotDataSection& section) {
@@ -102,14 +118,8 @@ void cCurveFileExporterSpi3Ascii::writeHeaderSection(const cCurvePlotDataSection
       cCurveFileExporterValues::batchCount(section) == 0) {
     return;
   }
-  mOut << "Plotname: " << section.name() << "\n";
-  if (spi3IsTran(section)) {
-    mOut << "Flags: real\n";
-  } else if (spi3IsAc(section)) {
-    mOut << "Flags: complex\n";
-  } else {
-    throw cCurveFileExporterException("unknown analysis type");
-  }
+  mOut << "Plotname: " << spice3PlotNames::plotNameOfKind(section.mAnalysisType) << "\n";
+  mOut << (spi3IsAc(section) ? "Flags: complex\n" : "Flags: real\n");
   mOut << "No. Variables: " << section.mVariables.size() + 1 << "\n";
   mPointCounter = 0;
   mOut << "No. Points: ";
@@ -128,7 +138,8 @@ void cCurveFileExporterSpi3Ascii::writeSweepSection(const cCurvePlotDataSection&
   } else if (spi3IsAc(section)) {
     mOut << "\t0\tfreq\tHz\n";
   } else {
-    throw cCurveFileExporterException("unknown analysis type");
+    const cCurvePlotSweepVariable& x = section.mSweepVariables.front();
+    mOut << "\t0\t" << x.name << "\t" << spi3TypeText(x) << "\n";
   }
   mSweepSectionWritten = true;
 }
@@ -138,8 +149,7 @@ void cCurveFileExporterSpi3Ascii::writeTraceSection(const cCurvePlotDataSection&
   if (!mSweepSectionWritten) return;
   unsigned k = 1;
   for (const cCurvePlotVariable& curve : section.mVariables) {
-    mOut << "\t" << k++ << "\t" << curve.name << "\t" << (curve.type != nullptr ? curve.type->unitStr() : "")
-         << "\n";
+    mOut << "\t" << k++ << "\t" << curve.name << "\t" << spi3TypeText(curve) << "\n";
   }
   mTraceSectionWritten = true;
 }

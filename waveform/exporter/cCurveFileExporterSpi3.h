@@ -18,18 +18,20 @@ class cCurveFileExporterValues;
 // Plotname block; only the first sweep variable is written, as the x axis.
 // The header parts of a section are written with its first batch that has
 // points; every batch appends its points and rewrites the 10-character
-// point-count field in place. "tran" sections are real, "ac" sections
-// complex: every value as real and imaginary part, the frequency and real
-// curves with imaginary part 0.
+// point-count field in place. Sections are real, "ac" sections complex:
+// every value as real and imaginary part, the frequency and real curves
+// with imaginary part 0.
 //
-// A section whose sweep or curves cannot be read as numbers (texts, logic
-// values, complex values of a "tran" section...) throws "unsupported
-// variable type" before anything of it is written. Failures throw
-// cCurveFileExporterException: "Could not open file <path>", "No file
-// opened", "unknown analysis type" (after the Plotname line), and
-// "Failed to write the file "<path>"." when the stream fails; what the file
-// holds stays. The list of used file names belongs to the converter and
-// must outlive the writer.
+// The plot name is the one SPICE3 raw files give the section's analysis
+// kind, a neutral one for a kind they do not name; variable lines give the
+// unit symbol, else the type's name. A section whose sweep or curves cannot
+// be read as numbers (texts, logic values, complex values outside "ac"...)
+// throws "unsupported variable type" before anything of it is written, and
+// the file stays for further sections. Failures throw
+// cCurveFileExporterException, whose text is the message: "Could not open
+// file <path>", "No file opened", and "Failed to write the file "<path>"."
+// when the stream fails, which first closes and removes the file. The list
+// of used file names belongs to the converter and must outlive the writer.
 class cCurveFileExporterSpi3Ascii : public cCurveFileExporterCommon, public cCurvePlotParserBin {
  public:
   explicit cCurveFileExporterSpi3Ascii(std::list<std::string>& usedFileNames);
@@ -66,8 +68,9 @@ class cCurveFileExporterSpi3Ascii : public cCurveFileExporterCommon, public cCur
                               const char* valuesKeyword);
   // Writes the points of one batch and advances the point counter.
   virtual void writeValues(const cCurvePlotDataSection& section, unsigned points, bool complex);
-  // Throws the write failure when the stream failed.
-  void checkStream() const;
+  // When the stream failed: closes and removes the file, then throws the
+  // write failure.
+  void checkStream();
 
   std::ofstream mOut;
   std::list<std::string>& mUsedFileNames;

@@ -143,6 +143,10 @@ class cExportGridList {
   unsigned getNumberOfRows() const { return numberOfRows; }
   std::string getValueImpl(unsigned col, unsigned row);
   double getDoubleValueImpl(unsigned col, unsigned row);
+  // Rows 0 to rows - 1 of column col as getDoubleValueImpl gives them, when
+  // a grid of one section reads them straight from one array; false
+  // otherwise.
+  bool plainDoubleColumn(unsigned col, unsigned rows, exportGridSectionData::cPlainRun& run) const;
   void getDoubleVectorValueImpl(unsigned col, unsigned row, double& re, double& im);
   void getDoubleVectorValueImpl(unsigned col, unsigned row, std::vector<double>& values);
   bool isEnabled(unsigned col, unsigned row);

@@ -271,6 +271,16 @@ double cExportGridList<S, D>::getDoubleValueImpl(unsigned col, unsigned row) {
 }
 
 template <class S, class D>
+bool cExportGridList<S, D>::plainDoubleColumn(unsigned col, unsigned rows,
+                                              exportGridSectionData::cPlainRun& run) const {
+  run = exportGridSectionData::cPlainRun();
+  if (sections.size() != 1 || current.size() != 1) return false;
+  if (col == 0) return sections.front().plainDoubleRun(0, true, current, rows, run);
+  if (col - 1 >= columnMap.size() || columnMap[col - 1].first != &sections.front()) return false;
+  return sections.front().plainDoubleRun(columnMap[col - 1].second, false, current, rows, run);
+}
+
+template <class S, class D>
 void cExportGridList<S, D>::getDoubleVectorValueImpl(unsigned col, unsigned row, double& re, double& im) {
   initializeCurrentRowIndex(row);
   const unsigned n = getNumberOfSweepVariables();

@@ -29,6 +29,18 @@ namespace ox3 {
 //
 // D is a curve handle that embeds a cPostProcessCurveDescription (reached
 // through exportGridHandle::handleOf) and has getName().
+namespace exportGridSectionData {
+
+// Values of a column laid out in memory: element k at d[k * step] (or
+// f[k * step]); exactly one of d and f is set.
+struct cPlainRun {
+  const double* d = nullptr;
+  const float* f = nullptr;
+  size_t step = 1;
+};
+
+}  // namespace exportGridSectionData
+
 template <class D>
 class cExportGridSectionData {
  public:
@@ -139,6 +151,13 @@ class cExportGridSectionData {
   void getCurrentDoubleVectorValue(unsigned i, const sweep_values& row, bool interpolate,
                                    std::vector<double>& values) const;
   bool checkIsEnabled(unsigned i) const;
+  // Where getCurrentDoubleValue finds rows 0 to rows - 1 of curve i (or of
+  // the sweep column, with sweep set) when it would read each of them
+  // straight from one array of doubles or floats: one sweep column of
+  // doubles valid for every row, no sparse map, no parameterized curve, a
+  // real curve at least as long. False otherwise.
+  bool plainDoubleRun(unsigned i, bool sweep, const sweep_values& current, unsigned rows,
+                      exportGridSectionData::cPlainRun& run) const;
 
   // ---- columns
   unsigned getColType(unsigned i) const;

@@ -396,6 +396,49 @@ void cExportGridSectionData<D>::interpolateCurrentComplexValue(unsigned i, unsig
 }
 
 template <class D>
+bool cExportGridSectionData<D>::plainDoubleRun(unsigned i, bool sweep, const sweep_values& current, unsigned rows,
+                                               exportGridSectionData::cPlainRun& run) const {
+  run = exportGridSectionData::cPlainRun();
+  if (section == nullptr || sparseMode || parameterized || current.size() != 1 || rows > nbOfValidSweepValues) {
+    return false;
+  }
+  // The sweep variable computeSweepValues reads, with its data-type fast
+  // path: every row below `rows` then positions without fail.
+  const cCurvePlotVariable* x = nullptr;
+  if (section->mSweepVariables.size() == 1) {
+    x = &section->mSweepVariables[0];
+  } else if (const std::vector<unsigned>* permutation = sweepPermutationArray();
+             permutation != nullptr && !permutation->empty() && permutation->back() < section->mSweepVariables.size()) {
+    x = &section->mSweepVariables[permutation->back()];
+  }
+  if (x == nullptr) return false;
+  if (x->derivationConversion != derivedCurveFunction::conversion_undefined &&
+      x->derivationSource < section->mVariables.size()) {
+    x = &section->mVariables[x->derivationSource];
+  }
+  if (x->getDataType() != curvePlotProperties::data_double || x->recordCount != 0 || x->data == nullptr ||
+      x->elementSize == 0 || x->elementSize % sizeof(double) != 0 ||
+      static_cast<size_t>(rows) * x->elementSize > x->usedBytes) {
+    return false;
+  }
+  if (sweep) {
+    if (current[0].kind != cSweepValue::kind_real && current[0].kind != cSweepValue::kind_time_stamp) return false;
+    run.d = reinterpret_cast<const double*>(x->data);
+    run.step = x->elementSize / sizeof(double);
+    return true;
+  }
+  if (i >= curves.size() || handle(i).getCurvePtr() == nullptr) return false;
+  if (exportGridSectionDataDetail::isIntegerKind(handle(i).getCurvePtr()->getDataType())) return false;
+  cDataVectors v;
+  cutVectors(i, v);
+  if (rows > v.count) return false;
+  run.d = v.yd;
+  run.f = v.yd == nullptr ? v.yf : nullptr;
+  run.step = v.step;
+  return run.d != nullptr || run.f != nullptr;
+}
+
+template <class D>
 double cExportGridSectionData<D>::getCurrentDoubleValue(unsigned i, const sweep_values& row, bool interpolate) const {
   namespace detail = exportGridSectionDataDetail;
   unsigned g = 0;

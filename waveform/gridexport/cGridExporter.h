@@ -127,6 +127,11 @@ class cGridExporter : public cCurvePlotParserBin {
   bool exportToMatlabV5(std::ostream& out);
   template <class W>
   bool exportCompressedToMatlabV5(W& writer, const cOxVectorMemory<char>& element, cOxVectorMemory<char>& scratch);
+  // The real matrix element from its head and whole columns, compressed
+  // when the options ask.
+  void exportPlainMatrixToMatlabV5(std::ostream& out, const cOxVectorMemory<char>& head,
+                                   const std::vector<exportGridSectionData::cPlainRun>& runs, size_t first,
+                                   size_t rows, bool doubles, size_t padding);
   template <class B>
   void exportToMatlabV5ArrayName(B& buffer, const std::string& text, unsigned dataType);
   template <class B>

@@ -7,7 +7,10 @@
 #include <zlib.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "waveform/gridexport/cGridExporter.h"
 
@@ -147,6 +150,88 @@ bool cGridExporter<L>::exportCompressedToMatlabV5(W& writer, const cOxVectorMemo
   }
 }
 
+// The matrix element's bytes from its head (tags and name, up to the
+// real part's values) and the columns' values, column after column, handed
+// to a sink in pieces.
+namespace gridExporterMatlab {
+
+template <class Sink>
+void emitPlainMatrix(Sink&& sink, const cOxVectorMemory<char>& head,
+                     const std::vector<exportGridSectionData::cPlainRun>& runs, size_t first, size_t rows,
+                     bool doubles, size_t padding) {
+  sink(head.data(), head.length());
+  constexpr size_t chunk = 8192;
+  std::vector<double> d;
+  std::vector<float> f;
+  for (const exportGridSectionData::cPlainRun& run : runs) {
+    if (doubles && run.d != nullptr && run.step == 1) {
+      sink(reinterpret_cast<const char*>(run.d + first), rows * sizeof(double));
+      continue;
+    }
+    for (size_t r = 0; r < rows; r += chunk) {
+      const size_t n = rows - r < chunk ? rows - r : chunk;
+      const size_t at = (first + r) * run.step;
+      if (doubles) {
+        d.resize(n);
+        for (size_t k = 0; k < n; ++k) d[k] = run.d != nullptr ? run.d[at + k * run.step] : run.f[at + k * run.step];
+        sink(reinterpret_cast<const char*>(d.data()), n * sizeof(double));
+      } else {
+        f.resize(n);
+        for (size_t k = 0; k < n; ++k) {
+          f[k] = run.d != nullptr ? static_cast<float>(run.d[at + k * run.step]) : run.f[at + k * run.step];
+        }
+        sink(reinterpret_cast<const char*>(f.data()), n * sizeof(float));
+      }
+    }
+  }
+  static const char zeros[8] = {};
+  sink(zeros, padding);
+}
+
+}  // namespace gridExporterMatlab
+
+template <class L>
+void cGridExporter<L>::exportPlainMatrixToMatlabV5(std::ostream& out, const cOxVectorMemory<char>& head,
+                                                   const std::vector<exportGridSectionData::cPlainRun>& runs,
+                                                   size_t first, size_t rows, bool doubles, size_t padding) {
+  using gridExporterMatlab::emitPlainMatrix;
+  auto plain = [&out](const char* bytes, size_t n) { out.write(bytes, static_cast<std::streamsize>(n)); };
+  if (!options.flagCompress) {
+    emitPlainMatrix(plain, head, runs, first, rows, doubles, padding);
+    return;
+  }
+  // One deflate stream fed piece by piece gives the bytes compress() gives
+  // for the whole element; its size goes before it, so it is kept whole.
+  const size_t total = head.length() + rows * runs.size() * (doubles ? 8 : 4) + padding;
+  z_stream z{};
+  bool ok = deflateInit(&z, Z_DEFAULT_COMPRESSION) == Z_OK;
+  const size_t bound = ok ? deflateBound(&z, static_cast<uLong>(total)) : 0;
+  // The output is handed to zlib in one piece.
+  ok = ok && bound <= UINT32_MAX;
+  const auto packed = std::make_unique_for_overwrite<Bytef[]>(ok ? bound : 1);
+  z.next_out = packed.get();
+  z.avail_out = ok ? static_cast<uInt>(bound) : 0;
+  auto pack = [&](const char* bytes, size_t n) {
+    constexpr size_t piece = size_t{1} << 30;  // zlib counts in 32 bits
+    for (size_t done = 0; ok && done < n; done += piece) {
+      z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes + done));
+      z.avail_in = static_cast<uInt>(n - done < piece ? n - done : piece);
+      while (ok && z.avail_in > 0) ok = deflate(&z, Z_NO_FLUSH) == Z_OK && z.avail_out > 0;
+    }
+  };
+  if (ok) emitPlainMatrix(pack, head, runs, first, rows, doubles, padding);
+  ok = ok && deflate(&z, Z_FINISH) == Z_STREAM_END;
+  deflateEnd(&z);
+  if (!ok) {
+    emitPlainMatrix(plain, head, runs, first, rows, doubles, padding);
+    return;
+  }
+  gridExporter::cStreamWrapper writer(out);
+  writer.putUnsigned(out, gridExporterMatlab::miCOMPRESSED);
+  writer.putUnsigned(out, static_cast<unsigned>(z.total_out));
+  out.write(reinterpret_cast<const char*>(packed.get()), static_cast<std::streamsize>(z.total_out));
+}
+
 template <class L>
 bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   using namespace gridExporterMatlab;
@@ -162,13 +247,30 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   const bool complex = checkForComplexColumn();
   const bool doubles = options.flagDoublePrecision;
   const unsigned nRows = gridList.getNumberOfRows();
+  // Columns that lie in memory as they are exported are written whole.
+  std::vector<exportGridSectionData::cPlainRun> runs;
+  if (!complex) {
+    runs.resize(columns.size());
+    for (size_t k = 0; k < columns.size(); ++k) {
+      if (columns[k].kind == curvePlotProperties::data_double_complex ||
+          !gridList.plainDoubleColumn(columns[k].gridColumn, nRows, runs[k])) {
+        runs.clear();
+        break;
+      }
+    }
+  }
+  auto firstValue = [&](unsigned r) {
+    if (runs.empty()) return gridList.getDoubleValueImpl(columns[0].gridColumn, r);
+    const size_t at = r * runs[0].step;
+    return runs[0].d != nullptr ? runs[0].d[at] : static_cast<double>(runs[0].f[at]);
+  };
   unsigned first = 0, end = nRows;
   if (columns[0].kind == curvePlotProperties::data_double) {
     unsigned r = 0;
-    while (r < nRows && !(gridList.getDoubleValueImpl(columns[0].gridColumn, r) >= options.exportStart)) ++r;
+    while (r < nRows && !(firstValue(r) >= options.exportStart)) ++r;
     if (r < nRows) {
       first = r;
-      while (r < nRows && !(gridList.getDoubleValueImpl(columns[0].gridColumn, r) > options.exportStop)) ++r;
+      while (r < nRows && !(firstValue(r) > options.exportStop)) ++r;
       end = r;
     }
   }
@@ -226,6 +328,13 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
   const size_t realAt = buffer.length() + 8;
   const size_t imagAt = realAt + partBytes + padding + 8;
   const size_t total = complex ? imagAt + partBytes + padding : realAt + partBytes + padding;
+  if (!runs.empty()) {
+    put32(buffer, doubles ? miDOUBLE : miSINGLE);
+    put32(buffer, static_cast<uint32_t>(partBytes));
+    patch32(buffer, 4, static_cast<uint32_t>(total - 8));
+    exportPlainMatrixToMatlabV5(out, buffer, runs, first, rows, doubles, padding);
+    return true;
+  }
   reserveFor(buffer, total);
   put32(buffer, doubles ? miDOUBLE : miSINGLE);
   put32(buffer, static_cast<uint32_t>(partBytes));

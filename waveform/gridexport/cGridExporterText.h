@@ -86,6 +86,17 @@ bool cGridExporter<L>::exportToCsv(std::ostream& out) {
     return false;
   }
   if (options.maxNumberOfRows < nRows) nRows = options.maxNumberOfRows;
+  // A number goes bare unless its text would split the field or the row,
+  // as a complex "(re,im)" does with a comma separator.
+  const auto appendNumber = [&](std::string& row, const std::string& text) {
+    const bool splits = (!options.separator.empty() && text.find(options.separator) != std::string::npos) ||
+                        (!options.textDelimiter.empty() && text.find(options.textDelimiter) != std::string::npos) ||
+                        text.find_first_of("\r\n") != std::string::npos;
+    if (splits && !options.textDelimiter.empty())
+      appendDelimited(row, text);
+    else
+      row += text;
+  };
   std::vector<curvePlotProperties::data_type> kinds(nCols);
   std::string line;
   for (unsigned j = 0; j < nCols; ++j) {
@@ -101,9 +112,9 @@ bool cGridExporter<L>::exportToCsv(std::ostream& out) {
       const double x = gridList.getDoubleValueImpl(0, r);
       if (x < options.exportStart) continue;
       if (x > options.exportStop) break;
-      if (!std::isnan(x)) line += gridList.getValueImpl(0, r);
+      if (!std::isnan(x)) appendNumber(line, gridList.getValueImpl(0, r));
     } else if (kinds[0] == curvePlotProperties::data_double_complex) {
-      line += gridList.getValueImpl(0, r);
+      appendNumber(line, gridList.getValueImpl(0, r));
     } else {
       appendDelimited(line, gridList.getValueImpl(0, r));
     }
@@ -111,9 +122,9 @@ bool cGridExporter<L>::exportToCsv(std::ostream& out) {
       line += options.separator;
       const std::string text = gridList.getValueImpl(j, r);
       if (kinds[j] == curvePlotProperties::data_double) {
-        if (text != "-") line += text;
+        if (text != "-") appendNumber(line, text);
       } else if (kinds[j] == curvePlotProperties::data_double_complex) {
-        line += text;
+        appendNumber(line, text);
       } else {
         appendDelimited(line, text);
       }

@@ -1,5 +1,7 @@
 #include "waveform/operators/cFFTInterface.h"
 
+#include "waveform/operators/cKissConfigurationCache.h"
+
 #include <kiss_fft.h>
 #include <kiss_fftr.h>
 
@@ -41,11 +43,11 @@ using besselPolicy = boost::math::policies::policy<
 
 double besselI0(double x) { return boost::math::cyl_bessel_i(0, x, besselPolicy()); }
 
-struct freeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-using complexConfig = std::unique_ptr<kiss_fft_state, freeDeleter>;
-using realConfig = std::unique_ptr<kiss_fftr_state, freeDeleter>;
+using configurationForm = cKissConfigurationCache::form;
+
+cKissConfigurationCache::cLease lendConfiguration(size_t n, bool inverse, configurationForm kind) {
+  return cKissConfigurationCache::shared().lend(unsigned(n), inverse, kind);
+}
 
 kiss_fft_cpx* asKiss(double* p) { return reinterpret_cast<kiss_fft_cpx*>(p); }
 const kiss_fft_cpx* asKiss(const double* p) { return reinterpret_cast<const kiss_fft_cpx*>(p); }
@@ -90,19 +92,9 @@ bool realLengthAccepted(unsigned int n) {
 kiss_fft_cpx times(kiss_fft_cpx a, kiss_fft_cpx b) { return {a.r * b.r - a.i * b.i, a.r * b.i + a.i * b.r}; }
 kiss_fft_cpx conjugate(kiss_fft_cpx a) { return {a.r, -a.i}; }
 
-// The doubles the chirp convolution of n values works in: the KISS FFT
-// configuration of its power-of-two transform, then three arrays of m
-// complex values.
-size_t configurationDoubles(size_t m) {
-  size_t bytes = 0;
-  kiss_fft_alloc(int(m), 0, nullptr, &bytes);
-  return (bytes + 15) / 16 * 2;
-}
-
-size_t chirpWorkDoubles(unsigned int n) {
-  const size_t m = chirpLength(n);
-  return configurationDoubles(m) + 6 * m;
-}
+// The doubles the chirp convolution of n values works in: three arrays of
+// m complex values.
+size_t chirpWorkDoubles(unsigned int n) { return 6 * chirpLength(n); }
 
 // Bluestein's chirp z-transform: with w_k = e^(∓iπk²/n), X_j = w_j ·
 // Σ (x_k·w_k)·conj(w_(j−k)), a circular convolution taken by power-of-two
@@ -112,10 +104,10 @@ size_t chirpWorkDoubles(unsigned int n) {
 // the two may be the same array.
 bool chirpTransform(const kiss_fft_cpx* input, kiss_fft_cpx* output, unsigned int n, bool inverse, double* work) {
   const size_t m = chirpLength(n);
-  size_t bytes = configurationDoubles(m) * sizeof(double);
-  kiss_fft_cfg config = kiss_fft_alloc(int(m), 0, work, &bytes);
-  if (config == nullptr) return false;
-  kiss_fft_cpx* a = asKiss(work + configurationDoubles(m));
+  const cKissConfigurationCache::cLease lease = lendConfiguration(m, false, configurationForm::complex);
+  if (!lease) return false;
+  auto* config = static_cast<kiss_fft_cfg>(lease.get());
+  kiss_fft_cpx* a = asKiss(work);
   kiss_fft_cpx* b = a + m;
   kiss_fft_cpx* c = b + m;
   const kiss_fft_cpx zero = {0.0, 0.0};
@@ -158,9 +150,9 @@ size_t complexWorkDoubles(unsigned int n) { return needsChirp(n) ? chirpWorkDoub
 
 bool complexTransform(const kiss_fft_cpx* input, kiss_fft_cpx* output, unsigned int n, bool inverse, double* work) {
   if (needsChirp(n)) return chirpTransform(input, output, n, inverse, work);
-  complexConfig config(kiss_fft_alloc(int(n), inverse ? 1 : 0, nullptr, nullptr));
-  if (!config) return false;
-  kiss_fft(config.get(), input, output);
+  const cKissConfigurationCache::cLease lease = lendConfiguration(n, inverse, configurationForm::complex);
+  if (!lease) return false;
+  kiss_fft(static_cast<kiss_fft_cfg>(lease.get()), input, output);
   return true;
 }
 
@@ -181,9 +173,9 @@ size_t realWorkDoubles(unsigned int n) { return needsChirp(n / 2) ? n + chirpWor
 bool realForward(const double* input, kiss_fft_cpx* output, unsigned int n, double* work) {
   const size_t half = n / 2;
   if (!needsChirp(unsigned(half))) {
-    realConfig config(kiss_fftr_alloc(int(n), 0, nullptr, nullptr));
-    if (!config) return false;
-    kiss_fftr(config.get(), input, output);
+    const cKissConfigurationCache::cLease lease = lendConfiguration(n, false, configurationForm::real);
+    if (!lease) return false;
+    kiss_fftr(static_cast<kiss_fftr_cfg>(lease.get()), input, output);
     return true;
   }
   kiss_fft_cpx* z = asKiss(work);
@@ -205,9 +197,9 @@ bool realForward(const double* input, kiss_fft_cpx* output, unsigned int n, doub
 bool realInverse(const kiss_fft_cpx* input, double* output, unsigned int n, double* work) {
   const size_t half = n / 2;
   if (!needsChirp(unsigned(half))) {
-    realConfig config(kiss_fftr_alloc(int(n), 1, nullptr, nullptr));
-    if (!config) return false;
-    kiss_fftri(config.get(), input, output);
+    const cKissConfigurationCache::cLease lease = lendConfiguration(n, true, configurationForm::real);
+    if (!lease) return false;
+    kiss_fftri(static_cast<kiss_fftr_cfg>(lease.get()), input, output);
     return true;
   }
   kiss_fft_cpx* z = asKiss(work);

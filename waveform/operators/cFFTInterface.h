@@ -38,7 +38,8 @@ enum normalize_type : int {
 // least 16 doubles, losing its contents; it never shrinks, so repeated
 // transforms of similar sizes allocate no buffer after the first. A
 // returned pointer stays valid until the next call that fills the same
-// buffer, or the object's end. No KISS FFT configuration outlives a call.
+// buffer, or the object's end. KISS FFT configurations are lent by the
+// program's cKissConfigurationCache, so repeated lengths make them once.
 //
 // n is the number of values of a transform: complex values for a complex
 // transform, real values for a real one. A transform of zero values, of an
@@ -132,7 +133,7 @@ class cFFTInterface {
 
   cBuffer mInput;
   cBuffer mOutput;
-  // The chirp convolution's configuration and arrays, kept like the other
+  // The chirp convolution's arrays, kept like the other
   // two so that repeated long transforms do not allocate.
   cBuffer mWork;
 };

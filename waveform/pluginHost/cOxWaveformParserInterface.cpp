@@ -119,6 +119,7 @@ int cOxWaveformParserInterface::releaseAllDataSections() {
   for (auto& iterator : iterators) iterator->release();
   iterators.clear();
   handles.clear();
+  lastHandle = nullptr;
   releaseCount = 0;
   dataFile->clear();
   identifiers.clear();

@@ -417,6 +417,9 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   cCurvePlotParserOptions parserOptions;
   bool releaseCurveAfterIteratorRelease = false;
   cCurveFileExporterCommonOptions exportOptions;
+  // A VCD time scale was given, as an option or to the VCD export; until
+  // then an export by extension picks the scale from the data.
+  bool vcdTimeScaleSet = false;
   cFFTAnalysisOptions fftOptions;
   cFFTAnalysisOptions correlationOptions;
   unsigned pwfPropertyPause = 0;
@@ -435,6 +438,9 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   uint64_t lastInterruptPoll = 0;
   std::list<std::unique_ptr<cIterator>> iterators;
   std::unordered_set<const void*> handles;
+  // The handle found last: a reader asks for the same one value after
+  // value. Forgotten whenever a handle goes.
+  mutable const void* lastHandle = nullptr;
   unsigned releaseCount = 0;
   std::unique_ptr<cOxWaveformCalculatorInterface> calculator;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "waveform/exporter/cCurveFileExporter.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -38,6 +40,21 @@ export_file_format_type formatOfExtension(const std::string& extension, cCurveFi
   return extension.empty() ? export_none : export_plugin;
 }
 
+// The formats whose files have one x axis; empty for the others.
+std::string oneSweepFormatName(export_file_format_type format) {
+  switch (format) {
+    case export_vcd: return "VCD";
+    case export_spice_pwl: return "SPICE PWL";
+    case export_amf: return "AMF";
+    case export_dmf: return "DMF";
+    case export_mmf: return "MMF";
+    case export_nmf: return "NMF";
+    case export_tmf: return "TMF";
+    case export_tmf_auto: return "dolphin_integration_compat";
+    default: return std::string();
+  }
+}
+
 }  // namespace
 
 int cOxWaveformParserInterface::runSectionExport(cCurvePlotDataSection& section, const char* fileName,
@@ -45,9 +62,21 @@ int cOxWaveformParserInterface::runSectionExport(cCurvePlotDataSection& section,
   exportOptions.setLoggerCallBack(this);
   exportOptions.exportFileName = pluginHost::textOf(fileName);
   exportOptions.curveDescriptions.clear();
-  const int curves = static_cast<int>(section.mVariables.size());
+  const size_t sweeps = section.mSweepVariables.size();
+  const std::string oneSweep = oneSweepFormatName(exportOptions.exportFormat);
+  if (sweeps > 1 && !oneSweep.empty()) {
+    exportOptions.errorMsg("The section \"" + section.completeName(false) + "\" has " + std::to_string(sweeps) +
+                           " sweep variables: the " + oneSweep + " export takes one; nothing was written.");
+    return 1;
+  }
+  // A curve marked to close is none of the section's any more: a reader
+  // made it a sweep variable or dropped it, and it holds no values.
+  std::vector<unsigned> live;
+  for (unsigned k = 0; k < section.mVariables.size(); ++k)
+    if (!section.mVariables[k].checkMustClose()) live.push_back(k);
+  const int curves = static_cast<int>(live.size());
   const int count = numberOfCurves < 0 || numberOfCurves > curves ? curves : numberOfCurves;
-  for (int k = 0; k < count; ++k) exportOptions.curveDescriptions.emplace_back(&section, static_cast<unsigned>(k));
+  for (int k = 0; k < count; ++k) exportOptions.curveDescriptions.emplace_back(&section, live[static_cast<size_t>(k)]);
   exportOptions.section = &section;
   try {
     cCurveFileExporter exporter;
@@ -77,7 +106,17 @@ int cOxWaveformParserInterface::exportSectionFromExtension(int section, const ch
   if (exportOptions.exportFormat == export_none) return ox_wp_bad_function_arguments;
   exportOptions.flagInterpolateMissingValues = false;
   exportOptions.flagLineFeedOnly = false;
-  return runSectionExport(*s, fileName);
+  if (exportOptions.exportFormat != export_vcd || vcdTimeScaleSet) return runSectionExport(*s, fileName);
+  // The writer's own choice keeps every distinct x of the data apart; the
+  // options keep their scale for later exports.
+  const std::string scale = exportOptions.vcdTimeScale;
+  const double factor = exportOptions.vcdTimeScaleFactor;
+  exportOptions.vcdTimeScale.clear();
+  exportOptions.vcdTimeScaleFactor = 0;
+  const int result = runSectionExport(*s, fileName);
+  exportOptions.vcdTimeScale = scale;
+  exportOptions.vcdTimeScaleFactor = factor;
+  return result;
 }
 
 int cOxWaveformParserInterface::exportSectionAsPwf(int section, const char* fileName) {
@@ -136,6 +175,7 @@ int cOxWaveformParserInterface::exportSectionAsVcd(int section, const char* file
   exportOptions.precision = static_cast<uint32_t>(precision);
   exportOptions.flagSplitComplexCurves = true;
   if (!exportOptions.parseVcdTimeScale(timeScale)) return ox_wp_bad_function_arguments;
+  vcdTimeScaleSet = true;
   return runSectionExport(*s, fileName);
 }
 

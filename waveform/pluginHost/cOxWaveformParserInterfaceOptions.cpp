@@ -97,7 +97,9 @@ int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
       return 0;
     case ox_wp_prop_parser_option_export_vcd_time_scale:
       if (!isText) return 1;
-      return exportOptions.parseVcdTimeScale(text) ? 0 : ox_wp_bad_function_arguments;
+      if (!exportOptions.parseVcdTimeScale(text)) return ox_wp_bad_function_arguments;
+      vcdTimeScaleSet = true;
+      return 0;
     case 100314:
       parserOptions.setOption(137, record->int_value != 0 ? 1.0 : 0.0);
       return 0;

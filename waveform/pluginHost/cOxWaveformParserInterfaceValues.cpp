@@ -225,7 +225,9 @@ cCurveValueIterator* cOxWaveformParserInterface::curveValueIteratorDefine(int se
 }
 
 cCurveValueIterator* cOxWaveformParserInterface::findIterator(void* handle) const {
+  if (handle != nullptr && handle == lastHandle) return static_cast<cCurveValueIterator*>(handle);
   if (handle == nullptr || handles.find(handle) == handles.end()) return nullptr;
+  lastHandle = handle;
   return static_cast<cCurveValueIterator*>(handle);
 }
 
@@ -313,6 +315,7 @@ void cOxWaveformParserInterface::releaseIterator(cCurveValueIterator& iterator) 
 int cOxWaveformParserInterface::curveValueIteratorRelease(void* handle) {
   purgeReleasedIterators();
   handles.erase(handle);
+  lastHandle = nullptr;
   cCurveValueIterator* found = nullptr;
   for (auto& iterator : iterators) {
     if (iterator.get() == handle) found = iterator.get();
@@ -328,6 +331,7 @@ void cOxWaveformParserInterface::releaseIteratorsForSection(const cCurvePlotData
   for (auto& iterator : iterators) {
     if (iterator->section == section) {
       handles.erase(iterator.get());
+      lastHandle = nullptr;
       releaseIterator(*iterator);
     }
   }
@@ -338,6 +342,7 @@ int cOxWaveformParserInterface::releaseAllCurvesAndIterators() {
   for (auto& iterator : iterators) iterator->release();
   iterators.clear();
   handles.clear();
+  lastHandle = nullptr;
   dataFile->forceReleaseOfAllCurves();
   releaseTmpSpeedupData();
   return 0;

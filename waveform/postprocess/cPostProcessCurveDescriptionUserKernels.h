@@ -78,6 +78,24 @@ void sharedXStreamed(double* rx, double* ry, unsigned n, const double* x1, const
     combineDefined(op, ry[i], y1[i], y2[i], undefined);
   }
   const bool xAligned = (reinterpret_cast<std::uintptr_t>(rx + i) & 15) == 0;
+  // The three sources are fetched a page ahead: beside two streams of
+  // results stored around the caches, the processor's own prefetching falls
+  // behind.
+  constexpr unsigned kAhead = 512;
+  if (xAligned) {
+    for (; i + kAhead + 8 <= n; i += 8) {
+      _mm_prefetch(reinterpret_cast<const char*>(x1 + i + kAhead), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(y1 + i + kAhead), _MM_HINT_T0);
+      _mm_prefetch(reinterpret_cast<const char*>(y2 + i + kAhead), _MM_HINT_T0);
+      for (unsigned k = i; k < i + 8; k += 2) {
+        double first, second;
+        combineDefined(op, first, y1[k], y2[k], undefined);
+        combineDefined(op, second, y1[k + 1], y2[k + 1], undefined);
+        _mm_stream_pd(ry + k, _mm_set_pd(second, first));
+        _mm_stream_pd(rx + k, _mm_loadu_pd(x1 + k));
+      }
+    }
+  }
   for (; i + 1 < n; i += 2) {
     double first, second;
     combineDefined(op, first, y1[i], y2[i], undefined);

@@ -259,7 +259,11 @@ pwf_return_code_type cPWFDataBase<File, StringTable, Variable>::readDataBase() {
   for (const cPWFFileRecord& record : records) {
     Info entry;
     const pwf_return_code_type code = this->read(entry, record);
-    if (code != pwf_ok) result = code;
+    // An unread record names no section; its default index would hide section 0.
+    if (code != pwf_ok) {
+      result = code;
+      continue;
+    }
     const uint64_t index = entry.getSectionIndex();
     if ((index >> 32) != 0 || index >= limit) {
       result = pwf_reading_failed;

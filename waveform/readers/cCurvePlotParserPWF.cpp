@@ -74,10 +74,13 @@ returnCode cCurvePlotParserPWF::parseFile(const std::string& fileName) {
     record.closeFile();
     return rc_failed;
   }
+  mFlagFileCut = !db.checkFileIsWhole();
   try {
     if (!parseDataTypes(db)) return rc_file_format_recognized;
     const returnCode result = parseSections(db);
-    return result == rc_failed ? rc_file_format_recognized : result;
+    if (result == rc_failed) return rc_file_format_recognized;
+    if (!mFlagFileCut) return result;
+    return db.getNumberOfSections() == 0 ? rc_file_format_recognized : rc_partly_parsed;
   } catch (const std::exception&) {
     return rc_file_format_recognized;
   }
@@ -215,6 +218,10 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
     noclMsg("cCurvePlotParserPWF::parseSingleSection failed to get section");
     return false;
   }
+  if (mFlagFileCut && !checkCutSectionIsReadable(db, i)) {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection the file misses records of the section.");
+    return false;
+  }
   const std::string sectionName = pwfText(record.mName);
   if (mFlagReload)
     findExistingDataSectionOrCreateNewOne(static_cast<unsigned>(i), sectionName, mFileName);
@@ -231,10 +238,19 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
     return false;
   }
   bool reserved = false;
+  // Of a file cut short (always read from its first curve): the model
+  // index of each PWF curve, -1 for a sweep or a curve left out.
+  std::vector<int64_t> modelIndices(mFlagFileCut ? nCurves : 0, -1);
   for (uint64_t j = j0; j < nCurves; ++j) {
     pwf_curve_type curve;
     pwf_initialize_curve(&curve);
     if (db.getCurve(i, j, curve) != pwf_ok) return false;
+    if (mFlagFileCut) {
+      const bool derived = curve.mExpression.mExpressionKind != 0;
+      const int64_t from = curve.mExpression.mExpressionIndex;
+      const bool sourceLeftOut = derived && from >= int64_t(nSweeps) && from < int64_t(j) && modelIndices[size_t(from)] < 0;
+      if (sourceLeftOut || (!derived && !db.checkCurveValuesInFile(i, j))) continue;
+    }
     section.mCurveHierarchy.clear();
     if (curve.mTypeIndex < 0 || static_cast<uint64_t>(curve.mTypeIndex) >= db.dataTypes.size()) {
       noclMsg("cCurvePlotParserPWF::parseSingleSection did not find type.");
@@ -301,7 +317,11 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
       variable.localDbType = fileDbSupport::db_pwf_digital;
     if (curve.mExpression.mExpressionKind != 0) {
       int conversion = 0;
-      const int64_t source = int64_t{curve.mExpression.mExpressionIndex} - int64_t(section.mSweepVariables.size());
+      int64_t source = int64_t{curve.mExpression.mExpressionIndex} - int64_t(section.mSweepVariables.size());
+      if (mFlagFileCut) {
+        const int64_t from = curve.mExpression.mExpressionIndex;
+        source = from >= 0 && from < int64_t(modelIndices.size()) ? modelIndices[size_t(from)] : -1;
+      }
       if (!conversionOf(curve.mExpression.mExpressionKind, conversion) || source < 0) {
         noclMsg("cCurvePlotParserPWF::parseSingleSection unsupported expression.");
         return false;
@@ -310,10 +330,20 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
     } else {
       initDbVariable(variable, i, j, curve.mNbOfValues);
     }
+    if (mFlagFileCut) modelIndices[j] = index;
     addCurveProperties(db, index, i, j, false);
   }
   db.sectionCurveCounts[i] = static_cast<uint32_t>(nCurves);
   return true;
+}
+
+bool cCurvePlotParserPWF::checkCutSectionIsReadable(cCurvePlotParserPWFCurveData& db, uint64_t i) {
+  const uint64_t nCurves = db.getNumberOfCurves(i), nSweeps = db.getNumberOfSweepCurves(i);
+  for (uint64_t j = 0; j < nSweeps; ++j)
+    if (!db.checkCurveValuesInFile(i, j)) return false;
+  for (uint64_t j = nSweeps; j < nCurves; ++j)
+    if (db.checkCurveValuesInFile(i, j)) return true;
+  return false;
 }
 
 void cCurvePlotParserPWF::addCurveProperties(cCurvePlotParserPWFCurveData& db, uint64_t modelIndex,

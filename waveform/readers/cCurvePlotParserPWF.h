@@ -27,8 +27,9 @@ class cCurvePlotParserPWF : public cCurveParserIntermediate {
 
   void clear() { flagFullParse = false; }
 
-  // 0 ok, 15 some sections failed, 16 opened but nothing read, 3 not a
-  // readable PWF file.
+  // 0 ok, 15 some sections failed or the file is cut short (or left by a
+  // writer that stopped early; what it still holds is read), 16 opened but
+  // nothing read, 3 not a readable PWF file.
   returnCode parseFile(const std::string& fileName);
   returnCode reloadFile(const std::string& fileName, const std::vector<cCurvePlotDataSection*>& sections);
 
@@ -44,6 +45,13 @@ class cCurvePlotParserPWF : public cCurveParserIntermediate {
   // Opens the record's database for reading; false leaves it closed.
   bool openRecord(cFileDbSupport& record);
   void addSectionProperties(cCurvePlotParserPWFCurveData& db, uint64_t section);
+  // Of a file cut short: the section loads, its sweep curves hold all their
+  // values and at least one other curve does.
+  bool checkCutSectionIsReadable(cCurvePlotParserPWFCurveData& db, uint64_t section);
+
+  // The file lacks records its contents list: sections and curves whose
+  // records are missing are left out.
+  bool mFlagFileCut = false;
 };
 
 }  // namespace ox3

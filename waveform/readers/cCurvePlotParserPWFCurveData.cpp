@@ -48,6 +48,38 @@ uint64_t& cCurvePlotParserPWFCurveData::changeIndex(uint64_t section, uint64_t c
   return positions[curve];
 }
 
+namespace {
+
+bool recordInside(const pwf_1::cPWFFileRecord& record, uint64_t size) {
+  return record.mPosition <= size && record.mSize <= size - record.mPosition;
+}
+
+}  // namespace
+
+bool cCurvePlotParserPWFCurveData::checkFileIsWhole() {
+  if (clientSocket().checkIsConnected()) return true;
+  const uint64_t size = getFileSize();
+  if (size < identificationSize + getPageSize()) return false;
+  if (!getFlagFileIsComplete() || !contents().mFileNextContents.checkIsEmpty()) return false;
+  for (const pwf_1::cPWFFileContentsEntry& entry : contents().mEntries)
+    if (!recordInside(entry.mRecord, size)) return false;
+  return true;
+}
+
+bool cCurvePlotParserPWFCurveData::checkCurveValuesInFile(uint64_t section, uint64_t curve) {
+  pwf_return_code_type code = pwf_ok;
+  Section* loaded = getDataSectionPtr(section, code);
+  if (loaded == nullptr || curve >= loaded->variables().size()) return false;
+  const cOxPWFVariable& variable = loaded->variables()[curve];
+  const uint64_t size = getFileSize();
+  uint64_t count = 0;
+  for (const pwf_1::cPWFVariableDataBlock& block : variable.mDataBlocks) {
+    if (!recordInside(block.mRecord, size) || block.mNbOfValues > UINT64_MAX - count) return false;
+    count += block.mNbOfValues;
+  }
+  return count == variable.mNbOfValues;
+}
+
 // ---- value loaders
 
 bool cCurvePlotParserPWFCurveData::fetch(const cCurvePlotVariable& curve, pwf_data_value_type& record) {

@@ -42,6 +42,15 @@ class cCurvePlotParserPWFCurveData : public cOxPWFDataBase<cOxPWFFile, cOxPWFStr
   // The remembered position of a curve, made 0 when new.
   uint64_t& changeIndex(uint64_t section, uint64_t curve);
 
+  // ---- what a file cut short still holds
+  // True when the file is closed by its writer and every record its
+  // contents list lies inside it, or when its running writer serves it;
+  // false for a file cut short or left by a writer that stopped early.
+  bool checkFileIsWhole();
+  // The section's records load and the curve's value blocks lie inside the
+  // file and hold all its values.
+  bool checkCurveValuesInFile(uint64_t section, uint64_t curve);
+
   // ---- value loaders: entry pair 0 of the curve names (section, curve)
   // By the curve's data kind; kind 44 reworks logic texts against the one
   // before. 3 for kinds without a loader.

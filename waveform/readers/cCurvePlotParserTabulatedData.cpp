@@ -163,7 +163,7 @@ void cCurvePlotParserTabulatedData::analyzeFirstNoncommentLine(const cTable& tab
   const unsigned n = table.getNbOfCols();
   if (!table.mCommentLines.empty() || n < 2 || n % 2 != 0 || table.getNbOfRows() < 2) return;
   for (unsigned c = 0; c < n; ++c) {
-    const std::string& text = table.mEntries[c].mText;
+    const std::string text = table.mEntries[c].mText;
     const size_t blank = text.rfind(' ');
     if (text.size() < 3 || blank == std::string::npos) return;
     const std::string word = text.substr(blank + 1);
@@ -196,7 +196,7 @@ void cCurvePlotParserTabulatedData::defineColNames(cTable& table) {
     if ((uint64_t{line.mRow} + 1) * n > table.mEntries.size()) continue;
     bool colour = true, style = true, symbol = true, anyText = false, number = false;
     for (unsigned c = 0; c < n && !number; ++c) {
-      const cCsvParserTempDataEntry& cell = table.mEntries[size_t{line.mRow} * n + c];
+      const cCsvParserTempDataEntry cell = table.mEntries[size_t{line.mRow} * n + c];
       if (cell.mType == csvParserTempData::col_real || cell.mType == csvParserTempData::col_complex) {
         number = true;
         break;
@@ -297,7 +297,7 @@ void cCurvePlotParserTabulatedData::defineCurveProperties(const cTable& table, u
       {colourRow, property_color}, {lineStyleRow, property_line_style}, {symbolRow, property_symbol}};
   for (const auto& [row, kind] : styles) {
     if (row >= rows) continue;
-    const std::string& text = table.mEntries[size_t{row} * n + col].mText;
+    const std::string text = table.mEntries[size_t{row} * n + col].mText;
     if (!text.empty()) properties.addProperty(kind, text);
   }
 }

@@ -89,7 +89,7 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   void prepareColumn(const cTable& table, unsigned k, unsigned col, unsigned n);
   // Stores a cell into fill-order entry k; `row` counts data rows of the
   // section for sparse records.
-  void storeCell(unsigned k, const cCsvParserTempDataEntry& cell, unsigned long long row);
+  void storeCell(unsigned k, const cCsvCellStore& cells, size_t at, unsigned long long row);
   void storeReal(unsigned k, double value);
   void storeComplex(unsigned k, double re, double im);
   void storeComplexPair(unsigned k, double a, double b);

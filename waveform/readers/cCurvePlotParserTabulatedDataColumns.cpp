@@ -182,7 +182,7 @@ void cCurvePlotParserTabulatedData::prepareColumn(const cTable& table, unsigned 
   }
 }
 
-void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvParserTempDataEntry& cell,
+void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvCellStore& cells, size_t at,
                                               unsigned long long row) {
   cCurvePlotVariable& v = *mFillOrder[k];
   cColumnFill& fill = mColumnFills[k];
@@ -191,8 +191,9 @@ void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvParserTempDa
     case data_uint32_string_sweep_matrix: {
       if (fill.textSize == 0 || fill.count >= v.recordCount) return;
       const size_t room = v.capacityBytes - v.usedBytes;
-      const size_t length = std::min(cell.mText.size(), room);
-      std::memcpy(v.data + v.usedBytes, cell.mText.data(), length);
+      const std::string_view text = cells.text(at);
+      const size_t length = std::min(text.size(), room);
+      if (length != 0) std::memcpy(v.data + v.usedBytes, text.data(), length);
       v.usedBytes += length;
       fill.textUsed += length;
       const auto end = static_cast<uint32_t>(fill.textUsed);
@@ -203,23 +204,23 @@ void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvParserTempDa
     }
     case data_constant_size_string:
     case data_constant_size_string_sweep_matrix:
-      if (fill.textSize != 0) v.pushBackConstantSizeString(cell.mText);
+      if (fill.textSize != 0) v.pushBackConstantSizeString(std::string(cells.text(at)));
       return;
     case data_float:
-    case data_float_sweep_matrix: v.pushBackValue(static_cast<float>(cell.mReal)); return;
+    case data_float_sweep_matrix: v.pushBackValue(static_cast<float>(cells.real(at))); return;
     case data_double:
-    case data_double_sweep_matrix: v.pushBackValue(cell.mReal); return;
+    case data_double_sweep_matrix: v.pushBackValue(cells.real(at)); return;
     case data_float_complex:
-    case data_float_complex_sweep_matrix: storeComplex(k, cell.mReal, std::isnan(cell.mImag) ? 0.0 : cell.mImag); return;
+    case data_float_complex_sweep_matrix: storeComplex(k, cells.real(at), std::isnan(cells.imag(at)) ? 0.0 : cells.imag(at)); return;
     case data_double_complex:
-    case data_double_complex_sweep_matrix: storeComplex(k, cell.mReal, std::isnan(cell.mImag) ? 0.0 : cell.mImag); return;
+    case data_double_complex_sweep_matrix: storeComplex(k, cells.real(at), std::isnan(cells.imag(at)) ? 0.0 : cells.imag(at)); return;
     case discrete: {
-      const double t = std::trunc(cell.mReal);
+      const double t = std::trunc(cells.real(at));
       v.pushBackValue(static_cast<unsigned char>(std::isfinite(t) ? static_cast<long long>(t) & 0xff : 0xff));
       return;
     }
     case sparse_discrete: {
-      const double value = cell.mReal;
+      const double value = cells.real(at);
       if (value == fill.lastSparse && !std::isnan(value)) return;
       const double t = std::trunc(value);
       v.pushBackSparseValuePair(row, static_cast<unsigned char>(std::isfinite(t) ? static_cast<long long>(t) & 0xff : 0xff));
@@ -249,7 +250,7 @@ void cCurvePlotParserTabulatedData::storeComplex(unsigned k, double re, double i
 
 void cCurvePlotParserTabulatedData::addStepParameter(const cTable& table, unsigned row, unsigned col) {
   const cTable::cCsvCol& column = table.mCols[col];
-  const cCsvParserTempDataEntry& cell = table.mEntries[size_t{row} * table.getNbOfCols() + col];
+  const cCsvParserTempDataEntry cell = table.mEntries[size_t{row} * table.getNbOfCols() + col];
   switch (column.mType) {
     case csvParserTempData::col_real: case csvParserTempData::col_time_stamp:
     case csvParserTempData::col_time_stamp_ms: case csvParserTempData::col_date: case csvParserTempData::col_index:
@@ -286,7 +287,7 @@ bool cCurvePlotParserTabulatedData::copySingleColTempCsvData(cTable& table) {
   for (unsigned r = 0; r < rows; ++r) {
     if (comment[r]) continue;
     storeReal(0, static_cast<double>(dataRow));
-    storeCell(1, table.mEntries[r], dataRow);
+    storeCell(1, table.mEntries, r, dataRow);
     ++dataRow;
   }
   return rows > 1;
@@ -328,7 +329,7 @@ void cCurvePlotParserTabulatedData::copyBlocks(cTable& table,
   for (; row < end; ++row) {
     if (comment[row]) continue;
     const size_t base = size_t{row} * cols;
-    for (unsigned k = 0; k < entries && depth + k < cols; ++k) storeCell(k, table.mEntries[base + depth + k], dataRow);
+    for (unsigned k = 0; k < entries && depth + k < cols; ++k) storeCell(k, table.mEntries, base + depth + k, dataRow);
     ++dataRow;
   }
   for (unsigned k = 0; k < entries; ++k) mDataSection->duplicateLastValueIfNecessary(*mFillOrder[k]);
@@ -361,8 +362,8 @@ bool cCurvePlotParserTabulatedData::copySweepMatrixTempCsvData(cTable& table) {
   const auto N = static_cast<unsigned>(total);
   createOrFindNewDataSection(table, 0, 0, b, redundant, false, false);
   const unsigned cols = table.getNbOfCols();
-  const auto cell = [&](unsigned dataRow, unsigned col) -> const cCsvParserTempDataEntry& {
-    return table.mEntries[size_t{dataRows[dataRow]} * cols + col];
+  const auto cell = [&](unsigned dataRow, unsigned col) {
+    return size_t{dataRows[dataRow]} * cols + col;
   };
   for (unsigned k = 0; k < mFillOrder.size(); ++k) {
     const unsigned col = k;
@@ -370,13 +371,13 @@ bool cCurvePlotParserTabulatedData::copySweepMatrixTempCsvData(cTable& table) {
     if (k < sweepCount && !redundant[k]) {
       prepareColumn(table, k, col, sizes[k]);
       for (unsigned i = 0; i < sizes[k] && i * uint64_t{stride} < dataRows.size(); ++i)
-        storeCell(k, cell(i * stride, col), i);
+        storeCell(k, table.mEntries, cell(i * stride, col), i);
     } else if (k < sweepCount) {
       prepareColumn(table, k, col, N);
-      for (unsigned i = 0; i < N; ++i) storeCell(k, cell(i / stride * stride, col), i);
+      for (unsigned i = 0; i < N; ++i) storeCell(k, table.mEntries, cell(i / stride * stride, col), i);
     } else {
       prepareColumn(table, k, col, N);
-      for (unsigned i = 0; i < N; ++i) storeCell(k, cell(i, col), i);
+      for (unsigned i = 0; i < N; ++i) storeCell(k, table.mEntries, cell(i, col), i);
     }
   }
   return true;

@@ -59,24 +59,25 @@ void cCurvePlotParserTabulatedData::storeComplexPair(unsigned k, double a, doubl
 
 void cCurvePlotParserTabulatedData::storeRowGrowing(const cTable& table, unsigned row, bool pairsByType) {
   const unsigned cols = table.getNbOfCols();
-  const cCsvParserTempDataEntry* cells = &table.mEntries[size_t{row} * cols];
+  const cCsvCellStore& cells = table.mEntries;
+  const size_t base = size_t{row} * cols;
   unsigned c = 0;
   for (unsigned k = 0; k < mFillOrder.size() && c < cols; ++k) {
     const bool pair = k > 0 && (flagComplexFormat || (pairsByType && mFillOrder[k]->flagComplex() &&
                                                       table.mCols[c].mType != csvParserTempData::col_complex));
     if (pair && flagComplexFormat) {
       if (c + 1 >= cols) return;
-      storeComplexPair(k, cells[c].mReal, cells[c + 1].mReal);
+      storeComplexPair(k, cells.real(base + c), cells.real(base + c + 1));
       c += 2;
     } else if (pair) {
       if (c + 1 >= cols) return;
-      storeComplex(k, cells[c].mReal, cells[c + 1].mReal);
+      storeComplex(k, cells.real(base + c), cells.real(base + c + 1));
       c += 2;
-    } else if (cells[c].mType == csvParserTempData::col_complex) {
-      storeComplex(k, cells[c].mReal, cells[c].mImag);
+    } else if (cells.type(base + c) == csvParserTempData::col_complex) {
+      storeComplex(k, cells.real(base + c), cells.imag(base + c));
       ++c;
     } else {
-      storeReal(k, cells[c].mReal);
+      storeReal(k, cells.real(base + c));
       ++c;
     }
   }
@@ -129,7 +130,7 @@ bool cCurvePlotParserTabulatedData::copyTempCsvDataWithSeveralRuns(cTable& table
   double previous = 0.0;
   for (unsigned r = 0; r < rows && cols != 0; ++r) {
     if (comment[r]) continue;
-    const double x = table.mEntries[size_t{r} * cols].mReal;
+    const double x = table.mEntries.real(size_t{r} * cols);
     if (sections == 0 || x < previous) {
       createOrFindNewDataSection(table, 0, 0, true, true);
       ++sections;
@@ -202,11 +203,11 @@ bool cCurvePlotParserTabulatedData::copyCadenceFormatTmpCsvData(cTable& table) {
   std::map<double, unsigned long long> timePoints;
   const unsigned rows = table.getNbOfRows();
   for (unsigned r = 1; r < rows; ++r) {
-    const cCsvParserTempDataEntry* cells = &table.mEntries[size_t{r} * cols];
+    const size_t base = size_t{r} * cols;
     for (unsigned k = 0; k < mFillOrder.size(); ++k) {
       cCurvePlotVariable& curve = *mFillOrder[k];
-      const double x = cells[2 * k].mReal;
-      const cCsvParserTempDataEntry& y = cells[2 * k + 1];
+      const double x = table.mEntries.real(base + 2 * k);
+      const cCsvParserTempDataEntry y = table.mEntries[base + 2 * k + 1];
       if (curve.checkCurveIsDigital()) {
         if (std::isnan(x) || y.mText.size() != std::max(1u, widths[k])) continue;
         timePoints.emplace(x, 0);

@@ -11,6 +11,7 @@
 #include "base/cExceptions.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/readers/readerTexts.h"
+#include "waveform/readers/spice3PlotNames.h"
 
 namespace ox3::curvePlotParserNutmeg {
 
@@ -351,6 +352,7 @@ bool cParser::parseHeader() {
       const char* value = mPos;
       skipLine();
       mDataSection->addProperty(key, std::string(value, mPos));
+      if (name == "plotname") mDataSection->mAnalysisType = spice3PlotNames::kindOfPlotName(std::string(value, mPos));
       ++unrecognised;
     }
     skipLine();

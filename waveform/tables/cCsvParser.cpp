@@ -35,21 +35,29 @@ int cCsvParser::runLexer(Handler& handler) {
   return lexer.parseCsvFile(handler);
 }
 
+int cCsvParser::runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped) {
+  // The table's numeric texts stay spans of the mapped bytes, which it keeps.
+  const char* begin = mapped->beginIterator.data();
+  const auto size = static_cast<size_t>(mapped->endIterator.data() - begin);
+  mTempData.mEntries.setSource(begin, size, mapped);
+  return runLexer<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>(*mapped);
+}
+
 int cCsvParser::parseCsvFile(const std::string& path) {
   {
-    cParserBaseMappedIteratorHandler mapped;
-    if (mapped.openFile(path) == rc_ok)
-      return runLexer<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>(mapped);
+    auto mapped = std::make_shared<cParserBaseMappedIteratorHandler>();
+    if (mapped->openFile(path) == rc_ok) return runMapped(std::move(mapped));
   }
   cParserBaseFileIteratorHandler blocks;
   if (blocks.openBinaryFile(path, 0) != rc_ok) return rc_failed;
+  mTempData.mEntries.setSource(nullptr, 0, nullptr);
   return runLexer<cParserBaseFileIteratorHandler, cParserBaseFileIterator>(blocks);
 }
 
 int cCsvParser::parseCsvString(const std::string& text) {
-  cParserBaseMappedIteratorHandler mapped;
-  mapped.copyStringData(text);
-  return runLexer<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>(mapped);
+  auto mapped = std::make_shared<cParserBaseMappedIteratorHandler>();
+  mapped->copyStringData(text);
+  return runMapped(std::move(mapped));
 }
 
 }  // namespace ox3

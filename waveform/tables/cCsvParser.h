@@ -1,6 +1,7 @@
 #ifndef OX_WAVEFORM_TABLES_CCSVPARSER_H
 #define OX_WAVEFORM_TABLES_CCSVPARSER_H
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ class cCsvParser : public cOxLogger {
  private:
   template <class Handler, class Iterator>
   int runLexer(Handler& handler);
+  int runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped);
 
   SepT mSeparator = csvParser::sep_automatic;
   bool mFlagSeparatorSet = false;

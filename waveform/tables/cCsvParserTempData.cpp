@@ -1,7 +1,5 @@
 #include "waveform/tables/cCsvParserTempData.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -88,15 +86,7 @@ void cCsvParserTempData::resizeCols(unsigned n) { mCols.resize(n); }
 
 void cCsvParserTempData::reserveEntries(size_t n) {
   mEntries.reserve(n);
-  // A large store is written once from front to back: on huge pages it
-  // takes a page fault per 2 MiB instead of per 4 KiB. Only the whole huge
-  // pages inside the store are advised; the advice is a hint and may fail.
-  constexpr uintptr_t kHugePage = uintptr_t{1} << 21;
-  const auto first = reinterpret_cast<uintptr_t>(mEntries.data());
-  const auto last = reinterpret_cast<uintptr_t>(mEntries.data() + mEntries.capacity());
-  const uintptr_t from = (first + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t to = last & ~(kHugePage - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  mEntries.adviseHugePages();
 }
 
 // ---- filling ----
@@ -106,11 +96,11 @@ bool cCsvParserTempData::storeEntry(cCsvParserTempDataEntry&& entry, Describe de
   const size_t nbCols = mCols.size();
   const uint32_t col = mCurrentCol++;
   if (nbCols == 0) {
-    mEntries.push_back(std::move(entry));
+    mEntries.push_back(entry);
     return true;
   }
   if (col < nbCols) {
-    mEntries.push_back(std::move(entry));
+    mEntries.push_back(entry);
     return true;
   }
   if (mRowIndex != mLastRowTooLong) {
@@ -141,7 +131,7 @@ void cCsvParserTempData::addDoubleValue(double value, std::string&& text) {
   const uint32_t col = mCurrentCol;
   if (col < mCols.size()) {
     // The common case of a large read, without the detour of storeEntry.
-    mEntries.emplace_back(value, std::move(text));
+    mEntries.emplaceReal(value, text.data(), text.size());
     ++mCurrentCol;
     ++mCols[col].mNbReal;
     countStoredEntry(col_real);
@@ -213,16 +203,14 @@ void cCsvParserTempData::newDataLine() {
     const size_t rowStart = mEntries.size() - k;
     bool hasReal = false;
     for (size_t i = rowStart; i < mEntries.size() && !hasReal; ++i)
-      hasReal = mEntries[i].mType == col_real;
+      hasReal = mEntries.type(i) == col_real;
     if (hasReal) {
       resizeCols(mCurrentCol);
       const size_t wanted = static_cast<size_t>(mRowIndex) * mCurrentCol;
       if (rowStart > wanted) {
-        mEntries.erase(mEntries.begin() + static_cast<std::ptrdiff_t>(wanted),
-                       mEntries.begin() + static_cast<std::ptrdiff_t>(rowStart));
+        mEntries.erase(wanted, rowStart);
       } else if (rowStart < wanted) {
-        mEntries.insert(mEntries.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                        wanted - rowStart, cCsvParserTempDataEntry());
+        mEntries.insertEmpty(rowStart, wanted - rowStart);
       }
     }
   }
@@ -317,7 +305,7 @@ unsigned cCsvParserTempData::getNumberOfNonCommentRows(unsigned a, unsigned b) c
 bool cCsvParserTempData::currentLineContainsOnlyStrings() const {
   const size_t k = std::min<size_t>(mCurrentCol, mEntries.size());
   for (size_t i = mEntries.size() - k; i < mEntries.size(); ++i)
-    if (mEntries[i].mType == col_real) return false;
+    if (mEntries.type(i) == col_real) return false;
   return true;
 }
 
@@ -343,8 +331,8 @@ bool cCsvParserTempData::checkRowsAreIdentical(unsigned a, unsigned b) const {
   const uint64_t rows = mEntries.size() / nbCols;
   if (a >= rows || b >= rows) return false;
   for (size_t c = 0; c < nbCols; ++c) {
-    const cCsvParserTempDataEntry& x = mEntries[a * nbCols + c];
-    const cCsvParserTempDataEntry& y = mEntries[b * nbCols + c];
+    const cCsvParserTempDataEntry x = mEntries[a * nbCols + c];
+    const cCsvParserTempDataEntry y = mEntries[b * nbCols + c];
     if (x.mType != y.mType) return false;
     switch (x.mType) {
       case col_real:

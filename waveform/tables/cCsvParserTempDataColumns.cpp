@@ -73,9 +73,10 @@ void cCsvParserTempData::analyzeColumnTypes() {
       ++commentPos;
     }
     for (size_t c = 0; c < nbCols && !comment && start + c < mEntries.size(); ++c) {
-      const cCsvParserTempDataEntry& cell = mEntries[start + c];
+      const col_type kind = mEntries.type(start + c);
+      const double real = mEntries.real(start + c);
       cCsvCol& col = mCols[c];
-      switch (cell.mType) {
+      switch (kind) {
         case col_undefined:
           ++empties[c];
           break;
@@ -85,13 +86,13 @@ void cCsvParserTempData::analyzeColumnTypes() {
           break;
         case col_real:
           if (col.mType == col_undefined) {
-            if (c == 0 && (cell.mReal == 0.0 || cell.mReal == 1.0)) {
+            if (c == 0 && (real == 0.0 || real == 1.0)) {
               col.mType = col_index;
-              index = cell.mReal;
+              index = real;
             } else {
               col.mType = col_real;
             }
-          } else if (col.mType == col_index && cell.mReal != index) {
+          } else if (col.mType == col_index && real != index) {
             col.mType = col_real;
           }
           break;
@@ -156,15 +157,14 @@ void cCsvParserTempData::analyzeTextColumn(unsigned col, bool detectEnums) {
     recogniser.setPreferedTypeWhenCritical(static_cast<time_and_date_type>(dateType));
     c.mValues.clear();
     resetStringSizes(c);
-    static const std::string noText;
-    const std::string* previous = &noText;
+    std::string previous;
     changes = 1;
     bool ambiguous = false, allDates = true, restart = false;
     cDataRowWalker walker(mCommentLines);
     for (unsigned i = 0; i < rows && !restart; ++i) {
       if (walker.isCommentRow(i)) continue;
-      cCsvParserTempDataEntry& cell = mEntries[size_t{i} * nbCols + col];
-      const std::string& text = cell.mText;
+      const size_t at = size_t{i} * nbCols + col;
+      const std::string text(mEntries.text(at));
       const auto length = static_cast<uint32_t>(text.size());
       c.mMinStringSize = std::min(c.mMinStringSize, length);
       c.mMaxStringSize = std::max(c.mMaxStringSize, length);
@@ -191,13 +191,13 @@ void cCsvParserTempData::analyzeTextColumn(unsigned col, bool detectEnums) {
             }
           }
         }
-        cell.mType = col_real;
-        cell.mReal = value;
+        mEntries.setType(at, col_real);
+        mEntries.setReal(at, value);
       }
       if (c.mValues.size() <= maxEnumValues) {
-        if (text != *previous) {
+        if (text != previous) {
           if (!text.empty()) c.mValues.insert(text);
-          previous = &text;
+          previous = text;
           ++changes;
         }
       }
@@ -242,7 +242,7 @@ void cCsvParserTempData::analyzeTimeStampColumn(unsigned col) {
   cDataRowWalker walker(mCommentLines);
   for (unsigned i = 0; i < rows; ++i) {
     if (walker.isCommentRow(i)) continue;
-    const double v = mEntries[size_t{i} * nbCols + col].mReal;
+    const double v = mEntries.real(size_t{i} * nbCols + col);
     if (std::isnan(v)) continue;
     lowest = std::min(lowest, v);
     highest = std::max(highest, v);
@@ -254,9 +254,9 @@ void cCsvParserTempData::analyzeTimeStampColumn(unsigned col) {
     cDataRowWalker scale(mCommentLines);
     for (unsigned i = 0; i < rows; ++i) {
       if (scale.isCommentRow(i)) continue;
-      cCsvParserTempDataEntry& cell = mEntries[size_t{i} * nbCols + col];
-      cell.mType = col_real;
-      cell.mReal *= 0.001;
+      const size_t at = size_t{i} * nbCols + col;
+      mEntries.setType(at, col_real);
+      mEntries.setReal(at, mEntries.real(at) * 0.001);
     }
   }
 }
@@ -279,11 +279,11 @@ void cCsvParserTempData::mergeDateAndTimeColumns(double todaysOffset) {
   size_t out = 0;
   for (size_t r = 0; r < rows; ++r) {
     const size_t in = r * nbCols;
-    cCsvParserTempDataEntry merged = std::move(mEntries[in]);
-    merged.mType = col_real;
-    merged.mReal = merged.mReal + mEntries[in + 1].mReal - todaysOffset;
-    mEntries[out++] = std::move(merged);
-    for (size_t c = 2; c < nbCols; ++c) mEntries[out++] = std::move(mEntries[in + c]);
+    const double merged = mEntries.real(in) + mEntries.real(in + 1) - todaysOffset;
+    mEntries.copyCell(out, in);
+    mEntries.setType(out, col_real);
+    mEntries.setReal(out++, merged);
+    for (size_t c = 2; c < nbCols; ++c) mEntries.copyCell(out++, in + c);
   }
   mEntries.resize(rows * (nbCols - 1));
   mCols.erase(mCols.begin() + 1);
@@ -305,17 +305,18 @@ void cCsvParserTempData::generateEnumDataType(unsigned col, const std::vector<st
   cDataRowWalker walker(mCommentLines);
   for (unsigned i = 0; i < rows; ++i) {
     if (walker.isCommentRow(i)) continue;
-    cCsvParserTempDataEntry& cell = mEntries[size_t{i} * nbCols + col];
+    const size_t at = size_t{i} * nbCols + col;
+    const std::string text(mEntries.text(at));
     unsigned index = enumUnknownIndex;
-    auto found = exact.find(cell.mText);
+    auto found = exact.find(text);
     if (found != exact.end()) {
       index = found->second;
     } else {
-      auto foundLower = lower.find(oxString::to_lower_copy(cell.mText));
+      auto foundLower = lower.find(oxString::to_lower_copy(text));
       if (foundLower != lower.end()) index = foundLower->second;
     }
-    cell.mType = col_real;
-    cell.mReal = index;
+    mEntries.setType(at, col_real);
+    mEntries.setReal(at, index);
     if (static_cast<long long>(index) != previous) {
       ++changes;
       previous = index;
@@ -363,7 +364,7 @@ void cCsvParserTempData::removeColumns(const std::vector<bool>& remove) {
   size_t out = 0;
   for (size_t r = 0; r < rows; ++r)
     for (size_t c = 0; c < nbCols; ++c)
-      if (!flagged(c)) mEntries[out++] = std::move(mEntries[r * nbCols + c]);
+      if (!flagged(c)) mEntries.copyCell(out++, r * nbCols + c);
   mEntries.resize(rows * mCols.size());
 }
 

@@ -1,10 +1,12 @@
 #include "waveform/values/cCurvePlotData.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -28,20 +30,66 @@ void adviseHugePages(void* block, size_t bytes) {
   if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
-// The array lives in the C heap so that growth can extend it in place (large
-// blocks are remapped, not copied); a failed allocation leaves the old one.
+// An array of at least this many bytes is a mapping of its own, so that
+// growth moves its pages (mremap) instead of copying them into fresh ones.
+// Smaller arrays live in the C heap, which reuses their pages (its own
+// mappings start at this size). Which of the two an array is follows
+// from its capacity alone. A failed allocation leaves the old array.
+constexpr size_t kMappedBytes = size_t(32) << 20;
+
+size_t mappedLength(size_t bytes) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
+}
+
+// The huge-page advice covers the whole mapping: advice on part of it
+// would split it, and mremap refuses to move a range that spans pieces.
+char* adviseMapping(void* block, size_t bytes) {
+  if (bytes >= 4 * (size_t(2) << 20)) ::madvise(block, mappedLength(bytes), MADV_HUGEPAGE);
+  return static_cast<char*>(block);
+}
+
 char* allocateBlock(size_t bytes) {
+  if (bytes >= kMappedBytes) {
+    void* block = ::mmap(nullptr, mappedLength(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return adviseMapping(block, bytes);
+  }
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (block == nullptr) throw std::bad_alloc();
   adviseHugePages(block, bytes);
   return static_cast<char*>(block);
 }
 
-char* resizeBlock(char* old, size_t bytes) {
-  void* block = std::realloc(old, bytes == 0 ? 1 : bytes);
-  if (block == nullptr) throw std::bad_alloc();
-  adviseHugePages(block, bytes);
-  return static_cast<char*>(block);
+void releaseBlock(char* block, size_t bytes) {
+  if (block == nullptr) return;
+  if (bytes >= kMappedBytes) {
+    ::munmap(block, mappedLength(bytes));
+  } else {
+    std::free(block);
+  }
+}
+
+// `old` holds `oldBytes` (its capacity); the first min(oldBytes, bytes) of
+// them are kept.
+char* resizeBlock(char* old, size_t oldBytes, size_t bytes) {
+  if (old == nullptr) return allocateBlock(bytes);
+  const bool wasMapped = oldBytes >= kMappedBytes, mapped = bytes >= kMappedBytes;
+  if (wasMapped && mapped) {
+    void* block = ::mremap(old, mappedLength(oldBytes), mappedLength(bytes), MREMAP_MAYMOVE);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return adviseMapping(block, bytes);
+  }
+  if (!wasMapped && !mapped) {
+    void* block = std::realloc(old, bytes == 0 ? 1 : bytes);
+    if (block == nullptr) throw std::bad_alloc();
+    adviseHugePages(block, bytes);
+    return static_cast<char*>(block);
+  }
+  char* block = allocateBlock(bytes);
+  std::memcpy(block, old, std::min(oldBytes, bytes));
+  releaseBlock(old, oldBytes);
+  return block;
 }
 
 size_t roundUp(size_t bytes, unsigned multiple) {
@@ -82,7 +130,7 @@ cCurvePlotData::cCurvePlotData(cCurvePlotData&& other) noexcept
 
 cCurvePlotData& cCurvePlotData::operator=(cCurvePlotData&& other) noexcept {
   if (this == &other) return *this;
-  std::free(data);
+  releaseBlock(data, capacityBytes);
   data = std::exchange(other.data, nullptr);
   usedBytes = std::exchange(other.usedBytes, 0);
   capacityBytes = std::exchange(other.capacityBytes, 0);
@@ -92,10 +140,10 @@ cCurvePlotData& cCurvePlotData::operator=(cCurvePlotData&& other) noexcept {
   return *this;
 }
 
-cCurvePlotData::~cCurvePlotData() { std::free(data); }
+cCurvePlotData::~cCurvePlotData() { releaseBlock(data, capacityBytes); }
 
 void cCurvePlotData::freeStorage() {
-  std::free(data);
+  releaseBlock(data, capacityBytes);
   data = nullptr;
   usedBytes = capacityBytes = 0;
   recordCount = 0;
@@ -112,7 +160,7 @@ size_t cCurvePlotData::grownCapacity(size_t needed, size_t step) const {
 }
 
 void cCurvePlotData::reallocate(size_t capacity) {
-  data = resizeBlock(data, capacity);
+  data = resizeBlock(data, capacityBytes, capacity);
   capacityBytes = capacity;
 }
 
@@ -133,7 +181,7 @@ bool cCurvePlotData::growSplit(size_t sx, size_t sy, size_t step) {
   const size_t capacity = grownCapacity(usedBytes + pair, step);
   if (capacity == 0) return false;
   const size_t oldY = sx * (capacityBytes / pair);
-  data = resizeBlock(data, capacity);
+  data = resizeBlock(data, capacityBytes, capacity);
   capacityBytes = capacity;
   if (n != 0) std::memmove(data + sx * (capacity / pair), data + oldY, n * sy);
   return true;

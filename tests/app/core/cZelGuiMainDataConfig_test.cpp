@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <list>
 #include <thread>
 
@@ -224,6 +225,35 @@ TEST_F(ZelGuiMainDataConfig, MissingFileCountsAnEmptyLoad) {
   EXPECT_EQ(1u, read.mEmptyLoadCount);
   EXPECT_FALSE(std::filesystem::exists(file()));
   EXPECT_EQ(cZelGuiMainData::kDefaultWriteProtectionPassword, read.mWriteProtectionPassword);
+}
+
+// A settings file that SQLite no longer reads (its header overwritten, or
+// the file cut after its first page) does not stop a start: the options
+// are the defaults and the user is told.
+TEST_F(ZelGuiMainDataConfig, ADamagedFileGivesTheDefaultsAndAMessage) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut after the first page" : "header overwritten");
+    std::filesystem::remove(file());
+    {
+      cZelGuiMainData writer;
+      writer.mUpdateInterval = 2000;
+      ASSERT_TRUE(writer.saveToConfig(log_));
+    }
+    if (cut) {
+      std::filesystem::resize_file(file(), 4096);
+    } else {
+      std::fstream damage(file(), std::ios::in | std::ios::out | std::ios::binary);
+      const std::string garbage(100, '\xA5');
+      damage.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    sink_.messages.clear();
+    cZelGuiMainData read;
+    read.mUpdateInterval = 3000;
+    EXPECT_FALSE(read.loadFromConfig(log_));
+    EXPECT_FALSE(read.mFlagOptionsLoaded);
+    EXPECT_EQ(500u, read.mUpdateInterval);
+    EXPECT_TRUE(sink_.has(5, "Could not load configuration.")) << sink_.all();
+  }
 }
 
 TEST_F(ZelGuiMainDataConfig, WriteProtectionPasswordIsAnInstallationSetting) {

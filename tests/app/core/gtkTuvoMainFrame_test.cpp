@@ -75,7 +75,7 @@ TEST(gtkTuvoMainFrameWallClockTest, ProgramReconnectsTheModuleItSavedAtClose) {
   oxTestTempDirectory home;
   oxTestEnvironment environment;
   environment.set("HOME", home.string());
-  ASSERT_TRUE(zelSeedDemoSettings(module.connection()));
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection(), true));
   ox3::test::cXTestClient x;
   ASSERT_TRUE(x.valid());
   for (int run = 1; run <= 2; ++run) {

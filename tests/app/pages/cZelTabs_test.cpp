@@ -10,7 +10,9 @@
 #include "app/pages/cZelConfigurePage.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/zelPageFlags.h"
+#include "embed/app/cZelWaveViewerTab.h"
 #include "tests/app/pages/pagesTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -204,6 +206,80 @@ TEST_F(cZelTabsTest, ACurrentPageTellsTheOwnerItsSelectionOnceStarted) {
                                       [](const cZelAction& a) { return a.type == 189; });
   ASSERT_NE(selection, owner.requests.end());
   EXPECT_EQ(selection->getIntArgument(0), 11);
+}
+
+
+// The user moves the application's viewer page out of the tabs and back
+// with the real pointer and the tab menus.
+class cZelTabsViewerWallClockTest : public cZelTabsTest {
+ protected:
+  // Right click on the tab titled so, then the entry `choose`.
+  void fromTabMenu(const std::string& title, const std::string& choose) {
+    int index = -1;
+    for (int i = 0; i < tabs->getNbOfNotebookPages(); ++i)
+      if (tabs->getNotebookPageText(i) == title) index = i;
+    ASSERT_GE(index, 0) << title;
+    int sx = 0, sy = 0;
+    ASSERT_TRUE(gtkWidgetScreenCentre(tabs->getTab(index)->labelWidget, sx, sy));
+    labels.clear();
+    pickFromNextPopupMenu(x, choose, labels);
+    x.moveTo(sx, sy);
+    gtkPumpFor(60);
+    x.click(sx, sy, 3);
+    ASSERT_TRUE(gtkPumpUntil([&] { return !labels.empty(); }));
+    gtkPumpFor(100);
+  }
+  // A shown menu bar inside the widget's top-level window.
+  static bool showsMenuBar(gtkOxWidget& widget) {
+    GtkWidget* top = gtk_widget_get_toplevel(widget.getGtkWidget());
+    return gtkFindDescendant(top, [](GtkWidget* w) { return GTK_IS_MENU_BAR(w) && GTK_WIDGET_MAPPED(w); }) !=
+           nullptr;
+  }
+
+  cXTestClient x;
+  std::vector<std::string> labels;
+};
+
+TEST_F(cZelTabsViewerWallClockTest, TheViewerTabDetachesFromItsMenuWithTheViewersMenuBarAndComesBack) {
+  ASSERT_TRUE(x.valid());
+  data->mGuiStyle = 2;
+  build();
+  showWindow();
+  run(89);
+  gtkPumpFor(200);
+  ASSERT_EQ(current(), "Waveform Viewer");
+  cZelWaveViewerTab* viewer = tabs->getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_FALSE(showsMenuBar(*viewer)) << "inside the tabs the viewer hides its menu bar";
+
+  fromTabMenu("Waveform Viewer", "Detach Page");
+  EXPECT_EQ(labels, (std::vector<std::string>{"Close Page", "Close All Pages", "Close All Other Pages", "-",
+                                              "Detach Page", "Attach Floating Pages"}));
+  ASSERT_TRUE(gtkPumpUntil([&] { return tabs->getNbOfDetachedNotebookPages() == 1; }));
+  EXPECT_EQ(tabs->getDetachedNotebookPage(0), static_cast<gtkOxWidget*>(viewer));
+  EXPECT_EQ(titleCount("Waveform Viewer"), 0);
+  EXPECT_TRUE(data->mPageFlags[zelPageFlags::viewer]);
+  ASSERT_TRUE(gtkPumpUntil([&] { return showsMenuBar(*viewer); })) << "floating, the viewer shows its menu bar";
+
+  // The user moves the window off the tabs; any other tab's menu offers
+  // the way back.
+  gtk_window_move(GTK_WINDOW(gtk_widget_get_toplevel(viewer->getGtkWidget())), 960, 760);
+  gtkPumpFor(200);
+  fromTabMenu("Messages", "Attach Floating Pages");
+  ASSERT_TRUE(gtkPumpUntil([&] { return tabs->getNbOfDetachedNotebookPages() == 0; }));
+  EXPECT_EQ(titleCount("Waveform Viewer"), 1);
+  int index = -1;
+  EXPECT_TRUE(tabs->getNotebookPageIndex(viewer, index));
+  EXPECT_EQ(gtk_widget_get_toplevel(viewer->getGtkWidget()), window->window);
+  EXPECT_TRUE(gtkPumpUntil([&] { return !showsMenuBar(*viewer); }));
+  bool close = false, detach = false;
+  tabs->getFlagsForTab(index, close, detach);
+  EXPECT_TRUE(detach) << "the tab stays detachable";
+  for (int i = 0; i < tabs->getNbOfNotebookPages(); ++i)
+    if (i != index) {
+      tabs->getFlagsForTab(i, close, detach);
+      EXPECT_FALSE(detach) << tabs->getNotebookPageText(i);
+    }
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <list>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
@@ -139,6 +144,72 @@ TEST_F(cZelWaveViewerTabTest, ViewerReportsBecomeActionsToTheNotebook) {
   g_object_unref(page);
   const std::vector<std::string> lines = recorded();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "add_plot \"live\" analog 1 0"), 2);
+}
+
+// The viewer's own tabs ("Text Editor" for a command file, "Message
+// Logger", "Configure") are no plot pages: a plot request waiting for its
+// page keeps waiting for the next plot page.
+TEST_F(cZelWaveViewerTabTest, TheViewersOwnTabsAnswerNoPlotRequest) {
+  cZelDidIvovWrapper& wrapper = *tab->getWrapper();
+  for (long long requester : {5LL, 7LL}) {
+    cZelAction request(97, std::string("live"), requester);
+    tab->executeAction(request);
+  }
+  ASSERT_EQ(wrapper.getPendingPlotRequests(), std::list<int>{7});
+  owner.requests.clear();
+  ASSERT_EQ(wrapper.cmdStd("show_text_editor 1"), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !owner.requests.empty(); }, 5000));
+  EXPECT_EQ(owner.requests[0].type, 23u);
+  EXPECT_EQ(owner.requests[0].getStringArgument(0), "Text Editor");
+  EXPECT_TRUE(owner.requests[0].intArguments.empty());
+  GtkWidget* page = gtk_label_new("page");
+  g_object_ref_sink(page);
+  auto& client = static_cast<gtkDidIvovWrapperImpl&>(wrapper);
+  for (const char* own : {"Message Logger", "Configure"}) gtk_vnt_wave_wrapper_tab_ctrl_page_added(&client, own, page);
+  EXPECT_EQ(wrapper.getPendingPlotRequests(), std::list<int>{7});
+  owner.requests.clear();
+  gtk_vnt_wave_wrapper_tab_ctrl_page_added(&client, "plot 3", page);
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{23});
+  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{7});
+  g_object_unref(page);
+}
+
+// A command file run in the viewer's worker thread holds the viewer's
+// command lock until its last line, which the GUI thread must run: a plot
+// request made meanwhile waits unsent, so no page is paired with it, and
+// the first update tick after the file sends it.
+TEST_F(cZelWaveViewerTabTest, APlotRequestMadeWhileACommandFileRunsIsSentAtTheNextTick) {
+  cZelDidIvovWrapper& wrapper = *tab->getWrapper();
+  const auto saved = home / "viewer_settings.db";
+  const auto file = home / "run.cmd";
+  std::ofstream(file) << "# written by the test\nsave_configuration_file \"" << saved.string() << "\"\n";
+  ASSERT_EQ(wrapper.cmdStd("execute_command_file \"" + file.string() + "\""), 11);
+  // Without the GUI thread the worker stops at the file's first step with
+  // the lock taken: a comment is then refused (11 before it has the lock).
+  int probe = 11;
+  for (int i = 0; i < 500 && (probe = wrapper.cmdStd("# probe")) == 11; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_EQ(probe, 1) << "the command file does not hold the viewer";
+
+  owner.requests.clear();
+  cZelAction request(97, std::string("live"), 5LL);
+  tab->executeAction(request);
+  cZelAction tick(276);
+  tab->executeAction(tick);
+  EXPECT_TRUE(wrapper.getPendingPlotRequests().empty());
+  EXPECT_EQ(wrapper.countUnsentPlotRequests(), 1u);
+
+  ASSERT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(saved) && wrapper.cmdStd("# probe") == 0; }, 10000))
+      << "the command file did not end";
+  for (const cZelAction& report : owner.requests)
+    EXPECT_TRUE(report.type != 23 || report.intArguments.empty()) << report.getStringArgument(0);
+  owner.requests.clear();
+  tab->executeAction(tick);
+  ASSERT_EQ(owner.numbers(), std::vector<unsigned>{23});
+  EXPECT_EQ(owner.requests[0].intArguments, std::vector<int64_t>{5});
+  EXPECT_NE(owner.requests[0].mContext, nullptr);
+  EXPECT_TRUE(wrapper.getPendingPlotRequests().empty());
+  EXPECT_EQ(wrapper.countUnsentPlotRequests(), 0u);
 }
 
 TEST_F(cZelWaveViewerTabTest, ThePageSizesTheViewerAndCloseDeletesIt) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -105,17 +107,12 @@ oxtuvoLivePlotTrace oxtuvoLivePlotFollow(const oxtuvoLivePlotShot& shot, const o
   return best;
 }
 
-TEST(oxtuvoLivePlotWallClockTest, TheLivePlotDrawsTheModulesChannelCurveAsReadingsArrive) {
-  cXTestClient x;
-  if (!x.valid()) GTEST_SKIP() << "no display";
-  cScpiSimulatedServer module;
-  ASSERT_NE(module.port(), 0);
-  oxTestTempDirectory home("oxliveplot");
-  oxTestEnvironment environment;
-  environment.set("HOME", home.string());
-  ASSERT_TRUE(zelSeedDemoSettings(module.connection()));
-
-  programProcess program(OX_PROGRAM_FILE, home.string(), {}, "", false);
+// The program started with arguments in a home seeded with the module's
+// connection; its live plot must draw the channel curve and follow the
+// readings.
+void oxtuvoLivePlotExpectDrawnAndFollowing(cXTestClient& x, cScpiSimulatedServer& module,
+                                           const oxTestTempDirectory& home, const std::vector<std::string>& arguments) {
+  programProcess program(OX_PROGRAM_FILE, home.string(), arguments, "", false);
   Window window = 0;
   ASSERT_TRUE(programEventually(
       [&] { return (window = findProgramWindow(x, program.pid(), "quarn ZOZ/ZUZ Control")) != 0; }, 60s));
@@ -149,6 +146,37 @@ TEST(oxtuvoLivePlotWallClockTest, TheLivePlotDrawsTheModulesChannelCurveAsReadin
       },
       60s))
       << "the curve stayed at columns " << before.first << "-" << before.last;
+}
+
+TEST(oxtuvoLivePlotWallClockTest, TheLivePlotDrawsTheModulesChannelCurveAsReadingsArrive) {
+  cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no display";
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  oxTestTempDirectory home("oxliveplot");
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection(), true));
+  oxtuvoLivePlotExpectDrawnAndFollowing(x, module, home, {});
+}
+
+// A command file on the command line runs in the viewer while the program
+// starts: its editor tab is no plot for the main page, and the program's
+// plot requests made while the file holds the viewer still get their pages.
+TEST(oxtuvoLivePlotWallClockTest, TheLivePlotDrawsWhileTheCommandLinesCommandFileRuns) {
+  cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no display";
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  oxTestTempDirectory home("oxliveplotcmd");
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection(), true));
+  const auto saved = home / "viewer_settings.db";
+  std::ofstream(home / "run.cmd") << "# written by the test\nset_option draw_delta_labels 0\nsave_configuration_file \""
+                                  << saved.string() << "\"\n";
+  oxtuvoLivePlotExpectDrawnAndFollowing(x, module, home, {"--command_file=" + (home / "run.cmd").string()});
+  EXPECT_TRUE(std::filesystem::exists(saved)) << "the command file did not run";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST(tuvoMainFrameTeardownWallClockTest, TheWindowGoesWhileTheLivePlotShowsTheMo
   cScpiSimulatedServer module;
   ASSERT_NE(module.port(), 0);
   environment.set("HOME", home.string());
-  ASSERT_TRUE(zelSeedDemoSettings(module.connection()));
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection(), true));
   auto root = std::make_unique<gtkApplicationRoot>();
   auto window = std::make_unique<gtkTuvoMainFrame>(*root, nullptr);
   gtk_widget_show_all(window->getGtkWidget());

@@ -149,6 +149,45 @@ TEST_F(DataBaseInterface, SetMaxKeyMovesTheCounterAndIsWrittenBack) {
             hexU32(12) + hexCount(0) + hexU32(30) + hexCount(501) + "\n");
 }
 
+// A store without records is merely empty; one whose header or pages are
+// overwritten, or that is cut short, is damaged.
+TEST_F(DataBaseInterface, ContentsUnreadableOnlyForADamagedFile) {
+  { cDataBaseInterface created(file, flagReadWriteMakePath); }
+  {
+    cDataBaseInterface empty(file, flagReadOnly);
+    EXPECT_FALSE(empty.checkContentsUnreadable());
+  }
+  save("kept");
+  {
+    cDataBaseInterface whole(file, flagReadOnly);
+    EXPECT_FALSE(whole.checkContentsUnreadable());
+  }
+  const std::string saved = (dir / "saved.db").string();
+  fs::copy_file(file, saved);
+  struct damage {
+    const char* what;
+    std::streamoff at;  // -1: cut after the first page
+  };
+  for (const damage& d : {damage{"header", 0}, damage{"cut", -1}}) {
+    SCOPED_TRACE(d.what);
+    fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
+    if (d.at < 0) {
+      fs::resize_file(file, 4096);
+    } else {
+      std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+      bytes.seekp(d.at);
+      const std::string garbage(100, '\xA5');
+      bytes.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    try {
+      cDataBaseInterface damaged(file, flagReadOnly);
+      EXPECT_TRUE(damaged.checkContentsUnreadable());
+    } catch (const ox3::cSqliteDataBaseException&) {
+      // Refused at the open: damaged as well.
+    }
+  }
+}
+
 TEST_F(DataBaseInterface, ReadOnlyStoreWritesNothing) {
   { cDataBaseInterface create(file, flagReadWriteMakePath); }
   cli("delete from perm_data;");

@@ -113,6 +113,49 @@ TEST_F(gtkOxMenuBarWallClockTest, ShortcutsTypedOnTheKeyboardSendTheItemIds) {
   EXPECT_TRUE(waitForCommand(201, 2));
 }
 
+bool menuBarWindowHasGroup(GtkWidget* window, GtkAccelGroup* group) {
+  for (GSList* g = gtk_accel_groups_from_object(G_OBJECT(window)); g != nullptr; g = g->next)
+    if (g->data == group) return true;
+  return false;
+}
+
+TEST_F(gtkOxMenuBarWallClockTest, ShortcutsMoveWithTheBarIntoAnotherWindow) {
+  auto* other = new gtkOxTopWidget(*root, nullptr, 400, 200);
+  auto* holder = new cRecordingWidget(other);
+  other->setContents("Other", holder);
+  gtk_window_move(GTK_WINDOW(other->getGtkWidget()), 650, 150);
+  gtk_widget_show_all(other->getGtkWidget());
+  Window otherWindow = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (otherWindow = x.findWindowByTitle("Other")) != 0 && x.isViewable(otherWindow); }));
+  EXPECT_TRUE(menuBarWindowHasGroup(top->getGtkWidget(), bar->getAcceleratorGroup()));
+
+  bar->reparentWidget(static_cast<gtkOxWidget*>(holder));
+  bar->showWidget();
+  gtkPumpFor(50);
+  EXPECT_FALSE(menuBarWindowHasGroup(top->getGtkWidget(), bar->getAcceleratorGroup()));
+  EXPECT_TRUE(menuBarWindowHasGroup(other->getGtkWidget(), bar->getAcceleratorGroup()));
+  x.focusWindow(otherWindow);
+  gtkPumpFor(50);
+  x.type(XK_o, {XK_Control_L});
+  EXPECT_TRUE(gtkPumpUntil([&] { return std::count(holder->log.begin(), holder->log.end(), "command 201") == 1; }));
+
+  // Back again; the other window goes while the bar lives on.
+  bar->reparentWidget(static_cast<gtkOxWidget*>(owner));
+  gtkPumpFor(50);
+  EXPECT_TRUE(menuBarWindowHasGroup(top->getGtkWidget(), bar->getAcceleratorGroup()));
+  delete other;
+  gtkPumpFor(50);
+}
+
+TEST_F(gtkOxMenuBarWallClockTest, AMapReportedAfterHidingLeavesTheBarHidden) {
+  bar->hideWidget();
+  bar->on_show();
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(bar->getGtkWidget()));
+  bar->showWidget();
+  bar->on_show();
+  EXPECT_TRUE(GTK_WIDGET_VISIBLE(bar->getGtkWidget()));
+}
+
 TEST_F(gtkOxMenuBarWallClockTest, ProgrammaticChecksSendNothingAndClicksSendOnce) {
   bar->checkMenuEntry(202, true);
   bar->checkMenuEntry(301, true);

@@ -4,6 +4,7 @@
 
 #include "gui/widgets/cOxNotebookExtensions.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -213,6 +214,26 @@ TEST_F(gtkOxNotebookFloatingWallClockTest, ADetachedPageFloatsInATitledWindowOfT
   delete page;
 }
 
+TEST_F(gtkOxNotebookFloatingWallClockTest, AFloatingPageKeepsItsHiddenChildrenHidden) {
+  cRecordingWidget* page = addPage("Parts");
+  auto* shown = new cRecordingWidget(page);
+  auto* hidden = new cRecordingWidget(page);
+  shown->resizeWidget(0, 0, 50, 50);
+  hidden->resizeWidget(60, 0, 50, 50);
+  shown->showWidget();
+  hidden->hideWidget();
+  gtkPumpFor(50);
+  notebook->detachNotebookPage(page);
+  Window window = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (window = x.findWindowByTitle("Parts")) != 0 && x.isViewable(window); }));
+  EXPECT_TRUE(gtkPumpUntil([&] { return shown->checkWidgetIsShown(); }));
+  gtkPumpFor(50);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(hidden->getGtkWidget()));
+  notebook->attachAllFloatingPages();
+  gtkPumpFor(50);
+  EXPECT_FALSE(GTK_WIDGET_VISIBLE(hidden->getGtkWidget()));
+}
+
 TEST_F(gtkOxNotebookFloatingWallClockTest, ClosingAPageWithoutCloseButtonBringsItBackWithItsBitmap) {
   notebook->setDefaultTabButtons(false, true);
   addPage("Stay");
@@ -265,6 +286,54 @@ TEST_F(gtkOxNotebookFloatingWallClockTest, RemovingAFloatingPagePutsItBackFirst)
   EXPECT_EQ(order, (std::vector<std::string>{"added Float", "attached", "removed"}));
   EXPECT_EQ(notebook->getDetachedNotebookPage(0), nullptr);
   delete page;
+}
+
+// The real pointer drags a tab by its label to a screen point.
+void dragTabTo(cXTestClient& x, gtkOxNotebook& notebook, int index, int toX, int toY) {
+  int fromX = 0, fromY = 0;
+  ASSERT_TRUE(gtkWidgetScreenCentre(notebook.getTab(index)->labelWidget, fromX, fromY));
+  dragWithPointer(x, fromX, fromY, toX, toY);
+}
+
+TEST_F(gtkOxNotebookFloatingWallClockTest, ATabDraggedOutOfTheNotebookFloatsWhereItIsDropped) {
+  notebook->setDefaultTabButtons(true, true);
+  addPage("Stay");
+  cRecordingWidget* page = addPage("Drag");
+  gtkPumpFor(80);
+  notebook->log.clear();
+  dragTabTo(x, *notebook, 1, 900, 700);
+  ASSERT_TRUE(gtkPumpUntil([&] { return notebook->has("detached"); }));
+  EXPECT_EQ(notebook->getDetachedNotebookPage(0), page);
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 1);
+  Window window = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] { return (window = x.findWindowByTitle("Drag")) != 0 && x.isViewable(window); }));
+  int wx = 0, wy = 0;
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    x.windowOrigin(window, wx, wy);
+    return wx >= 850 && wy >= 650;
+  })) << wx << "," << wy;
+  // Attached again it is the last tab.
+  notebook->attachAllFloatingPages();
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 2);
+  EXPECT_EQ(notebook->getNotebookPage(1), page);
+}
+
+TEST_F(gtkOxNotebookFloatingWallClockTest, ATabStaysWhenItIsFixedOrDroppedOnItsNotebook) {
+  notebook->setDefaultTabButtons(true, false);
+  addPage("Fixed");
+  notebook->setDefaultTabButtons(true, true);
+  addPage("Loose");
+  gtkPumpFor(80);
+  notebook->log.clear();
+  dragTabTo(x, *notebook, 0, 900, 700);
+  gtkPumpFor(300);
+  int inside = 0, insideY = 0;
+  notebook->getWidgetScreenPosition(inside, insideY);
+  dragTabTo(x, *notebook, 1, inside + 200, insideY + 150);
+  gtkPumpFor(300);
+  EXPECT_FALSE(notebook->has("detached"));
+  EXPECT_EQ(notebook->getDetachedNotebookPage(0), nullptr);
+  EXPECT_EQ(notebook->getNbOfNotebookPages(), 2);
 }
 
 TEST_F(gtkOxNotebookFloatingWallClockTest, TheNotebookTakesItsFloatingPagesBackWhenItGoes) {

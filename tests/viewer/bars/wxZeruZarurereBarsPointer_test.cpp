@@ -69,6 +69,13 @@ TEST_F(wxZeruZarurereBarsPointerWallClockTest, TheSideBarStaysWhileThePointerRes
 }
 
 TEST_F(wxZeruZarurereBarsPointerWallClockTest, AMenuShortcutReachesItsEntry) {
+  // A plot page that can redo.
+  zeruZarurereClipBoard::cMenuActivationFlags flags;
+  flags.clearMenuActivationFlags();
+  flags.windowType = 1;
+  flags.flagRedoPossible = true;
+  viewer->updateSidebarGridMenu(flags);
+  take();
   x.focusWindow(xWindow);
   gtkPumpFor(100);
   // Ctrl+Y: "Redo" of the Edit menu.

@@ -83,13 +83,14 @@ TEST_F(browserTreeTest, NgspiceFilesBuildTheTreeOfTheLevelRules) {
   ASSERT_EQ(plots.size(), 2u);
   tree->appendNewSections();
 
-  // Rules by hand: the file level, no name, type, alter or run parts, the
-  // additional index telling the two plots apart, the curves as leaves.
+  // Rules by hand: the file level, no name, alter or run parts, the
+  // analysis kinds the plot names give telling the two plots apart, the
+  // curves as leaves.
   std::vector<std::string> expected;
   for (const std::string file : {"stages.raw", "stages.raw (2)"}) {
     expected.push_back("0 3 " + file);
     for (unsigned p = 0; p < 2; ++p) {
-      expected.push_back("1 10 section (" + std::to_string(p + 1) + ")");
+      expected.push_back(p == 0 ? "1 5 op" : "1 5 tran");
       for (size_t v = 1; v < plots[p].size(); ++v) expected.push_back("2 13 " + plots[p][v]);
     }
   }
@@ -106,7 +107,7 @@ TEST_F(browserTreeTest, NgspiceFilesBuildTheTreeOfTheLevelRules) {
   cFileDbSupport* record = nullptr;
   EXPECT_TRUE(file.checkDefinesFile(record));
   EXPECT_EQ(record, op->mFileDbSupport);
-  const unsigned second = rowOf("section (2)");
+  const unsigned second = rowOf("tran");
   EXPECT_EQ(tree->mRows[second].mObject, tran);
   EXPECT_EQ(tree->mRows[second].mCurveIndex, -1);
   for (unsigned r = second + 1; r < second + plots[1].size(); ++r) {

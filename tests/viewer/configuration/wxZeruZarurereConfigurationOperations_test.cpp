@@ -27,7 +27,7 @@ TEST(wxZeruZarurereConfigurationRecordTest, ConstructionDefaultsAndFlags) {
   EXPECT_EQ(c.mWindowWidth, 800);
   EXPECT_EQ(c.measuredValuesEnabled.size(), 11u);
   EXPECT_EQ(c.fft.getDimension(), 1024);
-  EXPECT_EQ(c.frequencyCurveStyle.realLineStyle, curveStyle::histogram_line);
+  EXPECT_EQ(c.frequencyCurveStyle.realLineStyle, curveStyle::solid_line);
   EXPECT_EQ(c.browserButtonState, -1);
   EXPECT_TRUE(c.confFileLocation.ends_with("VantorWave/conf.db"));
 

@@ -184,6 +184,36 @@ TEST_F(wxZeruZarurereConfigurationPersistenceTest, DamagedTruncatedAndForeignRec
   EXPECT_FALSE(empty.confLoaded);
 }
 
+// A conf.db that SQLite no longer reads (its header overwritten, or the file
+// cut after its first page) gives the defaults and the warning, once.
+TEST_F(wxZeruZarurereConfigurationPersistenceTest, ADamagedFileGivesTheDefaultsAndAMessage) {
+  for (const bool cut : {false, true}) {
+    SCOPED_TRACE(cut ? "cut after the first page" : "header overwritten");
+    std::filesystem::remove(path());
+    {
+      wxZeruZarurereConfiguration writer;
+      writer.keyBinding(key_zoom_in) = "Z";
+      writer.setFlagConfigChanged(true);
+      ASSERT_TRUE(writer.saveToConfig(logger));
+    }
+    if (cut) {
+      std::filesystem::resize_file(path(), 4096);
+    } else {
+      std::fstream damage(path(), std::ios::in | std::ios::out | std::ios::binary);
+      const std::string garbage(100, '\xA5');
+      damage.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    sink.messages.clear();
+    wxZeruZarurereConfiguration read;
+    const std::string defaultBinding = read.keyBinding(key_zoom_in);
+    EXPECT_TRUE(read.loadFromConfig(logger));
+    EXPECT_FALSE(read.confLoaded);
+    EXPECT_EQ(read.keyBinding(key_zoom_in), defaultBinding);
+    read.loadFromConfig(logger);
+    EXPECT_EQ(sink.count("Could not load configuration at " + path() + "."), 1) << sink.all();
+  }
+}
+
 TEST_F(wxZeruZarurereConfigurationPersistenceTest, MissingFileAndSpecializationChosenBeforeLoading) {
   wxZeruZarurereConfiguration missing;
   EXPECT_TRUE(missing.loadFromConfig(logger));

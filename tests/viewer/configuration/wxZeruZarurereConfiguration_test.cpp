@@ -32,7 +32,7 @@ TEST(wxZeruZarurereConfigurationTest, DefaultsOfTheFieldsTheViewerReads) {
     EXPECT_EQ(style->realSymbol, curveStyle::automatic_symbol);
     EXPECT_EQ(style->imagSymbol, curveStyle::automatic_symbol);
   }
-  EXPECT_EQ(configuration.frequencyCurveStyle.imagLineStyle, curveStyle::histogram_line);
+  EXPECT_EQ(configuration.frequencyCurveStyle.imagLineStyle, curveStyle::solid_line);
   EXPECT_EQ(configuration.matrixCurveStyle.realLineStyle, curveStyle::automatic_line);
   EXPECT_EQ(configuration.digitalCurveStyle.realLineStyle, curveStyle::solid_line);
   EXPECT_EQ(configuration.digitalCurveStyle.realSymbol, curveStyle::no_symbol);

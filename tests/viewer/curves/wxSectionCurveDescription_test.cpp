@@ -76,7 +76,7 @@ TEST_F(wxSectionCurveDescriptionTest, EachXAxisUnitRunsItsOwnCycles) {
   EXPECT_EQ(next.style(0).realLineStyle, short_dashed_line);
   EXPECT_EQ(next.style(0).realSymbol, diamonds);
 
-  // Over Hertz: the frequency-domain default (histograms, automatic
+  // Over Hertz: the frequency-domain default (lines, automatic
   // symbols), a fresh cycle, and complex curves taking two symbols each.
   wxSectionCurveDescription frequency(configuration);
   frequency.init(ac, indices, false, 1);
@@ -84,7 +84,7 @@ TEST_F(wxSectionCurveDescriptionTest, EachXAxisUnitRunsItsOwnCycles) {
   ASSERT_TRUE(ac->mVariables[0].flagComplex());
   for (unsigned k = 0; k < 3; ++k) {
     EXPECT_EQ(frequency.style(k).realColour, cycleColour(k, false)) << k;
-    EXPECT_EQ(frequency.style(k).realLineStyle, histogram_line) << k;
+    EXPECT_EQ(frequency.style(k).realLineStyle, solid_line) << k;
     EXPECT_EQ(frequency.style(k).realSymbol, int(2 * k + 1)) << k;
     EXPECT_EQ(frequency.style(k).imagSymbol, int(2 * k + 2)) << k;
   }

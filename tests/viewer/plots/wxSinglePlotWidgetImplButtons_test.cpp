@@ -131,6 +131,31 @@ TEST_F(singlePlotButtonsWallClockTest, RulersButtonThenTwoClicksPlaceBothRulers)
   EXPECT_EQ(plot->mouseRuler.xPixel, 400);
 }
 
+TEST_F(singlePlotButtonsWallClockTest, TheFirstCurveOffersTheRulersButton) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  EXPECT_FALSE(plot->flagRulersButton);
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  wxCurveDescription out(tran, 1);
+  ASSERT_TRUE(plot->addToPlot(out));
+  EXPECT_TRUE(plot->flagRulersButton);
+  EXPECT_FALSE(plot->flagNoRulersButton);
+  ASSERT_TRUE(plot->flagTrashButton);
+  ASSERT_TRUE(plot->flagFitButton);
+  // Right to left after the 2-column margin: trash, fit, then rulers over
+  // 14 columns each.
+  ASSERT_TRUE(pointerTo(x, width - 36, height - 5));
+  EXPECT_EQ(plot->mousePosition, mouse_position_button_rulers_on);
+  EXPECT_EQ(plot->getToolTipText(), std::string("Activate Cursor Mode"));
+  press(x, 1, true);
+  press(x, 1, false);
+  EXPECT_TRUE(plot->flagRulersActive);
+  EXPECT_TRUE(plot->flagNoRulersButton);
+  EXPECT_FALSE(plot->flagRulersButton);
+}
+
 TEST_F(singlePlotButtonsWallClockTest, CtrlRightDragPansAndRecordsTheViewEscapeEndsModes) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";

@@ -120,6 +120,67 @@ std::vector<double> singlePlotViewsBoxValues(const std::string& view, int left, 
       "print(xs[0], xs[1], ys[0], ys[1])\n");
 }
 
+TEST_F(singlePlotViewsWallClockTest, UnzoomWidensByAHundredthAndZoomKeepsTheMiddleValue) {
+  // Linear x: 1 % of the range left, then 1 % of the widened range right.
+  plot->setBoundingBox(0, 100, 0, 10, 0, 1);
+  plot->unzoom(true);
+  EXPECT_NEAR(plot->xAxis.minValue, -1.0, 1e-12);
+  EXPECT_NEAR(plot->xAxis.maxValue, 101.01, 1e-12);
+  EXPECT_NEAR(plot->y1Axis.minValue, -0.3, 1e-12);
+  EXPECT_NEAR(plot->y1Axis.maxValue, 10.309, 1e-12);
+  // One point in x: 2e-10 wide about it before the margins.
+  plot->setBoundingBox(5, 5, 0, 10, 0, 1);
+  plot->unzoom(true);
+  EXPECT_NEAR(plot->xAxis.minValue, 5 - 1e-10 - 2e-12, 1e-14);
+  EXPECT_NEAR(plot->xAxis.maxValue, 5 + 1e-10 + 2.02e-12, 1e-14);
+  // A logarithmic x axis widens in decades; a start at 0 becomes 1e-15.
+  plot->xAxis.flagLogarithmic = true;
+  plot->setBoundingBox(1, 1000, 0, 10, 0, 1);
+  plot->unzoom(true);
+  EXPECT_NEAR(std::log10(plot->xAxis.minValue), -0.03, 1e-9);
+  EXPECT_NEAR(std::log10(plot->xAxis.maxValue), 3.0303, 1e-9);
+  plot->setBoundingBox(0, 1000, 0, 10, 0, 1);
+  plot->unzoom(true);
+  EXPECT_EQ(plot->xAxis.boundingBoxMin, 1e-15);
+  EXPECT_NEAR(std::log10(plot->xAxis.minValue), -15 - 0.18, 1e-9);
+  plot->xAxis.flagLogarithmic = false;
+
+  // Zooming in one step about the widget's middle pixel keeps the value
+  // under it (numpy maps the pixel).
+  ASSERT_TRUE(plot->fit(0, 100, 0, 10, 0, 1, false));
+  const double f = configuration.zoomFactor;
+  const std::vector<double> expected = ox3::test::pythonNumbers(
+      "import numpy as np\n"
+      "L, D, f = " + std::to_string(left()) + ", " + std::to_string(width) + ", " + std::to_string(f) + "\n"
+      "c = (D // 2 - L) * 100.0 / (D - L)\n"
+      "print(c + (0 - c) * f, c + (100 - c) * f)\n");
+  ASSERT_EQ(expected.size(), 2u);
+  plot->mousePosition = mouse_position_none;
+  sink.messages.clear();
+  plot->zoomIn(1);
+  EXPECT_NEAR(plot->xAxis.minValue, expected[0], 1e-9);
+  EXPECT_NEAR(plot->xAxis.maxValue, expected[1], 1e-9);
+  EXPECT_TRUE(sink.messages.empty()) << sink.all();
+
+  // A zoom out that every power of the factor would take past 1e100 is
+  // not made, and said so.
+  ASSERT_TRUE(plot->fit(0, 9.5e99, 0, 10, 0, 1, false));
+  page.calls.clear();
+  plot->zoomOutX(1);
+  EXPECT_EQ(plot->xAxis.maxValue, 9.5e99);
+  EXPECT_TRUE(sink.has(5, "Maximum zoom range reached.")) << sink.all();
+  sink.messages.clear();
+
+  // A zoom in that even half a step would take below the smallest span is
+  // not made, and said so.
+  ASSERT_TRUE(plot->fit(0, 1.02e-40, 0, 10, 0, 1, false));
+  page.calls.clear();
+  plot->zoomX(1);
+  EXPECT_EQ(plot->xAxis.maxValue, 1.02e-40);
+  EXPECT_TRUE(sink.has(5, "Maximum zoom range reached.")) << sink.all();
+  EXPECT_EQ(page.calls, (std::vector<std::string>{"status 3 Maximum zoom range reached."}));
+}
+
 TEST_F(singlePlotViewsWallClockTest, ZoomBoxTakesItsCornerFromTheRealPointer) {
   ox3::test::cXTestClient x;
   if (!x.valid()) GTEST_SKIP() << "no X display";

@@ -172,6 +172,10 @@ TEST_F(wxSinglePlotWidgetImplGuiTest, WheelBurstsBecomeOneZoom) {
   const double x0 = plot->xAxis.minValue, x1 = plot->xAxis.maxValue;
   const size_t views = plot->viewPorts.size();
   const double f = configuration.zoomFactor;
+  // Off the plot, the value under the widget's middle pixel stays.
+  int w = 0, h = 0;
+  plot->getWidgetSize(w, h);
+  const double middle = plot->xAxis.pixelToValue(w / 2);
   for (int i = 0; i < 10; ++i) {
     plot->setScheduledOperation(singlePlotWidgetImpl::scheduled_zoom_in_x);
     ++plot->scheduledCount;
@@ -181,7 +185,7 @@ TEST_F(wxSinglePlotWidgetImplGuiTest, WheelBurstsBecomeOneZoom) {
       ox3::test::gtkPumpUntil([&] { return plot->scheduledOperation == singlePlotWidgetImpl::scheduled_none; }));
   EXPECT_EQ(plot->viewPorts.size(), views + 1);
   EXPECT_NEAR(plot->xAxis.maxValue - plot->xAxis.minValue, (x1 - x0) * std::pow(f, 10), (x1 - x0) * 1e-9);
-  EXPECT_NEAR(plot->xAxis.minValue + plot->xAxis.maxValue, x0 + x1, (x1 - x0) * 1e-9);
+  EXPECT_NEAR(plot->xAxis.pixelToValue(w / 2), middle, (x1 - x0) * 1e-9);
 
   // A step of another operation restarts the count.
   plot->setScheduledOperation(singlePlotWidgetImpl::scheduled_zoom_in_x);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "tests/support/oxTestLoggerSink.h"
 #include "tests/viewer/shell/shellTestSupport.h"
 #include "viewer/configuration/wxZeruZarurereConfigureWidgetImpl.h"
 #include "gui/widgets/oxWidgetInstances.h"
@@ -47,6 +48,8 @@ TEST_F(shellNotebookWallClockTest, PagesAreMadeByKindWithUniqueNames) {
 
   // A taken name is refused and the configuration's counter stays.
   host.reset();
+  oxTestLoggerSink configurationSink;
+  configuration.logger.setLoggerCallBack(&configurationSink);
   const unsigned counter = configuration.plotNameCounter;
   std::string created = "unchanged";
   EXPECT_EQ(notebook.newTab(zeruZarurereWidgetVirtual::spreadsheet, false, false, table, created), nullptr);
@@ -54,6 +57,9 @@ TEST_F(shellNotebookWallClockTest, PagesAreMadeByKindWithUniqueNames) {
   EXPECT_EQ(configuration.plotNameCounter, counter);
   const auto debug = host.logged(6);
   EXPECT_NE(std::find(debug.begin(), debug.end(), "The plot window \"" + table + "\" already exists."), debug.end());
+  // Through the application root's logger, not the configuration's.
+  EXPECT_FALSE(configurationSink.has(6, "The plot window \"" + table + "\" already exists."));
+  configuration.logger.setLoggerCallBack(viewer);
   EXPECT_EQ(notebook.pages().size(), 3u);
 
   // Kinds without a page class make nothing.

@@ -53,6 +53,7 @@ class tableFixture : public curvesNgspiceFixture {
     configuration.dataFile = &root;
     configuration.logger.setLoggerCallBack(&sink);
     app = std::make_unique<gtkApplicationRoot>();
+    app->setLoggerCallBack(&rootSink);
     top = new gtkOxTopWidget(*app, nullptr, 620, 420);
     holder = new cRecordingWidget(top);
     top->setContents("Spreadsheet test", holder);
@@ -79,6 +80,9 @@ class tableFixture : public curvesNgspiceFixture {
   std::string file(const std::string& name) const { return path(name); }
 
   tableRecordingOwner owner;
+  // What the application root's logger reports; `sink` has the
+  // configuration's.
+  oxTestLoggerSink rootSink;
   std::unique_ptr<gtkApplicationRoot> app;
   gtkOxTopWidget* top = nullptr;
   cRecordingWidget* holder = nullptr;

@@ -75,6 +75,9 @@ TEST_F(tableClipboardFixture, RefusedPasteNamesTheTargetAndTheReason) {
   ASSERT_FALSE(otherOwner.messages.empty());
   EXPECT_EQ(otherOwner.messages.back().rfind("2 Copy-and-paste operation to \"Table 2\" failed (", 0), 0u)
       << otherOwner.messages.back();
+  const std::string refusal = otherOwner.messages.back().substr(2, otherOwner.messages.back().find(" | ") - 2);
+  EXPECT_TRUE(rootSink.has(5, refusal)) << rootSink.all();
+  EXPECT_FALSE(sink.has(5, refusal));
 }
 
 TEST_F(tableClipboardFixture, ComplexCurvesPastedIntoASplittingTableMakeTwoColumns) {

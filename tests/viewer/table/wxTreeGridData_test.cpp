@@ -53,6 +53,8 @@ TEST_F(tableFixture, CsvExportOfTransientCurvesMatchesNgspiceAsciiRaw) {
   EXPECT_TRUE(configuration.getFlagConfigChanged());
   ASSERT_FALSE(owner.messages.empty());
   EXPECT_EQ(owner.messages.back(), "1 Exported data to file \"%%\". | " + file("tran.csv"));
+  EXPECT_TRUE(rootSink.has(1, "Exported data to file \"" + file("tran.csv") + "\".")) << rootSink.all();
+  EXPECT_FALSE(sink.has(1, "Exported data to file \"" + file("tran.csv") + "\"."));
   EXPECT_EQ(table->gridList.getPrecision(), configuration.spreadsheetPrecision) << "precision given back";
 
   const auto result = compareCsvWithAsciiRaw(file("tran.csv"), file("tran.txt"), "[0, 1, 2]");
@@ -90,7 +92,8 @@ TEST_F(tableFixture, TextExportOfSelectedCurvesNeedsASelectedCurve) {
   ASSERT_TRUE(add(section, 1));
   table->selectCol(0, true);
   EXPECT_FALSE(table->exportColumns(out, true, false, export_separated_text, false, -1e300, 1e300));
-  EXPECT_TRUE(sink.has(6, "No curves selected in table."));
+  EXPECT_TRUE(rootSink.has(6, "No curves selected in table.")) << rootSink.all();
+  EXPECT_FALSE(sink.has(6, "No curves selected in table."));
   EXPECT_TRUE(out.str().empty());
 
   // One selected curve: the time column comes with it, its selection is

@@ -68,6 +68,11 @@ TEST_F(cCurvePlotParserTest, Failures) {
   const std::string empty = write("empty.raw", "");
   EXPECT_EQ(parse(empty), rc_failed);
   EXPECT_TRUE(sink.has(3, "The file \"" + empty + "\" is empty."));
+  const std::string folder = (dir / "folder.raw").string();
+  std::filesystem::create_directory(folder);
+  EXPECT_EQ(parse(folder), rc_failed);
+  EXPECT_TRUE(sink.has(3, "The file \"" + folder + "\" is not a file.")) << sink.all();
+  EXPECT_FALSE(sink.has(3, "The file \"" + folder + "\" is empty."));
 
   const std::string junk = write("junk.raw", "not a waveform\n");
   EXPECT_EQ(parse(junk), rc_failed);
@@ -119,6 +124,12 @@ TEST_F(cCurvePlotParserTest, ReloadsOfOpenFiles) {
   EXPECT_TRUE(sink.has(3, "The nutmeg file \"" + raw + "\" was only partially updated.")) << sink.all();
   EXPECT_TRUE(sink.has(3, "The file \"" + other + "\" does no longer exist."));
   EXPECT_FALSE(root.findDbSupport(other).flagFileExists);
+
+  // A file replaced by a directory is not read.
+  std::filesystem::remove(raw);
+  std::filesystem::create_directory(raw);
+  EXPECT_EQ(driver.reloadFile(root, raw, ""), rc_failed);
+  EXPECT_TRUE(sink.has(3, "The file \"" + raw + "\" is not a file.")) << sink.all();
 
   // A file not open is parsed.
   EXPECT_EQ(driver.reloadFile(root, write("new.raw", rawText), ""), rc_ok);

@@ -6,12 +6,17 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "tests/waveform/gridexport/gridExportTestSupport.h"
 #include "tests/waveform/pluginHost/accessTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/access/cCurvePlotParser.h"
 #include "waveform/exporter/cCurveFileExporter.h"
 #include "waveform/exporter/cExportGridData.h"
 
@@ -291,6 +296,139 @@ TEST_F(cGridSectionExport, SectionExportsWriteFiles) {
   EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + mat + "')['curve_data'][2].tolist())"),
             GridLines{"[2e-09, 3.0, -3.0]"});
   EXPECT_EQ(access.exportSectionFromExtension(s, (files / "s.psf").string().c_str(), "psf"), 1);
+}
+
+// An ngspice run read into the access object's root; its sections' values
+// loaded.
+bool readNgspiceRun(cCurvePlotDataFile& root, const test::oxTestTempDirectory& dir, const std::string& circuit,
+                    bool sweepMatrices = false) {
+  if (!test::runNgspice(dir, circuit, "run.raw", false)) return false;
+  cCurvePlotParser parser;
+  parser.setFlagParseSweepMatrices(sweepMatrices);
+  if (parser.parse(root, (dir / "run.raw").string(), curvePlotParser::by_extension) != rc_ok) return false;
+  for (unsigned k = 0; k < root.sectionCount; ++k) {
+    cCurvePlotDataSection& section = *root.getDataSectionFromIndex(k);
+    for (cCurvePlotSweepVariable& x : section.mSweepVariables)
+      if (x.loadDataFromDb(nullptr) != rc_ok) return false;
+    for (cCurvePlotVariable& v : section.mVariables)
+      if (v.loadDataFromDb(nullptr) != rc_ok) return false;
+  }
+  return true;
+}
+
+// Without a time scale of its own, a VCD export by extension keeps every
+// time point of a 2 ms transient apart, and GTKWave's converters take it;
+// a time scale set as an option stands.
+TEST_F(cGridSectionExport, VcdByExtensionChoosesTheTimeScaleFromTheData) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("vcdscale");
+  ASSERT_TRUE(readNgspiceRun(root, files,
+                             "rc\nv1 in 0 pulse(0 1 0 10u 10u 0.5m 1m)\nr1 in out 1k\nc1 out 0 100n\n"
+                             ".tran 20u 2m\n.end\n"));
+  const cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
+  const unsigned points = section.mSweepVariables[0].size();
+  ASSERT_GT(points, 50u);
+  const std::string vcd = (files / "auto.vcd").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), vcd.c_str(), "vcd"), 0);
+  const std::string text = readWholeFile(vcd);
+  EXPECT_EQ(text.find("$timescale 1s $end"), std::string::npos) << text.substr(0, 200);
+  std::set<std::string> stamps;
+  for (const std::string& line : test::commandLines("grep '^#' '" + vcd + "'")) stamps.insert(line);
+  EXPECT_GE(stamps.size(), points * 9 / 10);
+  const std::string lxt = (files / "auto.lxt").string(), fst = (files / "auto.fst").string();
+  EXPECT_EQ(std::system(("vcd2lxt2 '" + vcd + "' '" + lxt + "' > /dev/null 2>&1").c_str()), 0);
+  EXPECT_EQ(std::system(("vcd2fst '" + vcd + "' '" + fst + "' > /dev/null 2>&1").c_str()), 0);
+  // The options keep their own scale for later exports.
+  EXPECT_EQ(access.getExportOptions().vcdTimeScale, "1s");
+
+  _ox_wp_prop_type scale{};
+  scale.prop_type = ox_wp_prop_parser_option_export_vcd_time_scale;
+  scale.data_type = ox_wp_data_string;
+  scale.string_value = "1 us";
+  ASSERT_EQ(access.setOption(&scale), 0);
+  const std::string set = (files / "set.vcd").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), set.c_str(), "vcd"), 0);
+  EXPECT_NE(readWholeFile(set).find("$timescale 1 us $end"), std::string::npos);
+}
+
+// A complex cell, and any number whose text holds the separator, is one
+// field: Python's csv module reads as many fields as there are headers.
+TEST_F(cGridSectionExport, CsvCellsThatHoldTheSeparatorAreQuoted) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("csvquotes");
+  ASSERT_TRUE(readNgspiceRun(root, files,
+                             "rc\nv1 in 0 dc 0 ac 1\nr1 in out 1k\nc1 out 0 1u\n.ac dec 5 10 10k\n.end\n"));
+  const cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
+  const std::string csv = (files / "ac.csv").string();
+  ASSERT_EQ(access.exportSectionAsCSV(id(section), csv.c_str(), ",", 5, 1, -1, 0), 0);
+  const GridLines counts = pythonLines("import csv\nrows = list(csv.reader(open('" + csv +
+                                       "', newline='')))\nprint(len(rows[0]), len(rows) - 1, "
+                                       "sorted(set(len(r) for r in rows)))");
+  ASSERT_EQ(counts.size(), 1u);
+  const std::string columns = std::to_string(section.mVariables.size() + 1);
+  EXPECT_EQ(counts[0], columns + " " + std::to_string(section.mSweepVariables[0].size()) + " [" + columns + "]");
+  // The real part of v(out) at the first frequency, as numpy reads the cell.
+  const cCurvePlotVariable& out = section.mVariables.at(section.findVariableIndex("v(out)"));
+  const GridLines first = pythonLines("import csv\nrows = list(csv.reader(open('" + csv + "', newline='')))\n"
+                                      "k = [h.split(' ')[0] for h in rows[0]].index('v(out)')\n"
+                                      "print(complex(rows[1][k].replace(',', '+').replace('+-', '-')"
+                                      ".replace('(', '').replace(')', '') + 'j').real)");
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NEAR(std::stod(first[0]), out.doubleComplexValues()[0].re, 1e-4);
+}
+
+// A nested DC sweep read with sweep matrices on: the formats of many sweeps
+// write every curve of it, those of one x axis refuse it with one message
+// and leave no file.
+TEST_F(cGridSectionExport, ATwoSweepSectionWritesEveryCurveOrIsRefused) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("nesteddc");
+  ASSERT_TRUE(test::runNgspice(
+      files, "nested\nv1 p 0 dc 1\nvg g 0 dc 0.5\nr1 p out 1k\nr2 g out 2k\n.dc v1 0 1 0.5 vg 0 1 0.5\n.end\n",
+      "run.raw", false));
+  const std::vector<test::rawPlot> plots = test::decodeBinaryRaw(test::readBytes((files / "run.raw").string()));
+  ASSERT_EQ(plots.size(), 1u);
+  const test::rawPlot& plot = plots[0];
+  const auto out = std::find(plot.names.begin(), plot.names.end(), "v(out)");
+  ASSERT_NE(out, plot.names.end());
+  const std::vector<double>& expected = plot.values[size_t(out - plot.names.begin())];
+  ASSERT_EQ(expected.size(), 9u);
+
+  ASSERT_EQ(access.setOption(577u, 1.0), 0);
+  ASSERT_EQ(access.readFile((files / "run.raw").string()), rc_ok);
+  const cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
+  ASSERT_EQ(section.mSweepVariables.size(), 2u);
+
+  messages.clear();
+  const std::string csv = (files / "n.csv").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), csv.c_str(), "csv"), 0);
+  const std::string mat = (files / "n.mat").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), mat.c_str(), "mat"), 0);
+  for (const auto& [level, text] : messages) EXPECT_GT(level, 3) << text;
+  const GridLines table = pythonLines(
+      "import csv\nrows = list(csv.reader(open('" + csv + "', newline='')))\n"
+      "k = [h.split(' ')[0] for h in rows[0]].index('v(out)')\n"
+      "print(len(rows[0]), len(rows) - 1)\nprint(' '.join(repr(float(r[k])) for r in rows[1:]))");
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[0], "6 9");  // two sweeps and the four curves ngspice computed
+  std::istringstream column(table[1]);
+  for (const double value : expected) {
+    double got = 0;
+    ASSERT_TRUE(column >> got);
+    EXPECT_NEAR(got, value, 1e-4 * (1 + std::fabs(value)));
+  }
+  EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + mat + "')['curve_data'].shape)"),
+            GridLines{"(9, 6)"});
+
+  for (const char* extension : {"vcd", "pwl", "tmf"}) {
+    SCOPED_TRACE(extension);
+    messages.clear();
+    const std::string file = (files / (std::string("n.") + extension)).string();
+    EXPECT_EQ(access.exportSectionFromExtension(id(section), file.c_str(), extension), 1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].second.find("has 2 sweep variables"), std::string::npos) << messages[0].second;
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include <cmath>
 #include <complex>
+#include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/exporter/exporterTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "waveform/access/cCurvePlotParser.h"
 
 namespace {
 
@@ -245,13 +248,24 @@ TEST_F(cCurveFileExporterSpi3Test, UnreadableCurvesAreRefusedBeforeTheSectionIsW
     EXPECT_THROW(writer.finishSection(s), cCurveFileExporterException);
     EXPECT_EQ(readBytes(used.back()), before);
   }
-  // A section of another analysis passes the check and fails on its kind.
+  // A section of another analysis is written under the plot name of its
+  // kind, one of no kind SPICE3 names under a neutral one.
   cCurvePlotDataSection& dc = addSweptSection(root, "dc1", curvePlotDataSection::dc, "v", curvePlotDataType::volt,
                                               {0, 1});
   addCurve(root, dc, "i", kind::data_double, curvePlotDataType::ampere, std::vector<double>{1, 2});
-  EXPECT_THROW(writer.exportSection(dc), cCurveFileExporterException);
+  writer.finishSection(dc);
+  cCurvePlotDataSection& odd = addSweptSection(root, "Transient Analysis", curvePlotDataSection::unknown_analysis,
+                                               "x", curvePlotDataType::no_unit, {0, 1});
+  addCurve(root, odd, "y", kind::data_double, curvePlotDataType::no_unit, std::vector<double>{3, 4});
+  writer.finishSection(odd);
   writer.close();
-  EXPECT_EQ(readBytes(used.back()), before + "Plotname: dc1\n");
+  const std::string text = readBytes(used.back());
+  EXPECT_EQ(text.substr(0, before.size()), before);
+  EXPECT_EQ(text.substr(before.size()),
+            "Plotname: DC transfer characteristic\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
+            "Command: Vantor\nVariables:\n\t0\tv\tV\n\t1\ti\tA\nValues:\n0\t0\n\t1\n1\t1\n\t2\n"
+            "Plotname: Waveform Data\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
+            "Command: Vantor\nVariables:\n\t0\tx\tnotype\n\t1\ty\tnotype\nValues:\n0\t0\n\t3\n1\t1\n\t4\n");
 }
 
 TEST_F(cCurveFileExporterSpi3Test, SectionsFollowOneAnotherInOneFile) {
@@ -274,25 +288,97 @@ TEST_F(cCurveFileExporterSpi3Test, SectionsFollowOneAnotherInOneFile) {
   EXPECT_FALSE(std::ifstream((dir / "other.spi3asc").string()).good());
 }
 
-// A write the file system refuses surfaces as an exception, not as a
-// shorter file.
-TEST_F(cCurveFileExporterSpi3Test, AFailedWriteThrows) {
+// A write the file system refuses surfaces as an exception that says so,
+// and no cut file stays behind.
+TEST_F(cCurveFileExporterSpi3Test, AFailedWriteThrowsAndRemovesTheFile) {
   std::vector<double> t;
   for (int k = 0; k < 2000; ++k) t.push_back(k * 1e-9);
   cCurvePlotDataSection& s = transient(t);
-  const std::string name = (dir / "full").string();
-  const int code = runWithFileSizeLimit(4096, [&] {
-    std::list<std::string> names;
-    cCurveFileExporterSpi3Bin writer(names);
-    if (writer.open(name) != rc_ok) return 1;
-    try {
-      writer.exportSection(s);
-    } catch (const cCurveFileExporterException&) {
-      return 0;
+  for (const bool binary : {false, true}) {
+    SCOPED_TRACE(binary);
+    const std::string path = (dir / (binary ? "full.spi3" : "full.spi3asc")).string();
+    const int code = runWithFileSizeLimit(1024, [&] {
+      std::list<std::string> names;
+      std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
+      if (binary) {
+        writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
+      } else {
+        writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
+      }
+      if (writer->open((dir / "full").string()) != rc_ok) return 1;
+      try {
+        writer->exportSection(s);
+        writer->finishSection(s);
+      } catch (const std::exception& e) {
+        if (std::string(e.what()) != "Failed to write the file \"" + path + "\".") return 3;
+        return std::ifstream(path).good() ? 4 : 0;
+      }
+      return 2;
+    });
+    EXPECT_EQ(code, 0);
+  }
+}
+
+// Sections ngspice writes for every kind of analysis keep their kind
+// through the reader; both writers write them, and ngspice and the reader
+// read the files again with every value.
+TEST_F(cCurveFileExporterSpi3Test, NgspiceSectionsOfEveryKindWriteAndReadBack) {
+  SKIP_WITHOUT_NGSPICE();
+  const std::string circuit =
+      "kinds\nv1 in 0 dc 1 ac 1 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\nr2 out 0 2k\n"
+      ".op\n.dc v1 0 1 0.25\n.noise v(out) v1 dec 3 1 1k\n.tran 100u 1m\n.ac dec 3 1 1k\n.end\n";
+  ASSERT_TRUE(runNgspice(dir, circuit, "kinds.raw", true));
+  cCurvePlotDataFile read;
+  cCurvePlotParser parser;
+  ASSERT_EQ(parser.parse(read, (dir / "kinds.raw").string(), curvePlotParser::by_extension), rc_ok);
+  using curvePlotDataSection::analysisType;
+  std::map<analysisType, cCurvePlotDataSection*> byKind;
+  for (unsigned k = 0; k < read.sectionCount; ++k) {
+    cCurvePlotDataSection* section = read.getDataSectionFromIndex(k);
+    ASSERT_EQ(section->mSweepVariables.at(0).loadDataFromDb(nullptr), rc_ok);
+    for (cCurvePlotVariable& v : section->mVariables) ASSERT_EQ(v.loadDataFromDb(nullptr), rc_ok);
+    if (byKind.count(section->mAnalysisType) == 0) byKind[section->mAnalysisType] = section;
+  }
+  for (const analysisType kind : {curvePlotDataSection::op, curvePlotDataSection::dc, curvePlotDataSection::noise,
+                                  curvePlotDataSection::tran, curvePlotDataSection::ac})
+    ASSERT_EQ(byKind.count(kind), 1u) << kind;
+  for (const auto& [kind, section] : byKind) {
+    for (const bool binary : {false, true}) {
+      SCOPED_TRACE(std::to_string(kind) + (binary ? " binary" : " ascii"));
+      std::list<std::string> names;
+      std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
+      if (binary) {
+        writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
+      } else {
+        writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
+      }
+      const std::string base = (dir / ("kind" + std::to_string(kind))).string();
+      ASSERT_EQ(writer->open(base), rc_ok);
+      writer->finishSection(*section);
+      writer->close();
+      const std::string path = names.back();
+      const ngspiceVectors v = loadedByNgspice(dir, binary ? hostOrderCopy(dir, path) : path);
+      ASSERT_EQ(v.size(), section->mVariables.size() + 1);
+      const double tolerance = binary ? 1e-12 : 1e-5;
+      for (const cCurvePlotVariable& curve : section->mVariables) {
+        ASSERT_EQ(v.count(curve.name), 1u) << curve.name;
+        const std::vector<std::complex<double>>& values = v.at(curve.name);
+        ASSERT_EQ(values.size(), curve.size()) << curve.name;
+        for (unsigned p = 0; p < curve.size(); ++p) {
+          const double expected = curve.flagComplex() ? curve.doubleComplexValues()[p].re : curve.doubleValues()[p];
+          EXPECT_NEAR(values[p].real(), expected, tolerance * (1 + std::fabs(expected))) << curve.name << " " << p;
+        }
+      }
+      // One big-endian point does not tell its byte order from its values.
+      if (binary && section->mSweepVariables[0].size() < 2) continue;
+      cCurvePlotDataFile again;
+      cCurvePlotParser reader;
+      ASSERT_EQ(reader.parse(again, path, curvePlotParser::nutmeg), rc_ok);
+      ASSERT_EQ(again.sectionCount, 1u);
+      EXPECT_EQ(again.getDataSectionFromIndex(0)->mAnalysisType, kind);
+      EXPECT_EQ(again.getDataSectionFromIndex(0)->mVariables.size(), section->mVariables.size());
     }
-    return 2;
-  });
-  EXPECT_EQ(code, 0);
+  }
 }
 
 }  // namespace

@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <thread>
 
+#include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "waveform/access/cCurvePlotParser.h"
+#include "waveform/exporter/cCurveFileExporter.h"
+#include "waveform/exporter/cCurveFileExporterCommonOptions.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pwf/cPWFInterfaceRecords.h"
 
@@ -146,6 +155,116 @@ TEST_F(PwfReaderTest, NotAPwfFileFails) {
   cCurvePlotParserPWF reader(file, parser);
   EXPECT_EQ(reader.parseFile(path), rc_failed);
   EXPECT_EQ(file.sectionCount, 0u);
+}
+
+// A transient and an AC analysis from ngspice, exported as one PWF file.
+std::string exportedNgspiceRun(const test::oxTestTempDirectory& dir) {
+  const std::string circuit =
+      "rc\nv1 in 0 pulse(0 1 0 1u 1u 1m 2m) ac 1\nr1 in out 1k\nc1 out 0 1u\n"
+      ".tran 10u 2m\n.ac dec 10 1 1meg\n.end\n";
+  if (!test::runNgspice(dir, circuit, "run.raw", false)) return {};
+  cCurvePlotDataFile root;
+  cCurvePlotParser parser;
+  if (parser.parse(root, (dir / "run.raw").string(), curvePlotParser::by_extension) != rc_ok) return {};
+  cCurveFileExporterCommonOptions options;
+  options.exportFileName = (dir / "all.pwf").string();
+  options.exportFormat = curveFileExporterCommon::export_pwf;
+  cCurveFileExporter converter;
+  if (converter.exportAll(root, options) != rc_ok) return {};
+  return test::readBytes(options.exportFileName);
+}
+
+// A file cut anywhere is never a success: what its records still hold is a
+// partial read, with every curve kept complete, else a failure.
+TEST_F(PwfReaderTest, AFileCutShortIsAPartialReadOrAFailure) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  const std::string whole = exportedNgspiceRun(dir);
+  ASSERT_FALSE(whole.empty());
+  {
+    cCurvePlotDataFile back;
+    cCurvePlotParser reader;
+    ASSERT_EQ(reader.parse(back, (dir / "all.pwf").string(), curvePlotParser::pwf), rc_ok);
+    ASSERT_EQ(back.sectionCount, 2u);
+  }
+  std::vector<size_t> cuts{whole.size() - 1, 40, 1057};
+  for (unsigned percent = 5; percent < 100; percent += 7) cuts.push_back(whole.size() * percent / 100);
+  unsigned partial = 0;
+  for (const size_t cut : cuts) {
+    SCOPED_TRACE(cut);
+    const std::string name = (dir / ("cut" + std::to_string(cut) + ".pwf")).string();
+    test::writeBytes(name, whole.substr(0, cut));
+    cCurvePlotDataFile back;
+    cCurvePlotParser reader;
+    test::oxTestLoggerSink sink;
+    reader.setLoggerCallBack(&sink);
+    const returnCode result = reader.parse(back, name, curvePlotParser::pwf);
+    EXPECT_FALSE(sink.has(1, "The pwf file \"" + name + "\" was parsed succesfully.")) << sink.all();
+    if (result == rc_failed) {
+      EXPECT_EQ(back.sectionCount, 0u);
+      continue;
+    }
+    ASSERT_EQ(result, rc_partly_parsed);
+    EXPECT_TRUE(sink.has(4, "The pwf file \"" + name + "\" was parsed only partially .")) << sink.all();
+    ++partial;
+    ASSERT_GE(back.sectionCount, 1u);
+    for (unsigned k = 0; k < back.sectionCount; ++k) {
+      cCurvePlotDataSection& s = *back.getDataSectionFromIndex(k);
+      ASSERT_EQ(s.mSweepVariables.size(), 1u);
+      ASSERT_FALSE(s.mVariables.empty());
+      ASSERT_EQ(s.mSweepVariables[0].loadDataFromDb(nullptr), rc_ok);
+      for (cCurvePlotVariable& v : s.mVariables) {
+        ASSERT_EQ(v.loadDataFromDb(nullptr), rc_ok) << v.name;
+        EXPECT_EQ(v.size(), s.mSweepVariables[0].size()) << v.name;
+      }
+    }
+  }
+  // The transient's records lie before the AC analysis: most cuts keep it.
+  EXPECT_GE(partial, 8u);
+}
+
+// A writer that ended without closing its file (its server gone with it)
+// leaves a partial file; while the writer still serves the file, the
+// file reads as its server tells.
+TEST_F(PwfReaderTest, AFileWhoseWriterStoppedEarlyIsPartialWhileAServedOneIsNot) {
+  const auto writeSection = [](DataBase& db) {
+    uint64_t s = 0, v = 0, section = 0, index = 0;
+    if (db.createType(pwf_1::cPWFInterfaceVarType(pwf_unit_s, pwf_format_double, 0), s) != pwf_ok) return false;
+    if (db.createType(pwf_1::cPWFInterfaceVarType(pwf_unit_v, pwf_format_double, 0), v) != pwf_ok) return false;
+    if (db.createSection(pwf_1::cPWFInterfaceSection("tran"), section) != pwf_ok) return false;
+    if (db.createCurve(section, pwf_1::cPWFInterfaceCurve("time", int(s), 1), index) != pwf_ok) return false;
+    if (db.createCurve(section, pwf_1::cPWFInterfaceCurve("v(out)", int(v)), index) != pwf_ok) return false;
+    for (unsigned k = 0; k < 300; ++k) {
+      if (db.addCurveValues(section, 0, value(k * 1e-6)) != pwf_ok) return false;
+      if (db.addCurveValues(section, 1, value(0.5 * k)) != pwf_ok) return false;
+    }
+    return db.releaseSection(section) == pwf_ok;
+  };
+  const pid_t child = ::fork();
+  if (child == 0) {
+    DataBase db;
+    const bool written = db.openFileWrite(path) == pwf_ok && writeSection(db);
+    ::_exit(written ? 0 : 1);  // no close: the writer stops early
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(parser.parse(file, path, curvePlotParser::pwf), rc_partly_parsed);
+  ASSERT_EQ(file.sectionCount, 1u);
+  cCurvePlotVariable& v = file.getDataSectionFromIndex(0)->mVariables.at(0);
+  ASSERT_EQ(v.loadDataFromDb(nullptr), rc_ok);
+  EXPECT_EQ(v.size(), 300u);
+
+  const std::string live = (dir / "live.pwf").string();
+  DataBase writer;
+  ASSERT_EQ(writer.openFileWrite(live), pwf_ok);
+  for (int i = 0; i < 500 && !writer.server().checkIsPublished(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(writer.server().checkIsPublished());
+  ASSERT_TRUE(writeSection(writer));
+  cCurvePlotDataFile followed;
+  cCurvePlotParser follower;
+  EXPECT_EQ(follower.parse(followed, live, curvePlotParser::pwf), rc_ok);
+  EXPECT_EQ(followed.sectionCount, 1u);
 }
 
 }  // namespace

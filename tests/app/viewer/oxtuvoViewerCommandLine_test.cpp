@@ -1,0 +1,137 @@
+// The real main window built from a program command line: the viewer of its
+// "Waveform Viewer" page reads its options and files from that line, and
+// its text-editor tab (where a command file is shown) comes into the
+// page's notebook without a container still listing it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/core/gtkTuvoMainFrame.h"
+#include "app/pages/cZelTabs.h"
+#include "embed/app/cZelWaveViewerTab.h"
+#include "tests/app/appTestSupport.h"
+#include "tests/embed/client/clientTestSupport.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// Every child a container lists has that container as its parent: GTK
+// aborts when it draws a container that lists a child it has lost.
+void expectContainersOwnTheirChildren(GtkWidget* widget, int& checked) {
+  if (!GTK_IS_CONTAINER(widget)) return;
+  std::vector<GtkWidget*> children;
+  gtk_container_forall(
+      GTK_CONTAINER(widget),
+      [](GtkWidget* child, gpointer list) { static_cast<std::vector<GtkWidget*>*>(list)->push_back(child); },
+      &children);
+  for (GtkWidget* child : children) {
+    ++checked;
+    GtkWidget* parent = gtk_widget_get_parent(child);
+    EXPECT_EQ(parent, widget) << G_OBJECT_TYPE_NAME(widget) << " lists a " << G_OBJECT_TYPE_NAME(child)
+                              << " that sits in " << (parent != nullptr ? G_OBJECT_TYPE_NAME(parent) : "nothing");
+    if (parent == widget) expectContainersOwnTheirChildren(child, checked);
+  }
+}
+
+class oxtuvoViewerCommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    environment.set("HOME", home.string());
+  }
+  void TearDown() override {
+    window.reset();
+    root.reset();
+  }
+  // The window of that command line, shown, with its viewer ready.
+  cZelDidIvovWrapper* open(const std::vector<std::string>& words) {
+    std::vector<const char*> argv{"oxtuvo"};
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    const cZelProgramCommandLine line(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(line.error(), "");
+    root = std::make_unique<gtkApplicationRoot>();
+    window = std::make_unique<gtkTuvoMainFrame>(*root, nullptr, line);
+    gtk_widget_show_all(window->getGtkWidget());
+    cZelWaveViewerTab* page = window->getController()->getTabs()->getWaveViewerPage();
+    if (page == nullptr || page->getWrapper() == nullptr) return nullptr;
+    EXPECT_TRUE(clientViewerReady(page->getWrapper()->getDidIvovWidget()));
+    return page->getWrapper();
+  }
+  // A viewer command's first result line, "" when it failed.
+  static std::string ask(cZelDidIvovWrapper& viewer, const std::string& line) {
+    if (viewer.cmdStd(line) != 0) return "";
+    const char** results = viewer.getCommandResult();
+    return results != nullptr && results[0] != nullptr ? results[0] : "";
+  }
+
+  oxTestTempDirectory home{"oxviewercmdline"};
+  oxTestEnvironment environment;
+  std::unique_ptr<gtkApplicationRoot> root;
+  std::unique_ptr<gtkTuvoMainFrame> window;
+};
+
+TEST_F(oxtuvoViewerCommandLineTest, TheCommandFileShownInTheViewersEditorTabLeavesNoContainerListingIt) {
+  const std::string commands = (home / "shown.cmd").string();
+  const auto saved = home / "viewer_settings.db";
+  std::ofstream(commands) << "save_configuration_file \"" << saved.string() << "\"\n";
+  const std::string log = (home / "viewer.log").string();
+  cZelDidIvovWrapper* viewer = open({"--hv_control", "--log", log, "--command_file=" + commands});
+  ASSERT_NE(viewer, nullptr);
+  // The file runs on the viewer's worker; its first step shows it in the
+  // viewer's "Text Editor" tab.
+  ASSERT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(saved); }, 30000))
+      << "the command file of the command line did not run\n"
+      << readBytes(log);
+  gtkPumpFor(300);
+  int checked = 0;
+  expectContainersOwnTheirChildren(window->getGtkWidget(), checked);
+  EXPECT_GT(checked, 20);
+  // Hidden and shown again, the tab comes back the same way.
+  EXPECT_EQ(viewer->cmdStd("show_text_editor 0"), 0);
+  EXPECT_EQ(viewer->cmdStd("show_text_editor 1"), 0);
+  gtkPumpFor(300);
+  expectContainersOwnTheirChildren(window->getGtkWidget(), checked);
+}
+
+TEST_F(oxtuvoViewerCommandLineTest, FilesOfTheCommandLineOpenInTheViewerAndEditionWordsAreNotFiles) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(home,
+                         "rc\nv1 in 0 pulse(0 1 0 1u 1u 1m 2m)\nr1 in out 1k\nc1 out 0 1u\n.tran 10u 3m\n.end\n",
+                         "rc.raw", false));
+  const std::string raw = (home / "rc.raw").string();
+  const std::vector<rawPlot> plots = decodeBinaryRaw(readBytes(raw));
+  ASSERT_EQ(plots.size(), 1u);
+  const std::string log = (home / "viewer.log").string();
+  cZelDidIvovWrapper* viewer = open({"--tuvo_lv_hv", "--show_control_panel", "--log", log, raw});
+  ASSERT_NE(viewer, nullptr);
+  // The raw file is a section of its own beside the live data.
+  int section = -1;
+  std::string name;
+  const auto rawSection = [&] {
+    const int count = std::atoi(ask(*viewer, "get_number_of_sections").c_str());
+    for (int i = 0; i < count; ++i) {
+      const std::string candidate = ask(*viewer, "get_section_name " + std::to_string(i));
+      if (std::filesystem::path(ask(*viewer, "get_section_file_name \"" + candidate + "\"")).filename() == "rc.raw") {
+        section = i;
+        name = candidate;
+      }
+    }
+    return section >= 0;
+  };
+  ASSERT_TRUE(gtkPumpUntil(rawSection, 30000)) << ask(*viewer, "get_number_of_sections") << " sections\n"
+                                                << readBytes(log);
+  // Every variable of the file is a curve, the sweep (time) too.
+  EXPECT_EQ(ask(*viewer, "get_section_number_of_curves \"" + name + "\""),
+            std::to_string(plots[0].names.size()));
+  // Edition and viewer option words are not files to open.
+  EXPECT_EQ(ask(*viewer, "get_number_of_sections"), std::to_string(section + 1));
+}
+
+}  // namespace
+}  // namespace ox3::test

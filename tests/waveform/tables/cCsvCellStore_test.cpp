@@ -1,0 +1,79 @@
+#include "waveform/tables/cCsvCellStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace ox3 {
+namespace {
+
+using namespace csvParserTempData;
+
+// Every kind of cell reads back as it went in, whether its text lies in the
+// source, in the store's own texts or in the side list.
+TEST(cCsvCellStore, CellsReadBackWhereverTheirTextLies) {
+  auto source = std::make_shared<std::string>("1.5,abc,2e3\n");
+  cCsvCellStore store;
+  store.setSource(source->data(), source->size(), source);
+  store.emplaceReal(1.5, source->data(), 3);
+  store.push_back(cCsvParserTempDataEntry(std::string("abc")));
+  const std::string outside = "2e3";
+  store.emplaceReal(2e3, outside.data(), outside.size());
+  store.push_back(cCsvParserTempDataEntry(1.0, -2.0, "(1 -2)"));
+  store.emplace_back();
+  const std::string longText(5u << 20, 'x');
+  store.push_back(cCsvParserTempDataEntry(std::string(longText)));
+  // A span reaching past the source's end is copied, not referenced.
+  store.emplaceReal(3.0, source->data() + source->size() - 1, 2);
+  ASSERT_EQ(store.size(), 7u);
+  source.reset();  // the store keeps the source's bytes alive
+
+  EXPECT_EQ(store[0].mText, "1.5");
+  EXPECT_EQ(store[0].mType, col_real);
+  EXPECT_EQ(store[0].mReal, 1.5);
+  EXPECT_TRUE(std::isnan(store[0].mImag));
+  EXPECT_EQ(store[1].mText, "abc");
+  EXPECT_EQ(store[1].mType, col_string);
+  EXPECT_TRUE(std::isnan(store.real(1)));
+  EXPECT_EQ(store.text(2), "2e3");
+  EXPECT_EQ(store[3].mType, col_complex);
+  EXPECT_EQ(store[3].mReal, 1.0);
+  EXPECT_EQ(store[3].mImag, -2.0);
+  EXPECT_EQ(store[3].mText, "(1 -2)");
+  EXPECT_EQ(store[4].mType, col_undefined);
+  EXPECT_TRUE(store[4].mText.empty());
+  EXPECT_EQ(store[5].mText, longText);
+  EXPECT_EQ(store[6].mText.size(), 2u);
+  EXPECT_EQ(store[6].mText[0], '\n');
+}
+
+// Changing a cell's kind or value keeps its text; copies, erasures and
+// inserted empty cells move whole cells.
+TEST(cCsvCellStore, EditsKeepTheTextOfACell) {
+  cCsvCellStore store;
+  store.push_back(cCsvParserTempDataEntry(std::string("2020-01-01")));
+  store.push_back(cCsvParserTempDataEntry(4.0, std::string("4")));
+  store.setType(0, col_real);
+  store.setReal(0, 1577836800.0);
+  EXPECT_EQ(store[0].mText, "2020-01-01");
+  EXPECT_EQ(store.type(0), col_real);
+  EXPECT_EQ(store.real(0), 1577836800.0);
+  store.copyCell(1, 0);
+  EXPECT_EQ(store[1].mText, "2020-01-01");
+  store.insertEmpty(1, 2);
+  ASSERT_EQ(store.size(), 4u);
+  EXPECT_EQ(store.type(1), col_undefined);
+  EXPECT_EQ(store.text(3), "2020-01-01");
+  store.erase(0, 3);
+  ASSERT_EQ(store.size(), 1u);
+  EXPECT_EQ(store.real(0), 1577836800.0);
+  store.resize(3);
+  EXPECT_TRUE(std::isnan(store.real(2)));
+  EXPECT_TRUE(store.text(2).empty());
+}
+
+}  // namespace
+}  // namespace ox3
