@@ -14,10 +14,12 @@
 // measurements, rise and fall times and the bit-interval measurement.
 // Missing bytes read as 0.
 //
-// Lengths between 2^16 and the analyses' bound of 2^24 points are brought
-// down before a run, so that an input stays fast; lengths above the bound
-// and negative ones are passed on, as the analyses refuse them before
-// allocating anything.
+// Lengths between 2^16 and the analyses' bound of 2^24 points, asked for
+// or derived from the data and the sampling frequency (with or without the
+// oversampling), are brought down before a run, so that an input stays
+// fast: such a transform is legitimate but takes gigabytes and seconds.
+// Lengths above the bound and negative ones are passed on, as the analyses
+// refuse them before allocating anything.
 
 #include <algorithm>
 #include <cmath>
@@ -142,8 +144,11 @@ void runFFT(cFuzzBytes& in, cCurvePlotDataFile& root, cCurvePlotDataSection& dat
   const double step = x.size() > 1 ? range / double(x.size() - 1) : 0.0;
   const double candidates[4] = {range * fs, finiteSpan(x) * fs, std::fabs(end - start) * fs,
                                 step > 0 ? fs / step : 0.0};
+  // The forward run takes a derived length as it is, the inverse one times
+  // the oversampling: either may be the expensive one.
   for (double candidate : candidates) {
-    if (n == 0 && expensive(std::fabs(candidate) * std::max<long long>(oversampling, 1))) fs = 0.0;
+    const double length = std::fabs(candidate);
+    if (n == 0 && (expensive(length) || expensive(length * double(std::max<long long>(oversampling, 1))))) fs = 0.0;
   }
   if (n > 0 && expensive(double(n))) n %= 65536;
   if (n > 0 && oversampling > 1 && expensive(double(n) * double(oversampling))) oversampling = 1;

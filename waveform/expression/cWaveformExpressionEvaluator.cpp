@@ -1,6 +1,9 @@
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/operators/baseExpressionArithmeticOperators.h"
@@ -25,6 +28,23 @@ bool isRejectedOperation(int op) {
 
 bool isWindow(int op) { return op >= op_bartlett && op <= op_triang; }
 
+const char* const tooLargeSubstitution = "The expression grows too large.";
+
+// Whether the tree has at most maxNodes nodes and maxDepth levels; nodes
+// receives the count, stopping at the first node past either bound. Walks
+// without recursion, so that a tree of any depth can be measured.
+bool fitsWithin(const cWaveformExpression& tree, size_t maxNodes, size_t maxDepth, size_t& nodes) {
+  nodes = 0;
+  std::vector<std::pair<const cWaveformExpression*, size_t>> pending{{&tree, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    if (++nodes > maxNodes || depth > maxDepth) return false;
+    for (const cWaveformExpression& operand : node->operands()) pending.emplace_back(&operand, depth + 1);
+  }
+  return true;
+}
+
 }  // namespace
 
 cWaveformExpressionEvaluator::cWaveformExpressionEvaluator() { clearEvaluator(); }
@@ -47,6 +67,11 @@ int cWaveformExpressionEvaluator::topLevelEvaluate(cWaveformExpression& node) {
   m_substitutionDepth = 0;
   m_defining = false;
   m_leftHandSide = false;
+  // An evaluation started from inside another shares its allowance.
+  if (m_evaluationDepth == 0) {
+    m_copiedNodes = 0;
+    m_boundPassed = false;
+  }
   return evaluate(node);
 }
 
@@ -69,6 +94,34 @@ int cWaveformExpressionEvaluator::evaluateSubExpressions(cWaveformExpression& no
 }
 
 int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
+  if (m_boundPassed) return op_failure;
+  if (m_evaluationDepth >= maxEvaluationDepth) {
+    passBound("The expression is nested too deeply.");
+    return op_failure;
+  }
+  ++m_evaluationDepth;
+  const int result = evaluateNode(node);
+  --m_evaluationDepth;
+  return result;
+}
+
+bool cWaveformExpressionEvaluator::admitCopy(const cWaveformExpression& tree, const char* message) {
+  size_t nodes = 0;
+  const size_t left = maxExpressionNodes - std::min(m_copiedNodes, maxExpressionNodes);
+  if (!fitsWithin(tree, left, maxExpressionDepth, nodes)) {
+    passBound(message);
+    return false;
+  }
+  m_copiedNodes += nodes;
+  return true;
+}
+
+void cWaveformExpressionEvaluator::passBound(const std::string& message) {
+  if (!m_boundPassed) errorMsg(message);
+  m_boundPassed = true;
+}
+
+int cWaveformExpressionEvaluator::evaluateNode(cWaveformExpression& node) {
   int kind = node.getOperator();
   int result = 0;
   switch (kind) {
@@ -120,8 +173,11 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     result = createOrFindWaveform(node);
     if (result == op_substituted) {
       // An algebraic curve defined by a call of its own name stops here.
-      result = m_substitutionDepth >= m_maxSubstitutionDepth ? int(op_bad_number_of_arguments)
-                                                             : reevaluateSubstituted(node);
+      if (m_substitutionDepth >= m_maxSubstitutionDepth) {
+        result = op_bad_number_of_arguments;
+      } else {
+        result = admitCopy(node, tooLargeSubstitution) ? reevaluateSubstituted(node) : int(op_failure);
+      }
     } else if (result == op_failure) {
       result = computeUserDefinedFunction(node);
     }
@@ -630,6 +686,7 @@ int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
     cAlgebraicCurve* algebraic = curve.checkIsAlgebraicCurve() ? curve.getAlgCurvePtr() : nullptr;
     if (algebraic == nullptr) return op_string;
     if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
+    if (!admitCopy(algebraic->expression, tooLargeSubstitution)) return op_failure;
     node = algebraic->expression;
     return reevaluateSubstituted(node);
   }
@@ -637,6 +694,7 @@ int cWaveformExpressionEvaluator::computeString(cWaveformExpression& node) {
   if (found == nullptr) return op_string;
   // Names that refer to themselves, directly or in a ring, stop here.
   if (m_substitutionDepth >= m_maxSubstitutionDepth) return op_bad_number_of_arguments;
+  if (!admitCopy(*found, tooLargeSubstitution)) return op_failure;
   node = *found;
   return reevaluateSubstituted(node);
 }
@@ -650,6 +708,7 @@ int cWaveformExpressionEvaluator::computeUserDefinedFunction(cWaveformExpression
   if (!body.substituteFunctionArguments(definition->operands()[0].operands(), node.operands(), m_caseSensitive)) {
     return op_unknown_function;
   }
+  if (!admitCopy(body, tooLargeSubstitution)) return op_failure;
   node = std::move(body);
   return reevaluateSubstituted(node);
 }
@@ -691,6 +750,9 @@ int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
     // defines and, on its right-hand side, the curve it was defined from.
     return op_string;
   }
+  // A stored tree is copied into the store now and into place at each use.
+  const char* const tooLarge = "The assigned expression is too large.";
+  if (node.operands()[0].getOperator() == op_function && !admitCopy(node, tooLarge)) return op_failure;
   if (insertUserDefinedFunction(node)) return node.getOperator();
   const cWaveformExpression& lhs = node.operands()[0];
   if (lhs.getOperator() == op_index) {
@@ -704,7 +766,10 @@ int cWaveformExpressionEvaluator::computeAssign(cWaveformExpression& node) {
     }
     return assignVectorValues(node);
   }
-  if (node.getLhsVariableName(name)) insertUserDefinedExpression(name, node.operands()[1]);
+  if (node.getLhsVariableName(name)) {
+    if (!admitCopy(node.operands()[1], tooLarge)) return op_failure;
+    insertUserDefinedExpression(name, node.operands()[1]);
+  }
   return node.getOperator();
 }
 

@@ -16,10 +16,21 @@ namespace ox3 {
 // its numeric form. Operations without a numeric form here (smoothing)
 // leave their node unevaluated (kind 25) with the operands evaluated. Name
 // and function substitutions nest at most getMaximumSubstitutionDepth()
-// deep. One calculator per task and thread; reports through its logger and
-// throws nothing.
+// deep. Evaluation nests at most maxEvaluationDepth levels; a tree put in
+// place of a name or call, or stored by an assignment, has at most
+// maxExpressionDepth levels, and the trees put in place or stored during one
+// top-level evaluation have together at most maxExpressionNodes nodes: so a
+// name that refers to itself, however it is evaluated again, ends with a
+// message instead of growing without end. Past any of these bounds the whole
+// top-level evaluation fails at once. One
+// calculator per task and thread; reports through its logger and throws
+// nothing.
 class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvaluator {
  public:
+  static constexpr int maxEvaluationDepth = 2000;
+  static constexpr size_t maxExpressionDepth = 2000;
+  static constexpr size_t maxExpressionNodes = 100000;
+
   cWaveformExpressionEvaluator();
 
   // Resets the substitution depth and the flags, then evaluates.
@@ -27,6 +38,9 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   // The same after discarding the temporary curves when asked to.
   op_type topLevelEvaluate(cWaveformExpression& node, bool clearTemporaryCurves);
   op_type recursiveEvaluate(cWaveformExpression& node) override { return evaluate(node); }
+  // 1, after "The expression is nested too deeply.", at more than
+  // maxEvaluationDepth nested evaluations; 1 without a message once the
+  // top-level evaluation has passed a bound.
   op_type evaluate(cWaveformExpression& node);
   // Evaluates the operands in order; stops with 1 at the first failure.
   op_type evaluateSubExpressions(cWaveformExpression& node, kind_list& kinds);
@@ -175,11 +189,21 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   op_type computeCurveIndex(cWaveformExpression& node);
   op_type computeSimplify(cWaveformExpression& node);
   op_type reevaluateSubstituted(cWaveformExpression& node);
+  op_type evaluateNode(cWaveformExpression& node);
+  // Whether tree may be copied into place or into the store: within the
+  // depth bound, and its nodes within what is left of this evaluation's
+  // allowance, which it then uses up. Otherwise false after the message.
+  bool admitCopy(const cWaveformExpression& tree, const char* message);
+  // Logs the message and fails the rest of the top-level evaluation.
+  void passBound(const std::string& message);
   bool runEvaluateExpression(const std::string& expression, const std::string& expectedText, double expectedReal,
                              bool haveReal, double expectedRe, double expectedIm, bool haveComplex);
 
   int m_substitutionDepth = 0;
   int m_maxSubstitutionDepth = 100;
+  int m_evaluationDepth = 0;
+  size_t m_copiedNodes = 0;
+  bool m_boundPassed = false;
   bool m_defining = false;
   bool m_leftHandSide = false;
   std::deque<kind_list> m_kindLists;  // one per nesting level; growth keeps references

@@ -51,8 +51,28 @@ bool cWaveformExpressionParser::parseString(const std::string& text, cWaveformEx
 }
 
 bool cWaveformExpressionParser::parseExpression(const char*& cur, const char* end, cWaveformExpression& node) {
-  cState state{end, 0};
-  return parseExpressionRecursion(cur, state, node);
+  if (cur > end) return false;
+  cState state;
+  state.begin = cur;
+  state.end = end;
+  const size_t positions = size_t(end - cur) + 1;
+  state.expressionFailed.assign(positions, false);
+  state.indexFailed.assign(positions, false);
+  const char* saved = cur;
+  cWaveformExpression parsed;
+  if (!parseExpressionRecursion(cur, state, parsed) || state.tooDeep) {
+    cur = saved;
+    return false;
+  }
+  node = std::move(parsed);
+  return true;
+}
+
+cWaveformExpression cWaveformExpressionParser::wrap(int op, cWaveformExpression&& operand) {
+  cWaveformExpression e;
+  e.setOperator(op);
+  e.operands().push_back(std::move(operand));
+  return e;
 }
 
 bool cWaveformExpressionParser::parseDoubleExpression(const char*& cur, const char* end, cWaveformExpression& node) {
@@ -83,7 +103,13 @@ bool cWaveformExpressionParser::parseDoubleExpression(const char*& cur, const ch
 
 bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cState& state,
                                                          cWaveformExpression& node) {
-  if (state.depth >= maxParseDepth) return false;
+  if (state.tooDeep) return false;
+  if (state.depth >= maxParseDepth) {
+    state.tooDeep = true;
+    return false;
+  }
+  const size_t at = size_t(cur - state.begin);
+  if (state.expressionFailed[at]) return false;
   ++state.depth;
   const char* saved = cur;
   const unsigned entryDepth = state.depth;
@@ -96,7 +122,7 @@ bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cStat
       bool indexed = false;
       // Each index suffix nests the tree one level deeper, so it counts
       // against the same limit as brackets.
-      while (state.depth < maxParseDepth && parseIndex(cur, state, node)) {
+      while (parseIndex(cur, state, node)) {
         indexed = true;
         ++state.depth;
         if (m_skipType == 1) expressionSkip(cur, state.end);
@@ -105,6 +131,7 @@ bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cStat
     }
   } else {
     cur = saved;
+    if (!state.tooDeep) state.expressionFailed[at] = true;
   }
   state.depth = entryDepth - 1;
   return ok;
@@ -129,18 +156,18 @@ bool cWaveformExpressionParser::parseOperand(const char*& cur, cState& state, cW
       return false;
     }
     if (c == '!') {
-      node = cWaveformExpression(op_not, operand);
+      node = wrap(op_not, std::move(operand));
     } else if (c == '~') {
-      node = cWaveformExpression(op_bit_not, operand);
+      node = wrap(op_bit_not, std::move(operand));
     } else if (c == '+') {
       node = std::move(operand);
     } else if (isBinaryOperatorNode(operand)) {
       // The minus binds to the leftmost operand only: -a+b is (-a)+b.
       cWaveformExpression& first = operand.operands()[0];
-      first = cWaveformExpression(op_negate, cWaveformExpression(first));
+      first = wrap(op_negate, std::move(first));
       node = std::move(operand);
     } else {
-      node = cWaveformExpression(op_negate, operand);
+      node = wrap(op_negate, std::move(operand));
     }
     return true;
   }
@@ -220,7 +247,7 @@ bool cWaveformExpressionParser::parseArithmeticExpressionLhs(const char*& cur, c
   }
   cur = saved;
   if (op == op_percent) {
-    node = cWaveformExpression(op_percent, cWaveformExpression(node));
+    node = wrap(op_percent, std::move(node));
     return true;
   }
   return false;
@@ -238,22 +265,31 @@ void cWaveformExpressionParser::insertFront(cWaveformExpression& n, cWaveformExp
 
 bool cWaveformExpressionParser::parseIndex(const char*& cur, cState& state, cWaveformExpression& node) {
   const char* end = state.end;
-  if (cur >= end || *cur != '[' || cur + 1 >= end) return false;
+  if (cur >= end || *cur != '[' || cur + 1 >= end || state.tooDeep) return false;
+  if (state.depth >= maxParseDepth) {
+    state.tooDeep = true;
+    return false;
+  }
+  // Whether an index parses here does not depend on what it indexes.
+  const size_t at = size_t(cur - state.begin);
+  if (state.indexFailed[at]) return false;
   const char* saved = cur;
-  cWaveformExpression copy = node;
   ++cur;
-  if (!parseArithmeticExpressionLhs(cur, state, op_index, node)) {
-    cur = saved;
-    return false;
-  }
   if (m_skipType == 1) expressionSkip(cur, end);
-  if (cur >= end || *cur != ']') {
-    node = std::move(copy);
-    cur = saved;
-    return false;
+  cWaveformExpression index;
+  if (parseExpressionRecursion(cur, state, index)) {
+    if (m_skipType == 1) expressionSkip(cur, end);
+    if (cur < end && *cur == ']') {
+      ++cur;
+      cWaveformExpression indexed = wrap(op_index, std::move(node));
+      indexed.operands().push_back(std::move(index));
+      node = std::move(indexed);
+      return true;
+    }
   }
-  ++cur;
-  return true;
+  cur = saved;
+  if (!state.tooDeep) state.indexFailed[at] = true;
+  return false;
 }
 
 bool cWaveformExpressionParser::parseBracketsExpression(const char*& cur, cState& state,
@@ -263,7 +299,10 @@ bool cWaveformExpressionParser::parseBracketsExpression(const char*& cur, cState
   char open = *cur;
   char close = open == '(' ? ')' : open == '[' ? ']' : '}';
   int kind = open == '(' ? op_parentheses : open == '[' ? op_square_brackets : op_braces;
-  if (state.depth >= maxParseDepth) return false;
+  if (state.depth >= maxParseDepth) {
+    state.tooDeep = true;
+    return false;
+  }
   ++cur;
   if (cur >= end) {
     cur = saved;

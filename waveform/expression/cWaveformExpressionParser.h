@@ -2,6 +2,7 @@
 #define OX_WAVEFORM_EXPRESSION_CWAVEFORMEXPRESSIONPARSER_H
 
 #include <string>
+#include <vector>
 
 #include "base/cOxLogger.h"
 #include "waveform/expression/cWaveformExpression.h"
@@ -12,9 +13,12 @@ namespace ox3 {
 // side of a binary operator is parsed whole first and the left operand is
 // pushed down into it by precedence, so every operator associates to the
 // left. Nesting is limited to maxParseDepth levels (brackets, prefix
-// operators and right-hand sides each count one), so hostile text fails
-// with the ordinary parse messages instead of exhausting the stack. Holds no
-// state between calls apart from its logger.
+// operators, right-hand sides and index suffixes each count one): text that
+// nests deeper does not parse at all, with the ordinary parse messages,
+// instead of exhausting the stack. Each parse remembers the positions where
+// an expression or an index failed to parse and never tries them again, so
+// its work grows about linearly with the text. Holds no state between calls
+// apart from its logger.
 class cWaveformExpressionParser : public cOxLogger {
  public:
   static constexpr unsigned maxParseDepth = 1000;
@@ -27,7 +31,9 @@ class cWaveformExpressionParser : public cOxLogger {
   // "Failed to parse expression." or "Failed to entirely parse expression."
   // and the two halves of the text, when the text is not one expression.
   bool parseString(const std::string& text, cWaveformExpression& node);
-  // Parses one expression from [cur, end); cur is left after it.
+  // Parses one expression from [cur, end); cur is left after it. False,
+  // with cur and node unchanged, when none parses there or when the text
+  // nests past maxParseDepth.
   bool parseExpression(const char*& cur, const char* end, cWaveformExpression& node);
 
   unsigned getSkipType() const { return m_skipType; }
@@ -35,8 +41,15 @@ class cWaveformExpressionParser : public cOxLogger {
 
  private:
   struct cState {
+    const char* begin;
     const char* end;
-    unsigned depth;
+    unsigned depth = 0;
+    // Set once nesting passes maxParseDepth; the whole parse then fails.
+    bool tooDeep = false;
+    // By offset from begin: an expression, or an index suffix, that failed
+    // there fails again, whatever came before it.
+    std::vector<bool> expressionFailed;
+    std::vector<bool> indexFailed;
   };
   bool parseExpressionRecursion(const char*& cur, cState& state, cWaveformExpression& node);
   bool parseOperand(const char*& cur, cState& state, cWaveformExpression& node);
@@ -51,6 +64,8 @@ class cWaveformExpressionParser : public cOxLogger {
   static void expressionSkip(const char*& cur, const char* end);
   // Pushes e down the left edge of n by precedence.
   static void insertFront(cWaveformExpression& n, cWaveformExpression&& e);
+  // (op, operand), taking the operand over without a copy.
+  static cWaveformExpression wrap(int op, cWaveformExpression&& operand);
 
   unsigned m_skipType = 1;
 };

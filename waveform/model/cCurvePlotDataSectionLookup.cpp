@@ -7,24 +7,19 @@
 #include "base/text/cOxString.h"
 #include "base/text/cWildCardPatternMatch.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/curveNameForms.h"
 
 namespace ox3 {
 
 namespace {
 
-std::string loweredName(const std::string& text) { return oxString::to_lower_copy(text); }
+using curveNameForms::stripped;
+
+std::string loweredName(const std::string& text) { return curveNameForms::lowered(text); }
 
 std::string dotted(std::string text) {
   std::replace(text.begin(), text.end(), '/', '.');
   return text;
-}
-
-// The text between the first "(" and the last ")", when that is not empty.
-std::string stripped(const std::string& name) {
-  const size_t open = name.find('(');
-  const size_t close = name.rfind(')');
-  if (open == std::string::npos || close == std::string::npos || close <= open + 1) return name;
-  return name.substr(open + 1, close - open - 1);
 }
 
 // The eight forms of a curve name, in the order of the passes.

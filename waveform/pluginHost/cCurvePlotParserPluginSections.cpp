@@ -2,6 +2,7 @@
 // into the data model.
 
 #include "base/cOxLogger.h"
+#include "waveform/model/cClosingCurveLookup.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cCurvePlotParserPlugin.h"
 #include "waveform/pluginHost/pluginHostTexts.h"
@@ -219,6 +220,7 @@ bool cCurvePlotParserPlugin::reloadSectionImpl(cFileHandle& file, cSectionHandle
     used[index] = true;
   };
   auto isUsed = [&used](unsigned index) { return index < used.size() && used[index]; };
+  cClosingCurveLookup closingCurves(section);
   bool newVariables = false, allParameterized = true;
   unsigned sweepCounter = 0;
   std::set<int> changedIndices;
@@ -256,12 +258,22 @@ bool cCurvePlotParserPlugin::reloadSectionImpl(cFileHandle& file, cSectionHandle
           newVariables = true;
         }
       } else {
-        const size_t before = section.mVariables.size();
-        curveIndex = section.findClosingVariableDontCheckType(type, props.name);
-        while (isUsed(curveIndex) && curveIndex < section.mVariables.size()) {
-          curveIndex = section.findClosingNextVariableDontCheckType(curveIndex + 1, type, props.name);
+        // Only the sweep matrix form can give a curve taken already; the
+        // search then goes on behind it, and ends when that is no step on.
+        unsigned start = 0;
+        curveIndex = closingCurves.find(start, props.name);
+        while (curveIndex < section.mVariables.size() && isUsed(curveIndex)) {
+          if (curveIndex + 1 <= start) {
+            curveIndex = static_cast<unsigned>(section.mVariables.size());
+            break;
+          }
+          start = curveIndex + 1;
+          curveIndex = closingCurves.find(start, props.name);
         }
-        if (section.mVariables.size() != before) newVariables = true;
+        if (curveIndex >= section.mVariables.size()) {
+          curveIndex = section.addVariable(type, props.name);
+          newVariables = true;
+        }
       }
       handle.curves[index] = curveIndex;
       if (reuseMode) section.removeCurveProperties(curveIndex);

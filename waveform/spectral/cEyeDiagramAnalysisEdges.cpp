@@ -105,8 +105,10 @@ bool cEyeDiagramAnalysis::computeEyeDiagram(const X* x, const Y* y, int stride, 
           break;
         }
       }
-      // A time that is not below the end (NaN included) ends the walk.
-      if (i >= count || !(time(i) < end)) break;
+      // A time that is not below the end (NaN included) ends the walk. Without
+      // synchronization only a trigger moves the boundary, so a walk that
+      // stops at 1e300 without one would stop there again for ever.
+      if (i >= count || !(time(i) < end) || (!synchronized && !triggered)) break;
       if (byTrigger && i - sectionFirst > 2) sections.emplace_back(sectionFirst, sectionStart);
       byTrigger = triggered || byTrigger;
       sectionFirst = i;

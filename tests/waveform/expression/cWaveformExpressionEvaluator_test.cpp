@@ -163,6 +163,88 @@ TEST_F(cWaveformExpressionEvaluatorTest, SubstitutionChainLimit) {
   EXPECT_EQ(sink.errors.back(), "Bad number of arguments.");
 }
 
+// A name whose stored expression holds assignments to itself stores a
+// bigger copy on every evaluation; the second evaluation nests past the
+// bound and fails with one message, and the calculator goes on working.
+TEST_F(cWaveformExpressionEvaluatorTest, SelfAssigningNamesStopAtTheBounds) {
+  run("a=-x=a=y=a");
+  for (int round = 0; round < 3; ++round) {
+    sink.errors.clear();
+    EXPECT_EQ(run("a=-x=a=y=a"), "failed") << round;
+    EXPECT_EQ(std::count(sink.errors.begin(), sink.errors.end(), "The expression is nested too deeply."), 1) << round;
+    ASSERT_FALSE(sink.errors.empty());
+    EXPECT_EQ(sink.errors.back(), "The expression is nested too deeply.") << round;
+  }
+  for (const char* text : {"x", "a"}) {
+    sink.errors.clear();
+    EXPECT_EQ(run(text), "failed") << text;
+    EXPECT_EQ(sink.errors.size(), 1u) << text;
+  }
+  EXPECT_EQ(run("1+2"), "3");
+  // What stays stored is what the first evaluation stored.
+  const cWaveformExpression* stored = evaluator.findUserDefinedExpression("x");
+  ASSERT_NE(stored, nullptr);
+  size_t nodes = 0;
+  std::vector<const cWaveformExpression*> pending{stored};
+  while (!pending.empty()) {
+    const cWaveformExpression* node = pending.back();
+    pending.pop_back();
+    ++nodes;
+    for (const cWaveformExpression& operand : node->operands()) pending.push_back(&operand);
+  }
+  EXPECT_LE(nodes, cWaveformExpressionEvaluator::maxExpressionNodes);
+}
+
+// Names that each stand for two copies of the next: twelve levels give
+// 4096, twenty would substitute three million nodes and stop.
+TEST_F(cWaveformExpressionEvaluatorTest, DoublingNamesStopAtTheNodeAllowance) {
+  auto define = [&](int levels) {
+    evaluator.clearEvaluator();
+    for (int i = 0; i < levels; ++i) run("d" + std::to_string(i) + " = d" + std::to_string(i + 1) + " + d" + std::to_string(i + 1));
+    run("d" + std::to_string(levels) + " = 1");
+  };
+  define(12);
+  EXPECT_EQ(run("d0"), "4096");
+  define(20);
+  sink.errors.clear();
+  EXPECT_EQ(run("d0"), "failed");
+  EXPECT_EQ(sink.errors, std::vector<std::string>{"The expression grows too large."});
+  // The allowance is per evaluation.
+  EXPECT_EQ(run("d9"), "2048");
+}
+
+TEST_F(cWaveformExpressionEvaluatorTest, AssignmentsStoreBoundedTrees) {
+  // Inside a definition the arguments stay names, so the body is stored as
+  // a tree.
+  std::string list = "f(q) = [q";
+  for (size_t i = 0; i < cWaveformExpressionEvaluator::maxExpressionNodes; ++i) list += ",q";
+  sink.errors.clear();
+  EXPECT_EQ(run(list + "]"), "failed");
+  EXPECT_EQ(sink.errors, std::vector<std::string>{"The assigned expression is too large."});
+  EXPECT_TRUE(evaluator.userDefinedFunctions().empty());
+  EXPECT_EQ(run("f(q) = [q, q]"), "f(q)=[q,q]");
+  EXPECT_EQ(run("f(3)"), "[3,3]");
+  // Nested assignments each store their right-hand side, the inner ones
+  // included: what they store together counts against the same allowance.
+  std::string names = "[q";
+  for (int i = 0; i < 2000; ++i) names += ",q";
+  std::string nested = names + "]";
+  for (int i = 0; i < 60; ++i) nested = "n" + std::to_string(i) + "=(" + nested + ")";
+  sink.errors.clear();
+  EXPECT_EQ(run(nested), "failed");
+  EXPECT_EQ(sink.errors, std::vector<std::string>{"The assigned expression is too large."});
+  nested = names + "]";
+  for (int i = 0; i < 10; ++i) nested = "n" + std::to_string(i) + "=(" + nested + ")";
+  EXPECT_NE(run(nested), "failed");
+  EXPECT_NE(evaluator.findUserDefinedExpression("n9"), nullptr);
+  // Parsed text nested as deep as the parser allows still evaluates.
+  EXPECT_EQ(run(std::string(900, '(') + "1" + std::string(900, ')')), "1");
+  std::string negations = "w = ";
+  for (int i = 0; i < 450; ++i) negations += "-(";
+  EXPECT_EQ(run(negations + "2" + std::string(450, ')')), "w=2");
+  EXPECT_EQ(run("w"), "2");
+}
+
 TEST_F(cWaveformExpressionEvaluatorTest, StatusMessagesAreReportedOnce) {
   const std::vector<std::pair<const char*, const char*>> cases = {
       {"hann(1, 2)", "Bad number of arguments for \"hann\"."},

@@ -131,5 +131,73 @@ TEST(cWaveformExpressionParserTest, DeepAndLongInputFailsCleanly) {
   EXPECT_EQ(tree.getTotalSize(), 901u);
 }
 
+
+std::string repeated(const std::string& unit, size_t count) {
+  std::string text;
+  for (size_t i = 0; i < count; ++i) text += unit;
+  return text;
+}
+
+// Texts that re-read their tail once per prefix sign or per failed
+// right-hand side: each parse must end, with the result the grammar gives.
+TEST(cWaveformExpressionParserTest, UnclosedIndexesAfterSignRunsFail) {
+  cWaveformExpressionParser parser;
+  cWaveformExpression tree;
+  // Up to 70 repeats nest less deep than the limit: what stands before the
+  // first unclosed bracket is one expression. 400 repeats nest past it.
+  for (size_t count : {7, 12, 40, 70, 400}) {
+    const std::string text = repeated("s[n-------------", count) + ",x";
+    EXPECT_FALSE(parser.parseString(text, tree)) << count;
+    const char* cur = text.data();
+    const bool parsed = parser.parseExpression(cur, text.data() + text.size(), tree);
+    ASSERT_EQ(parsed, count < 400) << count;
+    if (!parsed) continue;
+    EXPECT_EQ(cur - text.data(), 1);
+    EXPECT_EQ(tree.getExpressionAsString(), "s");
+  }
+  for (size_t count : {9, 40, 70, 400}) {
+    const std::string text = "P" + repeated("++++++++++++v=[", count);
+    EXPECT_FALSE(parser.parseString(text, tree)) << count;
+    const char* cur = text.data();
+    const bool parsed = parser.parseExpression(cur, text.data() + text.size(), tree);
+    ASSERT_EQ(parsed, count < 400) << count;
+    if (!parsed) continue;
+    EXPECT_EQ(cur - text.data(), 14);
+    EXPECT_EQ(tree.getExpressionAsString(), "P+v");
+  }
+}
+
+TEST(cWaveformExpressionParserTest, ClosedNestingsOfSignRunsParse) {
+  cWaveformExpressionParser parser;
+  cWaveformExpression tree;
+  ASSERT_TRUE(parser.parseString(repeated("s[n-------------", 2) + "x]]", tree));
+  // The inner minus signs bind to the indexed name, as in -a+b.
+  EXPECT_EQ(shape(tree), "(67 s (60 n (67 (69 (69 (69 (69 (69 (69 (69 (69 (69 (69 (69 (69 s))))))))))))"
+                         " (60 n (69 (69 (69 (69 (69 (69 (69 (69 (69 (69 (69 (69 x))))))))))))))))");
+  // 60 such levels nest 840 deep and still parse; 90 nest past the limit.
+  ASSERT_TRUE(parser.parseString(repeated("s[n-------------", 60) + "x" + std::string(60, ']'), tree));
+  EXPECT_EQ(tree.getTotalSize(), 121u);
+  EXPECT_FALSE(parser.parseString(repeated("s[n-------------", 90) + "x" + std::string(90, ']'), tree));
+  ASSERT_TRUE(parser.parseString("P" + repeated("++++++++++++v=[P", 9) + std::string(9, ']'), tree));
+  EXPECT_EQ(tree.getTotalSize(), 19u);
+  EXPECT_EQ(tree.getExpressionAsString(), "P+v=[P+v=[P+v=[P+v=[P+v=[P+v=[P+v=[P+v=[P+v=[P]]]]]]]]]");
+  EXPECT_FALSE(parser.parseString("P" + repeated("++++++++++++v=[P", 90) + std::string(90, ']'), tree));
+}
+
+// A text whose nesting passes the limit anywhere does not parse, even when
+// a shallower reading of it exists.
+TEST(cWaveformExpressionParserTest, NestingPastTheLimitFailsWhole) {
+  cLevelTaggedSink sink;
+  cWaveformExpressionParser parser(&sink);
+  cWaveformExpression tree;
+  std::string sum = "1";
+  for (size_t i = 0; i < 1200; ++i) sum += "+1";
+  EXPECT_FALSE(parser.parseString(sum, tree));
+  EXPECT_EQ(sink.messages, (std::vector<std::string>{"3:Failed to parse expression."}));
+  const char* cur = sum.data();
+  EXPECT_FALSE(parser.parseExpression(cur, sum.data() + sum.size(), tree));
+  EXPECT_EQ(cur, sum.data());
+}
+
 }  // namespace
 }  // namespace ox3

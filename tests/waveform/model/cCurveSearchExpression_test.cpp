@@ -73,6 +73,15 @@ TEST_F(cCurveSearchExpressionTest, SelfNamedCurveEndsWithoutMatch) {
   EXPECT_TRUE(search("prop_variable_name =~ \"prop.*\"").empty());
 }
 
+// The pattern is evaluated once per candidate in one calculator, so a
+// pattern that stores a bigger copy of itself each time must stop at the
+// calculator's bounds on the second candidate.
+TEST_F(cCurveSearchExpressionTest, SelfAssigningPatternEndsWithoutMatch) {
+  cCurvePlotDataSection* section = addSection("s1", {"v1", "v2"});
+  EXPECT_TRUE(search("a=-x=a=y=a").empty());
+  EXPECT_EQ(search("prop_variable_name =~ \"v2\""), (match_list{{section->mIdentifier, 3}}));
+}
+
 TEST_F(cCurveSearchExpressionTest, NameMatchAgreesWithTheFullEvaluation) {
   // Brackets make the tree go through the evaluator for every candidate.
   addSection("s1", {"v1", "prop_section_name", "prop_variable_name", "V2", "unset"});

@@ -209,6 +209,35 @@ TEST_F(cEye, SectioningFailures) {
   EXPECT_EQ(analysis.errorText, "All computed curve sections are empty.");
 }
 
+// Points at and past 1e300 under an interval that ends beyond them (the
+// viewer's eye interval may end at +∞): every mode finishes, and an edge
+// walk without synchronization stops at them as at the end of the curve.
+TEST_F(cEye, TimesPastTheLastBoundaryEndTheWalk) {
+  const cNrzStream stream = nrzStream(40, -0.4, 0.6, 0.0, 0.0, 0.2);
+  std::vector<double> x = stream.x, y = stream.y;
+  const unsigned near = unsigned(x.size());
+  for (double far : {1e300, 1.5e300, 1.7e300}) {
+    x.push_back(far);
+    y.push_back(y.back());
+  }
+  for (unsigned mode = 0; mode <= 13; ++mode) {
+    for (double end : {2e300, double(INFINITY)}) {
+      options.setTriggerMode(mode);
+      options.restrictToInterval(0.0, end);
+      reset();
+      const bool farOk = analysis.computeEyeDiagram(x.data(), y.data(), 1, unsigned(x.size()), -0.4, 0.6);
+      const auto farSections = results.curves[0].sections;
+      if (mode < 2 || mode > 7) continue;
+      reset();
+      const bool nearOk = analysis.computeEyeDiagram(x.data(), y.data(), 1, near, -0.4, 0.6);
+      EXPECT_EQ(farOk, nearOk) << mode;
+      EXPECT_EQ(farSections, results.curves[0].sections) << mode << " " << end;
+      EXPECT_GT(farSections.size(), 2u) << mode;
+    }
+  }
+  options.resetRestrictToInterval();
+}
+
 // A square wave of 2 ns with 100 points per period: sections at the rising
 // edges in mode 2, every 1 ns with 50 points in mode 1.
 TEST_F(cEye, SquareWaveSections) {
