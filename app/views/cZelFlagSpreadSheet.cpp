@@ -12,6 +12,7 @@ using zelMainTreeGrid::cChannel;
 namespace {
 
 constexpr unsigned kCellsPerRow = 8;
+constexpr size_t kMostRowsAsked = 8;
 
 cDeviceProperty::property_type kind(int type) { return static_cast<cDeviceProperty::property_type>(type); }
 
@@ -350,7 +351,9 @@ void cZelFlagSpreadSheet::finishShow(unsigned perItemDivisor) {
   dataChanged(false, false);
   int width = 0, height = 0;
   getWidgetMinimumSize(width, height);
-  setWidgetMinimumSize(width, static_cast<int>(rows_.size()) * rowHeight + colHeaderHeight);
+  // A long table scrolls rather than push the page's other views away.
+  const int shown = static_cast<int>(std::min<size_t>(rows_.size(), kMostRowsAsked));
+  setWidgetMinimumSize(width, shown * rowHeight + colHeaderHeight);
   showFlagDescription();
 }
 

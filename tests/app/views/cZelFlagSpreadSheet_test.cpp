@@ -283,8 +283,15 @@ TEST_F(ZelFlagSpreadSheetScpi, ACrateOfModulesShowsEachChannelsStatusFlags) {
     if (!label.empty()) labels.push_back(label);
     for (const cDeviceProperty& flag : table->getRows()[r].mCells) EXPECT_EQ(flag.slotIndex, 0u);
   }
+  // Sixteen channels of two rows each scroll under a table eight rows high.
+  int width = 0, height = 0;
+  table->getWidgetMinimumSize(width, height);
+  const int eightRows = 8 * table->rowHeight + table->colHeaderHeight;
+  const size_t rows = table->getRows().size();
   delete top;
   ASSERT_TRUE(filled);
+  EXPECT_EQ(rows, 32u);
+  EXPECT_EQ(height, eightRows);
   ASSERT_EQ(labels.size(), 16u);
   EXPECT_EQ(labels.front(), "Channel 0");
   EXPECT_EQ(labels.back(), "Channel 15");
