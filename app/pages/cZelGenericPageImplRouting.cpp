@@ -184,7 +184,17 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
     case 175:
       if (mTree == nullptr) return false;
       return run(mTree, action);
-    case 276: tickRefresh(); break;
+    case 276: {
+      tickRefresh();
+      // A flag table that filled or emptied on this tick asks for its
+      // new height.
+      int width = 0, before = 0, after = 0;
+      if (mFlags != nullptr) mFlags->getWidgetMinimumSize(width, before);
+      const bool result = afterBroadcast(action, broadcast(action));
+      if (mFlags != nullptr) mFlags->getWidgetMinimumSize(width, after);
+      if (after != before) generateLayout();
+      return result;
+    }
     case 288:
     case 289:
     case 290:

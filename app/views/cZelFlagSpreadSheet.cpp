@@ -12,6 +12,7 @@ using zelMainTreeGrid::cChannel;
 namespace {
 
 constexpr unsigned kCellsPerRow = 8;
+constexpr size_t kMostRowsAsked = 8;
 
 cDeviceProperty::property_type kind(int type) { return static_cast<cDeviceProperty::property_type>(type); }
 
@@ -219,17 +220,16 @@ bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
     request.clear();
     contents_.convert(request);
     if (data_.mFlagUsedInQuarnZozZuzControl || data_.mFlagUsedInVorlekControl) {
-      work.mRow.type = kind(621);
-      device->deviceVirtualUpdateData(work.mRow);
-      int count = 0;
-      work.mRow.getValueAsInteger(count);
-      channels = static_cast<unsigned>(std::max(0, count));
-      for (unsigned channel = 0; channel < channels; ++channel) {
+      const std::vector<std::pair<uint32_t, uint32_t>> all = crateChannels(*device, work, request);
+      channels = static_cast<unsigned>(all.size());
+      for (const auto& [slot, channel] : all) {
         request.type = ox3::deviceProperty::type_status_flags;
+        request.slotIndex = slot;
         request.channelIndex = channel;
         work.mCells.clear();
         device->deviceVirtualGenerateDataTree(request, work.mCells, options_);
         work.mRow.type = ox3::deviceProperty::type_channel;
+        work.mRow.slotIndex = slot;
         work.mRow.channelIndex = channel;
         device->deviceVirtualUpdateData(work.mRow);
         pushChannel(work);
@@ -250,6 +250,31 @@ bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
   }
   redraw(true, true);
   return any;
+}
+
+std::vector<std::pair<uint32_t, uint32_t>> cZelFlagSpreadSheet::crateChannels(ox3::cDevice& device, cChannel& work,
+                                                                           cDeviceProperty request) {
+  std::vector<std::pair<uint32_t, uint32_t>> all;
+  work.mRow.type = kind(621);
+  int count = 0;
+  if (device.deviceVirtualUpdateData(work.mRow)) work.mRow.getValueAsInteger(count);
+  for (int channel = 0; channel < count; ++channel)
+    all.emplace_back(cDeviceProperty::noIndex, static_cast<uint32_t>(channel));
+  if (!all.empty()) return all;
+  // A connection that holds modules counts no channels of its own: each of
+  // its modules lists its channels.
+  std::vector<cDeviceProperty> modules, list;
+  request.type = ox3::deviceProperty::type_modules;
+  device.deviceVirtualGenerateDataTree(request, modules, options_);
+  for (const cDeviceProperty& module : modules) {
+    if (module.type != ox3::deviceProperty::type_module) continue;
+    request.type = kind(30);
+    request.slotIndex = module.slotIndex;
+    device.deviceVirtualGenerateDataTree(request, list, options_);
+    for (const cDeviceProperty& entry : list)
+      if (entry.type == ox3::deviceProperty::type_channel) all.emplace_back(module.slotIndex, entry.channelIndex);
+  }
+  return all;
 }
 
 bool cZelFlagSpreadSheet::showModuleFlags(cZelAction& action) { return showItemFlags(action, show::module); }
@@ -326,7 +351,9 @@ void cZelFlagSpreadSheet::finishShow(unsigned perItemDivisor) {
   dataChanged(false, false);
   int width = 0, height = 0;
   getWidgetMinimumSize(width, height);
-  setWidgetMinimumSize(width, static_cast<int>(rows_.size()) * rowHeight + colHeaderHeight);
+  // A long table scrolls rather than push the page's other views away.
+  const int shown = static_cast<int>(std::min<size_t>(rows_.size(), kMostRowsAsked));
+  setWidgetMinimumSize(width, shown * rowHeight + colHeaderHeight);
   showFlagDescription();
 }
 

@@ -1,7 +1,9 @@
 #ifndef OX_APP_VIEWS_CZELFLAGSPREADSHEET_H
 #define OX_APP_VIEWS_CZELFLAGSPREADSHEET_H
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/views/zelMainTreeGridChannel.h"
@@ -81,6 +83,10 @@ class cZelFlagSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual {
   // gave no flag.
   bool pushGroup(ox3::cDevice& device, zelMainTreeGrid::cChannel& work, ox3::cDeviceProperty request, int type,
                  const char* label, bool always);
+  // The (slot, channel) pairs of a crate's per-channel view: the crate's
+  // own channel count with no slot, else the channels of each of its modules.
+  std::vector<std::pair<uint32_t, uint32_t>> crateChannels(ox3::cDevice& device, zelMainTreeGrid::cChannel& work,
+                                                           ox3::cDeviceProperty request);
   void finishShow(unsigned perItemDivisor);
   void setRowHeaderWidth(int width);
   const ox3::cDeviceProperty* cell(unsigned column, unsigned row) const;

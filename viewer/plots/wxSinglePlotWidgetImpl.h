@@ -405,6 +405,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool defineXIntervalFromBoundingBox(double& start, double& end) const;
   // A range narrower than 1e-40 is widened about its middle.
   void fixBBoxValues(double& min, double& max) const;
+  // A y range narrower than 1e-40 (a flat curve) is widened about its
+  // value by a thousandth of it, or by 1 about 0, so that the curve stands
+  // inside the plot between labelled ticks.
+  void fixFlatYValues(double& min, double& max) const;
   // Installs a view; false and nothing changed when a value is 1e100 or
   // more, a y extent below minimumXSpan, or a log x bound not positive.
   // "Maximum zoom range reached." when refused or unchanged and asked for.

@@ -8,11 +8,6 @@ namespace {
 bool singlePlotZoomHuge(double v) { return std::fabs(v) >= 1e100; }
 bool singlePlotZoomTiny(double v) { return std::fabs(v) <= 1e-100; }
 
-// A degenerate range becomes one unit wide before its margins.
-void singlePlotZoomPlusOne(double& min, double& max) {
-  if (std::fabs(max - min) < 1e-40) max = min + 1.0;
-}
-
 }  // namespace
 
 void wxSinglePlotWidgetImpl::fixBBoxValues(double& min, double& max) const {
@@ -24,6 +19,14 @@ void wxSinglePlotWidgetImpl::fixBBoxValues(double& min, double& max) const {
     min = c * 0.9999999999;
     max = c * 1.0000000001;
   }
+}
+
+void wxSinglePlotWidgetImpl::fixFlatYValues(double& min, double& max) const {
+  if (std::fabs(max - min) >= 1e-40) return;
+  const double c = (min + max) / 2.0;
+  const double half = c == 0.0 ? 1.0 : std::fabs(c) * 1e-3;
+  min = c - half;
+  max = c + half;
 }
 
 void wxSinglePlotWidgetImpl::getBoundingBox(double& xMin, double& xMax, double& y0Min, double& y0Max, double& y1Min,
@@ -190,7 +193,7 @@ void wxSinglePlotWidgetImpl::unzoomY(double xs, double xe, bool record) {
   auto margins = [this](const wxSinglePlotWidgetAxis& axis, double& lo, double& hi) {
     lo = axis.boundingBoxMin;
     hi = axis.boundingBoxMax;
-    fixBBoxValues(lo, hi);
+    fixFlatYValues(lo, hi);
     lo -= (hi - lo) * yMarginRatio;
     hi += (hi - lo) * yMarginRatio;
   };
@@ -205,8 +208,8 @@ void wxSinglePlotWidgetImpl::yRangesWithMargins(double& a0, double& a1, double& 
   a1 = y1Axis.boundingBoxMax;
   b0 = y2Axis.boundingBoxMin;
   b1 = y2Axis.boundingBoxMax;
-  singlePlotZoomPlusOne(a0, a1);
-  singlePlotZoomPlusOne(b0, b1);
+  fixFlatYValues(a0, a1);
+  fixFlatYValues(b0, b1);
   a0 -= (a1 - a0) * yMarginRatio;
   a1 += (a1 - a0) * yMarginRatio;
   b0 -= (b1 - b0) * yMarginRatio;

@@ -29,6 +29,38 @@ class scriptedChannel : public ox3::cDevice {
   ox3::deviceProperty::device_status_type status = ox3::deviceProperty::device_status_type(0);
 };
 
+// A single-module crate that lists as many channels, each with eight
+// status flags, as the test lets it; its structure counter is that number.
+class growingFlagCrate : public ox3::cDevice {
+ public:
+  bool deviceVirtualGenerateDataTree(const ox3::cDeviceProperty& request, std::vector<ox3::cDeviceProperty>& tree,
+                                     const ox3::cDataTreeOptions&) override {
+    tree.clear();
+    if (request.type != ox3::deviceProperty::type_status_flags || request.channelIndex >= channels) return false;
+    for (int bit = 0; bit < 8; ++bit) {
+      ox3::cDeviceProperty flag;
+      flag.clear();
+      flag.type = static_cast<property_type>(300 + bit);
+      flag.dataType = ox3::deviceProperty::data_flags_uint32;
+      tree.push_back(flag);
+    }
+    return true;
+  }
+  bool deviceVirtualUpdateData(ox3::cDeviceProperty& property) override {
+    if (property.type == static_cast<property_type>(621)) {
+      property.dataType = ox3::deviceProperty::data_int32;
+      property.integerValue = channels;
+    }
+    if (property.type == ox3::deviceProperty::type_channel) property.name = "Ch " + std::to_string(property.channelIndex);
+    return true;
+  }
+  void deviceVirtualCheckForUpdates(unsigned& structure, unsigned& value) override {
+    structure = channels;
+    value = 1;
+  }
+  unsigned channels = 0;
+};
+
 class ZelGenericPageImpl : public ox3::test::pagesFixture {
  protected:
   cZelGenericPageImpl* makeContents(zel::zel_page_type kind, uint32_t id = 9) {
@@ -263,6 +295,35 @@ TEST_F(ZelGenericPageImpl, RequestsOfTheViewsAreAnsweredOrForwarded) {
   EXPECT_TRUE(overview->zelVirtualCallBack(redraw));
   EXPECT_TRUE(owner.requests.empty());
   delete overview;
+}
+
+TEST_F(ZelGenericPageImpl, AFlagTableThatFillsOnATickIsGivenItsHeight) {
+  data->setFlagUsedInQuarnZozZuzControl(true);
+  auto* device = static_cast<growingFlagCrate*>(data->appendManagedDevice(std::make_unique<growingFlagCrate>()));
+  showWindow();
+  cZelGenericPageImpl* page = makeContents(14);
+  page->showWidget();
+  cZelAction crate(279, static_cast<long long>(device->mDeviceId));
+  page->executeAction(crate);
+  cZelFlagSpreadSheet* flags = page->getFlagTable();
+  ASSERT_NE(flags, nullptr);
+  ASSERT_TRUE(flags->getRows().empty());
+  int width = 0, empty = 0;
+  flags->getWidgetMinimumSize(width, empty);
+  // Six channels of one row each: more than the five rows an empty table
+  // asks for.
+  device->channels = 6;
+  page->executeAction(276);
+  ASSERT_EQ(flags->getRows().size(), 6u);
+  int wanted = 0;
+  flags->getWidgetMinimumSize(width, wanted);
+  ASSERT_GT(wanted, empty);
+  int height = 0;
+  EXPECT_TRUE(gtkPumpUntil([&] {
+    flags->getWidgetSize(width, height);
+    return height >= wanted;
+  })) << height << " of " << wanted;
+  delete page;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxTopWidget.h"
 #include "tests/gui/backend/xTestSupport.h"
+#include "tests/app/views/viewsTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 
 namespace {
@@ -251,6 +252,49 @@ TEST_F(ZelFlagSpreadSheet, RowHeaderWidthIsSharedOnlyAfterItWasGiven) {
   data_.mFlagStarted = false;
   table_->treeGridVirtualRowHeaderWasResized(130);
   EXPECT_EQ(page_.requests.size(), 1u);
+}
+
+// The simulated SCPI module on loopback is a connection that holds one
+// module of sixteen channels; the single-module edition's crate view lists
+// the flags of each of them.
+class ZelFlagSpreadSheetScpi : public ox3::test::scpiModuleFixture {};
+
+TEST_F(ZelFlagSpreadSheetScpi, ACrateOfModulesShowsEachChannelsStatusFlags) {
+  data().setFlagUsedInQuarnZozZuzControl(true);
+  recordingPage page;
+  auto* top = new gtkOxTopWidget(*root, nullptr, 600, 300);
+  auto* table = new cZelFlagSpreadSheet(top, data(), page);
+  top->setContents("Flag table over SCPI", table);
+  gtk_widget_show_all(top->getGtkWidget());
+  cZelAction crate(279, static_cast<long long>(device->mDeviceId));
+  table->executeAction(crate);
+  // The module is listed once its reading thread has identified it; the
+  // update tick rebuilds an empty crate view.
+  const bool filled = ox3::test::gtkPumpUntil(
+      [&] {
+        cZelAction tick(276);
+        table->executeAction(tick);
+        return !table->getRows().empty();
+      },
+      20000);
+  std::vector<std::string> labels;
+  for (unsigned r = 0; r < table->getRows().size(); ++r) {
+    const std::string label = table->treeGridVirtualGetRowHeaderLabel(r);
+    if (!label.empty()) labels.push_back(label);
+    for (const cDeviceProperty& flag : table->getRows()[r].mCells) EXPECT_EQ(flag.slotIndex, 0u);
+  }
+  // Sixteen channels of two rows each scroll under a table eight rows high.
+  int width = 0, height = 0;
+  table->getWidgetMinimumSize(width, height);
+  const int eightRows = 8 * table->rowHeight + table->colHeaderHeight;
+  const size_t rows = table->getRows().size();
+  delete top;
+  ASSERT_TRUE(filled);
+  EXPECT_EQ(rows, 32u);
+  EXPECT_EQ(height, eightRows);
+  ASSERT_EQ(labels.size(), 16u);
+  EXPECT_EQ(labels.front(), "Channel 0");
+  EXPECT_EQ(labels.back(), "Channel 15");
 }
 
 }  // namespace

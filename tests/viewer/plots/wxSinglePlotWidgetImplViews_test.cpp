@@ -75,11 +75,12 @@ TEST_F(singlePlotViewsWallClockTest, FitRefusesAndReportsAndUnzoomAddsItsMargins
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, -1);
   EXPECT_NEAR(plot->y1Axis.minValue, -0.3, 1e-12);
   EXPECT_NEAR(plot->y1Axis.maxValue, 10.309, 1e-12);
-  // unzoomY() turns a flat range at 5 into 5 ... 6 first and keeps x.
+  // unzoomY() turns a flat range at 5 into 4.995 ... 5.005 first, so the
+  // curve stands in the middle, and keeps x.
   plot->setBoundingBox(0, 100, 5, 5, 0, 1);
   plot->unzoomY();
-  EXPECT_NEAR(plot->y1Axis.minValue, 4.97, 1e-12);
-  EXPECT_NEAR(plot->y1Axis.maxValue, 6.0309, 1e-12);
+  EXPECT_NEAR(plot->y1Axis.minValue, 4.995 - 0.01 * 0.03, 1e-12);
+  EXPECT_NEAR(plot->y1Axis.maxValue, 5.005 + (5.005 - 4.9947) * 0.03, 1e-12);
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, -1);
   // fixBBoxValues widens about the middle, and relatively for large values.
   double a = 5, b = 5;
@@ -97,10 +98,25 @@ TEST_F(singlePlotViewsWallClockTest, FitRefusesAndReportsAndUnzoomAddsItsMargins
   plot->zoomToBox(std::vector<double>{25, 50, nan, nan, 0, 100}, true, true);
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, 25);
   EXPECT_DOUBLE_EQ(plot->xAxis.maxValue, 50);
-  EXPECT_NEAR(plot->y1Axis.maxValue, 6.0309, 1e-12);
+  EXPECT_NEAR(plot->y1Axis.maxValue, 5.005309, 1e-12);  // the y view of the unzoomY() above
   plot->zoomToBox(std::vector<double>{8, 2, 9, 1, 0, 1}, false, false);  // pairs put in order
   EXPECT_DOUBLE_EQ(plot->xAxis.minValue, 2);
   EXPECT_DOUBLE_EQ(plot->y1Axis.maxValue, 9);
+  // A flat curve at 1900 stands in the middle of a range its ticks can
+  // label; one at 0 gets -1 ... 1.
+  struct {
+    double value, low, high;
+  } flat[] = {{1900, 1898.1, 1901.9}, {-5, -5.005, -4.995}, {0, -1, 1}, {1e-9, 0.999e-9, 1.001e-9}};
+  for (const auto& c : flat) {
+    double lo = c.value, hi = c.value;
+    plot->fixFlatYValues(lo, hi);
+    EXPECT_NEAR(lo, c.low, std::fabs(c.low) * 1e-12 + 1e-15) << c.value;
+    EXPECT_NEAR(hi, c.high, std::fabs(c.high) * 1e-12 + 1e-15) << c.value;
+    plot->setBoundingBox(0, 100, c.value, c.value, 0, 1);
+    plot->unzoomY(0, 100, false);
+    EXPECT_NEAR((plot->y1Axis.minValue + plot->y1Axis.maxValue) / 2, c.value, (c.high - c.low) * 0.05) << c.value;
+    EXPECT_GT(plot->y1Axis.maxValue - plot->y1Axis.minValue, (c.high - c.low)) << c.value;
+  }
   double s = 7, e = 7;
   EXPECT_FALSE(plot->defineXIntervalFromBoundingBox(s, e));  // no curves
   EXPECT_EQ(s, 7);
