@@ -39,24 +39,27 @@ cRatioTimes timeAlternately(C&& candidate, B&& baseline, int rounds) {
   return {median(a), median(b)};
 }
 
+// The medians, the figure drawn from them under `name`, its bound and
+// whether the bound is met.
+inline void reportRatioFigure(benchmark::State& state, const cRatioTimes& t, const char* name, double figure,
+                              double bound, bool met) {
+  state.counters["ours_ms"] = t.candidateMs;
+  state.counters["bare_ms"] = t.baselineMs;
+  state.counters[name] = figure;
+  state.counters["bound"] = bound;
+  state.counters["met"] = met ? 1.0 : 0.0;
+}
+
 // ratio = candidate / baseline time, held to at most `bound`.
 inline void reportTimeRatio(benchmark::State& state, const cRatioTimes& t, double bound) {
   const double ratio = t.candidateMs / t.baselineMs;
-  state.counters["ours_ms"] = t.candidateMs;
-  state.counters["bare_ms"] = t.baselineMs;
-  state.counters["ratio"] = ratio;
-  state.counters["bound"] = bound;
-  state.counters["met"] = ratio <= bound ? 1.0 : 0.0;
+  reportRatioFigure(state, t, "ratio", ratio, bound, ratio <= bound);
 }
 
 // A speed share (bare time / our time), held to at least `bound`.
 inline void reportSpeedShare(benchmark::State& state, const cRatioTimes& t, double bound) {
   const double share = t.baselineMs / t.candidateMs;
-  state.counters["ours_ms"] = t.candidateMs;
-  state.counters["bare_ms"] = t.baselineMs;
-  state.counters["share"] = share;
-  state.counters["bound"] = bound;
-  state.counters["met"] = share >= bound ? 1.0 : 0.0;
+  reportRatioFigure(state, t, "share", share, bound, share >= bound);
 }
 
 }  // namespace ox3::bench

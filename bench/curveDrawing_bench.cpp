@@ -107,27 +107,46 @@ BENCHMARK(BM_CurveFullRedraw)->Unit(benchmark::kMillisecond);
 
 // What every drawing of all points must do at least: map each point to its
 // column and row and keep the column's lowest and highest row.
-void BM_BareColumnExtremesLoop(benchmark::State& state) {
-  cPlot& plot = bigPlot();
-  plot.show(0, kPoints);
-  const double* x = plot.section->mSweepVariables[0].doubleValues();
-  const double* y = plot.section->mVariables[0].doubleValues();
-  const double x0 = plot.xAxis.minValue, xScale = plot.xAxis.pixelPerValue;
-  const double y0 = plot.yAxis.minValue, yScale = plot.yAxis.pixelPerValue;
-  std::vector<int> low(kWidth + 1), high(kWidth + 1);
-  for (auto _ : state) {
-    std::fill(low.begin(), low.end(), kHeight);
-    std::fill(high.begin(), high.end(), -1);
+class cBareColumnExtremes {
+ public:
+  explicit cBareColumnExtremes(cPlot& plot)
+      : m_x(plot.section->mSweepVariables[0].doubleValues()),
+        m_y(plot.section->mVariables[0].doubleValues()),
+        m_x0(plot.xAxis.minValue),
+        m_xScale(plot.xAxis.pixelPerValue),
+        m_y0(plot.yAxis.minValue),
+        m_yScale(plot.yAxis.pixelPerValue) {}
+
+  // Works on locals, as a bare loop would, so that they stay in registers.
+  void operator()() {
+    const double *x = m_x, *y = m_y;
+    const double x0 = m_x0, xScale = m_xScale, y0 = m_y0, yScale = m_yScale;
+    int *low = m_low.data(), *high = m_high.data();
+    std::fill(low, low + kWidth + 1, kHeight);
+    std::fill(high, high + kWidth + 1, -1);
     for (unsigned i = 0; i < kPoints; ++i) {
       const int column = static_cast<int>((x[i] - x0) * xScale);
       const int row = static_cast<int>((y[i] - y0) * yScale);
       low[column] = std::min(low[column], row);
       high[column] = std::max(high[column], row);
     }
-    benchmark::DoNotOptimize(low.data());
-    benchmark::DoNotOptimize(high.data());
+    benchmark::DoNotOptimize(low);
+    benchmark::DoNotOptimize(high);
     benchmark::ClobberMemory();
   }
+
+ private:
+  const double* m_x;
+  const double* m_y;
+  double m_x0, m_xScale, m_y0, m_yScale;
+  std::vector<int> m_low = std::vector<int>(kWidth + 1), m_high = std::vector<int>(kWidth + 1);
+};
+
+void BM_BareColumnExtremesLoop(benchmark::State& state) {
+  cPlot& plot = bigPlot();
+  plot.show(0, kPoints);
+  cBareColumnExtremes bare(plot);
+  for (auto _ : state) bare();
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_BareColumnExtremesLoop)->Unit(benchmark::kMillisecond);
@@ -135,24 +154,7 @@ BENCHMARK(BM_BareColumnExtremesLoop)->Unit(benchmark::kMillisecond);
 void BM_CurveFullRedrawRatio(benchmark::State& state) {
   cPlot& plot = bigPlot();
   plot.show(0, kPoints);
-  const double* x = plot.section->mSweepVariables[0].doubleValues();
-  const double* y = plot.section->mVariables[0].doubleValues();
-  const double x0 = plot.xAxis.minValue, xScale = plot.xAxis.pixelPerValue;
-  const double y0 = plot.yAxis.minValue, yScale = plot.yAxis.pixelPerValue;
-  std::vector<int> low(kWidth + 1), high(kWidth + 1);
-  auto bare = [&] {
-    std::fill(low.begin(), low.end(), kHeight);
-    std::fill(high.begin(), high.end(), -1);
-    for (unsigned i = 0; i < kPoints; ++i) {
-      const int column = static_cast<int>((x[i] - x0) * xScale);
-      const int row = static_cast<int>((y[i] - y0) * yScale);
-      low[column] = std::min(low[column], row);
-      high[column] = std::max(high[column], row);
-    }
-    benchmark::DoNotOptimize(low.data());
-    benchmark::DoNotOptimize(high.data());
-    benchmark::ClobberMemory();
-  };
+  cBareColumnExtremes bare(plot);
   plot.draw();
   ox3::bench::cRatioTimes t;
   for (auto _ : state) t = ox3::bench::timeAlternately([&] { plot.draw(); }, bare, 15);

@@ -81,19 +81,32 @@ struct cOneNamePlugin {
   }
 };
 
+// A data file with the plug-in registered, and its parser.
+struct cOneNameFile {
+  ox3::cCurvePlotDataFile root;
+  ox3::cCurvePlotParser parser;
+
+  cOneNameFile(ox3::cOxLogger& logger, const _ox_wp_plugin_functions_type& table) {
+    root.registerPlugin(&logger, &table);
+  }
+  bool read() { return parser.parse(root, kName, ox3::curvePlotParser::by_extension) == ox3::rc_ok; }
+  bool reload() { return parser.reloadFile(root, kName, "") == ox3::rc_ok; }
+  size_t curves() { return root.getDataSectionFromIndex(0)->mVariables.size(); }
+
+  static constexpr const char* kName = "bench.onename";
+};
+
 void BM_PluginReadCurvesOfOneName(benchmark::State& state) {
   cOneNamePlugin::count = int(state.range(0));
   const _ox_wp_plugin_functions_type table = cOneNamePlugin::table();
   ox3::cOxLogger logger;
   for (auto _ : state) {
-    ox3::cCurvePlotDataFile root;
-    root.registerPlugin(&logger, &table);
-    ox3::cCurvePlotParser parser;
-    if (parser.parse(root, "bench.onename", ox3::curvePlotParser::by_extension) != ox3::rc_ok) {
+    cOneNameFile file(logger, table);
+    if (!file.read()) {
       state.SkipWithError("read failed");
       break;
     }
-    benchmark::DoNotOptimize(root.getDataSectionFromIndex(0)->mVariables.size());
+    benchmark::DoNotOptimize(file.curves());
   }
   state.SetComplexityN(state.range(0));
   state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
@@ -103,20 +116,18 @@ void BM_PluginReloadCurvesOfOneName(benchmark::State& state) {
   cOneNamePlugin::count = int(state.range(0));
   const _ox_wp_plugin_functions_type table = cOneNamePlugin::table();
   ox3::cOxLogger logger;
-  ox3::cCurvePlotDataFile root;
-  root.registerPlugin(&logger, &table);
-  ox3::cCurvePlotParser parser;
-  if (parser.parse(root, "bench.onename", ox3::curvePlotParser::by_extension) != ox3::rc_ok) {
+  cOneNameFile file(logger, table);
+  if (!file.read()) {
     state.SkipWithError("read failed");
     return;
   }
   for (auto _ : state) {
-    if (parser.reloadFile(root, "bench.onename", "") != ox3::rc_ok) {
+    if (!file.reload()) {
       state.SkipWithError("reload failed");
       break;
     }
   }
-  if (root.getDataSectionFromIndex(0)->mVariables.size() != size_t(state.range(0))) {
+  if (file.curves() != size_t(state.range(0))) {
     state.SkipWithError("curves lost");
   }
   state.SetComplexityN(state.range(0));

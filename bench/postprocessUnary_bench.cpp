@@ -89,38 +89,48 @@ void BM_CurveSinInPlace(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
 }
 
+// The five-point mean of `a` into `r`, narrowed to three points and then one
+// at either end.
+void fivePointMean(const std::vector<double>& a, std::vector<double>& r) {
+  r[0] = a[0];
+  r[1] = (a[0] + a[1] + a[2]) * (1.0 / 3.0);
+  for (unsigned i = 2; i + 2 < kCount; ++i) r[i] = (a[i - 2] + a[i - 1] + a[i] + a[i + 1] + a[i + 2]) * 0.2;
+  r[kCount - 2] = (a[kCount - 3] + a[kCount - 2] + a[kCount - 1]) * (1.0 / 3.0);
+  r[kCount - 1] = a[kCount - 1];
+  benchmark::DoNotOptimize(r.data());
+  benchmark::ClobberMemory();
+}
+
 void BM_BareLoopFivePointMean(benchmark::State& state) {
   const std::vector<double> a = values();
   std::vector<double> r(kCount);
-  for (auto _ : state) {
-    r[0] = a[0];
-    r[1] = (a[0] + a[1] + a[2]) * (1.0 / 3.0);
-    for (unsigned i = 2; i + 2 < kCount; ++i) r[i] = (a[i - 2] + a[i - 1] + a[i] + a[i + 1] + a[i + 2]) * 0.2;
-    r[kCount - 2] = (a[kCount - 3] + a[kCount - 2] + a[kCount - 1]) * (1.0 / 3.0);
-    r[kCount - 1] = a[kCount - 1];
-    benchmark::DoNotOptimize(r.data());
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) fivePointMean(a, r);
   state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
 }
 
 // The copying form: the result curve takes the source's x values too, so
 // it moves twice the bytes of the loop. The result is sized before timing.
-void BM_CurveSmoothAverageIntoACopy(benchmark::State& state) {
+struct cSmoothAverageIntoACopy {
   cCurves curves;
   const unsigned source = curves.add("v", true);
   const unsigned result = curves.add("r", false);
-  ox3::cPostProcessCurveDescription target(curves.section, result);
-  const ox3::cPostProcessCurveDescription from(curves.section, source);
+  ox3::cPostProcessCurveDescription target{curves.section, result};
+  const ox3::cPostProcessCurveDescription from{curves.section, source};
   ox3::cPostProcessCurveDescriptionUser user;
-  baseExpressionOperator::cOpSmoothAverage smooth(2);
-  user.applyFilterOperatorToSingleCurve(target, from, smooth);
+  baseExpressionOperator::cOpSmoothAverage smooth{2};
+
+  cSmoothAverageIntoACopy() { apply(); }
+  bool apply() { return user.applyFilterOperatorToSingleCurve(target, from, smooth); }
+};
+
+void BM_CurveSmoothAverageIntoACopy(benchmark::State& state) {
+  cSmoothAverageIntoACopy copy;
   for (auto _ : state) {
-    if (!user.applyFilterOperatorToSingleCurve(target, from, smooth)) {
+    if (!copy.apply()) {
       state.SkipWithError("smooth_average failed");
       break;
     }
-    benchmark::DoNotOptimize(curves.y(result));
+    benchmark::DoNotOptimize(copy.curves.y(copy.result));
     benchmark::ClobberMemory();
   }
   state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
@@ -141,30 +151,15 @@ void BM_SmoothAverageKernel(benchmark::State& state) {
 }
 
 void BM_CurveSmoothAverageIntoACopyShare(benchmark::State& state) {
-  cCurves curves;
-  const unsigned source = curves.add("v", true);
-  const unsigned result = curves.add("r", false);
-  ox3::cPostProcessCurveDescription target(curves.section, result);
-  const ox3::cPostProcessCurveDescription from(curves.section, source);
-  ox3::cPostProcessCurveDescriptionUser user;
-  baseExpressionOperator::cOpSmoothAverage smooth(2);
-  user.applyFilterOperatorToSingleCurve(target, from, smooth);
+  cSmoothAverageIntoACopy copy;
   auto ours = [&] {
-    user.applyFilterOperatorToSingleCurve(target, from, smooth);
-    benchmark::DoNotOptimize(curves.y(result));
+    copy.apply();
+    benchmark::DoNotOptimize(copy.curves.y(copy.result));
     benchmark::ClobberMemory();
   };
   const std::vector<double> a = values();
   std::vector<double> r(kCount);
-  auto bare = [&] {
-    r[0] = a[0];
-    r[1] = (a[0] + a[1] + a[2]) * (1.0 / 3.0);
-    for (unsigned i = 2; i + 2 < kCount; ++i) r[i] = (a[i - 2] + a[i - 1] + a[i] + a[i + 1] + a[i + 2]) * 0.2;
-    r[kCount - 2] = (a[kCount - 3] + a[kCount - 2] + a[kCount - 1]) * (1.0 / 3.0);
-    r[kCount - 1] = a[kCount - 1];
-    benchmark::DoNotOptimize(r.data());
-    benchmark::ClobberMemory();
-  };
+  auto bare = [&] { fivePointMean(a, r); };
   bare();
   ox3::bench::cRatioTimes t;
   for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, 15);

@@ -40,78 +40,86 @@ cLoaded& loaded() {
   return data;
 }
 
-void BM_AccessTableIterator(benchmark::State& state) {
-  cLoaded& data = loaded();
-  cOxWaveformParserInterface access(data.root);
-  _ox_wp_access_functions_type t;
-  access.getWaveformParserCallbackFunctions(&t, false);
-  void* iterator = t.curve_value_iterator_define(t.context, static_cast<int>(data.section->mIdentifier), 1);
-  _ox_wp_value_type x, y;
-  int position = 0;
-  double sum = 0;
-  for (auto _ : state) {
-    t.curve_value_iterator_go_to_beginning(t.context, iterator);
-    while (t.curve_value_iterator_read_next(t.context, iterator, &position, &x, &y) == 0) sum += x.real_value + y.real_value;
+// The access table's value iterator over the section's one curve.
+class cTableIterator {
+ public:
+  explicit cTableIterator(cLoaded& data) : m_access(data.root) {
+    m_access.getWaveformParserCallbackFunctions(&m_t, false);
+    m_iterator = m_t.curve_value_iterator_define(m_t.context, static_cast<int>(data.section->mIdentifier), 1);
   }
+  ~cTableIterator() { m_t.curve_value_iterator_release(m_t.context, m_iterator); }
+  cTableIterator(const cTableIterator&) = delete;
+  cTableIterator& operator=(const cTableIterator&) = delete;
+
+  // Adds every x and y value, read from the beginning, to `sum`.
+  void readAll(double& sum) {
+    _ox_wp_value_type x, y;
+    int position = 0;
+    m_t.curve_value_iterator_go_to_beginning(m_t.context, m_iterator);
+    while (m_t.curve_value_iterator_read_next(m_t.context, m_iterator, &position, &x, &y) == 0)
+      sum += x.real_value + y.real_value;
+  }
+
+ private:
+  cOxWaveformParserInterface m_access;
+  _ox_wp_access_functions_type m_t;
+  void* m_iterator = nullptr;
+};
+
+// The least any locked, checked access must do for each point.
+class cLockedSetLookup {
+ public:
+  explicit cLockedSetLookup(cLoaded& data)
+      : m_xs(data.section->mSweepVariables[0].doubleValues()), m_ys(data.section->mVariables[0].doubleValues()) {
+    for (int& d : m_dummies) m_handles.insert(&d);
+  }
+  cLockedSetLookup(const cLockedSetLookup&) = delete;
+  cLockedSetLookup& operator=(const cLockedSetLookup&) = delete;
+
+  // Adds every x and y value to `sum`, each under the lock after the lookup.
+  void readAll(double& sum) {
+    for (unsigned i = 0; i < points; ++i) {
+      cOxScopedLock lock(m_mutex);
+      if (m_handles.find(m_handle) == m_handles.end()) break;
+      sum += m_xs[i] + m_ys[i];
+    }
+    benchmark::ClobberMemory();
+  }
+
+ private:
+  cOxMutex m_mutex;
+  std::set<const void*> m_handles;
+  int m_dummies[16];
+  const void* m_handle = &m_dummies[7];
+  const double* m_xs;
+  const double* m_ys;
+};
+
+void BM_AccessTableIterator(benchmark::State& state) {
+  cTableIterator iterator(loaded());
+  double sum = 0;
+  for (auto _ : state) iterator.readAll(sum);
   benchmark::DoNotOptimize(sum);
-  t.curve_value_iterator_release(t.context, iterator);
   state.SetItemsProcessed(int64_t(state.iterations()) * points);
 }
 
 void BM_LockedSetLookupBaseline(benchmark::State& state) {
-  cLoaded& data = loaded();
-  cOxMutex mutex;
-  std::set<const void*> handles;
-  int dummies[16];
-  for (int& d : dummies) handles.insert(&d);
-  const void* handle = &dummies[7];
-  const double* xs = data.section->mSweepVariables[0].doubleValues();
-  const double* ys = data.section->mVariables[0].doubleValues();
+  cLockedSetLookup lookup(loaded());
   double sum = 0;
-  for (auto _ : state) {
-    for (unsigned i = 0; i < points; ++i) {
-      cOxScopedLock lock(mutex);
-      if (handles.find(handle) == handles.end()) break;
-      sum += xs[i] + ys[i];
-    }
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) lookup.readAll(sum);
   benchmark::DoNotOptimize(sum);
   state.SetItemsProcessed(int64_t(state.iterations()) * points);
 }
 
 void BM_AccessTableIteratorRatio(benchmark::State& state) {
-  cLoaded& data = loaded();
-  cOxWaveformParserInterface access(data.root);
-  _ox_wp_access_functions_type t;
-  access.getWaveformParserCallbackFunctions(&t, false);
-  void* iterator = t.curve_value_iterator_define(t.context, static_cast<int>(data.section->mIdentifier), 1);
+  cTableIterator iterator(loaded());
+  cLockedSetLookup lookup(loaded());
   double sum = 0;
-  auto ours = [&] {
-    _ox_wp_value_type x, y;
-    int position = 0;
-    t.curve_value_iterator_go_to_beginning(t.context, iterator);
-    while (t.curve_value_iterator_read_next(t.context, iterator, &position, &x, &y) == 0) sum += x.real_value + y.real_value;
-  };
-  cOxMutex mutex;
-  std::set<const void*> handles;
-  int dummies[16];
-  for (int& d : dummies) handles.insert(&d);
-  const void* handle = &dummies[7];
-  const double* xs = data.section->mSweepVariables[0].doubleValues();
-  const double* ys = data.section->mVariables[0].doubleValues();
-  auto bare = [&] {
-    for (unsigned i = 0; i < points; ++i) {
-      cOxScopedLock lock(mutex);
-      if (handles.find(handle) == handles.end()) break;
-      sum += xs[i] + ys[i];
-    }
-    benchmark::ClobberMemory();
-  };
+  auto ours = [&] { iterator.readAll(sum); };
+  auto bare = [&] { lookup.readAll(sum); };
   bench::cRatioTimes times;
   for (auto _ : state) times = bench::timeAlternately(ours, bare, 5);
   benchmark::DoNotOptimize(sum);
-  t.curve_value_iterator_release(t.context, iterator);
   bench::reportTimeRatio(state, times, 2.0);
 }
 

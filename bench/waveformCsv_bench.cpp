@@ -109,12 +109,11 @@ void BM_parseCsvFile(benchmark::State& state) {
 BENCHMARK(BM_parseCsvFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The bare loop: every number read with the lexer, separators stepped over.
-void BM_numberLexingLoop(benchmark::State& state) {
-  const Input& in = input();
+struct cBareNumberLexing {
   ox3::cParserBaseMappedIteratorHandler handler;
-  if (handler.openFile(in.path()) != ox3::rc_ok) state.SkipWithError("open failed");
   ox3::cParserBase<ox3::cParserBaseMappedIterator> lexer;
-  for (auto _ : state) {
+
+  void readAll() {
     double sum = 0.0, value = 0.0;
     bool comma = false;
     ox3::cParserBaseMappedIterator pos = handler.beginIterator;
@@ -125,6 +124,13 @@ void BM_numberLexingLoop(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(sum);
   }
+};
+
+void BM_numberLexingLoop(benchmark::State& state) {
+  const Input& in = input();
+  cBareNumberLexing bare;
+  if (bare.handler.openFile(in.path()) != ox3::rc_ok) state.SkipWithError("open failed");
+  for (auto _ : state) bare.readAll();
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.bytes()));
 }
 BENCHMARK(BM_numberLexingLoop)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -137,20 +143,9 @@ void BM_parseCsvFileShare(benchmark::State& state) {
     if (parser.parseCsvFile(in.path()) != 0) state.SkipWithError("read failed");
     benchmark::DoNotOptimize(parser.tempData().mEntries.data());
   };
-  ox3::cParserBaseMappedIteratorHandler handler;
-  if (handler.openFile(in.path()) != ox3::rc_ok) state.SkipWithError("open failed");
-  ox3::cParserBase<ox3::cParserBaseMappedIterator> lexer;
-  auto bare = [&] {
-    double sum = 0.0, value = 0.0;
-    bool comma = false;
-    ox3::cParserBaseMappedIterator pos = handler.beginIterator;
-    const ox3::cParserBaseMappedIterator& end = handler.endIterator;
-    while (pos < end) {
-      if (lexer.parseDoubleNoUnits(pos, end, value, false, false, comma)) sum += value;
-      if (pos < end) ++pos;
-    }
-    benchmark::DoNotOptimize(sum);
-  };
+  cBareNumberLexing lexing;
+  if (lexing.handler.openFile(in.path()) != ox3::rc_ok) state.SkipWithError("open failed");
+  auto bare = [&] { lexing.readAll(); };
   ox3::bench::cRatioTimes t;
   for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, 5);
   ox3::bench::reportSpeedShare(state, t, 0.5);
