@@ -203,6 +203,28 @@ class cWalkUser {
     }
     return icons;
   }
+  // The same down a tall band: the icons of a tool bar along a window's
+  // side, top to bottom.
+  std::vector<cScreenRect> iconsDownBand(const cScreenRect& band, int gap = 4) {
+    std::vector<cScreenRect> icons;
+    const std::vector<unsigned> pixels = area(band);
+    if (pixels.empty()) return icons;
+    const unsigned background = commonest(pixels);
+    int start = -1, lastInk = -1;
+    for (int row = 0; row <= band.height; ++row) {
+      bool ink = false;
+      for (int column = 0; row < band.height && column < band.width && !ink; ++column)
+        ink = pixels[size_t(row) * size_t(band.width) + size_t(column)] != background;
+      if (ink) {
+        if (start < 0) start = row;
+        lastInk = row;
+      } else if (start >= 0 && row - lastInk > gap) {
+        icons.push_back({band.x, band.y + start, band.width, lastInk - start + 1});
+        start = -1;
+      }
+    }
+    return icons;
+  }
   // Rows of dark pixels (text, expanders, a selected row) grouped into
   // lines of text at least `minimum` rows high (thinner ones are rules and
   // borders), top to bottom.
