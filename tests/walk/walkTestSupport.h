@@ -81,6 +81,8 @@ class cWalkUser {
   // (GTK marks its menus "_NET_WM_WINDOW_TYPE_POPUP_MENU"), topmost last.
   std::vector<Window> windowsOfType(const char* type) {
     std::vector<Window> found;
+    // A menu or tool tip may go between the listing and the look.
+    cXTestClient::cIgnoreErrors ignore(x_.display());
     const Atom property = x_.atom("_NET_WM_WINDOW_TYPE"), wanted = x_.atom(type);
     for (Window w : topLevelWindows()) {
       if (!x_.isViewable(w)) continue;
@@ -105,6 +107,7 @@ class cWalkUser {
   // A window's place and size on the screen, as the user sees it.
   cScreenRect geometry(Window window) {
     cScreenRect r;
+    cXTestClient::cIgnoreErrors ignore(x_.display());
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(x_.display(), window, &attributes)) return r;
     x_.windowOrigin(window, r.x, r.y);
