@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/oxTestPython.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "tests/walk/walkTestSupport.h"
 
@@ -15,6 +16,7 @@ namespace ox3::test {
 namespace {
 
 const std::string kMainTitle = "Marnel - Tuvo";
+
 
 // The main tool bar's buttons in the "Complete" style, left to right.
 enum mainButton : size_t {
@@ -179,6 +181,69 @@ class oxtuvoWalk : public ::testing::Test {
     return programEventually([&] { return user.textLines(browserList()).size() == linesBefore + 1; }, kChangeWait);
   }
 
+  // The text of the viewer's front tab, above the plot and right of the
+  // browser: from its first dark column over the next 20, rows of ink.
+  cScreenRect tabStrip() const { return {openFileButton().centreX() + 130, openFileButton().y + 22, 300, 28}; }
+  static bool darkPixel(unsigned p) { return (p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) < 300; }
+  cScreenRect frontTabLabel() {
+    const cScreenRect strip = tabStrip();
+    const std::vector<unsigned> pixels = user.area(strip);
+    auto dark = [&](int column, int row) { return darkPixel(pixels[size_t(row) * size_t(strip.width) + size_t(column)]); };
+    int first = -1, top = strip.height, bottom = -1;
+    for (int column = 0; column < strip.width && first < 0 && !pixels.empty(); ++column)
+      for (int row = 0; row < strip.height && first < 0; ++row)
+        if (dark(column, row)) first = column;
+    if (first < 0) return {};
+    for (int column = first; column < std::min(first + 20, strip.width); ++column)
+      for (int row = 0; row < strip.height; ++row)
+        if (dark(column, row)) {
+          top = std::min(top, row);
+          bottom = std::max(bottom, row);
+        }
+    return {strip.x + first, strip.y + top, 20, bottom - top + 1};
+  }
+  // The tab strip's last column of text (labels and close buttons), -1
+  // when it shows none: it moves right by a tab when a page comes back.
+  int tabTextEnd() {
+    const cScreenRect strip = tabStrip();
+    const std::vector<unsigned> pixels = user.area(strip);
+    int last = -1;
+    for (size_t i = 0; i < pixels.size(); ++i)
+      if (darkPixel(pixels[i])) last = std::max(last, int(i % size_t(strip.width)));
+    return last;
+  }
+  // Titles of the program's windows but the main one.
+  std::vector<std::string> titlesOtherThanMain() {
+    std::vector<std::string> titles;
+    for (Window w : user.windowsOtherThan({kMainTitle})) titles.push_back(user.x().windowTitle(w));
+    return titles;
+  }
+  // Presses there with that button and reads the pop-up menu that opens:
+  // its lines of dark text, top to bottom (greyed entries and separators
+  // are not dark). Empty when no menu comes.
+  std::vector<cScreenRect> openMenu(int sx, int sy, unsigned button = 3) {
+    constexpr const char* kMenu = "_NET_WM_WINDOW_TYPE_POPUP_MENU";
+    programEventually([&] { return user.windowsOfType(kMenu).empty(); }, kChangeWait);
+    user.x().moveTo(sx - 3, sy);
+    user.pressAt(sx, sy, button);
+    Window menu = 0;
+    if (!programEventually(
+            [&] {
+              const std::vector<Window> menus = user.windowsOfType(kMenu);
+              menu = menus.empty() ? 0 : menus.back();
+              return menu != 0;
+            },
+            kChangeWait))
+      return {};
+    // A tool tip may still lie over the menu: the pointer leaves, the tip goes.
+    user.parkPointer();
+    programEventually([&] { return user.windowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP").empty(); }, kChangeWait);
+    if (!user.waitUntilSettled(menu)) return {};
+    // Inside the menu's dark frame.
+    const cScreenRect box = user.geometry(menu);
+    return user.textLines({box.x + 4, box.y + 4, box.width - 8, box.height - 8});
+  }
+
   cWalkUser user;
   std::unique_ptr<cWalkProgram> program;
   Window main = 0;
@@ -218,6 +283,136 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
   openViewer();
   plotOutOfRaw((folder / "rc.raw").string());
+}
+
+// A plot page moved out of the tabs through its tab's menu exports its
+// curves from its own tool bar, and numpy finds ngspice's own values of
+// v(out) in the file; the page then goes back into the tabs.
+TEST_F(oxtuvoWalk, ADetachedPageExportsDataThatNumpyReadsBackWithNgspiceValues) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "no ngspice";
+  oxTestTempDirectory folder("oxwalkexport");
+  ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
+  openViewer();
+  plotOutOfRaw((folder / "rc.raw").string());
+
+  // The front tab's label is the first text right of the browser; a press
+  // on its first letters misses the close button right of it.
+  const cScreenRect label = frontTabLabel();
+  ASSERT_GT(label.width, 0) << "no tab label above the plot";
+  // "Close Page", "Close All Pages", "Close All Other Pages", "Detach Page"
+  // ("Attach Floating Pages" is greyed while nothing floats). Right after
+  // the double click in the browser, the browser's list may still take the
+  // right press and show its own three entries: the user closes that menu
+  // and presses again.
+  const std::vector<std::string> before = titlesOtherThanMain();
+  std::vector<cScreenRect> tabMenu;
+  for (int attempt = 0; attempt < 4 && tabMenu.size() != 4; ++attempt) {
+    if (attempt > 0) user.x().type(XK_Escape);
+    tabMenu = openMenu(label.x + 6, label.centreY());
+  }
+  ASSERT_EQ(tabMenu.size(), 4u) << "not the tab's menu";
+  user.pressAt(tabMenu[3].x + 30, tabMenu[3].centreY());
+  Window floating = 0;
+  ASSERT_TRUE(programEventually(
+      [&] {
+        for (Window w : user.windowsOtherThan({kMainTitle}))
+          if (std::find(before.begin(), before.end(), user.x().windowTitle(w)) == before.end() &&
+              user.geometry(w).width > 300)
+            floating = w;
+        return floating != 0;
+      },
+      kWindowWait))
+      << "no floating page";
+  const std::string pageName = user.x().windowTitle(floating);
+  user.parkPointer();
+  ASSERT_TRUE(user.waitUntilStill(tabStrip()));
+  const int tabsEndWhileFloating = tabTextEnd();
+  EXPECT_EQ(pageName.rfind("plot", 0), 0u) << pageName;
+  ASSERT_TRUE(user.waitUntilSettled(floating));
+  const cScreenRect page = user.geometry(floating);
+
+  // Its tool bar down the left side: "Attach To Tabs", the three side-bar
+  // panels, then "Export as Image or Data"; without side bars the export
+  // tool comes second.
+  std::vector<cScreenRect> tools;
+  ASSERT_TRUE(programEventually(
+      [&] {
+        user.parkPointer();
+        tools = user.iconsDownBand({page.x + 2, page.y + 2, 38, page.height - 4});
+        tools.erase(std::remove_if(tools.begin(), tools.end(),
+                                   [](const cScreenRect& r) { return r.height < 3 || r.height > 30; }),
+                    tools.end());
+        return tools.size() >= 5;
+      },
+      kChangeWait))
+      << tools.size() << " tools down the floating page";
+  const cScreenRect exportTool = tools[tools.size() >= 7 ? 4 : 1];
+  const std::vector<cScreenRect> exportMenu = openMenu(exportTool.centreX(), exportTool.centreY(), 1);
+  ASSERT_EQ(exportMenu.size(), 1u) << "the export tool's pop-up is not \"Export Data\" alone";
+  user.pressAt(exportMenu[0].x + 30, exportMenu[0].centreY());
+  const Window dialog = user.waitForWindow("Export Data");
+  ASSERT_NE(dialog, 0u) << "no export dialog";
+  ASSERT_TRUE(user.waitUntilSettled(dialog));
+  const cScreenRect box = user.geometry(dialog);
+  // The file field: the first ten white rows down the dialog's top, under
+  // "File Name" (thinner white rows are the frame's bevels); "Export" is
+  // the right one of the two buttons at the foot.
+  int fieldY = -1;
+  for (int y = box.y + 4, white = 0; y < box.y + 120 && fieldY < 0; ++y) {
+    white = user.x().screenPixel(box.x + 100, y) == 0xFFFFFF ? white + 1 : 0;
+    if (white == 10) fieldY = y - 5;
+  }
+  ASSERT_GT(fieldY, 0) << "no file field";
+  const std::vector<cScreenRect> footButtons =
+      user.iconsInBand({box.x + 6, box.y + box.height - 50, box.width - 12, 46}, 20);
+  ASSERT_EQ(footButtons.size(), 2u) << "not \"Cancel\" and \"Export\"";
+  const std::string csv = (folder / "walk_export.csv").string();
+  user.pressAt(box.x + 100, fieldY);
+  user.x().focusWindow(dialog);
+  user.x().type(XK_a, {XK_Control_L});
+  user.typeText(csv);
+  // The typed name is drawn before "Export" is pressed.
+  user.waitUntilStill({box.x, box.y, box.width, 80}, 10);
+  user.pressAt(footButtons.back().centreX(), footButtons.back().centreY());
+  ASSERT_TRUE(user.waitUntilGone("Export Data")) << "the export dialog stayed";
+  ASSERT_TRUE(waitForFile(csv, kWindowWait)) << "no file written";
+
+  // numpy reads ngspice's binary raw file on its own and the CSV beside it:
+  // the CSV's rows, the raw file's points, whether v(out) heads a column,
+  // and the worst errors of time and v(out) relative to ngspice's values.
+  const std::vector<double> found = pythonNumbers(
+      "import csv\nimport numpy as np\n"
+      "b = open('" + (folder / "rc.raw").string() + "', 'rb').read()\ni = b.index(b'Binary:\\n')\n"
+      "h = b[:i].decode('latin-1').splitlines()\n"
+      "nv = int([l for l in h if l.startswith('No. Variables:')][0].split(':')[1])\n"
+      "n = int([l for l in h if l.startswith('No. Points:')][0].split(':')[1])\n"
+      "k = h.index('Variables:')\n"
+      "names = [h[k + 1 + j].split()[1] for j in range(nv)]\n"
+      "raw = np.frombuffer(b[i + 8:i + 8 + n * nv * 8], dtype='<f8').reshape(n, nv)\n"
+      "rows = list(csv.reader(open('" + csv + "')))\n"
+      "head = [c.strip().split(' [')[0] for c in rows[0]]\n"
+      "data = np.array([[float(v) for v in r] for r in rows[1:] if r])\n"
+      "out = head.index('v(out)') if 'v(out)' in head else -1\n"
+      "def worst(got, want):\n"
+      "    return float(np.max(np.abs(got - want) / np.maximum(np.abs(want), 1e-300)))\n"
+      "same = len(data) == n and out >= 0\n"
+      "print(len(data), n, int(out >= 0),\n"
+      "      worst(data[:, 0], raw[:, 0]) if same else 1, worst(data[:, out], raw[:, names.index('v(out)')]) if same else 1)\n");
+  ASSERT_EQ(found.size(), 5u) << readBytes(csv).substr(0, 300);
+  EXPECT_GT(found[1], 100) << "ngspice wrote few points";
+  EXPECT_EQ(found[0], found[1]) << "a row per point of the raw file";
+  EXPECT_EQ(found[2], 1) << "no v(out) column";
+  // Five significant digits, the dialog's default precision.
+  EXPECT_LE(found[3], 1e-4);
+  EXPECT_LE(found[4], 1e-4);
+
+  // "Attach To Tabs", the floating page's first tool, puts it back.
+  user.parkPointer();
+  user.pressAt(tools.front().centreX(), tools.front().centreY());
+  EXPECT_TRUE(user.waitUntilGone(pageName)) << "the page still floats";
+  user.parkPointer();
+  EXPECT_TRUE(programEventually([&] { return tabTextEnd() > tabsEndWhileFloating + 40; }, kChangeWait))
+      << "no tab came back";
 }
 
 // The program's command line reaches the viewer: a command file given there

@@ -81,6 +81,8 @@ class cWalkUser {
   // (GTK marks its menus "_NET_WM_WINDOW_TYPE_POPUP_MENU"), topmost last.
   std::vector<Window> windowsOfType(const char* type) {
     std::vector<Window> found;
+    // A menu or tool tip may go between the listing and the look.
+    cXTestClient::cIgnoreErrors ignore(x_.display());
     const Atom property = x_.atom("_NET_WM_WINDOW_TYPE"), wanted = x_.atom(type);
     for (Window w : topLevelWindows()) {
       if (!x_.isViewable(w)) continue;
@@ -105,6 +107,7 @@ class cWalkUser {
   // A window's place and size on the screen, as the user sees it.
   cScreenRect geometry(Window window) {
     cScreenRect r;
+    cXTestClient::cIgnoreErrors ignore(x_.display());
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(x_.display(), window, &attributes)) return r;
     x_.windowOrigin(window, r.x, r.y);
@@ -198,6 +201,28 @@ class cWalkUser {
         lastInk = column;
       } else if (start >= 0 && column - lastInk > gap) {
         icons.push_back({band.x + start, band.y, lastInk - start + 1, band.height});
+        start = -1;
+      }
+    }
+    return icons;
+  }
+  // The same down a tall band: the icons of a tool bar along a window's
+  // side, top to bottom.
+  std::vector<cScreenRect> iconsDownBand(const cScreenRect& band, int gap = 4) {
+    std::vector<cScreenRect> icons;
+    const std::vector<unsigned> pixels = area(band);
+    if (pixels.empty()) return icons;
+    const unsigned background = commonest(pixels);
+    int start = -1, lastInk = -1;
+    for (int row = 0; row <= band.height; ++row) {
+      bool ink = false;
+      for (int column = 0; row < band.height && column < band.width && !ink; ++column)
+        ink = pixels[size_t(row) * size_t(band.width) + size_t(column)] != background;
+      if (ink) {
+        if (start < 0) start = row;
+        lastInk = row;
+      } else if (start >= 0 && row - lastInk > gap) {
+        icons.push_back({band.x, band.y + start, band.width, lastInk - start + 1});
         start = -1;
       }
     }

@@ -63,6 +63,7 @@ class cXTestClient {
   }
 
   std::string windowTitle(Window window) {
+    cIgnoreErrors ignore(display_);
     Atom type;
     int format;
     unsigned long items, after;
@@ -186,7 +187,6 @@ class cXTestClient {
     return seen;
   }
 
- private:
   // The error handler is process-wide and GDK's ends the program; a window
   // of another test that went away between two requests is no error here.
   class cIgnoreErrors {
@@ -205,6 +205,7 @@ class cXTestClient {
     int (*previous_)(Display*, XErrorEvent*);
   };
 
+ private:
   Display* display_;
 };
 
