@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_BROWSER_WXZERUZARUREREBROWSERTREEGRID_H
 #define OX_VIEWER_BROWSER_WXZERUZARUREREBROWSERTREEGRID_H
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +68,9 @@ class wxZeruZarurereBrowserTreeGrid : public wxTreeGridImpl, public wxTreeGridVi
   void appendNewSectionsImpl();
   // Rebuilds every live section keeping the open groups.
   void cleanUpdate();
+  // Rebuilds around `close`, which frees sections: the rows let go of them
+  // before, and the groups of what remains open again after.
+  void rebuildAcrossClose(const std::function<void()>& close);
   void skipExistingSections() {}
   void replaceSectionInRootItem(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section);
   void replaceSectionInRootItemImpl(unsigned position, wxInsertOperation& operation,

@@ -23,6 +23,14 @@ void wxZeruZarurereBrowserTreeGrid::rebuildKeepingExpanders() {
 
 void wxZeruZarurereBrowserTreeGrid::cleanUpdate() { rebuildKeepingExpanders(); }
 
+void wxZeruZarurereBrowserTreeGrid::rebuildAcrossClose(const std::function<void()>& close) {
+  copyExpanderStatus();
+  clearBrowser();
+  close();
+  appendNewSectionsImpl();
+  recoverExpanderStatus();
+}
+
 cFileDbSupport* wxZeruZarurereBrowserTreeGrid::fileOfRow(unsigned row) const {
   if (row >= mRows.size()) return nullptr;
   cFileDbSupport* file = nullptr;

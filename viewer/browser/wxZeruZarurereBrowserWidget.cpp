@@ -72,6 +72,11 @@ void wxZeruZarurereBrowserWidget::cleanUpdate() {
   mTree->cleanUpdate();
 }
 
+void wxZeruZarurereBrowserWidget::rebuildAcrossClose(const std::function<void()>& close) {
+  mTree->rebuildAcrossClose(close);
+  updateConfAndFilters(false);
+}
+
 void wxZeruZarurereBrowserWidget::clear() {
   mTree->clear();
   if (!mConfiguration.showBrowserParameterization) return;

@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_BROWSER_WXZERUZARUREREBROWSERWIDGET_H
 #define OX_VIEWER_BROWSER_WXZERUZARUREREBROWSERWIDGET_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ class wxZeruZarurereBrowserWidget : public gtkOxWidget, public wxZeruZarurereBro
   bool closeDbSupport(ox3::cFileDbSupport& file);
   void updateAfterReload();
   void cleanUpdate();
+  // The update around `close`, which frees sections the rows show.
+  void rebuildAcrossClose(const std::function<void()>& close);
   void clear();
   void configurationChanged();
   void executeAction(wxZeruZarurereAction& action);

@@ -195,8 +195,12 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
   executeActionInNotebook(release);
   if (release.handled) logger().noclMsg("Some files can't be closed.");
   closeAllMarkedSections();
-  dataFile.closeMarkedFilesAndSectionsExceptToolBox();
-  updateBrowser();
+  // The browser's rows point at the sections that go.
+  const auto close = [this] { dataFile.closeMarkedFilesAndSectionsExceptToolBox(); };
+  if (browserPage != nullptr)
+    browserPage->rebuildAcrossClose(close);
+  else
+    close();
   zeruZarurereVirtualDisableInteractiveMode(false);
   lastCreatedPageName.clear();
   wxZeruZarurereAction closed(false, 300);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -204,6 +205,38 @@ TEST_F(browserInterfaceTest, RebuildKeepsOpenGroupsAndClosedGroupsStayClosed) {
   tree->onMenuImpl(1205);
   EXPECT_EQ(viewer.count(277), 2);
   EXPECT_EQ(viewer.count(186), 1);
+}
+
+TEST_F(browserInterfaceTest, ARebuildAcrossAClosingFreesNoShownSectionAndKeepsTheOthersOpen) {
+  section("a.raw", 1);
+  section("a.raw", 2);
+  section("b.raw", 1);
+  tree->appendNewSections();
+  auto expanderOf = [&](const std::string& label, unsigned from = 0) {
+    return tree->mRows[rowOf(label, from)].mExpanderIndex;
+  };
+  tree->expandNoRefresh(expanderOf("a.raw"), true);
+  tree->expandNoRefresh(expanderOf("run 2"), true);
+  tree->expandNoRefresh(expanderOf("b.raw"), true);
+  tree->expandNoRefresh(expanderOf("run 1", rowOf("b.raw")), true);
+  cFileDbSupport* a = root.getDataSectionFromIndex(0)->mFileDbSupport;
+  a->flagMarked = true;
+  for (cCurvePlotDataSection& s : root.sections)
+    if (s.mFileDbSupport == a) s.setFlagMustClose(true);
+
+  unsigned shownWhileClosing = 99;
+  tree->rebuildAcrossClose([&] {
+    shownWhileClosing = static_cast<unsigned>(tree->mRows.size());
+    root.closeMarkedFilesAndSectionsExceptToolBox();
+  });
+  EXPECT_EQ(shownWhileClosing, 0u) << "the rows let go before the sections go";
+  ASSERT_EQ(root.sectionCount, 1u);
+  expectConsistentTree();
+  const auto after = rows();
+  const auto showsA = [](const std::string& r) { return r.find("a.raw") != std::string::npos; };
+  EXPECT_EQ(std::count_if(after.begin(), after.end(), showsA), 0) << dump();
+  EXPECT_TRUE(tree->expanders[expanderOf("b.raw")].expanded);
+  EXPECT_TRUE(tree->expanders[expanderOf("run 1", rowOf("b.raw"))].expanded);
 }
 
 TEST_F(browserInterfaceTest, ContextMenusOfRowsAndStyleCommands) {

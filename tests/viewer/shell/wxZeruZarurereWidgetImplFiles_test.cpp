@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/viewer/shell/shellTestSupport.h"
+#include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
@@ -216,6 +217,31 @@ TEST_F(shellFilesWallClockTest, MarkedFilesCloseAndTheHostHearsOfEach) {
   ASSERT_TRUE(gtkPumpUntil([&] { return host.count(300) == 1; }));
   EXPECT_EQ(viewer->dataFile.sectionCount, 0u);
   EXPECT_TRUE(viewer->lastCreatedPageName.empty());
+}
+
+// The browser's open groups point at the sections that close: closing all
+// must not read them once the sections are gone.
+TEST_F(shellFilesWallClockTest, ClosingAllWithOpenGroupsInTheBrowserReadsNoClosedSection) {
+  const std::string a = rawFile("a.raw"), b = rawFile("b.raw");
+  ASSERT_TRUE(openBatch({a, b}));
+  ASSERT_EQ(viewer->dataFile.sectionCount, 2u);
+  ASSERT_NE(viewer->browserPage, nullptr);
+  wxZeruZarurereBrowserTreeGrid& tree = *viewer->browserPage->mTree;
+  viewer->updateBrowser();
+  ASSERT_GT(tree.getNumberOfExpanders(), 0u);
+  for (unsigned i = 0; i < tree.getNumberOfExpanders(); ++i) tree.expandNoRefresh(i, true);
+  ASSERT_TRUE(tree.expanders[0].expanded);
+  host.reset();
+
+  viewer->closeAll();
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(300) == 1; }));
+  EXPECT_EQ(viewer->dataFile.sectionCount, 0u);
+  EXPECT_EQ(tree.getNumberOfExpanders(), 0u);
+
+  // The browser shows what opens next, from a clean tree.
+  ASSERT_TRUE(openBatch({a}));
+  viewer->updateBrowser();
+  EXPECT_GT(tree.getNumberOfExpanders(), 0u);
 }
 
 TEST_F(shellFilesWallClockTest, ARefusedOpenStartsNothing) {
