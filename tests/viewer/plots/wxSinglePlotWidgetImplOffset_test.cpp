@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "tests/gui/backend/xTestPointerSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
+#include "tests/viewer/plots/shownPlotTestSupport.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+namespace {
+
+// A plot of 400 x 260 pixels placed 170 right and 140 down in its window,
+// so that widget and screen coordinates differ as in the viewer.
+class singlePlotOffsetWallClockTest : public ox3::test::shownSinglePlotFixture<400, 260> {
+ protected:
+  static constexpr int offsetX = 170;
+  static constexpr int offsetY = 140;
+  void SetUp() override {
+    ox3::test::plotDrawingFixture::SetUp();
+    if (IsSkipped()) return;
+    showPlot("Offset plot", offsetX, offsetY);
+    if (HasFatalFailure()) return;
+    showTenByFive();
+  }
+};
+
+TEST_F(singlePlotOffsetWallClockTest, AClickedContextMenuOpensAtThePointerAndStaysAfterTheRelease) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  int wx = 0, wy = 0, sx = 0, sy = 0;
+  plot->getWidgetPosition(wx, wy);
+  ASSERT_EQ(wx, offsetX);
+  ASSERT_EQ(wy, offsetY);
+  plot->getWidgetScreenPosition(sx, sy);
+  const int px = sx + 230, py = sy + 120;
+  x.moveTo(px, py);
+  ox3::test::gtkPumpFor(100);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->mousePosition == singlePlotWidgetImpl::mouse_position_plot; }));
+
+  // Seen from inside the menu's own loop: where it opened, and whether it is
+  // still open a while after the button went up.
+  int menuX = -1, menuY = -1;
+  bool openAfterRelease = false;
+  std::vector<std::string> labels;
+  ox3::test::gtkWhenShown([] { return ox3::test::gtkShownWindow(""); },
+                          [&](GtkWidget* menu) {
+                            GtkWidget* window = gtk_widget_get_toplevel(menu);
+                            gdk_window_get_origin(window->window, &menuX, &menuY);
+                            labels.push_back(ox3::test::gtkWidgetLabelText(menu));
+                            x.button(3, false);
+                            ox3::test::gtkTestLater(700, [&x, &openAfterRelease] {
+                              openAfterRelease = ox3::test::gtkShownWindow("") != nullptr;
+                              x.type(XK_Escape);
+                            });
+                          });
+  x.button(3, true);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return menuX >= 0; }));
+  ox3::test::gtkPumpFor(900);
+  x.type(XK_Escape);
+  ox3::test::gtkPumpFor(100);
+  EXPECT_LE(std::abs(menuX - px), 4) << menuX << " for the pointer at " << px;
+  EXPECT_LE(std::abs(menuY - py), 4) << menuY << " for the pointer at " << py;
+  EXPECT_TRUE(openAfterRelease);
+}
+
+}  // namespace
