@@ -64,4 +64,40 @@ TEST_F(singlePlotOffsetWallClockTest, AClickedContextMenuOpensAtThePointerAndSta
   EXPECT_TRUE(openAfterRelease);
 }
 
+TEST_F(singlePlotOffsetWallClockTest, TheZoomRubberBandRunsFromThePressToThePointer) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  int sx = 0, sy = 0;
+  plot->getWidgetScreenPosition(sx, sy);
+  // Down and to the right, well inside the plot area.
+  const int fromX = sx + 150, fromY = sy + 60, toX = sx + 330, toY = sy + 160;
+  x.moveTo(fromX, fromY);
+  ox3::test::gtkPumpFor(200);
+  const int top = fromY - (toY - fromY), rows = 2 * (toY - fromY) + 1;
+  const std::vector<unsigned> before = x.screenArea(fromX, top, 1, rows);
+  ASSERT_EQ(before.size(), size_t(rows));
+  x.button(1, true);
+  ox3::test::gtkPumpFor(50);
+  for (int step = 1; step <= 10; ++step) {
+    x.moveTo(fromX + (toX - fromX) * step / 10, fromY + (toY - fromY) * step / 10);
+    ox3::test::gtkPumpFor(30);
+  }
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->flagZoomBoxPending && plot->zoomBoxY1 == height - 160; }));
+  ox3::test::gtkPumpFor(200);
+  // The band's left edge, a column of screen pixels at the press.
+  const std::vector<unsigned> during = x.screenArea(fromX, top, 1, rows);
+  x.button(1, false);
+  ox3::test::gtkPumpFor(100);
+  ASSERT_EQ(during.size(), size_t(rows));
+  int changedBelow = 0, changedAbove = 0;
+  for (int row = 0; row < rows; ++row) {
+    if (during[row] == before[row]) continue;
+    // The label beside the pointer lies to the right, not in this column.
+    if (top + row > fromY + 1 && top + row < toY - 1) ++changedBelow;
+    if (top + row < fromY - 1) ++changedAbove;
+  }
+  EXPECT_GE(changedBelow, (toY - fromY) * 3 / 4) << "between the press and the pointer";
+  EXPECT_EQ(changedAbove, 0) << "above the press";
+}
+
 }  // namespace
