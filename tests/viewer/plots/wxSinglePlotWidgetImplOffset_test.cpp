@@ -34,20 +34,25 @@ TEST_F(singlePlotOffsetWallClockTest, AClickedContextMenuOpensAtThePointerAndSta
   ASSERT_EQ(wy, offsetY);
   plot->getWidgetScreenPosition(sx, sy);
   const int px = sx + 230, py = sy + 120;
+  // Steps through the plot until it sees the pointer, whatever an earlier
+  // test left it.
+  bool seen = false;
+  for (int step = 0; step < 5 && !seen; ++step) {
+    x.moveTo(px - 20 + 5 * step, py);
+    seen = ox3::test::gtkPumpUntil([&] { return plot->mouseX == px - 20 + 5 * step - sx; });
+  }
   x.moveTo(px, py);
-  ox3::test::gtkPumpFor(100);
-  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->mousePosition == singlePlotWidgetImpl::mouse_position_plot; }));
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->mousePosition == singlePlotWidgetImpl::mouse_position_plot; }))
+      << plot->mousePosition << " at " << plot->mouseX << "," << plot->mouseY;
 
   // Seen from inside the menu's own loop: where it opened, and whether it is
   // still open a while after the button went up.
   int menuX = -1, menuY = -1;
   bool openAfterRelease = false;
-  std::vector<std::string> labels;
   ox3::test::gtkWhenShown([] { return ox3::test::gtkShownWindow(""); },
                           [&](GtkWidget* menu) {
                             GtkWidget* window = gtk_widget_get_toplevel(menu);
                             gdk_window_get_origin(window->window, &menuX, &menuY);
-                            labels.push_back(ox3::test::gtkWidgetLabelText(menu));
                             x.button(3, false);
                             ox3::test::gtkTestLater(700, [&x, &openAfterRelease] {
                               openAfterRelease = ox3::test::gtkShownWindow("") != nullptr;
