@@ -54,6 +54,23 @@ gboolean onGrabBroken(GtkWidget*, GdkEvent*, gpointer data) {
   self(data)->handleMouseCapureLost();
   return FALSE;
 }
+// A modal window or a menu takes the input: a press's capture ends there,
+// since the release goes to that window and never to the widget pressed.
+// A menu grabs the pointer for itself first: that grab is left alone.
+void onGrabNotify(GtkWidget*, gboolean wasGrabbed, gpointer data) {
+  gtkOxWidget* widget = self(data);
+  gtkApplicationRoot& root = widget->getRoot();
+  if (wasGrabbed != FALSE || root.getMouseCaptureWidget() != widget) return;
+  GdkWindow* grabWindow = nullptr;
+  gboolean ownerEvents = FALSE;
+  const bool grabbed = gdk_pointer_grab_info_libgtk_only(gdk_display_get_default(), &grabWindow, &ownerEvents) != FALSE;
+  GtkWidget* native = widget->getGtkWidget();
+  if (grabbed && ((native != nullptr && grabWindow == native->window) || grabWindow == widget->getDrawableWindow()))
+    root.releaseMouseCapture();
+  else
+    root.setMouseCaptureWidget(nullptr);
+}
+
 gboolean onDestroyEvent(GtkWidget*, GdkEvent*, gpointer data) {
   self(data)->on_destroy();
   return FALSE;
@@ -184,6 +201,7 @@ void gtkOxWidget::registerPermamentEventHandlers() {
   if (!grabBrokenConnected_) {
     grabBrokenConnected_ = true;
     g_signal_connect(widget_, "grab_broken_event", G_CALLBACK(onGrabBroken), this);
+    g_signal_connect(widget_, "grab-notify", G_CALLBACK(onGrabNotify), this);
   }
   if (!destroyEventConnected_) {
     destroyEventConnected_ = true;

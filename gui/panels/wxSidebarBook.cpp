@@ -574,8 +574,12 @@ void wxSidebarBook::showBookMenuImpl() {
 }
 
 void wxSidebarBook::showChoicePopupMenu(ox3::cOxMenuEntry& menu) {
+  // The menu is placed on the screen, under the book's first row.
+  int screenX = 0, screenY = 0;
+  getWidgetScreenPosition(screenX, screenY);
   int chosen = 0;
-  if (showPopupMenuDialog(menu, marginLeft, firstRowTop() + getRowHeight(), chosen) && chosen != 0)
+  if (showPopupMenuDialog(menu, screenX + marginLeft, screenY + firstRowTop() + getRowHeight(), chosen) &&
+      chosen != 0)
     onBookMenuImpl(chosen);
 }
 

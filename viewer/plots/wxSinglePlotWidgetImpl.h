@@ -678,6 +678,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The text dialog's accepted result onto editedAnnotation (or the edited
   // axis label); both are reset afterwards.
   void applyAnnotationDialogChanges();
+  // The annotation font with its own ascent, which places label texts
+  // inside their boxes.
+  void selectAnnotationFont(gtkOxMemoryDrawContextInverted& dc) const;
   void drawAllAnnotations(gtkOxMemoryDrawContextInverted& dc, int halfWidth);
   void drawHighLightedAnnotations(gtkOxMemoryDrawContextInverted& dc, int halfWidth);
   void drawGlobalAnnotations(gtkOxMemoryDrawContextInverted& dc);

@@ -378,8 +378,15 @@ void wxSinglePlotWidgetImpl::applyAnnotationDialogChanges() {
 
 // ---- drawing
 
-void wxSinglePlotWidgetImpl::drawAllAnnotations(gtkOxMemoryDrawContextInverted& dc, int halfWidth) {
+void wxSinglePlotWidgetImpl::selectAnnotationFont(gtkOxMemoryDrawContextInverted& dc) const {
   dc.setDcFont(viewerConfiguration.annotationFont);
+  int ascent = 0;
+  dc.getDcTextAscentHeight(ascent);
+  dc.setTextAscent(ascent);
+}
+
+void wxSinglePlotWidgetImpl::drawAllAnnotations(gtkOxMemoryDrawContextInverted& dc, int halfWidth) {
+  selectAnnotationFont(dc);
   dc.setDcBrush(viewerConfiguration.getBackgroundColor());
   dc.textColour = viewerConfiguration.getAxisColor();
   for (wxSinglePlotWidgetData& curve : curves) curve.drawAnnotations(dc, postProcessSection, halfWidth, columnBuffer);
@@ -393,7 +400,7 @@ void wxSinglePlotWidgetImpl::drawAllAnnotations(gtkOxMemoryDrawContextInverted& 
 }
 
 void wxSinglePlotWidgetImpl::drawHighLightedAnnotations(gtkOxMemoryDrawContextInverted& dc, int halfWidth) {
-  dc.setDcFont(viewerConfiguration.annotationFont);
+  selectAnnotationFont(dc);
   dc.setDcBrush(viewerConfiguration.getBackgroundColor());
   for (wxSinglePlotWidgetData& curve : curves) {
     curve.drawHighLightedAnnotations(dc, postProcessSection, halfWidth, columnBuffer);
@@ -408,7 +415,7 @@ void wxSinglePlotWidgetImpl::drawHighLightedAnnotations(gtkOxMemoryDrawContextIn
 }
 
 void wxSinglePlotWidgetImpl::drawGlobalAnnotations(gtkOxMemoryDrawContextInverted& dc) {
-  dc.setDcFont(viewerConfiguration.annotationFont);
+  selectAnnotationFont(dc);
   dc.setDcBrush(viewerConfiguration.getBackgroundColor());
   dc.textColour = viewerConfiguration.getAxisColor();
   const auto drawList = [&](std::vector<wxAnnotation>& list, const wxSinglePlotWidgetAxis& yAxis) {
@@ -427,7 +434,7 @@ void wxSinglePlotWidgetImpl::drawGlobalAnnotations(gtkOxMemoryDrawContextInverte
 }
 
 void wxSinglePlotWidgetImpl::drawHighLightedGlobalAnnotations(gtkOxMemoryDrawContextInverted& dc) {
-  dc.setDcFont(viewerConfiguration.annotationFont);
+  selectAnnotationFont(dc);
   dc.setDcBrush(viewerConfiguration.getBackgroundColor());
   dc.textColour = viewerConfiguration.getAxisColor();
   oxDrawContext::cOxPen pen;

@@ -72,8 +72,11 @@ void wxSinglePlotWidgetImpl::showMainContextMenu(int x, int y) {
 void wxSinglePlotWidgetImpl::showPopupMenu(cOxMenuEntry& menu, int x, int y) {
   if (toolTipAnnotationType == singlePlotWidgetImpl::tooltip_annotation_none) stopToolTip();
   if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  // The menu is placed on the screen, the press came in plot coordinates.
+  int screenX = 0, screenY = 0;
+  getWidgetScreenPosition(screenX, screenY);
   int chosen = 0;
-  showPopupMenuDialog(menu, x, y, chosen);
+  showPopupMenuDialog(menu, screenX + x, screenY + y, chosen);
   if (chosen == 0) return;
   onMenuImpl(chosen);
   if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(183u);

@@ -413,7 +413,7 @@ void wxSinglePlotWidgetImpl::drawToolTipAnnotation(gtkOxMemoryDrawContextInverte
   const int left = y2Axis.axisPosition, bottom = xAxis.axisPosition;
   if (width <= left || height <= bottom) return;
   dc.setDcClippingRegion(left, bottom, width - left, height - bottom);
-  dc.setDcFont(viewerConfiguration.annotationFont);
+  selectAnnotationFont(dc);
   dc.setDcBrush(viewerConfiguration.getBackgroundColor());
   dc.textColour = viewerConfiguration.getAxisColor();
   dc.setDcPen(toolTipPen);

@@ -144,7 +144,7 @@ void wxSinglePlotWidgetImpl::drawZoomBoxImpl(gtkOxMemoryDrawContextInverted& dc,
   switch (kind) {
     case zoom_box_in:
     case zoom_box_out:
-      dc.dRectangle(std::min(ax, cx), std::max(ay, cy), std::max(1, std::abs(cx - ax)), std::max(1, std::abs(cy - ay)));
+      dc.dRectangle(std::min(ax, cx), std::min(ay, cy), std::max(1, std::abs(cx - ax)), std::max(1, std::abs(cy - ay)));
       break;
     case zoom_box_x:
     case zoom_box_out_x: {

@@ -7,6 +7,7 @@
 
 #include "gui/framework/cOxBoxSizer.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 
@@ -31,6 +32,20 @@ class cNativeButton : public gtkOxWidget {
 
 // A window at (100, 100) holding a 300 x 200 custom widget with a green
 // custom child at (10, 10) 100 x 50 and a native button at (150, 10).
+// A list whose double click opens a modal dialog, as the viewer's browser
+// list opens files and plots curves.
+class cModalOnDoubleClick : public cRecordingWidget {
+ public:
+  using cRecordingWidget::cRecordingWidget;
+  void on_doubleLeftDown(int x, int y) override {
+    cRecordingWidget::on_doubleLeftDown(x, y);
+    GtkWidget* dialog = gtk_dialog_new_with_buttons("Chooser", nullptr, GTK_DIALOG_MODAL, GTK_STOCK_CLOSE,
+                                                    GTK_RESPONSE_CLOSE, nullptr);
+    gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+  }
+};
+
 class gtkOxWidgetScreenWallClockTest : public ::testing::Test {
  protected:
   static constexpr int originX = 100, originY = 100;
@@ -126,6 +141,36 @@ TEST_F(gtkOxWidgetScreenWallClockTest, APressCapturesThePointerUntilTheRelease) 
   x.button(1, false);
   ASSERT_TRUE(gtkPumpUntil([&] { return child->has("left up 190 140"); }));
   EXPECT_EQ(root->getMouseCaptureWidget(), nullptr);
+}
+
+TEST_F(gtkOxWidgetScreenWallClockTest, APressAfterADoubleClickThatOpenedADialogReachesTheWidgetPressed) {
+  auto* list = new cModalOnDoubleClick(top);
+  list->resizeWidget(10, 100, 100, 50);
+  list->showWidget();
+  ASSERT_TRUE(gtkPumpUntil([&] { return list->checkWidgetIsShown() && list->paints > 0; }));
+  x.click(screenX + 30, screenY + 120);
+  ASSERT_TRUE(gtkPumpUntil([&] { return list->has("left up 20 20"); }));
+  // The double click's release happens while the dialog is up.
+  bool closed = false;
+  gtkWhenShown([] { return gtkShownWindow("Chooser"); },
+               [&](GtkWidget* dialog) {
+                 x.button(1, false);
+                 gtkPumpFor(200);
+                 gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CLOSE);
+                 closed = true;
+               });
+  x.button(1, true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return closed && list->has("double left down 20 20"); }));
+  gtkPumpFor(100);
+  list->log.clear();
+
+  // A press elsewhere goes to the widget under the pointer.
+  x.click(screenX + 200, screenY + 150);
+  EXPECT_TRUE(gtkPumpUntil([&] { return top->has("left up 200 150"); }));
+  EXPECT_TRUE(top->has("left down 200 150"));
+  x.click(screenX + 30, screenY + 15, 3);
+  EXPECT_TRUE(gtkPumpUntil([&] { return child->has("right down 20 5"); }));
+  EXPECT_TRUE(list->log.empty()) << list->log.front();
 }
 
 TEST_F(gtkOxWidgetScreenWallClockTest, TheWheelAndButtonsFourAndFive) {

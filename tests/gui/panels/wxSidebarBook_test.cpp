@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "gui/backend/gtkOxDrawContext.h"
@@ -9,6 +10,7 @@
 #include "gui/backend/gtkStylePainter.h"
 #include "gui/framework/cOxSystemSettings.h"
 #include "tests/gui/backend/gtkControlTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 #include "tests/gui/panels/sidebarTestSupport.h"
 
 namespace ox3::test {
@@ -16,14 +18,14 @@ namespace {
 
 class wxSidebarBookWallClockTest : public cControlWindowTest {
  public:
-  void make(unsigned pages) {
+  void make(unsigned pages, int left = 0, int top = 0, int height = 290) {
     book = new wxSidebarBook(owner, &host);
     for (unsigned i = 0; i < pages; ++i) {
       pageWidgets.push_back(new cRecordingWidget(book));
       book->pushBackManagedWidget(pageWidgets.back(), "Page " + std::to_string(i), 0);
     }
     book->enableButtons(true, true, true, false, true, true);
-    place(book, 0, 0, 300, 290);
+    place(book, left, top, 300, height);
     book->layoutBook();
   }
   std::vector<bool> openPages() const {
@@ -199,6 +201,38 @@ TEST_F(wxSidebarBookWallClockTest, DraggingAHeaderSharesTheHeightBetweenOpenPage
   book->on_motion(50, row + 9);
   book->on_leftUp(50, row + 9);
   EXPECT_EQ(book->getEntries()[2].rowY, row);
+}
+
+// The book stands 90 right and 70 down in its window, as beside the
+// viewer's bars, so that widget and screen coordinates differ.
+TEST_F(wxSidebarBookWallClockTest, TheChoiceMenuOpensUnderTheRowPressed) {
+  make(3, 90, 70, 220);
+  book->maximizeCurrent(true);
+  const wxSidebarBookEntry& open = book->getEntries()[0];
+  ASSERT_TRUE(open.open);
+  const int rowH = book->getRowHeight();
+  int bx = 0, by = 0;
+  book->getWidgetScreenPosition(bx, by);
+  // Near the lower left corner of the open row, where the menu opens.
+  const int px = bx + 4 + 3, py = by + open.rowY + rowH - 2;
+  x.moveTo(px + 30, py);
+  gtkPumpFor(50);
+  x.moveTo(px, py);
+  ASSERT_TRUE(gtkPumpUntil([&] { return book->getHoverRow() == 0u; }))
+      << book->getHoverRow() << " row at " << open.rowY << ", height " << rowH;
+
+  int menuX = -1, menuY = -1;
+  gtkWhenShown([] { return gtkShownWindow(""); },
+               [&](GtkWidget* menu) {
+                 gdk_window_get_origin(gtk_widget_get_toplevel(menu)->window, &menuX, &menuY);
+                 x.type(XK_Escape);
+               });
+  x.button(1, true);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return menuX >= 0; }));
+  gtkPumpFor(100);
+  EXPECT_LE(std::abs(menuX - px), 4) << menuX << " for the pointer at " << px;
+  EXPECT_LE(std::abs(menuY - py), 4) << menuY << " for the pointer at " << py;
 }
 
 }  // namespace

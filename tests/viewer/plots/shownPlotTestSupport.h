@@ -57,11 +57,18 @@ class shownSinglePlotFixture : public plotDrawingFixture {
   gtkOxTopWidget* top = nullptr;
   wxSinglePlotWidgetImpl* plot = nullptr;
 
-  void showPlot(const char* title) {
-    top = new gtkOxTopWidget(guiRoot(), nullptr, width, height);
-    plot = new wxSinglePlotWidgetImpl(top, configuration, page, 0, 0, width, height);
-    top->setContents(title, plot);
-    plot->resizeWidget(0, 0, width, height);
+  // At (offsetX, offsetY) in a window that much larger, as the viewer
+  // places its plots below bars and beside its list.
+  void showPlot(const char* title, int offsetX = 0, int offsetY = 0) {
+    top = new gtkOxTopWidget(guiRoot(), nullptr, width + offsetX, height + offsetY);
+    gtkOxWidget* parent = top;
+    if (offsetX != 0 || offsetY != 0) {
+      parent = new gtkOxWidget(top, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
+      top->setContents(title, parent);
+    }
+    plot = new wxSinglePlotWidgetImpl(parent, configuration, page, offsetX, offsetY, width, height);
+    if (parent == top) top->setContents(title, plot);
+    plot->resizeWidget(offsetX, offsetY, width, height);
     gtk_widget_show_all(top->getGtkWidget());
     ASSERT_TRUE(gtkPumpUntil([&] { return plot->checkWidgetIsShown(); }));
   }

@@ -843,4 +843,53 @@ TEST_F(singlePlotAnnotationsFixture, TextDialogChangesTheInterpolationScheme) {
   EXPECT_EQ(plot->curves[0].realAnnotations[0].getCurveIndex(), index);
 }
 
+// The value label that follows the pointer, in an annotation font larger
+// than the axis font: its text lies inside its box, none above the frame.
+TEST_F(singlePlotAnnotationsFixture, ThePointerValueLabelLiesInsideItsBox) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  configuration.annotationFont = "Sans 24";
+  ASSERT_NE(plotOutput(), nullptr);
+  plot->mouseX = static_cast<int>(plot->xAxis.valueToPixel(5e-4));
+  plot->mouseY = static_cast<int>(plot->y1Axis.valueToPixel(0.39));
+  plot->mousePosition = mouse_position_plot;
+  ASSERT_TRUE(plot->showToolTip());
+  ox3::test::gtkPumpFor(500);
+  int sx = 0, sy = 0;
+  plot->getWidgetScreenPosition(sx, sy);
+  const std::vector<unsigned> p = x.screenArea(sx, sy, width, height);
+  ASSERT_EQ(p.size(), size_t(width) * height);
+  auto at = [&](int column, int row) { return p[size_t(row) * width + column]; };
+  auto red = [](unsigned c) { return (c & 0xFF) > 150 && ((c >> 8) & 0xFF) < 80 && ((c >> 16) & 0xFF) < 80; };
+  auto light = [](unsigned c) { return (c & 0xFF) > 160 && ((c >> 8) & 0xFF) > 160 && ((c >> 16) & 0xFF) > 160; };
+  // The frame by its bottom edge, the last row with a long run of the
+  // curve's red (the text may cross the top edge), then up its left side.
+  int bottom = -1, from = 0, to = 0;
+  for (int row = height - 1; row >= 0 && bottom < 0; --row) {
+    for (int column = 0, run = 0; column < width; ++column) {
+      run = red(at(column, row)) ? run + 1 : 0;
+      if (run >= 100) {
+        bottom = row;
+        to = column;
+        from = column - run + 1;
+        while (to + 1 < width && red(at(to + 1, row))) ++to;
+        break;
+      }
+    }
+  }
+  ASSERT_GT(bottom, 0) << "no label frame";
+  int top = bottom;
+  while (top > 0 && red(at(from, top - 1))) --top;
+  ASSERT_GT(top, 15);
+  ASSERT_GT(bottom - top, 20);
+  int above = 0, inside = 0;
+  for (int column = from + 2; column < to - 1; ++column) {
+    for (int row = top - 15; row < top; ++row) above += light(at(column, row)) ? 1 : 0;
+    for (int row = top + 1; row < bottom; ++row) inside += light(at(column, row)) ? 1 : 0;
+  }
+  EXPECT_EQ(above, 0);
+  EXPECT_GT(inside, 50);
+}
+
 }  // namespace
