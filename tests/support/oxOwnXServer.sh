@@ -21,10 +21,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 143' TERM INT
 
+# -noreset keeps the server up when its last client goes: a program's next
+# case connects right after the case before has closed, and a server that
+# starts over at that moment refuses it.
 # -displayfd lets the server take the first free display number itself, so
 # servers started at the same moment never race for one.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/log" 2>&1 &
 xserver=$!
 number=""
 read -r -t 30 number <"$work/display"

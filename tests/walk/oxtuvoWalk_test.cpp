@@ -264,7 +264,7 @@ TEST_F(oxtuvoWalk, EveryToolBarButtonActsOnOnePressWithNoMotionBeforeIt) {
   user.parkPointer();
   const std::vector<unsigned> before = user.area(pageArea());
   user.pressAt(buttons[kConfiguration].centreX(), buttons[kConfiguration].centreY());
-  EXPECT_TRUE(user.waitForChange(pageArea(), before));
+  EXPECT_TRUE(user.waitForChange(pageArea(), before)) << user.describePointer();
   endThroughExit();
 }
 

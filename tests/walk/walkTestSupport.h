@@ -143,6 +143,26 @@ class cWalkUser {
     x_.button(button, true);
     x_.button(button, false);
   }
+  // What a press there would meet, for a failure's message: the pointer's
+  // spot, the top-level window under it, whether another client holds the
+  // pointer, and the tool tips and pop-up menus on the screen.
+  std::string describePointer() {
+    Display* d = x_.display();
+    cXTestClient::cIgnoreErrors ignore(d);
+    Window root, child = 0;
+    int rx = 0, ry = 0, wx, wy;
+    unsigned mask;
+    XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask);
+    const int grab = XGrabPointer(d, DefaultRootWindow(d), False, ButtonPressMask, GrabModeAsync, GrabModeAsync,
+                                  None, None, CurrentTime);
+    if (grab == GrabSuccess) XUngrabPointer(d, CurrentTime);
+    XFlush(d);
+    return "pointer at " + std::to_string(rx) + "," + std::to_string(ry) + " over \"" +
+           (child != 0 ? x_.windowTitle(child) : std::string()) + "\", " +
+           (grab == AlreadyGrabbed ? "grabbed by a client" : "not grabbed") + ", " +
+           std::to_string(windowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP").size()) + " tool tips, " +
+           std::to_string(windowsOfType("_NET_WM_WINDOW_TYPE_POPUP_MENU").size()) + " pop-up menus";
+  }
   // Moves the pointer onto a spot of the root window no window covers.
   void parkPointer() { x_.moveTo(DisplayWidth(x_.display(), 0) - 2, DisplayHeight(x_.display(), 0) - 2); }
   // Types plain text, shifting the characters the keyboard shifts.
