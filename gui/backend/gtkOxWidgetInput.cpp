@@ -53,10 +53,11 @@ void gtkOxWidget::handleButtonPressed(GdkEventButton* event) {
   root_->setCurrentPointerEvent(reinterpret_cast<GdkEvent*>(event));
   root_->setLastMouseButton(static_cast<int>(event->button));
   if (event->type == GDK_BUTTON_PRESS && event->button >= 1 && event->button <= 3 && widget_ != nullptr) {
-    if (widget_->window != nullptr) {
-      gdk_pointer_grab(widget_->window, FALSE, captureMask, nullptr, nullptr, event->time);
-      root_->setMouseCaptureWidget(this);
-    }
+    // The press's own grab is the X server's, which ends at the release
+    // however long the release waits in the queue: an explicit grab here
+    // would last until the release is handled, and a press made while the
+    // GUI thread is busy (a double click that plots) would go to this widget.
+    if (widget_->window != nullptr) root_->setMouseCaptureWidget(this);
     gtk_widget_grab_focus(widget_);
     switch (event->button) {
       case 1:

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <numeric>
+#include <utility>
 
 #include "gui/framework/cOxBoxSizer.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
@@ -43,6 +45,18 @@ class cModalOnDoubleClick : public cRecordingWidget {
                                                     GTK_RESPONSE_CLOSE, nullptr);
     gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);
+  }
+};
+
+// Its press keeps the GUI thread busy (as a double click that plots does)
+// while the user lets go and presses elsewhere.
+class cBusyOnLeftDown : public cRecordingWidget {
+ public:
+  using cRecordingWidget::cRecordingWidget;
+  std::function<void()> whileBusy;
+  void on_leftDown(int x, int y) override {
+    cRecordingWidget::on_leftDown(x, y);
+    if (whileBusy) std::exchange(whileBusy, nullptr)();
   }
 };
 
@@ -171,6 +185,23 @@ TEST_F(gtkOxWidgetScreenWallClockTest, APressAfterADoubleClickThatOpenedADialogR
   x.click(screenX + 30, screenY + 15, 3);
   EXPECT_TRUE(gtkPumpUntil([&] { return child->has("right down 20 5"); }));
   EXPECT_TRUE(list->log.empty()) << list->log.front();
+}
+
+TEST_F(gtkOxWidgetScreenWallClockTest, APressMadeWhileAnEarlierPressIsStillHandledReachesTheWidgetUnderIt) {
+  auto* list = new cBusyOnLeftDown(top);
+  list->resizeWidget(10, 100, 100, 50);
+  list->showWidget();
+  ASSERT_TRUE(gtkPumpUntil([&] { return list->checkWidgetIsShown() && list->paints > 0; }));
+  list->whileBusy = [&] {
+    x.button(1, false);
+    x.click(screenX + 200, screenY + 150);
+  };
+  x.moveTo(screenX + 30, screenY + 120);
+  x.button(1, true);
+  ASSERT_TRUE(gtkPumpUntil([&] { return list->has("left down 20 20") && list->has("left up 20 20"); }));
+  EXPECT_TRUE(gtkPumpUntil([&] { return top->has("left up 200 150"); }));
+  EXPECT_TRUE(top->has("left down 200 150"));
+  EXPECT_FALSE(list->has("left down 190 50"));
 }
 
 TEST_F(gtkOxWidgetScreenWallClockTest, TheWheelAndButtonsFourAndFive) {
