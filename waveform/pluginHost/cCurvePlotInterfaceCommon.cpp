@@ -218,15 +218,6 @@ void cCurvePlotInterfaceCommon::clearProperty(_ox_wp_prop_type* record) {
   if (record != nullptr) std::memset(record, 0, sizeof(*record));
 }
 
-void cCurvePlotInterfaceCommon::clearValue(_ox_wp_value_type* value) {
-  if (value == nullptr) return;
-  value->data_type = ox_wp_data_error;
-  value->string_value = nullptr;
-  value->real_value = 0.0;
-  value->imag_value = 0.0;
-  value->int_value = 0;
-}
-
 void cCurvePlotInterfaceCommon::convertPropertyValues(const cProperty& property, _ox_wp_prop_type& record,
                                                       std::list<std::string>& strings) {
   if (!property.text.empty()) {

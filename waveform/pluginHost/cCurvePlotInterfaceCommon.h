@@ -31,7 +31,14 @@ class cCurvePlotInterfaceCommon {
   static void clearProperty(_ox_wp_prop_type* record);
   static void clearProperty(_ox_wp_prop_type& record) { clearProperty(&record); }
   // Every field but uint_value 0; a null pointer is ignored.
-  static void clearValue(_ox_wp_value_type* value);
+  static void clearValue(_ox_wp_value_type* value) {
+    if (value == nullptr) return;
+    value->data_type = ox_wp_data_error;
+    value->string_value = nullptr;
+    value->real_value = 0.0;
+    value->imag_value = 0.0;
+    value->int_value = 0;
+  }
 
   // Id (1 to 4), type and value from the property's values: text first,
   // then integer, complex, an unset real as empty text, else a real. Texts

@@ -205,7 +205,10 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   int curveValueIteratorRelease(void* handle);
   int releaseAllCurvesAndIterators();
   // The live iterator of a handle, null for unknown or released handles.
-  cIterator* findIterator(void* handle) const;
+  cIterator* findIterator(void* handle) const {
+    if (handle != nullptr && handle == lastHandle) return static_cast<cIterator*>(handle);
+    return findIteratorInTable(handle);
+  }
 
   // ---- value access and loading
   // 0 when nothing needed loading, else the load's result.
@@ -441,6 +444,8 @@ class cOxWaveformParserInterface final : public cOxFileLogger, public cOxLogger,
   // The handle found last: a reader asks for the same one value after
   // value. Forgotten whenever a handle goes.
   mutable const void* lastHandle = nullptr;
+  // findIterator's look-up in `handles`; notes the handle it finds.
+  cIterator* findIteratorInTable(void* handle) const;
   unsigned releaseCount = 0;
   std::unique_ptr<cOxWaveformCalculatorInterface> calculator;
 };

@@ -124,6 +124,10 @@ int cCurveValueIterator::readNext(int* positionOut, _ox_wp_value_type* x, _ox_wp
   if (positionOut != nullptr) *positionOut = static_cast<int>(position);
   int result;
   if (cCurvePlotVariable* c = curve()) {
+    if (readPlainReal(*c, x, y)) {
+      ++position;
+      return 0;
+    }
     result = readCurve(*c, x, y);
   } else {
     result = readSweep(y);
@@ -184,6 +188,22 @@ void cCurveValueIterator::refreshVectors(const cCurvePlotVariable& c) {
   vectorsFor = c.data;
   vectorsBytes = c.usedBytes;
   vectorsSweep = sweepData;
+  const data_type kind = c.getDataType();
+  vectorsPlainReal = !isStructScalar(kind) && !isStructVector(kind) && !(kind >= sparse_logic && kind <= discrete) &&
+                     !section->checkDefinesSweepMatrix() && (xd != nullptr || xf != nullptr) &&
+                     (yd != nullptr || yf != nullptr);
+}
+
+bool cCurveValueIterator::readPlainReal(const cCurvePlotVariable& c, _ox_wp_value_type* x, _ox_wp_value_type* y) {
+  const char* sweepData = section->mSweepVariables.empty() ? nullptr : section->mSweepVariables[0].data;
+  if (!vectorsPlainReal || position >= vectorCount || vectorsFor != c.data || vectorsBytes != c.usedBytes ||
+      vectorsSweep != sweepData || vectorsFor == nullptr) {
+    return false;
+  }
+  if (x != nullptr) setReal(x, xd != nullptr ? xd[position] : xf[position]);
+  const size_t at = static_cast<size_t>(position) * stride;
+  setReal(y, yd != nullptr ? yd[at] : yf[at]);
+  return true;
 }
 
 int cCurveValueIterator::readCurve(cCurvePlotVariable& c, _ox_wp_value_type* x, _ox_wp_value_type* y) {

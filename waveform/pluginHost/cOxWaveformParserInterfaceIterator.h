@@ -61,6 +61,9 @@ class cCurveValueIterator {
   bool readStructField(const cCurvePlotVariable& curve, _ox_wp_value_type* x, _ox_wp_value_type* y);
   bool readDiscrete(const cCurvePlotVariable& curve, _ox_wp_value_type* x, _ox_wp_value_type* y);
   void refreshVectors(const cCurvePlotVariable& curve);
+  // The common case of a long read: real x and y from the vectors kept for
+  // an unchanged plain curve. False leaves the point to readCurve.
+  bool readPlainReal(const cCurvePlotVariable& curve, _ox_wp_value_type* x, _ox_wp_value_type* y);
 
   // Value vectors of the curve as last asked, kept while its buffer stays
   // where it was.
@@ -75,6 +78,9 @@ class cCurveValueIterator {
   const void* yfc = nullptr;
   unsigned stride = 1;
   unsigned vectorCount = 0;
+  // The kept vectors give real x (or none asked) and real y of a curve
+  // that is neither a struct, a discrete curve nor in a sweep matrix.
+  bool vectorsPlainReal = false;
 };
 
 }  // namespace oxWaveformParserInterface

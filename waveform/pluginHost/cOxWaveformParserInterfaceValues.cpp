@@ -224,8 +224,7 @@ cCurveValueIterator* cOxWaveformParserInterface::curveValueIteratorDefine(int se
   return handle;
 }
 
-cCurveValueIterator* cOxWaveformParserInterface::findIterator(void* handle) const {
-  if (handle != nullptr && handle == lastHandle) return static_cast<cCurveValueIterator*>(handle);
+cCurveValueIterator* cOxWaveformParserInterface::findIteratorInTable(void* handle) const {
   if (handle == nullptr || handles.find(handle) == handles.end()) return nullptr;
   lastHandle = handle;
   return static_cast<cCurveValueIterator*>(handle);
