@@ -44,6 +44,11 @@ constexpr unsigned getCurrentUndoActionMessage = 14029;
 //
 // The wrapper owns one scratch buffer that the getters, LoadFile and
 // SaveFile reuse and that only grows. GUI thread only.
+//
+// The definitions stand in one source file per message family, named in
+// the headings below. cOxScintillaMessages.cpp also instantiates the class
+// (its virtual table and its own members); every other family file
+// instantiates the members it defines.
 template <class Host>
 class cOxScintillaMessages : public Host {
  public:
@@ -52,6 +57,8 @@ class cOxScintillaMessages : public Host {
     SetDefaultNullCmdKeys();
   }
   ~cOxScintillaMessages() override = default;
+
+  // ==== files and the text getters (cOxScintillaMessagesFiles.cpp) ====
 
   // --- files ---
   // Reads the whole file into the control: a byte-order mark is skipped,
@@ -89,6 +96,8 @@ class cOxScintillaMessages : public Host {
   // offset stays as it was for an empty line.
   void GetCurLine(int& caretOffset, std::string& text);
   std::string StyleGetFaceNameStd(int style);
+
+  // ==== text, undo, clipboard, search and line ends (cOxScintillaMessagesText.cpp) ====
 
   // --- text ---
   // The text's length in wParam and its bytes in lParam; NUL bytes included.
@@ -143,6 +152,33 @@ class cOxScintillaMessages : public Host {
   bool GetPasteConvertEndings() const;
   long long Paste();
   long long SetPasteConvertEndings(bool convert);
+
+  // --- search and target ---
+  long long GetSearchFlags() const;
+  long long GetTargetEnd() const;
+  long long GetTargetStart() const;
+  long long SearchAnchor();
+  long long SearchNext(int searchFlags, const ox3::cOxString& text);
+  long long SearchNextStd(int searchFlags, const std::string& text);
+  long long SearchPrev(int searchFlags, const ox3::cOxString& text);
+  long long SearchPrevStd(int searchFlags, const std::string& text);
+  long long SetSearchFlags(int searchFlags);
+  long long SetTargetEnd(int end);
+  long long SetTargetStart(int start);
+  long long TargetFromSelection();
+
+  // --- end of line ---
+  // Also clears the inhomogeneous-line-ends flag.
+  long long ConvertEOLs(int mode);
+  long long GetEOLMode() const;
+  long long SetEOLMode(int eolMode);
+
+  // --- word and punctuation characters ---
+  long long SetCharsDefault();
+  long long SetPunctuationChars(const ox3::cOxString& characters);
+  long long SetWhitespaceChars(const ox3::cOxString& characters);
+
+  // ==== caret, selections and positions (cOxScintillaMessagesSelection.cpp) ====
 
   // --- caret, anchor and selection ---
   void GetSelectionRange(int& start, int& end) const;
@@ -249,6 +285,8 @@ class cOxScintillaMessages : public Host {
   long long WordEndPosition(int pos, bool onlyWordCharacters);
   long long WordStartPosition(int pos, bool onlyWordCharacters);
 
+  // ==== scrolling and how the text looks (cOxScintillaMessagesView.cpp) ====
+
   // --- scrolling ---
   // One SCI_LINESCROLL each, measured from the caret: towards a line, and
   // towards a column of the caret's line.
@@ -272,26 +310,6 @@ class cOxScintillaMessages : public Host {
   long long SetXOffset(int xOffset);
   long long SetYCaretPolicy(int caretPolicy, int caretSlop);
 
-  // --- search and target ---
-  long long GetSearchFlags() const;
-  long long GetTargetEnd() const;
-  long long GetTargetStart() const;
-  long long SearchAnchor();
-  long long SearchNext(int searchFlags, const ox3::cOxString& text);
-  long long SearchNextStd(int searchFlags, const std::string& text);
-  long long SearchPrev(int searchFlags, const ox3::cOxString& text);
-  long long SearchPrevStd(int searchFlags, const std::string& text);
-  long long SetSearchFlags(int searchFlags);
-  long long SetTargetEnd(int end);
-  long long SetTargetStart(int start);
-  long long TargetFromSelection();
-
-  // --- end of line ---
-  // Also clears the inhomogeneous-line-ends flag.
-  long long ConvertEOLs(int mode);
-  long long GetEOLMode() const;
-  long long SetEOLMode(int eolMode);
-
   // --- white space, end-of-line view and overtype ---
   long long GetControlCharSymbol() const;
   long long GetExtraAscent() const;
@@ -309,68 +327,6 @@ class cOxScintillaMessages : public Host {
   long long SetWhitespaceBackground(bool useSetting, const unsigned int& back);
   long long SetWhitespaceForeground(bool useSetting, const unsigned int& fore);
   long long SetWhitespaceSize(int size);
-
-  // --- word and punctuation characters ---
-  long long SetCharsDefault();
-  long long SetPunctuationChars(const ox3::cOxString& characters);
-  long long SetWhitespaceChars(const ox3::cOxString& characters);
-
-  // --- styling by the lexer ---
-  // Nothing for a length of 0 or less.
-  void SetStyling(int length, int style);
-  // The start of the line that holds the end of the styled text.
-  long long GetPositionToStartStylingFrom();
-  // Has the lexer style at least to pos and to the end of the last line on
-  // screen; nothing when it already has.
-  void EnsureIsStyledToPosition(int pos);
-  long long ChangeLexerState(int start, int end);
-  long long GetEndStyled() const;
-  long long GetLineState(int line) const;
-  long long GetMaxLineState() const;
-  long long GetStyleBits() const;
-  long long GetStyleBitsNeeded() const;
-  long long SetLineState(int line, int state);
-  long long SetStyleBits(int bits);
-  long long SetStyleBytes(int length, const char* styles);
-  long long StartStyling(int start, int unused);
-
-  // --- style definition ---
-  // Size, face, bold, italic and underline, in this order.
-  void StyleSetFontAttr(int style, int size, const ox3::cOxString& faceName, bool bold, bool italic, bool underline);
-  // A Pango font description; one without a size (or not understood)
-  // changes nothing. Never underlined.
-  void StyleSetFont(int style, const std::string& fontDescription);
-  long long StyleClearAll();
-  unsigned int StyleGetBackground(int style) const;
-  bool StyleGetBold(int style) const;
-  long long StyleGetCase(int style) const;
-  bool StyleGetChangeable(int style) const;
-  long long StyleGetCharacterSet(int style) const;
-  bool StyleGetEOLFilled(int style) const;
-  unsigned int StyleGetForeground(int style) const;
-  bool StyleGetHotSpot(int style) const;
-  bool StyleGetItalic(int style) const;
-  long long StyleGetSize(int style) const;
-  long long StyleGetSizeFractional(int style) const;
-  bool StyleGetUnderline(int style) const;
-  bool StyleGetVisible(int style) const;
-  long long StyleGetWeight(int style) const;
-  long long StyleResetDefault();
-  long long StyleSetBackground(int style, unsigned int back);
-  long long StyleSetBold(int style, bool bold);
-  long long StyleSetCase(int style, int caseVisible);
-  long long StyleSetChangeable(int style, bool changeable);
-  long long StyleSetEOLFilled(int style, bool eolFilled);
-  long long StyleSetFaceName(int style, const ox3::cOxString& fontName);
-  long long StyleSetFaceNameStd(int style, const std::string& fontName);
-  long long StyleSetForeground(int style, unsigned int fore);
-  long long StyleSetHotSpot(int style, bool hotspot);
-  long long StyleSetItalic(int style, bool italic);
-  long long StyleSetSize(int style, int sizePoints);
-  long long StyleSetSizeFractional(int style, int sizeHundredthPoints);
-  long long StyleSetUnderline(int style, bool underline);
-  long long StyleSetVisible(int style, bool visible);
-  long long StyleSetWeight(int style, int weight);
 
   // --- caret, selection and hotspot colours ---
   unsigned int GetCaretForeground() const;
@@ -404,6 +360,58 @@ class cOxScintillaMessages : public Host {
   long long SetSelEOLFilled(bool filled);
   long long SetSelForeground(bool useSetting, const unsigned int& fore);
   long long ToggleCaretSticky();
+
+  // --- tabs and indentation ---
+  bool GetBackSpaceUnIndents() const;
+  long long GetHighlightGuide() const;
+  long long GetIndent() const;
+  long long GetIndentationGuides() const;
+  long long GetLineIndentation(int line) const;
+  long long GetLineIndentPosition(int line) const;
+  bool GetTabIndents() const;
+  long long GetTabWidth() const;
+  bool GetUseTabs() const;
+  long long SetBackSpaceUnIndents(bool bsUnIndents);
+  long long SetHighlightGuide(int column);
+  long long SetIndent(int indentSize);
+  long long SetIndentationGuides(int indentView);
+  long long SetLineIndentation(int line, int indentation);
+  long long SetTabIndents(bool tabIndents);
+  long long SetTabWidth(int tabWidth);
+  long long SetUseTabs(bool useTabs);
+
+  // --- line wrapping and layout ---
+  long long GetLayoutCache() const;
+  long long GetPositionCacheSize() const;
+  long long GetWrapIndentMode() const;
+  long long GetWrapMode() const;
+  long long GetWrapStartIndent() const;
+  long long GetWrapVisualFlags() const;
+  long long GetWrapVisualFlagsLocation() const;
+  long long LinesJoin();
+  long long LinesSplit(int pixelWidth);
+  long long SetLayoutCache(int cacheMode);
+  long long SetPositionCacheSize(int size);
+  long long SetWrapIndentMode(int wrapIndentMode);
+  long long SetWrapMode(int wrapMode);
+  long long SetWrapStartIndent(int indent);
+  long long SetWrapVisualFlags(int wrapVisualFlags);
+  long long SetWrapVisualFlagsLocation(int wrapVisualFlagsLocation);
+  long long WrapCount(int docLine);
+
+  // --- zoom ---
+  long long GetZoom() const;
+  long long SetZoom(int zoomInPoints);
+
+  // --- long-line edge ---
+  unsigned int GetEdgeColour() const;
+  long long GetEdgeColumn() const;
+  long long GetEdgeMode() const;
+  long long SetEdgeColour(const unsigned int& edgeColour);
+  long long SetEdgeColumn(int column);
+  long long SetEdgeMode(int edgeMode);
+
+  // ==== margins and what marks the text (cOxScintillaMessagesMargins.cpp) ====
 
   // --- margins ---
   void SetMargins(int left, int right);
@@ -497,24 +505,102 @@ class cOxScintillaMessages : public Host {
   long long BraceHighlightIndicator(bool useSetting, int indicator);
   long long BraceMatch(int pos, int maxReStyle);
 
-  // --- tabs and indentation ---
-  bool GetBackSpaceUnIndents() const;
-  long long GetHighlightGuide() const;
-  long long GetIndent() const;
-  long long GetIndentationGuides() const;
-  long long GetLineIndentation(int line) const;
-  long long GetLineIndentPosition(int line) const;
-  bool GetTabIndents() const;
-  long long GetTabWidth() const;
-  bool GetUseTabs() const;
-  long long SetBackSpaceUnIndents(bool bsUnIndents);
-  long long SetHighlightGuide(int column);
-  long long SetIndent(int indentSize);
-  long long SetIndentationGuides(int indentView);
-  long long SetLineIndentation(int line, int indentation);
-  long long SetTabIndents(bool tabIndents);
-  long long SetTabWidth(int tabWidth);
-  long long SetUseTabs(bool useTabs);
+  // --- folding and line visibility ---
+  long long ContractedFoldNext(int lineStart);
+  long long DocLineFromVisible(int displayLine);
+  long long EnsureVisible(int line);
+  long long EnsureVisibleEnforcePolicy(int line);
+  bool GetAllLinesVisible() const;
+  bool GetFoldExpanded(int line) const;
+  long long GetFoldLevel(int line) const;
+  long long GetFoldParent(int line) const;
+  long long GetLastChild(int line, int level) const;
+  bool GetLineVisible(int line) const;
+  long long HideLines(int lineStart, int lineEnd);
+  long long SetFoldExpanded(int line, bool expanded);
+  long long SetFoldFlags(int flags);
+  long long SetFoldLevel(int line, int level);
+  long long ShowLines(int lineStart, int lineEnd);
+  long long ToggleFold(int line);
+  long long VisibleFromDocLine(int docLine);
+
+  // ==== styles and lexers (cOxScintillaMessagesStyles.cpp) ====
+
+  // --- styling by the lexer ---
+  // Nothing for a length of 0 or less.
+  void SetStyling(int length, int style);
+  // The start of the line that holds the end of the styled text.
+  long long GetPositionToStartStylingFrom();
+  // Has the lexer style at least to pos and to the end of the last line on
+  // screen; nothing when it already has.
+  void EnsureIsStyledToPosition(int pos);
+  long long ChangeLexerState(int start, int end);
+  long long GetEndStyled() const;
+  long long GetLineState(int line) const;
+  long long GetMaxLineState() const;
+  long long GetStyleBits() const;
+  long long GetStyleBitsNeeded() const;
+  long long SetLineState(int line, int state);
+  long long SetStyleBits(int bits);
+  long long SetStyleBytes(int length, const char* styles);
+  long long StartStyling(int start, int unused);
+
+  // --- style definition ---
+  // Size, face, bold, italic and underline, in this order.
+  void StyleSetFontAttr(int style, int size, const ox3::cOxString& faceName, bool bold, bool italic, bool underline);
+  // A Pango font description; one without a size (or not understood)
+  // changes nothing. Never underlined.
+  void StyleSetFont(int style, const std::string& fontDescription);
+  long long StyleClearAll();
+  unsigned int StyleGetBackground(int style) const;
+  bool StyleGetBold(int style) const;
+  long long StyleGetCase(int style) const;
+  bool StyleGetChangeable(int style) const;
+  long long StyleGetCharacterSet(int style) const;
+  bool StyleGetEOLFilled(int style) const;
+  unsigned int StyleGetForeground(int style) const;
+  bool StyleGetHotSpot(int style) const;
+  bool StyleGetItalic(int style) const;
+  long long StyleGetSize(int style) const;
+  long long StyleGetSizeFractional(int style) const;
+  bool StyleGetUnderline(int style) const;
+  bool StyleGetVisible(int style) const;
+  long long StyleGetWeight(int style) const;
+  long long StyleResetDefault();
+  long long StyleSetBackground(int style, unsigned int back);
+  long long StyleSetBold(int style, bool bold);
+  long long StyleSetCase(int style, int caseVisible);
+  long long StyleSetChangeable(int style, bool changeable);
+  long long StyleSetEOLFilled(int style, bool eolFilled);
+  long long StyleSetFaceName(int style, const ox3::cOxString& fontName);
+  long long StyleSetFaceNameStd(int style, const std::string& fontName);
+  long long StyleSetForeground(int style, unsigned int fore);
+  long long StyleSetHotSpot(int style, bool hotspot);
+  long long StyleSetItalic(int style, bool italic);
+  long long StyleSetSize(int style, int sizePoints);
+  long long StyleSetSizeFractional(int style, int sizeHundredthPoints);
+  long long StyleSetUnderline(int style, bool underline);
+  long long StyleSetVisible(int style, bool visible);
+  long long StyleSetWeight(int style, int weight);
+
+  // --- lexer, properties and key words ---
+  // The end is clipped to the text's length; -1 stays (to the end).
+  long long Colourise(int start, int end);
+  // Answered by the host widget (gtkOxScintilla): lexer by number, by name,
+  // and a lexer library to load once.
+  long long SetLexer(int lexer);
+  long long SetLexerLanguage(const ox3::cOxString& name);
+  long long LoadLexerLibrary(const ox3::cOxString& path);
+  long long GetLexer() const;
+  long long GetPropertyInt(const ox3::cOxString& key, int defaultValue) const;
+  long long PrivateLexerCall(int operation, void* pointer);
+  long long PropertyType(const ox3::cOxString& name);
+  long long SetKeyWords(int keyWordSet, const ox3::cOxString& keyWords);
+  long long SetKeyWordsStd(int keyWordSet, const std::string& keyWords);
+  long long SetProperty(const ox3::cOxString& key, const ox3::cOxString& value);
+  long long SetPropertyStd(const std::string& key, const std::string& value);
+
+  // ==== completion lists and call tips (cOxScintillaMessagesCompletion.cpp) ====
 
   // --- auto-completion and user lists ---
   // Cancels an open auto-completion list, then an open call tip.
@@ -565,126 +651,7 @@ class cOxScintillaMessages : public Host {
   long long CallTipShowStd(int pos, const std::string& definition);
   long long CallTipUseStyle(int tabSize);
 
-  // --- folding and line visibility ---
-  long long ContractedFoldNext(int lineStart);
-  long long DocLineFromVisible(int displayLine);
-  long long EnsureVisible(int line);
-  long long EnsureVisibleEnforcePolicy(int line);
-  bool GetAllLinesVisible() const;
-  bool GetFoldExpanded(int line) const;
-  long long GetFoldLevel(int line) const;
-  long long GetFoldParent(int line) const;
-  long long GetLastChild(int line, int level) const;
-  bool GetLineVisible(int line) const;
-  long long HideLines(int lineStart, int lineEnd);
-  long long SetFoldExpanded(int line, bool expanded);
-  long long SetFoldFlags(int flags);
-  long long SetFoldLevel(int line, int level);
-  long long ShowLines(int lineStart, int lineEnd);
-  long long ToggleFold(int line);
-  long long VisibleFromDocLine(int docLine);
-
-  // --- line wrapping and layout ---
-  long long GetLayoutCache() const;
-  long long GetPositionCacheSize() const;
-  long long GetWrapIndentMode() const;
-  long long GetWrapMode() const;
-  long long GetWrapStartIndent() const;
-  long long GetWrapVisualFlags() const;
-  long long GetWrapVisualFlagsLocation() const;
-  long long LinesJoin();
-  long long LinesSplit(int pixelWidth);
-  long long SetLayoutCache(int cacheMode);
-  long long SetPositionCacheSize(int size);
-  long long SetWrapIndentMode(int wrapIndentMode);
-  long long SetWrapMode(int wrapMode);
-  long long SetWrapStartIndent(int indent);
-  long long SetWrapVisualFlags(int wrapVisualFlags);
-  long long SetWrapVisualFlagsLocation(int wrapVisualFlagsLocation);
-  long long WrapCount(int docLine);
-
-  // --- zoom ---
-  long long GetZoom() const;
-  long long SetZoom(int zoomInPoints);
-
-  // --- long-line edge ---
-  unsigned int GetEdgeColour() const;
-  long long GetEdgeColumn() const;
-  long long GetEdgeMode() const;
-  long long SetEdgeColour(const unsigned int& edgeColour);
-  long long SetEdgeColumn(int column);
-  long long SetEdgeMode(int edgeMode);
-
-  // --- lexer, properties and key words ---
-  // The end is clipped to the text's length; -1 stays (to the end).
-  long long Colourise(int start, int end);
-  // Answered by the host widget (gtkOxScintilla): lexer by number, by name,
-  // and a lexer library to load once.
-  long long SetLexer(int lexer);
-  long long SetLexerLanguage(const ox3::cOxString& name);
-  long long LoadLexerLibrary(const ox3::cOxString& path);
-  long long GetLexer() const;
-  long long GetPropertyInt(const ox3::cOxString& key, int defaultValue) const;
-  long long PrivateLexerCall(int operation, void* pointer);
-  long long PropertyType(const ox3::cOxString& name);
-  long long SetKeyWords(int keyWordSet, const ox3::cOxString& keyWords);
-  long long SetKeyWordsStd(int keyWordSet, const std::string& keyWords);
-  long long SetProperty(const ox3::cOxString& key, const ox3::cOxString& value);
-  long long SetPropertyStd(const std::string& key, const std::string& value);
-
-  // --- documents ---
-  long long AddRefDocument(void* doc);
-  long long CreateDocument(int bytes, int documentOptions);
-  long long CreateLoader(int bytes, int documentOptions);
-  long long GetDocPointer() const;
-  long long ReleaseDocument(void* doc);
-  long long SetDocPointer(void* doc);
-
-  // --- images ---
-  long long RegisterRGBAImage(int type, const unsigned char* pixels);
-  long long RGBAImageSetHeight(int height);
-  long long RGBAImageSetScale(int scalePercent);
-  long long RGBAImageSetWidth(int width);
-
-  // --- printing ---
-  long long GetPrintColourMode() const;
-  long long GetPrintMagnification() const;
-  long long GetPrintWrapMode() const;
-  long long SetPrintColourMode(int mode);
-  long long SetPrintMagnification(int magnification);
-  long long SetPrintWrapMode(int wrapMode);
-
-  // --- notifications, focus, cursor and other settings ---
-  bool GetBufferedDraw() const;
-  long long GetCodePage() const;
-  long long GetFontQuality() const;
-  long long GetIdentifier() const;
-  long long GetModEventMask() const;
-  bool GetMouseDownCaptures() const;
-  long long GetMouseDwellTime() const;
-  long long GetMultiPaste() const;
-  long long GetSCICursor() const;
-  bool GetSCIFocus() const;
-  long long GetStatus() const;
-  long long GetTechnology() const;
-  bool GetTwoPhaseDraw() const;
-  long long GrabSCIFocus();
-  long long SetBufferedDraw(bool buffered);
-  long long SetCodePage(int codePage);
-  long long SetFontQuality(int fontQuality);
-  long long SetIdentifier(int identifier);
-  long long SetModEventMask(int eventMask);
-  long long SetMouseDownCaptures(bool captures);
-  long long SetMouseDwellTime(int periodMilliseconds);
-  long long SetMultiPaste(int multiPaste);
-  long long SetSCICursor(int cursorType);
-  long long SetSCIFocus(bool focus);
-  long long SetStatus(int status);
-  long long SetTechnology(int technology);
-  long long SetTwoPhaseDraw(bool twoPhase);
-  long long StartRecord();
-  long long StopRecord();
-  long long UsePopUp(int popUpMode);
+  // ==== keyboard commands and key bindings (cOxScintillaMessagesKeys.cpp) ====
 
   // --- keyboard commands (no argument) ---
   long long BackTab();
@@ -794,6 +761,62 @@ class cOxScintillaMessages : public Host {
   // Binds nothing: the hook of the constructor and of CmdKeyClearAll.
   void SetDefaultNullCmdKeys() {}
 
+  // ==== documents, settings and conversions (cOxScintillaMessages.cpp) ====
+
+  // --- documents ---
+  long long AddRefDocument(void* doc);
+  long long CreateDocument(int bytes, int documentOptions);
+  long long CreateLoader(int bytes, int documentOptions);
+  long long GetDocPointer() const;
+  long long ReleaseDocument(void* doc);
+  long long SetDocPointer(void* doc);
+
+  // --- images ---
+  long long RegisterRGBAImage(int type, const unsigned char* pixels);
+  long long RGBAImageSetHeight(int height);
+  long long RGBAImageSetScale(int scalePercent);
+  long long RGBAImageSetWidth(int width);
+
+  // --- printing ---
+  long long GetPrintColourMode() const;
+  long long GetPrintMagnification() const;
+  long long GetPrintWrapMode() const;
+  long long SetPrintColourMode(int mode);
+  long long SetPrintMagnification(int magnification);
+  long long SetPrintWrapMode(int wrapMode);
+
+  // --- notifications, focus, cursor and other settings ---
+  bool GetBufferedDraw() const;
+  long long GetCodePage() const;
+  long long GetFontQuality() const;
+  long long GetIdentifier() const;
+  long long GetModEventMask() const;
+  bool GetMouseDownCaptures() const;
+  long long GetMouseDwellTime() const;
+  long long GetMultiPaste() const;
+  long long GetSCICursor() const;
+  bool GetSCIFocus() const;
+  long long GetStatus() const;
+  long long GetTechnology() const;
+  bool GetTwoPhaseDraw() const;
+  long long GrabSCIFocus();
+  long long SetBufferedDraw(bool buffered);
+  long long SetCodePage(int codePage);
+  long long SetFontQuality(int fontQuality);
+  long long SetIdentifier(int identifier);
+  long long SetModEventMask(int eventMask);
+  long long SetMouseDownCaptures(bool captures);
+  long long SetMouseDwellTime(int periodMilliseconds);
+  long long SetMultiPaste(int multiPaste);
+  long long SetSCICursor(int cursorType);
+  long long SetSCIFocus(bool focus);
+  long long SetStatus(int status);
+  long long SetTechnology(int technology);
+  long long SetTwoPhaseDraw(bool twoPhase);
+  long long StartRecord();
+  long long StopRecord();
+  long long UsePopUp(int popUpMode);
+
   // --- added messages of this system ---
   // The drop caret's document position; -1 when no drop is under way.
   long long GetCurrentDragPosition() const;
@@ -824,6 +847,7 @@ class cOxScintillaMessages : public Host {
   long long FindText(int, int, const ox3::cOxString&, int, int*) { return -1; }
   void pNot(const SCNotification&) {}
   void SetChangeCollection(bool) {}
+
  protected:
   // The scratch buffer with room for at least `need` bytes, its used
   // length and fourth count set to 0. It grows to `need`, or by 16 bytes
