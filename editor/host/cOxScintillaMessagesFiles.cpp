@@ -4,6 +4,7 @@
 #include "base/files/cOxFilePath.h"
 #include "base/text/cOxTextEncoding.h"
 #include "editor/host/cOxScintillaMessages.h"
+#include "editor/host/oxScintillaMessageParameters.h"
 
 namespace {
 
@@ -25,6 +26,9 @@ int scintillaEolModeFor(int detected) {
 bool scintillaEolIsMixed(int detected) { return detected >= ox3::cOxTextEncoding::eolMixedCr; }
 
 }  // namespace
+
+using oxScintilla::sciInt;
+using oxScintilla::sciPointer;
 
 template <class Host>
 char* cOxScintillaMessages<Host>::scratchBuffer(std::size_t need) {
@@ -77,7 +81,7 @@ bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName) {
   const bool collecting = GetUndoCollection();
   SetUndoCollection(false);
   this->msg(SCI_CLEARALL, 0, 0);
-  this->msg(SCI_ADDTEXT, static_cast<unsigned long long>(length), reinterpret_cast<unsigned long long>(text));
+  this->msg(SCI_ADDTEXT, static_cast<unsigned long long>(length), sciPointer(text));
   this->msg(SCI_SETEMPTYSELECTION, 0, 0);
   this->msg(SCI_EMPTYUNDOBUFFER, 0, 0);
   SetUndoCollection(collecting);
@@ -101,7 +105,7 @@ bool cOxScintillaMessages<Host>::SaveFile(const ox3::cOxString& fileName) {
   if (!out.is_open()) return false;
   const long long n = std::max<long long>(this->msg(SCI_GETTEXTLENGTH, 0, 0), 0);
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 1);
-  this->msg(SCI_GETTEXT, static_cast<unsigned long long>(n + 1), reinterpret_cast<unsigned long long>(buffer));
+  this->msg(SCI_GETTEXT, sciInt(n + 1), sciPointer(buffer));
 
   ox3::cOxTextEncoding encoding;
   encoding.setEncoding(loadedEncoding_);
@@ -124,7 +128,7 @@ template <class Host>
 std::string cOxScintillaMessages<Host>::GetTextStd() {
   const long long n = std::max<long long>(this->msg(SCI_GETTEXTLENGTH, 0, 0), 0);
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 10);
-  this->msg(SCI_GETTEXT, static_cast<unsigned long long>(n + 1), reinterpret_cast<unsigned long long>(buffer));
+  this->msg(SCI_GETTEXT, sciInt(n + 1), sciPointer(buffer));
   return std::string(buffer, static_cast<std::size_t>(n));
 }
 
@@ -134,7 +138,7 @@ std::string cOxScintillaMessages<Host>::GetSelectedTextStd() {
   const long long n = this->msg(SCI_GETSELTEXT, 0, 0);
   if (n <= 0) return std::string();
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 1);
-  this->msg(SCI_GETSELTEXT, 0, reinterpret_cast<unsigned long long>(buffer));
+  this->msg(SCI_GETSELTEXT, 0, sciPointer(buffer));
   return ox3::cOxString(buffer, n);
 }
 
@@ -152,45 +156,44 @@ void cOxScintillaMessages<Host>::GetTextRange(int start, int end, std::string& t
   range.chrg.cpMin = start;
   range.chrg.cpMax = static_cast<Sci_PositionCR>(last);
   range.lpstrText = buffer;
-  this->msg(SCI_GETTEXTRANGE, 0, reinterpret_cast<unsigned long long>(&range));
+  this->msg(SCI_GETTEXTRANGE, 0, sciPointer(&range));
   text.assign(buffer);
 }
 
 template <class Host>
 void cOxScintillaMessages<Host>::GetLine(int line, std::string& text) {
-  const long long n = this->msg(SCI_LINELENGTH, static_cast<unsigned long long>(static_cast<long long>(line)), 0);
+  const long long n = this->msg(SCI_LINELENGTH, sciInt(line), 0);
   if (n <= 0) {
     text.clear();
     return;
   }
   char* buffer = scratchBuffer(static_cast<std::size_t>(n));
-  this->msg(SCI_GETLINE, static_cast<unsigned long long>(static_cast<long long>(line)),
-            reinterpret_cast<unsigned long long>(buffer));
+  this->msg(SCI_GETLINE, sciInt(line), sciPointer(buffer));
   text = ox3::cOxString(buffer, n);
 }
 
 template <class Host>
 void cOxScintillaMessages<Host>::GetCurLine(int& caretOffset, std::string& text) {
   const long long pos = this->msg(SCI_GETCURRENTPOS, 0, 0);
-  const long long line = this->msg(SCI_LINEFROMPOSITION, static_cast<unsigned long long>(pos), 0);
-  const long long n = this->msg(SCI_LINELENGTH, static_cast<unsigned long long>(line), 0);
+  const long long line = this->msg(SCI_LINEFROMPOSITION, sciInt(pos), 0);
+  const long long n = this->msg(SCI_LINELENGTH, sciInt(line), 0);
   if (n <= 0) {
     text.clear();
     return;
   }
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 1);
   caretOffset = static_cast<int>(
-      this->msg(SCI_GETCURLINE, static_cast<unsigned long long>(n + 1), reinterpret_cast<unsigned long long>(buffer)));
+      this->msg(SCI_GETCURLINE, sciInt(n + 1), sciPointer(buffer)));
   text = ox3::cOxString(buffer, n);
 }
 
 template <class Host>
 std::string cOxScintillaMessages<Host>::StyleGetFaceNameStd(int style) {
-  const auto styleParam = static_cast<unsigned long long>(static_cast<long long>(style));
+  const auto styleParam = sciInt(style);
   const long long n = this->msg(SCI_STYLEGETFONT, styleParam, 0);
   if (n <= 0) return std::string();
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 1);
-  this->msg(SCI_STYLEGETFONT, styleParam, reinterpret_cast<unsigned long long>(buffer));
+  this->msg(SCI_STYLEGETFONT, styleParam, sciPointer(buffer));
   return std::string(buffer, static_cast<std::size_t>(n));
 }
 
