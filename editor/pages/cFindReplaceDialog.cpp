@@ -1,16 +1,14 @@
 #include "editor/pages/cFindReplaceDialog.h"
 
+#include "editor/pages/editorFloatingBar.h"
+
 namespace findBar = genericFindReplaceDialog;
 
 cFindReplaceDialog::cFindReplaceDialog(gtkOxWidget* parent, cOxScintillaConfiguration& settings,
                                        cOxTextEditorVirtual& owner)
     : cOxAutoHiddenWidget<cGenericFindReplaceDialog>(parent, genericFindReplaceDialog::find), settings_(&settings), owner_(&owner) {
   setWidgetLabel("cFindReplaceDialog");
-  setWidgetAcceptsStringDrops(oxSystemSettings::dnd_all);
-  setCurrentPosition(autoHiddenWidget::position_hidden);
-  setResizeBorderIndex(autoHiddenWidget::border_left);
-  setAutoHideTimerDelay(10000);
-  setHiddenWidgetPositionInParent(autoHiddenWidget::right_of_available_area);
+  editorFloatingBar::setUpFloatingBar(*this);
   ready_ = false;
   initFromConfig(individualFindReplaceConf());
   ready_ = true;

@@ -1,5 +1,7 @@
 #include "editor/pages/cGotoLineDialog.h"
 
+#include "editor/pages/editorFloatingBar.h"
+
 namespace gotoLineDialog {
 
 namespace {
@@ -124,11 +126,7 @@ cGotoLineDialog::cGotoLineDialog(gtkOxWidget* parent, cOxScintillaConfiguration&
                                  cOxTextEditorVirtual& owner)
     : cOxAutoHiddenWidget<gotoLineDialog::cGenericGotoLineDialog>(parent), settings_(&settings), owner_(&owner) {
   setWidgetLabel("cGotoLineDialog");
-  setWidgetAcceptsStringDrops(oxSystemSettings::dnd_all);
-  setCurrentPosition(autoHiddenWidget::position_hidden);
-  setResizeBorderIndex(autoHiddenWidget::border_left);
-  setAutoHideTimerDelay(10000);
-  setHiddenWidgetPositionInParent(autoHiddenWidget::right_of_available_area);
+  editorFloatingBar::setUpFloatingBar(*this);
   ready_ = true;
   lineMode_ = true;
   setBackgroundStyle(oxSystemSettings::bg_style_window_2);
