@@ -209,11 +209,7 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
   }
   switch (number) {
     case 73:
-      if (getStatusBar() != nullptr)
-        printStatusBarMessage(static_cast<unsigned>(action.getIntArgument(0)), action.getStringArgument(0),
-                              action.getStringArgument(1));
-      else
-        owner_.textEditorVirtualExecuteCallBackAction(action);
+      if (!printStatusBarMessageOf(action)) owner_.textEditorVirtualExecuteCallBackAction(action);
       break;
     case 83:
     case 105: updateMenuActivation(); break;

@@ -196,11 +196,7 @@ void cOxScintillaDetached::textEditorVirtualExecuteCallBackAction(cOxTextEditorA
   }
   switch (number) {
     case 73:
-      if (getStatusBar() != nullptr)
-        printStatusBarMessage(static_cast<unsigned>(action.getIntArgument(0)), action.getStringArgument(0),
-                              action.getStringArgument(1));
-      else
-        forward(action);
+      if (!printStatusBarMessageOf(action)) forward(action);
       return;
     case 83:
     case 105: updateMenuActivation(); return;

@@ -38,6 +38,13 @@ void cOxTextEditorPage::printStatusBarMessage(unsigned int severity, const std::
   }
 }
 
+bool cOxTextEditorPage::printStatusBarMessageOf(const cOxTextEditorAction& action) {
+  if (statusBar_ == nullptr) return false;
+  printStatusBarMessage(static_cast<unsigned>(action.getIntArgument(0)), action.getStringArgument(0),
+                        action.getStringArgument(1));
+  return true;
+}
+
 void cOxTextEditorPage::executeActionEditorPage(cOxTextEditorAction& action) {
   if (action.type != textEditorAction::act_option_enable_status_bar || statusBar_ == nullptr) return;
   long long value = 0;

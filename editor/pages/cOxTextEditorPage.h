@@ -51,6 +51,9 @@ class cOxTextEditorPage : public gtkOxWidget,
   // status bar's locked entry and shows from the main loop. Nothing
   // without a status bar. Severity is a logger level.
   void printStatusBarMessage(unsigned int severity, const std::string& message, const std::string& detail);
+  // The status-bar message call-back (73: severity, message, detail) on
+  // this page's status bar; false, nothing shown, without one.
+  bool printStatusBarMessageOf(const cOxTextEditorAction& action);
   // 193 (integer 0 readable): activates the status bar when it is not 0 and
   // stores the choice; nothing without status bar or argument.
   void executeActionEditorPage(cOxTextEditorAction& action);
