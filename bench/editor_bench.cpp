@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/cOxScintillaMessages.h"
+#include "editor/host/cOxScintillaMessages.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxTopWidget.h"
 
@@ -187,7 +187,7 @@ BENCHMARK(BM_ColouriseNetlistLexillaSpice)->Unit(benchmark::kMillisecond)->MinTi
 // emptying the document: an emptied document gives its buffers back, and
 // the next paste would measure the allocator's page faults.
 
-#include "editor/cOxScintilla.h"
+#include "editor/view/cOxScintilla.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <ILexer.h>
 
+#include "editor/lexers/cLexerDefaultAnswers.h"
 #include "editor/lexers/cLexerStyleRuns.h"
 
 namespace Lexilla {
@@ -34,7 +35,7 @@ namespace ox3 {
 //
 // Scintilla owns the lexer and ends it with Release; it calls it on the GUI
 // thread, one call at a time.
-class cSpiceLexerImpl final : public Scintilla::ILexer5, public cLexerStyleRuns {
+class cSpiceLexerImpl final : public cLexerDefaultAnswers, public cLexerStyleRuns {
  public:
   static constexpr int lexerIdentifier = 1001;
   static constexpr const char* lexerName = "Spice";
@@ -48,37 +49,17 @@ class cSpiceLexerImpl final : public Scintilla::ILexer5, public cLexerStyleRuns 
   cSpiceLexerImpl(const cSpiceLexerImpl&) = delete;
   cSpiceLexerImpl& operator=(const cSpiceLexerImpl&) = delete;
 
-  int SCI_METHOD Version() const override { return Scintilla::lvRelease5; }
   void SCI_METHOD Release() override;
-  const char* SCI_METHOD PropertyNames() override { return ""; }
-  int SCI_METHOD PropertyType(const char*) override { return 0; }
-  const char* SCI_METHOD DescribeProperty(const char*) override { return ""; }
   // 0 (restyle from the start) for the three keys, also when nothing
   // changed; -1 for any other key.
   Sci_Position SCI_METHOD PropertySet(const char* key, const char* value) override;
-  const char* SCI_METHOD DescribeWordListSets() override { return ""; }
   // Lists 0 to 8: 0 when the list changed, -1 when equal; -1 for others.
   Sci_Position SCI_METHOD WordListSet(int n, const char* words) override;
   void SCI_METHOD Lex(Sci_PositionU start, Sci_Position length, int initStyle,
                       Scintilla::IDocument* document) override;
   void SCI_METHOD Fold(Sci_PositionU start, Sci_Position length, int initStyle,
                        Scintilla::IDocument* document) override;
-  void* SCI_METHOD PrivateCall(int, void*) override { return nullptr; }
 
-  int SCI_METHOD LineEndTypesSupported() override { return 0; }
-  int SCI_METHOD AllocateSubStyles(int, int) override { return -1; }
-  int SCI_METHOD SubStylesStart(int) override { return -1; }
-  int SCI_METHOD SubStylesLength(int) override { return 0; }
-  int SCI_METHOD StyleFromSubStyle(int subStyle) override { return subStyle; }
-  int SCI_METHOD PrimaryStyleFromStyle(int style) override { return style; }
-  void SCI_METHOD FreeSubStyles() override {}
-  void SCI_METHOD SetIdentifiers(int, const char*) override {}
-  int SCI_METHOD DistanceToSecondaryStyles() override { return 0; }
-  const char* SCI_METHOD GetSubStyleBases() override { return ""; }
-  int SCI_METHOD NamedStyles() override { return 0; }
-  const char* SCI_METHOD NameOfStyle(int) override { return ""; }
-  const char* SCI_METHOD TagsOfStyle(int) override { return ""; }
-  const char* SCI_METHOD DescriptionOfStyle(int) override { return ""; }
   const char* SCI_METHOD GetName() override { return lexerName; }
   int SCI_METHOD GetIdentifier() override { return lexerIdentifier; }
   // The value of one of the three properties as set; "" for other keys.

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/gtkOxTextEditorInterface.h"
+#include "editor/embedding/gtkOxTextEditorInterface.h"
 
 extern "C" {
 // The notify function of the client's call-back record: user is the client.

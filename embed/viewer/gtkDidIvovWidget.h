@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editor/cWidgetInterface.h"
+#include "editor/embedding/cWidgetInterface.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 
 // A viewer made through the C interface: the wrapper bound to one GTK

@@ -15,7 +15,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "base/cOxLogger.h"
-#include "editor/cOxScintillaConfiguration.h"
+#include "editor/view/cOxScintillaConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/core/cZelGuiMainData.h"
 #include "base/settings/cDataBaseSerializer.h"
-#include "editor/cOxScintillaConfiguration.h"
+#include "editor/view/cOxScintillaConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/configuration/wxZeruZarurerePostProcessConfiguration.h"
 

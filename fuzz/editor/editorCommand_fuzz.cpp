@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "editor/cOxTextEditorCommand.h"
+#include "editor/actions/cOxTextEditorCommand.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string line(reinterpret_cast<const char*>(data), size);

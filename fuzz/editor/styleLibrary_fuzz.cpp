@@ -10,8 +10,8 @@
 #include <string>
 
 #include "base/settings/cDataBaseSerializer.h"
-#include "editor/cLexerStyleLibrary.h"
-#include "editor/lexerStyleLibrary.h"
+#include "editor/styles/cLexerStyleLibrary.h"
+#include "editor/styles/lexerStyleLibrary.h"
 
 namespace {
 

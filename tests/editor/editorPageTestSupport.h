@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editor/cOxScintillaConfiguration.h"
-#include "editor/cOxTextEditorAction.h"
+#include "editor/actions/cOxTextEditorAction.h"
+#include "editor/view/cOxScintillaConfiguration.h"
 #include "gui/backend/gtkOxTopWidget.h"
 #include "tests/editor/scintillaViewTestSupport.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/cOxScintillaStyles.h"
+#include "editor/view/cOxScintillaStyles.h"
 #include "gui/backend/gtkOxTopWidget.h"
 #include "tests/gui/backend/gtkWidgetTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/cOxScintilla.h"
+#include "editor/view/cOxScintilla.h"
 #include "gui/backend/gtkOxTopWidget.h"
 #include "tests/editor/editorTestSupport.h"
 #include "tests/support/oxTestLoggerSink.h"

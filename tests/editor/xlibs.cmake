@@ -1,6 +1,8 @@
 # The editor's tests drive the real control as a user would: keys and
 # clicks through XTEST and pixels read back from the screen.
 find_package(X11 REQUIRED)
-if(TARGET editor_tests)
-  target_link_libraries(editor_tests PRIVATE X11::X11 X11::Xtst)
-endif()
+foreach(layer actions host styles view pages notebook frame embedding)
+  if(TARGET editor_${layer}_tests)
+    target_link_libraries(editor_${layer}_tests PRIVATE X11::X11 X11::Xtst)
+  endif()
+endforeach()

@@ -1,8 +1,8 @@
 #include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
 
 #include "base/cExceptions.h"
-#include "editor/cOxScintillaCodeCompletion.h"
-#include "editor/cOxTextEditor.h"
+#include "editor/frame/cOxTextEditor.h"
+#include "editor/view/cOxScintillaCodeCompletion.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"

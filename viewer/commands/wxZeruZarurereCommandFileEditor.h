@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editor/cOxTextEditorAction.h"
+#include "editor/actions/cOxTextEditorAction.h"
 #include "gui/backend/gtkOxWidget.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 

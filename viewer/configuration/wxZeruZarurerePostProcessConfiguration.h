@@ -1,7 +1,7 @@
 #ifndef OX_VIEWER_CONFIGURATION_WXZERUZARUREREPOSTPROCESSCONFIGURATION_H
 #define OX_VIEWER_CONFIGURATION_WXZERUZARUREREPOSTPROCESSCONFIGURATION_H
 
-#include "editor/cOxScintillaConfiguration.h"
+#include "editor/view/cOxScintillaConfiguration.h"
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
 #include "viewer/configuration/wxPlot3dConfiguration.h"
 #include "viewer/configuration/wxWaveEyeDiagramConfiguration.h"

@@ -9,7 +9,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
-#include "editor/cOxTextEditor.h"
+#include "editor/frame/cOxTextEditor.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/vntTextTestSupport.h"
 #include "tests/support/oxTestFiles.h"

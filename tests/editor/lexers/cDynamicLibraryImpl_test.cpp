@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editor/cOxLexerRegistry.h"
+#include "editor/styles/cOxLexerRegistry.h"
 #include "tests/editor/lexers/lexerTestSupport.h"
 
 namespace {

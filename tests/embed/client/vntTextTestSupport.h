@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string>
 
-#include "editor/cOxScintilla.h"
-#include "editor/gtkOxTextEditor.h"
+#include "editor/embedding/gtkOxTextEditor.h"
+#include "editor/view/cOxScintilla.h"
 
 namespace ox3::test {
 

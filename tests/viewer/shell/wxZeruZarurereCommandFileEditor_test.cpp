@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/cOxLogger.h"
-#include "editor/cOxScintilla.h"
-#include "editor/cOxScintillaCodeCompletion.h"
-#include "editor/cOxTextEditor.h"
+#include "editor/frame/cOxTextEditor.h"
+#include "editor/view/cOxScintilla.h"
+#include "editor/view/cOxScintillaCodeCompletion.h"
 #include "tests/viewer/shell/shellTestSupport.h"
 
 namespace {

@@ -1,0 +1,167 @@
+#include "editor/embedding/cOxTextEditorWrapper.h"
+
+#include <exception>
+#include <iostream>
+
+#include "base/cBaseData.h"
+#include "base/cBaseInfoCommon.h"
+#include "base/cCommandLineParser.h"
+#include "editor/notebook/cOxScintillaDetached.h"
+#include "editor/view/cOxScintilla.h"
+
+namespace oxTextEditorWrapper {
+
+cOxTextEditorImpl::cOxTextEditorImpl(gtkOxWidget* parent, cOxScintillaConfiguration& settings,
+                                     cOxTextEditorVirtual& owner, int flags)
+    : cOxTextEditor(parent, settings, owner, flags), settingsOfImpl_(settings) {
+  createTextEditorImpl(settings, flags);
+}
+
+cOxTextEditorImpl::~cOxTextEditorImpl() {
+  if (getRoot().getLoggerCallBack() == this) getRoot().setLoggerCallBack(nullptr);
+  // The notebook and its pages go while this page still answers them.
+  destroyChildrenFirst();
+  notebook_ = nullptr;
+}
+
+void cOxTextEditorImpl::createTextEditorImpl(cOxScintillaConfiguration& settings, int flags) {
+  notebook_ = nullptr;
+  holder_ = nullptr;
+  getRoot().setLoggerCallBack(this);
+  if ((flags & 8) == 0) return;
+  holder_ = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
+  notebook_ = new notebook_type(holder_, settings, *this);
+  auto* sizer = new cOxBoxSizer(1, 1);
+  sizer->addManagedWidget(notebook_);
+  holder_->setBoxSizer(sizer);
+  setNotenbookPtr(notebook_, holder_);
+}
+
+cOxScintillaDetached* cOxTextEditorImpl::oxTextEditorVirtualCreateNotebookPage(const ox3::cOxString& name, bool flag) {
+  if (notebook_ == nullptr) return nullptr;
+  cOxScintillaDetached* page = notebook_->createNotebookPage(name, flag);
+  if (page == nullptr) return nullptr;
+  auto* view = new cOxScintilla(page, *page, settingsOfImpl_);
+  view->createScintilla();
+  page->setScintilla(view);
+  return page;
+}
+
+cOxScintillaDetached* cOxTextEditorImpl::oxTextEditorVirtualGetCurrentEditorPage() {
+  return notebook_ != nullptr ? notebook_->getCurrentEditorPage() : nullptr;
+}
+
+void cOxTextEditorImpl::oxTextEditorVirtualExecuteAction(cOxTextEditorAction& action) {
+  if (notebook_ != nullptr) notebook_->executeAction(action);
+}
+
+void cOxTextEditorImpl::oxTextEditorVirtualSetCodeCompletionPtr(int viewId, const cOxScintillaCodeCompletion* tree) {
+  int index = -1;
+  if (notebook_ == nullptr) return;
+  if (cOxScintillaDetached* page = notebook_->getEditorPageFromId(viewId, index)) page->setCodeCompletion(tree);
+}
+
+void cOxTextEditorImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
+  if (notebook_ == nullptr) return;
+  cOxTextEditorAction log(20, text, static_cast<long long>(severity));
+  notebook_->executeAction(log);
+}
+
+void cOxTextEditorImpl::loggerCallBackVirtualCout(const std::string& text) { std::cout << text << std::flush; }
+
+}  // namespace oxTextEditorWrapper
+
+template <class Managed, class Settings>
+cOxTextEditorWrapperCommon<Managed, Settings>::cOxTextEditorWrapperCommon() {
+  std::string path = ox3::cBaseData::getLibaryPath();
+  if (path.empty()) path = ox3::cBaseInfoCommon::getExecutablePath();
+  settings_.libraryPath = path;
+}
+
+template <class Managed, class Settings>
+cOxTextEditorWrapperCommon<Managed, Settings>::~cOxTextEditorWrapperCommon() {
+  if (settingsLoaded_) settings_.saveToConfig(nullptr);
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::createWrapperCommon(int flags) {
+  managed_ = nullptr;
+  user_ = nullptr;
+  notify_ = nullptr;
+  widgetDestroyed_ = nullptr;
+  settingsLoaded_ = false;
+  if ((flags & 0x20) == 0) return;
+  settings_.loadFromConfig(nullptr);
+  settingsLoaded_ = true;
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::registerCallbackImpl(const ox_vnttext_callback_type* record) {
+  user_ = record != nullptr ? record->user : nullptr;
+  widgetDestroyed_ = record != nullptr ? record->widget_destroyed : nullptr;
+  notify_ = record != nullptr ? record->notify : nullptr;
+}
+
+template <class Managed, class Settings>
+int cOxTextEditorWrapperCommon<Managed, Settings>::lockAndExecuteCommand(const std::string& line) {
+  if (line.empty()) return 1;
+  const std::string copy = line;
+  if (!command_.parseCommand(copy) || managed_ == nullptr) return 1;
+  switch (managed_->executeInteractiveCommandFromThread(command_)) {
+    case 0: return 0;
+    case 27: return 11;
+    default: return 1;
+  }
+}
+
+template <class Managed, class Settings>
+int cOxTextEditorWrapperCommon<Managed, Settings>::processCommandLineArguments(int argc, const char* const* argv) {
+  ox3::cCommandLineParser parser;
+  try {
+    parser.parseCommandLine(argc, argv);
+  } catch (const std::exception&) {
+    return 1;
+  }
+  return processCommandLineArguments(parser);
+}
+
+template <class Managed, class Settings>
+int cOxTextEditorWrapperCommon<Managed, Settings>::processCommandLineArguments(ox3::cCommandLineParser& parser) {
+  if (managed_ == nullptr) return 1;
+  int result = 0;
+  for (const std::string& name : parser.stringArguments)
+    if (!managed_->openFile(name, false, false, -1)) result = 1;
+  return result;
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::executeCallBackFunctionCommon(cOxTextEditorAction& action) {
+  if (action.type == 106 || action.type == 129) closeButtonWasHit();
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::closeButtonWasHit() {
+  if (notify_ == nullptr) return;
+  const ox_vnttext_callback_notification_type notification = {1, nullptr, 0};
+  notify_(user_, &notification);
+}
+
+template <class Managed, class Settings>
+void cOxTextEditorWrapperCommon<Managed, Settings>::setManagedWidgetPtr(Managed* page) {
+  if (managed_ != nullptr) return;
+  managed_ = page;
+  if (managed_ != nullptr) managed_->createRecentFiles();
+}
+
+template class cOxTextEditorWrapperCommon<oxTextEditorWrapper::cOxTextEditorImpl, cOxScintillaConfiguration>;
+
+cOxTextEditorWrapper::cOxTextEditorWrapper(int flags) { createWrapperCommon(flags); }
+
+int cOxTextEditorWrapper::registerCallback(const ox_vnttext_callback_type* record) {
+  registerCallbackImpl(record);
+  return 0;
+}
+
+void cOxTextEditorWrapper::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  executeCallBackFunctionCommon(action);
+}

@@ -1,0 +1,162 @@
+#include "editor/pages/cFindReplaceDialog.h"
+
+#include "editor/pages/editorFloatingBar.h"
+
+namespace findBar = genericFindReplaceDialog;
+
+cFindReplaceDialog::cFindReplaceDialog(gtkOxWidget* parent, cOxScintillaConfiguration& settings,
+                                       cOxTextEditorVirtual& owner)
+    : cOxAutoHiddenWidget<cGenericFindReplaceDialog>(parent, genericFindReplaceDialog::find), settings_(&settings), owner_(&owner) {
+  setWidgetLabel("cFindReplaceDialog");
+  editorFloatingBar::setUpFloatingBar(*this);
+  ready_ = false;
+  initFromConfig(individualFindReplaceConf());
+  ready_ = true;
+  setBackgroundStyle(oxSystemSettings::bg_style_window_2);
+  setBorderStyle(3);
+}
+
+cFindReplaceDialog::~cFindReplaceDialog() = default;
+
+oxScintillaConfiguration::cFindReplaceConfiguration& cFindReplaceDialog::individualFindReplaceConf() {
+  return individualConf_ != nullptr ? *individualConf_ : settings_->findReplace;
+}
+
+void cFindReplaceDialog::defineDialogType(genericFindReplaceDialog::dialog_type type, const std::string& text) {
+  setDialogType(type);
+  if (!text.empty()) getControls()->setSearchText(text);
+}
+
+bool cFindReplaceDialog::executeAction(cOxTextEditorAction& action) {
+  switch (action.type) {
+    case 11:
+    case 26: on_commandEvent(findBar::cmd_find_next); break;
+    case 12:
+    case 25: on_commandEvent(findBar::cmd_find_previous); break;
+    default: break;
+  }
+  return true;
+}
+
+bool cFindReplaceDialog::callBack(unsigned number) {
+  cOxTextEditorAction action(number);
+  owner_->textEditorVirtualExecuteCallBackAction(action);
+  return action.handled;
+}
+
+void cFindReplaceDialog::enableReplaceButton(bool found) {
+  getButtonBar()->enableButton(findBar::cmd_replace_current, found && !settings_->menuActivation.readOnly);
+  getButtonBar()->redrawRequired(true, true);
+}
+
+void cFindReplaceDialog::findStep(unsigned number) {
+  oxScintillaConfiguration::cFindReplaceConfiguration& conf = individualFindReplaceConf();
+  const bool changed = dataToConfig(conf, true);
+  if (changed || conf.checkSearchStartPositionIsUndefined()) callBack(96);
+  if (conf.currentSearchString.empty()) {
+    enableReplaceButton(false);
+    return;
+  }
+  const bool found = callBack(number);
+  lastSearch_ = number;
+  enableReplaceButton(found);
+}
+
+void cFindReplaceDialog::incrementalSearch() {
+  oxScintillaConfiguration::cFindReplaceConfiguration& conf = individualFindReplaceConf();
+  if (!searchTextToConfig(conf, false)) return;
+  // A run of typing searches again from where it began.
+  if (lastSearch_ != 99 || conf.checkSearchStartPositionIsUndefined()) callBack(96);
+  const bool found = callBack(99);
+  lastSearch_ = 99;
+  enableReplaceButton(found);
+}
+
+void cFindReplaceDialog::replace() {
+  callBack(100);
+  if (lastSearch_ != 97 && lastSearch_ != 98) return;
+  enableReplaceButton(callBack(lastSearch_));
+}
+
+void cFindReplaceDialog::on_commandEvent(long id) {
+  if (!ready_) return;
+  oxScintillaConfiguration::cFindReplaceConfiguration& conf = individualFindReplaceConf();
+  switch (id) {
+    case findBar::cmd_close:
+      callBack(84);
+      hideHiddenWidget(true);
+      break;
+    case findBar::cmd_case_sensitive:
+    case findBar::cmd_whole_words:
+    case findBar::cmd_word_start: dataToConfig(conf, false); break;
+    case findBar::cmd_find_previous: findStep(98); break;
+    case findBar::cmd_find_next: findStep(97); break;
+    case findBar::cmd_replace_current: replace(); break;
+    case findBar::cmd_switch_to_replace:
+    case findBar::cmd_switch_to_find:
+      conf.clearSearchPosition();
+      toggleReplace();
+      break;
+    case findBar::cmd_return: findStep(lastSearch_ == 98 ? 98 : 97); break;
+    case findBar::cmd_return_in_replace:
+      if (!checkIsReplace()) break;
+      if (dataToConfig(conf, true) || (lastSearch_ != 97 && lastSearch_ != 98)) lastSearch_ = 97;
+      replace();
+      break;
+    case findBar::cmd_search_text_edited: incrementalSearch(); break;
+    case findBar::cmd_all_open_files:
+      dataToConfig(conf, false);
+      callBack(96);
+      break;
+    case findBar::cmd_skip_file: callBack(101); break;
+    case findBar::cmd_replace_all:
+      dataToConfig(conf, true);
+      callBack(102);
+      break;
+    case findBar::cmd_replace_all_files:
+      dataToConfig(conf, true);
+      callBack(96);
+      callBack(103);
+      break;
+    case findBar::cmd_replace_all_selection:
+      dataToConfig(conf, true);
+      callBack(104);
+      break;
+    default: break;
+  }
+}
+
+bool cFindReplaceDialog::on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) {
+  switch (static_cast<unsigned>(key)) {
+    case oxSystemSettings::key_f3: on_commandEvent(findBar::cmd_find_next); return true;
+    case oxSystemSettings::key_shift_f3: on_commandEvent(findBar::cmd_find_previous); return true;
+    default: break;
+  }
+  const unsigned number = textEditorAction::navigationKeyCallBack(static_cast<unsigned>(key));
+  if (number != 0) {
+    callBack(number);
+    return true;
+  }
+  if (text.size() == 1 && (key == oxSystemSettings::key_control || checkCtrlIsDown())) {
+    cOxTextEditorAction action(92, static_cast<long long>(static_cast<signed char>(text[0])));
+    owner_->textEditorVirtualExecuteCallBackAction(action);
+    return true;
+  }
+  return cGenericFindReplaceDialog::on_keyDown(key, text);
+}
+
+void cFindReplaceDialog::on_show() {
+  getControls()->resetTabTraversalIndex();
+  callBack(83);
+  int x = 0, y = 0, width = 0, height = 0;
+  getWidgetScreenPosition(x, y);
+  getWidgetSize(width, height);
+  individualFindReplaceConf().setFindDialogPosition(x, y, width, height);
+}
+
+void cFindReplaceDialog::on_hide() {
+  callBack(84);
+  individualFindReplaceConf().setFindDialogPosition(0, 0, 0, 0);
+}
+
+void cFindReplaceDialog::on_display() { onDisplayResizeBarsImpl(); }

@@ -1,0 +1,76 @@
+#include "editor/pages/cOxTextEditorDialogs.h"
+
+#include "base/files/cOxFilePath.h"
+#include "editor/pages/oxTextEditorDialogs.h"
+#include "gui/framework/oxDialogBoxes.h"
+
+cOxTextEditorDialogs::cOxTextEditorDialogs(gtkOxWidget* parent, cOxScintillaConfiguration&, cOxTextEditorVirtual& owner)
+    : owner_(owner), parent_(parent) {}
+
+std::unique_ptr<gtkGenericDialog> cOxTextEditorDialogs::createDialogWindow() {
+  return std::make_unique<gtkGenericDialog>(parent_);
+}
+
+template <class Dialog>
+void cOxTextEditorDialogs::ask(const std::vector<std::string>& files) {
+  std::unique_ptr<gtkGenericDialog> window = createDialogWindow();
+  auto* dialog = new Dialog(window.get(), *this, files);
+  window->setContents(dialog->getWidgetLabel(), dialog);
+  window->showDialogModal();
+}
+
+bool cOxTextEditorDialogs::executeAction(cOxTextEditorAction& request) {
+  identifiers_.clear();
+  if (parent_ == nullptr) return false;
+  const std::vector<std::string>& files = request.stringArguments;
+  switch (request.type) {
+    case 4:
+      ask<oxTextEditorDialogs::cFileMustBeSavedDialog>(files);
+      return true;
+    case 5:
+      showSaveAsDialog(request.getStringArgument(0));
+      return false;
+    case 137:
+      identifiers_ = request.intArguments;
+      ask<oxTextEditorDialogs::cFileMustBeSavedDialog>(files);
+      return true;
+    case 139:
+      identifiers_ = request.intArguments;
+      ask<oxTextEditorDialogs::cSeveralFilesMustBeSavedDialog>(files);
+      return true;
+    case 141:
+      identifiers_ = request.intArguments;
+      if (files.empty()) return false;
+      ask<oxTextEditorDialogs::cFileNoLongerExistsDialog>(files);
+      return true;
+    case 143:
+      identifiers_ = request.intArguments;
+      if (files.empty()) return false;
+      ask<oxTextEditorDialogs::cFileChangedOnDiskDialog>(files);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void cOxTextEditorDialogs::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  if (action.type >= 146 && action.type <= 164 && action.type % 2 == 0) action.intArguments = identifiers_;
+  owner_.textEditorVirtualExecuteCallBackAction(action);
+}
+
+void cOxTextEditorDialogs::showSaveAsDialog(const std::string& path) {
+  if (parent_ == nullptr) return;
+  oxDialogBoxes::cOpenMultipleFilesDialog request;
+  request.flagOpen = false;
+  request.flagMultiple = false;
+  request.flagDirectory = false;
+  request.title = "Save File As";
+  ox3::cOxFilePath file(path);
+  request.fileName = file.name();
+  file.directoryUp();
+  request.directory = file.name();
+  parent_->openMultipleExistingFilesDialog(request);
+  if (request.fileNames.empty()) return;
+  cOxTextEditorAction save(87, request.fileNames.front());
+  owner_.textEditorVirtualExecuteCallBackAction(save);
+}

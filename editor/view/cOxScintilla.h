@@ -1,0 +1,270 @@
+#ifndef OX_EDITOR_VIEW_COXSCINTILLA_H
+#define OX_EDITOR_VIEW_COXSCINTILLA_H
+
+#include <string>
+#include <vector>
+
+#include "editor/actions/cOxTextEditorAction.h"
+#include "editor/view/cChangeBarHistory.h"
+#include "editor/view/cChangeBarLines.h"
+#include "editor/view/cOxScintillaConfiguration.h"
+#include "editor/view/cOxScintillaStyles.h"
+#include "editor/view/oxScintillaFileStamp.h"
+
+class cLexerStyleLibrary;
+class cOxScintillaCodeCompletion;
+
+// The editing view of the text editor: one Scintilla control that shows at
+// most one file. Every editor page makes its views with this class (the
+// single page, the notebook's detachable pages, the multi-line text box):
+// construct it as a child of the page with the page as call-back, the
+// editor settings and, for a page that has one, the style library; then
+// call createScintilla.
+//
+// Down, the owner drives the view through executeAction (numbers of
+// cOxTextEditorAction); up, the view reports through the owner's
+// textEditorVirtualExecuteCallBackAction, most reports carrying viewId.
+// A request that would discard modified text (open another file or the
+// same file changed on disk, show a text, clear, close) is kept as the one
+// pendingAction and the owner is asked with call-back 136; the answer comes
+// back as 147 (save, then carry out), 149 (save as, then carry out), 151
+// (cancel) or 153 (carry out without saving).
+//
+// The change bar (margin 1) marks changed lines: marker 23 red, not saved;
+// 24 green, saved. Its marks follow undo and redo through Undo and Redo,
+// the only ways the view undoes and redoes. The view holds the marks of
+// every line in changeBarLines and gives the control the markers of the
+// lines on screen only, before each paint: the control's markers of other
+// lines say nothing.
+//
+// The settings, the style library and a word tree given to the view belong
+// to others and must outlive it. GUI thread only; notifications arrive
+// synchronously from inside the Scintilla calls that cause them.
+class cOxScintilla : public cOxScintillaStyles {
+ public:
+  static constexpr unsigned spiceLexerMode = 1001;
+  static constexpr unsigned upfLexerMode = 1002;
+  static constexpr int unsavedChangeMarker = 23;
+  static constexpr int savedChangeMarker = 24;
+  // Posted by the view to itself: re-select after an undo, and a changed
+  // selection.
+  static constexpr long reselectCommandEvent = 101010;
+  static constexpr long selectionChangedCommandEvent = 101011;
+  // The undo token of the marker action that takes a document changed on
+  // disk away from its save point.
+  static constexpr int changedOnDiskUndoToken = 3333;
+  // Looked for in the settings' library directory; without it the built-in
+  // SPICE and UPF lexers serve under the reserved name.
+  static constexpr const char* lexerLibraryFileName = "libox_vntedit_lex.so";
+  static constexpr const char* builtInLexerLibraryName = "<OxSpiceLexer>";
+
+  // A child of parent with the owner's call-back; the library (may be null)
+  // is consulted for lexers and styles from the first file on.
+  cOxScintilla(gtkOxWidget* parent, cOxTextEditorVirtual& callBack, cOxScintillaConfiguration& configuration,
+               cLexerStyleLibrary* library = nullptr);
+  ~cOxScintilla() override;
+  cOxScintilla(const cOxScintilla&) = delete;
+  cOxScintilla& operator=(const cOxScintilla&) = delete;
+
+  // --- creation, settings and lexers ---
+  // Empties the view, applies the settings, hands undo and redo keys to the
+  // view and removes Scintilla's own bindings of Ctrl+Z, Y, U, L and
+  // Ctrl+Shift+Y, U, L.
+  void createScintilla();
+  // Re-applies every setting: fonts, colours, tabs, margins and markers,
+  // caret policy, the current lexer's styles, indicators, brace styles.
+  void configurationChanged();
+  // Room for the digits of the line count (at least three); never narrows.
+  void defineLineNumberMarginWidth();
+  // Empties the view without asking (no file, no lexer, no history, CR LF
+  // for new lines) and reports call-back 90 with an empty name. True.
+  bool clearEditorForced();
+  // The held word tree when its identifier is index (then the container
+  // colours), else call-back 128 asks the owner for it.
+  void setCodeCompletion(int index);
+  // Stores the tree (null clears it and keeps the lexer); a tree of styling
+  // mode 1 makes the view colour the text itself.
+  void setCodeCompletion(const cOxScintillaCodeCompletion* tree);
+  // The lexer for a file (last component, lower-case extension): the style
+  // library first, then the SPICE extensions of the settings, then the
+  // built-in table. An empty name changes nothing.
+  void defineLexerMode(const std::string& fileName, const std::string& extension);
+  // Switches the lexer (loading the SPICE/UPF library for 1001 and 1002)
+  // and always re-applies the settings and colours what is on screen.
+  void setLexerMode(unsigned mode, unsigned subMode = 0);
+  // SPICE in the generic dialect, coloured again; UPF only coloured again.
+  void defineSyntaxType();
+  static unsigned getSpiceLexerMode() { return spiceLexerMode; }
+  static unsigned getUpfLexerMode() { return upfLexerMode; }
+
+  // --- files (results: carried out) ---
+  // False for a file that does not exist. Asks first (pending 167) when
+  // modified, non-empty text would be lost: another file, or this file
+  // changed on disk.
+  bool openFile(const std::string& name, bool readOnly, int codeCompletionIndex);
+  // Another file is loaded; the same file again only when it changed on
+  // disk, else text, undo history, change bar and caret stay. A negative
+  // index chooses the lexer by name. Read-only files open read-only with
+  // status message 73 (severity 4). Reports 90 (and 94 for another file).
+  bool openFileForced(const std::string& name, bool readOnly, int codeCompletionIndex);
+  // A text that belongs to no file (asking first: pending 172), modified,
+  // its lexer chosen as for "a" + extension; reports 90 "unsaved" +
+  // extension.
+  bool openTextString(const std::string& text, const std::string& extension);
+  bool openTextStringForced(const std::string& text, const std::string& extension);
+  // clearEditorForced, asking first (pending 173).
+  bool clearEditor();
+  // To name when it is another name (reporting 90), else to the file when
+  // modified; a failed save to the file offers the save-as dialog.
+  bool saveFile(const std::string& name);
+  // Writes and adopts the name. On failure: error log line, status message
+  // 73 "Failed to save file \"%%\"." (severity 2), false, and the name and
+  // the modified state stay.
+  bool saveFileImpl(const std::string& name);
+  // "Save File As"; false when cancelled.
+  bool saveFileAsDialog();
+  // True when no modified text would be lost; otherwise, when told to,
+  // call-back 136 (reason, fileName, viewId) and false.
+  bool checkCanBeRemoved(bool ask, const std::string& reason);
+  // Against the stamp taken when the text was loaded or saved: another
+  // time (to the nanosecond) or size. Both are false without file or
+  // stamp, and put an unmodified text off its save point when true.
+  bool checkIfFileChangedOnDisk();
+  bool checkIfFileDoesNoLongerExist();
+  // Call-back 140 (gone) or 142 (changed); nothing while a context menu or
+  // a modal dialog is shown. The stamp stays until the owner answers.
+  bool checkIfAnyFileChangedOnDisk();
+  void updateLastWriteTime();
+  const std::string& getFileName() const { return fileName; }
+  // The last component of fileName; "" without one.
+  std::string getShortFileName() const;
+  // Dialog answers for the view: 87 saves to string 0, 89 reopens the
+  // file; everything else goes on to the owner (76 after the disk check).
+  void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
+
+  // --- change bar ---
+  void handleChangeBarModifications(const SCNotification& notification);
+  // One Scintilla undo (redo) step with its change-bar marks; nothing when
+  // there is none.
+  void Undo();
+  void Redo();
+  // Rolls back the applied records whose undo index is at least index.
+  void undoChangeBarHistory(int index);
+  // Re-applies the undone records whose undo index is at most index.
+  void redoChangeBarHistory(int index);
+  // Every red mark turns green; the history stays.
+  void changeBarMarkAsSaved();
+  // Forgets the history, the red marks and Scintilla's undo history.
+  void clearChangeBarHistory();
+  // The change-bar marks of a line as a marker mask (1 << 23, 1 << 24).
+  long long changeBarMarks(int line) const;
+  // Gives the control markers 23 and 24 of the lines on screen as
+  // changeBarLines holds them; true when any changed.
+  bool showChangeBarMarks();
+
+  // --- search and replace (with the find/replace settings in force) ---
+  // With continueAfterStart false one pass: to the end, wrapped once, false
+  // at searchStartPosition; true wraps endlessly. A match is selected and
+  // shown; nothing found restores the viewport.
+  bool findNext(bool continueAfterStart);
+  bool findPrevious(bool continueAfterStart);
+  // Replaces the match that begins at the selection start; false (viewport
+  // restored) when the selection does not begin with one.
+  bool replaceCurrentSelection();
+  // Every match that begins in [from, to), as one undo step.
+  void replaceAllMatchesImpl(int from, int to);
+  void replaceAllMatches();
+  void replaceAllMatchesInCurrentSelection();
+  // Selects the match and scrolls it out from under the find bar.
+  void makeSearchPositionVisible(int position, int length);
+  // Colours up to the line after the range; false when it already was.
+  bool ensureStyled(int position, int length);
+  void saveViewPort();
+  void restoreViewPort();
+  void adjustViewPort(int position, int positionChange, int line, int lineChange);
+  // SCFIND_ flags from the settings; never regular expressions.
+  int initializeSearchFlags();
+  // The search pass begins at the selection (action 10).
+  void resetSearchStartPosition();
+
+  // --- actions, notifications, keys ---
+  // Carries out a request; false for a number it does not know. The
+  // outcome is the action's handled flag where the request has one.
+  bool executeAction(cOxTextEditorAction& action);
+  void on_scintillaNotification(SCNotification& notification) override;
+  bool on_scintillaNotConsumedKey(bool shift, bool alt, bool control, int key) override;
+  // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; other Ctrl keys go to the
+  // owner as call-back 92 and count as handled when it handled them.
+  bool handleNotConsumedKey(bool shift, bool alt, bool control, int key);
+  void on_commandEvent(long id) override;
+  // Refreshes the menu flags in force; call-back 105 when any changed or
+  // when forced. Nothing while menu updates are suspended.
+  void updateMenuItemActivation(bool force);
+  void on_MarginClick(int position, int margin);
+
+  // The view's own settings when its page set them, else the shared ones.
+  oxScintillaConfiguration::cFindReplaceConfiguration& individualFindReplaceConf();
+  oxScintillaConfiguration::cMenuActivationFlag& individualMenuActivation();
+
+  // --- state ---
+  // Owners write viewId, the two individual settings pointers, the tab
+  // mark and the search pass; everything else they only read.
+  int lineNumberMargin = 0;
+  int changeBarMargin = 1;
+  int foldMargin = 2;
+  int lineNumberMarginWidth = 0;
+  int zoomLevel = 0;
+  int lineNumberMarginLimit = 0;
+  unsigned lexerMode = 1;
+  unsigned lexerSubMode = 0;
+  std::string fileName;
+  oxScintilla::cFileStamp lastWriteTime;
+  bool searchWrappedForward = false;
+  bool searchWrappedBackward = false;
+  int searchStartPosition = 0;
+  cOxScintillaConfiguration& configuration;
+  bool flagMenuUpdates = true;
+  int savedCurrentPos = 0;
+  int savedSelectionStart = 0;
+  int savedSelectionEnd = 0;
+  int savedCurrentLine = 0;
+  int savedFirstVisibleLine = 0;
+  int viewId = 0;
+  cOxTextEditorAction pendingAction;
+  bool flagAllFoldsExpanded = true;
+  bool flagAllFoldsContracted = false;
+  int undoSelectionStart = -1;
+  int undoSelectionLength = -1;
+  std::vector<oxScintilla::cChangeBarHistory> changeBarHistory;
+  unsigned changeBarHistoryCount = 0;
+  oxScintilla::cChangeBarLines changeBarLines;
+  oxScintillaConfiguration::cFindReplaceConfiguration* individualFindReplaceConfiguration = nullptr;
+  oxScintillaConfiguration::cMenuActivationFlag* individualMenuActivationFlags = nullptr;
+  // The page's record of whether its tab shows the modified mark.
+  bool flagTabMarkedAsModified = false;
+
+ private:
+  void sendCallBack(cOxTextEditorAction action);
+  // Runs the pending request and forgets it.
+  void runPendingAction();
+  // Stores the request and asks the owner; false.
+  bool askBeforeDiscarding(const cOxTextEditorAction& request);
+  bool isModifiedAndNotEmpty() const;
+  void sendStatusMessage(const std::string& format, const std::string& text, int severity);
+  bool refuseWhenReadOnly(bool nameTheFile);
+  // The search pass and the remembered start of the settings begin anew.
+  void resetSearchPass();
+  int currentUndoAction() { return static_cast<int>(GetCurrentUndoAction()); }
+  void markChangedLines(const SCNotification& notification, bool recorded);
+  // Moves the change-bar marks with the lines a modification inserted or
+  // removed, as the control moves its markers.
+  void followChangeBarLines(const SCNotification& notification);
+  void applyChangeBarEntries(const std::vector<int>& entries, bool undo);
+  oxScintilla::eChangeBarLine changeLineMarks(int line);
+  void foldAll(bool contract);
+  void applyFonts();
+  void colouriseVisibleText();
+  std::string lexerLibraryPath() const;
+};
+
+#endif  // OX_EDITOR_VIEW_COXSCINTILLA_H

@@ -1,0 +1,232 @@
+#include "base/files/cOxFilePath.h"
+#include "editor/view/cOxScintilla.h"
+#include "editor/view/cOxScintillaCodeCompletion.h"
+#include "gui/framework/oxDialogBoxes.h"
+
+namespace {
+
+constexpr const char* kReadOnlyFileMessage = "The file \"%%\" can't be edited (read-only).";
+constexpr const char* kFailedSaveMessage = "Failed to save file \"%%\".";
+
+}  // namespace
+
+// --- opening ---
+
+bool cOxScintilla::openFile(const std::string& name, bool readOnly, int codeCompletionIndex) {
+  ox3::cOxFilePath path(name);
+  if (!path.exists()) return false;
+  flagMenuUpdates = false;
+  const std::string full = path.name();
+  // The same file is read again when it changed on disk, which would
+  // discard the edits as surely as another file.
+  const bool replaced = full != fileName || oxScintilla::cFileStamp::of(full) != lastWriteTime;
+  if (replaced && isModifiedAndNotEmpty()) {
+    askBeforeDiscarding(cOxTextEditorAction(167, name, readOnly ? 1 : 0, codeCompletionIndex));
+    flagMenuUpdates = true;
+    return false;
+  }
+  const bool result = openFileForced(name, readOnly, codeCompletionIndex);
+  flagMenuUpdates = true;
+  return result;
+}
+
+bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int codeCompletionIndex) {
+  ox3::cOxFilePath path(name);
+  const std::string full = path.name();
+  const oxScintilla::cFileStamp stamp = oxScintilla::cFileStamp::of(full);
+  bool load = false;
+  bool viewPortSaved = false;
+  const bool another = full != fileName;
+  if (another) {
+    clearEditorForced();
+    load = true;
+  } else {
+    saveViewPort();
+    viewPortSaved = true;
+    if (stamp != lastWriteTime) {
+      clearEditorForced();
+      load = true;
+    }
+  }
+  fileName = full;
+  lastWriteTime = stamp;
+  if (codeCompletionIndex < 0)
+    defineLexerMode(path.fileName(), path.extensionLowerCase());
+  else
+    setCodeCompletion(codeCompletionIndex);
+
+  bool result = true;
+  if (load) result = LoadFile(fileName);
+  if (result) {
+    defineLineNumberMarginWidth();
+    if (path.checkIsReadOnly()) {
+      sendStatusMessage(kReadOnlyFileMessage, fileName, 4);
+      readOnly = true;
+    }
+    SetReadOnly(readOnly);
+    if (viewPortSaved) restoreViewPort();
+    if (getFlagInhomogeneousEolCharacters())
+      logger().warnMsg("The file \"" + fileName + "\" has inhomogeneous end of line characters.");
+  }
+  flagMenuUpdates = true;
+  sendCallBack(cOxTextEditorAction(90, fileName, viewId));
+  if (another) sendCallBack(cOxTextEditorAction(94, fileName, viewId));
+  updateMenuItemActivation(false);
+  return result;
+}
+
+bool cOxScintilla::openTextString(const std::string& text, const std::string& extension) {
+  if (isModifiedAndNotEmpty()) return askBeforeDiscarding(cOxTextEditorAction(172, text, extension));
+  flagMenuUpdates = false;
+  return openTextStringForced(text, extension);
+}
+
+bool cOxScintilla::openTextStringForced(const std::string& text, const std::string& extension) {
+  clearEditorForced();
+  fileName.clear();
+  lastWriteTime = {};
+  SetSavePoint();
+  AddText(text);
+  defineLexerMode("a" + extension, extension);
+  flagMenuUpdates = true;
+  sendCallBack(cOxTextEditorAction(90, "unsaved" + extension, viewId));
+  updateMenuItemActivation(false);
+  return true;
+}
+
+bool cOxScintilla::clearEditor() {
+  if (isModifiedAndNotEmpty()) return askBeforeDiscarding(cOxTextEditorAction(173));
+  return clearEditorForced();
+}
+
+bool cOxScintilla::askBeforeDiscarding(const cOxTextEditorAction& request) {
+  pendingAction = request;
+  checkCanBeRemoved(true, std::string());
+  return false;
+}
+
+bool cOxScintilla::checkCanBeRemoved(bool ask, const std::string& reason) {
+  if (!isModifiedAndNotEmpty()) return true;
+  if (ask) sendCallBack(cOxTextEditorAction(136, reason, fileName, viewId));
+  return false;
+}
+
+// --- saving ---
+
+bool cOxScintilla::saveFile(const std::string& name) {
+  if (!name.empty() && name != fileName) {
+    const bool result = saveFileImpl(name);
+    sendCallBack(cOxTextEditorAction(90, fileName, viewId));
+    return result;
+  }
+  if (!GetModify()) return true;
+  if (saveFileImpl(fileName)) {
+    updateMenuItemActivation(false);
+    return true;
+  }
+  saveFileAsDialog();
+  return false;
+}
+
+bool cOxScintilla::saveFileImpl(const std::string& name) {
+  if (!SaveFile(name)) {
+    logger().errorMsg("Failed to save file \"" + name + "\".");
+    sendStatusMessage(kFailedSaveMessage, name, 2);
+    return false;
+  }
+  changeBarMarkAsSaved();
+  if (name != fileName) {
+    fileName = name;
+    if (getCodeCompletionTree() == nullptr) {
+      const ox3::cOxFilePath path(fileName);
+      defineLexerMode(path.fileName(), path.extensionLowerCase());
+    }
+    sendCallBack(cOxTextEditorAction(90, fileName, viewId));
+  }
+  lastWriteTime = oxScintilla::cFileStamp::of(fileName);
+  updateMenuItemActivation(false);
+  return true;
+}
+
+bool cOxScintilla::saveFileAsDialog() {
+  oxDialogBoxes::cOpenMultipleFilesDialog request;
+  request.flagOpen = false;
+  request.flagMultiple = false;
+  request.flagDirectory = false;
+  request.title = "Save File As";
+  if (!fileName.empty()) {
+    ox3::cOxFilePath path(fileName);
+    request.fileName = path.fileName();
+    path.directoryUp();
+    request.directory = path.name();
+  } else if (!configuration.saveAsDirectory.empty()) {
+    request.directory = configuration.saveAsDirectory;
+  } else if (!configuration.lastDirectory.empty()) {
+    request.directory = configuration.lastDirectory;
+  } else {
+    request.directory = ox3::cOxFilePath("~").name();
+  }
+  openMultipleExistingFilesDialog(request);
+  if (request.fileNames.empty()) return false;
+  const std::string chosen = request.fileNames.front();
+  ox3::cOxFilePath directory(chosen);
+  directory.directoryUp();
+  configuration.saveAsDirectory = directory.name();
+  return saveFileImpl(chosen);
+}
+
+// --- the file on disk ---
+
+bool cOxScintilla::checkIfFileChangedOnDisk() {
+  if (fileName.empty() || !lastWriteTime.valid()) return false;
+  const oxScintilla::cFileStamp now = oxScintilla::cFileStamp::of(fileName);
+  if (!now.valid() || now == lastWriteTime) return false;
+  // Off the save point, so the text shows as modified while the owner asks.
+  if (!GetModify()) AddUndoAction(changedOnDiskUndoToken, 0);
+  return true;
+}
+
+bool cOxScintilla::checkIfFileDoesNoLongerExist() {
+  if (fileName.empty() || !lastWriteTime.valid()) return false;
+  if (oxScintilla::cFileStamp::of(fileName).valid()) return false;
+  if (!GetModify()) AddUndoAction(changedOnDiskUndoToken, 0);
+  return true;
+}
+
+bool cOxScintilla::checkIfAnyFileChangedOnDisk() {
+  if (getRoot().getFlagContextMenuIsShown() || getRoot().getFlagDialogIsShown()) return false;
+  if (checkIfFileDoesNoLongerExist()) {
+    sendCallBack(cOxTextEditorAction(140, fileName, viewId));
+    return true;
+  }
+  if (checkIfFileChangedOnDisk()) {
+    sendCallBack(cOxTextEditorAction(142, fileName, viewId));
+    return true;
+  }
+  return false;
+}
+
+void cOxScintilla::updateLastWriteTime() {
+  if (!fileName.empty()) lastWriteTime = oxScintilla::cFileStamp::of(fileName);
+}
+
+std::string cOxScintilla::getShortFileName() const { return ox3::cOxFilePath(fileName).fileName(); }
+
+void cOxScintilla::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  switch (action.type) {
+    case 87:
+      action.handled = saveFile(action.getStringArgument(0));
+      return;
+    case 89: {
+      const cOxScintillaCodeCompletion* tree = getCodeCompletionTree();
+      action.handled = openFile(fileName, GetReadOnly(), tree != nullptr ? tree->identifier : -1);
+      return;
+    }
+    case 76:
+      checkIfAnyFileChangedOnDisk();
+      break;
+    default:
+      break;
+  }
+  getCallBack().textEditorVirtualExecuteCallBackAction(action);
+}

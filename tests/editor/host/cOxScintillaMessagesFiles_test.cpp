@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "editor/host/cOxScintillaMessages.h"
+#include "tests/editor/editorTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class cOxScintillaFilesTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(tmp.ok());
+    ASSERT_TRUE(f.open(false));
+    v = f.view;
+  }
+  std::string file(const std::string& name) const { return (tmp / name).string(); }
+  oxTestTempDirectory tmp{"oxeditfiles"};
+  cEditorViewFixture f;
+  cEditorProbeView* v = nullptr;
+};
+
+// Lines of 10 characters each, so every file passes the 40 bytes below
+// which no encoding is recognised.
+std::string linesWithEnds(const std::vector<std::string>& ends) {
+  std::string text;
+  for (const std::string& end : ends) text += "0123456789" + end;
+  return text;
+}
+
+TEST_F(cOxScintillaFilesTest, TheEndOfLineModeFollowsTheLineEndsFound) {
+  const std::string crlf = "\r\n", lf = "\n", cr = "\r";
+  struct cCase {
+    std::string name;
+    std::string bytes;
+    int mode;
+    bool mixed;
+  };
+  const std::vector<cCase> cases = {
+      {"lf", linesWithEnds({lf, lf, lf, lf, lf}), SC_EOL_LF, false},
+      {"crlf", linesWithEnds({crlf, crlf, crlf, crlf}), SC_EOL_CRLF, false},
+      {"cr", linesWithEnds({cr, cr, cr, cr, cr}), SC_EOL_CR, false},
+      // 3 CR LF, 3 LF, 1 CR: the tie between CR LF and LF goes to CR LF.
+      {"mixed crlf", linesWithEnds({crlf, lf, crlf, lf, crlf, lf, cr}), SC_EOL_CRLF, true},
+      // 2 CR LF, 3 LF, 3 CR: the tie between LF and CR goes to LF.
+      {"mixed lf", linesWithEnds({crlf, lf, cr, lf, cr, crlf, lf, cr}), SC_EOL_LF, true},
+      {"mixed cr", linesWithEnds({cr, cr, lf, cr}), SC_EOL_CR, true},
+      {"no line end", std::string(60, 'x'), SC_EOL_CRLF, false},
+      {"empty", "", SC_EOL_CRLF, false},
+      {"short", "a\nb\nc\n", SC_EOL_CRLF, false},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    editorWriteBytes(file("eol.txt"), c.bytes);
+    v->SetEOLMode(SC_EOL_CR);
+    ASSERT_TRUE(v->LoadFile(file("eol.txt")));
+    EXPECT_EQ(v->GetEOLMode(), c.mode);
+    EXPECT_EQ(v->getFlagInhomogeneousEolCharacters(), c.mixed);
+    EXPECT_EQ(v->GetTextStd(), c.bytes);
+    EXPECT_FALSE(v->CanUndo());
+    EXPECT_FALSE(v->GetModify());
+    EXPECT_EQ(v->GetCurrentPos(), 0);
+  }
+  v->ConvertEOLs(SC_EOL_LF);
+  EXPECT_FALSE(v->getFlagInhomogeneousEolCharacters());
+
+  // The load leaves undo collection as it found it; an edit after it
+  // undoes back to the file's text.
+  editorWriteBytes(file("eol.txt"), "loaded\n");
+  v->SetUndoCollection(false);
+  ASSERT_TRUE(v->LoadFile(file("eol.txt")));
+  EXPECT_FALSE(v->GetUndoCollection());
+  v->SetUndoCollection(true);
+  ASSERT_TRUE(v->LoadFile(file("eol.txt")));
+  EXPECT_TRUE(v->GetUndoCollection());
+  v->InsertTextStd(0, "x");
+  ASSERT_TRUE(v->CanUndo());
+  v->Undo();
+  EXPECT_EQ(v->GetTextStd(), "loaded\n");
+  EXPECT_FALSE(v->CanUndo());
+}
+
+TEST_F(cOxScintillaFilesTest, TheLoadingFlagMarksOnlyTheLoadsOwnChanges) {
+  editorWriteBytes(file("a.txt"), "some text of the file\n");
+  v->SetText("old");
+  v->modifiedWhileLoading.clear();
+  ASSERT_TRUE(v->LoadFile(file("a.txt")));
+  ASSERT_FALSE(v->modifiedWhileLoading.empty());
+  EXPECT_TRUE(std::all_of(v->modifiedWhileLoading.begin(), v->modifiedWhileLoading.end(), [](bool b) { return b; }));
+  EXPECT_FALSE(v->getFlagFileIsLoaded());
+  v->modifiedWhileLoading.clear();
+  v->AppendText("x");
+  ASSERT_FALSE(v->modifiedWhileLoading.empty());
+  EXPECT_TRUE(std::none_of(v->modifiedWhileLoading.begin(), v->modifiedWhileLoading.end(), [](bool b) { return b; }));
+}
+
+TEST_F(cOxScintillaFilesTest, UnicodeFilesLoadAsUtf8AndSaveInTheirOwnForm) {
+  // Python's codecs write the files and the expected bytes; \u00e9 and the
+  // clef U+1D11E need two and four bytes in UTF-8, the clef a surrogate
+  // pair in UTF-16.
+  const std::string literal = "'caf\\u00e9 \\U0001d11e line one\\nsecond line of text\\nthird line, the end\\n'";
+  const std::string utf8 = "caf\xC3\xA9 \xF0\x9D\x84\x9E line one\nsecond line of text\nthird line, the end\n";
+  struct cCase {
+    std::string codec;
+    int mode;
+  };
+  // utf-8-sig and utf-16 write a byte-order mark, utf-16-be none: its byte
+  // order is recognised from the text and the mark is added on saving.
+  const cCase cases[] = {{"utf-8-sig", SC_EOL_LF}, {"utf-16", SC_EOL_CRLF}, {"utf-16-be", SC_EOL_CRLF}};
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.codec);
+    const std::string in = file("in.txt"), out = file("out.txt"), expected = file("expected.txt");
+    ASSERT_TRUE(editorWritePythonEncoded(in, literal, c.codec));
+    ASSERT_TRUE(editorWritePythonEncoded(expected, literal, c.codec == "utf-8-sig" ? "utf-8" : c.codec));
+    ASSERT_TRUE(v->LoadFile(in));
+    EXPECT_EQ(v->GetTextStd(), utf8);
+    EXPECT_EQ(v->GetEOLMode(), c.mode);
+    ASSERT_TRUE(v->SaveFile(out));
+    const std::string mark = c.codec == "utf-16-be" ? std::string("\xFE\xFF") : std::string();
+    EXPECT_EQ(editorReadBytes(out), mark + editorReadBytes(expected));
+    if (c.codec == "utf-8-sig") {
+      EXPECT_EQ(editorReadBytes(out), utf8);
+    }
+  }
+}
+
+TEST_F(cOxScintillaFilesTest, FilesWithNulBytesAndUtf32FilesSaveBackByteForByte) {
+  std::string withNul = "before the nul";
+  withNul.push_back('\0');
+  withNul += " and after it, which must not be lost\n";
+  editorWriteBytes(file("nul.bin"), withNul);
+  ASSERT_TRUE(v->LoadFile(file("nul.bin")));
+  EXPECT_EQ(v->GetLength(), static_cast<long long>(withNul.size()));
+  EXPECT_EQ(v->GetTextStd(), withNul);
+  ASSERT_TRUE(v->SaveFile(file("nul.out")));
+  EXPECT_EQ(editorReadBytes(file("nul.out")), withNul);
+
+  ASSERT_TRUE(editorWritePythonEncoded(file("u32.txt"), "'thirty-two bits per character\\nline two\\n'", "utf-32"));
+  const std::string utf32 = editorReadBytes(file("u32.txt"));
+  ASSERT_TRUE(v->LoadFile(file("u32.txt")));
+  EXPECT_EQ(v->GetLength(), static_cast<long long>(utf32.size()));
+  ASSERT_TRUE(v->SaveFile(file("u32.out")));
+  EXPECT_EQ(editorReadBytes(file("u32.out")), utf32);
+}
+
+TEST_F(cOxScintillaFilesTest, AFailedOpenOrWriteLeavesTextAndSavePoint) {
+  v->SetText("kept");
+  EXPECT_FALSE(v->LoadFile(file("missing.txt")));
+  EXPECT_EQ(v->GetTextStd(), "kept");
+  EXPECT_TRUE(v->LoadFile(std::string(file("missing.txt"))) == false);
+  EXPECT_FALSE(v->LoadFile(ox3::cOxString(file("missing.txt"))));
+
+  ASSERT_TRUE(v->GetModify());
+  EXPECT_FALSE(v->SaveFile(file("no/such/dir/x.txt")));
+  EXPECT_TRUE(v->GetModify());
+  // /dev/full opens, then refuses the bytes: not saved.
+  v->SetText(std::string(100000, 'z'));
+  EXPECT_FALSE(v->SaveFile("/dev/full"));
+  EXPECT_TRUE(v->GetModify());
+  ASSERT_TRUE(v->SaveFile(file("ok.txt")));
+  EXPECT_FALSE(v->GetModify());
+  EXPECT_EQ(editorReadBytes(file("ok.txt")), std::string(100000, 'z'));
+}
+
+TEST_F(cOxScintillaFilesTest, TextGettersCopyRangesLinesAndTheSelection) {
+  v->SetText("0123456789abc\nsecond\nlast");
+  std::string text;
+  v->GetTextRange(4, 10, text);
+  EXPECT_EQ(text, "456789");
+  v->GetTextRange(10, 4, text);
+  EXPECT_EQ(text, "456789");
+  v->GetTextRange(5, 5, text);
+  EXPECT_EQ(text, "");
+  v->GetTextRange(40, 50, text);
+  EXPECT_EQ(text, "");
+  v->GetTextRange(21, 1000, text);
+  EXPECT_EQ(text, "last");
+
+  v->GetLine(1, text);
+  EXPECT_EQ(text, "second\n");
+  v->GotoPos(23);
+  int offset = -1;
+  v->GetCurLine(offset, text);
+  EXPECT_EQ(text, "last");
+  EXPECT_EQ(offset, 2);
+
+  v->SetSelectionVoid(3, 3);
+  EXPECT_EQ(v->GetSelectedTextStd(), "");
+  v->SetSelectionVoid(14, 20);
+  EXPECT_EQ(v->GetSelectedTextStd(), "second");
+
+  v->StyleSetFaceNameStd(3, "Sans");
+  EXPECT_EQ(v->StyleGetFaceNameStd(3), "Sans");
+}
+
+}  // namespace
+}  // namespace ox3::test

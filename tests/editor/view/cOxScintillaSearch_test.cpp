@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "editor/view/cOxScintilla.h"
+#include "tests/editor/scintillaViewTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+class cOxScintillaSearchTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(f.open(false));
+    v = f.view;
+  }
+  void search(const std::string& text) { f.settings.findReplace.currentSearchString = text; }
+  // The match starts found by repeated action 11 (or 12).
+  std::vector<long long> run(unsigned action, int times) {
+    std::vector<long long> found;
+    for (int i = 0; i < times; ++i) {
+      cOxTextEditorAction a(action);
+      v->executeAction(a);
+      found.push_back(a.handled ? v->GetSelectionStart() : -1);
+    }
+    return found;
+  }
+  cScintillaViewFixture f;
+  cOxScintilla* v = nullptr;
+};
+
+TEST_F(cOxScintillaSearchTest, FindingCyclesForeverOrMakesOnePassOverAllOpenFiles) {
+  v->SetText("ab ab ab ab");
+  search("ab");
+  v->GotoPos(4);
+  v->resetSearchStartPosition();
+  EXPECT_EQ(run(11, 5), (std::vector<long long>{6, 9, 0, 3, 6}));
+  EXPECT_EQ(v->GetSelectionEnd(), 8);
+
+  // One pass: after the caret, wrapped, then before the start, then no more.
+  f.settings.findReplace.flagAllOpenFiles = true;
+  v->GotoPos(4);
+  v->resetSearchStartPosition();
+  EXPECT_EQ(run(11, 5), (std::vector<long long>{6, 9, 0, 3, -1}));
+  // Nothing found: the viewport is as it was.
+  EXPECT_EQ(v->GetSelectionStart(), 3);
+  EXPECT_EQ(v->GetSelectionEnd(), 5);
+
+  // Backwards a match ends before the caret.
+  v->GotoPos(5);
+  v->resetSearchStartPosition();
+  EXPECT_EQ(run(12, 5), (std::vector<long long>{3, 0, 9, 6, -1}));
+  f.settings.findReplace.flagAllOpenFiles = false;
+  v->GotoPos(5);
+  EXPECT_EQ(run(12, 5), (std::vector<long long>{3, 0, 9, 6, 3}));
+}
+
+TEST_F(cOxScintillaSearchTest, IncrementalSearchStartsAtTheRememberedPosition) {
+  v->SetText("ab ab ab ab");
+  search("ab");
+  v->GotoPos(10);
+  // Page 1, position 4: the match after 4, not after the page index.
+  f.settings.findReplace.defineSearchStartPosition(1, 4);
+  cOxTextEditorAction a(13);
+  v->executeAction(a);
+  EXPECT_TRUE(a.handled);
+  EXPECT_EQ(v->GetSelectionStart(), 6);
+  EXPECT_EQ(v->searchStartPosition, 4);
+}
+
+TEST_F(cOxScintillaSearchTest, OptionsAreScintillaSearchFlags) {
+  v->SetText("Word sword word");
+  search("word");
+  v->GotoPos(0);
+  EXPECT_EQ(run(11, 1), std::vector<long long>{0});
+  f.settings.findReplace.flagCaseSensitive = true;
+  v->GotoPos(0);
+  EXPECT_EQ(run(11, 1), std::vector<long long>{6});
+  f.settings.findReplace.flagWholeWords = true;
+  v->GotoPos(0);
+  EXPECT_EQ(run(11, 1), std::vector<long long>{11});
+  // The view's own settings win over the shared ones.
+  oxScintillaConfiguration::cFindReplaceConfiguration own;
+  own.currentSearchString = "sword";
+  v->individualFindReplaceConfiguration = &own;
+  v->GotoPos(0);
+  EXPECT_EQ(run(11, 1), std::vector<long long>{5});
+}
+
+TEST_F(cOxScintillaSearchTest, ReplaceAllIsOneUndoStepAndMovesTheCaretWithTheText) {
+  v->SetText("a b a");
+  v->EmptyUndoBuffer(false);
+  search("a");
+  f.settings.findReplace.currentReplaceString = "xy";
+  v->GotoPos(5);
+  cOxTextEditorAction all(16);
+  v->executeAction(all);
+  EXPECT_EQ(v->GetTextStd(), "xy b xy");
+  EXPECT_EQ(v->GetCurrentPos(), 7);
+  v->Undo();
+  EXPECT_EQ(v->GetTextStd(), "a b a");
+  EXPECT_FALSE(v->CanUndo());
+
+  // In the selection only.
+  v->SetText("a a a a");
+  v->msg(SCI_SETSEL, 2, 5);
+  cOxTextEditorAction selection(18);
+  v->executeAction(selection);
+  EXPECT_EQ(v->GetTextStd(), "a xy xy a");
+
+  // An empty search text changes nothing and adds no undo step.
+  v->EmptyUndoBuffer(false);
+  search("");
+  v->executeAction(all);
+  EXPECT_EQ(v->GetTextStd(), "a xy xy a");
+  EXPECT_FALSE(v->CanUndo());
+}
+
+TEST_F(cOxScintillaSearchTest, ReplaceCurrentOnlyAtAMatchAndNothingInAReadOnlyView) {
+  v->SetText("one two one");
+  search("one");
+  f.settings.findReplace.currentReplaceString = "1";
+  v->msg(SCI_SETSEL, 4, 7);
+  cOxTextEditorAction current(14);
+  v->executeAction(current);
+  EXPECT_FALSE(current.handled);
+  EXPECT_EQ(v->GetSelectionStart(), 4);
+  EXPECT_EQ(v->GetSelectionEnd(), 7);
+  v->msg(SCI_SETSEL, 8, 11);
+  v->executeAction(current);
+  EXPECT_TRUE(current.handled);
+  EXPECT_EQ(v->GetTextStd(), "one two 1");
+  EXPECT_EQ(v->GetSelectionStart(), 8);
+  EXPECT_EQ(v->GetSelectionEnd(), 9);
+
+  cOxTextEditorAction readOnly(46);
+  v->executeAction(readOnly);
+  f.owner.clear();
+  for (unsigned action : {14u, 16u, 17u, 18u}) {
+    cOxTextEditorAction a(action);
+    v->msg(SCI_SETSEL, 0, 3);
+    v->executeAction(a);
+  }
+  EXPECT_EQ(v->GetTextStd(), "one two 1");
+  ASSERT_EQ(f.owner.count(73), 4);
+  for (const cOxTextEditorAction& status : f.owner.of(73)) {
+    EXPECT_EQ(status.stringArguments, (std::vector<std::string>{"The file can't be edited (read-only).", ""}));
+    EXPECT_EQ(status.intArguments, std::vector<int64_t>{2});
+  }
+}
+
+// --- on screen ---
+
+class cOxScintillaSearchWallClockTest : public cOxScintillaSearchTest {
+ public:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    ASSERT_TRUE(f.x.valid());
+    ASSERT_TRUE(f.open(true, "Search view"));
+    v = f.view;
+  }
+};
+
+TEST_F(cOxScintillaSearchWallClockTest, AMatchUnderTheFindBarIsScrolledLeftOfIt) {
+  std::string line(200, '.');
+  line.replace(120, 6, "target");
+  v->SetText(line + "\nshort\n");
+  search("target");
+  int wx = 0, wy = 0;
+  v->getWidgetScreenPosition(wx, wy);
+  // The bar covers the right half of the view's first lines.
+  f.settings.findReplace.setFindDialogPosition(wx + 250, wy - 10, 400, 60);
+  v->GotoPos(0);
+  cOxTextEditorAction next(11);
+  v->executeAction(next);
+  ASSERT_TRUE(next.handled);
+  gtkPumpFor(50);
+  EXPECT_EQ(v->GetSelectionStart(), 120);
+  const int x = static_cast<int>(v->msg(SCI_POINTXFROMPOSITION, 0, 126)) + wx;
+  EXPECT_LE(x, wx + 250);
+  EXPECT_GT(v->GetXOffset(), 0);
+}
+
+}  // namespace
+}  // namespace ox3::test
