@@ -209,6 +209,20 @@ class cParserBase : public cOxLogger {
     return true;
   }
 
+  // Values taken by parseOne(cur, end, value) one after the other, white
+  // space skipped after each; false when not even one was read.
+  template <class Value, class ParseOne>
+  bool parseValueList(Iterator& cur, const Iterator& end, std::vector<Value>& values,
+                      ParseOne parseOne) const {
+    values.clear();
+    Value value{};
+    while (parseOne(cur, end, value)) {
+      skipWhiteSpace(cur, end);
+      values.push_back(value);
+    }
+    return !values.empty();
+  }
+
   // Appends bytes up to the first one that stop accepts, or up to the end.
   // Bytes are taken unsigned, so wide text gets the values 0-255.
   template <class Text, class Stop>
