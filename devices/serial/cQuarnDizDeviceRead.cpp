@@ -183,18 +183,9 @@ void cQuarnDizDevice::updateConnectionState() {
   {
     cOxScopedLock lock(mMutex);
     if (pendingWrites.empty()) mFlagUpdating = false;
-    if (errorCount > 5 && mFlagConnected) {
-      mFlagConnected = false;
-      message = "Connection lost.";
-      severity = 2;
-    } else if (errorCount <= 5 && !mFlagConnected) {
-      mFlagConnected = true;
-      message = "Connection established.";
-    }
-    if (message != nullptr) ++mValueUpdateIndex;
+    message = takeConnectionChangeLocked(severity);
   }
-  if (message != nullptr)
-    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
+  logConnectionChange(message, severity);
 }
 
 // --- writes ---

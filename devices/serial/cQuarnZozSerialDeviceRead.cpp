@@ -412,22 +412,13 @@ void cQuarnZozSerialDevice::updateConnectionState() {
   unsigned severity = 1;
   {
     cOxScopedLock lock(mMutex);
-    if (errorCount > 5 && mFlagConnected) {
-      mFlagConnected = false;
-      message = "Connection lost.";
-      severity = 2;
-    } else if (errorCount <= 5 && !mFlagConnected) {
-      mFlagConnected = true;
-      message = "Connection established.";
-    }
+    message = takeConnectionChangeLocked(severity);
     if (message != nullptr) {
-      ++mValueUpdateIndex;
       fullCycleDone = false;
       connectionChanged = true;
     }
   }
-  if (message != nullptr)
-    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
+  logConnectionChange(message, severity);
 }
 
 }  // namespace ox3

@@ -205,4 +205,24 @@ bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& te
   return true;
 }
 
+const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
+  const char* message = nullptr;
+  severity = 1;
+  if (errorCount > 5 && mFlagConnected) {
+    mFlagConnected = false;
+    message = "Connection lost.";
+    severity = 2;
+  } else if (errorCount <= 5 && !mFlagConnected) {
+    mFlagConnected = true;
+    message = "Connection established.";
+  }
+  if (message != nullptr) ++mValueUpdateIndex;
+  return message;
+}
+
+void cSerialDevice::logConnectionChange(const char* message, unsigned severity) {
+  if (message != nullptr)
+    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
+}
+
 }  // namespace ox3

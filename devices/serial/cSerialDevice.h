@@ -162,6 +162,14 @@ class cSerialDevice : public cReadingThreadDevice {
   void logReadFailure(unsigned channel, const std::string& text);
   // The same for a crate message; true when it was posted.
   bool logCrateFailureOnce(unsigned severity, const std::string& text);
+  // After a pass, under the device mutex: the device counts as disconnected
+  // after more than five failed queries in a row and as connected again when
+  // they stop; at either change the value index rises and the text to post
+  // with its severity is returned ("Connection lost." 2, "Connection
+  // established." 1), else null.
+  const char* takeConnectionChangeLocked(unsigned& severity);
+  // Posts a text of takeConnectionChangeLocked for all channels, outside the mutex.
+  void logConnectionChange(const char* message, unsigned severity);
   void forgetReadFailure() { mLastReadFailure.clear(); }
 
  private:
