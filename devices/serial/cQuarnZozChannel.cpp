@@ -19,7 +19,7 @@ constexpr uint8_t kBitQuality = 0x80;
 
 // A stored real changes when it differs or either side is NaN.
 bool storeReal(double& field, double value) {
-  if (field == value && !std::isnan(field) && !std::isnan(value)) return false;
+  if (!serialDevice::readingDiffers(field, value)) return false;
   field = value;
   return true;
 }
