@@ -106,6 +106,20 @@ inline constexpr channelReply kChannelReplies[] = {
     &cDevicePropertyCollection::createChannelAgentReplyDudiFloatUi8,
 };
 
+// A value of the module, false when there is no module or it lacks the value.
+inline bool readModuleValue(const cDevicePropertyCollection* module,
+                            deviceProperty::property_type type, int& value) {
+  return module != nullptr && module->getPropertyValueAsInteger(type, value);
+}
+inline bool readModuleValue(const cDevicePropertyCollection* module,
+                            deviceProperty::property_type type, float& value) {
+  return module != nullptr && module->getPropertyValueAsFloat(type, value);
+}
+inline bool readModuleValue(const cDevicePropertyCollection* module,
+                            deviceProperty::property_type type, std::string& value) {
+  return module != nullptr && module->getPropertyValueAsString(type, value);
+}
+
 // Each bus kind has its own clock of timed passes, shared by its devices.
 template <typename Bus>
 std::atomic<uint64_t>& lastAgentPass() {
@@ -408,9 +422,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiUi16(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   int value = 0;
-  const bool read = module != nullptr && module->getPropertyValueAsInteger(type, value);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, value);
   if (read) {
     frame.createAgentReplyDudiUi16(address, object, static_cast<unsigned short>(value));
   } else {
@@ -424,9 +437,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiUi32(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   int value = 0;
-  const bool read = module != nullptr && module->getPropertyValueAsInteger(type, value);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, value);
   frame.createAgentReplyDudiUi32(address, object, read ? static_cast<unsigned>(value) : 0u);
   replies.push_back(frame);
   return read;
@@ -436,9 +448,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiFloat(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   float value = 0;
-  const bool read = module != nullptr && module->getPropertyValueAsFloat(type, value);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, value);
   frame.createAgentReplyDudiFloat(address, object,
                                   read ? value : std::numeric_limits<float>::quiet_NaN());
   replies.push_back(frame);
@@ -449,9 +460,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiString(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   std::string text;
-  const bool read = module != nullptr && module->getPropertyValueAsString(type, text);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, text);
   frame.createAgentReplyDudiString(address, object, read ? text : std::string());
   replies.push_back(frame);
   return read;
@@ -461,10 +471,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiMultiFrameString(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   std::string text;
-  if (module == nullptr || !module->getPropertyValueAsString(type, text) || text.empty())
-    return false;
+  if (!dudi::readModuleValue(findFrontEndDevice(address), type, text) || text.empty()) return false;
   unsigned part = 0;
   for (size_t at = 0; at < text.size(); at += 5, ++part) {
     frame.createAgentReplyDudiStringPart(address, object, text.substr(at, 5), part);
@@ -483,9 +491,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDcpString(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   std::string text;
-  const bool read = module != nullptr && module->getPropertyValueAsString(type, text);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, text);
   frame.createAgentReplyDcpString(address, object & 0xFF, read ? text : std::string());
   replies.push_back(frame);
   return read;
