@@ -271,25 +271,17 @@ void cSnmpRedaruCrate::adjustImeas() {
   }
 }
 
-void cSnmpRedaruCrate::adjustVterm() {
-  cDeviceProperty zero;
-  zero.dataType = deviceProperty::data_double;
-  zero.realValue = 0.0;
-  for (cOutput& output : outputs) {
-    if (output.flagIsQuarn || output.flagOn) continue;
-    snmpTree.writeVector(pt(183), static_cast<unsigned>(output.outputIndex), zero);
-    output.sensePower = 0.0;
-    output.terminalPower = 0.0;
-  }
-}
+void cSnmpRedaruCrate::adjustVterm() { zeroOffOutputs(pt(183)); }
 
-void cSnmpRedaruCrate::adjustVsense() {
+void cSnmpRedaruCrate::adjustVsense() { zeroOffOutputs(pt(182)); }
+
+void cSnmpRedaruCrate::zeroOffOutputs(property_type type) {
   cDeviceProperty zero;
   zero.dataType = deviceProperty::data_double;
   zero.realValue = 0.0;
   for (cOutput& output : outputs) {
     if (output.flagIsQuarn || output.flagOn) continue;
-    snmpTree.writeVector(pt(182), static_cast<unsigned>(output.outputIndex), zero);
+    snmpTree.writeVector(type, static_cast<unsigned>(output.outputIndex), zero);
     output.sensePower = 0.0;
     output.terminalPower = 0.0;
   }
