@@ -442,11 +442,7 @@ void cQuarnDizDevice::deviceVirtualGetAssociatedCurves(const cDeviceProperty& pa
                                                        std::vector<zel::cCurveDefinition>& curves) {
   curves.clear();
   cOxScopedLock lock(mMutex);
-  if (parent.type == 32) {
-    if (parent.channelIndex < channelCountLocked()) channels[parent.channelIndex].addChannelCurves(curves);
-  } else if (parent.type == 19 || parent.type == 20) {
-    for (const cQuarnChannel& channel : channels) channel.addChannelCurves(curves);
-  }
+  addAssociatedCurves(parent, channels, curves);
 }
 
 void cQuarnDizDevice::createCurves() {

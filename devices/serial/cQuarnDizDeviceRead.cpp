@@ -60,11 +60,7 @@ void cQuarnDizDevice::identifyInPass() {
 
 bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& channel) {
   bool changed = false;
-  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
-    openSerial();
-    cOxScopedLock lock(mMutex);
-    ++mStructureUpdateIndex;
-  }
+  openSerialInPass();
   bool unidentified;
   {
     cOxScopedLock lock(mMutex);

@@ -378,12 +378,7 @@ void cQuarnZozSerialDevice::deviceVirtualGetAssociatedCurves(
     const cDeviceProperty& parent, std::vector<zel::cCurveDefinition>& curves) {
   curves.clear();
   cOxScopedLock lock(mMutex);
-  if (parent.type == 32) {
-    if (parent.channelIndex < channelCountLocked())
-      channels[parent.channelIndex].addChannelCurves(curves);
-  } else if (parent.type == 19 || parent.type == 20) {
-    for (const cChannel& channel : channels) channel.addChannelCurves(curves);
-  }
+  addAssociatedCurves(parent, channels, curves);
 }
 
 void cQuarnZozSerialDevice::createCurves() {

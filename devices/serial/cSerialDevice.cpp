@@ -95,6 +95,13 @@ bool cSerialDevice::openSerial() {
   return initSerial(fd, mInterfaceType);
 }
 
+void cSerialDevice::openSerialInPass() {
+  if (checkPortIsOpen() || getFileDescriptor() != 0) return;
+  openSerial();
+  cOxScopedLock lock(mMutex);
+  ++mStructureUpdateIndex;
+}
+
 bool cSerialDevice::openSerial(const std::string& port) {
   mPortName = port;
   return openSerial();

@@ -61,6 +61,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // controlling terminal, non-blocking, and sets it up for the device's kind.
   bool openSerial();
   bool openSerial(const std::string& port);
+  // The reading pass's open: a closed port (descriptor 0) is opened and the
+  // structure index rises; a port whose open failed is not tried again here.
+  void openSerialInPass();
   // Raw 8N1 at the kind's speed; the settings found are restored on close.
   // False when they cannot be applied (the descriptor stays stored).
   bool initSerial(int fd, zel::device_interface_type kind);
@@ -171,6 +174,19 @@ class cSerialDevice : public cReadingThreadDevice {
   // Posts a text of takeConnectionChangeLocked for all channels, outside the mutex.
   void logConnectionChange(const char* message, unsigned severity);
   void forgetReadFailure() { mLastReadFailure.clear(); }
+  // The curves of a channel row (type 32: that channel's) or of a module
+  // row (19, 20: every channel's), added to curves; none for another row.
+  template <class Channel>
+  static void addAssociatedCurves(const cDeviceProperty& parent,
+                                  const std::vector<Channel>& channels,
+                                  std::vector<zel::cCurveDefinition>& curves) {
+    if (parent.type == 32) {
+      if (parent.channelIndex < channels.size())
+        channels[parent.channelIndex].addChannelCurves(curves);
+    } else if (parent.type == 19 || parent.type == 20) {
+      for (const Channel& channel : channels) channel.addChannelCurves(curves);
+    }
+  }
 
  private:
   // A serial port that can also take a descriptor opened elsewhere.
@@ -186,6 +202,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // Waits one poll interval; true when a stop was asked.
   bool pollWait() const;
   zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
+  // Takes the echo of `sent` off the answer and trims it; false, counted as a
+  // failed query, when the line is too short to hold the echo (garbled).
+  bool stripEcho(const std::string& sent, cOxString& answer);
 
   cLine mLine;
   bool mOpenFailed = false;

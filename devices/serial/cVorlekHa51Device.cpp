@@ -195,11 +195,7 @@ void cVorlekHa51Device::queryFailed(unsigned index) {
 // --- reading thread ---
 
 bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) {
-  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
-    openSerial();
-    cOxScopedLock lock(mMutex);
-    ++mStructureUpdateIndex;
-  }
+  openSerialInPass();
   bool unidentified;
   {
     cOxScopedLock lock(mMutex);
