@@ -174,14 +174,9 @@ void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
 }
 
 void cQuarnDizDevice::updateConnectionState() {
-  const char* message = nullptr;
-  unsigned severity = 1;
-  {
-    cOxScopedLock lock(mMutex);
+  updateConnectionStateWith([this](bool) {
     if (pendingWrites.empty()) mFlagUpdating = false;
-    message = takeConnectionChangeLocked(severity);
-  }
-  logConnectionChange(message, severity);
+  });
 }
 
 // --- writes ---

@@ -404,17 +404,11 @@ void cQuarnZozSerialDevice::moveReducedCycle(unsigned& index, unsigned& channel)
 // --- connection ---
 
 void cQuarnZozSerialDevice::updateConnectionState() {
-  const char* message = nullptr;
-  unsigned severity = 1;
-  {
-    cOxScopedLock lock(mMutex);
-    message = takeConnectionChangeLocked(severity);
-    if (message != nullptr) {
-      fullCycleDone = false;
-      connectionChanged = true;
-    }
-  }
-  logConnectionChange(message, severity);
+  updateConnectionStateWith([this](bool changed) {
+    if (!changed) return;
+    fullCycleDone = false;
+    connectionChanged = true;
+  });
 }
 
 }  // namespace ox3

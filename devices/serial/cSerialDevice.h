@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cOxMutex.h"
 #include "base/text/cOxString.h"
 #include "devices/ports/cSerialPortDevice.h"
 #include "devices/serial/serialReadType.h"
@@ -165,14 +166,23 @@ class cSerialDevice : public cReadingThreadDevice {
   void logReadFailure(unsigned channel, const std::string& text);
   // The same for a crate message; true when it was posted.
   bool logCrateFailureOnce(unsigned severity, const std::string& text);
-  // After a pass, under the device mutex: the device counts as disconnected
-  // after more than five failed queries in a row and as connected again when
-  // they stop; at either change the value index rises and the text to post
-  // with its severity is returned ("Connection lost." 2, "Connection
-  // established." 1), else null.
-  const char* takeConnectionChangeLocked(unsigned& severity);
-  // Posts a text of takeConnectionChangeLocked for all channels, outside the mutex.
-  void logConnectionChange(const char* message, unsigned severity);
+  // After a pass: the device counts as disconnected after more than five
+  // failed queries in a row and as connected again when they stop; at
+  // either change the value index rises and "Connection lost." (severity 2)
+  // or "Connection established." (1) is posted for all channels.
+  // `locked(changed)` runs under the same hold of the device mutex, for the
+  // device's own bookkeeping.
+  template <class Locked>
+  void updateConnectionStateWith(Locked locked) {
+    const char* message = nullptr;
+    unsigned severity = 1;
+    {
+      cOxScopedLock lock(mMutex);
+      message = takeConnectionChangeLocked(severity);
+      locked(message != nullptr);
+    }
+    logConnectionChange(message, severity);
+  }
   void forgetReadFailure() { mLastReadFailure.clear(); }
   // The curves of a channel row (type 32: that channel's) or of a module
   // row (19, 20: every channel's), added to curves; none for another row.
@@ -202,6 +212,10 @@ class cSerialDevice : public cReadingThreadDevice {
   // Waits one poll interval; true when a stop was asked.
   bool pollWait() const;
   zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
+  // The change of updateConnectionStateWith: its text and severity, or null.
+  const char* takeConnectionChangeLocked(unsigned& severity);
+  // Posts such a text outside the mutex; nothing for null.
+  void logConnectionChange(const char* message, unsigned severity);
   // Takes the echo of `sent` off the answer and trims it; false, counted as a
   // failed query, when the line is too short to hold the echo (garbled).
   bool stripEcho(const std::string& sent, cOxString& answer);

@@ -388,14 +388,9 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
 }
 
 void cVorlekHa51Device::updateConnectionState() {
-  const char* message = nullptr;
-  unsigned severity = 1;
-  {
-    cOxScopedLock lock(mMutex);
+  updateConnectionStateWith([this](bool) {
     if (pendingWrites.empty()) mFlagUpdating = false;
-    message = takeConnectionChangeLocked(severity);
-  }
-  logConnectionChange(message, severity);
+  });
 }
 
 void cVorlekHa51Device::deviceVirtualUpdateTimerEvent() {}
