@@ -459,12 +459,7 @@ void cQuarnDizDevice::createCurves() {
   curveSection = section;
   const unsigned capacity = store->getCurveBufferSize();
   auto variable = [&](const std::string& name, ox_wp_unit_type unit) {
-    unsigned index;
-    {
-      cOxScopedLock sectionLock(section->mutex());
-      index = section->findOrPushVariableLocked(name, capacity);
-    }
-    section->lockAndSetVariableUnits(index, ox_wp_time_stamp, unit);
+    const unsigned index = section->lockAndFindOrPushTimeVariable(name, capacity, unit);
     section->lockAndPushData(index, t - 2.0, std::nan(""));
     section->lockAndPushData(index, t - 1.0, std::nan(""));
     return index;

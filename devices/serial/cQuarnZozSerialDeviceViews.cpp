@@ -398,12 +398,8 @@ void cQuarnZozSerialDevice::createCurves() {
     for (int type : {182, 184}) {
       const std::string name =
           cDeviceProperty::getTypeAsShortString(serialDevice::typeNumbered(type)) + std::to_string(k + 1);
-      unsigned variable;
-      {
-        cOxScopedLock sectionLock(section->mutex());
-        variable = section->findOrPushVariableLocked(name, capacity);
-      }
-      section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, type == 182 ? ox_wp_volt : ox_wp_ampere);
+      const unsigned variable = section->lockAndFindOrPushTimeVariable(
+          name, capacity, type == 182 ? ox_wp_volt : ox_wp_ampere);
       zel::cCurveDefinition curve;
       curve.mPropertyType = serialDevice::typeNumbered(type);
       curve.mSection = section;

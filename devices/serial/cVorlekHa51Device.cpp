@@ -166,13 +166,9 @@ void cVorlekHa51Device::createCurves() {
   curveSection = section;
   const unsigned capacity = store->getCurveBufferSize();
   for (unsigned k = 0; k < curveCount; ++k) {
-    unsigned variable;
-    {
-      cOxScopedLock sectionLock(section->mutex());
-      variable = section->findOrPushVariableLocked(kCurveNames[k], capacity);
-    }
+    const unsigned variable = section->lockAndFindOrPushTimeVariable(
+        kCurveNames[k], capacity, curveUnit(static_cast<int>(k)));
     curveVariables[k] = static_cast<int32_t>(variable);
-    section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, curveUnit(static_cast<int>(k)));
     section->lockAndPushData(variable, t - 2.0, serialDevice::kNaN);
     section->lockAndPushData(variable, t - 1.0, serialDevice::kNaN);
   }
