@@ -209,6 +209,36 @@ class cParserBase : public cOxLogger {
     return true;
   }
 
+  // Values taken by parseOne(cur, end, value) one after the other, white
+  // space skipped after each; false when not even one was read.
+  template <class Value, class ParseOne>
+  bool parseValueList(Iterator& cur, const Iterator& end, std::vector<Value>& values,
+                      ParseOne parseOne) const {
+    values.clear();
+    Value value{};
+    while (parseOne(cur, end, value)) {
+      skipWhiteSpace(cur, end);
+      values.push_back(value);
+    }
+    return !values.empty();
+  }
+
+  // Every word in turn by matchOne(cur, end, word), white space skipped
+  // after each; cur back where it stood when one does not match.
+  template <class MatchOne>
+  bool matchWordSequence(Iterator& cur, const Iterator& end,
+                         const std::vector<std::string>& words, MatchOne matchOne) const {
+    const Iterator saved = cur;
+    for (const std::string& word : words) {
+      if (!matchOne(cur, end, word)) {
+        cur = saved;
+        return false;
+      }
+      skipWhiteSpace(cur, end);
+    }
+    return true;
+  }
+
   // Appends bytes up to the first one that stop accepts, or up to the end.
   // Bytes are taken unsigned, so wide text gets the values 0-255.
   template <class Text, class Stop>

@@ -147,29 +147,19 @@ bool cParserBase<Iterator>::checkMatches(Iterator& cur, const Iterator& end,
 template <class Iterator>
 bool cParserBase<Iterator>::checkMatchesCase(Iterator& cur, const Iterator& end,
                                              const std::vector<std::string>& words) const {
-  const Iterator saved = cur;
-  for (const std::string& word : words) {
-    if (!checkMatchesCase(cur, end, word)) {
-      cur = saved;
-      return false;
-    }
-    skipWhiteSpace(cur, end);
-  }
-  return true;
+  return matchWordSequence(cur, end, words,
+                           [&](Iterator& at, const Iterator& stop, const std::string& word) {
+                             return checkMatchesCase(at, stop, word);
+                           });
 }
 
 template <class Iterator>
 bool cParserBase<Iterator>::checkMatches(Iterator& cur, const Iterator& end,
                                          const std::vector<std::string>& words) const {
-  const Iterator saved = cur;
-  for (const std::string& word : words) {
-    if (!checkMatches(cur, end, word)) {
-      cur = saved;
-      return false;
-    }
-    skipWhiteSpace(cur, end);
-  }
-  return true;
+  return matchWordSequence(cur, end, words,
+                           [&](Iterator& at, const Iterator& stop, const std::string& word) {
+                             return checkMatches(at, stop, word);
+                           });
 }
 
 template <class Iterator>

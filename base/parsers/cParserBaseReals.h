@@ -411,26 +411,19 @@ template <class Iterator>
 bool cParserBase<Iterator>::parseVectorOfDoubleNoUnits(Iterator& cur, const Iterator& end,
                                                        std::vector<double>& values,
                                                        bool blanksAfterSign) const {
-  values.clear();
-  double value = 0;
-  while (parseDoubleNoUnits(cur, end, value, blanksAfterSign)) {
-    skipWhiteSpace(cur, end);
-    values.push_back(value);
-  }
-  return !values.empty();
+  return parseValueList(cur, end, values, [&](Iterator& at, const Iterator& stop, double& value) {
+    return parseDoubleNoUnits(at, stop, value, blanksAfterSign);
+  });
 }
 
 template <class Iterator>
 bool cParserBase<Iterator>::parseVectorOfComplexNoUnits(Iterator& cur, const Iterator& end,
                                                         std::vector<double_complex>& values,
                                                         bool blanksAfterSign) const {
-  values.clear();
-  double_complex value;
-  while (parseComplex(cur, end, value, blanksAfterSign)) {
-    skipWhiteSpace(cur, end);
-    values.push_back(value);
-  }
-  return !values.empty();
+  return parseValueList(cur, end, values,
+                        [&](Iterator& at, const Iterator& stop, double_complex& value) {
+                          return parseComplex(at, stop, value, blanksAfterSign);
+                        });
 }
 
 template <class Iterator>

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/text/changedCopy.h"
+
 namespace ox3 {
 namespace {
 
@@ -373,17 +375,9 @@ void to_upper(std::string& text) {
   for (char& c : text) c = convert_to_upper(c);
 }
 
-std::string to_lower_copy(const std::string& text) {
-  std::string copy(text);
-  to_lower(copy);
-  return copy;
-}
+std::string to_lower_copy(const std::string& text) { return changedCopy(text, to_lower); }
 
-std::string to_upper_copy(const std::string& text) {
-  std::string copy(text);
-  to_upper(copy);
-  return copy;
-}
+std::string to_upper_copy(const std::string& text) { return changedCopy(text, to_upper); }
 
 char convert_to_lower(char c) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "base/text/changedCopy.h"
 #include "base/text/cOxString.h"
 
 namespace ox3 {
@@ -162,17 +163,9 @@ void to_lower(std::wstring& text) { convertCase(text, [](int c) { return std::to
 
 void to_upper(std::wstring& text) { convertCase(text, [](int c) { return std::toupper(c); }); }
 
-std::wstring to_lower_copy(const std::wstring& text) {
-  std::wstring copy(text);
-  to_lower(copy);
-  return copy;
-}
+std::wstring to_lower_copy(const std::wstring& text) { return changedCopy(text, to_lower); }
 
-std::wstring to_upper_copy(const std::wstring& text) {
-  std::wstring copy(text);
-  to_upper(copy);
-  return copy;
-}
+std::wstring to_upper_copy(const std::wstring& text) { return changedCopy(text, to_upper); }
 
 void trim(std::wstring& text) { trimWideSet(text, kTrimSet, std::size(kTrimSet)); }
 

@@ -128,6 +128,10 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   void sendDcpReadCommand(cDevicePropertyCollection& module, int address, unsigned char command);
   // Logged as written first, also when the port then refuses it.
   bool logAndWriteCanRaw(const cQuarnDudiCanFrame& frame);
+  // Sends a read request and notes what the module owes: `answers` more
+  // replies, the last request being for `awaited`.
+  void sendReadRequest(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& frame,
+                       uint32_t awaited, int32_t answers);
   void writeCanFramesToCommunicationLog(const cCanFrame& frame, bool writing);
   void writeCanFramesToCommunicationLog(const std::vector<cCanFrame>& frames, bool writing);
   // Refused (false, nothing sent) for a channel not below the module's

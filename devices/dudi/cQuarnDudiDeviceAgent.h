@@ -7,6 +7,7 @@
 // instantiate the template.
 
 #include <atomic>
+#include <cstddef>
 #include <limits>
 
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
@@ -84,6 +85,41 @@ inline constexpr cAgentChannelObject kAgentChannelObjects[] = {
     {0x4200, 0x6200, deviceProperty::type_group_index, channel_reply::ui8},
 };
 
+// The answer of each channel reply kind, in channel_reply order: for the
+// channels a mask selects, and for one channel.
+using multiChannelReply = bool (cDevicePropertyCollection::*)(
+    unsigned long long, deviceProperty::property_type, std::vector<cQuarnDudiCanFrame>&,
+    cQuarnDudiCanFrame&, int, unsigned short) const;
+inline constexpr multiChannelReply kMultiChannelReplies[] = {
+    &cDevicePropertyCollection::createMultiChannelAgentReplyDudiUi16,
+    &cDevicePropertyCollection::createMultiChannelAgentReplyDudiUi8,
+    &cDevicePropertyCollection::createMultiChannelAgentReplyDudiFloat,
+    &cDevicePropertyCollection::createMultiChannelAgentReplyDudiFloatUi8,
+};
+using channelReply = bool (cDevicePropertyCollection::*)(
+    unsigned char, deviceProperty::property_type, std::vector<cQuarnDudiCanFrame>&,
+    cQuarnDudiCanFrame&, int, unsigned short) const;
+inline constexpr channelReply kChannelReplies[] = {
+    &cDevicePropertyCollection::createChannelAgentReplyDudiUi16,
+    &cDevicePropertyCollection::createChannelAgentReplyDudiUi8,
+    &cDevicePropertyCollection::createChannelAgentReplyDudiFloat,
+    &cDevicePropertyCollection::createChannelAgentReplyDudiFloatUi8,
+};
+
+// A value of the module, false when there is no module or it lacks the value.
+inline bool readModuleValue(const cDevicePropertyCollection* module,
+                            deviceProperty::property_type type, int& value) {
+  return module != nullptr && module->getPropertyValueAsInteger(type, value);
+}
+inline bool readModuleValue(const cDevicePropertyCollection* module,
+                            deviceProperty::property_type type, float& value) {
+  return module != nullptr && module->getPropertyValueAsFloat(type, value);
+}
+inline bool readModuleValue(const cDevicePropertyCollection* module,
+                            deviceProperty::property_type type, std::string& value) {
+  return module != nullptr && module->getPropertyValueAsString(type, value);
+}
+
 // Each bus kind has its own clock of timed passes, shared by its devices.
 template <typename Bus>
 std::atomic<uint64_t>& lastAgentPass() {
@@ -158,23 +194,21 @@ bool cQuarnDudiDevice<Bus>::handleAgentRead(cDevicePropertyCollection& module, u
                ? module.createAgentReplyCrateTemperatureSensor(replies, frame, replyAddress, number)
                : module.createAgentReplyCrateSupplyMeasurement(replies, frame, replyAddress, number);
   }
+  // The answer of each module reply kind, in reply_kind order.
+  using moduleReply = bool (cQuarnDudiDevice::*)(unsigned char, property_type,
+                                                 std::vector<cQuarnDudiCanFrame>&,
+                                                 cQuarnDudiCanFrame&, int, unsigned short);
+  static constexpr moduleReply kModuleReplies[] = {
+      &cQuarnDudiDevice::findAndCreateAgentReplyDudiUi16,
+      &cQuarnDudiDevice::findAndCreateAgentReplyDudiUi32,
+      &cQuarnDudiDevice::findAndCreateAgentReplyDudiFloat,
+      &cQuarnDudiDevice::findAndCreateAgentReplyDudiString,
+      &cQuarnDudiDevice::findAndCreateAgentReplyDudiMultiFrameString,
+  };
   for (const dudi::cAgentModuleObject& entry : dudi::kAgentModuleObjects) {
     if (entry.object != object) continue;
-    switch (entry.kind) {
-      case dudi::reply_kind::ui16:
-        return findAndCreateAgentReplyDudiUi16(id, entry.type, replies, frame, replyAddress, number);
-      case dudi::reply_kind::ui32:
-        return findAndCreateAgentReplyDudiUi32(id, entry.type, replies, frame, replyAddress, number);
-      case dudi::reply_kind::real:
-        return findAndCreateAgentReplyDudiFloat(id, entry.type, replies, frame, replyAddress,
-                                                number);
-      case dudi::reply_kind::text:
-        return findAndCreateAgentReplyDudiString(id, entry.type, replies, frame, replyAddress,
-                                                 number);
-      case dudi::reply_kind::multiText:
-        return findAndCreateAgentReplyDudiMultiFrameString(id, entry.type, replies, frame,
-                                                           replyAddress, number);
-    }
+    return (this->*kModuleReplies[static_cast<size_t>(entry.kind)])(id, entry.type, replies, frame,
+                                                                     replyAddress, number);
   }
   auto channelEntry = [&](unsigned short key, bool wide) -> const dudi::cAgentChannelObject* {
     for (const dudi::cAgentChannelObject& entry : dudi::kAgentChannelObjects)
@@ -198,39 +232,15 @@ bool cQuarnDudiDevice<Bus>::handleAgentRead(cDevicePropertyCollection& module, u
     entry = channelEntry(number, wide);
   }
   if (entry != nullptr && wide) {
-    switch (entry->kind) {
-      case dudi::channel_reply::ui16:
-        return module.createMultiChannelAgentReplyDudiUi16(mask, entry->type, replies, frame,
-                                                           replyAddress, number);
-      case dudi::channel_reply::ui8:
-        return module.createMultiChannelAgentReplyDudiUi8(mask, entry->type, replies, frame,
-                                                          replyAddress, number);
-      case dudi::channel_reply::real:
-        return module.createMultiChannelAgentReplyDudiFloat(mask, entry->type, replies, frame,
-                                                            replyAddress, number);
-      case dudi::channel_reply::realByte:
-        return module.createMultiChannelAgentReplyDudiFloatUi8(mask, entry->type, replies, frame,
-                                                               replyAddress, number);
-    }
+    return (module.*dudi::kMultiChannelReplies[static_cast<size_t>(entry->kind)])(
+        mask, entry->type, replies, frame, replyAddress, number);
   }
   if (entry != nullptr && single) {
     // A request too short to name a channel names none.
     if (request.length < 3) return false;
     const unsigned char channel = request.data[2];
-    switch (entry->kind) {
-      case dudi::channel_reply::ui16:
-        return module.createChannelAgentReplyDudiUi16(channel, entry->type, replies, frame,
-                                                      replyAddress, number);
-      case dudi::channel_reply::ui8:
-        return module.createChannelAgentReplyDudiUi8(channel, entry->type, replies, frame,
-                                                     replyAddress, number);
-      case dudi::channel_reply::real:
-        return module.createChannelAgentReplyDudiFloat(channel, entry->type, replies, frame,
-                                                       replyAddress, number);
-      case dudi::channel_reply::realByte:
-        return module.createChannelAgentReplyDudiFloatUi8(channel, entry->type, replies, frame,
-                                                          replyAddress, number);
-    }
+    return (module.*dudi::kChannelReplies[static_cast<size_t>(entry->kind)])(
+        channel, entry->type, replies, frame, replyAddress, number);
   }
   frame.createAgentReplyDudiEmpty(replyAddress, number);
   replies.push_back(frame);
@@ -412,9 +422,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiUi16(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   int value = 0;
-  const bool read = module != nullptr && module->getPropertyValueAsInteger(type, value);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, value);
   if (read) {
     frame.createAgentReplyDudiUi16(address, object, static_cast<unsigned short>(value));
   } else {
@@ -428,9 +437,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiUi32(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   int value = 0;
-  const bool read = module != nullptr && module->getPropertyValueAsInteger(type, value);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, value);
   frame.createAgentReplyDudiUi32(address, object, read ? static_cast<unsigned>(value) : 0u);
   replies.push_back(frame);
   return read;
@@ -440,9 +448,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiFloat(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   float value = 0;
-  const bool read = module != nullptr && module->getPropertyValueAsFloat(type, value);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, value);
   frame.createAgentReplyDudiFloat(address, object,
                                   read ? value : std::numeric_limits<float>::quiet_NaN());
   replies.push_back(frame);
@@ -453,9 +460,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiString(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   std::string text;
-  const bool read = module != nullptr && module->getPropertyValueAsString(type, text);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, text);
   frame.createAgentReplyDudiString(address, object, read ? text : std::string());
   replies.push_back(frame);
   return read;
@@ -465,10 +471,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDudiMultiFrameString(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   std::string text;
-  if (module == nullptr || !module->getPropertyValueAsString(type, text) || text.empty())
-    return false;
+  if (!dudi::readModuleValue(findFrontEndDevice(address), type, text) || text.empty()) return false;
   unsigned part = 0;
   for (size_t at = 0; at < text.size(); at += 5, ++part) {
     frame.createAgentReplyDudiStringPart(address, object, text.substr(at, 5), part);
@@ -487,9 +491,8 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::findAndCreateAgentReplyDcpString(
     unsigned char address, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int, unsigned short object) {
-  const cDevicePropertyCollection* module = findFrontEndDevice(address);
   std::string text;
-  const bool read = module != nullptr && module->getPropertyValueAsString(type, text);
+  const bool read = dudi::readModuleValue(findFrontEndDevice(address), type, text);
   frame.createAgentReplyDcpString(address, object & 0xFF, read ? text : std::string());
   replies.push_back(frame);
   return read;

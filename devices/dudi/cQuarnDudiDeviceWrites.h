@@ -15,9 +15,7 @@ void cQuarnDudiDevice<Bus>::sendDudiReadCommand(cDevicePropertyCollection& modul
                                                 unsigned short object) {
   cQuarnDudiCanFrame frame;
   frame.createDudiReadCommand(address, object);
-  logAndWriteCanRaw(frame);
-  ++module.pendingRequests;
-  module.awaitedObject = object;
+  sendReadRequest(module, frame, object, 1);
 }
 
 template <typename Bus>
@@ -26,9 +24,7 @@ void cQuarnDudiDevice<Bus>::sendDudiChannelReadCommand(cDevicePropertyCollection
                                                        unsigned char channel) {
   cQuarnDudiCanFrame frame;
   frame.createDudiChannelReadCommand(address, object, channel);
-  logAndWriteCanRaw(frame);
-  ++module.pendingRequests;
-  module.awaitedObject = object;
+  sendReadRequest(module, frame, object, 1);
 }
 
 template <typename Bus>
@@ -37,9 +33,7 @@ void cQuarnDudiDevice<Bus>::sendDudiMultiChannelReadCommand(cDevicePropertyColle
   if (module.channels.empty()) return;
   cQuarnDudiCanFrame frame;
   frame.createDudiMultiChannelReadCommand(address, object);
-  logAndWriteCanRaw(frame);
-  module.pendingRequests += static_cast<int32_t>(module.channels.size());
-  module.awaitedObject = object;
+  sendReadRequest(module, frame, object, static_cast<int32_t>(module.channels.size()));
 }
 
 template <typename Bus>
@@ -47,9 +41,16 @@ void cQuarnDudiDevice<Bus>::sendDcpReadCommand(cDevicePropertyCollection& module
                                                unsigned char command) {
   cQuarnDudiCanFrame frame;
   frame.createDcpReadCommand(address, command);
+  sendReadRequest(module, frame, command, 1);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::sendReadRequest(cDevicePropertyCollection& module,
+                                            const cQuarnDudiCanFrame& frame, uint32_t awaited,
+                                            int32_t answers) {
   logAndWriteCanRaw(frame);
-  ++module.pendingRequests;
-  module.awaitedObject = command;
+  module.pendingRequests += answers;
+  module.awaitedObject = awaited;
 }
 
 template <typename Bus>

@@ -262,6 +262,18 @@ void cOxWpDataSection::lockAndSetVariableUnits(unsigned int index, ox_wp_unit_ty
   if (!separateX_) variables_[0].setUnits(x, x);
 }
 
+unsigned int cOxWpDataSection::lockAndFindOrPushTimeVariable(const std::string& name,
+                                                             unsigned int samples,
+                                                             ox_wp_unit_type y) {
+  unsigned int index = 0;
+  {
+    cOxScopedLock lock(mutex());
+    index = findOrPushVariableLocked(name, samples);
+  }
+  lockAndSetVariableUnits(index, ox_wp_time_stamp, y);
+  return index;
+}
+
 void cOxWpDataSection::resizeDataBuffersLocked(unsigned int samples) {
   for (cOxWpDataVariable& variable : variables_) variable.resizeLocked(samples);
   changed_ = true;

@@ -198,6 +198,10 @@ class cOxWpDataSection {
   void lockAndCloseSection();
   void lockAndSetVariableUnits(unsigned int index, ox_wp_unit_type x, ox_wp_unit_type y);
   void lockAndSetVariableUnits(unsigned int index, ox_wp_unit_type x, const std::string& yText);
+  // The curve of a device: findOrPushVariableLocked under the mutex, then
+  // time stamps as its x unit and `y` as its y unit; its index.
+  unsigned int lockAndFindOrPushTimeVariable(const std::string& name, unsigned int samples,
+                                             ox_wp_unit_type y);
   void resizeDataBuffersLocked(unsigned int samples);
 
   // Function-table services, plug-in mutex held; 0 done, 1 not.

@@ -15,16 +15,48 @@ int wireValue(property_type type, int value) {
   return type == deviceProperty::type_output_mode_index ? value + 1 : value;
 }
 
-bool readInteger(const cDevicePropertyCollection& channel, property_type type, int& value) {
+bool readValue(const cDevicePropertyCollection& channel, property_type type, int& value) {
   return channel.getPropertyValueAsInteger(type, value);
 }
 
-bool readReal(const cDevicePropertyCollection& channel, property_type type, float& value) {
+bool readValue(const cDevicePropertyCollection& channel, property_type type, float& value) {
   return channel.getPropertyValueAsFloat(type, value);
 }
 
 bool selected(unsigned long long mask, size_t channel) {
   return channel < 64 && ((mask >> channel) & 1ULL) != 0;
+}
+
+// One answer per channel the mask selects: `encode(value, channel)` builds
+// it where the channel holds the value, an empty answer stands where it does not.
+template <typename Value, typename Encode>
+void answerSelectedChannels(const std::vector<cDevicePropertyCollection>& channels,
+                            unsigned long long mask, property_type type,
+                            std::vector<cQuarnDudiCanFrame>& replies, cQuarnDudiCanFrame& frame,
+                            int address, unsigned short object, Encode encode) {
+  for (size_t i = 0; i < channels.size(); ++i) {
+    if (!selected(mask, i)) continue;
+    Value value = 0;
+    if (readValue(channels[i], type, value)) {
+      encode(value, static_cast<unsigned>(i));
+    } else {
+      frame.createAgentReplyDudiEmptySubDev(address, object, static_cast<unsigned>(i));
+    }
+    replies.push_back(frame);
+  }
+}
+
+// The answer of one channel, built by `encode(value)`; nothing and false
+// for a channel not below the count or without the value.
+template <typename Value, typename Encode>
+bool answerChannel(const std::vector<cDevicePropertyCollection>& channels, unsigned char channel,
+                   property_type type, std::vector<cQuarnDudiCanFrame>& replies,
+                   cQuarnDudiCanFrame& frame, Encode encode) {
+  Value value = 0;
+  if (channel >= channels.size() || !readValue(channels[channel], type, value)) return false;
+  encode(value);
+  replies.push_back(frame);
+  return true;
 }
 
 }  // namespace
@@ -38,7 +70,7 @@ bool cDevicePropertyCollection::createMultiChannelAgentReplyDudiUi16(
   for (size_t i = 0; i < channels.size(); ++i) {
     if (!selected(mask, i)) continue;
     int value = 0;
-    if (!readInteger(channels[i], type, value)) {
+    if (!readValue(channels[i], type, value)) {
       complete = false;
       value = 0;
     }
@@ -51,49 +83,33 @@ bool cDevicePropertyCollection::createMultiChannelAgentReplyDudiUi16(
 bool cDevicePropertyCollection::createMultiChannelAgentReplyDudiUi8(
     unsigned long long mask, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int address, unsigned short object) const {
-  for (size_t i = 0; i < channels.size(); ++i) {
-    if (!selected(mask, i)) continue;
-    int value = 0;
-    if (readInteger(channels[i], type, value)) {
-      frame.createAgentReplyDudiUi8SubDev(address, object, wireValue(type, value),
-                                          static_cast<unsigned>(i));
-    } else {
-      frame.createAgentReplyDudiEmptySubDev(address, object, static_cast<unsigned>(i));
-    }
-    replies.push_back(frame);
-  }
+  answerSelectedChannels<int>(channels, mask, type, replies, frame, address, object,
+                              [&](int value, unsigned channel) {
+                                frame.createAgentReplyDudiUi8SubDev(
+                                    address, object, wireValue(type, value), channel);
+                              });
   return true;
 }
 
 bool cDevicePropertyCollection::createMultiChannelAgentReplyDudiFloat(
     unsigned long long mask, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int address, unsigned short object) const {
-  for (size_t i = 0; i < channels.size(); ++i) {
-    if (!selected(mask, i)) continue;
-    float value = 0;
-    if (readReal(channels[i], type, value)) {
-      frame.createAgentReplyDudiFloatSubDev(address, object, value, static_cast<unsigned>(i));
-    } else {
-      frame.createAgentReplyDudiEmptySubDev(address, object, static_cast<unsigned>(i));
-    }
-    replies.push_back(frame);
-  }
+  answerSelectedChannels<float>(channels, mask, type, replies, frame, address, object,
+                                [&](float value, unsigned channel) {
+                                  frame.createAgentReplyDudiFloatSubDev(address, object, value,
+                                                                        channel);
+                                });
   return true;
 }
 
 bool cDevicePropertyCollection::createMultiChannelAgentReplyDudiFloatUi8(
     unsigned long long mask, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int address, unsigned short object) const {
-  for (size_t i = 0; i < channels.size(); ++i) {
-    if (!selected(mask, i)) continue;
-    float value = 0;
-    if (readReal(channels[i], type, value)) {
-      frame.createAgentReplyDudiFloatUi8SubDev(address, object, value, 0, static_cast<unsigned>(i));
-    } else {
-      frame.createAgentReplyDudiEmptySubDev(address, object, static_cast<unsigned>(i));
-    }
-    replies.push_back(frame);
-  }
+  answerSelectedChannels<float>(channels, mask, type, replies, frame, address, object,
+                                [&](float value, unsigned channel) {
+                                  frame.createAgentReplyDudiFloatUi8SubDev(address, object, value,
+                                                                           0, channel);
+                                });
   return true;
 }
 
@@ -102,31 +118,25 @@ bool cDevicePropertyCollection::createMultiChannelAgentReplyDudiFloatUi8(
 bool cDevicePropertyCollection::createChannelAgentReplyDudiUi16(
     unsigned char channel, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int address, unsigned short object) const {
-  int value = 0;
-  if (channel >= channels.size() || !readInteger(channels[channel], type, value)) return false;
-  frame.createAgentReplyDudiUi16SubDev(address, object, value, channel);
-  replies.push_back(frame);
-  return true;
+  return answerChannel<int>(channels, channel, type, replies, frame, [&](int value) {
+    frame.createAgentReplyDudiUi16SubDev(address, object, value, channel);
+  });
 }
 
 bool cDevicePropertyCollection::createChannelAgentReplyDudiUi8(
     unsigned char channel, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int address, unsigned short object) const {
-  int value = 0;
-  if (channel >= channels.size() || !readInteger(channels[channel], type, value)) return false;
-  frame.createAgentReplyDudiUi8SubDev(address, object, wireValue(type, value), channel);
-  replies.push_back(frame);
-  return true;
+  return answerChannel<int>(channels, channel, type, replies, frame, [&](int value) {
+    frame.createAgentReplyDudiUi8SubDev(address, object, wireValue(type, value), channel);
+  });
 }
 
 bool cDevicePropertyCollection::createChannelAgentReplyDudiFloat(
     unsigned char channel, property_type type, std::vector<cQuarnDudiCanFrame>& replies,
     cQuarnDudiCanFrame& frame, int address, unsigned short object) const {
-  float value = 0;
-  if (channel >= channels.size() || !readReal(channels[channel], type, value)) return false;
-  frame.createAgentReplyDudiFloatSubDev(address, object, value, channel);
-  replies.push_back(frame);
-  return true;
+  return answerChannel<float>(channels, channel, type, replies, frame, [&](float value) {
+    frame.createAgentReplyDudiFloatSubDev(address, object, value, channel);
+  });
 }
 
 bool cDevicePropertyCollection::createChannelAgentReplyDudiFloatUi8(
@@ -134,7 +144,7 @@ bool cDevicePropertyCollection::createChannelAgentReplyDudiFloatUi8(
     cQuarnDudiCanFrame& frame, int address, unsigned short object) const {
   if (channel >= channels.size()) return false;
   float value = 0;
-  if (readReal(channels[channel], type, value)) {
+  if (readValue(channels[channel], type, value)) {
     frame.createAgentReplyDudiFloatUi8SubDev(address, object, value, 0, channel);
   } else {
     frame.createAgentReplyDudiEmptySubDev(address, object, channel);
@@ -150,7 +160,7 @@ bool cDevicePropertyCollection::createAgentReplyDudiFloat(property_type type,
                                                           cQuarnDudiCanFrame& frame, int address,
                                                           unsigned short object) const {
   float value = std::numeric_limits<float>::quiet_NaN();
-  const bool present = readReal(*this, type, value);
+  const bool present = readValue(*this, type, value);
   if (!present) value = std::numeric_limits<float>::quiet_NaN();
   frame.createAgentReplyDudiFloat(address, object, value);
   replies.push_back(frame);
@@ -161,7 +171,7 @@ bool cDevicePropertyCollection::createAgentReplyCrateTemperatureSensor(
     std::vector<cQuarnDudiCanFrame>& replies, cQuarnDudiCanFrame& frame, int address,
     unsigned short object) const {
   float value = 0;
-  if (!readReal(*this, deviceProperty::type_module_temperature_518, value)) return false;
+  if (!readValue(*this, deviceProperty::type_module_temperature_518, value)) return false;
   frame.createAgentReplyDudiFloatSubDev(address, object, value, 0);
   replies.push_back(frame);
   return true;
@@ -176,7 +186,7 @@ bool cDevicePropertyCollection::createAgentReplyCrateSupplyMeasurement(
     if (i == 2) type = deviceProperty::type_module_supply_voltage_24v_521;
     if (i == 3) type = deviceProperty::type_module_supply_voltage_minus_24v;
     float value = 0;
-    if (type == deviceProperty::type_undefined || !readReal(*this, type, value)) value = 0.0f;
+    if (type == deviceProperty::type_undefined || !readValue(*this, type, value)) value = 0.0f;
     frame.createAgentReplyDudiFloatSubDev(address, object, value, i);
     replies.push_back(frame);
   }

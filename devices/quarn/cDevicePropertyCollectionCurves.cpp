@@ -39,12 +39,8 @@ constexpr int monitoringEntry = 63;  // "Module Monitoring": all four curves
 // samples, 2 s and 1 s before t0 + 1.
 unsigned makeCurve(cOxWpDataSection& section, const std::string& name, ox_wp_unit_type unit,
                    cZelCurveData& curves, double t0) {
-  unsigned index = 0;
-  {
-    cOxScopedLock lock(section.mutex());
-    index = section.findOrPushVariableLocked(name, curves.getCurveBufferSize());
-  }
-  section.lockAndSetVariableUnits(index, ox_wp_time_stamp, unit);
+  const unsigned index =
+      section.lockAndFindOrPushTimeVariable(name, curves.getCurveBufferSize(), unit);
   section.lockAndPushData(index, t0 - 1.0, gap);
   section.lockAndPushData(index, t0, gap);
   return index;

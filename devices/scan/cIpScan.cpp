@@ -6,6 +6,7 @@
 #include <ctime>
 #include <set>
 
+#include "base/cOxRandom64.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cIpAddress.h"
 #include "devices/scan/cUdfSocket.h"
@@ -56,35 +57,6 @@ void appendLength(cOxVectorMemory<unsigned char>& buffer, size_t length) {
   for (size_t i = size - 1; i > 0; --i)
     buffer.putData(static_cast<unsigned char>(length >> (8 * (i - 1))));
 }
-
-// The combined generator Ran of Numerical Recipes (third edition).
-class cScanOrderRandom {
- public:
-  explicit cScanOrderRandom(uint64_t seed) {
-    u = seed ^ v;
-    next();
-    v = u;
-    next();
-    w = v;
-    next();
-  }
-  uint64_t next() {
-    u = u * 2862933555777941757ULL + 7046029254386353087ULL;
-    v ^= v >> 17;
-    v ^= v << 31;
-    v ^= v >> 8;
-    w = 4294957665ULL * (w & 0xFFFFFFFFULL) + (w >> 32);
-    uint64_t x = u ^ (u << 21);
-    x ^= x >> 35;
-    x ^= x << 4;
-    return (x + v) ^ w;
-  }
-
- private:
-  uint64_t u = 0;
-  uint64_t v = 4101842887655102017ULL;
-  uint64_t w = 1;
-};
 
 bool readPort(const cOxString& field, unsigned int& port) {
   unsigned long long value = 0;
@@ -197,7 +169,7 @@ void cIpScan::initializeSendPackage(cOxVectorMemory<unsigned char>& buffer,
 
 void cIpScan::scanImpl() {
   const time_t now = ::time(nullptr);
-  cScanOrderRandom random(now == 0 ? 11 : static_cast<uint64_t>(now));
+  cOxRandom64 random(now == 0 ? 11 : static_cast<uint64_t>(now));
   cUdfSocket socket;
   // A port another scan holds fails to bind; the next draw tries another.
   for (unsigned attempt = 0; attempt < kPortAttempts && !socket.checkIsOpen(); ++attempt)

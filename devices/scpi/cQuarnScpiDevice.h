@@ -140,6 +140,10 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool openTransport();
   void closeTransport();
   std::string readFailureConnection() const;
+  // Reports a query of the cycle that got no usable answer (the answer on
+  // one line) and clears the module's passSucceeded; false.
+  bool reportReadFailure(cDevicePropertyCollection& module, const std::string& command,
+                         const cOxString& answer);
   // --- pieces of a pass ---
   bool connect();
   void detectModule();

@@ -230,16 +230,9 @@ std::string cQuarnScpiDevice<Interface>::readFailureConnection() const {
 }
 
 template <typename Interface>
-bool cQuarnScpiDevice<Interface>::queryRead(cDevicePropertyCollection& module,
-                                            const std::string& command,
-                                            unsigned long long& value) {
-  cOxString answer;
-  unsigned long long read = value;
-  const int result = query(command, answer, read);
-  if (result == queryAnswered) {
-    value = read;
-    return true;
-  }
+bool cQuarnScpiDevice<Interface>::reportReadFailure(cDevicePropertyCollection& module,
+                                                    const std::string& command,
+                                                    const cOxString& answer) {
   std::string shown = answer;
   std::replace(shown.begin(), shown.end(), '\n', ' ');
   std::replace(shown.begin(), shown.end(), '\r', ' ');
@@ -251,6 +244,20 @@ bool cQuarnScpiDevice<Interface>::queryRead(cDevicePropertyCollection& module,
 
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::queryRead(cDevicePropertyCollection& module,
+                                            const std::string& command,
+                                            unsigned long long& value) {
+  cOxString answer;
+  unsigned long long read = value;
+  const int result = query(command, answer, read);
+  if (result == queryAnswered) {
+    value = read;
+    return true;
+  }
+  return reportReadFailure(module, command, answer);
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::queryRead(cDevicePropertyCollection& module,
                                             const std::string& command, cOxString& value) {
   cOxString answer;
   const int result = query(command, answer);
@@ -258,13 +265,7 @@ bool cQuarnScpiDevice<Interface>::queryRead(cDevicePropertyCollection& module,
     value = answer;
     return true;
   }
-  std::string shown = answer;
-  std::replace(shown.begin(), shown.end(), '\n', ' ');
-  std::replace(shown.begin(), shown.end(), '\r', ' ');
-  this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed.");
-  this->logCrateMessage(6, "command: " + command + " answer: " + shown);
-  module.passSucceeded = false;
-  return false;
+  return reportReadFailure(module, command, answer);
 }
 
 template <typename Interface>

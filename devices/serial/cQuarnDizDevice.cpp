@@ -442,11 +442,7 @@ void cQuarnDizDevice::deviceVirtualGetAssociatedCurves(const cDeviceProperty& pa
                                                        std::vector<zel::cCurveDefinition>& curves) {
   curves.clear();
   cOxScopedLock lock(mMutex);
-  if (parent.type == 32) {
-    if (parent.channelIndex < channelCountLocked()) channels[parent.channelIndex].addChannelCurves(curves);
-  } else if (parent.type == 19 || parent.type == 20) {
-    for (const cQuarnChannel& channel : channels) channel.addChannelCurves(curves);
-  }
+  addAssociatedCurves(parent, channels, curves);
 }
 
 void cQuarnDizDevice::createCurves() {
@@ -463,12 +459,7 @@ void cQuarnDizDevice::createCurves() {
   curveSection = section;
   const unsigned capacity = store->getCurveBufferSize();
   auto variable = [&](const std::string& name, ox_wp_unit_type unit) {
-    unsigned index;
-    {
-      cOxScopedLock sectionLock(section->mutex());
-      index = section->findOrPushVariableLocked(name, capacity);
-    }
-    section->lockAndSetVariableUnits(index, ox_wp_time_stamp, unit);
+    const unsigned index = section->lockAndFindOrPushTimeVariable(name, capacity, unit);
     section->lockAndPushData(index, t - 2.0, std::nan(""));
     section->lockAndPushData(index, t - 1.0, std::nan(""));
     return index;

@@ -60,11 +60,7 @@ void cQuarnDizDevice::identifyInPass() {
 
 bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& channel) {
   bool changed = false;
-  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
-    openSerial();
-    cOxScopedLock lock(mMutex);
-    ++mStructureUpdateIndex;
-  }
+  openSerialInPass();
   bool unidentified;
   {
     cOxScopedLock lock(mMutex);
@@ -178,23 +174,9 @@ void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
 }
 
 void cQuarnDizDevice::updateConnectionState() {
-  const char* message = nullptr;
-  unsigned severity = 1;
-  {
-    cOxScopedLock lock(mMutex);
+  updateConnectionStateWith([this](bool) {
     if (pendingWrites.empty()) mFlagUpdating = false;
-    if (errorCount > 5 && mFlagConnected) {
-      mFlagConnected = false;
-      message = "Connection lost.";
-      severity = 2;
-    } else if (errorCount <= 5 && !mFlagConnected) {
-      mFlagConnected = true;
-      message = "Connection established.";
-    }
-    if (message != nullptr) ++mValueUpdateIndex;
-  }
-  if (message != nullptr)
-    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
+  });
 }
 
 // --- writes ---

@@ -1,6 +1,7 @@
 #include "devices/serial/cQuarnZozChannel.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/model/cDevice.h"
@@ -18,7 +19,7 @@ constexpr uint8_t kBitQuality = 0x80;
 
 // A stored real changes when it differs or either side is NaN.
 bool storeReal(double& field, double value) {
-  if (field == value && !std::isnan(field) && !std::isnan(value)) return false;
+  if (!serialDevice::readingDiffers(field, value)) return false;
   field = value;
   return true;
 }
@@ -71,6 +72,82 @@ bool writeMark(bool value, const char* word, std::string& statusText, bool& mark
     other1 = other2 = false;
   }
   return true;
+}
+
+// Where a real of the channel is shown: in either current-range layout, or
+// only in the single-range (ZOZ) or the two-range (ZUZ) one.
+enum class range_layout { any, singleRange, twoRanges };
+// What showing a real does to the property's writable mark.
+enum class writable_mark { kept, set, cleared };
+
+// A property type held as one real field of the channel.
+struct cRealField {
+  int type;
+  double cChannel::*field;
+  writable_mark writable;
+  range_layout layout;
+};
+
+constexpr cRealField kRealFields[] = {
+    {182, &cChannel::measuredVoltage, writable_mark::kept, range_layout::any},
+    {184, &cChannel::measuredCurrent, writable_mark::kept, range_layout::any},
+    {189, &cChannel::setVoltage, writable_mark::set, range_layout::any},
+    {191, &cChannel::currentTrip, writable_mark::set, range_layout::singleRange},
+    {220, &cChannel::currentTrip, writable_mark::set, range_layout::twoRanges},
+    {221, &cChannel::currentTripMicroRange, writable_mark::set, range_layout::twoRanges},
+    {572, &cChannel::softwareCurrentTrip, writable_mark::set, range_layout::any},
+    {583, &cChannel::voltageLimit, writable_mark::cleared, range_layout::any},
+    {584, &cChannel::currentLimit, writable_mark::cleared, range_layout::any},
+};
+
+// A property type that shows a register byte of the channel as a word or one of its bits.
+struct cWordField {
+  int type;
+  uint8_t cChannel::*field;
+};
+
+constexpr cWordField kWordFields[] = {
+    {236, &cChannel::moduleStatus},      {237, &cChannel::moduleStatus},
+    {238, &cChannel::moduleStatus},      {241, &cChannel::moduleStatus},
+    {242, &cChannel::moduleStatus},      {243, &cChannel::moduleStatus},
+    {258, &cChannel::moduleStatus},      {458, &cChannel::autoStartRegister},
+    {459, &cChannel::autoStartRegister}, {460, &cChannel::autoStartRegister},
+    {461, &cChannel::autoStartRegister},
+};
+
+// A ramp or trip mark with the status word that sets it and the two marks it clears.
+struct cMarkField {
+  int type;
+  const char* word;
+  bool cChannel::*mark;
+  bool cChannel::*other1;
+  bool cChannel::*other2;
+};
+
+constexpr cMarkField kMarkFields[] = {
+    {256, "L2H", &cChannel::rampingUp, &cChannel::rampingDown, &cChannel::tripped},
+    {257, "H2L", &cChannel::rampingDown, &cChannel::rampingUp, &cChannel::tripped},
+    {265, "TRP", &cChannel::tripped, &cChannel::rampingUp, &cChannel::rampingDown},
+};
+
+// A read-only event flag of the channel.
+struct cEventField {
+  int type;
+  bool cChannel::*flag;
+};
+
+constexpr cEventField kEventFields[] = {
+    {467, &cChannel::tripEvent},
+    {468, &cChannel::inhibitEvent},
+    {469, &cChannel::errorEvent},
+};
+
+// The entry of a field table for a property type, or null.
+template <typename Field, size_t count>
+const Field* fieldOfType(const Field (&table)[count], int type) {
+  for (const Field& field : table)
+    if (field.type == type) return &field;
+  return nullptr;
 }
 
 }  // namespace
@@ -152,53 +229,33 @@ void cChannel::setStringChannelStatus(const std::string& text) {
 
 bool cChannel::updateDataImpl(cDeviceProperty& property, double nominalVoltage,
                               double nominalCurrent, bool connected) {
-  switch (static_cast<int>(property.type)) {
-    case 182:
-      setChannelReal(property, measuredVoltage);
-      return true;
-    case 184:
-      setChannelReal(property, measuredCurrent);
-      return true;
-    case 189:
-      setChannelReal(property, setVoltage);
-      property.writable = true;
-      return true;
-    case 191:
-      if (hasTwoCurrentRanges) return false;
-      setChannelReal(property, currentTrip);
-      property.writable = true;
-      return true;
+  const int type = static_cast<int>(property.type);
+  if (const cRealField* real = fieldOfType(kRealFields, type)) {
+    if ((real->layout == range_layout::singleRange && hasTwoCurrentRanges) ||
+        (real->layout == range_layout::twoRanges && !hasTwoCurrentRanges))
+      return false;
+    setChannelReal(property, this->*real->field);
+    if (real->writable != writable_mark::kept)
+      property.writable = real->writable == writable_mark::set;
+    return true;
+  }
+  if (const cWordField* word = fieldOfType(kWordFields, type)) {
+    setWordBit(property, this->*word->field);
+    return true;
+  }
+  if (const cMarkField* mark = fieldOfType(kMarkFields, type)) {
+    property.setIntegerValue(markFromWord(statusText, mark->word, this->*mark->mark,
+                                          this->*mark->other1, this->*mark->other2));
+    return true;
+  }
+  if (const cEventField* event = fieldOfType(kEventFields, type)) {
+    setFlagInteger(property, this->*event->flag);
+    return true;
+  }
+  switch (type) {
     case 192:
       setChannelReal(property, rampSpeed);
       property.writable = true;
-      return true;
-    case 220:
-      if (!hasTwoCurrentRanges) return false;
-      setChannelReal(property, currentTrip);
-      property.writable = true;
-      return true;
-    case 221:
-      if (!hasTwoCurrentRanges) return false;
-      setChannelReal(property, currentTripMicroRange);
-      property.writable = true;
-      return true;
-    case 236:
-    case 237:
-    case 238:
-    case 241:
-    case 242:
-    case 243:
-    case 258:
-      setWordBit(property, moduleStatus);
-      return true;
-    case 256:
-      property.setIntegerValue(markFromWord(statusText, "L2H", rampingUp, rampingDown, tripped));
-      return true;
-    case 257:
-      property.setIntegerValue(markFromWord(statusText, "H2L", rampingDown, rampingUp, tripped));
-      return true;
-    case 265:
-      property.setIntegerValue(markFromWord(statusText, "TRP", tripped, rampingUp, rampingDown));
       return true;
     case 453: {
       const uint8_t code = getChannelStatus(connected);
@@ -209,31 +266,6 @@ bool cChannel::updateDataImpl(cDeviceProperty& property, double nominalVoltage,
       property.writable = false;
       return true;
     }
-    case 458:
-    case 459:
-    case 460:
-    case 461:
-      setWordBit(property, autoStartRegister);
-      return true;
-    case 467:
-      setFlagInteger(property, tripEvent);
-      return true;
-    case 468:
-      setFlagInteger(property, inhibitEvent);
-      return true;
-    case 469:
-      setFlagInteger(property, errorEvent);
-      return true;
-    case 572:
-      setChannelReal(property, softwareCurrentTrip);
-      property.writable = true;
-      return true;
-    case 583:
-      setReadOnlyReal(property, voltageLimit);
-      return true;
-    case 584:
-      setReadOnlyReal(property, currentLimit);
-      return true;
     case 585:
       setReadOnlyReal(property, nominalVoltage);
       return true;
@@ -250,37 +282,39 @@ bool cChannel::writeDataImpl(const cDeviceProperty& property, bool& changed) {
   int integer = 0;
   const bool hasInteger = property.getValueAsInteger(integer);
   const double real = property.realValue;
-  switch (static_cast<int>(property.type)) {
+  const bool mark = hasInteger && integer != 0;
+  const int type = static_cast<int>(property.type);
+  if (const cRealField* field = fieldOfType(kRealFields, type)) {
+    changed |= storeReal(this->*field->field, real);
+    return true;
+  }
+  if (const cWordField* word = fieldOfType(kWordFields, type)) {
+    uint8_t& stored = this->*word->field;
+    if (hasInteger && static_cast<uint8_t>(integer) != stored) {
+      stored = static_cast<uint8_t>(integer);
+      changed = true;
+    }
+    return true;
+  }
+  if (const cMarkField* field = fieldOfType(kMarkFields, type)) {
+    changed |= writeMark(mark, field->word, statusText, this->*field->mark, this->*field->other1,
+                         this->*field->other2);
+    return true;
+  }
+  if (const cEventField* event = fieldOfType(kEventFields, type)) {
+    bool& flag = this->*event->flag;
+    if (mark != flag) {
+      flag = mark;
+      changed = true;
+    }
+    return true;
+  }
+  switch (type) {
     case 98:
     case 119:
     case 127:
       errorEvent = tripEvent = inhibitEvent = softwareTripEvent = softwareTripHandled = false;
       changed = true;
-      return true;
-    case 182:
-      changed |= storeReal(measuredVoltage, real);
-      return true;
-    case 184:
-      changed |= storeReal(measuredCurrent, real);
-      return true;
-    case 189:
-      changed |= storeReal(setVoltage, real);
-      return true;
-    case 191:
-    case 220:
-      changed |= storeReal(currentTrip, real);
-      return true;
-    case 221:
-      changed |= storeReal(currentTripMicroRange, real);
-      return true;
-    case 572:
-      changed |= storeReal(softwareCurrentTrip, real);
-      return true;
-    case 583:
-      changed |= storeReal(voltageLimit, real);
-      return true;
-    case 584:
-      changed |= storeReal(currentLimit, real);
       return true;
     case 192:
       if (real >= 2.0 && real <= 255.0 && static_cast<uint8_t>(real) != rampSpeed) {
@@ -288,50 +322,6 @@ bool cChannel::writeDataImpl(const cDeviceProperty& property, bool& changed) {
         changed = true;
       }
       return true;
-    case 236:
-    case 237:
-    case 238:
-    case 241:
-    case 242:
-    case 243:
-    case 258:
-      if (hasInteger && static_cast<uint8_t>(integer) != moduleStatus) {
-        moduleStatus = static_cast<uint8_t>(integer);
-        changed = true;
-      }
-      return true;
-    case 256:
-      changed |= writeMark(hasInteger && integer != 0, "L2H", statusText, rampingUp, rampingDown,
-                           tripped);
-      return true;
-    case 257:
-      changed |= writeMark(hasInteger && integer != 0, "H2L", statusText, rampingDown, rampingUp,
-                           tripped);
-      return true;
-    case 265:
-      changed |= writeMark(hasInteger && integer != 0, "TRP", statusText, tripped, rampingUp,
-                           rampingDown);
-      return true;
-    case 458:
-    case 459:
-    case 460:
-    case 461:
-      if (hasInteger && static_cast<uint8_t>(integer) != autoStartRegister) {
-        autoStartRegister = static_cast<uint8_t>(integer);
-        changed = true;
-      }
-      return true;
-    case 467:
-    case 468:
-    case 469: {
-      bool& flag = property.type == 467 ? tripEvent : property.type == 468 ? inhibitEvent : errorEvent;
-      const bool value = hasInteger && integer != 0;
-      if (value != flag) {
-        flag = value;
-        changed = true;
-      }
-      return true;
-    }
     default:
       return false;
   }

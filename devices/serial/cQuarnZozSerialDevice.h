@@ -130,6 +130,8 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void readFailed(unsigned channel);
   // Stores a real under the mutex; raises the value counter on a change.
   void storeValue(unsigned channel, double cChannel::*field, double value);
+  // A register byte of the channel; the value index rises when it changes.
+  void storeValue(unsigned channel, uint8_t cChannel::*field, uint8_t value);
   void pushSample(unsigned channel, int type, double value);
   void logStatusChange(unsigned channel, const std::string& before);
 

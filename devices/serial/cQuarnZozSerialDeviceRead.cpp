@@ -26,11 +26,7 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     cOxScopedLock lock(mMutex);
     if (cZelCurveData* curves = mCurveData) optimize = curves->lockAndGetFlagOptionOptimizeForFrequentMeasurements();
   }
-  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
-    openSerial();
-    cOxScopedLock lock(mMutex);
-    ++mStructureUpdateIndex;
-  }
+  openSerialInPass();
   bool unidentified;
   {
     cOxScopedLock lock(mMutex);
@@ -182,6 +178,16 @@ void cQuarnZozSerialDevice::storeValue(unsigned channel, double cChannel::*field
   ++mValueUpdateIndex;
 }
 
+void cQuarnZozSerialDevice::storeValue(unsigned channel, uint8_t cChannel::*field,
+                                       uint8_t value) {
+  cOxScopedLock lock(mMutex);
+  if (channel >= channelCountLocked()) return;
+  uint8_t& stored = channels[channel].*field;
+  if (stored == value) return;
+  stored = value;
+  ++mValueUpdateIndex;
+}
+
 void cQuarnZozSerialDevice::pushSample(unsigned channel, int type, double value) {
   cOxScopedLock lock(mMutex);
   // A stopped device has closed its section; nothing may reach it then.
@@ -242,13 +248,8 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
         storeValue(channel, &cChannel::currentLimit, value * 0.01 * currentNominal);
       return;
     case 4:
-      if (queryRead("A" + n + "\r\n", byte, channel)) {
-        cOxScopedLock lock(mMutex);
-        if (channel < channelCountLocked() && channels[channel].autoStartRegister != byte) {
-          channels[channel].autoStartRegister = byte;
-          ++mValueUpdateIndex;
-        }
-      }
+      if (queryRead("A" + n + "\r\n", byte, channel))
+        storeValue(channel, &cChannel::autoStartRegister, byte);
       return;
     case 5:
       if (queryRead("D" + n + "\r\n", value, channel, raw))
@@ -306,13 +307,8 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
       }
       return;
     case 9:
-      if (queryRead("V" + n + "\r\n", byte, channel)) {
-        cOxScopedLock lock(mMutex);
-        if (channel < channelCountLocked() && channels[channel].rampSpeed != byte) {
-          channels[channel].rampSpeed = byte;
-          ++mValueUpdateIndex;
-        }
-      }
+      if (queryRead("V" + n + "\r\n", byte, channel))
+        storeValue(channel, &cChannel::rampSpeed, byte);
       return;
     case 10: {
       if (zuz && queryReadGetCurrentPrecision("LS" + n + "\r\n", value, channel))
@@ -408,26 +404,11 @@ void cQuarnZozSerialDevice::moveReducedCycle(unsigned& index, unsigned& channel)
 // --- connection ---
 
 void cQuarnZozSerialDevice::updateConnectionState() {
-  const char* message = nullptr;
-  unsigned severity = 1;
-  {
-    cOxScopedLock lock(mMutex);
-    if (errorCount > 5 && mFlagConnected) {
-      mFlagConnected = false;
-      message = "Connection lost.";
-      severity = 2;
-    } else if (errorCount <= 5 && !mFlagConnected) {
-      mFlagConnected = true;
-      message = "Connection established.";
-    }
-    if (message != nullptr) {
-      ++mValueUpdateIndex;
-      fullCycleDone = false;
-      connectionChanged = true;
-    }
-  }
-  if (message != nullptr)
-    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
+  updateConnectionStateWith([this](bool changed) {
+    if (!changed) return;
+    fullCycleDone = false;
+    connectionChanged = true;
+  });
 }
 
 }  // namespace ox3

@@ -378,12 +378,7 @@ void cQuarnZozSerialDevice::deviceVirtualGetAssociatedCurves(
     const cDeviceProperty& parent, std::vector<zel::cCurveDefinition>& curves) {
   curves.clear();
   cOxScopedLock lock(mMutex);
-  if (parent.type == 32) {
-    if (parent.channelIndex < channelCountLocked())
-      channels[parent.channelIndex].addChannelCurves(curves);
-  } else if (parent.type == 19 || parent.type == 20) {
-    for (const cChannel& channel : channels) channel.addChannelCurves(curves);
-  }
+  addAssociatedCurves(parent, channels, curves);
 }
 
 void cQuarnZozSerialDevice::createCurves() {
@@ -403,12 +398,8 @@ void cQuarnZozSerialDevice::createCurves() {
     for (int type : {182, 184}) {
       const std::string name =
           cDeviceProperty::getTypeAsShortString(serialDevice::typeNumbered(type)) + std::to_string(k + 1);
-      unsigned variable;
-      {
-        cOxScopedLock sectionLock(section->mutex());
-        variable = section->findOrPushVariableLocked(name, capacity);
-      }
-      section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, type == 182 ? ox_wp_volt : ox_wp_ampere);
+      const unsigned variable = section->lockAndFindOrPushTimeVariable(
+          name, capacity, type == 182 ? ox_wp_volt : ox_wp_ampere);
       zel::cCurveDefinition curve;
       curve.mPropertyType = serialDevice::typeNumbered(type);
       curve.mSection = section;

@@ -95,6 +95,13 @@ bool cSerialDevice::openSerial() {
   return initSerial(fd, mInterfaceType);
 }
 
+void cSerialDevice::openSerialInPass() {
+  if (checkPortIsOpen() || getFileDescriptor() != 0) return;
+  openSerial();
+  cOxScopedLock lock(mMutex);
+  ++mStructureUpdateIndex;
+}
+
 bool cSerialDevice::openSerial(const std::string& port) {
   mPortName = port;
   return openSerial();
@@ -203,6 +210,26 @@ bool cSerialDevice::logCrateFailureOnce(unsigned severity, const std::string& te
   mLastReadFailure = text;
   logCrateMessage(severity, text);
   return true;
+}
+
+const char* cSerialDevice::takeConnectionChangeLocked(unsigned& severity) {
+  const char* message = nullptr;
+  severity = 1;
+  if (errorCount > 5 && mFlagConnected) {
+    mFlagConnected = false;
+    message = "Connection lost.";
+    severity = 2;
+  } else if (errorCount <= 5 && !mFlagConnected) {
+    mFlagConnected = true;
+    message = "Connection established.";
+  }
+  if (message != nullptr) ++mValueUpdateIndex;
+  return message;
+}
+
+void cSerialDevice::logConnectionChange(const char* message, unsigned severity) {
+  if (message != nullptr)
+    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
 }
 
 }  // namespace ox3

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/cOxMutex.h"
 #include "base/text/cOxString.h"
 #include "devices/ports/cSerialPortDevice.h"
 #include "devices/serial/serialReadType.h"
@@ -61,6 +62,9 @@ class cSerialDevice : public cReadingThreadDevice {
   // controlling terminal, non-blocking, and sets it up for the device's kind.
   bool openSerial();
   bool openSerial(const std::string& port);
+  // The reading pass's open: a closed port (descriptor 0) is opened and the
+  // structure index rises; a port whose open failed is not tried again here.
+  void openSerialInPass();
   // Raw 8N1 at the kind's speed; the settings found are restored on close.
   // False when they cannot be applied (the descriptor stays stored).
   bool initSerial(int fd, zel::device_interface_type kind);
@@ -162,7 +166,37 @@ class cSerialDevice : public cReadingThreadDevice {
   void logReadFailure(unsigned channel, const std::string& text);
   // The same for a crate message; true when it was posted.
   bool logCrateFailureOnce(unsigned severity, const std::string& text);
+  // After a pass: the device counts as disconnected after more than five
+  // failed queries in a row and as connected again when they stop; at
+  // either change the value index rises and "Connection lost." (severity 2)
+  // or "Connection established." (1) is posted for all channels.
+  // `locked(changed)` runs under the same hold of the device mutex, for the
+  // device's own bookkeeping.
+  template <class Locked>
+  void updateConnectionStateWith(Locked locked) {
+    const char* message = nullptr;
+    unsigned severity = 1;
+    {
+      cOxScopedLock lock(mMutex);
+      message = takeConnectionChangeLocked(severity);
+      locked(message != nullptr);
+    }
+    logConnectionChange(message, severity);
+  }
   void forgetReadFailure() { mLastReadFailure.clear(); }
+  // The curves of a channel row (type 32: that channel's) or of a module
+  // row (19, 20: every channel's), added to curves; none for another row.
+  template <class Channel>
+  static void addAssociatedCurves(const cDeviceProperty& parent,
+                                  const std::vector<Channel>& channels,
+                                  std::vector<zel::cCurveDefinition>& curves) {
+    if (parent.type == 32) {
+      if (parent.channelIndex < channels.size())
+        channels[parent.channelIndex].addChannelCurves(curves);
+    } else if (parent.type == 19 || parent.type == 20) {
+      for (const Channel& channel : channels) channel.addChannelCurves(curves);
+    }
+  }
 
  private:
   // A serial port that can also take a descriptor opened elsewhere.
@@ -178,6 +212,13 @@ class cSerialDevice : public cReadingThreadDevice {
   // Waits one poll interval; true when a stop was asked.
   bool pollWait() const;
   zel::serial_read_type classifyZozAnswer(const cOxString& answer) const;
+  // The change of updateConnectionStateWith: its text and severity, or null.
+  const char* takeConnectionChangeLocked(unsigned& severity);
+  // Posts such a text outside the mutex; nothing for null.
+  void logConnectionChange(const char* message, unsigned severity);
+  // Takes the echo of `sent` off the answer and trims it; false, counted as a
+  // failed query, when the line is too short to hold the echo (garbled).
+  bool stripEcho(const std::string& sent, cOxString& answer);
 
   cLine mLine;
   bool mOpenFailed = false;

@@ -119,6 +119,17 @@ serial_read_type cSerialDevice::classifyZozAnswer(const cOxString& answer) const
   return zel::serial_read_ok;
 }
 
+bool cSerialDevice::stripEcho(const std::string& sent, cOxString& answer) {
+  if (answer.size() < sent.size()) {
+    ++errorCount;
+    return false;
+  }
+  answer.erase(0, sent.size());
+  answer.trim();
+  errorCount = 0;
+  return true;
+}
+
 serial_read_type cSerialDevice::queryImpl(const std::string& command, cOxString& answer) {
   const std::string sent = withLineEnd(command);
   if (writeToFd(sent) < static_cast<int>(sent.size())) {
@@ -129,14 +140,7 @@ serial_read_type cSerialDevice::queryImpl(const std::string& command, cOxString&
     if (!checkStopRequested()) ++errorCount;
     return zel::serial_read_no_answer;
   }
-  // Too short to hold the echo: a garbled line, not an answer.
-  if (answer.size() < sent.size()) {
-    ++errorCount;
-    return zel::serial_read_no_answer;
-  }
-  answer.erase(0, sent.size());
-  answer.trim();
-  errorCount = 0;
+  if (!stripEcho(sent, answer)) return zel::serial_read_no_answer;
   const unsigned kind = mInterfaceType;
   if (isZozAnswerKind(kind)) return classifyZozAnswer(answer);
   if (kind == zel::interface_diz || kind == zel::interface_diz_avoiding_timeout)
@@ -191,13 +195,7 @@ serial_read_type cSerialDevice::queryWaitForMirroredByte(const std::string& comm
     if (!checkStopRequested()) ++errorCount;
     return zel::serial_read_no_answer;
   }
-  if (answer.size() < sent.size()) {
-    ++errorCount;
-    return zel::serial_read_no_answer;
-  }
-  answer.erase(0, sent.size());
-  answer.trim();
-  errorCount = 0;
+  if (!stripEcho(sent, answer)) return zel::serial_read_no_answer;
   if (answer.contains("?WCN")) return zel::serial_read_wrong_channel;
   if (answer.contains("????")) return zel::serial_read_rejected;
   if (answer.contains("? UMAX")) return zel::serial_read_umax;

@@ -166,13 +166,9 @@ void cVorlekHa51Device::createCurves() {
   curveSection = section;
   const unsigned capacity = store->getCurveBufferSize();
   for (unsigned k = 0; k < curveCount; ++k) {
-    unsigned variable;
-    {
-      cOxScopedLock sectionLock(section->mutex());
-      variable = section->findOrPushVariableLocked(kCurveNames[k], capacity);
-    }
+    const unsigned variable = section->lockAndFindOrPushTimeVariable(
+        kCurveNames[k], capacity, curveUnit(static_cast<int>(k)));
     curveVariables[k] = static_cast<int32_t>(variable);
-    section->lockAndSetVariableUnits(variable, ox_wp_time_stamp, curveUnit(static_cast<int>(k)));
     section->lockAndPushData(variable, t - 2.0, serialDevice::kNaN);
     section->lockAndPushData(variable, t - 1.0, serialDevice::kNaN);
   }
@@ -195,11 +191,7 @@ void cVorlekHa51Device::queryFailed(unsigned index) {
 // --- reading thread ---
 
 bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) {
-  if (!checkPortIsOpen() && getFileDescriptor() == 0) {
-    openSerial();
-    cOxScopedLock lock(mMutex);
-    ++mStructureUpdateIndex;
-  }
+  openSerialInPass();
   bool unidentified;
   {
     cOxScopedLock lock(mMutex);
@@ -392,23 +384,9 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
 }
 
 void cVorlekHa51Device::updateConnectionState() {
-  const char* message = nullptr;
-  unsigned severity = 1;
-  {
-    cOxScopedLock lock(mMutex);
+  updateConnectionStateWith([this](bool) {
     if (pendingWrites.empty()) mFlagUpdating = false;
-    if (errorCount > 5 && mFlagConnected) {
-      mFlagConnected = false;
-      message = "Connection lost.";
-      severity = 2;
-    } else if (errorCount <= 5 && !mFlagConnected) {
-      mFlagConnected = true;
-      message = "Connection established.";
-    }
-    if (message != nullptr) ++mValueUpdateIndex;
-  }
-  if (message != nullptr)
-    logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, severity, message);
+  });
 }
 
 void cVorlekHa51Device::deviceVirtualUpdateTimerEvent() {}

@@ -10,24 +10,12 @@ namespace ox3 {
 
 using snmp::dt;
 using snmp::pt;
+using snmp::putCell;
 
 namespace {
 
-// A fresh cell at oid; the tree keeps a node's type on later inserts.
-void putModuleCell(cSnmpTree& tree, const std::vector<uint32_t>& oid, int32_t type, int32_t dataType,
-         int64_t integer, double real = 0.0, const std::string& text = {}) {
-  cDeviceProperty cell;
-  cell.type = pt(type);
-  cell.dataType = dt(dataType);
-  cell.integerValue = integer;
-  cell.realValue = real;
-  cell.text = text;
-  bool inserted = false, changed = false;
-  tree.insert(0, oid, cell, inserted, changed);
-}
-
 void putReal(cSnmpTree& tree, const std::vector<uint32_t>& oid, int32_t type, float value) {
-  putModuleCell(tree, oid, type, 1, 0, static_cast<double>(value));
+  putCell(tree, oid, type, 1, 0, static_cast<double>(value));
 }
 
 std::vector<uint32_t> moduleOid(uint32_t column, int row) {
@@ -48,18 +36,18 @@ struct cModuleValues {
 };
 
 void putModule(cSnmpTree& tree, int row, bool withoutIndex, const cModuleValues& v) {
-  if (!withoutIndex) putModuleCell(tree, moduleOid(1, row), 313, 7, row);
-  putModuleCell(tree, moduleOid(2, row), 314, 9, 0, 0.0, v.description);
+  if (!withoutIndex) putCell(tree, moduleOid(1, row), 313, 7, row);
+  putCell(tree, moduleOid(2, row), 314, 9, 0, 0.0, v.description);
   putReal(tree, moduleOid(3, 1, row), 316, v.supply24);
   putReal(tree, moduleOid(3, 2, row), 316, v.supply5);
   putReal(tree, moduleOid(4, row), 317, v.voltageLimit);
   putReal(tree, moduleOid(5, row), 318, v.currentLimit);
   putReal(tree, moduleOid(6, row), 319, v.voltageRamp);
   putReal(tree, moduleOid(7, row), 320, v.currentRamp);
-  putModuleCell(tree, moduleOid(8, row), 321, 15, v.status);
-  putModuleCell(tree, moduleOid(9, row), 323, 15, 0);
-  putModuleCell(tree, moduleOid(10, row), 324, 15, v.eventChannelStatus);
-  putModuleCell(tree, moduleOid(11, row), 325, 7, -1);
+  putCell(tree, moduleOid(8, row), 321, 15, v.status);
+  putCell(tree, moduleOid(9, row), 323, 15, 0);
+  putCell(tree, moduleOid(10, row), 324, 15, v.eventChannelStatus);
+  putCell(tree, moduleOid(11, row), 325, 7, -1);
   putReal(tree, moduleOid(12, 1, row), 329, v.temperature);
   putReal(tree, moduleOid(12, 2, row), 330, 0.0f);
   putReal(tree, moduleOid(12, 3, row), 331, 0.0f);
@@ -72,25 +60,25 @@ void putOutput(cSnmpTree& tree, int r, cOutputKind kind) {
   const bool hv = kind == cOutputKind::r08e2;
   const bool ru = kind == cOutputKind::ru512;
   const float negativeNan = std::copysign(std::numeric_limits<float>::quiet_NaN(), -1.0f);
-  putModuleCell(tree, outputOid(1, r), 177, 7, r);
-  putModuleCell(tree, outputOid(2, r), 178, 9, 0, 0.0, "U" + std::to_string(r - 1));
-  putModuleCell(tree, outputOid(3, r), 179, 6, hv ? 0 : 1);
-  putModuleCell(tree, outputOid(4, r), 180, 15, hv ? 0x100 : 0);
+  putCell(tree, outputOid(1, r), 177, 7, r);
+  putCell(tree, outputOid(2, r), 178, 9, 0, 0.0, "U" + std::to_string(r - 1));
+  putCell(tree, outputOid(3, r), 179, 6, hv ? 0 : 1);
+  putCell(tree, outputOid(4, r), 180, 15, hv ? 0x100 : 0);
   putReal(tree, outputOid(5, r), 182, 0.22f);
   putReal(tree, outputOid(6, r), 183, 0.33f);
   putReal(tree, outputOid(7, r), 184, 3e-05f);
-  putModuleCell(tree, outputOid(8, r), 185, 6, 32);
-  putModuleCell(tree, outputOid(9, r), 188, 6, 0);
+  putCell(tree, outputOid(8, r), 185, 6, 32);
+  putCell(tree, outputOid(9, r), 188, 6, 0);
   putReal(tree, outputOid(10, r), 189, hv ? static_cast<float>(r) + 100.0f : 4.99f);
   putReal(tree, outputOid(12, r), 191, hv ? 0.001f : 3.88f);
   putReal(tree, outputOid(13, r), 193, 55.0f);
   putReal(tree, outputOid(14, r), 194, 65.0f);
-  putModuleCell(tree, outputOid(15, r), 195, 6, hv ? 0x1040 : 0x4510);
+  putCell(tree, outputOid(15, r), 195, 6, hv ? 0x1040 : 0x4510);
   putReal(tree, outputOid(16, r), 196, hv ? 10.0f : 0.0f);
   putReal(tree, outputOid(17, r), 197, hv ? 1000.0f : 8.08f);
   putReal(tree, outputOid(18, r), 198, hv ? 1100.0f : 8.08f);
   putReal(tree, outputOid(19, r), 199, hv ? 0.0007f : 5.05f);
-  if (ru) putModuleCell(tree, outputOid(20, r), 200, 6, 109);
+  if (ru) putCell(tree, outputOid(20, r), 200, 6, 109);
   putReal(tree, outputOid(21, r), 201, hv ? 6022.0f : 8.01f);
   putReal(tree, outputOid(22, r), 202, hv ? 6033.0f : 8.02f);
   putReal(tree, outputOid(23, r), 203, hv ? 0.002f : 5.0f);
@@ -98,17 +86,17 @@ void putOutput(cSnmpTree& tree, int r, cOutputKind kind) {
   if (!ru) {
     putReal(tree, outputOid(25, r), 212, hv ? 0.0004f : negativeNan);
     putReal(tree, outputOid(26, r), 213, hv ? 0.0006f : negativeNan);
-    putModuleCell(tree, outputOid(27, r), 214, 6, hv ? 520 : 0);
-    putModuleCell(tree, outputOid(37, r), 219, 6, hv ? 0 : 8);
+    putCell(tree, outputOid(27, r), 214, 6, hv ? 520 : 0);
+    putCell(tree, outputOid(37, r), 219, 6, hv ? 0 : 8);
   } else {
-    putModuleCell(tree, outputOid(38, r), 217, 6, 0);
-    putModuleCell(tree, outputOid(39, r), 218, 6, 110);
+    putCell(tree, outputOid(38, r), 217, 6, 0);
+    putCell(tree, outputOid(39, r), 218, 6, 110);
   }
 }
 
 void putAuxiliary(cSnmpTree& tree, int n) {
   const uint32_t entry = static_cast<uint32_t>(n);
-  putModuleCell(tree, {1, 6, 5, 1, 1, entry}, 403, 6, n);
+  putCell(tree, {1, 6, 5, 1, 1, entry}, 403, 6, n);
   putReal(tree, {1, 6, 5, 1, 3, entry}, 404, 1.11f);
   putReal(tree, {1, 6, 5, 1, 4, entry}, 405, 0.0022f);
 }

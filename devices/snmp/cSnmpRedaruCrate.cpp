@@ -52,17 +52,6 @@ const cModuleCurveRule kQuarnModuleCurves[] = {
     {328, "5V Supply", 60, ox_wp_volt},
 };
 
-unsigned variableIn(cOxWpDataSection& section, const std::string& name, unsigned samples,
-                    ox_wp_unit_type unit) {
-  unsigned index = 0;
-  {
-    cOxScopedLock lock(section.mutex());
-    index = section.findOrPushVariableLocked(name, samples);
-  }
-  section.lockAndSetVariableUnits(index, ox_wp_time_stamp, unit);
-  return index;
-}
-
 }  // namespace
 
 cSnmpRedaruCrate::cSnmpRedaruCrate(cZelCurveData& curveData)
@@ -339,8 +328,8 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
             const std::string name =
                 cDevicePropertyCollection::getCurveName(pt(rule.nameCode), c, c);
             curve.mSection = module.curveSection;
-            curve.mVariableIndex =
-                static_cast<int32_t>(variableIn(*module.curveSection, name, samples, rule.unit));
+            curve.mVariableIndex = static_cast<int32_t>(
+                module.curveSection->lockAndFindOrPushTimeVariable(name, samples, rule.unit));
           }
           output.curves.push_back(std::move(curve));
         }
@@ -356,8 +345,8 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
           if (!lookUp(pt(rule.entry), slot, curve.oid)) continue;
           curve.mPropertyType = pt(rule.kind);
           curve.mSection = module.curveSection;
-          curve.mVariableIndex =
-              static_cast<int32_t>(variableIn(*module.curveSection, rule.name, samples, rule.unit));
+          curve.mVariableIndex = static_cast<int32_t>(
+              module.curveSection->lockAndFindOrPushTimeVariable(rule.name, samples, rule.unit));
           module.curves.push_back(std::move(curve));
         }
       }
@@ -396,8 +385,8 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
       power = zel::cCurveDefinition();
       power.mPropertyType = pt(60);
       power.mSection = crateCurveSection;
-      power.mVariableIndex =
-          static_cast<int32_t>(variableIn(*crateCurveSection, "Pterm", samples, ox_wp_watt));
+      power.mVariableIndex = static_cast<int32_t>(
+          crateCurveSection->lockAndFindOrPushTimeVariable("Pterm", samples, ox_wp_watt));
       {
         cOxScopedLock lock(crateCurveSection->mutex());
         crateCurveSection->resizeDataBuffersLocked(samples);

@@ -211,6 +211,9 @@ class cSnmpRedaruCrate : public cSnmpDevice {
   void adjustImeas();
   void adjustVterm();
   void adjustVsense();
+  // The value of that type to 0 at every output that is not QUARN and is off,
+  // and the output's powers with it.
+  void zeroOffOutputs(property_type type);
 
   // --- trees and tables (device mutex held) ---
   bool generateCrateTree(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,

@@ -10,24 +10,13 @@ namespace ox3 {
 
 using snmp::dt;
 using snmp::pt;
+using snmp::putCell;
 
 namespace {
 
-void putCrateCell(cSnmpTree& tree, const std::vector<uint32_t>& oid, int32_t type, int32_t dataType,
-         int64_t integer, double real = 0.0, const std::string& text = {}) {
-  cDeviceProperty cell;
-  cell.type = pt(type);
-  cell.dataType = dt(dataType);
-  cell.integerValue = integer;
-  cell.realValue = real;
-  cell.text = text;
-  bool inserted = false, changed = false;
-  tree.insert(0, oid, cell, inserted, changed);
-}
-
 void putText(cSnmpTree& tree, const std::vector<uint32_t>& oid, int32_t type,
              const std::string& text) {
-  putCrateCell(tree, oid, type, 9, 0, 0.0, text);
+  putCell(tree, oid, type, 9, 0, 0.0, text);
 }
 
 }  // namespace
@@ -68,9 +57,9 @@ void cSnmpRedaruCrate::createSnmpTree(zel::zel_agent_crate_type kind) {
   cSnmpTree& tree = snmpTree;
   tree.clearChildren();
 
-  putCrateCell(tree, {1, 1, 1, 0}, 344, 6, on ? 1 : 0);
-  putCrateCell(tree, {1, 1, 2, 0}, 345, 15, on ? 128 : 0);
-  putCrateCell(tree, {1, 1, 4, 0}, 347, 6, 0);
+  putCell(tree, {1, 1, 1, 0}, 344, 6, on ? 1 : 0);
+  putCell(tree, {1, 1, 2, 0}, 345, 15, on ? 128 : 0);
+  putCell(tree, {1, 1, 4, 0}, 347, 6, 0);
 
   const cSnmpModule builder;
   int outputCount = 0;
@@ -96,9 +85,9 @@ void cSnmpRedaruCrate::createSnmpTree(zel::zel_agent_crate_type kind) {
       ++moduleCount;
     }
   }
-  if (!linux) putCrateCell(tree, {1, 3, 1, 0}, 170, 6, on ? outputCount : 0);
+  if (!linux) putCell(tree, {1, 3, 1, 0}, 170, 6, on ? outputCount : 0);
 
-  putCrateCell(tree, {1, 3, 3, 0}, 172, 6, muhse ? 3 : 6);
+  putCell(tree, {1, 3, 3, 0}, 172, 6, muhse ? 3 : 6);
   const cSnmpGroup group;
   if (muhse) {
     for (int g : {0, 1, 2}) group.createSnmpTree(g, tree);
@@ -107,7 +96,7 @@ void cSnmpRedaruCrate::createSnmpTree(zel::zel_agent_crate_type kind) {
   }
 
   if (!muhse) {
-    if (!linux) putCrateCell(tree, {1, 3, 5, 0}, 174, 6, on ? moduleCount : 0);
+    if (!linux) putCell(tree, {1, 3, 5, 0}, 174, 6, on ? moduleCount : 0);
     if (on) {
       for (size_t p = 0; p < mAgentSlots.size(); ++p) {
         const int row = static_cast<int>(p) + 1;
@@ -121,34 +110,34 @@ void cSnmpRedaruCrate::createSnmpTree(zel::zel_agent_crate_type kind) {
 
   for (uint32_t n = 1; n <= 4; ++n)
     putText(tree, {1, 5, 1, 1, 1, 2, n}, 389, communities[n - 1]);
-  putCrateCell(tree, {1, 5, 1, 2, 0}, 381, 6, 161);
+  putCell(tree, {1, 5, 1, 2, 0}, 381, 6, 161);
   if (!muhse) {
     const std::string address =
         mIpAddress.getText().empty() ? std::string("0.0.0.0") : mIpAddress.getText();
-    putCrateCell(tree, {1, 5, 1, 3, 0}, 382, 6, 80);
+    putCell(tree, {1, 5, 1, 3, 0}, 382, 6, 80);
     putText(tree, {1, 5, 1, 10, 0}, 383, "");
     putText(tree, {1, 5, 1, 11, 0}, 384, address);
     putText(tree, {1, 5, 1, 12, 0}, 385, address);
     putText(tree, {1, 5, 1, 13, 0}, 386, macAddressText);
 
     const std::string zeros = "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00";
-    putCrateCell(tree, {1, 5, 2, 1, 0}, 390, 6, 0);
+    putCell(tree, {1, 5, 2, 1, 0}, 390, 6, 0);
     putText(tree, {1, 5, 2, 2, 0}, 391, zeros);
     putText(tree, {1, 5, 2, 3, 0}, 392,
             on ? "E8 03 00 00 00 00 00 00 00 00 00 00 00 00 00 00" : zeros);
   }
 
   putText(tree, {1, 6, 2, 0}, 397, "4688040");
-  putCrateCell(tree, {1, 6, 3, 0}, 399, 6, 14346042);
+  putCell(tree, {1, 6, 3, 0}, 399, 6, 14346042);
 
   if (!muhse) {
-    putCrateCell(tree, {1, 6, 4, 0}, 400, 6, 8);
+    putCell(tree, {1, 6, 4, 0}, 400, 6, 8);
     for (uint32_t i = 1; i <= 8; ++i) {
-      putCrateCell(tree, {1, 6, 5, 1, 1, i}, 403, 6, i);
-      putCrateCell(tree, {1, 6, 5, 1, 3, i}, 404, 2, 0, static_cast<double>(i) - 1.0);
-      putCrateCell(tree, {1, 6, 5, 1, 4, i}, 405, 2, 0, (static_cast<double>(i) - 1.0) * 0.01);
+      putCell(tree, {1, 6, 5, 1, 1, i}, 403, 6, i);
+      putCell(tree, {1, 6, 5, 1, 3, i}, 404, 2, 0, static_cast<double>(i) - 1.0);
+      putCell(tree, {1, 6, 5, 1, 4, i}, 405, 2, 0, (static_cast<double>(i) - 1.0) * 0.01);
     }
-    putCrateCell(tree, {1, 7, 6, 0}, 411, 6, 1344);
+    putCell(tree, {1, 7, 6, 0}, 411, 6, 1344);
   }
 }
 

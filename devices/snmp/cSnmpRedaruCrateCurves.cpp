@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/cOxMutex.h"
+#include "base/cOxRandom64.h"
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
@@ -18,38 +19,6 @@ namespace {
 
 constexpr double kSlowSeconds = 0.48;
 constexpr double kFastSeconds = 0.24;
-
-// Uniform 64-bit generator: linear congruential, xor-shift and
-// multiply-with-carry steps combined.
-class cCurveRandom {
- public:
-  explicit cCurveRandom(uint64_t seed) {
-    u_ = seed ^ v_;
-    next();
-    v_ = u_;
-    next();
-    w_ = v_;
-    next();
-  }
-  uint64_t next() {
-    u_ = u_ * 2862933555777941757ull + 7046029254386353087ull;
-    v_ ^= v_ >> 17;
-    v_ ^= v_ << 31;
-    v_ ^= v_ >> 8;
-    w_ = 4294957665ull * (w_ & 0xffffffffull) + (w_ >> 32);
-    uint64_t x = u_ ^ (u_ << 21);
-    x ^= x >> 35;
-    x ^= x << 4;
-    return (x + v_) ^ w_;
-  }
-  // In [0, 1).
-  double uniform() { return std::ldexp(static_cast<double>(next() >> 11), -53); }
-
- private:
-  uint64_t u_ = 0;
-  uint64_t v_ = 4101842887655102017ull;
-  uint64_t w_ = 1;
-};
 
 bool isIntegerKind(deviceProperty::property_data_type type) {
   return type >= deviceProperty::data_uint32 && type <= deviceProperty::data_int64;
@@ -136,7 +105,7 @@ void cSnmpRedaruCrate::updateCurveValues() {
 
 void cSnmpRedaruCrate::deviceVirtualUpdateTimerEvent() {
   const uint64_t now = get_time_stamp_ms_precision();
-  cCurveRandom random(now == 0 ? 11 : now);
+  cOxRandom64 random(now == 0 ? 11 : now);
   cOxScopedLock lock(mMutex);
   auto bump = [](cSnmpTree& tree, int32_t type, int64_t step) {
     cDeviceProperty entry;
@@ -302,25 +271,17 @@ void cSnmpRedaruCrate::adjustImeas() {
   }
 }
 
-void cSnmpRedaruCrate::adjustVterm() {
-  cDeviceProperty zero;
-  zero.dataType = deviceProperty::data_double;
-  zero.realValue = 0.0;
-  for (cOutput& output : outputs) {
-    if (output.flagIsQuarn || output.flagOn) continue;
-    snmpTree.writeVector(pt(183), static_cast<unsigned>(output.outputIndex), zero);
-    output.sensePower = 0.0;
-    output.terminalPower = 0.0;
-  }
-}
+void cSnmpRedaruCrate::adjustVterm() { zeroOffOutputs(pt(183)); }
 
-void cSnmpRedaruCrate::adjustVsense() {
+void cSnmpRedaruCrate::adjustVsense() { zeroOffOutputs(pt(182)); }
+
+void cSnmpRedaruCrate::zeroOffOutputs(property_type type) {
   cDeviceProperty zero;
   zero.dataType = deviceProperty::data_double;
   zero.realValue = 0.0;
   for (cOutput& output : outputs) {
     if (output.flagIsQuarn || output.flagOn) continue;
-    snmpTree.writeVector(pt(182), static_cast<unsigned>(output.outputIndex), zero);
+    snmpTree.writeVector(type, static_cast<unsigned>(output.outputIndex), zero);
     output.sensePower = 0.0;
     output.terminalPower = 0.0;
   }

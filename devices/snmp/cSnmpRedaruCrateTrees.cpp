@@ -21,6 +21,14 @@ cDeviceProperty rowOf(int32_t type, const cDeviceProperty& parent) {
   return row;
 }
 
+// A row of the crate level that opens on demand.
+cDeviceProperty expandableCrateRow(int32_t type, const cDeviceProperty& parent) {
+  cDeviceProperty row(pt(type));
+  row.auxIndex1 = kExpandable;
+  row.crateIndex = parent.crateIndex;
+  return row;
+}
+
 }  // namespace
 
 bool cSnmpRedaruCrate::deviceVirtualGenerateDataTree(const cDeviceProperty& parent,
@@ -65,29 +73,21 @@ bool cSnmpRedaruCrate::generateCrateTree(const cDeviceProperty& parent,
   if (options.crateInformation) addCrateInformation(rows);
   if (options.showModules) {
     if (options.groupModules) {
-      cDeviceProperty heading(pt(28));
-      heading.auxIndex1 = kExpandable;
-      heading.crateIndex = parent.crateIndex;
-      rows.push_back(std::move(heading));
+      rows.push_back(expandableCrateRow(28, parent));
     } else {
       generateAllSlotsTree(parent, rows, options);
     }
   } else if (options.groupChannels) {
     if (options.showChannels) {
-      cDeviceProperty heading(pt(31));
-      heading.auxIndex1 = kExpandable;
-      heading.crateIndex = parent.crateIndex;
-      rows.push_back(std::move(heading));
+      rows.push_back(expandableCrateRow(31, parent));
     } else {
       generateAllChannelsTree(parent, rows, options);
     }
   }
   if (options.showCurves &&
       (crateCurveDefinitions[0].checkIsValid() || crateCurveDefinitions[1].checkIsValid())) {
-    cDeviceProperty monitoring(pt(70));
+    cDeviceProperty monitoring = expandableCrateRow(70, parent);
     monitoring.name = "Crate Monitoring";
-    monitoring.auxIndex1 = kExpandable;
-    monitoring.crateIndex = parent.crateIndex;
     rows.push_back(std::move(monitoring));
   }
   return true;

@@ -338,4 +338,16 @@ void cSnmpTree::pr(unsigned depth, const std::string& prefix) const {
     child.pr(depth + 1, prefix + "." + std::to_string(key));
 }
 
+void snmp::putCell(cSnmpTree& tree, const std::vector<uint32_t>& oid, int32_t type,
+                   int32_t dataType, int64_t integer, double real, const std::string& text) {
+  cDeviceProperty cell;
+  cell.type = pt(type);
+  cell.dataType = dt(dataType);
+  cell.integerValue = integer;
+  cell.realValue = real;
+  cell.text = text;
+  bool inserted = false, changed = false;
+  tree.insert(0, oid, cell, inserted, changed);
+}
+
 }  // namespace ox3

@@ -79,6 +79,15 @@ class cSnmpTree {
   bool seekFirstLeaf(bool& seekNext, cDeviceProperty& next) const;
 };
 
+namespace snmp {
+
+// A fresh cell at oid with the type and data type numbers and the values
+// given; a node that already has a type keeps it, as cSnmpTree::insert does.
+void putCell(cSnmpTree& tree, const std::vector<uint32_t>& oid, int32_t type, int32_t dataType,
+             int64_t integer, double real = 0.0, const std::string& text = {});
+
+}  // namespace snmp
+
 }  // namespace ox3
 
 #endif  // OX_DEVICES_SNMP_CSNMPTREE_H
