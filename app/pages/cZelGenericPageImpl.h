@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "devices/model/cDeviceProperty.h"
-#include "devices/model/cDeviceValueTypes.h"
-#include "devices/zel/cPageContents.h"
-#include "devices/zel/cZelAction.h"
-#include "devices/zel/cZelVirtual.h"
-#include "gui/backend/gtkOxWidget.h"
-#include "app/cZelVirtualWithTreadQueue.h"
 #include "app/connections/cZelConnectionsCommand.h"
 #include "app/connections/cZelDeviceScanner.h"
 #include "app/connections/cZelNetworkCanBusScanner.h"
 #include "app/connections/cZelSerialDeviceScanner.h"
 #include "app/connections/cZelSocketCanBusScanner.h"
 #include "app/connections/cZelWindowsCanBusScanner.h"
+#include "app/core/cZelVirtualWithTreadQueue.h"
+#include "devices/model/cDeviceProperty.h"
+#include "devices/model/cDeviceValueTypes.h"
+#include "devices/zel/cPageContents.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/backend/gtkOxWidget.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "gui/widgets/oxWidgetInstances.h"
 

@@ -1,4 +1,4 @@
-#include "embed/app/cZelDidIvovWrapper.h"
+#include "app/embedding/cZelDidIvovWrapper.h"
 
 #include <cstdint>
 #include <locale>

@@ -1,4 +1,4 @@
-#include "embed/app/cZelVntTextWrapper.h"
+#include "app/embedding/cZelVntTextWrapper.h"
 
 void cZelVntTextWrapper::registerAllCallbackFunctions() {
   if (mFlagCallbackRegistered) return;
