@@ -6,6 +6,7 @@
 #include "app/connections/cZelDeviceLogger.h"
 #include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelPageHeader.h"
 #include "app/views/cZelDeviceConfiguration.h"
 #include "app/views/cZelFlagSpreadSheet.h"
@@ -15,7 +16,6 @@
 #include "app/views/cZelTextDescription.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
-#include "gui/backend/gtkOxDrawContext.h"
 
 namespace {
 
@@ -380,14 +380,7 @@ void cZelGenericPageImpl::computeMinimumSizeRecursively() {
   }
 }
 
-void cZelGenericPageImpl::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelGenericPageImpl::on_display() { zelDisplayBackground(*this); }
 
 void cZelGenericPageImpl::on_commandEvent(long id) {
   if (id != kPlotRequestEvent) return;
@@ -464,13 +457,6 @@ bool cText::setLabel(const std::string& label) {
   return setLabel(label, grew);
 }
 
-void cText::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cText::on_display() { zelDisplayBackground(*this); }
 
 }  // namespace zelGenericPageImpl
