@@ -155,6 +155,8 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   void tickRefresh();
   void layOutViews();
   static bool shown(const gtkOxWidget* view);
+  // Shows or hides a view the page may not have made.
+  static void showView(gtkOxWidget* view, bool visible);
   // Every existing view in broadcast order.
   template <class F>
   void forEachView(F&& f);
