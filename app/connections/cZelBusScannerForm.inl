@@ -146,11 +146,4 @@ void cZelBusScannerForm<Scan>::executeCallBackActionFromThread(cZelAction& actio
 }
 
 template <class Scan>
-void cZelBusScannerForm<Scan>::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelBusScannerForm<Scan>::on_display() { zelDisplayBackground(*this); }

@@ -7,7 +7,7 @@
 #include "app/connections/zelConnectionText.h"
 #include "app/connections/zelFoundDevices.h"
 #include "app/connections/zelScannerForms.h"
-#include "gui/backend/gtkOxDrawContext.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 cZelConnectionsCommand::cZelConnectionsCommand(gtkOxWidget* parent, cZelGuiMainData& mainData,
@@ -123,11 +123,4 @@ void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action)
   }
 }
 
-void cZelConnectionsCommand::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelConnectionsCommand::on_display() { zelDisplayBackground(*this); }

@@ -6,8 +6,8 @@
 
 #include "app/connections/zelFoundDevices.h"
 #include "app/connections/zelScannerForms.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "devices/ports/cUsbDeviceScan.h"
-#include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 namespace ox3 {
@@ -389,13 +389,6 @@ void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
   }
 }
 
-void cZelDeviceScanner::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelDeviceScanner::on_display() { zelDisplayBackground(*this); }
 
 }  // namespace ox3

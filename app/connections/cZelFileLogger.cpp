@@ -6,10 +6,10 @@
 
 #include "app/connections/cZelConnectionLineEdit.h"
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "base/files/cOxFilePath.h"
 #include "devices/model/cDevice.h"
 #include "gui/backend/gtkOxChoice.h"
-#include "gui/backend/gtkOxDrawContext.h"
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "gui/framework/oxDialogBoxes.h"
@@ -440,13 +440,6 @@ bool cZelFileLogger::on_keyDown(oxSystemSettings::key_code_type key, const std::
   return true;
 }
 
-void cZelFileLogger::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelFileLogger::on_display() { zelDisplayBackground(*this); }
 
 }  // namespace ox3

@@ -6,7 +6,7 @@
 
 #include "app/connections/zelFoundDevices.h"
 #include "app/connections/zelScannerForms.h"
-#include "gui/backend/gtkOxDrawContext.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 namespace {
@@ -114,11 +114,4 @@ void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& actio
   }
 }
 
-void cZelNetworkCanBusScanner::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelNetworkCanBusScanner::on_display() { zelDisplayBackground(*this); }

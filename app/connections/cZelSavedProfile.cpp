@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "app/core/zelSettingsRecords.h"
+#include "app/core/zelTreeOptions.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "devices/model/cDevice.h"
 
@@ -169,13 +170,7 @@ bool cModuleProfile::generate(ox3::cDevice& device, unsigned crateIndex, unsigne
     readReal(device, p, 320, 20, reals);
   }
   ox3::cDataTreeOptions options;
-  bool* first17[] = {&options.showChannels,       &options.option2,      &options.groupModules,
-                     &options.groupChannels,      &options.option5,      &options.showModules,
-                     &options.option7,            &options.expandChannels, &options.option9,
-                     &options.expandModules,      &options.crateInformation, &options.option12,
-                     &options.option13,           &options.showModuleChannels, &options.showAllBits,
-                     &options.toolTipName,        &options.toolTipStatus};
-  for (bool* option : first17) *option = true;
+  zelSetTreeOptions1To17(options);
   cDeviceProperty list;
   list.type = kind(31);
   list.crateIndex = crateIndex;

@@ -107,6 +107,11 @@ class cZelMainPageCommon : public T, public ox3::cOxLoggerCallBack, public wxCus
                                              const ox3::device::cWriteDataOptions&);
   bool writeExtended(cZelAction& action, bool skipConfirmation, bool convertFirst,
                      extendMember extend, writeMember writeAll);
+  // After one confirmation, a copy of the request as the given action type,
+  // addressed to each managed device in turn, to the write unconfirmed;
+  // always false.
+  bool writeToEveryDevice(cZelAction& action, bool skipConfirmation, unsigned type,
+                          bool (cZelMainPageCommon::*write)(cZelAction&, bool));
   // The first property whose crate field names a registered device.
   ox3::cDevice* findTargetDevice(const cZelAction& action) const;
   bool checkIsDirectlyDriven(const ox3::cDevice& device) const;

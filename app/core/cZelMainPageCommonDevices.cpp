@@ -128,39 +128,35 @@ cZelAction addressedTo(const cZelAction& request, unsigned type, uint32_t identi
 }  // namespace
 
 template <class T>
-bool cZelMainPageCommon<T>::writeDeviceDataAllDeviceCrates(cZelAction& action,
-                                                           bool skipConfirmation) {
+bool cZelMainPageCommon<T>::writeToEveryDevice(cZelAction& action, bool skipConfirmation, unsigned type,
+                                               bool (cZelMainPageCommon::*write)(cZelAction&, bool)) {
   const bool confirmed = skipConfirmation || confirmBeforeWritingToDevice(action);
   if (!confirmed) return false;
   for (const auto& device : this->mMainData.getManagedDevices()) {
-    cZelAction copy = addressedTo(action, 339, device->mDeviceId);
-    writeDeviceData(copy, true);
+    cZelAction copy = addressedTo(action, type, device->mDeviceId);
+    (this->*write)(copy, true);
   }
   return false;
+}
+
+template <class T>
+bool cZelMainPageCommon<T>::writeDeviceDataAllDeviceCrates(cZelAction& action,
+                                                           bool skipConfirmation) {
+  return writeToEveryDevice(action, skipConfirmation, 339, &cZelMainPageCommon::writeDeviceData);
 }
 
 template <class T>
 bool cZelMainPageCommon<T>::writeDeviceDataAllDeviceModules(cZelAction& action,
                                                             bool skipConfirmation) {
-  const bool confirmed = skipConfirmation || confirmBeforeWritingToDevice(action);
-  if (!confirmed) return false;
-  for (const auto& device : this->mMainData.getManagedDevices()) {
-    cZelAction copy = addressedTo(action, action.type, device->mDeviceId);
-    writeDeviceDataAllCrateModules(copy, true);
-  }
-  return false;
+  return writeToEveryDevice(action, skipConfirmation, action.type,
+                            &cZelMainPageCommon::writeDeviceDataAllCrateModules);
 }
 
 template <class T>
 bool cZelMainPageCommon<T>::writeDeviceDataAllDeviceChannels(cZelAction& action,
                                                              bool skipConfirmation) {
-  const bool confirmed = skipConfirmation || confirmBeforeWritingToDevice(action);
-  if (!confirmed) return false;
-  for (const auto& device : this->mMainData.getManagedDevices()) {
-    cZelAction copy = addressedTo(action, action.type, device->mDeviceId);
-    writeDeviceDataAllCrateChannels(copy, true);
-  }
-  return false;
+  return writeToEveryDevice(action, skipConfirmation, action.type,
+                            &cZelMainPageCommon::writeDeviceDataAllCrateChannels);
 }
 
 template <class T>

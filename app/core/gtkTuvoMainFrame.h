@@ -9,7 +9,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/cZelMainPageCommon.h"
 #include "app/core/cZelProgramCommandLine.h"
-#include "app/cZelVirtualWithTreadQueue.h"
+#include "app/core/cZelVirtualWithTreadQueue.h"
 #include "gui/backend/gtkOxTopWidget.h"
 
 using cZelController = cZelVirtualWithTreadQueue<cZelMainPageCommon<cTuvoMainFrame>>;

@@ -1,8 +1,8 @@
 #include "app/pages/cZelConfigurePage.h"
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelConfigureTreeGrid.h"
-#include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 cZelConfigurePage::cZelConfigurePage(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& owner)
@@ -96,11 +96,4 @@ void cZelConfigurePage::on_commandEvent(long id) {
   }
 }
 
-void cZelConfigurePage::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelConfigurePage::on_display() { zelDisplayBackground(*this); }

@@ -1,10 +1,10 @@
 #include "app/pages/cZelGenericPage.h"
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelDeviceSettingsDialog.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "devices/model/cDevice.h"
-#include "gui/backend/gtkOxDrawContext.h"
 
 namespace {
 
@@ -271,14 +271,7 @@ bool cZelGenericPage::zelVirtualCallBack(cZelAction& action) {
   }
 }
 
-void cZelGenericPage::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelGenericPage::on_display() { zelDisplayBackground(*this); }
 
 void cZelGenericPage::fetchDeviceFlags(ox3::device::cDeviceFlags& flags) const {
   flags.clear();

@@ -6,6 +6,7 @@
 #include "app/connections/cZelDeviceLogger.h"
 #include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelPageHeader.h"
 #include "app/views/cZelDeviceConfiguration.h"
 #include "app/views/cZelFlagSpreadSheet.h"
@@ -15,7 +16,6 @@
 #include "app/views/cZelTextDescription.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
-#include "gui/backend/gtkOxDrawContext.h"
 
 namespace {
 
@@ -55,14 +55,6 @@ cWantedViews wantedViews(zel::zel_page_type kind, bool flagsInPage, bool tuvo) {
   return w;
 }
 
-void show(gtkOxWidget* view, bool visible) {
-  if (view == nullptr) return;
-  if (visible)
-    view->showWidget();
-  else
-    view->hideWidget();
-}
-
 template <class View>
 const zel::cPageContents* recordOf(const View* view) {
   if constexpr (requires(const View& v) { v.getPageContents(); }) {
@@ -91,6 +83,14 @@ bool cZelGenericPageImpl::shown(const gtkOxWidget* view) {
   return view != nullptr && view->boxSizerVirtualCheckWidgetIsVisibleToSizer();
 }
 
+void cZelGenericPageImpl::showView(gtkOxWidget* view, bool visible) {
+  if (view == nullptr) return;
+  if (visible)
+    view->showWidget();
+  else
+    view->hideWidget();
+}
+
 void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   const bool quarn = mMainData->mFlagUsedInQuarnZozZuzControl;
   const bool tuvo = mMainData->mFlagUsedInSingleDeviceTuvoLvHv;
@@ -105,30 +105,30 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
 
   hideConnections();
   const bool flagsWereShown = shown(mFlags);
-  show(mFlags, false);
-  show(mStatusLabel, false);
+  showView(mFlags, false);
+  showView(mStatusLabel, false);
 
   if (kind == 3 || kind == 10) {
     if (!tuvo) {
       if (mSnmpForm == nullptr) mSnmpForm = new cZelVirtualWithTreadQueue<cZelConnectionsCommand>(this, *mMainData, *this);
-      show(mSnmpForm, false);
+      showView(mSnmpForm, false);
       if (mSerialForm == nullptr)
         mSerialForm = new cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>(this, *mMainData, *this);
-      show(mSerialForm, true);
+      showView(mSerialForm, true);
       if (mUsbCanForm == nullptr)
         mUsbCanForm = new cZelVirtualWithTreadQueue<cZelWindowsCanBusScanner>(this, *mMainData, *this);
-      show(mUsbCanForm, false);
+      showView(mUsbCanForm, false);
       if (mSocketCanForm == nullptr)
         mSocketCanForm = new cZelVirtualWithTreadQueue<cZelSocketCanBusScanner>(this, *mMainData, *this);
-      show(mSocketCanForm, false);
-      show(mNetworkCanForm, false);
+      showView(mSocketCanForm, false);
+      showView(mNetworkCanForm, false);
       if (mScannerForm == nullptr)
         mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
-      show(mScannerForm, false);
+      showView(mScannerForm, false);
     } else {
       if (mScannerForm == nullptr)
         mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
-      show(mScannerForm, true);
+      showView(mScannerForm, true);
     }
   } else if (kind == 2 && mAgent == nullptr) {
     mAgent = new cZelAgentCommand(this, *mMainData, *this);
@@ -139,12 +139,12 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   if (quarn || tuvo || vorlek) want.plot = false;
   if (quarn) want.header = false;
 
-  show(mTree, false);
-  show(mPageHeader, false);
-  show(mTextLabel, false);
-  show(mSpreadSheet, false);
-  show(mFileLogger, false);
-  show(mHelpText, false);
+  showView(mTree, false);
+  showView(mPageHeader, false);
+  showView(mTextLabel, false);
+  showView(mSpreadSheet, false);
+  showView(mFileLogger, false);
+  showView(mHelpText, false);
 
   const bool flagsCreated = want.flags && mFlags == nullptr;
   if (flagsCreated) createStatusFlags();
@@ -153,7 +153,7 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
       mTree = new cZelMainTreeGrid(this, *mMainData, *this, kind);
       mTree->setWidgetLabel(kind == 1 ? "zel_browser" : kind == 2 ? "zel_agent_grid" : "");
     }
-    show(mTree, true);
+    showView(mTree, true);
   }
   bool plotCreated = false;
   if (want.plot && mPlot == nullptr) {
@@ -164,26 +164,26 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   if (quarn || vorlek) want.label = false;
   if (want.header) {
     if (mPageHeader == nullptr) mPageHeader = new ox3::cZelPageHeader(this, *mMainData, "-");
-    show(mPageHeader, true);
+    showView(mPageHeader, true);
   }
   if (want.help) {
     if (mHelpText == nullptr) mHelpText = new ox3::cZelTextDescription(this, *mMainData);
-    show(mHelpText, true);
+    showView(mHelpText, true);
   }
   if (want.label) {
     if (mTextLabel == nullptr) mTextLabel = new zelGenericPageImpl::cText(this, labelText);
-    show(mTextLabel, true);
+    showView(mTextLabel, true);
   }
   if (want.spreadsheet) {
     if (mSpreadSheet == nullptr) mSpreadSheet = new cZelMainSpreadSheet(this, *mMainData, *this, kind);
-    show(mSpreadSheet, true);
+    showView(mSpreadSheet, true);
   }
   if (want.logger && mLogger == nullptr) mLogger = new cZelDeviceLogger(this, *mMainData, *this, 4);
   if (want.grid && mConfiguration == nullptr) mConfiguration = new cZelDeviceConfiguration(this, *mMainData, *this);
 
-  show(mLogger, false);
-  show(mConfiguration, kind == 12);
-  if (mPlot != nullptr && (!want.plot || plotCreated)) show(mPlot, false);
+  showView(mLogger, false);
+  showView(mConfiguration, kind == 12);
+  if (mPlot != nullptr && (!want.plot || plotCreated)) showView(mPlot, false);
   if (mFlags != nullptr) {
     bool visible = false;
     if (kind == 9 || kind == 11)
@@ -192,15 +192,15 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
       visible = flagsInPage;
     else if (kind == 5 || kind == 6 || kind == 7 || kind == 14)
       visible = flagsInPage && (flagsWereShown || flagsCreated);
-    show(mFlags, visible);
-    show(mStatusLabel, visible);
+    showView(mFlags, visible);
+    showView(mStatusLabel, visible);
   }
   if (want.fileLogger) {
     if (mFileLogger == nullptr) mFileLogger = new ox3::cZelFileLogger(this, *mMainData, *this);
-    show(mFileLogger, true);
+    showView(mFileLogger, true);
   }
   layOutViews();
-  if (kind == 13) show(mLogger, true);
+  if (kind == 13) showView(mLogger, true);
   registerEventHandlers(true, false, false, false, false, false);
 }
 
@@ -380,14 +380,7 @@ void cZelGenericPageImpl::computeMinimumSizeRecursively() {
   }
 }
 
-void cZelGenericPageImpl::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelGenericPageImpl::on_display() { zelDisplayBackground(*this); }
 
 void cZelGenericPageImpl::on_commandEvent(long id) {
   if (id != kPlotRequestEvent) return;
@@ -464,13 +457,6 @@ bool cText::setLabel(const std::string& label) {
   return setLabel(label, grew);
 }
 
-void cText::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cText::on_display() { zelDisplayBackground(*this); }
 
 }  // namespace zelGenericPageImpl

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "devices/model/cDeviceProperty.h"
-#include "devices/model/cDeviceValueTypes.h"
-#include "devices/zel/cPageContents.h"
-#include "devices/zel/cZelAction.h"
-#include "devices/zel/cZelVirtual.h"
-#include "gui/backend/gtkOxWidget.h"
-#include "app/cZelVirtualWithTreadQueue.h"
 #include "app/connections/cZelConnectionsCommand.h"
 #include "app/connections/cZelDeviceScanner.h"
 #include "app/connections/cZelNetworkCanBusScanner.h"
 #include "app/connections/cZelSerialDeviceScanner.h"
 #include "app/connections/cZelSocketCanBusScanner.h"
 #include "app/connections/cZelWindowsCanBusScanner.h"
+#include "app/core/cZelVirtualWithTreadQueue.h"
+#include "devices/model/cDeviceProperty.h"
+#include "devices/model/cDeviceValueTypes.h"
+#include "devices/zel/cPageContents.h"
+#include "devices/zel/cZelAction.h"
+#include "devices/zel/cZelVirtual.h"
+#include "gui/backend/gtkOxWidget.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "gui/widgets/oxWidgetInstances.h"
 
@@ -155,6 +155,8 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   void tickRefresh();
   void layOutViews();
   static bool shown(const gtkOxWidget* view);
+  // Shows or hides a view the page may not have made.
+  static void showView(gtkOxWidget* view, bool visible);
   // Every existing view in broadcast order.
   template <class F>
   void forEachView(F&& f);

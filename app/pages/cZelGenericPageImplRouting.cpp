@@ -14,14 +14,6 @@
 
 namespace {
 
-void showView(gtkOxWidget* view, bool visible) {
-  if (view == nullptr) return;
-  if (visible)
-    view->showWidget();
-  else
-    view->hideWidget();
-}
-
 // The forms answer with a number; the pages only ask whether it was handled.
 template <class View>
 bool run(View* view, cZelAction& action) {

@@ -1,6 +1,6 @@
 #include "app/pages/cZelPageHeader.h"
 
-#include "gui/backend/gtkOxDrawContext.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 namespace ox3 {
@@ -48,13 +48,6 @@ void cZelPageHeader::computeMinimumSize(bool& layoutRequired) {
   if (width < minWidth || height < minHeight) layoutRequired = true;
 }
 
-void cZelPageHeader::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelPageHeader::on_display() { zelDisplayBackground(*this); }
 
 }  // namespace ox3

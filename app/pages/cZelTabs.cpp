@@ -5,14 +5,14 @@
 
 #include "app/connections/cZelConnectDialog.h"
 #include "app/core/cZelGuiMainData.h"
+#include "app/embedding/cZelDataObject.h"
+#include "app/embedding/cZelTextEditorPage.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelConfigurePage.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/zelPageFlags.h"
 #include "base/dateAndTime.h"
 #include "devices/model/cDevice.h"
-#include "embed/app/cZelTextEditorPage.h"
-#include "embed/app/cZelWaveViewerTab.h"
-#include "embed/app/cZelDataObject.h"
 
 namespace {
 

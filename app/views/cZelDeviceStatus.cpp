@@ -1,22 +1,13 @@
 #include "app/views/cZelDeviceStatus.h"
 
+#include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/views/cZelFlagSpreadSheet.h"
-#include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 namespace {
 
 const char* const kDefaultLabel = "Status Flags";
-
-void drawBackground(gtkOxWidget& widget) {
-  if (!widget.getFlagRedrawRequired()) {
-    widget.drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(&widget, false);
-  dc.initWithBackgroundColour(widget.getBackgroundStyle(), widget.getWidgetBackgroundColour());
-}
 
 }  // namespace
 
@@ -50,7 +41,7 @@ bool cMainPage::executeAction(cZelAction& action) {
 
 const std::string& cMainPage::getStatusDeviceName() const { return table_->getPageContents().mText1; }
 
-void cMainPage::on_display() { drawBackground(*this); }
+void cMainPage::on_display() { zelDisplayBackground(*this); }
 
 }  // namespace zelDeviceStatus
 
@@ -76,4 +67,4 @@ std::string cZelDeviceStatus::getStatusDeviceName() const {
   return page_ != nullptr ? page_->getStatusDeviceName() : std::string();
 }
 
-void cZelDeviceStatus::on_display() { drawBackground(*this); }
+void cZelDeviceStatus::on_display() { zelDisplayBackground(*this); }

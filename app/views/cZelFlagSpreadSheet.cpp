@@ -56,13 +56,7 @@ bool cZelFlagSpreadSheet::executeAction(cZelAction& action) {
       break;
     case 75: {
       cZelAction show;
-      switch (contents_.mPageType) {
-        case 4: show = cZelAction(108); break;
-        case 5: show = cZelAction(279, contents_.mCrate); break;
-        case 6: show = cZelAction(280, contents_.mCrate, contents_.mSlot); break;
-        case 7: show = cZelAction(281, contents_.mCrate, contents_.mSlot, contents_.mChannel); break;
-        default: return action.handled;
-      }
+      if (!pageShowAction(show)) return action.handled;
       executeAction(show);
       break;
     }
@@ -376,15 +370,19 @@ void cZelFlagSpreadSheet::checkForUpdates() {
     return;
   }
   cZelAction show;
-  switch (contents_.mPageType) {
-    case 4: show = cZelAction(108); break;
-    case 5: show = cZelAction(279, contents_.mCrate); break;
-    case 6: show = cZelAction(280, contents_.mCrate, contents_.mSlot); break;
-    case 7: show = cZelAction(281, contents_.mCrate, contents_.mSlot, contents_.mChannel); break;
-    default: return;
-  }
+  if (!pageShowAction(show)) return;
   clearAllFlags(true);
   executeAction(show);
+}
+
+bool cZelFlagSpreadSheet::pageShowAction(cZelAction& out) const {
+  switch (contents_.mPageType) {
+    case 4: out = cZelAction(108); return true;
+    case 5: out = cZelAction(279, contents_.mCrate); return true;
+    case 6: out = cZelAction(280, contents_.mCrate, contents_.mSlot); return true;
+    case 7: out = cZelAction(281, contents_.mCrate, contents_.mSlot, contents_.mChannel); return true;
+    default: return false;
+  }
 }
 
 // --- the grid's questions ---

@@ -79,6 +79,9 @@ class cZelFlagSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual {
  private:
   enum class show { crate, module, channel };
   bool showItemFlags(cZelAction& action, show level);
+  // The action that shows the flags of the page's own level (108, 279, 280
+  // or 281 by page kind, with its address); false for other kinds.
+  bool pageShowAction(cZelAction& out) const;
   // Generates one group into the work row and pushes it; false when it
   // gave no flag.
   bool pushGroup(ox3::cDevice& device, zelMainTreeGrid::cChannel& work, ox3::cDeviceProperty request, int type,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelTreeOptions.h"
 #include "app/views/zelMainSpreadSheetKinds.h"
 #include "devices/model/cDevice.h"
 #include "devices/zel/zelPageTypes.h"
@@ -25,13 +26,7 @@ cZelMainSpreadSheet::cZelMainSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& d
   borderDrawn = true;
   editorHiddenOnDataChanged = false;
   rowDragDistance = 5.0;
-  bool* flags[] = {&treeOptions_.showChannels,     &treeOptions_.option2,        &treeOptions_.groupModules,
-                   &treeOptions_.groupChannels,    &treeOptions_.option5,        &treeOptions_.showModules,
-                   &treeOptions_.option7,          &treeOptions_.expandChannels, &treeOptions_.option9,
-                   &treeOptions_.expandModules,    &treeOptions_.crateInformation, &treeOptions_.option12,
-                   &treeOptions_.option13,         &treeOptions_.showModuleChannels, &treeOptions_.showAllBits,
-                   &treeOptions_.toolTipName,      &treeOptions_.toolTipStatus};
-  for (bool* flag : flags) *flag = true;
+  zelSetTreeOptions1To17(treeOptions_);
   menuOptions_.option4 = true;
   definePageType(pageType);
   defineUnits();

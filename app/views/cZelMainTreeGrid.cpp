@@ -1,6 +1,7 @@
 #include "app/views/cZelMainTreeGrid.h"
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelTreeOptions.h"
 #include "app/views/zelCurveDrag.h"
 #include "app/views/zelMainSpreadSheetKinds.h"
 #include "devices/model/cDevice.h"
@@ -41,13 +42,7 @@ std::string cTreeRow::getValue(unsigned column) const {
 cZelMainTreeGrid::cZelMainTreeGrid(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& owner,
                                    zel::zel_page_type pageType)
     : wxIncrementalTreeGrid<cTreeRow>(parent, 0, 0, 100, 100), data_(data), owner_(owner), pageType_(pageType) {
-  bool* options[] = {&treeOptions_.showChannels,       &treeOptions_.option2,      &treeOptions_.groupModules,
-                     &treeOptions_.groupChannels,      &treeOptions_.option5,      &treeOptions_.showModules,
-                     &treeOptions_.option7,            &treeOptions_.expandChannels, &treeOptions_.option9,
-                     &treeOptions_.expandModules,      &treeOptions_.crateInformation, &treeOptions_.option12,
-                     &treeOptions_.option13,           &treeOptions_.showModuleChannels, &treeOptions_.showAllBits,
-                     &treeOptions_.toolTipName,        &treeOptions_.toolTipStatus};
-  for (bool* option : options) *option = true;
+  zelSetTreeOptions1To17(treeOptions_);
   createGrid();
 }
 

@@ -1,8 +1,8 @@
 #include "app/views/cZelPlotWidgetWrapper.h"
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "devices/model/cDevice.h"
-#include "gui/backend/gtkOxDrawContext.h"
 
 cZelPlotWidgetWrapper::cZelPlotWidgetWrapper(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack)
     : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
@@ -195,11 +195,4 @@ void cZelPlotWidgetWrapper::on_size(int width, int height) {
   gtk_widget_set_size_request(embedded_, width, height);
 }
 
-void cZelPlotWidgetWrapper::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelPlotWidgetWrapper::on_display() { zelDisplayBackground(*this); }

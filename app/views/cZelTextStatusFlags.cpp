@@ -1,11 +1,11 @@
 #include "app/views/cZelTextStatusFlags.h"
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "app/pages/cZelPageHeader.h"
 #include "app/views/cZelStatusFlagWidget.h"
 #include "base/text/cOxString.h"
 #include "devices/model/cDevice.h"
-#include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
 
 namespace {
@@ -178,11 +178,4 @@ bool cZelTextStatusFlags::computeMinSize() {
 std::string cZelTextStatusFlags::getLeftText() const { return left_->getLabel(); }
 std::string cZelTextStatusFlags::getRightText() const { return right_->getLabel(); }
 
-void cZelTextStatusFlags::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelTextStatusFlags::on_display() { zelDisplayBackground(*this); }

@@ -1,7 +1,7 @@
 #include "app/views/zelCurveDrag.h"
 
 #include "app/core/cZelGuiMainData.h"
-#include "embed/app/cZelDataObject.h"
+#include "app/embedding/cZelDataObject.h"
 #include "gui/backend/gtkOxWidget.h"
 #include "viewer/shell/wxCurveDragIcons.h"
 

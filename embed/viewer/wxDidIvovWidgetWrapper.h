@@ -249,6 +249,12 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
 
  private:
   bool deliveringOnThisThread() const;
+  // Under the call-back lock, or from the delivery on this thread: the
+  // record becomes the one in use, its drag-string generator the
+  // configuration's.
+  void installCallBacks(const _ox_didivov_callback_type& record);
+  // At the end of a delivery: a record registered during it is installed.
+  void installPendingCallBacks();
   // Ends the worker's job: a dialogue is woken, a job still running after
   // 100 ms is cancelled. Before the top widget goes, which the job uses.
   void stopWorkerThread();

@@ -9,14 +9,11 @@
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "gui/framework/oxDialogBoxes.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 #include "waveform/tables/cDidIvovXmlParser.h"
 
 namespace {
 
-constexpr int commandFilesOk = 0;
-constexpr int commandFilesError = 1;
-constexpr int commandFilesNotFound = 2;
-constexpr int commandFilesQueued = 11;
 constexpr unsigned commandFilesShowInEditor = 479;
 constexpr unsigned commandFilesHighWarning = 4;
 
@@ -46,9 +43,9 @@ void wxDidIvovWidgetWrapper::commandFileError(const std::string& text) {
 }
 
 int wxDidIvovWidgetWrapper::executeCommandFileStartThread(const std::string& fileName, bool background) {
-  if (explorer_ == nullptr) return commandFilesError;
+  if (explorer_ == nullptr) return ox_wp_error;
   if (!background) return executeCommandFileImpl(fileName);
-  if (checkWorkerRunning()) return commandFilesError;
+  if (checkWorkerRunning()) return ox_wp_error;
   worker_.joinThread();
   flagThreadBusy_ = true;
   workerFileName_ = fileName;
@@ -57,9 +54,9 @@ int wxDidIvovWidgetWrapper::executeCommandFileStartThread(const std::string& fil
   worker_.job = 0;
   if (!worker_.createThread()) {
     flagThreadBusy_ = false;
-    return commandFilesError;
+    return ox_wp_error;
   }
-  return commandFilesQueued;
+  return ox_wp_queued;
 }
 
 int wxDidIvovWidgetWrapper::lockAndExecuteCommandFile(const std::string& fileName) {
@@ -74,7 +71,7 @@ int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& file
       explorer_->statusBarMessageFromThread(
           commandFilesHighWarning, "Command file execution is disabled as another command is currently executed.",
           std::string());
-    return commandFilesError;
+    return ox_wp_error;
   }
   return runLockedCommandFile(fileName);
 }
@@ -82,7 +79,7 @@ int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& file
 int wxDidIvovWidgetWrapper::runLockedCommandFile(const std::string& fileName) {
   commandFileStack_.clear();
   flagThreadBusy_ = true;
-  int result = commandFilesError;
+  int result = ox_wp_error;
   try {
     result = executeCommandFileImpl(fileName);
   } catch (const std::exception&) {
@@ -95,32 +92,32 @@ int wxDidIvovWidgetWrapper::runLockedCommandFile(const std::string& fileName) {
 }
 
 int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
-  if (explorer_ == nullptr) return commandFilesError;
+  if (explorer_ == nullptr) return ox_wp_error;
   // The name may live in the command member, which every line overwrites.
   const std::string fileName = name;
   if (fileName.empty()) {
     commandFileError("The command file name is empty.");
-    return commandFilesNotFound;
+    return ox_wp_file_not_found;
   }
   if (!commandFilesExists(fileName)) {
     commandFileError("The file " + commandFilesQuoted(fileName) + " was not found.");
-    return commandFilesNotFound;
+    return ox_wp_file_not_found;
   }
   const std::string resolved = commandFilesCanonical(fileName);
   if (!commandFilesExists(resolved)) {
     commandFileError("The file " + commandFilesQuoted(resolved) + " was not found.");
-    return commandFilesNotFound;
+    return ox_wp_file_not_found;
   }
   for (const std::string& open : commandFileStack_)
     if (open == resolved) {
       commandFileError("Command File Execution: the file " + commandFilesQuoted(fileName) +
                        " has already been executed.");
-      return commandFilesError;
+      return ox_wp_error;
     }
   std::ifstream file(resolved);
   if (!file) {
     commandFileError("Command File Execution: could not open file " + commandFilesQuoted(fileName) + ".");
-    return commandFilesNotFound;
+    return ox_wp_file_not_found;
   }
 
   const std::string savedBase = command_.baseDirectory;
@@ -137,18 +134,18 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
 
   command_.baseDirectory = ox3::cOxFilePath(resolved).getParentPath().name();
   commandFileStack_.push_back(resolved);
-  int result = commandFilesOk;
+  int result = ox_wp_ok;
   std::string line;
   for (unsigned number = 1; std::getline(file, line); ++number) {
     const std::string text = commandFilesTrimmed(line);
     if (text.empty()) continue;
     const int code = executeCommand(text, false);
-    if (code == commandFilesError) {
-      result = commandFilesError;
+    if (code == ox_wp_error) {
+      result = ox_wp_error;
       logger().debugMsg("Line " + std::to_string(number) + " : the interactive command " + commandFilesQuoted(text) +
                         " failed.");
-    } else if (code == commandFilesQueued && result != commandFilesError) {
-      result = commandFilesQueued;
+    } else if (code == ox_wp_queued && result != ox_wp_error) {
+      result = ox_wp_queued;
     }
   }
   commandFileStack_.pop_back();
@@ -179,7 +176,7 @@ void wxDidIvovWidgetWrapper::executeCommandFileDialog() {
 
 int wxDidIvovWidgetWrapper::executeXmlCommand(const std::string& xml, const std::string& plot) {
   ox3::cDidIvovXmlParser parser;
-  if (!parser.parseXmlString(xml)) return commandFilesOk;
+  if (!parser.parseXmlString(xml)) return ox_wp_ok;
   std::string text;
   wxZeruZarurereCommand substitution;
   for (const std::string& raw : parser.mCommandLines) {
@@ -190,5 +187,5 @@ int wxDidIvovWidgetWrapper::executeXmlCommand(const std::string& xml, const std:
   }
   text = commandFilesTrimmed(text);
   if (!text.empty()) lockAndExecuteCommand(text);
-  return commandFilesOk;
+  return ox_wp_ok;
 }

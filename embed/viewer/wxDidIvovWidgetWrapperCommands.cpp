@@ -9,14 +9,9 @@
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 
 namespace {
-
-// ox_return_code values of the embedding boundary.
-constexpr int commandsOk = 0;
-constexpr int commandsError = 1;
-constexpr int commandsFileNotFound = 2;
-constexpr int commandsQueued = 11;
 
 constexpr unsigned commandsComment = 311;
 constexpr unsigned commandsHelp = 312;
@@ -50,10 +45,10 @@ std::string commandsTrimmed(const std::string& text) {
 // The framework's codes as the embedding's.
 int commandsMapCode(int code) {
   switch (code) {
-    case ox3::rc_ok: return commandsOk;
-    case ox3::rc_file_not_found: return commandsFileNotFound;
-    case ox3::rc_queued: return commandsQueued;
-    default: return commandsError;
+    case ox3::rc_ok: return ox_wp_ok;
+    case ox3::rc_file_not_found: return ox_wp_file_not_found;
+    case ox3::rc_queued: return ox_wp_queued;
+    default: return ox_wp_error;
   }
 }
 
@@ -67,16 +62,16 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
     switch (busy.actionNumber()) {
       case commandsShowControlPanel:
       case commandsShowCommandLogger:
-        if (explorer_ == nullptr || !root_.compareThreadId()) return commandsError;
+        if (explorer_ == nullptr || !root_.compareThreadId()) return ox_wp_error;
         busy.type = busy.actionNumber() == commandsShowControlPanel ? 271 : 272;
         zeruZarurereVirtualCallBackAction(busy);
-        return commandsOk;
-      case commandsGetStatus: return commandsQueued;
-      default: return commandsError;
+        return ox_wp_ok;
+      case commandsGetStatus: return ox_wp_queued;
+      default: return ox_wp_error;
     }
   }
-  if (flagExiting_) return commandsError;
-  if (flagThreadBusy_) return commandsQueued;
+  if (flagExiting_) return ox_wp_error;
+  if (flagThreadBusy_) return ox_wp_queued;
   if (flagFileResultPending_) {
     flagFileResultPending_ = false;
     std::string lowered = commandsTrimmed(text);
@@ -88,21 +83,21 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   try {
     return executeCommand(text, true);
   } catch (const std::exception&) {
-    return commandsError;
+    return ox_wp_error;
   }
 }
 
 int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool background) {
   commandResults_.clear();
-  if (explorer_ == nullptr || flagExiting_) return commandsError;
+  if (explorer_ == nullptr || flagExiting_) return ox_wp_error;
   const size_t first = text.find_first_not_of(commandsBlanks);
-  if (first == std::string::npos) return commandsOk;
+  if (first == std::string::npos) return ox_wp_ok;
   // A text with nothing to trim, the usual case, is parsed without a copy;
   // the parser owns no part of it.
   std::string rest;
   if (first != 0 || text.find_last_not_of(commandsBlanks) + 1 != text.size()) rest = commandsTrimmed(text);
   const std::string* next = rest.empty() ? &text : &rest;
-  int result = commandsError;
+  int result = ox_wp_error;
   while (!next->empty()) {
     const bool understood = command_.parseCommandString(*next, logger());
     rest = commandsTrimmed(command_.remainingText);
@@ -118,9 +113,9 @@ int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool backgro
     result = executeCommandImpl(rest.empty() ? background : false);
     if (flagCommandLoggerShown_ && commandLogger_ != nullptr) logCommandOutcome(result);
     if (!logged) continue;
-    if (result == commandsOk)
+    if (result == ox_wp_ok)
       logger().infoMsg("Interactive Mode: execution succeeded.");
-    else if (result == commandsQueued)
+    else if (result == ox_wp_queued)
       logger().infoMsg("Interactive Mode: command was queued.");
     else
       logger().errorMsg("Interactive Mode: execution failed.");
@@ -129,9 +124,9 @@ int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool backgro
 }
 
 void wxDidIvovWidgetWrapper::logCommandOutcome(int result) {
-  if (result == commandsQueued) {
+  if (result == ox_wp_queued) {
     commandLogger_->addCommandResult("queued");
-  } else if (result != commandsOk) {
+  } else if (result != ox_wp_ok) {
     commandLogger_->addCommandResult("error");
   } else if (commandResults_.empty()) {
     commandLogger_->addCommandResult("ok");
@@ -142,20 +137,20 @@ void wxDidIvovWidgetWrapper::logCommandOutcome(int result) {
 
 int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
   commandResults_.clear();
-  if (flagExiting_) return commandsError;
+  if (flagExiting_) return ox_wp_error;
   const unsigned number = command_.actionNumber();
   if (flagCommentBlock_) {
     if (number == commandsCommentEnd) flagCommentBlock_ = false;
-    return commandsOk;
+    return ox_wp_ok;
   }
   bool handled = false;
   const int own = runWrapperCommand(background, handled);
   if (handled) return own;
-  if (explorer_ == nullptr) return commandsError;
+  if (explorer_ == nullptr) return ox_wp_error;
   const int code = commandsMapCode(explorer_->executeCommandFromThread(command_, background));
   // The record's lines are parsed anew before they are read again, so they
   // are handed over, not copied.
-  if (code == commandsOk) commandResults_.swap(command_.returnValues);
+  if (code == ox_wp_ok) commandResults_.swap(command_.returnValues);
   return code;
 }
 
@@ -163,45 +158,45 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
   handled = true;
   const unsigned number = command_.actionNumber();
   switch (number) {
-    case commandsComment: return commandsOk;
+    case commandsComment: return ox_wp_ok;
     case commandsHelp:
       return wxZeruZarurereCommand::generateHelpStrings(commandResults_, command_.getStringArgument(0))
-                 ? commandsOk
-                 : commandsError;
-    case commandsCommentStart: flagCommentBlock_ = true; return commandsOk;
-    case commandsCommentEnd: flagCommentBlock_ = false; return commandsOk;
+                 ? ox_wp_ok
+                 : ox_wp_error;
+    case commandsCommentStart: flagCommentBlock_ = true; return ox_wp_ok;
+    case commandsCommentEnd: flagCommentBlock_ = false; return ox_wp_ok;
     case commandsRegisterCommandFile:
       if (std::find(commandFileStack_.begin(), commandFileStack_.end(), command_.fileName) ==
           commandFileStack_.end())
         break;
       logger().errorMsg("The command file \"" + command_.fileName + "\" can't be registered as it is currently read.");
-      return commandsError;
-    case commandsDebugOn: flagDebugMode_ = true; return commandsOk;
-    case commandsDebugOff: flagDebugMode_ = false; return commandsOk;
+      return ox_wp_error;
+    case commandsDebugOn: flagDebugMode_ = true; return ox_wp_ok;
+    case commandsDebugOff: flagDebugMode_ = false; return ox_wp_ok;
     case commandsExecuteCommandFile: return executeCommandFileStartThread(command_.fileName, background);
     case commandsStartSocket:
       return executeSocketStartThread(command_.textArgument, command_.integerArgument, background);
-    case commandsStopSocket: flagSocketStop_ = true; return commandsOk;
+    case commandsStopSocket: flagSocketStop_ = true; return ox_wp_ok;
     case commandsDropProxy:
-    case commandsGtkFileDialog: return commandsError;
+    case commandsGtkFileDialog: return ox_wp_error;
     case commandsCompareCsv:
       return compareCsvFiles(command_.getStringArgument(0), command_.getStringArgument(1));
     case commandsCheckInstance: {
       // An id wider than 32 bits names no viewer, whatever its low bits.
       const long long id = command_.getIntArgument(0);
-      return id >= 0 && id <= 0xFFFFFFFFLL && uint32_t(id) == getInstanceIdentity() ? commandsOk : commandsError;
+      return id >= 0 && id <= 0xFFFFFFFFLL && uint32_t(id) == getInstanceIdentity() ? ox_wp_ok : ox_wp_error;
     }
     default:
       if (number >= commandsCallBackCloseButton && number <= commandsCallBackUnhighlight) {
         static constexpr unsigned actions[] = {232, 233, 235, 234};
         wxZeruZarurereAction action(false, actions[number - commandsCallBackCloseButton], command_.textArgument);
         zeruZarurereVirtualCallBackAction(action);
-        return action.handled ? commandsOk : commandsError;
+        return action.handled ? ox_wp_ok : ox_wp_error;
       }
       break;
   }
   handled = false;
-  return commandsError;
+  return ox_wp_error;
 }
 
 const char** wxDidIvovWidgetWrapper::getCommandResults() {

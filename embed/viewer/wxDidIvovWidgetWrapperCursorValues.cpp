@@ -94,11 +94,5 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualShowAnalogPlotProperties(
   flagDelivering_ = true;
   callBacks_.cursor_values(callBacks_.user_data, cursorPlotName_.c_str(), cursorPointers_.data());
   flagDelivering_ = false;
-  if (pendingCallBacks_) {
-    callBacks_ = *pendingCallBacks_;
-    const auto generator = callBacks_.generate_drag_string;
-    callBacks_.generate_drag_string = nullptr;
-    configuration_.defineDragStringGeneration(generator != nullptr ? callBacks_.user_data : nullptr, generator);
-    pendingCallBacks_.reset();
-  }
+  installPendingCallBacks();
 }

@@ -27,11 +27,21 @@ int wxDidIvovWidgetWrapper::registerCallback(const _ox_didivov_callback_type* re
     return 0;
   }
   ox3::cOxScopedLock lock(callBackLock_);
-  callBacks_ = copy;
-  callBacks_.generate_drag_string = nullptr;
-  configuration_.defineDragStringGeneration(copy.generate_drag_string != nullptr ? copy.user_data : nullptr,
-                                            copy.generate_drag_string);
+  installCallBacks(copy);
   return 0;
+}
+
+void wxDidIvovWidgetWrapper::installCallBacks(const _ox_didivov_callback_type& record) {
+  callBacks_ = record;
+  callBacks_.generate_drag_string = nullptr;
+  configuration_.defineDragStringGeneration(record.generate_drag_string != nullptr ? record.user_data : nullptr,
+                                            record.generate_drag_string);
+}
+
+void wxDidIvovWidgetWrapper::installPendingCallBacks() {
+  if (!pendingCallBacks_) return;
+  installCallBacks(*pendingCallBacks_);
+  pendingCallBacks_.reset();
 }
 
 void wxDidIvovWidgetWrapper::triggerWidgetDestroyedCallBack() {
@@ -91,13 +101,7 @@ void wxDidIvovWidgetWrapper::handleNotifications() {
       delivery_ = _ox_didivov_callback_notification_type{};
       flagDelivering_ = false;
     }
-    if (pendingCallBacks_) {
-      callBacks_ = *pendingCallBacks_;
-      const auto generator = callBacks_.generate_drag_string;
-      callBacks_.generate_drag_string = nullptr;
-      configuration_.defineDragStringGeneration(generator != nullptr ? callBacks_.user_data : nullptr, generator);
-      pendingCallBacks_.reset();
-    }
+    installPendingCallBacks();
   }
   if (openFileRefused) {
     wxZeruZarurereAction dialog(true, notificationsShowFileOpenDialog);

@@ -9,11 +9,9 @@
 
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 
 namespace {
-
-constexpr int socketError = 1;
-constexpr int socketQueued = 11;
 
 enum socketJob : unsigned { socketJobFile = 0, socketJobFileUnlocked = 1, socketJobDialogue = 2 };
 
@@ -46,7 +44,7 @@ void wxDidIvovWidgetWrapper::stopWorkerThread() {
 }
 
 int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, int port, bool background) {
-  if (explorer_ == nullptr || !background || checkWorkerRunning()) return socketError;
+  if (explorer_ == nullptr || !background || checkWorkerRunning()) return ox_wp_error;
   worker_.joinThread();
   flagThreadBusy_ = true;
   flagSocketStop_ = false;
@@ -56,9 +54,9 @@ int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, in
   worker_.job = socketJobDialogue;
   if (!worker_.createThread()) {
     flagThreadBusy_ = false;
-    return socketError;
+    return ox_wp_error;
   }
-  return socketQueued;
+  return ox_wp_queued;
 }
 
 void wxDidIvovWidgetWrapper::shutDownSocket() {
@@ -68,7 +66,7 @@ void wxDidIvovWidgetWrapper::shutDownSocket() {
 
 void wxDidIvovWidgetWrapper::lockAndListenToSocket(const std::string& host, int port) {
   ox3::cOxScopedLock lock(commandLock_);
-  int result = socketError;
+  int result = ox_wp_error;
   try {
     result = listenToSocketImpl(host, port);
   } catch (const std::exception&) {
@@ -140,7 +138,7 @@ void wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<std:
       try {
         code = executeCommand(*line, false);
       } catch (const std::exception&) {
-        code = socketError;
+        code = ox_wp_error;
       }
     }
     // The stop is answered; what follows it is not run.

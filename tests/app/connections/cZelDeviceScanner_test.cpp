@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cZelVirtualWithTreadQueue.h"
+#include "app/core/cZelVirtualWithTreadQueue.h"
 #include "devices/ports/cUsbDeviceScan.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/app/connections/connectionsTestSupport.h"

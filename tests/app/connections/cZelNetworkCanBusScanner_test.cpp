@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cZelVirtualWithTreadQueue.h"
+#include "app/core/cZelVirtualWithTreadQueue.h"
 #include "tests/app/connections/connectionsTestSupport.h"
 #include "tests/devices/dudi/dudiTestSupport.h"
 

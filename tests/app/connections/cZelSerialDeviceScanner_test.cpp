@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/cZelVirtualWithTreadQueue.h"
+#include "app/core/cZelVirtualWithTreadQueue.h"
 #include "app/connections/cZelSerialCanBusScanner.h"
 #include "app/connections/cZelSocketCanBusScanner.h"
 #include "app/connections/cZelWindowsCanBusScanner.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelConfigurePage.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/zelPageFlags.h"
-#include "embed/app/cZelWaveViewerTab.h"
 #include "tests/app/pages/pagesTestSupport.h"
 #include "tests/gui/backend/xTestPointerSupport.h"
 

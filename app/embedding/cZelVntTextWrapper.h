@@ -1,5 +1,5 @@
-#ifndef OX_EMBED_APP_CZELVNTTEXTWRAPPER_H
-#define OX_EMBED_APP_CZELVNTTEXTWRAPPER_H
+#ifndef OX_APP_EMBEDDING_CZELVNTTEXTWRAPPER_H
+#define OX_APP_EMBEDDING_CZELVNTTEXTWRAPPER_H
 
 #include <string>
 
@@ -54,4 +54,4 @@ class cZelVntTextWrapper : public gtkVntTextWrapper {
   bool mFlagCallbackRegistered = false;
 };
 
-#endif  // OX_EMBED_APP_CZELVNTTEXTWRAPPER_H
+#endif  // OX_APP_EMBEDDING_CZELVNTTEXTWRAPPER_H

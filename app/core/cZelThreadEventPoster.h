@@ -1,5 +1,5 @@
-#ifndef OX_APP_CZELTHREADEVENTPOSTER_H
-#define OX_APP_CZELTHREADEVENTPOSTER_H
+#ifndef OX_APP_CORE_CZELTHREADEVENTPOSTER_H
+#define OX_APP_CORE_CZELTHREADEVENTPOSTER_H
 
 // What the hand-over to the GUI thread needs of the widget it lives in:
 // posting a thread event that the GUI thread later delivers to the
@@ -12,4 +12,4 @@ class cZelThreadEventPoster {
   ~cZelThreadEventPoster() = default;
 };
 
-#endif  // OX_APP_CZELTHREADEVENTPOSTER_H
+#endif  // OX_APP_CORE_CZELTHREADEVENTPOSTER_H

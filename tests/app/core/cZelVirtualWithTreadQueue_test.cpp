@@ -1,4 +1,4 @@
-#include "app/cZelVirtualWithTreadQueue.h"
+#include "app/core/cZelVirtualWithTreadQueue.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/cZelThreadEventPoster.h"
+#include "app/core/cZelThreadEventPoster.h"
 #include "devices/model/cDevice.h"
 
 namespace {

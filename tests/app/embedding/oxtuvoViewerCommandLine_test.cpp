@@ -13,10 +13,10 @@
 
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/demo/zelDemoSettings.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
-#include "embed/app/cZelWaveViewerTab.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"

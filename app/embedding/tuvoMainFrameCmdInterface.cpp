@@ -1,4 +1,4 @@
-#include "embed/app/tuvoMainFrameCmdInterface.h"
+#include "app/embedding/tuvoMainFrameCmdInterface.h"
 
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"

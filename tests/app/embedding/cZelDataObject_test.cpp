@@ -1,4 +1,4 @@
-#include "embed/app/cZelDataObject.h"
+#include "app/embedding/cZelDataObject.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#ifndef OX_EMBED_APP_CZELWAVEVIEWERTAB_H
-#define OX_EMBED_APP_CZELWAVEVIEWERTAB_H
+#ifndef OX_APP_EMBEDDING_CZELWAVEVIEWERTAB_H
+#define OX_APP_EMBEDDING_CZELWAVEVIEWERTAB_H
 
 #include <memory>
 
+#include "app/embedding/cZelDidIvovWrapper.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
-#include "embed/app/cZelDidIvovWrapper.h"
 #include "gui/backend/gtkOxWidget.h"
 
 class cZelGuiMainData;
@@ -47,4 +47,4 @@ class cZelWaveViewerTab : public gtkOxWidget, public cZelVirtual {
   std::unique_ptr<cZelDidIvovWrapper> mWrapper;
 };
 
-#endif  // OX_EMBED_APP_CZELWAVEVIEWERTAB_H
+#endif  // OX_APP_EMBEDDING_CZELWAVEVIEWERTAB_H

@@ -1,12 +1,12 @@
-#include "embed/app/cZelTextEditorPage.h"
+#include "app/embedding/cZelTextEditorPage.h"
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/core/zelBackgroundDisplay.h"
 #include "app/views/cZelTextDescription.h"
-#include "gui/backend/gtkOxDrawContext.h"
 
 cZelTextEditorPage::cZelTextEditorPage(gtkOxWidget* notebook, cZelGuiMainData& data, cZelVirtual& parentCallBack)
     : gtkOxWidget(notebook, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
@@ -67,11 +67,4 @@ void cZelTextEditorPage::on_hide() {
   if (mWrapper != nullptr) mWrapper->cmdStd("vnttext_widget_is_hidden");
 }
 
-void cZelTextEditorPage::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
-}
+void cZelTextEditorPage::on_display() { zelDisplayBackground(*this); }

@@ -1,4 +1,4 @@
-#include "embed/app/tuvoMainFrameCmdInterface.h"
+#include "app/embedding/tuvoMainFrameCmdInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelTabs.h"
-#include "embed/app/cZelWaveViewerTab.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
 

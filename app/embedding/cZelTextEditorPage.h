@@ -1,11 +1,11 @@
-#ifndef OX_EMBED_APP_CZELTEXTEDITORPAGE_H
-#define OX_EMBED_APP_CZELTEXTEDITORPAGE_H
+#ifndef OX_APP_EMBEDDING_CZELTEXTEDITORPAGE_H
+#define OX_APP_EMBEDDING_CZELTEXTEDITORPAGE_H
 
 #include <memory>
 
+#include "app/embedding/cZelVntTextWrapper.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
-#include "embed/app/cZelVntTextWrapper.h"
 #include "gui/backend/gtkOxWidget.h"
 
 class cZelGuiMainData;
@@ -44,4 +44,4 @@ class cZelTextEditorPage : public gtkOxWidget, public cZelVirtual {
   cZelVirtual& mParentCallBack;
 };
 
-#endif  // OX_EMBED_APP_CZELTEXTEDITORPAGE_H
+#endif  // OX_APP_EMBEDDING_CZELTEXTEDITORPAGE_H

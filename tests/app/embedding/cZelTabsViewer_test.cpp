@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
-#include "embed/app/cZelWaveViewerTab.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
 

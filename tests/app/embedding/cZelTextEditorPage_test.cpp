@@ -1,4 +1,4 @@
-#include "embed/app/cZelTextEditorPage.h"
+#include "app/embedding/cZelTextEditorPage.h"
 
 #include <gtest/gtest.h>
 

@@ -7,13 +7,13 @@
 
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/demo/zelDemoSettings.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
-#include "embed/app/cZelWaveViewerTab.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
 

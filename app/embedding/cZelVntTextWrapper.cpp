@@ -1,4 +1,6 @@
-#include "embed/app/cZelVntTextWrapper.h"
+#include "app/embedding/cZelVntTextWrapper.h"
+
+#include "app/embedding/zelEmbeddedStatusText.h"
 
 void cZelVntTextWrapper::registerAllCallbackFunctions() {
   if (mFlagCallbackRegistered) return;
@@ -35,13 +37,7 @@ bool cZelVntTextWrapper::executeAction(cZelAction& action) {
 }
 
 std::string cZelVntTextWrapper::getStatusText(int severity, const std::string& text) {
-  switch (severity) {
-    case 1: return "Vantor Text: " + text;
-    case 2: case 3: return "Vantor Text error: " + text;
-    case 4: case 5: return "Vantor Text warning: " + text;
-    case 6: return "Vantor Text debug: " + text;
-    default: return std::string();
-  }
+  return zelEmbeddedStatusText("Vantor Text", severity, text);
 }
 
 void cZelVntTextWrapper::onCloseButtonActivated() {

@@ -1,4 +1,4 @@
-#include "embed/app/cZelWaveViewerTab.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 
 #include <cstdio>
 #include <string>

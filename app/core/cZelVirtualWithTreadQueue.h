@@ -1,13 +1,13 @@
-#ifndef OX_APP_CZELVIRTUALWITHTREADQUEUE_H
-#define OX_APP_CZELVIRTUALWITHTREADQUEUE_H
+#ifndef OX_APP_CORE_CZELVIRTUALWITHTREADQUEUE_H
+#define OX_APP_CORE_CZELVIRTUALWITHTREADQUEUE_H
 
 #include <concepts>
 #include <list>
 #include <utility>
 
+#include "base/cOxMutex.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
-#include "base/cOxMutex.h"
 
 // What the hand-over needs of the object it is mixed into: the call-back
 // interface, posting a thread event (see cZelThreadEventPoster), the
@@ -90,4 +90,4 @@ class cZelVirtualWithTreadQueue : public T {
   bool mQueueOpen = true;
 };
 
-#endif  // OX_APP_CZELVIRTUALWITHTREADQUEUE_H
+#endif  // OX_APP_CORE_CZELVIRTUALWITHTREADQUEUE_H

@@ -1,4 +1,4 @@
-#include "embed/app/cZelDidIvovWrapper.h"
+#include "app/embedding/cZelDidIvovWrapper.h"
 
 #include <cstdint>
 #include <locale>
@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/embedding/zelEmbeddedStatusText.h"
 
 namespace {
 
@@ -18,16 +19,6 @@ std::string zelDidIvovNumber(double value) {
 }
 
 std::string zelDidIvovQuoted(const std::string& text) { return "\"" + text + "\""; }
-
-std::string zelDidIvovStatusText(int severity, const std::string& text) {
-  switch (severity) {
-    case 1: return "Vantor Wave: " + text;
-    case 2: case 3: return "Vantor Wave error: " + text;
-    case 4: case 5: return "Vantor Wave warning: " + text;
-    case 6: return "Vantor Wave debug: " + text;
-    default: return std::string();
-  }
-}
 
 }  // namespace
 
@@ -220,7 +211,7 @@ void cZelDidIvovWrapper::onLoggerMessage(int severity, const std::string& text) 
 }
 
 void cZelDidIvovWrapper::onStatusBarMessage(int severity, const std::string& text) {
-  cZelAction action(14, zelDidIvovStatusText(severity, text), static_cast<long long>(severity));
+  cZelAction action(14, zelEmbeddedStatusText("Vantor Wave", severity, text), static_cast<long long>(severity));
   raise(action);
 }
 

@@ -1,5 +1,5 @@
-#ifndef OX_EMBED_APP_CZELDATAOBJECT_H
-#define OX_EMBED_APP_CZELDATAOBJECT_H
+#ifndef OX_APP_EMBEDDING_CZELDATAOBJECT_H
+#define OX_APP_EMBEDDING_CZELDATAOBJECT_H
 
 #include <string>
 
@@ -36,4 +36,4 @@ class cZelDataObject : public oxClipboard::gtkOxDataObject {
   ox3::cDeviceProperty property_;
 };
 
-#endif  // OX_EMBED_APP_CZELDATAOBJECT_H
+#endif  // OX_APP_EMBEDDING_CZELDATAOBJECT_H

@@ -1,5 +1,5 @@
-#ifndef OX_EMBED_APP_CZELDIDIVOVWRAPPER_H
-#define OX_EMBED_APP_CZELDIDIVOVWRAPPER_H
+#ifndef OX_APP_EMBEDDING_CZELDIDIVOVWRAPPER_H
+#define OX_APP_EMBEDDING_CZELDIDIVOVWRAPPER_H
 
 #include <cstddef>
 #include <list>
@@ -84,4 +84,4 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool mFlagTopLevel = true;
 };
 
-#endif  // OX_EMBED_APP_CZELDIDIVOVWRAPPER_H
+#endif  // OX_APP_EMBEDDING_CZELDIDIVOVWRAPPER_H
