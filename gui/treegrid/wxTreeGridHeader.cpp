@@ -18,6 +18,40 @@ constexpr unsigned highAscending = 8u, highDescending = 16u, highUnsorted = 32u;
 wxTreeGridHeader::wxTreeGridHeader(gtkOxWidget* parent, wxTreeGridVirtual& client, wxTreeGridGeometry& geometry)
     : wxTreeGridElement(parent, geometry), client(client) {}
 
+// --- view and hits ---
+
+void wxTreeGridHeader::redrawIfNecessary(int offset) {
+  if (offset == scrollOffset) return;
+  scrollOffset = offset;
+  redraw();
+}
+
+bool wxTreeGridHeader::hitTestCell(unsigned cell, bool cellIsColumn, unsigned& totalRow, unsigned& visibleRow,
+                                   unsigned& totalCol, unsigned& effectiveCol) const {
+  const wxTreeGridGeometry& g = geometry;
+  if (cellIsColumn) {
+    if (cell >= g.nbOfEffectiveCols) return false;
+    effectiveCol = cell;
+    totalCol = g.convertEffectiveToTotalCol(cell);
+    visibleRow = g.effectiveNbOfRows;
+    totalRow = g.nbOfUnsuppressedRows;
+    return true;
+  }
+  if (cell >= g.effectiveNbOfRows) return false;
+  visibleRow = cell;
+  totalRow = g.convertVisibleToTotalRow(cell);
+  effectiveCol = g.nbOfEffectiveCols;
+  totalCol = g.nbOfTotalCols;
+  return true;
+}
+
+void wxTreeGridHeader::resetCursor() {
+  if (!resizeArmed && !moving) return;
+  resizeArmed = resizing = moving = false;
+  setWidgetCursor(oxSystemSettings::cursor_arrow);
+  geometry.treeGridInternalClearColResizeLine();
+}
+
 // --- labels and tool tips ---
 
 std::string wxTreeGridHeader::getColHeaderLabelForEffectiveCol(unsigned effectiveCol) const {

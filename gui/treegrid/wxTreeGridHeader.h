@@ -2,6 +2,7 @@
 #define OX_GUI_TREEGRID_WXTREEGRIDHEADER_H
 
 #include <string>
+#include <vector>
 
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/treegrid/wxTreeGridElement.h"
@@ -50,6 +51,18 @@ class wxTreeGridHeader : public wxTreeGridElement {
   };
 
   wxTreeGridHeader(gtkOxWidget* parent, wxTreeGridVirtual& client, wxTreeGridGeometry& geometry);
+
+  // --- view and hits ---
+  // Follows the data window's view start along the header's axis.
+  void redrawIfNecessary(int offset);
+  // The hit of header cell `cell`: an effective column when cellIsColumn,
+  // else a visible row. The kind not hit answers its "none" values
+  // (effectiveNbOfRows and nbOfUnsuppressedRows, nbOfEffectiveCols and
+  // nbOfTotalCols); false past the last cell of its kind.
+  bool hitTestCell(unsigned cell, bool cellIsColumn, unsigned& totalRow, unsigned& visibleRow, unsigned& totalCol,
+                   unsigned& effectiveCol) const;
+  // Ends an armed resize or a move: arrow cursor, resize line cleared.
+  void resetCursor();
 
   // --- menus ---
   // Builds the column menu of effective column col (nbOfEffectiveCols: right
@@ -144,6 +157,16 @@ class wxTreeGridHeader : public wxTreeGridElement {
   // No menu follows the right release.
   bool rightDragStarted = false;
   bool rowMenuShown = false;
+  // A press on a border resizes; one on a cell moves it from moveSource to
+  // moveTarget.
+  bool resizeArmed = false;
+  bool resizing = false;
+  bool moving = false;
+  unsigned moveSource = 0;
+  unsigned moveTarget = 0;
+  // Per cell painted at the last paint, from the first painted one on:
+  // whether its label was shortened.
+  std::vector<bool> labelTruncated;
 
  private:
   // The indicator cell's right edge R, top T and height H; false when the

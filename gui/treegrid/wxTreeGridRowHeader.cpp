@@ -16,14 +16,7 @@ void wxTreeGridRowHeader::recomputeFirstVisibleRow() { firstVisibleRow = scrollO
 
 void wxTreeGridRowHeader::redraw() {
   recomputeFirstVisibleRow();
-  redrawRequired(true, false);
-  eventuallyRedraw(true, false);
-}
-
-void wxTreeGridRowHeader::redrawIfNecessary(int y) {
-  if (y == scrollOffset) return;
-  scrollOffset = y;
-  redraw();
+  wxTreeGridElement::redraw();
 }
 
 int wxTreeGridRowHeader::getLabelX() const { return std::min(labelX, geometry.rowHeaderWidth / 3); }
@@ -31,18 +24,7 @@ int wxTreeGridRowHeader::getLabelX() const { return std::min(labelX, geometry.ro
 void wxTreeGridRowHeader::resize(int x, int y, int w, int h) {
   const int width = std::max(0, std::min(w, geometry.rowHeaderWidth));
   const int height = std::max(0, h - geometry.colHeaderHeight);
-  resizeWidget(x, y + geometry.colHeaderHeight, width, height);
-  if (width > 0 && height > 0)
-    showWidget();
-  else
-    hideWidget();
-}
-
-void wxTreeGridRowHeader::resetCursor() {
-  if (!resizeArmed && !moving) return;
-  resizeArmed = resizing = moving = false;
-  setWidgetCursor(oxSystemSettings::cursor_arrow);
-  geometry.treeGridInternalClearColResizeLine();
+  placeOrHide(x, y + geometry.colHeaderHeight, width, height);
 }
 
 void wxTreeGridRowHeader::updateRowIndexMapIfNecessary() {
@@ -69,33 +51,13 @@ bool wxTreeGridRowHeader::hitTest(int, int y, unsigned& totalRow, unsigned& visi
   const int position = scrollOffset + y - g.colHeaderHeight;
   if (position < 0) return false;
   const unsigned i = static_cast<unsigned>(position / std::max(1, g.rowHeight));
-  if (!g.rowsAndColumnsInverted) {
-    if (i >= g.effectiveNbOfRows) return false;
-    visibleRow = i;
-    totalRow = g.convertVisibleToTotalRow(i);
-    effectiveCol = g.nbOfEffectiveCols;
-    totalCol = g.nbOfTotalCols;
-    return true;
-  }
-  if (i >= g.nbOfEffectiveCols) return false;
-  effectiveCol = i;
-  totalCol = g.convertEffectiveToTotalCol(i);
-  visibleRow = g.effectiveNbOfRows;
-  totalRow = g.nbOfUnsuppressedRows;
-  return true;
+  return hitTestCell(i, g.rowsAndColumnsInverted, totalRow, visibleRow, totalCol, effectiveCol);
 }
 
 // --- painting ---
 
-void wxTreeGridRowHeader::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  geometry.setColoursIfNecessary(systemSettings());
-  gtkOxBufferedDrawContext dc(this, false);
+void wxTreeGridRowHeader::paintForDisplay(wxTreeGridDrawContext& dc) {
   paintTheRest(dc);
-  // Labels move close to the edge once there is something to label.
   if (!labelTruncated.empty() && labelX > 3) {
     labelX = 3;
     paintTheRest(dc);
