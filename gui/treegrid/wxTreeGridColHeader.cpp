@@ -259,14 +259,7 @@ void wxTreeGridColHeader::on_leftDown(int x, int y) {
   }
   if (processColSelection(col, shift, control, xc, y)) return;
   if (!g.colMovingAllowed || g.simplifiedColHeader) return;
-  moving = false;
-  moveSource = col;
-  if (col < g.nbOfEffectiveCols) {
-    moveTarget = col;
-    moving = true;
-    moveStartX = moveCurrentX = xc;
-    setWidgetCursor(oxSystemSettings::cursor_hand);
-  }
+  if (beginColumnMove(col)) moveStartX = moveCurrentX = xc;
 }
 
 void wxTreeGridColHeader::on_leftUp(int x, int) {
@@ -282,9 +275,7 @@ void wxTreeGridColHeader::on_leftUp(int x, int) {
     }
     resetCursor();
   } else if (moving) {
-    g.treeGridInternalMoveColumns(moveSource, moveTarget);
-    resetCursor();
-    redraw();
+    finishColumnMove();
   }
   processLeftUpScheduledOperations();
 }
@@ -358,21 +349,9 @@ void wxTreeGridColHeader::on_leave() {
 
 bool wxTreeGridColHeader::getToolTipText(std::string& text) const {
   const unsigned c = toolTipColumn;
-  const bool inverted = geometry.rowsAndColumnsInverted;
-  const std::string tip = inverted ? getRowHeaderToolTipForEffectiveRow(c) : getColHeaderToolTipForEffectiveCol(c);
-  if (!tip.empty()) {
-    if (tip == " ") return false;
-    text = tip;
-    return true;
-  }
-  if (c < firstPaintedColumn || c - firstPaintedColumn >= labelTruncated.size() ||
-      !labelTruncated[c - firstPaintedColumn])
-    return false;
-  if (inverted)
-    getRowLabel(geometry.convertVisibleToTotalRow(c), text);
-  else
-    text = getColHeaderLabelForEffectiveCol(c);
-  return !text.empty();
+  const bool shortened = c >= firstPaintedColumn && c - firstPaintedColumn < labelTruncated.size() &&
+                         labelTruncated[c - firstPaintedColumn];
+  return getCellToolTipText(c, !geometry.rowsAndColumnsInverted, shortened, text);
 }
 
 void wxTreeGridColHeader::toolTipOff() {

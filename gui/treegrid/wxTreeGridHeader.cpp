@@ -52,6 +52,22 @@ void wxTreeGridHeader::resetCursor() {
   geometry.treeGridInternalClearColResizeLine();
 }
 
+bool wxTreeGridHeader::beginColumnMove(unsigned effectiveCol) {
+  moving = false;
+  moveSource = effectiveCol;
+  if (effectiveCol >= geometry.nbOfEffectiveCols) return false;
+  moveTarget = effectiveCol;
+  moving = true;
+  setWidgetCursor(oxSystemSettings::cursor_hand);
+  return true;
+}
+
+void wxTreeGridHeader::finishColumnMove() {
+  geometry.treeGridInternalMoveColumns(moveSource, moveTarget);
+  resetCursor();
+  redraw();
+}
+
 // --- labels and tool tips ---
 
 std::string wxTreeGridHeader::getColHeaderLabelForEffectiveCol(unsigned effectiveCol) const {
@@ -66,6 +82,23 @@ std::string wxTreeGridHeader::getColHeaderToolTipForEffectiveCol(unsigned effect
 std::string wxTreeGridHeader::getColHeaderToolTipForTotalCol(unsigned totalCol) const {
   if (totalCol >= geometry.nbOfTotalCols) return std::string();
   return client.treeGridVirtualGetColHeaderToolTip(totalCol);
+}
+
+bool wxTreeGridHeader::getCellToolTipText(unsigned cell, bool cellIsColumn, bool labelWasShortened,
+                                          std::string& text) const {
+  const std::string tip =
+      cellIsColumn ? getColHeaderToolTipForEffectiveCol(cell) : getRowHeaderToolTipForEffectiveRow(cell);
+  if (!tip.empty()) {
+    if (tip == " ") return false;
+    text = tip;
+    return true;
+  }
+  if (!labelWasShortened) return false;
+  if (cellIsColumn)
+    text = getColHeaderLabelForEffectiveCol(cell);
+  else
+    getRowLabel(geometry.convertVisibleToTotalRow(cell), text);
+  return !text.empty();
 }
 
 std::string wxTreeGridHeader::getRowHeaderToolTipForEffectiveRow(unsigned visibleRow) const {

@@ -63,6 +63,11 @@ class wxTreeGridHeader : public wxTreeGridElement {
                    unsigned& effectiveCol) const;
   // Ends an armed resize or a move: arrow cursor, resize line cleared.
   void resetCursor();
+  // A press on effective column col's cell arms its move with the hand
+  // cursor; false when there is no such column.
+  bool beginColumnMove(unsigned effectiveCol);
+  // At the release: the grid moves the column, the header repaints.
+  void finishColumnMove();
 
   // --- menus ---
   // Builds the column menu of effective column col (nbOfEffectiveCols: right
@@ -86,6 +91,10 @@ class wxTreeGridHeader : public wxTreeGridElement {
   std::string getColHeaderToolTipForTotalCol(unsigned totalCol) const;
   std::string getRowHeaderToolTipForEffectiveRow(unsigned visibleRow) const;
   std::string getRowHeaderToolTipForDataRow(unsigned dataRow) const;
+  // The tool tip of header cell `cell` (an effective column when
+  // cellIsColumn, else a visible row): the client's, none for " ", else the
+  // full label when the painted cell shortened it.
+  bool getCellToolTipText(unsigned cell, bool cellIsColumn, bool labelWasShortened, std::string& text) const;
   // The client's label with clientRowLabels ("" for a suppressed or absent
   // row), else the number totalRow + firstRowNumber.
   void getRowLabel(unsigned totalRow, std::string& label) const;

@@ -194,9 +194,7 @@ void wxTreeGridRowHeader::on_motion(int x, int y) {
       if (static_cast<int>(moveSource) < firstVisibleRow) moveTarget = static_cast<unsigned>(firstVisibleRow);
       moveCurrentY = y;
     } else {
-      resizeArmed = resizing = moving = false;
-      setWidgetCursor(oxSystemSettings::cursor_arrow);
-      g.treeGridInternalClearColResizeLine();
+      resetCursor();
     }
     redraw();
     return;
@@ -254,14 +252,7 @@ void wxTreeGridRowHeader::processLeftDownEvent(int x, int y, bool shift, bool co
   if (g.rowsAndColumnsInverted) {
     if (processColSelection(row, shift, control, x, y)) return;
     if (!g.colMovingAllowed) return;
-    moving = false;
-    moveSource = row;
-    if (row < g.nbOfEffectiveCols) {
-      moveTarget = row;
-      moving = true;
-      moveStartY = moveCurrentY = y;
-      setWidgetCursor(oxSystemSettings::cursor_hand);
-    }
+    if (beginColumnMove(row)) moveStartY = moveCurrentY = y;
   } else if (g.rowSelectionEnabled) {
     processRowSelection(row, shift, control);
   }
@@ -274,9 +265,7 @@ void wxTreeGridRowHeader::on_leftUp(int x, int) {
     g.treeGridInternalResizeColumn(-1, x - g.rowHeaderWidth);
     resetCursor();
   } else if (moving) {
-    g.treeGridInternalMoveColumns(moveSource, moveTarget);
-    resetCursor();
-    redraw();
+    finishColumnMove();
   }
   processLeftUpScheduledOperations();
 }
@@ -324,20 +313,10 @@ void wxTreeGridRowHeader::on_leave() {
 
 bool wxTreeGridRowHeader::getToolTipText(std::string& text) const {
   const unsigned c = toolTipRow;
-  const bool inverted = geometry.rowsAndColumnsInverted;
-  const std::string tip = inverted ? getColHeaderToolTipForEffectiveCol(c) : getRowHeaderToolTipForEffectiveRow(c);
-  if (!tip.empty()) {
-    if (tip == " ") return false;
-    text = tip;
-    return true;
-  }
   const long k = static_cast<long>(c) - scrollOffset / std::max(1, geometry.rowHeight);
-  if (k < 0 || static_cast<size_t>(k) >= labelTruncated.size() || !labelTruncated[static_cast<size_t>(k)]) return false;
-  if (inverted)
-    text = getColHeaderLabelForEffectiveCol(c);
-  else
-    getRowLabel(geometry.convertVisibleToTotalRow(c), text);
-  return !text.empty();
+  const bool shortened =
+      k >= 0 && static_cast<size_t>(k) < labelTruncated.size() && labelTruncated[static_cast<size_t>(k)];
+  return getCellToolTipText(c, geometry.rowsAndColumnsInverted, shortened, text);
 }
 
 void wxTreeGridRowHeader::toolTipOff() {
