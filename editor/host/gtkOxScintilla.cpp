@@ -3,7 +3,7 @@
 #include <SciLexer.h>
 
 #include "editor/styles/cOxLexerRegistry.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 extern "C" {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 void cairoImage::create() {
   width_ = height_ = stride_ = 0;

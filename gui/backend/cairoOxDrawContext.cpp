@@ -4,7 +4,7 @@
 
 #include "base/parsers/cParserBase.h"
 #include "gui/backend/cairoImage.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/widgets/cApplicationRoot.h"
 
 namespace oxDrawContext {

@@ -19,6 +19,14 @@ unsigned char* prepare(applicationRoot::cPixelBuffer& buffer, int width, int hei
   return buffer.data();
 }
 
+// The size of built-in icon id; false when it has no pixels to copy.
+bool predefinedIconSize(const cOxPredefinedBitmaps& icons, unsigned id, int& width, int& height) {
+  const unsigned char* image = nullptr;
+  std::vector<unsigned> actions;
+  icons.getImage(id, width, height, &image, actions);
+  return image != nullptr && width > 0 && height > 0;
+}
+
 }  // namespace
 
 gtkOxBitmap::gtkOxBitmap(const char* const* xpm) {
@@ -48,10 +56,7 @@ void gtkOxBitmap::createFromBitmapId(cOxSystemSettings& settings, applicationRoo
                                      unsigned colour) {
   const cOxPredefinedBitmaps icons;
   int width = 0, height = 0;
-  const unsigned char* image = nullptr;
-  std::vector<unsigned> actions;
-  icons.getImage(id, width, height, &image, actions);
-  if (image == nullptr || width <= 0 || height <= 0) return;
+  if (!predefinedIconSize(icons, id, width, height)) return;
   const unsigned iconColour = settings.getSystemColor(oxSystemSettings::col_icon);
 
   FT_Face face = nullptr;
@@ -86,10 +91,7 @@ void gtkOxBitmap::createFromBitmapIdChangeColors(applicationRoot::cMemoryForPred
                                                  unsigned colour) {
   const cOxPredefinedBitmaps icons;
   int width = 0, height = 0;
-  const unsigned char* image = nullptr;
-  std::vector<unsigned> actions;
-  icons.getImage(id, width, height, &image, actions);
-  if (image == nullptr || width <= 0 || height <= 0) return;
+  if (!predefinedIconSize(icons, id, width, height)) return;
   applicationRoot::cPixelBuffer& buffer = memory.findStoredBitmap(id, colour);
   icons.copyDataChangeColors(id, prepare(buffer, width, height), nullptr, colour, true);
   wrap(buffer, width, height);

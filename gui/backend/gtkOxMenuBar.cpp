@@ -199,16 +199,8 @@ void gtkOxMenuBar::pushMenuEntryImpl(GtkWidget* item, const std::string& label, 
   appendShown(currentMenu_, item);
   const std::string path = acceleratorRoot + currentMenuLabel_ + "/" + label;
   gtk_menu_item_set_accel_path(GTK_MENU_ITEM(item), path.c_str());
-  if (id != 0) {
-    widgetIds_.emplace(item, static_cast<unsigned>(id));
-    g_signal_connect(item, "activate", G_CALLBACK(gtk_widget_menu_bar_item_activated_callback_1), this);
-    oxMenuBar::cItem record;
-    record.label = label;
-    record.item = item;
-    items_.emplace(id, record);
-    auto menu = menus_.find(currentMenuId_);
-    if (menu != menus_.end()) menu->second.items.emplace_back(id, record);
-  }
+  if (id != 0)
+    registerEntry(item, label, id, currentMenuId_, G_CALLBACK(gtk_widget_menu_bar_item_activated_callback_1));
   auto found = items_.find(id);
   if (id != 0 && found != items_.end() && found->second.item == item) found->second.setShortcut(shortcut);
 }
@@ -247,13 +239,18 @@ void gtkOxMenuBar::pushCheckableSubMenuEntry(const char* const*, const std::stri
 void gtkOxMenuBar::pushSubMenuEntryImpl(GtkWidget* item, const std::string& label, long id) {
   appendShown(currentSubMenu_, item);
   if (id == 0) return;
+  registerEntry(item, label, id, currentSubMenuId_, G_CALLBACK(gtk_widget_menu_bar_item_activated_callback_2));
+}
+
+void gtkOxMenuBar::registerEntry(GtkWidget* item, const std::string& label, long id, long menuId,
+                                 GCallback onActivate) {
   widgetIds_.emplace(item, static_cast<unsigned>(id));
-  g_signal_connect(item, "activate", G_CALLBACK(gtk_widget_menu_bar_item_activated_callback_2), this);
+  g_signal_connect(item, "activate", onActivate, this);
   oxMenuBar::cItem record;
   record.label = label;
   record.item = item;
   items_.emplace(id, record);
-  auto menu = menus_.find(currentSubMenuId_);
+  auto menu = menus_.find(menuId);
   if (menu != menus_.end()) menu->second.items.emplace_back(id, record);
 }
 

@@ -107,6 +107,9 @@ class gtkOxMenuBar : public gtkOxWidget {
   void pushMenuEntryImpl(GtkWidget* item, const std::string& label, const std::string& shortcut, long id);
   void pushSubMenuEntryImpl(GtkWidget* item, const std::string& label, long id);
   void pushSubMenuImpl(const std::string& label, long id);
+  // Entry id of menu menuId: found by id and by widget, reported through
+  // onActivate.
+  void registerEntry(GtkWidget* item, const std::string& label, long id, long menuId, GCallback onActivate);
   void forgetItem(GtkWidget* item);
   void releaseHidden(long id, GtkWidget* item);
   // Check marks changed by program send nothing.

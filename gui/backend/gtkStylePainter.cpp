@@ -1,7 +1,7 @@
 #include "gui/backend/gtkStylePainter.h"
 
 #include "gui/backend/gtkOxDrawContext.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 namespace {
 

@@ -15,15 +15,8 @@ void cOxAutoHiddenToolBar::boxSizerVirtualGetWidgetMinimumSize(int& width, int& 
   height = getUserResizedHeight() > 0 ? getUserResizedHeight() : height + 8;
 }
 
-void cOxAutoHiddenToolBar::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  const bool copy = checkIfBgHasToBeCopied(this);
-  gtkOxBufferedDrawContext dc(this, copy);
-  if (copy) dc.estimateBgColour(this);
-  onDisplayImpl(dc, false);
+void cOxAutoHiddenToolBar::onDisplayImpl(gtkOxBufferedDrawContext& dc, bool copied) {
+  cOxToolOrMenuBar::onDisplayImpl(dc, copied);
   int width, height;
   getSizeWH(width, height);
   switch (getResizeBorderIndex()) {

@@ -18,7 +18,8 @@ class cOxAutoHiddenToolBar : public cOxAutoHiddenWidget<cOxToolOrMenuBar> {
   void disableAndHideToolBar() { setCurrentPosition(autoHiddenWidget::position_disabled); }
 
   void boxSizerVirtualGetWidgetMinimumSize(int& width, int& height) const override;
-  void on_display() override;
+  // The bar, then the resize grip on its resize border.
+  void onDisplayImpl(gtkOxBufferedDrawContext& dc, bool) override;
 };
 
 #endif  // OX_GUI_FRAMEWORK_COXAUTOHIDDENTOOLBAR_H

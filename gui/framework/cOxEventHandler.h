@@ -9,7 +9,7 @@
 
 #include "base/cOxLogger.h"
 #include "base/cOxMutex.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/oxSystemSettingsTypes.h"
 
 class cOxSystemSettings;

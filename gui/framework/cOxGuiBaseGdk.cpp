@@ -1,7 +1,7 @@
 // The helpers of cOxGuiBase that read or fill GDK records.
 #include <gdk/gdk.h>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 namespace ox3 {
 

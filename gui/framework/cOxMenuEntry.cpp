@@ -1,6 +1,6 @@
 #include "gui/framework/cOxMenuEntry.h"
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 namespace ox3 {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/oxSystemSettingsTypes.h"
 
 // The look-and-feel record of the whole GUI: system colours (toolkit colours

@@ -152,7 +152,8 @@ class cOxToolOrMenuBar : public gtkOxWidget {
   void getWidgetBestSize(int& width, int& height, bool vertical) const;
   // A grid for all entries whose proportions come closest to w : h.
   void computeNbOfRowsAndCols(int w, int h, unsigned& rows, unsigned& cols) const;
-  void onDisplayImpl(gtkOxBufferedDrawContext& dc, bool);
+  // What a repaint paints into the buffered context.
+  virtual void onDisplayImpl(gtkOxBufferedDrawContext& dc, bool);
 
   // --- overrides ---
   void on_show() override;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/oxSystemSettingsTypes.h"
 
 typedef struct _GtkWidget GtkWidget;

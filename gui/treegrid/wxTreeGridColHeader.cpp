@@ -9,32 +9,10 @@ wxTreeGridColHeader::wxTreeGridColHeader(gtkOxWidget* parent, wxTreeGridVirtual&
   registerEventHandlers(true, true, true, true, false, false);
 }
 
-void wxTreeGridColHeader::redraw() {
-  redrawRequired(true, false);
-  eventuallyRedraw(true, false);
-}
-
-void wxTreeGridColHeader::redrawIfNecessary(int x) {
-  if (x == scrollOffset) return;
-  scrollOffset = x;
-  redraw();
-}
-
 void wxTreeGridColHeader::resize(int x, int y, int w, int h) {
   const int width = std::max(0, w - geometry.rowHeaderWidth);
   const int height = std::max(0, std::min(h, geometry.colHeaderHeight));
-  resizeWidget(x + geometry.rowHeaderWidth, y, width, height);
-  if (width > 0 && height > 0)
-    showWidget();
-  else
-    hideWidget();
-}
-
-void wxTreeGridColHeader::resetCursor() {
-  if (!resizeArmed && !moving) return;
-  resizeArmed = resizing = moving = false;
-  setWidgetCursor(oxSystemSettings::cursor_arrow);
-  geometry.treeGridInternalClearColResizeLine();
+  placeOrHide(x + geometry.rowHeaderWidth, y, width, height);
 }
 
 void wxTreeGridColHeader::updateRowIndexMapIfNecessary() {
@@ -79,35 +57,11 @@ bool wxTreeGridColHeader::detectColResizeAttempt(int x, int& col) const {
 
 bool wxTreeGridColHeader::hitTest(int x, int, unsigned& totalRow, unsigned& visibleRow, unsigned& totalCol,
                                   unsigned& effectiveCol) const {
-  const wxTreeGridGeometry& g = geometry;
-  const unsigned c = columnUnder(x + scrollOffset - g.rowHeaderWidth);
-  if (!g.rowsAndColumnsInverted) {
-    if (c >= g.nbOfEffectiveCols) return false;
-    effectiveCol = c;
-    totalCol = g.convertEffectiveToTotalCol(c);
-    visibleRow = g.effectiveNbOfRows;
-    totalRow = g.nbOfUnsuppressedRows;
-    return true;
-  }
-  if (c >= g.effectiveNbOfRows) return false;
-  visibleRow = c;
-  totalRow = g.convertVisibleToTotalRow(c);
-  effectiveCol = g.nbOfEffectiveCols;
-  totalCol = g.nbOfTotalCols;
-  return true;
+  const unsigned c = columnUnder(x + scrollOffset - geometry.rowHeaderWidth);
+  return hitTestCell(c, !geometry.rowsAndColumnsInverted, totalRow, visibleRow, totalCol, effectiveCol);
 }
 
 // --- painting ---
-
-void wxTreeGridColHeader::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  geometry.setColoursIfNecessary(systemSettings());
-  gtkOxBufferedDrawContext dc(this, false);
-  paintTheRest(dc);
-}
 
 void wxTreeGridColHeader::paintTheRest(wxTreeGridDrawContext& dc) {
   wxTreeGridGeometry& g = geometry;
@@ -305,14 +259,7 @@ void wxTreeGridColHeader::on_leftDown(int x, int y) {
   }
   if (processColSelection(col, shift, control, xc, y)) return;
   if (!g.colMovingAllowed || g.simplifiedColHeader) return;
-  moving = false;
-  moveSource = col;
-  if (col < g.nbOfEffectiveCols) {
-    moveTarget = col;
-    moving = true;
-    moveStartX = moveCurrentX = xc;
-    setWidgetCursor(oxSystemSettings::cursor_hand);
-  }
+  if (beginColumnMove(col)) moveStartX = moveCurrentX = xc;
 }
 
 void wxTreeGridColHeader::on_leftUp(int x, int) {
@@ -328,9 +275,7 @@ void wxTreeGridColHeader::on_leftUp(int x, int) {
     }
     resetCursor();
   } else if (moving) {
-    g.treeGridInternalMoveColumns(moveSource, moveTarget);
-    resetCursor();
-    redraw();
+    finishColumnMove();
   }
   processLeftUpScheduledOperations();
 }
@@ -404,21 +349,9 @@ void wxTreeGridColHeader::on_leave() {
 
 bool wxTreeGridColHeader::getToolTipText(std::string& text) const {
   const unsigned c = toolTipColumn;
-  const bool inverted = geometry.rowsAndColumnsInverted;
-  const std::string tip = inverted ? getRowHeaderToolTipForEffectiveRow(c) : getColHeaderToolTipForEffectiveCol(c);
-  if (!tip.empty()) {
-    if (tip == " ") return false;
-    text = tip;
-    return true;
-  }
-  if (c < firstPaintedColumn || c - firstPaintedColumn >= labelTruncated.size() ||
-      !labelTruncated[c - firstPaintedColumn])
-    return false;
-  if (inverted)
-    getRowLabel(geometry.convertVisibleToTotalRow(c), text);
-  else
-    text = getColHeaderLabelForEffectiveCol(c);
-  return !text.empty();
+  const bool shortened = c >= firstPaintedColumn && c - firstPaintedColumn < labelTruncated.size() &&
+                         labelTruncated[c - firstPaintedColumn];
+  return getCellToolTipText(c, !geometry.rowsAndColumnsInverted, shortened, text);
 }
 
 void wxTreeGridColHeader::toolTipOff() {

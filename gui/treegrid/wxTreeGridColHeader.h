@@ -2,7 +2,6 @@
 #define OX_GUI_TREEGRID_WXTREEGRIDCOLHEADER_H
 
 #include <string>
-#include <vector>
 
 #include "gui/treegrid/wxTreeGridHeader.h"
 
@@ -19,15 +18,10 @@ class wxTreeGridColHeader : public wxTreeGridHeader {
  public:
   wxTreeGridColHeader(gtkOxWidget* parent, wxTreeGridVirtual& client, wxTreeGridGeometry& geometry);
 
-  void redraw();
-  // Follows the data window's horizontal view start.
-  void redrawIfNecessary(int x);
   int convertMousePosition(int x) const { return x + scrollOffset; }
   // Right of the row header, at most colHeaderHeight high; hidden when
   // empty.
   void resize(int x, int y, int w, int h);
-  // Ends an armed resize or a move: arrow cursor, resize line cleared.
-  void resetCursor();
   void updateRowIndexMapIfNecessary();
   // The effective column under content x (firstPaintedColumn - 1 left of
   // it; nbOfEffectiveCols when nothing was painted).
@@ -38,8 +32,7 @@ class wxTreeGridColHeader : public wxTreeGridHeader {
   // x in grid coordinates; the kind not shown answers its "none" values.
   bool hitTest(int x, int y, unsigned& totalRow, unsigned& visibleRow, unsigned& totalCol, unsigned& effectiveCol) const;
 
-  void on_display() override;
-  void paintTheRest(wxTreeGridDrawContext& dc);
+  void paintTheRest(wxTreeGridDrawContext& dc) override;
 
   void on_leave() override;
   void on_motion(int x, int y) override;
@@ -56,17 +49,10 @@ class wxTreeGridColHeader : public wxTreeGridHeader {
   void toolTipOff() override;
 
   unsigned firstPaintedColumn = 0;
-  bool resizeArmed = false;
-  bool resizing = false;
   int resizeTarget = 0;
-  bool moving = false;
-  unsigned moveSource = 0;
-  unsigned moveTarget = 0;
   int moveStartX = 0;
   int moveCurrentX = 0;
   unsigned toolTipColumn = 0;
-  // Per cell painted at the last paint, from firstPaintedColumn on.
-  std::vector<bool> labelTruncated;
 
  private:
   unsigned columnUnder(int contentX) const;

@@ -15,19 +15,10 @@ wxTreeGridCornerHeader::wxTreeGridCornerHeader(gtkOxWidget* parent, wxTreeGridGe
   registerEventHandlers(true, true, true, false, false, false);
 }
 
-void wxTreeGridCornerHeader::redraw() {
-  redrawRequired(true, false);
-  eventuallyRedraw(true, false);
-}
-
 void wxTreeGridCornerHeader::resize(int x, int y, int w, int h) {
   const int width = std::max(0, std::min(w, geometry.rowHeaderWidth));
   const int height = std::max(0, std::min(h, geometry.colHeaderHeight));
-  resizeWidget(x, y, width, height);
-  if (width > 0 && height > 0)
-    showWidget();
-  else
-    hideWidget();
+  placeOrHide(x, y, width, height);
 }
 
 void wxTreeGridCornerHeader::resetCursor() {
@@ -35,16 +26,6 @@ void wxTreeGridCornerHeader::resetCursor() {
   resizeArmed = resizing = false;
   setWidgetCursor(cornerArrow);
   geometry.treeGridInternalClearColResizeLine();
-}
-
-void wxTreeGridCornerHeader::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  geometry.setColoursIfNecessary(systemSettings());
-  gtkOxBufferedDrawContext dc(this, false);
-  paintTheRest(dc);
 }
 
 void wxTreeGridCornerHeader::paintTheRest(wxTreeGridDrawContext& dc) {

@@ -11,15 +11,13 @@ class wxTreeGridCornerHeader : public wxTreeGridElement {
  public:
   wxTreeGridCornerHeader(gtkOxWidget* parent, wxTreeGridGeometry& geometry);
 
-  void redraw();
   // Clips the size to rowHeaderWidth x colHeaderHeight; hidden when either
   // clipped extent is not above 0.
   void resize(int x, int y, int w, int h);
   // Ends an armed resize: arrow cursor, the grid's resize line cleared.
   void resetCursor();
 
-  void on_display() override;
-  void paintTheRest(wxTreeGridDrawContext& dc);
+  void paintTheRest(wxTreeGridDrawContext& dc) override;
   void paintButton(wxTreeGridDrawContext& dc);
 
   void on_enter(int x, int y) override { on_motion(x, y); }

@@ -8,6 +8,17 @@
 #include "gui/backend/gtkStylePainter.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 
+namespace {
+
+// The view start along one axis `pages` pages of `page` pixels on from
+// start, within 0 ... extent: 100000 pages is the end, -10000 the start.
+int pagedViewStart(int pages, int start, int page, int extent) {
+  const long target = pages == 100000 ? extent : pages == -10000 ? 0 : start + static_cast<long>(pages) * page;
+  return static_cast<int>(std::clamp<long>(target, 0, extent));
+}
+
+}  // namespace
+
 // --- toggling ---
 
 void wxTreeGridDataWindowImpl::expand(unsigned index) {
@@ -384,8 +395,7 @@ void wxTreeGridDataWindowImpl::scrollPage(int pages) {
   getWidgetViewStart(vx, vy);
   getWidgetClientSize(cw, ch);
   getWidgetVirtualSize(ww, wh);
-  const long target = pages == 100000 ? wh : pages == -10000 ? 0 : vy + static_cast<long>(pages) * ch;
-  scrollAbsolute(vx, static_cast<int>(std::clamp<long>(target, 0, wh)));
+  scrollAbsolute(vx, pagedViewStart(pages, vy, ch, wh));
 }
 
 void wxTreeGridDataWindowImpl::scrollPageX(int pages) {
@@ -393,8 +403,7 @@ void wxTreeGridDataWindowImpl::scrollPageX(int pages) {
   getWidgetViewStart(vx, vy);
   getWidgetClientSize(cw, ch);
   getWidgetVirtualSize(ww, wh);
-  const long target = pages == 100000 ? ww : pages == -10000 ? 0 : vx + static_cast<long>(pages) * cw;
-  scrollAbsolute(static_cast<int>(std::clamp<long>(target, 0, ww)), vy);
+  scrollAbsolute(pagedViewStart(pages, vx, cw, ww), vy);
 }
 
 void wxTreeGridDataWindowImpl::ensureVisible(unsigned dataRow) {

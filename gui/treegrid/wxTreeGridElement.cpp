@@ -38,6 +38,29 @@ wxTreeGridElement::wxTreeGridElement(gtkOxWidget* parent, wxTreeGridGeometry& ge
 
 wxTreeGridElement::~wxTreeGridElement() { destroyWidget(); }
 
+void wxTreeGridElement::redraw() {
+  redrawRequired(true, false);
+  eventuallyRedraw(true, false);
+}
+
+void wxTreeGridElement::on_display() {
+  if (!getFlagRedrawRequired()) {
+    drawBufferedBitmap();
+    return;
+  }
+  geometry.setColoursIfNecessary(systemSettings());
+  gtkOxBufferedDrawContext dc(this, false);
+  paintForDisplay(dc);
+}
+
+void wxTreeGridElement::placeOrHide(int x, int y, int width, int height) {
+  resizeWidget(x, y, width, height);
+  if (width > 0 && height > 0)
+    showWidget();
+  else
+    hideWidget();
+}
+
 const std::string& wxTreeGridElement::headerLabelFont() const {
   return geometry.rowLabelsInFont ? geometry.font : geometry.headerFont;
 }

@@ -46,6 +46,14 @@ class wxTreeGridElement : public gtkOxWidget, public wxTreeGridElementBase {
   void paintBackGround(wxTreeGridDrawContext& dc, bool plain, int x, int y, int w, int h);
   void paintBackGround(wxTreeGridDrawContext& dc, bool plain);
 
+  // Asks for a repaint of the element alone at the next display.
+  virtual void redraw();
+  // The buffered bitmap unless a repaint was asked for; then the grid's
+  // colours are brought up to date and the element painted afresh.
+  void on_display() override;
+  // Paints the whole element into dc.
+  virtual void paintTheRest(wxTreeGridDrawContext& dc) = 0;
+
   bool on_mouseWheel(int delta) override;
   void on_leftDown(int x, int y) override;
   void on_doubleLeftDown(int x, int y) override;
@@ -61,6 +69,11 @@ class wxTreeGridElement : public gtkOxWidget, public wxTreeGridElementBase {
  protected:
   // The font every header draws its labels in.
   const std::string& headerLabelFont() const;
+  // What a repaint for the display paints.
+  virtual void paintForDisplay(wxTreeGridDrawContext& dc) { paintTheRest(dc); }
+  // Places the element at (x, y), width x height, shown only when both
+  // extents are above 0.
+  void placeOrHide(int x, int y, int width, int height);
 };
 
 #endif  // OX_GUI_TREEGRID_WXTREEGRIDELEMENT_H

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/treegrid/wxTreeGridExpanderHandler.h"
 #include "gui/treegrid/wxTreeGridFilters.h"

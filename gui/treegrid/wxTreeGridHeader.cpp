@@ -18,6 +18,56 @@ constexpr unsigned highAscending = 8u, highDescending = 16u, highUnsorted = 32u;
 wxTreeGridHeader::wxTreeGridHeader(gtkOxWidget* parent, wxTreeGridVirtual& client, wxTreeGridGeometry& geometry)
     : wxTreeGridElement(parent, geometry), client(client) {}
 
+// --- view and hits ---
+
+void wxTreeGridHeader::redrawIfNecessary(int offset) {
+  if (offset == scrollOffset) return;
+  scrollOffset = offset;
+  redraw();
+}
+
+bool wxTreeGridHeader::hitTestCell(unsigned cell, bool cellIsColumn, unsigned& totalRow, unsigned& visibleRow,
+                                   unsigned& totalCol, unsigned& effectiveCol) const {
+  const wxTreeGridGeometry& g = geometry;
+  if (cellIsColumn) {
+    if (cell >= g.nbOfEffectiveCols) return false;
+    effectiveCol = cell;
+    totalCol = g.convertEffectiveToTotalCol(cell);
+    visibleRow = g.effectiveNbOfRows;
+    totalRow = g.nbOfUnsuppressedRows;
+    return true;
+  }
+  if (cell >= g.effectiveNbOfRows) return false;
+  visibleRow = cell;
+  totalRow = g.convertVisibleToTotalRow(cell);
+  effectiveCol = g.nbOfEffectiveCols;
+  totalCol = g.nbOfTotalCols;
+  return true;
+}
+
+void wxTreeGridHeader::resetCursor() {
+  if (!resizeArmed && !moving) return;
+  resizeArmed = resizing = moving = false;
+  setWidgetCursor(oxSystemSettings::cursor_arrow);
+  geometry.treeGridInternalClearColResizeLine();
+}
+
+bool wxTreeGridHeader::beginColumnMove(unsigned effectiveCol) {
+  moving = false;
+  moveSource = effectiveCol;
+  if (effectiveCol >= geometry.nbOfEffectiveCols) return false;
+  moveTarget = effectiveCol;
+  moving = true;
+  setWidgetCursor(oxSystemSettings::cursor_hand);
+  return true;
+}
+
+void wxTreeGridHeader::finishColumnMove() {
+  geometry.treeGridInternalMoveColumns(moveSource, moveTarget);
+  resetCursor();
+  redraw();
+}
+
 // --- labels and tool tips ---
 
 std::string wxTreeGridHeader::getColHeaderLabelForEffectiveCol(unsigned effectiveCol) const {
@@ -32,6 +82,23 @@ std::string wxTreeGridHeader::getColHeaderToolTipForEffectiveCol(unsigned effect
 std::string wxTreeGridHeader::getColHeaderToolTipForTotalCol(unsigned totalCol) const {
   if (totalCol >= geometry.nbOfTotalCols) return std::string();
   return client.treeGridVirtualGetColHeaderToolTip(totalCol);
+}
+
+bool wxTreeGridHeader::getCellToolTipText(unsigned cell, bool cellIsColumn, bool labelWasShortened,
+                                          std::string& text) const {
+  const std::string tip =
+      cellIsColumn ? getColHeaderToolTipForEffectiveCol(cell) : getRowHeaderToolTipForEffectiveRow(cell);
+  if (!tip.empty()) {
+    if (tip == " ") return false;
+    text = tip;
+    return true;
+  }
+  if (!labelWasShortened) return false;
+  if (cellIsColumn)
+    text = getColHeaderLabelForEffectiveCol(cell);
+  else
+    getRowLabel(geometry.convertVisibleToTotalRow(cell), text);
+  return !text.empty();
 }
 
 std::string wxTreeGridHeader::getRowHeaderToolTipForEffectiveRow(unsigned visibleRow) const {

@@ -2,6 +2,7 @@
 #define OX_GUI_TREEGRID_WXTREEGRIDHEADER_H
 
 #include <string>
+#include <vector>
 
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/treegrid/wxTreeGridElement.h"
@@ -51,6 +52,23 @@ class wxTreeGridHeader : public wxTreeGridElement {
 
   wxTreeGridHeader(gtkOxWidget* parent, wxTreeGridVirtual& client, wxTreeGridGeometry& geometry);
 
+  // --- view and hits ---
+  // Follows the data window's view start along the header's axis.
+  void redrawIfNecessary(int offset);
+  // The hit of header cell `cell`: an effective column when cellIsColumn,
+  // else a visible row. The kind not hit answers its "none" values
+  // (effectiveNbOfRows and nbOfUnsuppressedRows, nbOfEffectiveCols and
+  // nbOfTotalCols); false past the last cell of its kind.
+  bool hitTestCell(unsigned cell, bool cellIsColumn, unsigned& totalRow, unsigned& visibleRow, unsigned& totalCol,
+                   unsigned& effectiveCol) const;
+  // Ends an armed resize or a move: arrow cursor, resize line cleared.
+  void resetCursor();
+  // A press on effective column col's cell arms its move with the hand
+  // cursor; false when there is no such column.
+  bool beginColumnMove(unsigned effectiveCol);
+  // At the release: the grid moves the column, the header repaints.
+  void finishColumnMove();
+
   // --- menus ---
   // Builds the column menu of effective column col (nbOfEffectiveCols: right
   // of the last column) and shows it when it holds more than its title.
@@ -73,6 +91,10 @@ class wxTreeGridHeader : public wxTreeGridElement {
   std::string getColHeaderToolTipForTotalCol(unsigned totalCol) const;
   std::string getRowHeaderToolTipForEffectiveRow(unsigned visibleRow) const;
   std::string getRowHeaderToolTipForDataRow(unsigned dataRow) const;
+  // The tool tip of header cell `cell` (an effective column when
+  // cellIsColumn, else a visible row): the client's, none for " ", else the
+  // full label when the painted cell shortened it.
+  bool getCellToolTipText(unsigned cell, bool cellIsColumn, bool labelWasShortened, std::string& text) const;
   // The client's label with clientRowLabels ("" for a suppressed or absent
   // row), else the number totalRow + firstRowNumber.
   void getRowLabel(unsigned totalRow, std::string& label) const;
@@ -144,6 +166,16 @@ class wxTreeGridHeader : public wxTreeGridElement {
   // No menu follows the right release.
   bool rightDragStarted = false;
   bool rowMenuShown = false;
+  // A press on a border resizes; one on a cell moves it from moveSource to
+  // moveTarget.
+  bool resizeArmed = false;
+  bool resizing = false;
+  bool moving = false;
+  unsigned moveSource = 0;
+  unsigned moveTarget = 0;
+  // Per cell painted at the last paint, from the first painted one on:
+  // whether its label was shortened.
+  std::vector<bool> labelTruncated;
 
  private:
   // The indicator cell's right edge R, top T and height H; false when the

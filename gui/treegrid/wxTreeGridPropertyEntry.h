@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/treegrid/wxTreeGridVirtual.h"
 
 namespace treeGridPropertyEntry {

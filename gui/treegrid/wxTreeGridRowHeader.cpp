@@ -16,14 +16,7 @@ void wxTreeGridRowHeader::recomputeFirstVisibleRow() { firstVisibleRow = scrollO
 
 void wxTreeGridRowHeader::redraw() {
   recomputeFirstVisibleRow();
-  redrawRequired(true, false);
-  eventuallyRedraw(true, false);
-}
-
-void wxTreeGridRowHeader::redrawIfNecessary(int y) {
-  if (y == scrollOffset) return;
-  scrollOffset = y;
-  redraw();
+  wxTreeGridElement::redraw();
 }
 
 int wxTreeGridRowHeader::getLabelX() const { return std::min(labelX, geometry.rowHeaderWidth / 3); }
@@ -31,18 +24,7 @@ int wxTreeGridRowHeader::getLabelX() const { return std::min(labelX, geometry.ro
 void wxTreeGridRowHeader::resize(int x, int y, int w, int h) {
   const int width = std::max(0, std::min(w, geometry.rowHeaderWidth));
   const int height = std::max(0, h - geometry.colHeaderHeight);
-  resizeWidget(x, y + geometry.colHeaderHeight, width, height);
-  if (width > 0 && height > 0)
-    showWidget();
-  else
-    hideWidget();
-}
-
-void wxTreeGridRowHeader::resetCursor() {
-  if (!resizeArmed && !moving) return;
-  resizeArmed = resizing = moving = false;
-  setWidgetCursor(oxSystemSettings::cursor_arrow);
-  geometry.treeGridInternalClearColResizeLine();
+  placeOrHide(x, y + geometry.colHeaderHeight, width, height);
 }
 
 void wxTreeGridRowHeader::updateRowIndexMapIfNecessary() {
@@ -69,33 +51,13 @@ bool wxTreeGridRowHeader::hitTest(int, int y, unsigned& totalRow, unsigned& visi
   const int position = scrollOffset + y - g.colHeaderHeight;
   if (position < 0) return false;
   const unsigned i = static_cast<unsigned>(position / std::max(1, g.rowHeight));
-  if (!g.rowsAndColumnsInverted) {
-    if (i >= g.effectiveNbOfRows) return false;
-    visibleRow = i;
-    totalRow = g.convertVisibleToTotalRow(i);
-    effectiveCol = g.nbOfEffectiveCols;
-    totalCol = g.nbOfTotalCols;
-    return true;
-  }
-  if (i >= g.nbOfEffectiveCols) return false;
-  effectiveCol = i;
-  totalCol = g.convertEffectiveToTotalCol(i);
-  visibleRow = g.effectiveNbOfRows;
-  totalRow = g.nbOfUnsuppressedRows;
-  return true;
+  return hitTestCell(i, g.rowsAndColumnsInverted, totalRow, visibleRow, totalCol, effectiveCol);
 }
 
 // --- painting ---
 
-void wxTreeGridRowHeader::on_display() {
-  if (!getFlagRedrawRequired()) {
-    drawBufferedBitmap();
-    return;
-  }
-  geometry.setColoursIfNecessary(systemSettings());
-  gtkOxBufferedDrawContext dc(this, false);
+void wxTreeGridRowHeader::paintForDisplay(wxTreeGridDrawContext& dc) {
   paintTheRest(dc);
-  // Labels move close to the edge once there is something to label.
   if (!labelTruncated.empty() && labelX > 3) {
     labelX = 3;
     paintTheRest(dc);
@@ -232,9 +194,7 @@ void wxTreeGridRowHeader::on_motion(int x, int y) {
       if (static_cast<int>(moveSource) < firstVisibleRow) moveTarget = static_cast<unsigned>(firstVisibleRow);
       moveCurrentY = y;
     } else {
-      resizeArmed = resizing = moving = false;
-      setWidgetCursor(oxSystemSettings::cursor_arrow);
-      g.treeGridInternalClearColResizeLine();
+      resetCursor();
     }
     redraw();
     return;
@@ -292,14 +252,7 @@ void wxTreeGridRowHeader::processLeftDownEvent(int x, int y, bool shift, bool co
   if (g.rowsAndColumnsInverted) {
     if (processColSelection(row, shift, control, x, y)) return;
     if (!g.colMovingAllowed) return;
-    moving = false;
-    moveSource = row;
-    if (row < g.nbOfEffectiveCols) {
-      moveTarget = row;
-      moving = true;
-      moveStartY = moveCurrentY = y;
-      setWidgetCursor(oxSystemSettings::cursor_hand);
-    }
+    if (beginColumnMove(row)) moveStartY = moveCurrentY = y;
   } else if (g.rowSelectionEnabled) {
     processRowSelection(row, shift, control);
   }
@@ -312,9 +265,7 @@ void wxTreeGridRowHeader::on_leftUp(int x, int) {
     g.treeGridInternalResizeColumn(-1, x - g.rowHeaderWidth);
     resetCursor();
   } else if (moving) {
-    g.treeGridInternalMoveColumns(moveSource, moveTarget);
-    resetCursor();
-    redraw();
+    finishColumnMove();
   }
   processLeftUpScheduledOperations();
 }
@@ -362,20 +313,10 @@ void wxTreeGridRowHeader::on_leave() {
 
 bool wxTreeGridRowHeader::getToolTipText(std::string& text) const {
   const unsigned c = toolTipRow;
-  const bool inverted = geometry.rowsAndColumnsInverted;
-  const std::string tip = inverted ? getColHeaderToolTipForEffectiveCol(c) : getRowHeaderToolTipForEffectiveRow(c);
-  if (!tip.empty()) {
-    if (tip == " ") return false;
-    text = tip;
-    return true;
-  }
   const long k = static_cast<long>(c) - scrollOffset / std::max(1, geometry.rowHeight);
-  if (k < 0 || static_cast<size_t>(k) >= labelTruncated.size() || !labelTruncated[static_cast<size_t>(k)]) return false;
-  if (inverted)
-    text = getColHeaderLabelForEffectiveCol(c);
-  else
-    getRowLabel(geometry.convertVisibleToTotalRow(c), text);
-  return !text.empty();
+  const bool shortened =
+      k >= 0 && static_cast<size_t>(k) < labelTruncated.size() && labelTruncated[static_cast<size_t>(k)];
+  return getCellToolTipText(c, geometry.rowsAndColumnsInverted, shortened, text);
 }
 
 void wxTreeGridRowHeader::toolTipOff() {

@@ -2,7 +2,6 @@
 #define OX_GUI_TREEGRID_WXTREEGRIDROWHEADER_H
 
 #include <string>
-#include <vector>
 
 #include "gui/treegrid/wxTreeGridHeader.h"
 
@@ -18,9 +17,7 @@ class wxTreeGridRowHeader : public wxTreeGridHeader {
  public:
   wxTreeGridRowHeader(gtkOxWidget* parent, wxTreeGridVirtual& client, wxTreeGridGeometry& geometry);
 
-  void redraw();
-  // Follows the data window's vertical view start.
-  void redrawIfNecessary(int y);
+  void redraw() override;
   // Left margin of the labels: 20 until a labelled cell was painted, then 3;
   // never more than a third of rowHeaderWidth.
   int getLabelX() const;
@@ -28,7 +25,6 @@ class wxTreeGridRowHeader : public wxTreeGridHeader {
   int getEffectiveRowFromMousePosition(int y) const { return convertMousePosition(y); }
   // Below the column header, at most rowHeaderWidth wide; hidden when empty.
   void resize(int x, int y, int w, int h);
-  void resetCursor();
   void updateRowIndexMapIfNecessary();
   // The grid's column-resize line across the strip; -1 none.
   void drawRowWindowColResizeLine(int x);
@@ -36,8 +32,7 @@ class wxTreeGridRowHeader : public wxTreeGridHeader {
   // y in grid coordinates; the kind not shown answers its "none" values.
   bool hitTest(int x, int y, unsigned& totalRow, unsigned& visibleRow, unsigned& totalCol, unsigned& effectiveCol) const;
 
-  void on_display() override;
-  void paintTheRest(wxTreeGridDrawContext& dc);
+  void paintTheRest(wxTreeGridDrawContext& dc) override;
 
   void on_leave() override;
   void on_motion(int x, int y) override;
@@ -52,18 +47,17 @@ class wxTreeGridRowHeader : public wxTreeGridHeader {
   bool getToolTipText(std::string& text) const;
   void toolTipOff() override;
 
-  bool resizeArmed = false;
-  bool resizing = false;
   int resizeLineX = -1;
   int firstVisibleRow = 0;
-  bool moving = false;
-  unsigned moveSource = 0;
-  unsigned moveTarget = 0;
   int moveStartY = 0;
   int moveCurrentY = 0;
   unsigned toolTipRow = static_cast<unsigned>(-1);
-  std::vector<bool> labelTruncated;
   int labelX = 20;
+
+ protected:
+  // Labels move close to the edge once there is something to label: a
+  // second paint follows the first that labelled a cell.
+  void paintForDisplay(wxTreeGridDrawContext& dc) override;
 
  private:
   int rowAt(int y) const;

@@ -11,6 +11,30 @@ int word(const unsigned char* data, int index) {
   return int(p[0] | p[1] << 8 | p[2] << 16 | unsigned(p[3]) << 24);
 }
 
+// Copies width x height RGBA pixels of an icon. With alpha, the colour goes
+// into pixels at 3 bytes a pixel and the opacity into alpha, both as they
+// are; without, 4 bytes a pixel in RGBA or BGRA order, the colour first
+// changed by recolour(r, g, b).
+template <typename Recolour>
+void copyIconPixels(int width, int height, const unsigned char* data, unsigned char* pixels, unsigned char* alpha,
+                    bool rgbaOrder, Recolour recolour) {
+  for (int k = 0; k < width * height; ++k) {
+    const unsigned char* p = data + 4 * k;
+    if (alpha != nullptr) {
+      std::memcpy(pixels + 3 * k, p, 3);
+      alpha[k] = p[3];
+      continue;
+    }
+    int r = p[0], g = p[1], b = p[2];
+    recolour(r, g, b);
+    unsigned char* q = pixels + 4 * k;
+    q[0] = static_cast<unsigned char>(rgbaOrder ? r : b);
+    q[1] = static_cast<unsigned char>(g);
+    q[2] = static_cast<unsigned char>(rgbaOrder ? b : r);
+    q[3] = p[3];
+  }
+}
+
 }  // namespace
 
 void cOxPredefinedBitmaps::getImage(unsigned id, int& width, int& height, const unsigned char** pixels,
@@ -47,25 +71,13 @@ void cOxPredefinedBitmaps::copyDataImpl(int width, int height, const unsigned ch
                                         unsigned char* alpha, unsigned colour, bool rgbaOrder) const {
   int cr, cg, cb;
   decomposeColour(colour, cr, cg, cb);
-  for (int k = 0; k < width * height; ++k) {
-    const unsigned char* p = data + 4 * k;
-    if (alpha != nullptr) {
-      std::memcpy(pixels + 3 * k, p, 3);
-      alpha[k] = p[3];
-      continue;
-    }
-    int r = p[0], g = p[1], b = p[2];
+  copyIconPixels(width, height, data, pixels, alpha, rgbaOrder, [&](int& r, int& g, int& b) {
     if (r + g + b < cr + cg + cb) {
       r = r < cr ? cr : r;
       g = g < cg ? cg : g;
       b = b < cb ? cb : b;
     }
-    unsigned char* q = pixels + 4 * k;
-    q[0] = static_cast<unsigned char>(rgbaOrder ? r : b);
-    q[1] = static_cast<unsigned char>(g);
-    q[2] = static_cast<unsigned char>(rgbaOrder ? b : r);
-    q[3] = p[3];
-  }
+  });
 }
 
 void cOxPredefinedBitmaps::copyDataChangeColors(unsigned id, unsigned char* pixels, unsigned char* alpha,
@@ -82,25 +94,13 @@ void cOxPredefinedBitmaps::copyDataChangeColorsImpl(int width, int height, const
                                                     bool rgbaOrder) const {
   int cr, cg, cb;
   decomposeColour(colour, cr, cg, cb);
-  for (int k = 0; k < width * height; ++k) {
-    const unsigned char* p = data + 4 * k;
-    if (alpha != nullptr) {
-      std::memcpy(pixels + 3 * k, p, 3);
-      alpha[k] = p[3];
-      continue;
-    }
-    int r = p[0], g = p[1], b = p[2];
+  copyIconPixels(width, height, data, pixels, alpha, rgbaOrder, [&](int& r, int& g, int& b) {
     if (r + g + b < 100) {
       r = cr;
       g = cg;
       b = cb;
     }
-    unsigned char* q = pixels + 4 * k;
-    q[0] = static_cast<unsigned char>(rgbaOrder ? r : b);
-    q[1] = static_cast<unsigned char>(g);
-    q[2] = static_cast<unsigned char>(rgbaOrder ? b : r);
-    q[3] = p[3];
-  }
+  });
 }
 
 void cOxPredefinedBitmaps::copyChoice(int width, int height, unsigned char* pixels, unsigned char* alpha) const {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 // The built-in icons: 144 small images compiled into the program, named by
 // predefined bitmap ids 1 to 193; some ids add the choice marker (action

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "base/files/cOxFilePath.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 namespace oxDialogsGtk {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "gui/backend/gtkOxDrawContext.h"
-#include "gui/cOxGuiBase.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
 #include "viewer/commands/wxZeruZarurereAction.h"

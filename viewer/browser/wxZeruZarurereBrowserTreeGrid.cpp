@@ -6,7 +6,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/curves/wxCurveDescription.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/parsers/cInteractiveParser.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 
 namespace {

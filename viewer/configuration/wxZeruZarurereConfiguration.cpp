@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "base/cBaseInfoCommon.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 namespace zeruZarurereConfiguration {
 

@@ -9,7 +9,7 @@
 
 #include "base/files/cOxFilePath.h"
 #include "base/text/cOxString.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "waveform/model/cCurvePlotDataFile.h"

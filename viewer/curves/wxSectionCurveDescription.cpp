@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "base/cExceptions.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"

@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "base/dateAndTime.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/curves/wxCurveDescription.h"
 #include "viewer/decorations/plotPixel.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "base/files/cOxFilePath.h"
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"

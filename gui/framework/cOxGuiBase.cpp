@@ -1,4 +1,4 @@
-#include "gui/cOxGuiBase.h"
+#include "gui/framework/cOxGuiBase.h"
 
 #include <cctype>
 #include <cmath>

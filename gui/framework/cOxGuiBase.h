@@ -1,5 +1,5 @@
-#ifndef OX_GUI_COXGUIBASE_H
-#define OX_GUI_COXGUIBASE_H
+#ifndef OX_GUI_FRAMEWORK_COXGUIBASE_H
+#define OX_GUI_FRAMEWORK_COXGUIBASE_H
 
 #include <map>
 #include <string>
@@ -106,4 +106,4 @@ class cOxGuiBase {
 
 }  // namespace ox3
 
-#endif  // OX_GUI_COXGUIBASE_H
+#endif  // OX_GUI_FRAMEWORK_COXGUIBASE_H
