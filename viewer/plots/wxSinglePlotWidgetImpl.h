@@ -703,6 +703,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The curve annotation under (x, y) among the highlighted ones or the others.
   bool onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted);
   bool onMotionCheckIsOverRulerAnnotation(int x, int y, unsigned ruler, bool highlighted);
+  // The annotation of the curve under the mouse becomes the current one.
+  void setCurrentCurveAnnotation(const wxSinglePlotWidgetData& curve, unsigned index, bool imaginary);
   // Null when the hit record designates nothing (any more).
   wxAnnotation* getCurrentAnnotationPtr(unsigned& axisIndex, bool& discrete);
   void enableMoveAnnotation(bool on);

@@ -64,6 +64,15 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverHighlightedCurveAnnotation(int x
   return onMotionCheckIsOverCurveAnnotation(x, y, true);
 }
 
+void wxSinglePlotWidgetImpl::setCurrentCurveAnnotation(const wxSinglePlotWidgetData& curve, unsigned index,
+                                                       bool imaginary) {
+  currentAnnotationIndex = index;
+  flagCurrentAnnotationImaginary = imaginary;
+  flagCurrentAnnotationDigital = curve.checkCurveIsDigital();
+  setMousePosition(this, mouse_position_curve_annotation);
+  currentAnnotationSource = 0;
+}
+
 bool wxSinglePlotWidgetImpl::onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted) {
   if (mouseRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 1, highlighted)) return true;
   if (fixedRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 0, highlighted)) return true;
@@ -81,11 +90,7 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverCurveAnnotation(int x, int y, bo
     } else {
       continue;
     }
-    currentAnnotationIndex = index;
-    flagCurrentAnnotationImaginary = imaginary;
-    flagCurrentAnnotationDigital = curve.checkCurveIsDigital();
-    setMousePosition(this, mouse_position_curve_annotation);
-    currentAnnotationSource = 0;
+    setCurrentCurveAnnotation(curve, index, imaginary);
     return true;
   }
   return false;
@@ -104,11 +109,7 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverRulerAnnotation(int x, int y, un
     } else {
       continue;
     }
-    currentAnnotationIndex = index;
-    flagCurrentAnnotationImaginary = imaginary;
-    flagCurrentAnnotationDigital = curve.checkCurveIsDigital();
-    setMousePosition(this, mouse_position_curve_annotation);
-    currentAnnotationSource = 0;
+    setCurrentCurveAnnotation(curve, index, imaginary);
     return true;
   }
   return false;
