@@ -146,6 +146,20 @@ bool wxPlotByNameHasCurve(const ox3::cCurvePlotDataSection& section, unsigned cu
   return curve < section.mVariables.size();
 }
 
+// Highlights the section's curve in every page, or plots it; false when a
+// plot was asked for and not made.
+bool wxPlotByNameShowCurve(wxZeruZarurereWidgetImpl& viewer, ox3::cCurvePlotDataSection& section,
+                           const std::string& sectionName, unsigned curve, const std::string& pageName, bool clear,
+                           const std::string& fileName, bool highlightOnly) {
+  if (highlightOnly) {
+    wxCurveDescriptionBase description(&section, curve);
+    viewer.highlightCurveInAllWindows(description, false);
+    return true;
+  }
+  return viewer.plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(section), pageName, clear, fileName, {},
+                                 {});
+}
+
 }  // namespace
 
 bool wxZeruZarurereWidgetImpl::plotSpiceNode(const std::string& sectionName, const std::string& nodeName,
@@ -156,12 +170,7 @@ bool wxZeruZarurereWidgetImpl::plotSpiceNode(const std::string& sectionName, con
   const unsigned curve = section->findVoltageOrLogicVariableIndex(nodeName);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
   foundCurveName = section->mVariables[curve].name;
-  if (highlightOnly) {
-    wxCurveDescriptionBase description(section, curve);
-    highlightCurveInAllWindows(description, false);
-    return true;
-  }
-  return plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(*section), pageName, clear, fileName, {}, {});
+  return wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly);
 }
 
 bool wxZeruZarurereWidgetImpl::plotSpiceCurrent(const std::string& sectionName, const std::string& deviceName,
@@ -171,12 +180,7 @@ bool wxZeruZarurereWidgetImpl::plotSpiceCurrent(const std::string& sectionName, 
   if (section == nullptr) return false;
   const unsigned curve = section->findCurrentVariableIndex(deviceName);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
-  if (highlightOnly) {
-    wxCurveDescriptionBase description(section, curve);
-    highlightCurveInAllWindows(description, false);
-    return true;
-  }
-  return plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(*section), pageName, clear, fileName, {}, {});
+  return wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly);
 }
 
 bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& sectionName, const std::string& nodePattern,
@@ -186,16 +190,10 @@ bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& section
   if (section == nullptr) return false;
   std::vector<unsigned> curves;
   section->findAllVariableIndicesVoltageOrLogic(nodePattern, true, curves);
-  const unsigned sweeps = wxPlotByNameSweepCount(*section);
   bool any = false;
   for (unsigned curve : curves) {
-    if (highlightOnly) {
-      wxCurveDescriptionBase description(section, curve);
-      highlightCurveInAllWindows(description, false);
+    if (wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly))
       any = true;
-    } else if (plotCurveByIndex(sectionName, curve + sweeps, pageName, clear, fileName, {}, {})) {
-      any = true;
-    }
   }
   return any;
 }
