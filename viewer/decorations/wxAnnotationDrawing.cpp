@@ -205,16 +205,20 @@ void wxAnnotation::drawTextAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer
   drawLabelBox(dc, annotationPixel(left) + 3, annotationPixel(top) - textHeight);
 }
 
-void wxAnnotation::drawPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
-  if (dataPoints.size() < 2 || !drawer.checkAndSafeDrawBox(&dataPoints[0], &dataPoints[1], 2)) return;
-  const int px = drawer.curPixelX, py = drawer.curPixelY;
+void wxAnnotation::drawLabelNextToPoint(gtkOxMemoryDrawContextInverted& dc, int px, int py, size_t offset) const {
   int L = px + 3, B = py - textHeight / 2;
-  if (dataPoints.size() >= 4) {
-    L = annotationPixel(px + 3 + dataPoints[2]);
-    B = annotationPixel(py - textHeight / 2 + dataPoints[3]);
+  if (dataPoints.size() >= offset + 2) {
+    L = annotationPixel(px + 3 + dataPoints[offset]);
+    B = annotationPixel(py - textHeight / 2 + dataPoints[offset + 1]);
     drawLineToRectangle(dc, px, py, L, B, textWidth, textHeight);
   }
   drawLabelBox(dc, L, B);
+}
+
+void wxAnnotation::drawPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
+  if (dataPoints.size() < 2 || !drawer.checkAndSafeDrawBox(&dataPoints[0], &dataPoints[1], 2)) return;
+  const int px = drawer.curPixelX, py = drawer.curPixelY;
+  drawLabelNextToPoint(dc, px, py, 2);
 }
 
 void wxAnnotation::drawIntegerYPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
@@ -299,13 +303,7 @@ void wxAnnotation::drawDifferenceAnnotation(gtkOxMemoryDrawContextInverted& dc, 
   if (type == annotation_deviation) drawer.drawLine(x - cx, r, x + cx, r);
   const int px = annotationPixel(drawer.xAxis->valueToPixel(x));
   const int py = annotationPixel(drawer.yAxis->valueToPixel(r));
-  int L = px + 3, B = py - textHeight / 2;
-  if (d.size() >= 5) {
-    L = annotationPixel(px + 3 + d[3]);
-    B = annotationPixel(py - textHeight / 2 + d[4]);
-    drawLineToRectangle(dc, px, py, L, B, textWidth, textHeight);
-  }
-  drawLabelBox(dc, L, B);
+  drawLabelNextToPoint(dc, px, py, 3);
 }
 
 void wxAnnotation::drawXIntervalAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
@@ -345,13 +343,7 @@ void wxAnnotation::drawTangentLineAnnotation(gtkOxMemoryDrawContextInverted& dc,
   } else {
     dc.dLine(px, py - half, px, py + half);
   }
-  int L = px + 3, B = py - textHeight / 2;
-  if (d.size() >= 5) {
-    L = annotationPixel(px + 3 + d[3]);
-    B = annotationPixel(py - textHeight / 2 + d[4]);
-    drawLineToRectangle(dc, px, py, L, B, textWidth, textHeight);
-  }
-  drawLabelBox(dc, L, B);
+  drawLabelNextToPoint(dc, px, py, 3);
 }
 
 namespace {
