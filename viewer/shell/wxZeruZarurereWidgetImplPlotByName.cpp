@@ -92,21 +92,31 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
   return false;
 }
 
+// The clipboard's curve list filled by `list` (false: none found), then
+// plotted as above; an exception on the way is a curve not found.
+template <class List>
+static bool wxZeruZarurereWidgetImplListAndPlot(wxZeruZarurereWidgetImpl& widget, const std::string& pageName,
+                                                bool clear, const wxPlotByNameTexts& texts, List&& list) {
+  try {
+    if (!list()) {
+      widget.logger().errorMsg(texts.notFound);
+      return false;
+    }
+    return wxZeruZarurereWidgetImplPlotListed(widget, pageName, clear, texts);
+  } catch (const std::exception&) {
+    widget.logger().errorMsg(texts.notFound);
+    return false;
+  }
+}
+
 bool wxZeruZarurereWidgetImpl::plotCurve(const std::string& sectionName, const std::string& curveName,
                                          const std::string& pageName, bool clear, const std::string& fileName) {
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForName(sectionName, curveName, pageName);
-  try {
-    if (!initListOfCurvesOnClipboard(dataFile, sectionName, curveName, fileName, logger())) {
-      logger().errorMsg(texts.notFound);
-      return false;
-    }
-    return wxZeruZarurereWidgetImplPlotListed(*this, pageName, clear, texts);
-  } catch (const std::exception&) {
-    logger().errorMsg(texts.notFound);
-    return false;
-  }
+  return wxZeruZarurereWidgetImplListAndPlot(*this, pageName, clear, texts, [&] {
+    return initListOfCurvesOnClipboard(dataFile, sectionName, curveName, fileName, logger());
+  });
 }
 
 bool wxZeruZarurereWidgetImpl::plotCurveByIndex(const std::string& sectionName, unsigned index,
@@ -116,17 +126,10 @@ bool wxZeruZarurereWidgetImpl::plotCurveByIndex(const std::string& sectionName, 
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForIndex(sectionName, index, pageName);
-  try {
-    if (!initListOfCurvesOnClipboard(dataFile, sectionName, index, fileName, logger(), sweepPermutation,
-                                     sweepIndices)) {
-      logger().errorMsg(texts.notFound);
-      return false;
-    }
-    return wxZeruZarurereWidgetImplPlotListed(*this, pageName, clear, texts);
-  } catch (const std::exception&) {
-    logger().errorMsg(texts.notFound);
-    return false;
-  }
+  return wxZeruZarurereWidgetImplListAndPlot(*this, pageName, clear, texts, [&] {
+    return initListOfCurvesOnClipboard(dataFile, sectionName, index, fileName, logger(), sweepPermutation,
+                                       sweepIndices);
+  });
 }
 
 bool wxZeruZarurereWidgetImpl::plotCurveByIdAndIndex(unsigned sectionId, unsigned index, const std::string& pageName,
