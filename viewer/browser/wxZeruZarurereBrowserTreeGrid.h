@@ -133,6 +133,9 @@ class wxZeruZarurereBrowserTreeGrid : public wxTreeGridImpl, public wxTreeGridVi
   void computeSweepVariablesPermutationArray(const ox3::cCurvePlotDataSection& section, bool recompute);
   bool findItemForStepIndex(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section, bool& hidden);
   unsigned createStepIndexExpanders(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section, bool& hidden);
+  // Outside the run-parameter hierarchy: true, with hidden set and dots
+  // pushed, when the filter rules hide the section.
+  bool hideSectionByFilter(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section, bool& hidden);
   // Hands `level` the label of each run-parameter level of the section in
   // the browser's order while it returns true. A level the filter rules
   // hide sets hidden, pushes dots and ends the walk; false when the walk

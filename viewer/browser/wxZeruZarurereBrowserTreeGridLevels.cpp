@@ -91,6 +91,15 @@ std::string wxZeruZarurereBrowserTreeGrid::stepIndexLabel(const cCurvePlotDataSe
   return label.str();
 }
 
+bool wxZeruZarurereBrowserTreeGrid::hideSectionByFilter(wxInsertOperation& operation, cCurvePlotDataSection& section,
+                                                        bool& hidden) {
+  const wxBrowserConfiguration& rules = configuration.browserConfiguration;
+  if (rules.checkVerifiesParameterFilterRules(section, mRunParameterPermutation, mRunParameterRules)) return false;
+  hidden = true;
+  operation.pushDots();
+  return true;
+}
+
 template <class Level>
 bool wxZeruZarurereBrowserTreeGrid::forEachStepIndexLevel(wxInsertOperation& operation, cCurvePlotDataSection& section,
                                                           bool& hidden, Level&& level) {
@@ -116,13 +125,8 @@ bool wxZeruZarurereBrowserTreeGrid::forEachStepIndexLevel(wxInsertOperation& ope
 bool wxZeruZarurereBrowserTreeGrid::findItemForStepIndex(wxInsertOperation& operation, cCurvePlotDataSection& section,
                                                          bool& hidden) {
   hidden = false;
-  const wxBrowserConfiguration& rules = configuration.browserConfiguration;
   if (mRunParameterStyle != zeruZarurereConfiguration::browser_parameter_hierarchy) {
-    if (!rules.checkVerifiesParameterFilterRules(section, mRunParameterPermutation, mRunParameterRules)) {
-      hidden = true;
-      operation.pushDots();
-      return false;
-    }
+    if (hideSectionByFilter(operation, section, hidden)) return false;
     return findExistingItem(operation, stepIndexLabel(section), row_step_index);
   }
   return forEachStepIndexLevel(operation, section, hidden, [&](const std::string& label) {
@@ -133,13 +137,8 @@ bool wxZeruZarurereBrowserTreeGrid::findItemForStepIndex(wxInsertOperation& oper
 unsigned wxZeruZarurereBrowserTreeGrid::createStepIndexExpanders(wxInsertOperation& operation,
                                                                  cCurvePlotDataSection& section, bool& hidden) {
   hidden = false;
-  const wxBrowserConfiguration& rules = configuration.browserConfiguration;
   if (mRunParameterStyle != zeruZarurereConfiguration::browser_parameter_hierarchy) {
-    if (!rules.checkVerifiesParameterFilterRules(section, mRunParameterPermutation, mRunParameterRules)) {
-      hidden = true;
-      operation.pushDots();
-      return 0;
-    }
+    if (hideSectionByFilter(operation, section, hidden)) return 0;
     const std::string label = stepIndexLabel(section);
     if (findExistingItem(operation, label, row_step_index)) return 0;
     operation.pushStepIndexExpander(label);
