@@ -703,8 +703,11 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The curve annotation under (x, y) among the highlighted ones or the others.
   bool onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted);
   bool onMotionCheckIsOverRulerAnnotation(int x, int y, unsigned ruler, bool highlighted);
-  // The annotation of the curve under the mouse becomes the current one.
-  void setCurrentCurveAnnotation(const wxSinglePlotWidgetData& curve, unsigned index, bool imaginary);
+  // Walks the curves from the last; the first annotation that
+  // `inPart(curve, imaginary, index)` finds (the real part asked first)
+  // becomes the current one, under the mouse.
+  template <class InPart>
+  bool findCurveAnnotationUnderMouse(InPart&& inPart);
   // Null when the hit record designates nothing (any more).
   wxAnnotation* getCurrentAnnotationPtr(unsigned& axisIndex, bool& discrete);
   void enableMoveAnnotation(bool on);
