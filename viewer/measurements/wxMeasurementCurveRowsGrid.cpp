@@ -1,6 +1,8 @@
 #include "viewer/measurements/wxMeasurementCurveRowsGrid.h"
 
 #include "viewer/measurements/measurementCells.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "waveform/model/curvePlotDataType.h"
 
 wxMeasurementCurveRowsGrid::wxMeasurementCurveRowsGrid(gtkOxWidget* parent,
                                                        wxZeruZarurereMeasurementsVirtual& callback)
@@ -32,6 +34,12 @@ bool wxMeasurementCurveRowsGrid::curveOfRow(unsigned row, unsigned& plotIndex, b
   const wxSinglePlotWidgetImpl* plot = shownPlot();
   return plot != nullptr && row >= 1 && row < treeGridVirtualGetNumberOfRows() &&
          measurementCells::legendEntryCurve(*plot, legendEntryOfRow(row), plotIndex, imaginary);
+}
+
+std::string wxMeasurementCurveRowsGrid::xRowHeaderLabel() const {
+  const int unit = shownPlot()->xAxis.dataType;
+  return unit == 0 ? std::string("X")
+                   : ox3::curvePlotDataType::unitToFullString(ox3::curvePlotDataType::dataUnit(unit), 0);
 }
 
 void wxMeasurementCurveRowsGrid::treeGridVirtualRowSelected(unsigned row, bool exclusive) {

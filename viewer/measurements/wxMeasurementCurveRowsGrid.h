@@ -27,7 +27,15 @@ class wxMeasurementCurveRowsGrid : public wxTreeGridImpl, public wxTreeGridVirtu
   virtual bool computeDoubleValueAndPoints(unsigned col, unsigned row, double& value, std::string& text,
                                            wxAnnotation& annotation, int& precision) = 0;
 
-  // ---- wxTreeGridVirtual: cells and selection
+  unsigned numberOfColumns() const { return mNumberOfColumns; }
+
+  // ---- wxTreeGridVirtual: a flat table of numbers, its cells and selection
+  unsigned treeGridVirtualGetNumberOfColumns() const override { return mNumberOfColumns; }
+  bool treeGridVirtualGetDefaultExpanded() const override { return false; }
+  bool treeGridVirtualGetGridUsesExpanders() const override { return false; }
+  void treeGridVirtualElementActivated(unsigned, unsigned) override {}
+  treeGridVirtual::data_type treeGridVirtualGetColType(unsigned) const override { return treeGridVirtual::type_real; }
+  bool treeGridVirtualIsEnabled(unsigned, unsigned) override { return true; }
   std::string treeGridVirtualGetValue(unsigned col, unsigned row) override;
   double treeGridVirtualGetDoubleValue(unsigned col, unsigned row) override;
   void treeGridVirtualElementSelected(unsigned col, unsigned row, bool exclusive) override;
@@ -43,6 +51,7 @@ class wxMeasurementCurveRowsGrid : public wxTreeGridImpl, public wxTreeGridVirtu
   wxMeasurementCurveRowsGrid(gtkOxWidget* parent, wxZeruZarurereMeasurementsVirtual& callback);
 
   wxZeruZarurereMeasurementsVirtual& mCallback;
+  unsigned mNumberOfColumns = 0;
 
   // The plot the table shows, or none.
   virtual const wxSinglePlotWidgetImpl* shownPlot() const = 0;
@@ -53,6 +62,8 @@ class wxMeasurementCurveRowsGrid : public wxTreeGridImpl, public wxTreeGridVirtu
 
   // The plot-data index and part of a curve row; false for other rows.
   bool curveOfRow(unsigned row, unsigned& plotIndex, bool& imaginary) const;
+  // Row 0's header: the shown plot's x unit in full, "X" without one.
+  std::string xRowHeaderLabel() const;
 };
 
 #endif  // OX_VIEWER_MEASUREMENTS_WXMEASUREMENTCURVEROWSGRID_H

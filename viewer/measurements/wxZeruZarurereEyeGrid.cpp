@@ -3,7 +3,6 @@
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxEyePlot.h"
-#include "waveform/model/curvePlotDataType.h"
 
 namespace {
 
@@ -118,11 +117,7 @@ std::string wxZeruZarurereEyeGrid::treeGridVirtualGetColHeaderLabel(unsigned col
 
 std::string wxZeruZarurereEyeGrid::treeGridVirtualGetRowHeaderLabel(unsigned row) const {
   if (mEyePlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return std::string();
-  if (row == 0) {
-    const int unit = mEyePlot->xAxis.dataType;
-    return unit == 0 ? std::string("X")
-                     : ox3::curvePlotDataType::unitToFullString(ox3::curvePlotDataType::dataUnit(unit), 0);
-  }
+  if (row == 0) return xRowHeaderLabel();
   return mEyePlot->legend.getCurveName(mEyePlot->rowEntries[row - 1].first);
 }
 

@@ -51,21 +51,14 @@ class wxZeruZarurereEyeGrid : public wxMeasurementCurveRowsGrid {
 
   wxEyePlot* eyePlot() const { return mEyePlot; }
   bool rulersActive() const { return mRulersActive; }
-  unsigned numberOfColumns() const { return mNumberOfColumns; }
 
   // ---- wxTreeGridVirtual
-  unsigned treeGridVirtualGetNumberOfColumns() const override { return mNumberOfColumns; }
   unsigned treeGridVirtualGetNumberOfRows() const override { return mCells.rowCount(); }
   std::string treeGridVirtualGetColHeaderLabel(unsigned col) const override;
   std::string treeGridVirtualGetRowHeaderLabel(unsigned row) const override;
-  bool treeGridVirtualGetDefaultExpanded() const override { return false; }
-  bool treeGridVirtualGetGridUsesExpanders() const override { return false; }
-  void treeGridVirtualElementActivated(unsigned, unsigned) override {}
   void treeGridVirtualColumnsWereResized() override;
   bool treeGridVirtualCheckExpanderCanBeSorted(unsigned) override { return false; }
   bool treeGridVirtualCheckFirstExpanderCanBeSortedHigh() override { return false; }
-  treeGridVirtual::data_type treeGridVirtualGetColType(unsigned) const override { return treeGridVirtual::type_real; }
-  bool treeGridVirtualIsEnabled(unsigned, unsigned) override { return true; }
   std::string treeGridVirtualGetColHeaderToolTip(unsigned) const override { return std::string(); }
   std::string treeGridVirtualGetRowHeaderToolTip(unsigned) const override { return std::string(); }
   void treeGridVirtualRowAndColWereInverted() override;
@@ -74,7 +67,6 @@ class wxZeruZarurereEyeGrid : public wxMeasurementCurveRowsGrid {
   wxZeruZarurereConfiguration& mConfiguration;
   wxEyePlot* mEyePlot = nullptr;
   std::string mEyePlotName;
-  unsigned mNumberOfColumns = 0;
   bool mRulersActive = false;
   ox3::cMeasuredValuesComputationOnDemand mMeasuredValues;
   wxEyeMeasurements mCells{mMeasuredValues};

@@ -5,7 +5,6 @@
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotVariable.h"
-#include "waveform/model/curvePlotDataType.h"
 
 namespace {
 
@@ -129,11 +128,7 @@ std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetColHeaderToolTip(u
 
 std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetRowHeaderLabel(unsigned row) const {
   if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return std::string();
-  if (row == 0) {
-    const int unit = mPlot->xAxis.dataType;
-    return unit == 0 ? std::string("X")
-                     : ox3::curvePlotDataType::unitToFullString(ox3::curvePlotDataType::dataUnit(unit), 0);
-  }
+  if (row == 0) return xRowHeaderLabel();
   return mPlot->legend.getCurveName(row - 1);
 }
 

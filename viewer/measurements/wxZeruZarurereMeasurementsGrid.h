@@ -58,21 +58,14 @@ class wxZeruZarurereMeasurementsGrid : public wxMeasurementCurveRowsGrid {
 
   const wxSinglePlotWidgetImpl* plot() const { return mPlot; }
   bool bothRulersShown() const { return mBothRulersShown; }
-  unsigned numberOfColumns() const { return mNumberOfColumns; }
 
   // ---- wxTreeGridVirtual
-  unsigned treeGridVirtualGetNumberOfColumns() const override { return mNumberOfColumns; }
   unsigned treeGridVirtualGetNumberOfRows() const override { return mCells.rowCount(); }
   std::string treeGridVirtualGetColHeaderLabel(unsigned col) const override;
   std::string treeGridVirtualGetRowHeaderLabel(unsigned row) const override;
-  bool treeGridVirtualGetDefaultExpanded() const override { return false; }
-  bool treeGridVirtualGetGridUsesExpanders() const override { return false; }
-  void treeGridVirtualElementActivated(unsigned, unsigned) override {}
   void treeGridVirtualColumnsWereResized() override;
   bool treeGridVirtualCheckExpanderCanBeSorted(unsigned) override { return true; }
   bool treeGridVirtualCheckFirstExpanderCanBeSortedHigh() override { return true; }
-  treeGridVirtual::data_type treeGridVirtualGetColType(unsigned) const override { return treeGridVirtual::type_real; }
-  bool treeGridVirtualIsEnabled(unsigned, unsigned) override { return true; }
   std::string treeGridVirtualGetColHeaderToolTip(unsigned col) const override;
   std::string treeGridVirtualGetRowHeaderToolTip(unsigned row) const override;
   void treeGridVirtualRowAndColWereInverted() override;
@@ -81,7 +74,6 @@ class wxZeruZarurereMeasurementsGrid : public wxMeasurementCurveRowsGrid {
   wxZeruZarurereConfiguration& mConfiguration;
   const wxSinglePlotWidgetImpl* mPlot = nullptr;
   std::string mPlotName;
-  unsigned mNumberOfColumns = 0;
   bool mBothRulersShown = false;
   ox3::cMeasuredValuesComputationOnDemand mMeasuredValues;
   wxCursorMeasurements mCells{mMeasuredValues};
