@@ -771,7 +771,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The sliding window pauses after a user zoom.
   void endUserZoomForSlidingWindow();
   void legendScrolled(bool moved);
-  void styleOfTargetChanged(wxSinglePlotWidgetData& curve);
+  // Lets `change` edit the style of the context menu's target curve; when
+  // it returns true the plot is drawn again and the page told of the style.
+  template <class Change>
+  void changeTargetCurveStyle(Change&& change);
   void placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y, bool fromMotion);
   void hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify);
   int valueToRulerPixel(const wxSinglePlotWidgetAxis& axis, double value, bool percent) const;
