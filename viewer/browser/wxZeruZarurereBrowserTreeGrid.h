@@ -133,6 +133,18 @@ class wxZeruZarurereBrowserTreeGrid : public wxTreeGridImpl, public wxTreeGridVi
   void computeSweepVariablesPermutationArray(const ox3::cCurvePlotDataSection& section, bool recompute);
   bool findItemForStepIndex(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section, bool& hidden);
   unsigned createStepIndexExpanders(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section, bool& hidden);
+  // Outside the run-parameter hierarchy: true, with hidden set and dots
+  // pushed, when the filter rules hide the section.
+  bool hideSectionByFilter(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section, bool& hidden);
+  // Hands `level` the label of each run-parameter level of the section in
+  // the browser's order while it returns true. A level the filter rules
+  // hide sets hidden, pushes dots and ends the walk; false when the walk
+  // ended early.
+  template <class Level>
+  bool forEachStepIndexLevel(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section, bool& hidden,
+                             Level&& level);
+  // Loads the section's sweep variables for a walk over their levels.
+  void prepareSweepVariables(wxInsertOperation& operation, ox3::cCurvePlotDataSection& section);
   void createSweepVariables(unsigned position, wxInsertOperation& operation, ox3::cCurvePlotDataSection& section);
   void replaceSweepVariables(unsigned position, wxInsertOperation& operation, ox3::cCurvePlotDataSection& section);
   void createSweepVariablesRecursion(bool create, unsigned depth, unsigned position, wxInsertOperation& operation,
@@ -174,6 +186,10 @@ class wxZeruZarurereBrowserTreeGrid : public wxTreeGridImpl, public wxTreeGridVi
   void plotAllImpl(unsigned row);
   void addToListOfSelectedItems(unsigned& row, wxListOfCurveDescriptions& list);
   void createListOfSelectedItems(wxListOfCurveDescriptions& list);
+  // Reads the style of the context row's curve, lets `change` edit it and
+  // stores it back when `change` returns true; nothing without a curve.
+  template <class Change>
+  void changeContextCurveStyle(Change&& change);
   void onLineStyleImpl(unsigned value);
   void onSymbolImpl(unsigned value);
   void onLineWidthImpl(unsigned value);

@@ -354,7 +354,8 @@ void wxZeruZarurereBrowserTreeGrid::createListOfSelectedItems(wxListOfCurveDescr
 
 // --- styles ---
 
-void wxZeruZarurereBrowserTreeGrid::onLineStyleImpl(unsigned value) {
+template <class Change>
+void wxZeruZarurereBrowserTreeGrid::changeContextCurveStyle(Change&& change) {
   cCurvePlotDataSection* section = nullptr;
   int curve = -1;
   std::vector<unsigned> indices;
@@ -363,69 +364,53 @@ void wxZeruZarurereBrowserTreeGrid::onLineStyleImpl(unsigned value) {
   computeSweepVariablesPermutationArray(*section, false);
   wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
                                                                  mSweepVariablePermutation, indices);
-  auto& field = value < 7 ? style.realLineStyle : style.imagLineStyle;
-  const auto wanted = static_cast<curveStyle::line_style_type>(value < 7 ? value : value - 7);
-  if (field == wanted) return;
-  field = wanted;
+  if (!change(style)) return;
   callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation, indices,
                                             style);
+}
+
+void wxZeruZarurereBrowserTreeGrid::onLineStyleImpl(unsigned value) {
+  changeContextCurveStyle([value](wxCurveStyle& style) {
+    auto& field = value < 7 ? style.realLineStyle : style.imagLineStyle;
+    const auto wanted = static_cast<curveStyle::line_style_type>(value < 7 ? value : value - 7);
+    if (field == wanted) return false;
+    field = wanted;
+    return true;
+  });
 }
 
 void wxZeruZarurereBrowserTreeGrid::onSymbolImpl(unsigned value) {
-  cCurvePlotDataSection* section = nullptr;
-  int curve = -1;
-  std::vector<unsigned> indices;
-  getSectionAndCurveId(mContextRow, section, curve, indices);
-  if (section == nullptr || curve < 0) return;
-  computeSweepVariablesPermutationArray(*section, false);
-  wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
-                                                                 mSweepVariablePermutation, indices);
-  auto& field = value < 10 ? style.realSymbol : style.imagSymbol;
-  const auto wanted = static_cast<curveStyle::symbol_type>(value < 10 ? value : value - 10);
-  if (field == wanted) return;
-  field = wanted;
-  callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation, indices,
-                                            style);
+  changeContextCurveStyle([value](wxCurveStyle& style) {
+    auto& field = value < 10 ? style.realSymbol : style.imagSymbol;
+    const auto wanted = static_cast<curveStyle::symbol_type>(value < 10 ? value : value - 10);
+    if (field == wanted) return false;
+    field = wanted;
+    return true;
+  });
 }
 
 void wxZeruZarurereBrowserTreeGrid::onLineWidthImpl(unsigned value) {
-  cCurvePlotDataSection* section = nullptr;
-  int curve = -1;
-  std::vector<unsigned> indices;
-  getSectionAndCurveId(mContextRow, section, curve, indices);
-  if (section == nullptr || curve < 0) return;
-  computeSweepVariablesPermutationArray(*section, false);
-  wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
-                                                                 mSweepVariablePermutation, indices);
-  const bool real = value < 10;
-  const int wanted = real ? static_cast<int>(value) + 1 : static_cast<int>(value) - 9;
-  if ((real ? style.realLineWidth : style.imagLineWidth) == wanted) return;
-  if (real)
-    style.setRealLineWidth(wanted);
-  else
-    style.setImagLineWidth(wanted);
-  callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation, indices,
-                                            style);
+  changeContextCurveStyle([value](wxCurveStyle& style) {
+    const bool real = value < 10;
+    const int wanted = real ? static_cast<int>(value) + 1 : static_cast<int>(value) - 9;
+    if ((real ? style.realLineWidth : style.imagLineWidth) == wanted) return false;
+    if (real)
+      style.setRealLineWidth(wanted);
+    else
+      style.setImagLineWidth(wanted);
+    return true;
+  });
 }
 
 void wxZeruZarurereBrowserTreeGrid::onLineColourImpl(bool imaginary) {
   raiseAction(182);
-  cCurvePlotDataSection* section = nullptr;
-  int curve = -1;
-  std::vector<unsigned> indices;
-  getSectionAndCurveId(mContextRow, section, curve, indices);
-  if (section != nullptr && curve >= 0) {
-    computeSweepVariablesPermutationArray(*section, false);
-    wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
-                                                                   mSweepVariablePermutation, indices);
+  changeContextCurveStyle([this, imaginary](wxCurveStyle& style) {
     unsigned& field = imaginary ? style.imagColour : style.realColour;
     unsigned chosen = field;
-    if (openColourDialog(field, chosen) && chosen != field) {
-      field = chosen;
-      callBack.zeruZarurereVirtualSetCurveStyle(section, static_cast<unsigned>(curve), mSweepVariablePermutation,
-                                                indices, style);
-    }
-  }
+    if (!openColourDialog(field, chosen) || chosen == field) return false;
+    field = chosen;
+    return true;
+  });
   raiseAction(183);
 }
 

@@ -91,18 +91,19 @@ std::string wxZeruZarurereBrowserTreeGrid::stepIndexLabel(const cCurvePlotDataSe
   return label.str();
 }
 
-bool wxZeruZarurereBrowserTreeGrid::findItemForStepIndex(wxInsertOperation& operation, cCurvePlotDataSection& section,
-                                                         bool& hidden) {
-  hidden = false;
+bool wxZeruZarurereBrowserTreeGrid::hideSectionByFilter(wxInsertOperation& operation, cCurvePlotDataSection& section,
+                                                        bool& hidden) {
   const wxBrowserConfiguration& rules = configuration.browserConfiguration;
-  if (mRunParameterStyle != zeruZarurereConfiguration::browser_parameter_hierarchy) {
-    if (!rules.checkVerifiesParameterFilterRules(section, mRunParameterPermutation, mRunParameterRules)) {
-      hidden = true;
-      operation.pushDots();
-      return false;
-    }
-    return findExistingItem(operation, stepIndexLabel(section), row_step_index);
-  }
+  if (rules.checkVerifiesParameterFilterRules(section, mRunParameterPermutation, mRunParameterRules)) return false;
+  hidden = true;
+  operation.pushDots();
+  return true;
+}
+
+template <class Level>
+bool wxZeruZarurereBrowserTreeGrid::forEachStepIndexLevel(wxInsertOperation& operation, cCurvePlotDataSection& section,
+                                                          bool& hidden, Level&& level) {
+  const wxBrowserConfiguration& rules = configuration.browserConfiguration;
   const size_t n = std::min(mRunParameterPermutation.size(), mRunParameterRules.size());
   for (size_t i = 0; i < n; ++i) {
     const unsigned position = mRunParameterPermutation[i];
@@ -116,62 +117,60 @@ bool wxZeruZarurereBrowserTreeGrid::findItemForStepIndex(wxInsertOperation& oper
     }
     std::ostringstream label;
     property.dumpValue(label);
-    if (!findExistingItem(operation, label.str(), row_step_index)) return false;
+    if (!level(label.str())) return false;
   }
   return true;
+}
+
+bool wxZeruZarurereBrowserTreeGrid::findItemForStepIndex(wxInsertOperation& operation, cCurvePlotDataSection& section,
+                                                         bool& hidden) {
+  hidden = false;
+  if (mRunParameterStyle != zeruZarurereConfiguration::browser_parameter_hierarchy) {
+    if (hideSectionByFilter(operation, section, hidden)) return false;
+    return findExistingItem(operation, stepIndexLabel(section), row_step_index);
+  }
+  return forEachStepIndexLevel(operation, section, hidden, [&](const std::string& label) {
+    return findExistingItem(operation, label, row_step_index);
+  });
 }
 
 unsigned wxZeruZarurereBrowserTreeGrid::createStepIndexExpanders(wxInsertOperation& operation,
                                                                  cCurvePlotDataSection& section, bool& hidden) {
   hidden = false;
-  const wxBrowserConfiguration& rules = configuration.browserConfiguration;
   if (mRunParameterStyle != zeruZarurereConfiguration::browser_parameter_hierarchy) {
-    if (!rules.checkVerifiesParameterFilterRules(section, mRunParameterPermutation, mRunParameterRules)) {
-      hidden = true;
-      operation.pushDots();
-      return 0;
-    }
+    if (hideSectionByFilter(operation, section, hidden)) return 0;
     const std::string label = stepIndexLabel(section);
     if (findExistingItem(operation, label, row_step_index)) return 0;
     operation.pushStepIndexExpander(label);
     return 1;
   }
   unsigned pushed = 0;
-  const size_t n = std::min(mRunParameterPermutation.size(), mRunParameterRules.size());
-  for (size_t i = 0; i < n; ++i) {
-    const unsigned position = mRunParameterPermutation[i];
-    if (position >= section.mStepParameters.size() || section.mStepParameters[position] >= section.entries.size())
-      continue;
-    const auto& property = section.entries[section.mStepParameters[position]];
-    if (!rules.checkVerifiesParameterFilterRules(property, mRunParameterRules[i])) {
-      hidden = true;
-      operation.pushDots();
-      break;
-    }
-    std::ostringstream label;
-    property.dumpValue(label);
-    if (pushed == 0 && findExistingItem(operation, label.str(), row_step_index)) continue;
-    operation.pushStepIndexExpander(label.str());
+  forEachStepIndexLevel(operation, section, hidden, [&](const std::string& label) {
+    if (pushed == 0 && findExistingItem(operation, label, row_step_index)) return true;
+    operation.pushStepIndexExpander(label);
     ++pushed;
-  }
+    return true;
+  });
   return pushed;
 }
 
-void wxZeruZarurereBrowserTreeGrid::createSweepVariables(unsigned position, wxInsertOperation& operation,
-                                                         cCurvePlotDataSection& section) {
-  computeSweepVariablesPermutationArray(section, true);
-  for (unsigned v = 0; v < section.mSweepVariables.size(); ++v)
-    section.mSweepVariables[v].loadDataFromDb(&mLogger, section, v, true);
-  operation.mCurrentSweepIndices.resize(section.mSweepVariables.size(), 0);
-  createSweepVariablesRecursion(true, 0, position, operation, section);
-}
-
-void wxZeruZarurereBrowserTreeGrid::replaceSweepVariables(unsigned position, wxInsertOperation& operation,
+void wxZeruZarurereBrowserTreeGrid::prepareSweepVariables(wxInsertOperation& operation,
                                                           cCurvePlotDataSection& section) {
   computeSweepVariablesPermutationArray(section, true);
   for (unsigned v = 0; v < section.mSweepVariables.size(); ++v)
     section.mSweepVariables[v].loadDataFromDb(&mLogger, section, v, true);
   operation.mCurrentSweepIndices.resize(section.mSweepVariables.size(), 0);
+}
+
+void wxZeruZarurereBrowserTreeGrid::createSweepVariables(unsigned position, wxInsertOperation& operation,
+                                                         cCurvePlotDataSection& section) {
+  prepareSweepVariables(operation, section);
+  createSweepVariablesRecursion(true, 0, position, operation, section);
+}
+
+void wxZeruZarurereBrowserTreeGrid::replaceSweepVariables(unsigned position, wxInsertOperation& operation,
+                                                          cCurvePlotDataSection& section) {
+  prepareSweepVariables(operation, section);
   createSweepVariablesRecursion(false, 0, position, operation, section);
 }
 

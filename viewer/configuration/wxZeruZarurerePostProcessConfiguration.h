@@ -3,11 +3,11 @@
 
 #include "editor/view/cOxScintillaConfiguration.h"
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
+#include "viewer/configuration/wxCompareWidgetConfiguration.h"
 #include "viewer/configuration/wxPlot3dConfiguration.h"
 #include "viewer/configuration/wxWaveEyeDiagramConfiguration.h"
 #include "viewer/configuration/wxWaveFFTConfiguration.h"
 #include "viewer/configuration/wxWaveReductionConfiguration.h"
-#include "viewer/measurements/wxCompareWidgetConfiguration.h"
 
 namespace ox3 {
 class cDataBaseSerializer;

@@ -265,6 +265,10 @@ class wxAnnotation {
   void drawInterpolationAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer);
   // The box and the label text in it.
   void drawLabelBox(gtkOxMemoryDrawContextInverted& dc, int L, int B) const;
+  // The label box at (L, B), or moved from there by the offset kept at
+  // dataPoints[offset] and dataPoints[offset + 1] with a line from the
+  // point (px, py) to it.
+  void drawMovableLabel(gtkOxMemoryDrawContextInverted& dc, int px, int py, int L, int B, size_t offset) const;
 };
 
 }  // namespace singlePlotWidgetAnnotations

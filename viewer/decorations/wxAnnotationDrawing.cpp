@@ -205,16 +205,20 @@ void wxAnnotation::drawTextAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer
   drawLabelBox(dc, annotationPixel(left) + 3, annotationPixel(top) - textHeight);
 }
 
-void wxAnnotation::drawPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
-  if (dataPoints.size() < 2 || !drawer.checkAndSafeDrawBox(&dataPoints[0], &dataPoints[1], 2)) return;
-  const int px = drawer.curPixelX, py = drawer.curPixelY;
-  int L = px + 3, B = py - textHeight / 2;
-  if (dataPoints.size() >= 4) {
-    L = annotationPixel(px + 3 + dataPoints[2]);
-    B = annotationPixel(py - textHeight / 2 + dataPoints[3]);
+void wxAnnotation::drawMovableLabel(gtkOxMemoryDrawContextInverted& dc, int px, int py, int L, int B,
+                                    size_t offset) const {
+  if (dataPoints.size() >= offset + 2) {
+    L = annotationPixel(L + dataPoints[offset]);
+    B = annotationPixel(B + dataPoints[offset + 1]);
     drawLineToRectangle(dc, px, py, L, B, textWidth, textHeight);
   }
   drawLabelBox(dc, L, B);
+}
+
+void wxAnnotation::drawPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
+  if (dataPoints.size() < 2 || !drawer.checkAndSafeDrawBox(&dataPoints[0], &dataPoints[1], 2)) return;
+  const int px = drawer.curPixelX, py = drawer.curPixelY;
+  drawMovableLabel(dc, px, py, px + 3, py - textHeight / 2, 2);
 }
 
 void wxAnnotation::drawIntegerYPointAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
@@ -299,13 +303,7 @@ void wxAnnotation::drawDifferenceAnnotation(gtkOxMemoryDrawContextInverted& dc, 
   if (type == annotation_deviation) drawer.drawLine(x - cx, r, x + cx, r);
   const int px = annotationPixel(drawer.xAxis->valueToPixel(x));
   const int py = annotationPixel(drawer.yAxis->valueToPixel(r));
-  int L = px + 3, B = py - textHeight / 2;
-  if (d.size() >= 5) {
-    L = annotationPixel(px + 3 + d[3]);
-    B = annotationPixel(py - textHeight / 2 + d[4]);
-    drawLineToRectangle(dc, px, py, L, B, textWidth, textHeight);
-  }
-  drawLabelBox(dc, L, B);
+  drawMovableLabel(dc, px, py, px + 3, py - textHeight / 2, 3);
 }
 
 void wxAnnotation::drawXIntervalAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
@@ -345,13 +343,7 @@ void wxAnnotation::drawTangentLineAnnotation(gtkOxMemoryDrawContextInverted& dc,
   } else {
     dc.dLine(px, py - half, px, py + half);
   }
-  int L = px + 3, B = py - textHeight / 2;
-  if (d.size() >= 5) {
-    L = annotationPixel(px + 3 + d[3]);
-    B = annotationPixel(py - textHeight / 2 + d[4]);
-    drawLineToRectangle(dc, px, py, L, B, textWidth, textHeight);
-  }
-  drawLabelBox(dc, L, B);
+  drawMovableLabel(dc, px, py, px + 3, py - textHeight / 2, 3);
 }
 
 namespace {
@@ -375,13 +367,8 @@ void wxAnnotation::drawRiseTimeAnnotation(gtkOxMemoryDrawContextInverted& dc, dr
   drawer.drawLine(xa, ya, xc, yc);
   drawer.drawLine(xa, ya, xa, yc);
   const double g = drawer.xAxis->valueToPixel((xa + xc) / 2), h = drawer.yAxis->valueToPixel(yc);
-  int L = annotationPixel(g + 3), B = annotationPixel(h) - textHeight - 3;
-  if (dataPoints.size() >= 6) {
-    L = annotationPixel(L + dataPoints[4]);
-    B = annotationPixel(B + dataPoints[5]);
-    drawLineToRectangle(dc, annotationPixel(g + 3), annotationPixel(h), L, B, textWidth, textHeight);
-  }
-  drawLabelBox(dc, L, B);
+  const int px = annotationPixel(g + 3), py = annotationPixel(h);
+  drawMovableLabel(dc, px, py, px, py - textHeight - 3, 4);
 }
 
 void wxAnnotation::drawFallTimeAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {
@@ -392,13 +379,8 @@ void wxAnnotation::drawFallTimeAnnotation(gtkOxMemoryDrawContextInverted& dc, dr
   drawer.drawLine(xc, yc, xa, ya);
   drawer.drawLine(xa, yc, xa, ya);
   const double g = drawer.xAxis->valueToPixel((xa + xc) / 2), h = drawer.yAxis->valueToPixel(yc);
-  int L = annotationPixel(g + 3), B = annotationPixel(h) + 3;
-  if (dataPoints.size() >= 6) {
-    L = annotationPixel(L + dataPoints[4]);
-    B = annotationPixel(B + dataPoints[5]);
-    drawLineToRectangle(dc, annotationPixel(g + 3), annotationPixel(h), L, B, textWidth, textHeight);
-  }
-  drawLabelBox(dc, L, B);
+  const int px = annotationPixel(g + 3), py = annotationPixel(h);
+  drawMovableLabel(dc, px, py, px, py + 3, 4);
 }
 
 void wxAnnotation::drawInterpolationAnnotation(gtkOxMemoryDrawContextInverted& dc, drawer_type& drawer) {

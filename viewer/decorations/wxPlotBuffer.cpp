@@ -60,19 +60,24 @@ void wxPlotBuffer::shiftCurrentBuffer(gtkOxWidget* widget, int x, int y) {
   dc.dBitmap(tmpBuffer, x, y);
 }
 
-void wxPlotBuffer::scrollX(gtkOxWidget* widget, int dx) {
+bool wxPlotBuffer::beginScroll(gtkOxWidget* widget, int shift, int size) {
   if (currentStatus != plotBuffer::status_complete || widget == nullptr) {
     setFullRedrawRequired();
-    return;
+    return false;
   }
   copyCurrentBufferToTmp(widget);
   currentStatus = plotBuffer::status_add_curve;
   numberOfDrawnCurves = 0;
   // Compared as magnitudes in 64 bits: -INT_MIN does not fit an int.
-  if (std::llabs(static_cast<long long>(dx)) >= currentBuffer.getWidth()) {
+  if (std::llabs(static_cast<long long>(shift)) >= size) {
     setFullRedrawRequired();
-    return;
+    return false;
   }
+  return true;
+}
+
+void wxPlotBuffer::scrollX(gtkOxWidget* widget, int dx) {
+  if (!beginScroll(widget, dx, currentBuffer.getWidth())) return;
   if (dx > 0)
     exposedRight = dx;
   else
@@ -81,17 +86,7 @@ void wxPlotBuffer::scrollX(gtkOxWidget* widget, int dx) {
 }
 
 void wxPlotBuffer::scrollY(gtkOxWidget* widget, int dy) {
-  if (currentStatus != plotBuffer::status_complete || widget == nullptr) {
-    setFullRedrawRequired();
-    return;
-  }
-  copyCurrentBufferToTmp(widget);
-  currentStatus = plotBuffer::status_add_curve;
-  numberOfDrawnCurves = 0;
-  if (std::llabs(static_cast<long long>(dy)) >= currentBuffer.getHeight()) {
-    setFullRedrawRequired();
-    return;
-  }
+  if (!beginScroll(widget, dy, currentBuffer.getHeight())) return;
   if (dy > 0)
     exposedTop = dy;
   else

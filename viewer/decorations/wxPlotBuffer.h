@@ -96,6 +96,10 @@ class wxPlotBuffer {
  private:
   // Shifts the current buffer by (x, y) bitmap pixels over the background.
   void shiftCurrentBuffer(gtkOxWidget* widget, int x, int y);
+  // What a scroll by `shift` along an extent of `size` pixels starts
+  // with: false, and a full redraw required, when the picture cannot be
+  // shifted; else the picture kept aside and the curves to be drawn again.
+  bool beginScroll(gtkOxWidget* widget, int shift, int size);
 
   gtkOxWidget* widget_;
 };

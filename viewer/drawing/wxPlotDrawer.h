@@ -13,6 +13,7 @@
 #include "viewer/decorations/plotPixel.h"
 #include "viewer/decorations/wxSinglePlotWidgetAxis.h"
 #include "viewer/drawing/wxPlotDrawerColBuffer.h"
+#include "viewer/drawing/wxPlotDrawerTarget.h"
 
 // The working object through which one part of one curve is drawn: it maps
 // values to y-up pixels with the plot's axes, clips segments in value space
@@ -30,17 +31,11 @@
 // are truncated toward zero and saturate far outside the image, so no
 // value overflows an int. Nothing allocates.
 template <class X, class Y>
-class wxPlotDrawer {
+class wxPlotDrawer : public wxPlotDrawerTarget {
  public:
   using x_type = X;
   using y_type = Y;
 
-  gtkOxMemoryDrawContextInverted& dc;
-  const wxSinglePlotWidgetAxis* xAxis;
-  const wxSinglePlotWidgetAxis* yAxis;
-  double yClipMin;
-  double yClipMax;
-  wxPlotDrawerColBuffer* colBuffer;
   bool flagColumnRun = false;
   int runColumn = 0;
   int runMinRow = 0;
@@ -60,12 +55,7 @@ class wxPlotDrawer {
   // The clip limits from the axes, both flags clear.
   wxPlotDrawer(gtkOxMemoryDrawContextInverted& dc, const wxSinglePlotWidgetAxis& xAxis,
                const wxSinglePlotWidgetAxis& yAxis, wxPlotDrawerColBuffer& colBuffer)
-      : dc(dc),
-        xAxis(&xAxis),
-        yAxis(&yAxis),
-        yClipMin(yAxis.clipMinValue),
-        yClipMax(yAxis.clipMaxValue),
-        colBuffer(&colBuffer),
+      : wxPlotDrawerTarget(dc, xAxis, yAxis, colBuffer),
         xClipMin(xAxis.clipMinValue),
         xClipMax(xAxis.clipMaxValue) {}
 

@@ -8,6 +8,7 @@
 #include "viewer/decorations/wxSinglePlotWidgetAxis.h"
 #include "viewer/drawing/sparseRecord.h"
 #include "viewer/drawing/wxPlotDrawerColBuffer.h"
+#include "viewer/drawing/wxPlotDrawerTarget.h"
 #include "waveform/values/cDerivedCurveFunction.h"
 
 // The working object of one logic signal drawn from sparse records: a
@@ -23,14 +24,8 @@
 // of them) must outlive the drawer; a record whose index is not below
 // xCount has no x (NaN). Built on the stack for one call.
 template <class X, class Y>
-class wxPlotDrawerDigitalValue {
+class wxPlotDrawerDigitalValue : public wxPlotDrawerTarget {
  public:
-  gtkOxMemoryDrawContextInverted& dc;
-  const wxSinglePlotWidgetAxis* xAxis;
-  const wxSinglePlotWidgetAxis* yAxis;
-  double yClipMin;
-  double yClipMax;
-  wxPlotDrawerColBuffer* colBuffer;
   bool flagColumnRun = false;
   bool flagLastPointMapped = false;
   int prevPixelX = 0;
@@ -53,12 +48,7 @@ class wxPlotDrawerDigitalValue {
   wxPlotDrawerDigitalValue(gtkOxMemoryDrawContextInverted& dc, const wxSinglePlotWidgetAxis& xAxis,
                            const wxSinglePlotWidgetAxis& yAxis, wxPlotDrawerColBuffer& colBuffer,
                            const oxDrawContext::cOxPen& pen, unsigned bitIndex, const X* xValues, unsigned xCount)
-      : dc(dc),
-        xAxis(&xAxis),
-        yAxis(&yAxis),
-        yClipMin(yAxis.clipMinValue),
-        yClipMax(yAxis.clipMaxValue),
-        colBuffer(&colBuffer),
+      : wxPlotDrawerTarget(dc, xAxis, yAxis, colBuffer),
         solidPen(pen),
         dashedPen(pen),
         bitIndex(bitIndex),

@@ -9,6 +9,7 @@
 #include "viewer/decorations/wxSinglePlotWidgetAxis.h"
 #include "viewer/drawing/sparseRecord.h"
 #include "viewer/drawing/wxPlotDrawerColBuffer.h"
+#include "viewer/drawing/wxPlotDrawerTarget.h"
 #include "waveform/values/cDerivedCurveFunction.h"
 
 // The working object of a logic vector (bus) drawn from sparse records:
@@ -26,14 +27,8 @@
 // is measured once. The records and xCount x values must outlive the
 // drawer; loadFirstValue comes before the first drawLine.
 template <class X, class Y>
-class wxPlotDrawerDigitalVector : public ox3::cDerivedCurveFunction {
+class wxPlotDrawerDigitalVector : public wxPlotDrawerTarget, public ox3::cDerivedCurveFunction {
  public:
-  gtkOxMemoryDrawContextInverted& dc;
-  const wxSinglePlotWidgetAxis* xAxis;
-  const wxSinglePlotWidgetAxis* yAxis;
-  double yClipMin;
-  double yClipMax;
-  wxPlotDrawerColBuffer* colBuffer;
   bool flagLastPointMapped = false;
   int prevPixelX = 0;
   int curPixelX = 0;
@@ -68,12 +63,7 @@ class wxPlotDrawerDigitalVector : public ox3::cDerivedCurveFunction {
 
   wxPlotDrawerDigitalVector(gtkOxMemoryDrawContextInverted& dc, const wxSinglePlotWidgetAxis& xAxis,
                             const wxSinglePlotWidgetAxis& yAxis, wxPlotDrawerColBuffer& colBuffer)
-      : dc(dc),
-        xAxis(&xAxis),
-        yAxis(&yAxis),
-        yClipMin(yAxis.clipMinValue),
-        yClipMax(yAxis.clipMaxValue),
-        colBuffer(&colBuffer) {
+      : wxPlotDrawerTarget(dc, xAxis, yAxis, colBuffer) {
     row0 = clampedRow(0);
     row1 = clampedRow(1);
     rowMid = clampedRow(0.5);

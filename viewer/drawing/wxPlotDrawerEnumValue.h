@@ -8,6 +8,7 @@
 #include "viewer/decorations/wxSinglePlotWidgetAxis.h"
 #include "viewer/drawing/sparseRecord.h"
 #include "viewer/drawing/wxPlotDrawerColBuffer.h"
+#include "viewer/drawing/wxPlotDrawerTarget.h"
 
 // What the two drawers of enumerated curves share: a step function, with
 // a horizontal line at the level of each value up to the next point and one
@@ -17,14 +18,8 @@
 // range of the x axis; rows are the value's mapping, saturated (a row
 // that is not finite lies one row beyond the update range).
 template <class X, class Y>
-class wxPlotDrawerEnumValueBase {
+class wxPlotDrawerEnumValueBase : public wxPlotDrawerTarget {
  public:
-  gtkOxMemoryDrawContextInverted& dc;
-  const wxSinglePlotWidgetAxis* xAxis;
-  const wxSinglePlotWidgetAxis* yAxis;
-  double yClipMin;
-  double yClipMax;
-  wxPlotDrawerColBuffer* colBuffer;
   bool flagLastPointMapped = false;
   bool flagColumnRun = false;
   int prevPixelX = 0;
@@ -42,12 +37,7 @@ class wxPlotDrawerEnumValueBase {
 
   wxPlotDrawerEnumValueBase(gtkOxMemoryDrawContextInverted& dc, const wxSinglePlotWidgetAxis& xAxis,
                             const wxSinglePlotWidgetAxis& yAxis, wxPlotDrawerColBuffer& colBuffer)
-      : dc(dc),
-        xAxis(&xAxis),
-        yAxis(&yAxis),
-        yClipMin(yAxis.clipMinValue),
-        yClipMax(yAxis.clipMaxValue),
-        colBuffer(&colBuffer) {}
+      : wxPlotDrawerTarget(dc, xAxis, yAxis, colBuffer) {}
 
   int rowOf(double v) const {
     return plotPixel::levelRow(yAxis->valueToPixel(v), yAxis->clipStartPixel, yAxis->clipEndPixel);

@@ -1,5 +1,6 @@
 #include "viewer/drawing/wxSinglePlotWidgetData.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -123,4 +124,14 @@ unsigned wxSinglePlotWidgetData::sweepValueCount() const {
 
 void wxSinglePlotWidgetData::colorizationInterval(double& lo, double& hi) const {
   curveDescription.postProcessDescription.getColorizationInterval(0, lo, hi);
+}
+
+void wxSinglePlotWidgetData::drawnXRange(double& xMin, double& xMax) const {
+  xMin = xAxis->clipMinValue;
+  xMax = xAxis->clipMaxValue;
+  if (!flagDrawColorized) return;
+  double lo = 0, hi = 0;
+  colorizationInterval(lo, hi);
+  xMin = std::max(xMin, lo);
+  xMax = std::min(xMax, hi);
 }

@@ -337,6 +337,9 @@ class wxSinglePlotWidgetData : public wxSinglePlotWidgetAnnotations {
   // The x values there are for sparse records: the sweep's count.
   unsigned sweepValueCount() const;
   void colorizationInterval(double& lo, double& hi) const;
+  // The x range a curve is drawn over: the x axis's clip range, narrowed
+  // to the colorization interval while the curve is drawn colorized.
+  void drawnXRange(double& xMin, double& xMax) const;
 
   template <class Y>
   static unsigned countTo(const Y* y, const Y* yEnd, unsigned yStride) {

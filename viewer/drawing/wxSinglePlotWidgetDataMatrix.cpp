@@ -7,14 +7,9 @@ void wxSinglePlotWidgetData::drawRealMatrix(gtkOxMemoryDrawContextInverted& dc, 
                                             value_monotony_type monotony, unsigned yStride, unsigned from, unsigned to,
                                             wxPlotDrawerColBuffer& colBuffer) {
   if (x == nullptr || y == nullptr || from >= to) return;
-  double xMin = xAxis->clipMinValue, xMax = xAxis->clipMaxValue;
+  double xMin = 0, xMax = 0;
+  drawnXRange(xMin, xMax);
   const double yMin = realYAxis->clipMinValue, yMax = realYAxis->clipMaxValue;
-  if (flagDrawColorized) {
-    double lo = 0, hi = 0;
-    colorizationInterval(lo, hi);
-    xMin = std::max(xMin, lo);
-    xMax = std::min(xMax, hi);
-  }
   if (getMinX() > xMax || xMin > getMaxX()) return;
   const wxCurveStyle& style = curveDescription.curveStyle;
   bool histogramOnly = false;
@@ -64,13 +59,8 @@ void wxSinglePlotWidgetData::drawDerived(gtkOxMemoryDrawContextInverted& dc, con
                                          unsigned yStride, unsigned from, unsigned to, Drawer& drawer, double yMin,
                                          double yMax, double minY, double maxY, bool histogramOnly, bool drawLines,
                                          bool flagImag) {
-  double xMin = xAxis->clipMinValue, xMax = xAxis->clipMaxValue;
-  if (flagDrawColorized) {
-    double lo = 0, hi = 0;
-    colorizationInterval(lo, hi);
-    xMin = std::max(xMin, lo);
-    xMax = std::min(xMax, hi);
-  }
+  double xMin = 0, xMax = 0;
+  drawnXRange(xMin, xMax);
   if (getMinX() > xMax || xMin > getMaxX() || yMin > maxY || from >= to) return;
   drawer.conversion = conversion;
   drawPartStretch(drawer, dc, x, y, yStride, monotony, false, from, to, xMin, xMax, yMin, yMax, minY, maxY,

@@ -6,14 +6,9 @@ void wxSinglePlotWidgetData::drawReal(gtkOxMemoryDrawContextInverted& dc, const 
                                       value_monotony_type monotony, unsigned from, unsigned to,
                                       wxPlotDrawerColBuffer& colBuffer) {
   if (x == nullptr || y == nullptr || from >= to) return;
-  double xFrom = xAxis->clipMinValue, xTo = xAxis->clipMaxValue;
+  double xFrom = 0, xTo = 0;
+  drawnXRange(xFrom, xTo);
   const double yLo = realYAxis->clipMinValue, yHi = realYAxis->clipMaxValue;
-  if (flagDrawColorized) {
-    double lo = 0, hi = 0;
-    colorizationInterval(lo, hi);
-    xFrom = std::max(xFrom, lo);
-    xTo = std::min(xTo, hi);
-  }
   if (getMinX() > xTo || xFrom > getMaxX()) return;
   const wxCurveStyle& style = curveDescription.curveStyle;
   bool histogramOnly = false;
@@ -35,15 +30,10 @@ void wxSinglePlotWidgetData::drawComplex(gtkOxMemoryDrawContextInverted& dc, con
                                          value_monotony_type monotony, unsigned from, unsigned to,
                                          wxPlotDrawerColBuffer& colBuffer) {
   if (x == nullptr || y == nullptr || from >= to) return;
-  double xFrom = xAxis->clipMinValue, xTo = xAxis->clipMaxValue;
+  double xFrom = 0, xTo = 0;
+  drawnXRange(xFrom, xTo);
   const double yLo1 = realYAxis->clipMinValue, yHi1 = realYAxis->clipMaxValue;
   const double yLo2 = imagYAxis->clipMinValue, yHi2 = imagYAxis->clipMaxValue;
-  if (flagDrawColorized) {
-    double lo = 0, hi = 0;
-    colorizationInterval(lo, hi);
-    xFrom = std::max(xFrom, lo);
-    xTo = std::min(xTo, hi);
-  }
   if (getMinX() > xTo || xFrom > getMaxX()) return;
   const wxCurveStyle& style = curveDescription.curveStyle;
   bool histogramOnly = false;

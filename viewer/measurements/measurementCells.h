@@ -26,6 +26,29 @@ ruler_reader plotRulerReader();
 // `precision` significant digits (1e+300, 0.816497, nan).
 std::string formatValue(double value, int precision);
 
+// A cell of `cells` (a table or its cells: anything with
+// computeDoubleValueAndPoints) as the table shows it: the text that
+// replaces its number, else the number with the cell's digits; empty for
+// an empty cell.
+template <class Cells>
+std::string cellText(Cells& cells, unsigned col, unsigned row) {
+  double value = 0;
+  std::string text;
+  singlePlotWidgetAnnotations::wxAnnotation marker;
+  int precision = 6;
+  if (!cells.computeDoubleValueAndPoints(col, row, value, text, marker, precision)) return std::string();
+  return text.empty() ? formatValue(value, precision) : text;
+}
+// The number of the cell as the table sorts by it; 0 for an empty cell.
+template <class Cells>
+double cellNumber(Cells& cells, unsigned col, unsigned row) {
+  double value = 0;
+  std::string text;
+  singlePlotWidgetAnnotations::wxAnnotation marker;
+  int precision = 6;
+  return cells.computeDoubleValueAndPoints(col, row, value, text, marker, precision) ? value : 0.0;
+}
+
 // Sets the marker's type, appends the coordinates in order, writes the
 // label and resets its measured size.
 void setMarker(singlePlotWidgetAnnotations::wxAnnotation& marker, singlePlotWidgetAnnotations::annotation_type type,

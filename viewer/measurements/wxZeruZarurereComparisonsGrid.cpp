@@ -163,20 +163,11 @@ std::string wxZeruZarurereComparisonsGrid::treeGridVirtualGetRowHeaderToolTip(un
 }
 
 std::string wxZeruZarurereComparisonsGrid::treeGridVirtualGetValue(unsigned col, unsigned row) {
-  double value = 0;
-  std::string text;
-  wxAnnotation marker;
-  int precision = 6;
-  if (!computeDoubleValueAndPoints(col, row, value, text, marker, precision)) return std::string();
-  return text.empty() ? measurementCells::formatValue(value, precision) : text;
+  return measurementCells::cellText(*this, col, row);
 }
 
 double wxZeruZarurereComparisonsGrid::treeGridVirtualGetDoubleValue(unsigned col, unsigned row) {
-  double value = 0;
-  std::string text;
-  wxAnnotation marker;
-  int precision = 6;
-  return computeDoubleValueAndPoints(col, row, value, text, marker, precision) ? value : 0.0;
+  return measurementCells::cellNumber(*this, col, row);
 }
 
 bool wxZeruZarurereComparisonsGrid::markerTarget(unsigned row, unsigned& curveIndex, bool& flag) const {
@@ -223,27 +214,27 @@ void wxZeruZarurereComparisonsGrid::treeGridVirtualElementDeselected(unsigned co
     mCallback.zeruZarurereVirtualClearAnnotation(mPlot, curveIndex, flag, clearFirst, marker, false);
 }
 
-void wxZeruZarurereComparisonsGrid::treeGridVirtualRowHeaderSelected(unsigned row, bool clearFirst) {
-  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return;
+bool wxZeruZarurereComparisonsGrid::headerRowCurve(unsigned row, bool clearFirst, unsigned& curveIndex,
+                                                   bool& imaginary) {
+  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return false;
   if (row < mCells.fixedRows()) {
     if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
-    return;
+    return false;
   }
+  return measurementCells::legendEntryCurve(*mPlot, row - mCells.fixedRows(), curveIndex, imaginary);
+}
+
+void wxZeruZarurereComparisonsGrid::treeGridVirtualRowHeaderSelected(unsigned row, bool clearFirst) {
   unsigned curveIndex = 0;
   bool imaginary = false;
-  if (measurementCells::legendEntryCurve(*mPlot, row - mCells.fixedRows(), curveIndex, imaginary))
+  if (headerRowCurve(row, clearFirst, curveIndex, imaginary))
     mCallback.zeruZarurereVirtualHighlightCurve(curveIndex, imaginary, clearFirst);
 }
 
 void wxZeruZarurereComparisonsGrid::treeGridVirtualRowHeaderDeselected(unsigned row, bool clearFirst) {
-  if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return;
-  if (row < mCells.fixedRows()) {
-    if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
-    return;
-  }
   unsigned curveIndex = 0;
   bool imaginary = false;
-  if (measurementCells::legendEntryCurve(*mPlot, row - mCells.fixedRows(), curveIndex, imaginary))
+  if (headerRowCurve(row, clearFirst, curveIndex, imaginary))
     mCallback.zeruZarurereVirtualClearHighlighting(curveIndex, imaginary);
 }
 

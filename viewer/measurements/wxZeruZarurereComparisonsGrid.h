@@ -89,6 +89,10 @@ class wxZeruZarurereComparisonsGrid : public wxTreeGridImpl, public wxTreeGridVi
   // The curve index and third argument of the host's marker calls for a
   // row: R + 100 for the all-curves rows, the plot-data index for curves.
   bool markerTarget(unsigned row, unsigned& curveIndex, bool& flag) const;
+  // The curve of a legend-entry row whose header was (de)selected; false
+  // for other rows, a fixed row first clearing the highlights with
+  // clearFirst.
+  bool headerRowCurve(unsigned row, bool clearFirst, unsigned& curveIndex, bool& imaginary);
 };
 
 #endif  // OX_VIEWER_MEASUREMENTS_WXZERUZARURERECOMPARISONSGRID_H

@@ -3,7 +3,6 @@
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxEyePlot.h"
-#include "waveform/model/curvePlotDataType.h"
 
 namespace {
 
@@ -13,24 +12,11 @@ constexpr unsigned kEyeColumns = 25;
 
 wxZeruZarurereEyeGrid::wxZeruZarurereEyeGrid(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                              wxZeruZarurereMeasurementsVirtual& callback)
-    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), mConfiguration(configuration), mCallback(callback) {
+    : wxMeasurementCurveRowsGrid(parent, callback), mConfiguration(configuration) {
   mMeasuredValues.clear();
-  setWidgetLabel("MeasGrid");
-  setEnableRowHeader(true);
-  clientRowLabels = true;
-  cellSelectionEnabled = true;
-  rowSelectionEnabled = true;
-  multipleSelection = false;
-  inverseButtonShown = true;
-  rowSuppressionAllowed = false;
-  firstSortableRow = 1;
   sortingAllowed = false;
   sortIndicatorsShown = false;
   sortByHeaderClick = false;
-  hidingAllowed = false;
-  removingAllowed = false;
-  inPlaceEditing = false;
-  sidebarLook = true;
   mNumberOfColumns = 0;
   mEyePlot = nullptr;
   mRulersActive = false;
@@ -45,7 +31,11 @@ void wxZeruZarurereEyeGrid::setPlot(wxEyePlot* plot) {
   mCells.plot = plot;
 }
 
-unsigned wxZeruZarurereEyeGrid::plotDataCount() const {
+const wxSinglePlotWidgetImpl* wxZeruZarurereEyeGrid::shownPlot() const { return mEyePlot; }
+
+unsigned wxZeruZarurereEyeGrid::legendEntryOfRow(unsigned row) const { return mEyePlot->rowEntries[row - 1].first; }
+
+unsigned wxZeruZarurereEyeGrid::plotMarkerIndex() const {
   return mEyePlot == nullptr ? 0 : static_cast<unsigned>(mEyePlot->curves.size());
 }
 
@@ -127,91 +117,8 @@ std::string wxZeruZarurereEyeGrid::treeGridVirtualGetColHeaderLabel(unsigned col
 
 std::string wxZeruZarurereEyeGrid::treeGridVirtualGetRowHeaderLabel(unsigned row) const {
   if (mEyePlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return std::string();
-  if (row == 0) {
-    const int unit = mEyePlot->xAxis.dataType;
-    return unit == 0 ? std::string("X")
-                     : ox3::curvePlotDataType::unitToFullString(ox3::curvePlotDataType::dataUnit(unit), 0);
-  }
+  if (row == 0) return xRowHeaderLabel();
   return mEyePlot->legend.getCurveName(mEyePlot->rowEntries[row - 1].first);
-}
-
-std::string wxZeruZarurereEyeGrid::treeGridVirtualGetValue(unsigned col, unsigned row) {
-  double value = 0;
-  std::string text;
-  wxAnnotation annotation;
-  int precision = 6;
-  if (!computeDoubleValueAndPoints(col, row, value, text, annotation, precision)) return std::string();
-  return text.empty() ? measurementCells::formatValue(value, precision) : text;
-}
-
-double wxZeruZarurereEyeGrid::treeGridVirtualGetDoubleValue(unsigned col, unsigned row) {
-  double value = 0;
-  std::string text;
-  wxAnnotation annotation;
-  int precision = 6;
-  return computeDoubleValueAndPoints(col, row, value, text, annotation, precision) ? value : 0.0;
-}
-
-bool wxZeruZarurereEyeGrid::curveOfRow(unsigned row, unsigned& plotIndex, bool& imaginary) const {
-  return mEyePlot != nullptr && row >= 1 && row < treeGridVirtualGetNumberOfRows() &&
-         measurementCells::legendEntryCurve(*mEyePlot, mEyePlot->rowEntries[row - 1].first, plotIndex, imaginary);
-}
-
-void wxZeruZarurereEyeGrid::treeGridVirtualRowSelected(unsigned row, bool exclusive) {
-  if (mEyePlot == nullptr) return;
-  unsigned plotIndex = 0;
-  bool imaginary = false;
-  if (row >= 1 && row < treeGridVirtualGetNumberOfRows()) {
-    if (curveOfRow(row, plotIndex, imaginary))
-      mCallback.zeruZarurereVirtualHighlightCurve(plotIndex, imaginary, exclusive);
-    return;
-  }
-  if (exclusive) mCallback.zeruZarurereVirtualClearHighlighting();
-}
-
-void wxZeruZarurereEyeGrid::treeGridVirtualRowDeselected(unsigned row, bool all) {
-  if (mEyePlot == nullptr) return;
-  if (all) {
-    mCallback.zeruZarurereVirtualClearHighlighting();
-    return;
-  }
-  unsigned plotIndex = 0;
-  bool imaginary = false;
-  if (curveOfRow(row, plotIndex, imaginary)) mCallback.zeruZarurereVirtualClearHighlighting(plotIndex, imaginary);
-}
-
-void wxZeruZarurereEyeGrid::treeGridVirtualElementSelected(unsigned col, unsigned row, bool exclusive) {
-  wxAnnotation annotation;
-  unsigned plotIndex = 0;
-  bool imaginary = false;
-  if (curveOfRow(row, plotIndex, imaginary)) {
-    double value = 0;
-    std::string text;
-    int precision = 6;
-    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0) {
-      mCallback.zeruZarurereVirtualHighlightAnnotation(mEyePlot, plotIndex, imaginary, exclusive, annotation);
-      return;
-    }
-  }
-  if (exclusive)
-    mCallback.zeruZarurereVirtualHighlightAnnotation(mEyePlot, plotDataCount(), false, true, wxAnnotation());
-}
-
-void wxZeruZarurereEyeGrid::treeGridVirtualElementDeselected(unsigned col, unsigned row, bool all) {
-  if (mEyePlot == nullptr) return;
-  if (row >= 1 && row < treeGridVirtualGetNumberOfRows()) {
-    wxAnnotation annotation;
-    double value = 0;
-    std::string text;
-    int precision = 6;
-    unsigned plotIndex = 0;
-    bool imaginary = false;
-    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0 &&
-        curveOfRow(row, plotIndex, imaginary))
-      mCallback.zeruZarurereVirtualClearAnnotation(mEyePlot, plotIndex, imaginary, all, annotation, false);
-    return;
-  }
-  if (all) mCallback.zeruZarurereVirtualClearHighlighting();
 }
 
 void wxZeruZarurereEyeGrid::treeGridVirtualColumnsWereResized() {

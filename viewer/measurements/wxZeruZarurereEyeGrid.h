@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "gui/treegrid/wxTreeGridImpl.h"
-#include "gui/treegrid/wxTreeGridVirtual.h"
 #include "viewer/measurements/cMeasuredValuesComputationOnDemand.h"
 #include "viewer/measurements/wxEyeMeasurements.h"
+#include "viewer/measurements/wxMeasurementCurveRowsGrid.h"
 #include "viewer/measurements/wxZeruZarurereMeasurementsVirtual.h"
 
 class wxEyePlot;
@@ -25,10 +24,8 @@ class wxZeruZarurereConfiguration;
 //
 // The configuration, the call-back and the eye plot are referred to and
 // must outlive their use. GUI thread only.
-class wxZeruZarurereEyeGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
+class wxZeruZarurereEyeGrid : public wxMeasurementCurveRowsGrid {
  public:
-  using wxAnnotation = singlePlotWidgetAnnotations::wxAnnotation;
-
   wxZeruZarurereEyeGrid(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                         wxZeruZarurereMeasurementsVirtual& callback);
 
@@ -44,7 +41,7 @@ class wxZeruZarurereEyeGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
   void measurementDataChanged() { dataChanged(false, false); }
 
   bool computeDoubleValueAndPoints(unsigned type, unsigned row, double& value, std::string& text,
-                                   wxAnnotation& annotation, int& precision) {
+                                   wxAnnotation& annotation, int& precision) override {
     return mCells.computeDoubleValueAndPoints(type, row, value, text, annotation, precision);
   }
   void computeOnDemandValues(const wxMeasurementRuler& first, const wxMeasurementRuler& second, unsigned row) {
@@ -54,48 +51,32 @@ class wxZeruZarurereEyeGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
 
   wxEyePlot* eyePlot() const { return mEyePlot; }
   bool rulersActive() const { return mRulersActive; }
-  unsigned numberOfColumns() const { return mNumberOfColumns; }
 
   // ---- wxTreeGridVirtual
-  unsigned treeGridVirtualGetNumberOfColumns() const override { return mNumberOfColumns; }
   unsigned treeGridVirtualGetNumberOfRows() const override { return mCells.rowCount(); }
   std::string treeGridVirtualGetColHeaderLabel(unsigned col) const override;
   std::string treeGridVirtualGetRowHeaderLabel(unsigned row) const override;
-  std::string treeGridVirtualGetValue(unsigned col, unsigned row) override;
-  double treeGridVirtualGetDoubleValue(unsigned col, unsigned row) override;
-  bool treeGridVirtualGetDefaultExpanded() const override { return false; }
-  bool treeGridVirtualGetGridUsesExpanders() const override { return false; }
-  void treeGridVirtualElementSelected(unsigned col, unsigned row, bool exclusive) override;
-  void treeGridVirtualElementDeselected(unsigned col, unsigned row, bool all) override;
-  void treeGridVirtualRowSelected(unsigned row, bool exclusive) override;
-  void treeGridVirtualRowDeselected(unsigned row, bool all) override;
-  void treeGridVirtualRowHeaderSelected(unsigned row, bool exclusive) override {
-    treeGridVirtualRowSelected(row, exclusive);
-  }
-  void treeGridVirtualRowHeaderDeselected(unsigned row, bool all) override { treeGridVirtualRowDeselected(row, all); }
-  void treeGridVirtualElementActivated(unsigned, unsigned) override {}
   void treeGridVirtualColumnsWereResized() override;
   bool treeGridVirtualCheckExpanderCanBeSorted(unsigned) override { return false; }
   bool treeGridVirtualCheckFirstExpanderCanBeSortedHigh() override { return false; }
-  treeGridVirtual::data_type treeGridVirtualGetColType(unsigned) const override { return treeGridVirtual::type_real; }
-  bool treeGridVirtualIsEnabled(unsigned, unsigned) override { return true; }
   std::string treeGridVirtualGetColHeaderToolTip(unsigned) const override { return std::string(); }
   std::string treeGridVirtualGetRowHeaderToolTip(unsigned) const override { return std::string(); }
   void treeGridVirtualRowAndColWereInverted() override;
 
  private:
   wxZeruZarurereConfiguration& mConfiguration;
-  wxZeruZarurereMeasurementsVirtual& mCallback;
   wxEyePlot* mEyePlot = nullptr;
   std::string mEyePlotName;
-  unsigned mNumberOfColumns = 0;
   bool mRulersActive = false;
   ox3::cMeasuredValuesComputationOnDemand mMeasuredValues;
   wxEyeMeasurements mCells{mMeasuredValues};
 
   void setPlot(wxEyePlot* plot);
-  bool curveOfRow(unsigned row, unsigned& plotIndex, bool& imaginary) const;
-  unsigned plotDataCount() const;
+  // ---- wxMeasurementCurveRowsGrid: row r stands for row entry r - 1;
+  // a marker past the plot's curves goes on the plot itself
+  const wxSinglePlotWidgetImpl* shownPlot() const override;
+  unsigned legendEntryOfRow(unsigned row) const override;
+  unsigned plotMarkerIndex() const override;
 };
 
 #endif  // OX_VIEWER_MEASUREMENTS_WXZERUZARUREREEYEGRID_H

@@ -5,7 +5,6 @@
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotVariable.h"
-#include "waveform/model/curvePlotDataType.h"
 
 namespace {
 
@@ -18,26 +17,13 @@ constexpr unsigned kMeasurementsCacheTypes = 11;
 wxZeruZarurereMeasurementsGrid::wxZeruZarurereMeasurementsGrid(gtkOxWidget* parent,
                                                                wxZeruZarurereConfiguration& configuration,
                                                                wxZeruZarurereMeasurementsVirtual& host)
-    : wxTreeGridImpl(parent, *this, 0, 0, 100, 100), mConfiguration(configuration), mCallback(host) {
+    : wxMeasurementCurveRowsGrid(parent, host), mConfiguration(configuration) {
   mMeasuredValues.clear();
-  setWidgetLabel("MeasGrid");
-  setEnableRowHeader(true);
-  clientRowLabels = true;
   rowsAndColumnsInverted = mConfiguration.measurementsInvertGrid;
   sortingAllowed = true;
   singleColSorting = true;
   sortIndicatorsShown = true;
   sortByHeaderClick = true;
-  firstSortableRow = 1;
-  cellSelectionEnabled = true;
-  rowSelectionEnabled = true;
-  multipleSelection = false;
-  rowSuppressionAllowed = false;
-  hidingAllowed = false;
-  removingAllowed = false;
-  inverseButtonShown = true;
-  inPlaceEditing = false;
-  sidebarLook = true;
   mNumberOfColumns = 0;
   mPlot = nullptr;
   mBothRulersShown = false;
@@ -142,11 +128,7 @@ std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetColHeaderToolTip(u
 
 std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetRowHeaderLabel(unsigned row) const {
   if (mPlot == nullptr || row >= treeGridVirtualGetNumberOfRows()) return std::string();
-  if (row == 0) {
-    const int unit = mPlot->xAxis.dataType;
-    return unit == 0 ? std::string("X")
-                     : ox3::curvePlotDataType::unitToFullString(ox3::curvePlotDataType::dataUnit(unit), 0);
-  }
+  if (row == 0) return xRowHeaderLabel();
   return mPlot->legend.getCurveName(row - 1);
 }
 
@@ -162,85 +144,8 @@ std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetRowHeaderToolTip(u
                                            imaginary ? curve->imagConversion : curve->realConversion);
 }
 
-std::string wxZeruZarurereMeasurementsGrid::treeGridVirtualGetValue(unsigned col, unsigned row) {
-  double value = 0;
-  std::string text;
-  wxAnnotation annotation;
-  int precision = 6;
-  if (!computeDoubleValueAndPoints(col, row, value, text, annotation, precision)) return std::string();
-  return text.empty() ? measurementCells::formatValue(value, precision) : text;
-}
-
-double wxZeruZarurereMeasurementsGrid::treeGridVirtualGetDoubleValue(unsigned col, unsigned row) {
-  double value = 0;
-  std::string text;
-  wxAnnotation annotation;
-  int precision = 6;
-  return computeDoubleValueAndPoints(col, row, value, text, annotation, precision) ? value : 0.0;
-}
-
-bool wxZeruZarurereMeasurementsGrid::curveOfRow(unsigned row, unsigned& plotIndex, bool& imaginary) const {
-  return mPlot != nullptr && row >= 1 && row < treeGridVirtualGetNumberOfRows() &&
-         measurementCells::legendEntryCurve(*mPlot, row - 1, plotIndex, imaginary);
-}
-
-void wxZeruZarurereMeasurementsGrid::treeGridVirtualElementSelected(unsigned col, unsigned row, bool clearFirst) {
-  unsigned plotIndex = 0;
-  bool imaginary = false;
-  if (curveOfRow(row, plotIndex, imaginary)) {
-    double value = 0;
-    std::string text;
-    wxAnnotation annotation;
-    int precision = 6;
-    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0) {
-      mCallback.zeruZarurereVirtualHighlightAnnotation(mPlot, plotIndex, imaginary, clearFirst, annotation);
-      return;
-    }
-  }
-  if (clearFirst) {
-    const unsigned entries = mPlot == nullptr ? 0 : mPlot->legend.nbEntries;
-    mCallback.zeruZarurereVirtualHighlightAnnotation(mPlot, entries, false, true, wxAnnotation());
-  }
-}
-
-void wxZeruZarurereMeasurementsGrid::treeGridVirtualElementDeselected(unsigned col, unsigned row, bool clearFirst) {
-  if (mPlot == nullptr) return;
-  unsigned plotIndex = 0;
-  bool imaginary = false;
-  if (row >= 1 && row < treeGridVirtualGetNumberOfRows()) {
-    double value = 0;
-    std::string text;
-    wxAnnotation annotation;
-    int precision = 6;
-    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0 &&
-        curveOfRow(row, plotIndex, imaginary))
-      mCallback.zeruZarurereVirtualClearAnnotation(mPlot, plotIndex, imaginary, clearFirst, annotation, false);
-    return;
-  }
-  if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
-}
-
-void wxZeruZarurereMeasurementsGrid::treeGridVirtualRowHeaderSelected(unsigned row, bool clearFirst) {
-  if (mPlot == nullptr) return;
-  unsigned plotIndex = 0;
-  bool imaginary = false;
-  if (row >= 1 && row < treeGridVirtualGetNumberOfRows()) {
-    if (curveOfRow(row, plotIndex, imaginary))
-      mCallback.zeruZarurereVirtualHighlightCurve(plotIndex, imaginary, clearFirst);
-    return;
-  }
-  if (clearFirst) mCallback.zeruZarurereVirtualClearHighlighting();
-}
-
-void wxZeruZarurereMeasurementsGrid::treeGridVirtualRowHeaderDeselected(unsigned row, bool clearFirst) {
-  if (mPlot == nullptr) return;
-  if (clearFirst) {
-    mCallback.zeruZarurereVirtualClearHighlighting();
-    return;
-  }
-  unsigned plotIndex = 0;
-  bool imaginary = false;
-  if (curveOfRow(row, plotIndex, imaginary)) mCallback.zeruZarurereVirtualClearHighlighting(plotIndex, imaginary);
+unsigned wxZeruZarurereMeasurementsGrid::plotMarkerIndex() const {
+  return mPlot == nullptr ? 0 : mPlot->legend.nbEntries;
 }
 
 void wxZeruZarurereMeasurementsGrid::treeGridVirtualColumnsWereResized() {

@@ -4,10 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "gui/treegrid/wxTreeGridImpl.h"
-#include "gui/treegrid/wxTreeGridVirtual.h"
 #include "viewer/measurements/cMeasuredValuesComputationOnDemand.h"
 #include "viewer/measurements/wxCursorMeasurements.h"
+#include "viewer/measurements/wxMeasurementCurveRowsGrid.h"
 #include "viewer/measurements/wxZeruZarurereMeasurementsVirtual.h"
 
 class wxSinglePlotWidgetImpl;
@@ -25,10 +24,8 @@ class wxZeruZarurereConfiguration;
 // The configuration, the call-back and the plot are referred to and must
 // outlive the table (the plot until the next showProperties or clear).
 // GUI thread only.
-class wxZeruZarurereMeasurementsGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
+class wxZeruZarurereMeasurementsGrid : public wxMeasurementCurveRowsGrid {
  public:
-  using wxAnnotation = singlePlotWidgetAnnotations::wxAnnotation;
-
   wxZeruZarurereMeasurementsGrid(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                  wxZeruZarurereMeasurementsVirtual& host);
 
@@ -49,7 +46,7 @@ class wxZeruZarurereMeasurementsGrid : public wxTreeGridImpl, public wxTreeGridV
 
   // ---- cells (wxCursorMeasurements)
   bool computeDoubleValueAndPoints(unsigned col, unsigned row, double& value, std::string& text,
-                                   wxAnnotation& annotation, int& precision) {
+                                   wxAnnotation& annotation, int& precision) override {
     return mCells.computeDoubleValueAndPoints(col, row, value, text, annotation, precision);
   }
   void computeOnDemandValues(const wxMeasurementRuler& referenceCursor, const wxMeasurementRuler& cursor,
@@ -61,50 +58,32 @@ class wxZeruZarurereMeasurementsGrid : public wxTreeGridImpl, public wxTreeGridV
 
   const wxSinglePlotWidgetImpl* plot() const { return mPlot; }
   bool bothRulersShown() const { return mBothRulersShown; }
-  unsigned numberOfColumns() const { return mNumberOfColumns; }
 
   // ---- wxTreeGridVirtual
-  unsigned treeGridVirtualGetNumberOfColumns() const override { return mNumberOfColumns; }
   unsigned treeGridVirtualGetNumberOfRows() const override { return mCells.rowCount(); }
   std::string treeGridVirtualGetColHeaderLabel(unsigned col) const override;
   std::string treeGridVirtualGetRowHeaderLabel(unsigned row) const override;
-  std::string treeGridVirtualGetValue(unsigned col, unsigned row) override;
-  double treeGridVirtualGetDoubleValue(unsigned col, unsigned row) override;
-  bool treeGridVirtualGetDefaultExpanded() const override { return false; }
-  bool treeGridVirtualGetGridUsesExpanders() const override { return false; }
-  void treeGridVirtualElementSelected(unsigned col, unsigned row, bool clearFirst) override;
-  void treeGridVirtualElementDeselected(unsigned col, unsigned row, bool clearFirst) override;
-  void treeGridVirtualRowSelected(unsigned row, bool clearFirst) override {
-    treeGridVirtualRowHeaderSelected(row, clearFirst);
-  }
-  void treeGridVirtualRowDeselected(unsigned row, bool clearFirst) override {
-    treeGridVirtualRowHeaderDeselected(row, clearFirst);
-  }
-  void treeGridVirtualRowHeaderSelected(unsigned row, bool clearFirst) override;
-  void treeGridVirtualRowHeaderDeselected(unsigned row, bool clearFirst) override;
-  void treeGridVirtualElementActivated(unsigned, unsigned) override {}
   void treeGridVirtualColumnsWereResized() override;
   bool treeGridVirtualCheckExpanderCanBeSorted(unsigned) override { return true; }
   bool treeGridVirtualCheckFirstExpanderCanBeSortedHigh() override { return true; }
-  treeGridVirtual::data_type treeGridVirtualGetColType(unsigned) const override { return treeGridVirtual::type_real; }
-  bool treeGridVirtualIsEnabled(unsigned, unsigned) override { return true; }
   std::string treeGridVirtualGetColHeaderToolTip(unsigned col) const override;
   std::string treeGridVirtualGetRowHeaderToolTip(unsigned row) const override;
   void treeGridVirtualRowAndColWereInverted() override;
 
  private:
   wxZeruZarurereConfiguration& mConfiguration;
-  wxZeruZarurereMeasurementsVirtual& mCallback;
   const wxSinglePlotWidgetImpl* mPlot = nullptr;
   std::string mPlotName;
-  unsigned mNumberOfColumns = 0;
   bool mBothRulersShown = false;
   ox3::cMeasuredValuesComputationOnDemand mMeasuredValues;
   wxCursorMeasurements mCells{mMeasuredValues};
 
   void setPlot(const wxSinglePlotWidgetImpl* plot);
-  // The plot-data index and part of a curve row; false for other rows.
-  bool curveOfRow(unsigned row, unsigned& plotIndex, bool& imaginary) const;
+  // ---- wxMeasurementCurveRowsGrid: row r stands for legend entry r - 1;
+  // a marker at the legend's entry count goes on the plot itself
+  const wxSinglePlotWidgetImpl* shownPlot() const override { return mPlot; }
+  unsigned legendEntryOfRow(unsigned row) const override { return row - 1; }
+  unsigned plotMarkerIndex() const override;
 };
 
 #endif  // OX_VIEWER_MEASUREMENTS_WXZERUZARUREREMEASUREMENTSGRID_H

@@ -22,6 +22,8 @@ class wxZeruZarurereConfiguration;
 namespace ox3 {
 class cCurvePlotDataSection;
 class cCurvePlotVariable;
+class cWaveformExpression;
+class cWaveformExpressionEvaluator;
 }  // namespace ox3
 
 namespace singlePlotWidgetImpl {
@@ -153,6 +155,11 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
                                             std::string& curveName);
   // The same, then the viewer learns of the curve and plots it here.
   bool executeAddAlgebraicCurveAction(wxZeruZarurereAction& action);
+  // Evaluates the expression with its results going into the section, over
+  // the configuration's data file; "The expression evaluation failed." and
+  // false when the evaluator refuses it.
+  bool evaluateIntoSection(ox3::cWaveformExpressionEvaluator& evaluator, ox3::cWaveformExpression& expression,
+                           ox3::cCurvePlotDataSection* section);
 
  private:
   void passToPage(wxZeruZarurereAction& action);

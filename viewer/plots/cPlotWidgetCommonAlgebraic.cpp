@@ -30,14 +30,7 @@ bool cPlotWidgetCommon::executeAddAlgebraicCurveActionCommon(wxZeruZarurereActio
   ox3::cCurvePlotDataSection* section = createPostProcessSectionPtr();
   if (section == nullptr) return false;
   firstNewIndex = static_cast<unsigned>(section->mVariables.size());
-  evaluator.setTargetSection(section);
-  evaluator.setDataFile(viewerConfiguration.dataFile);
-
-  const int result = evaluator.topLevelEvaluate(expression, true);
-  if (result == 0 || result == 1 || result == 13) {
-    applicationRoot.errorMsg("The expression evaluation failed.");
-    return false;
-  }
+  if (!evaluateIntoSection(evaluator, expression, section)) return false;
   if (evaluator.checkForMalformedExpression(expression) || !evaluator.checkIfEvaluationResultMakesSense(expression)) {
     return false;
   }
@@ -70,6 +63,18 @@ bool cPlotWidgetCommon::executeAddAlgebraicCurveActionCommon(wxZeruZarurereActio
     }
   }
   action.handled = true;
+  return true;
+}
+
+bool cPlotWidgetCommon::evaluateIntoSection(ox3::cWaveformExpressionEvaluator& evaluator,
+                                            ox3::cWaveformExpression& expression, ox3::cCurvePlotDataSection* section) {
+  evaluator.setTargetSection(section);
+  evaluator.setDataFile(viewerConfiguration.dataFile);
+  const int result = evaluator.topLevelEvaluate(expression, true);
+  if (result == 0 || result == 1 || result == 13) {
+    applicationRoot.errorMsg("The expression evaluation failed.");
+    return false;
+  }
   return true;
 }
 

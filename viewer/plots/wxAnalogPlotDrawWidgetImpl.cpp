@@ -11,6 +11,20 @@ namespace {
 unsigned analogPageRows(cOxBoxSizer* sizer) { return sizer == nullptr ? 0 : sizer->getNbOfRows(); }
 unsigned analogPageColumns(cOxBoxSizer* sizer) { return sizer == nullptr ? 0 : sizer->getNbOfCols(); }
 
+// Action 74 for all plots: while the plot named by argument 1 is on the
+// page, the action is found and `split` (the page's splitHorizontally)
+// adds a plot named by argument 0; handled when it did, and the action's
+// arguments become the new names.
+template <class Split>
+void analogPageSplitAtNamedPlot(const wxAnalogWidgetCommon& page, wxZeruZarurereAction& action, Split&& split) {
+  if ((action.plotName != "*" && !action.flagAllPlots) || action.getStringArgument(1).empty()) return;
+  if (page.findPlot(action.getStringArgument(1)) == nullptr) return;
+  std::vector<std::string> names;
+  if (split(action.getStringArgument(0), names)) action.handled = true;
+  action.flagFound = true;
+  action.stringArguments = names;
+}
+
 }  // namespace
 
 // ---- analog page
@@ -173,13 +187,9 @@ bool wxAnalogPlotDrawWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       setActiveWindowAnalog(activePlot, canSplitHorizontally(), canSplitVertically(), true);
       return true;
     case 74:
-      if ((action.plotName == "*" || action.flagAllPlots) && !action.getStringArgument(1).empty()) {
-        if (findPlot(action.getStringArgument(1)) != nullptr) {
-          if (splitHorizontally(action.getStringArgument(0), false, names)) action.handled = true;
-          action.flagFound = true;
-          action.stringArguments = names;
-        }
-      }
+      analogPageSplitAtNamedPlot(*this, action, [this](const std::string& name, std::vector<std::string>& added) {
+        return splitHorizontally(name, false, added);
+      });
       return true;
     case 483:
       splitVertically("", false, names);
@@ -190,14 +200,6 @@ bool wxAnalogPlotDrawWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     default:
       return executeActionAnalog(action);
   }
-}
-
-void wxAnalogPlotDrawWidgetImpl::on_commandEvent(long id) {
-  if (id == closePlotEvent) closeChildWindowAnalog();
-}
-
-void wxAnalogPlotDrawWidgetImpl::on_threadEvent(long id) {
-  if (id == closePlotEvent) closeChildWindowAnalog();
 }
 
 // ---- bus page
@@ -270,13 +272,9 @@ bool wxAnalogBusPlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   std::vector<std::string> names;
   switch (action.type) {
     case 74:
-      if ((action.plotName == "*" || action.flagAllPlots) && !action.getStringArgument(1).empty()) {
-        if (findPlot(action.getStringArgument(1)) != nullptr) {
-          if (splitHorizontally(action.getStringArgument(0), false, names)) action.handled = true;
-          action.flagFound = true;
-          action.stringArguments = names;
-        }
-      }
+      analogPageSplitAtNamedPlot(*this, action, [this](const std::string& name, std::vector<std::string>& added) {
+        return splitHorizontally(name, false, added);
+      });
       return true;
     case 484:
       splitHorizontally("", false, names);
@@ -284,12 +282,4 @@ bool wxAnalogBusPlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     default:
       return executeActionAnalog(action);
   }
-}
-
-void wxAnalogBusPlotWidgetImpl::on_commandEvent(long id) {
-  if (id == closePlotEvent) closeChildWindowAnalog();
-}
-
-void wxAnalogBusPlotWidgetImpl::on_threadEvent(long id) {
-  if (id == closePlotEvent) closeChildWindowAnalog();
 }

@@ -46,8 +46,6 @@ class wxAnalogPlotDrawWidgetImpl : public wxAnalogWidgetCommon {
   bool analogPlotVirtualConnectPlotIfPossible(wxSinglePlotWidgetImpl* plot, int xAxisKey) override {
     return connectPlotIfPossibleAnalog(plot, xAxisKey);
   }
-  void on_commandEvent(long id) override;
-  void on_threadEvent(long id) override;
 
  private:
   // Puts a new plot of the page into the grid and names it.
@@ -80,8 +78,6 @@ class wxAnalogBusPlotWidgetImpl : public wxAnalogWidgetCommon {
   zeruZarurereWidgetVirtual::window_type analogPlotVirtualGetPlotWindowType() const override {
     return zeruZarurereWidgetVirtual::analog_connected;
   }
-  void on_commandEvent(long id) override;
-  void on_threadEvent(long id) override;
 
  private:
   void joinFirstConnection(wxSinglePlotWidgetImpl* plot);

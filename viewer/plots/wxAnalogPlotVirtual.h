@@ -10,6 +10,7 @@
 #include "viewer/shell/zeruZarurereWindowType.h"
 
 class wxCurveDescription;
+class wxSinglePlotWidgetAxis;
 class wxSinglePlotWidgetImpl;
 
 namespace ox3 {
@@ -30,6 +31,9 @@ struct cAxisView {
   double originPixel = 0.0;
   double maxValue = 0.0;
 };
+
+// The view of the axis as the plots connected to its plot take it over.
+cAxisView axisView(const wxSinglePlotWidgetAxis& axis);
 
 // What a scrolled or zoomed plot reports: its three views and which of
 // them the receiving plots take over.

@@ -75,6 +75,14 @@ void wxAnalogWidgetCommon::analogPlotVirtualCloseChildWindow(wxSinglePlotWidgetI
   insertCommandEvent(closePlotEvent);
 }
 
+void wxAnalogWidgetCommon::on_commandEvent(long id) {
+  if (id == closePlotEvent) closeChildWindowAnalog();
+}
+
+void wxAnalogWidgetCommon::on_threadEvent(long id) {
+  if (id == closePlotEvent) closeChildWindowAnalog();
+}
+
 void wxAnalogWidgetCommon::closeChildWindowAnalog() {
   if (plotToClose == nullptr) return;
   if (flagPlotMaximised) analogPlotVirtualMinimizeWindow(activePlot);

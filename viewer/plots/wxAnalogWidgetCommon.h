@@ -109,6 +109,9 @@ class wxAnalogWidgetCommon : public wxMultiPlotWidget, public wxAnalogWidgetConn
 
   void on_size(int width, int height) override;
   void on_scrolled(int x, int y) override;
+  // closePlotEvent closes the plot a plot's close button named.
+  void on_commandEvent(long id) override;
+  void on_threadEvent(long id) override;
   void on_layoutComplete() override;
 
  private:

@@ -16,23 +16,6 @@ void wxConnections::removePlot(wxSinglePlotWidgetImpl* plot) { plots.remove(plot
 
 }  // namespace analogWidgetConnection
 
-namespace {
-
-analogPlotVirtual::cAxisView wxAnalogConnectionView(const wxSinglePlotWidgetAxis& axis) {
-  analogPlotVirtual::cAxisView view;
-  view.flagLogarithmic = axis.flagLogarithmic;
-  view.valuePerPixel = axis.valuePerPixel;
-  view.pixelPerValue = axis.pixelPerValue;
-  view.minValue = axis.minValue;
-  view.logOffset = axis.logOffset;
-  view.axisPosition = axis.axisPosition;
-  view.originPixel = axis.originPixel;
-  view.maxValue = axis.maxValue;
-  return view;
-}
-
-}  // namespace
-
 template <class Action>
 void wxAnalogWidgetConnection::forOthers(wxSinglePlotWidgetImpl* plot, Action&& action) {
   wxConnections* group = findConnectionForPlot(plot);
@@ -75,9 +58,9 @@ void wxAnalogWidgetConnection::synchronizeNewcomer(wxConnections& group, wxSingl
   plot->forceXAxis(group.lockedLogXAxis, group.xAxisKey, group.lockedXAxisLabel, group.lockedXAxisScaleFactor);
   const wxSinglePlotWidgetImpl* first = group.plots.front();
   analogPlotVirtual::cScrollInfo info;
-  info.xView = wxAnalogConnectionView(first->xAxis);
-  info.y1View = wxAnalogConnectionView(first->y1Axis);
-  info.y2View = wxAnalogConnectionView(first->y2Axis);
+  info.xView = analogPlotVirtual::axisView(first->xAxis);
+  info.y1View = analogPlotVirtual::axisView(first->y1Axis);
+  info.y2View = analogPlotVirtual::axisView(first->y2Axis);
   info.flagTakeXView = true;
   plot->sync(info, false);
   plot->synchronizeRulers(first->rulerStatus, first->flagRulersActive, first->fixedRuler, first->mouseRuler);

@@ -703,6 +703,11 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The curve annotation under (x, y) among the highlighted ones or the others.
   bool onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted);
   bool onMotionCheckIsOverRulerAnnotation(int x, int y, unsigned ruler, bool highlighted);
+  // Walks the curves from the last; the first annotation that
+  // `inPart(curve, imaginary, index)` finds (the real part asked first)
+  // becomes the current one, under the mouse.
+  template <class InPart>
+  bool findCurveAnnotationUnderMouse(InPart&& inPart);
   // Null when the hit record designates nothing (any more).
   wxAnnotation* getCurrentAnnotationPtr(unsigned& axisIndex, bool& discrete);
   void enableMoveAnnotation(bool on);
@@ -766,7 +771,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The sliding window pauses after a user zoom.
   void endUserZoomForSlidingWindow();
   void legendScrolled(bool moved);
-  void styleOfTargetChanged(wxSinglePlotWidgetData& curve);
+  // Lets `change` edit the style of the context menu's target curve; when
+  // it returns true the plot is drawn again and the page told of the style.
+  template <class Change>
+  void changeTargetCurveStyle(Change&& change);
   void placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y, bool fromMotion);
   void hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify);
   int valueToRulerPixel(const wxSinglePlotWidgetAxis& axis, double value, bool percent) const;

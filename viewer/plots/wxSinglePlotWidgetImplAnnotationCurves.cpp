@@ -41,13 +41,7 @@ bool wxSinglePlotWidgetImpl::createOrUpdatePostProcessCurveForAnnotation(wxSingl
   evaluator.clearEvaluator();
   evaluator.setLoggerCallBack(applicationRoot.getLoggerCallBack());
   evaluator.initStd();
-  evaluator.setTargetSection(section);
-  evaluator.setDataFile(viewerConfiguration.dataFile);
-  const int result = evaluator.topLevelEvaluate(expression, true);
-  if (result == 0 || result == 1 || result == 13) {
-    applicationRoot.errorMsg("The expression evaluation failed.");
-    return false;
-  }
+  if (!evaluateIntoSection(evaluator, expression, section)) return false;
   ox3::cCurvePlotDataFile& file = *viewerConfiguration.dataFile;
   unsigned index = annotation.getCurveIndex();
   if (index >= section->mVariables.size()) {

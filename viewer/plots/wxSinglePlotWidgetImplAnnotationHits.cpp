@@ -64,19 +64,16 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverHighlightedCurveAnnotation(int x
   return onMotionCheckIsOverCurveAnnotation(x, y, true);
 }
 
-bool wxSinglePlotWidgetImpl::onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted) {
-  if (mouseRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 1, highlighted)) return true;
-  if (fixedRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 0, highlighted)) return true;
+template <class InPart>
+bool wxSinglePlotWidgetImpl::findCurveAnnotationUnderMouse(InPart&& inPart) {
   for (size_t i = curves.size(); i-- > 0;) {
     currentAnnotationCurve = static_cast<unsigned>(i);
     const wxSinglePlotWidgetData& curve = curves[i];
     unsigned index = 0;
     bool imaginary = false;
-    if (highlighted ? curve.checkIsInHighLightedRealAnnotationBBox(x, y, index)
-                    : curve.checkIsInRealAnnotationBBox(x, y, index)) {
+    if (inPart(curve, false, index)) {
       imaginary = false;
-    } else if (highlighted ? curve.checkIsInHighLightedImagAnnotationBBox(x, y, index)
-                           : curve.checkIsInImagAnnotationBBox(x, y, index)) {
+    } else if (inPart(curve, true, index)) {
       imaginary = true;
     } else {
       continue;
@@ -91,27 +88,24 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverCurveAnnotation(int x, int y, bo
   return false;
 }
 
+bool wxSinglePlotWidgetImpl::onMotionCheckIsOverCurveAnnotation(int x, int y, bool highlighted) {
+  if (mouseRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 1, highlighted)) return true;
+  if (fixedRuler.flagActive && onMotionCheckIsOverRulerAnnotation(x, y, 0, highlighted)) return true;
+  return findCurveAnnotationUnderMouse([&](const wxSinglePlotWidgetData& curve, bool imaginary, unsigned& index) {
+    if (imaginary)
+      return highlighted ? curve.checkIsInHighLightedImagAnnotationBBox(x, y, index)
+                         : curve.checkIsInImagAnnotationBBox(x, y, index);
+    return highlighted ? curve.checkIsInHighLightedRealAnnotationBBox(x, y, index)
+                       : curve.checkIsInRealAnnotationBBox(x, y, index);
+  });
+}
+
 bool wxSinglePlotWidgetImpl::onMotionCheckIsOverRulerAnnotation(int x, int y, unsigned ruler, bool highlighted) {
-  for (size_t i = curves.size(); i-- > 0;) {
-    currentAnnotationCurve = static_cast<unsigned>(i);
-    const wxSinglePlotWidgetData& curve = curves[i];
-    unsigned index = 0;
-    bool imaginary = false;
-    if (curve.flagRealHighlighted == highlighted && curve.checkIsInRealRulerAnnotationBBox(x, y, ruler, index)) {
-      imaginary = false;
-    } else if (curve.flagImagHighlighted == highlighted && curve.checkIsInImagRulerAnnotationBBox(x, y, ruler, index)) {
-      imaginary = true;
-    } else {
-      continue;
-    }
-    currentAnnotationIndex = index;
-    flagCurrentAnnotationImaginary = imaginary;
-    flagCurrentAnnotationDigital = curve.checkCurveIsDigital();
-    setMousePosition(this, mouse_position_curve_annotation);
-    currentAnnotationSource = 0;
-    return true;
-  }
-  return false;
+  return findCurveAnnotationUnderMouse([&](const wxSinglePlotWidgetData& curve, bool imaginary, unsigned& index) {
+    if (imaginary)
+      return curve.flagImagHighlighted == highlighted && curve.checkIsInImagRulerAnnotationBBox(x, y, ruler, index);
+    return curve.flagRealHighlighted == highlighted && curve.checkIsInRealRulerAnnotationBBox(x, y, ruler, index);
+  });
 }
 
 wxAnnotation* wxSinglePlotWidgetImpl::getCurrentAnnotationPtr(unsigned& axisIndex, bool& discrete) {

@@ -13,19 +13,6 @@ bool singlePlotScrollingOverLegend(mouse_position_type zone) {
          zone == mouse_position_legend_title;
 }
 
-analogPlotVirtual::cAxisView singlePlotScrollingView(const wxSinglePlotWidgetAxis& axis) {
-  analogPlotVirtual::cAxisView view;
-  view.flagLogarithmic = axis.flagLogarithmic;
-  view.valuePerPixel = axis.valuePerPixel;
-  view.pixelPerValue = axis.pixelPerValue;
-  view.minValue = axis.minValue;
-  view.logOffset = axis.logOffset;
-  view.axisPosition = axis.axisPosition;
-  view.originPixel = axis.originPixel;
-  view.maxValue = axis.maxValue;
-  return view;
-}
-
 void singlePlotScrollingTake(wxSinglePlotWidgetAxis& axis, const analogPlotVirtual::cAxisView& view) {
   axis.flagLogarithmic = view.flagLogarithmic;
   axis.valuePerPixel = view.valuePerPixel;
@@ -171,9 +158,9 @@ bool wxSinglePlotWidgetImpl::handleMouseWheel(int direction) {
 void wxSinglePlotWidgetImpl::syncAfterScrolling(bool record) {
   if (!checkWidgetIsShown()) return;
   analogPlotVirtual::cScrollInfo info;
-  info.xView = singlePlotScrollingView(xAxis);
-  info.y1View = singlePlotScrollingView(y1Axis);
-  info.y2View = singlePlotScrollingView(y2Axis);
+  info.xView = analogPlotVirtual::axisView(xAxis);
+  info.y1View = analogPlotVirtual::axisView(y1Axis);
+  info.y2View = analogPlotVirtual::axisView(y2Axis);
   if (flagPageCallBacks) page.analogPlotVirtualPlotWasScrolled(this, info, record);
   if (mousePosition != mouse_position_none && !flagMotionEventQueued) {
     flagMotionEventQueued = true;

@@ -179,7 +179,11 @@ void wxSinglePlotWidgetImpl::checkIfCurvesAreSelectedOrHighlighted(bool& selecte
   }
 }
 
-void wxSinglePlotWidgetImpl::styleOfTargetChanged(wxSinglePlotWidgetData& curve) {
+template <class Change>
+void wxSinglePlotWidgetImpl::changeTargetCurveStyle(Change&& change) {
+  if (targetCurveIndex < 0 || static_cast<size_t>(targetCurveIndex) >= curves.size()) return;
+  wxSinglePlotWidgetData& curve = curves[static_cast<size_t>(targetCurveIndex)];
+  if (!change(curve.curveDescription.curveStyle)) return;
   plotBuffer.setFullRedrawRequired();
   plotBuffer.setCompleteBufferFullRedrawRequired();
   eventuallyRedraw(false, true);
@@ -187,37 +191,34 @@ void wxSinglePlotWidgetImpl::styleOfTargetChanged(wxSinglePlotWidgetData& curve)
 }
 
 void wxSinglePlotWidgetImpl::onSymbolImpl(unsigned symbol) {
-  if (targetCurveIndex < 0 || static_cast<size_t>(targetCurveIndex) >= curves.size()) return;
-  wxSinglePlotWidgetData& curve = curves[static_cast<size_t>(targetCurveIndex)];
-  wxCurveStyle& style = curve.curveDescription.curveStyle;
-  auto& value = flagTargetImaginaryPart ? style.imagSymbol : style.realSymbol;
-  const auto wanted = static_cast<curveStyle::symbol_type>(symbol);
-  if (value == wanted) return;
-  value = wanted;
-  styleOfTargetChanged(curve);
+  changeTargetCurveStyle([this, symbol](wxCurveStyle& style) {
+    auto& value = flagTargetImaginaryPart ? style.imagSymbol : style.realSymbol;
+    const auto wanted = static_cast<curveStyle::symbol_type>(symbol);
+    if (value == wanted) return false;
+    value = wanted;
+    return true;
+  });
 }
 
 void wxSinglePlotWidgetImpl::onLineWidthImpl(unsigned width) {
-  if (targetCurveIndex < 0 || static_cast<size_t>(targetCurveIndex) >= curves.size()) return;
-  wxSinglePlotWidgetData& curve = curves[static_cast<size_t>(targetCurveIndex)];
-  wxCurveStyle& style = curve.curveDescription.curveStyle;
-  const int current = flagTargetImaginaryPart ? style.imagLineWidth : style.realLineWidth;
-  if (static_cast<unsigned>(current) == width) return;
-  if (flagTargetImaginaryPart) {
-    style.setImagLineWidth(static_cast<int>(width));
-  } else {
-    style.setRealLineWidth(static_cast<int>(width));
-  }
-  styleOfTargetChanged(curve);
+  changeTargetCurveStyle([this, width](wxCurveStyle& style) {
+    const int current = flagTargetImaginaryPart ? style.imagLineWidth : style.realLineWidth;
+    if (static_cast<unsigned>(current) == width) return false;
+    if (flagTargetImaginaryPart) {
+      style.setImagLineWidth(static_cast<int>(width));
+    } else {
+      style.setRealLineWidth(static_cast<int>(width));
+    }
+    return true;
+  });
 }
 
 void wxSinglePlotWidgetImpl::onLineStyleImpl(unsigned lineStyle) {
-  if (targetCurveIndex < 0 || static_cast<size_t>(targetCurveIndex) >= curves.size()) return;
-  wxSinglePlotWidgetData& curve = curves[static_cast<size_t>(targetCurveIndex)];
-  wxCurveStyle& style = curve.curveDescription.curveStyle;
-  auto& value = flagTargetImaginaryPart ? style.imagLineStyle : style.realLineStyle;
-  const auto wanted = static_cast<curveStyle::line_style_type>(lineStyle);
-  if (value == wanted) return;
-  value = wanted;
-  styleOfTargetChanged(curve);
+  changeTargetCurveStyle([this, lineStyle](wxCurveStyle& style) {
+    auto& value = flagTargetImaginaryPart ? style.imagLineStyle : style.realLineStyle;
+    const auto wanted = static_cast<curveStyle::line_style_type>(lineStyle);
+    if (value == wanted) return false;
+    value = wanted;
+    return true;
+  });
 }

@@ -92,21 +92,31 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
   return false;
 }
 
+// The clipboard's curve list filled by `list` (false: none found), then
+// plotted as above; an exception on the way is a curve not found.
+template <class List>
+static bool wxZeruZarurereWidgetImplListAndPlot(wxZeruZarurereWidgetImpl& widget, const std::string& pageName,
+                                                bool clear, const wxPlotByNameTexts& texts, List&& list) {
+  try {
+    if (!list()) {
+      widget.logger().errorMsg(texts.notFound);
+      return false;
+    }
+    return wxZeruZarurereWidgetImplPlotListed(widget, pageName, clear, texts);
+  } catch (const std::exception&) {
+    widget.logger().errorMsg(texts.notFound);
+    return false;
+  }
+}
+
 bool wxZeruZarurereWidgetImpl::plotCurve(const std::string& sectionName, const std::string& curveName,
                                          const std::string& pageName, bool clear, const std::string& fileName) {
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForName(sectionName, curveName, pageName);
-  try {
-    if (!initListOfCurvesOnClipboard(dataFile, sectionName, curveName, fileName, logger())) {
-      logger().errorMsg(texts.notFound);
-      return false;
-    }
-    return wxZeruZarurereWidgetImplPlotListed(*this, pageName, clear, texts);
-  } catch (const std::exception&) {
-    logger().errorMsg(texts.notFound);
-    return false;
-  }
+  return wxZeruZarurereWidgetImplListAndPlot(*this, pageName, clear, texts, [&] {
+    return initListOfCurvesOnClipboard(dataFile, sectionName, curveName, fileName, logger());
+  });
 }
 
 bool wxZeruZarurereWidgetImpl::plotCurveByIndex(const std::string& sectionName, unsigned index,
@@ -116,17 +126,10 @@ bool wxZeruZarurereWidgetImpl::plotCurveByIndex(const std::string& sectionName, 
   if (notebook() == nullptr) return false;
   configuration.clearDragAndDrop();
   const wxPlotByNameTexts texts = wxPlotByNameTextsForIndex(sectionName, index, pageName);
-  try {
-    if (!initListOfCurvesOnClipboard(dataFile, sectionName, index, fileName, logger(), sweepPermutation,
-                                     sweepIndices)) {
-      logger().errorMsg(texts.notFound);
-      return false;
-    }
-    return wxZeruZarurereWidgetImplPlotListed(*this, pageName, clear, texts);
-  } catch (const std::exception&) {
-    logger().errorMsg(texts.notFound);
-    return false;
-  }
+  return wxZeruZarurereWidgetImplListAndPlot(*this, pageName, clear, texts, [&] {
+    return initListOfCurvesOnClipboard(dataFile, sectionName, index, fileName, logger(), sweepPermutation,
+                                       sweepIndices);
+  });
 }
 
 bool wxZeruZarurereWidgetImpl::plotCurveByIdAndIndex(unsigned sectionId, unsigned index, const std::string& pageName,
@@ -146,6 +149,20 @@ bool wxPlotByNameHasCurve(const ox3::cCurvePlotDataSection& section, unsigned cu
   return curve < section.mVariables.size();
 }
 
+// Highlights the section's curve in every page, or plots it; false when a
+// plot was asked for and not made.
+bool wxPlotByNameShowCurve(wxZeruZarurereWidgetImpl& viewer, ox3::cCurvePlotDataSection& section,
+                           const std::string& sectionName, unsigned curve, const std::string& pageName, bool clear,
+                           const std::string& fileName, bool highlightOnly) {
+  if (highlightOnly) {
+    wxCurveDescriptionBase description(&section, curve);
+    viewer.highlightCurveInAllWindows(description, false);
+    return true;
+  }
+  return viewer.plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(section), pageName, clear, fileName, {},
+                                 {});
+}
+
 }  // namespace
 
 bool wxZeruZarurereWidgetImpl::plotSpiceNode(const std::string& sectionName, const std::string& nodeName,
@@ -156,12 +173,7 @@ bool wxZeruZarurereWidgetImpl::plotSpiceNode(const std::string& sectionName, con
   const unsigned curve = section->findVoltageOrLogicVariableIndex(nodeName);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
   foundCurveName = section->mVariables[curve].name;
-  if (highlightOnly) {
-    wxCurveDescriptionBase description(section, curve);
-    highlightCurveInAllWindows(description, false);
-    return true;
-  }
-  return plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(*section), pageName, clear, fileName, {}, {});
+  return wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly);
 }
 
 bool wxZeruZarurereWidgetImpl::plotSpiceCurrent(const std::string& sectionName, const std::string& deviceName,
@@ -171,12 +183,7 @@ bool wxZeruZarurereWidgetImpl::plotSpiceCurrent(const std::string& sectionName, 
   if (section == nullptr) return false;
   const unsigned curve = section->findCurrentVariableIndex(deviceName);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
-  if (highlightOnly) {
-    wxCurveDescriptionBase description(section, curve);
-    highlightCurveInAllWindows(description, false);
-    return true;
-  }
-  return plotCurveByIndex(sectionName, curve + wxPlotByNameSweepCount(*section), pageName, clear, fileName, {}, {});
+  return wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly);
 }
 
 bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& sectionName, const std::string& nodePattern,
@@ -186,16 +193,10 @@ bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& section
   if (section == nullptr) return false;
   std::vector<unsigned> curves;
   section->findAllVariableIndicesVoltageOrLogic(nodePattern, true, curves);
-  const unsigned sweeps = wxPlotByNameSweepCount(*section);
   bool any = false;
   for (unsigned curve : curves) {
-    if (highlightOnly) {
-      wxCurveDescriptionBase description(section, curve);
-      highlightCurveInAllWindows(description, false);
+    if (wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly))
       any = true;
-    } else if (plotCurveByIndex(sectionName, curve + sweeps, pageName, clear, fileName, {}, {})) {
-      any = true;
-    }
   }
   return any;
 }

@@ -9,7 +9,7 @@
 
 #include "tests/viewer/measurements/measurementsTestSupport.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
-#include "viewer/measurements/wxCompareWidgetConfiguration.h"
+#include "viewer/configuration/wxCompareWidgetConfiguration.h"
 
 namespace {
 

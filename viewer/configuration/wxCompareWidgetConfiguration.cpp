@@ -1,4 +1,4 @@
-#include "viewer/measurements/wxCompareWidgetConfiguration.h"
+#include "viewer/configuration/wxCompareWidgetConfiguration.h"
 
 namespace compareWidgetConfiguration {
 
