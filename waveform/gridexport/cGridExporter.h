@@ -117,6 +117,12 @@ class cGridExporter : public cCurvePlotParserBin {
   bool exportToTmf(std::ostream& out);
   bool exportToAmf(std::ostream& out);
   void exportDolphinHeader(std::ostream& out);
+  // The header and the records of the rows from the options' start to
+  // their stop: x, then appendColumn(record, column, row) for each other
+  // column. False, nothing written, for fewer than two columns or another
+  // number of sweep variables than one.
+  template <class AppendColumn>
+  bool exportDolphinRecords(std::ostream& out, bool splitComplex, AppendColumn appendColumn);
 
   // ---- exporter plug-in: true when the plug-in opened the file
   bool exportToPlugin(cCurvePlotParserPlugin& plugin, const std::string& exporterName, const std::string& fileName,
