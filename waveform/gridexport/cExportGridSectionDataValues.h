@@ -103,9 +103,7 @@ void cExportGridSectionData<D>::plainVectors(unsigned i, cDataVectors& v) const 
   const cPostProcessCurveDescription& h = handle(i);
   const cCurvePlotVariable* c = h.getCurvePtr();
   if (c == nullptr) return;
-  derivedCurveFunction::value_monotony_type monotony;
-  c->computeDataVectors(*section, &v.xd, &v.xf, &v.yd, &v.yf, &v.ydc, &v.yfc, v.step, h.getSweepVariableIndex(),
-                        v.count, monotony);
+  c->computeDataVectors(*section, h.getSweepVariableIndex(), v);
 }
 
 template <class D>
@@ -114,9 +112,7 @@ void cExportGridSectionData<D>::cutVectors(unsigned i, cDataVectors& v) const {
   const cPostProcessCurveDescription& h = handle(i);
   const cCurvePlotVariable* c = h.getCurvePtr();
   if (c == nullptr) return;
-  derivedCurveFunction::value_monotony_type monotony;
-  c->computeDataVectors(*section, h.sweepPermutation, h.sweepIndices, &v.xd, &v.xf, &v.yd, &v.yf, &v.ydc, &v.yfc,
-                        v.step, v.count, monotony);
+  c->computeDataVectors(*section, h.sweepPermutation, h.sweepIndices, v);
 }
 
 template <class D>
