@@ -182,6 +182,8 @@ class cExportGridSectionData {
   bool effectiveIndex(unsigned& g) const;
   void plainVectors(unsigned i, cDataVectors& v) const;
   void cutVectors(unsigned i, cDataVectors& v) const;
+  // All sweeps: plainVectors; else the current cut.
+  void sweepVectors(unsigned i, bool allSweeps, cDataVectors& v) const;
   std::string interpolateCurrentValue(unsigned i, unsigned g, double x, bool allSweeps, unsigned precision,
                                       bool scientific) const;
   double interpolateCurrentDoubleValue(unsigned i, unsigned g, double x, bool allSweeps) const;
