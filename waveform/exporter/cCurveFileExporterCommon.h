@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/cExceptions.h"
+#include "base/files/cOxFilePath.h"
 
 namespace ox3 {
 
@@ -39,9 +40,20 @@ class cCurveFileExporterCommon {
   // when the file will not open; then cCurveFileExporterException "Could
   // not open file <name>" is thrown.
   static std::string createFile(std::ofstream& out, const std::string& fileName, const std::string& extension,
-                                std::list<std::string>& usedFileNames);
+                                std::list<std::string>& usedFileNames) {
+    cOxFilePath path(fileName);
+    path.changeExtension(extension);
+    std::string name = path.name();
+    usedFileNames.push_back(name);
+    out.clear();
+    out.open(name, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) throw cCurveFileExporterException("Could not open file " + name);
+    return name;
+  }
   // cCurveFileExporterException "Failed to write the file "<path>"."
-  [[noreturn]] static void throwWriteFailure(const std::string& path);
+  [[noreturn]] static void throwWriteFailure(const std::string& path) {
+    throw cCurveFileExporterException("Failed to write the file \"" + path + "\".");
+  }
 };
 
 }  // namespace ox3
