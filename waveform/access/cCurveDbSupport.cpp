@@ -89,6 +89,14 @@ returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve
   return rc_ok;
 }
 
+// The integer kinds have no reader but the entry readers.
+template <class T>
+returnCode loadThroughEntryReadersOnly(cCurveDbSupport& record, cCurvePlotVariable& curve,
+                                       curvePlotProperties::data_type type) {
+  if (!record.checkEntryReaderKind()) return rc_failed;
+  return record.loadDataFromEntryReaders(curve.values<T>(), type);
+}
+
 }  // namespace
 
 // Kinds without a reader of their own answer 3.
@@ -97,36 +105,28 @@ returnCode cCurveDbSupport::loadDataFromDbUint32String(cCurvePlotVariable& curve
   return checkEntryReaderKind() ? loadDataFromEntryReaders(curve) : rc_failed;
 }
 returnCode cCurveDbSupport::loadDataFromDbInt8(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<int8_t>(), curvePlotProperties::int_8);
+  return loadThroughEntryReadersOnly<int8_t>(*this, curve, curvePlotProperties::int_8);
 }
 returnCode cCurveDbSupport::loadDataFromDbUint8(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<uint8_t>(), curvePlotProperties::uint_8);
+  return loadThroughEntryReadersOnly<uint8_t>(*this, curve, curvePlotProperties::uint_8);
 }
 returnCode cCurveDbSupport::loadDataFromDbInt16(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<int16_t>(), curvePlotProperties::int_16);
+  return loadThroughEntryReadersOnly<int16_t>(*this, curve, curvePlotProperties::int_16);
 }
 returnCode cCurveDbSupport::loadDataFromDbUint16(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<uint16_t>(), curvePlotProperties::uint_16);
+  return loadThroughEntryReadersOnly<uint16_t>(*this, curve, curvePlotProperties::uint_16);
 }
 returnCode cCurveDbSupport::loadDataFromDbInt32(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<int32_t>(), curvePlotProperties::int_32);
+  return loadThroughEntryReadersOnly<int32_t>(*this, curve, curvePlotProperties::int_32);
 }
 returnCode cCurveDbSupport::loadDataFromDbUint32(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<uint32_t>(), curvePlotProperties::uint_32);
+  return loadThroughEntryReadersOnly<uint32_t>(*this, curve, curvePlotProperties::uint_32);
 }
 returnCode cCurveDbSupport::loadDataFromDbInt64(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<int64_t>(), curvePlotProperties::int_64);
+  return loadThroughEntryReadersOnly<int64_t>(*this, curve, curvePlotProperties::int_64);
 }
 returnCode cCurveDbSupport::loadDataFromDbUint64(cCurvePlotVariable& curve) {
-  if (!checkEntryReaderKind()) return rc_failed;
-  return loadDataFromEntryReaders(curve.values<uint64_t>(), curvePlotProperties::uint_64);
+  return loadThroughEntryReadersOnly<uint64_t>(*this, curve, curvePlotProperties::uint_64);
 }
 returnCode cCurveDbSupport::loadDataFromDbInt128(cCurvePlotVariable& curve) {
   return checkEntryReaderKind() ? loadDataFromEntryReaders(curve.values<cInt128>()) : rc_failed;
@@ -176,6 +176,14 @@ void generate(const cCurvePlotVariable& curve, double* x, unsigned long long cou
   for (unsigned long long i = 0; i < count; ++i) x[i] = start + static_cast<double>(i) * step;
 }
 
+// Storage kind 37: the x values of the first dbSize points, as many as
+// the curve holds.
+returnCode generateXStartAndStep(const cCurveDbSupport& record, cCurvePlotVariable& curve) {
+  const unsigned long long n = std::min<unsigned long long>(record.dbSize, curve.size());
+  generate(curve, curve.values<double>(), n);
+  return rc_ok;
+}
+
 }  // namespace
 
 returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
@@ -183,9 +191,7 @@ returnCode cCurveDbSupport::loadDataFromDbDouble(cCurvePlotVariable& curve) {
   if (checkEntryReaderKind()) return loadDataFromEntryReaders(curve.values<double>(), curvePlotProperties::data_double);
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return readStridedRecords(*this, curve, 8, 1);
-  const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());
-  generate(curve, curve.values<double>(), n);
-  return rc_ok;
+  return generateXStartAndStep(*this, curve);
 }
 
 returnCode cCurveDbSupport::loadDataFromDbParameterizedDouble(cCurvePlotVariable& curve) {
@@ -201,9 +207,7 @@ returnCode cCurveDbSupport::loadDataFromDbParameterizedDouble(cCurvePlotVariable
   }
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>(), curve.values<double>() + curve.size());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return rc_failed;
-  const unsigned long long n = std::min<unsigned long long>(dbSize, curve.size());
-  generate(curve, curve.values<double>(), n);
-  return rc_ok;
+  return generateXStartAndStep(*this, curve);
 }
 
 }  // namespace ox3

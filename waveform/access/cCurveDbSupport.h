@@ -161,15 +161,11 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   returnCode loadDataFromTr0BinComplex(P& handle, T* out);
   // COU: pair 0 is (first chunk's offset, chunk stride), pair 1 (values a
   // chunk, chunks). Values the chunks or the file do not hold lower
-  // dbSize.
-  template <class P>
-  returnCode loadDataFromCou47DbLittle(P& handle, float* out);
-  template <class P>
-  returnCode loadDataFromCou47DbLittle(P& handle, double* out);
-  template <class P>
-  returnCode loadDataFromCou47DbBig(P& handle, float* out);
-  template <class P>
-  returnCode loadDataFromCou47DbBig(P& handle, double* out);
+  // dbSize. T float or double.
+  template <class P, class T>
+  returnCode loadDataFromCou47DbLittle(P& handle, T* out);
+  template <class P, class T>
+  returnCode loadDataFromCou47DbBig(P& handle, T* out);
   // WDF sweep: a chain of records from the offset in pair 0; the singles
   // of every record of kind 384 follow one another. 3 at a record whose
   // tag is not 0x40000000, earlier values kept. A chain ends at offset 0,
@@ -210,11 +206,9 @@ class cCurveDbSupport : public cCurvePlotParserBin {
   bool loadDataFromWdbDbHeaderCommon(P& handle, unsigned long long& count, int& dataKind);
   // WDB: values fill each block behind its header; a block holding more
   // than the curve's room is cut, and one cut by the end of the file keeps
-  // its whole values and lowers dbSize to them.
-  template <class P>
-  returnCode loadDataFromWdbDb(P& handle, double* out);
-  template <class P>
-  returnCode loadDataFromWdbDb(P& handle, double_complex* out);
+  // its whole values and lowers dbSize to them. T double or double_complex.
+  template <class P, class T>
+  returnCode loadDataFromWdbDb(P& handle, T* out);
   template <class P>
   returnCode loadDataFromWdb15Db(P& handle, double* out);
   template <class P>

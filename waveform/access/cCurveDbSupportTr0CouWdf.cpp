@@ -116,20 +116,12 @@ returnCode readCouChunks(cCurveDbSupport& record, P& handle, T* out, bool revers
 
 }  // namespace
 
-template <class P>
-returnCode cCurveDbSupport::loadDataFromCou47DbLittle(P& handle, float* out) {
+template <class P, class T>
+returnCode cCurveDbSupport::loadDataFromCou47DbLittle(P& handle, T* out) {
   return readCouChunks(*this, handle, out, false);
 }
-template <class P>
-returnCode cCurveDbSupport::loadDataFromCou47DbLittle(P& handle, double* out) {
-  return readCouChunks(*this, handle, out, false);
-}
-template <class P>
-returnCode cCurveDbSupport::loadDataFromCou47DbBig(P& handle, float* out) {
-  return readCouChunks(*this, handle, out, true);
-}
-template <class P>
-returnCode cCurveDbSupport::loadDataFromCou47DbBig(P& handle, double* out) {
+template <class P, class T>
+returnCode cCurveDbSupport::loadDataFromCou47DbBig(P& handle, T* out) {
   return readCouChunks(*this, handle, out, true);
 }
 
@@ -222,10 +214,10 @@ returnCode cCurveDbSupport::getSeveralMultiFileBlocksOfDataReverse(P& handle, T*
   template returnCode cCurveDbSupport::loadDataFromWdfSweepFloat<P>(P&, float*);                \
   template returnCode cCurveDbSupport::getSeveralMultiFileBlocksOfDataReverse<P, float>(P&, float*); \
   template returnCode cCurveDbSupport::getSeveralMultiFileBlocksOfDataReverse<P, double>(P&, double*); \
-  template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<P>(P&, float*);                \
-  template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<P>(P&, double*);               \
-  template returnCode cCurveDbSupport::loadDataFromCou47DbBig<P>(P&, float*);                   \
-  template returnCode cCurveDbSupport::loadDataFromCou47DbBig<P>(P&, double*);
+  template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<P, float>(P&, float*);         \
+  template returnCode cCurveDbSupport::loadDataFromCou47DbLittle<P, double>(P&, double*);       \
+  template returnCode cCurveDbSupport::loadDataFromCou47DbBig<P, float>(P&, float*);            \
+  template returnCode cCurveDbSupport::loadDataFromCou47DbBig<P, double>(P&, double*);
 
 OX_CHAIN_INSTANCES(cBitWiseParser<cOxBinFile>)
 OX_CHAIN_INSTANCES(cBitWiseParser<cOxMemoryFile>)

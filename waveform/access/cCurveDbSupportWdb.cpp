@@ -204,13 +204,8 @@ returnCode readWdbBlocks(cCurveDbSupport& record, P& handle, T* out) {
 
 }  // namespace
 
-template <class P>
-returnCode cCurveDbSupport::loadDataFromWdbDb(P& handle, double* out) {
-  return readWdbBlocks(*this, handle, out);
-}
-
-template <class P>
-returnCode cCurveDbSupport::loadDataFromWdbDb(P& handle, double_complex* out) {
+template <class P, class T>
+returnCode cCurveDbSupport::loadDataFromWdbDb(P& handle, T* out) {
   return readWdbBlocks(*this, handle, out);
 }
 
@@ -345,8 +340,8 @@ template returnCode cCurveDbSupport::loadDataFromWdbFile<char>(double*, char*);
 
 #define OX_WDB_BLOCK_INSTANCES(P)                                                                          \
   template bool cCurveDbSupport::loadDataFromWdbDbHeaderCommon<P>(P&, unsigned long long&, int&);        \
-  template returnCode cCurveDbSupport::loadDataFromWdbDb<P>(P&, double*);                               \
-  template returnCode cCurveDbSupport::loadDataFromWdbDb<P>(P&, double_complex*);                       \
+  template returnCode cCurveDbSupport::loadDataFromWdbDb<P, double>(P&, double*);                       \
+  template returnCode cCurveDbSupport::loadDataFromWdbDb<P, double_complex>(P&, double_complex*);       \
   template returnCode cCurveDbSupport::loadDataFromWdb15Db<P>(P&, double*);                             \
   template returnCode cCurveDbSupport::loadDataFromWdb15Db<P>(P&, float*);                              \
   template returnCode cCurveDbSupport::loadDataFromWdb15Db<P>(P&, double_complex*);                     \

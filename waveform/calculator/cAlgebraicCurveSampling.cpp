@@ -36,25 +36,20 @@ bool cAlgebraicCurve::createXAxisVector(cCurvePlotVariable& curve, double start,
   if (!(count >= 0 && count <= 1000000)) return false;
   const unsigned slots = static_cast<unsigned>(count) + static_cast<unsigned>(requiredX.size());
   if (requiredX.size() > 1000000 || !curve.setSize(slots)) return false;
-  double *xd = nullptr, *yd = nullptr;
-  float *xf = nullptr, *yf = nullptr;
-  double_complex* ydc = nullptr;
-  float_complex* yfc = nullptr;
-  unsigned n = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
-  if (xd == nullptr || n != slots) return false;
+  cWritableCurveDataVectors v;
+  curve.computeDataVectorsParameterized(v);
+  if (v.xd == nullptr || v.count != slots) return false;
   size_t extra = 0;
   double grid = start;
   unsigned k = 0;
   for (unsigned written = 0; written < slots;) {
-    while (extra < requiredX.size() && requiredX[extra] < grid && written < slots) xd[written++] = requiredX[extra++];
+    while (extra < requiredX.size() && requiredX[extra] < grid && written < slots) v.xd[written++] = requiredX[extra++];
     if (written == slots) break;
-    xd[written++] = grid;
+    v.xd[written++] = grid;
     ++k;
     grid = logarithmic ? grid * step : start + k * step;
   }
-  if (slots > 0 && stop > xd[slots - 1]) xd[slots - 1] = stop;
+  if (slots > 0 && stop > v.xd[slots - 1]) v.xd[slots - 1] = stop;
   curve.monotony = derivedCurveFunction::monotony_strictly_increasing;
   return true;
 }
@@ -83,19 +78,14 @@ bool cAlgebraicCurve::updateAlgebraicCurveValues(cPostProcessCurveDescription& h
     if (!createXAxisVector(curve, from, to, step, logarithmic, requiredX)) return false;
     cWaveformExpression work = expression;
     const int kind = calculator.topLevelEvaluate(work, false);
-    double *xd = nullptr, *yd = nullptr;
-    float *xf = nullptr, *yf = nullptr;
-    double_complex* ydc = nullptr;
-    float_complex* yfc = nullptr;
-    unsigned n = 0;
-    derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-    curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
+    cWritableCurveDataVectors v;
+    curve.computeDataVectorsParameterized(v);
     double re = NAN, im = NAN;
-    if (kind == baseExpression::op_double && yd != nullptr && work.getAsDouble(re)) {
-      for (unsigned i = 0; i < n; ++i) yd[i] = defined(re) ? re : NAN;
-    } else if (kind == baseExpression::op_complex && ydc != nullptr && work.getAsComplex(re, im)) {
+    if (kind == baseExpression::op_double && v.yd != nullptr && work.getAsDouble(re)) {
+      for (unsigned i = 0; i < v.count; ++i) v.yd[i] = defined(re) ? re : NAN;
+    } else if (kind == baseExpression::op_complex && v.ydc != nullptr && work.getAsComplex(re, im)) {
       const bool usable = defined(re) && defined(im);
-      for (unsigned i = 0; i < n; ++i) ydc[i] = usable ? double_complex{re, im} : double_complex{NAN, NAN};
+      for (unsigned i = 0; i < v.count; ++i) v.ydc[i] = usable ? double_complex{re, im} : double_complex{NAN, NAN};
     } else {
       curve.clearValues();
     }

@@ -1,7 +1,5 @@
 #include "waveform/exporter/cCurveFileExporterCSV.h"
 
-#include "base/files/cOxFilePath.h"
-
 namespace ox3 {
 
 cCurveFileExporterCSV::cCurveFileExporterCSV(std::list<std::string>& usedFileNames)
@@ -10,14 +8,8 @@ cCurveFileExporterCSV::cCurveFileExporterCSV(std::list<std::string>& usedFileNam
 cCurveFileExporterCSV::~cCurveFileExporterCSV() = default;
 
 returnCode cCurveFileExporterCSV::open(const std::string& fileName) {
-  cOxFilePath path(fileName);
-  path.changeExtension(".csv");
   if (mOut.is_open()) return rc_ok;
-  const std::string text = path.name();
-  mUsedFileNames.push_back(text);
-  mOut.clear();
-  mOut.open(text, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + text);
+  createFile(mOut, fileName, ".csv", mUsedFileNames);
   return rc_ok;
 }
 

@@ -1,9 +1,12 @@
 #ifndef OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOMMON_H
 #define OX_WAVEFORM_EXPORTER_CCURVEFILEEXPORTERCOMMON_H
 
+#include <fstream>
+#include <list>
 #include <string>
 
 #include "base/cExceptions.h"
+#include "base/files/cOxFilePath.h"
 
 namespace ox3 {
 
@@ -30,6 +33,27 @@ class cCurveFileExporterCommon {
   virtual void exportSection(const cCurvePlotDataSection&) {}
   // The default answers 3.
   virtual returnCode exportCurves(cCurvePlotDataFile&, const cCurveFileExporterCommonOptions&) { return rc_failed; }
+
+ protected:
+  // Creates `out` anew, binary, on fileName with its extension replaced by
+  // `extension`, and answers that name. The name joins usedFileNames even
+  // when the file will not open; then cCurveFileExporterException "Could
+  // not open file <name>" is thrown.
+  static std::string createFile(std::ofstream& out, const std::string& fileName, const std::string& extension,
+                                std::list<std::string>& usedFileNames) {
+    cOxFilePath path(fileName);
+    path.changeExtension(extension);
+    std::string name = path.name();
+    usedFileNames.push_back(name);
+    out.clear();
+    out.open(name, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out.is_open()) throw cCurveFileExporterException("Could not open file " + name);
+    return name;
+  }
+  // cCurveFileExporterException "Failed to write the file "<path>"."
+  [[noreturn]] static void throwWriteFailure(const std::string& path) {
+    throw cCurveFileExporterException("Failed to write the file \"" + path + "\".");
+  }
 };
 
 }  // namespace ox3

@@ -4,7 +4,6 @@
 
 #include "base/cBaseInfoCommon.h"
 #include "base/dateAndTime.h"
-#include "base/files/cOxFilePath.h"
 #include "waveform/exporter/cCurveFileExporterValues.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
@@ -34,15 +33,8 @@ cCurveFileExporterCou::cCurveFileExporterCou(std::list<std::string>& usedFileNam
 cCurveFileExporterCou::~cCurveFileExporterCou() { close(); }
 
 returnCode cCurveFileExporterCou::open(const std::string& fileName) {
-  cOxFilePath path(fileName);
-  path.changeExtension(".cou");
   if (mOut.is_open()) return rc_ok;
-  const std::string text = path.name();
-  mUsedFileNames.push_back(text);
-  mOut.clear();
-  mOut.open(text, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + text);
-  mPath = text;
+  mPath = createFile(mOut, fileName, ".cou", mUsedFileNames);
   mFileHeaderWritten = false;
   clear();
   return rc_ok;
@@ -69,7 +61,7 @@ void cCurveFileExporterCou::close() {
 }
 
 void cCurveFileExporterCou::checkStream() const {
-  if (mOut.fail()) throw cCurveFileExporterException("Failed to write the file \"" + mPath + "\".");
+  if (mOut.fail()) throwWriteFailure(mPath);
 }
 
 void cCurveFileExporterCou::exportSection(const cCurvePlotDataSection& section) {

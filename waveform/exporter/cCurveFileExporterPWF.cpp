@@ -378,22 +378,17 @@ bool cCurveFileExporterPWF::exportValues(const cCurvePlotDataSection& section, u
     }
     case parameterized_double:
     case parameterized_double_complex: {
-      const double *xd = nullptr, *yd = nullptr;
-      const float *xf = nullptr, *yf = nullptr;
-      const double_complex* ydc = nullptr;
-      const float_complex* yfc = nullptr;
-      unsigned pairs = 0;
-      derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-      variable.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, pairs, monotony);
+      cCurveDataVectors v;
+      variable.computeDataVectorsParameterized(v);
       const bool complex = variable.getDataType() == parameterized_double_complex;
-      if (xd == nullptr || (complex ? ydc == nullptr : yd == nullptr)) {
+      if (v.xd == nullptr || (complex ? v.ydc == nullptr : v.yd == nullptr)) {
         return missing(complex ? "data_double_parameterized_double_complex => dcy || dx undefined"
                                : "data_double_parameterized_double => dy || dx undefined");
       }
-      for (unsigned i = 0; i < pairs; ++i) {
-        value.mXValue = xd[i];
-        value.mDoubleRealValue = complex ? ydc[i].re : yd[i];
-        if (complex) value.mDoubleImagValue = ydc[i].im;
+      for (unsigned i = 0; i < v.count; ++i) {
+        value.mXValue = v.xd[i];
+        value.mDoubleRealValue = complex ? v.ydc[i].re : v.yd[i];
+        if (complex) value.mDoubleImagValue = v.ydc[i].im;
         if (!add(value)) break;
       }
       return true;

@@ -46,7 +46,7 @@ returnCode cCurveFileExporterPsfAscii::open(const std::string& directory) {
 }
 
 void cCurveFileExporterPsfAscii::checkStream() const {
-  if (mOut.fail()) throw cCurveFileExporterException("Failed to write the file \"" + mPath + "\".");
+  if (mOut.fail()) throwWriteFailure(mPath);
 }
 
 void cCurveFileExporterPsfAscii::exportSection(const cCurvePlotDataSection& section) {
@@ -69,7 +69,7 @@ void cCurveFileExporterPsfAscii::finishSection(const cCurvePlotDataSection& sect
   const bool failed = wasOpen && mOut.fail();
   mHeaderWritten = mTypeWritten = mTraceWritten = mSweepWritten = mValueKeywordWritten = false;
   mOut.clear();
-  if (failed) throw cCurveFileExporterException("Failed to write the file \"" + mPath + "\".");
+  if (failed) throwWriteFailure(mPath);
 }
 
 void cCurveFileExporterPsfAscii::openFile(const cCurvePlotDataSection& section) {

@@ -109,7 +109,7 @@ void cCurveFileExporterPsfBin::putFiller() {
 // ---- the chain
 
 void cCurveFileExporterPsfBin::checkStream() const {
-  if (mOut.fail()) throw cCurveFileExporterException("Failed to write the file \"" + mPath + "\".");
+  if (mOut.fail()) throwWriteFailure(mPath);
 }
 
 void cCurveFileExporterPsfBin::exportSection(const cCurvePlotDataSection& section) {
@@ -136,7 +136,7 @@ void cCurveFileExporterPsfBin::closeFile() {
   const bool failed = wasOpen && mOut.fail();
   const std::string path = mPath;
   clear();
-  if (failed) throw cCurveFileExporterException("Failed to write the file \"" + path + "\".");
+  if (failed) throwWriteFailure(path);
 }
 
 void cCurveFileExporterPsfBin::clear() {

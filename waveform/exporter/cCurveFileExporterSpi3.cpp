@@ -46,15 +46,8 @@ cCurveFileExporterSpi3Ascii::cCurveFileExporterSpi3Ascii(std::list<std::string>&
 cCurveFileExporterSpi3Ascii::~cCurveFileExporterSpi3Ascii() { close(); }
 
 returnCode cCurveFileExporterSpi3Ascii::open(const std::string& fileName) {
-  cOxFilePath path(fileName);
-  path.changeExtension(mExtension);
   if (mOut.is_open()) return rc_ok;
-  const std::string text = path.name();
-  mUsedFileNames.push_back(text);
-  mOut.clear();
-  mOut.open(text, std::ios::out | std::ios::binary | std::ios::trunc);
-  if (!mOut.is_open()) throw cCurveFileExporterException("Could not open file " + text);
-  mPath = text;
+  mPath = createFile(mOut, fileName, mExtension, mUsedFileNames);
   mFileHeaderWritten = false;
   clear();
   return rc_ok;
@@ -80,7 +73,7 @@ void cCurveFileExporterSpi3Ascii::checkStream() {
   cOxFilePath(mPath).deleteFile();
   mFileHeaderWritten = false;
   clear();
-  throw cCurveFileExporterException("Failed to write the file \"" + mPath + "\".");
+  throwWriteFailure(mPath);
 }
 
 void cCurveFileExporterSpi3Ascii::exportSection(const cCurvePlotDataSection& section) {

@@ -316,38 +316,42 @@ int cBaseExpressionElab::elaborateInterpolateLinear(cWaveformExpression& node) c
   return elaborateInterpolateLinearImpl(node, x, y, isComplex);
 }
 
-int cBaseExpressionElab::elaborateInterpolatePoly(cWaveformExpression& node) const {
+namespace {
+
+// The polynomial and spline forms: the linear table below three samples,
+// else the power form when makeTable(x, y, table) gives one, or the table
+// of the samples, of kind realTable or complexTable, that it left instead.
+template <class MakeTable>
+int elaborateInterpolationTable(const cBaseExpressionElab& elab, cWaveformExpression& node, MakeTable makeTable,
+                                int realTable, int complexTable) {
   std::vector<double> x, y;
   bool isComplex = false;
-  const int prepared = prepareInterpolation(node, x, y, isComplex);
+  const int prepared = elab.prepareInterpolation(node, x, y, isComplex);
   if (prepared != op_elaborated) return prepared;
-  if (x.size() < 3) return elaborateInterpolateLinearImpl(node, x, y, isComplex);
+  if (x.size() < 3) return elab.elaborateInterpolateLinearImpl(node, x, y, isComplex);
   std::vector<double> table;
   if (isComplex) {
-    const bool powerForm = elabPolyTable(x, elabValues<elabComplex>(y), table);
-    elabStore(node, std::move(table), powerForm ? op_elab_complex_piecewise_poly : elabComplexSamples);
+    const bool powerForm = makeTable(x, elabValues<elabComplex>(y), table);
+    elabStore(node, std::move(table), powerForm ? op_elab_complex_piecewise_poly : complexTable);
   } else {
-    const bool powerForm = elabPolyTable(x, elabValues<double>(y), table);
-    elabStore(node, std::move(table), powerForm ? op_elab_piecewise_poly : elabRealSamples);
+    const bool powerForm = makeTable(x, elabValues<double>(y), table);
+    elabStore(node, std::move(table), powerForm ? op_elab_piecewise_poly : realTable);
   }
   return op_elaborated;
 }
 
+}  // namespace
+
+int cBaseExpressionElab::elaborateInterpolatePoly(cWaveformExpression& node) const {
+  return elaborateInterpolationTable(
+      *this, node, [](const auto& x, const auto& y, auto& table) { return elabPolyTable(x, y, table); },
+      elabRealSamples, elabComplexSamples);
+}
+
 int cBaseExpressionElab::elaborateInterpolateSpline(cWaveformExpression& node) const {
-  std::vector<double> x, y;
-  bool isComplex = false;
-  const int prepared = prepareInterpolation(node, x, y, isComplex);
-  if (prepared != op_elaborated) return prepared;
-  if (x.size() < 3) return elaborateInterpolateLinearImpl(node, x, y, isComplex);
-  std::vector<double> table;
-  if (isComplex) {
-    const bool powerForm = elabSplineTable(x, elabValues<elabComplex>(y), table);
-    elabStore(node, std::move(table), powerForm ? op_elab_complex_piecewise_poly : elabComplexSpline);
-  } else {
-    const bool powerForm = elabSplineTable(x, elabValues<double>(y), table);
-    elabStore(node, std::move(table), powerForm ? op_elab_piecewise_poly : elabRealSpline);
-  }
-  return op_elaborated;
+  return elaborateInterpolationTable(
+      *this, node, [](const auto& x, const auto& y, auto& table) { return elabSplineTable(x, y, table); },
+      elabRealSpline, elabComplexSpline);
 }
 
 int cBaseExpressionElab::modifyIntervalsForExtrapolation(cWaveformExpression& node) const {

@@ -170,30 +170,25 @@ bool cWaveformExpressionEvaluator::compareValues(const cCurvePlotVariable& curve
     expected.trim();
     return printed == expected;
   }
-  const double *xd = nullptr, *yd = nullptr;
-  const float *xf = nullptr, *yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned n = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
-  if (n > maxCount) n = maxCount;
+  cCurveDataVectors v;
+  curve.computeDataVectorsParameterized(v);
+  if (v.count > maxCount) v.count = maxCount;
   auto relativeError = [](double difference, double sum) { return 0.5 * (sum == 0.0 ? difference : difference / sum); };
-  if (yd != nullptr) {
-    if (reals.size() != n) return false;
+  if (v.yd != nullptr) {
+    if (reals.size() != v.count) return false;
     double difference = 0, sum = 0;
-    for (unsigned i = 0; i < n; ++i) {
-      difference += std::fabs(yd[i] - reals[i]);
-      sum += std::fabs(yd[i]) + std::fabs(reals[i]);
+    for (unsigned i = 0; i < v.count; ++i) {
+      difference += std::fabs(v.yd[i] - reals[i]);
+      sum += std::fabs(v.yd[i]) + std::fabs(reals[i]);
     }
     // A NaN error never passes.
     if (relativeError(difference, sum) < tolerance) return true;
   }
-  if (ydc != nullptr) {
-    if (complexValues.size() != 2 * size_t(n)) return false;
+  if (v.ydc != nullptr) {
+    if (complexValues.size() != 2 * size_t(v.count)) return false;
     double difference = 0, sum = 0;
-    for (unsigned i = 0; i < n; ++i) {
-      std::complex<double> a(ydc[i].re, ydc[i].im), b(complexValues[2 * i], complexValues[2 * i + 1]);
+    for (unsigned i = 0; i < v.count; ++i) {
+      std::complex<double> a(v.ydc[i].re, v.ydc[i].im), b(complexValues[2 * i], complexValues[2 * i + 1]);
       difference += std::abs(a - b);
       sum += std::abs(a) + std::abs(b);
     }

@@ -66,15 +66,10 @@ bool cEvaluator::assignCurveValues(const cPostProcessCurveDescription& handle, d
                                    const cWaveformExpression& values) {
   if (!handle.check()) return false;
   cCurvePlotVariable& curve = const_cast<cPostProcessCurveDescription&>(handle).curve();
-  double *xd = nullptr, *yd = nullptr;
-  float *xf = nullptr, *yf = nullptr;
-  double_complex* ydc = nullptr;
-  float_complex* yfc = nullptr;
-  unsigned n = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
+  cWritableCurveDataVectors v;
+  curve.computeDataVectorsParameterized(v);
   const int kind = values.getOperator();
-  const bool complexCurve = ydc != nullptr || yfc != nullptr;
+  const bool complexCurve = v.ydc != nullptr || v.yfc != nullptr;
   const bool accepted = kind == op_integer || kind == op_double || kind == op_double_vector ||
                         (complexCurve && (kind == op_complex || kind == op_complex_vector));
   if (!accepted) {
@@ -82,7 +77,7 @@ bool cEvaluator::assignCurveValues(const cPostProcessCurveDescription& handle, d
     return false;
   }
   double last = stop;
-  if (last > n) last = n;
+  if (last > v.count) last = v.count;
   if (last < 0) last = 0;
   const std::vector<double>& source = values.doubleValues();
   size_t at = 0;
@@ -108,16 +103,16 @@ bool cEvaluator::assignCurveValues(const cPostProcessCurveDescription& handle, d
         break;
     }
     const double index = std::trunc(position);
-    if (!(index >= 0 && index < n)) return;
+    if (!(index >= 0 && index < v.count)) return;
     const size_t i = static_cast<size_t>(index);
-    if (yd != nullptr) {
-      yd[i] = re;
-    } else if (yf != nullptr) {
-      yf[i] = static_cast<float>(re);
-    } else if (ydc != nullptr) {
-      ydc[i].re = re, ydc[i].im = im;
-    } else if (yfc != nullptr) {
-      yfc[i].re = static_cast<float>(re), yfc[i].im = static_cast<float>(im);
+    if (v.yd != nullptr) {
+      v.yd[i] = re;
+    } else if (v.yf != nullptr) {
+      v.yf[i] = static_cast<float>(re);
+    } else if (v.ydc != nullptr) {
+      v.ydc[i].re = re, v.ydc[i].im = im;
+    } else if (v.yfc != nullptr) {
+      v.yfc[i].re = static_cast<float>(re), v.yfc[i].im = static_cast<float>(im);
     }
   };
   const size_t width = kind == op_complex_vector ? 2 : 1;
@@ -126,7 +121,7 @@ bool cEvaluator::assignCurveValues(const cPostProcessCurveDescription& handle, d
   // A step too small to move the position ends the walk, as does the
   // number of values the curve holds.
   double position = start;
-  for (size_t written = 0; written <= n && valuesLeft(); ++written) {
+  for (size_t written = 0; written <= v.count && valuesLeft(); ++written) {
     if (!(step > 0 ? position <= last : step < 0 ? position >= last : false)) break;
     writeOne(position);
     const double next = position + step;
@@ -170,15 +165,10 @@ std::string cEvaluator::createRandomWaveformConstNormalImpl(const std::string& x
   if (entry == nullptr || !entry->check()) return std::string();
   cCurvePlotVariable& curve = entry->curve();
   if (!curve.setSize(static_cast<unsigned>(count))) return std::string();
-  double *xd = nullptr, *yd = nullptr;
-  float *xf = nullptr, *yf = nullptr;
-  double_complex* ydc = nullptr;
-  float_complex* yfc = nullptr;
-  unsigned n = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  curve.computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n, monotony);
-  if (!createEquiDistantXVector(n, step, xd, xf) || yd == nullptr) return std::string();
-  for (unsigned i = 0; i < n; ++i) yd[i] = computeRandomNumberGaussDistribution(mean, deviation);
+  cWritableCurveDataVectors v;
+  curve.computeDataVectorsParameterized(v);
+  if (!createEquiDistantXVector(v.count, step, v.xd, v.xf) || v.yd == nullptr) return std::string();
+  for (unsigned i = 0; i < v.count; ++i) v.yd[i] = computeRandomNumberGaussDistribution(mean, deviation);
   curve.resetMinMaxInitialized();
   return curve.name;
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "waveform/expression/waveformExpressionEvaluator.h"
+#include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
 namespace ox3 {
@@ -12,27 +13,16 @@ using namespace baseExpression;
 namespace {
 
 // The y arrays and count of one curve, with its cut.
-struct cCurveArrays {
-  const double* xd = nullptr;
-  const float* xf = nullptr;
-  const double* yd = nullptr;
-  const float* yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned stride = 1;
-  unsigned count = 0;
-
+struct cCurveArrays : cCurveDataVectors {
   explicit cCurveArrays(const cPostProcessCurveDescription& curve) {
-    derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
     if (curve.sweepPermutation.empty()) {
-      curve.curve().computeDataVectors(*curve.section, &xd, &xf, &yd, &yf, &ydc, &yfc, stride,
+      curve.curve().computeDataVectors(*curve.section, &xd, &xf, &yd, &yf, &ydc, &yfc, step,
                                        curve.getSweepVariableIndex(), count, monotony);
     } else {
       curve.curve().computeDataVectors(*curve.section, curve.sweepPermutation, curve.sweepIndices, &xd, &xf, &yd,
-                                       &yf, &ydc, &yfc, stride, count, monotony);
+                                       &yf, &ydc, &yfc, step, count, monotony);
     }
   }
-  bool complex() const { return ydc != nullptr || yfc != nullptr; }
   bool hasY() const { return yd != nullptr || yf != nullptr || complex(); }
   double x(unsigned i) const { return xd != nullptr ? xd[i] : xf != nullptr ? double(xf[i]) : NAN; }
   void y(size_t i, double& re, double& im) const {
@@ -154,7 +144,7 @@ bool cEvaluator::createExpressionFromCurveValue(cWaveformExpression& node, const
   }
   if (!arrays.hasY()) return false;
   double re = NAN, im = NAN;
-  arrays.y(size_t(index) * arrays.stride, re, im);
+  arrays.y(size_t(index) * arrays.step, re, im);
   if (arrays.complex()) {
     setXYValue(node, arrays.x(index), re, im);
   } else {

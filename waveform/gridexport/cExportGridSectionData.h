@@ -7,6 +7,7 @@
 
 #include "waveform/exporter/cSweepValue.h"
 #include "waveform/gridexport/exportGridHandle.h"
+#include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cPostProcessCurveDescription.h"
 
@@ -174,22 +175,15 @@ class cExportGridSectionData {
   std::string getVariableColHeaderToolTip(unsigned i, bool withoutCut) const;
 
  private:
-  struct cDataVectors {
-    const double* xd = nullptr;
-    const float* xf = nullptr;
-    const double* yd = nullptr;
-    const float* yf = nullptr;
-    const double_complex* ydc = nullptr;
-    const float_complex* yfc = nullptr;
-    unsigned step = 1;
-    unsigned count = 0;
-  };
+  using cDataVectors = cCurveDataVectors;
   const cPostProcessCurveDescription& handle(unsigned i) const;
   // The effective index of the current row (through the sparse map);
   // false without one.
   bool effectiveIndex(unsigned& g) const;
   void plainVectors(unsigned i, cDataVectors& v) const;
   void cutVectors(unsigned i, cDataVectors& v) const;
+  // All sweeps: plainVectors; else the current cut.
+  void sweepVectors(unsigned i, bool allSweeps, cDataVectors& v) const;
   std::string interpolateCurrentValue(unsigned i, unsigned g, double x, bool allSweeps, unsigned precision,
                                       bool scientific) const;
   double interpolateCurrentDoubleValue(unsigned i, unsigned g, double x, bool allSweeps) const;

@@ -103,9 +103,16 @@ void cExportGridSectionData<D>::plainVectors(unsigned i, cDataVectors& v) const 
   const cPostProcessCurveDescription& h = handle(i);
   const cCurvePlotVariable* c = h.getCurvePtr();
   if (c == nullptr) return;
-  derivedCurveFunction::value_monotony_type monotony;
-  c->computeDataVectors(*section, &v.xd, &v.xf, &v.yd, &v.yf, &v.ydc, &v.yfc, v.step, h.getSweepVariableIndex(),
-                        v.count, monotony);
+  c->computeDataVectors(*section, h.getSweepVariableIndex(), v);
+}
+
+template <class D>
+void cExportGridSectionData<D>::sweepVectors(unsigned i, bool allSweeps, cDataVectors& v) const {
+  if (allSweeps) {
+    plainVectors(i, v);
+  } else {
+    cutVectors(i, v);
+  }
 }
 
 template <class D>
@@ -114,9 +121,7 @@ void cExportGridSectionData<D>::cutVectors(unsigned i, cDataVectors& v) const {
   const cPostProcessCurveDescription& h = handle(i);
   const cCurvePlotVariable* c = h.getCurvePtr();
   if (c == nullptr) return;
-  derivedCurveFunction::value_monotony_type monotony;
-  c->computeDataVectors(*section, h.sweepPermutation, h.sweepIndices, &v.xd, &v.xf, &v.yd, &v.yf, &v.ydc, &v.yfc,
-                        v.step, v.count, monotony);
+  c->computeDataVectors(*section, h.sweepPermutation, h.sweepIndices, v);
 }
 
 template <class D>
@@ -304,11 +309,7 @@ std::string cExportGridSectionData<D>::interpolateCurrentValue(unsigned i, unsig
     return text;
   }
   cDataVectors v;
-  if (allSweeps) {
-    plainVectors(i, v);
-  } else {
-    cutVectors(i, v);
-  }
+  sweepVectors(i, allSweeps, v);
   double x0 = 0, x1 = 0;
   if (g + 1 >= v.count || !detail::neighbourX(v, g, x0, x1) || !detail::inBracket(x, x0, x1)) return std::string();
   const size_t at = static_cast<size_t>(g) * v.step;
@@ -340,11 +341,7 @@ double cExportGridSectionData<D>::interpolateCurrentDoubleValue(unsigned i, unsi
   const int kind = c.getDataType();
   if (kind == 2 || kind == 65 || kind == 66) return detail::notANumber;
   cDataVectors v;
-  if (allSweeps) {
-    plainVectors(i, v);
-  } else {
-    cutVectors(i, v);
-  }
+  sweepVectors(i, allSweeps, v);
   double x0 = 0, x1 = 0;
   if (g + 1 >= v.count || !detail::neighbourX(v, g, x0, x1) || !detail::inBracket(x, x0, x1)) {
     return detail::notANumber;
@@ -377,11 +374,7 @@ void cExportGridSectionData<D>::interpolateCurrentComplexValue(unsigned i, unsig
   const cCurvePlotVariable& c = *handle(i).getCurvePtr();
   if (c.derivationConversion != derivedCurveFunction::conversion_undefined) return;
   cDataVectors v;
-  if (allSweeps) {
-    plainVectors(i, v);
-  } else {
-    cutVectors(i, v);
-  }
+  sweepVectors(i, allSweeps, v);
   double x0 = 0, x1 = 0;
   if (g + 1 >= v.count || !detail::neighbourX(v, g, x0, x1) || !detail::inBracket(x, x0, x1)) return;
   const size_t at = static_cast<size_t>(g) * v.step;

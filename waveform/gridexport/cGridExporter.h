@@ -81,6 +81,10 @@ class cGridExporter : public cCurvePlotParserBin {
   // column without VCD declaration is dropped and each kept one gets the
   // next identifier code.
   void computeColumnVector(bool splitComplex, bool filterText, bool dropText);
+  // At least one curve column after a real sweep column; else false, with
+  // the debug message "There are not enough curves to export." or "The
+  // sweep variable is not a real variable.".
+  bool checkCurvesOverRealSweep() const;
   // Appends "_" and a running number (one counter for the whole list) to
   // every name already used: a, a, a, b, b become a, a_1, a_2, b, b_3.
   void makeColumnNamesUnique();
@@ -101,6 +105,9 @@ class cGridExporter : public cCurvePlotParserBin {
   bool exportToCsv(std::ostream& out);
   // One HTML 3.2 table (format 4), with &, < and > written as entities.
   bool exportToHtml(std::ostream& out);
+  // The options' precision, scientific notation and the interpolation of
+  // missing values, on the list and the stream, for a text table.
+  void useTextTableSettings(std::ostream& out);
 
   // ---- SPICE netlist texts (one real sweep column; debug messages)
   bool exportToSpicePwl(std::ostream& out);
@@ -117,6 +124,12 @@ class cGridExporter : public cCurvePlotParserBin {
   bool exportToTmf(std::ostream& out);
   bool exportToAmf(std::ostream& out);
   void exportDolphinHeader(std::ostream& out);
+  // The header and the records of the rows from the options' start to
+  // their stop: x, then appendColumn(record, column, row) for each other
+  // column. False, nothing written, for fewer than two columns or another
+  // number of sweep variables than one.
+  template <class AppendColumn>
+  bool exportDolphinRecords(std::ostream& out, bool splitComplex, AppendColumn appendColumn);
 
   // ---- exporter plug-in: true when the plug-in opened the file
   bool exportToPlugin(cCurvePlotParserPlugin& plugin, const std::string& exporterName, const std::string& fileName,

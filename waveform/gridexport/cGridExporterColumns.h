@@ -79,6 +79,19 @@ void cGridExporter<L>::computeColumnVector(bool splitComplex, bool filterText, b
 }
 
 template <class L>
+bool cGridExporter<L>::checkCurvesOverRealSweep() const {
+  if (columns.size() < 2) {
+    options.debugMsg("There are not enough curves to export.");
+    return false;
+  }
+  if (columns[0].kind != curvePlotProperties::data_double) {
+    options.debugMsg("The sweep variable is not a real variable.");
+    return false;
+  }
+  return true;
+}
+
+template <class L>
 void cGridExporter<L>::makeColumnNamesUnique() {
   std::set<std::string> used;
   unsigned counter = 0;

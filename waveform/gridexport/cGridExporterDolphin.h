@@ -39,9 +39,9 @@ void cGridExporter<L>::exportDolphinHeader(std::ostream& out) {
 }
 
 template <class L>
-bool cGridExporter<L>::exportToTmf(std::ostream& out) {
-  options.exportFormat = curveFileExporterCommon::export_tmf;
-  computeColumnVector(true, true, true);
+template <class AppendColumn>
+bool cGridExporter<L>::exportDolphinRecords(std::ostream& out, bool splitComplex, AppendColumn appendColumn) {
+  computeColumnVector(splitComplex, true, true);
   if (columns.size() < 2 || gridList.getNumberOfSweepVariables() != 1) return false;
   const bool savedInterpolate = gridList.getInterpolateMissingValues();
   gridList.setInterpolateMissingValues(true);
@@ -49,7 +49,6 @@ bool cGridExporter<L>::exportToTmf(std::ostream& out) {
   const unsigned nRows = gridList.getNumberOfRows();
   bool before = true;
   std::string record;
-  double re = 0, im = 0;
   for (unsigned r = 0; r < nRows; ++r) {
     const double x = gridList.getDoubleValueImpl(columns[0].gridColumn, r);
     if (x > options.exportStop) break;
@@ -57,16 +56,7 @@ bool cGridExporter<L>::exportToTmf(std::ostream& out) {
     if (before) continue;
     record.clear();
     gridExporterDolphin::appendDouble(record, x);
-    for (size_t k = 1; k < columns.size(); ++k) {
-      const cColumn& column = columns[k];
-      if (column.kind == curvePlotProperties::data_double_complex) {
-        re = im = NAN;
-        gridList.getDoubleVectorValueImpl(column.gridColumn, r, re, im);
-        gridExporterDolphin::appendDouble(record, column.conversion == derivedCurveFunction::conversion_real ? re : im);
-      } else {
-        gridExporterDolphin::appendDouble(record, gridList.getDoubleValueImpl(column.gridColumn, r));
-      }
-    }
+    for (size_t k = 1; k < columns.size(); ++k) appendColumn(record, columns[k], r);
     out.write(record.data(), static_cast<std::streamsize>(record.size()));
   }
   gridList.setInterpolateMissingValues(savedInterpolate);
@@ -74,40 +64,33 @@ bool cGridExporter<L>::exportToTmf(std::ostream& out) {
 }
 
 template <class L>
+bool cGridExporter<L>::exportToTmf(std::ostream& out) {
+  options.exportFormat = curveFileExporterCommon::export_tmf;
+  return exportDolphinRecords(out, true, [this](std::string& record, const cColumn& column, unsigned r) {
+    if (column.kind == curvePlotProperties::data_double_complex) {
+      double re = NAN, im = NAN;
+      gridList.getDoubleVectorValueImpl(column.gridColumn, r, re, im);
+      gridExporterDolphin::appendDouble(record, column.conversion == derivedCurveFunction::conversion_real ? re : im);
+    } else {
+      gridExporterDolphin::appendDouble(record, gridList.getDoubleValueImpl(column.gridColumn, r));
+    }
+  });
+}
+
+template <class L>
 bool cGridExporter<L>::exportToAmf(std::ostream& out) {
   options.exportFormat = curveFileExporterCommon::export_amf;
-  computeColumnVector(false, true, true);
-  if (columns.size() < 2 || gridList.getNumberOfSweepVariables() != 1) return false;
-  const bool savedInterpolate = gridList.getInterpolateMissingValues();
-  gridList.setInterpolateMissingValues(true);
-  exportDolphinHeader(out);
-  const unsigned nRows = gridList.getNumberOfRows();
-  bool before = true;
-  std::string record;
-  double re = 0, im = 0;
-  for (unsigned r = 0; r < nRows; ++r) {
-    const double x = gridList.getDoubleValueImpl(columns[0].gridColumn, r);
-    if (x > options.exportStop) break;
-    if (x >= options.exportStart) before = false;
-    if (before) continue;
-    record.clear();
-    gridExporterDolphin::appendDouble(record, x);
-    for (size_t k = 1; k < columns.size(); ++k) {
-      const cColumn& column = columns[k];
-      if (column.kind == curvePlotProperties::data_double_complex) {
-        re = im = NAN;
-        gridList.getDoubleVectorValueImpl(column.gridColumn, r, re, im);
-        gridExporterDolphin::appendDouble(record, re);
-        gridExporterDolphin::appendDouble(record, im);
-      } else {
-        gridExporterDolphin::appendDouble(record, gridList.getDoubleValueImpl(column.gridColumn, r));
-        gridExporterDolphin::appendDouble(record, 0.0);
-      }
+  return exportDolphinRecords(out, false, [this](std::string& record, const cColumn& column, unsigned r) {
+    if (column.kind == curvePlotProperties::data_double_complex) {
+      double re = NAN, im = NAN;
+      gridList.getDoubleVectorValueImpl(column.gridColumn, r, re, im);
+      gridExporterDolphin::appendDouble(record, re);
+      gridExporterDolphin::appendDouble(record, im);
+    } else {
+      gridExporterDolphin::appendDouble(record, gridList.getDoubleValueImpl(column.gridColumn, r));
+      gridExporterDolphin::appendDouble(record, 0.0);
     }
-    out.write(record.data(), static_cast<std::streamsize>(record.size()));
-  }
-  gridList.setInterpolateMissingValues(savedInterpolate);
-  return true;
+  });
 }
 
 }  // namespace ox3

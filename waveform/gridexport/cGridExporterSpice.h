@@ -56,15 +56,7 @@ template <class L>
 bool cGridExporter<L>::spiceChecks() {
   if (gridList.getNumberOfSweepVariables() != 1) return false;
   computeColumnVector(true, true, false);
-  if (columns.size() < 2) {
-    options.debugMsg("There are not enough curves to export.");
-    return false;
-  }
-  if (columns[0].kind != curvePlotProperties::data_double) {
-    options.debugMsg("The sweep variable is not a real variable.");
-    return false;
-  }
-  return true;
+  return checkCurvesOverRealSweep();
 }
 
 template <class L>

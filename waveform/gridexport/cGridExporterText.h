@@ -70,14 +70,19 @@ std::string cGridExporter<L>::htmlText(const std::string& text) {
 }
 
 template <class L>
-bool cGridExporter<L>::exportToCsv(std::ostream& out) {
-  options.exportFormat = curveFileExporterCommon::export_csv;
-  gridExporterText::cSavedTextSettings<L> saved(gridList);
+void cGridExporter<L>::useTextTableSettings(std::ostream& out) {
   gridList.setPrecision(options.precision);
   gridList.setFlagScientific(true);
   gridList.setInterpolateMissingValues(options.flagInterpolateMissingValues);
   out.precision(options.precision);
   out.setf(std::ios::scientific, std::ios::floatfield);
+}
+
+template <class L>
+bool cGridExporter<L>::exportToCsv(std::ostream& out) {
+  options.exportFormat = curveFileExporterCommon::export_csv;
+  gridExporterText::cSavedTextSettings<L> saved(gridList);
+  useTextTableSettings(out);
   const unsigned nCols = gridList.getNumberOfColumns();
   unsigned nRows = gridList.getNumberOfRows();
   const std::string end = lineEnd();
@@ -139,11 +144,7 @@ template <class L>
 bool cGridExporter<L>::exportToHtml(std::ostream& out) {
   options.exportFormat = curveFileExporterCommon::export_html;
   gridExporterText::cSavedTextSettings<L> saved(gridList);
-  gridList.setPrecision(options.precision);
-  gridList.setFlagScientific(true);
-  gridList.setInterpolateMissingValues(options.flagInterpolateMissingValues);
-  out.precision(options.precision);
-  out.setf(std::ios::scientific, std::ios::floatfield);
+  useTextTableSettings(out);
   const unsigned nCols = gridList.getNumberOfColumns();
   const unsigned nRows = gridList.getNumberOfRows();
   const std::string end = lineEnd();

@@ -83,14 +83,7 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
   }
   const double multiplier = (scale > 0 ? scale : 1.0) / options.vcdTimeScaleFactor;
   computeColumnVector(true, false, false);
-  if (columns.size() < 2) {
-    options.debugMsg("There are not enough curves to export.");
-    return false;
-  }
-  if (columns[0].kind != curvePlotProperties::data_double) {
-    options.debugMsg("The sweep variable is not a real variable.");
-    return false;
-  }
+  if (!checkCurvesOverRealSweep()) return false;
   const unsigned savedPrecision = gridList.getPrecision();
   const bool savedScientific = gridList.getFlagScientific();
   const bool savedInterpolate = gridList.getInterpolateMissingValues();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "waveform/access/cCurveDbSupport.h"
+#include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataType.h"
 #include "waveform/model/cCurvePlotProperties.h"
 #include "waveform/values/cCurvePlotData.h"
@@ -139,6 +140,13 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
                                        const float*& yFloat, const double_complex*& yDoubleComplex,
                                        const float_complex*& yFloatComplex, unsigned& count,
                                        value_monotony_type& xMonotony) const;
+  // The two above into one record.
+  void computeDataVectorsParameterized(cWritableCurveDataVectors& v) {
+    computeDataVectorsParameterized(v.xd, v.xf, v.yd, v.yf, v.ydc, v.yfc, v.count, v.monotony);
+  }
+  void computeDataVectorsParameterized(cCurveDataVectors& v) const {
+    computeDataVectorsParameterized(v.xd, v.xf, v.yd, v.yf, v.ydc, v.yfc, v.count, v.monotony);
+  }
 
   // ---- monotony and scale
   value_monotony_type computeMonotonyType();
@@ -183,6 +191,15 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
                           const double** yd, const float** yf, const double_complex** ydc,
                           const float_complex** yfc, unsigned& step, unsigned& count,
                           value_monotony_type& xMonotony) const;
+  // The two above into one record.
+  void computeDataVectors(const cCurvePlotDataSection& section, unsigned sweep, cCurveDataVectors& v) const {
+    computeDataVectors(section, &v.xd, &v.xf, &v.yd, &v.yf, &v.ydc, &v.yfc, v.step, sweep, v.count, v.monotony);
+  }
+  void computeDataVectors(const cCurvePlotDataSection& section, const std::vector<unsigned>& sweepPermutation,
+                          const std::vector<unsigned>& sweepIndices, cCurveDataVectors& v) const {
+    computeDataVectors(section, sweepPermutation, sweepIndices, &v.xd, &v.xf, &v.yd, &v.yf, &v.ydc, &v.yfc, v.step,
+                       v.count, v.monotony);
+  }
   // Writable y arrays of the dense and x/y kinds; nothing for derived curves.
   void computeDataVectorsNonConst(const cCurvePlotDataSection& section, const double** xd, const float** xf,
                                   double** yd, float** yf, double_complex** ydc, float_complex** yfc,

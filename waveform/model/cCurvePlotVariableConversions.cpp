@@ -150,17 +150,12 @@ bool cCurvePlotVariable::convertTimeStampFormat(cCurvePlotDataSection& section) 
   const double first = double(calendar(90)), last = double(calendar(300));
   if (lo >= first && hi <= last) return true;
   if (!(lo >= 1000 * first && hi <= 1000 * last)) return false;
-  double *xd = nullptr, *yd = nullptr;
-  float *xf = nullptr, *yf = nullptr;
-  double_complex* ydc = nullptr;
-  float_complex* yfc = nullptr;
-  unsigned count = 0;
-  value_monotony_type xMonotony = monotony_unknown;
-  computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, count, xMonotony);
-  if (yd != nullptr) {
-    for (unsigned i = 0; i < count; ++i) yd[i] *= 0.001;
-  } else if (yf != nullptr) {
-    for (unsigned i = 0; i < count; ++i) yf[i] = float(yf[i] * 0.001);
+  cWritableCurveDataVectors v;
+  computeDataVectorsParameterized(v);
+  if (v.yd != nullptr) {
+    for (unsigned i = 0; i < v.count; ++i) v.yd[i] *= 0.001;
+  } else if (v.yf != nullptr) {
+    for (unsigned i = 0; i < v.count; ++i) v.yf[i] = float(v.yf[i] * 0.001);
   } else {
     return false;
   }
@@ -250,18 +245,13 @@ void cCurvePlotVariable::resetYAxisValues() {
     resetValues();
     return;
   }
-  double *xd = nullptr, *yd = nullptr;
-  float *xf = nullptr, *yf = nullptr;
-  double_complex* ydc = nullptr;
-  float_complex* yfc = nullptr;
-  unsigned count = 0;
-  value_monotony_type xMonotony = monotony_unknown;
-  computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, count, xMonotony);
-  for (unsigned i = 0; i < count; ++i) {
-    if (yd != nullptr) yd[i] = 0;
-    if (yf != nullptr) yf[i] = 0;
-    if (ydc != nullptr) ydc[i] = double_complex{0, 0};
-    if (yfc != nullptr) yfc[i] = float_complex{0, 0};
+  cWritableCurveDataVectors v;
+  computeDataVectorsParameterized(v);
+  for (unsigned i = 0; i < v.count; ++i) {
+    if (v.yd != nullptr) v.yd[i] = 0;
+    if (v.yf != nullptr) v.yf[i] = 0;
+    if (v.ydc != nullptr) v.ydc[i] = double_complex{0, 0};
+    if (v.yfc != nullptr) v.yfc[i] = float_complex{0, 0};
   }
 }
 

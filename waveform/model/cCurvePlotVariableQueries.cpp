@@ -7,6 +7,7 @@
 #include <set>
 
 #include "waveform/calculator/cAlgebraicCurve.h"
+#include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/model/cPostProcessCurveDescription.h"
@@ -25,18 +26,9 @@ bool isSparseLogic(int kind) { return kind >= 61 && kind <= 63; }
 bool isAlgebraic(int kind) { return kind == 39 || kind == 40; }
 
 // The data vectors of one call.
-struct cVectors {
-  const double* xd = nullptr;
-  const float* xf = nullptr;
-  const double* yd = nullptr;
-  const float* yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned step = 1, count = 0;
-  value_monotony_type monotony = monotony_unknown;
-
+struct cVectors : cCurveDataVectors {
   cVectors(const cCurvePlotVariable& curve, const cCurvePlotDataSection& section, unsigned sweep) {
-    curve.computeDataVectors(section, &xd, &xf, &yd, &yf, &ydc, &yfc, step, sweep, count, monotony);
+    curve.computeDataVectors(section, sweep, *this);
   }
   // Calls f(xs, ys) with the first pair present: x double before x float,
   // y double, double complex, float, float complex. False without one.

@@ -353,17 +353,12 @@ bool cCurvePlotVariable::checkIsVoltagePlotForNodeCaseInsensitive(const std::set
 std::string cCurvePlotVariable::pNValToString(unsigned n) const {
   const int kind = getDataType();
   if (kind >= 61 && kind <= 63) return std::string();
-  const double *xd = nullptr, *yd = nullptr;
-  const float *xf = nullptr, *yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned count = 0;
-  value_monotony_type xMonotony = monotony_unknown;
-  computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, count, xMonotony);
+  cCurveDataVectors vectors;
+  computeDataVectorsParameterized(vectors);
   // Dense real curves are their own y.
-  if (kind == 18 && yd == nullptr) yd = doubleValues(), count = size();
-  if (kind == 17 && yf == nullptr) yf = floatValues(), count = size();
-  if (count > n) count = n;
+  if (kind == 18 && vectors.yd == nullptr) vectors.yd = doubleValues(), vectors.count = size();
+  if (kind == 17 && vectors.yf == nullptr) vectors.yf = floatValues(), vectors.count = size();
+  if (vectors.count > n) vectors.count = n;
   auto valid = [](double v) {
     const int c = std::fpclassify(v);
     return c == FP_NORMAL || c == FP_ZERO;
@@ -383,14 +378,14 @@ std::string cCurvePlotVariable::pNValToString(unsigned n) const {
       out << " (undef, undef)";
     }
   };
-  if (yd != nullptr) {
-    for (unsigned i = 0; i < count; ++i) real(yd[i]);
-  } else if (ydc != nullptr) {
-    for (unsigned i = 0; i < count; ++i) complex(ydc[i].re, ydc[i].im);
-  } else if (yfc != nullptr) {
-    for (unsigned i = 0; i < count; ++i) complex(yfc[i].re, yfc[i].im);
-  } else if (yf != nullptr) {
-    for (unsigned i = 0; i < count; ++i) real(yf[i]);
+  if (vectors.yd != nullptr) {
+    for (unsigned i = 0; i < vectors.count; ++i) real(vectors.yd[i]);
+  } else if (vectors.ydc != nullptr) {
+    for (unsigned i = 0; i < vectors.count; ++i) complex(vectors.ydc[i].re, vectors.ydc[i].im);
+  } else if (vectors.yfc != nullptr) {
+    for (unsigned i = 0; i < vectors.count; ++i) complex(vectors.yfc[i].re, vectors.yfc[i].im);
+  } else if (vectors.yf != nullptr) {
+    for (unsigned i = 0; i < vectors.count; ++i) real(vectors.yf[i]);
   } else {
     return algebraicCurve != nullptr ? algebraicCurve->expressionText : std::string();
   }

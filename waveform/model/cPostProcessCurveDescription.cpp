@@ -4,6 +4,7 @@
 
 #include "base/cExceptions.h"
 #include "waveform/calculator/cAlgebraicCurve.h"
+#include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/curveValueNotSet.h"
 
@@ -352,15 +353,9 @@ bool cPostProcessCurveDescription::computeSweepMatrixCoordinates(unsigned& start
 bool cPostProcessCurveDescription::checkCurveDataTypeCanBePostProcessed() const {
   const cCurvePlotVariable* c = getCurvePtr();
   if (c == nullptr) return false;
-  const double *xd = nullptr, *yd = nullptr;
-  const float *xf = nullptr, *yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned step = 1, count = 0;
-  value_monotony_type monotony = monotony_unknown;
-  c->computeDataVectors(*section, sweepPermutation, sweepIndices, &xd, &xf, &yd, &yf, &ydc, &yfc, step, count,
-                        monotony);
-  return (xd != nullptr || xf != nullptr) && (yd != nullptr || yf != nullptr || ydc != nullptr || yfc != nullptr);
+  cCurveDataVectors v;
+  c->computeDataVectors(*section, sweepPermutation, sweepIndices, v);
+  return v.complete();
 }
 
 bool cPostProcessCurveDescription::checkCurveCanBeReduced() const {

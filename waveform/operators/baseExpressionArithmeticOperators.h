@@ -17,9 +17,8 @@
 // undefined (NaN) operand: they write NaN themselves. Infinities go through
 // as IEEE arithmetic and the math library give them.
 //
-// Every functor except cOpsign carries two number slots for the whole-curve
-// operations, in this order: `real` (NaN, unset, where no curve layer stored
-// a real number) and `complex`. applyWithNumber (baseExpressionOperatorElements.h)
+// Every functor except cOpsign carries the number slots of cOperandSlots for
+// the whole-curve operations; applyWithNumber (baseExpressionOperatorElements.h)
 // applies them. An operator whose operands may not be swapped has a twin,
 // suffix Comm, with Twin(a, b) = Op(b, a) under every rule and threshold.
 namespace baseExpressionOperator {
@@ -28,12 +27,8 @@ namespace baseExpressionOperator {
 // complex result), whatever the dividend and its sign.
 inline constexpr double divisorThreshold = 1e-100;
 
-struct cOpPlus {
-  explicit cOpPlus(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
+struct cOpPlus : cSlottedOperator<cOpPlus> {
+  using cSlottedOperator::cSlottedOperator;
   template <class A, class B>
   static auto apply(const A& a, const B& b) {
     return compute(element::widen(a), element::widen(b));
@@ -44,17 +39,10 @@ struct cOpPlus {
   static ox3::double_complex compute(const ox3::double_complex& a, const ox3::double_complex& b) {
     return {a.re + b.re, a.im + b.im};
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpMinus {
-  explicit cOpMinus(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
+struct cOpMinus : cSlottedOperator<cOpMinus> {
+  using cSlottedOperator::cSlottedOperator;
   template <class A, class B>
   static auto apply(const A& a, const B& b) {
     return compute(element::widen(a), element::widen(b));
@@ -65,34 +53,14 @@ struct cOpMinus {
   static ox3::double_complex compute(const ox3::double_complex& a, const ox3::double_complex& b) {
     return {a.re - b.re, a.im - b.im};
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
 // b - a.
-struct cOpMinusComm {
-  explicit cOpMinusComm(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
-  template <class A, class B>
-  static auto apply(const A& a, const B& b) {
-    return cOpMinus::apply(b, a);
-  }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
-};
+using cOpMinusComm = cSwappedOperands<cOpMinus>;
 
 // A real operand met by a complex one scales both parts.
-struct cOpMult {
-  explicit cOpMult(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
+struct cOpMult : cSlottedOperator<cOpMult> {
+  using cSlottedOperator::cSlottedOperator;
   template <class A, class B>
   static auto apply(const A& a, const B& b) {
     return compute(element::widen(a), element::widen(b));
@@ -103,19 +71,12 @@ struct cOpMult {
   static ox3::double_complex compute(const ox3::double_complex& a, const ox3::double_complex& b) {
     return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re};
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
 // The squared magnitude of a complex divisor and the products with it are
 // formed in long double, so that operands beyond 1e154 keep their quotient.
-struct cOpDiv {
-  explicit cOpDiv(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
+struct cOpDiv : cSlottedOperator<cOpDiv> {
+  using cSlottedOperator::cSlottedOperator;
   template <class A, class B>
   static auto apply(const A& a, const B& b) {
     return compute(element::widen(a), element::widen(b));
@@ -140,36 +101,16 @@ struct cOpDiv {
     const long double t = 1.0L / n;
     return {static_cast<double>((ar * br + ai * bi) * t), static_cast<double>((ai * br - ar * bi) * t)};
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
 // b / a: the threshold applies to a.
-struct cOpDivComm {
-  explicit cOpDivComm(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
-  template <class A, class B>
-  static auto apply(const A& a, const B& b) {
-    return cOpDiv::apply(b, a);
-  }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
-};
+using cOpDivComm = cSwappedOperands<cOpDiv>;
 
 // Two real operands: pow, real (NaN for a negative base and a non-integer
 // exponent); two single-precision operands: powf, widened. Any complex
 // operand: the principal complex power.
-struct cOppow {
-  explicit cOppow(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
+struct cOppow : cSlottedOperator<cOppow> {
+  using cSlottedOperator::cSlottedOperator;
   template <class A, class B>
   static auto apply(const A& a, const B& b) {
     if constexpr (std::is_same_v<A, float> && std::is_same_v<B, float>) {
@@ -182,35 +123,15 @@ struct cOppow {
       return std::pow(element::widen(a), element::widen(b));
     }
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
 // b ^ a.
-struct cOppowComm {
-  explicit cOppowComm(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
-  template <class A, class B>
-  static auto apply(const A& a, const B& b) {
-    return cOppow::apply(b, a);
-  }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
-};
+using cOppowComm = cSwappedOperands<cOppow>;
 
 // The signed power, odd in a: -(|a|^b) for a < 0, else |a|^b (also for -0),
 // in double precision. Any complex operand: the complex power, as cOppow.
-struct cOppwr {
-  explicit cOppwr(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
+struct cOppwr : cSlottedOperator<cOppwr> {
+  using cSlottedOperator::cSlottedOperator;
   template <class A, class B>
   static auto apply(const A& a, const B& b) {
     if constexpr (element::isComplex<A> || element::isComplex<B>) {
@@ -221,26 +142,10 @@ struct cOppwr {
       return x < 0 ? -magnitude : magnitude;
     }
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
 // pwr(b, a): the sign rule looks at b.
-struct cOppwrComm {
-  explicit cOppwrComm(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return apply(a, b);
-  }
-  template <class A, class B>
-  static auto apply(const A& a, const B& b) {
-    return cOppwr::apply(b, a);
-  }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
-};
+using cOppwrComm = cSwappedOperands<cOppwr>;
 
 // "sign" on numbers and vectors, without number slots. Two operands: |a|
 // with the sign of b (b = -0 counts as positive). One operand, in place:
@@ -266,28 +171,10 @@ struct cOpsign {
 };
 
 // "sign" with two operands on curves: the rule of cOpsign, with slots.
-struct cOpsignTwoArguments {
-  explicit cOpsignTwoArguments(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return cOpsign::apply(a, b);
-  }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
-};
+using cOpsignTwoArguments = cSlottedOperator<cOpsign>;
 
 // sign(b, a): |b| with the sign of a.
-struct cOpsignTwoArgumentsComm {
-  explicit cOpsignTwoArgumentsComm(const ox3::double_complex& number = {}) : complex(number) {}
-  template <class A, class B>
-  auto operator()(const A& a, const B& b) const {
-    return cOpsign::apply(b, a);
-  }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
-};
+using cOpsignTwoArgumentsComm = cSwappedOperands<cOpsign>;
 
 }  // namespace baseExpressionOperator
 

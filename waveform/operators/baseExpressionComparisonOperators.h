@@ -43,34 +43,28 @@ auto truthOfOrdering(const A& a, const B& b, Rule rule) {
 
 }  // namespace element
 
-struct cOpeq {
-  explicit cOpeq(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpeq : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfClassTested(
         a, b, [](double x, double y) { return x == y; },
         [](const ox3::double_complex& x, const ox3::double_complex& y) { return x.re == y.re && x.im == y.im; });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpneq {
-  explicit cOpneq(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpneq : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfClassTested(
         a, b, [](double x, double y) { return x != y; },
         [](const ox3::double_complex& x, const ox3::double_complex& y) { return x.re != y.re || x.im != y.im; });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpand {
-  explicit cOpand(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpand : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfClassTested(
@@ -79,13 +73,10 @@ struct cOpand {
           return element::isNonZero(x) && element::isNonZero(y);
         });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpor {
-  explicit cOpor(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpor : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfClassTested(
@@ -94,53 +85,38 @@ struct cOpor {
           return element::isNonZero(x) || element::isNonZero(y);
         });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpless {
-  explicit cOpless(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpless : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfOrdering(a, b, [](double x, double y) { return x < y; });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpleq {
-  explicit cOpleq(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpleq : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfOrdering(a, b, [](double x, double y) { return x <= y; });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpgreater {
-  explicit cOpgreater(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpgreater : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfOrdering(a, b, [](double x, double y) { return x > y; });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
-struct cOpgeq {
-  explicit cOpgeq(const ox3::double_complex& number = {}) : complex(number) {}
+struct cOpgeq : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
   template <class A, class B>
   auto operator()(const A& a, const B& b) const {
     return element::truthOfOrdering(a, b, [](double x, double y) { return x >= y; });
   }
-
-  double real = element::undefined;
-  ox3::double_complex complex;
 };
 
 }  // namespace baseExpressionOperator

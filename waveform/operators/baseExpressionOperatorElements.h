@@ -69,6 +69,42 @@ bool isNonZero(const T& v) {
 
 namespace baseExpressionOperator {
 
+// The two number slots a two-operand functor carries for the whole-curve
+// operations, in this order: `real` (NaN, unset, where no curve layer stored
+// a real number) and `complex`.
+struct cOperandSlots {
+  explicit cOperandSlots(const ox3::double_complex& number = {}) : complex(number) {}
+
+  double real = element::undefined;
+  ox3::double_complex complex;
+};
+
+// A functor with slots whose call is Rule::apply(a, b). An operator derives
+// from it naming itself as Rule.
+template <class Rule>
+struct cSlottedOperator : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
+  template <class A, class B>
+  auto operator()(const A& a, const B& b) const {
+    return Rule::apply(a, b);
+  }
+};
+
+// The twin of a functor whose operands may not be swapped:
+// Twin(a, b) = Rule(b, a) under every rule and threshold of Rule.
+template <class Rule>
+struct cSwappedOperands : cOperandSlots {
+  using cOperandSlots::cOperandSlots;
+  template <class A, class B>
+  auto operator()(const A& a, const B& b) const {
+    return apply(a, b);
+  }
+  template <class A, class B>
+  static auto apply(const A& a, const B& b) {
+    return Rule::apply(b, a);
+  }
+};
+
 // The operation of a two-operand functor with its stored number, as the
 // whole-curve operations apply it to a curve value y: y op s, s being the
 // functor's real slot for a real y and its complex slot for a complex y. A

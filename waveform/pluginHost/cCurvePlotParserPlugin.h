@@ -197,6 +197,10 @@ class cCurvePlotParserPlugin : public cCurvePlotInterfaceCommon {
   // of records gone are released in the plug-in, those of sections gone
   // forgotten, before any handle is used.
   void dropVanishedHandles();
+  // Releases in the plug-in the files for whose handle `release` is true,
+  // and forgets them with their section handles.
+  template <class Release>
+  void releaseFilesWhere(Release release);
 
   cCurvePlotDataFile* root;  // not owned
   cOxLogger* logger;         // not owned; may be null

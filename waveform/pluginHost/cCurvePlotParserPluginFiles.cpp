@@ -79,12 +79,10 @@ void cCurvePlotParserPlugin::getFileProperties(void* fileHandle, cCurvePlotPrope
   }
 }
 
-void cCurvePlotParserPlugin::dropVanishedHandles() {
-  auto listed = [](const auto& list, const void* item) {
-    return std::any_of(list.begin(), list.end(), [item](const auto& entry) { return &entry == item; });
-  };
+template <class Release>
+void cCurvePlotParserPlugin::releaseFilesWhere(Release release) {
   for (auto file = files.begin(); file != files.end();) {
-    if (listed(root->files, file->record)) {
+    if (!release(*file)) {
       ++file;
       continue;
     }
@@ -93,6 +91,13 @@ void cCurvePlotParserPlugin::dropVanishedHandles() {
     sectionHandles.remove_if([released](const cSectionHandle& handle) { return handle.pluginFile == released; });
     file = files.erase(file);
   }
+}
+
+void cCurvePlotParserPlugin::dropVanishedHandles() {
+  auto listed = [](const auto& list, const void* item) {
+    return std::any_of(list.begin(), list.end(), [item](const auto& entry) { return &entry == item; });
+  };
+  releaseFilesWhere([&](const cFileHandle& file) { return !listed(root->files, file.record); });
   sectionHandles.remove_if([&](const cSectionHandle& handle) { return !listed(root->sections, handle.section); });
 }
 
@@ -288,16 +293,7 @@ returnCode cCurvePlotParserPlugin::reloadFile(const std::string& fileName,
 }
 
 void cCurvePlotParserPlugin::releaseFile(cFileDbSupport* record) {
-  for (auto file = files.begin(); file != files.end();) {
-    if (file->record != record) {
-      ++file;
-      continue;
-    }
-    if (functions.parser_release_file != nullptr) functions.parser_release_file(functions.context, file->pluginFile);
-    void* released = file->pluginFile;
-    sectionHandles.remove_if([released](const cSectionHandle& handle) { return handle.pluginFile == released; });
-    file = files.erase(file);
-  }
+  releaseFilesWhere([record](const cFileHandle& file) { return file.record == record; });
 }
 
 }  // namespace ox3

@@ -127,18 +127,12 @@ bool cFFTAnalysisCommon::resampleVectorOnInterval(cCurvePlotDataSection& section
     return resampleVectorImpl(x, y, n, start, end, step, outComplex, count);
   };
   if (kind >= 29 && kind <= 32) {
-    const double *xd = nullptr, *yd = nullptr;
-    const float *xf = nullptr, *yf = nullptr;
-    const double_complex* ydc = nullptr;
-    const float_complex* yfc = nullptr;
-    unsigned n = 0;
-    derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-    static_cast<const cCurvePlotVariable&>(curve).computeDataVectorsParameterized(xd, xf, yd, yf, ydc, yfc, n,
-                                                                                  monotony);
-    if (xf && yf) return run(xf, yf, n);
-    if (xd && yd) return run(xd, yd, n);
-    if (xf && yfc) return runComplex(xf, yfc, n);
-    if (xd && ydc) return runComplex(xd, ydc, n);
+    cCurveDataVectors v;
+    static_cast<const cCurvePlotVariable&>(curve).computeDataVectorsParameterized(v);
+    if (v.xf && v.yf) return run(v.xf, v.yf, v.count);
+    if (v.xd && v.yd) return run(v.xd, v.yd, v.count);
+    if (v.xf && v.yfc) return runComplex(v.xf, v.yfc, v.count);
+    if (v.xd && v.ydc) return runComplex(v.xd, v.ydc, v.count);
     return false;
   }
   if (kind < 17 || kind > 20 || section.mSweepVariables.empty()) return false;

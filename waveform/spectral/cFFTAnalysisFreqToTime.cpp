@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -31,27 +32,19 @@ constexpr double zeroFrequencyBound = 1e-7;
 
 bool cFFTAnalysis::computeFFTAndAddCurveFreqToTime(cFFTAnalysisArguments& arguments) {
   const cPostProcessCurveDescription& handle = arguments.firstArgumentHandle;
-  const double* xd = nullptr;
-  const float* xf = nullptr;
-  const double* yd = nullptr;
-  const float* yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned stride = 1, count = 0;
-  value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  handle.curve().computeDataVectors(*handle.section, handle.sweepPermutation, handle.sweepIndices, &xd, &xf, &yd, &yf,
-                                    &ydc, &yfc, stride, count, monotony);
-  if ((xd == nullptr && xf == nullptr) || (yd == nullptr && yf == nullptr && ydc == nullptr && yfc == nullptr)) {
+  cCurveDataVectors data;
+  handle.curve().computeDataVectors(*handle.section, handle.sweepPermutation, handle.sweepIndices, data);
+  if (!data.complete()) {
     message = "Could not retrieve data.";
     return false;
   }
   auto withX = [&](const auto* x) {
-    if (yd) return computeFFTFrequencyVector(x, yd, count, stride, monotony);
-    if (yf) return computeFFTFrequencyVector(x, yf, count, stride, monotony);
-    if (ydc) return computeFFTFrequencyVector(x, ydc, count, stride, monotony);
-    return computeFFTFrequencyVector(x, yfc, count, stride, monotony);
+    if (data.yd) return computeFFTFrequencyVector(x, data.yd, data.count, data.step, data.monotony);
+    if (data.yf) return computeFFTFrequencyVector(x, data.yf, data.count, data.step, data.monotony);
+    if (data.ydc) return computeFFTFrequencyVector(x, data.ydc, data.count, data.step, data.monotony);
+    return computeFFTFrequencyVector(x, data.yfc, data.count, data.step, data.monotony);
   };
-  if (!(xd ? withX(xd) : withX(xf))) {
+  if (!(data.xd ? withX(data.xd) : withX(data.xf))) {
     if (message.empty()) message = "Failed to resample frequency data.";
     return false;
   }

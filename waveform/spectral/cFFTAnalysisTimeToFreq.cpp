@@ -2,7 +2,9 @@
 // samples, the forward transform, the spectrum as a curve.
 
 #include <cmath>
+#include <type_traits>
 
+#include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -23,23 +25,9 @@ inline double timeIm(const double_complex& v) { return v.im; }
 inline double timeIm(const float_complex& v) { return v.im; }
 
 // The x values and y pointers of a curve's data vectors.
-struct cTimeDataVectors {
-  const double* xd = nullptr;
-  const float* xf = nullptr;
-  const double* yd = nullptr;
-  const float* yf = nullptr;
-  const double_complex* ydc = nullptr;
-  const float_complex* yfc = nullptr;
-  unsigned stride = 1;
-  unsigned count = 0;
-  derivedCurveFunction::value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-
+struct cTimeDataVectors : cCurveDataVectors {
   explicit cTimeDataVectors(const cPostProcessCurveDescription& handle) {
-    handle.curve().computeDataVectors(*handle.section, handle.sweepPermutation, handle.sweepIndices, &xd, &xf, &yd,
-                                      &yf, &ydc, &yfc, stride, count, monotony);
-  }
-  bool complete() const {
-    return (xd != nullptr || xf != nullptr) && (yd != nullptr || yf != nullptr || ydc != nullptr || yfc != nullptr);
+    handle.curve().computeDataVectors(*handle.section, handle.sweepPermutation, handle.sweepIndices, *this);
   }
 };
 
@@ -52,12 +40,12 @@ bool cFFTAnalysis::computeFFTAndAddCurveTimeToFreq(cFFTAnalysisArguments& argume
     return false;
   }
   bool sampled = false;
-  const bool complex = data.ydc != nullptr || data.yfc != nullptr;
+  const bool complex = data.complex();
   auto withX = [&](const auto* x) {
-    if (data.yd) return computeRealFFTTimeVector(x, data.yd, data.count, data.stride, data.monotony);
-    if (data.yf) return computeRealFFTTimeVector(x, data.yf, data.count, data.stride, data.monotony);
-    if (data.ydc) return computeComplexFFTTimeVector(x, data.ydc, data.count, data.stride, data.monotony);
-    return computeComplexFFTTimeVector(x, data.yfc, data.count, data.stride, data.monotony);
+    if (data.yd) return computeRealFFTTimeVector(x, data.yd, data.count, data.step, data.monotony);
+    if (data.yf) return computeRealFFTTimeVector(x, data.yf, data.count, data.step, data.monotony);
+    if (data.ydc) return computeComplexFFTTimeVector(x, data.ydc, data.count, data.step, data.monotony);
+    return computeComplexFFTTimeVector(x, data.yfc, data.count, data.step, data.monotony);
   };
   sampled = data.xd ? withX(data.xd) : withX(data.xf);
   if (!sampled) {
@@ -193,6 +181,37 @@ bool cFFTAnalysis::computeTimeVector(const X* x, const Y* y, unsigned count, uns
   return true;
 }
 
+namespace {
+
+// The resampled time curve beside a spectrum: the n samples the transform
+// took, at times i / fs; real samples (kind 30) or complex ones (kind 32).
+// False when the argument has no x or y type; nothing is written without
+// a resampled curve.
+template <class V>
+bool addResampledTimeCurve(cFFTAnalysisArguments& arguments, cCurvePlotDataFile& file, const V* samples, unsigned n,
+                           double fs) {
+  const cCurvePlotDataType* xType = arguments.getFirstArgumentXAxisTypePtr();
+  const cCurvePlotDataType* type = arguments.firstArgument().type;
+  if (xType == nullptr || type == nullptr) return false;
+  if (!arguments.firstResampledHandle.check()) return true;
+  constexpr int kind = std::is_same_v<V, double> ? 30 : 32;
+  cCurvePlotVariable& resampled = arguments.firstResampledCurve();
+  resampled.xType = file.addType(xType->name, curvePlotProperties::data_type(18), xType->unit);
+  resampled.setType(file.addType(type->name, curvePlotProperties::data_type(kind), type->unit));
+  resampled.setSize(n);
+  double* times = resampled.values<double>();
+  auto* values = reinterpret_cast<V*>(resampled.data + size_t(n) * sizeof(double));
+  for (unsigned i = 0; i < n; ++i) {
+    times[i] = double(i) / fs;
+    values[i] = samples[i];
+  }
+  resampled.resetMinMaxInitialized();
+  resampled.computeMinMaxValues(*arguments.firstResampledHandle.section);
+  return true;
+}
+
+}  // namespace
+
 bool cFFTAnalysis::createFrequencyVariableRealFFT(cFFTAnalysisArguments& arguments) {
   // The samples of the time-vector step must be there.
   if (options.getDimension() <= 0 || uint64_t(options.getDimension()) > realTimeCapacity) return false;
@@ -205,24 +224,9 @@ bool cFFTAnalysis::createFrequencyVariableRealFFT(cFFTAnalysisArguments& argumen
   auto* spectrum = reinterpret_cast<double_complex*>(result.data + size_t(bins) * sizeof(double));
   for (unsigned i = 0; i < bins; ++i) frequencies[i] = double(i) * (fs / double(n));
 
-  if (options.getFlagGenerateResampledCurves()) {
-    const cCurvePlotDataType* xType = arguments.getFirstArgumentXAxisTypePtr();
-    const cCurvePlotDataType* type = arguments.firstArgument().type;
-    if (xType == nullptr || type == nullptr) return false;
-    if (arguments.firstResampledHandle.check()) {
-      cCurvePlotVariable& resampled = arguments.firstResampledCurve();
-      resampled.xType = file.addType(xType->name, curvePlotProperties::data_type(18), xType->unit);
-      resampled.setType(file.addType(type->name, curvePlotProperties::data_type(30), type->unit));
-      resampled.setSize(n);
-      double* times = resampled.values<double>();
-      double* samples = times + n;
-      for (unsigned i = 0; i < n; ++i) {
-        times[i] = double(i) / fs;
-        samples[i] = realTimeVector[i];
-      }
-      resampled.resetMinMaxInitialized();
-      resampled.computeMinMaxValues(*arguments.firstResampledHandle.section);
-    }
+  if (options.getFlagGenerateResampledCurves() &&
+      !addResampledTimeCurve(arguments, file, realTimeVector.get(), n, fs)) {
+    return false;
   }
 
   if (!transforms.realFFT(realTimeVector.get(), spectrum, n)) {
@@ -265,24 +269,9 @@ bool cFFTAnalysis::createFrequencyVariableComplexFFT(cFFTAnalysisArguments& argu
   result.resetMinMaxInitialized();
   result.computeMinMaxValues(section);
 
-  if (options.getFlagGenerateResampledCurves()) {
-    const cCurvePlotDataType* xType = arguments.getFirstArgumentXAxisTypePtr();
-    const cCurvePlotDataType* type = arguments.firstArgument().type;
-    if (xType == nullptr || type == nullptr) return false;
-    if (arguments.firstResampledHandle.check()) {
-      cCurvePlotVariable& resampled = arguments.firstResampledCurve();
-      resampled.xType = file.addType(xType->name, curvePlotProperties::data_type(18), xType->unit);
-      resampled.setType(file.addType(type->name, curvePlotProperties::data_type(32), type->unit));
-      resampled.setSize(n);
-      double* times = resampled.values<double>();
-      auto* samples = reinterpret_cast<double_complex*>(resampled.data + size_t(n) * sizeof(double));
-      for (unsigned i = 0; i < n; ++i) {
-        times[i] = double(i) / fs;
-        samples[i] = complexTimeVector[i];
-      }
-      resampled.resetMinMaxInitialized();
-      resampled.computeMinMaxValues(*arguments.firstResampledHandle.section);
-    }
+  if (options.getFlagGenerateResampledCurves() &&
+      !addResampledTimeCurve(arguments, file, complexTimeVector.get(), n, fs)) {
+    return false;
   }
   return true;
 }
