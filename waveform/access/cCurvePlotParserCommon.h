@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/cExceptions.h"
+#include "waveform/access/cCurvePlotDataSectionChanges.h"
 #include "waveform/access/cCurvePlotParserOptions.h"
 #include "waveform/model/cCurvePlotDataFile.h"
-#include "waveform/readers/cCurvePlotDataSectionChanges.h"
 
 namespace ox3 {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "waveform/exporter/cSweepValue.h"
+#include "waveform/gridexport/cSweepValue.h"
 #include "waveform/gridexport/exportGridHandle.h"
 #include "waveform/model/cCurveDataVectors.h"
 #include "waveform/model/cCurvePlotDataSection.h"

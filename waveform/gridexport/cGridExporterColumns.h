@@ -7,7 +7,7 @@
 
 #include <set>
 
-#include "waveform/exporter/cCurveParserVcdCodeArray.h"
+#include "waveform/gridexport/cCurveParserVcdCodeArray.h"
 #include "waveform/gridexport/cGridExporter.h"
 #include "waveform/gridexport/gridNumberText.h"
 

@@ -1,4 +1,4 @@
-#include "waveform/exporter/cSweepValue.h"
+#include "waveform/gridexport/cSweepValue.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#ifndef OX_WAVEFORM_EXPORTER_CSWEEPVALUE_H
-#define OX_WAVEFORM_EXPORTER_CSWEEPVALUE_H
+#ifndef OX_WAVEFORM_GRIDEXPORT_CSWEEPVALUE_H
+#define OX_WAVEFORM_GRIDEXPORT_CSWEEPVALUE_H
 
 #include <cstdint>
 #include <string>
@@ -59,4 +59,4 @@ class cSweepValue : public cDerivedCurveFunction {
 
 }  // namespace ox3::exportGridSectionData
 
-#endif  // OX_WAVEFORM_EXPORTER_CSWEEPVALUE_H
+#endif  // OX_WAVEFORM_GRIDEXPORT_CSWEEPVALUE_H

@@ -1,4 +1,4 @@
-#include "waveform/exporter/cCurveParserVcdCodeArray.h"
+#include "waveform/gridexport/cCurveParserVcdCodeArray.h"
 
 namespace ox3 {
 

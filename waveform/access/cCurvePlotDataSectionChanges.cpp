@@ -1,4 +1,4 @@
-#include "waveform/readers/cCurvePlotDataSectionChanges.h"
+#include "waveform/access/cCurvePlotDataSectionChanges.h"
 
 #include <iostream>
 
