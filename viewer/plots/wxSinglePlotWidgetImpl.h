@@ -500,6 +500,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // realMotion: a real motion or enter event (restarts the tool-tip delay).
   void onMotionImpl(int x, int y, bool leftHeld, bool rightHeld, bool realMotion, bool ctrlHeld);
   void onMotionImpl(bool realMotion);
+  // A press may come with no motion inside the plot before it (a pointer
+  // brought onto the plot at once, a tap): the zone and position under the
+  // press are taken first, as a motion to it without buttons would have.
+  void followPointerToPress(int x, int y);
   // At most one replay is queued: command event 1199 to the plot itself.
   void registerOnMotionEvent();
   void triggerMouseMotionEvent() { adaptMousePositionFromButtonBar(); }

@@ -68,6 +68,7 @@ void wxSinglePlotWidgetImpl::startZoomBoxAt(int x, int y, bool ctrl) {
 }
 
 void wxSinglePlotWidgetImpl::on_leftDown(int x, int y) {
+  followPointerToPress(x, y);
   bool left = false, right = false, ctrl = false, shift = false;
   getMouseStatus(left, right, ctrl, shift);
   moveBoxActive = false;
@@ -335,6 +336,7 @@ void wxSinglePlotWidgetImpl::on_doubleLeftDown(int x, int y) {
 }
 
 void wxSinglePlotWidgetImpl::on_middleDown(int x, int y) {
+  followPointerToPress(x, y);
   int width = 0, height = 0;
   getWidgetSize(width, height);
   if (flagMouseAutoScroll) {
@@ -346,6 +348,7 @@ void wxSinglePlotWidgetImpl::on_middleDown(int x, int y) {
 }
 
 void wxSinglePlotWidgetImpl::on_rightDown(int x, int y) {
+  followPointerToPress(x, y);
   scheduledOperation = scheduled_none;
   if (viewerConfiguration.customerSpecialization != 1) {
     rightDownImpl(x, y);

@@ -101,6 +101,15 @@ void wxSinglePlotWidgetImpl::on_motion(int x, int y) {
   onMotionImpl(x, y, left, right, true, ctrl);
 }
 
+void wxSinglePlotWidgetImpl::followPointerToPress(int x, int y) {
+  int width = 0, height = 0;
+  getWidgetSize(width, height);
+  if (mousePosition != mouse_position_none && x == mouseX && height - y == mouseY) return;
+  bool left = false, right = false, ctrl = false, shift = false;
+  getMouseStatus(left, right, ctrl, shift);
+  onMotionImpl(x, y, false, false, true, ctrl);
+}
+
 void wxSinglePlotWidgetImpl::onMotionImpl(bool realMotion) {
   int x = 0, y = 0;
   if (!checkMouseIsOverWidget(x, y)) return;

@@ -131,6 +131,36 @@ TEST_F(singlePlotButtonsWallClockTest, RulersButtonThenTwoClicksPlaceBothRulers)
   EXPECT_EQ(plot->mouseRuler.xPixel, 400);
 }
 
+// A press acts on what lies under it whatever motion came last: a pointer
+// brought onto the plot at once, or a tap, sends no motion inside it first.
+TEST_F(singlePlotButtonsWallClockTest, APressActsWhereItIsWithoutAMotionThereBeforeIt) {
+  plot->setRulerType(4);
+  plot->flagRulersButton = true;
+  plot->flagFitButton = false;
+  plot->on_motion(200, 150);
+  ASSERT_EQ(plot->mousePosition, mouse_position_plot);
+  // The rulers button, 5 pixels below the top (these calls take y downward).
+  plot->on_leftDown(width - 2 - 7, 5);
+  plot->on_leftUp(width - 2 - 7, 5);
+  EXPECT_TRUE(plot->flagRulersActive);
+
+  // In cursor mode the click fixes the ruler where it is made.
+  plot->on_motion(100, 150);
+  plot->on_leftDown(300, 150);
+  plot->on_leftUp(300, 150);
+  EXPECT_EQ(plot->rulerStatus, ruler_status_fixed);
+  EXPECT_EQ(plot->fixedRuler.xPixel, 300);
+
+  // Back from outside straight to a right press: the context menu opens.
+  plot->on_leave();
+  ox3::test::shownPopupMenu shown;
+  ox3::test::answerShownPopupMenu(shown, "");
+  plot->on_rightDown(250, 150);
+  plot->on_rightUp(250, 150);
+  ox3::test::gtkPumpUntil([&] { return !shown.labels.empty(); }, 3000);
+  EXPECT_FALSE(shown.labels.empty());
+}
+
 TEST_F(singlePlotButtonsWallClockTest, TheFirstCurveOffersTheRulersButton) {
   OX_SKIP_WITHOUT_NGSPICE();
   ox3::test::cXTestClient x;
