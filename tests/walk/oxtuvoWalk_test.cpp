@@ -283,6 +283,26 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
   openViewer();
   plotOutOfRaw((folder / "rc.raw").string());
+
+  // Straight from the browser onto the plot, a right press with no motion
+  // inside the plot opens a menu at the pointer.
+  constexpr const char* kMenu = "_NET_WM_WINDOW_TYPE_POPUP_MENU";
+  ASSERT_TRUE(user.waitUntilStill(viewerPlot()));
+  const cScreenRect plot = viewerPlot();
+  user.pressAt(plot.centreX(), plot.centreY(), 3);
+  Window menu = 0;
+  EXPECT_TRUE(programEventually(
+      [&] {
+        const std::vector<Window> menus = user.windowsOfType(kMenu);
+        menu = menus.empty() ? 0 : menus.back();
+        return menu != 0;
+      },
+      kChangeWait))
+      << "no menu on the plot: " << user.describePointer();
+  if (menu != 0) {
+    EXPECT_TRUE(user.geometry(menu).contains(plot.centreX() + 2, plot.centreY() + 2));
+  }
+  user.x().type(XK_Escape);
 }
 
 // A plot page moved out of the tabs through its tab's menu exports its
