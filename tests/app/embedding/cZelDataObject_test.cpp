@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -68,19 +65,7 @@ class cZelDataObjectTest : public testing::Test {
   void TearDown() override { root.reset(); }
 
   // The CLIPBOARD under one target as a second X client reads it.
-  std::string xclip(const std::string& target) {
-    const std::string out = (folder / "xclip.out").string();
-    std::atomic<bool> done{false};
-    std::thread reader([&] {
-      const std::string command =
-          "timeout 10 xclip -o -selection clipboard -t '" + target + "' > '" + out + "' 2>/dev/null";
-      (void)std::system(command.c_str());
-      done = true;
-    });
-    gtkPumpUntil([&] { return done.load(); }, 15000);
-    reader.join();
-    return readWholeFile(out);
-  }
+  std::string xclip(const std::string& target) { return xclipClipboard(target, folder / "xclip.out"); }
 
   oxTestTempDirectory folder{"zeldataobject"};
   std::unique_ptr<gtkApplicationRoot> root;

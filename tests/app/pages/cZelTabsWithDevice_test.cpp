@@ -32,11 +32,13 @@ bool showsDeviceButton(const cZelGenericPage& page, const std::string& tip) {
 }
 
 // Settings of a last run with the module as its one device, reconnected
-// automatically; written through the program's own settings code.
-bool seedSettings(const std::string& connection) {
+// automatically, in the edition or style `choose` sets; written through the
+// program's own settings code.
+template <class Choose>
+bool seedSettings(const std::string& connection, Choose&& choose) {
   cOxLogger log;
   cZelGuiMainData data;
-  data.setFlagUsedInQuarnZozZuzControl(true);
+  choose(data);
   data.mFlagAutoReconnect = true;
   data.mPreviouslyConnectedDevices = {connection};
   std::unique_ptr<cDevice> device = data.createNewDevice(zel::interface_network_scpi);
@@ -49,22 +51,14 @@ bool seedSettings(const std::string& connection) {
   return saved;
 }
 
-// The HV control edition's settings of a last run in the "Complete" style
-// with the module as its one device, reconnected automatically.
+// The Quarn ZOZ/ZUZ edition's settings.
+bool seedSettings(const std::string& connection) {
+  return seedSettings(connection, [](cZelGuiMainData& data) { data.setFlagUsedInQuarnZozZuzControl(true); });
+}
+
+// The HV control edition's settings in the "Complete" style.
 bool seedCompleteStyleSettings(const std::string& connection) {
-  cOxLogger log;
-  cZelGuiMainData data;
-  data.mGuiStyle = 2;
-  data.mFlagAutoReconnect = true;
-  data.mPreviouslyConnectedDevices = {connection};
-  std::unique_ptr<cDevice> device = data.createNewDevice(zel::interface_network_scpi);
-  if (!device) return false;
-  device->initForNetworkScpi(connection);
-  data.appendManagedDevice(std::move(device));
-  const bool saved = data.saveToConfig(log);
-  data.removeAllDevices();
-  data.deleteAllDevices();
-  return saved;
+  return seedSettings(connection, [](cZelGuiMainData& data) { data.mGuiStyle = 2; });
 }
 
 TEST(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModule) {

@@ -8,10 +8,17 @@
 #include <X11/keysym.h>
 #include <gtk/gtk.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "tests/support/oxTestFiles.h"
 
 namespace ox3::test {
 
@@ -30,6 +37,23 @@ inline bool gtkPumpUntil(const std::function<bool()>& done, int timeoutMs = 3000
 // Runs the loop for a while regardless of what happens.
 inline void gtkPumpFor(int ms) {
   gtkPumpUntil([] { return false; }, ms);
+}
+
+// What a second X client (xclip) reads from the CLIPBOARD under one target,
+// through the file `out`; this process serves it meanwhile from its main
+// loop.
+inline std::string xclipClipboard(const std::string& target, const std::filesystem::path& out) {
+  std::remove(out.c_str());
+  std::atomic<bool> done{false};
+  std::thread reader([&] {
+    const std::string command =
+        "timeout 10 xclip -o -selection clipboard -t '" + target + "' > '" + out.string() + "' 2>/dev/null";
+    (void)std::system(command.c_str());
+    done = true;
+  });
+  gtkPumpUntil([&] { return done.load(); }, 15000);
+  reader.join();
+  return readWholeFile(out);
 }
 
 // A second client of the X server, the way another program or the user

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "gui/backend/gtkOxTopWidget.h"
@@ -67,17 +64,7 @@ class singlePlotClipboardFixture : public ox3::test::plotDrawingFixture {
   }
   // The CLIPBOARD under one target as a second X client reads it.
   std::string xclip(const std::string& targetName) {
-    const std::string out = path("plotclip.out");
-    std::atomic<bool> done{false};
-    std::thread reader([&] {
-      const std::string command =
-          "timeout 10 xclip -o -selection clipboard -t '" + targetName + "' > '" + out + "' 2>/dev/null";
-      (void)std::system(command.c_str());
-      done = true;
-    });
-    ox3::test::gtkPumpUntil([&] { return done.load(); }, 15000);
-    reader.join();
-    return ox3::test::readBytes(out);
+    return ox3::test::xclipClipboard(targetName, path("plotclip.out"));
   }
 };
 

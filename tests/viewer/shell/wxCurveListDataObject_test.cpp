@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 #include <tinyxml2.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/viewer/table/tableTestSupport.h"
@@ -19,18 +16,7 @@ namespace {
 // What a second X client reads from the CLIPBOARD under one target; our
 // process serves it meanwhile from its main loop.
 std::string curveListXclip(const oxTestTempDirectory& dir, const std::string& target) {
-  const std::string out = (dir / "xclip.out").string();
-  std::remove(out.c_str());
-  std::atomic<bool> done{false};
-  std::thread reader([&] {
-    const std::string command =
-        "timeout 10 xclip -o -selection clipboard -t '" + target + "' > '" + out + "' 2>/dev/null";
-    (void)std::system(command.c_str());
-    done = true;
-  });
-  gtkPumpUntil([&] { return done.load(); }, 15000);
-  reader.join();
-  return readBytes(out);
+  return xclipClipboard(target, dir / "xclip.out");
 }
 
 // The curve names of an XML curve list, in order; "!" when it does not parse.
