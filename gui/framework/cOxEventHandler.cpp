@@ -275,10 +275,12 @@ void cOxEventHandler::onEvtLeftDown(int x, int y) {
   const auto time = static_cast<unsigned long long>(settings.getSystemMetric(oxSystemSettings::metric_double_click_time));
   const int dx = settings.getSystemMetric(oxSystemSettings::metric_double_click_dx);
   const int dy = settings.getSystemMetric(oxSystemSettings::metric_double_click_dy);
-  if (now <= lastPressTime_ + time && std::abs(x - lastPressX_) <= dx && std::abs(y - lastPressY_) <= dy) {
+  const bool samePlace = std::abs(x - lastPressX_) <= dx && std::abs(y - lastPressY_) <= dy;
+  if (globalTimer_.getLastLeftPressHandler() == this && now <= lastPressTime_ + time && samePlace) {
     on_doubleLeftDown(lastPressX_, lastPressY_);
     return;
   }
+  globalTimer_.setLastLeftPressHandler(this);
   on_leftDown(x, y);
   lastPressX_ = x;
   lastPressY_ = y;

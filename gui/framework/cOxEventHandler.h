@@ -173,8 +173,9 @@ class cOxEventHandler : public cOxGuiBase {
   void setFlagRegistered(bool registered) { registered_ = registered; }
 
   // --- input ---
-  // Left press with double-click detection (400 ms, 10 pixels each way);
-  // a double click reports the first press's position.
+  // Left press with double-click detection (400 ms, 10 pixels each way,
+  // no left press on another widget in between); a double click reports
+  // the first press's position.
   void onEvtLeftDown(int x, int y);
   void onEvtDialogShown(bool shown);
   void onEvtContextMenuShown(bool shown);

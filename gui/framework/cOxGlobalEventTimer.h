@@ -85,6 +85,12 @@ class cOxGlobalEventTimer : public cOxSystemSettings, public cOxLogger {
   bool getFlagContextMenuIsShown() const { return contextMenuShown_; }
   cOxWidgetSizes* getEnteredWidget() const { return enteredWidget_; }
   void setEnteredWidget(cOxWidgetSizes* widget) { enteredWidget_ = widget; }
+  // The handler that took the last left press: a press on another widget
+  // in between ends a double click, as clicks on two buttons in turn are
+  // not one. Only compared, never followed: a handler made later at the
+  // same address has no press of its own to pair with.
+  const cOxEventHandler* getLastLeftPressHandler() const { return lastLeftPress_; }
+  void setLastLeftPressHandler(const cOxEventHandler* handler) { lastLeftPress_ = handler; }
   // Whether the caller runs on the thread that built the timer.
   bool compareThreadId() const { return threadId_.compareThreadId(); }
 
@@ -99,6 +105,7 @@ class cOxGlobalEventTimer : public cOxSystemSettings, public cOxLogger {
   bool contextMenuShown_ = false;
   int dialogsShown_ = 0;
   cOxWidgetSizes* enteredWidget_ = nullptr;
+  const cOxEventHandler* lastLeftPress_ = nullptr;
 };
 
 }  // namespace ox3

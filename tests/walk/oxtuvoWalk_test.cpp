@@ -260,8 +260,10 @@ class oxtuvoWalk : public ::testing::Test {
 TEST_F(oxtuvoWalk, EveryToolBarButtonActsOnOnePressWithNoMotionBeforeIt) {
   for (mainButton which : {kConfiguration, kAddNewConnection, kOverview, kWaveformViewer, kDeviceProperties})
     EXPECT_TRUE(pressMainButton(which)) << "button " << which << " did nothing";
-  // The same press comes from outside the window.
+  // The same press comes from outside the window, once the page has
+  // settled, so that only the press can change it.
   user.parkPointer();
+  ASSERT_TRUE(user.waitUntilStill(pageArea()));
   const std::vector<unsigned> before = user.area(pageArea());
   user.pressAt(buttons[kConfiguration].centreX(), buttons[kConfiguration].centreY());
   EXPECT_TRUE(user.waitForChange(pageArea(), before)) << user.describePointer();

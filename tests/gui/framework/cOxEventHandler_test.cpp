@@ -320,6 +320,17 @@ TEST(cOxEventHandlerWallClockTest, TimersDoubleClicksAndTheTimerThread) {
   EXPECT_EQ(handler.log, std::vector<std::string>({"down 20 20", "double 20 20", "down 41 10", "timer 1",
                                                     "timer 2", "down 20 20"}));
 
+  // A left press on another widget in between: two single presses, as on
+  // two buttons pressed in turn; the other widget's press is single too.
+  cRecordingHandler other(timer);
+  handler.log.clear();
+  handler.onEvtLeftDown(60, 60);
+  other.onEvtLeftDown(60, 60);
+  handler.onEvtLeftDown(60, 60);
+  other.onEvtLeftDown(60, 60);
+  EXPECT_EQ(handler.log, std::vector<std::string>({"down 60 60", "down 60 60"}));
+  EXPECT_EQ(other.log, std::vector<std::string>({"down 60 60", "down 60 60"}));
+
   // The timer thread wakes a due handler within a pass or two.
   timer.setFlagHasGlobalTimer(true);
   handler.log.clear();
