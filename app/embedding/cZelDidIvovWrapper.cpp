@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/core/cZelGuiMainData.h"
+#include "app/embedding/zelEmbeddedPendingEvents.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
 
 namespace {
@@ -112,6 +113,9 @@ void cZelDidIvovWrapper::setSlidingPlot(const std::string& plot) {
 bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
   const std::string plot = action.getStringArgument(0);
   switch (action.type) {
+    case 72:
+      if (!askToExit()) action.handled = true;
+      return false;
     case 73:
       withdrawAll();
       cmdClose(true);
@@ -190,7 +194,28 @@ bool cZelDidIvovWrapper::annotateCurve(cZelAction& action) {
 
 void cZelDidIvovWrapper::raise(cZelAction& action) { mPage.zelVirtualCallBack(action); }
 
+bool cZelDidIvovWrapper::askToExit() {
+  if (getDidIvovWidget() == nullptr) return true;
+  mFlagExitAsked = true;
+  mFlagExitAgreed = false;
+  // A viewer that takes no command (busy, or its session already ended)
+  // cannot ask and holds nothing back.
+  if (cmdClose(false) != 0) {
+    mFlagExitAgreed = true;
+  } else {
+    // Text saved or let go in the editor's question ends the viewer from
+    // the viewer's own event queue once the question is over.
+    zelEmbeddedPendingEvents([this] { return mFlagExitAgreed; });
+  }
+  mFlagExitAsked = false;
+  return mFlagExitAgreed;
+}
+
 void cZelDidIvovWrapper::onCloseButtonActivated() {
+  if (mFlagExitAsked) {
+    mFlagExitAgreed = true;
+    return;
+  }
   cZelAction action(29);
   raise(action);
 }

@@ -25,6 +25,11 @@ class cZelGuiMainData;
 // file or socket dialogue keeps the viewer busy, requests wait here in
 // order and are sent at an update tick (action 276).
 //
+// Action 72 (may the program end) asks the viewer as its own "Exit" does:
+// unsaved editor text brings up the editor's question, and the action is
+// vetoed (handled flag set) unless the viewer agrees to close. The
+// viewer's agreement answers the question and closes no page.
+//
 // The data and the page outlive the wrapper; the wrapper owns the viewer
 // widget (its base destroys it). GUI thread only; no lock.
 class cZelDidIvovWrapper : public gtkDidIvovWrapper {
@@ -44,6 +49,9 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   // text, time in ms); true only when the viewer took it.
   bool annotateCurve(cZelAction& action);
   void resizeWidget(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
+  // True when the viewer may end: nothing unsaved, or the user saved or
+  // let go of the text when asked; false when the user cancelled.
+  bool askToExit();
   void topLevelChanged(bool topLevel);
 
   bool checkCallbacksRegistered() const { return mFlagCallbacksRegistered; }
@@ -82,6 +90,8 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool mFlagCallbacksRegistered = false;
   bool mFlagDataPluginRegistered = false;
   bool mFlagTopLevel = true;
+  bool mFlagExitAsked = false;
+  bool mFlagExitAgreed = false;
 };
 
 #endif  // OX_APP_EMBEDDING_CZELDIDIVOVWRAPPER_H

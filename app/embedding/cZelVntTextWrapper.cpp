@@ -1,5 +1,6 @@
 #include "app/embedding/cZelVntTextWrapper.h"
 
+#include "app/embedding/zelEmbeddedPendingEvents.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
 
 void cZelVntTextWrapper::registerAllCallbackFunctions() {
@@ -16,6 +17,9 @@ void cZelVntTextWrapper::unregisterCallbackFunctions() {
 
 bool cZelVntTextWrapper::executeAction(cZelAction& action) {
   switch (action.type) {
+    case 72:
+      if (!askToExit()) action.handled = true;
+      return false;
     case 73:
       unregisterCallbackFunctions();
       cmdClose(true);
@@ -40,7 +44,28 @@ std::string cZelVntTextWrapper::getStatusText(int severity, const std::string& t
   return zelEmbeddedStatusText("Vantor Text", severity, text);
 }
 
+bool cZelVntTextWrapper::askToExit() {
+  if (getVnttextWidget() == nullptr) return true;
+  mFlagExitAsked = true;
+  mFlagExitAgreed = false;
+  // The editor's own close, which keeps the editor, unlike cmdClose. An
+  // editor that takes no command cannot ask and holds nothing back.
+  if (cmdStd("close") != 0) {
+    mFlagExitAgreed = true;
+  } else {
+    // Text saved or let go in the editor's question closes the editor from
+    // the editor's own event queue once the question is over.
+    zelEmbeddedPendingEvents([this] { return mFlagExitAgreed; });
+  }
+  mFlagExitAsked = false;
+  return mFlagExitAgreed;
+}
+
 void cZelVntTextWrapper::onCloseButtonActivated() {
+  if (mFlagExitAsked) {
+    mFlagExitAgreed = true;
+    return;
+  }
   cZelAction action(32);
   raise(action);
 }

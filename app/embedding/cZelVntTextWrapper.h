@@ -15,7 +15,10 @@ class cZelGuiMainData;
 // status messages action 14 (text with the "Vantor Text" prefix of the
 // severity). The page's actions: 73 closes the editor, 74 and 75 register
 // the call-back record once, 130 runs string 0 as an editor line, 136 opens
-// the file string 0 names.
+// the file string 0 names, and 72 (may the program end) asks the editor as
+// its own "Exit" does: a modified text brings up the editor's question, and
+// the action is vetoed (handled flag set) unless the editor agrees to close.
+// The editor's agreement answers the question and hides no page.
 //
 // The registered flag counts only registrations through
 // registerAllCallbackFunctions. The data and the page outlive the wrapper.
@@ -32,6 +35,9 @@ class cZelVntTextWrapper : public gtkVntTextWrapper {
   // 130: true (and the handled flag set) when the line answered 0; every
   // other action false.
   bool executeAction(cZelAction& action);
+  // True when the editor may end: nothing modified, or the user saved or
+  // let go of the text when asked; false when the user cancelled.
+  bool askToExit();
 
   bool checkCallbackRegistered() const { return mFlagCallbackRegistered; }
   void setCallbackRegistered(bool registered) { mFlagCallbackRegistered = registered; }
@@ -52,6 +58,8 @@ class cZelVntTextWrapper : public gtkVntTextWrapper {
   [[maybe_unused]] cZelGuiMainData& mMainData;
   cZelVirtual& mPage;
   bool mFlagCallbackRegistered = false;
+  bool mFlagExitAsked = false;
+  bool mFlagExitAgreed = false;
 };
 
 #endif  // OX_APP_EMBEDDING_CZELVNTTEXTWRAPPER_H

@@ -392,6 +392,14 @@ bool cZelTabs::forwardToListedPages(cZelAction& action) {
   return result;
 }
 
+void cZelTabs::askEditorsToClose(cZelAction& action) {
+  // Asked last, so that no later veto keeps the program running after the
+  // user has let go of a text; the viewer last of all, because its
+  // agreement stops its commands.
+  if (!action.handled && mEditorPage != nullptr) mEditorPage->executeAction(action);
+  if (!action.handled && mViewerPage != nullptr) mViewerPage->executeAction(action);
+}
+
 bool cZelTabs::passToAllPages(cZelAction& action) {
   bool result = passTo(mConnectionPage, action);
   if (!action.handled && !mPageList.empty()) result = forwardToListedPages(action);
@@ -417,6 +425,7 @@ bool cZelTabs::executeAction(cZelAction& action) {
     case 72: case 88: case 99: case 277: case 333: {
       bool result = passTo(mConnectionPage, action);
       if (!action.handled && !mPageList.empty()) result = forwardToListedPages(action);
+      if (n == 72) askEditorsToClose(action);
       if (n == 333) removeObsoletePages();
       return result;
     }

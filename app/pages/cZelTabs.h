@@ -133,6 +133,9 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   bool forwardToListedPages(cZelAction& action);
   // Connection page, listed pages, agent page: the last answer.
   bool passToAllPages(cZelAction& action);
+  // Action 72 to the text editor page, then the viewer page, unless vetoed:
+  // each asks about its unsaved text and vetoes when the user cancels.
+  void askEditorsToClose(cZelAction& action);
   void recordMessage(const cZelAction& action);
   void takeOut(gtkOxWidget* page);
   void setPageFlag(size_t flag, bool value);

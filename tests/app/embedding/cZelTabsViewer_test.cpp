@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
 #include "app/core/cZelGuiMainData.h"
 #include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
 #include "tests/app/appTestSupport.h"
+#include "editor/frame/cOxTextEditor.h"
+#include "editor/view/cOxScintilla.h"
+#include "tests/editor/editorPageTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
+#include "tests/support/oxTestFiles.h"
+#include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
 
 namespace ox3::test {
 namespace {
@@ -48,6 +57,82 @@ TEST_F(cZelTabsViewerTest, TheViewerPageIsMadeHiddenThenShownDetachedAttachedAnd
   EXPECT_FALSE(tabs->getNotebookPageIndex(viewer, index));
   EXPECT_EQ(tabs->getWaveViewerPage(), viewer);
   EXPECT_NE(viewer->getWrapper(), nullptr);
+  delete tabs;
+}
+
+// The view of the viewer's own text editor, null before the editor shows.
+cOxScintilla* cZelTabsViewerEditorView(cZelWaveViewerTab* page) {
+  gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(page->getWrapper()->getDidIvovWidget());
+  if (viewer == nullptr || viewer->getExplorer() == nullptr) return nullptr;
+  wxZeruZarurereCommandFileEditor* editor = viewer->getExplorer()->notebook()->getTextEditor();
+  return editor != nullptr ? editor->getTextEditor()->getCurrentScintillaPage() : nullptr;
+}
+
+// Answers a question of the viewer through the keyboard, so runs alone.
+class cZelTabsViewerEndWallClockTest : public cZelTabsViewerTest {};
+
+// Ending the program (72) asks the viewer as its own "Exit" does: with
+// unsaved text in its editor the user is asked, a cancel vetoes the end and
+// keeps the text, a save lets the program end with the text on disk.
+// Nothing unsaved ends at once. The viewer's agreement closes no page.
+TEST_F(cZelTabsViewerEndWallClockTest, EndingTheProgramAsksAboutTheViewersUnsavedText) {
+  showWindow();
+  auto* tabs = new cZelTabs(holder, *data, owner);
+  tabs->resizeWidget(0, 0, 800, 600);
+  tabs->createTabsForSingleDeviceZuz();
+  cZelAction show(89);
+  tabs->executeAction(show);
+  cZelWaveViewerTab* viewer = tabs->getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(clientViewerReady(viewer->getWrapper()->getDidIvovWidget()));
+  const std::string file = (home / "notes.txt").string();
+  std::ofstream(file, std::ios::binary) << "kept\n";
+  ASSERT_EQ(viewer->getWrapper()->cmdShowFileInTextEditor(file), 0);
+  cOxScintilla* view = cZelTabsViewerEditorView(viewer);
+  ASSERT_NE(view, nullptr);
+  int index = -1;
+
+  cZelAction clean(72);
+  tabs->executeAction(clean);
+  EXPECT_FALSE(clean.handled) << "nothing unsaved: the program ends at once";
+  EXPECT_TRUE(tabs->getNotebookPageIndex(viewer, index));
+
+  view->DocumentEnd();
+  view->AddText("typed\n");
+  ASSERT_TRUE(view->GetModify());
+  cXTestClient x;
+  // The question's buttons are Close, Cancel and Save, with the focus on
+  // Save, the default: Shift+Tab goes one button to the left.
+  bool answered = false;
+  editorAnswerQuestionLater(x, "File Has Not Be Saved", [](cXTestClient& c) {
+    c.type(XK_Tab, {XK_Shift_L});
+    c.type(XK_space);
+  }, &answered);
+  cZelAction cancelled(72);
+  tabs->executeAction(cancelled);
+  EXPECT_TRUE(answered) << "the user was asked";
+  EXPECT_TRUE(cancelled.handled) << "a cancel keeps the program running";
+  EXPECT_TRUE(view->GetModify());
+  EXPECT_EQ(view->GetTextStd(), "kept\ntyped\n");
+  EXPECT_EQ(readWholeFile(file), "kept\n");
+  EXPECT_TRUE(tabs->getNotebookPageIndex(viewer, index));
+  EXPECT_EQ(viewer->getWrapper()->cmdStd("get_status"), 0) << "the viewer goes on taking commands";
+
+  answered = false;
+  editorAnswerQuestionLater(x, "File Has Not Be Saved", [](cXTestClient& c) { c.type(XK_Return); }, &answered);
+  cZelAction saved(72);
+  tabs->executeAction(saved);
+  EXPECT_TRUE(answered);
+  EXPECT_FALSE(saved.handled) << "saved: the program ends";
+  EXPECT_EQ(readWholeFile(file), "kept\ntyped\n");
+  EXPECT_TRUE(tabs->getNotebookPageIndex(viewer, index));
+
+  // The saved answer ended the viewer's session: it takes no more
+  // commands, and so cannot hold the program.
+  EXPECT_NE(viewer->getWrapper()->cmdStd("get_status"), 0);
+  cZelAction ended(72);
+  tabs->executeAction(ended);
+  EXPECT_FALSE(ended.handled);
   delete tabs;
 }
 

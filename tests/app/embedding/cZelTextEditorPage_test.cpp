@@ -11,6 +11,7 @@
 #include "app/pages/zelPageFlags.h"
 #include "editor/frame/cOxTextEditor.h"
 #include "tests/app/appTestSupport.h"
+#include "tests/editor/editorPageTestSupport.h"
 #include "tests/embed/client/vntTextTestSupport.h"
 #include "tests/support/oxTestFiles.h"
 
@@ -195,6 +196,68 @@ TEST_F(cZelTextEditorPageTest, TheNotebookShowsClosesAndReusesTheEditorPage) {
   cZelAction open(136, text);
   EXPECT_FALSE(tabs->executeAction(open));
   EXPECT_EQ(vntTextShownText(editorId), "plain\n");
+  delete tabs;
+}
+
+// Answers a question of the editor through the keyboard, so runs alone.
+class cZelTextEditorPageEndWallClockTest : public cZelTextEditorPageTest {};
+
+// Ending the program (72) asks the Tuvo LV|HV editor page as the editor's
+// own "Exit" does: a cancel vetoes the end and keeps the text, closing
+// without saving lets the program end and leaves the file as it was.
+// Nothing modified ends at once. The editor's agreement hides no page.
+TEST_F(cZelTextEditorPageEndWallClockTest, EndingTheProgramAsksAboutTheEditorsModifiedText) {
+  delete page;
+  page = nullptr;
+  data->mFlagUsedInSingleDeviceTuvoLvHv = true;
+  data->mFlagStarted = true;
+  auto* tabs = new cZelTabs(holder, *data, owner);
+  tabs->resizeWidget(0, 0, 800, 600);
+  cZelAction show(83);
+  tabs->executeAction(show);
+  cZelTextEditorPage* editorPage = tabs->getTextEditorPage();
+  ASSERT_NE(editorPage, nullptr);
+  const std::string file = (home / "notes.txt").string();
+  vntTextWriteFile(file, "kept\n");
+  cZelAction open(136, file);
+  tabs->executeAction(open);
+  GtkWidget* editorId = editorPage->getWrapper()->getVnttextWidget();
+  ASSERT_EQ(vntTextShownFile(editorId), file);
+  cOxScintilla* view = cZelTextEditorPageEditor(editorId)->getManagedWidgetPtr()->getCurrentScintillaPage();
+  ASSERT_NE(view, nullptr);
+  int index = -1;
+
+  cZelAction clean(72);
+  tabs->executeAction(clean);
+  EXPECT_FALSE(clean.handled) << "nothing modified: the program ends at once";
+  EXPECT_TRUE(tabs->getNotebookPageIndex(editorPage, index));
+
+  view->InsertTextStd(0, "typed\n");
+  ASSERT_TRUE(view->GetModify());
+  cXTestClient x;
+  // The question's buttons are Close, Cancel and Save, with the focus on
+  // Save, the default: Shift+Tab goes one button to the left.
+  const struct {
+    const char* what;
+    int left;  // Shift+Tab presses before the space
+    bool vetoed;
+  } answers[] = {{"Cancel", 1, true}, {"Close without saving", 2, false}};
+  for (const auto& answer : answers) {
+    SCOPED_TRACE(answer.what);
+    bool answered = false;
+    const int left = answer.left;
+    editorAnswerQuestionLater(x, "File Has Not Be Saved", [left](cXTestClient& c) {
+      for (int i = 0; i < left; ++i) c.type(XK_Tab, {XK_Shift_L});
+      c.type(XK_space);
+    }, &answered);
+    cZelAction request(72);
+    tabs->executeAction(request);
+    EXPECT_TRUE(answered) << "the user was asked";
+    EXPECT_EQ(request.handled, answer.vetoed);
+    EXPECT_EQ(vntTextShownText(editorId), "typed\nkept\n");
+    EXPECT_EQ(readWholeFile(file), "kept\n");
+    EXPECT_TRUE(tabs->getNotebookPageIndex(editorPage, index));
+  }
   delete tabs;
 }
 
