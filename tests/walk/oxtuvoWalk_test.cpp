@@ -510,6 +510,28 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
       [&] { return readBytes((folder / "walk.cir").string()).find("\n* walked") != std::string::npos; },
       kChangeWait))
       << readBytes((folder / "walk.cir").string());
+
+  // Text typed after the save is not lost at Exit: the editor's question
+  // comes; Escape keeps the program and the text, and Return, its default
+  // answer, saves the file and lets the program end.
+  user.typeText(" twice");
+  const std::string title = "File Has Not Be Saved";
+  auto exitAndAnswer = [&](KeySym answer) {
+    restPointerInWindow();
+    user.pressAt(buttons[kExit].centreX(), buttons[kExit].centreY());
+    const Window question = user.waitForWindow(title);
+    if (question == 0) return false;
+    user.x().focusWindow(question);
+    user.x().type(answer);
+    return user.waitUntilGone(title);
+  };
+  ASSERT_TRUE(exitAndAnswer(XK_Escape)) << "Exit did not ask about the unsaved text";
+  EXPECT_EQ(program->process().waitForExit(std::chrono::milliseconds(500)), -1) << "the program ended on a cancel";
+  ASSERT_TRUE(exitAndAnswer(XK_Return));
+  EXPECT_EQ(program->process().waitForExit(kWindowWait), 0);
+  ended = true;
+  EXPECT_NE(readBytes((folder / "walk.cir").string()).find("\n* walked twice"), std::string::npos)
+      << readBytes((folder / "walk.cir").string());
 }
 
 }  // namespace
