@@ -196,6 +196,10 @@ void cOxTextEditor::on_display() {
   dc.initWithBackgroundColour(getBackgroundStyle(), getWidgetBackgroundColour());
 }
 
+void cOxTextEditor::on_focusIn() {
+  if (checkWidgetHasFocus()) insertCommandEvent(cmd_focus_view);
+}
+
 void cOxTextEditor::on_size(int width, int height) { updateLayout(width, height); }
 
 // --- the side bar ---

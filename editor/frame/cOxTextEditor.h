@@ -167,6 +167,10 @@ class cOxTextEditor : public cOxTextEditorPage {
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 
   // --- events ---
+  // The page itself given the keyboard focus (where GTK puts it when the
+  // host's tab of the page is chosen) hands it on to the current view, so
+  // that typing reaches the text.
+  void on_focusIn() override;
   void on_display() override;
   void on_size(int width, int height) override;
   bool on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) override;

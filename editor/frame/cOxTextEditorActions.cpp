@@ -44,7 +44,7 @@ bool cOxTextEditor::executeAction(cOxTextEditorAction& action) {
         updateLayout();
       }
       return false;
-    case 24: hideDialogs(); break;
+    case 24: hideDialogsGivingFocusTo(getCurrentScintillaPage()); break;
     case 25:
     case 26:
       if (getFindReplaceDialog() != nullptr) getFindReplaceDialog()->executeAction(action);

@@ -148,7 +148,7 @@ bool cOxScintillaDetached::executeAction(cOxTextEditorAction& action) {
         layoutDetached();
       }
       return action.handled;
-    case 24: hideDialogs(); break;
+    case 24: hideDialogsGivingFocusTo(view_); break;
     default: break;
   }
   if (view_ == nullptr) return false;

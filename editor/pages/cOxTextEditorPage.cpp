@@ -131,6 +131,13 @@ void cOxTextEditorPage::hideDialogs() {
   if (gotoLineDialog_ != nullptr) gotoLineDialog_->hideHiddenWidget(true);
 }
 
+void cOxTextEditorPage::hideDialogsGivingFocusTo(cOxScintilla* view) {
+  const bool barHadFocus = checkFindReplaceDialogHasFocus() ||
+                           (gotoLineDialog_ != nullptr && gotoLineDialog_->checkWidgetOrChildHasFocus());
+  hideDialogs();
+  if (barHadFocus && view != nullptr) view->setFocusToWidget();
+}
+
 bool cOxTextEditorPage::checkFindReplaceDialogHasFocus() const {
   return findReplaceDialog_ != nullptr && findReplaceDialog_->checkWidgetOrChildHasFocus();
 }

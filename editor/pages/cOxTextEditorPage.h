@@ -77,6 +77,9 @@ class cOxTextEditorPage : public gtkOxWidget,
   void repositionDialog(cOxScintilla* view, cGotoLineDialog* bar);
   // Both at once, without sliding.
   void hideDialogs();
+  // Both at once; when one of them held the keyboard focus, the view takes
+  // it, since a hidden bar leaves the window without a focus (Escape).
+  void hideDialogsGivingFocusTo(cOxScintilla* view);
   bool checkFindReplaceDialogHasFocus() const;
   bool checkFindReplaceDialogIsShown() const;
   bool checkGotoLineDialogIsShown() const;

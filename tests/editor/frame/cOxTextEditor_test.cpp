@@ -13,9 +13,11 @@
 #include "editor/pages/cGotoLineDialog.h"
 #include "editor/view/cOxScintilla.h"
 #include "gui/backend/gtkOxMenuBar.h"
+#include "gui/backend/gtkOxNotebook.h"
 #include "gui/panels/wxSidebarIndicatorWidget.h"
 #include "gui/panels/wxSidebarWidget.h"
 #include "tests/editor/editorPageTestSupport.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -425,6 +427,80 @@ TEST_F(cOxTextEditorWallClockTest, CommandLinesRunAgainstThePage) {
   view()->SetSavePoint();
   EXPECT_EQ(command("close"), 0);
   EXPECT_EQ(owner.count(106), 1);
+}
+
+// A host's notebook page that holds the editor page and keeps it filling
+// itself, as the viewer's and the application's editor pages do; the host
+// page itself takes no keys.
+class cEditorHostPage : public gtkOxWidget {
+ public:
+  explicit cEditorHostPage(gtkOxWidget* parent)
+      : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0) {
+    registerEventHandlers(true, false, false, false, true, false);
+  }
+  void on_size(int width, int height) override {
+    if (editor != nullptr) editor->resizeWidget(0, 0, width, height);
+  }
+  gtkOxWidget* editor = nullptr;
+};
+
+TEST_F(cOxTextEditorWallClockTest, ChoosingTheTabOfItsHostPageGivesTheViewTheFocus) {
+  f.create(700, 460);
+  auto* tabs = new ox3::gtkOxNotebook(f.top);
+  f.setContents("editor in a tab", tabs);
+  tabs->resizeWidget(0, 0, 700, 460);
+  auto* other = new cEditorHostPage(tabs);
+  auto* host = new cEditorHostPage(tabs);
+  page = new cOxTextEditor(host, settings, owner, 2);
+  host->editor = page;
+  page->showWidget();
+  tabs->addNotebookPage(other, "Other", true, 0);
+  tabs->addNotebookPage(host, "Text Editor", true, 0);
+  ASSERT_TRUE(f.show());
+  view()->SetText("text\n");
+  ASSERT_TRUE(f.focus(view()));
+  auto clickTab = [&](int index) {
+    int sx = 0, sy = 0, current = -1;
+    if (!gtkWidgetScreenCentre(tabs->getTab(index)->labelWidget, sx, sy)) return false;
+    f.xClient.moveTo(sx, sy);
+    gtkPumpFor(40);
+    f.xClient.button(1, true);
+    f.xClient.button(1, false);
+    return gtkPumpUntil([&] { return tabs->getCurrentNotebookPageIndex(current) && current == index; });
+  };
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(clickTab(0));
+    ASSERT_TRUE(clickTab(1));
+    EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 1500));
+    f.typeText("q");
+  }
+  EXPECT_EQ(view()->GetTextStd(), "qqtext\n");
+}
+
+TEST_F(cOxTextEditorWallClockTest, EscapeClosingABarGivesTheViewBackTheFocus) {
+  open(2);
+  ASSERT_TRUE(f.show());
+  view()->SetText("text\n");
+  struct cRow {
+    KeySym key;
+    std::function<gtkOxWidget*()> bar;
+  };
+  const std::vector<cRow> rows = {
+      {XK_g, [&]() -> gtkOxWidget* { return page->getGotoLineDialog(); }},
+      {XK_f, [&]() -> gtkOxWidget* { return page->getFindReplaceDialog(); }},
+  };
+  for (const cRow& row : rows) {
+    SCOPED_TRACE(XKeysymToString(row.key));
+    ASSERT_TRUE(f.focus(view()));
+    f.type(row.key, {XK_Control_L});
+    ASSERT_TRUE(gtkPumpUntil([&] { return row.bar() != nullptr && row.bar()->checkWidgetOrChildHasFocus(); }));
+    f.type(XK_Escape);
+    ASSERT_TRUE(gtkPumpUntil([&] { return !row.bar()->getFlagShown(); }));
+    EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 1500));
+    f.typeText("w");
+  }
+  EXPECT_EQ(view()->GetTextStd(), "wwtext\n");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "editor/notebook/cOxTextEditorFileName.h"
 #include "editor/pages/cFindReplaceDialog.h"
+#include "editor/pages/cGotoLineDialog.h"
 #include "editor/view/cOxScintilla.h"
 #include "tests/editor/editorPageTestSupport.h"
 
@@ -193,6 +194,38 @@ TEST_F(cOxScintillaDetachedWallClockTest, KeysTypedInTheViewReachTheOwnerOrThePa
   f.type(XK_f, {XK_Control_L});
   ASSERT_TRUE(gtkPumpUntil([&] { return page->checkFindReplaceDialogIsShown(); }));
   EXPECT_EQ(owner.count(92), 0);
+}
+
+TEST_F(cOxScintillaDetachedWallClockTest, EscapeInAFloatingPagesBarGivesTheViewBackTheFocus) {
+  addView();
+  ASSERT_TRUE(f.show());
+  view->SetText("text\n");
+  page->setFlagDetached(true);
+  // As the notebook does: Escape (109) comes back as request 24 to the page.
+  owner.answer = [&](cOxTextEditorAction& action) {
+    if (action.type != 109) return;
+    cOxTextEditorAction hide(24);
+    page->executeAction(hide);
+  };
+  struct cRow {
+    KeySym key;
+    std::function<gtkOxWidget*()> bar;
+  };
+  const std::vector<cRow> rows = {
+      {XK_g, [&]() -> gtkOxWidget* { return page->getGotoLineDialog(); }},
+      {XK_f, [&]() -> gtkOxWidget* { return page->getFindReplaceDialog(); }},
+  };
+  for (const cRow& row : rows) {
+    SCOPED_TRACE(XKeysymToString(row.key));
+    ASSERT_TRUE(f.focus(view));
+    f.type(row.key, {XK_Control_L});
+    ASSERT_TRUE(gtkPumpUntil([&] { return row.bar() != nullptr && row.bar()->checkWidgetOrChildHasFocus(); }));
+    f.type(XK_Escape);
+    ASSERT_TRUE(gtkPumpUntil([&] { return !row.bar()->getFlagShown(); }));
+    EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }, 1500));
+    f.typeText("w");
+  }
+  EXPECT_EQ(view->GetTextStd(), "wwtext\n");
 }
 
 }  // namespace

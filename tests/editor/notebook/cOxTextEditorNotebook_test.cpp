@@ -400,5 +400,37 @@ TEST_F(cOxTextEditorNotebookWallClockTest, APageToKeepThatWentMeanwhileLetsEvery
   EXPECT_TRUE(nb->getPages().empty());
 }
 
+TEST_F(cOxTextEditorNotebookWallClockTest, ChoosingAFileTabOrEscapingTheGotoLineBarLeavesTheFocusInTheView) {
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(page->openFile(file("a.txt", "a\n"), false, false, -1));
+  ASSERT_TRUE(page->openFile(file("b.txt", "b\n"), false, false, -1));
+  cOxScintillaDetached* first = nb->getEditorPage(0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(current(), first);
+  cOxScintilla* view = first->getScintilla();
+  // The tab strip is laid out from the main loop.
+  gtkPumpFor(150);
+  int sx = 0, sy = 0;
+  ASSERT_TRUE(gtkWidgetScreenCentre(nb->getTab(0)->labelWidget, sx, sy));
+  f.xClient.moveTo(sx, sy);
+  gtkPumpFor(40);
+  f.xClient.button(1, true);
+  f.xClient.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return current() == first; }));
+  EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }, 1500));
+  f.typeText("q");
+  // The bar of the editor page over the docked page; Escape reaches the
+  // editor page, which hides it.
+  f.type(XK_g, {XK_Control_L});
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    return page->getGotoLineDialog() != nullptr && page->getGotoLineDialog()->checkWidgetOrChildHasFocus();
+  }));
+  f.type(XK_Escape);
+  ASSERT_TRUE(gtkPumpUntil([&] { return !page->checkGotoLineDialogIsShown(); }));
+  EXPECT_TRUE(gtkPumpUntil([&] { return view->checkWidgetHasFocus(); }, 1500));
+  f.typeText("w");
+  EXPECT_EQ(view->GetTextStd(), "qwa\n");
+}
+
 }  // namespace
 }  // namespace ox3::test
