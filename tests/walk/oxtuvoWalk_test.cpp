@@ -511,6 +511,14 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
       kChangeWait))
       << readBytes((folder / "walk.cir").string());
 
+  // The go-to-line bar closed with Escape leaves the typing in the text:
+  // the question at Exit and the saved file show it arrived.
+  const cScreenRect page{open.x, open.y + 20, frame.x + frame.width - 10 - open.x, 200};
+  const std::vector<unsigned> withoutBar = user.area(page);
+  user.x().type(XK_g, {XK_Control_L});
+  ASSERT_TRUE(user.waitForChange(page, withoutBar)) << "no go-to-line bar";
+  user.x().type(XK_Escape);
+
   // Text typed after the save is not lost at Exit: the editor's question
   // comes; Escape keeps the program and the text, and Return, its default
   // answer, saves the file and lets the program end.
@@ -525,7 +533,7 @@ TEST_F(oxtuvoWalkEditor, TheTextEditorOpensANetlistAndSavesIt) {
     user.x().type(answer);
     return user.waitUntilGone(title);
   };
-  ASSERT_TRUE(exitAndAnswer(XK_Escape)) << "Exit did not ask about the unsaved text";
+  ASSERT_TRUE(exitAndAnswer(XK_Escape)) << "Exit did not ask about the text typed after the bar closed";
   EXPECT_EQ(program->process().waitForExit(std::chrono::milliseconds(500)), -1) << "the program ended on a cancel";
   ASSERT_TRUE(exitAndAnswer(XK_Return));
   EXPECT_EQ(program->process().waitForExit(kWindowWait), 0);
