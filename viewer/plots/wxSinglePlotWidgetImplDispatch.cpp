@@ -8,6 +8,9 @@ void wxSinglePlotWidgetImpl::legendScrolled(bool moved) {
   eventuallyRedraw(false, true);
 }
 
+// A command of the viewer's language that reaches a plot answers 0 only
+// when the handled flag comes back set: the plot sets it for the commands it
+// always carries out (387, 426, 440, 523), the others set it on success.
 bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   const unsigned n = action.actionNumber();
   const bool flag = action.flagArgument;
@@ -129,7 +132,10 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 344: zoomFactor(f, f, f), endUserZoomForSlidingWindow(); break;
     case 345:
     case 346: unzoom(true), endUserZoomForSlidingWindow(); break;
-    case 387: setAxisScaleFactor(action); break;
+    case 387:
+      setAxisScaleFactor(action);
+      action.handled = true;
+      break;
     case 409:
       clearHighlightingAll(true, false);
       if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(wxCurveDescription(), true);
@@ -165,14 +171,23 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       editAxisLabel(xAxisLabel, y1AxisLabel, action.getStringArgument(0));
       flagAutoY2AxisLabel = false;
       break;
-    case 426: defineSlidingWindow(action); break;
+    case 426:
+      defineSlidingWindow(action);
+      action.handled = true;
+      break;
     case 435: executeAddCurveAnnotationAction(action, false); break;
     case 436: executeAddCurveAnnotationActionByIdAndIndex(action, false); break;
     case 437: executeClearCurveAnnotationsAction(action); break;
     case 438: executeAddCurveAnnotationAction(action, true); break;
     case 439: executeAddAlgebraicCurveAction(action); break;
-    case 440: clearAnnotations(true); break;
-    case 523: flagGlobalStyleChanges = action.getDoubleArgAsBool(0, true); break;
+    case 440:
+      clearAnnotations(true);
+      action.handled = true;
+      break;
+    case 523:
+      flagGlobalStyleChanges = action.getDoubleArgAsBool(0, true);
+      action.handled = true;
+      break;
     default:
       if ((n >= 43 && n <= 54) || n == 434) {
         addAnnotationAtDefaultPoint(n, flag, action.getStringArgument(0));
