@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxTopWidget.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "gui/treegrid/wxTreeGridImpl.h"
@@ -47,6 +49,10 @@ class treeGridWidgetClient : public treeGridRecordingClient {
     cell = cell == "1" ? "0" : "1";
     log.push_back("toggled " + std::to_string(column) + " " + std::to_string(row));
   }
+  gtkOxBitmap* treeGridVirtualGetBitmap(unsigned column, unsigned row) override {
+    return column == bitmapColumn && row == bitmapRow ? bitmap : nullptr;
+  }
+  gtkOxBitmap* treeGridVirtualGetRowHeaderBitmap(unsigned row) override { return row == bitmapRow ? bitmap : nullptr; }
   long long treeGridVirtualGetIntegerValue(unsigned, unsigned) override { return enumValue; }
   void treeGridVirtualSetIntegerValue(unsigned column, unsigned row, long long value) override {
     enumValue = value;
@@ -91,6 +97,11 @@ class treeGridWidgetClient : public treeGridRecordingClient {
   std::vector<std::string> enumLabels;
   long long enumValue = 0;
   unsigned editableColumn = 99;
+  // Shown in the cell (bitmapColumn, bitmapRow) and in the row header of
+  // bitmapRow; not owned.
+  gtkOxBitmap* bitmap = nullptr;
+  unsigned bitmapRow = 99;
+  unsigned bitmapColumn = 99;
 };
 
 inline std::vector<std::vector<std::string>> numberedRows(unsigned n) {
@@ -197,6 +208,29 @@ class treeGridWidgetInputFixture : public treeGridWidgetFixture {
     for (KeySym m : modifiers) x.key(m, false);
     gtkPumpFor(30);
   }
+  // The y range (first, last) of the pixels of an element's width x height
+  // area that change when the client's bitmaps are shown, or (-1, -1).
+  std::pair<int, int> rowsChangedByTheBitmap(gtkOxWidget& element, int width, int height) {
+    int sx = 0, sy = 0;
+    element.getWidgetScreenPosition(sx, sy);
+    gtkOxBitmap* shown = client->bitmap;
+    client->bitmap = nullptr;
+    paint();
+    const std::vector<unsigned> without = x.screenArea(sx, sy, width, height);
+    client->bitmap = shown;
+    paint();
+    const std::vector<unsigned> with = x.screenArea(sx, sy, width, height);
+    std::pair<int, int> range{-1, -1};
+    for (int y = 0; y < height && with.size() == without.size(); ++y)
+      for (int i = y * width; i < (y + 1) * width; ++i)
+        if (with[size_t(i)] != without[size_t(i)]) {
+          if (range.first < 0) range.first = y;
+          range.second = y;
+          break;
+        }
+    return range;
+  }
+
   cXTestClient x;
 };
 

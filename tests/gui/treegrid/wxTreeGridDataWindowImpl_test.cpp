@@ -279,6 +279,28 @@ TEST_F(wxTreeGridDataWindowImplTest, ABooleanCellTogglesOnEveryPressEvenInASelec
   EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
 }
 
+// A bitmap made from an icon id (as the status icons are) has no size of
+// its own; in a bitmap cell and before a cell's text it still stands
+// inside its row, above the row's grid line.
+TEST_F(wxTreeGridDataWindowImplWallClockTest, AnIconStaysInsideItsOwnRow) {
+  gtkOxBitmap icon;
+  icon.createFromBitmapId(*root, 4, false, 0);
+  ASSERT_NE(icon.getPixbuf(), nullptr);
+  client->bitmap = &icon;
+  client->bitmapRow = 2;
+  client->bitmapColumn = 1;
+  for (treeGridVirtual::data_type type : {treeGridVirtual::type_number, treeGridVirtual::type_text}) {
+    client->types[1] = type;
+    load();
+    const int h = grid->rowHeight;
+    ASSERT_LE(gdk_pixbuf_get_height(icon.getPixbuf()), h - 1);
+    const std::pair<int, int> changed = rowsChangedByTheBitmap(*grid->dataWindow, 300, 5 * h);
+    ASSERT_GE(changed.first, 0) << "the icon is drawn, type " << type;
+    EXPECT_GE(changed.first, 2 * h) << "type " << type;
+    EXPECT_LE(changed.second, 3 * h - 2) << "type " << type;
+  }
+}
+
 TEST_F(wxTreeGridDataWindowImplWallClockTest, OpeningASecondCellWritesTheFirstBackAndAnUnchangedTextIsNotWritten) {
   client->editableColumn = 1;
   grid->inPlaceEditing = true;
