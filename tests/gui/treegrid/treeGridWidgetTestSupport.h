@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -208,27 +209,40 @@ class treeGridWidgetInputFixture : public treeGridWidgetFixture {
     for (KeySym m : modifiers) x.key(m, false);
     gtkPumpFor(30);
   }
-  // The y range (first, last) of the pixels of an element's width x height
-  // area that change when the client's bitmaps are shown, or (-1, -1).
-  std::pair<int, int> rowsChangedByTheBitmap(gtkOxWidget& element, int width, int height) {
+  // For each pixel row of an element's width x height area, whether it
+  // differs between a paint after show(false) and one after show(true).
+  std::vector<bool> pixelRowsChangedBy(gtkOxWidget& element, int width, int height,
+                                       const std::function<void(bool)>& show) {
     int sx = 0, sy = 0;
     element.getWidgetScreenPosition(sx, sy);
-    gtkOxBitmap* shown = client->bitmap;
-    client->bitmap = nullptr;
+    show(false);
     paint();
     const std::vector<unsigned> without = x.screenArea(sx, sy, width, height);
-    client->bitmap = shown;
+    show(true);
     paint();
     const std::vector<unsigned> with = x.screenArea(sx, sy, width, height);
-    std::pair<int, int> range{-1, -1};
+    std::vector<bool> changed(size_t(height), false);
     for (int y = 0; y < height && with.size() == without.size(); ++y)
-      for (int i = y * width; i < (y + 1) * width; ++i)
-        if (with[size_t(i)] != without[size_t(i)]) {
-          if (range.first < 0) range.first = y;
-          range.second = y;
-          break;
-        }
+      for (int i = y * width; i < (y + 1) * width && !changed[size_t(y)]; ++i)
+        changed[size_t(y)] = with[size_t(i)] != without[size_t(i)];
+    return changed;
+  }
+  // The first and last changed pixel row, or (-1, -1).
+  std::pair<int, int> rowsChangedBy(gtkOxWidget& element, int width, int height,
+                                    const std::function<void(bool)>& show) {
+    const std::vector<bool> changed = pixelRowsChangedBy(element, width, height, show);
+    std::pair<int, int> range{-1, -1};
+    for (int y = 0; y < height; ++y)
+      if (changed[size_t(y)]) {
+        if (range.first < 0) range.first = y;
+        range.second = y;
+      }
     return range;
+  }
+  // The same for the client's bitmaps shown or not.
+  std::pair<int, int> rowsChangedByTheBitmap(gtkOxWidget& element, int width, int height) {
+    gtkOxBitmap* shown = client->bitmap;
+    return rowsChangedBy(element, width, height, [&](bool on) { client->bitmap = on ? shown : nullptr; });
   }
 
   cXTestClient x;
