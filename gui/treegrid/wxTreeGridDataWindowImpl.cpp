@@ -262,8 +262,11 @@ void wxTreeGridDataWindowImpl::drawCellContent(gtkOxMemoryDrawContext& dc, unsig
                                                bool fill) {
   const treeGridVirtual::data_type type = getColOrCellDataType(totalColumn, dataRow);
   if (type == treeGridVirtual::type_number) {
-    if (gtkOxBitmap* bitmap = client.treeGridVirtualGetBitmap(totalColumn, dataRow))
-      dc.dBitmap(*bitmap, x, y + (geometry.rowHeight - bitmap->getHeight() + 1) / 2);
+    if (gtkOxBitmap* bitmap = client.treeGridVirtualGetBitmap(totalColumn, dataRow)) {
+      int bw = 0, bh = 0;
+      bitmapSize(*bitmap, bw, bh);
+      dc.dBitmap(*bitmap, x, y + (geometry.rowHeight - bh + 1) / 2);
+    }
     return;
   }
   if (type == treeGridVirtual::type_boolean) {
@@ -284,8 +287,10 @@ void wxTreeGridDataWindowImpl::drawCellContent(gtkOxMemoryDrawContext& dc, unsig
     dc.textColour = text;
   }
   if (gtkOxBitmap* bitmap = client.treeGridVirtualGetBitmap(totalColumn, dataRow)) {
-    dc.dBitmap(*bitmap, x, y + (geometry.rowHeight - bitmap->getHeight() + 1) / 2);
-    x += bitmap->getWidth() + 3;
+    int bw = 0, bh = 0;
+    bitmapSize(*bitmap, bw, bh);
+    dc.dBitmap(*bitmap, x, y + (geometry.rowHeight - bh + 1) / 2);
+    x += bw + 3;
   }
   drawTruncatedTextSimplified(dc, x, y, client.treeGridVirtualGetValue(totalColumn, dataRow), cx1);
   if (custom) forcePaintState(dc, selected, enabled);

@@ -719,8 +719,10 @@ bool wxTreeGridHeader::drawSelectedRectangleAndText(wxTreeGridDrawContext& dc, b
     dc.textColour = geometry.textColour;
   }
   if (bitmap != nullptr) {
-    dc.dBitmap(*bitmap, tx, ty - bitmap->getHeight());
-    tx += bitmap->getWidth() + 3;
+    int bw = 0, bh = 0;
+    bitmapSize(*bitmap, bw, bh);
+    dc.dBitmap(*bitmap, tx, ty - bh);
+    tx += bw + 3;
   }
   return drawTruncatedText(dc, label, tx, ty, x + w);
 }

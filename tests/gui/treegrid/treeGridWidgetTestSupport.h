@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "gui/backend/gtkOxBitmap.h"
 #include "gui/backend/gtkOxTopWidget.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "gui/treegrid/wxTreeGridImpl.h"
@@ -47,6 +50,10 @@ class treeGridWidgetClient : public treeGridRecordingClient {
     cell = cell == "1" ? "0" : "1";
     log.push_back("toggled " + std::to_string(column) + " " + std::to_string(row));
   }
+  gtkOxBitmap* treeGridVirtualGetBitmap(unsigned column, unsigned row) override {
+    return column == bitmapColumn && row == bitmapRow ? bitmap : nullptr;
+  }
+  gtkOxBitmap* treeGridVirtualGetRowHeaderBitmap(unsigned row) override { return row == bitmapRow ? bitmap : nullptr; }
   long long treeGridVirtualGetIntegerValue(unsigned, unsigned) override { return enumValue; }
   void treeGridVirtualSetIntegerValue(unsigned column, unsigned row, long long value) override {
     enumValue = value;
@@ -91,6 +98,11 @@ class treeGridWidgetClient : public treeGridRecordingClient {
   std::vector<std::string> enumLabels;
   long long enumValue = 0;
   unsigned editableColumn = 99;
+  // Shown in the cell (bitmapColumn, bitmapRow) and in the row header of
+  // bitmapRow; not owned.
+  gtkOxBitmap* bitmap = nullptr;
+  unsigned bitmapRow = 99;
+  unsigned bitmapColumn = 99;
 };
 
 inline std::vector<std::vector<std::string>> numberedRows(unsigned n) {
@@ -197,6 +209,42 @@ class treeGridWidgetInputFixture : public treeGridWidgetFixture {
     for (KeySym m : modifiers) x.key(m, false);
     gtkPumpFor(30);
   }
+  // For each pixel row of an element's width x height area, whether it
+  // differs between a paint after show(false) and one after show(true).
+  std::vector<bool> pixelRowsChangedBy(gtkOxWidget& element, int width, int height,
+                                       const std::function<void(bool)>& show) {
+    int sx = 0, sy = 0;
+    element.getWidgetScreenPosition(sx, sy);
+    show(false);
+    paint();
+    const std::vector<unsigned> without = x.screenArea(sx, sy, width, height);
+    show(true);
+    paint();
+    const std::vector<unsigned> with = x.screenArea(sx, sy, width, height);
+    std::vector<bool> changed(size_t(height), false);
+    for (int y = 0; y < height && with.size() == without.size(); ++y)
+      for (int i = y * width; i < (y + 1) * width && !changed[size_t(y)]; ++i)
+        changed[size_t(y)] = with[size_t(i)] != without[size_t(i)];
+    return changed;
+  }
+  // The first and last changed pixel row, or (-1, -1).
+  std::pair<int, int> rowsChangedBy(gtkOxWidget& element, int width, int height,
+                                    const std::function<void(bool)>& show) {
+    const std::vector<bool> changed = pixelRowsChangedBy(element, width, height, show);
+    std::pair<int, int> range{-1, -1};
+    for (int y = 0; y < height; ++y)
+      if (changed[size_t(y)]) {
+        if (range.first < 0) range.first = y;
+        range.second = y;
+      }
+    return range;
+  }
+  // The same for the client's bitmaps shown or not.
+  std::pair<int, int> rowsChangedByTheBitmap(gtkOxWidget& element, int width, int height) {
+    gtkOxBitmap* shown = client->bitmap;
+    return rowsChangedBy(element, width, height, [&](bool on) { client->bitmap = on ? shown : nullptr; });
+  }
+
   cXTestClient x;
 };
 

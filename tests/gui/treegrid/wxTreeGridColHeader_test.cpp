@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/treegrid/treeGridHeaderTestSupport.h"
+#include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -204,6 +205,59 @@ TEST_F(wxTreeGridColHeaderWallClockTest, TheColumnMenuOpensAtARightClickAndRunsT
   pumpUntilLogged("hideColumn 2");
   if (!keys.fired) g_source_remove(source);
   EXPECT_EQ(client->menuDepth, 0) << "every shown menu is reported closed";
+}
+
+// A whole grid sorted by the user: the indicator at the right end of the
+// header cell shows the direction, a triangle pointing down while the
+// column is sorted ascending and up while descending.
+using wxTreeGridColHeaderGridWallClockTest = treeGridWidgetInputFixture;
+
+TEST_F(wxTreeGridColHeaderGridWallClockTest, ClicksOnTheIndicatorSortAndTheMarkFollowsTheDirection) {
+  grid->sortingAllowed = grid->sortByHeaderClick = true;
+  load();
+  grid->computeEffectiveColXStartPositions();
+  int hx = 0, hy = 0;
+  grid->colHeader->getWidgetScreenPosition(hx, hy);
+  // The cell of column 0 ends at R in the header.
+  const int R = static_cast<int>(grid->effectiveColXStart[1]);
+  const int left = hx + R - 17, width = 18, height = 14;
+  const std::vector<unsigned> plain = x.screenArea(left, hy, width, height);
+  // The width of the mark on each pixel row where it differs from the
+  // header without indicators.
+  auto mark = [&] {
+    paint();
+    const std::vector<unsigned> now = x.screenArea(left, hy, width, height);
+    std::vector<int> widths;
+    for (int y = 0; y < height && now.size() == plain.size(); ++y) {
+      int n = 0;
+      for (int i = y * width; i < (y + 1) * width; ++i) n += now[size_t(i)] != plain[size_t(i)] ? 1 : 0;
+      if (n > 0) widths.push_back(n);
+    }
+    return widths;
+  };
+  auto firstName = [&] { return client->rows.at(grid->rowPermutation.at(0)).at(0); };
+
+  grid->sortIndicatorsShown = true;
+  std::vector<int> bar = mark();
+  // The bar is filled 12 x 4 and outlined with the pen, so one pixel more
+  // each way.
+  EXPECT_EQ(bar, std::vector<int>(5, 13)) << "an unsorted column shows a bar";
+  EXPECT_EQ(firstName(), "8");
+
+  x.click(hx + R - 8, hy + 5);
+  ASSERT_TRUE(gtkPumpUntil([&] { return grid->checkTotalColIsSortedAscending(0); }));
+  EXPECT_EQ(firstName(), "1");
+  std::vector<int> down = mark();
+  ASSERT_GE(down.size(), 5u);
+  EXPECT_GT(down.front(), down.back() + 4) << "ascending: a triangle pointing down";
+
+  gtkPumpFor(600);  // not a double click
+  x.click(hx + R - 8, hy + 5);
+  ASSERT_TRUE(gtkPumpUntil([&] { return grid->checkTotalColIsSortedDescending(0); }));
+  EXPECT_EQ(firstName(), "8");
+  std::vector<int> up = mark();
+  ASSERT_GE(up.size(), 5u);
+  EXPECT_LT(up.front() + 4, up.back()) << "descending: a triangle pointing up";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +279,53 @@ TEST_F(wxTreeGridDataWindowImplTest, ABooleanCellTogglesOnEveryPressEvenInASelec
   EXPECT_EQ(client->rows[3][2], "0");
   EXPECT_EQ(count("toggled 2 3"), 2);
   EXPECT_FALSE(grid->dataWindow->checkTextEditorShown());
+}
+
+// A bitmap made from an icon id (as the status icons are) has no size of
+// its own; in a bitmap cell and before a cell's text it still stands
+// inside its row, above the row's grid line.
+TEST_F(wxTreeGridDataWindowImplWallClockTest, AnIconStaysInsideItsOwnRow) {
+  gtkOxBitmap icon;
+  icon.createFromBitmapId(*root, 4, false, 0);
+  ASSERT_NE(icon.getPixbuf(), nullptr);
+  client->bitmap = &icon;
+  client->bitmapRow = 2;
+  client->bitmapColumn = 1;
+  for (treeGridVirtual::data_type type : {treeGridVirtual::type_number, treeGridVirtual::type_text}) {
+    client->types[1] = type;
+    load();
+    const int h = grid->rowHeight;
+    ASSERT_LE(gdk_pixbuf_get_height(icon.getPixbuf()), h - 1);
+    const std::pair<int, int> changed = rowsChangedByTheBitmap(*grid->dataWindow, 300, 5 * h);
+    ASSERT_GE(changed.first, 0) << "the icon is drawn, type " << type;
+    EXPECT_GE(changed.first, 2 * h) << "type " << type;
+    EXPECT_LE(changed.second, 3 * h - 2) << "type " << type;
+  }
+}
+
+// Check-box cells: every box stands inside its own row, off the grid lines
+// between the rows, and so does the check mark of a ticked one.
+TEST_F(wxTreeGridDataWindowImplWallClockTest, CheckBoxesAndTheirMarksStayInsideTheirRows) {
+  for (auto& row : client->rows) row[1] = "";
+  client->types[1] = treeGridVirtual::type_boolean;
+  load();
+  const int h = grid->rowHeight;
+  const std::vector<bool> boxes = pixelRowsChangedBy(*grid->dataWindow, 300, 5 * h, [&](bool on) {
+    client->types[1] = on ? treeGridVirtual::type_boolean : treeGridVirtual::type_text;
+    grid->dataChanged(false, false);
+  });
+  for (int r = 0; r < 5; ++r) {
+    EXPECT_FALSE(boxes[size_t((r + 1) * h - 1)]) << "the grid line below row " << r;
+    EXPECT_FALSE(boxes[size_t(r * h)]) << "the first pixel row of row " << r;
+    EXPECT_TRUE(std::find(boxes.begin() + r * h, boxes.begin() + (r + 1) * h, true) != boxes.begin() + (r + 1) * h)
+        << "a box in row " << r;
+  }
+  for (auto& row : client->rows) row[1] = "0";
+  const std::pair<int, int> mark =
+      rowsChangedBy(*grid->dataWindow, 300, 5 * h, [&](bool on) { client->rows[2][1] = on ? "1" : "0"; });
+  ASSERT_GE(mark.first, 0) << "the mark is drawn";
+  EXPECT_GT(mark.first, 2 * h);
+  EXPECT_LE(mark.second, 3 * h - 2);
 }
 
 TEST_F(wxTreeGridDataWindowImplWallClockTest, OpeningASecondCellWritesTheFirstBackAndAnUnchangedTextIsNotWritten) {

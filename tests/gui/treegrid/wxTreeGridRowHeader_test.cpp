@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/treegrid/treeGridHeaderTestSupport.h"
+#include "tests/gui/treegrid/treeGridWidgetTestSupport.h"
 
 namespace ox3::test {
 namespace {
@@ -26,6 +27,8 @@ class wxTreeGridRowHeaderTest : public treeGridHeaderFixture {
 
   wxTreeGridRowHeader* header = nullptr;
 };
+
+using wxTreeGridRowHeaderWallClockTest = treeGridWidgetInputFixture;
 
 TEST_F(wxTreeGridRowHeaderTest, LabelsMoveToTheEdgeOnceADataRowIsPainted) {
   EXPECT_EQ(header->getLabelX(), 20);
@@ -116,6 +119,24 @@ TEST_F(wxTreeGridRowHeaderTest, InvertedItShowsColumnsAndClicksSortAndMoveThem) 
   ASSERT_TRUE(header->hitTest(10, 30 + 60, totalRow, visibleRow, totalCol, effectiveCol));
   EXPECT_EQ(effectiveCol, 2u);
   EXPECT_EQ(visibleRow, geometry->effectiveNbOfRows);
+}
+
+// The client's row icon (a status icon made from an id, with no size of its
+// own) stands inside its row.
+TEST_F(wxTreeGridRowHeaderWallClockTest, ARowIconStaysInsideItsRow) {
+  gtkOxBitmap icon;
+  icon.createFromBitmapId(*root, 4, false, 0);
+  ASSERT_NE(icon.getPixbuf(), nullptr);
+  client->bitmap = &icon;
+  client->bitmapRow = 2;
+  grid->clientRowLabels = true;
+  client->rowLabels = {"A0", "A1", "A2", "A3", "A4", "A5", "A6", "A7"};
+  load();
+  const int h = grid->rowHeight;
+  const std::pair<int, int> changed = rowsChangedByTheBitmap(*grid->rowHeader, grid->rowHeaderWidth - 1, 5 * h);
+  ASSERT_GE(changed.first, 0) << "the icon is drawn";
+  EXPECT_GE(changed.first, 2 * h);
+  EXPECT_LT(changed.second, 3 * h);
 }
 
 }  // namespace
