@@ -289,7 +289,7 @@ void gtkOxWidget::processCommandEvent(unsigned long id) {
     processThreadAndTimerEvents(left);
     on_commandEvent(static_cast<long>(id));
   } else if (id == toolTipCommandEvent) {
-    root_->setToolTipForWidget(widget_, toolTip_);
+    if (!toolTipHeld_) root_->setToolTipForWidget(widget_, toolTip_);
   } else {
     on_commandEvent(static_cast<long>(id));
   }

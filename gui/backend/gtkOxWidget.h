@@ -241,7 +241,8 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
 
   // --- tool tips ---
   // The same text twice does nothing; a shown widget gets it at once, a
-  // hidden one when it is mapped.
+  // hidden one when it is mapped. A press hides the tip, and it stays off
+  // until the text changes or the pointer enters the widget again.
   void setToolTipText(const ox3::cOxString& text);
   void setToolTipTextAndStart(const ox3::cOxString& text, int, int) { setToolTipText(text); }
   const ox3::cOxString& getToolTipText() const { return toolTip_; }
@@ -378,6 +379,8 @@ class gtkOxWidget : public cOxWidget<gtkOxWidget>, public cOxBoxSizerVirtual {
   oxSystemSettings::cursor_type enabledCursor_ = oxSystemSettings::cursor_arrow;
   bool enabledCursorSet_ = false;
   ox3::cOxString toolTip_;
+  // A press hid the tip: a text applied later must not bring it back.
+  bool toolTipHeld_ = false;
   bool foregroundSet_ = false;
   unsigned foreground_ = 0;
   bool layoutPending_ = false;

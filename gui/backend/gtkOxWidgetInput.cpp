@@ -70,6 +70,12 @@ void gtkOxWidget::handleButtonPressed(GdkEventButton* event) {
         if (!handleRightDownInAlienChildren(x, y)) on_rightDown(x, y);
         break;
     }
+    // GTK hides a shown tip at a press; a tip applied from the queue after
+    // it (a child entered by the press itself) would show it again.
+    if (!toolTip_.empty()) {
+      stopToolTip();
+      toolTipHeld_ = true;
+    }
   }
   root_->setCurrentPointerEvent(nullptr);
 }
@@ -114,10 +120,22 @@ bool gtkOxWidget::handleMouseWheel(GdkEventScroll* event) {
   return false;
 }
 
-void gtkOxWidget::handleEnterWindow(GdkEventCrossing*) {
+void gtkOxWidget::handleEnterWindow(GdkEventCrossing* event) {
   int x = 0, y = 0;
   if (GdkWindow* window = getDrawableWindow()) gdk_window_get_pointer(window, &x, &y, nullptr);
   widgetEntered(x, y);
+  if (toolTipHeld_ && event->mode == GDK_CROSSING_NORMAL) {
+    toolTipHeld_ = false;
+    if (!toolTip_.empty()) insertCommandEvent(toolTipCommandEvent);
+  }
+  // A pointer that jumps in brings only this enter, no motion: the
+  // light-weight child under it is entered now, so that the tip and the
+  // hover face are its own and not those of the child hovered before.
+  if (root_->getMouseCaptureWidget() != this) {
+    int vx, vy;
+    virtualPosition(x, y, vx, vy);
+    handleMotionInAlienChildren(vx, vy);
+  }
 }
 
 void gtkOxWidget::handleLeaveWindow(GdkEventCrossing*) {

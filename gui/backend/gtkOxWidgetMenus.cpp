@@ -75,6 +75,7 @@ void gtkOxWidget::setToolTipText(const ox3::cOxString& text) {
   if (text == toolTip_) return;
   stopToolTip();
   toolTip_ = text;
+  toolTipHeld_ = false;
   if (widget_ != nullptr && checkWidgetIsShown()) insertCommandEvent(toolTipCommandEvent);
 }
 

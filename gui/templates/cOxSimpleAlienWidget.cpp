@@ -106,6 +106,13 @@ bool cOxSimpleAlienWidget::handleMotion(int x, int y) {
   return false;
 }
 
+void cOxSimpleAlienWidget::leaveWithHost() {
+  const bool entered = getFlagEntered();
+  setFlagsEnterLeave(false, true, 0, 0);
+  if (!entered) return;
+  if (gtkOxWidget* host = getEffectiveParent()) host->setToolTipText("");
+}
+
 // --- pointer ---
 
 void cOxSimpleAlienWidget::getMousePositionOnWidget(int& x, int& y) const {

@@ -71,6 +71,9 @@ class cOxSimpleAlienWidget : public cOxWidgetSizes, public cOxBoxSizerVirtual {
   // and passes motion inside it on; true when the point lies in the shown
   // child, whose row and column 0 count as inside.
   bool handleMotion(int x, int y);
+  // Marks the child left when its host is left (or a menu takes the
+  // pointer); an entered child takes its tip off the host.
+  void leaveWithHost();
 
   // --- pointer ---
   // The host's pointer position minus the child's position.

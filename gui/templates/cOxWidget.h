@@ -165,7 +165,7 @@ class cOxWidget : public cOxWidgetSizes {
   }
   bool checkIfCurrentAlienChildrenIsDefined() const { return currentAlien_ < aliens_.size(); }
   void clearCurrentAlientWidget() {
-    if (checkIfCurrentAlienChildrenIsDefined()) aliens_[currentAlien_]->setFlagsEnterLeave(false, true, 0, 0);
+    if (checkIfCurrentAlienChildrenIsDefined()) aliens_[currentAlien_]->leaveWithHost();
     currentAlien_ = unsigned(aliens_.size() + 100);
   }
   bool handleKeyDownInAlienChildren(oxSystemSettings::key_code_type key, const std::string& text) {

@@ -61,6 +61,20 @@ inline GtkWidget* gtkShownWindow(const std::string& title) {
   return found;
 }
 
+// The text of the tool tip GTK shows on the screen; empty for none.
+inline std::string gtkShownToolTipText() {
+  GList* windows = gtk_window_list_toplevels();
+  std::string text;
+  for (GList* w = windows; w != nullptr; w = w->next) {
+    GtkWidget* window = GTK_WIDGET(w->data);
+    if (!gtk_widget_get_visible(window) || gtk_widget_get_name(window) != std::string("gtk-tooltip")) continue;
+    if (GtkWidget* label = gtkFindDescendant(window, [](GtkWidget* c) { return GTK_IS_LABEL(c); }))
+      text = gtk_label_get_text(GTK_LABEL(label));
+  }
+  g_list_free(windows);
+  return text;
+}
+
 // Runs `step` once from the main loop, also inside modal loops (pop-up
 // menus, dialogs), as soon as `ready` answers non-null; gives up after
 // three seconds.

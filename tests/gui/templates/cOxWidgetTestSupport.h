@@ -164,6 +164,7 @@ class cFakeAlien {
   void setFlagsEnterLeave(bool, bool left, int, int) {
     if (left) host_->note(name_ + " left");
   }
+  void leaveWithHost() { setFlagsEnterLeave(false, true, 0, 0); }
   bool forwardKeyDown(oxSystemSettings::key_code_type, const std::string&) {
     host_->note(name_ + " key");
     return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/widgets/oxWidgetInstances.h"
+#include "tests/gui/backend/xTestPointerSupport.h"
 #include "tests/gui/widgets/hostWidgetTestSupport.h"
 
 namespace ox3::test {
@@ -163,6 +164,110 @@ TEST_F(cOxButtonBarWallClockTest, EachButtonShowsItsOwnToolTipEnabledOrNot) {
     gtkPumpFor(30);
     x.moveTo(sx(g[0] + g[2] / 2), sy(g[1] + g[3] / 2));
     EXPECT_TRUE(gtkPumpUntil([&] { return tip() == name; })) << name << " shows " << tip();
+  }
+}
+
+// A bar of three icon buttons, "Open" with a menu, across the top of the
+// host; the rest of the host is elsewhere in the window.
+class cOxButtonBarToolTipWallClockTest : public cOxButtonBarWallClockTest {
+ protected:
+  void SetUp() override {
+    cOxButtonBarWallClockTest::SetUp();
+    if (IsSkipped()) return;
+    icons = new oxBitmapButtonBar(host, true, false);
+    icons->pushButton(6u, "Open", 6);
+    icons->pushButton(7u, "Save", 7);
+    icons->pushButton(8u, "Close", 8);
+    ox3::cOxMenuEntry menu;
+    menu.pushItem(61, "Open File");
+    menu.pushItem(62, "Open Folder");
+    icons->findButton(6)->setMenuEvents(menu);
+    icons->resizeWidget(0, 0, 200, 50);
+    showHost("button bar host");
+    icons->generateLayout();
+    gtkPumpFor(200);
+  }
+  void jumpTo(long id) {
+    const std::vector<int> g = geometry(icons->findButton(id));
+    x.moveTo(sx(g[0] + g[2] / 2), sy(g[1] + g[3] / 2));
+  }
+  // Hovers the button as a hand does: a motion inside it before it rests.
+  void hover(long id) {
+    const std::vector<int> g = geometry(icons->findButton(id));
+    x.moveTo(sx(g[0] + g[2] / 2 - 2), sy(g[1] + g[3] / 2));
+    gtkPumpFor(30);
+    jumpTo(id);
+  }
+  // The first tip GTK shows while the pointer rests; empty when none comes.
+  static std::string tipShownWhileResting() {
+    gtkPumpUntil([] { return !gtkShownToolTipText().empty(); }, 1500);
+    return gtkShownToolTipText();
+  }
+  void leaveTheBar() {
+    x.moveTo(sx(390), sy(190));
+    ASSERT_TRUE(gtkPumpUntil([] { return gtkShownToolTipText().empty(); }));
+  }
+
+  oxBitmapButtonBar* icons = nullptr;
+};
+
+// The pointer jumps (no motion between the two points) onto a button from
+// elsewhere in the window: the bar sees an enter and no motion inside it,
+// yet the tip names the button under the pointer, whose face shows it
+// hovered, and not the button hovered before.
+TEST_F(cOxButtonBarToolTipWallClockTest, AJumpOntoAButtonShowsThatButtonsTip) {
+  struct cJump {
+    long hovered;
+    long target;
+    std::string name;
+  };
+  for (const cJump& jump : std::vector<cJump>{{6, 8, "Close"}, {8, 7, "Save"}, {7, 6, "Open"}}) {
+    hover(jump.hovered);
+    ASSERT_FALSE(tipShownWhileResting().empty()) << jump.hovered;
+    leaveTheBar();
+    jumpTo(jump.target);
+    EXPECT_EQ(tipShownWhileResting(), jump.name) << "from " << jump.hovered;
+    EXPECT_TRUE(icons->findButton(jump.target)->getFlagMouseOver()) << jump.name;
+    leaveTheBar();
+  }
+  // Onto the bar beside its buttons: no button is named there.
+  hover(8);
+  ASSERT_EQ(tipShownWhileResting(), "Close");
+  leaveTheBar();
+  x.moveTo(sx(190), sy(25));
+  EXPECT_EQ(tipShownWhileResting(), "");
+}
+
+// A press takes the tip away, and the menu a press opens is not covered
+// by the tip of its button, however the pointer came onto the button.
+TEST_F(cOxButtonBarToolTipWallClockTest, NoTipAfterAPressNorOverTheMenuItOpens) {
+  for (bool jumped : {true, false}) {
+    leaveTheBar();
+    if (jumped)
+      jumpTo(7);
+    else
+      hover(7);
+    x.button(1, true);
+    x.button(1, false);
+    ASSERT_TRUE(gtkPumpUntil([&] { return host->has("command 7"); }));
+    host->log.clear();
+    EXPECT_EQ(tipShownWhileResting(), "") << "jumped " << jumped;
+
+    leaveTheBar();
+    if (jumped)
+      jumpTo(6);
+    else
+      hover(6);
+    std::string tipOverMenu = "menu not shown";
+    gtkWhenShown([] { return gtkShownWindow(""); },
+                 [&](GtkWidget*) {
+                   tipOverMenu = tipShownWhileResting();
+                   x.type(XK_Escape);
+                 });
+    x.button(1, true);
+    x.button(1, false);
+    ASSERT_TRUE(gtkPumpUntil([&] { return tipOverMenu != "menu not shown" && gtkShownWindow("") == nullptr; }, 5000));
+    EXPECT_EQ(tipOverMenu, "") << "jumped " << jumped;
   }
 }
 
