@@ -384,6 +384,9 @@ void cZelGenericPageImpl::on_display() { zelDisplayBackground(*this); }
 
 void cZelGenericPageImpl::on_commandEvent(long id) {
   if (id != kPlotRequestEvent) return;
+  // Nobody would take the viewer's answer to a closed page: it would stay
+  // behind as an empty plot page of the viewer.
+  if (mFlagClosed) return;
   // The viewer that answers exists only once start-up is over.
   if (!mMainData->mFlagStarted) {
     insertCommandEvent(kPlotRequestEvent);

@@ -72,7 +72,7 @@ class cText : public gtkOxWidget {
 class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
  public:
   // Event the page posts to itself until the application has started, then
-  // asks its owner for a plot (request 18).
+  // asks its owner for a plot (request 18), unless it has been closed.
   static constexpr long kPlotRequestEvent = 22877;
 
   cZelGenericPageImpl(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
@@ -189,6 +189,8 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   zel::cPageContents mOwn;
   int32_t mStatusCode = 0;
   cOxBoxSizer* mSizer = nullptr;
+  // Set by action 73: the page has left its notebook and asks for no plot.
+  bool mFlagClosed = false;
 };
 
 #endif  // OX_APP_PAGES_CZELGENERICPAGEIMPL_H

@@ -87,6 +87,7 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
     case 2:
       if (mAgent != nullptr) return run(mAgent, action);
       break;
+    case 73: mFlagClosed = true; break;
     case 75: configurationChanged(); break;
     case 88:
     case 337: {

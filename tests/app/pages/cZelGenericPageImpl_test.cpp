@@ -183,6 +183,25 @@ TEST_F(ZelGenericPageImpl, APlotIsAskedForAfterStartUpAndEmbeddedOnlyForItsOwnId
   delete overview;
 }
 
+// A details page taken out of its notebook before start-up ended (action
+// 73) asks for no plot: the notebook offers the answer to no closed page,
+// and the viewer's plot page would stay behind empty.
+TEST_F(ZelGenericPageImpl, APageClosedBeforeStartUpAsksForNoPlot) {
+  cZelGenericPageImpl* crate = makeContents(5, 114);
+  cZelGenericPageImpl* open = makeContents(5, 115);
+  ASSERT_NE(nullptr, crate->getPlot());
+  cZelAction closed(73);
+  crate->executeAction(closed);
+  data->mFlagStarted = true;
+  ASSERT_TRUE(gtkPumpUntil([&] { return !owner.requests.empty(); }));
+  gtkPumpUntil([&] { return false; }, 150);
+  ASSERT_EQ(1u, owner.requests.size()) << "only the open page asks";
+  EXPECT_EQ(18u, owner.requests[0].type);
+  EXPECT_EQ(115, owner.requests[0].getIntArgument(0));
+  delete open;
+  delete crate;
+}
+
 TEST_F(ZelGenericPageImpl, TheSystemOffersItsOwnMenuWithoutAnsweringTrue) {
   cZelGenericPageImpl* settings = makeContents(12);
   cZelAction system(288);

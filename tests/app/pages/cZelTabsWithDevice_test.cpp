@@ -2,24 +2,31 @@
 // loopback reconnected at start-up.
 #include <gtest/gtest.h>
 
+#include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
+#include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
 #include "app/views/cZelMainSpreadSheet.h"
+#include "app/views/cZelPlotWidgetWrapper.h"
 #include "base/cOxLogger.h"
 #include "devices/model/cDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
+#include "embed/viewer/gtkDidIvovWidget.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+#include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
 namespace ox3::test {
 namespace {
@@ -29,6 +36,16 @@ bool showsDeviceButton(const cZelGenericPage& page, const std::string& tip) {
   for (const oxBitmapButton* button : page.getButtonBar()->buttons())
     if (button->getFlagShown() && std::string(button->getToolTipText()) == tip) return true;
   return false;
+}
+
+// The tab titles of the embedded viewer's own notebook, in order.
+std::vector<std::string> viewerTabTitles(cZelWaveViewerTab& page) {
+  std::vector<std::string> titles;
+  gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(page.getWrapper()->getDidIvovWidget());
+  if (viewer == nullptr || viewer->getExplorer() == nullptr) return titles;
+  const wxZeruZarurereViewerNotebook* book = viewer->getExplorer()->notebook();
+  for (int i = 0; i < book->getNbOfNotebookPages(); ++i) titles.push_back(book->getNotebookPageText(i));
+  return titles;
 }
 
 // Settings of a last run with the module as its one device, reconnected
@@ -147,6 +164,57 @@ TEST(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFr
   EXPECT_GT(module.answered(), 0u);
   EXPECT_TRUE(gtkPumpUntil([&] { return showsDeviceButton(*channelList, "Reconnect"); }, 15000))
       << "a Reconnect button on the channel list";
+  window.reset();
+}
+
+// The reconnect opens a crate page that the first tick takes out again, as
+// the crate has no channel to show yet, before the page's plot request. The
+// live plot takes the viewer's first plot page; opening the viewer shows
+// its own first page alone, with no empty page left over for the crate.
+TEST(cZelTabsWithDevice, TheViewerOpensOnItsOwnPlotPageAloneAfterTheReconnect) {
+  OX_REQUIRE_DISPLAY();
+  oxTestTempDirectory home("oxpagesviewer");
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  ASSERT_TRUE(seedCompleteStyleSettings(module.connection()));
+
+  const char* argv[] = {"oxtuvo", "--hv_control"};
+  const cZelProgramCommandLine line(2, argv);
+  gtkApplicationRoot root;
+  auto window = std::make_unique<gtkTuvoMainFrame>(root, nullptr, line);
+  gtk_widget_show_all(window->getGtkWidget());
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelWaveViewerTab* viewer = tabs.getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  const cZelPlotWidgetWrapper* live = window->getController()->getPlot();
+  ASSERT_NE(live, nullptr);
+  // The crate page retires on one tick and is deleted on the next.
+  unsigned retiredKind = 0, retiredId = 0;
+  const bool settled = gtkPumpUntil(
+      [&] {
+        const std::list<cZelGenericPage*>& retired = tabs.getRetiredPages();
+        if (!retired.empty() && retiredId == 0) {
+          retiredKind = retired.front()->getPageType();
+          retiredId = retired.front()->getGenericPageUniqueId();
+        }
+        return retiredId != 0 && retired.empty() && !live->checkIsEmpty();
+      },
+      20000);
+  ASSERT_TRUE(settled) << "retired page " << retiredId << ", live plot empty: " << live->checkIsEmpty();
+  EXPECT_EQ(retiredKind, 5u);
+  EXPECT_EQ(retiredId, 114u);
+  EXPECT_EQ(live->getPlotName(), "plot 1");
+  // A plot page for the crate page would come by the next tick at the latest.
+  gtkPumpUntil([&] { return viewerTabTitles(*viewer).size() > 1; }, 3000);
+
+  cZelAction show(89);
+  tabs.executeAction(show);
+  int index = 0;
+  ASSERT_TRUE(tabs.getNotebookPageIndex(viewer, index));
+  EXPECT_EQ(tabs.getCurrentNotebookPage(), static_cast<gtkOxWidget*>(viewer));
+  EXPECT_EQ(viewerTabTitles(*viewer), (std::vector<std::string>{"plot 2"}));
   window.reset();
 }
 
