@@ -78,20 +78,45 @@ bool seedCompleteStyleSettings(const std::string& connection) {
   return seedSettings(connection, [](cZelGuiMainData& data) { data.mGuiStyle = 2; });
 }
 
-TEST(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModule) {
-  OX_REQUIRE_DISPLAY();
-  oxTestTempDirectory home("oxpagesproperties");
-  oxTestEnvironment environment;
-  environment.set("HOME", home.string());
-  cScpiSimulatedServer module;
-  ASSERT_NE(module.port(), 0);
-  ASSERT_TRUE(seedCompleteStyleSettings(module.connection()));
+// A fresh HOME and the simulated module; each case seeds the settings of a
+// last run with the module and opens the real main window on them.
+class cZelTabsWithDevice : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    OX_REQUIRE_DISPLAY();
+    environment.set("HOME", home.string());
+    ASSERT_NE(module.port(), 0);
+    root = std::make_unique<gtkApplicationRoot>();
+  }
+  // The HV control edition in the "Complete" style, as its command line
+  // gives it; null when the settings could not be written.
+  std::unique_ptr<gtkTuvoMainFrame> startCompleteStyle() {
+    if (!seedCompleteStyleSettings(module.connection())) return nullptr;
+    return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr, hvControl));
+  }
+  // The Quarn ZOZ/ZUZ edition, which no command-line word gives.
+  std::unique_ptr<gtkTuvoMainFrame> startQuarnZozZuz() {
+    if (!seedSettings(module.connection())) return nullptr;
+    return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr));
+  }
 
-  const char* argv[] = {"oxtuvo", "--hv_control"};
-  const cZelProgramCommandLine line(2, argv);
-  gtkApplicationRoot root;
-  auto window = std::make_unique<gtkTuvoMainFrame>(root, nullptr, line);
-  gtk_widget_show_all(window->getGtkWidget());
+  oxTestTempDirectory home{"oxpagesdevice"};
+  oxTestEnvironment environment;
+  cScpiSimulatedServer module;
+  std::unique_ptr<gtkApplicationRoot> root;  // once GTK has a display
+
+ private:
+  static std::unique_ptr<gtkTuvoMainFrame> show(std::unique_ptr<gtkTuvoMainFrame> window) {
+    gtk_widget_show_all(window->getGtkWidget());
+    return window;
+  }
+  static constexpr const char* kHvControl[] = {"oxtuvo", "--hv_control"};
+  const cZelProgramCommandLine hvControl{2, kHvControl};
+};
+
+TEST_F(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModule) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
   cZelGuiMainData& data = window->getMainData();
   ASSERT_EQ(data.mGuiStyle, 2u);
   ASSERT_FALSE(data.checkIfReducedNotebookIsUsed());
@@ -119,18 +144,9 @@ TEST(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModule
   window.reset();
 }
 
-TEST(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFront) {
-  OX_REQUIRE_DISPLAY();
-  oxTestTempDirectory home("oxpagesdevice");
-  oxTestEnvironment environment;
-  environment.set("HOME", home.string());
-  cScpiSimulatedServer module;
-  ASSERT_NE(module.port(), 0);
-  ASSERT_TRUE(seedSettings(module.connection()));
-
-  gtkApplicationRoot root;
-  auto window = std::make_unique<gtkTuvoMainFrame>(root, nullptr);
-  gtk_widget_show_all(window->getGtkWidget());
+TEST_F(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFront) {
+  auto window = startQuarnZozZuz();
+  ASSERT_NE(window, nullptr);
   cZelTabs& tabs = *window->getController()->getTabs();
   cZelGenericPage* channelList = tabs.getSingleDetailsPage();
   ASSERT_NE(channelList, nullptr);
@@ -171,20 +187,9 @@ TEST(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToTheFr
 // the crate has no channel to show yet, before the page's plot request. The
 // live plot takes the viewer's first plot page; opening the viewer shows
 // its own first page alone, with no empty page left over for the crate.
-TEST(cZelTabsWithDevice, TheViewerOpensOnItsOwnPlotPageAloneAfterTheReconnect) {
-  OX_REQUIRE_DISPLAY();
-  oxTestTempDirectory home("oxpagesviewer");
-  oxTestEnvironment environment;
-  environment.set("HOME", home.string());
-  cScpiSimulatedServer module;
-  ASSERT_NE(module.port(), 0);
-  ASSERT_TRUE(seedCompleteStyleSettings(module.connection()));
-
-  const char* argv[] = {"oxtuvo", "--hv_control"};
-  const cZelProgramCommandLine line(2, argv);
-  gtkApplicationRoot root;
-  auto window = std::make_unique<gtkTuvoMainFrame>(root, nullptr, line);
-  gtk_widget_show_all(window->getGtkWidget());
+TEST_F(cZelTabsWithDevice, TheViewerOpensOnItsOwnPlotPageAloneAfterTheReconnect) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
   cZelTabs& tabs = *window->getController()->getTabs();
   cZelWaveViewerTab* viewer = tabs.getWaveViewerPage();
   ASSERT_NE(viewer, nullptr);
