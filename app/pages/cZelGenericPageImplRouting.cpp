@@ -196,6 +196,9 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
         run(mConfiguration, action);
         const std::string& title = titleOf(*mConfiguration, false);
         showInLabel(mTextLabel, title.empty() ? std::string("Device Settings") : title);
+        // The header names what the settings now show, not the selection
+        // the page held before.
+        updateHeader(true);
       }
       return true;
     case 292:

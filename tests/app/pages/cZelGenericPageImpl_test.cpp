@@ -61,6 +61,23 @@ class growingFlagCrate : public ox3::cDevice {
   unsigned channels = 0;
 };
 
+// A crate that names itself, its modules and its channels, whether asked
+// for the item (20, 29, 32) or for its name alone (88 module, 87 channel).
+class namedCrate : public ox3::cDevice {
+ public:
+  bool deviceVirtualUpdateData(ox3::cDeviceProperty& property) override {
+    switch (static_cast<unsigned>(property.type)) {
+      case 20: property.name = "Crate A"; break;
+      case 29:
+      case 88: property.name = "Module " + std::to_string(property.slotIndex); break;
+      case 32:
+      case 87: property.name = "Ch " + std::to_string(property.channelIndex); break;
+      default: break;
+    }
+    return true;
+  }
+};
+
 class ZelGenericPageImpl : public ox3::test::pagesFixture {
  protected:
   cZelGenericPageImpl* makeContents(zel::zel_page_type kind, uint32_t id = 9) {
@@ -244,6 +261,34 @@ TEST_F(ZelGenericPageImpl, TheSystemOffersItsOwnMenuWithoutAnsweringTrue) {
   EXPECT_FALSE(module->executeDeviceMenuEntry(entry, false));
   EXPECT_TRUE(owner.requests.empty());
   delete module;
+}
+
+TEST_F(ZelGenericPageImpl, TheSettingsPageHeaderNamesWhatItsSettingsShow) {
+  auto* crate = data->appendManagedDevice(std::make_unique<namedCrate>());
+  const auto id = static_cast<long long>(crate->mDeviceId);
+  cZelGenericPageImpl* settings = makeContents(12);
+  ASSERT_NE(nullptr, settings->getPageHeader());
+  cZelAction show(279, id);
+  settings->executeAction(show);
+  ASSERT_EQ("Crate A", settings->getPageHeader()->getHeader());
+
+  struct {
+    cZelAction action;
+    const char* header;
+    const char* label;
+  } cases[] = {
+      {cZelAction(288), "System", "System"},
+      {cZelAction(291, id, 0LL, 3LL), "Ch 3", "Crate A | Module 0: Ch 3"},
+      {cZelAction(289, id), "Crate A", "Crate A"},
+  };
+  for (auto& c : cases) {
+    settings->executeAction(c.action);
+    EXPECT_EQ(c.header, settings->getPageHeader()->getHeader()) << c.action.type;
+    EXPECT_EQ(c.label, settings->getTextLabel()->getLabel()) << c.action.type;
+    settings->executeAction(276);
+    EXPECT_EQ(c.header, settings->getPageHeader()->getHeader()) << "after a tick, " << c.action.type;
+  }
+  delete settings;
 }
 
 TEST_F(ZelGenericPageImpl, TheTickTellsWhetherTheChannelIsSwitchedOff) {
