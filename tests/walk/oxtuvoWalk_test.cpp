@@ -142,8 +142,8 @@ class oxtuvoWalk : public ::testing::Test {
             frame.y + frame.height - 40 - (openFileButton().y + 70)};
   }
 
-  // Answers the chooser of that title as a user does: Ctrl+L, the path,
-  // Return. True when it went away.
+  // Answers the chooser of that title as a user does: Ctrl+L, the path, a
+  // look, Return. True when it went away.
   bool answerChooser(const std::string& title, const std::string& path) {
     const Window chooser = user.waitForWindow(title);
     if (chooser == 0) return false;
@@ -151,7 +151,11 @@ class oxtuvoWalk : public ::testing::Test {
     user.x().moveTo(box.centreX(), box.y + 12);
     user.x().focusWindow(chooser);
     user.x().type(XK_l, {XK_Control_L});
-    user.typeText(path + "\n");
+    user.typeText(path);
+    // The chooser completes a typed name from the folder it lists, which a
+    // loaded machine reads late: the user looks before confirming.
+    user.waitUntilStill(box, 5);
+    user.typeText("\n");
     return user.waitUntilGone(title);
   }
   // Opens the raw file through the viewer's chooser, lists its curves under
