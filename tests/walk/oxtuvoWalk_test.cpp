@@ -142,18 +142,21 @@ class oxtuvoWalk : public ::testing::Test {
             frame.y + frame.height - 40 - (openFileButton().y + 70)};
   }
 
-  // Answers the chooser of that title as a user does: Ctrl+L, the path, a
-  // look, Return. True when it went away.
+  // Answers the chooser of that title as a user does: Ctrl+L, the path over
+  // what the field holds, Return. True when it went away.
   bool answerChooser(const std::string& title, const std::string& path) {
     const Window chooser = user.waitForWindow(title);
     if (chooser == 0) return false;
     const cScreenRect box = user.geometry(chooser);
     user.x().moveTo(box.centreX(), box.y + 12);
     user.x().focusWindow(chooser);
+    // The location field may come filled with the name chosen in the list,
+    // late on a loaded machine: the user looks, selects it all and types
+    // over it, and looks again before confirming.
     user.x().type(XK_l, {XK_Control_L});
+    user.waitUntilStill(box, 5);
+    user.x().type(XK_a, {XK_Control_L});
     user.typeText(path);
-    // The chooser completes a typed name from the folder it lists, which a
-    // loaded machine reads late: the user looks before confirming.
     user.waitUntilStill(box, 5);
     user.typeText("\n");
     return user.waitUntilGone(title);
