@@ -284,9 +284,11 @@ void wxSidebarBook::layoutBookImpl(int w, int h) {
   const int rowH = getRowHeight();
   const unsigned present = countPresent();
   int free = h - rowH * int(present) - marginTop - marginBottom;
-  // Too little room for several pages: only the current one shows.
-  if (!showOnlyCurrentPage && free < lastFreeHeight && free < autoShowOnlyHeight && checkWidgetIsShown() &&
-      present >= 2)
+  // Too little room for several pages: only the current one shows. The room
+  // must have shrunk from an earlier layout; a first layout at a passing
+  // size (a page placed by its toolkit before its host sizes it) has none.
+  if (!showOnlyCurrentPage && lastFreeHeight > 0 && free < lastFreeHeight && free < autoShowOnlyHeight &&
+      checkWidgetIsShown() && present >= 2)
     setFlagMaximized(true);
   if (free > 1) lastFreeHeight = free;
   if (showOnlyCurrentPage) free = h - rowH - marginTop - marginBottom;

@@ -170,6 +170,27 @@ TEST_F(wxSidebarBookWallClockTest, LittleRoomShowsOnlyTheCurrentPageAndButtonsRe
   EXPECT_EQ(openPages(), (std::vector<bool>{false, true}));
 }
 
+// A host's toolkit may place the shown book at a passing size (one pixel
+// high) before the host gives it its room: that is no shrinking, and every
+// page row stays once the room comes.
+TEST_F(wxSidebarBookWallClockTest, APassingFirstSizeLeavesEveryPageRowInView) {
+  make(3, 0, 0, 1);
+  EXPECT_FALSE(book->getFlagMaximized());
+  book->resizeWidget(0, 0, 300, 290);
+  EXPECT_FALSE(book->getFlagMaximized());
+  EXPECT_TRUE(book->windowButtons().findButton(wxSidebarBook::showCurrentCommand)->getFlagShown());
+  EXPECT_FALSE(book->windowButtons().findButton(wxSidebarBook::showAllCommand)->getFlagShown());
+  const int rowH = book->getRowHeight();
+  EXPECT_EQ(book->getEntries()[0].rowY, 4);
+  EXPECT_EQ(book->getEntries()[1].rowY, 290 - 4 - 2 * rowH);
+  EXPECT_EQ(book->getEntries()[2].rowY, 290 - 4 - rowH);
+  EXPECT_TRUE(pageWidgets[0]->getFlagShown());
+
+  // Once it had room, shrinking to the same size shows the current page only.
+  book->resizeWidget(0, 0, 300, 1);
+  EXPECT_TRUE(book->getFlagMaximized());
+}
+
 TEST_F(wxSidebarBookWallClockTest, DraggingAHeaderSharesTheHeightBetweenOpenPages) {
   make(3);
   book->applyEntryLayout({4, 100, 200});
