@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "app/core/cZelGuiMainData.h"
-#include "app/embedding/zelEmbeddedPendingEvents.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
 
 namespace {
@@ -196,26 +195,12 @@ void cZelDidIvovWrapper::raise(cZelAction& action) { mPage.zelVirtualCallBack(ac
 
 bool cZelDidIvovWrapper::askToExit() {
   if (getDidIvovWidget() == nullptr) return true;
-  mFlagExitAsked = true;
-  mFlagExitAgreed = false;
-  // A viewer that takes no command (busy, or its session already ended)
-  // cannot ask and holds nothing back.
-  if (cmdClose(false) != 0) {
-    mFlagExitAgreed = true;
-  } else {
-    // Text saved or let go in the editor's question ends the viewer from
-    // the viewer's own event queue once the question is over.
-    zelEmbeddedPendingEvents([this] { return mFlagExitAgreed; });
-  }
-  mFlagExitAsked = false;
-  return mFlagExitAgreed;
+  // "close 0": the viewer's close that asks about unsaved editor text.
+  return mExitQuestion.ask([this] { return cmdClose(false); });
 }
 
 void cZelDidIvovWrapper::onCloseButtonActivated() {
-  if (mFlagExitAsked) {
-    mFlagExitAgreed = true;
-    return;
-  }
+  if (mExitQuestion.takeAgreement()) return;
   cZelAction action(29);
   raise(action);
 }

@@ -5,6 +5,7 @@
 #include <list>
 #include <string>
 
+#include "app/embedding/cZelExitQuestion.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "embed/client/gtkDidIvovWrapper.h"
@@ -90,8 +91,7 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   bool mFlagCallbacksRegistered = false;
   bool mFlagDataPluginRegistered = false;
   bool mFlagTopLevel = true;
-  bool mFlagExitAsked = false;
-  bool mFlagExitAgreed = false;
+  cZelExitQuestion mExitQuestion;
 };
 
 #endif  // OX_APP_EMBEDDING_CZELDIDIVOVWRAPPER_H

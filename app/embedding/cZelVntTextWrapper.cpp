@@ -1,6 +1,5 @@
 #include "app/embedding/cZelVntTextWrapper.h"
 
-#include "app/embedding/zelEmbeddedPendingEvents.h"
 #include "app/embedding/zelEmbeddedStatusText.h"
 
 void cZelVntTextWrapper::registerAllCallbackFunctions() {
@@ -46,26 +45,12 @@ std::string cZelVntTextWrapper::getStatusText(int severity, const std::string& t
 
 bool cZelVntTextWrapper::askToExit() {
   if (getVnttextWidget() == nullptr) return true;
-  mFlagExitAsked = true;
-  mFlagExitAgreed = false;
-  // The editor's own close, which keeps the editor, unlike cmdClose. An
-  // editor that takes no command cannot ask and holds nothing back.
-  if (cmdStd("close") != 0) {
-    mFlagExitAgreed = true;
-  } else {
-    // Text saved or let go in the editor's question closes the editor from
-    // the editor's own event queue once the question is over.
-    zelEmbeddedPendingEvents([this] { return mFlagExitAgreed; });
-  }
-  mFlagExitAsked = false;
-  return mFlagExitAgreed;
+  // The editor's own close, which keeps the editor, unlike cmdClose.
+  return mExitQuestion.ask([this] { return cmdStd("close"); });
 }
 
 void cZelVntTextWrapper::onCloseButtonActivated() {
-  if (mFlagExitAsked) {
-    mFlagExitAgreed = true;
-    return;
-  }
+  if (mExitQuestion.takeAgreement()) return;
   cZelAction action(32);
   raise(action);
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/embedding/cZelExitQuestion.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
 #include "embed/client/gtkVntTextWrapper.h"
@@ -58,8 +59,7 @@ class cZelVntTextWrapper : public gtkVntTextWrapper {
   [[maybe_unused]] cZelGuiMainData& mMainData;
   cZelVirtual& mPage;
   bool mFlagCallbackRegistered = false;
-  bool mFlagExitAsked = false;
-  bool mFlagExitAgreed = false;
+  cZelExitQuestion mExitQuestion;
 };
 
 #endif  // OX_APP_EMBEDDING_CZELVNTTEXTWRAPPER_H

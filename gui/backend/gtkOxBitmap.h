@@ -63,6 +63,12 @@ class gtkOxBitmap {
   // Of a pixbuf made by createBitmap; 0 otherwise.
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
+  // The size the bitmap covers when drawn, however it was made (from an id
+  // or a glyph icon too); 0 x 0 without image.
+  void getImageSize(int& width, int& height) const {
+    width = pixbuf_ != nullptr ? gdk_pixbuf_get_width(pixbuf_) : 0;
+    height = pixbuf_ != nullptr ? gdk_pixbuf_get_height(pixbuf_) : 0;
+  }
 
  private:
   void releasePixbuf();

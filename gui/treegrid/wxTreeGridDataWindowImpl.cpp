@@ -264,7 +264,7 @@ void wxTreeGridDataWindowImpl::drawCellContent(gtkOxMemoryDrawContext& dc, unsig
   if (type == treeGridVirtual::type_number) {
     if (gtkOxBitmap* bitmap = client.treeGridVirtualGetBitmap(totalColumn, dataRow)) {
       int bw = 0, bh = 0;
-      bitmapSize(*bitmap, bw, bh);
+      bitmap->getImageSize(bw, bh);
       dc.dBitmap(*bitmap, x, y + (geometry.rowHeight - bh + 1) / 2);
     }
     return;
@@ -288,7 +288,7 @@ void wxTreeGridDataWindowImpl::drawCellContent(gtkOxMemoryDrawContext& dc, unsig
   }
   if (gtkOxBitmap* bitmap = client.treeGridVirtualGetBitmap(totalColumn, dataRow)) {
     int bw = 0, bh = 0;
-    bitmapSize(*bitmap, bw, bh);
+    bitmap->getImageSize(bw, bh);
     dc.dBitmap(*bitmap, x, y + (geometry.rowHeight - bh + 1) / 2);
     x += bw + 3;
   }

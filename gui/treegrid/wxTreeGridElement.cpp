@@ -1,6 +1,5 @@
 #include "gui/treegrid/wxTreeGridElement.h"
 
-#include "gui/backend/gtkOxBitmap.h"
 #include "gui/treegrid/wxTreeGridTextTruncation.h"
 
 bool wxTreeGridElementBase::drawTruncatedText(wxTreeGridDrawContext& dc, const std::string& label, int x, int y,
@@ -30,12 +29,6 @@ void wxTreeGridElementBase::drawTruncatedTextSimplified(wxTreeGridDrawContext& d
   dc.getDcTextExtent(std::string("..."), e, h);
   dc.dRectangle(right - e, y, e, geometry.rowHeight - 1);
   dc.dText("...", right - e, ty);
-}
-
-void wxTreeGridElementBase::bitmapSize(const gtkOxBitmap& bitmap, int& width, int& height) {
-  const GdkPixbuf* image = bitmap.getPixbuf();
-  width = image != nullptr ? gdk_pixbuf_get_width(image) : 0;
-  height = image != nullptr ? gdk_pixbuf_get_height(image) : 0;
 }
 
 wxTreeGridElement::wxTreeGridElement(gtkOxWidget* parent, wxTreeGridGeometry& geometry)

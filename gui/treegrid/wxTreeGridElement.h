@@ -7,8 +7,6 @@
 #include "gui/backend/gtkOxWidget.h"
 #include "gui/treegrid/wxTreeGridGeometry.h"
 
-class gtkOxBitmap;
-
 // The draw context every element paints with: the buffered context of a
 // paint handler and the memory context of an off-screen bitmap share it.
 using wxTreeGridDrawContext = oxDrawContext::cExtensions<gtkOxDrawContext>;
@@ -29,10 +27,6 @@ class wxTreeGridElementBase {
   // textOffset and, when it passes right, covers its end with a rectangle in
   // the current pen and brush (rowHeight - 1 high) and "..." on it.
   void drawTruncatedTextSimplified(wxTreeGridDrawContext& dc, int x, int y, const std::string& label, int right) const;
-  // The size a client's bitmap covers when drawn: that of its image, also
-  // for a bitmap made from an id or a glyph icon (whose getWidth and
-  // getHeight give 0); 0 x 0 without image.
-  static void bitmapSize(const gtkOxBitmap& bitmap, int& width, int& height);
 
   wxTreeGridGeometry& geometry;
 };

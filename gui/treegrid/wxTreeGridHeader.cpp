@@ -720,7 +720,7 @@ bool wxTreeGridHeader::drawSelectedRectangleAndText(wxTreeGridDrawContext& dc, b
   }
   if (bitmap != nullptr) {
     int bw = 0, bh = 0;
-    bitmapSize(*bitmap, bw, bh);
+    bitmap->getImageSize(bw, bh);
     dc.dBitmap(*bitmap, tx, ty - bh);
     tx += bw + 3;
   }
