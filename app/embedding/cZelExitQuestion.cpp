@@ -4,7 +4,9 @@
 
 bool cZelExitQuestion::ask(const std::function<int()>& close) {
   asked_ = true;
-  agreed_ = close() != 0;
+  agreed_ = false;
+  // The agreement may come while the close runs, when nothing is unsaved.
+  if (close() != 0) agreed_ = true;
   constexpr int kMostEvents = 4096;
   for (int i = 0; i < kMostEvents && !agreed_ && gtk_events_pending(); ++i) gtk_main_iteration_do(FALSE);
   asked_ = false;
