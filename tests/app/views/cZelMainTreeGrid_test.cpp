@@ -39,6 +39,19 @@ class MainTreeGrid : public viewsFixture {
     return out;
   }
 
+  // A connecting found device on a fresh connection page's tree, its row
+  // selected after the requests were cleared.
+  cScriptedModuleCrate* selectFound(std::unique_ptr<cScriptedModuleCrate> found) {
+    found->statusOfCrate = 1;  // "Connecting"
+    auto* candidate = static_cast<cScriptedModuleCrate*>(data->appendFoundDevice(std::move(found)));
+    make(10);
+    tree->appendCrate(candidate->mDeviceId);
+    EXPECT_TRUE(pumpUntilRows(2));
+    owner.requests.clear();
+    tree->treeGridVirtualRowSelected(0, true);
+    return candidate;
+  }
+
   cZelMainTreeGrid* tree = nullptr;  // owned by the holder
 };
 
@@ -107,15 +120,9 @@ TEST_F(MainTreeGrid, AModuleIdentifiedByAScanCanBeAddedThoughNotConnected) {
   for (const addCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.kind) + (c.foundByScan ? " found by a scan" : ""));
     auto found = std::make_unique<cScriptedModuleCrate>(1, 1);
-    found->statusOfCrate = 1;  // "Connecting"
     found->mInterfaceType = c.kind;
     found->lockAndSetFlagFoundByScan(c.foundByScan);
-    auto* candidate = static_cast<cScriptedModuleCrate*>(data->appendFoundDevice(std::move(found)));
-    make(10);
-    tree->appendCrate(candidate->mDeviceId);
-    ASSERT_TRUE(pumpUntilRows(2));
-    owner.requests.clear();
-    tree->treeGridVirtualRowSelected(0, true);
+    cScriptedModuleCrate* candidate = selectFound(std::move(found));
     ASSERT_FALSE(owner.requests.empty());
     EXPECT_EQ(owner.requests.back().type, 138u);
     EXPECT_EQ(owner.requests.back().getIntArgument(0), c.added);
@@ -128,14 +135,7 @@ TEST_F(MainTreeGrid, AModuleIdentifiedByAScanCanBeAddedThoughNotConnected) {
 TEST_F(MainTreeGrid, FoundDevicesAreAddedThroughTheControllerOnly) {
   data->mFlagUsedInMpodDataLogger = true;
   cScriptedModuleCrate* controlled = addCrate(1, 1);
-  auto found = std::make_unique<cScriptedModuleCrate>(1, 1);
-  found->statusOfCrate = 1;  // "Connecting"
-  auto* candidate = static_cast<cScriptedModuleCrate*>(data->appendFoundDevice(std::move(found)));
-  make(10);
-  tree->appendCrate(candidate->mDeviceId);
-  ASSERT_TRUE(pumpUntilRows(2));
-  owner.requests.clear();
-  tree->treeGridVirtualRowSelected(0, true);
+  cScriptedModuleCrate* candidate = selectFound(std::make_unique<cScriptedModuleCrate>(1, 1));
   EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{138}));
   EXPECT_EQ(owner.requests.back().getIntArgument(0), 0);
   ox3::cOxMenuEntry menu;
