@@ -315,7 +315,7 @@ TEST_F(cZelFileLoggerTest, WithoutATreeSelectionTheOnlyControlledDeviceIsLogged)
   EXPECT_EQ(std::string(edit("Hardware Connection Parameters")->getText()), crate->getConnectionAsStringWithoutCommunity());
   EXPECT_GE(host.count(70), 1u);
   EXPECT_GE(host.count(271), 1u);
-  EXPECT_TRUE(act(376) || page->checkLoggerIsRunning());
+  EXPECT_TRUE(act(376));
   EXPECT_TRUE(page->checkLoggerIsRunning());
   act(378);
 
