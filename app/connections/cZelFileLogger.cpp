@@ -316,6 +316,33 @@ void cZelFileLogger::reapplyTreeSelection() {
   zelVirtualCallBack(70u);
 }
 
+void cZelFileLogger::followTheOnlyDevice() {
+  const bool chosen = mSelection.mPageType >= 4 && mSelection.mPageType <= 7;
+  if (chosen && (mSelection.mPageType == 4 || mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr))
+    return;
+  const auto& devices = mData.getManagedDevices();
+  if (devices.size() != 1 || devices.front() == nullptr) {
+    if (chosen) {
+      setSelection(0, -1, -1, -1);
+      mHost.zelVirtualCallBack(70u);
+      mHost.zelVirtualCallBack(271u);
+    }
+    return;
+  }
+  const long long crate = devices.front()->mDeviceId;
+  setSelection(5, crate, -1, -1);
+  showConnection(crate);
+  mHost.zelVirtualCallBack(70u);
+  mHost.zelVirtualCallBack(271u);
+}
+
+void cZelFileLogger::showConnection(long long crateId) {
+  if (mConnection == nullptr || crateId < 0) return;
+  cDevice* crate = mData.findCrate(static_cast<unsigned>(crateId));
+  // The SNMP community is a secret and is not shown.
+  if (crate != nullptr) mConnection->setText(ox3::cOxString(crate->getConnectionAsStringWithoutCommunity()));
+}
+
 void cZelFileLogger::setSelection(zel::zel_page_type level, long long crate, long long slot, long long channel) {
   mSelection = zel::cPageContents();
   mSelection.mPageType = level;
@@ -371,6 +398,15 @@ int cZelFileLogger::executeAction(cZelAction& action) {
       } else {
         if (!mReapplying) stopLogging();
         setSelection(5, argument(0), -1, -1);
+        showConnection(argument(0));
+      }
+      break;
+    case 284:
+      // The crate shown while a fixed page is in front: it is what a start
+      // logs, and a log that runs goes on.
+      if (!running) {
+        setSelection(5, argument(0), -1, -1);
+        showConnection(argument(0));
       }
       break;
     case 280:
@@ -397,14 +433,10 @@ int cZelFileLogger::executeAction(cZelAction& action) {
       break;
     case 276:
       mLogger.checkForUpdatesForDataLogger();
+      if (!tuvo && !running) followTheOnlyDevice();
       break;
     case 277:
-      if (mConnection != nullptr) {
-        cDevice* crate = mData.findCrate(static_cast<unsigned>(argument(0)));
-        // The SNMP community is a secret and is not shown.
-        if (crate != nullptr)
-          mConnection->setText(ox3::cOxString(crate->getConnectionAsStringWithoutCommunity()));
-      }
+      showConnection(argument(0));
       break;
     case 333:
       if (argument(0) == mSelection.mCrate) {

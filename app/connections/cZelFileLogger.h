@@ -70,6 +70,12 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
 
  private:
   void setSelection(zel::zel_page_type level, long long crate, long long slot, long long channel);
+  // Outside the Tuvo LV|HV edition the page is told of a crate only while
+  // a fixed page is in front: while nothing it knows is selected, the only
+  // controlled device is the one logged, and none is chosen between many.
+  void followTheOnlyDevice();
+  // The connection field shows the crate's connection, when both exist.
+  void showConnection(long long crateId);
   // The application's logging options into the logger's record.
   void copySettings();
   bool checkSingleDeviceEdition() const;

@@ -214,6 +214,10 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
           showButton(10120, "Start Search For Devices");
           showButton(10112, "Interrupt Search For Devices");
           showButton(10110, "Add Selected Device");
+          // The kinds of connection the page offers: the one shown is
+          // greyed, the other switches the page to its form.
+          showButton(10132, "Add USB Or RS232 Device");
+          showButton(10133, "Add SNMP Network Device");
         }
         enableButton(10120, true);
         enableButton(10112, false);

@@ -89,6 +89,10 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
       break;
     case 73: mFlagClosed = true; break;
     case 75: configurationChanged(); break;
+    case 336:
+      if (mTree != nullptr) mTree->clearDevices();
+      // The search starts in the form that an interrupt would reach.
+      [[fallthrough]];
     case 88:
     case 337: {
       for (gtkOxWidget* form : {static_cast<gtkOxWidget*>(mUsbCanForm), static_cast<gtkOxWidget*>(mSocketCanForm),
@@ -228,14 +232,6 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
     case 321: closeConfiguration(); return true;
     case 322: return mConfiguration != nullptr && run(mConfiguration, action);
     case 323: showConfiguration(); return true;
-    case 336:
-      if (mTree != nullptr) mTree->clearDevices();
-      action.type = 88;
-      {
-        const bool result = executeAction(action);
-        action.type = 336;
-        return result;
-      }
     case 345: return mSpreadSheet != nullptr && run(mSpreadSheet, action);
     default: break;
   }

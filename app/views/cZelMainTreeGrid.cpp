@@ -489,8 +489,18 @@ void cZelMainTreeGrid::treeGridVirtualRowSelected(unsigned row, bool) {
     if (deviceRow) send(144, {1});
   } else if (pageType_ == 3 || pageType_ == 10) {
     send(138, {0});
-    if (deviceRow && r->status != kStatusConnecting && r->status != kStatusUnknownDevice) send(138, {1});
+    if (deviceRow && checkCanBeAdded(*r)) send(138, {1});
   }
+}
+
+bool cZelMainTreeGrid::checkCanBeAdded(const cTreeRow& row) const {
+  if (row.status == kStatusUnknownDevice) return false;
+  if (row.status != kStatusConnecting) return true;
+  // A device that a port or network scan has identified is not connected
+  // until it is added, so it shows as connecting; an SNMP crate still
+  // connects while its identification is read.
+  cDevice* device = data_.findCrate(row.crateIndex);
+  return device != nullptr && !device->checkIsSnmpInterface() && device->lockAndGetFlagFoundByScan();
 }
 
 void cZelMainTreeGrid::treeGridVirtualRowDeselected(unsigned, bool) {

@@ -138,6 +138,8 @@ class cZelMainTreeGrid : public wxIncrementalTreeGrid<zelMainTreeGrid::cTreeRow>
   void checkShownItemExists();
   // The remembered menu row when it still is the row the menu opened on.
   zelMainTreeGrid::cTreeRow* menuRow();
+  // Whether "Add Selected Device" may take the device of that row.
+  bool checkCanBeAdded(const zelMainTreeGrid::cTreeRow& row) const;
   ox3::cDevice* deviceOfRow(unsigned row) const;
   void selectFirstRow(ox3::deviceProperty::property_type type, uint32_t crate, uint32_t slot,
                       uint32_t channel, zel::zel_page_type kind);

@@ -393,7 +393,20 @@ void cZelCsvLogger::printDataRow(uint64_t time, fileType form,
     m_file << m_columnSeparator;
     writeValue(value);
   }
-  m_nextSampleTime = time + getIntervalMs();
+}
+
+void cZelCsvLogger::scheduleNextFixedRow(uint64_t now) {
+  const uint64_t interval = getIntervalMs();
+  // Each row is due an interval after the previous row was due, not after
+  // the pass that wrote it, so that the lateness of a pass does not add
+  // up; a row missed wholly (no completed cycle) is not caught up.
+  const uint64_t due = m_nextSampleTime == 0 || m_nextSampleTime > now ? now : m_nextSampleTime;
+  if (interval == 0) {
+    m_nextSampleTime = now;
+    return;
+  }
+  const uint64_t missed = (now - due) / interval;
+  m_nextSampleTime = due + (missed + 1) * interval;
 }
 
 void cZelCsvLogger::closeDataRow() {
@@ -486,6 +499,7 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
   if (!variable) {
     if (write) {
       for (const cDeviceData& data : m_devices) printDataRow(now, m_form, data.properties);
+      scheduleNextFixedRow(now);
     }
   } else {
     // The row written is the last sample still on the line; the sample

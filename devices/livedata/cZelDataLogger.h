@@ -104,8 +104,7 @@ class cZelCsvLogger {
   void stopLogging();
   bool checkIsLogging() const { return m_file.is_open(); }
 
-  // Time columns (once per row), then the values; sets the time of the
-  // next fixed-mode row.
+  // Time columns (once per row), then the values.
   void printDataRow(uint64_t time, fileType form, const std::vector<cDeviceProperty>& values);
   void closeDataRow();
   // Whether the device's latest sample left the line through its written
@@ -142,6 +141,9 @@ class cZelCsvLogger {
   void runVariablePass(uint64_t now, bool& write);
   bool checkSizeExceeded();
   uint64_t getIntervalMs() const;
+  // After a fixed-mode row written at `now`: the next row is due on the
+  // interval's grid, the first step of it after `now`.
+  void scheduleNextFixedRow(uint64_t now);
 
   const zelCsvLogger::cSettings& m_settings;
   cZelMainData& m_registry;

@@ -226,6 +226,13 @@ void gtkOxChoiceLineEdit::setText(const ox3::cOxString& text) {
 }
 
 void gtkOxChoiceLineEdit::setPlaceholderText(const ox3::cOxString& text) {
+  GtkWidget* native = getGtkWidget();
+  if (placeholderShown_ && native != nullptr && GTK_IS_ENTRY(native)) {
+    // The old placeholder goes: the field is empty underneath it, and the
+    // emptying is no change of the text.
+    gtk_entry_set_text(GTK_ENTRY(native), "");
+    gtk_widget_modify_text(native, GTK_STATE_NORMAL, nullptr);
+  }
   placeholderShown_ = false;
   placeholder_ = text;
   setPlaceholderTextImpl(false);

@@ -27,11 +27,14 @@ std::string takeString(gchar* text) {
 
 bool gtkDialogsImpl::openMultipleExistingFilesDialog(oxDialogBoxes::cOpenMultipleFilesDialog& request) {
   const GtkFileChooserAction action = actionOf(request);
+  // A chooser that names a file or folder to make says so on its button.
+  const bool saving = action == GTK_FILE_CHOOSER_ACTION_SAVE || action == GTK_FILE_CHOOSER_ACTION_CREATE_FOLDER;
   GtkWidget* dialog =
       gtk_file_chooser_dialog_new(request.title.c_str(), nullptr, action, "gtk-cancel", GTK_RESPONSE_CANCEL,
-                                  "gtk-open", GTK_RESPONSE_ACCEPT, nullptr);
+                                  saving ? "gtk-save" : "gtk-open", GTK_RESPONSE_ACCEPT, nullptr);
   if (dialog == nullptr) return false;
   GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+  if (action == GTK_FILE_CHOOSER_ACTION_SAVE) gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
   request.fileNames.clear();
   if (request.flagMultiple) gtk_file_chooser_set_select_multiple(chooser, TRUE);
 

@@ -301,6 +301,40 @@ TEST_F(cZelFileLoggerTest, RemovingTheSelectedCrateClearsTheSelection) {
   EXPECT_EQ(host.count(70), 1u);
 }
 
+// Outside the Tuvo LV|HV edition no tree tells the page what to log while
+// a fixed page is in front: the only controlled device is what a start
+// logs, the renumbered crate show (284) selects a crate too, and with two
+// devices the page chooses none.
+TEST_F(cZelFileLoggerTest, WithoutATreeSelectionTheOnlyControlledDeviceIsLogged) {
+  makePage();
+  EXPECT_FALSE(startFlag());
+  act(276);
+  EXPECT_EQ(page->getSelection().mPageType, 5u);
+  EXPECT_EQ(page->getSelection().mCrate, static_cast<int32_t>(crate->mDeviceId));
+  EXPECT_TRUE(startFlag());
+  EXPECT_EQ(std::string(edit("Hardware Connection Parameters")->getText()), crate->getConnectionAsStringWithoutCommunity());
+  EXPECT_GE(host.count(70), 1u);
+  EXPECT_GE(host.count(271), 1u);
+  EXPECT_TRUE(act(376));
+  EXPECT_TRUE(page->checkLoggerIsRunning());
+  act(378);
+
+  cMemoryCrate* second = adoptMemoryCrate(*data, "Crate B");
+  ASSERT_TRUE(data->removeDevice(crate->mDeviceId));
+  act(276);
+  EXPECT_EQ(page->getSelection().mCrate, static_cast<int32_t>(second->mDeviceId)) << "the removed crate is not logged";
+  adoptMemoryCrate(*data, "Crate C");
+  cZelAction shown(284, static_cast<long long>(second->mDeviceId));
+  page->executeAction(shown);
+  act(276);
+  EXPECT_EQ(page->getSelection().mCrate, static_cast<int32_t>(second->mDeviceId));
+  adoptMemoryCrate(*data, "Crate D");
+  ASSERT_TRUE(data->removeDevice(second->mDeviceId));
+  act(276);
+  EXPECT_EQ(page->getSelection().mPageType, 0u) << "one of two devices was chosen";
+  EXPECT_FALSE(startFlag());
+}
+
 TEST_F(cZelFileLoggerTest, TheConnectionFieldShowsTheSelectedCrateWithoutItsCommunity) {
   crate->mInterfaceType = zel::interface_snmp;
   ASSERT_TRUE(crate->mIpAddress.setIp("127.0.0.5"));

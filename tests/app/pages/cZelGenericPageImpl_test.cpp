@@ -172,6 +172,27 @@ TEST_F(ZelGenericPageImpl, ConnectionPagesShowTheSerialFormOrInTheTuvoEditionOnl
   delete tuvo;
 }
 
+// "Start Search For Devices" (336) starts a search in the form shown, as
+// an interrupt would reach it: the network form checks its SNMP port at
+// once, and nothing reports an interrupt that nobody asked for.
+TEST_F(ZelGenericPageImpl, StartingASearchStartsItInTheShownForm) {
+  data->mFlagStarted = true;
+  data->mSnmpPort = 70000;
+  cZelGenericPageImpl* page = makeContents(10);
+  cZelAction network(159);
+  page->executeAction(network);
+  owner.requests.clear();
+  cZelAction start(336);
+  page->executeAction(start);
+  EXPECT_EQ(start.type, 336u);
+  std::vector<std::string> messages;
+  for (const cZelAction& a : owner.requests)
+    if (a.type == 14 || a.type == 15) messages.push_back(a.getStringArgument(0));
+  EXPECT_EQ(messages, std::vector<std::string>{"No valid SNMP port defined."});
+  delete page;
+  data->mFlagStarted = false;
+}
+
 TEST_F(ZelGenericPageImpl, APlotIsAskedForAfterStartUpAndEmbeddedOnlyForItsOwnId) {
   cZelGenericPageImpl* overview = makeContents(4, 21);
   ASSERT_NE(nullptr, overview->getPlot());

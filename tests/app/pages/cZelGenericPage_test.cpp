@@ -447,6 +447,40 @@ class ZelGenericPageWallClockTest : public ZelGenericPage {
   ox3::test::cXTestClient xClient;
 };
 
+// The connection page offers both kinds of connection: the serial form
+// comes first, and a press on "Add SNMP Network Device" shows the network
+// form, after which "Add USB Or RS232 Device" leads back.
+TEST_F(ZelGenericPageWallClockTest, TheConnectionPageSwitchesBetweenItsKindsOfConnection) {
+  ASSERT_TRUE(xClient.valid());
+  cZelGenericPage* page = makePage(10, 0);
+  showWindow();
+  const std::vector<long> shown = shownIds(*page);
+  for (long id : {10132L, 10133L}) EXPECT_NE(std::find(shown.begin(), shown.end(), id), shown.end()) << id;
+  ASSERT_FALSE(page->getContents()->checkNetworkConnectionIsShown());
+  auto press = [&](long id) {
+    oxBitmapButton* button = page->getButtonBar()->findButton(id);
+    ASSERT_NE(nullptr, button);
+    ASSERT_TRUE(gtkPumpUntil([&] {
+      int x = 0, y = 0;
+      button->getWidgetPosition(x, y);
+      return y > 0;
+    }));
+    int barX = 0, barY = 0, x = 0, y = 0, w = 0, h = 0;
+    page->getButtonBar()->getWidgetScreenPosition(barX, barY);
+    button->getWidgetPosition(x, y);
+    button->getSizeWH(w, h);
+    xClient.moveTo(barX + x + w / 2, barY + y + h / 2);
+    ASSERT_TRUE(gtkPumpUntil([&] { return button->getFlagMouseOver(); }));
+    xClient.button(1, true);
+    xClient.button(1, false);
+  };
+  press(10133);
+  EXPECT_TRUE(gtkPumpUntil([&] { return page->getContents()->checkNetworkConnectionIsShown(); }));
+  press(10132);
+  EXPECT_TRUE(gtkPumpUntil([&] { return !page->getContents()->checkNetworkConnectionIsShown(); }));
+  delete page;
+}
+
 TEST_F(ZelGenericPageWallClockTest, OutputModeSevenChosenFromTheButtonMenuSendsModeSeven) {
   ASSERT_TRUE(xClient.valid());
   data->setFlagUsedInQuarnZozZuzControl(true);

@@ -39,6 +39,19 @@ class MainTreeGrid : public viewsFixture {
     return out;
   }
 
+  // A connecting found device on a fresh connection page's tree, its row
+  // selected after the requests were cleared.
+  cScriptedModuleCrate* selectFound(std::unique_ptr<cScriptedModuleCrate> found) {
+    found->statusOfCrate = 1;  // "Connecting"
+    auto* candidate = static_cast<cScriptedModuleCrate*>(data->appendFoundDevice(std::move(found)));
+    make(10);
+    tree->appendCrate(candidate->mDeviceId);
+    EXPECT_TRUE(pumpUntilRows(2));
+    owner.requests.clear();
+    tree->treeGridVirtualRowSelected(0, true);
+    return candidate;
+  }
+
   cZelMainTreeGrid* tree = nullptr;  // owned by the holder
 };
 
@@ -90,17 +103,39 @@ TEST_F(MainTreeGrid, TicksRebuildExpandedDevicesAndTheShownItemMovesUp) {
   EXPECT_EQ(tree->getShownItem().mPageType, 5u);
 }
 
+// A module that a port or network scan has identified shows as connecting
+// until it is under control; it can be added all the same. An SNMP crate
+// that still connects cannot.
+TEST_F(MainTreeGrid, AModuleIdentifiedByAScanCanBeAddedThoughNotConnected) {
+  struct addCase {
+    zel::device_interface_type kind;
+    bool foundByScan;
+    long long added;
+  };
+  const addCase cases[] = {
+      {zel::interface_network_scpi, true, 1},
+      {zel::interface_network_scpi, false, 0},
+      {zel::interface_snmp, true, 0},
+  };
+  for (const addCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + (c.foundByScan ? " found by a scan" : ""));
+    auto found = std::make_unique<cScriptedModuleCrate>(1, 1);
+    found->mInterfaceType = c.kind;
+    found->lockAndSetFlagFoundByScan(c.foundByScan);
+    cScriptedModuleCrate* candidate = selectFound(std::move(found));
+    ASSERT_FALSE(owner.requests.empty());
+    EXPECT_EQ(owner.requests.back().type, 138u);
+    EXPECT_EQ(owner.requests.back().getIntArgument(0), c.added);
+    delete tree;
+    tree = nullptr;
+    data->removeDevice(candidate->mDeviceId);
+  }
+}
+
 TEST_F(MainTreeGrid, FoundDevicesAreAddedThroughTheControllerOnly) {
   data->mFlagUsedInMpodDataLogger = true;
   cScriptedModuleCrate* controlled = addCrate(1, 1);
-  auto found = std::make_unique<cScriptedModuleCrate>(1, 1);
-  found->statusOfCrate = 1;  // "Connecting"
-  auto* candidate = static_cast<cScriptedModuleCrate*>(data->appendFoundDevice(std::move(found)));
-  make(10);
-  tree->appendCrate(candidate->mDeviceId);
-  ASSERT_TRUE(pumpUntilRows(2));
-  owner.requests.clear();
-  tree->treeGridVirtualRowSelected(0, true);
+  cScriptedModuleCrate* candidate = selectFound(std::make_unique<cScriptedModuleCrate>(1, 1));
   EXPECT_EQ(owner.numbers(), (std::vector<unsigned>{138}));
   EXPECT_EQ(owner.requests.back().getIntArgument(0), 0);
   ox3::cOxMenuEntry menu;

@@ -503,6 +503,31 @@ TEST_F(DataLoggerTest, FixedIntervalWritesOneRowPerIntervalAfterACompletedCycle)
   EXPECT_FALSE(logger.checkIsLogging());
 }
 
+// The module completes a read cycle about every 500 ms, a little late now
+// and then: rows at a 1 s interval step by 1 s within that period, and the
+// lateness of the passes does not add up.
+TEST_F(DataLoggerTest, FixedIntervalRowsKeepTheIntervalOverManyPasses) {
+  settings.interval = 1.0;
+  crate.modules = {{"M", "", true, {{"0", 0, 1.0, 0.0}}}};
+  cZelCsvLogger logger(settings, registry, recorder);
+  logger.setFileFormat(3);
+  ASSERT_TRUE(logger.initializeDataLoggerForCrate(&crate));
+  constexpr int kPasses = 41;  // 20 s
+  for (int k = 0; k < kPasses; ++k) sample(logger, kMorning + 500ULL * unsigned(k) + unsigned(k % 3));
+  logger.stopLogging();
+
+  std::vector<double> times;
+  for (const std::string& row : dataRows(lines())) times.push_back(std::stod(split(row, ',').front()));
+  ASSERT_GE(times.size(), 2u);
+  for (size_t i = 1; i < times.size(); ++i) {
+    EXPECT_GE(times[i] - times[i - 1], 0.5 - 1e-6) << "row " << i;
+    EXPECT_LE(times[i] - times[i - 1], 1.5 + 1e-6) << "row " << i;
+  }
+  const double mean = (times.back() - times.front()) / double(times.size() - 1);
+  EXPECT_NEAR(mean, 1.0, 0.03) << times.size() << " rows";
+  EXPECT_GE(times.size(), 19u);
+}
+
 TEST_F(DataLoggerTest, VariableIntervalWritesOnlyWhereTheLineIsLeft) {
   settings.intervalType = 1;
   settings.voltageThreshold = 1.0;

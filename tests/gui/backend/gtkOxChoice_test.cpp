@@ -110,6 +110,30 @@ TEST_F(gtkOxChoiceWallClockTest, ThePlaceholderGivesWayToAChosenEntryAndToSetTex
   EXPECT_EQ(commandsOf(101), 0);
 }
 
+// A field whose kind changes gets the new kind's placeholder in place of
+// the old one, still a placeholder: a press into the field empties it and
+// typing gives just the typed text.
+TEST_F(gtkOxChoiceWallClockTest, ANewPlaceholderTakesThePlaceOfTheOldOne) {
+  gtkOxChoice* choice = makeChoice(true);
+  gtkOxChoiceLineEdit* field = choice->getLineEdit();
+  ASSERT_NE(field, nullptr);
+  auto* other = new gtkOxButton(owner, "Other", 103);
+  place(choice, 20, 20, 300, 30);
+  place(other, 20, 80, 80, 30);
+  choice->setPlaceholderText("snmp://<ip>:<port>:<community>");
+  choice->setText("");
+  choice->setPlaceholderText("network-scpi://<ip>:<port>");
+  EXPECT_TRUE(field->getFlagPlaceholderShown());
+  EXPECT_EQ(choice->getText(), "network-scpi://<ip>:<port>");
+  EXPECT_EQ(commandsOf(101), 0);
+  clickAt(choice, 20, 15);
+  ASSERT_TRUE(gtkPumpUntil([&] { return choice->boxSizerVirtualCheckWidgetHasFocus(); }));
+  EXPECT_EQ(choice->getText(), "");
+  x.type(XK_a);
+  ASSERT_TRUE(waitForCommand(101));
+  EXPECT_EQ(choice->getText(), "a");
+}
+
 TEST_F(gtkOxChoiceWallClockTest, TheComboBoxIsTheEditableChoice) {
   auto* combo = new gtkOxComboBox(owner, 110);
   EXPECT_NE(combo->getLineEdit(), nullptr);

@@ -205,6 +205,105 @@ TEST(gtkDialogsFileChooserWallClockTest, WithoutAStartTheChooserStandsInTheWorki
   EXPECT_EQ(name, (real / "walk.cir").string());
 }
 
+// A user at the next save chooser, from inside its modal run: once it
+// names its folder, the pointer presses its accept button through XTEST;
+// a question about the existing file that comes then is read and answered
+// with its accepting button. A chooser still open 10 s later is cancelled.
+class cSavePresser {
+ public:
+  explicit cSavePresser(ox3::test::cXTestClient& x) : x_(x) { source_ = g_timeout_add(20, &cSavePresser::tick, this); }
+  ~cSavePresser() {
+    if (source_ != 0) g_source_remove(source_);
+  }
+  std::string buttonLabel;
+  std::string question;
+
+ private:
+  static gboolean tick(gpointer data) { return static_cast<cSavePresser*>(data)->step() ? TRUE : FALSE; }
+  bool step() {
+    GtkWidget* chooser = nullptr;
+    GtkWidget* box = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* w = windows; w != nullptr; w = w->next) {
+      if (!gtk_widget_get_visible(GTK_WIDGET(w->data))) continue;
+      if (GTK_IS_FILE_CHOOSER_DIALOG(w->data)) chooser = GTK_WIDGET(w->data);
+      if (GTK_IS_MESSAGE_DIALOG(w->data)) box = GTK_WIDGET(w->data);
+    }
+    g_list_free(windows);
+    if (chooser == nullptr) return !pressed_;
+    if (++ticks_ > 500) {
+      if (box != nullptr) gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_CANCEL);
+      gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+      return true;
+    }
+    if (box != nullptr && question.empty()) {
+      gchar* text = nullptr;
+      g_object_get(box, "text", &text, nullptr);
+      question = text != nullptr ? text : "?";
+      g_free(text);
+      gtk_dialog_response(GTK_DIALOG(box), GTK_RESPONSE_ACCEPT);
+      return true;
+    }
+    if (pressed_ || ox3::test::gtkTestChooserFolder(chooser).empty()) return true;
+    GtkWidget* accept = gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+    if (accept == nullptr || accept->window == nullptr) return true;
+    buttonLabel = gtk_button_get_label(GTK_BUTTON(accept)) != nullptr ? gtk_button_get_label(GTK_BUTTON(accept)) : "";
+    int ox = 0, oy = 0;
+    gdk_window_get_origin(accept->window, &ox, &oy);
+    x_.moveTo(ox + accept->allocation.x + accept->allocation.width / 2, oy + accept->allocation.y + accept->allocation.height / 2);
+    x_.button(1, true);
+    x_.button(1, false);
+    pressed_ = true;
+    return true;
+  }
+  ox3::test::cXTestClient& x_;
+  guint source_ = 0;
+  bool pressed_ = false;
+  int ticks_ = 0;
+};
+
+// A chooser that picks a file to write is a save chooser: its button says
+// so, and a press on it over an existing file asks before the name comes
+// back. A chooser that picks a file to read keeps its open button.
+TEST(gtkDialogsFileChooserWallClockTest, ASaveChooserSavesAndAsksBeforeAnExistingFileIsReplaced) {
+  OX_REQUIRE_DISPLAY();
+  ox3::test::cXTestClient x;
+  ASSERT_TRUE(x.valid());
+  ox3::test::oxTestTempDirectory folder("oxdialogs");
+  const std::string file = (std::filesystem::canonical(folder.path()) / "profile.db").string();
+  std::ofstream(file) << "kept";
+  gtkDialogs<gtkLinkedFunctions> dialogs;
+  oxDialogBoxes::cOpenMultipleFilesDialog save;
+  save.flagOpen = false;
+  save.title = "Save File";
+  save.fileName = file;
+  std::string label, question;
+  {
+    cSavePresser user(x);
+    EXPECT_TRUE(dialogs.openMultipleExistingFilesDialog(save));
+    label = user.buttonLabel;
+    question = user.question;
+  }
+  EXPECT_EQ(label, "gtk-save");
+  EXPECT_NE(question.find("profile.db"), std::string::npos) << "no question before the file is replaced: " << question;
+  ASSERT_EQ(save.fileNames.size(), 1u);
+  EXPECT_EQ(save.fileNames.front(), file);
+
+  oxDialogBoxes::cOpenMultipleFilesDialog open;
+  open.flagOpen = true;
+  open.fileName = file;
+  {
+    cSavePresser user(x);
+    EXPECT_TRUE(dialogs.openMultipleExistingFilesDialog(open));
+    label = user.buttonLabel;
+    question = user.question;
+  }
+  EXPECT_EQ(label, "gtk-open");
+  EXPECT_EQ(question, "");
+  ASSERT_EQ(open.fileNames.size(), 1u);
+  EXPECT_EQ(open.fileNames.front(), file);
+}
+
 TEST(gtkDialogsChoosers, ColourAndFont) {
   OX_REQUIRE_DISPLAY();
   gtkDialogs<gtkLinkedFunctions> dialogs;

@@ -1,0 +1,147 @@
+// The File Logger page and the search for devices as a user meets them: the
+// program started through the demo launcher, pressed and typed at through
+// XTEST, judged by its windows, pixels and the files it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "tests/walk/walkTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+const std::string kMainTitle = "Marnel - Tuvo";
+
+// The rows of a data log: neither its comment lines nor its quoted heading.
+std::vector<std::string> dataLines(const std::string& text) {
+  std::vector<std::string> rows;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#' && line[0] != '"') rows.push_back(line);
+  return rows;
+}
+
+class loggerWalk : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(user.valid()) << "no X display";
+    program = std::make_unique<cWalkProgram>(arguments());
+    main = user.waitForWindow(kMainTitle);
+    ASSERT_NE(main, 0u) << "the main window did not come";
+    ASSERT_TRUE(user.waitUntilSettled(main));
+    frame = user.geometry(main);
+    // Started up when the connection badge turns green and the page in
+    // front has stopped changing.
+    ASSERT_TRUE(programEventually([&] { return user.colouredPixels(connectionBadge(), 0x00FF00) > 100; }, kWindowWait))
+        << "the demo module never showed as connected";
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilStill(pageArea()));
+  }
+  void TearDown() override {
+    if (!program) return;
+    EXPECT_EQ(program->terminate(), 0);
+    EXPECT_TRUE(user.waitUntilGone(kMainTitle));
+    program.reset();
+  }
+  virtual std::vector<std::string> arguments() const { return {}; }
+
+  cScreenRect connectionBadge() const { return {frame.x + 5, frame.y + 80, 200, 35}; }
+  // Below the plot of live values and its tab strip: the notebook's page.
+  cScreenRect pageArea() const {
+    return {frame.x + 60, frame.y + frame.height * 55 / 100, frame.width - 80, frame.height * 40 / 100};
+  }
+  void restPointerInWindow() { user.x().moveTo(frame.x + frame.width - 30, frame.y + 100); }
+
+  // The tab strip right above the page, inside the notebook's frame: the
+  // line its labels, icons and tab borders draw.
+  cScreenRect tabLabels() {
+    const cScreenRect strip{frame.x + 10, pageArea().y - 40, frame.width - 30, 36};
+    const std::vector<cScreenRect> lines = user.textLines(strip);
+    return lines.empty() ? cScreenRect{} : lines.back();
+  }
+  // Presses the last tab's label, left of its close button and right
+  // border, the strip's last ink; true when the page area shows something
+  // else.
+  bool pressLastTab() {
+    const cScreenRect labels = tabLabels();
+    if (labels.width == 0) return false;
+    const std::vector<cScreenRect> ink = user.iconsInBand({labels.x, labels.centreY() - 1, labels.width, 3});
+    if (ink.empty()) return false;
+    restPointerInWindow();
+    const std::vector<unsigned> before = user.area(pageArea());
+    user.pressAt(ink.back().x + ink.back().width - 60, labels.centreY());
+    return user.waitForChange(pageArea(), before);
+  }
+  // White runs at least 15 rows high down a column of the page: its
+  // enabled text fields, top to bottom.
+  std::vector<cScreenRect> whiteFields(int column) {
+    std::vector<cScreenRect> fields;
+    const cScreenRect page = pageArea();
+    int start = -1;
+    for (int y = page.y - 10; y <= page.y + page.height; ++y) {
+      const bool white = y < page.y + page.height && user.x().screenPixel(column, y) == 0xFFFFFF;
+      if (white && start < 0) start = y;
+      if (!white && start >= 0) {
+        if (y - start >= 15) fields.push_back({column, start, 1, y - start});
+        start = -1;
+      }
+    }
+    return fields;
+  }
+  // Presses into the field and types the text over what it holds.
+  void typeInto(const cScreenRect& field, const std::string& text) {
+    user.pressAt(field.x, field.centreY());
+    user.x().type(XK_a, {XK_Control_L});
+    user.typeText(text);
+  }
+
+  cWalkUser user;
+  std::unique_ptr<cWalkProgram> program;
+  Window main = 0;
+  cScreenRect frame;
+};
+
+// In the HV control edition the File Logger tab logs the demo module, the
+// only device under control: a file typed in "Data Log Output File" and
+// "Start Data Logger" on the page's side tool bar write it, at the typed
+// interval.
+TEST_F(loggerWalk, TheFileLoggerTabLogsTheModuleUnderControl) {
+  oxTestTempDirectory folder("oxwalklog");
+  const std::filesystem::path log = folder / "walk_log.csv";
+  ASSERT_TRUE(pressLastTab()) << "the File Logger tab did not open";
+  user.parkPointer();
+  ASSERT_TRUE(user.waitUntilStill(pageArea()));
+  // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
+  // Interval (seconds)", "Floating Point Resolution", "Maximum File Size (Mb)".
+  const std::vector<cScreenRect> fields = whiteFields(frame.x + 700);
+  ASSERT_EQ(fields.size(), 5u) << "not the File Logger page";
+  typeInto(fields[1], log.string());
+  typeInto(fields[2], "1");
+  // "Start Data Logger" and "Stop Data Logger" down the page's left side.
+  user.parkPointer();
+  ASSERT_TRUE(user.waitUntilStill(pageArea()));
+  const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
+  ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
+  user.pressAt(tools[0].centreX(), tools[0].centreY());
+  std::vector<double> times;
+  EXPECT_TRUE(programEventually(
+      [&] {
+        times.clear();
+        for (const std::string& row : dataLines(readBytes(log.string())))
+          times.push_back(std::stod(row.substr(0, row.find(','))));
+        return times.size() >= 4;
+      },
+      kWindowWait))
+      << "no rows logged: " << readBytes(log.string()).substr(0, 300);
+  // The rows keep the interval on the whole, each one within the module's
+  // read cycle of the time it was due.
+  ASSERT_GE(times.size(), 2u);
+  EXPECT_NEAR((times.back() - times.front()) / double(times.size() - 1), 1.0, 0.3) << times.size() << " rows";
+}
+
+}  // namespace
+}  // namespace ox3::test
