@@ -340,6 +340,14 @@ std::vector<double> curveSamples(cOxWpDataSection& section, unsigned index) {
   return values;
 }
 
+// The crate's flag in the device tree: "Connecting", "Connected" or "---".
+template <typename Device>
+std::string crateFlag(Device& device) {
+  std::vector<cDeviceProperty> flags;
+  device.deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), flags, cDataTreeOptions());
+  return flags.empty() ? std::string() : flags.front().text;
+}
+
 // A module on TCP behind a proxy of the test, polled by a device that
 // feeds a curve store.
 struct cProxiedModule {
@@ -409,6 +417,38 @@ TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
     for (size_t i = 2; i < n; ++i) EXPECT_GT(samples[i], dropped);
   }
   EXPECT_EQ(line.proxy.clients(), 4u);
+}
+
+// A line that goes quiet while it stays open: the connection is given up
+// once more than five queries in a row went without an answer, each after
+// three receives of the socket's wait time. The wait is shortened here; the
+// counts are what is checked.
+TEST(cQuarnScpiDeviceWallClockTest, StalledLineIsGivenUpAfterSixUnansweredQueries) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  line.device.mSocket.timeOutSeconds = 0;
+  line.device.mSocket.timeOutMicroseconds = 50000;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+  EXPECT_EQ(crateFlag(line.device), "Connected");
+
+  line.proxy.stall(true);
+  unsigned unanswered = 0;
+  std::string flag;
+  ASSERT_TRUE(eventually([&] {
+    flag = crateFlag(line.device);
+    unanswered = line.proxy.unansweredRequests();  // read after the flag
+    return flag != "Connected";
+  }, std::chrono::seconds(30)));
+  EXPECT_EQ(flag, "Connecting");
+  // The sixth may be the first of a step's two queries, which both go out.
+  EXPECT_GE(unanswered, 6u);
+  EXPECT_LE(unanswered, 7u);
+  EXPECT_EQ(count(line.callBack.texts(kChannelLog), "Connection lost."), 1u);
+
+  line.proxy.stall(false);
+  EXPECT_TRUE(line.establishedTimes(2));
+  EXPECT_EQ(crateFlag(line.device), "Connected");
 }
 
 TEST(cQuarnScpiDeviceTest, RegistryAndGuiOperations) {
