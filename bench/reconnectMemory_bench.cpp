@@ -10,12 +10,11 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 
 #include "app/demo/zelDemoSettings.h"
+#include "bench/benchMemory.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/support/oxTestLoopbackProxy.h"
@@ -39,20 +38,7 @@ struct cProcessFigures {
 };
 
 long statusField(pid_t pid, const char* field) {
-  long value = 0;
-  const std::string path = "/proc/" + std::to_string(pid) + "/status";
-  if (std::FILE* f = std::fopen(path.c_str(), "r")) {
-    char line[256];
-    const size_t n = std::strlen(field);
-    while (std::fgets(line, sizeof line, f) != nullptr) {
-      if (std::strncmp(line, field, n) == 0 && line[n] == ':') {
-        std::sscanf(line + n + 1, "%ld", &value);
-        break;
-      }
-    }
-    std::fclose(f);
-  }
-  return value;
+  return ox3::bench::statusValue(("/proc/" + std::to_string(pid) + "/status").c_str(), field);
 }
 
 long descriptorCount(pid_t pid) {
