@@ -13,10 +13,11 @@
 
 namespace ox3::bench {
 
-// VmHWM (peak) or VmRSS (now) of this process in KiB; 0 when unreadable.
-inline long statusKiB(const char* field) {
+// The number of a field of a process's status file (VmRSS in KiB,
+// Threads, ...); 0 when unreadable.
+inline long statusValue(const char* statusFile, const char* field) {
   long value = 0;
-  if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+  if (std::FILE* f = std::fopen(statusFile, "r")) {
     char line[256];
     const size_t n = std::strlen(field);
     while (std::fgets(line, sizeof line, f) != nullptr) {
@@ -29,6 +30,9 @@ inline long statusKiB(const char* field) {
   }
   return value;
 }
+
+// VmHWM (peak) or VmRSS (now) of this process in KiB; 0 when unreadable.
+inline long statusKiB(const char* field) { return statusValue("/proc/self/status", field); }
 
 // Runs `work` in a child, which passes back up to four numbers (KiB, or
 // anything else) through a pipe; false when the child fails.

@@ -1,8 +1,11 @@
 #include "devices/quarn/cConnectionData.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
+#include "base/cOxMutex.h"
+#include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/zel/cCurveDefinition.h"
 
 namespace ox3 {
@@ -166,13 +169,42 @@ void cConnectionData::getExecutableActionsFromQueueLocked(cDeviceProperty& actio
 // -------------------------------------------------------------------- curves
 
 bool cConnectionData::createCurvesLocked(cZelCurveData& curveData) {
-  for (unsigned i = 0; i < moduleList.size(); ++i) moduleList[i].createModuleCurves(i, curveData);
+  for (unsigned i = 0; i < moduleList.size(); ++i) createCurvesLocked(i, curveData, moduleList[i]);
   return true;
 }
 
 bool cConnectionData::createCurvesLocked(unsigned index, cZelCurveData& curveData,
                                          cDevicePropertyCollection& module) {
-  return module.createModuleCurves(index, curveData);
+  if (module.curveSection != nullptr) return module.createModuleCurves(index, curveData);
+  cOwnCurveSection own = describeCurveSection(index, module);
+  const bool created = module.createModuleCurves(index, curveData, findIdleCurveSection(own));
+  own.section = module.curveSection;
+  const bool known =
+      std::any_of(ownCurveSections_.begin(), ownCurveSections_.end(),
+                  [&](const cOwnCurveSection& o) { return o.section == own.section; });
+  if (own.section != nullptr && !known) ownCurveSections_.push_back(own);
+  return created;
+}
+
+cConnectionData::cOwnCurveSection cConnectionData::describeCurveSection(
+    unsigned index, const cDevicePropertyCollection& module) {
+  cOwnCurveSection own{module.getCurveSectionName(index), std::string(), nullptr};
+  module.getSerialNumberText(own.serial);
+  return own;
+}
+
+cOxWpDataSection* cConnectionData::findIdleCurveSection(const cOwnCurveSection& wanted) const {
+  for (const cOwnCurveSection& own : ownCurveSections_) {
+    if (own.moduleName != wanted.moduleName || own.serial != wanted.serial) continue;
+    const bool fed =
+        std::any_of(moduleList.begin(), moduleList.end(), [&](const cDevicePropertyCollection& m) {
+          return m.curveSection == own.section;
+        });
+    if (fed) continue;
+    cOxScopedLock lock(own.section->mutex());
+    if (!own.section->isClosedLocked() && !own.section->isReleasedLocked()) return own.section;
+  }
+  return nullptr;
 }
 
 void cConnectionData::getAssociatedCurvesLocked(const cDeviceProperty& property,

@@ -73,6 +73,9 @@ class cConnectionData {
   bool createAgent(zel::zel_agent_device_type kind, unsigned int count, cZelCurveData* curves);
 
   // --- live curves ---
+  // A module identified anew (the list is emptied on every reconnection)
+  // feeds the section that this connection's module of that name fed
+  // before, emptied, so that reconnecting adds no curves to the store.
   bool createCurvesLocked(cZelCurveData& curveData);
   bool createCurvesLocked(unsigned index, cZelCurveData& curveData,
                           cDevicePropertyCollection& module);
@@ -137,6 +140,24 @@ class cConnectionData {
 
   std::vector<cDevicePropertyCollection> moduleList;
   std::list<cDeviceProperty> actionQueue;  // oldest first
+
+ private:
+  // The module a section was made for, by the name and the serial number
+  // that its section name was made from.
+  struct cOwnCurveSection {
+    std::string moduleName;  // getCurveSectionName
+    std::string serial;      // empty when the module had none
+    cOxWpDataSection* section;
+  };
+  static cOwnCurveSection describeCurveSection(unsigned index,
+                                               const cDevicePropertyCollection& module);
+  // A section made for such a module that no module of the list feeds and
+  // that the store still offers (neither closed nor released); null when
+  // there is none.
+  cOxWpDataSection* findIdleCurveSection(const cOwnCurveSection& wanted) const;
+
+  // The sections claimed by this connection's modules; the store owns them.
+  std::vector<cOwnCurveSection> ownCurveSections_;
 };
 
 }  // namespace ox3

@@ -142,6 +142,8 @@ class cDevicePropertyCollection {
   // Appends; the position of a text is the value it stands for.
   void getEnumValues(const cDeviceProperty& property, std::vector<std::string>& values) const;
   std::string getModuleName(unsigned index) const;
+  // The serial number as the unsigned 32-bit number it is; false when absent.
+  bool getSerialNumberText(std::string& text) const;
 
   // --- status, status-change messages, flags and menus ---
   device_status_type computeModuleStatus(bool connected) const;
@@ -260,7 +262,15 @@ class cDevicePropertyCollection {
 
   // --- live curves ---
   static std::string getCurveName(property_type type, unsigned first, unsigned last);
-  bool createModuleCurves(unsigned module, cZelCurveData& curves);
+  // The name of the module's curve section before it is made unique: the
+  // description, else the module name, else the serial number; empty when
+  // the module has none of them.
+  std::string getCurveSectionName(unsigned module) const;
+  // Without a section of its own yet, the module feeds `earlier` (a section
+  // of its connection that no other module feeds), emptied, when one is
+  // given, and claims a section of a free name otherwise.
+  bool createModuleCurves(unsigned module, cZelCurveData& curves,
+                          cOxWpDataSection* earlier = nullptr);
   void createSupervisionCurves(cZelCurveData& curves, double t0);
   bool createChannelCurves(cOxWpDataSection* section, unsigned channel, cZelCurveData& curves,
                            double t0);
@@ -305,8 +315,6 @@ class cDevicePropertyCollection {
   void pushCurveSample(property_type curveIndexType, double value);
   // A measured value read from `text`: pushed into its curve, then stored.
   bool storeMeasured(cOxString& text, property_type valueType, property_type curveIndexType);
-  // The serial number as the unsigned 32-bit number it is; false when absent.
-  bool getSerialNumberText(std::string& text) const;
 };
 
 template <>

@@ -93,19 +93,28 @@ std::string cDevicePropertyCollection::getCurveName(property_type type, unsigned
   }
 }
 
-bool cDevicePropertyCollection::createModuleCurves(unsigned module, cZelCurveData& curves) {
-  const double t0 = nowInSeconds() - 1.0;
+std::string cDevicePropertyCollection::getCurveSectionName(unsigned module) const {
   std::string name = getModuleName(module);
   std::string description;
   if (getPropertyValueAsString(type_description_529, description)) name = description;
-  std::string serial;
-  const bool hasSerial = getSerialNumberText(serial);
-  if (name.empty()) {
-    if (!hasSerial) return false;
-    name = serial;
+  if (name.empty()) getSerialNumberText(name);
+  return name;
+}
+
+bool cDevicePropertyCollection::createModuleCurves(unsigned module, cZelCurveData& curves,
+                                                   cOxWpDataSection* earlier) {
+  const double t0 = nowInSeconds() - 1.0;
+  const std::string name = getCurveSectionName(module);
+  if (name.empty() || channels.empty()) return false;
+  if (curveSection == nullptr && earlier != nullptr) {
+    earlier->lockAndClearData();
+    curveSection = earlier;
   }
-  if (channels.empty()) return false;
-  if (curveSection == nullptr) curveSection = claimFreshSection(curves, name, serial);
+  if (curveSection == nullptr) {
+    std::string serial;
+    getSerialNumberText(serial);
+    curveSection = claimFreshSection(curves, name, serial);
+  }
   createSupervisionCurves(curves, t0);
   for (unsigned i = 0; i < channels.size(); ++i) {
     channels[i].createChannelCurves(curveSection, i, curves, t0);

@@ -512,4 +512,64 @@ TEST(ConnectionDataCurves, CreatesAndListsCurvesOfAllModules) {
   EXPECT_FALSE(data.createCurvesLocked(3, store, extra));
 }
 
+size_t openSections(ox3::cZelCurveData& store) {
+  ox3::cOxScopedLock lock(store.mutex());
+  return store.files().empty() ? 0 : store.files().front().sections().size();
+}
+
+unsigned samplesOfFirstCurve(cOxWpDataSection* section) {
+  ox3::cOxScopedLock lock(section->mutex());
+  return section->variables().at(0).getNumberOfValues();
+}
+
+// A reconnection empties the module list; the modules identified anew (in
+// any order) feed the sections their connection made for them, emptied,
+// and never a section of another connection.
+TEST(ConnectionDataCurves, ModulesIdentifiedAnewFeedTheirOwnSectionsAgain) {
+  ox3::cZelCurveData store;
+  store.setCurveBufferSize(16);
+  auto identify = [&](cConnectionData& data, const std::vector<int>& serials) {
+    data.moduleList.clear();
+    for (int serial : serials) {
+      cDevicePropertyCollection& module = data.moduleList.emplace_back();
+      module.createPropertyStringValue(dp::type_description_529, "ZUD");
+      if (serial >= 0) module.createPropertyIntegerValue(dp::type_serial_number_525, serial);
+      module.channels.resize(1);
+    }
+    data.createCurvesLocked(store);
+  };
+  cConnectionData data;
+  cConnectionData other;
+  identify(data, {-1, 8});
+  identify(other, {-1});
+  cOxWpDataSection* plain = data.moduleList[0].curveSection;
+  cOxWpDataSection* eight = data.moduleList[1].curveSection;
+  cOxWpDataSection* theirs = other.moduleList[0].curveSection;
+  ASSERT_EQ(3u, openSections(store));
+  data.moduleList[0].channels[0].setChannelMeasuredVoltage(5.0);
+  other.moduleList[0].channels[0].setChannelMeasuredVoltage(5.0);
+  EXPECT_EQ(3u, samplesOfFirstCurve(plain));
+
+  identify(data, {8, -1});
+  EXPECT_EQ(eight, data.moduleList[0].curveSection);
+  EXPECT_EQ(plain, data.moduleList[1].curveSection);
+  EXPECT_EQ(eight, data.moduleList[0].channels[0].curveSection);
+  EXPECT_EQ(2u, samplesOfFirstCurve(plain)) << "emptied, then the two gaps of a new curve";
+  EXPECT_EQ(3u, samplesOfFirstCurve(theirs)) << "another connection's curves go on";
+  EXPECT_EQ(3u, openSections(store));
+  {
+    ox3::cOxScopedLock lock(plain->mutex());
+    EXPECT_EQ(2u, plain->getNumberOfVariables());
+  }
+
+  // A module of another serial number, and a module whose section was let
+  // go of, get sections of their own.
+  plain->lockAndCloseSection();
+  identify(data, {-1, 9});
+  EXPECT_NE(plain, data.moduleList[0].curveSection);
+  EXPECT_NE(eight, data.moduleList[1].curveSection);
+  EXPECT_NE(theirs, data.moduleList[1].curveSection);
+  EXPECT_EQ(5u, openSections(store));
+}
+
 }  // namespace

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "base/dateAndTime.h"
+#include "devices/livedata/cZelCurveData.h"
 #include "devices/model/cZelMainData.h"
 #include "tests/devices/cReadingThreadTestSupport.h"
 #include "tests/devices/scpi/scpiTestSupport.h"
+#include "tests/support/oxTestLoopbackProxy.h"
 
 namespace ox3 {
 namespace {
@@ -297,6 +301,154 @@ TEST(cQuarnScpiDeviceWallClockTest, MisbehavingPeersOverTcp) {
     device.deviceVirtualStopReadingOfData();
     ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
   }
+}
+
+size_t count(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<size_t>(std::count(texts.begin(), texts.end(), text));
+}
+
+// What the curve store holds: its sections and the bytes of their rings.
+struct cStoreFigures {
+  size_t sections = 0;
+  size_t ringBytes = 0;
+  bool operator==(const cStoreFigures&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const cStoreFigures& f) {
+    return out << f.sections << " sections, " << f.ringBytes << " bytes of rings";
+  }
+};
+
+cStoreFigures storeFigures(cZelCurveData& curves) {
+  cStoreFigures figures;
+  cOxScopedLock lock(curves.mutex());
+  for (cOxWpDataFile& file : curves.files()) {
+    for (cOxWpDataSection& section : file.sections()) {
+      ++figures.sections;
+      for (const cOxWpDataVariable& variable : section.variables())
+        figures.ringBytes += (variable.xBuffer().capacity() + variable.yBuffer().capacity()) * sizeof(double);
+    }
+  }
+  return figures;
+}
+
+// The samples of one curve in time order: x values, then y values.
+std::vector<double> curveSamples(cOxWpDataSection& section, unsigned index) {
+  cOxScopedLock lock(section.mutex());
+  const cOxWpDataVariable& variable = section.variables().at(index);
+  std::vector<double> values(2 * variable.getNumberOfValues());
+  variable.copyDataLocked(ox_wp_data_double_parameterized_double, values.data(),
+                          static_cast<unsigned>(values.size() * sizeof(double)));
+  return values;
+}
+
+// The crate's flag in the device tree: "Connecting", "Connected" or "---".
+template <typename Device>
+std::string crateFlag(Device& device) {
+  std::vector<cDeviceProperty> flags;
+  device.deviceVirtualGenerateStatusFlags(cDeviceProperty(deviceProperty::type_crate), flags, cDataTreeOptions());
+  return flags.empty() ? std::string() : flags.front().text;
+}
+
+// A module on TCP behind a proxy of the test, polled by a device that
+// feeds a curve store.
+struct cProxiedModule {
+  cProxiedModule() {
+    device.mCallBack = &callBack;
+    device.initForNetworkScpi("network-scpi://127.0.0.1:" + std::to_string(proxy.port()));
+  }
+  ~cProxiedModule() {
+    device.deviceVirtualStopReadingOfData();
+    EXPECT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+  }
+  bool establishedTimes(size_t times) {
+    return eventually([&] { return count(callBack.texts(kChannelLog), "Connection established.") >= times; },
+                      std::chrono::seconds(30));
+  }
+
+  test::cScpiTcpModule module;
+  test::oxTestLoopbackProxy proxy{module.port};
+  cZelCurveData curves;
+  test::cRecordingCallBack callBack;
+  cQuarnScpiNetworkDevice device{curves};
+};
+
+// Every reconnection identifies the module anew. Its curves go on in the
+// section and the variables they had, emptied of the samples before the
+// reconnection, so the store holds no more than after the first connection.
+TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+  auto voltageCurve = [&](cOxWpDataSection*& section, int& index) {
+    cOxScopedLock lock(line.device.mMutex);
+    if (line.device.modules().empty() || line.device.modules()[0].channels.empty()) return false;
+    const cDevicePropertyCollection& channel = line.device.modules()[0].channels[0];
+    section = channel.curveSection;
+    return section != nullptr && channel.getPropertyValueAsInteger(deviceProperty::type_curve_index_4, index);
+  };
+  cOxWpDataSection* section = nullptr;
+  int index = -1;
+  ASSERT_TRUE(voltageCurve(section, index));
+  // The temperature curve comes with the first temperature reading.
+  ASSERT_TRUE(eventually([&] {
+    cOxScopedLock lock(line.device.mMutex);
+    int temperature = 0;
+    return line.device.modules()[0].getPropertyValueAsInteger(deviceProperty::type_curve_index_0, temperature);
+  }, std::chrono::seconds(30)));
+  const cStoreFigures first = storeFigures(line.curves);
+  ASSERT_EQ(first.sections, 1u);
+
+  for (size_t cycle = 1; cycle <= 3; ++cycle) {
+    SCOPED_TRACE(cycle);
+    const double dropped = static_cast<double>(get_time_stamp_ms_precision()) * 0.001;
+    line.proxy.dropLinks();
+    ASSERT_TRUE(line.establishedTimes(cycle + 1));
+    cOxWpDataSection* again = nullptr;
+    int indexAgain = -1;
+    ASSERT_TRUE(voltageCurve(again, indexAgain));
+    EXPECT_EQ(again, section);
+    EXPECT_EQ(indexAgain, index);
+    EXPECT_EQ(storeFigures(line.curves), first);
+    // The curve starts again: two gaps, then only readings of this connection.
+    const std::vector<double> samples = curveSamples(*section, static_cast<unsigned>(index));
+    const size_t n = samples.size() / 2;
+    ASSERT_GE(n, 2u);
+    EXPECT_TRUE(std::isnan(samples[n]) && std::isnan(samples[n + 1]));
+    for (size_t i = 2; i < n; ++i) EXPECT_GT(samples[i], dropped);
+  }
+  EXPECT_EQ(line.proxy.clients(), 4u);
+}
+
+// A line that goes quiet while it stays open: the connection is given up
+// once more than five queries in a row went without an answer, each after
+// three receives of the socket's wait time. The wait is shortened here; the
+// counts are what is checked.
+TEST(cQuarnScpiDeviceWallClockTest, StalledLineIsGivenUpAfterSixUnansweredQueries) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  line.device.mSocket.timeOutSeconds = 0;
+  line.device.mSocket.timeOutMicroseconds = 50000;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+  EXPECT_EQ(crateFlag(line.device), "Connected");
+
+  line.proxy.stall(true);
+  unsigned unanswered = 0;
+  std::string flag;
+  ASSERT_TRUE(eventually([&] {
+    flag = crateFlag(line.device);
+    unanswered = line.proxy.unansweredRequests();  // read after the flag
+    return flag != "Connected";
+  }, std::chrono::seconds(30)));
+  EXPECT_EQ(flag, "Connecting");
+  // The sixth may be the first of a step's two queries, which both go out.
+  EXPECT_GE(unanswered, 6u);
+  EXPECT_LE(unanswered, 7u);
+  EXPECT_EQ(count(line.callBack.texts(kChannelLog), "Connection lost."), 1u);
+
+  line.proxy.stall(false);
+  EXPECT_TRUE(line.establishedTimes(2));
+  EXPECT_EQ(crateFlag(line.device), "Connected");
 }
 
 TEST(cQuarnScpiDeviceTest, RegistryAndGuiOperations) {
