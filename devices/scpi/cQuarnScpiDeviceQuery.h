@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 #include "devices/scpi/cQuarnScpiDevice.h"
 
@@ -17,6 +19,10 @@ constexpr unsigned kReadWaitMs = 10;
 constexpr unsigned kSerialEmptyReads = 300;
 constexpr unsigned kTcpEmptyReads = 3;
 constexpr const char* kLineEnd = "\r\n";
+// An answer of a module is a few hundred bytes; a peer that goes on sending
+// without a line end is given up at this length instead of being buffered
+// for as long as it sends.
+constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
 
 inline bool isZavKind(unsigned kind) {
   return kind == zel::interface_zav || kind == zel::interface_zav_avoiding_timeout;
@@ -153,6 +159,13 @@ bool cQuarnScpiDevice<Interface>::readSerialImpl(cOxString& answer, unsigned int
       continue;
     }
     answer += piece;
+    if (answer.size() > scpi::kMaxAnswerBytes) {
+      this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed: more than " +
+                                   std::to_string(scpi::kMaxAnswerBytes) +
+                                   " bytes came without the end of the answer.");
+      answer.clear();
+      return false;
+    }
     lines += static_cast<unsigned>(std::count(piece.begin(), piece.end(), '\n'));
     empty = 0;
   }

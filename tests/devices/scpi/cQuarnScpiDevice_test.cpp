@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -90,6 +95,38 @@ TEST(cQuarnScpiDeviceTest, SimulatedModuleAnswersLines) {
   EXPECT_EQ(test::simulatedReply(agent, ":READ:CHAN:CONT? (@2)"), "40\r\n");
   EXPECT_EQ(test::simulatedReply(agent, ":CONF:RAMP:VOLT 5%/s;:READ:RAMP:VOLT?"), "5%/s\r\n");
   EXPECT_EQ(test::simulatedReply(agent, ":READ:MOD:CHAN?"), "16\r\n");
+}
+
+// A far end that sends without ever ending its answer: the query gives up
+// at a bounded length instead of buffering for as long as bytes come.
+TEST(cQuarnScpiDeviceTest, AnAnswerWithoutItsLineEndIsGivenUpAtABoundedLength) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  constexpr std::size_t kSenderEnd = 1 << 20;
+  std::atomic<bool> stop{false};
+  std::size_t sent = 0;
+  ::fcntl(line.masterFd, F_SETFL, ::fcntl(line.masterFd, F_GETFL) | O_NONBLOCK);
+  std::thread babbler([&] {
+    const std::string block(4096, 'x');
+    pollfd out{line.masterFd, POLLOUT, 0};
+    while (!stop && sent < kSenderEnd) {
+      if (::poll(&out, 1, 20) <= 0) continue;
+      const ssize_t n = ::write(line.masterFd, block.data(), block.size());
+      if (n > 0) sent += static_cast<std::size_t>(n);
+    }
+  });
+  cQuarnScpiSerialDevice device;
+  device.mInterfaceType = zel::interface_zav;
+  ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
+  cOxString answer;
+  const int result = device.query(":READ:MOD:CHAN?", answer);
+  stop = true;
+  babbler.join();
+  EXPECT_EQ(result, device.queryNoAnswer);
+  EXPECT_TRUE(answer.empty());
+  EXPECT_LT(sent, kSenderEnd) << "the query read on to the sender's end";
+  EXPECT_EQ(device.mQueryFailureCount, 1u);
+  device.closeSerialBus();
 }
 
 // The query layer over a pty: the far end echoes the line, then answers.
