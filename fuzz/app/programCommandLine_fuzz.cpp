@@ -20,8 +20,9 @@ std::string lowered(std::string text) {
 }
 
 // The option an error names: one of the words, or "--" and a word the
-// parser took from the line (in any case; a quote opened in one word runs
-// on over the words after it, up to the end of the line).
+// parser took from the line (in any case). The parser reads the words as
+// one line, a word with a blank in double quotes, so a quote opened in one
+// word runs on over the words after it.
 bool namesAWordOfTheLine(const std::string& error, const std::vector<std::string>& words) {
   const std::string prefix = "unknown option ";
   if (error.compare(0, prefix.size(), prefix) != 0) return false;
@@ -29,7 +30,7 @@ bool namesAWordOfTheLine(const std::string& error, const std::vector<std::string
   std::string line;
   for (size_t i = 1; i < words.size(); ++i) {
     if (words[i] == option) return true;
-    line += words[i] + ' ';
+    line += (words[i].find(' ') == std::string::npos ? words[i] : '"' + words[i] + '"') + ' ';
   }
   const size_t last = option.find_last_not_of(' ');
   return option.size() > 2 && last != std::string::npos &&
