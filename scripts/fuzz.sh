@@ -13,6 +13,11 @@
 # harness side by side (default 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The harnesses of the widget libraries open GTK; without a display they
+# do nothing, so they get a virtual one.
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$PWD/scripts/fuzz.sh" "$@"
+fi
 seconds=${1:-60}
 only=${2:-}
 jobs=${OX_FUZZ_JOBS:-1}

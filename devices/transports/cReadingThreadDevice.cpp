@@ -35,13 +35,15 @@ cReadingThreadDevice::cReadingThreadDevice(const cReadingThreadDevice& other)
     : cDevice(other),
       cOxThread(other),
       mStopReading(other.mStopReading.load()),
-      mJoinLimitMs(other.mJoinLimitMs) {}
+      mJoinLimitMs(other.mJoinLimitMs),
+      mWaitClock(other.mWaitClock) {}
 
 cReadingThreadDevice& cReadingThreadDevice::operator=(const cReadingThreadDevice& other) {
   if (this == &other) return *this;
   cDevice::operator=(other);
   mStopReading = other.mStopReading.load();
   mJoinLimitMs = other.mJoinLimitMs;
+  mWaitClock = other.mWaitClock;
   return *this;
 }
 
@@ -93,7 +95,7 @@ bool cReadingThreadDevice::waitUnlessStopRequested(unsigned milliseconds) const 
   while (remaining > 0) {
     if (checkStopRequested()) return true;
     const unsigned slice = std::min(remaining, kStopPollSliceMs);
-    sleepMs(slice);
+    mWaitClock->pass(slice);
     remaining -= slice;
   }
   return checkStopRequested();

@@ -6,6 +6,7 @@
 
 #include "base/cOxThread.h"
 #include "devices/model/cDevice.h"
+#include "devices/transports/cDeviceWaitClock.h"
 
 namespace ox3 {
 
@@ -61,6 +62,10 @@ class cReadingThreadDevice : public cDevice, public cOxThread {
   bool checkReadingThreadIsRunning() const;
   unsigned getJoinLimit() const { return mJoinLimitMs; }
 
+  // The clock that passes the waits of waitUnlessStopRequested; the real
+  // one unless set. Copies keep it.
+  void setWaitClock(const cDeviceWaitClock& clock) { mWaitClock = &clock; }
+
   // Sleeps up to `milliseconds` in short slices; returns true as soon as a
   // stop is asked. For every wait of a read step.
   bool waitUnlessStopRequested(unsigned milliseconds) const;
@@ -92,6 +97,7 @@ class cReadingThreadDevice : public cDevice, public cOxThread {
 
   std::atomic<bool> mStopReading{false};
   unsigned mJoinLimitMs;
+  const cDeviceWaitClock* mWaitClock = &cDeviceWaitClock::real();
   std::string mLastStepFailure;  // reading thread only
 };
 

@@ -8,7 +8,8 @@
 // stands in for the module's answer, with the answer's line ends kept, so
 // that every read completes without waiting out its time-out. Once the
 // lines are used up the module answers for itself. Our device runs its
-// cycle steps; none may crash, and the steps must return.
+// cycle steps; none may crash, and the steps must return. Its waits pass on
+// a faster clock that ends them once the line has bytes to read.
 
 #include <fcntl.h>
 #include <poll.h>
@@ -30,6 +31,7 @@
 #include "devices/serial/cQuarnDizDevice.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
 #include "devices/serial/cVorlekHa51Device.h"
+#include "fuzz/devices/fuzzWaitClock.h"
 
 namespace {
 
@@ -167,10 +169,12 @@ template <class Device>
 void serialFamily(const ptyLine& line, Device& module, framing kind, bool probe, std::vector<std::string> standIns,
                   zel::device_interface_type interface) {
   garblingModule far(line, kind, std::move(standIns), answeredBy(module, kind == framing::plainEcho));
+  const fuzzWaitClock clock(line.slave);
   // Mirrored framing is probed a byte at a time, 10 ms each: seconds per
   // input, so only the plain framings are probed.
   if (probe && kind != framing::mirrored) {
     ox3::cSerialDevice scanner;
+    scanner.setWaitClock(clock);
     const int fd = ::open(line.slaveName.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
     if (fd >= 0) scanner.getModuleType(fd, interface);
     scanner.closeFileDesciptor();
@@ -178,6 +182,7 @@ void serialFamily(const ptyLine& line, Device& module, framing kind, bool probe,
   }
   ox3::cZelCurveData curves;
   Device device(curves);
+  device.setWaitClock(clock);
   device.mPortName = line.slaveName;
   device.mInterfaceType = interface;
   runCycles(device, 24);
@@ -224,7 +229,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       ox3::cQuarnScpiSerialDevice module;
       module.createAgent(24, 0);
       garblingModule far(line, framing::echoThenAnswer, std::move(standIns), answeredBy(module, false));
+      const fuzzWaitClock clock(line.slave);
       ox3::cQuarnScpiSerialDevice device;
+      device.setWaitClock(clock);
       device.mPortName = line.slaveName;
       device.mInterfaceType = zel::interface_zav;
       runCycles(device, 24);

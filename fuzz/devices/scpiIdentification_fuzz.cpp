@@ -4,7 +4,8 @@
 // line (a pty) to a device that reads one answer line per query, so the
 // identification runs through "*IDN?", "*INSTR?" and the firmware queries
 // on whatever arrives. The device keeps at most one module; the number
-// forms of the answers are read as well.
+// forms of the answers are read as well. The device's waits pass on a
+// faster clock that ends them once the line has bytes to read.
 
 #include <pty.h>
 #include <termios.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "devices/scpi/quarnScpiDevices.h"
+#include "fuzz/devices/fuzzWaitClock.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
@@ -42,7 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ::tcsetattr(slave, TCSANOW, &raw);
   (void)!::write(master, answers.data(), answers.size() < 4000 ? answers.size() : 4000);
   {
+    const fuzzWaitClock clock(slave);
     ox3::cQuarnScpiSerialDevice device;
+    device.setWaitClock(clock);
     // A network kind reads one line per answer and gives up after three
     // empty reads, which keeps a run short.
     device.mInterfaceType = zel::interface_network_scpi;

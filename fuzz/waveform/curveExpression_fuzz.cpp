@@ -1,6 +1,6 @@
 // Calculator expressions evaluated against loaded curves: every curve form
 // (lookups, indexing, definitions, writes into curves, waveform calls) on
-// hostile text.
+// hostile text, with the runaway bounds lowered.
 
 #include <cstdint>
 #include <string>
@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   cWaveformExpressionEvaluator evaluator;
   evaluator.initStd();
+  // Bounds a tenth of the calculator's own or less: a runaway evaluation
+  // meets them just the same, in milliseconds instead of seconds.
+  evaluator.setAllowances({200, 200, 5000});
   evaluator.setDataFile(&file);
   evaluator.setTargetSection(target);
   evaluator.insertLoadedCurve("c", cPostProcessCurveDescription(section, real));

@@ -1,5 +1,6 @@
 // Expression test scripts: command words, expressions and expected values
-// read by the calculator's test-script runner.
+// read by the calculator's test-script runner, with the runaway bounds
+// lowered.
 
 #include <unistd.h>
 
@@ -18,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
   cWaveformExpressionEvaluator evaluator;
+  // Bounds a tenth of the calculator's own or less: a runaway evaluation
+  // meets them just the same, in milliseconds instead of seconds.
+  evaluator.setAllowances({200, 200, 5000});
   evaluator.executeTestFile(path);
   std::remove(path.c_str());
   return 0;

@@ -95,7 +95,7 @@ int cWaveformExpressionEvaluator::evaluateSubExpressions(cWaveformExpression& no
 
 int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
   if (m_boundPassed) return op_failure;
-  if (m_evaluationDepth >= maxEvaluationDepth) {
+  if (m_evaluationDepth >= m_allowances.evaluationDepth) {
     passBound("The expression is nested too deeply.");
     return op_failure;
   }
@@ -107,8 +107,9 @@ int cWaveformExpressionEvaluator::evaluate(cWaveformExpression& node) {
 
 bool cWaveformExpressionEvaluator::admitCopy(const cWaveformExpression& tree, const char* message) {
   size_t nodes = 0;
-  const size_t left = maxExpressionNodes - std::min(m_copiedNodes, maxExpressionNodes);
-  if (!fitsWithin(tree, left, maxExpressionDepth, nodes)) {
+  const size_t allowed = m_allowances.expressionNodes;
+  const size_t left = allowed - std::min(m_copiedNodes, allowed);
+  if (!fitsWithin(tree, left, m_allowances.expressionDepth, nodes)) {
     passBound(message);
     return false;
   }

@@ -19,7 +19,8 @@ namespace ox3 {
 // deep. Evaluation nests at most maxEvaluationDepth levels; a tree put in
 // place of a name or call, or stored by an assignment, has at most
 // maxExpressionDepth levels, and the trees put in place or stored during one
-// top-level evaluation have together at most maxExpressionNodes nodes: so a
+// top-level evaluation have together at most maxExpressionNodes nodes
+// (these are the default allowances; setAllowances lowers them): so a
 // name that refers to itself, however it is evaluated again, ends with a
 // message instead of growing without end. Past any of these bounds the whole
 // top-level evaluation fails at once. One
@@ -31,15 +32,27 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   static constexpr size_t maxExpressionDepth = 2000;
   static constexpr size_t maxExpressionNodes = 100000;
 
+  // The bounds of one calculator, the constants above unless set.
+  struct cAllowances {
+    int evaluationDepth = maxEvaluationDepth;
+    size_t expressionDepth = maxExpressionDepth;
+    size_t expressionNodes = maxExpressionNodes;
+  };
+
   cWaveformExpressionEvaluator();
+
+  // Smaller bounds end a runaway evaluation sooner (a fuzz run); they
+  // hold from the next top-level evaluation on.
+  void setAllowances(const cAllowances& allowances) { m_allowances = allowances; }
+  const cAllowances& getAllowances() const { return m_allowances; }
 
   // Resets the substitution depth and the flags, then evaluates.
   op_type topLevelEvaluate(cWaveformExpression& node);
   // The same after discarding the temporary curves when asked to.
   op_type topLevelEvaluate(cWaveformExpression& node, bool clearTemporaryCurves);
   op_type recursiveEvaluate(cWaveformExpression& node) override { return evaluate(node); }
-  // 1, after "The expression is nested too deeply.", at more than
-  // maxEvaluationDepth nested evaluations; 1 without a message once the
+  // 1, after "The expression is nested too deeply.", at more than the
+  // allowed depth of nested evaluations; 1 without a message once the
   // top-level evaluation has passed a bound.
   op_type evaluate(cWaveformExpression& node);
   // Evaluates the operands in order; stops with 1 at the first failure.
@@ -201,6 +214,7 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
 
   int m_substitutionDepth = 0;
   int m_maxSubstitutionDepth = 100;
+  cAllowances m_allowances;
   int m_evaluationDepth = 0;
   size_t m_copiedNodes = 0;
   bool m_boundPassed = false;

@@ -10,6 +10,9 @@ namespace {
 constexpr double kCompareTolerance = 1e-10;
 
 bool numbersMatch(double a, double b) {
+  // Equal infinities (a number past the range of a double) leave no
+  // finite difference to weigh.
+  if (a == b) return true;
   const double difference = std::fabs(a - b);
   if (difference <= kCompareTolerance) return true;
   const double scale = a == 0.0 ? std::fabs(b) : std::fabs(a);
@@ -84,8 +87,14 @@ bool cCsvFileComparison::parseDataString(Iterator& pos, const Iterator& end,
                                          std::string& text) const {
   text.clear();
   const Iterator saved = pos;
-  const bool ok = pos < end && *pos == '"' ? parseStringWithQuotes(pos, end, text)
-                                           : parseLineUntil(pos, end, text, ',');
+  bool ok = false;
+  if (pos < end && *pos == '"') {
+    ok = parseStringWithQuotes(pos, end, text);
+  } else {
+    // Every byte counts, so that units such as "µs" compare as they stand.
+    for (; pos < end && *pos != ',' && !tableText::isLineEnd(*pos); ++pos) text += *pos;
+    ok = !text.empty();
+  }
   if (!ok) pos = saved;
   return ok;
 }

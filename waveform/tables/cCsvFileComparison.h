@@ -19,7 +19,8 @@ class cCsvFileComparison : public cParserBase<cParserBaseFileIterator> {
   // 0 same, 3 different, 4 a file cannot be opened (returnCode values).
   int compareFiles(const std::string& path1, const std::string& path2);
   int compareFiles(cParserBaseFileIteratorHandler& first, cParserBaseFileIteratorHandler& second);
-  // One text cell: a double-quoted word, or printable text up to a comma.
+  // One text cell: a double-quoted word, or any bytes up to a comma or the
+  // line's end.
   bool parseDataString(Iterator& pos, const Iterator& end, std::string& text) const;
 
  private:

@@ -48,6 +48,22 @@ TEST_F(CsvComparisonTest, EmptyCellsMatchOnlyEmptyCells) {
   EXPECT_EQ(compare("1.5abc,\"x y\"\n", "1.5abc,\"x y\"\n"), 0);
 }
 
+// A file is the same table as itself whatever its cells hold: text beyond
+// printable ASCII (units, names in UTF-8, control bytes) and numbers past
+// the range of a double.
+TEST_F(CsvComparisonTest, AFileMatchesItself) {
+  const std::string tables[] = {
+      "t (\xC2\xB5s),U (mV)\n0,1.5\n",
+      "name,value\nR\xE9sistance,1\n\"x\xFA y\",2\n",
+      "a,\x01" "b,c\n1,2,3\n",
+      "x,y\n1e308,-1e308\n1e999,-1e999\n",
+  };
+  for (const std::string& table : tables) EXPECT_EQ(compare(table, table), 0) << table;
+  EXPECT_EQ(compare("t (\xC2\xB5s)\n0\n", "t (ms)\n0\n"), 3);
+  EXPECT_EQ(compare("x\n1e999\n", "x\n-1e999\n"), 3);
+  EXPECT_EQ(compare("x\n1e999\n", "x\n1e308\n"), 3);
+}
+
 TEST_F(CsvComparisonTest, MissingFiles) {
   test::writeFile(scratch / "a.csv", "1\n");
   cCsvFileComparison comparison;
