@@ -68,6 +68,16 @@ class cOxReplacingFile::cBuffer : public std::streambuf {
     return traits_type::not_eof(c);
   }
   int sync() override { return drain() ? 0 : -1; }
+  // Writers that fill in a size or a count later seek back to it.
+  pos_type seekoff(off_type offset, std::ios_base::seekdir direction, std::ios_base::openmode) override {
+    if (!drain()) return pos_type(off_type(-1));
+    const int whence = direction == std::ios_base::beg ? SEEK_SET : direction == std::ios_base::cur ? SEEK_CUR : SEEK_END;
+    const off_t at = ::lseek(m_fd, static_cast<off_t>(offset), whence);
+    return at < 0 ? pos_type(off_type(-1)) : pos_type(off_type(at));
+  }
+  pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
+    return seekoff(off_type(position), std::ios_base::beg, mode);
+  }
 
  private:
   bool drain() {
@@ -179,6 +189,7 @@ bool cOxReplacingFile::commit() {
 }
 
 void cOxReplacingFile::discard(int error) {
+  if (m_buffer && m_buffer->error() != 0) noteFailure(m_buffer->error());
   if (error != 0) noteFailure(error);
   closeDescriptor();
   if (!m_temporary.empty() && !m_direct) ::unlink(m_temporary.c_str());

@@ -45,8 +45,8 @@ class cOxReplacingFile {
   // temporary file over the target. False, with the temporary file removed
   // and the target untouched, when any step fails or a write before failed.
   bool commit();
-  // Removes the temporary file; error (an errno value, 0 for none) becomes
-  // the reason when no other is known yet.
+  // Removes the temporary file; a failed write through stream(), else error
+  // (an errno value, 0 for none), becomes the reason when none is known yet.
   void discard(int error = 0);
 
   // The reason of the first failure; empty while none happened.

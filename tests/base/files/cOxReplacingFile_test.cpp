@@ -52,6 +52,20 @@ TEST(cOxReplacingFile, CommitReplacesTheFileAndKeepsItsMode) {
   EXPECT_EQ(entriesIn(temp.path()), 1u);
 }
 
+TEST(cOxReplacingFile, AWriterMaySeekBackToFillInACount) {
+  oxTestTempDirectory temp;
+  cOxReplacingFile file((temp / "counted.raw").string());
+  std::ostream& out = file.stream();
+  out << "count=??;data";
+  const std::streampos end = out.tellp();
+  out.seekp(6);
+  out << "42";
+  out.seekp(end);
+  out << "!";
+  ASSERT_TRUE(file.commit()) << file.failure();
+  EXPECT_EQ(readWholeFile(temp / "counted.raw"), "count=42;data!");
+}
+
 TEST(cOxReplacingFile, ANewFileTakesTheAskedModeLessTheUmask) {
   oxTestTempDirectory temp;
   const mode_t mask = ::umask(022);
