@@ -248,8 +248,8 @@ TEST_F(cCurveFileExporterSpi3Test, UnreadableCurvesAreRefusedBeforeTheSectionIsW
     EXPECT_THROW(writer.finishSection(s), cCurveFileExporterException);
     EXPECT_EQ(readBytes(used.back()), before);
   }
-  // A section of another analysis is written under the plot name of its
-  // kind, one of no kind SPICE3 names under a neutral one.
+  // Every section is written under its own name as the plot name, whatever
+  // its kind.
   cCurvePlotDataSection& dc = addSweptSection(root, "dc1", curvePlotDataSection::dc, "v", curvePlotDataType::volt,
                                               {0, 1});
   addCurve(root, dc, "i", kind::data_double, curvePlotDataType::ampere, std::vector<double>{1, 2});
@@ -262,9 +262,9 @@ TEST_F(cCurveFileExporterSpi3Test, UnreadableCurvesAreRefusedBeforeTheSectionIsW
   const std::string text = readBytes(used.back());
   EXPECT_EQ(text.substr(0, before.size()), before);
   EXPECT_EQ(text.substr(before.size()),
-            "Plotname: DC transfer characteristic\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
+            "Plotname: dc1\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
             "Command: Vantor\nVariables:\n\t0\tv\tV\n\t1\ti\tA\nValues:\n0\t0\n\t1\n1\t1\n\t2\n"
-            "Plotname: Waveform Data\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
+            "Plotname: Transient Analysis\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
             "Command: Vantor\nVariables:\n\t0\tx\tnotype\n\t1\ty\tnotype\nValues:\n0\t0\n\t3\n1\t1\n\t4\n");
 }
 
