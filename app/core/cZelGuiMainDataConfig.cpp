@@ -4,11 +4,11 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelSettingsRecords.h"
 #include "base/cBaseInfoCommon.h"
+#include "base/settings/settingsSaveFailure.h"
 
 namespace {
 
@@ -21,19 +21,6 @@ using zelSettingsRecords::recordKeys;
 void openForWriting(ox3::cDataBaseInterface& store, const std::string& path) {
   store.open(path, db::flagReadWriteMakePath);
   ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
-}
-
-std::string reasonOf(const ox3::cDataBaseInterface& store, const std::exception& error) {
-  const std::string failure = store.lastFailure();
-  return failure.empty() ? std::string(error.what()) : failure;
-}
-
-// Settings that cannot be written would otherwise go at the close without
-// a word: the Messages page and standard error both tell which file and why.
-void reportUnsavedConfiguration(ox3::cOxLogger& log, const std::string& path, const std::string& reason) {
-  const std::string text = "Could not save configuration to " + path + " (" + reason + ").";
-  log.warnMsg(text);
-  std::cerr << text << std::endl;
 }
 
 }  // namespace
@@ -173,7 +160,7 @@ bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
     if (ox3::cZelMainData::saveToConfig(store, log)) saved = true;
     store.close();
   } catch (const std::exception& error) {
-    reportUnsavedConfiguration(log, getConfigFileName(), reasonOf(store, error));
+    ox3::settingsSaveFailure::report(log, getConfigFileName(), ox3::settingsSaveFailure::reasonOf(store, error));
   }
   return saved;
 }
@@ -185,7 +172,7 @@ bool cZelGuiMainData::saveToConfig(ox3::cDataBaseInterface& store, ox3::cOxLogge
     putRecord(store, getDbType(), store);
   } catch (const std::exception& error) {
     // The changed mark stays, so the next chance saves again.
-    reportUnsavedConfiguration(log, getConfigFileName(), reasonOf(store, error));
+    ox3::settingsSaveFailure::report(log, getConfigFileName(), ox3::settingsSaveFailure::reasonOf(store, error));
     return false;
   }
   mFlagOptionsChanged = false;
