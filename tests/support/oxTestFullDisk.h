@@ -45,6 +45,14 @@ class oxTestFullDisk {
     out.close();
     return !out.fail();
   }
+  // Entries of the disk's root, the filler included: a writer that left a
+  // temporary file behind shows here.
+  size_t entries() const {
+    size_t n = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(point_, error), end; !error && it != end; it.increment(error)) ++n;
+    return n;
+  }
   // Takes every free page; true once a write fails for want of space.
   bool fill() const {
     const int fd = ::open((point_ / ".filler").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);

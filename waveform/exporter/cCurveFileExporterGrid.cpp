@@ -163,7 +163,7 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
   bool written = false;
   try {
     if (replacing && !replacing->isOpen()) {
-      options.errorMsg("Failed to open the file \"" + fileName + "\" (" + replacing->failure() + ").");
+      options.errorMsg("Failed to open the file \"" + fileName + "\".");
       return rc_failed;
     }
     {

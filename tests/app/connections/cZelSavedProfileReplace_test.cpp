@@ -53,9 +53,7 @@ TEST(SavedProfileReplace, AFullDiskKeepsTheOlderProfile) {
   cZelSavedProfile loaded;
   ASSERT_TRUE(loaded.loadFromFile(file));
   EXPECT_EQ(loaded.modules.size(), 1u);
-  size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.path())) ++entries;
-  EXPECT_EQ(entries, 2u) << "no temporary file is left";
+  EXPECT_EQ(disk.entries(), 2u) << "no temporary file is left";
 }
 
 }  // namespace

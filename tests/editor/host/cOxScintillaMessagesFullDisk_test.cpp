@@ -22,9 +22,7 @@ TEST(cOxScintillaMessagesFullDisk, AFailedSaveKeepsTheOldFile) {
   EXPECT_FALSE(f.view->SaveFile((disk / "notes.txt").string()));
   EXPECT_TRUE(f.view->GetModify());
   EXPECT_EQ(editorReadBytes((disk / "notes.txt").string()), old);
-  size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.path())) ++entries;
-  EXPECT_EQ(entries, 2u);
+  EXPECT_EQ(disk.entries(), 2u);
 }
 
 }  // namespace

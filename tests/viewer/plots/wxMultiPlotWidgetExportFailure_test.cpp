@@ -35,9 +35,7 @@ TEST_F(multiPlotExportFailureTest, AFullDiskKeepsTheOldPicture) {
     EXPECT_NE(errors[0].find("No space left on device"), std::string::npos) << errors[0];
     EXPECT_EQ(errors[1], "Failed to export shown curves to \"" + target + "\".");
   }
-  size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.path())) ++entries;
-  EXPECT_EQ(entries, cases.size() + 1) << "no temporary file is left";
+  EXPECT_EQ(disk.entries(), cases.size() + 1) << "no temporary file is left";
 }
 
 // A page that was never on screen has no size to draw at: no 1x1 picture,

@@ -44,9 +44,7 @@ TEST_F(tableFixture, AnExportOnAFullDiskKeepsTheOldFileAndLogsWhy) {
     const std::string line = std::string(c.failure) + " \"" + target + "\" (No space left on device).";
     EXPECT_TRUE(rootSink.has(3, line)) << line << "\n" << rootSink.all();
   }
-  size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(disk.path())) ++entries;
-  EXPECT_EQ(entries, std::size(cases) + 1) << "no temporary file is left";
+  EXPECT_EQ(disk.entries(), std::size(cases) + 1) << "no temporary file is left";
 }
 
 }  // namespace

@@ -44,12 +44,7 @@ TEST(cCurveFileExporterSpi3PlotName, TheSectionsNameIsThePlotNameAndReadsBackWit
                                                curvePlotDataType::second, {0, 1e-7, 2e-7});
     addCurve(root, s, "v(out)", kind::data_double, curvePlotDataType::volt, std::vector<double>{1, 2, 3});
     std::list<std::string> names;
-    std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
-    if (binary) {
-      writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
-    } else {
-      writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
-    }
+    const std::unique_ptr<cCurveFileExporterSpi3Ascii> writer = spi3Writer(binary, names);
     ASSERT_EQ(writer->open((dir / (binary ? "own-bin" : "own-ascii")).string()), rc_ok);
     writer->finishSection(s);
     writer->close();

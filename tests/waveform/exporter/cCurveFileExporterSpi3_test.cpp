@@ -180,12 +180,7 @@ TEST_F(cCurveFileExporterSpi3Test, AcSectionsWriteComplexValues) {
   for (const bool binary : {false, true}) {
     SCOPED_TRACE(binary);
     std::list<std::string> names;
-    std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
-    if (binary) {
-      writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
-    } else {
-      writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
-    }
+    const std::unique_ptr<cCurveFileExporterSpi3Ascii> writer = spi3Writer(binary, names);
     ASSERT_EQ(writer->open((dir / "ac").string()), rc_ok);
     writer->finishSection(s);
     writer->close();
@@ -299,12 +294,7 @@ TEST_F(cCurveFileExporterSpi3Test, AFailedWriteThrowsAndRemovesTheFile) {
     const std::string path = (dir / (binary ? "full.spi3" : "full.spi3asc")).string();
     const int code = runWithFileSizeLimit(1024, [&] {
       std::list<std::string> names;
-      std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
-      if (binary) {
-        writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
-      } else {
-        writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
-      }
+      const std::unique_ptr<cCurveFileExporterSpi3Ascii> writer = spi3Writer(binary, names);
       if (writer->open((dir / "full").string()) != rc_ok) return 1;
       try {
         writer->exportSection(s);
@@ -346,12 +336,7 @@ TEST_F(cCurveFileExporterSpi3Test, NgspiceSectionsOfEveryKindWriteAndReadBack) {
     for (const bool binary : {false, true}) {
       SCOPED_TRACE(std::to_string(kind) + (binary ? " binary" : " ascii"));
       std::list<std::string> names;
-      std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
-      if (binary) {
-        writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
-      } else {
-        writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
-      }
+      const std::unique_ptr<cCurveFileExporterSpi3Ascii> writer = spi3Writer(binary, names);
       const std::string base = (dir / ("kind" + std::to_string(kind))).string();
       ASSERT_EQ(writer->open(base), rc_ok);
       writer->finishSection(*section);
