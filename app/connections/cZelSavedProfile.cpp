@@ -1,15 +1,11 @@
 #include "app/connections/cZelSavedProfile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <exception>
 #include <filesystem>
 
 #include "app/core/zelSettingsRecords.h"
 #include "app/core/zelTreeOptions.h"
+#include "base/files/cOxReplacingFile.h"
 #include "base/settings/cDataBaseInterface.h"
 #include "devices/model/cDevice.h"
 
@@ -254,29 +250,23 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName) {
   const fs::path target(fileName);
   std::error_code error;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
-  // The temporary file is made exclusively beside the target, so the
-  // rename replaces the target in one step on the same file system.
-  std::string pattern = (target.has_parent_path() ? target.parent_path() / "" : fs::path()).string() + "." +
-                        target.filename().string() + ".XXXXXX";
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) return false;
-  ::close(fd);
+  ox3::cOxReplacingFile replacing(fileName);
+  if (!replacing.isOpen()) return false;
+  const std::string& temporary = replacing.temporaryName();
   bool written = false;
   try {
-    ox3::cDataBaseInterface store(pattern, db::flagReadWrite);
+    ox3::cDataBaseInterface store(temporary, db::flagReadWrite);
     store.emptyBuffer();
     serialize(store);
     const unsigned long long key = zelSettingsRecords::putRecord(store, getDbType(), store);
     store.close();
     // Only a file that reads back may replace the old profile.
     cZelSavedProfile check;
-    written = key != 0 && check.loadFromFile(pattern);
+    written = key != 0 && check.loadFromFile(temporary);
   } catch (const std::exception&) {
     written = false;
   }
-  if (written && std::rename(pattern.c_str(), fileName.c_str()) == 0) return true;
-  ::unlink(pattern.c_str());
-  return false;
+  return written && replacing.commit();
 }
 
 bool cZelSavedProfile::loadFromFile(const std::string& fileName) {

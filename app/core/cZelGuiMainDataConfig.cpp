@@ -8,6 +8,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelSettingsRecords.h"
 #include "base/cBaseInfoCommon.h"
+#include "base/settings/settingsSaveFailure.h"
 
 namespace {
 
@@ -152,13 +153,14 @@ bool cZelGuiMainData::loadFromConfig(ox3::cDataBaseInterface& store, ox3::cOxLog
 
 bool cZelGuiMainData::saveToConfig(ox3::cOxLogger& log) {
   bool saved = false;
+  ox3::cDataBaseInterface store;
   try {
-    ox3::cDataBaseInterface store;
     openForWriting(store, getConfigFileName());
     saved = saveToConfig(store, log);
     if (ox3::cZelMainData::saveToConfig(store, log)) saved = true;
     store.close();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
+    ox3::settingsSaveFailure::report(log, getConfigFileName(), ox3::settingsSaveFailure::reasonOf(store, error));
   }
   return saved;
 }
@@ -168,9 +170,9 @@ bool cZelGuiMainData::saveToConfig(ox3::cDataBaseInterface& store, ox3::cOxLogge
     store.emptyBuffer();
     serialize(store);
     putRecord(store, getDbType(), store);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     // The changed mark stays, so the next chance saves again.
-    log.warnMsg("Could not save configuration.");
+    ox3::settingsSaveFailure::report(log, getConfigFileName(), ox3::settingsSaveFailure::reasonOf(store, error));
     return false;
   }
   mFlagOptionsChanged = false;

@@ -122,7 +122,8 @@ class cOxFilePath : public cOxLogger {
   // not visited, so a directory holding one cannot be removed.
   bool deleteDirectory();
   // Copies the bytes (not permissions or times). Copying onto the same file
-  // succeeds without writing. Any failed read, write or close gives false.
+  // succeeds without writing. Any failed read, write or close gives false,
+  // with an older target left as it was.
   bool copyToFile(std::string& target);
   bool loadFromFile(cOxString& text);
 

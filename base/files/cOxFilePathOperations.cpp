@@ -9,6 +9,7 @@
 
 #include "base/files/cOxFilePath.h"
 #include "base/files/cOxFilePathIterator.h"
+#include "base/files/cOxReplacingFile.h"
 #include "base/text/cWildCardPatternMatch.h"
 
 namespace ox3 {
@@ -47,19 +48,6 @@ class cFileDescriptor {
  private:
   int m_fd;
 };
-
-bool writeAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t written = ::write(fd, data, size);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -148,8 +136,9 @@ bool cOxFilePath::copyToFile(std::string& target) {
 
   cFileDescriptor in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
   if (!in.valid()) return false;
-  cFileDescriptor out(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-  if (!out.valid()) return false;
+  // An older file of the target's name stays whole until the copy is.
+  cOxReplacingFile out(target);
+  if (!out.isOpen()) return false;
 
   const uint64_t size = getFileSize();
   uint64_t copied = 0;
@@ -162,11 +151,11 @@ bool cOxFilePath::copyToFile(std::string& target) {
       return false;
     }
     if (got == 0) break;
-    if (!writeAll(out.get(), block, static_cast<size_t>(got))) return false;
+    if (!out.stream().write(block, got)) return false;
     copied += static_cast<uint64_t>(got);
   }
   in.close();
-  return out.close();
+  return out.commit();
 }
 
 bool cOxFilePath::loadFromFile(cOxString& text) { return text.loadFromFile(name()); }

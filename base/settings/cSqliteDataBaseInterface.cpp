@@ -161,10 +161,21 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   if (sqlite3_open_v2(m_fileName.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
     const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";
     sqlite3_close(handle);
+    m_failure = text;
     throw cSqliteDataBaseException(text);
   }
   m_db = handle;
-  if (m_writable) dropAndRecreateTables();
+  if (!m_writable) return;
+  try {
+    dropAndRecreateTables();
+  } catch (const std::exception&) {
+    // A constructor that throws runs no destructor: the handle goes here
+    // (a full disk fails already at this first write).
+    m_failure = lastFailure();
+    m_db = nullptr;
+    sqlite3_close_v2(handle);
+    throw;
+  }
 }
 
 void cSqliteDataBaseInterface::close() {
@@ -174,7 +185,13 @@ void cSqliteDataBaseInterface::close() {
   if (sqlite3_close(handle) == SQLITE_OK) return;
   const std::string text = sqlite3_errmsg(handle);
   sqlite3_close_v2(handle);  // released once its last statement goes
+  m_failure = text;
   throw cSqliteDataBaseException(text);
+}
+
+std::string cSqliteDataBaseInterface::lastFailure() const {
+  if (m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK) return sqlite3_errmsg(m_db);
+  return m_failure;
 }
 
 // --- records ---

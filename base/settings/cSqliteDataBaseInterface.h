@@ -64,6 +64,10 @@ class cSqliteDataBaseInterface : public cOxLogger {
   bool isOpen() const { return m_db != nullptr; }
   bool isWritable() const { return m_writable && m_db != nullptr; }
   const std::string& getFileName() const { return m_fileName; }
+  // The SQLite layer's own words for the last failure ("database or disk
+  // is full", "unable to open database file"); empty while there was none.
+  // The exceptions carry only the standard text.
+  std::string lastFailure() const;
 
   // --- records ---
   bool checkBlobExists(unsigned long long id, const std::string& table);
@@ -137,6 +141,7 @@ class cSqliteDataBaseInterface : public cOxLogger {
 
   sqlite3* m_db = nullptr;
   std::string m_fileName;
+  std::string m_failure;  // of an open or close, when no handle tells
   bool m_writable = false;
   std::vector<std::string> m_columnNames;
   std::vector<sqliteDataBaseInterface::cQueryResultRow> m_rows;

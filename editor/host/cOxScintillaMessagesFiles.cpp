@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "base/files/cOxFilePath.h"
+#include "base/files/cOxReplacingFile.h"
 #include "base/text/cOxTextEncoding.h"
 #include "editor/host/cOxScintillaMessages.h"
 #include "editor/host/oxScintillaMessageParameters.h"
@@ -101,8 +102,9 @@ bool cOxScintillaMessages<Host>::LoadFile(const std::string& fileName) {
 template <class Host>
 bool cOxScintillaMessages<Host>::SaveFile(const ox3::cOxString& fileName) {
   ox3::cOxFilePath path(fileName);
-  std::ofstream out(path.name(), std::ios::out | std::ios::trunc);
-  if (!out.is_open()) return false;
+  ox3::cOxReplacingFile replacing(path.name());
+  std::ostream& out = replacing.stream();
+  if (!replacing.isOpen()) return false;
   const long long n = std::max<long long>(this->msg(SCI_GETTEXTLENGTH, 0, 0), 0);
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 1);
   this->msg(SCI_GETTEXT, sciInt(n + 1), sciPointer(buffer));
@@ -116,10 +118,9 @@ bool cOxScintillaMessages<Host>::SaveFile(const ox3::cOxString& fileName) {
     length = encoding.getOutput().length();
   }
   out.write(bytes, static_cast<std::streamsize>(length));
-  // A full disk shows only when the buffered bytes reach the file: the
-  // save point waits until they all did.
-  out.close();
-  if (out.fail()) return false;
+  // The save point waits until every byte is on the disk; until then the
+  // older file of that name stays whole.
+  if (!replacing.commit()) return false;
   this->msg(SCI_SETSAVEPOINT, 0, 0);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "base/cOxLogger.h"
 #include "base/files/cOxFilePath.h"
 #include "base/settings/cDataBaseInterface.h"
+#include "base/settings/settingsSaveFailure.h"
 #include "base/settings/cDataBaseSerializer.h"
 
 namespace db = ox3::sqliteDataBaseInterface;
@@ -137,8 +138,9 @@ bool cOxScintillaConfiguration::saveToConfig(ox3::cOxLogger* logger) {
   const std::string fileName = getConfigFileName();
   // Every failure, opening the store included, keeps the changed flags and
   // answers false: the values are not on disk.
+  ox3::cDataBaseInterface store;
   try {
-    ox3::cDataBaseInterface store(fileName, db::flagReadWriteMakePath);
+    store.open(fileName, db::flagReadWriteMakePath);
     if (!flagChanged && !findReplace.flagModified) return true;
     const std::vector<unsigned long long> keys = editorSettingsKeys(store);
     const unsigned long long key = keys.empty() ? store.getNewPrimaryKey() : keys.front();
@@ -152,8 +154,9 @@ bool cOxScintillaConfiguration::saveToConfig(ox3::cOxLogger* logger) {
     findReplace.flagModified = false;
     if (logger != nullptr) logger->noclMsg("Saved configuration to " + fileName + ".");
     return true;
-  } catch (const std::exception&) {
-    if (logger != nullptr) logger->warnMsg("Could not save configuration to " + fileName + ".");
+  } catch (const std::exception& error) {
+    if (logger != nullptr)
+      ox3::settingsSaveFailure::report(*logger, fileName, ox3::settingsSaveFailure::reasonOf(store, error));
     return false;
   }
 }

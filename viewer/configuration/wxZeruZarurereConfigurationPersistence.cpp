@@ -9,6 +9,7 @@
 #include "base/files/cOxFilePath.h"
 #include "base/settings/cDataBaseContents.h"
 #include "base/settings/cDataBaseInterface.h"
+#include "base/settings/settingsSaveFailure.h"
 #include "viewer/configuration/configurationFields.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
@@ -175,8 +176,9 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
   if (!mainChanged && !recordChanged && !browserConfiguration.mFlagToBeSaved) return false;
   const std::string path = confFileLocation;
   bool savedMain = false;
+  ox3::cDataBaseInterface store;
   try {
-    ox3::cDataBaseInterface store(path, db::flagReadWriteMakePath);
+    store.open(path, db::flagReadWriteMakePath);
     if (mainChanged) {
       ox3::cDataBaseSerializer record;
       serialize(record);
@@ -200,8 +202,8 @@ bool wxZeruZarurereConfiguration::saveToConfig(ox3::cOxLogger& logger) {
       logger.noclMsg("Saved browser configuration to " + path + ".");
     }
     store.close();
-  } catch (const std::exception&) {
-    logger.warnMsg("Could not save configuration to " + path + ".");
+  } catch (const std::exception& error) {
+    ox3::settingsSaveFailure::report(logger, path, ox3::settingsSaveFailure::reasonOf(store, error));
   }
   return savedMain;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/files/cOxFilePath.h"
+#include "base/files/cOxReplacingFile.h"
 #include "gui/backend/gtkOxDrawContext.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
@@ -81,6 +82,14 @@ std::unique_ptr<GdkPixbuf, wxMultiPlotPixbufRelease> wxMultiPlotPixbufFromSurfac
   return pixbuf;
 }
 
+// Hands the encoder's bytes to the stream; false stops the encoder.
+gboolean wxMultiPlotWriteEncoded(const gchar* bytes, gsize count, GError** error, gpointer data) {
+  auto& out = *static_cast<std::ostream*>(data);
+  if (out.write(bytes, static_cast<std::streamsize>(count))) return TRUE;
+  g_set_error_literal(error, G_FILE_ERROR, G_FILE_ERROR_IO, "write failed");
+  return FALSE;
+}
+
 }  // namespace
 
 bool wxMultiPlotWidget::exportAsImage(int format, std::string fileName) {
@@ -144,6 +153,12 @@ bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::stri
     logger.errorMsg(failure);
     return false;
   }
+  // A page that was never on screen has no size of its own to draw at.
+  if (maxX - minX < 2 || maxY - minY < 2) {
+    logger.errorMsg("The page " + wxMultiPlotQuoted(pageName) + " has not been laid out on screen yet.");
+    logger.errorMsg(failure);
+    return false;
+  }
 
   gtkOxDrawableBitmap image;
   // An image surface, whatever the parent's window, so its pixels can be
@@ -180,13 +195,25 @@ bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::stri
 }
 
 bool wxMultiPlotWidget::exportImage(gtkOxDrawableBitmap& image, int format, const std::string& fileName,
-                                    ox3::cOxLogger&) {
+                                    ox3::cOxLogger& logger) {
   const wxMultiPlotImageFormat* chosen = wxMultiPlotImageFormatOf(format);
   if (chosen == nullptr || chosen->pixbufType == nullptr) return false;
   auto pixbuf = wxMultiPlotPixbufFromSurface(image.getSurface());
   if (!pixbuf) return false;
+  // Into a temporary file, so that an older image of that name survives a
+  // failed write.
+  ox3::cOxReplacingFile replacing(fileName);
   GError* error = nullptr;
-  const bool written = gdk_pixbuf_save(pixbuf.get(), fileName.c_str(), chosen->pixbufType, &error, nullptr) != FALSE;
+  const bool written = replacing.isOpen() &&
+                       gdk_pixbuf_save_to_callback(pixbuf.get(), wxMultiPlotWriteEncoded, &replacing.stream(),
+                                                   chosen->pixbufType, &error, nullptr) != FALSE &&
+                       replacing.commit();
+  if (!written) {
+    replacing.discard();
+    std::string reason = replacing.failure();
+    if (error != nullptr && reason.empty()) reason = error->message;
+    logger.errorMsg("Could not write " + wxMultiPlotQuoted(fileName) + " (" + reason + ").");
+  }
   if (error != nullptr) g_error_free(error);
   return written;
 }

@@ -265,6 +265,9 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   void performUndoRedoActionAdd(wxTreeGridUndoBuffer::cEntry& entry);
   bool exportFile(std::ostream& out, ox3::cCurveFileExporterCommonOptions& options, const std::string& fileName,
                   double xMin, double xMax, std::string& failure);
+  // The status-bar text with %% for the file, and the same as a line of the
+  // viewer's log with the reason.
+  void reportExportFailure(const std::string& text, const std::string& fileName, const std::string& reason);
 };
 
 #endif  // OX_VIEWER_TABLE_WXTREEGRIDDATA_H

@@ -1,7 +1,9 @@
 // The spreadsheet written as clipboard text and to files.
 
-#include <fstream>
+#include <cerrno>
 #include <sstream>
+
+#include "base/files/cOxReplacingFile.h"
 
 #include "viewer/table/wxTreeGridData.h"
 #include "viewer/table/wxTreeGridExporter.h"
@@ -18,9 +20,11 @@ class wxTreeGridDataExportSettings {
         configuration(configuration),
         precision(grid.getPrecision()),
         interpolate(grid.getInterpolateMissingValues()),
+        exact(grid.getFlagExactSweepTexts()),
         onlySelected(configuration.exportOnlySelected) {}
   ~wxTreeGridDataExportSettings() {
     grid.setPrecision(precision);
+    grid.setFlagExactSweepTexts(exact);
     grid.setInterpolateMissingValues(interpolate);
     configuration.exportOnlySelected = onlySelected;
   }
@@ -32,6 +36,7 @@ class wxTreeGridDataExportSettings {
   wxZeruZarurereConfiguration& configuration;
   unsigned precision;
   bool interpolate;
+  bool exact;
   bool onlySelected;
 };
 
@@ -158,9 +163,19 @@ bool wxTreeGridData::exportFile(std::ostream& out, ox3::cCurveFileExporterCommon
                        xMax);
 }
 
+void wxTreeGridData::reportExportFailure(const std::string& text, const std::string& fileName,
+                                         const std::string& reason) {
+  statusMessage(2, text, fileName);
+  std::string line = text.substr(0, text.find("%%")) + fileName + text.substr(std::min(text.size(), text.find("%%") + 2));
+  if (!line.empty() && line.back() == '.') line.pop_back();
+  logger().errorMsg(line + " (" + (reason.empty() ? std::string("nothing to export") : reason) + ").");
+}
+
 bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
   wxTreeGridDataExportSettings restore(gridList, configuration);
   gridList.setPrecision(configuration.exportPrecision);
+  // A file keeps every sweep value distinct, as the data has it.
+  gridList.setFlagExactSweepTexts(true);
   gridList.setInterpolateMissingValues(configuration.exportInterpolateInDialog);
   configuration.exportOnlySelected = false;
   if (!configuration.exportOnlyInterval) xMin = -1e300, xMax = 1e300;
@@ -179,7 +194,8 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
       ox3::cCurvePlotParserPlugin* plugin = configuration.dataFile->findExporterPlugin(name, complexValues);
       wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
       if (plugin == nullptr || !exporter.exportToPlugin(*plugin, name, fileName, complexValues)) {
-        statusMessage(2, "Failed to export the file \"%%\" through the exporter plug-in.", fileName);
+        reportExportFailure("Failed to export the file \"%%\" through the exporter plug-in.", fileName,
+                            "the plug-in refused it");
         return false;
       }
       statusMessage(1, "Exported data to file \"%%\".", fileName);
@@ -191,20 +207,23 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
   if (configuration.checkIfPwfExportIsSelected()) {
     // The PWF writer opens (and so replaces) the file itself, only once it
     // has something to write.
-    bool done = configuration.dataFile != nullptr && nbOfTotalCols > 0;
+    ox3::cOxReplacingFile replacing(fileName);
+    bool done = configuration.dataFile != nullptr && nbOfTotalCols > 0 && replacing.isOpen();
     if (done) {
       wxTreeGridExporter exporter(*configuration.dataFile, options, gridList);
-      std::string name = fileName;
-      done = exporter.exportToPwf(name, tablePageName);
+      std::string name = replacing.temporaryName();
+      done = exporter.exportToPwf(name, tablePageName) && replacing.commit();
     }
     if (!done) {
-      statusMessage(2, "Failed to export the pwf file \"%%\".", fileName);
+      replacing.discard(errno);
+      reportExportFailure("Failed to export the pwf file \"%%\".", fileName, replacing.failure());
       return false;
     }
   } else {
-    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-    if (!out.is_open()) {
-      statusMessage(2, "Failed to open file \"%%\".", fileName);
+    ox3::cOxReplacingFile replacing(fileName);
+    std::ostream& out = replacing.stream();
+    if (!replacing.isOpen()) {
+      reportExportFailure("Failed to open file \"%%\".", fileName, replacing.failure());
       return false;
     }
     if (configuration.checkIfVcdExportIsSelected() && !options.parseVcdTimeScale(configuration.exportTimeScale)) {
@@ -227,15 +246,9 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
     } else {
       failure = "Failed to export to file \"%%\".";
     }
-    out.flush();
-    if (!done || !out) {
-      out.close();
-      statusMessage(2, failure, fileName);
-      return false;
-    }
-    out.close();
-    if (!out) {
-      statusMessage(2, failure, fileName);
+    if (!done || !replacing.commit()) {
+      replacing.discard();
+      reportExportFailure(failure, fileName, replacing.failure());
       return false;
     }
   }

@@ -1,9 +1,11 @@
 // The grid export of chosen curves: the curves of the options merged into
 // one export grid and handed to the writer of the options' format.
 
-#include <fstream>
+#include <optional>
+#include <ostream>
 
 #include "base/files/cOxFilePath.h"
+#include "base/files/cOxReplacingFile.h"
 #include "waveform/exporter/cCurveFileExporter.h"
 #include "waveform/exporter/cCurveFileExporterCommonOptions.h"
 #include "waveform/exporter/cExportGridData.h"
@@ -126,7 +128,6 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
   cOxFilePath path(options.exportFileName);
   cExportGridData grid;
   cGridExporter<cPostProcessExportGridList> writer(root, options, grid);
-  std::ofstream stream;
   bool complexSupported = false;
   cCurvePlotParserPlugin* plugin = nullptr;
 
@@ -153,15 +154,17 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
     return rc_failed;
   }
 
-  bool written = false, opened = false;
+  // Every writer but a plug-in's fills a temporary file that takes the
+  // target's place once whole: a failed export keeps an older file.
+  std::optional<cOxReplacingFile> replacing;
+  if (how.stream || format == export_pwf) replacing.emplace(fileName);
+  std::ostream nowhere(nullptr);
+  std::ostream& stream = replacing ? replacing->stream() : nowhere;
+  bool written = false;
   try {
-    if (how.stream) {
-      stream.open(fileName, std::ios::binary | std::ios::out | std::ios::trunc);
-      if (!stream.is_open()) {
-        options.errorMsg("Failed to open the file \"" + fileName + "\".");
-        return rc_failed;
-      }
-      opened = true;
+    if (replacing && !replacing->isOpen()) {
+      options.errorMsg("Failed to open the file \"" + fileName + "\".");
+      return rc_failed;
     }
     {
       cSplitOverride split(options, how);
@@ -175,7 +178,7 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
       case export_html: written = writer.exportToHtml(stream); break;
       case export_pwf: {
         options.exportFileName = path.name();
-        std::string target = options.exportFileName;
+        std::string target = replacing->temporaryName();
         written = writer.exportToPwf(target, options.sectionName);
         break;
       }
@@ -190,22 +193,18 @@ returnCode cCurveFileExporter::exportCurves(cCurvePlotDataFile& root, cCurveFile
       case export_matlab_v5: written = writer.exportToMatlabV5(stream); break;
       default: break;
     }
-    if (opened) {
-      // A full disk shows only in the stream's state, often only when the
-      // last bytes leave the buffer.
-      stream.flush();
-      stream.close();
-      if (written && stream.fail()) {
-        options.errorMsg("Failed to write the file \"" + fileName + "\".");
-        written = false;
-      }
+    // A full disk shows only in the stream's state, often only when the
+    // last bytes leave the buffer.
+    if (written && replacing && !replacing->commit()) {
+      options.errorMsg("Failed to write the file \"" + fileName + "\" (" + replacing->failure() + ").");
+      written = false;
     }
   } catch (const std::exception&) {
     written = false;
   }
   if (!written) {
-    if (stream.is_open()) stream.close();
-    if (opened || writer.getFlagOutputOpened()) cOxFilePath(fileName).deleteFile();
+    // A plug-in writes the target itself: what it left is cut.
+    if (!replacing && writer.getFlagOutputOpened()) cOxFilePath(fileName).deleteFile();
     return rc_failed;
   }
   return rc_ok;

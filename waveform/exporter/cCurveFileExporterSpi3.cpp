@@ -7,7 +7,6 @@
 #include "base/files/cOxFilePath.h"
 #include "waveform/exporter/cCurveFileExporterValues.h"
 #include "waveform/model/cCurvePlotDataSection.h"
-#include "waveform/readers/spice3PlotNames.h"
 
 namespace ox3 {
 
@@ -111,7 +110,10 @@ void cCurveFileExporterSpi3Ascii::writeHeaderSection(const cCurvePlotDataSection
       cCurveFileExporterValues::batchCount(section) == 0) {
     return;
   }
-  mOut << "Plotname: " << spice3PlotNames::plotNameOfKind(section.mAnalysisType) << "\n";
+  // A section without a name of its own goes under the short name of its
+  // kind ("tran"), which a reader takes the kind from again.
+  const std::string& own = section.name();
+  mOut << "Plotname: " << (own.empty() ? curvePlotDataSection::typeToString(section.mAnalysisType) : own) << "\n";
   mOut << (spi3IsAc(section) ? "Flags: complex\n" : "Flags: real\n");
   mOut << "No. Variables: " << section.mVariables.size() + 1 << "\n";
   mPointCounter = 0;

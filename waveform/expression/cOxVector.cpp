@@ -8,6 +8,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "base/files/cOxReplacingFile.h"
+
 namespace ox3 {
 
 namespace {
@@ -277,8 +279,9 @@ R cOxVector<T, R, I>::cf(const std::string& path) const {
 
 template <class T, class R, class I>
 void cOxVector<T, R, I>::pf(const std::string& path) const {
-  std::ofstream out(path, std::ios::trunc);
-  if (!out) {
+  ox3::cOxReplacingFile file(path);
+  std::ostream& out = file.stream();
+  if (!file.isOpen()) {
     std::cout << "could not open file " << path << " !!!" << std::endl;
     return;
   }
@@ -288,6 +291,7 @@ void cOxVector<T, R, I>::pf(const std::string& path) const {
     writeElement(out, m_values[i]);
     out << '\n';
   }
+  if (!file.commit()) std::cout << "could not write file " << path << " (" << file.failure() << ")" << std::endl;
 }
 
 template <class T, class R, class I>

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <vector>
 
+#include "base/files/cOxReplacingFile.h"
+
 namespace ox3 {
 
 template <class I>
@@ -104,13 +106,15 @@ void cPermutationVector<I>::p() const {
 
 template <class I>
 void cPermutationVector<I>::pf(const std::string& path) const {
-  std::ofstream out(path, std::ios::trunc);
-  if (!out) {
+  ox3::cOxReplacingFile file(path);
+  std::ostream& out = file.stream();
+  if (!file.isOpen()) {
     std::cout << "could not open file " << path << " !!!" << std::endl;
     return;
   }
   for (I i = 0; i < m_size; ++i) out << i << '\t' << m_values[i] << '\n';
   out << '\n';
+  if (!file.commit()) std::cout << "could not write file " << path << " (" << file.failure() << ")" << std::endl;
 }
 
 template <class I>

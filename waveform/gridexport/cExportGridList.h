@@ -187,6 +187,10 @@ class cExportGridList {
   void setPrecision(unsigned digits) { precision = digits; }
   bool getFlagScientific() const { return scientific; }
   void setFlagScientific(bool on) { scientific = on; }
+  // Sweep texts with the more digits a value needs to read back exactly,
+  // as files are written; the screen keeps the precision.
+  bool getFlagExactSweepTexts() const { return exactSweepTexts; }
+  void setFlagExactSweepTexts(bool on) { exactSweepTexts = on; }
   bool getFlagUseLocalTime() const { return useLocalTime; }
   void setFlagUseLocalTime(bool on) { useLocalTime = on; }
   int getUniversalTimeOffset() const { return universalTimeOffset; }
@@ -234,6 +238,7 @@ class cExportGridList {
   bool flagSplitComplexCurves = false;
   unsigned precision = 5;
   bool scientific = false;
+  bool exactSweepTexts = false;
   bool useLocalTime = true;
   int universalTimeOffset = 0;
   std::string message;

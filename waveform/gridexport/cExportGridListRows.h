@@ -248,7 +248,8 @@ template <class S, class D>
 std::string cExportGridList<S, D>::getValueImpl(unsigned col, unsigned row) {
   initializeCurrentRowIndex(row);
   const unsigned n = getNumberOfSweepVariables();
-  if (col < n) return current[col].getValueAsString(precision, scientific, useLocalTime, universalTimeOffset);
+  if (col < n)
+    return current[col].getValueAsString(precision, scientific, useLocalTime, universalTimeOffset, exactSweepTexts);
   if (col - n >= columnMap.size()) return std::string();
   const auto& [data, i] = columnMap[col - n];
   return data->getCurrentValue(i, current, allSweeps(), interpolateMissingValues, precision, scientific,

@@ -16,10 +16,15 @@ namespace gridExporterText {
 template <class L>
 class cSavedTextSettings {
  public:
-  explicit cSavedTextSettings(L& grid) : grid(grid), precision(grid.getPrecision()), scientific(grid.getFlagScientific()) {}
+  explicit cSavedTextSettings(L& grid)
+      : grid(grid),
+        precision(grid.getPrecision()),
+        scientific(grid.getFlagScientific()),
+        exact(grid.getFlagExactSweepTexts()) {}
   ~cSavedTextSettings() {
     grid.setPrecision(precision);
     grid.setFlagScientific(scientific);
+    grid.setFlagExactSweepTexts(exact);
   }
   cSavedTextSettings(const cSavedTextSettings&) = delete;
   cSavedTextSettings& operator=(const cSavedTextSettings&) = delete;
@@ -28,6 +33,7 @@ class cSavedTextSettings {
   L& grid;
   unsigned precision;
   bool scientific;
+  bool exact;
 };
 
 }  // namespace gridExporterText
@@ -73,6 +79,7 @@ template <class L>
 void cGridExporter<L>::useTextTableSettings(std::ostream& out) {
   gridList.setPrecision(options.precision);
   gridList.setFlagScientific(true);
+  gridList.setFlagExactSweepTexts(true);
   gridList.setInterpolateMissingValues(options.flagInterpolateMissingValues);
   out.precision(options.precision);
   out.setf(std::ios::scientific, std::ios::floatfield);

@@ -38,13 +38,15 @@ void cSweepValue::checkIfDateIsRequired(double minimum, double maximum, bool use
   if (!flagDateRequired) timeConversion = convertTimeConversionToTimeOnly(sweepTimeConversion);
 }
 
-std::string cSweepValue::getValueAsString(unsigned precision, bool scientific, bool useLocalTime,
-                                          int timeOffset) const {
+std::string cSweepValue::getValueAsString(unsigned precision, bool scientific, bool useLocalTime, int timeOffset,
+                                          bool exact) const {
   switch (kind) {
     case kind_integer:
       return std::to_string(integerValue);
     case kind_real:
-      return std::isnan(realValue) ? std::string("-") : gridNumberText::realText(realValue, precision, scientific);
+      if (std::isnan(realValue)) return "-";
+      return exact ? gridNumberText::exactRealText(realValue, precision, scientific)
+                   : gridNumberText::realText(realValue, precision, scientific);
     case kind_time_stamp:
       if (std::isnan(realValue)) return "-";
       return convertValueToString<double>(timeConversion, realValue, precision, false, useLocalTime, timeOffset);

@@ -51,10 +51,12 @@ class cSweepValue : public cDerivedCurveFunction {
   // Time stamps (kind 3) whose range and the current time share one date
   // are written without the date; every other kind keeps it.
   void checkIfDateIsRequired(double minimum, double maximum, bool useLocalTime, int timeOffset);
-  // The value as text: integers in decimal, reals with the precision ("-"
-  // for NaN), time stamps in timeConversion, complex values in
+  // The value as text: integers in decimal, reals with the precision (or,
+  // when exact, the more digits they need to read back exactly; "-" for
+  // NaN), time stamps in timeConversion, complex values in
   // complexConversion, texts as they are; kind 0 the empty text.
-  std::string getValueAsString(unsigned precision, bool scientific, bool useLocalTime, int timeOffset) const;
+  std::string getValueAsString(unsigned precision, bool scientific, bool useLocalTime, int timeOffset,
+                               bool exact = false) const;
 };
 
 }  // namespace ox3::exportGridSectionData

@@ -35,4 +35,16 @@ std::string realText(double value, unsigned precision, bool scientific) {
   return text;
 }
 
+std::string exactRealText(double value, unsigned precision, bool scientific) {
+  std::string text = realText(value, precision, scientific);
+  if (!std::isfinite(value)) return text;
+  for (unsigned more = precision + 1; more <= 17; ++more) {
+    double back = 0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+    if (read.ec == std::errc() && back == value) break;
+    text = realText(value, more, scientific);
+  }
+  return text;
+}
+
 }  // namespace ox3::gridNumberText

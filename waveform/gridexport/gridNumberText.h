@@ -13,6 +13,10 @@ namespace ox3::gridNumberText {
 std::string realText(double value, unsigned precision, bool scientific);
 // Appends the same text.
 void appendRealText(std::string& out, double value, unsigned precision, bool scientific);
+// The same text when it reads back as the same double; else the same form
+// with as many more digits as reading back exactly needs (at most 17). A
+// sweep value written so keeps distinct steps distinct in the file.
+std::string exactRealText(double value, unsigned precision, bool scientific);
 
 }  // namespace ox3::gridNumberText
 

@@ -4,9 +4,10 @@
 // Opening, closing, values, releases and sweep matrices of cOxPWFDataBase;
 // included by cOxPWFDataBase.h only.
 
-#include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "base/files/cOxReplacingFile.h"
 
 namespace ox3 {
 
@@ -163,8 +164,10 @@ pwf_return_code_type cOxPWFDataBase<File, StringTable, Variable>::exportSweepMat
   std::vector<pwf_data_value_type> values(s->variables().size());
   for (uint64_t c = 0; c < values.size(); ++c)
     if ((code = Base::getCurveValues(index, c, values[c])) != pwf_ok) return code;
-  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
-  if (!out) return pwf_ok;
+  // An older file of that name stays whole unless the new one is.
+  ox3::cOxReplacingFile file(fileName);
+  std::ostream& out = file.stream();
+  if (!file.isOpen()) return pwf_file_access_error;
   auto label = [&](uint64_t c) {
     const Variable& v = s->variables()[c];
     std::string unit;
@@ -209,7 +212,7 @@ pwf_return_code_type cOxPWFDataBase<File, StringTable, Variable>::exportSweepMat
       at[k] = 0;
     }
   }
-  return pwf_ok;
+  return file.commit() ? pwf_ok : pwf_file_access_error;
 }
 
 template <class File, class StringTable, class Variable>

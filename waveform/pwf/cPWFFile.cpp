@@ -35,14 +35,21 @@ pwf_return_code_type cPWFFile::openFileRead(const std::string& name) {
 }
 
 pwf_return_code_type cPWFFile::closeFile() {
+  // A write that failed (a full disk) shows in the stream's state only.
+  bool failed = false;
   if (mStream.is_open()) {
     if (mFlagWritable) mStream.flush();
     mStream.close();
+    failed = mFlagWritable && mStream.fail();
   }
   mStream.clear();
   mOpenFileName.clear();
   mFlagWritable = false;
   mFileEnd = 0;
+  if (failed) {
+    mErrorMessage = "could not write the file.";
+    return pwf_file_access_error;
+  }
   return pwf_ok;
 }
 

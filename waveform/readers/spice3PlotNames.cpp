@@ -25,6 +25,13 @@ constexpr plotName names[] = {
     {"Noise Spectral Density Curves", noise},
     {"Integrated Noise", noise},
     {"Transfer Function", transfer_function},
+    // The short names of the program's own sections, written as plot names.
+    {"tran", tran},
+    {"ac", ac},
+    {"dc", dc},
+    {"op", op},
+    {"noise", noise},
+    {"tf", transfer_function},
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "base/files/cOxFilePathIterator.h"
 #include "tests/base/cOxFilePathTestSupport.h"
 #include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestFullDisk.h"
 
 namespace {
 
@@ -372,6 +373,19 @@ TEST(cOxFilePathOperations, FileNamesFromDroppedText) {
   EXPECT_EQ(names, (std::list<std::string>{a, b}));
   EXPECT_TRUE(cOxFilePath::parseStringDefiningFileNames("file://" + a + "\n" + padding, names));
   EXPECT_EQ(names, std::list<std::string>{a});
+}
+
+// A copy onto an older file that does not fit leaves the older file whole.
+TEST(cOxFilePathOperations, ACopyThatDoesNotFitKeepsTheOlderTarget) {
+  ox3::test::oxTestFullDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+  cTempDir temp;
+  cOxFilePath source(temp.file("big.txt", std::string(100000, 'b')));
+  ASSERT_TRUE(disk.put("copy.txt", "older copy"));
+  ASSERT_TRUE(disk.fill());
+  std::string target = (disk / "copy.txt").string();
+  EXPECT_FALSE(source.copyToFile(target));
+  EXPECT_EQ(readWholeFile(target), "older copy");
 }
 
 }  // namespace

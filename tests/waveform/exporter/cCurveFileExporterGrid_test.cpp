@@ -128,13 +128,14 @@ TEST_F(cGridCurveExport, FilesThatFailedExportsLeaveOrRemove) {
   const std::string hidden = path("missing/dir.csv");
   EXPECT_EQ(run(export_csv, hidden), rc_failed);
   EXPECT_TRUE(log.has(3, "Failed to open the file \"" + hidden + "\"."));
-  // No curve: the CSV writer refuses the empty grid and the file goes.
+  // No curve: the CSV writer refuses the empty grid and the earlier file
+  // stays as it was.
   options.curveDescriptions.clear();
   const std::string file = path("empty.csv");
   test::writeBytes(file, "earlier contents");
   EXPECT_EQ(run(export_csv, file), rc_failed);
   EXPECT_TRUE(log.has(5, "No data to export."));
-  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(readWholeFile(file), "earlier contents");
 }
 
 // Complex curves become real and imaginary columns when the options or the
@@ -215,8 +216,8 @@ TEST_F(cGridCurveExport, PluginExportersTakeComplexCurvesAsTheyDeclare) {
 }
 
 // A full disk shows in the stream (or the PWF file) only; the export then
-// fails, says so and removes what it wrote. Run in a child whose files may
-// not grow beyond 4 kB.
+// fails, says so and leaves the earlier file as it was. Run in a child
+// whose files may not grow beyond 4 kB.
 TEST_F(cGridCurveExport, WriteFailuresAreFailures) {
   cCurvePlotDataSection& s = data.section("big");
   std::vector<double> x(4000);
@@ -228,11 +229,12 @@ TEST_F(cGridCurveExport, WriteFailuresAreFailures) {
     SCOPED_TRACE(format);
     const std::string file = path("full.out");
     options.flagCompress = false;
+    test::writeBytes(file, "earlier contents");
     const int result = test::inFileSizeLimitedChild(4096, [&] {
       log.messages.clear();
       if (run(format, file) != rc_failed) return 1;
-      if (std::filesystem::exists(file)) return 2;
-      if (!log.has(3, "Failed to write the file \"" + file + "\".") &&
+      if (readWholeFile(file) != "earlier contents") return 2;
+      if (!log.has(3, "Failed to write the file \"" + file + "\" (File too large).") &&
           !log.has(3, "Failed to release section.") && !log.has(3, "Failed to export a curve value.")) {
         return 3;
       }

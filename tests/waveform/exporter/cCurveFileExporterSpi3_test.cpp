@@ -180,12 +180,7 @@ TEST_F(cCurveFileExporterSpi3Test, AcSectionsWriteComplexValues) {
   for (const bool binary : {false, true}) {
     SCOPED_TRACE(binary);
     std::list<std::string> names;
-    std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
-    if (binary) {
-      writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
-    } else {
-      writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
-    }
+    const std::unique_ptr<cCurveFileExporterSpi3Ascii> writer = spi3Writer(binary, names);
     ASSERT_EQ(writer->open((dir / "ac").string()), rc_ok);
     writer->finishSection(s);
     writer->close();
@@ -248,8 +243,8 @@ TEST_F(cCurveFileExporterSpi3Test, UnreadableCurvesAreRefusedBeforeTheSectionIsW
     EXPECT_THROW(writer.finishSection(s), cCurveFileExporterException);
     EXPECT_EQ(readBytes(used.back()), before);
   }
-  // A section of another analysis is written under the plot name of its
-  // kind, one of no kind SPICE3 names under a neutral one.
+  // Every section is written under its own name as the plot name, whatever
+  // its kind.
   cCurvePlotDataSection& dc = addSweptSection(root, "dc1", curvePlotDataSection::dc, "v", curvePlotDataType::volt,
                                               {0, 1});
   addCurve(root, dc, "i", kind::data_double, curvePlotDataType::ampere, std::vector<double>{1, 2});
@@ -262,9 +257,9 @@ TEST_F(cCurveFileExporterSpi3Test, UnreadableCurvesAreRefusedBeforeTheSectionIsW
   const std::string text = readBytes(used.back());
   EXPECT_EQ(text.substr(0, before.size()), before);
   EXPECT_EQ(text.substr(before.size()),
-            "Plotname: DC transfer characteristic\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
+            "Plotname: dc1\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
             "Command: Vantor\nVariables:\n\t0\tv\tV\n\t1\ti\tA\nValues:\n0\t0\n\t1\n1\t1\n\t2\n"
-            "Plotname: Waveform Data\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
+            "Plotname: Transient Analysis\nFlags: real\nNo. Variables: 2\nNo. Points: 2         \n"
             "Command: Vantor\nVariables:\n\t0\tx\tnotype\n\t1\ty\tnotype\nValues:\n0\t0\n\t3\n1\t1\n\t4\n");
 }
 
@@ -299,12 +294,7 @@ TEST_F(cCurveFileExporterSpi3Test, AFailedWriteThrowsAndRemovesTheFile) {
     const std::string path = (dir / (binary ? "full.spi3" : "full.spi3asc")).string();
     const int code = runWithFileSizeLimit(1024, [&] {
       std::list<std::string> names;
-      std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
-      if (binary) {
-        writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
-      } else {
-        writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
-      }
+      const std::unique_ptr<cCurveFileExporterSpi3Ascii> writer = spi3Writer(binary, names);
       if (writer->open((dir / "full").string()) != rc_ok) return 1;
       try {
         writer->exportSection(s);
@@ -346,12 +336,7 @@ TEST_F(cCurveFileExporterSpi3Test, NgspiceSectionsOfEveryKindWriteAndReadBack) {
     for (const bool binary : {false, true}) {
       SCOPED_TRACE(std::to_string(kind) + (binary ? " binary" : " ascii"));
       std::list<std::string> names;
-      std::unique_ptr<cCurveFileExporterSpi3Ascii> writer;
-      if (binary) {
-        writer = std::make_unique<cCurveFileExporterSpi3Bin>(names);
-      } else {
-        writer = std::make_unique<cCurveFileExporterSpi3Ascii>(names);
-      }
+      const std::unique_ptr<cCurveFileExporterSpi3Ascii> writer = spi3Writer(binary, names);
       const std::string base = (dir / ("kind" + std::to_string(kind))).string();
       ASSERT_EQ(writer->open(base), rc_ok);
       writer->finishSection(*section);

@@ -14,9 +14,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <list>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "waveform/exporter/cCurveFileExporterSpi3.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
 namespace ox3::test {
@@ -34,6 +37,12 @@ void fillValues(cCurvePlotVariable& variable, const std::vector<T>& values, unsi
   variable.resize(std::max<unsigned>(capacity, static_cast<unsigned>(values.size())));
   variable.setSize(static_cast<unsigned>(values.size()));
   if (!values.empty()) std::memcpy(variable.data, values.data(), values.size() * sizeof(T));
+}
+
+// The SPICE3 raw writer of either form; it lists its files in `names`.
+inline std::unique_ptr<cCurveFileExporterSpi3Ascii> spi3Writer(bool binary, std::list<std::string>& names) {
+  if (binary) return std::make_unique<cCurveFileExporterSpi3Bin>(names);
+  return std::make_unique<cCurveFileExporterSpi3Ascii>(names);
 }
 
 // A section of the root with one sweep variable of doubles.

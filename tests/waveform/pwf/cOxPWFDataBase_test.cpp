@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/oxTestFiles.h"
+#include "tests/support/oxTestFullDisk.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "tests/waveform/pwf/pwfDecoderTestSupport.h"
@@ -135,6 +136,14 @@ TEST_F(PwfFrontEnd, MatrixEntriesGoToTheirRowMajorPosition) {
   EXPECT_EQ(test::readWholeFile(path("m.csv")),
             "\"a [s]\",\"b [v]\",,\"c [v]\"\n"
             "1,10,,1\n1,20,,\n1,30,,\n2,10,,\n2,20,,\n2,30,,6\n");
+
+  // A table that does not fit is refused, and an older one stays whole.
+  test::oxTestFullDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+  ASSERT_TRUE(disk.put("m.csv", "older table"));
+  ASSERT_TRUE(disk.fill());
+  EXPECT_EQ(db.exportSweepMatrixAsCsv(0, (disk / "m.csv").string()), pwf_file_access_error);
+  EXPECT_EQ(test::readWholeFile(disk / "m.csv"), "older table");
 }
 
 }  // namespace

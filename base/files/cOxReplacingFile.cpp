@@ -1,0 +1,208 @@
+#include "base/files/cOxReplacingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <streambuf>
+#include <system_error>
+
+namespace ox3 {
+
+namespace {
+
+bool writeAll(int fd, const char* data, size_t size, int& error) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    data += written;
+    size -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// The file a link leads to, so that the link itself stays.
+std::string resolvedTarget(const std::string& target) {
+  struct stat info;
+  if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return target;
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::canonical(target, error);
+  return error ? target : real.string();
+}
+
+std::string directoryOf(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
+}
+
+// A rename is on the disk once its directory is.
+void syncDirectory(const std::string& directory) {
+  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+// Buffers writes to the descriptor and keeps the first write's error.
+class cOxReplacingFile::cBuffer : public std::streambuf {
+ public:
+  explicit cBuffer(int fd) : m_fd(fd) { setp(m_area, m_area + sizeof(m_area)); }
+  int error() const { return m_error; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (!drain()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) {
+      *pptr() = traits_type::to_char_type(c);
+      pbump(1);
+    }
+    return traits_type::not_eof(c);
+  }
+  int sync() override { return drain() ? 0 : -1; }
+  // Writers that fill in a size or a count later seek back to it.
+  pos_type seekoff(off_type offset, std::ios_base::seekdir direction, std::ios_base::openmode) override {
+    if (!drain()) return pos_type(off_type(-1));
+    const int whence = direction == std::ios_base::beg ? SEEK_SET : direction == std::ios_base::cur ? SEEK_CUR : SEEK_END;
+    const off_t at = ::lseek(m_fd, static_cast<off_t>(offset), whence);
+    return at < 0 ? pos_type(off_type(-1)) : pos_type(off_type(at));
+  }
+  pos_type seekpos(pos_type position, std::ios_base::openmode mode) override {
+    return seekoff(off_type(position), std::ios_base::beg, mode);
+  }
+
+ private:
+  bool drain() {
+    const size_t pending = static_cast<size_t>(pptr() - pbase());
+    setp(m_area, m_area + sizeof(m_area));
+    if (m_error != 0) return false;
+    return writeAll(m_fd, m_area, pending, m_error);
+  }
+
+  int m_fd;
+  int m_error = 0;
+  char m_area[1 << 16];
+};
+
+cOxReplacingFile::cOxReplacingFile(const std::string& target, mode_t newFileMode)
+    : m_target(resolvedTarget(target)) {
+  open(newFileMode);
+}
+
+cOxReplacingFile::~cOxReplacingFile() {
+  if (!m_committed) discard();
+}
+
+void cOxReplacingFile::open(mode_t newFileMode) {
+  struct stat old;
+  const bool exists = ::stat(m_target.c_str(), &old) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    openDirect();
+    return;
+  }
+  const bool replacing = exists;
+  const std::string prefix =
+      directoryOf(m_target) + "/." + std::filesystem::path(m_target).filename().string() + ".";
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device seed;
+  std::minstd_rand pick(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = prefix;
+    for (int i = 0; i < 6; ++i) name += kLetters[pick() % (sizeof(kLetters) - 1)];
+    // A file that replaces another starts private and takes the old mode
+    // below; a new one gets the umask's say through open.
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : newFileMode);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      noteFailure(errno);
+      return;
+    }
+    m_descriptor = fd;
+    m_temporary = name;
+    break;
+  }
+  if (m_descriptor < 0) {
+    noteFailure(EEXIST);
+    return;
+  }
+  if (replacing) {
+    // Another owner's file keeps its owner where the process may give it.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      [[maybe_unused]] const int ignored = ::fchown(m_descriptor, old.st_uid, old.st_gid);
+    }
+    ::fchmod(m_descriptor, old.st_mode & 07777);
+  }
+}
+
+// A device, a pipe or a socket takes the bytes as they come: nothing to
+// rename, and nothing to remove on failure.
+void cOxReplacingFile::openDirect() {
+  m_direct = true;
+  m_descriptor = ::open(m_target.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (m_descriptor < 0) {
+    noteFailure(errno);
+    return;
+  }
+  m_temporary = m_target;
+}
+
+std::ostream& cOxReplacingFile::stream() {
+  if (!m_stream) {
+    m_buffer = std::make_unique<cBuffer>(m_descriptor);
+    m_stream = std::make_unique<std::ostream>(m_buffer.get());
+    if (!isOpen()) m_stream->setstate(std::ios::badbit);
+  }
+  return *m_stream;
+}
+
+bool cOxReplacingFile::commit() {
+  if (m_committed) return true;
+  if (!isOpen()) return false;
+  if (m_stream) {
+    m_stream->flush();
+    if (m_buffer->error() != 0 || !*m_stream) {
+      discard(m_buffer->error() != 0 ? m_buffer->error() : EIO);
+      return false;
+    }
+  }
+  if (!m_direct && ::fsync(m_descriptor) != 0) {
+    discard(errno);
+    return false;
+  }
+  const int fd = m_descriptor;
+  m_descriptor = -1;
+  if (::close(fd) != 0 || (!m_direct && ::rename(m_temporary.c_str(), m_target.c_str()) != 0)) {
+    discard(errno);
+    return false;
+  }
+  m_committed = true;
+  if (!m_direct) syncDirectory(directoryOf(m_target));
+  return true;
+}
+
+void cOxReplacingFile::discard(int error) {
+  if (m_buffer && m_buffer->error() != 0) noteFailure(m_buffer->error());
+  if (error != 0) noteFailure(error);
+  closeDescriptor();
+  if (!m_temporary.empty() && !m_direct) ::unlink(m_temporary.c_str());
+  m_temporary.clear();
+}
+
+void cOxReplacingFile::noteFailure(int error) {
+  if (m_failure.empty()) m_failure = std::system_category().message(error);
+}
+
+void cOxReplacingFile::closeDescriptor() {
+  if (m_descriptor >= 0) ::close(m_descriptor);
+  m_descriptor = -1;
+}
+
+}  // namespace ox3

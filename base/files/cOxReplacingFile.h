@@ -1,0 +1,76 @@
+#ifndef OX_BASE_COXREPLACINGFILE_H
+#define OX_BASE_COXREPLACINGFILE_H
+
+#include <sys/types.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace ox3 {
+
+// A file written under a temporary name in its target's directory and put
+// in the target's place in one rename, only once the whole of it is written
+// and on the disk. Until then the old file of that name stays as it was; a
+// write that fails (a full disk, a read-only directory) leaves it untouched.
+// The temporary file goes with the object unless committed.
+//
+// A writer either writes through stream() or opens temporaryName() itself
+// (a stream, a library that writes by name) and closes it before commit().
+// The new file takes the old file's permissions and owner where there was
+// one, else newFileMode less the umask; a link as target is followed, so the
+// link stays and its file is replaced. A target that is no regular file (a
+// device, a pipe) is written directly: temporaryName() is then the target.
+//
+// Failures are results: isOpen() and commit() give false and failure() the
+// system's reason ("No space left on device"). One thread at a time.
+class cOxReplacingFile {
+ public:
+  explicit cOxReplacingFile(const std::string& target, mode_t newFileMode = 0666);
+  ~cOxReplacingFile();
+  cOxReplacingFile(const cOxReplacingFile&) = delete;
+  cOxReplacingFile& operator=(const cOxReplacingFile&) = delete;
+
+  // False when no temporary file could be made beside the target.
+  bool isOpen() const { return m_descriptor >= 0; }
+  const std::string& targetName() const { return m_target; }
+  // Empty when the temporary file could not be made.
+  const std::string& temporaryName() const { return m_temporary; }
+
+  // Writes into the temporary file; a failed write sets badbit and keeps
+  // the reason for failure().
+  std::ostream& stream();
+
+  // Flushes stream(), puts the data on the disk, closes and renames the
+  // temporary file over the target. False, with the temporary file removed
+  // and the target untouched, when any step fails or a write before failed.
+  bool commit();
+  // Removes the temporary file; a failed write through stream(), else error
+  // (an errno value, 0 for none), becomes the reason when none is known yet.
+  void discard(int error = 0);
+
+  // The reason of the first failure; empty while none happened.
+  const std::string& failure() const { return m_failure; }
+  bool isCommitted() const { return m_committed; }
+
+ private:
+  class cBuffer;
+
+  void open(mode_t newFileMode);
+  void openDirect();
+  void noteFailure(int error);
+  void closeDescriptor();
+
+  std::string m_target;
+  std::string m_temporary;
+  int m_descriptor = -1;
+  bool m_committed = false;
+  bool m_direct = false;
+  std::string m_failure;
+  std::unique_ptr<cBuffer> m_buffer;
+  std::unique_ptr<std::ostream> m_stream;
+};
+
+}  // namespace ox3
+
+#endif  // OX_BASE_COXREPLACINGFILE_H
