@@ -44,7 +44,9 @@ std::jthread runModule(cZelDemoModule& module) {
     std::condition_variable_any wake;
     auto last = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex);
-    while (!wake.wait_for(lock, stop, kTick, [] { return false; })) {
+    while (!stop.stop_requested()) {
+      // Wakes early only when the launcher ends.
+      wake.wait_for(lock, stop, kTick, [] { return false; });
       const auto now = std::chrono::steady_clock::now();
       module.advance(std::chrono::duration<double>(now - last).count());
       last = now;

@@ -336,24 +336,10 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
     switchToNotebookTab(single);
     action.type = kind == 4 ? 287 : kind == 5 ? 284 : kind == 6 ? 285 : 286;
     const bool result = single->executeAction(action);
-    auto enableByAnswer = [&](cZelGenericPage* page) {
-      if (kind == 4) {
-        enableTab(page, false);
-      } else if (kind == 5) {
-        cZelAction anything(111);
-        enableTab(page, page->executeAction(anything));
-      } else {
-        enableTab(page, true);
-      }
-    };
-    if (mFlagsPage != nullptr) {
-      mFlagsPage->executeAction(action);
-      enableByAnswer(mFlagsPage);
-    }
-    if (mPropertiesPage != nullptr) {
-      mPropertiesPage->executeAction(action);
-      enableByAnswer(mPropertiesPage);
-    }
+    // The flags and properties pages follow the selection and stay
+    // reachable, with whatever they have to show for it.
+    passTo(mFlagsPage, action);
+    passTo(mPropertiesPage, action);
     passTo(mMessagesPage, action);
     if (kind == 5) passTo(mConnectionPage, action);
     passTo(mFileLoggerPage, action);

@@ -103,6 +103,12 @@ class cZelTabsWithDevice : public ::testing::Test {
     if (!seedCompleteStyleSettings(module.connection())) return nullptr;
     return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr, hvControl));
   }
+  // The Tuvo LV|HV edition, as its command line gives it.
+  std::unique_ptr<gtkTuvoMainFrame> startTuvoLvHv() {
+    if (!seedSettings(module.connection(), [](cZelGuiMainData& data) { data.setFlagUsedInSingleDeviceTuvoLvHv(true); }))
+      return nullptr;
+    return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr, tuvoLvHv));
+  }
   // The Quarn ZOZ/ZUZ edition, which no command-line word gives.
   std::unique_ptr<gtkTuvoMainFrame> startQuarnZozZuz() {
     if (!seedSettings(module.connection())) return nullptr;
@@ -121,6 +127,8 @@ class cZelTabsWithDevice : public ::testing::Test {
   }
   static constexpr const char* kHvControl[] = {"oxtuvo", "--hv_control"};
   const cZelProgramCommandLine hvControl{2, kHvControl};
+  static constexpr const char* kTuvoLvHv[] = {"oxtuvo", "--tuvo_lv_hv"};
+  const cZelProgramCommandLine tuvoLvHv{2, kTuvoLvHv};
 };
 
 TEST_F(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModule) {
@@ -150,6 +158,19 @@ TEST_F(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModu
   EXPECT_EQ(shown->mPageType, 5u);
   EXPECT_EQ(shown->mCrate, static_cast<int32_t>(device->mDeviceId));
   EXPECT_EQ(shown->mText1, device->getDeviceName());
+  window.reset();
+}
+
+// The start shows the overview on the channel list; the flags and
+// properties pages stay reachable.
+TEST_F(cZelTabsWithDevice, TheTuvoEditionStartsWithEveryTabAlive) {
+  auto window = startTuvoLvHv();
+  ASSERT_NE(window, nullptr);
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_TRUE(gtkPumpUntil([&] { return window->getMainData().mFlagStarted; }, 15000));
+  gtkPumpFor(300);
+  EXPECT_EQ(tabTitles(tabs), (std::vector<std::string>{"Connection", "Channel List", "Properties", "Messages",
+                                                       "File Logger", "Flags"}));
   window.reset();
 }
 
