@@ -28,13 +28,15 @@ uint32_t wordOf(const ox3::cDevicePropertyCollection& collection, property_type 
 }
 
 // One channel: the new measured voltage, then the words that tell it.
-void advanceChannel(ox3::cDevicePropertyCollection& channel, double percentPerSecond, double seconds) {
+// Settled, it is at its target at once.
+void advanceChannel(ox3::cDevicePropertyCollection& channel, double percentPerSecond, double seconds, bool settled) {
   const uint32_t control = wordOf(channel, type_switch);
   const bool on = (control & kControlOn) != 0 && (control & kControlEmergency) == 0;
   const double target = on ? realOf(channel, type_vset, 0) : 0;
   const double before = realOf(channel, type_vmeas, 0);
   const double step = percentPerSecond / 100 * realOf(channel, type_nominal_voltage, 0) * seconds;
-  const bool reached = (control & kControlEmergency) != 0 || step <= 0 || std::abs(target - before) <= step;
+  const bool reached =
+      settled || (control & kControlEmergency) != 0 || step <= 0 || std::abs(target - before) <= step;
   const double now = reached ? target : before + std::copysign(step, target - before);
   channel.setPropertyDoubleValue(type_vmeas, now);
   channel.setPropertyDoubleValue(type_imeas, now / cZelDemoModule::kLoadOhms);
@@ -48,10 +50,14 @@ void advanceChannel(ox3::cDevicePropertyCollection& channel, double percentPerSe
 
 }  // namespace
 
-void cZelDemoModule::advance(double seconds) {
+void cZelDemoModule::advance(double seconds) { step(seconds, false); }
+
+void cZelDemoModule::settle() { step(0, true); }
+
+void cZelDemoModule::step(double seconds, bool settled) {
   ox3::cOxScopedLock lock(module_.mMutex);
   for (ox3::cDevicePropertyCollection& module : module_.modules()) {
     const double speed = realOf(module, type_module_voltage_ramp_speed, 0);
-    for (ox3::cDevicePropertyCollection& channel : module.channels) advanceChannel(channel, speed, seconds);
+    for (ox3::cDevicePropertyCollection& channel : module.channels) advanceChannel(channel, speed, seconds, settled);
   }
 }

@@ -20,8 +20,12 @@ class cZelDemoModule {
 
   // Moves every channel on by that many seconds, under the module's mutex.
   void advance(double seconds);
+  // Every channel at rest where its controls lead, as after a long run.
+  void settle();
 
  private:
+  void step(double seconds, bool settled);
+
   ox3::cQuarnScpiSerialDevice& module_;
 };
 

@@ -1,7 +1,7 @@
 // Demo launcher of the README's first command, not a feature of the
 // program: it runs a simulated SCPI module behind a TCP listener on
-// 127.0.0.1 whose channels follow their controls (ramping at the module's
-// speed), seeds the HV control edition's settings in $HOME on the first
+// 127.0.0.1 whose channels follow their controls (at rest when the program
+// starts, then ramping at the module's speed), seeds the HV control edition's settings in $HOME on the first
 // run (through the program's own settings code) with that connection,
 // automatic reconnection and the "Complete" style, moves only the module's
 // port on later runs, then runs the program given as its
@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Could not write the demo settings.\n");
     return 1;
   }
+  // The module has been running a while: the program meets it at rest.
   cZelDemoModule controls(module.module());
+  controls.settle();
   std::jthread ticking = runModule(controls);
   std::printf("Simulated SCPI module at %s\n", connection.c_str());
   std::fflush(stdout);

@@ -19,8 +19,6 @@ class channelsWalk : public ::testing::Test {
     program = std::make_unique<cWalkProgram>();
     main = user.waitForWindow(kMainTitle);
     ASSERT_NE(main, 0u) << "the main window did not come";
-    ASSERT_TRUE(user.waitUntilSettled(main));
-    frame = user.geometry(main);
     user.parkPointer();
   }
   void TearDown() override {
@@ -39,19 +37,19 @@ class channelsWalk : public ::testing::Test {
   cScreenRect frame;
 };
 
-// The first start lists the module's channels, one line each, and their
-// measured voltages move: the module ramps them toward their set values.
-TEST_F(channelsWalk, TheFirstStartListsTheModulesChannelsAndTheirVoltagesMove) {
+// The first start lists the module's channels, one line each, at rest at
+// what they are set to.
+TEST_F(channelsWalk, TheFirstStartListsTheModulesChannels) {
   size_t lines = 0;
   ASSERT_TRUE(programEventually(
       [&] {
+        frame = user.geometry(main);
         lines = user.textLines(pageArea()).size();
         return lines >= 10;
       },
       kWindowWait))
       << "the page in front shows " << lines << " lines of text, not the channel list";
-  const std::vector<unsigned> before = user.area(pageArea());
-  EXPECT_TRUE(user.waitForChange(pageArea(), before)) << "the measured voltages stand still";
+  EXPECT_TRUE(user.waitUntilStill(pageArea())) << "the channels do not come to rest";
 }
 
 }  // namespace

@@ -62,5 +62,22 @@ TEST(cZelDemoModuleTest, ChannelsRampTowardWhatTheirControlsAsk) {
   EXPECT_EQ(statusText(agent, 1), "Ramping Up");
 }
 
+// The launcher's start: each channel where its controls lead, at rest.
+TEST(cZelDemoModuleTest, ASettledModuleRestsWhereItsControlsLead) {
+  cQuarnScpiSerialDevice agent;
+  agent.createAgent(24, 0);
+  ASSERT_EQ(simulatedReply(agent, ":VOLT OFF,(@1)"), "");
+  cZelDemoModule module(agent);
+  module.settle();
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 100, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Switched On");
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@1)"), 0, 0.01);
+  EXPECT_EQ(statusText(agent, 1), "Switched Off");
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 300,(@0)"), "");
+  module.advance(5);
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 200, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Ramping Up");
+}
+
 }  // namespace
 }  // namespace ox3::test
