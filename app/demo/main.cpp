@@ -1,8 +1,10 @@
 // Demo launcher of the README's first command, not a feature of the
 // program: it runs a simulated SCPI module behind a TCP listener on
-// 127.0.0.1, seeds the HV control edition's settings in $HOME (through the
-// program's own settings code) with that connection, automatic
-// reconnection and the "Complete" style, then runs the program given as its
+// 127.0.0.1 whose channels follow their controls (at rest when the program
+// starts, then ramping at the module's speed), seeds the HV control edition's settings in $HOME on the first
+// run (through the program's own settings code) with that connection,
+// automatic reconnection and the "Complete" style, moves only the module's
+// port on later runs, then runs the program given as its
 // first argument in that edition, with the launcher's further arguments
 // after the edition word, and ends with the program's exit status. With
 // OX_DEMO_SECONDS set, the program is ended after that many seconds.
@@ -12,12 +14,16 @@
 #include <cerrno>
 #include <csignal>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
+#include "app/demo/cZelDemoModule.h"
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 
@@ -28,6 +34,24 @@ volatile pid_t programPid = 0;
 // Ends the program with the launcher, so that the summary still follows.
 void forwardSignal(int signal) {
   if (programPid > 0) ::kill(programPid, signal);
+}
+
+// Advances the module's channels ten times a second until the launcher ends.
+std::jthread runModule(cZelDemoModule& module) {
+  return std::jthread([&module](std::stop_token stop) {
+    constexpr std::chrono::milliseconds kTick{100};
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    auto last = std::chrono::steady_clock::now();
+    std::unique_lock lock(mutex);
+    while (!stop.stop_requested()) {
+      // Wakes early only when the launcher ends.
+      wake.wait_for(lock, stop, kTick, [] { return false; });
+      const auto now = std::chrono::steady_clock::now();
+      module.advance(std::chrono::duration<double>(now - last).count());
+      last = now;
+    }
+  });
 }
 
 }  // namespace
@@ -47,6 +71,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Could not write the demo settings.\n");
     return 1;
   }
+  // The module has been running a while: the program meets it at rest.
+  cZelDemoModule controls(module.module());
+  controls.settle();
+  std::jthread ticking = runModule(controls);
   std::printf("Simulated SCPI module at %s\n", connection.c_str());
   std::fflush(stdout);
   std::signal(SIGTERM, forwardSignal);

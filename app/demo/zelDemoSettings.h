@@ -8,14 +8,16 @@
 inline constexpr const char* kDemoEditionWord = "--hv_control";
 inline constexpr unsigned kDemoGuiStyle = 2;
 
-// Settings of the demo launcher, not of the program: the HV control
+// Settings of the demo launcher, not of the program, in the HV control
 // edition's configuration file in $HOME, written through the program's own
-// settings code, names the module at connection as the one device of the
+// settings code. The first run (no file yet) names the module at
+// connection ("network-scpi://127.0.0.1:<port>") as the one device of the
 // last run, asks for automatic reconnection and sets the "Complete" style.
-// With quarnEdition the Quarn ZOZ/ZUZ edition's file gets the module and
-// keeps its style: the program without edition word then finds it.
-// Whatever else the file held stays. False when the file could not be
-// written.
+// A later run changes only the module's port in the stored connection, so
+// that what the user changed stays. With quarnEdition the Quarn ZOZ/ZUZ
+// edition's file is the one, and its style is kept: the program without
+// edition word then finds the module. False when the file could not be
+// written or the connection is not the module's.
 bool zelSeedDemoSettings(const std::string& connection, bool quarnEdition = false);
 
 #endif  // OX_APP_DEMO_ZELDEMOSETTINGS_H

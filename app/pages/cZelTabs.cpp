@@ -289,7 +289,7 @@ cZelGenericPage* cZelTabs::findMatchingDetailsPages(zel::zel_page_type kind, cZe
   const long long crate = action.getIntArgument(0), slot = action.getIntArgument(1),
                   channel = action.getIntArgument(2);
   for (cZelGenericPage* page : mPageList) {
-    if (page->getPageType() != kind) continue;
+    if (page->getPageType() != kind || isFixedListedPage(page)) continue;
     const zel::cPageContents* c = page->contents();
     if (c == nullptr) continue;
     bool match = kind == 4 || low32Equal(c->mCrate, crate);
@@ -311,34 +311,35 @@ cZelGenericPage* cZelTabs::getSinglePage() {
   return nullptr;
 }
 
+bool cZelTabs::checkUsesDetailsPages() const {
+  return !checkSingleDeviceEdition() && !mMainData.checkIfReducedNotebookIsUsed() && mSingleDetailsPage == nullptr;
+}
+
+cZelGenericPage* cZelTabs::getChannelListPage() const {
+  if (mSingleDetailsPage != nullptr) return mSingleDetailsPage;
+  if (cZelGenericPage* current = getCurrentPage(); current != nullptr && !isFixedListedPage(current)) return current;
+  for (cZelGenericPage* page : mPageList)
+    if (!isFixedListedPage(page)) return page;
+  return mPageList.empty() ? nullptr : mPageList.front();
+}
+
 bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   if (cZelGenericPage* found = findMatchingDetailsPages(kind, action)) {
     if (!switchToNotebookTab(found)) addNotebookPage(found, getDetailsPageTitle(found), true, kNoIcon);
     showSettingsInProperties(action);
     return true;
   }
-  if (cZelGenericPage* single = getSinglePage()) {
+  // Where details pages exist the selection gets one: the fixed pages keep
+  // their own contents and tabs, and the properties page follows below.
+  cZelGenericPage* single = checkUsesDetailsPages() ? nullptr : getSinglePage();
+  if (single != nullptr) {
     switchToNotebookTab(single);
     action.type = kind == 4 ? 287 : kind == 5 ? 284 : kind == 6 ? 285 : 286;
     const bool result = single->executeAction(action);
-    auto enableByAnswer = [&](cZelGenericPage* page) {
-      if (kind == 4) {
-        enableTab(page, false);
-      } else if (kind == 5) {
-        cZelAction anything(111);
-        enableTab(page, page->executeAction(anything));
-      } else {
-        enableTab(page, true);
-      }
-    };
-    if (mFlagsPage != nullptr) {
-      mFlagsPage->executeAction(action);
-      enableByAnswer(mFlagsPage);
-    }
-    if (mPropertiesPage != nullptr) {
-      mPropertiesPage->executeAction(action);
-      enableByAnswer(mPropertiesPage);
-    }
+    // The flags and properties pages follow the selection and stay
+    // reachable, with whatever they have to show for it.
+    passTo(mFlagsPage, action);
+    passTo(mPropertiesPage, action);
     passTo(mMessagesPage, action);
     if (kind == 5) passTo(mConnectionPage, action);
     passTo(mFileLoggerPage, action);
@@ -468,12 +469,11 @@ bool cZelTabs::executeAction(cZelAction& action) {
     case 354: case 355: case 356: case 357: case 358: case 359:
       return passTo(getCurrentPage(), action);
     case 116:
-      if (!mPageList.empty()) {
-        cZelGenericPage* first = mPageList.front();
-        if (isFixedListedPage(first))
-          showFixedListedPage(first);
+      if (cZelGenericPage* list = getChannelListPage()) {
+        if (isFixedListedPage(list))
+          showFixedListedPage(list);
         else
-          switchToNotebookTab(first);
+          switchToNotebookTab(list);
       }
       return true;
     case 125: case 126: case 127: {
@@ -521,9 +521,14 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
       return true;
     case 32: hideTextEditor(); return true;
     case 209: removeDuplicatePages(); return true;
-    case 210:
-      if (!checkSingleDeviceEdition()) updateTabText(action);
+    case 210: {
+      // A fixed page keeps its own title whatever it comes to show.
+      long long id = 0;
+      action.getIntArgument(id, 0);
+      if (!checkSingleDeviceEdition() && !isFixedListedPage(getPage(static_cast<unsigned>(id))))
+        updateTabText(action);
       return true;
+    }
     case 211: updateTabText(action); return true;
     default:
       if (!mMainData.mFlagStarted) return false;
@@ -536,7 +541,7 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
 void cZelTabs::removeDuplicatePages() {
   if (checkSingleDeviceEdition()) return;
   cZelGenericPage* current = getCurrentPage();
-  if (current == nullptr || current->contents() == nullptr) return;
+  if (current == nullptr || current->contents() == nullptr || isFixedListedPage(current)) return;
   const zel::cPageContents c = *current->contents();
   const bool overview = c.mPageType == 4;
   if (overview != mMainData.mPageFlags[zelPageFlags::overview]) {
@@ -545,7 +550,9 @@ void cZelTabs::removeDuplicatePages() {
   }
   std::vector<cZelGenericPage*> duplicates;
   for (cZelGenericPage* page : mPageList) {
-    if (page == current || page->getPageType() != c.mPageType || page->contents() == nullptr) continue;
+    if (page == current || page->getPageType() != c.mPageType || page->contents() == nullptr ||
+        isFixedListedPage(page))
+      continue;
     const zel::cPageContents& p = *page->contents();
     bool match = c.mPageType == 4 || p.mCrate == c.mCrate;
     if (match && c.mPageType == 6) match = p.mSlot == c.mSlot;
@@ -561,6 +568,8 @@ bool cZelTabs::removeObsoletePages() {
   const size_t listed = mPageList.size();
   std::vector<cZelGenericPage*> obsolete;
   for (cZelGenericPage* page : mPageList) {
+    // A fixed page may hold the user's unsaved entries: it never closes by itself.
+    if (isFixedListedPage(page)) continue;
     if (reduced) {
       if (!page->checkWidgetIsShown() && listed >= 2) obsolete.push_back(page);
     } else {

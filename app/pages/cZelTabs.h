@@ -89,6 +89,10 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   std::string getDetailsPageTitle(cZelGenericPage* page) const;
   cZelGenericPage* findMatchingDetailsPages(zel::zel_page_type kind, cZelAction& action);
   cZelGenericPage* getSinglePage();
+  // Where action 116 goes: the channel list page, else the details page in
+  // front, else the first details page, else the first listed page; null
+  // without listed pages.
+  cZelGenericPage* getChannelListPage() const;
   // The current notebook page when it is a listed page, else null.
   cZelGenericPage* getCurrentPage() const;
   cZelGenericPage* getCurrentPage(void* page) const;
@@ -116,6 +120,8 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
 
  private:
   bool checkSingleDeviceEdition() const;
+  // Selections get details pages of their own (the "Complete" style).
+  bool checkUsesDetailsPages() const;
   cZelGenericPage* createPage(zel::zel_page_type kind);
   cZelGenericPage* createListedPage(zel::zel_page_type kind);
   // Switches to the page, adding it again with the same tab when it left.

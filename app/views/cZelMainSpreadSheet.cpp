@@ -58,7 +58,9 @@ bool cZelMainSpreadSheet::executeAction(cZelAction& action) {
       finishRebuild();
       return false;
     case 110:
-      return rows_.empty() && page_.mPageType != 4;
+      // The page of a registered crate waits for the rows its module brings.
+      return rows_.empty() && page_.mPageType != 4 &&
+             data_.findCrate(static_cast<uint32_t>(page_.mCrate)) == nullptr;
     case 171:
       saveProfile();
       return true;

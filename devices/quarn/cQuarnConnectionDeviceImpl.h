@@ -227,6 +227,12 @@ bool cQuarnConnectionDevice<Transport>::deviceVirtualGetDeviceFlags(const cDevic
       flags = this->mDeviceFlags;
       flags.isCrate = flags.switchChannelOn = flags.switchChannelOff = true;
       flags.flag6 = flags.flag7 = flags.showSettings = true;
+      // The neighbours the channel pages step to, in the module's own list.
+      if (const cDevicePropertyCollection* module = mConnectionData.findModule(property)) {
+        const size_t count = module->channels.size(), channel = property.channelIndex;
+        flags.showNextChannel = channel + 1 < count;
+        flags.showPreviousChannel = channel > 0 && channel < count;
+      }
       if (request) {
         if (const cDevicePropertyCollection* channel = mConnectionData.findChannel(property))
           channel->getChannelDeviceFlags(flags);

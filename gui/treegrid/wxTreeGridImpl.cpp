@@ -171,12 +171,14 @@ void wxTreeGridImpl::dataChanged(bool automatic, bool keepExpanders) {
   if (dataWindow != nullptr && (editorHiddenOnDataChanged || cols != oldCols || rows != oldRows))
     dataWindow->hideTextEditor();
 
+  if (cols != oldCols) colSizedByUser.clear();
   wxTreeGridGeometry::dataChanged(automatic, cols, rows, keepExpanders);
   setColLabelsAndType(0, cols);
   if (rowsAndColumnsInverted)
     updateHeaderAndColWidth(oldRows, rows);
   else
-    updateHeaderAndColWidth(oldCols, cols);
+    // New rows bring labels and values of their own to measure.
+    updateHeaderAndColWidth(rows != oldRows ? 0 : oldCols, cols);
 
   wxTreeGridSorting(*this, callBack).reSortAfterDataChange(keepExpanders, getRoot());
   if (automatic && !keepExpanders) wxTreeGridExpanderHandler::reset();
@@ -187,6 +189,7 @@ void wxTreeGridImpl::dataChanged(bool automatic, bool keepExpanders) {
     dataWindow->updateScrollbars();
     dataWindow->checkIfToolTipIsStillOk();
     mapWindowRows();
+    if (growColWidthsToShownRows()) dataWindow->updateScrollbars();
   }
   redraw(true, true);
 }

@@ -116,6 +116,10 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   // True when a width changed. A computed width never shrinks a column; a
   // fixed width from the client is taken as it is.
   bool updateColWidth(unsigned first, unsigned end);
+  // Widens the text columns to what the rows on the screen show now, so a
+  // value that grew (a longer status) is not cut; a column the user sized
+  // keeps its width. True when one widened.
+  bool growColWidthsToShownRows();
   void hideTotalColumn(unsigned total);
   // A shown column goes to the right end.
   void showTotalColumn(unsigned total);
@@ -236,6 +240,8 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   int invertedColWidth = 70;
   // The colours are derived on the first show.
   bool coloursPending = true;
+  // Total columns whose width the user set; emptied when the columns change.
+  std::vector<bool> colSizedByUser;
 
  private:
   void create(int x, int y, int width, int height);
@@ -247,6 +253,8 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   // Fills the visible-row map for the data window's current view.
   void mapWindowRows();
   int measure(const std::string& text) const;
+  // The row header width a data row's label needs.
+  int rowLabelRoom(unsigned dataRow, const std::string& label) const;
 };
 
 #endif  // OX_GUI_TREEGRID_WXTREEGRIDIMPL_H

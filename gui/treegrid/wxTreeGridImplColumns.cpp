@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "gui/backend/gtkOxBitmap.h"
 #include "gui/treegrid/wxTreeGridColHeader.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "gui/treegrid/wxTreeGridGrouping.h"
@@ -16,7 +17,7 @@ constexpr int sortIndicatorRoom = 16;
 constexpr int userMinimumWidth = 20;
 constexpr int userMinimumRowHeaderWidth = 10;
 constexpr int rowHeaderMinimumWidth = 70;
-constexpr int rowHeaderMaximumWidth = 200;
+constexpr int rowHeaderMaximumWidth = 280;
 constexpr int invertedMinimumWidth = 70;
 constexpr int invertedMaximumWidth = 140;
 }  // namespace
@@ -46,7 +47,7 @@ void wxTreeGridImpl::updateHeaderAndColWidth(unsigned first, unsigned end) {
           if (i > nbOfRowsForColWidth) break;
           continue;
         }
-        w = std::max(w, measure(label));
+        w = std::max(w, rowsAndColumnsInverted ? measure(label) : rowLabelRoom(i, label));
       }
       w = std::min(w, rowHeaderMaximumWidth);
       if (w != rowHeaderWidth) {
@@ -63,6 +64,49 @@ void wxTreeGridImpl::updateHeaderAndColWidth(unsigned first, unsigned end) {
   redraw(true, true);
   updateScrollbars();
   setWidgetFont(font);
+}
+
+int wxTreeGridImpl::rowLabelRoom(unsigned dataRow, const std::string& label) const {
+  // As the row header draws it: from its label start, indented, after the
+  // row's picture.
+  int room = (rowHeader != nullptr ? rowHeader->getLabelX() : 0) + callBack.treeGridVirtualGetRowHeaderLabelOffset(dataRow) +
+             measure(label) + cellMargin;
+  if (gtkOxBitmap* bitmap = callBack.treeGridVirtualGetRowHeaderBitmap(dataRow)) {
+    int bw = 0, bh = 0;
+    bitmap->getImageSize(bw, bh);
+    room += bw + 3;
+  }
+  return room;
+}
+
+bool wxTreeGridImpl::growColWidthsToShownRows() {
+  if (rowsAndColumnsInverted) return false;
+  const int margins = 2 * cellMargin;
+  bool changed = false;
+  for (unsigned totalRow : visibleToTotalPermutedRowIndexMap) {
+    const unsigned dataRow = totalRow < rowPermutation.size() ? rowPermutation[totalRow] : nbOfTotalRows;
+    if (dataRow >= nbOfTotalRows) continue;
+    for (unsigned j = 0; j < nbOfTotalCols && j < colWidths.size(); ++j) {
+      int fixed = 0;
+      if ((j < colSizedByUser.size() && colSizedByUser[j]) ||
+          (j < colTypes.size() && colTypes[j] == treeGridVirtual::type_real) ||
+          callBack.treeGridVirtualGetFixedColWidth(j, fixed) ||
+          !callBack.treeGridVirtualGetValueForColWidthComputation(j).empty())
+        continue;
+      int m = measure(callBack.treeGridVirtualGetValue(j, dataRow)) + margins;
+      if (const unsigned level = getEffectiveColExpandersLevel(j); level > 0)
+        m += static_cast<int>(level + 1) * expanderIndent;
+      if (colWidths[j] < m) {
+        colWidths[j] = m;
+        changed = true;
+      }
+    }
+  }
+  if (changed) {
+    setFlagEffectiveColXStartPositionNeedsUpdate();
+    callBack.treeGridVirtualColumnsWereResized();
+  }
+  return changed;
 }
 
 bool wxTreeGridImpl::updateColWidth(unsigned first, unsigned end) {
@@ -171,6 +215,10 @@ void wxTreeGridImpl::treeGridInternalResizeColumn(int index, int delta) {
     }
     if (key < colWidths.size()) {
       colWidths[key] = std::max(colWidths[key] + delta, userMinimumWidth);
+      if (!rowsAndColumnsInverted) {
+        if (colSizedByUser.size() <= key) colSizedByUser.resize(key + 1, false);
+        colSizedByUser[key] = true;
+      }
       setFlagEffectiveColXStartPositionNeedsUpdate();
       if (colHeader != nullptr) colHeader->resetCursor();
       updateScrollbars();

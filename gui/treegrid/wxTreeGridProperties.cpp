@@ -19,6 +19,8 @@ wxTreeGridProperties::wxTreeGridProperties(gtkOxWidget* parent, wxTreeGridProper
 
 void wxTreeGridProperties::create() {
   finished = false;
+  // Few entries: each name and value counts for its column's width.
+  nbOfRowsForColWidth = 100000;
   dataChanged(false, true);
   setEnableRowHeader(false);
   colMenuEnabled = false;

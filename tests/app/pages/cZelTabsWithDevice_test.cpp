@@ -13,6 +13,7 @@
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
+#include "app/pages/cZelToolBar.h"
 #include "app/pages/zelPageFlags.h"
 #include "app/views/cZelMainSpreadSheet.h"
 #include "app/views/cZelPlotWidgetWrapper.h"
@@ -45,6 +46,14 @@ std::vector<std::string> viewerTabTitles(cZelWaveViewerTab& page) {
   if (viewer == nullptr || viewer->getExplorer() == nullptr) return titles;
   const wxZeruZarurereViewerNotebook* book = viewer->getExplorer()->notebook();
   for (int i = 0; i < book->getNbOfNotebookPages(); ++i) titles.push_back(book->getNotebookPageText(i));
+  return titles;
+}
+
+// The tabs in order, a dead (insensitive) one marked "(dead)".
+std::vector<std::string> tabTitles(cZelTabs& tabs) {
+  std::vector<std::string> titles;
+  for (int i = 0; i < tabs.getNbOfNotebookPages(); ++i)
+    titles.push_back(tabs.getNotebookPageText(i) + (tabs.getTab(i)->enabled ? "" : " (dead)"));
   return titles;
 }
 
@@ -94,6 +103,12 @@ class cZelTabsWithDevice : public ::testing::Test {
     if (!seedCompleteStyleSettings(module.connection())) return nullptr;
     return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr, hvControl));
   }
+  // The Tuvo LV|HV edition, as its command line gives it.
+  std::unique_ptr<gtkTuvoMainFrame> startTuvoLvHv() {
+    if (!seedSettings(module.connection(), [](cZelGuiMainData& data) { data.setFlagUsedInSingleDeviceTuvoLvHv(true); }))
+      return nullptr;
+    return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr, tuvoLvHv));
+  }
   // The Quarn ZOZ/ZUZ edition, which no command-line word gives.
   std::unique_ptr<gtkTuvoMainFrame> startQuarnZozZuz() {
     if (!seedSettings(module.connection())) return nullptr;
@@ -112,6 +127,8 @@ class cZelTabsWithDevice : public ::testing::Test {
   }
   static constexpr const char* kHvControl[] = {"oxtuvo", "--hv_control"};
   const cZelProgramCommandLine hvControl{2, kHvControl};
+  static constexpr const char* kTuvoLvHv[] = {"oxtuvo", "--tuvo_lv_hv"};
+  const cZelProgramCommandLine tuvoLvHv{2, kTuvoLvHv};
 };
 
 TEST_F(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModule) {
@@ -141,6 +158,19 @@ TEST_F(cZelTabsWithDevice, ThePropertiesPageShowsTheSettingsOfTheReconnectedModu
   EXPECT_EQ(shown->mPageType, 5u);
   EXPECT_EQ(shown->mCrate, static_cast<int32_t>(device->mDeviceId));
   EXPECT_EQ(shown->mText1, device->getDeviceName());
+  window.reset();
+}
+
+// The start shows the overview on the channel list; the flags and
+// properties pages stay reachable.
+TEST_F(cZelTabsWithDevice, TheTuvoEditionStartsWithEveryTabAlive) {
+  auto window = startTuvoLvHv();
+  ASSERT_NE(window, nullptr);
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_TRUE(gtkPumpUntil([&] { return window->getMainData().mFlagStarted; }, 15000));
+  gtkPumpFor(300);
+  EXPECT_EQ(tabTitles(tabs), (std::vector<std::string>{"Connection", "Channel List", "Properties", "Messages",
+                                                       "File Logger", "Flags"}));
   window.reset();
 }
 
@@ -183,11 +213,11 @@ TEST_F(cZelTabsWithDevice, AReconnectedModuleBringsItsCrateOnTheChannelListToThe
   window.reset();
 }
 
-// The reconnect opens a crate page that the first tick takes out again, as
-// the crate has no channel to show yet, before the page's plot request. The
-// live plot takes the viewer's first plot page; opening the viewer shows
-// its own first page alone, with no empty page left over for the crate.
-TEST_F(cZelTabsWithDevice, TheViewerOpensOnItsOwnPlotPageAloneAfterTheReconnect) {
+// The first start of the "Complete" style: the reconnected module's crate
+// page comes to the front and stays while the module is still being read,
+// then lists its channels; the fixed pages keep their tabs. The live plot
+// takes the viewer's first plot page; opening the viewer shows it.
+TEST_F(cZelTabsWithDevice, TheReconnectedModuleShowsItsChannelsOnACratePageInFront) {
   auto window = startCompleteStyle();
   ASSERT_NE(window, nullptr);
   cZelTabs& tabs = *window->getController()->getTabs();
@@ -195,24 +225,24 @@ TEST_F(cZelTabsWithDevice, TheViewerOpensOnItsOwnPlotPageAloneAfterTheReconnect)
   ASSERT_NE(viewer, nullptr);
   const cZelPlotWidgetWrapper* live = window->getController()->getPlot();
   ASSERT_NE(live, nullptr);
-  // The crate page retires on one tick and is deleted on the next.
-  unsigned retiredKind = 0, retiredId = 0;
-  const bool settled = gtkPumpUntil(
+  cZelGenericPage* crate = nullptr;
+  const cZelMainSpreadSheet* sheet = nullptr;
+  const bool listed = gtkPumpUntil(
       [&] {
-        const std::list<cZelGenericPage*>& retired = tabs.getRetiredPages();
-        if (!retired.empty() && retiredId == 0) {
-          retiredKind = retired.front()->getPageType();
-          retiredId = retired.front()->getGenericPageUniqueId();
-        }
-        return retiredId != 0 && retired.empty() && !live->checkIsEmpty();
+        crate = tabs.getCurrentPage();
+        sheet = crate != nullptr && crate->getPageType() == 5 ? crate->getContents()->getSpreadSheet() : nullptr;
+        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16 && !live->checkIsEmpty();
       },
       20000);
-  ASSERT_TRUE(settled) << "retired page " << retiredId << ", live plot empty: " << live->checkIsEmpty();
-  EXPECT_EQ(retiredKind, 5u);
-  EXPECT_EQ(retiredId, 114u);
+  ASSERT_TRUE(listed) << "a crate page with the module's channels in front; retired pages: "
+                      << tabs.getRetiredPages().size() << ", tabs: " << ::testing::PrintToString(tabTitles(tabs))
+                      << ", in front: " << (crate != nullptr ? crate->getPageType() : 0u) << " rows "
+                      << (sheet != nullptr ? sheet->treeGridVirtualGetNumberOfRows() : 0u);
+  EXPECT_TRUE(tabs.getRetiredPages().empty());
+  EXPECT_EQ(sheet->getRows().back().mRow.type, ox3::deviceProperty::type_channel);
+  EXPECT_EQ(tabTitles(tabs), (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger",
+                                              module.connection()}));
   EXPECT_EQ(live->getPlotName(), "plot 1");
-  // A plot page for the crate page would come by the next tick at the latest.
-  gtkPumpUntil([&] { return viewerTabTitles(*viewer).size() > 1; }, 3000);
 
   cZelAction show(89);
   tabs.executeAction(show);
@@ -220,6 +250,67 @@ TEST_F(cZelTabsWithDevice, TheViewerOpensOnItsOwnPlotPageAloneAfterTheReconnect)
   ASSERT_TRUE(tabs.getNotebookPageIndex(viewer, index));
   EXPECT_EQ(tabs.getCurrentNotebookPage(), static_cast<gtkOxWidget*>(viewer));
   EXPECT_EQ(viewerTabTitles(*viewer), (std::vector<std::string>{"plot 2"}));
+  window.reset();
+}
+
+
+// The user presses the main tool-bar buttons with the real pointer.
+class cZelTabsWithDeviceWallClockTest : public cZelTabsWithDevice {
+ protected:
+  // One press on the button of that event id; true when the page in front
+  // then changes.
+  bool press(gtkTuvoMainFrame& window, long eventId) {
+    cZelToolBar* bar = window.getController()->getToolBar();
+    cZelTabs& tabs = *window.getController()->getTabs();
+    oxBitmapButton* button = bar->findButton(eventId);
+    if (button == nullptr) return false;
+    int barX = 0, barY = 0, bx = 0, by = 0, w = 0, h = 0;
+    bar->getWidgetScreenPosition(barX, barY);
+    button->getWidgetPosition(bx, by);
+    button->getSizeWH(w, h);
+    const gtkOxWidget* before = tabs.getCurrentNotebookPage();
+    x.moveTo(barX + bx + w / 2, barY + by + h + 6);
+    gtkPumpFor(50);
+    x.moveTo(barX + bx + w / 2, barY + by + h / 2);
+    if (!gtkPumpUntil([&] { return button->getFlagMouseOver(); })) return false;
+    x.button(1, true);
+    x.button(1, false);
+    return gtkPumpUntil([&] { return tabs.getCurrentNotebookPage() != before; }, 10000);
+  }
+
+  cXTestClient x;
+};
+
+// "Show Overview" with the properties in front opens the overview on a tab
+// of its own; "Add New Connection" after it closes nothing. Every fixed page
+// keeps its title and stays alive.
+TEST_F(cZelTabsWithDeviceWallClockTest, ShowingPagesFromTheToolBarKeepsEveryTabItsTitleAndLife) {
+  ASSERT_TRUE(x.valid());
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        cZelGenericPage* page = tabs.getCurrentPage();
+        const cZelMainSpreadSheet* sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+      },
+      20000));
+  const std::string crate = module.connection();
+  gtkPumpFor(300);
+
+  ASSERT_TRUE(press(*window, 11139)) << "Show Device Properties";
+  EXPECT_EQ(tabs.getCurrentNotebookPage(), static_cast<gtkOxWidget*>(tabs.getPropertiesPage()));
+  ASSERT_TRUE(press(*window, 11123)) << "Show Overview";
+  cZelGenericPage* overview = tabs.getCurrentPage();
+  ASSERT_NE(overview, nullptr);
+  EXPECT_EQ(overview->getPageType(), 4u);
+  EXPECT_EQ(tabTitles(tabs),
+            (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger", crate, "System"}));
+  ASSERT_TRUE(press(*window, 11120)) << "Add New Connection";
+  EXPECT_EQ(tabs.getCurrentNotebookPage(), static_cast<gtkOxWidget*>(tabs.getConnectionPage()));
+  EXPECT_EQ(tabTitles(tabs),
+            (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger", crate, "System"}));
   window.reset();
 }
 

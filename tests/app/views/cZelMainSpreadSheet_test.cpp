@@ -84,6 +84,19 @@ TEST_F(MainSpreadSheet, OverviewListsSystemCratesModulesAndChannelsInTheirUnits)
   EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Imeas"), 2), "1");
 }
 
+// A reconnected module is registered before it has told its channels: its
+// page stays for the rows to come.
+TEST_F(MainSpreadSheet, ThePageOfARegisteredCrateWithoutChannelsYetIsNotObsolete) {
+  const unsigned crate = addCrate(0, 0)->mDeviceId;
+  make(5);
+  act(279, {crate});
+  cZelAction obsolete(110);
+  EXPECT_FALSE(sheet->executeAction(obsolete)) << labels().size() << " rows";
+  data->removeDevice(crate);
+  act(333, {crate});
+  EXPECT_TRUE(sheet->executeAction(obsolete));
+}
+
 TEST_F(MainSpreadSheet, PagesWithoutChannelsEndEmptyAndARemovedDeviceMakesItsPageObsolete) {
   make(4);
   ASSERT_EQ(labels(), std::vector<std::string>{"Channel"});
@@ -107,6 +120,8 @@ TEST_F(MainSpreadSheet, PagesWithoutChannelsEndEmptyAndARemovedDeviceMakesItsPag
   act(280, {12, 0});
   EXPECT_EQ(labels(), (std::vector<std::string>{"Module 0", "Channel 0"}));
   owner.requests.clear();
+  // The registry lets go of a device before it announces the removal.
+  data->removeDevice(12);
   act(333, {12});
   EXPECT_TRUE(labels().empty());
   EXPECT_TRUE(sheet->executeAction(obsolete));

@@ -519,5 +519,28 @@ TEST(cQuarnScpiDeviceTest, RegistryAndGuiOperations) {
   EXPECT_NE(menu.subEntries.back().label, "Reset");
 }
 
+// A channel page steps to the neighbours the module has: from the first of
+// its sixteen channels only forward, from the last only back.
+TEST(cQuarnScpiDeviceTest, ChannelFlagsOfferTheNeighboursTheModuleHas) {
+  cQuarnScpiSerialDevice device;
+  device.createAgent(24, 0);
+  ASSERT_EQ(channelCount(device), 16u);
+  struct cCase {
+    unsigned channel;
+    bool next, previous;
+  };
+  for (const cCase& c : {cCase{0, true, false}, cCase{1, true, true}, cCase{14, true, true},
+                         cCase{15, false, true}, cCase{16, false, false}}) {
+    SCOPED_TRACE(c.channel);
+    cDeviceProperty channel(deviceProperty::type_channel);
+    channel.slotIndex = 0;
+    channel.channelIndex = c.channel;
+    device::cDeviceFlags flags;
+    ASSERT_TRUE(device.deviceVirtualGetDeviceFlags(channel, flags));
+    EXPECT_EQ(flags.showNextChannel, c.next);
+    EXPECT_EQ(flags.showPreviousChannel, c.previous);
+  }
+}
+
 }  // namespace
 }  // namespace ox3

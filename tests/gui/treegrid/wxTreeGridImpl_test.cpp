@@ -83,7 +83,8 @@ TEST_F(wxTreeGridImplTest, DataChangedAsksLabelsOnceAndNamesEmptyLabels) {
   EXPECT_EQ(grid->convertVisibleToDataRow(0), 0u);  // mapped before any paint
   // Without measured rows a short label gets the label minimum.
   EXPECT_EQ(grid->colWidths[0], 100);
-  EXPECT_EQ(client->cellRequests, 0);
+  // Only the cells on the screen are asked, for their widths.
+  EXPECT_LE(client->cellRequests, static_cast<long>(grid->visibleToTotalPermutedRowIndexMap.size() * 3));
 }
 
 TEST_F(wxTreeGridImplTest, WidthsFollowValuesLabelsAndFixedWidths) {
@@ -99,10 +100,35 @@ TEST_F(wxTreeGridImplTest, WidthsFollowValuesLabelsAndFixedWidths) {
   grid->configurationChanged();
   EXPECT_EQ(grid->colWidths[2], 30);
 
-  // A refresh with the same counts keeps widths: nothing is measured again.
-  grid->colWidths[1] = 55;
+  // A width the user gives stays over a refresh with the same counts.
+  const int measured = grid->colWidths[1];
+  grid->treeGridInternalResizeColumn(1, 55 - measured);
   grid->dataChanged(false, false);
   EXPECT_EQ(grid->colWidths[1], 55);
+}
+
+// Rows that come later and values that grow on a refresh widen their
+// columns and the row header, so that no text on the screen is cut; the
+// row header leaves room for a row's indentation and picture.
+TEST_F(wxTreeGridImplTest, LaterRowsAndLongerValuesWidenTheirColumnsAndTheRowHeader) {
+  client->rows.resize(1);
+  load();
+  const int header = grid->rowHeaderWidth, name = grid->colWidths[1];
+  client->rows = numberedRows(8);
+  client->rows[5][1] = "a value that came with a later row, longer than any before";
+  client->rowLabels = std::vector<std::string>(8, "Channel");
+  client->rowLabels[6] = "Channel 15 of the module";
+  grid->dataChanged(false, false);
+  paint();
+  EXPECT_GE(grid->colWidths[1], textWidth(client->rows[5][1]) + 2 * grid->cellMargin);
+  EXPECT_GT(grid->colWidths[1], name);
+  grid->setWidgetFont(grid->headerFont);
+  EXPECT_GT(grid->rowHeaderWidth, textWidth(client->rowLabels[6])) << "was " << header;
+  grid->setWidgetFont(grid->font);
+
+  client->rows[2][2] = "a group name that grew on a refresh of the same rows";
+  grid->dataChanged(false, false);
+  EXPECT_GE(grid->colWidths[2], textWidth(client->rows[2][2]) + 2 * grid->cellMargin);
 }
 
 TEST_F(wxTreeGridImplTest, UserResizeKeepsMinimumsAndStopsStretching) {

@@ -1,0 +1,83 @@
+// The demo's module, driven and read through the SCPI lines the program
+// sends, with the status the program computes from the module's words.
+#include "app/demo/cZelDemoModule.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devices/model/cDeviceProperty.h"
+#include "tests/devices/scpi/scpiTestSupport.h"
+
+namespace ox3::test {
+namespace {
+
+// A number with its unit, as the module answers a query.
+double answeredNumber(cQuarnScpiSerialDevice& agent, const std::string& query) {
+  const std::string text = simulatedReply(agent, query);
+  EXPECT_FALSE(text.empty()) << query;
+  return text.empty() ? -1 : std::stod(text);
+}
+
+std::string statusText(cQuarnScpiSerialDevice& agent, unsigned channel) {
+  cOxScopedLock lock(agent.mMutex);
+  return cDeviceProperty::getStatusTypeAsString(agent.modules()[0].channels[channel].computeChannelStatus(true));
+}
+
+// Every channel starts on at 1900 V with 100 V set; the module ramps at
+// 1 % of the 2000 V nominal voltage a second, so 20 V/s.
+TEST(cZelDemoModuleTest, ChannelsRampTowardWhatTheirControlsAsk) {
+  cQuarnScpiSerialDevice agent;
+  agent.createAgent(24, 0);
+  cZelDemoModule module(agent);
+  ASSERT_EQ(simulatedReply(agent, ":VOLT OFF,(@1)"), "");
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 1950,(@2)"), "");
+  ASSERT_EQ(simulatedReply(agent, ":VOLT EMCY OFF,(@3)"), "");
+  struct cLook {
+    double seconds;  // since the start
+    unsigned channel;
+    double volts;
+    const char* status;
+  };
+  const std::vector<cLook> looks = {
+      {2, 0, 1860, "Ramping Up"},   {2, 1, 1860, "Ramping Down"}, {2, 2, 1940, "Ramping Up"},
+      {2, 3, 0, "Emergency Off"},   {10, 0, 1700, "Ramping Up"},  {10, 2, 1950, "Switched On"},
+      {95, 0, 100, "Switched On"},  {95, 1, 0, "Switched Off"},   {95, 4, 100, "Switched On"},
+  };
+  double now = 0;
+  for (const cLook& look : looks) {
+    SCOPED_TRACE(std::to_string(look.seconds) + " s, channel " + std::to_string(look.channel));
+    for (; now < look.seconds; now += 0.5) module.advance(0.5);
+    const std::string at = " (@" + std::to_string(look.channel) + ")";
+    const double volts = answeredNumber(agent, ":MEAS:VOLT?" + at);
+    EXPECT_NEAR(volts, look.volts, 0.01);
+    EXPECT_NEAR(answeredNumber(agent, ":MEAS:CURR?" + at), volts / cZelDemoModule::kLoadOhms, 1e-12);
+    EXPECT_EQ(statusText(agent, look.channel), look.status);
+  }
+  // Switched on again, the channel climbs back to what is set.
+  ASSERT_EQ(simulatedReply(agent, ":VOLT ON,(@1)"), "");
+  module.advance(1);
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@1)"), 20, 0.01);
+  EXPECT_EQ(statusText(agent, 1), "Ramping Up");
+}
+
+// The launcher's start: each channel where its controls lead, at rest.
+TEST(cZelDemoModuleTest, ASettledModuleRestsWhereItsControlsLead) {
+  cQuarnScpiSerialDevice agent;
+  agent.createAgent(24, 0);
+  ASSERT_EQ(simulatedReply(agent, ":VOLT OFF,(@1)"), "");
+  cZelDemoModule module(agent);
+  module.settle();
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 100, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Switched On");
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@1)"), 0, 0.01);
+  EXPECT_EQ(statusText(agent, 1), "Switched Off");
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 300,(@0)"), "");
+  module.advance(5);
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 200, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Ramping Up");
+}
+
+}  // namespace
+}  // namespace ox3::test
