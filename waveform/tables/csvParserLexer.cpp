@@ -173,8 +173,11 @@ bool cParser<H, I>::checkMightBeACsvFile(I pos, const I& end) const {
   std::string line;
   if (!this->parseLine(pos, end, line)) return false;
   oxString::to_lower(line);
+  // Markup, other tools' files and value-change dumps, whose declarations
+  // would otherwise read as rows of text.
   for (const char* prefix : {"<?xml", "<html", "<!doctype", "% matlab m-file converted by",
-                             "labview measurement", "synopsys inc"})
+                             "labview measurement", "synopsys inc", "$date", "$version", "$timescale",
+                             "$comment", "$scope", "$var", "$enddefinitions"})
     if (line.rfind(prefix, 0) == 0) return false;
   skip();
   if (!this->parseLine(pos, end, line)) return false;
