@@ -357,17 +357,16 @@ void cCsvParserTempData::mergeDateAndTimeColumns(double todaysOffset) {
   const size_t nbCols = mCols.size();
   if (nbCols < 2) return;
   const size_t rows = mEntries.size() / nbCols;
-  // One compaction pass: every row shrinks by one cell in place.
-  size_t out = 0;
+  std::vector<double> merged(rows);
+  for (size_t r = 0; r < rows; ++r)
+    merged[r] = mEntries.real(r * nbCols) + mEntries.real(r * nbCols + 1) - todaysOffset;
+  std::vector<bool> removed(nbCols, false);
+  removed[1] = true;
+  mEntries.removeColumns(nbCols, removed);
   for (size_t r = 0; r < rows; ++r) {
-    const size_t in = r * nbCols;
-    const double merged = mEntries.real(in) + mEntries.real(in + 1) - todaysOffset;
-    mEntries.copyCell(out, in);
-    mEntries.setType(out, col_real);
-    mEntries.setReal(out++, merged);
-    for (size_t c = 2; c < nbCols; ++c) mEntries.copyCell(out++, in + c);
+    mEntries.setType(r * (nbCols - 1), col_real);
+    mEntries.setReal(r * (nbCols - 1), merged[r]);
   }
-  mEntries.resize(rows * (nbCols - 1));
   mCols.erase(mCols.begin() + 1);
 }
 
@@ -442,12 +441,9 @@ void cCsvParserTempData::removeColumns(const std::vector<bool>& remove) {
   if (!namesMove)
     for (size_t i = 0; i < mCols.size(); ++i) mCols[i].mName = names[i];
 
-  const size_t rows = mEntries.size() / nbCols;
-  size_t out = 0;
-  for (size_t r = 0; r < rows; ++r)
-    for (size_t c = 0; c < nbCols; ++c)
-      if (!flagged(c)) mEntries.copyCell(out++, r * nbCols + c);
-  mEntries.resize(rows * mCols.size());
+  std::vector<bool> removed(nbCols);
+  for (size_t c = 0; c < nbCols; ++c) removed[c] = flagged(c);
+  mEntries.removeColumns(nbCols, removed);
 }
 
 unsigned cCsvParserTempData::removeEmptyColumns(bool removeIndexColumn, bool detectEnums) {
