@@ -338,10 +338,25 @@ void cCurvePlotParserTabulatedData::copyBlocks(cTable& table,
   const auto entries = static_cast<unsigned>(mFillOrder.size());
   for (unsigned k = 0; k < entries; ++k) prepareColumn(table, k, depth + k, n);
   unsigned long long dataRow = 0;
+  // A table of one block is read here for the last time: the cells copied
+  // go back to the system as the copy proceeds, so that a large table is
+  // not held twice.
+  const bool lastRead = depth == 0;
+  // Columns of doubles alone, the bulk of large tables, skip the choice of
+  // kind for every cell.
+  const unsigned stored = std::min(entries, cols - depth);
+  bool doubles = true;
+  for (unsigned k = 0; k < stored; ++k) doubles = doubles && mFillOrder[k]->getDataType() == data_double;
+  const cCsvCellStore& cells = table.mEntries;
   for (; row < end; ++row) {
+    if (lastRead && row % 65536 == 0) table.mEntries.releaseBefore(size_t{row} * cols);
     if (comment[row]) continue;
-    const size_t base = size_t{row} * cols;
-    for (unsigned k = 0; k < entries && depth + k < cols; ++k) storeCell(k, table.mEntries, base + depth + k, dataRow);
+    const size_t base = size_t{row} * cols + depth;
+    if (doubles) {
+      for (unsigned k = 0; k < stored; ++k) mFillOrder[k]->pushBackValue(cells.real(base + k));
+    } else {
+      for (unsigned k = 0; k < stored; ++k) storeCell(k, cells, base + k, dataRow);
+    }
     ++dataRow;
   }
   finishColumns();

@@ -140,8 +140,11 @@ returnCode cParser<H, I>::parseCsvFile(H& handler) {
   mFlagSampling = false;
   mTable.mFlagChecks = true;
   reserveCells(begin, end);
+  if constexpr (std::is_same_v<H, cParserBaseMappedIteratorHandler>) mMapped = &handler.memoryFile;
   I pos = begin;
-  if (!parseCsvDataAndHeader(pos, end)) return rc_failed;
+  const bool read = parseCsvDataAndHeader(pos, end);
+  mMapped = nullptr;
+  if (!read) return rc_failed;
   const returnCode result = mFlagPartlyParsed ? rc_partly_parsed : rc_ok;
   if (mValidityRowInterval != 10000000 && mTable.mRowIndex < mValidityRowInterval) {
     if (mTable.mRowIndex == 0) return rc_failed;
@@ -356,6 +359,15 @@ bool cParser<H, I>::endOfLine(I& pos, const I& end, bool& commentLine) {
   if (!mTable.checkDataFitsExpectations(mValidityRowInterval, mValidityRatio1, mValidityRatio2))
     return false;
   while (pos < end && tableText::isLineEnd(*pos)) ++pos;
+  if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
+    if (mMapped != nullptr) {
+      const auto at = static_cast<uint64_t>(pos.data() - mMapped->data);
+      if (at >= mReleasedTo + kReleaseStep) {
+        mMapped->releasePages(mReleasedTo, at);
+        mReleasedTo = at;
+      }
+    }
+  }
   startLine(pos, end, commentLine);
   return true;
 }
