@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -42,77 +43,71 @@ constexpr double kLimitMs = 2000.0;
 
 // ---- inputs, each written to about `bytes` bytes
 
+[[gnu::format(printf, 2, 3)]] void appendf(std::string& text, const char* format, ...) {
+  char line[256];
+  va_list arguments;
+  va_start(arguments, format);
+  const int n = std::vsnprintf(line, sizeof line, format, arguments);
+  va_end(arguments);
+  if (n > 0) text.append(line, std::min(static_cast<size_t>(n), sizeof line - 1));
+}
+
+// `text` with line(i, text) appended for i = 0, 1, ... until it holds
+// `bytes` bytes.
+template <class L>
+std::string grownTo(size_t bytes, std::string text, L line) {
+  for (size_t i = 0; text.size() < bytes; ++i) line(i, text);
+  return text;
+}
+
+// The sample curves at point i: a time and two waves.
+double timeAt(size_t i) { return 1e-9 * static_cast<double>(i); }
+double waveA(size_t i) { return std::sin(0.001 * static_cast<double>(i)); }
+double waveB(size_t i) { return std::cos(0.002 * static_cast<double>(i)); }
+
 std::string nutmegText(size_t bytes) {
+  const size_t points = bytes / 64;
   std::string text =
       "Title: * rc transient\nDate: today\nPlotname: Transient Analysis\nFlags: real\n"
-      "No. Variables: 3\nNo. Points: ";
-  const size_t points = bytes / 64;
-  text += std::to_string(points) + "\nVariables:\n\t0\ttime\ttime\n\t1\tv(in)\tvoltage\n\t2\tv(out)\tvoltage\nValues:\n";
-  char line[160];
-  for (size_t i = 0; i < points; ++i) {
-    std::snprintf(line, sizeof line, " %zu\t%.15e\n\t%.15e\n\t%.15e\n\n", i, 1e-9 * static_cast<double>(i),
-                  std::sin(0.001 * static_cast<double>(i)), std::cos(0.002 * static_cast<double>(i)));
-    text += line;
-  }
+      "No. Variables: 3\nNo. Points: " +
+      std::to_string(points) + "\nVariables:\n\t0\ttime\ttime\n\t1\tv(in)\tvoltage\n\t2\tv(out)\tvoltage\nValues:\n";
+  for (size_t i = 0; i < points; ++i) appendf(text, " %zu\t%.15e\n\t%.15e\n\t%.15e\n\n", i, timeAt(i), waveA(i), waveB(i));
   return text;
 }
 
 std::string csvText(size_t bytes) {
-  std::string text = "time,v(in),v(out),state\n";
-  char line[160];
-  for (size_t i = 0; text.size() < bytes; ++i) {
-    std::snprintf(line, sizeof line, "%.9e,%.9e,%.9e,%s\n", 1e-9 * static_cast<double>(i),
-                  std::sin(0.001 * static_cast<double>(i)), std::cos(0.002 * static_cast<double>(i)),
-                  i / 1000 % 2 ? "on" : "off");
-    text += line;
-  }
-  return text;
+  return grownTo(bytes, "time,v(in),v(out),state\n", [](size_t i, std::string& text) {
+    appendf(text, "%.9e,%.9e,%.9e,%s\n", timeAt(i), waveA(i), waveB(i), i / 1000 % 2 ? "on" : "off");
+  });
 }
 
 // A parameter sweep of many short blocks: every other row starts a block.
 std::string csvBlocksText(size_t bytes) {
-  std::string text = "p,x,y\n";
-  char line[160];
-  for (size_t i = 0; text.size() < bytes; ++i) {
-    std::snprintf(line, sizeof line, "%zu,%zu.5,%.6f\n", i / 2, i % 2, 0.001 * static_cast<double>(i));
-    text += line;
-  }
-  return text;
+  return grownTo(bytes, "p,x,y\n", [](size_t i, std::string& text) {
+    appendf(text, "%zu,%zu.5,%.6f\n", i / 2, i % 2, 0.001 * static_cast<double>(i));
+  });
 }
 
 // Exports joined one after another: the header again every four rows.
 std::string csvHeadersText(size_t bytes) {
-  std::string text;
-  char line[160];
-  for (size_t i = 0; text.size() < bytes; ++i) {
+  return grownTo(bytes, "", [](size_t i, std::string& text) {
     if (i % 4 == 0) text += "time,v(out),v(in)\n";
-    std::snprintf(line, sizeof line, "%.6e,%.6f,%zu\n", 1e-9 * static_cast<double>(i), 0.001 * static_cast<double>(i), i % 7);
-    text += line;
-  }
-  return text;
+    appendf(text, "%.6e,%.6f,%zu\n", timeAt(i), 0.001 * static_cast<double>(i), i % 7);
+  });
 }
 
 std::string htmlText(size_t bytes) {
-  std::string text = "<HTML><BODY><TABLE BORDER=1>\n<TR><TD>time</TD><TD>v(in)</TD><TD>v(out)</TD></TR>\n";
-  char line[200];
-  for (size_t i = 0; text.size() < bytes; ++i) {
-    std::snprintf(line, sizeof line, "<TR><TD>%.9e</TD><TD>%.9e</TD><TD>%.9e</TD></TR>\n",
-                  1e-9 * static_cast<double>(i), std::sin(0.001 * static_cast<double>(i)),
-                  std::cos(0.002 * static_cast<double>(i)));
-    text += line;
-  }
-  return text + "</TABLE></BODY></HTML>\n";
+  return grownTo(bytes, "<HTML><BODY><TABLE BORDER=1>\n<TR><TD>time</TD><TD>v(in)</TD><TD>v(out)</TD></TR>\n",
+                 [](size_t i, std::string& text) {
+                   appendf(text, "<TR><TD>%.9e</TD><TD>%.9e</TD><TD>%.9e</TD></TR>\n", timeAt(i), waveA(i),
+                           waveB(i));
+                 }) +
+         "</TABLE></BODY></HTML>\n";
 }
 
 std::string tecPlotText(size_t bytes) {
-  std::string text = " TITLE = \" bench data \"\n VARIABLES = \"TIME\" \"V(1)\" \"V(2)\"\n ZONE F=POINT T=\" bench\"\n";
-  char line[160];
-  for (size_t i = 0; text.size() < bytes; ++i) {
-    std::snprintf(line, sizeof line, "%.9e %.9e %.9e\n", 1e-9 * static_cast<double>(i),
-                  std::sin(0.001 * static_cast<double>(i)), std::cos(0.002 * static_cast<double>(i)));
-    text += line;
-  }
-  return text;
+  return grownTo(bytes, " TITLE = \" bench data \"\n VARIABLES = \"TIME\" \"V(1)\" \"V(2)\"\n ZONE F=POINT T=\" bench\"\n",
+                 [](size_t i, std::string& text) { appendf(text, "%.9e %.9e %.9e\n", timeAt(i), waveA(i), waveB(i)); });
 }
 
 // A value-change dump of 40 signals, 30 of them single bits.
@@ -146,11 +141,11 @@ std::string vcdText(size_t bytes) {
 }
 
 std::string xmlText(size_t bytes) {
-  std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<measurements unit=\"V\">\n";
-  for (size_t i = 0; text.size() < bytes; ++i)
-    text += "  <point index=\"" + std::to_string(i) + "\"><t>" + std::to_string(1e-9 * static_cast<double>(i)) +
-            "</t><v a=\"x\">" + std::to_string(std::sin(0.001 * static_cast<double>(i))) + "</v></point>\n";
-  return text + "</measurements>\n";
+  return grownTo(bytes, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<measurements unit=\"V\">\n",
+                 [](size_t i, std::string& text) {
+                   appendf(text, "  <point index=\"%zu\"><t>%g</t><v a=\"x\">%g</v></point>\n", i, timeAt(i), waveA(i));
+                 }) +
+         "</measurements>\n";
 }
 
 std::string binaryBytes(size_t bytes) {
