@@ -3,9 +3,8 @@
 // memory (VmHWM) less the 8 bytes each value takes as a double, over the
 // file size, is held to at most 0.5 ("peak_ratio", with "bound" and "met").
 // The open is held to at most 0.67 times numpy.loadtxt's time on the same
-// file ("time_ratio"). numpy's and pandas' own peaks over the file size
-// (their figures include their doubles) are printed beside ours where the
-// system's python3 has them.
+// file ("time_ratio"). numpy's and pandas' peaks, figured the same way,
+// are printed beside ours where the system's python3 has them.
 
 #include <benchmark/benchmark.h>
 
@@ -142,7 +141,7 @@ void BM_csvOpenPeakMemory(benchmark::State& state) {
     const std::string file = "'" + in.path() + "'";
     if (pythonFigures("np.loadtxt(" + file + ", delimiter=',')", peak, ms)) {
       state.counters["numpy_peak_MB"] = peak / 1024.0;
-      state.counters["numpy_peak_ratio"] = peak * 1024.0 / in.bytes();
+      state.counters["numpy_peak_ratio"] = (peak * 1024.0 - valuesBytes) / in.bytes();
       state.counters["numpy_ms"] = ms;
       state.counters["time_ratio"] = static_cast<double>(ours[1]) / ms;
       state.counters["time_bound"] = kTimeBound;
