@@ -10,7 +10,7 @@ packages=(
   libgtk2.0-dev libfreetype-dev libboost-math-dev dpkg-dev
   libusb-1.0-0-dev xvfb xauth locales iproute2 net-tools
   python3 libxml2-utils libxtst-dev fonts-dejavu-core fonts-glyphicons-halflings fonts-font-awesome snmpd snmp ngspice
-  python3-numpy python3-scipy gtkwave xclip tzdata
+  python3-numpy python3-scipy python3-pandas gtkwave xclip tzdata
 )
 
 missing=()

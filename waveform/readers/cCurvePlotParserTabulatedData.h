@@ -90,13 +90,16 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   // Stores a cell into fill-order entry k; `row` counts data rows of the
   // section for sparse records.
   void storeCell(unsigned k, const cCsvCellStore& cells, size_t at, unsigned long long row);
+  // Text records a column left unstored read as empty texts.
+  void finishColumns();
   void storeReal(unsigned k, double value);
   void storeComplex(unsigned k, double re, double im);
   void storeComplexPair(unsigned k, double a, double b);
   // Copies one data row into the fill order from cell `first` on.
   void storeRowGrowing(const cTable& table, unsigned row, bool pairsByType);
-  void copyBlocks(cTable& table, const csvParserTempData::cCsvSweepColInformation& node, unsigned depth,
-                  unsigned& row, unsigned& run);
+  // `comment` tells each row of the table whether it is a comment row.
+  void copyBlocks(cTable& table, const csvParserTempData::cCsvSweepColInformation& node,
+                  const std::vector<char>& comment, unsigned depth, unsigned& row, unsigned& run);
 
   struct cColumnFill {
     unsigned textSize = 0;        // string kinds: slot or longest text

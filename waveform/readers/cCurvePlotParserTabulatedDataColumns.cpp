@@ -198,7 +198,6 @@ void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvCellStore& c
       fill.textUsed += length;
       const auto end = static_cast<uint32_t>(fill.textUsed);
       std::memcpy(v.data + static_cast<size_t>(fill.count) * 4, &end, 4);
-      for (unsigned i = fill.count + 1; i < v.recordCount; ++i) std::memcpy(v.data + size_t{i} * 4, &end, 4);
       ++fill.count;
       return;
     }
@@ -228,6 +227,17 @@ void cCurvePlotParserTabulatedData::storeCell(unsigned k, const cCsvCellStore& c
       return;
     }
     default: return;
+  }
+}
+
+void cCurvePlotParserTabulatedData::finishColumns() {
+  for (size_t k = 0; k < mFillOrder.size(); ++k) {
+    cCurvePlotVariable& v = *mFillOrder[k];
+    const cColumnFill& fill = mColumnFills[k];
+    const data_type kind = v.getDataType();
+    if ((kind != data_uint32_string && kind != data_uint32_string_sweep_matrix) || fill.textSize == 0) continue;
+    const auto end = static_cast<uint32_t>(fill.textUsed);
+    for (size_t i = fill.count; i < v.recordCount; ++i) std::memcpy(v.data + i * 4, &end, 4);
   }
 }
 
@@ -290,6 +300,7 @@ bool cCurvePlotParserTabulatedData::copySingleColTempCsvData(cTable& table) {
     storeCell(1, table.mEntries, r, dataRow);
     ++dataRow;
   }
+  finishColumns();
   return rows > 1;
 }
 
@@ -298,14 +309,16 @@ void cCurvePlotParserTabulatedData::copyUnformatedTempCsvData(cTable& table) {
   if (flagPrnFile && root.mChildren.empty() && copyTempCsvDataWithSeveralRuns(table)) return;
   unsigned row = 0;
   unsigned run = root.mChildren.empty() ? 0 : 1;
-  copyBlocks(table, root, 0, row, run);
+  const std::vector<char> comment = commentRows(table);
+  copyBlocks(table, root, comment, 0, row, run);
 }
 
 void cCurvePlotParserTabulatedData::copyBlocks(cTable& table,
                                                const csvParserTempData::cCsvSweepColInformation& node,
-                                               unsigned depth, unsigned& row, unsigned& run) {
+                                               const std::vector<char>& comment, unsigned depth, unsigned& row,
+                                               unsigned& run) {
   if (!node.mChildren.empty()) {
-    for (const auto& child : node.mChildren) copyBlocks(table, child, depth + 1, row, run);
+    for (const auto& child : node.mChildren) copyBlocks(table, child, comment, depth + 1, row, run);
     return;
   }
   const unsigned cols = table.getNbOfCols();
@@ -315,23 +328,38 @@ void cCurvePlotParserTabulatedData::copyBlocks(cTable& table,
   completeColNames(table, depth, 1);
   createOrFindNewDataSection(table, run, depth, false, false);
   ++run;
-  const std::vector<char> comment = commentRows(table);
   if (depth > 0) {
     unsigned first = row;
     while (first < end && comment[first]) ++first;
     if (first < end)
       for (unsigned c = 0; c < depth; ++c) addStepParameter(table, first, c);
   }
-  const unsigned n = table.getNumberOfNonCommentRows(row, end);
+  const auto n = static_cast<unsigned>(std::count(comment.begin() + row, comment.begin() + end, 0));
   const auto entries = static_cast<unsigned>(mFillOrder.size());
   for (unsigned k = 0; k < entries; ++k) prepareColumn(table, k, depth + k, n);
   unsigned long long dataRow = 0;
+  // A table of one block is read here for the last time: the cells copied
+  // go back to the system as the copy proceeds, so that a large table is
+  // not held twice.
+  const bool lastRead = depth == 0;
+  // Columns of doubles alone, the bulk of large tables, skip the choice of
+  // kind for every cell.
+  const unsigned stored = std::min(entries, cols - depth);
+  bool doubles = true;
+  for (unsigned k = 0; k < stored; ++k) doubles = doubles && mFillOrder[k]->getDataType() == data_double;
+  const cCsvCellStore& cells = table.mEntries;
   for (; row < end; ++row) {
+    if (lastRead && row % 65536 == 0) table.mEntries.releaseBefore(size_t{row} * cols);
     if (comment[row]) continue;
-    const size_t base = size_t{row} * cols;
-    for (unsigned k = 0; k < entries && depth + k < cols; ++k) storeCell(k, table.mEntries, base + depth + k, dataRow);
+    const size_t base = size_t{row} * cols + depth;
+    if (doubles) {
+      for (unsigned k = 0; k < stored; ++k) mFillOrder[k]->pushBackValue(cells.real(base + k));
+    } else {
+      for (unsigned k = 0; k < stored; ++k) storeCell(k, cells, base + k, dataRow);
+    }
     ++dataRow;
   }
+  finishColumns();
   for (unsigned k = 0; k < entries; ++k) mDataSection->duplicateLastValueIfNecessary(*mFillOrder[k]);
 }
 
@@ -380,6 +408,7 @@ bool cCurvePlotParserTabulatedData::copySweepMatrixTempCsvData(cTable& table) {
       for (unsigned i = 0; i < N; ++i) storeCell(k, table.mEntries, cell(i, col), i);
     }
   }
+  finishColumns();
   return true;
 }
 

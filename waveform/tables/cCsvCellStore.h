@@ -14,11 +14,15 @@
 
 namespace ox3 {
 
-// The cells of a read table in 16 bytes each: the real part and one word
-// holding the kind and where the text lies. A text that is a span of the
-// source read stays there (the store keeps the source alive); other texts
-// go to a text buffer of the store, and a cell with an imaginary part or a
-// very long text keeps both in a side list. Reads give cells by value.
+// The cells of a read table in about 12.5 bytes each: the real part (8
+// bytes, in one array of its own) and a 4-byte word holding the kind and
+// where the text lies, relative to a position shared by 32 neighbouring
+// cells (16 bytes per 32 cells). A text that is a span of the source read
+// stays there (the store keeps the source alive); other texts go to a text
+// buffer of the store; a cell with an imaginary part, a text longer than
+// 255 bytes or one far from its neighbours' keeps them in a side list (at
+// most 2^26 such cells; one more throws std::length_error). Reads give
+// cells by value.
 class cCsvCellStore {
  public:
   using Entry = cCsvParserTempDataEntry;
@@ -28,61 +32,85 @@ class cCsvCellStore {
   // it alive as long as the store holds such a span.
   void setSource(const char* begin, size_t size, std::shared_ptr<const void> owner);
 
-  size_t size() const { return mCells.size(); }
-  bool empty() const { return mCells.empty(); }
+  size_t size() const { return mReals.size(); }
+  bool empty() const { return mReals.empty(); }
   // Bytes the store has taken (cells, texts and side list).
   size_t bytesReserved() const;
-  void reserve(size_t n) { mCells.reserve(n); }
+  void reserve(size_t n);
   // Keeps the source.
   void clear();
   // Growing adds empty cells.
   void resize(size_t n);
-  const void* data() const { return mCells.data(); }
-  size_t capacity() const { return mCells.capacity(); }
+  const void* data() const { return mReals.data(); }
+  size_t capacity() const { return mReals.capacity(); }
   // Whole huge pages inside the cells are advised as such (a hint).
   void adviseHugePages();
+  // Gives the memory of cells [0, n) back to the system, for a reader that
+  // has copied them out in one pass and reads them no more: such cells
+  // read as empty afterwards (the texts of the source and the side list
+  // stay).
+  void releaseBefore(size_t n);
 
-  void push_back(const Entry& entry) { mCells.push_back(pack(entry)); }
-  void emplace_back() { mCells.push_back(Cell{kNaN, 0}); }
+  void push_back(const Entry& entry) {
+    mReals.push_back(entry.mReal);
+    mRefs.push_back(0);
+    mRefs.back() = pack(mRefs.size() - 1, entry);
+  }
+  void emplace_back() {
+    mReals.push_back(kNaN);
+    mRefs.push_back(0);
+  }
   // A real cell from its text bytes, the bulk of every large read.
   void emplaceReal(double value, const char* text, size_t n) {
-    mCells.push_back(Cell{value, packText(csvParserTempData::col_real, text, n)});
+    const size_t i = mRefs.size();
+    mReals.push_back(value);
+    mRefs.push_back(packText(i, csvParserTempData::col_real, text, n));
   }
 
   Entry operator[](size_t i) const;
-  double real(size_t i) const { return mCells[i].real; }
+  double real(size_t i) const { return mReals[i]; }
   double imag(size_t i) const;
-  col_type type(size_t i) const { return static_cast<col_type>(mCells[i].ref & kKindMask); }
+  col_type type(size_t i) const { return static_cast<col_type>(mRefs[i] & kKindMask); }
   std::string_view text(size_t i) const;
 
-  void setReal(size_t i, double value) { mCells[i].real = value; }
-  void setType(size_t i, col_type kind) { mCells[i].ref = (mCells[i].ref & ~kKindMask) | kind; }
-  void set(size_t i, const Entry& entry) { mCells[i] = pack(entry); }
+  void setReal(size_t i, double value) { mReals[i] = value; }
+  void setType(size_t i, col_type kind) { mRefs[i] = (mRefs[i] & ~kKindMask) | kind; }
+  void set(size_t i, const Entry& entry);
   // Cells [from, to) leave; count empty cells come in before cell at.
   void erase(size_t from, size_t to);
   void insertEmpty(size_t at, size_t count);
   // Cell `to` becomes cell `from` (`from` keeps its content).
-  void copyCell(size_t to, size_t from) { mCells[to] = mCells[from]; }
+  void copyCell(size_t to, size_t from);
+  // Of a table `width` cells wide, the columns marked in `removed` leave
+  // (in one pass).
+  void removeColumns(size_t width, const std::vector<bool>& removed);
 
  private:
-  struct Cell {
-    double real;
-    uint64_t ref;
+  // ref: kind in bits 0-3, place in bits 4-5, then either the length in
+  // bits 6-13 and the distance from the group's base in bits 14-31, or (in
+  // the side list) the side index in bits 6-31.
+  static constexpr uint32_t kKindMask = 0xf;
+  static constexpr unsigned kPlaceShift = 4;
+  static constexpr unsigned kLengthShift = 6;
+  static constexpr unsigned kDeltaShift = 14;
+  static constexpr uint64_t kMaxLength = (uint64_t{1} << 8) - 1;
+  static constexpr uint64_t kMaxDelta = (uint64_t{1} << 18) - 1;
+  static constexpr uint64_t kMaxSide = (uint64_t{1} << 26) - 1;
+  static constexpr unsigned kGroupShift = 5;
+  static constexpr uint64_t kNoBase = ~uint64_t{0};
+  enum place : uint32_t { in_none = 0, in_source = 1, in_texts = 2, in_side = 3 };
+  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+  // Where a cell's text lies, whatever its encoding.
+  struct Location {
+    uint32_t where = in_none;
+    uint64_t offset = 0;
+    uint64_t length = 0;
   };
   struct SideCell {
     double imag;
-    std::string text;
+    Location text;
   };
-  // ref: kind in bits 0-3, place in bits 4-5, length in bits 6-27, offset
-  // (or side index) in bits 28-63.
-  static constexpr uint64_t kKindMask = 0xf;
-  static constexpr unsigned kPlaceShift = 4;
-  static constexpr unsigned kLengthShift = 6;
-  static constexpr unsigned kOffsetShift = 28;
-  static constexpr uint64_t kMaxLength = (uint64_t{1} << 22) - 1;
-  static constexpr uint64_t kMaxOffset = (uint64_t{1} << 36) - 1;
-  enum place : uint64_t { in_source = 0, in_texts = 1, in_side = 2 };
-  static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
   static bool isPlainNaN(double v) {
     uint64_t a, b;
@@ -90,21 +118,36 @@ class cCsvCellStore {
     std::memcpy(&b, &kNaN, 8);
     return a == b;
   }
-  static uint64_t ref(uint64_t kind, uint64_t where, uint64_t length, uint64_t offset) {
-    return kind | where << kPlaceShift | length << kLengthShift | offset << kOffsetShift;
-  }
-  uint64_t packText(uint64_t kind, const char* text, size_t n) {
+  uint32_t packText(size_t i, uint32_t kind, const char* text, size_t n) {
     if (n == 0) return kind;
     const uintptr_t at = reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(mSource);
-    if (mSource != nullptr && at < mSourceSize && n <= mSourceSize - at && n <= kMaxLength &&
-        at <= kMaxOffset)
-      return ref(kind, in_source, n, at);
-    return packOwnText(kind, text, n);
+    if (mSource != nullptr && at < mSourceSize && n <= mSourceSize - at) {
+      std::vector<uint64_t>& bases = mSourceBases;
+      const size_t g = i >> kGroupShift;
+      if (g < bases.size() && bases[g] != kNoBase && at >= bases[g] && at - bases[g] <= kMaxDelta &&
+          n <= kMaxLength)
+        return kind | in_source << kPlaceShift | static_cast<uint32_t>(n) << kLengthShift |
+               static_cast<uint32_t>(at - bases[g]) << kDeltaShift;
+      return packLocation(i, kind, Location{in_source, at, n});
+    }
+    return packOwnText(i, kind, text, n);
   }
-  uint64_t packOwnText(uint64_t kind, const char* text, size_t n);
-  Cell pack(const Entry& entry);
+  uint32_t packOwnText(size_t i, uint32_t kind, const char* text, size_t n);
+  // Relative to the group's base where it fits (setting an unset base),
+  // else in the side list.
+  uint32_t packLocation(size_t i, uint32_t kind, const Location& where);
+  uint32_t packSide(uint32_t kind, double imag, const Location& where);
+  uint32_t pack(size_t i, const Entry& entry);
+  Location locate(size_t i) const;
+  // The store rebuilt with cell j taken from cell from(j) (an empty cell
+  // for npos), in one pass.
+  template <class From>
+  void rebuild(size_t n, From from);
 
-  std::vector<Cell> mCells;
+  std::vector<double> mReals;
+  std::vector<uint32_t> mRefs;
+  std::vector<uint64_t> mSourceBases;
+  std::vector<uint64_t> mTextBases;
   std::vector<char> mTexts;
   std::vector<SideCell> mSide;
   const char* mSource = nullptr;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <memory>
+#include <unordered_map>
 
 #include "base/parsers/cParserBaseMappedIteratorHandler.h"
 #include "base/text/cOxString.h"
@@ -50,6 +53,67 @@ class cDataRowWalker {
   size_t mNext = 0;
 };
 
+// The comment rows of a table by content, so that a data row repeating one
+// (a header written again inside the data) is found at once however many
+// comment rows there are. Rows compare as checkRowsAreIdentical does: a row
+// with an empty cell, a NaN or a kind without a comparison matches nothing.
+class cCommentRowIndex {
+ public:
+  explicit cCommentRowIndex(const cCsvParserTempData& table) : mTable(table) {
+    const std::vector<cCommentLine>& lines = table.mCommentLines;
+    std::string key;
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (keyOf(lines[i].mRow, key)) mFirst.emplace(key, i);
+  }
+  // The first comment line (in list order) identical to the row, or null.
+  const cCommentLine* find(unsigned row) const {
+    std::string key;
+    if (!keyOf(row, key)) return nullptr;
+    const auto found = mFirst.find(key);
+    return found == mFirst.end() ? nullptr : &mTable.mCommentLines[found->second];
+  }
+
+ private:
+  bool keyOf(unsigned row, std::string& key) const {
+    key.clear();
+    const size_t nbCols = mTable.mCols.size();
+    const cCsvCellStore& cells = mTable.mEntries;
+    if (nbCols == 0 || row >= cells.size() / nbCols) return false;
+    const auto addReal = [&](double v) {
+      if (std::isnan(v)) return false;
+      if (v == 0.0) v = 0.0;  // -0 equals 0
+      key.append(reinterpret_cast<const char*>(&v), sizeof v);
+      return true;
+    };
+    for (size_t at = size_t{row} * nbCols, c = 0; c < nbCols; ++c, ++at) {
+      const col_type kind = cells.type(at);
+      key += static_cast<char>(kind);
+      switch (kind) {
+        case col_real: case col_time_stamp: case col_time_stamp_ms: case col_date:
+        case col_enum: case col_enum_steady: case col_index:
+          if (!addReal(cells.real(at))) return false;
+          break;
+        case col_string: case col_fixed_length_string: case col_fixed_length_enum:
+        case col_fixed_length_enum_steady: {
+          const std::string_view text = cells.text(at);
+          const auto n = static_cast<uint32_t>(text.size());
+          key.append(reinterpret_cast<const char*>(&n), sizeof n);
+          key.append(text);
+          break;
+        }
+        case col_complex:
+          if (!addReal(cells.real(at)) || !addReal(cells.imag(at))) return false;
+          break;
+        default: return false;
+      }
+    }
+    return true;
+  }
+
+  const cCsvParserTempData& mTable;
+  std::unordered_map<std::string, size_t> mFirst;
+};
+
 }  // namespace
 
 void cCsvParserTempData::analyzeColumnTypes() {
@@ -64,6 +128,14 @@ void cCsvParserTempData::analyzeColumnTypes() {
   uint32_t nbCommentRows = 0;
   double index = 0.0;
   uint32_t row = 0;
+  // Repeated headers join the comment rows once the walk is done, so that
+  // the walk neither searches nor shifts the list for each of them.
+  std::unique_ptr<cCommentRowIndex> comments;
+  std::vector<cCommentLine> repeated;
+  const auto findCommentRow = [&](unsigned r) {
+    if (!comments) comments = std::make_unique<cCommentRowIndex>(*this);
+    return comments->find(r);
+  };
   for (size_t start = 0; start < mEntries.size(); start += nbCols, ++row) {
     while (commentPos < mCommentLines.size() && mCommentLines[commentPos].mRow < row)
       ++commentPos;
@@ -99,10 +171,11 @@ void cCsvParserTempData::analyzeColumnTypes() {
         default:
           if (col.mType == col_undefined || col.mType == col_string) {
             col.mType = col_string;
-          } else if (checkIfRowIsHeaderOrCommentRow(row)) {
+          } else if (const cCommentLine* line = findCommentRow(row)) {
             // A header repeated inside the data: the rest of the row is skipped.
+            repeated.push_back(*line);
+            repeated.back().mRow = row;
             ++nbCommentRows;
-            commentPos = nbCommentRows;
             comment = true;
           } else {
             col.mType = col_string;
@@ -111,6 +184,15 @@ void cCsvParserTempData::analyzeColumnTypes() {
       }
     }
     if (!comment) index += 1.0;
+  }
+  if (!repeated.empty()) {
+    std::vector<cCommentLine> merged;
+    merged.reserve(mCommentLines.size() + repeated.size());
+    std::merge(std::make_move_iterator(mCommentLines.begin()), std::make_move_iterator(mCommentLines.end()),
+               std::make_move_iterator(repeated.begin()), std::make_move_iterator(repeated.end()),
+               std::back_inserter(merged),
+               [](const cCommentLine& a, const cCommentLine& b) { return a.mRow < b.mRow; });
+    mCommentLines = std::move(merged);
   }
   const double dataRows = static_cast<double>(row) - nbCommentRows;
   for (size_t j = 0; j < nbCols; ++j) {
@@ -275,17 +357,16 @@ void cCsvParserTempData::mergeDateAndTimeColumns(double todaysOffset) {
   const size_t nbCols = mCols.size();
   if (nbCols < 2) return;
   const size_t rows = mEntries.size() / nbCols;
-  // One compaction pass: every row shrinks by one cell in place.
-  size_t out = 0;
+  std::vector<double> merged(rows);
+  for (size_t r = 0; r < rows; ++r)
+    merged[r] = mEntries.real(r * nbCols) + mEntries.real(r * nbCols + 1) - todaysOffset;
+  std::vector<bool> removed(nbCols, false);
+  removed[1] = true;
+  mEntries.removeColumns(nbCols, removed);
   for (size_t r = 0; r < rows; ++r) {
-    const size_t in = r * nbCols;
-    const double merged = mEntries.real(in) + mEntries.real(in + 1) - todaysOffset;
-    mEntries.copyCell(out, in);
-    mEntries.setType(out, col_real);
-    mEntries.setReal(out++, merged);
-    for (size_t c = 2; c < nbCols; ++c) mEntries.copyCell(out++, in + c);
+    mEntries.setType(r * (nbCols - 1), col_real);
+    mEntries.setReal(r * (nbCols - 1), merged[r]);
   }
-  mEntries.resize(rows * (nbCols - 1));
   mCols.erase(mCols.begin() + 1);
 }
 
@@ -360,12 +441,9 @@ void cCsvParserTempData::removeColumns(const std::vector<bool>& remove) {
   if (!namesMove)
     for (size_t i = 0; i < mCols.size(); ++i) mCols[i].mName = names[i];
 
-  const size_t rows = mEntries.size() / nbCols;
-  size_t out = 0;
-  for (size_t r = 0; r < rows; ++r)
-    for (size_t c = 0; c < nbCols; ++c)
-      if (!flagged(c)) mEntries.copyCell(out++, r * nbCols + c);
-  mEntries.resize(rows * mCols.size());
+  std::vector<bool> removed(nbCols);
+  for (size_t c = 0; c < nbCols; ++c) removed[c] = flagged(c);
+  mEntries.removeColumns(nbCols, removed);
 }
 
 unsigned cCsvParserTempData::removeEmptyColumns(bool removeIndexColumn, bool detectEnums) {

@@ -140,8 +140,11 @@ returnCode cParser<H, I>::parseCsvFile(H& handler) {
   mFlagSampling = false;
   mTable.mFlagChecks = true;
   reserveCells(begin, end);
+  if constexpr (std::is_same_v<H, cParserBaseMappedIteratorHandler>) mMapped = &handler.memoryFile;
   I pos = begin;
-  if (!parseCsvDataAndHeader(pos, end)) return rc_failed;
+  const bool read = parseCsvDataAndHeader(pos, end);
+  mMapped = nullptr;
+  if (!read) return rc_failed;
   const returnCode result = mFlagPartlyParsed ? rc_partly_parsed : rc_ok;
   if (mValidityRowInterval != 10000000 && mTable.mRowIndex < mValidityRowInterval) {
     if (mTable.mRowIndex == 0) return rc_failed;
@@ -173,8 +176,11 @@ bool cParser<H, I>::checkMightBeACsvFile(I pos, const I& end) const {
   std::string line;
   if (!this->parseLine(pos, end, line)) return false;
   oxString::to_lower(line);
+  // Markup, other tools' files and value-change dumps, whose declarations
+  // would otherwise read as rows of text.
   for (const char* prefix : {"<?xml", "<html", "<!doctype", "% matlab m-file converted by",
-                             "labview measurement", "synopsys inc"})
+                             "labview measurement", "synopsys inc", "$date", "$version", "$timescale",
+                             "$comment", "$scope", "$var", "$enddefinitions"})
     if (line.rfind(prefix, 0) == 0) return false;
   skip();
   if (!this->parseLine(pos, end, line)) return false;
@@ -353,6 +359,15 @@ bool cParser<H, I>::endOfLine(I& pos, const I& end, bool& commentLine) {
   if (!mTable.checkDataFitsExpectations(mValidityRowInterval, mValidityRatio1, mValidityRatio2))
     return false;
   while (pos < end && tableText::isLineEnd(*pos)) ++pos;
+  if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
+    if (mMapped != nullptr) {
+      const auto at = static_cast<uint64_t>(pos.data() - mMapped->data);
+      if (at >= mReleasedTo + kReleaseStep) {
+        mMapped->releasePages(mReleasedTo, at);
+        mReleasedTo = at;
+      }
+    }
+  }
   startLine(pos, end, commentLine);
   return true;
 }

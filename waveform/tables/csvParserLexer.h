@@ -132,6 +132,13 @@ class cParser : public cBase, public cParserBase<Iterator> {
   void reserveCells(const Iterator& begin, const Iterator& end);
   // The trailer line of one circuit simulator's print output.
   bool isSimulatorTrailer(const std::string& text, Iterator cellStart, const Iterator& end) const;
+
+  // A mapped file read outside sampling: the pages behind the lexer go back
+  // to the system every few megabytes (texts kept as spans of them fault
+  // them in again when asked for), so a large file is never resident whole.
+  static constexpr uint64_t kReleaseStep = uint64_t{8} << 20;
+  const cOxMemoryFile* mMapped = nullptr;
+  uint64_t mReleasedTo = 0;
 };
 
 extern template class cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>;

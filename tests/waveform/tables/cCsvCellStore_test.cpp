@@ -75,5 +75,44 @@ TEST(cCsvCellStore, EditsKeepTheTextOfACell) {
   EXPECT_TRUE(store.text(2).empty());
 }
 
+// A numeric cell whose text lies in the source takes its 8-byte value and
+// about 4.5 bytes more, however far into the source it lies; texts far
+// from their neighbours', long ones and removed columns read back whole.
+TEST(cCsvCellStore, NumericCellsTakeLittleMoreThanTheirValue) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += std::to_string(i) + ",";
+  text += std::string(300000, ' ') + "7," + std::string(300, 'y');
+  auto source = std::make_shared<std::string>(text);
+  cCsvCellStore store;
+  store.setSource(source->data(), source->size(), source);
+  store.reserve(100002);
+  size_t at = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const size_t comma = source->find(',', at);
+    store.emplaceReal(i, source->data() + at, comma - at);
+    at = comma + 1;
+  }
+  const size_t far = source->find('7', at);
+  store.emplaceReal(7, source->data() + far, 1);
+  store.push_back(cCsvParserTempDataEntry(std::string(source->data() + far + 2, 300)));
+  EXPECT_LE(static_cast<double>(store.bytesReserved()) / static_cast<double>(store.size()), 13.0);
+  EXPECT_EQ(store.text(99999), "99999");
+  EXPECT_EQ(store.text(100000), "7");
+  EXPECT_EQ(store.text(100001), std::string(300, 'y'));
+
+  // Rows of three cells lose their middle column in one pass.
+  std::vector<bool> removed{false, true, false};
+  store.removeColumns(3, removed);
+  ASSERT_EQ(store.size(), 100002u / 3 * 2);
+  EXPECT_EQ(store.text(0), "0");
+  EXPECT_EQ(store.text(1), "2");
+  EXPECT_EQ(store.real(66666), 99999.0);
+  EXPECT_EQ(store.text(66667), std::string(300, 'y'));
+
+  // Cells given back read as empty; the others keep their content.
+  store.releaseBefore(store.size() / 2);
+  EXPECT_EQ(store.text(store.size() - 2), "99999");
+}
+
 }  // namespace
 }  // namespace ox3

@@ -8,6 +8,7 @@
 
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestTimeZone.h"
+#include "tests/support/oxTestWorkCount.h"
 
 namespace ox3 {
 namespace {
@@ -178,6 +179,36 @@ TEST_F(TableTest, ColumnKinds) {
   EXPECT_EQ(prn.mCols[0].mType, col_index);
 }
 
+
+// A header written again every few rows among many other comment rows:
+// each repetition is found at once and the comment list is not shifted
+// for it, so four times the rows cost about four times the work.
+TEST_F(TableTest, RepeatedHeadersCostInProportionToTheRows) {
+  test::oxTestWorkCount counter;
+  uint64_t work[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    const int rows = i == 0 ? 300 : 1200;
+    cCsvParserTempData u(logger);
+    u.resizeCols(3);
+    for (int k = 0; k < rows; ++k) addRow(u, {"note", std::to_string(k), "c"}, true);
+    addRow(u, {"time", "a", "b"}, true);
+    for (int k = 0; k < rows; ++k) {
+      addRow(u, {std::to_string(k), "1", "2"});
+      addRow(u, {"time", "a", "b"});
+    }
+    work[i] = counter.of([&] {
+      cCsvParserTempData copy(logger);
+      copy.resizeCols(3);
+      copy.mEntries = u.mEntries;
+      copy.mCommentLines = u.mCommentLines;
+      copy.analyzeColumnTypes();
+      ASSERT_EQ(copy.mCommentLines.size(), 2u * rows + 1);
+      EXPECT_EQ(copy.mCommentLines.back().mRow, 3u * rows);
+      EXPECT_EQ(copy.mCols[0].mType, col_index);
+    });
+  }
+  EXPECT_LT(static_cast<double>(work[1]) / static_cast<double>(work[0]), 8.0) << work[0] << " and " << work[1];
+}
 TEST_F(TableTest, TimeStampColumnsAndDateMerging) {
   test::oxTestTimeZone utc("UTC");
   cCsvParserTempData s(logger);
