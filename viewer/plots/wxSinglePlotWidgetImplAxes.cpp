@@ -125,7 +125,7 @@ void wxSinglePlotWidgetImpl::updateAxes() {
 }
 
 void wxSinglePlotWidgetImpl::forceXAxis(bool logarithmic, int unit, const std::string& label, double factor) {
-  xAxis.synchronizeAxis(unit, factor, label, logarithmic);
+  xAxis.synchronizeToSharedAxis(unit, factor, label, logarithmic);
   updateLegendAxesAndRulers(false);
   fullRedraw();
 }
