@@ -767,6 +767,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   std::string getToolTipTypeAsString() const { return "????"; }
 
  private:
+  // The case of the action number alone; true when there is one.
+  bool executeActionCase(wxZeruZarurereAction& action);
   // The buttons show the mode: the rulers button while it is off.
   void setRulerButtons(bool on);
   void selectionChanged();

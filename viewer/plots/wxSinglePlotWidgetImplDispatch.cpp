@@ -8,10 +8,26 @@ void wxSinglePlotWidgetImpl::legendScrolled(bool moved) {
   eventuallyRedraw(false, true);
 }
 
-// A command of the viewer's language that reaches a plot answers 0 only
-// when the handled flag comes back set: the plot sets it for the commands it
-// always carries out (387, 426, 440, 523), the others set it on success.
+namespace {
+
+// The commands of the viewer's language whose outcome the plot reports
+// itself: an annotation or an algebraic curve that could not be made.
+bool singlePlotCommandAnswersItself(unsigned n) { return n >= 435 && n <= 439; }
+
+}  // namespace
+
+// A command of the viewer's language answers 0 only when the handled flag
+// comes back set. The plot that carries a command out sets it, so a command
+// that names no existing plot still fails; the few commands that can fail on
+// an existing plot set it themselves on success.
 bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
+  if (!executeActionCase(action)) return false;
+  const unsigned n = action.actionNumber();
+  if (n >= zeruZarurereAction::act_first_command && !singlePlotCommandAnswersItself(n)) action.handled = true;
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
   const unsigned n = action.actionNumber();
   const bool flag = action.flagArgument;
   const double f = viewerConfiguration.zoomFactor;
@@ -191,6 +207,7 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     default:
       if ((n >= 43 && n <= 54) || n == 434) {
         addAnnotationAtDefaultPoint(n, flag, action.getStringArgument(0));
+        action.handled = true;
         break;
       }
       return false;
