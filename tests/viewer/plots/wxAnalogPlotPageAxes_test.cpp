@@ -96,4 +96,21 @@ TEST_F(analogPageAxesTest, ACurveAddedToAPlotWidensItsYViewAndKeepsTheXView) {
   EXPECT_DOUBLE_EQ(first->y1Axis.maxValue, zoomedMax);
 }
 
+TEST_F(analogPageAxesTest, ALogarithmicXAxisOverATransientFromZeroSaysWhereItStarts) {
+  configuration.logger.setLoggerCallBack(&sink);
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  ASSERT_LE(first->xAxis.boundingBoxMin, 0.0);
+  wxZeruZarurereAction logX(false, 101);
+  logX.flagArgument = true;
+  first->executeAction(logX);
+  settle();
+  EXPECT_TRUE(first->xAxis.flagLogarithmic);
+  EXPECT_GT(first->xAxis.minValue, 0.0);
+  EXPECT_GE(first->xAxis.maxValue, 1e-3);
+  EXPECT_TRUE(sink.has(5, "The x values of \"plot 1\" reach down to 0 or below, which a logarithmic axis cannot "
+                          "show: it shows the values from 1e-15 on."))
+      << sink.all();
+}
+
 }  // namespace
