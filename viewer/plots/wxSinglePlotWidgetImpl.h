@@ -273,6 +273,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // Empties the plot: curves, views, failure marks, labels; the undo
   // history stays.
   void clear();
+  // Empties the plot as one undoable step (the trash and close buttons).
+  void removeAllCurves();
   // Lets go of the curves whose data are about to close (action 67).
   void closeAllThatIsMarked();
 

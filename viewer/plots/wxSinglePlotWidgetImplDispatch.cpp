@@ -11,8 +11,9 @@ void wxSinglePlotWidgetImpl::legendScrolled(bool moved) {
 namespace {
 
 // The commands of the viewer's language whose outcome the plot reports
-// itself: an annotation or an algebraic curve that could not be made.
-bool singlePlotCommandAnswersItself(unsigned n) { return n >= 435 && n <= 439; }
+// itself: an undo or redo without a step, an annotation or an algebraic
+// curve that could not be made.
+bool singlePlotCommandAnswersItself(unsigned n) { return n == 331 || n == 332 || (n >= 435 && n <= 439); }
 
 }  // namespace
 
@@ -132,8 +133,14 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
       selectAll();
       if (flagActiveWindow) setActiveWindow();
       break;
-    case 331: performUndoAction(); break;
-    case 332: performRedoAction(); break;
+    case 331:
+      action.handled = checkCanUndo();
+      performUndoAction();
+      break;
+    case 332:
+      action.handled = checkCanRedo();
+      performRedoAction();
+      break;
     case 333: moveLeft(), endUserZoomForSlidingWindow(); break;
     case 334: moveRight(), endUserZoomForSlidingWindow(); break;
     case 335: moveUp(), endUserZoomForSlidingWindow(); break;
