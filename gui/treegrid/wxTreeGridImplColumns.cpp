@@ -127,7 +127,8 @@ bool wxTreeGridImpl::updateColWidth(unsigned first, unsigned end) {
         return false;
       }
       invertedColWidthDone = true;
-      int w = std::max(invertedMinimumWidth, sampleWidth);
+      // A cell keeps its margins on both sides of the widest number.
+      int w = std::max(invertedMinimumWidth, sampleWidth + margins);
       for (unsigned r = 0; r < nbOfTotalRows && w < invertedMaximumWidth; ++r) {
         const std::string label = callBack.treeGridVirtualGetRowHeaderLabel(r);
         if (!label.empty()) w = std::max(w, measure(label) + margins);

@@ -331,6 +331,11 @@ void wxSinglePlotWidgetAxis::synchronizeAxis(const wxSinglePlotWidgetAxis& other
   setDataUnitIdentifier(other.dataType);
 }
 
+void wxSinglePlotWidgetAxis::synchronizeToSharedAxis(int unit, double sharedLabelScaleFactor, const std::string& text,
+                                                      bool logarithmic) {
+  synchronizeAxis(unit, sharedLabelScaleFactor != 0 ? 1 / sharedLabelScaleFactor : 1, text, logarithmic);
+}
+
 void wxSinglePlotWidgetAxis::replaceByEnumStringValue(std::string& text, double value) const {
   const double rounded = std::floor(value + 0.5);
   if (!(rounded >= 0 && rounded < static_cast<double>(enumStrings.size()))) return;

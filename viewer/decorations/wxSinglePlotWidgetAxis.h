@@ -157,6 +157,9 @@ class wxSinglePlotWidgetAxis {
   void synchronizeAxis(int unit, double scaleFactor, const std::string& text, bool logarithmic);
   void synchronizeAxis(const wxCurveDescription& curve, double scaleFactor, const std::string& text, bool logarithmic);
   void synchronizeAxis(const wxSinglePlotWidgetAxis& other);
+  // Takes the x-axis type that plots sharing one x axis keep: their scale
+  // is a label scale factor (as labelScaleFactor), not a user scale.
+  void synchronizeToSharedAxis(int unit, double sharedLabelScaleFactor, const std::string& text, bool logarithmic);
   // The enumeration name of a value within 1e-15 of an index; the text
   // stays otherwise.
   void replaceByEnumStringValue(std::string& text, double value) const;

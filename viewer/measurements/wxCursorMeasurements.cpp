@@ -77,7 +77,7 @@ bool wxCursorMeasurements::xAxisCell(unsigned col, const wxMeasurementRuler& cur
     }
     case 2:
       if (!flagBothRulersShown || std::isnan(xC) || std::isnan(xR)) return false;
-      value = xC - xR;
+      value = std::fabs(xC - xR);
       return true;
     case 3:
       if (!flagBothRulersShown || std::isnan(xC) || xC == 0) return false;
@@ -143,13 +143,13 @@ bool wxCursorMeasurements::curveCell(unsigned col, unsigned entry, const wxMeasu
       std::string textR, textC;
       if (logicText(reference, textR) && logicText(cursor, textC)) {
         text = textR + " -> " + textC;
-        value = vC - vR;
+        value = std::fabs(vC - vR);
         measurementCells::setMarker(annotation, annotation_delta, {xC, vC, xR, vR});
         measurementCells::setMarkerText(annotation, "change: " + text);
         return true;
       }
       if (std::isnan(vC) || std::isnan(vR)) return false;
-      value = vC - vR;
+      value = std::fabs(vC - vR);
       measurementCells::setMarker(annotation, annotation_delta, {xC, vC, xR, vR});
       measurementCells::setMarkerLabel(annotation, "abs diff: ", value, 6);
       return true;

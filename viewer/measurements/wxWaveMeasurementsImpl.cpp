@@ -1,5 +1,7 @@
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 
+#include <algorithm>
+
 #include "gui/framework/cOxBoxSizer.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
@@ -29,6 +31,19 @@ wxWaveMeasurementsImpl::wxWaveMeasurementsImpl(gtkOxWidget* parent, wxZeruZarure
   setWidgetLabel("measurement_widget");
   mCurrentPage = 0;
   configurationChanged();
+}
+
+void wxWaveMeasurementsImpl::getWidgetOptimumSize(int& width, int& height, int maxWidth, int maxHeight) {
+  gtkOxWidget::getWidgetOptimumSize(width, height, maxWidth, maxHeight);
+  // The widest number the tables write, with the cell margins on both
+  // sides, and room for the vertical scroll bar.
+  constexpr int cellMargins = 2 * 5;
+  int numberWidth = 0, numberHeight = 0;
+  mCursorTable->getWidgetTextExtent("-1.23457e-101", numberWidth, numberHeight);
+  const int scrollBar = systemSettings().getSystemMetric(oxSystemSettings::metric_ver_scroll_bar_width);
+  width = std::max(width, static_cast<int>(mConfiguration.measurementsRowHeaderWidth) + numberWidth + cellMargins +
+                              scrollBar + 4);
+  if (maxWidth > 0) width = std::min(width, maxWidth);
 }
 
 void wxWaveMeasurementsImpl::switchToPage(unsigned page) {

@@ -70,6 +70,9 @@ class wxWaveMeasurementsImpl : public gtkOxWidget, public wxZeruZarurereMeasurem
   void onMenuImpl(int id);
   void on_commandEvent(long id) override;
   void on_size(int, int) override {}
+  // Wide enough for the row headers and one whole column of numbers, so a
+  // side bar of its optimum width shows the values uncut.
+  void getWidgetOptimumSize(int& width, int& height, int maxWidth, int maxHeight) override;
   // Handed to the parent unchanged; refused without one.
   bool on_drop(int x, int y, const std::string& format, const char* data, unsigned length) override;
 

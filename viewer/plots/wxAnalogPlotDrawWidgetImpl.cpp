@@ -173,6 +173,10 @@ void wxAnalogPlotDrawWidgetImpl::executeDropAction(wxZeruZarurereAction& action)
 bool wxAnalogPlotDrawWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   std::vector<std::string> names;
   switch (action.type) {
+    case 61:
+      executeActionAnalog(action);
+      updateMenuActivation(activePlot, canSplitHorizontally(), canSplitVertically(), true, true);
+      return true;
     case 9:
       executeDropAction(action);
       return true;
@@ -271,6 +275,10 @@ void wxAnalogBusPlotWidgetImpl::setActiveWindow(bool active) {
 bool wxAnalogBusPlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   std::vector<std::string> names;
   switch (action.type) {
+    case 61:
+      executeActionAnalog(action);
+      updateMenuActivation(activePlot, canSplitHorizontally(), false, false, true);
+      return true;
     case 74:
       analogPageSplitAtNamedPlot(*this, action, [this](const std::string& name, std::vector<std::string>& added) {
         return splitHorizontally(name, false, added);

@@ -413,6 +413,14 @@ void wxAnalogWidgetCommon::setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, b
   updateMenuActivation(plot, canSplitHorizontally, canSplitVertically, connectEntry, false);
 }
 
+void wxAnalogWidgetCommon::applyPageParametersToActivePlot() {
+  if (activePlot == nullptr) return;
+  // A detached tab keeps its own parameters; the others share the viewer's.
+  wxZeruZarurereAction detached(false, 190);
+  zeruZarurereVirtualCallBackAction(detached);
+  activePlot->applyPageParameterChanges(detached.handled ? menuActivationFlags : viewerConfiguration.menuActivationFlags);
+}
+
 void wxAnalogWidgetCommon::updateMenuActivation(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally,
                                                 bool canSplitVertically, bool connectEntry, bool force) {
   if (plot == nullptr) return;
@@ -448,6 +456,9 @@ bool wxAnalogWidgetCommon::executeActionAnalog(wxZeruZarurereAction& action) {
     case 450:
     case 453:
       return executeActionCommon(action);
+    case 61:
+      applyPageParametersToActivePlot();
+      return true;
     case 33:
       if (cellGiven) maximizeOrMinimizeWindow(cell);
       return true;

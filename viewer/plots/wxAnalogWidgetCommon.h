@@ -70,6 +70,9 @@ class wxAnalogWidgetCommon : public wxMultiPlotWidget, public wxAnalogWidgetConn
   void setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally, bool canSplitVertically,
                              bool connectEntry);
   bool executeActionAnalog(wxZeruZarurereAction& action);
+  // The active plot takes the parameters of the Page Parameters panel: the
+  // page's own when its tab is detached, else the viewer's.
+  void applyPageParametersToActivePlot();
   // Publishes what the plot allows while the tab is the current one or
   // detached; nothing for null.
   void updateMenuActivation(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally, bool canSplitVertically,

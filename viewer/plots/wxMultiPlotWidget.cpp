@@ -35,6 +35,9 @@ wxMultiPlotWidget::wxMultiPlotWidget(gtkOxWidget* parent, wxZeruZarurereConfigur
   plotMinimumHeight = static_cast<int>(configuration.minimumPlotHeight);
   setWidgetColours(configuration.getBackgroundColor(), configuration.getForegroundColor());
   registerEventHandlers(true, true, false, false, true, true);
+  // A press in a plot gives the page the focus (through its tab), so the
+  // page must be able to take it and hear the keys that follow.
+  registerKeyEventHandlers();
 }
 
 wxMultiPlotWidget::~wxMultiPlotWidget() { destroyWidget(true); }

@@ -273,6 +273,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // Empties the plot: curves, views, failure marks, labels; the undo
   // history stays.
   void clear();
+  // Empties the plot as one undoable step (the trash and close buttons).
+  void removeAllCurves();
   // Lets go of the curves whose data are about to close (action 67).
   void closeAllThatIsMarked();
 
@@ -345,6 +347,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void synchronizeY1AxisPosition(int& position);
   // Gives up the second y axis when no shown part needs both.
   void updateAxes();
+  // factor: the label scale factor of the x axis that connected plots share.
   void forceXAxis(bool logarithmic, int unit, const std::string& label, double factor);
   void getXAxisLabelAndScaleFactor(std::string& label, double& factor) const;
   int getXAxisDataUnitIdentifier() const;
@@ -766,6 +769,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   std::string getToolTipTypeAsString() const { return "????"; }
 
  private:
+  // The case of the action number alone; true when there is one.
+  bool executeActionCase(wxZeruZarurereAction& action);
   // The buttons show the mode: the rulers button while it is off.
   void setRulerButtons(bool on);
   void selectionChanged();
@@ -786,6 +791,16 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // The axes' clip ranges, tool tip, redraw and history after a new view.
   void viewChanged(bool record);
   void yRangesWithMargins(double& a0, double& a1, double& b0, double& b1) const;
+  // The y data ranges and the second axis's use, taken before curves come.
+  struct cYBounds {
+    double y1Min = 0, y1Max = 0, y2Min = 0, y2Max = 0;
+    bool y2Used = false;
+  };
+  cYBounds yBounds() const;
+  // Curves came without an unzoom: each y axis whose data reach past what
+  // they reached before, or that came into use, is fitted to its data, so
+  // that the new curves show; the x view stays.
+  void fitYAxesToAddedCurves(const cYBounds& before);
   int scrollStep() const;
   bool reverseScrolling() const;
   // The scroll primitive's argument for a shift of pixels.

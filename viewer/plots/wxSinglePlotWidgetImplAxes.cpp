@@ -125,7 +125,7 @@ void wxSinglePlotWidgetImpl::updateAxes() {
 }
 
 void wxSinglePlotWidgetImpl::forceXAxis(bool logarithmic, int unit, const std::string& label, double factor) {
-  xAxis.synchronizeAxis(unit, factor, label, logarithmic);
+  xAxis.synchronizeToSharedAxis(unit, factor, label, logarithmic);
   updateLegendAxesAndRulers(false);
   fullRedraw();
 }
@@ -139,6 +139,11 @@ int wxSinglePlotWidgetImpl::getXAxisDataUnitIdentifier() const { return xAxis.da
 
 bool wxSinglePlotWidgetImpl::enableLogXAxis(bool on) {
   if (curves.empty() || xAxis.flagLogarithmic == on) return false;
+  if (on && xAxis.boundingBoxMin <= 0) {
+    viewerConfiguration.logger.warnMsg("The x values of \"" + plotName +
+                                       "\" reach down to 0 or below, which a logarithmic axis cannot show: "
+                                       "it shows the values from 1e-15 on.");
+  }
   xAxis.initSweep(curves.front().curveDescription, on);
   flagZoomBoxPending = false;
   zoomBoxStyle = singlePlotWidgetImpl::zoom_box_auto;

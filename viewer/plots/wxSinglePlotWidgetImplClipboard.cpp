@@ -218,6 +218,7 @@ bool wxSinglePlotWidgetImpl::copySelectedCurvesFromClipboard(bool dragAndDrop) {
   wxZeruZarurereClipBoard& clip = viewerConfiguration;
   auto& entries = dragAndDrop ? clip.dragAndDropEntries : clip.clipBoardEntries;
   const unsigned earlier = static_cast<unsigned>(curves.size());
+  const cYBounds before = yBounds();
   const bool unzoomAfter = curves.empty() || viewerConfiguration.unzoomWhenCurveIsAdded;
   plotBuffer.flagDrawingEnabled = false;
   addedCurves();
@@ -273,7 +274,11 @@ bool wxSinglePlotWidgetImpl::copySelectedCurvesFromClipboard(bool dragAndDrop) {
   if (added > 0) {
     legend.computeSectionNameGeneFlags();
     plotBuffer.setAddedCurve();
-    if (unzoomAfter) unzoom(true);
+    if (unzoomAfter) {
+      unzoom(true);
+    } else {
+      fitYAxesToAddedCurves(before);
+    }
     zoomToSlidingWindow(true);
     updateLegendAxesAndRulers(true);
   }

@@ -106,7 +106,7 @@ bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
         setFlagIncompatX();
         return false;
       }
-      xAxis.synchronizeAxis(description, scale, label, logX);
+      xAxis.synchronizeToSharedAxis(xUnit, scale, label, logX);
     } else {
       xAxis.setDataUnitIdentifier(xUnit);
       initX = true;
@@ -198,7 +198,7 @@ bool wxSinglePlotWidgetImpl::addToPlot(wxCurveDescription& description) {
 }
 
 bool wxSinglePlotWidgetImpl::addToPlot(std::vector<wxCurveDescription>& descriptions, unsigned total) {
-  const bool secondWasUsed = y2Axis.flagUsed;
+  const cYBounds before = yBounds();
   const bool unzoomAfter = curves.empty() || viewerConfiguration.unzoomWhenCurveIsAdded;
   const unsigned limit = static_cast<unsigned>(curves.size());
   plotBuffer.flagDrawingEnabled = false;
@@ -242,12 +242,8 @@ bool wxSinglePlotWidgetImpl::addToPlot(std::vector<wxCurveDescription>& descript
           stopTimer(timerSlidingWindowPause);
         }
       }
-    } else if (!secondWasUsed && y2Axis.flagUsed) {
-      double lo = y2Axis.boundingBoxMin, hi = y2Axis.boundingBoxMax;
-      if (std::fabs(hi - lo) < 1e-40) hi = lo + 1.0;
-      lo -= (hi - lo) * yMarginRatio;
-      hi += (hi - lo) * yMarginRatio;
-      zoomToBox(xAxis.minValue, xAxis.maxValue, y1Axis.minValue, y1Axis.maxValue, lo, hi, false, true);
+    } else {
+      fitYAxesToAddedCurves(before);
     }
     zoomToSlidingWindow(true);
     updateLegendAxesAndRulers(true);

@@ -8,10 +8,27 @@ void wxSinglePlotWidgetImpl::legendScrolled(bool moved) {
   eventuallyRedraw(false, true);
 }
 
-// A command of the viewer's language that reaches a plot answers 0 only
-// when the handled flag comes back set: the plot sets it for the commands it
-// always carries out (387, 426, 440, 523), the others set it on success.
+namespace {
+
+// The commands of the viewer's language whose outcome the plot reports
+// itself: an undo or redo without a step, an annotation or an algebraic
+// curve that could not be made.
+bool singlePlotCommandAnswersItself(unsigned n) { return n == 331 || n == 332 || (n >= 435 && n <= 439); }
+
+}  // namespace
+
+// A command of the viewer's language answers 0 only when the handled flag
+// comes back set. The plot that carries a command out sets it, so a command
+// that names no existing plot still fails; the few commands that can fail on
+// an existing plot set it themselves on success.
 bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
+  if (!executeActionCase(action)) return false;
+  const unsigned n = action.actionNumber();
+  if (n >= zeruZarurereAction::act_first_command && !singlePlotCommandAnswersItself(n)) action.handled = true;
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
   const unsigned n = action.actionNumber();
   const bool flag = action.flagArgument;
   const double f = viewerConfiguration.zoomFactor;
@@ -116,8 +133,14 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       selectAll();
       if (flagActiveWindow) setActiveWindow();
       break;
-    case 331: performUndoAction(); break;
-    case 332: performRedoAction(); break;
+    case 331:
+      action.handled = checkCanUndo();
+      performUndoAction();
+      break;
+    case 332:
+      action.handled = checkCanRedo();
+      performRedoAction();
+      break;
     case 333: moveLeft(), endUserZoomForSlidingWindow(); break;
     case 334: moveRight(), endUserZoomForSlidingWindow(); break;
     case 335: moveUp(), endUserZoomForSlidingWindow(); break;
@@ -191,6 +214,7 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     default:
       if ((n >= 43 && n <= 54) || n == 434) {
         addAnnotationAtDefaultPoint(n, flag, action.getStringArgument(0));
+        action.handled = true;
         break;
       }
       return false;

@@ -93,7 +93,7 @@ void wxSinglePlotWidgetImpl::on_leftDown(int x, int y) {
     switch (mousePosition) {
       case mouse_position_button_close: scheduledOperation = scheduled_close_plot; break;
       case mouse_position_button_clear:
-        if (!curves.empty() && checkCurvesCanBeRemoved()) clear();
+        if (!curves.empty() && checkCurvesCanBeRemoved()) removeAllCurves();
         break;
       case mouse_position_button_maximize:
         if (flagPageCallBacks) page.analogPlotVirtualMaximizeWindow(this);

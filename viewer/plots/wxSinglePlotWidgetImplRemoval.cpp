@@ -12,7 +12,7 @@ void wxSinglePlotWidgetImpl::closeThisPlotImpl() {
   if (!flagPageCallBacks || !page.analogPlotVirtualCheckIfPlotCanBeClosed(this)) return;
   // A first use clears, a second one closes.
   if (!curves.empty() && checkCurvesCanBeRemoved()) {
-    clear();
+    removeAllCurves();
   } else if (page.analogPlotVirtualGetNumberOfPlotWindows() > 1) {
     page.analogPlotVirtualCloseChildWindow(this);
   }
@@ -71,6 +71,14 @@ void wxSinglePlotWidgetImpl::closeAllThatIsMarked() {
   eraseRangeOfCurves(inRun, bounds);
   updateAfterRemove(changed, false);
   wxSinglePlotWidgetUndoBuffer<wxSinglePlotWidgetData>::closeAllThatIsMarked();
+}
+
+void wxSinglePlotWidgetImpl::removeAllCurves() {
+  removedCurves();
+  for (const wxSinglePlotWidgetData& curve : curves) addToRemovedCurves(curve);
+  removeLastEntryIfEmpty();
+  clear();
+  if (flagPageCallBacks) page.analogPlotVirtualCurveRemoved(this);
 }
 
 bool wxSinglePlotWidgetImpl::checkCurvesMayBeRemoved() const { return checkCurvesCanBeRemoved(); }

@@ -216,6 +216,23 @@ void wxSinglePlotWidgetImpl::yRangesWithMargins(double& a0, double& a1, double& 
   b1 += (b1 - b0) * yMarginRatio;
 }
 
+wxSinglePlotWidgetImpl::cYBounds wxSinglePlotWidgetImpl::yBounds() const {
+  return {y1Axis.boundingBoxMin, y1Axis.boundingBoxMax, y2Axis.boundingBoxMin, y2Axis.boundingBoxMax,
+          y2Axis.flagUsed};
+}
+
+void wxSinglePlotWidgetImpl::fitYAxesToAddedCurves(const cYBounds& before) {
+  const bool y1Grew = y1Axis.boundingBoxMin < before.y1Min || y1Axis.boundingBoxMax > before.y1Max;
+  const bool y2Grew = y2Axis.flagUsed && (!before.y2Used || y2Axis.boundingBoxMin < before.y2Min ||
+                                          y2Axis.boundingBoxMax > before.y2Max);
+  if (!y1Grew && !y2Grew) return;
+  double a0, a1, b0, b1;
+  yRangesWithMargins(a0, a1, b0, b1);
+  if (!y1Grew) a0 = y1Axis.minValue, a1 = y1Axis.maxValue;
+  if (!y2Grew) b0 = y2Axis.minValue, b1 = y2Axis.maxValue;
+  fitPrintMessage(xAxis.minValue, xAxis.maxValue, a0, a1, b0, b1, true, false);
+}
+
 void wxSinglePlotWidgetImpl::unzoomY() {
   double a0, a1, b0, b1;
   yRangesWithMargins(a0, a1, b0, b1);

@@ -474,6 +474,7 @@ void wxZeruZarurereNotebookSelf::on_notebookPageRemoved(void* page) {
       owner_->zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
     }
     if (activeDrawArea == record.drawArea) activeDrawArea = nullptr;
+    if (lastCurrentDrawArea == record.drawArea) lastCurrentDrawArea = nullptr;
     wxZeruZarurereAction removal(true, 93);
     record.drawArea->curveDrawWidgetVirtualExecuteAction(removal);
     garbage_.push_back(record);
@@ -517,7 +518,7 @@ void wxZeruZarurereNotebookSelf::on_notebookPageChanged(int previous, int curren
   } else if (currentPage != nullptr) {
     label = currentPage->curveDrawWidgetVirtualGetName();
     owner_->zeruZarurereVirtualPlotWindowActive(currentPage->curveDrawWidgetVirtualGetPlotWindowType());
-    activeDrawArea = currentPage;
+    activeDrawArea = lastCurrentDrawArea = currentPage;
     currentPage->setFlagActiveNotebookPage(true);
     entered = findWidget(currentPage);
   } else {

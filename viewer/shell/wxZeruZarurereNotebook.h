@@ -259,6 +259,8 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
 
   bool flagTextEditWidgetShown = false;
   wxCurveDrawWidget* activeDrawArea = nullptr;
+  // The plot page that was the current tab last; null once it closed.
+  wxCurveDrawWidget* lastCurrentDrawArea = nullptr;
   bool flagBusy = false;
   bool flagPaste = false;
 

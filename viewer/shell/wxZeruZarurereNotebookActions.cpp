@@ -171,6 +171,9 @@ void wxZeruZarurereNotebookRouter::routeAction(wxZeruZarurereAction& action) {
   }
   wxCurveDrawWidget* target = action.flagUseWidgetUnderMouse ? getDrawAreaUnderMouse() : nullptr;
   if (target == nullptr) target = getCurrentDrawArea(false);
+  // A fixed page in front, such as the text editor showing the command file
+  // that runs, leaves the plot page shown last the one the commands act on.
+  if (target == nullptr) target = lastCurrentDrawArea;
   if (target != nullptr) {
     target->curveDrawWidgetVirtualExecuteAction(action);
     return;

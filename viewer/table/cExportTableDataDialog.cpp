@@ -227,6 +227,10 @@ cCsvText::cCsvText(gtkOxWidget* parent, wxZeruZarurereConfiguration& configurati
 
   auto* sizer = new cOxBoxSizer(2, 3);
   sizer->setColIsGrowable(0, false);
+  // Rows keep their height, so each label stays level with its boxes when
+  // the page is given more room than it needs.
+  sizer->setRowIsGrowable(0, false);
+  sizer->setRowIsGrowable(1, false);
   for (gtkOxWidget* w : std::vector<gtkOxWidget*>{exportDialogLabel(this, "Field Separator"), separatorChoice,
                                                   separatorEntry, exportDialogLabel(this, "Text Delimiter"),
                                                   delimiterChoice, delimiterEntry})

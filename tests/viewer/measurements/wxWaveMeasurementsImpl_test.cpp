@@ -69,6 +69,36 @@ TEST_F(wxWaveMeasurementsImplGuiTest, PagesAndTheirButton) {
   EXPECT_EQ(host.calls, (std::vector<std::string>{"action 183"}));
 }
 
+// A side bar of the panel's optimum width shows the row headers and the
+// first column of numbers whole, in either orientation of the table.
+TEST_F(wxWaveMeasurementsImplGuiTest, TheOptimumWidthHoldsTheRowHeadersAndAColumnOfNumbers) {
+  panel->showProperties(plot);
+  auto* table = panel->cursorTable();
+  for (const bool inverted : {false, true}) {
+    SCOPED_TRACE(inverted);
+    table->rowsAndColumnsInverted = inverted;
+    table->invertedColWidthDone = false;
+    table->updateColWidth(0, static_cast<unsigned>(table->colWidths.size()));
+    ASSERT_FALSE(table->colWidths.empty());
+    int width = 0, height = 0;
+    panel->getWidgetOptimumSize(width, height, 0, 0);
+    const int scrollBar = table->systemSettings().getSystemMetric(oxSystemSettings::metric_ver_scroll_bar_width);
+    EXPECT_GE(width, table->rowHeaderWidth + table->colWidths[0] + scrollBar);
+    // Turned, every column is as wide as the widest number with the
+    // margins on both sides.
+    if (!inverted) continue;
+    for (unsigned row = 0; row < table->treeGridVirtualGetNumberOfRows(); ++row) {
+      for (unsigned col = 0; col < table->nbOfTotalCols; ++col) {
+        const std::string text = table->treeGridVirtualGetValue(col, row);
+        if (text.empty()) continue;
+        int textWidth = 0, textHeight = 0;
+        table->getWidgetTextExtent(text, textWidth, textHeight);
+        EXPECT_GE(table->invertedColWidth, textWidth + 2 * table->cellMargin) << text;
+      }
+    }
+  }
+}
+
 TEST_F(wxWaveMeasurementsImplGuiTest, ActionsPlotsDropsAndCallBacks) {
   // 170 reaches no table; 64 makes each re-read the settings.
   configuration.enableMeasuredValues(1, false);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/viewer/measurements/measurementsTestSupport.h"
@@ -92,7 +93,7 @@ TEST_F(wxZeruZarurereMeasurementsGridGuiTest, ValuesBetweenTheRulersMatchNumpy) 
           "for name in ['v(in)', 'v(out)']:\n"
           "    y = v[names.index(name) - 1]\n"
           "    w = y[r:c + 1]\n"
-          "    print(y[r], y[c], y[c] - y[r], (y[c] - y[r]) / y[c], y.min(), t[y.argmin()], y.max(), t[y.argmax()],\n"
+          "    print(y[r], y[c], abs(y[c] - y[r]), (y[c] - y[r]) / y[c], y.min(), t[y.argmin()], y.max(), t[y.argmax()],\n"
           "          w.min(), t[r + w.argmin()], w.max(), t[r + w.argmax()])\n"
           "print(t[c] - t[r], t.max() - t.min())\n");
   ASSERT_EQ(expected.size(), 26u);
@@ -134,6 +135,14 @@ TEST_F(wxZeruZarurereMeasurementsGridGuiTest, ValuesBetweenTheRulersMatchNumpy) 
   EXPECT_DOUBLE_EQ(number(8, 0), cursor.xValue);
   EXPECT_EQ(marker(7, 0).type, singlePlotWidgetAnnotations::annotation_none);
   EXPECT_DOUBLE_EQ(number(3, 0), (cursor.xValue - reference.xValue) / std::fabs(cursor.xValue));
+
+  // The absolute difference is a magnitude whichever ruler stands first.
+  std::swap(reference, cursor);
+  grid->showProperties(plot);
+  EXPECT_DOUBLE_EQ(number(2, 0), expected[24]);
+  for (unsigned e = 0; e < 2; ++e) EXPECT_DOUBLE_EQ(number(2, e + 1), expected[12 * e + 2]) << e;
+  std::swap(reference, cursor);
+  grid->showProperties(plot);
 
   // The same texts come out of the real grid's export.
   const auto exported = ox3::test::measurementsExportedGrid(*grid);

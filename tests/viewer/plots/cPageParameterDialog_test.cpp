@@ -90,6 +90,40 @@ TEST_F(pageParameterDialogTest, PlotTakesOverThePageSwitches) {
   EXPECT_FALSE(plot->xAxis.flagLogarithmic);
 }
 
+// "Apply Changes" of the side bar's panel reaches the page as action 61: the
+// active plot takes the viewer's record, or the page's own while detached.
+TEST_F(pageParameterDialogTest, AppliedParametersReachTheActivePlot) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  page->createPlotWidget(800, 600, "plot 1");
+  settle();
+  wxSinglePlotWidgetImpl* plot = page->plotWindows.front();
+  plotCurve(*plot, tran, 1, ox3::test::red);
+  page->setActiveWindowAnalog(plot, true, true, true);
+  plot->showLegend(false);
+  ASSERT_FALSE(plot->legend.checkIfLegendIsShown());
+
+  zeruZarurereClipBoard::cMenuActivationFlags& shared = configuration.menuActivationFlags;
+  shared.gridLines.assign(9, false);
+  shared.flagLegendShown = true;
+  wxZeruZarurereAction apply(false, 61);
+  page->executeAction(apply);
+  settle();
+  EXPECT_TRUE(plot->legend.checkIfLegendIsShown());
+  EXPECT_EQ(plot->gridFlags, shared.gridLines);
+
+  // Detached, the page's own record holds.
+  host.answer = [](wxZeruZarurereAction& action) {
+    if (action.type == 190) action.handled = true;
+  };
+  page->menuActivationFlags = shared;
+  page->menuActivationFlags.flagLegendShown = false;
+  page->executeAction(apply);
+  settle();
+  EXPECT_FALSE(plot->legend.checkIfLegendIsShown());
+}
+
 using pageParameterOpenerTest = ox3::test::plotPageFixture<wxPostProcessPlugin>;
 
 // The page opens its dialog over the record of the place that shows it:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <X11/keysym.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,7 +20,12 @@ using namespace singlePlotWidgetImpl;
 // The host tab as a page sees it: records the keys handed on.
 class multiPlotKeysHost : public wxZeruZarurereWidgetVirtual {
  public:
-  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction&) override {}
+  // Like the tab, gives the page the focus when one of its plots is made
+  // active (action 192).
+  void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override {
+    if (action.type == 192 && focusTarget != nullptr) focusTarget->setFocusToWidget();
+  }
+  gtkOxWidget* focusTarget = nullptr;
   bool zeruZarurereVirtualOnKeyDown(oxSystemSettings::key_code_type code, const std::string&) override {
     keysDown.push_back(code);
     return true;
@@ -100,6 +107,24 @@ TEST_F(multiPlotKeysWallClockTest, ArrowsMoveThePlotUnderTheMouseOtherKeysGoToTh
   EXPECT_EQ(host.keysDown, (std::vector<unsigned>{22}));
   EXPECT_FALSE(page->on_keyUp(static_cast<oxSystemSettings::key_code_type>(6), "", false));
   EXPECT_EQ(host.keysUp, (std::vector<unsigned>{6}));
+}
+
+TEST_F(multiPlotKeysWallClockTest, KeysAfterAClickInThePlotReachThePage) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  host.focusTarget = page;
+  ASSERT_TRUE(pointerOverPlot(x));
+  x.button(1, true);
+  ox3::test::gtkPumpFor(60);
+  x.button(1, false);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return page->checkWidgetHasFocus(); }, 3000));
+  const double x0 = plot->xAxis.minValue;
+  x.key(XK_Right, true);
+  x.key(XK_Right, false);
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->xAxis.minValue != x0; }, 3000));
+  x.key(XK_plus, true);
+  x.key(XK_plus, false);
+  EXPECT_TRUE(ox3::test::gtkPumpUntil([&] { return !host.keysDown.empty(); }, 3000));
 }
 
 TEST_F(multiPlotKeysWallClockTest, TheWheelReachesThePlotUnderTheMouse) {

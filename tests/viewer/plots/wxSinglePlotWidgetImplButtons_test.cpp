@@ -239,6 +239,34 @@ TEST_F(singlePlotButtonsWallClockTest, ClearAndCloseClearsFirstThenAsksThePage) 
   EXPECT_EQ(std::count(page.calls.begin(), page.calls.end(), "close"), 0);
 }
 
+TEST_F(singlePlotButtonsWallClockTest, TheTrashButtonClearsAndUndoBringsTheCurvesBack) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  for (const char* name : {"v(in)", "v(out)"}) {
+    wxCurveDescription curve(tran, static_cast<unsigned>(tran->findVariableIndex(name)));
+    ASSERT_TRUE(plot->addToPlot(curve));
+  }
+  ASSERT_TRUE(plot->flagTrashButton);
+  // The trash button comes first after the 2-column margin.
+  ASSERT_TRUE(pointerTo(x, width - 9, height - 5));
+  EXPECT_EQ(plot->mousePosition, mouse_position_button_clear);
+  EXPECT_EQ(plot->getToolTipText(), std::string("Clear Plot"));
+  press(x, 1, true);
+  press(x, 1, false);
+  EXPECT_TRUE(plot->curves.empty());
+
+  wxZeruZarurereAction undo(false, 331);
+  plot->executeAction(undo);
+  ASSERT_EQ(plot->curves.size(), 2u);
+  EXPECT_EQ(plot->curves[0].curveDescription.getName(), "v(in)");
+  EXPECT_EQ(plot->curves[1].curveDescription.getName(), "v(out)");
+  wxZeruZarurereAction redo(false, 332);
+  plot->executeAction(redo);
+  EXPECT_TRUE(plot->curves.empty());
+}
 
 TEST_F(singlePlotButtonsWallClockTest, DispatchedActionsAnswerInTheRecord) {
   plot->setName("plot_12");

@@ -2,8 +2,11 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/backend/gtkOxButton.h"
 #include "gui/backend/gtkOxChoice.h"
@@ -77,6 +80,52 @@ TEST_F(exportDialogFixture, NumbersAreReadOnlyWhenTheyReadAsNumbers) {
   });
   EXPECT_EQ(configuration.exportPrecision, 7u);
   EXPECT_EQ(configuration.exportSweepValuesRelativeError, 0.0);
+}
+
+// The labels of the separator and delimiter rows stand level with their
+// boxes, on screen.
+TEST_F(exportDialogFixture, SeparatorAndDelimiterLabelsStandBesideTheirBoxes) {
+  struct placed {
+    std::string text;
+    int x = 0, y = 0, height = 0;
+  };
+  std::vector<placed> labels;
+  placed separator, delimiter;
+  const auto where = [](GtkWidget* widget, placed& out) {
+    gint x = 0, y = 0;
+    GtkWidget* top = gtk_widget_get_toplevel(widget);
+    gtk_widget_translate_coordinates(widget, top, 0, 0, &x, &y);
+    out.x = x, out.y = y, out.height = widget->allocation.height;
+  };
+  runDialog([&](cExport& page) {
+    gtkPumpFor(200);
+    std::function<void(GtkWidget*)> walk = [&](GtkWidget* widget) {
+      if (GTK_IS_LABEL(widget) && GTK_WIDGET_VISIBLE(widget)) {
+        placed p;
+        p.text = gtk_label_get_text(GTK_LABEL(widget));
+        where(widget, p);
+        labels.push_back(p);
+      }
+      if (GTK_IS_CONTAINER(widget)) {
+        GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+        for (GList* c = children; c != nullptr; c = c->next) walk(GTK_WIDGET(c->data));
+        g_list_free(children);
+      }
+    };
+    walk(gtk_widget_get_toplevel(page.csv->text->separatorChoice->getGtkWidget()));
+    where(page.csv->text->separatorChoice->getGtkWidget(), separator);
+    where(page.csv->text->delimiterChoice->getGtkWidget(), delimiter);
+    page.on_commandEvent(idCancel);
+  });
+  const auto centre = [](const placed& p) { return p.y + p.height / 2; };
+  for (const auto& [text, box] : {std::pair<std::string, placed>{"Field Separator", separator},
+                                   std::pair<std::string, placed>{"Text Delimiter", delimiter}}) {
+    SCOPED_TRACE(text);
+    const auto label = std::find_if(labels.begin(), labels.end(), [&](const placed& p) { return p.text == text; });
+    ASSERT_NE(label, labels.end());
+    EXPECT_LT(label->x, box.x);
+    EXPECT_NEAR(centre(*label), centre(box), box.height / 2) << "label y " << label->y << " box y " << box.y;
+  }
 }
 
 TEST_F(exportDialogFixture, OtherSeparatorSurvivesADelimiterChange) {

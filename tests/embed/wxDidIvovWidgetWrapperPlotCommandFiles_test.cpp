@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "tests/embed/embedTestSupport.h"
+#include "tests/support/oxTestTempDirectory.h"
+#include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/shell/wxCurveDrawWidgetImpl.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
+
+namespace ox3::test {
+namespace {
+
+using plotCommandFilesAnalogPage = wxCurveDrawWidgetImpl<wxAnalogPlotDrawWidgetImpl>;
+
+// The plot commands of the command language, each run from a command file
+// on a plot "P" that shows v(out) of an ngspice RC run.
+class plotCommandFilesWallClockTest : public embedViewerFixture {
+ protected:
+  void SetUp() override {
+    embedViewerFixture::SetUp();
+    if (HasFatalFailure() || IsSkipped()) return;
+    if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+    const std::string circuit =
+        "rc\nv1 in 0 dc 0 pulse(0 1 0 1u 1u 15u 30u)\nr1 in out 1k\nc1 out 0 10n\n.tran 0.1u 30u\n.end\n";
+    ASSERT_TRUE(runNgspice(dir, circuit, "rc.raw", false)) << readBytes((dir / "ngspice.log").string());
+    ASSERT_EQ(runFile("open.cmd", "open_file \"" + (dir / "rc.raw").string() + "\"\n"), 0);
+    ASSERT_TRUE(gtkPumpUntil([&] { return waitReady(id) && viewer().getExplorer()->dataFile.sectionCount == 1; }));
+    const std::string section = viewer().getExplorer()->dataFile.sections.front().completeName(false);
+    ASSERT_EQ(runFile("plot.cmd", "add_plot P analog\nadd_curve_to_plot \"" + section + "\" v(out) P\nmake_tab_visible P\n"), 0);
+    ASSERT_NE(plot(), nullptr);
+    ASSERT_EQ(plot()->curves.size(), 1u);
+  }
+  // The result of a command file of these lines, once it ended.
+  int runFile(const std::string& name, const std::string& lines) {
+    const std::string path = (dir / name).string();
+    std::ofstream(path) << lines;
+    const std::string command = "execute_command_file \"" + path + "\"";
+    EXPECT_EQ(gtk_didivov_execute_command(id, command.c_str()), 11);
+    EXPECT_TRUE(gtkPumpUntil([&] { return !viewer().checkWorkerRunning(); }, 30000));
+    gtkPumpFor(50);
+    return gtk_didivov_execute_command(id, "get_status");
+  }
+  wxSinglePlotWidgetImpl* plot() {
+    auto* page = dynamic_cast<plotCommandFilesAnalogPage*>(viewer().getExplorer()->notebook()->getDrawArea("P"));
+    if (page == nullptr || page->contentImpl == nullptr || page->contentImpl->plotWindows.empty()) return nullptr;
+    return page->contentImpl->plotWindows.front();
+  }
+
+  oxTestTempDirectory dir{"oxembedplotcmd"};
+};
+
+TEST_F(plotCommandFilesWallClockTest, EveryPlotCommandActsOnTheExistingPlotAndFailsOnAMissingOne) {
+  const char* const commands[] = {
+      "set_x_axis_label P \"time\"",
+      "set_y1_axis_label P \"output\"",
+      "set_y2_axis_label P \"current\"",
+      "set_plot_axis_scale_factor P V 1e-3",
+      "define_sliding_plot_window P 0 0",
+      "set_option make_curve_style_changes_global P yes",
+      "add_text_annotation_to_plot P \"a note\"",
+      "clear_annotations_in_plot P",
+      "unhighlight_all_curves",
+      "zoom_in",
+      "zoom_out",
+      "zoom_x",
+      "zoom_y",
+      "move_left",
+      "move_right",
+      "move_up",
+      "move_down",
+      "move_page_up",
+      "move_page_down",
+      "move_home",
+      "move_end",
+      "zoom_fit",
+      "unzoom",
+      "select_all_curves",
+      "copy_curve",
+  };
+  for (const char* line : commands) EXPECT_EQ(runFile("one.cmd", std::string(line) + "\n"), 0) << line;
+  wxSinglePlotWidgetImpl& shown = *plot();
+  EXPECT_EQ(shown.xAxisLabel, "time");
+  EXPECT_EQ(shown.y1AxisLabel, "output");
+  EXPECT_EQ(shown.y2AxisLabel, "current");
+  EXPECT_FALSE(shown.flagAutoXAxisLabel);
+  // The keyboard zoom reaches the plot shown last, behind the editor page
+  // that shows the running file.
+  const double span = shown.xAxis.maxValue - shown.xAxis.minValue;
+  ASSERT_EQ(runFile("zoom.cmd", "zoom_in\n"), 0);
+  EXPECT_LT(shown.xAxis.maxValue - shown.xAxis.minValue, 0.9 * span);
+
+  // The commands that name a plot fail on a missing one; those that name
+  // none fail once no plot is left to take them.
+  for (const char* line : {"set_x_axis_label nosuch \"time\"", "set_y1_axis_label nosuch \"v\"",
+                           "set_y2_axis_label nosuch \"i\"", "clear_annotations_in_plot nosuch"})
+    EXPECT_EQ(runFile("missing.cmd", std::string(line) + "\n"), 1) << line;
+  ASSERT_EQ(runFile("close.cmd", "close_plot P\n"), 0);
+  for (const char* line : {"zoom_in", "move_left", "unzoom"})
+    EXPECT_EQ(runFile("none.cmd", std::string(line) + "\n"), 1) << line;
+}
+
+}  // namespace
+}  // namespace ox3::test

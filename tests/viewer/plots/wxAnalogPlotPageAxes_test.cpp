@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/viewer/plots/plotPagesTestSupport.h"
+#include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+namespace {
+
+using namespace ox3::test;
+
+// An analog page of connected plots showing an ngspice transient of 1 ms,
+// whose x axis reads milliseconds.
+class analogPageAxesTest : public plotPageFixture<wxAnalogPlotDrawWidgetImpl> {
+ protected:
+  void SetUp() override {
+    plotPageFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    OX_SKIP_WITHOUT_NGSPICE();
+    tran = simulate(curvesTransientCircuit, "tran.raw");
+    ASSERT_NE(tran, nullptr);
+    page->createPlotWidget(800, 600, "plot 1");
+    page->flagConnectPlots = true;
+    settle();
+    ASSERT_EQ(page->plotWindows.size(), 1u);
+    first = page->plotWindows.front();
+  }
+  unsigned variable(const char* name) { return static_cast<unsigned>(tran->findVariableIndex(name)); }
+  // What the x axis reads: its title, its unit prefix and its tick texts.
+  static std::vector<std::string> xAxisReading(const wxSinglePlotWidgetImpl& plot) {
+    std::vector<std::string> reading{plot.xAxis.label, plot.xAxis.unitPrefix};
+    for (const auto& tick : plot.xAxis.tickLabels)
+      if (!tick.text.empty()) reading.push_back(tick.text);
+    return reading;
+  }
+
+  ox3::cCurvePlotDataSection* tran = nullptr;
+  wxSinglePlotWidgetImpl* first = nullptr;
+};
+
+TEST_F(analogPageAxesTest, TheXAxisReadsTheSameAfterAClearAndInAPlotMadeByASplit) {
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  const std::vector<std::string> shown = xAxisReading(*first);
+  ASSERT_GT(shown.size(), 4u);
+  EXPECT_EQ(first->xAxis.unitPrefix, "m");
+  EXPECT_DOUBLE_EQ(first->xAxis.labelScaleFactor, 1000);
+
+  first->clear();
+  settle();
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  EXPECT_EQ(xAxisReading(*first), shown);
+  EXPECT_DOUBLE_EQ(first->xAxis.labelScaleFactor, 1000);
+
+  std::vector<std::string> names;
+  ASSERT_TRUE(page->splitHorizontally("plot 2", false, names));
+  settle();
+  ASSERT_EQ(page->plotWindows.size(), 2u);
+  wxSinglePlotWidgetImpl* second = page->plotWindows.back();
+  plotCurve(*second, tran, variable("v(in)"), blue);
+  settle();
+  EXPECT_EQ(xAxisReading(*second), shown);
+  EXPECT_DOUBLE_EQ(second->xAxis.labelScaleFactor, 1000);
+  EXPECT_EQ(xAxisReading(*first), shown);
+}
+
+TEST_F(analogPageAxesTest, ACurveAddedToAPlotWidensItsYViewAndKeepsTheXView) {
+  ASSERT_FALSE(configuration.unzoomWhenCurveIsAdded);
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  // v(out) charges towards 1 - e^-1 in the 1 ms pulse; v(in) reaches 1 V.
+  ASSERT_LT(first->y1Axis.maxValue, 0.9);
+  first->zoomFactor(0.5, 1, 1);
+  settle();
+  const double xMin = first->xAxis.minValue, xMax = first->xAxis.maxValue;
+  const double yMax = first->y1Axis.maxValue;
+
+  plotCurve(*first, tran, variable("v(in)"), blue);
+  settle();
+  EXPECT_GE(first->y1Axis.maxValue, 1.0);
+  EXPECT_LE(first->y1Axis.minValue, 0.0);
+  EXPECT_DOUBLE_EQ(first->xAxis.minValue, xMin);
+  EXPECT_DOUBLE_EQ(first->xAxis.maxValue, xMax);
+
+  // A curve inside the data already shown leaves the view alone.
+  first->zoomFactor(1, 0.5, 0.5);
+  settle();
+  const double zoomedMin = first->y1Axis.minValue, zoomedMax = first->y1Axis.maxValue;
+  ASSERT_NE(zoomedMax, yMax);
+  plotCurve(*first, tran, variable("v(out)"), blue);
+  settle();
+  EXPECT_DOUBLE_EQ(first->y1Axis.minValue, zoomedMin);
+  EXPECT_DOUBLE_EQ(first->y1Axis.maxValue, zoomedMax);
+}
+
+TEST_F(analogPageAxesTest, ALogarithmicXAxisOverATransientFromZeroSaysWhereItStarts) {
+  configuration.logger.setLoggerCallBack(&sink);
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  ASSERT_LE(first->xAxis.boundingBoxMin, 0.0);
+  wxZeruZarurereAction logX(false, 101);
+  logX.flagArgument = true;
+  first->executeAction(logX);
+  settle();
+  EXPECT_TRUE(first->xAxis.flagLogarithmic);
+  EXPECT_GT(first->xAxis.minValue, 0.0);
+  EXPECT_GE(first->xAxis.maxValue, 1e-3);
+  EXPECT_TRUE(sink.has(5, "The x values of \"plot 1\" reach down to 0 or below, which a logarithmic axis cannot "
+                          "show: it shows the values from 1e-15 on."))
+      << sink.all();
+}
+
+}  // namespace
