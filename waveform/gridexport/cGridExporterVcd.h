@@ -4,11 +4,18 @@
 // The value change dump writer of cGridExporter. Included where the
 // template is instantiated.
 
+#include <algorithm>
+#include <bit>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "waveform/gridexport/cGridExporter.h"
+#include "waveform/gridexport/gridNumberText.h"
 #include "waveform/model/cCurvePlotDataCurveHierarchy.h"
 
 namespace ox3 {
@@ -30,6 +37,148 @@ inline std::string withUnderscores(std::string text) {
   }
   return text;
 }
+
+// A column's values read straight from their array when the grid lays
+// them out so, and the bits of the last real value whose text was made.
+struct cColumnReader {
+  bool plain = false;
+  exportGridSectionData::cPlainRun run;
+  bool known = false;
+  uint64_t lastBits = 0;
+
+  double at(unsigned row) const {
+    const size_t i = row * run.step;
+    return run.d != nullptr ? run.d[i] : static_cast<double>(run.f[i]);
+  }
+  bool same(double value) const { return known && std::bit_cast<uint64_t>(value) == lastBits; }
+  void remember(double value) {
+    known = true;
+    lastBits = std::bit_cast<uint64_t>(value);
+  }
+};
+
+// The lines of the value changes, gathered and written in large pieces.
+class cChangeWriter {
+ public:
+  cChangeWriter(std::ostream& out, unsigned precision) : out_(out), precision_(precision) {
+    buffer_.reserve(kPiece + 256);
+  }
+  std::string realText(double value) const {
+    std::string text;
+    realText(value, text);
+    return text;
+  }
+  // The same text into `text`, which keeps its room.
+  void realText(double value, std::string& text) const {
+    text.clear();
+    if (std::isnan(value)) {
+      text = "nan";
+    } else {
+      gridNumberText::appendRealText(text, value, precision_, true);
+    }
+  }
+  void stamp(int64_t time) {
+    char digits[24];
+    buffer_ += '#';
+    buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, time).ptr);
+    buffer_ += '\n';
+  }
+  void text(const char* line) { buffer_ += line; }
+  void valueLine(const gridExporter::cColumn& column, const std::string& value) {
+    if (column.kind == curvePlotProperties::data_string) {
+      if (column.bitWidth <= 1) {
+        buffer_ += value;
+        buffer_ += column.vcdCode;
+      } else {
+        buffer_ += 'b';
+        buffer_ += value;
+        buffer_ += ' ';
+        buffer_ += column.vcdCode;
+      }
+    } else {
+      buffer_ += 'r';
+      buffer_ += value;
+      buffer_ += ' ';
+      buffer_ += column.vcdCode;
+    }
+    buffer_ += '\n';
+    if (buffer_.size() >= kPiece) flush();
+  }
+  void flush() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    buffer_.clear();
+  }
+
+ private:
+  static constexpr size_t kPiece = 1 << 16;
+  std::ostream& out_;
+  unsigned precision_;
+  std::string buffer_;
+};
+
+// The value changes of columns that are all plain runs of reals, found a
+// block of rows at a time column by column, so that each column's values
+// are read in order rather than one from every column per row, then
+// written row by row exactly as the row loop writes them.
+class cPlainChangeBlocks {
+ public:
+  cPlainChangeBlocks(std::vector<cColumnReader>& readers, std::vector<gridExporter::cColumn>& columns,
+                     cChangeWriter& writer)
+      : readers_(readers), columns_(columns), writer_(writer) {}
+  // A row that writes its time stamp.
+  void add(unsigned row, int64_t stamp) {
+    rows_.push_back(row);
+    stamps_.push_back(stamp);
+    if (rows_.size() == kBlockRows) write();
+  }
+  void write() {
+    const size_t n = rows_.size();
+    starts_.assign(n + 1, 0);
+    found_.clear();
+    for (size_t k = 1; k < columns_.size(); ++k) {
+      cColumnReader& reader = readers_[k];
+      for (size_t i = 0; i < n; ++i) {
+        const double value = reader.at(rows_[i]);
+        if (std::isnan(value) || reader.same(value)) continue;
+        reader.remember(value);
+        found_.push_back({static_cast<unsigned>(i), static_cast<unsigned>(k), value});
+        ++starts_[i + 1];
+      }
+    }
+    for (size_t i = 0; i < n; ++i) starts_[i + 1] += starts_[i];
+    next_.assign(starts_.begin(), starts_.end() - 1);
+    byRow_.resize(found_.size());
+    for (const cChange& change : found_) byRow_[next_[change.row]++] = change;
+    for (size_t i = 0; i < n; ++i) {
+      writer_.stamp(stamps_[i]);
+      for (size_t c = starts_[i]; c < starts_[i + 1]; ++c) {
+        gridExporter::cColumn& column = columns_[byRow_[c].column];
+        writer_.realText(byRow_[c].value, text_);
+        if (text_ == column.lastValue) continue;
+        column.lastValue = text_;
+        writer_.valueLine(column, text_);
+      }
+    }
+    rows_.clear();
+    stamps_.clear();
+  }
+
+ private:
+  static constexpr size_t kBlockRows = 512;
+  struct cChange {
+    unsigned row;  // position in the block
+    unsigned column;
+    double value;
+  };
+  std::vector<cColumnReader>& readers_;
+  std::vector<gridExporter::cColumn>& columns_;
+  cChangeWriter& writer_;
+  std::vector<unsigned> rows_;
+  std::vector<int64_t> stamps_;
+  std::vector<size_t> starts_, next_;
+  std::vector<cChange> found_, byRow_;
+  std::string text_;
+};
 
 }  // namespace gridExporterVcd
 
@@ -115,20 +264,10 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
   generateVcdScopeRecursive(out, root, std::string());
   out << "$enddefinitions $end\n";
 
-  auto realText = [this](double value) {
-    return std::isnan(value) ? std::string("nan") : gridNumberText::realText(value, options.precision, true);
-  };
-  auto valueLine = [&out](const cColumn& column, const std::string& text) {
-    if (column.kind == curvePlotProperties::data_string) {
-      if (column.bitWidth <= 1) {
-        out << text << column.vcdCode << "\n";
-      } else {
-        out << "b" << text << " " << column.vcdCode << "\n";
-      }
-    } else {
-      out << "r" << text << " " << column.vcdCode << "\n";
-    }
-  };
+  // Millions of changes: the lines go through a buffer of their own, and
+  // a real value equal in every bit to the last one written, whose text
+  // could only be the same, is not formatted again.
+  gridExporterVcd::cChangeWriter writer(out, options.precision);
   std::vector<double> pair;
   auto columnValue = [&](const cColumn& column, unsigned row) {
     if (column.kind == curvePlotProperties::data_double) return gridList.getDoubleValueImpl(column.gridColumn, row);
@@ -137,11 +276,21 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
   };
 
   const unsigned nRows = gridList.getNumberOfRows();
-  const unsigned sweep = columns[0].gridColumn;
+  std::vector<gridExporterVcd::cColumnReader> readers(columns.size());
+  for (size_t k = 0; k < columns.size(); ++k) {
+    if (columns[k].kind == curvePlotProperties::data_double)
+      readers[k].plain = gridList.plainDoubleColumn(columns[k].gridColumn, nRows, readers[k].run);
+  }
+  auto realValue = [&](size_t k, unsigned row) {
+    return readers[k].plain ? readers[k].at(row) : columnValue(columns[k], row);
+  };
+  auto sweepValue = [&](unsigned row) {
+    return readers[0].plain ? readers[0].at(row) : gridList.getDoubleValueImpl(columns[0].gridColumn, row);
+  };
   unsigned first = 0;
   if (nRows > 1) {
     while (first < nRows) {
-      const double x = gridList.getDoubleValueImpl(sweep, first);
+      const double x = sweepValue(first);
       if (std::isnan(x) || x >= options.exportStart) break;
       ++first;
     }
@@ -150,51 +299,61 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
   // A row without a time stamp writes nothing; the dump waits for the
   // first row that has one.
   int64_t previous = 0;
-  while (first < nRows && !timeStamp(gridList.getDoubleValueImpl(sweep, first), multiplier, previous)) ++first;
+  while (first < nRows && !timeStamp(sweepValue(first), multiplier, previous)) ++first;
   if (first < nRows) {
-    out << "#" << previous << "\n$dumpvars\n";
+    writer.stamp(previous);
+    writer.text("$dumpvars\n");
     for (size_t k = 1; k < columns.size(); ++k) {
       cColumn& column = columns[k];
       if (column.kind == curvePlotProperties::data_string) {
         column.lastValue = gridList.getValueImpl(column.gridColumn, first);
       } else if (column.kind == curvePlotProperties::data_double ||
                  column.kind == curvePlotProperties::data_double_complex) {
-        column.lastValue = realText(columnValue(column, first));
+        const double value = realValue(k, first);
+        column.lastValue = writer.realText(value);
+        readers[k].remember(value);
       } else {
         continue;
       }
-      valueLine(column, column.lastValue);
+      writer.valueLine(column, column.lastValue);
     }
-    out << "$end\n";
+    writer.text("$end\n");
+    std::string text;
+    gridExporterVcd::cPlainChangeBlocks blocks(readers, columns, writer);
+    const bool allPlain = std::all_of(readers.begin(), readers.end(), [](const auto& r) { return r.plain; });
     for (unsigned r = first + 1; r < nRows; ++r) {
-      const double x = gridList.getDoubleValueImpl(sweep, r);
+      const double x = sweepValue(r);
       if (x > options.exportStop) break;
       int64_t stamp = 0;
       if (!timeStamp(x, multiplier, stamp)) continue;
-      if (stamp > previous) {
-        out << "#" << stamp << "\n";
+      if (stamp > previous && allPlain) {
+        blocks.add(r, stamp);
+      } else if (stamp > previous) {
+        writer.stamp(stamp);
         for (size_t k = 1; k < columns.size(); ++k) {
           cColumn& column = columns[k];
-          std::string text;
           if (column.kind == curvePlotProperties::data_string) {
             text = gridList.getValueImpl(column.gridColumn, r);
             if (text.empty()) continue;
           } else if (column.kind == curvePlotProperties::data_double ||
                      column.kind == curvePlotProperties::data_double_complex) {
-            const double value = columnValue(column, r);
-            if (std::isnan(value)) continue;
-            text = realText(value);
+            const double value = realValue(k, r);
+            if (std::isnan(value) || readers[k].same(value)) continue;
+            readers[k].remember(value);
+            writer.realText(value, text);
           } else {
             continue;
           }
           if (text == column.lastValue) continue;
           column.lastValue = text;
-          valueLine(column, text);
+          writer.valueLine(column, text);
         }
       }
       previous = stamp;
     }
+    blocks.write();
   }
+  writer.flush();
   gridList.setPrecision(savedPrecision);
   gridList.setFlagScientific(savedScientific);
   gridList.setInterpolateMissingValues(savedInterpolate);
