@@ -22,6 +22,7 @@
 
 #include <zlib.h>
 
+#include "bench/benchMemory.h"
 #include "bench/benchRatio.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "waveform/exporter/cCurveFileExporterCommonOptions.h"
@@ -341,6 +342,13 @@ void BM_VcdExportRatio(benchmark::State& state) {
   bench::cRatioTimes t;
   for (auto _ : state) t = bench::timeAlternately(exportOnce, bare, 3);
   state.counters["changes"] = static_cast<double>(changes.records.size());
+  // The same changes written by fst2vcd from an FST file made of our dump.
+  if (bench::programInstalled("vcd2fst") && bench::programInstalled("fst2vcd") &&
+      bench::runProgram({"vcd2fst", g.path("changes.vcd"), g.path("changes.fst")}).ok) {
+    const bench::cProcessFigures fst =
+        bench::runProgram({"fst2vcd", "-f", g.path("changes.fst"), "-o", g.path("fst2vcd.vcd")});
+    if (fst.ok) state.counters["fst2vcd_ms"] = fst.wallMs;
+  }
   bench::reportTimeRatio(state, t, 2.0);
 }
 BENCHMARK(BM_VcdExportRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
