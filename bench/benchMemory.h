@@ -6,6 +6,7 @@
 // resident size from /proc/self/status, in KiB.
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,7 +71,8 @@ struct cProcessFigures {
 
 // Forks a child that runs `work(finish)`; the work calls `finish(ok)`
 // while what it made is still alive, and the child ends there at once,
-// freeing nothing.
+// freeing nothing. The peak growth counts from the child's start, once the
+// heap's free memory has gone back to the system.
 template <class W>
 cProcessFigures runChild(W&& work) {
   cProcessFigures figures;
@@ -80,6 +82,13 @@ cProcessFigures runChild(W&& work) {
   const pid_t child = ::fork();
   if (child == 0) {
     ::close(fds[0]);
+    // Free memory the parent's heap holds would serve the work unseen: it
+    // goes back to the system first, and the peak starts from here.
+    ::malloc_trim(0);
+    if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", f);
+      std::fclose(f);
+    }
     const long startKiB = statusKiB("VmRSS");
     auto finish = [&](bool ok) {
       const long values[2] = {statusKiB("VmHWM"), statusKiB("VmHWM") - startKiB};

@@ -16,12 +16,25 @@ namespace {
 // while every field is copied from it.
 constexpr uint64_t kSliceBytes = 1u << 20;
 
+// `count` values of W bytes, `stride` apart: a copy of a known width is a
+// move of a register, not a call.
+template <size_t W>
+void copyValues(const char* source, uint64_t stride, uint64_t count, char* out) {
+  for (uint64_t i = 0; i < count; ++i, source += stride, out += W) std::memcpy(out, source, W);
+}
+
 // Records first to last (exclusive) of the field into `out`, which holds
 // the field's value `first` at its start.
 void copyRecords(const cStridedField& field, uint64_t first, uint64_t last, char* out) {
   const unsigned width = field.partSize * field.parts;
   const char* source = field.mapping->data + field.offset + first * field.stride;
   if (!field.reversed) {
+    switch (width) {
+      case 4: return copyValues<4>(source, field.stride, last - first, out);
+      case 8: return copyValues<8>(source, field.stride, last - first, out);
+      case 16: return copyValues<16>(source, field.stride, last - first, out);
+      default: break;
+    }
     for (uint64_t i = first; i < last; ++i, source += field.stride, out += width) std::memcpy(out, source, width);
     return;
   }
