@@ -5,11 +5,14 @@
 // and compressed against compress2 of the same bytes, as printed ratios);
 // and the rows of a two-section grid of 1M + 1M interleaved sweep values
 // merged by handleAddedSectionData (against std::merge of the two x
-// arrays), reporting the bytes its row matrices take per row and section.
+// arrays), reporting the bytes its row matrices take per row and section;
+// and a value change dump of 4M changes against a bare loop formatting the
+// same change records.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -19,9 +22,11 @@
 
 #include <zlib.h>
 
+#include "bench/benchMemory.h"
 #include "bench/benchRatio.h"
 #include "tests/support/oxTestTempDirectory.h"
 #include "waveform/exporter/cCurveFileExporterCommonOptions.h"
+#include "waveform/gridexport/cCurveParserVcdCodeArray.h"
 #include "waveform/gridexport/cGridExporter.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 
@@ -234,5 +239,118 @@ void BM_StdMerge(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StdMerge)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A value change dump of 300 real curves over 200,000 time steps, each
+// curve changing every 15th step (4M changes in all), against a bare loop
+// that formats the same change records ("#t" lines, "r<value> <id>" lines)
+// with std::to_chars into a buffer and writes it; held to 2.
+constexpr unsigned kVcdSteps = 200000;
+constexpr unsigned kVcdCurves = 300;
+
+double vcdSample(unsigned step, unsigned curve) { return ((step + curve) / 15) * 1.25e-3 + curve; }
+
+class VcdGrid {
+ public:
+  VcdGrid() {
+    const cCurvePlotDataType* time = root.addType("time", curvePlotProperties::data_double, curvePlotDataType::second);
+    const cCurvePlotDataType* volt = root.addType("v", curvePlotProperties::data_double, curvePlotDataType::volt);
+    std::vector<double> values(kVcdSteps);
+    section.addSweepVariable(time, "time", 0);
+    for (unsigned r = 0; r < kVcdSteps; ++r) values[r] = r * 1e-9;
+    fill(section.mSweepVariables.back(), values);
+    section.mSweepVariables.back().computeMonotonyType();
+    for (unsigned c = 0; c < kVcdCurves; ++c) {
+      for (unsigned r = 0; r < kVcdSteps; ++r) values[r] = vcdSample(r, c);
+      fill(section.mVariables[section.addVariable(volt, "v" + std::to_string(c))], values);
+    }
+    grid.clear(true);
+    for (unsigned c = 0; c < kVcdCurves; ++c) grid.addCurveToPlotDataImpl(cPostProcessCurveDescription(&section, c), {});
+    grid.handleAddedSectionData();
+  }
+
+  cCurvePlotDataFile root;
+  cCurvePlotDataSection section{"vcd", nullptr, 300};
+  cPostProcessExportGridList grid;
+
+ private:
+  static void fill(cCurvePlotVariable& v, const std::vector<double>& values) {
+    v.resize(static_cast<unsigned>(values.size()));
+    v.setSize(static_cast<unsigned>(values.size()));
+    std::copy(values.begin(), values.end(), v.doubleValues());
+  }
+};
+
+// The change records of the dump: per step its first record, and per
+// record the curve and the value.
+struct VcdChanges {
+  std::vector<size_t> stepStarts;
+  std::vector<std::pair<unsigned, double>> records;
+};
+
+VcdChanges vcdChanges() {
+  VcdChanges changes;
+  for (unsigned r = 0; r < kVcdSteps; ++r) {
+    changes.stepStarts.push_back(changes.records.size());
+    for (unsigned c = 0; c < kVcdCurves; ++c) {
+      if (r == 0 || vcdSample(r, c) != vcdSample(r - 1, c)) changes.records.emplace_back(c, vcdSample(r, c));
+    }
+  }
+  changes.stepStarts.push_back(changes.records.size());
+  return changes;
+}
+
+void BM_VcdExportRatio(benchmark::State& state) {
+  Grids& g = grids();
+  static VcdGrid vcd;
+  cCurveFileExporterCommonOptions options;
+  auto exportOnce = [&] {
+    options.vcdTimeScale = "1ns";
+    std::ofstream out(g.path("changes.vcd"), std::ios::binary);
+    cGridExporter<cPostProcessExportGridList> writer(vcd.root, options, vcd.grid);
+    if (!writer.exportToVcd(out)) state.SkipWithError("export failed");
+  };
+  const VcdChanges changes = vcdChanges();
+  std::vector<std::string> codes;
+  for (unsigned c = 0; c < kVcdCurves; ++c) codes.push_back(cCurveParserVcdCodeArray::indexToCode(c));
+  const int precision = static_cast<int>(options.precision);
+  auto bare = [&] {
+    FILE* out = std::fopen(g.path("bare.vcd").c_str(), "wb");
+    std::string buffer;
+    buffer.reserve((1 << 16) + 256);
+    char number[64];
+    for (unsigned r = 0; r < kVcdSteps; ++r) {
+      buffer += '#';
+      buffer.append(number, std::to_chars(number, number + sizeof number, r).ptr);
+      buffer += '\n';
+      for (size_t k = changes.stepStarts[r]; k < changes.stepStarts[r + 1]; ++k) {
+        const auto& [curve, value] = changes.records[k];
+        buffer += 'r';
+        buffer.append(number, std::to_chars(number, number + sizeof number, value, std::chars_format::scientific,
+                                            precision).ptr);
+        buffer += ' ';
+        buffer += codes[curve];
+        buffer += '\n';
+        if (buffer.size() >= (1 << 16)) {
+          std::fwrite(buffer.data(), 1, buffer.size(), out);
+          buffer.clear();
+        }
+      }
+    }
+    std::fwrite(buffer.data(), 1, buffer.size(), out);
+    std::fclose(out);
+  };
+  bench::cRatioTimes t;
+  for (auto _ : state) t = bench::timeAlternately(exportOnce, bare, 3);
+  state.counters["changes"] = static_cast<double>(changes.records.size());
+  // The same changes written by fst2vcd from an FST file made of our dump.
+  if (bench::programInstalled("vcd2fst") && bench::programInstalled("fst2vcd") &&
+      bench::runProgram({"vcd2fst", g.path("changes.vcd"), g.path("changes.fst")}).ok) {
+    const bench::cProcessFigures fst =
+        bench::runProgram({"fst2vcd", "-f", g.path("changes.fst"), "-o", g.path("fst2vcd.vcd")});
+    if (fst.ok) state.counters["fst2vcd_ms"] = fst.wallMs;
+  }
+  bench::reportTimeRatio(state, t, 2.0);
+}
+BENCHMARK(BM_VcdExportRatio)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

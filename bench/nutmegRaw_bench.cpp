@@ -1,10 +1,11 @@
 // SPICE3/Nutmeg raw files written here: opening a binary file costs its
 // header whatever its size; the first curve loads from the mapping against
 // memcpy of the same bytes; a text file parses against the bare lexing of
-// its numbers. A 429 MB file of 67 interleaved vectors, every curve
-// loaded, holds at most 1.15 times the curves' own doubles resident (a
-// printed ratio, measured in a child), its load time beside a bare strided
-// copy from a mapping of the same file.
+// its numbers. A 435 MB file of 68 interleaved vectors, opened and every
+// curve loaded in one pass over its records, takes at most 0.7 times the
+// process wall time of `ngspice -b` loading it, and adds at most 1.15
+// times the curves' own doubles to the peak resident size of its process
+// (printed ratios, measured in child processes).
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -236,10 +237,10 @@ void BM_LexNumbersOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_LexNumbersOnly)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-constexpr unsigned kWideVectors = 67;
+constexpr unsigned kWideVectors = 68;
 constexpr unsigned long long kWidePoints = 800'000;
 
-// 67 vectors of 800,000 points: 429 MB.
+// 68 vectors of 800,000 points: 435 MB.
 const std::string& wideBinaryFile() {
   static std::string name;
   if (!name.empty()) return name;
@@ -258,76 +259,87 @@ const std::string& wideBinaryFile() {
   return name;
 }
 
-// Opens the file and loads every vector; the bytes of their doubles.
-bool loadEveryCurve(ox3::cCurvePlotDataFile& root, ox3::cCurvePlotParserCommon& driver,
-                    ox3::cCurvePlotParserNutmeg& reader, unsigned long long& bytes) {
+// Opens the file and loads every vector of every section together, as an
+// export of the section or "load all" does; the bytes of their doubles.
+bool loadEveryCurve(ox3::cCurvePlotDataFile& root, unsigned long long& bytes) {
+  ox3::cCurvePlotParserCommon driver;
+  ox3::cCurvePlotParserNutmeg reader(root, driver);
   driver.flagCreateCurveHierarchy = false;
   if (driver.parseFromFile(reader, root, wideBinaryFile()) != ox3::rc_ok) return false;
   bytes = 0;
   for (ox3::cCurvePlotDataSection& section : root.sections) {
-    for (ox3::cCurvePlotVariable& sweep : section.mSweepVariables) {
-      if (sweep.data == nullptr && sweep.loadDataFromDb(nullptr) != ox3::rc_ok) return false;
-      bytes += sweep.size() * 8ull;
-    }
-    for (ox3::cCurvePlotVariable& curve : section.mVariables) {
-      if (curve.loadDataFromDb(nullptr) != ox3::rc_ok) return false;
-      bytes += curve.size() * 8ull;
-    }
+    if (!section.loadAllCurvesFromDb(nullptr)) return false;
+    for (const ox3::cCurvePlotVariable& sweep : section.mSweepVariables) bytes += sweep.size() * 8ull;
+    for (const ox3::cCurvePlotVariable& curve : section.mVariables) bytes += curve.size() * 8ull;
   }
-  return true;
+  return bytes == kWideVectors * kWidePoints * 8;
 }
 
-void BM_EveryCurveResident(benchmark::State& state) {
-  const std::string& name = wideBinaryFile();
-  long figures[4] = {};
-  for (auto _ : state) {
-    const bool ok = ox3::bench::inChild(
-        [](long (&out)[4]) {
-          const long before = ox3::bench::statusKiB("VmRSS");
-          ox3::cCurvePlotDataFile root;
-          ox3::cCurvePlotParserCommon driver;
-          ox3::cCurvePlotParserNutmeg reader(root, driver);
-          unsigned long long bytes = 0;
-          if (!loadEveryCurve(root, driver, reader, bytes)) return false;
-          out[0] = ox3::bench::statusKiB("VmRSS") - before;
-          out[1] = static_cast<long>(bytes / 1024);
-          return true;
-        },
-        figures);
-    if (!ok) state.SkipWithError("load failed");
-  }
-  // Load time against the same strided copy from a mapping, pages kept.
-  std::vector<double> into(kWidePoints);
-  auto ours = [&] {
+// A deck whose control block has ngspice load the raw file and quit.
+const std::string& ngspiceLoadDeck() {
+  static std::string name;
+  if (!name.empty()) return name;
+  name = benchPath("load.cir");
+  std::ofstream(name) << "* load\n.control\nload " << wideBinaryFile() << "\nquit\n.endc\n.end\n";
+  return name;
+}
+
+// Our process: opens the file and loads every vector, in a child of its
+// own that ends, as ngspice's does, without freeing the curves.
+ox3::bench::cProcessFigures oursEveryCurve() {
+  return ox3::bench::runChild([](auto&& finish) {
     ox3::cCurvePlotDataFile root;
-    ox3::cCurvePlotParserCommon driver;
-    ox3::cCurvePlotParserNutmeg reader(root, driver);
     unsigned long long bytes = 0;
-    if (!loadEveryCurve(root, driver, reader, bytes)) state.SkipWithError("load failed");
-  };
-  auto bare = [&] {
-    ox3::cOxMemoryFile file;
-    if (!file.openFile(name)) return;
-    const char* data = file.data + file.size - kWidePoints * kWideVectors * 8;
-    std::vector<std::vector<double>> curves(kWideVectors);
-    for (unsigned v = 0; v < kWideVectors; ++v) {
-      curves[v].resize(kWidePoints);
-      for (unsigned long long p = 0; p < kWidePoints; ++p)
-        std::memcpy(&curves[v][p], data + (p * kWideVectors + v) * 8, 8);
-    }
-    benchmark::DoNotOptimize(curves.data());
-  };
-  const ox3::bench::cRatioTimes t = ox3::bench::timeAlternately(ours, bare, 3);
-  state.counters["load_ms"] = t.candidateMs;
-  state.counters["bare_strided_ms"] = t.baselineMs;
-  state.counters["load_over_bare"] = t.candidateMs / t.baselineMs;
-  const double ratio = static_cast<double>(figures[0]) / static_cast<double>(figures[1]);
-  state.counters["resident_MB"] = static_cast<double>(figures[0]) / 1024.0;
-  state.counters["curves_MB"] = static_cast<double>(figures[1]) / 1024.0;
+    finish(loadEveryCurve(root, bytes));
+  });
+}
+
+ox3::bench::cProcessFigures ngspiceEveryCurve() {
+  return ox3::bench::runProgram({"ngspice", "-b", ngspiceLoadDeck()});
+}
+
+// Process wall time of our open and load of every vector against
+// `ngspice -b` loading the same file, held to 0.7.
+void BM_EveryCurveAgainstNgspice(benchmark::State& state) {
+  if (!ox3::bench::programInstalled("ngspice")) {
+    state.SkipWithError("ngspice is not installed (apt-get install ngspice)");
+    return;
+  }
+  wideBinaryFile();
+  ngspiceLoadDeck();
+  ox3::bench::cProcessFigures ours, theirs;
+  bool ok = true;
+  auto oursOnce = [&] { ours = oursEveryCurve(); ok = ok && ours.ok; };
+  auto theirsOnce = [&] { theirs = ngspiceEveryCurve(); ok = ok && theirs.ok; };
+  ox3::bench::cRatioTimes t;
+  for (auto _ : state) t = ox3::bench::timeAlternately(oursOnce, theirsOnce, 3);
+  if (!ok) state.SkipWithError("a load failed");
+  state.counters["ngspice_ms"] = t.baselineMs;
+  state.counters["ngspice_peak_MB"] = static_cast<double>(theirs.peakKiB) / 1024.0;
+  state.counters["ours_peak_MB"] = static_cast<double>(ours.peakKiB) / 1024.0;
+  ox3::bench::reportTimeRatio(state, t, 0.7);
+}
+BENCHMARK(BM_EveryCurveAgainstNgspice)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The peak resident size that loading every vector adds to a process,
+// against the vectors' own doubles, held to 1.15; ngspice's whole peak is
+// printed beside it.
+void BM_EveryCurvePeakResident(benchmark::State& state) {
+  wideBinaryFile();
+  ox3::bench::cProcessFigures ours;
+  for (auto _ : state) ours = oursEveryCurve();
+  if (!ours.ok) state.SkipWithError("load failed");
+  const double curvesKiB = static_cast<double>(kWideVectors * kWidePoints * 8) / 1024.0;
+  const double ratio = static_cast<double>(ours.peakGrowthKiB) / curvesKiB;
+  state.counters["peak_growth_MB"] = static_cast<double>(ours.peakGrowthKiB) / 1024.0;
+  state.counters["curves_MB"] = curvesKiB / 1024.0;
+  if (ox3::bench::programInstalled("ngspice")) {
+    state.counters["ngspice_peak_MB"] = static_cast<double>(ngspiceEveryCurve().peakKiB) / 1024.0;
+  }
   state.counters["ratio"] = ratio;
   state.counters["bound"] = 1.15;
   state.counters["met"] = ratio <= 1.15 ? 1.0 : 0.0;
 }
-BENCHMARK(BM_EveryCurveResident)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EveryCurvePeakResident)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -2,9 +2,10 @@
 // of 2^24 points, against bare loops over std::vector<double> doing the
 // same work: sin in place (the curve form at most 1.2 times the loop's
 // time) and smooth_average with half-width 2 (its kernel at least half the
-// speed of a five-point loop over the same arrays). The copying form's
-// share of the five-point loop is printed from one run that times both
-// alternately (held to 0.75; it moves twice the loop's bytes).
+// speed of a five-point loop over the same arrays). The copying form, whose
+// result keeps its own copy of x, is timed alternately with a bare loop
+// doing the same: the five-point mean and a copy of x into a second
+// buffer, for 2^20 to 2^24 points (a printed ratio, held to 1.0).
 
 #include <benchmark/benchmark.h>
 
@@ -31,27 +32,29 @@ std::vector<double> values() {
   return v;
 }
 
-// A section holding x/y curves of kCount points of double values.
+// A section holding x/y curves of `count` points of double values.
 struct cCurves {
   ox3::cCurvePlotDataFile file;
   ox3::cCurvePlotDataSection* section = file.addDataSection("data", "");
+  unsigned count = kCount;
 
+  explicit cCurves(unsigned n = kCount) : count(n) {}
   unsigned add(const char* name, bool filled) {
     const unsigned index = section->addVariable(
         file.addType("v", ox3::curvePlotProperties::data_type(30), ox3::curvePlotDataType::volt), name);
     ox3::cCurvePlotVariable& curve = section->mVariables[index];
     curve.xType = file.addType("t", ox3::curvePlotProperties::data_type(18), ox3::curvePlotDataType::second);
-    curve.setSize(filled ? kCount : 0);
+    curve.setSize(filled ? count : 0);
     if (filled) {
       double* data = curve.values<double>();
-      for (unsigned i = 0; i < kCount; ++i) {
+      for (unsigned i = 0; i < count; ++i) {
         data[i] = i * 1e-6;
-        data[kCount + i] = value(i);
+        data[count + i] = value(i);
       }
     }
     return index;
   }
-  double* y(unsigned index) { return section->mVariables[index].values<double>() + kCount; }
+  double* y(unsigned index) { return section->mVariables[index].values<double>() + count; }
 };
 
 void BM_BareLoopSinInPlace(benchmark::State& state) {
@@ -92,6 +95,7 @@ void BM_CurveSinInPlace(benchmark::State& state) {
 // The five-point mean of `a` into `r`, narrowed to three points and then one
 // at either end.
 void fivePointMean(const std::vector<double>& a, std::vector<double>& r) {
+  const size_t kCount = a.size();
   r[0] = a[0];
   r[1] = (a[0] + a[1] + a[2]) * (1.0 / 3.0);
   for (unsigned i = 2; i + 2 < kCount; ++i) r[i] = (a[i - 2] + a[i - 1] + a[i] + a[i + 1] + a[i + 2]) * 0.2;
@@ -112,6 +116,7 @@ void BM_BareLoopFivePointMean(benchmark::State& state) {
 // it moves twice the bytes of the loop. The result is sized before timing.
 struct cSmoothAverageIntoACopy {
   cCurves curves;
+  explicit cSmoothAverageIntoACopy(unsigned count = kCount) : curves(count) { apply(); }
   const unsigned source = curves.add("v", true);
   const unsigned result = curves.add("r", false);
   ox3::cPostProcessCurveDescription target{curves.section, result};
@@ -119,7 +124,6 @@ struct cSmoothAverageIntoACopy {
   ox3::cPostProcessCurveDescriptionUser user;
   baseExpressionOperator::cOpSmoothAverage smooth{2};
 
-  cSmoothAverageIntoACopy() { apply(); }
   bool apply() { return user.applyFilterOperatorToSingleCurve(target, from, smooth); }
 };
 
@@ -150,25 +154,34 @@ void BM_SmoothAverageKernel(benchmark::State& state) {
   state.SetItemsProcessed(int64_t(state.iterations()) * kCount);
 }
 
-void BM_CurveSmoothAverageIntoACopyShare(benchmark::State& state) {
-  cSmoothAverageIntoACopy copy;
+void BM_SmoothAverageIntoACopyRatio(benchmark::State& state) {
+  const unsigned n = 1u << state.range(0);
+  cSmoothAverageIntoACopy copy(n);
   auto ours = [&] {
     copy.apply();
     benchmark::DoNotOptimize(copy.curves.y(copy.result));
     benchmark::ClobberMemory();
   };
-  const std::vector<double> a = values();
-  std::vector<double> r(kCount);
-  auto bare = [&] { fivePointMean(a, r); };
+  std::vector<double> a(n), r(n), x(n), xr(n);
+  for (unsigned i = 0; i < n; ++i) {
+    a[i] = value(i);
+    x[i] = i * 1e-6;
+  }
+  auto bare = [&] {
+    fivePointMean(a, r);
+    std::memcpy(xr.data(), x.data(), n * sizeof(double));
+    benchmark::DoNotOptimize(xr.data());
+    benchmark::ClobberMemory();
+  };
   bare();
   ox3::bench::cRatioTimes t;
-  for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, 15);
-  ox3::bench::reportSpeedShare(state, t, 0.75);
+  for (auto _ : state) t = ox3::bench::timeAlternately(ours, bare, n >= (1u << 24) ? 15 : 41);
+  ox3::bench::reportTimeRatio(state, t, 1.0);
 }
 
 }  // namespace
 
-BENCHMARK(BM_CurveSmoothAverageIntoACopyShare)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SmoothAverageIntoACopyRatio)->DenseRange(20, 24, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BareLoopSinInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CurveSinInPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLoopFivePointMean)->Unit(benchmark::kMillisecond);

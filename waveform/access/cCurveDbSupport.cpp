@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/files/cOxMemoryFile.h"
+#include "waveform/access/stridedFieldCopies.h"
 #include "waveform/model/cCurvePlotProperties.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
@@ -43,22 +44,6 @@ bool cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(unsigned long long& coun
 
 namespace {
 
-// Copies `count` values of `parts` numbers of `partSize` bytes each,
-// reversing each number's bytes when asked.
-void copyStrided(const char* source, unsigned long long stride, unsigned long long count, unsigned partSize,
-                 unsigned parts, bool reversed, char* out) {
-  const unsigned width = partSize * parts;
-  if (!reversed) {
-    for (unsigned long long i = 0; i < count; ++i, source += stride, out += width) std::memcpy(out, source, width);
-    return;
-  }
-  for (unsigned long long i = 0; i < count; ++i, source += stride, out += width) {
-    std::memcpy(out, source, width);
-    if (!reversed) continue;
-    for (unsigned p = 0; p < parts; ++p) std::reverse(out + p * partSize, out + (p + 1) * partSize);
-  }
-}
-
 // Strided records: raw files (5 to 8; a single-precision file keeps its
 // sweep in doubles), strided doubles (13, 14, 51) and singles (15, 16).
 // Even kinds are byte-reversed.
@@ -69,25 +54,35 @@ bool stridedKindReads(int kind, unsigned partSize, unsigned parts) {
 }
 
 returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve, unsigned partSize, unsigned parts) {
-  const int kind = record.getLocalOrGlobalDbType();
-  if (!stridedKindReads(kind, partSize, parts)) return rc_failed;
-  const cOxMemoryFile* mapped = record.file == nullptr ? nullptr : record.file->memoryFile.get();
-  if (mapped == nullptr || mapped->data == nullptr || record.blockStarts.empty()) return rc_failed;
-  const unsigned long long offset = record.blockStarts[0], stride = record.blockEnds[0];
-  if (!record.checkOrAdjustDbSizeFromFileSize(offset, stride, mapped->size, partSize * parts)) return rc_failed;
-  const unsigned long long count = std::min<unsigned long long>(record.dbSize, curve.size());
-  const bool reversed = kind != 51 && kind % 2 == 0;
-  if (count != 0) copyStrided(mapped->data + offset, stride, count, partSize, parts, reversed, curve.data);
+  cStridedField field;
+  if (!record.stridedField(partSize, parts, curve.size(), field)) return rc_failed;
+  if (field.count != 0) stridedFieldCopies::copyField(field, curve.data);
   // Interleaved curves span nearly every page of the file: once all of
   // them are copied, the pages would only stay resident beside them.
   uint64_t from = 0, to = 0;
   if (record.file->recordCoverage &&
-      record.file->recordCoverage->noteCopied(mapped, offset, stride, count, partSize * parts, from, to)) {
-    mapped->releasePages(from, to);
+      record.file->recordCoverage->noteCopied(field.mapping, field.offset, field.stride, field.count,
+                                              partSize * parts, from, to)) {
+    field.mapping->releasePages(from, to);
   }
-  record.dbSize = count;
   return rc_ok;
 }
+
+}  // namespace
+
+bool cCurveDbSupport::stridedField(unsigned partSize, unsigned parts, unsigned long long room, cStridedField& field) {
+  const int kind = getLocalOrGlobalDbType();
+  if (!stridedKindReads(kind, partSize, parts)) return false;
+  const cOxMemoryFile* mapped = file == nullptr ? nullptr : file->memoryFile.get();
+  if (mapped == nullptr || mapped->data == nullptr || blockStarts.empty()) return false;
+  const unsigned long long offset = blockStarts[0], stride = blockEnds[0];
+  if (!checkOrAdjustDbSizeFromFileSize(offset, stride, mapped->size, partSize * parts)) return false;
+  dbSize = std::min(dbSize, room);
+  field = {mapped, offset, stride, dbSize, partSize, parts, kind != 51 && kind % 2 == 0};
+  return true;
+}
+
+namespace {
 
 // The integer kinds have no reader but the entry readers.
 template <class T>

@@ -8,6 +8,7 @@
 #include "base/parsers/oxComplex.h"
 #include "waveform/access/cCurvePlotParserBin.h"
 #include "waveform/access/cFileDbSupport.h"
+#include "waveform/access/stridedFieldCopies.h"
 
 namespace ox3 {
 
@@ -54,6 +55,11 @@ class cCurveDbSupport : public cCurvePlotParserBin {
                                        unsigned long long fileSize, unsigned valueSize) {
     return checkOrAdjustNbValuesFromFileSize(dbSize, offset, stride, fileSize, valueSize);
   }
+  // Where a strided kind's values of `parts` numbers of `partSize` bytes
+  // lie in the file's mapping, dbSize lowered to the whole values the file
+  // holds and to `room`; false, nothing else changed, for another kind,
+  // without a mapping, or when not one value lies in the file.
+  bool stridedField(unsigned partSize, unsigned parts, unsigned long long room, cStridedField& field);
   bool checkDbSupportActive() const { return file != nullptr && file->checkDbSupportActive(); }
   bool openFile() { return file != nullptr && file->openFile(); }
   bool checkFileExists() const { return file != nullptr && file->flagFileExists; }

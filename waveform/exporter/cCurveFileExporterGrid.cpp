@@ -1,6 +1,8 @@
 // The grid export of chosen curves: the curves of the options merged into
 // one export grid and handed to the writer of the options' format.
 
+#include <list>
+#include <map>
 #include <optional>
 #include <ostream>
 
@@ -95,11 +97,29 @@ export_file_format_type automaticFormat(const cCurveFileExporterCommonOptions& o
   }
 }
 
+// The file values of curves that share a section are read together, in
+// one pass over the records of their block, before each curve is loaded
+// on its own; what this leaves unread, or fails, the curve's own load
+// reads and reports.
+void readSectionsTogether(const std::list<cPostProcessCurveDescription>& curves) {
+  std::map<cCurvePlotDataSection*, std::vector<unsigned>> wanted;
+  for (const cPostProcessCurveDescription& curve : curves) {
+    const cCurvePlotVariable* c = curve.getCurvePtr();
+    if (c != nullptr && !c->checkWasReloaded() && c->size() == 0 && c->dbSize > 0) {
+      wanted[curve.section].push_back(curve.curveIndex);
+    }
+  }
+  for (auto& [section, indices] : wanted) {
+    if (indices.size() > 1) section->loadCurvesFromDb(nullptr, indices, true);
+  }
+}
+
 }  // namespace
 
 void cCurveFileExporter::createGrid(cExportGridData& grid, cCurveFileExporterCommonOptions& options) {
   using namespace derivedCurveFunction;
   grid.setFlagCheckIfCurveAlreadyExists(false);
+  readSectionsTogether(options.curveDescriptions);
   for (cPostProcessCurveDescription curve : options.curveDescriptions) {
     curve.initForSweepMatrixIfNecessary();
     const std::string name = curve.check() ? curve.getCompleteName() : curve.getName();

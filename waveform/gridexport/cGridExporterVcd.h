@@ -4,11 +4,15 @@
 // The value change dump writer of cGridExporter. Included where the
 // template is instantiated.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "waveform/gridexport/cGridExporter.h"
+#include "waveform/gridexport/vcdChangeLines.h"
 #include "waveform/model/cCurvePlotDataCurveHierarchy.h"
 
 namespace ox3 {
@@ -115,20 +119,10 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
   generateVcdScopeRecursive(out, root, std::string());
   out << "$enddefinitions $end\n";
 
-  auto realText = [this](double value) {
-    return std::isnan(value) ? std::string("nan") : gridNumberText::realText(value, options.precision, true);
-  };
-  auto valueLine = [&out](const cColumn& column, const std::string& text) {
-    if (column.kind == curvePlotProperties::data_string) {
-      if (column.bitWidth <= 1) {
-        out << text << column.vcdCode << "\n";
-      } else {
-        out << "b" << text << " " << column.vcdCode << "\n";
-      }
-    } else {
-      out << "r" << text << " " << column.vcdCode << "\n";
-    }
-  };
+  // Millions of changes: the lines go through a buffer of their own, and
+  // a real value equal in every bit to the last one written, whose text
+  // could only be the same, is not formatted again.
+  gridExporterVcd::cChangeWriter writer(out, options.precision);
   std::vector<double> pair;
   auto columnValue = [&](const cColumn& column, unsigned row) {
     if (column.kind == curvePlotProperties::data_double) return gridList.getDoubleValueImpl(column.gridColumn, row);
@@ -137,11 +131,21 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
   };
 
   const unsigned nRows = gridList.getNumberOfRows();
-  const unsigned sweep = columns[0].gridColumn;
+  std::vector<gridExporterVcd::cColumnReader> readers(columns.size());
+  for (size_t k = 0; k < columns.size(); ++k) {
+    if (columns[k].kind == curvePlotProperties::data_double)
+      readers[k].plain = gridList.plainDoubleColumn(columns[k].gridColumn, nRows, readers[k].run);
+  }
+  auto realValue = [&](size_t k, unsigned row) {
+    return readers[k].plain ? readers[k].at(row) : columnValue(columns[k], row);
+  };
+  auto sweepValue = [&](unsigned row) {
+    return readers[0].plain ? readers[0].at(row) : gridList.getDoubleValueImpl(columns[0].gridColumn, row);
+  };
   unsigned first = 0;
   if (nRows > 1) {
     while (first < nRows) {
-      const double x = gridList.getDoubleValueImpl(sweep, first);
+      const double x = sweepValue(first);
       if (std::isnan(x) || x >= options.exportStart) break;
       ++first;
     }
@@ -150,51 +154,61 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
   // A row without a time stamp writes nothing; the dump waits for the
   // first row that has one.
   int64_t previous = 0;
-  while (first < nRows && !timeStamp(gridList.getDoubleValueImpl(sweep, first), multiplier, previous)) ++first;
+  while (first < nRows && !timeStamp(sweepValue(first), multiplier, previous)) ++first;
   if (first < nRows) {
-    out << "#" << previous << "\n$dumpvars\n";
+    writer.stamp(previous);
+    writer.text("$dumpvars\n");
     for (size_t k = 1; k < columns.size(); ++k) {
       cColumn& column = columns[k];
       if (column.kind == curvePlotProperties::data_string) {
         column.lastValue = gridList.getValueImpl(column.gridColumn, first);
       } else if (column.kind == curvePlotProperties::data_double ||
                  column.kind == curvePlotProperties::data_double_complex) {
-        column.lastValue = realText(columnValue(column, first));
+        const double value = realValue(k, first);
+        column.lastValue = writer.realText(value);
+        readers[k].remember(value);
       } else {
         continue;
       }
-      valueLine(column, column.lastValue);
+      writer.valueLine(column, column.lastValue);
     }
-    out << "$end\n";
+    writer.text("$end\n");
+    std::string text;
+    gridExporterVcd::cPlainChangeBlocks blocks(readers, columns, writer);
+    const bool allPlain = std::all_of(readers.begin(), readers.end(), [](const auto& r) { return r.plain; });
     for (unsigned r = first + 1; r < nRows; ++r) {
-      const double x = gridList.getDoubleValueImpl(sweep, r);
+      const double x = sweepValue(r);
       if (x > options.exportStop) break;
       int64_t stamp = 0;
       if (!timeStamp(x, multiplier, stamp)) continue;
-      if (stamp > previous) {
-        out << "#" << stamp << "\n";
+      if (stamp > previous && allPlain) {
+        blocks.add(r, stamp);
+      } else if (stamp > previous) {
+        writer.stamp(stamp);
         for (size_t k = 1; k < columns.size(); ++k) {
           cColumn& column = columns[k];
-          std::string text;
           if (column.kind == curvePlotProperties::data_string) {
             text = gridList.getValueImpl(column.gridColumn, r);
             if (text.empty()) continue;
           } else if (column.kind == curvePlotProperties::data_double ||
                      column.kind == curvePlotProperties::data_double_complex) {
-            const double value = columnValue(column, r);
-            if (std::isnan(value)) continue;
-            text = realText(value);
+            const double value = realValue(k, r);
+            if (std::isnan(value) || readers[k].same(value)) continue;
+            readers[k].remember(value);
+            writer.realText(value, text);
           } else {
             continue;
           }
           if (text == column.lastValue) continue;
           column.lastValue = text;
-          valueLine(column, text);
+          writer.valueLine(column, text);
         }
       }
       previous = stamp;
     }
+    blocks.write();
   }
+  writer.flush();
   gridList.setPrecision(savedPrecision);
   gridList.setFlagScientific(savedScientific);
   gridList.setInterpolateMissingValues(savedInterpolate);

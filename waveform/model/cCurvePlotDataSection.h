@@ -144,6 +144,14 @@ class cCurvePlotDataSection : public cCurvePlotProperties {
   // Releases the values nobody holds, when the file can read them again.
   void collectGarbage();
   void reloadReferencedCurvesFromDb();
+  // Loads the curves of the given indices (out of range ones are passed
+  // over), and the sweeps first when asked, as each curve's loadDataFromDb
+  // does; those whose values share the records of a binary block are read
+  // in one pass over the records, the file's pages let go behind it. True
+  // when every curve loaded.
+  bool loadCurvesFromDb(cOxLogger* logger, const std::vector<unsigned>& curves, bool withSweeps);
+  // Every sweep and every curve.
+  bool loadAllCurvesFromDb(cOxLogger* logger);
   // Extremes of every item whose values are present (not closing, not
   // released); sweeps and x/y curves also get their monotony.
   void computeMinMaxValuesOfLoadedCurves();

@@ -509,6 +509,13 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   returnCode loadDataFromDb(cOxLogger* logger, cCurvePlotDataSection& section, unsigned index, bool isSweepVariable);
   // Frees values nobody holds (count 0 or below) that can be read again.
   void releaseDb();
+  // The first step of loading several curves of a file in one pass: true,
+  // the buffer sized for the values, when loadDataFromDb would read them
+  // from one strided field of the file's mapping, which `field` then names
+  // with the values still to be copied; false, with nothing changed but
+  // what loadDataFromDb would change alike, when the curve loads otherwise
+  // or holds its values already.
+  bool beginStridedLoad(cStridedField& field);
 
   void pInfo() const;
 

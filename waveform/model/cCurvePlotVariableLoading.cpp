@@ -123,6 +123,30 @@ returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, cCurvePlotDataS
   return result;
 }
 
+bool cCurvePlotVariable::beginStridedLoad(cStridedField& field) {
+  if (!cCurveDbSupport::checkDbSupportActive() || referenceCount > 0 || !valuesFromFile || reloadState == 1) {
+    return false;
+  }
+  if (derivationConversion != derivedCurveFunction::conversion_undefined || type == nullptr) return false;
+  unsigned partSize = 8, parts = 1;
+  switch (static_cast<int>(getDataType())) {
+    case 17: case 23: partSize = 4; break;
+    case 18: case 24: break;
+    case 19: case 25: partSize = 4; parts = 2; break;
+    case 20: case 26: parts = 2; break;
+    default: return false;
+  }
+  const unsigned size = type->getDataSize();
+  if (size != partSize * parts || dbSize == 0 || dbSize > 0xFFFFFFFFull || !openFile()) return false;
+  if (!stridedField(partSize, parts, dbSize, field)) return false;
+  clearValues();
+  if (!setSize(static_cast<unsigned>(dbSize), size)) {
+    freeStorage();
+    return false;
+  }
+  return true;
+}
+
 void cCurvePlotVariable::releaseDb() {
   if (!cCurveDbSupport::checkDbSupportActive() || referenceCount > 0 || capacityBytes == 0) return;
   freeStorage();

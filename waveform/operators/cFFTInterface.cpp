@@ -92,46 +92,56 @@ bool realLengthAccepted(unsigned int n) {
 kiss_fft_cpx times(kiss_fft_cpx a, kiss_fft_cpx b) { return {a.r * b.r - a.i * b.i, a.r * b.i + a.i * b.r}; }
 kiss_fft_cpx conjugate(kiss_fft_cpx a) { return {a.r, -a.i}; }
 
-// The doubles the chirp convolution of n values works in: three arrays of
+// The doubles the chirp convolution of n values works in: two arrays of
 // m complex values.
-size_t chirpWorkDoubles(unsigned int n) { return 6 * chirpLength(n); }
+size_t chirpWorkDoubles(unsigned int n) { return 4 * chirpLength(n); }
 
-// Bluestein's chirp z-transform: with w_k = e^(∓iπk²/n), X_j = w_j ·
-// Σ (x_k·w_k)·conj(w_(j−k)), a circular convolution taken by power-of-two
-// transforms. k² is reduced modulo 2n in integers, so the angles stay
-// exact for long transforms. The chirp is kept in the output until the
-// end, each value written after the input value of its index is read, so
-// the two may be the same array.
-bool chirpTransform(const kiss_fft_cpx* input, kiss_fft_cpx* output, unsigned int n, bool inverse, double* work) {
-  const size_t m = chirpLength(n);
-  const cKissConfigurationCache::cLease lease = lendConfiguration(m, false, configurationForm::complex);
-  if (!lease) return false;
-  auto* config = static_cast<kiss_fft_cfg>(lease.get());
-  kiss_fft_cpx* a = asKiss(work);
-  kiss_fft_cpx* b = a + m;
-  kiss_fft_cpx* c = b + m;
-  const kiss_fft_cpx zero = {0.0, 0.0};
-
+// The chirp w_k = e^(∓iπk²/n) and the transform of the filter conj(w) at
+// the lags −(n − 1) … n − 1, wrapped around m, into the cache. k² is
+// reduced modulo 2n in integers, so the angles stay exact for long
+// transforms. `scratch` holds m complex values.
+void makeChirp(FFTInterface::cChirpCache& cache, unsigned int n, bool inverse, size_t m, kiss_fft_cfg config,
+               kiss_fft_cpx* scratch) {
+  cache.n = 0;
+  cache.chirp.resize(n);
+  cache.filter.resize(m);
+  kiss_fft_cpx* w = asKiss(cache.chirp.data());
   const double sign = inverse ? 1.0 : -1.0;
   const uint64_t period = 2 * uint64_t(n);
   uint64_t square = 0;  // k² modulo 2n
   for (uint64_t k = 0; k < n; ++k) {
     const int64_t turn = square > n ? int64_t(square) - int64_t(period) : int64_t(square);
     const double angle = sign * std::numbers::pi * double(turn) / double(n);
-    const kiss_fft_cpx w = {std::cos(angle), std::sin(angle)};
-    a[k] = times(input[k], w);
-    output[k] = w;
+    w[k] = {std::cos(angle), std::sin(angle)};
     square += 2 * k + 1;
     while (square >= period) square -= period;
   }
-  std::fill(a + n, a + m, zero);
+  scratch[0] = conjugate(w[0]);
+  std::fill(scratch + n, scratch + (m - n + 1), kiss_fft_cpx{0.0, 0.0});
+  for (size_t k = 1; k < n; ++k) scratch[k] = scratch[m - k] = conjugate(w[k]);
+  kiss_fft(config, scratch, asKiss(cache.filter.data()));
+  cache.n = n;
+  cache.inverse = inverse;
+}
 
-  // The filter conj(w) at the lags −(n − 1) … n − 1, wrapped around m.
-  c[0] = conjugate(output[0]);
-  std::fill(c + n, c + (m - n + 1), zero);
-  for (size_t k = 1; k < n; ++k) c[k] = c[m - k] = conjugate(output[k]);
-  kiss_fft(config, c, b);
+// Bluestein's chirp z-transform: X_j = w_j · Σ (x_k·w_k)·conj(w_(j−k)), a
+// circular convolution taken by power-of-two transforms. Each output value
+// is written after every input value is read, so the two may be the same
+// array.
+bool chirpTransform(const kiss_fft_cpx* input, kiss_fft_cpx* output, unsigned int n, bool inverse, double* work,
+                    FFTInterface::cChirpCache& cache) {
+  const size_t m = chirpLength(n);
+  const cKissConfigurationCache::cLease lease = lendConfiguration(m, false, configurationForm::complex);
+  if (!lease) return false;
+  auto* config = static_cast<kiss_fft_cfg>(lease.get());
+  kiss_fft_cpx* a = asKiss(work);
+  kiss_fft_cpx* c = a + m;
+  if (cache.n != n || cache.inverse != inverse) makeChirp(cache, n, inverse, m, config, c);
+  const kiss_fft_cpx* w = asKiss(cache.chirp.data());
+  const kiss_fft_cpx* b = asKiss(cache.filter.data());
 
+  for (size_t k = 0; k < n; ++k) a[k] = times(input[k], w[k]);
+  std::fill(a + n, a + m, kiss_fft_cpx{0.0, 0.0});
   kiss_fft(config, a, c);
   const double scale = 1.0 / double(m);
   for (size_t k = 0; k < m; ++k) {
@@ -140,16 +150,17 @@ bool chirpTransform(const kiss_fft_cpx* input, kiss_fft_cpx* output, unsigned in
   }
   // A forward transform read backwards and divided by m is the inverse one.
   kiss_fft(config, c, a);
-  output[0] = times(a[0], output[0]);
-  for (size_t j = 1; j < n; ++j) output[j] = times(a[m - j], output[j]);
+  output[0] = times(a[0], w[0]);
+  for (size_t j = 1; j < n; ++j) output[j] = times(a[m - j], w[j]);
   return true;
 }
 
 // The doubles a complex transform of n values needs beyond its arrays.
 size_t complexWorkDoubles(unsigned int n) { return needsChirp(n) ? chirpWorkDoubles(n) : 0; }
 
-bool complexTransform(const kiss_fft_cpx* input, kiss_fft_cpx* output, unsigned int n, bool inverse, double* work) {
-  if (needsChirp(n)) return chirpTransform(input, output, n, inverse, work);
+bool complexTransform(const kiss_fft_cpx* input, kiss_fft_cpx* output, unsigned int n, bool inverse, double* work,
+                      FFTInterface::cChirpCache& chirp) {
+  if (needsChirp(n)) return chirpTransform(input, output, n, inverse, work, chirp);
   const cKissConfigurationCache::cLease lease = lendConfiguration(n, inverse, configurationForm::complex);
   if (!lease) return false;
   kiss_fft(static_cast<kiss_fft_cfg>(lease.get()), input, output);
@@ -170,7 +181,8 @@ size_t realWorkDoubles(unsigned int n) { return needsChirp(n / 2) ? n + chirpWor
 // With Z the transform of z, X_k = E_k + e^(−2πik/n)·O_k, where
 // E_k = (Z_k + conj Z_(N−k))/2 and O_k = (Z_k − conj Z_(N−k))/2i are the
 // transforms of the even and of the odd values.
-bool realForward(const double* input, kiss_fft_cpx* output, unsigned int n, double* work) {
+bool realForward(const double* input, kiss_fft_cpx* output, unsigned int n, double* work,
+                 FFTInterface::cChirpCache& chirp) {
   const size_t half = n / 2;
   if (!needsChirp(unsigned(half))) {
     const cKissConfigurationCache::cLease lease = lendConfiguration(n, false, configurationForm::real);
@@ -179,7 +191,7 @@ bool realForward(const double* input, kiss_fft_cpx* output, unsigned int n, doub
     return true;
   }
   kiss_fft_cpx* z = asKiss(work);
-  if (!chirpTransform(asKiss(input), z, unsigned(half), false, work + n)) return false;
+  if (!chirpTransform(asKiss(input), z, unsigned(half), false, work + n, chirp)) return false;
   output[0] = {z[0].r + z[0].i, 0.0};
   output[half] = {z[0].r - z[0].i, 0.0};
   for (size_t k = 1; k < half; ++k) {
@@ -194,7 +206,8 @@ bool realForward(const double* input, kiss_fft_cpx* output, unsigned int n, doub
 
 // The inverse of `realForward`, unscaled (n times the inverse): Z_k =
 // 2E_k + i·2O_k from the spectrum, then the inverse transform of n/2 values.
-bool realInverse(const kiss_fft_cpx* input, double* output, unsigned int n, double* work) {
+bool realInverse(const kiss_fft_cpx* input, double* output, unsigned int n, double* work,
+                 FFTInterface::cChirpCache& chirp) {
   const size_t half = n / 2;
   if (!needsChirp(unsigned(half))) {
     const cKissConfigurationCache::cLease lease = lendConfiguration(n, true, configurationForm::real);
@@ -210,7 +223,7 @@ bool realInverse(const kiss_fft_cpx* input, double* output, unsigned int n, doub
     const kiss_fft_cpx odd = times({value.r - mirror.r, value.i - mirror.i}, halfTurn(k, half, 1.0));
     z[k] = {even.r - odd.i, even.i + odd.r};
   }
-  return chirpTransform(z, asKiss(output), unsigned(half), true, work + n);
+  return chirpTransform(z, asKiss(output), unsigned(half), true, work + n, chirp);
 }
 
 void scale(double_complex* values, size_t count, double factor) {
@@ -308,7 +321,7 @@ bool cFFTInterface::complexTransform(const double_complex* input, double_complex
                                      bool inverse) {
   if (!fftImpl::complexLengthAccepted(n)) return false;
   double* work = mWork.reserve(fftImpl::complexWorkDoubles(n));
-  return fftImpl::complexTransform(fftImpl::asKiss(input), fftImpl::asKiss(output), n, inverse, work);
+  return fftImpl::complexTransform(fftImpl::asKiss(input), fftImpl::asKiss(output), n, inverse, work, mChirp);
 }
 
 bool cFFTInterface::FFT(const double_complex* input, double_complex* output, unsigned int n) {
@@ -322,13 +335,13 @@ bool cFFTInterface::inverseFFT(const double_complex* input, double_complex* outp
 bool cFFTInterface::realFFT(const double* input, double_complex* output, unsigned int n) {
   if (!fftImpl::realLengthAccepted(n)) return false;
   double* work = mWork.reserve(fftImpl::realWorkDoubles(n));
-  return fftImpl::realForward(input, fftImpl::asKiss(output), n, work);
+  return fftImpl::realForward(input, fftImpl::asKiss(output), n, work, mChirp);
 }
 
 bool cFFTInterface::realInverseFFT(const double_complex* input, double* output, unsigned int n) {
   if (!fftImpl::realLengthAccepted(n)) return false;
   double* work = mWork.reserve(fftImpl::realWorkDoubles(n));
-  return fftImpl::realInverse(fftImpl::asKiss(input), output, n, work);
+  return fftImpl::realInverse(fftImpl::asKiss(input), output, n, work, mChirp);
 }
 
 // ---- input preparation ----

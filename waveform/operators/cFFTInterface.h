@@ -23,6 +23,15 @@ enum normalize_type : int {
   normalize_symmetric = 3,
 };
 
+// The chirp of the last length the chirp convolution took, and the
+// transform of its filter: a repeated length makes them once.
+struct cChirpCache {
+  unsigned int n = 0;  // 0: nothing kept
+  bool inverse = false;
+  std::vector<double_complex> chirp;   // n values
+  std::vector<double_complex> filter;  // the convolution's length
+};
+
 }  // namespace FFTInterface
 
 // Discrete Fourier transforms, window functions and FFT shifts of the
@@ -38,7 +47,8 @@ enum normalize_type : int {
 // least 16 doubles, losing its contents; it never shrinks, so repeated
 // transforms of similar sizes allocate no buffer after the first. A
 // returned pointer stays valid until the next call that fills the same
-// buffer, or the object's end. KISS FFT configurations are lent by the
+// buffer, or the object's end. The chirp convolution keeps the chirp and
+// the filter transform of its last length beside them. KISS FFT configurations are lent by the
 // program's cKissConfigurationCache, so repeated lengths make them once.
 //
 // n is the number of values of a transform: complex values for a complex
@@ -136,6 +146,7 @@ class cFFTInterface {
   // The chirp convolution's arrays, kept like the other
   // two so that repeated long transforms do not allocate.
   cBuffer mWork;
+  FFTInterface::cChirpCache mChirp;
 };
 
 }  // namespace ox3

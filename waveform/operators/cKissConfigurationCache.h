@@ -20,7 +20,9 @@ namespace ox3 {
 class cKissConfigurationCache {
  public:
   static constexpr size_t kEntries = 8;
-  static constexpr size_t kBytes = size_t{64} << 20;
+  // Room for the configuration of a real transform of 2^22 values (about
+  // 80 MiB), so that repeating one does not make it anew each time.
+  static constexpr size_t kBytes = size_t{128} << 20;
 
   enum class form : unsigned char { complex, real };
 

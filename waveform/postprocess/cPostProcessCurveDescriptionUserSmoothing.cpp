@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "waveform/postprocess/cPostProcessCurveDescriptionUser.h"
 
@@ -78,6 +83,46 @@ void interior(Y* out, const Y1* in, size_t stride, size_t from, size_t to) {
   }
 }
 
+#if defined(__SSE2__)
+// Results of many megabytes go straight to memory: a store that first read
+// each line into the cache would move a third more bytes than the loop
+// needs. The sums are those of interior, two points at a time.
+constexpr size_t kStreamedBytes = size_t{32} << 20;
+
+template <unsigned N>
+void interiorStreamed(double* out, const double* in, size_t from, size_t to) {
+  const __m128d scale = _mm_set1_pd(N == 1 ? third : 0.2);
+  const __m128d undefined = _mm_set1_pd(std::nan(""));
+  size_t i = from;
+  for (; i < to && reinterpret_cast<uintptr_t>(out + i) % 16 != 0; ++i) interior<N, 1>(out, in, 1, i, i + 1);
+  for (; i + 2 <= to; i += 2) {
+    const double* p = in + i;
+    const __m128d centre = _mm_loadu_pd(p);
+    __m128d sum = _mm_add_pd(_mm_add_pd(centre, _mm_loadu_pd(p - 1)), _mm_loadu_pd(p + 1));
+    if constexpr (N == 2) sum = _mm_add_pd(_mm_add_pd(sum, _mm_loadu_pd(p - 2)), _mm_loadu_pd(p + 2));
+    const __m128d mean = _mm_mul_pd(sum, scale);
+    const __m128d nan = _mm_cmpunord_pd(centre, centre);
+    _mm_stream_pd(out + i, _mm_or_pd(_mm_and_pd(nan, undefined), _mm_andnot_pd(nan, mean)));
+  }
+  _mm_sfence();
+  if (i < to) interior<N, 1>(out, in, 1, i, to);
+}
+#endif
+
+// The interior of a stride-1 curve.
+template <unsigned N, class Y, class Y1>
+void interiorOfContiguous(Y* out, const Y1* in, size_t from, size_t to) {
+#if defined(__SSE2__)
+  if constexpr (std::is_same_v<Y, double> && std::is_same_v<Y1, double>) {
+    if ((to - from) * sizeof(double) >= kStreamedBytes) {
+      interiorStreamed<N>(out, in, from, to);
+      return;
+    }
+  }
+#endif
+  interior<N, 1>(out, in, 1, from, to);
+}
+
 // Any point: NaN for an undefined centre, the value itself at the ends,
 // else the mean of its window. A complex mean with an undefined part is
 // undefined in both, as every undefined complex value.
@@ -116,9 +161,9 @@ void smooth(Y* out, const Y1* in, unsigned n, size_t stride, unsigned halfWidth)
   for (unsigned i = 0; i < std::min(from, n); ++i) point(out, in, stride, n, halfWidth, i);
   if (fixed) {
     if (halfWidth == 1) {
-      stride == 1 ? interior<1, 1>(out, in, 1, from, to) : interior<1, 0>(out, in, stride, from, to);
+      stride == 1 ? interiorOfContiguous<1>(out, in, from, to) : interior<1, 0>(out, in, stride, from, to);
     } else {
-      stride == 1 ? interior<2, 1>(out, in, 1, from, to) : interior<2, 0>(out, in, stride, from, to);
+      stride == 1 ? interiorOfContiguous<2>(out, in, from, to) : interior<2, 0>(out, in, stride, from, to);
     }
     for (unsigned i = to; i < n; ++i) point(out, in, stride, n, halfWidth, i);
   }

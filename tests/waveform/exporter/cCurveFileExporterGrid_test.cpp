@@ -318,6 +318,36 @@ bool readNgspiceRun(cCurvePlotDataFile& root, const test::oxTestTempDirectory& d
   return true;
 }
 
+// A section of a binary raw file exported before any of its curves is
+// read takes them in one pass over the file's records: the MAT-file holds
+// exactly the doubles ngspice wrote, as SciPy reads them.
+TEST_F(cGridSectionExport, ASectionReadOnFirstUseExportsTheValuesNgspiceWrote) {
+  if (!test::ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed (apt-get install ngspice)";
+  test::oxTestTempDirectory files("rawsection");
+  ASSERT_TRUE(test::runNgspice(files,
+                               "ladder\nv1 a 0 pulse(0 1 0 10u 10u 0.3m 0.6m)\nr1 a b 1k\nc1 b 0 10n\n"
+                               "r2 b c 1k\nc2 c 0 10n\nr3 c d 1k\nc3 d 0 10n\n.tran 2u 1m\n.end\n",
+                               "run.raw", false));
+  const test::rawPlot plot = test::decodeBinaryRaw(readWholeFile((files / "run.raw").string()))[0];
+  cCurvePlotParser parser;
+  ASSERT_EQ(parser.parse(root, (files / "run.raw").string(), curvePlotParser::by_extension), rc_ok);
+  cCurvePlotDataSection& section = *root.getDataSectionFromIndex(0);
+  for (const cCurvePlotVariable& curve : section.mVariables) ASSERT_EQ(curve.size(), 0u) << curve.name;
+  const std::string mat = (files / "s.mat").string();
+  ASSERT_EQ(access.exportSectionFromExtension(id(section), mat.c_str(), "mat"), 0);
+  const GridLines rows = pythonLines("from scipy.io import loadmat\nfor r in loadmat('" + mat +
+                                     "')['curve_data']: print(' '.join(repr(float(v)) for v in r))");
+  ASSERT_EQ(rows.size(), plot.points);
+  for (size_t p = 0; p < plot.points; ++p) {
+    std::istringstream row(rows[p]);
+    std::string text;
+    for (size_t v = 0; v < plot.names.size(); ++v) {
+      ASSERT_TRUE(row >> text) << p;
+      ASSERT_EQ(std::strtod(text.c_str(), nullptr), plot.values[v][p]) << plot.names[v] << " " << p;
+    }
+  }
+}
+
 // Without a time scale of its own, a VCD export by extension keeps every
 // time point of a 2 ms transient apart, and GTKWave's converters take it;
 // a time scale set as an option stands.

@@ -55,6 +55,19 @@ TEST(cKissConfigurationCacheTest, KeepsAtMostItsEntriesAndBytes) {
   EXPECT_LE(cache.keptBytes(), cKissConfigurationCache::kBytes);
 }
 
+// A repeated real spectrum of 2^22 values finds its configuration again.
+TEST(cKissConfigurationCacheTest, KeepsTheConfigurationOfALongRealTransform) {
+  cKissConfigurationCache cache;
+  const void* first = nullptr;
+  {
+    const cKissConfigurationCache::cLease lease = cache.lend(1u << 22, false, form::real);
+    first = lease.get();
+  }
+  EXPECT_EQ(cache.keptEntries(), 1u);
+  const cKissConfigurationCache::cLease again = cache.lend(1u << 22, false, form::real);
+  EXPECT_EQ(again.get(), first);
+}
+
 TEST(cKissConfigurationCacheTest, ThreadsTransformingTheSameLengthsAgreeWithOneThread) {
   const std::vector<unsigned> lengths = {4096, 4098, 1000, 8194};
   auto spectra = [&](int seed) {

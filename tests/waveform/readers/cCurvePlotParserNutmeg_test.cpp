@@ -615,4 +615,48 @@ TEST_F(cCurvePlotParserNutmegTest, SinglePrecisionAndByteOrders) {
   }
 }
 
+// Many nodes over enough points that one pass over the records goes
+// through several slices of the file.
+const char* const ladderCircuit =
+    "rc ladder\n"
+    "v1 n0 0 dc 0 pulse(0 1 0 1u 1u 0.3m 0.6m)\n"
+    "r1 n0 n1 1k\nc1 n1 0 10n\n"
+    "r2 n1 n2 1k\nc2 n2 0 10n\n"
+    "r3 n2 n3 1k\nc3 n3 0 10n\n"
+    "r4 n3 n4 1k\nc4 n4 0 10n\n"
+    "r5 n4 n5 1k\nc5 n5 0 10n\n"
+    ".tran 40n 1m\n"
+    ".end\n";
+
+// Every curve of a section read in one pass over the records holds what
+// ngspice wrote, byte for byte: real, complex, cut short inside a record,
+// and with curves already loaded one by one beforehand.
+TEST_F(cCurvePlotParserNutmegTest, EveryCurveOfASectionInOnePass) {
+  SKIP_WITHOUT_NGSPICE();
+  struct Case { const char* circuit; size_t cut; bool oneLoadedFirst; };
+  for (const Case& c : {Case{ladderCircuit, 0, false}, Case{acCircuit, 0, false}, Case{ladderCircuit, 29, true}}) {
+    std::string bytes = simulate(c.circuit, false);
+    if (c.cut != 0) bytes.resize(bytes.size() - c.cut);
+    const std::string name = path("together" + std::to_string(c.cut) + ".raw");
+    writeBytes(name, bytes);
+    const rawPlot plot = decodeBinaryRaw(bytes)[0];
+    cCurvePlotDataFile fresh;
+    cCurvePlotParserNutmeg reader(fresh, driver);
+    ASSERT_NE(driver.parseFromFile(reader, fresh, name), rc_failed) << sink.all();
+    cCurvePlotDataSection& s = *fresh.getDataSectionFromIndex(0);
+    ASSERT_EQ(s.mVariables.size() + 1, plot.names.size());
+    if (c.oneLoadedFirst) load(s.mVariables[1]);
+    ASSERT_TRUE(s.loadAllCurvesFromDb(nullptr));
+    for (size_t v = 0; v < plot.names.size(); ++v) {
+      const cCurvePlotVariable& curve = v == 0 ? s.mSweepVariables[0] : s.mVariables[v - 1];
+      const size_t doubles = plot.values[v].size() / (plot.complex && v == 0 ? 2 : 1);
+      ASSERT_EQ(curve.usedBytes, doubles * 8) << curve.name;
+      for (size_t k = 0; k < doubles; ++k) {
+        const double expected = plot.values[v][plot.complex && v == 0 ? 2 * k : k];
+        ASSERT_EQ(std::memcmp(&curve.values<double>()[k], &expected, 8), 0) << curve.name << " " << k;
+      }
+    }
+  }
+}
+
 }  // namespace

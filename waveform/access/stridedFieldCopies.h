@@ -1,0 +1,49 @@
+#ifndef OX_WAVEFORM_ACCESS_STRIDEDFIELDCOPIES_H
+#define OX_WAVEFORM_ACCESS_STRIDEDFIELDCOPIES_H
+
+#include <cstdint>
+#include <vector>
+
+namespace ox3 {
+
+class cOxMemoryFile;
+
+// One field of the records of a block in a mapped file: `count` values,
+// `stride` bytes apart from `offset`, each of `parts` numbers of
+// `partSize` bytes, stored byte-reversed when `reversed`. Every value lies
+// in the mapping.
+struct cStridedField {
+  const cOxMemoryFile* mapping = nullptr;
+  uint64_t offset = 0;
+  uint64_t stride = 0;
+  uint64_t count = 0;
+  unsigned partSize = 8;
+  unsigned parts = 1;
+  bool reversed = false;
+};
+
+namespace stridedFieldCopies {
+
+// The field's values, in host order, into `out` (count × parts × partSize
+// bytes).
+void copyField(const cStridedField& field, char* out);
+
+// A field and the buffer it is copied into.
+struct cFieldCopy {
+  cStridedField field;
+  char* out = nullptr;
+};
+
+// Copies every field in one pass over the records, a slice of records at
+// a time, and lets the pages of each slice go once every field has been
+// copied from it: reading many curves of a block then holds about one
+// slice of the file resident beside the curves, not the whole block.
+// Fields of different mappings or strides, or of records that are not the
+// same (two blocks), are passed over in groups of their own.
+void copyFieldsTogether(std::vector<cFieldCopy> copies);
+
+}  // namespace stridedFieldCopies
+
+}  // namespace ox3
+
+#endif  // OX_WAVEFORM_ACCESS_STRIDEDFIELDCOPIES_H
