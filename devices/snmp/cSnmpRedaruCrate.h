@@ -173,6 +173,17 @@ class cSnmpRedaruCrate : public cSnmpDevice {
 
   // --- values (device mutex held) ---
   bool updateDataImpl(cDeviceProperty& property);
+  // The steps of updateDataImpl, in its order: types answered by name
+  // (false when the type is none of them; the answer in result), the read
+  // at the property's OID, channel rows, module and crate rows.
+  bool updateDataHandledByType(cDeviceProperty& property, bool& result);
+  bool updateSystemValue(cDeviceProperty& property) const;
+  bool updateModuleIdentification(cDeviceProperty& property) const;
+  bool updateDataByExactRead(cDeviceProperty& property) const;
+  bool updateChannelData(cDeviceProperty& property) const;
+  bool updateComputedOutputValue(const cOutput& output, cDeviceProperty& property) const;
+  bool updateChannelDataFromTree(cDeviceProperty& property) const;
+  bool updateModuleOrCrateData(cDeviceProperty& property);
   bool updateDataForAllModuleChannelsImpl(unsigned modulePosition, cDeviceProperty& property);
   bool updateDataForAllChannelsImpl(cDeviceProperty& property);
   bool updateModuleName(cDeviceProperty& row) const;
