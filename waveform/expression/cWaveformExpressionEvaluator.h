@@ -205,7 +205,11 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   bool runScriptOpenFile(cExpressionScriptReader& reader, const std::string& scriptPath, bool convertToFloat,
                          bool& runResult);
   void runScriptDefineWaveform(cExpressionScriptReader& reader, bool& runResult);
-  bool parseAndEvaluateScriptDefinition(const std::string& expression, cWaveformExpression& tree, bool& runResult);
+  // Parses and evaluates an expression of a script, logging what failed
+  // (parseFailure begins the message of a parser error).
+  enum class script_expression_state { evaluated, unparsable, failed, malformed };
+  script_expression_state evaluateScriptExpression(const std::string& expression, const char* parseFailure,
+                                                   cWaveformExpression& tree);
   void defineAndCheckScriptNumericCurve(cExpressionScriptReader& reader, const std::string& expression,
                                         const cWaveformExpression& tree, const cPostProcessCurveDescription& result,
                                         bool& runResult);

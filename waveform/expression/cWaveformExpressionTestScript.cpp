@@ -201,22 +201,11 @@ bool cWaveformExpressionEvaluator::runEvaluateExpression(const std::string& expr
                                                          const std::string& expectedText, double expectedReal,
                                                          bool haveReal, double expectedRe, double expectedIm,
                                                          bool haveComplex) {
-  cWaveformExpressionParser parser;
-  parser.setLoggerCallBack(getLoggerCallBack());
   cWaveformExpression tree;
-  if (!parser.parseString(expression, tree)) {
-    errorMsg("Expression parser error ... (" + expression + ")");
-    return false;
-  }
-  int result = topLevelEvaluate(tree, true);
-  if (result == op_failure || result == op_stop) {
-    errorMsg("Expression evaluation error ... (" + expression + ")");
-    return true;
-  }
-  if (checkForMalformedExpression(tree)) {
-    errorMsg("malformed expression ... (" + expression + ")");
-    return false;
-  }
+  const script_expression_state state = evaluateScriptExpression(expression, "Expression parser error", tree);
+  // An evaluation error is reported but fails no check.
+  if (state == script_expression_state::failed) return true;
+  if (state != script_expression_state::evaluated) return false;
   std::string printed = tree.getExpressionAsString();
   bool passed = false;
   if (haveComplex) {
@@ -324,7 +313,10 @@ void cWaveformExpressionEvaluator::runScriptDefineWaveform(cExpressionScriptRead
   reader.skipAll();
   std::string expression = reader.restOfLine();
   cWaveformExpression tree;
-  if (!parseAndEvaluateScriptDefinition(expression, tree, runResult)) return;
+  const script_expression_state state = evaluateScriptExpression(expression, "Failed to parse expression", tree);
+  // An evaluation error is reported but fails no check.
+  if (state == script_expression_state::unparsable || state == script_expression_state::malformed) runResult = false;
+  if (state != script_expression_state::evaluated) return;
   if (m_dataFile == nullptr) return;
   if (const cPostProcessCurveDescription* result = getResultCurvePtr(tree)) {
     defineAndCheckScriptNumericCurve(reader, expression, tree, *result, runResult);
@@ -340,26 +332,24 @@ void cWaveformExpressionEvaluator::runScriptDefineWaveform(cExpressionScriptRead
   }
 }
 
-bool cWaveformExpressionEvaluator::parseAndEvaluateScriptDefinition(const std::string& expression,
-                                                                    cWaveformExpression& tree, bool& runResult) {
+cWaveformExpressionEvaluator::script_expression_state cWaveformExpressionEvaluator::evaluateScriptExpression(
+    const std::string& expression, const char* parseFailure, cWaveformExpression& tree) {
   cWaveformExpressionParser parser;
   parser.setLoggerCallBack(getLoggerCallBack());
   if (!parser.parseString(expression, tree)) {
-    errorMsg("Failed to parse expression ... (" + expression + ")");
-    runResult = false;
-    return false;
+    errorMsg(std::string(parseFailure) + " ... (" + expression + ")");
+    return script_expression_state::unparsable;
   }
   int result = topLevelEvaluate(tree, true);
   if (result == op_failure || result == op_stop) {
     errorMsg("Expression evaluation error ... (" + expression + ")");
-    return false;
+    return script_expression_state::failed;
   }
   if (checkForMalformedExpression(tree)) {
     errorMsg("malformed expression ... (" + expression + ")");
-    runResult = false;
-    return false;
+    return script_expression_state::malformed;
   }
-  return true;
+  return script_expression_state::evaluated;
 }
 
 void cWaveformExpressionEvaluator::defineAndCheckScriptNumericCurve(cExpressionScriptReader& reader,
