@@ -464,18 +464,41 @@ void cBaseExpression<T>::printRealPiecewisePoly(std::ostream& out, bool complex)
 
 namespace {
 
+// A run of kind numbers, first to last.
+struct cPrintedKinds {
+  int first;
+  int last;
+  bool holds(int op) const { return op >= first && op <= last; }
+};
+
 // Elaborated sample and spline tables, in the order interpolate_poly,
 // interpolate_spline, extrapolate_poly, extrapolate_spline.
-constexpr int kPrintFirstElabRealInterpolation = 217;
-constexpr int kPrintLastElabRealInterpolation = 220;
-constexpr int kPrintFirstElabComplexInterpolation = 221;
-constexpr int kPrintLastElabComplexInterpolation = 224;
-// The built-in functions from "abs" on, which print as a call by name.
-constexpr int kPrintFirstNamedFunction = 113;
+constexpr cPrintedKinds kElabRealInterpolations{217, 220};
+constexpr cPrintedKinds kElabComplexInterpolations{221, 224};
+// The built-in functions that print as a call by name: from "abs" on.
+constexpr cPrintedKinds kNamedFunctions{113, op_piecewise_poly};
+constexpr cPrintedKinds kNamedInterpolations{op_interpolate_poly, op_extrapolate_spline};
 
-bool isPrintedAsNamedCall(int op) {
-  return (op >= kPrintFirstNamedFunction && op <= op_piecewise_poly) ||
-         (op >= op_interpolate_poly && op <= op_extrapolate_spline);
+// How a bracket or call kind prints its list; a null name stands for the
+// node's own name.
+struct cPrintedBrackets {
+  int op;
+  const char* name;
+  const char* open;
+  const char* close;
+};
+
+const cPrintedBrackets* printedBracketsOf(int op) {
+  static const cPrintedBrackets table[] = {
+      {op_list, "", "[", "]"},           {op_square_brackets, "", "[", "]"}, {op_single_quoted, "", "'", "'"},
+      {op_double_quoted, "", "\"", "\""}, {op_back_quoted, "", "`", "`"},   {op_parentheses, "", "(", ")"},
+      {op_braces, "", "{", "}"},         {op_angle_brackets, "", "<", ">"},  {op_function, nullptr, "(", ")"},
+      {op_function_square, nullptr, "[", "]"}, {op_function_braces, nullptr, "{", "}"},
+      {op_strcmp, "strcmp", "(", ")"},   {op_strncmp, "strncmp", "(", ")"},
+  };
+  for (const cPrintedBrackets& row : table)
+    if (row.op == op) return &row;
+  return nullptr;
 }
 
 const char* binaryOperatorToken(int op) {
@@ -502,7 +525,8 @@ void cBaseExpression<T>::print(std::ostream& out) const {
     printBinary(out, token);
     return;
   }
-  if (isPrintedAsNamedCall(m_operator)) printFunction(out, getTypeAsString(), "(", ")");
+  if (kNamedFunctions.holds(m_operator) || kNamedInterpolations.holds(m_operator))
+    printFunction(out, getTypeAsString(), "(", ")");
 }
 
 template <class T>
@@ -545,46 +569,14 @@ bool cBaseExpression<T>::printIfValue(std::ostream& out) const {
 
 template <class T>
 bool cBaseExpression<T>::printIfBracketsOrCall(std::ostream& out) const {
-  switch (m_operator) {
-    case op_list:
-    case op_square_brackets:
-      printFunction(out, "", "[", "]");
-      return true;
-    case op_single_quoted:
-      printFunction(out, "", "'", "'");
-      return true;
-    case op_double_quoted:
-      printFunction(out, "", "\"", "\"");
-      return true;
-    case op_back_quoted:
-      printFunction(out, "", "`", "`");
-      return true;
-    case op_parentheses:
-      printFunction(out, "", "(", ")");
-      return true;
-    case op_braces:
-      printFunction(out, "", "{", "}");
-      return true;
-    case op_angle_brackets:
-      printFunction(out, "", "<", ">");
-      return true;
-    case op_function:
-    case op_function_square:
-    case op_function_braces:
-      if (m_stringValues.empty()) return true;
-      printFunction(out, m_stringValues[0],
-                    m_operator == op_function ? "(" : m_operator == op_function_square ? "[" : "{",
-                    m_operator == op_function ? ")" : m_operator == op_function_square ? "]" : "}");
-      return true;
-    case op_strcmp:
-      printFunction(out, "strcmp", "(", ")");
-      return true;
-    case op_strncmp:
-      printFunction(out, "strncmp", "(", ")");
-      return true;
-    default:
-      return false;
+  const cPrintedBrackets* brackets = printedBracketsOf(m_operator);
+  if (brackets == nullptr) return false;
+  if (brackets->name != nullptr) {
+    printFunction(out, brackets->name, brackets->open, brackets->close);
+  } else if (!m_stringValues.empty()) {
+    printFunction(out, m_stringValues[0], brackets->open, brackets->close);
   }
+  return true;
 }
 
 template <class T>
@@ -640,11 +632,11 @@ bool cBaseExpression<T>::printIfElaboratedTable(std::ostream& out) const {
     printRealPiecewisePoly(out, op == op_elab_complex_piecewise_poly);
     return true;
   }
-  if (op >= kPrintFirstElabRealInterpolation && op <= kPrintLastElabRealInterpolation) {
+  if (kElabRealInterpolations.holds(op)) {
     printElaboratedRealInterpolation(out);
     return true;
   }
-  if (op >= kPrintFirstElabComplexInterpolation && op <= kPrintLastElabComplexInterpolation) {
+  if (kElabComplexInterpolations.holds(op)) {
     printElaboratedComplexInterpolation(out);
     return true;
   }
