@@ -203,170 +203,48 @@ bool cSnmpRedaruCrate::exactLookUp(property_type type, unsigned row,
 
 // --- structure ---
 
+namespace {
+
+// Rows of the module table a crate may use.
+constexpr unsigned kLastModuleRow = 999;
+// Channels of a slot, 0 to kLastChannelOfSlot, are the output rows
+// slot x 100 + channel - 99.
+constexpr unsigned kLastChannelOfSlot = 99;
+unsigned outputRowOf(unsigned slot, unsigned channel) { return slot * 100 + channel - kLastChannelOfSlot; }
+
+constexpr int32_t kCratePowerCurveKind = 60;
+
+// A curve starts with two undefined samples, one second apart, so a plot
+// shows no line from earlier values to the first reading.
+void startCurveWithGap(cOxWpDataSection& section, unsigned variable, double t) {
+  section.lockAndPushData(variable, t - 1.0, snmp::kNan);
+  section.lockAndPushData(variable, t, snmp::kNan);
+}
+
+}  // namespace
+
 void cSnmpRedaruCrate::computeStructureFromTree() {
   modules.clear();
   outputs.clear();
-
-  unsigned count = 0;
-  unsigned moduleCount = 0;
   bool cc24 = flagIsCC24;
-  if (flagIsMuhse) {
-    count = 1;
-  } else if (cc24) {
-    count = getModuleNumberForCC24();
-  } else if (snmpTree.find(pt(174), moduleCount)) {
-    count = moduleCount;
-  } else if (flagCheckForCC24) {
-    count = getModuleNumberForCC24();
-    if (count != 0) {
-      flagIsCC24 = true;
-      cc24 = true;
-    }
-  }
-  modules.resize(count);
+  modules.resize(countModulesInTree(cc24));
 
   cZelCurveData* plugin = mCurveData.load();
   const unsigned samples = plugin != nullptr ? plugin->getCurveBufferSize() : 0;
   const double t =
       (static_cast<double>(get_time_stamp_ms_precision()) - 1.0) / 1000.0 - 1.0;
 
-  unsigned r = 0;
-  unsigned k = 0;
+  unsigned cursor = 0;
   for (size_t p = 0; p < modules.size(); ++p) {
     cModule& module = modules[p];
     unsigned slot = 0;
     unsigned row = 0;
-    std::string text;
-    if (flagIsMuhse) {
-      slot = 1;
-      module.flagIsQuarn = false;
-      row = ++r;
-    } else if (cc24) {
-      ++k;
-      if (k > 999) continue;
-      while (k <= 999 && !snmpTree.findVector(pt(314), k, text)) ++k;
-      if (k > 999) continue;
-      slot = k;
-      row = k;
-      module.slotNumber = static_cast<int>(slot);
-    } else {
-      if (r > 999) continue;
-      unsigned index = 0;
-      bool hit = false;
-      while (r < 1000) {
-        ++r;
-        if (snmpTree.findVector(pt(313), r, index)) {
-          hit = true;
-          break;
-        }
-      }
-      if (!hit) continue;
-      slot = index;
-      row = r;
-      module.slotNumber = static_cast<int>(slot);
-    }
-
-    if (snmpTree.findVector(pt(314), row, text)) {
-      std::vector<cOxString> parts;
-      cOxString(text).splitString(parts, ',');
-      cOxString first = parts.empty() ? cOxString() : parts[0];
-      first.lowerCase();
-      if (first == "quarn" || first == "redaru") {
-        module.vendor = parts[0];
-        if (parts.size() >= 2) module.moduleType = parts[1];
-        if (parts.size() >= 4) module.serialNumber = parts[3];
-        if (first == "quarn" && parts.size() >= 5) module.firmwareRelease = parts[4];
-      } else {
-        module.moduleType = text;
-      }
-      cOxString lower = text;
-      lower.lowerCase();
-      if (lower.contains("quarn")) module.flagIsQuarn = true;
-    }
-
-    unsigned earlierCount = 0;
-    if (plugin != nullptr) {
-      module.curveSection = plugin->lockAndFindOrPushSection(module.getModuleName());
-      if (module.curveSection != nullptr) {
-        cOxScopedLock lock(module.curveSection->mutex());
-        module.curveSection->setSeparateXValuesLocked(false);
-        earlierCount = module.curveSection->getNumberOfVariables();
-      }
-    }
-
-    double vnom = snmp::kNan, inom = snmp::kNan, pnom = snmp::kNan;
-    module.computeVnomInom(vnom, inom, pnom);
-
-    for (unsigned c = 0; c <= 99; ++c) {
-      const unsigned q = slot * 100 + c - 99;
-      unsigned outputIndex = 0;
-      cDeviceProperty status;
-      if (snmpTree.findVector(pt(177), q, outputIndex)) {
-      } else if (cc24 && lookUp(pt(180), q, status)) {
-        outputIndex = q;
-      } else {
-        break;
-      }
-      module.outputIndices.push_back(outputIndex);
-      cOutput output;
-      output.outputIndex = static_cast<int>(outputIndex);
-      output.modulePosition = static_cast<int>(p);
-      output.flagIsQuarn = module.flagIsQuarn;
-      if (!module.flagIsQuarn) {
-        output.nominalVoltage = vnom;
-        output.nominalCurrent = inom;
-      }
-      if (plugin != nullptr) {
-        for (const cCurveRule& rule : module.flagIsQuarn ? std::span<const cCurveRule>(kQuarnOutputCurves)
-                                                         : std::span<const cCurveRule>(kOtherOutputCurves)) {
-          cSnmpOutputCurve curve;
-          if (rule.condition != 0 &&
-              !lookUp(pt(rule.condition), outputIndex, curve.oid))
-            continue;
-          curve.mPropertyType = pt(rule.kind);
-          if (module.curveSection != nullptr) {
-            const std::string name =
-                cDevicePropertyCollection::getCurveName(pt(rule.nameCode), c, c);
-            curve.mSection = module.curveSection;
-            curve.mVariableIndex = static_cast<int32_t>(
-                module.curveSection->lockAndFindOrPushTimeVariable(name, samples, rule.unit));
-          }
-          output.curves.push_back(std::move(curve));
-        }
-      }
-      outputs.push_back(std::move(output));
-    }
-
-    if (plugin != nullptr && module.curveSection != nullptr) {
-      module.curves.clear();
-      if (module.flagIsQuarn) {
-        for (const cModuleCurveRule& rule : kQuarnModuleCurves) {
-          cSnmpOutputCurve curve;
-          if (!lookUp(pt(rule.entry), slot, curve.oid)) continue;
-          curve.mPropertyType = pt(rule.kind);
-          curve.mSection = module.curveSection;
-          curve.mVariableIndex = static_cast<int32_t>(
-              module.curveSection->lockAndFindOrPushTimeVariable(rule.name, samples, rule.unit));
-          module.curves.push_back(std::move(curve));
-        }
-      }
-      cOxWpDataSection& section = *module.curveSection;
-      unsigned newCount = 0;
-      {
-        cOxScopedLock lock(section.mutex());
-        newCount = section.getNumberOfVariables();
-        if (newCount != earlierCount ||
-            (newCount != 0 && section.variables()[0].getCapacity() != samples))
-          section.resizeDataBuffersLocked(samples);
-      }
-      if (newCount > 1) {
-        for (unsigned v = 1; v < newCount; ++v) {
-          section.lockAndPushData(v, t - 1.0, snmp::kNan);
-          section.lockAndPushData(v, t, snmp::kNan);
-        }
-      }
-    }
-
+    if (!locateModuleRow(module, cc24, cursor, slot, row)) continue;
+    readModuleDescription(module, row);
+    const unsigned earlierCount = openModuleCurveSection(module, plugin);
+    addModuleOutputs(module, p, slot, cc24, plugin != nullptr, samples);
+    if (plugin != nullptr && module.curveSection != nullptr)
+      addModuleCurves(module, slot, samples, earlierCount, t);
     if (flagIsMuhse) {
       module.moduleType = "RU512";
       if (outputs.size() == 8) module.moduleType = "PL508";
@@ -375,36 +253,189 @@ void cSnmpRedaruCrate::computeStructureFromTree() {
   }
 
   if (plugin != nullptr) {
-    crateCurveSection = plugin->lockAndFindOrPushSection(getSysDescr());
-    if (crateCurveSection != nullptr) {
-      {
-        cOxScopedLock lock(crateCurveSection->mutex());
-        crateCurveSection->setSeparateXValuesLocked(true);
-      }
-      zel::cCurveDefinition& power = crateCurveDefinitions[0];
-      power = zel::cCurveDefinition();
-      power.mPropertyType = pt(60);
-      power.mSection = crateCurveSection;
-      power.mVariableIndex = static_cast<int32_t>(
-          crateCurveSection->lockAndFindOrPushTimeVariable("Pterm", samples, ox_wp_watt));
-      {
-        cOxScopedLock lock(crateCurveSection->mutex());
-        crateCurveSection->resizeDataBuffersLocked(samples);
-      }
-      crateCurveSection->lockAndPushData(static_cast<unsigned>(power.mVariableIndex), t - 1.0,
-                                         snmp::kNan);
-      crateCurveSection->lockAndPushData(static_cast<unsigned>(power.mVariableIndex), t, snmp::kNan);
-    }
+    openCrateCurveSection(*plugin, samples, t);
     curveOids.clear();
   }
 
   extractRedaruCrateInformation(true);
   std::string text;
-  if (snmpTree.find(pt(396), text)) crateFirmware = text;
-  if (snmpTree.find(pt(397), text)) crateSerialNumber = text;
+  if (snmpTree.find(deviceProperty::type_firmware, text)) crateFirmware = text;
+  if (snmpTree.find(deviceProperty::type_serial_number, text)) crateSerialNumber = text;
 
   ++mStructureUpdateIndex;
   computeAllChannelsStatus(false);
+}
+
+unsigned cSnmpRedaruCrate::countModulesInTree(bool& cc24) {
+  unsigned moduleCount = 0;
+  if (flagIsMuhse) return 1;
+  if (cc24) return getModuleNumberForCC24();
+  if (snmpTree.find(deviceProperty::type_number_of_modules, moduleCount)) return moduleCount;
+  if (!flagCheckForCC24) return 0;
+  const unsigned count = getModuleNumberForCC24();
+  if (count != 0) {
+    flagIsCC24 = true;
+    cc24 = true;
+  }
+  return count;
+}
+
+bool cSnmpRedaruCrate::locateModuleRow(cModule& module, bool cc24, unsigned& cursor, unsigned& slot,
+                                       unsigned& row) const {
+  if (flagIsMuhse) {
+    slot = 1;
+    module.flagIsQuarn = false;
+    row = ++cursor;
+    return true;
+  }
+  if (cc24) {
+    // A CC24 controller has no module index: its rows are the slots.
+    std::string text;
+    ++cursor;
+    while (cursor <= kLastModuleRow && !snmpTree.findVector(deviceProperty::type_description, cursor, text))
+      ++cursor;
+    if (cursor > kLastModuleRow) return false;
+    slot = cursor;
+  } else {
+    if (cursor > kLastModuleRow) return false;
+    unsigned index = 0;
+    bool hit = false;
+    while (cursor <= kLastModuleRow) {
+      ++cursor;
+      if (snmpTree.findVector(deviceProperty::type_module_index, cursor, index)) {
+        hit = true;
+        break;
+      }
+    }
+    if (!hit) return false;
+    slot = index;
+  }
+  row = cursor;
+  module.slotNumber = static_cast<int>(slot);
+  return true;
+}
+
+void cSnmpRedaruCrate::readModuleDescription(cModule& module, unsigned row) const {
+  // "vendor,type,...,serial number[,firmware]" for QUARN and REDARU modules.
+  std::string text;
+  if (!snmpTree.findVector(deviceProperty::type_description, row, text)) return;
+  std::vector<cOxString> parts;
+  cOxString(text).splitString(parts, ',');
+  cOxString first = parts.empty() ? cOxString() : parts[0];
+  first.lowerCase();
+  if (first == "quarn" || first == "redaru") {
+    module.vendor = parts[0];
+    if (parts.size() >= 2) module.moduleType = parts[1];
+    if (parts.size() >= 4) module.serialNumber = parts[3];
+    if (first == "quarn" && parts.size() >= 5) module.firmwareRelease = parts[4];
+  } else {
+    module.moduleType = text;
+  }
+  cOxString lower = text;
+  lower.lowerCase();
+  if (lower.contains("quarn")) module.flagIsQuarn = true;
+}
+
+unsigned cSnmpRedaruCrate::openModuleCurveSection(cModule& module, cZelCurveData* plugin) const {
+  if (plugin == nullptr) return 0;
+  module.curveSection = plugin->lockAndFindOrPushSection(module.getModuleName());
+  if (module.curveSection == nullptr) return 0;
+  cOxScopedLock lock(module.curveSection->mutex());
+  module.curveSection->setSeparateXValuesLocked(false);
+  return module.curveSection->getNumberOfVariables();
+}
+
+void cSnmpRedaruCrate::addModuleOutputs(cModule& module, size_t position, unsigned slot, bool cc24,
+                                        bool withCurves, unsigned samples) {
+  double vnom = snmp::kNan, inom = snmp::kNan, pnom = snmp::kNan;
+  module.computeVnomInom(vnom, inom, pnom);
+  for (unsigned c = 0; c <= kLastChannelOfSlot; ++c) {
+    const unsigned q = outputRowOf(slot, c);
+    unsigned outputIndex = 0;
+    cDeviceProperty status;
+    if (snmpTree.findVector(deviceProperty::type_index, q, outputIndex)) {
+    } else if (cc24 && lookUp(deviceProperty::type_status, q, status)) {
+      outputIndex = q;
+    } else {
+      break;
+    }
+    module.outputIndices.push_back(outputIndex);
+    cOutput output;
+    output.outputIndex = static_cast<int>(outputIndex);
+    output.modulePosition = static_cast<int>(position);
+    output.flagIsQuarn = module.flagIsQuarn;
+    if (!module.flagIsQuarn) {
+      output.nominalVoltage = vnom;
+      output.nominalCurrent = inom;
+    }
+    if (withCurves) addOutputCurves(module, c, samples, output);
+    outputs.push_back(std::move(output));
+  }
+}
+
+void cSnmpRedaruCrate::addOutputCurves(const cModule& module, unsigned channel, unsigned samples,
+                                       cOutput& output) const {
+  const std::span<const cCurveRule> rules = module.flagIsQuarn ? std::span<const cCurveRule>(kQuarnOutputCurves)
+                                                               : std::span<const cCurveRule>(kOtherOutputCurves);
+  const unsigned outputIndex = static_cast<unsigned>(output.outputIndex);
+  for (const cCurveRule& rule : rules) {
+    cSnmpOutputCurve curve;
+    if (rule.condition != 0 && !lookUp(pt(rule.condition), outputIndex, curve.oid)) continue;
+    curve.mPropertyType = pt(rule.kind);
+    if (module.curveSection != nullptr) {
+      const std::string name = cDevicePropertyCollection::getCurveName(pt(rule.nameCode), channel, channel);
+      curve.mSection = module.curveSection;
+      curve.mVariableIndex = static_cast<int32_t>(
+          module.curveSection->lockAndFindOrPushTimeVariable(name, samples, rule.unit));
+    }
+    output.curves.push_back(std::move(curve));
+  }
+}
+
+void cSnmpRedaruCrate::addModuleCurves(cModule& module, unsigned slot, unsigned samples, unsigned earlierCount,
+                                       double t) const {
+  module.curves.clear();
+  if (module.flagIsQuarn) {
+    for (const cModuleCurveRule& rule : kQuarnModuleCurves) {
+      cSnmpOutputCurve curve;
+      if (!lookUp(pt(rule.entry), slot, curve.oid)) continue;
+      curve.mPropertyType = pt(rule.kind);
+      curve.mSection = module.curveSection;
+      curve.mVariableIndex = static_cast<int32_t>(
+          module.curveSection->lockAndFindOrPushTimeVariable(rule.name, samples, rule.unit));
+      module.curves.push_back(std::move(curve));
+    }
+  }
+  cOxWpDataSection& section = *module.curveSection;
+  unsigned newCount = 0;
+  {
+    cOxScopedLock lock(section.mutex());
+    newCount = section.getNumberOfVariables();
+    if (newCount != earlierCount ||
+        (newCount != 0 && section.variables()[0].getCapacity() != samples))
+      section.resizeDataBuffersLocked(samples);
+  }
+  for (unsigned v = 1; v < newCount; ++v) startCurveWithGap(section, v, t);
+}
+
+void cSnmpRedaruCrate::openCrateCurveSection(cZelCurveData& plugin, unsigned samples, double t) {
+  crateCurveSection = plugin.lockAndFindOrPushSection(getSysDescr());
+  if (crateCurveSection == nullptr) return;
+  {
+    cOxScopedLock lock(crateCurveSection->mutex());
+    crateCurveSection->setSeparateXValuesLocked(true);
+  }
+  zel::cCurveDefinition& power = crateCurveDefinitions[0];
+  power = zel::cCurveDefinition();
+  power.mPropertyType = pt(kCratePowerCurveKind);
+  power.mSection = crateCurveSection;
+  power.mVariableIndex = static_cast<int32_t>(
+      crateCurveSection->lockAndFindOrPushTimeVariable("Pterm", samples, ox_wp_watt));
+  {
+    cOxScopedLock lock(crateCurveSection->mutex());
+    crateCurveSection->resizeDataBuffersLocked(samples);
+  }
+  startCurveWithGap(*crateCurveSection, static_cast<unsigned>(power.mVariableIndex), t);
 }
 
 }  // namespace ox3

@@ -173,6 +173,17 @@ class cSnmpRedaruCrate : public cSnmpDevice {
 
   // --- values (device mutex held) ---
   bool updateDataImpl(cDeviceProperty& property);
+  // The steps of updateDataImpl, in its order: types answered by name
+  // (false when the type is none of them; the answer in result), the read
+  // at the property's OID, channel rows, module and crate rows.
+  bool updateDataHandledByType(cDeviceProperty& property, bool& result);
+  bool updateSystemValue(cDeviceProperty& property) const;
+  bool updateModuleIdentification(cDeviceProperty& property) const;
+  bool updateDataByExactRead(cDeviceProperty& property) const;
+  bool updateChannelData(cDeviceProperty& property) const;
+  bool updateComputedOutputValue(const cOutput& output, cDeviceProperty& property) const;
+  bool updateChannelDataFromTree(cDeviceProperty& property) const;
+  bool updateModuleOrCrateData(cDeviceProperty& property);
   bool updateDataForAllModuleChannelsImpl(unsigned modulePosition, cDeviceProperty& property);
   bool updateDataForAllChannelsImpl(cDeviceProperty& property);
   bool updateModuleName(cDeviceProperty& row) const;
@@ -330,6 +341,19 @@ class cSnmpRedaruCrate : public cSnmpDevice {
 
  private:
   bool hasModule(unsigned position) const { return position < modules.size(); }
+
+  // The steps of computeStructureFromTree. locateModuleRow moves cursor to
+  // the next module's row of the tree and false when there is none left.
+  unsigned countModulesInTree(bool& cc24);
+  bool locateModuleRow(cModule& module, bool cc24, unsigned& cursor, unsigned& slot, unsigned& row) const;
+  void readModuleDescription(cModule& module, unsigned row) const;
+  // The number of curves the module's section held before.
+  unsigned openModuleCurveSection(cModule& module, cZelCurveData* plugin) const;
+  void addModuleOutputs(cModule& module, size_t position, unsigned slot, bool cc24, bool withCurves,
+                        unsigned samples);
+  void addOutputCurves(const cModule& module, unsigned channel, unsigned samples, cOutput& output) const;
+  void addModuleCurves(cModule& module, unsigned slot, unsigned samples, unsigned earlierCount, double t) const;
+  void openCrateCurveSection(cZelCurveData& plugin, unsigned samples, double t);
 };
 
 }  // namespace ox3

@@ -171,148 +171,215 @@ bool cSnmpRedaruCrate::deviceVirtualUpdateData(std::vector<cDeviceProperty>& pro
   return all;
 }
 
+namespace {
+
+namespace dp = deviceProperty;
+
+// Values computed from the output record rather than read from the tree.
+bool isComputedOutputValue(int type) {
+  return isOneOf(type, {dp::type_pload, dp::type_pterm, dp::type_hardware_voltage_limit_583,
+                        dp::type_hardware_current_limit_584, dp::type_nominal_voltage, dp::type_nominal_current,
+                        dp::type_channel_status_emergency_off});
+}
+
+// Module-wide values merged from the module's outputs (or every output).
+bool isMergedOverOutputs(int type) {
+  return isOneOf(type, {dp::type_module_is_high_voltage, snmp::kTypeModuleSlotNumber, dp::type_iset,
+                        dp::type_voltage_rise_rate, dp::type_voltage_fall_rate, dp::type_minimum_sense_voltage,
+                        dp::type_maximum_sense_voltage, dp::type_maximum_terminal_voltage, dp::type_maximum_current,
+                        dp::type_maximum_temperature, dp::type_maximum_load_power, dp::type_delayed_trip_time}) ||
+         (type >= dp::type_supervision_action_for_sense_voltage_below_minimum &&
+          type <= dp::type_supervision_action_internal_communication_timeout);
+}
+
+}  // namespace
+
 bool cSnmpRedaruCrate::updateDataImpl(cDeviceProperty& property) {
   property.updateBeforeShow = false;
-  const int t = static_cast<int>(property.type);
+  bool result = false;
+  if (updateDataHandledByType(property, result)) return result;
+  if (!property.oid.empty()) return updateDataByExactRead(property);
+  if (snmp::isChannelRow(property.channelIndex)) return updateChannelData(property);
+  return updateModuleOrCrateData(property);
+}
+
+bool cSnmpRedaruCrate::updateDataHandledByType(cDeviceProperty& property, bool& result) {
   const unsigned s = property.slotIndex;
-  switch (t) {
-    case 20:
+  switch (static_cast<int>(property.type)) {
+    case dp::type_crate:
       property.name = crateLabel();
       property.status = shownStatus();
+      result = true;
       return true;
-    case 28: case 31: case 33: case 34: case 35: case 36: case 37: case 38: case 39: case 40:
-      return false;
-    case 29: case 88: return updateModuleName(property);
-    case 32: case 87: return updateModuleOutputName(property);
-    case 453: return updateStatusStringAndType(property);
-    case 91: {
+    case dp::type_modules: case dp::type_channels: case dp::type_values: case dp::type_control_flags:
+    case dp::type_status_flags: case snmp::kTypeChannelStatusGroup: case dp::type_event_status_flags:
+    case dp::type_event_mask_38: case dp::type_groups: case dp::type_group:
+      result = false;
+      return true;
+    case dp::type_module: case snmp::kTypeModuleName:
+      result = updateModuleName(property);
+      return true;
+    case dp::type_channel: case snmp::kTypeOutputName:
+      result = updateModuleOutputName(property);
+      return true;
+    case dp::type_status_453:
+      result = updateStatusStringAndType(property);
+      return true;
+    case snmp::kTypeCrateMainSwitch: {
       cDeviceProperty entry;
-      if (!snmpTree.find(pt(344), entry)) return false;
-      takeValues(property, entry);
-      property.oid = entry.oid;
+      result = snmpTree.find(dp::type_main_switch, entry);
+      if (result) {
+        takeValues(property, entry);
+        property.oid = entry.oid;
+      }
       return true;
     }
-    case 92:
+    case snmp::kTypeModulePositionOfOutput:
       property.integerValue = findModuleIndexForOutput(property.channelIndex);
+      result = true;
       return true;
-    case 93:
-      if (!hasModule(s)) return false;
-      property.integerValue = modules[s].flagIsQuarn ? 25 : 24;
+    case snmp::kTypeInterfaceKind:
+      result = hasModule(s);
+      if (result)
+        property.integerValue =
+            modules[s].flagIsQuarn ? snmp::kInterfaceKindOfQuarnModule : snmp::kInterfaceKindOfModule;
       return true;
-    case 165: {
-      if (property.oid.empty()) return false;
-      const cSnmpTree* node = &systemTree;
-      for (uint32_t key : property.oid) {
-        auto it = node->children.find(key);
-        if (it == node->children.end()) return false;
-        node = &it->second;
-      }
-      if (!node->children.empty()) return false;
-      takeValues(property, node->property);
+    case dp::type_system_up_time:
+      result = updateSystemValue(property);
       return true;
-    }
-    case 397:
-      if (!hasModule(s) || modules[s].serialNumber.empty()) return false;
-      property.text = modules[s].serialNumber;
+    case dp::type_serial_number:
+      result = hasModule(s) && !modules[s].serialNumber.empty();
+      if (result) property.text = modules[s].serialNumber;
       return true;
-    case 398: {
-      if (!hasModule(s)) return false;
-      property.text = crateSerialNumber;
-      const int slot = modules[s].slotNumber;
-      if (slot >= 1 && slot <= 99999) property.text += " - slot " + std::to_string(slot - 1);
+    case snmp::kTypeModuleIdentification:
+      result = updateModuleIdentification(property);
       return true;
-    }
     default:
-      break;
+      return false;
   }
+}
 
-  if (!property.oid.empty()) {
-    cDeviceProperty entry;
-    if (!readExact(property.oid, entry)) return false;
-    takeValues(property, entry);
-    return true;
+bool cSnmpRedaruCrate::updateSystemValue(cDeviceProperty& property) const {
+  if (property.oid.empty()) return false;
+  const cSnmpTree* node = &systemTree;
+  for (uint32_t key : property.oid) {
+    auto it = node->children.find(key);
+    if (it == node->children.end()) return false;
+    node = &it->second;
   }
+  if (!node->children.empty()) return false;
+  takeValues(property, node->property);
+  return true;
+}
 
+bool cSnmpRedaruCrate::updateModuleIdentification(cDeviceProperty& property) const {
+  const unsigned s = property.slotIndex;
+  if (!hasModule(s)) return false;
+  property.text = crateSerialNumber;
+  const int slot = modules[s].slotNumber;
+  if (slot >= 1 && slot <= snmp::kLastIdentifiedSlotNumber) property.text += " - slot " + std::to_string(slot - 1);
+  return true;
+}
+
+bool cSnmpRedaruCrate::updateDataByExactRead(cDeviceProperty& property) const {
+  cDeviceProperty entry;
+  if (!readExact(property.oid, entry)) return false;
+  takeValues(property, entry);
+  return true;
+}
+
+bool cSnmpRedaruCrate::updateChannelData(cDeviceProperty& property) const {
+  if (const cOutput* output = findChannelFromChannelIndex(property.channelIndex);
+      output != nullptr && isComputedOutputValue(static_cast<int>(property.type)))
+    return updateComputedOutputValue(*output, property);
+  return updateChannelDataFromTree(property);
+}
+
+bool cSnmpRedaruCrate::updateComputedOutputValue(const cOutput& output, cDeviceProperty& property) const {
+  const int t = static_cast<int>(property.type);
+  cDeviceProperty value(property.type);
+  double real = 0.0;
+  switch (t) {
+    case dp::type_pload: real = output.sensePower; break;
+    case dp::type_pterm: real = output.terminalPower; break;
+    case dp::type_hardware_voltage_limit_583: real = output.voltageLimit; break;
+    case dp::type_hardware_current_limit_584: real = output.currentLimit; break;
+    case dp::type_nominal_voltage: real = output.nominalVoltage; break;
+    case dp::type_nominal_current: real = output.nominalCurrent; break;
+    default: break;
+  }
+  if (t == dp::type_channel_status_emergency_off) {
+    value.dataType = deviceProperty::data_uint64;
+    value.integerValue = output.flagSoftwareEmergencyOff ? 1 : 0;
+  } else {
+    if (!std::isfinite(real)) {
+      property.clear();
+      return false;
+    }
+    value.dataType = deviceProperty::data_double;
+    value.realValue = real;
+  }
+  value.crateIndex = property.crateIndex;
+  value.slotIndex = property.slotIndex;
+  value.channelIndex = property.channelIndex;
+  value.writable = false;
+  value.defineUnit();
+  if (t == dp::type_nominal_current) {
+    if (output.flagIsQuarn) value.defineUnitHV();
+    else value.defineUnitLV();
+  }
+  property = value;
+  return true;
+}
+
+bool cSnmpRedaruCrate::updateChannelDataFromTree(cDeviceProperty& property) const {
+  const int t = static_cast<int>(property.type);
+  const unsigned s = property.slotIndex;
   const unsigned x = property.channelIndex;
-  if (x <= 9999) {
-    if (const cOutput* output = findChannelFromChannelIndex(x);
-        output != nullptr && isOneOf(t, {186, 187, 583, 584, 585, 586, 259})) {
-      cDeviceProperty value(property.type);
-      double real = 0.0;
-      switch (t) {
-        case 186: real = output->sensePower; break;
-        case 187: real = output->terminalPower; break;
-        case 583: real = output->voltageLimit; break;
-        case 584: real = output->currentLimit; break;
-        case 585: real = output->nominalVoltage; break;
-        case 586: real = output->nominalCurrent; break;
-        default: break;
-      }
-      if (t == 259) {
-        value.dataType = deviceProperty::data_uint64;
-        value.integerValue = output->flagSoftwareEmergencyOff ? 1 : 0;
-      } else {
-        if (!std::isfinite(real)) {
-          property.clear();
-          return false;
-        }
-        value.dataType = deviceProperty::data_double;
-        value.realValue = real;
-      }
-      value.crateIndex = property.crateIndex;
-      value.slotIndex = property.slotIndex;
-      value.channelIndex = property.channelIndex;
-      value.writable = false;
-      value.defineUnit();
-      if (t == 586) {
-        if (output->flagIsQuarn) value.defineUnitHV();
-        else value.defineUnitLV();
-      }
-      property = value;
-      return true;
-    }
-    // The module at the row's slot, or the one that lists the output.
-    int position = hasModule(s) ? static_cast<int>(s) : findModuleIndexForOutput(x);
-    const bool quarn = position >= 0 && modules[static_cast<size_t>(position)].flagIsQuarn;
-    int column = t;
-    switch (t) {
-      case 182: column = quarn ? 183 : 182; break;
-      case 183: case 193: case 194:
-        if (quarn) return false;
-        break;
-      case 587: column = quarn ? 198 : 587; break;
-      case 588: column = quarn ? 199 : 588; break;
-      case 571: column = 180; break;
-      default: break;
-    }
-    cDeviceProperty entry;
-    if (!exactLookUp(pt(column), x, entry)) return false;
-    takeValues(property, entry);
-    property.oid = entry.oid;
-    if (t == 571) {
-      property.index = hexStringBitConversion(0);
-      property.dataType = snmp::flagForm(entry.dataType);
-      property.writable = true;
-    }
-    if (t == 199) {
-      const cOutput* output = findChannelFromChannelIndex(x);
-      if (output != nullptr && !output->flagIsQuarn) property.defineUnitLV();
-    }
-    return true;
+  // The module at the row's slot, or the one that lists the output.
+  int position = hasModule(s) ? static_cast<int>(s) : findModuleIndexForOutput(x);
+  const bool quarn = position >= 0 && modules[static_cast<size_t>(position)].flagIsQuarn;
+  int column = t;
+  switch (t) {
+    case dp::type_vmeas: column = quarn ? dp::type_vterm : dp::type_vmeas; break;
+    case dp::type_vterm: case dp::type_voltage_rise_rate: case dp::type_voltage_fall_rate:
+      if (quarn) return false;
+      break;
+    case dp::type_vbound: column = quarn ? dp::type_maximum_terminal_voltage : dp::type_vbound; break;
+    case dp::type_ibound: column = quarn ? dp::type_maximum_current : dp::type_ibound; break;
+    case dp::type_on_off: column = dp::type_status; break;
+    default: break;
   }
+  cDeviceProperty entry;
+  if (!exactLookUp(pt(column), x, entry)) return false;
+  takeValues(property, entry);
+  property.oid = entry.oid;
+  if (t == dp::type_on_off) {
+    property.index = hexStringBitConversion(0);
+    property.dataType = snmp::flagForm(entry.dataType);
+    property.writable = true;
+  }
+  if (t == dp::type_maximum_current) {
+    const cOutput* output = findChannelFromChannelIndex(x);
+    if (output != nullptr && !output->flagIsQuarn) property.defineUnitLV();
+  }
+  return true;
+}
 
-  if (t >= 296 && t <= 307) {
+bool cSnmpRedaruCrate::updateModuleOrCrateData(cDeviceProperty& property) {
+  const int t = static_cast<int>(property.type);
+  const unsigned s = property.slotIndex;
+  if (t >= dp::type_module_status_event_on && t <= dp::type_module_status_event_ramping_down) {
     if (!hasModule(s)) return false;
     property.integerValue = modules[s].statusSummary;
     return true;
   }
-  if (t == 308) {
+  if (t == dp::type_module_status_event_emergency_off) {
     if (!hasModule(s)) return false;
     property.integerValue = modules[s].flagSoftwareEmergencyOff ? 1 : 0;
     return true;
   }
-  if (isOneOf(t, {89, 90, 191, 193, 194, 196, 197, 198, 199, 200, 204, 214}) ||
-      (t >= 222 && t <= 230)) {
+  if (isMergedOverOutputs(t)) {
     if (s < numberOfModules) return updateDataForAllModuleChannelsImpl(s, property);
     return updateDataForAllChannelsImpl(property);
   }

@@ -42,6 +42,26 @@ inline bool isUsable(double value) {
   return kind == FP_NORMAL || kind == FP_ZERO;
 }
 
+// Row types of the crate views that have no enumerator of their own.
+constexpr deviceProperty::property_type kTypeChannelStatusGroup = pt(36);
+constexpr deviceProperty::property_type kTypeOutputName = pt(87);  // named as type 32
+constexpr deviceProperty::property_type kTypeModuleName = pt(88);  // named as type 29
+constexpr deviceProperty::property_type kTypeModuleSlotNumber = pt(90);
+constexpr deviceProperty::property_type kTypeCrateMainSwitch = pt(91);
+constexpr deviceProperty::property_type kTypeModulePositionOfOutput = pt(92);
+constexpr deviceProperty::property_type kTypeInterfaceKind = pt(93);
+constexpr deviceProperty::property_type kTypeModuleIdentification = pt(398);
+
+// The interface kinds a crate answers for its modules.
+constexpr int kInterfaceKindOfModule = 24;
+constexpr int kInterfaceKindOfQuarnModule = 25;
+
+// A channel index up to this is an output row; above it, a module or crate row.
+constexpr uint32_t kLastChannelRow = 9999;
+inline bool isChannelRow(uint32_t channelIndex) { return channelIndex <= kLastChannelRow; }
+// The slot numbers a module identification names.
+constexpr int kLastIdentifiedSlotNumber = 99999;
+
 // Any index above this (so also -1) stands for every module or channel.
 constexpr uint32_t kWildcard = 100000;
 inline bool isWildcard(uint32_t index) { return index > kWildcard; }

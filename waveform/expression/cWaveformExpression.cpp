@@ -462,68 +462,126 @@ void cBaseExpression<T>::printRealPiecewisePoly(std::ostream& out, bool complex)
   out << "])";
 }
 
+namespace {
+
+// A run of kind numbers, first to last.
+struct cPrintedKinds {
+  int first;
+  int last;
+  bool holds(int op) const { return op >= first && op <= last; }
+};
+
+// Elaborated sample and spline tables, in the order interpolate_poly,
+// interpolate_spline, extrapolate_poly, extrapolate_spline.
+constexpr cPrintedKinds kElabRealInterpolations{217, 220};
+constexpr cPrintedKinds kElabComplexInterpolations{221, 224};
+// The built-in functions that print as a call by name: from "abs" on.
+constexpr cPrintedKinds kNamedFunctions{113, op_piecewise_poly};
+constexpr cPrintedKinds kNamedInterpolations{op_interpolate_poly, op_extrapolate_spline};
+
+// How a bracket or call kind prints its list; a null name stands for the
+// node's own name.
+struct cPrintedBrackets {
+  int op;
+  const char* name;
+  const char* open;
+  const char* close;
+};
+
+const cPrintedBrackets* printedBracketsOf(int op) {
+  static const cPrintedBrackets table[] = {
+      {op_list, "", "[", "]"},           {op_square_brackets, "", "[", "]"}, {op_single_quoted, "", "'", "'"},
+      {op_double_quoted, "", "\"", "\""}, {op_back_quoted, "", "`", "`"},   {op_parentheses, "", "(", ")"},
+      {op_braces, "", "{", "}"},         {op_angle_brackets, "", "<", ">"},  {op_function, nullptr, "(", ")"},
+      {op_function_square, nullptr, "[", "]"}, {op_function_braces, nullptr, "{", "}"},
+      {op_strcmp, "strcmp", "(", ")"},   {op_strncmp, "strncmp", "(", ")"},
+  };
+  for (const cPrintedBrackets& row : table)
+    if (row.op == op) return &row;
+  return nullptr;
+}
+
+const char* binaryOperatorToken(int op) {
+  static const std::map<int, const char*> tokens = {
+      {op_dot, "."},          {op_colon, ":"},         {op_question, "?"},      {op_percent, "%"},
+      {op_arrow, "->"},       {op_mul, "*"},           {op_add, "+"},           {op_div, "/"},
+      {op_mul_assign, "*="},  {op_add_assign, "+="},   {op_sub_assign, "-="},   {op_div_assign, "/="},
+      {op_ne, "!="},          {op_and, "&&"},          {op_lt, "<"},            {op_le, "<="},
+      {op_eq, "=="},          {op_gt, ">"},            {op_ge, ">="},           {op_power, "^"},
+      {op_or, "||"},          {op_match, "=~"},        {op_mismatch, "!~"},     {op_bit_or, "|"},
+      {op_bit_and, "&"}};
+  auto token = tokens.find(op);
+  return token == tokens.end() ? nullptr : token->second;
+}
+
+}  // namespace
+
 template <class T>
 void cBaseExpression<T>::print(std::ostream& out) const {
+  if (printIfValue(out) || printIfBracketsOrCall(out) || printIfPrefixOrIndex(out) ||
+      printIfElaboratedTable(out) || printIfRange(out))
+    return;
+  if (const char* token = binaryOperatorToken(m_operator)) {
+    printBinary(out, token);
+    return;
+  }
+  if (kNamedFunctions.holds(m_operator) || kNamedInterpolations.holds(m_operator))
+    printFunction(out, getTypeAsString(), "(", ")");
+}
+
+template <class T>
+bool cBaseExpression<T>::printIfValue(std::ostream& out) const {
   const auto& d = m_doubleValues;
   switch (m_operator) {
     case op_integer:
-      if (d.empty()) return;
+      if (d.empty()) return true;
       if (expressionValueIsDefined(d[0]) && std::fabs(d[0]) < 9.2e18) {
         out << static_cast<long long>(d[0]);
       } else {
         printDoubleValue(out, d[0]);
       }
-      return;
+      return true;
     case op_double:
       if (!d.empty()) printDoubleValue(out, d[0]);
-      return;
+      return true;
     case op_complex:
       if (d.size() >= 2) printComplexValue(out, d[0], d[1]);
-      return;
+      return true;
     case op_double_vector:
       printDoubleValuesAsVecor(out);
-      return;
+      return true;
     case op_complex_vector:
       printComplexValuesAsVecor(out);
-      return;
+      return true;
     case op_string:
       if (!m_stringValues.empty()) out << m_stringValues[0];
-      return;
+      return true;
     case op_quoted_string:
       if (!m_stringValues.empty()) out << '"' << m_stringValues[0] << '"';
-      return;
-    case op_list:
-    case op_square_brackets:
-      printFunction(out, "", "[", "]");
-      return;
-    case op_single_quoted:
-      printFunction(out, "", "'", "'");
-      return;
-    case op_double_quoted:
-      printFunction(out, "", "\"", "\"");
-      return;
-    case op_back_quoted:
-      printFunction(out, "", "`", "`");
-      return;
-    case op_parentheses:
-      printFunction(out, "", "(", ")");
-      return;
-    case op_braces:
-      printFunction(out, "", "{", "}");
-      return;
-    case op_angle_brackets:
-      printFunction(out, "", "<", ">");
-      return;
-    case op_function:
-    case op_function_square:
-    case op_function_braces:
-      if (m_stringValues.empty()) return;
-      printFunction(out, m_stringValues[0], m_operator == 40 ? "(" : m_operator == 41 ? "[" : "{",
-                    m_operator == 40 ? ")" : m_operator == 41 ? "]" : "}");
-      return;
+      return true;
     case op_several_dots:
       out << "...";
-      return;
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <class T>
+bool cBaseExpression<T>::printIfBracketsOrCall(std::ostream& out) const {
+  const cPrintedBrackets* brackets = printedBracketsOf(m_operator);
+  if (brackets == nullptr) return false;
+  if (brackets->name != nullptr) {
+    printFunction(out, brackets->name, brackets->open, brackets->close);
+  } else if (!m_stringValues.empty()) {
+    printFunction(out, m_stringValues[0], brackets->open, brackets->close);
+  }
+  return true;
+}
+
+template <class T>
+bool cBaseExpression<T>::printIfPrefixOrIndex(std::ostream& out) const {
+  switch (m_operator) {
     case op_sub:
       if (m_operands.size() == 2) {
         printBinary(out, "-");
@@ -531,53 +589,64 @@ void cBaseExpression<T>::print(std::ostream& out) const {
         out << "-";
         printFirstOperand(out, true);
       }
-      return;
+      return true;
     case op_not:
     case op_negate:
     case op_bit_not:
       out << (m_operator == op_not ? "!" : m_operator == op_negate ? "-" : "~");
       printFirstOperand(out, true);
-      return;
+      return true;
     case op_index:
     case op_angle_index:
       printFirstOperand(out, false);
       out << (m_operator == op_index ? "[" : "<");
       printList(out, 1, SIZE_MAX, ",");
       out << (m_operator == op_index ? "]" : ">");
-      return;
+      return true;
     case op_assign:
       printFirstOperand(out, false);
       out << "=";
       printSecondOperand(out, false);
-      return;
-    case op_strcmp:
-      printFunction(out, "strcmp", "(", ")");
-      return;
-    case op_strncmp:
-      printFunction(out, "strncmp", "(", ")");
-      return;
-    case op_elab_poly:
-    case op_elab_complex_poly:
-      out << "poly(";
-      printFirstOperand(out, true);
-      out << ",";
-      if (m_operator == op_elab_poly) {
-        printDoubleValuesAsVecor(out);
-      } else {
-        printComplexValuesAsVecor(out);
-      }
-      out << ")";
-      return;
-    case op_elab_piecewise_poly:
-    case op_elab_complex_piecewise_poly:
-      printRealPiecewisePoly(out, m_operator == op_elab_complex_piecewise_poly);
-      return;
-    case 217: case 218: case 219: case 220:
-      printElaboratedRealInterpolation(out);
-      return;
-    case 221: case 222: case 223: case 224:
-      printElaboratedComplexInterpolation(out);
-      return;
+      return true;
+    default:
+      return false;
+  }
+}
+
+template <class T>
+bool cBaseExpression<T>::printIfElaboratedTable(std::ostream& out) const {
+  const int op = m_operator;
+  if (op == op_elab_poly || op == op_elab_complex_poly) {
+    out << "poly(";
+    printFirstOperand(out, true);
+    out << ",";
+    if (op == op_elab_poly) {
+      printDoubleValuesAsVecor(out);
+    } else {
+      printComplexValuesAsVecor(out);
+    }
+    out << ")";
+    return true;
+  }
+  if (op == op_elab_piecewise_poly || op == op_elab_complex_piecewise_poly) {
+    printRealPiecewisePoly(out, op == op_elab_complex_piecewise_poly);
+    return true;
+  }
+  if (kElabRealInterpolations.holds(op)) {
+    printElaboratedRealInterpolation(out);
+    return true;
+  }
+  if (kElabComplexInterpolations.holds(op)) {
+    printElaboratedComplexInterpolation(out);
+    return true;
+  }
+  return false;
+}
+
+template <class T>
+bool cBaseExpression<T>::printIfRange(std::ostream& out) const {
+  const auto& d = m_doubleValues;
+  switch (m_operator) {
     case op_range:
       printFirstOperand(out, true);
       out << ":";
@@ -586,9 +655,9 @@ void cBaseExpression<T>::print(std::ostream& out) const {
         out << ":";
         printThirdOperand(out, true);
       }
-      return;
+      return true;
     case op_real_range:
-      if (d.size() < 2) return;
+      if (d.size() < 2) return true;
       printDoubleValue(out, d[0]);
       out << ":";
       printDoubleValue(out, d[1]);
@@ -596,9 +665,9 @@ void cBaseExpression<T>::print(std::ostream& out) const {
         out << ":";
         printDoubleValue(out, d[2]);
       }
-      return;
+      return true;
     case op_complex_range:
-      if (d.size() < 4) return;
+      if (d.size() < 4) return true;
       printComplexValue(out, d[0], d[1]);
       out << ":";
       printComplexValue(out, d[2], d[3]);
@@ -606,22 +675,9 @@ void cBaseExpression<T>::print(std::ostream& out) const {
         out << ":";
         printComplexValue(out, d[4], d[5]);
       }
-      return;
+      return true;
     default:
-      break;
-  }
-  static const std::map<int, const char*> binaryTokens = {
-      {51, "."},  {53, ":"},  {54, "?"},  {55, "%"},  {56, "->"}, {58, "*"},  {59, "+"},  {61, "/"},
-      {62, "*="}, {63, "+="}, {64, "-="}, {65, "/="}, {70, "!="}, {71, "&&"}, {72, "<"},  {73, "<="},
-      {75, "=="}, {76, ">"},  {77, ">="}, {78, "^"},  {79, "||"}, {81, "=~"}, {82, "!~"}, {256, "|"},
-      {257, "&"}};
-  auto token = binaryTokens.find(m_operator);
-  if (token != binaryTokens.end()) {
-    printBinary(out, token->second);
-    return;
-  }
-  if ((m_operator >= 113 && m_operator <= 206) || (m_operator >= 211 && m_operator <= 216)) {
-    printFunction(out, getTypeAsString(), "(", ")");
+      return false;
   }
 }
 

@@ -131,6 +131,13 @@ class cBaseExpression {
  protected:
   void printOperand(std::ostream& out, size_t i, bool brackets) const;
   void printBinary(std::ostream& out, const char* token) const;
+  // The steps of print, one per family of kinds; each prints and returns
+  // true for a kind of its family, else returns false.
+  bool printIfValue(std::ostream& out) const;
+  bool printIfBracketsOrCall(std::ostream& out) const;
+  bool printIfPrefixOrIndex(std::ostream& out) const;
+  bool printIfElaboratedTable(std::ostream& out) const;
+  bool printIfRange(std::ostream& out) const;
   void substituteImpl(const std::map<std::string, unsigned>& map, const std::vector<T>& actuals, bool caseSensitive);
   void growTo(size_t count);
 

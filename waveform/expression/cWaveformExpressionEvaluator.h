@@ -8,6 +8,8 @@
 
 namespace ox3 {
 
+class cExpressionScriptReader;
+
 // The calculator: evaluates a parsed tree in place, bottom-up, so that the
 // root holds the result and its kind tells what it is (a value kind, 25 for a
 // name or a node left unevaluated, 1 after a reported failure). Keeps user
@@ -211,6 +213,21 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   void passBound(const std::string& message);
   bool runEvaluateExpression(const std::string& expression, const std::string& expectedText, double expectedReal,
                              bool haveReal, double expectedRe, double expectedIm, bool haveComplex);
+  // The commands of a test script. Each clears runResult when a check
+  // fails; those returning bool return false where the run ends.
+  bool runScriptOpenFile(cExpressionScriptReader& reader, const std::string& scriptPath, bool convertToFloat,
+                         bool& runResult);
+  void runScriptDefineWaveform(cExpressionScriptReader& reader, bool& runResult);
+  // Parses and evaluates an expression of a script, logging what failed
+  // (parseFailure begins the message of a parser error).
+  enum class script_expression_state { evaluated, unparsable, failed, malformed };
+  script_expression_state evaluateScriptExpression(const std::string& expression, const char* parseFailure,
+                                                   cWaveformExpression& tree);
+  void defineAndCheckScriptNumericCurve(cExpressionScriptReader& reader, const std::string& expression,
+                                        const cWaveformExpression& tree, const cPostProcessCurveDescription& result,
+                                        bool& runResult);
+  bool runScriptUpdateWaveformValues(cExpressionScriptReader& reader, bool& runResult);
+  void runScriptEvaluateExpression(cExpressionScriptReader& reader, bool& runResult);
 
   int m_substitutionDepth = 0;
   int m_maxSubstitutionDepth = 100;

@@ -17,13 +17,11 @@ namespace ox3 {
 
 using namespace baseExpression;
 
-namespace {
-
 // The script as text with a read position; line feeds before the position
 // are counted from 0.
-class cScriptReader {
+class cExpressionScriptReader {
  public:
-  explicit cScriptReader(std::string text) : m_text(std::move(text)) {}
+  explicit cExpressionScriptReader(std::string text) : m_text(std::move(text)) {}
 
   bool atEnd() const { return m_pos >= m_text.size(); }
   unsigned lineFeeds() const { return m_lineFeeds; }
@@ -141,6 +139,8 @@ class cScriptReader {
   unsigned m_lineFeeds = 0;
 };
 
+namespace {
+
 std::string defaultText(double value) {
   std::ostringstream text;
   text << value;
@@ -153,7 +153,7 @@ struct cExpectedCurve {
   std::vector<double> complexValues;
   std::string text;
 
-  void read(cScriptReader& reader) {
+  void read(cExpressionScriptReader& reader) {
     reader.skipAll();
     if (!reader.readDoubleVector(reals) && !reader.readComplexVector(complexValues)) text = reader.restOfLine();
   }
@@ -201,22 +201,11 @@ bool cWaveformExpressionEvaluator::runEvaluateExpression(const std::string& expr
                                                          const std::string& expectedText, double expectedReal,
                                                          bool haveReal, double expectedRe, double expectedIm,
                                                          bool haveComplex) {
-  cWaveformExpressionParser parser;
-  parser.setLoggerCallBack(getLoggerCallBack());
   cWaveformExpression tree;
-  if (!parser.parseString(expression, tree)) {
-    errorMsg("Expression parser error ... (" + expression + ")");
-    return false;
-  }
-  int result = topLevelEvaluate(tree, true);
-  if (result == op_failure || result == op_stop) {
-    errorMsg("Expression evaluation error ... (" + expression + ")");
-    return true;
-  }
-  if (checkForMalformedExpression(tree)) {
-    errorMsg("malformed expression ... (" + expression + ")");
-    return false;
-  }
+  const script_expression_state state = evaluateScriptExpression(expression, "Expression parser error", tree);
+  // An evaluation error is reported but fails no check.
+  if (state == script_expression_state::failed) return true;
+  if (state != script_expression_state::evaluated) return false;
   std::string printed = tree.getExpressionAsString();
   bool passed = false;
   if (haveComplex) {
@@ -247,6 +236,17 @@ bool cWaveformExpressionEvaluator::runEvaluateExpression(const std::string& expr
   return false;
 }
 
+namespace {
+
+// The tolerance of every numeric check of a script.
+constexpr double kScriptTolerance = 1e-5;
+// A numeric curve is checked, and shown on failure, by its first values.
+constexpr unsigned kCheckedNumericCurveValues = 5;
+constexpr unsigned kEveryValue = 4294967295u;
+constexpr unsigned kNoCurveIndex = 4294967295u;
+
+}  // namespace
+
 bool cWaveformExpressionEvaluator::executeTestFile(const std::string& path) {
   initStd();
   std::ifstream file(path, std::ios::binary);
@@ -256,7 +256,7 @@ bool cWaveformExpressionEvaluator::executeTestFile(const std::string& path) {
   }
   std::stringstream content;
   content << file.rdbuf();
-  cScriptReader reader(content.str());
+  cExpressionScriptReader reader(content.str());
   bool runResult = true;
   for (;;) {
     reader.skipAll();
@@ -270,126 +270,161 @@ bool cWaveformExpressionEvaluator::executeTestFile(const std::string& path) {
     } else if (command == "end") {
       break;
     } else if (command == "open_file" || command == "open_file_float") {
-      reader.skipAll();
-      std::string name = reader.readName();
-      if (name.empty()) break;
-      if (m_dataFile == nullptr) continue;
-      const size_t slash = path.find_last_of('/');
-      std::string full = slash == std::string::npos ? name : path.substr(0, slash) + "/" + name;
-      cCurvePlotParser parser;
-      parser.setLoggerCallBack(getLoggerCallBack());
-      if (command == "open_file") {
-        parser.setFlagParseSweepMatrices(true);
-      } else {
-        parser.flagConvertToFloat = true;
-      }
-      returnCode code = parser.parse(*m_dataFile, full, curvePlotParser::by_extension);
-      if (code == rc_ok) continue;
-      // A file that cannot be read ends the run and fails it: the checks
-      // that follow it were never made.
-      errorMsg("Failed to parse wave file " + full + ".");
-      runResult = false;
-      break;
+      if (!runScriptOpenFile(reader, path, command == "open_file_float", runResult)) break;
     } else if (command == "define_algebraic_waveform") {
-      reader.skipAll();
-      std::string expression = reader.restOfLine();
-      cWaveformExpressionParser parser;
-      parser.setLoggerCallBack(getLoggerCallBack());
-      cWaveformExpression tree;
-      if (!parser.parseString(expression, tree)) {
-        errorMsg("Failed to parse expression ... (" + expression + ")");
-        runResult = false;
-        continue;
-      }
-      int result = topLevelEvaluate(tree, true);
-      if (result == op_failure || result == op_stop) {
-        errorMsg("Expression evaluation error ... (" + expression + ")");
-        continue;
-      }
-      if (checkForMalformedExpression(tree)) {
-        errorMsg("malformed expression ... (" + expression + ")");
-        runResult = false;
-        continue;
-      }
-      if (m_dataFile == nullptr) continue;
-      if (const cPostProcessCurveDescription* result = getResultCurvePtr(tree)) {
-        const cPostProcessCurveDescription source = *result;
-        unsigned index = 4294967295u;
-        const bool defined = defineOrUpdateNumericCurve(m_temporarySection, source, tree, index);
-        if (!defined) {
-          errorMsg("Failed to define numeric curve from ... (" + expression + ")");
-          runResult = false;
-        }
-        cExpectedCurve expected;
-        expected.read(reader);
-        if (!defined || index >= m_temporarySection.mVariables.size()) continue;
-        const cCurvePlotVariable& curve = m_temporarySection.mVariables[index];
-        if (compareValues(curve, expected.reals, expected.complexValues, expected.text, 1e-5, 5)) {
-          infoMsg("Curve evaluation \"" + curve.name + "\" OK");
-        } else {
-          errorMsg("Curve comparison \"" + curve.name + "\" failed.");
-          std::cout << curve.pNValToString(5) << std::endl;
-        }
-        insertLoadedCurve(curve.name, cPostProcessCurveDescription(&m_temporarySection, index));
-        continue;
-      }
-      unsigned index = 0;
-      std::string name;
-      if (m_temporarySection.defineOrUpdateAlgebraicCurve(*m_dataFile, expression, tree, index)) {
-        if (tree.getLhsVariableName(name)) insertLoadedCurve(name, cPostProcessCurveDescription(&m_temporarySection, index));
-      } else {
-        errorMsg("Failed to define algebraic curve from ... (" + expression + ")");
-        runResult = false;
-      }
+      runScriptDefineWaveform(reader, runResult);
     } else if (command == "update_algebraic_waveform_values") {
-      reader.skipAll();
-      std::string name = reader.readName();
-      double numbers[4];
-      bool ok = !name.empty();
-      for (double& number : numbers) {
-        reader.skipBlanks();
-        ok = ok && reader.readDouble(number);
-      }
-      if (!ok) break;
-      cExpectedCurve expected;
-      expected.read(reader);
-      if (!m_temporarySection.updateAlgebraicCurveValues(name, numbers[0], numbers[1], numbers[2], numbers[3] != 0,
-                                                         0.0)) {
-        errorMsg("Failed to update algebraic curve values for \"" + name + "\".");
-        runResult = false;
-        continue;
-      }
-      const unsigned index = m_temporarySection.findVariableIndex(name);
-      if (index >= m_temporarySection.mVariables.size()) continue;
-      const cCurvePlotVariable& curve = m_temporarySection.mVariables[index];
-      if (compareValues(curve, expected.reals, expected.complexValues, expected.text, 1e-5, 4294967295u)) {
-        infoMsg("Curve evaluation \"" + name + "\" OK");
-      } else {
-        errorMsg("Curve comparison \"" + name + "\" failed.");
-        std::cout << curve.pValToString() << std::endl;
-      }
+      if (!runScriptUpdateWaveformValues(reader, runResult)) break;
     } else if (command == "evaluate_expression") {
-      reader.skipAll();
-      std::string expression = reader.restOfLine();
-      reader.skipAll();
-      double re = NAN, im = NAN, real = NAN;
-      bool haveComplex = reader.readComplex(re, im);
-      bool haveReal = !haveComplex && reader.readDouble(real);
-      std::string expected;
-      if (haveComplex) {
-        expected = defaultText(re) + " + j * " + defaultText(im);
-      } else if (haveReal) {
-        expected = defaultText(real);
-      } else {
-        expected = reader.restOfLine();
-      }
-      if (!runEvaluateExpression(expression, expected, real, haveReal, re, im, haveComplex)) runResult = false;
+      runScriptEvaluateExpression(reader, runResult);
     } else {
       errorMsg("File parser error ... in line #" + std::to_string(line + 1));
       runResult = false;
     }
   }
   return runResult;
+}
+
+bool cWaveformExpressionEvaluator::runScriptOpenFile(cExpressionScriptReader& reader, const std::string& scriptPath,
+                                                     bool convertToFloat, bool& runResult) {
+  reader.skipAll();
+  std::string name = reader.readName();
+  if (name.empty()) return false;
+  if (m_dataFile == nullptr) return true;
+  const size_t slash = scriptPath.find_last_of('/');
+  std::string full = slash == std::string::npos ? name : scriptPath.substr(0, slash) + "/" + name;
+  cCurvePlotParser parser;
+  parser.setLoggerCallBack(getLoggerCallBack());
+  if (convertToFloat) {
+    parser.flagConvertToFloat = true;
+  } else {
+    parser.setFlagParseSweepMatrices(true);
+  }
+  returnCode code = parser.parse(*m_dataFile, full, curvePlotParser::by_extension);
+  if (code == rc_ok) return true;
+  // A file that cannot be read ends the run and fails it: the checks
+  // that follow it were never made.
+  errorMsg("Failed to parse wave file " + full + ".");
+  runResult = false;
+  return false;
+}
+
+void cWaveformExpressionEvaluator::runScriptDefineWaveform(cExpressionScriptReader& reader, bool& runResult) {
+  reader.skipAll();
+  std::string expression = reader.restOfLine();
+  cWaveformExpression tree;
+  const script_expression_state state = evaluateScriptExpression(expression, "Failed to parse expression", tree);
+  // An evaluation error is reported but fails no check.
+  if (state == script_expression_state::unparsable || state == script_expression_state::malformed) runResult = false;
+  if (state != script_expression_state::evaluated) return;
+  if (m_dataFile == nullptr) return;
+  if (const cPostProcessCurveDescription* result = getResultCurvePtr(tree)) {
+    defineAndCheckScriptNumericCurve(reader, expression, tree, *result, runResult);
+    return;
+  }
+  unsigned index = 0;
+  std::string name;
+  if (m_temporarySection.defineOrUpdateAlgebraicCurve(*m_dataFile, expression, tree, index)) {
+    if (tree.getLhsVariableName(name)) insertLoadedCurve(name, cPostProcessCurveDescription(&m_temporarySection, index));
+  } else {
+    errorMsg("Failed to define algebraic curve from ... (" + expression + ")");
+    runResult = false;
+  }
+}
+
+cWaveformExpressionEvaluator::script_expression_state cWaveformExpressionEvaluator::evaluateScriptExpression(
+    const std::string& expression, const char* parseFailure, cWaveformExpression& tree) {
+  cWaveformExpressionParser parser;
+  parser.setLoggerCallBack(getLoggerCallBack());
+  if (!parser.parseString(expression, tree)) {
+    errorMsg(std::string(parseFailure) + " ... (" + expression + ")");
+    return script_expression_state::unparsable;
+  }
+  int result = topLevelEvaluate(tree, true);
+  if (result == op_failure || result == op_stop) {
+    errorMsg("Expression evaluation error ... (" + expression + ")");
+    return script_expression_state::failed;
+  }
+  if (checkForMalformedExpression(tree)) {
+    errorMsg("malformed expression ... (" + expression + ")");
+    return script_expression_state::malformed;
+  }
+  return script_expression_state::evaluated;
+}
+
+void cWaveformExpressionEvaluator::defineAndCheckScriptNumericCurve(cExpressionScriptReader& reader,
+                                                                    const std::string& expression,
+                                                                    const cWaveformExpression& tree,
+                                                                    const cPostProcessCurveDescription& result,
+                                                                    bool& runResult) {
+  const cPostProcessCurveDescription source = result;
+  unsigned index = kNoCurveIndex;
+  const bool defined = defineOrUpdateNumericCurve(m_temporarySection, source, tree, index);
+  if (!defined) {
+    errorMsg("Failed to define numeric curve from ... (" + expression + ")");
+    runResult = false;
+  }
+  cExpectedCurve expected;
+  expected.read(reader);
+  if (!defined || index >= m_temporarySection.mVariables.size()) return;
+  const cCurvePlotVariable& curve = m_temporarySection.mVariables[index];
+  if (compareValues(curve, expected.reals, expected.complexValues, expected.text, kScriptTolerance,
+                    kCheckedNumericCurveValues)) {
+    infoMsg("Curve evaluation \"" + curve.name + "\" OK");
+  } else {
+    errorMsg("Curve comparison \"" + curve.name + "\" failed.");
+    std::cout << curve.pNValToString(kCheckedNumericCurveValues) << std::endl;
+  }
+  insertLoadedCurve(curve.name, cPostProcessCurveDescription(&m_temporarySection, index));
+}
+
+bool cWaveformExpressionEvaluator::runScriptUpdateWaveformValues(cExpressionScriptReader& reader,
+                                                                 bool& runResult) {
+  reader.skipAll();
+  std::string name = reader.readName();
+  double numbers[4];
+  bool ok = !name.empty();
+  for (double& number : numbers) {
+    reader.skipBlanks();
+    ok = ok && reader.readDouble(number);
+  }
+  if (!ok) return false;
+  cExpectedCurve expected;
+  expected.read(reader);
+  if (!m_temporarySection.updateAlgebraicCurveValues(name, numbers[0], numbers[1], numbers[2], numbers[3] != 0,
+                                                     0.0)) {
+    errorMsg("Failed to update algebraic curve values for \"" + name + "\".");
+    runResult = false;
+    return true;
+  }
+  const unsigned index = m_temporarySection.findVariableIndex(name);
+  if (index >= m_temporarySection.mVariables.size()) return true;
+  const cCurvePlotVariable& curve = m_temporarySection.mVariables[index];
+  if (compareValues(curve, expected.reals, expected.complexValues, expected.text, kScriptTolerance, kEveryValue)) {
+    infoMsg("Curve evaluation \"" + name + "\" OK");
+  } else {
+    errorMsg("Curve comparison \"" + name + "\" failed.");
+    std::cout << curve.pValToString() << std::endl;
+  }
+  return true;
+}
+
+void cWaveformExpressionEvaluator::runScriptEvaluateExpression(cExpressionScriptReader& reader, bool& runResult) {
+  reader.skipAll();
+  std::string expression = reader.restOfLine();
+  reader.skipAll();
+  double re = NAN, im = NAN, real = NAN;
+  bool haveComplex = reader.readComplex(re, im);
+  bool haveReal = !haveComplex && reader.readDouble(real);
+  std::string expected;
+  if (haveComplex) {
+    expected = defaultText(re) + " + j * " + defaultText(im);
+  } else if (haveReal) {
+    expected = defaultText(real);
+  } else {
+    expected = reader.restOfLine();
+  }
+  if (!runEvaluateExpression(expression, expected, real, haveReal, re, im, haveComplex)) runResult = false;
 }
 
 }  // namespace ox3

@@ -164,6 +164,66 @@ TEST(cSnmpRedaruCrateViews, RowsAnswerTheirValues) {
   EXPECT_EQ(upTime.integerValue, 466884);
 }
 
+// Rows answered by their type alone, and the module and crate rows.
+TEST(cSnmpRedaruCrateViews, RowsAnswerByTheirType) {
+  cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({1, 0, 2}));
+  struct cCase {
+    int32_t type;
+    uint32_t slot;
+    uint32_t channel;
+    bool answered;
+    long long integer;  // checked when answered and not -1000
+  };
+  const std::vector<cCase> cases = {
+      {28, 0, cDeviceProperty::noIndex, false, -1000},  // group headers answer nothing
+      {36, 0, 1, false, -1000},
+      {40, 0, cDeviceProperty::noIndex, false, -1000},
+      {92, 0, 203, true, 1},                  // position of the module listing output 203
+      {92, 0, 9000, true, -1},
+      {93, 0, cDeviceProperty::noIndex, true, 25},  // Quarn module
+      {93, 1, cDeviceProperty::noIndex, true, 24},
+      {93, 7, cDeviceProperty::noIndex, false, -1000},
+      {296, 7, 100000, false, -1000},
+      {307, 1, 100000, true, -1000},
+      {308, 1, 100000, true, 0},
+      {308, 7, 100000, false, -1000},
+      {259, 0, 1, true, 0},
+      {398, 7, cDeviceProperty::noIndex, false, -1000},
+      {397, 7, cDeviceProperty::noIndex, false, -1000},
+      {165, 0, cDeviceProperty::noIndex, false, -1000},  // no OID to read
+      {587, 0, 1, true, -1000},              // Quarn: maximum terminal voltage
+      {588, 0, 1, true, -1000},
+      {193, 0, 1, false, -1000},             // Quarn: no rise rate
+      {12345, 0, 100000, false, -1000},
+  };
+  for (const cCase& c : cases) {
+    cDeviceProperty row = rowOf(c.type, c.slot, c.channel);
+    EXPECT_EQ(crate->deviceVirtualUpdateData(row), c.answered) << c.type << " " << c.slot << " " << c.channel;
+    if (c.answered && c.integer != -1000) {
+      EXPECT_EQ(row.integerValue, c.integer) << c.type;
+    }
+  }
+
+  cDeviceProperty crateRow = rowOf(20);
+  EXPECT_TRUE(crate->deviceVirtualUpdateData(crateRow));
+  EXPECT_FALSE(crateRow.name.empty());
+  cDeviceProperty mainSwitch = rowOf(91);
+  EXPECT_TRUE(crate->deviceVirtualUpdateData(mainSwitch));
+  EXPECT_FALSE(mainSwitch.oid.empty());
+  // The read at an OID answers from exactly that entry.
+  cDeviceProperty again(snmp::pt(12345));
+  again.oid = mainSwitch.oid;
+  EXPECT_TRUE(crate->deviceVirtualUpdateData(again));
+  EXPECT_EQ(again.integerValue, mainSwitch.integerValue);
+  again.oid.push_back(99);
+  EXPECT_FALSE(crate->deviceVirtualUpdateData(again));
+  cDeviceProperty vbound = rowOf(587, 0, 1), maximum = rowOf(198, 0, 1);
+  EXPECT_TRUE(crate->deviceVirtualUpdateData(vbound));
+  EXPECT_TRUE(crate->deviceVirtualUpdateData(maximum));
+  EXPECT_EQ(vbound.oid, maximum.oid);
+  EXPECT_EQ(vbound.type, snmp::pt(587));
+}
+
 TEST(cSnmpRedaruCrateViews, FlagTablesListOneRowPerBit) {
   cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({1, 2}));
   cDataTreeOptions all;

@@ -84,16 +84,18 @@ TEST(cWaveformExpressionTestScriptTest, UnknownCommandDoesNotStopTheRun) {
 }
 
 TEST(cWaveformExpressionTestScriptTest, UnreadableWaveFileFailsAndEndsTheRun) {
-  cScriptRun withoutModel;
-  runScript("open_file.oxs", withoutModel);
-  EXPECT_TRUE(withoutModel.passed);
-  cCurvePlotDataFile dataFile;
-  cScriptRun withModel;
-  runScript("open_file.oxs", withModel, &dataFile);
-  EXPECT_FALSE(withModel.passed);
-  ASSERT_FALSE(withModel.sink.errors.empty());
-  EXPECT_EQ(withModel.sink.errors.back(), "Failed to parse wave file " + dataPath("no_such_file.csv") + ".");
-  EXPECT_TRUE(withModel.sink.infos.empty());
+  for (const char* script : {"open_file.oxs", "open_file_float.oxs"}) {
+    cScriptRun withoutModel;
+    runScript(script, withoutModel);
+    EXPECT_TRUE(withoutModel.passed) << script;
+    cCurvePlotDataFile dataFile;
+    cScriptRun withModel;
+    runScript(script, withModel, &dataFile);
+    EXPECT_FALSE(withModel.passed) << script;
+    ASSERT_FALSE(withModel.sink.errors.empty()) << script;
+    EXPECT_EQ(withModel.sink.errors.back(), "Failed to parse wave file " + dataPath("no_such_file.csv") + ".");
+    EXPECT_TRUE(withModel.sink.infos.empty()) << script;
+  }
 }
 
 TEST(cWaveformExpressionTestScriptTest, AlgebraicAndNumericCurvesAreSampledAndChecked) {

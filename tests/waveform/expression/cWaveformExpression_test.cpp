@@ -150,5 +150,46 @@ TEST(cWaveformExpressionTest, VectorElementWrites) {
   EXPECT_EQ(list.getExpressionAsString(), "[5,6]");
 }
 
+// Every family of node kinds prints in the form the parser reads back.
+TEST(cWaveformExpressionTest, PrintsEveryFamilyOfKinds) {
+  const std::vector<std::pair<const char*, const char*>> parsed = {
+      {"{a, b}", "{a,b}"},    {"!a", "!a"},           {"a->b", "a->b"},      {"a ? b", "a?b"},
+      {"a[1]", "a[1]"},       {"1:2:3", "(1:2):3"},     {"a || b && c", "a||(b&&c)"},
+      {"2^3", "2^3"},         {"a >= b", "a>=b"},     {"a <= b", "a<=b"},    {"a | b", "a|b"},
+      {"a & b", "a&b"},       {"a !~ b", "a!~b"},     {"a.b", "a.b"},        {"...", "..."},
+      {"\"q\"", "\"q\""},     {"a -= 1", "a-=1"},     {"a += 1", "a+=1"},    {"abs(-2)", "abs(-2)"},
+      {"interpolate_linear(1, a)", "interpolate_linear(1,a)"},
+  };
+  for (const auto& [text, printed] : parsed) EXPECT_EQ(parse(text).getExpressionAsString(), printed) << text;
+  // Kinds the parser does not make: a name node given another kind.
+  const std::vector<std::pair<baseExpression::op_type, const char*>> built = {
+      {baseExpression::op_single_quoted, "'1,2'"}, {baseExpression::op_back_quoted, "`1,2`"},
+      {baseExpression::op_double_quoted, "\"1,2\""}, {baseExpression::op_angle_brackets, "<1,2>"},
+      {baseExpression::op_function_square, "f[1,2]"}, {baseExpression::op_function_braces, "f{1,2}"},
+      {baseExpression::op_angle_index, "1<2>"},
+  };
+  for (const auto& [kind, printed] : built) {
+    cWaveformExpression node(std::string("f"));
+    node.setOperator(kind);
+    node.pushOperand(cWaveformExpression(1.0));
+    node.pushOperand(cWaveformExpression(2.0));
+    EXPECT_EQ(node.getExpressionAsString(), printed) << kind;
+  }
+  cWaveformExpression elaboratedPoly(baseExpression::op_elab_poly, cWaveformExpression(std::string("x")));
+  elaboratedPoly.doubleValues() = {1, 2};
+  EXPECT_EQ(elaboratedPoly.getExpressionAsString(), "poly(x,[1,2])");
+  cWaveformExpression complexPoly(baseExpression::op_elab_complex_poly, cWaveformExpression(std::string("x")));
+  complexPoly.doubleValues() = {1, 2};
+  EXPECT_EQ(complexPoly.getExpressionAsString(), "poly(x,[1+2*j])");
+  cWaveformExpression realRange;
+  realRange.setOperator(baseExpression::op_real_range);
+  realRange.doubleValues() = {1, 2, 3};
+  EXPECT_EQ(realRange.getExpressionAsString(), "1:2:3");
+  cWaveformExpression complexRange;
+  complexRange.setOperator(baseExpression::op_complex_range);
+  complexRange.doubleValues() = {1, 2, 3, -4};
+  EXPECT_EQ(complexRange.getExpressionAsString(), "1+2*j:3-4*j");
+}
+
 }  // namespace
 }  // namespace ox3
