@@ -78,15 +78,19 @@ void BM_BareLoopMinus(benchmark::State& state) {
 
 void BM_SharedXKernelMinusShare(benchmark::State& state) {
   cCurves curves(1e-6, 0);
-  std::vector<double> rx(kCount), ry(kCount), a(kCount), b(kCount), r(kCount);
+  // The result is a curve of the section, stored as the program stores it.
+  const unsigned result = curves.add("r", 1e-6, 0, valueA);
+  double* rx = curves.section->mVariables[result].values<double>();
+  double* ry = rx + kCount;
+  std::vector<double> a(kCount), b(kCount), r(kCount);
   for (unsigned i = 0; i < kCount; ++i) a[i] = valueA(i), b[i] = valueB(i);
   ox3::cPostProcessCurveDescriptionUser user;
   op::cOpMinus minus;
   auto ours = [&] {
     user.applyOperatorToTwoCurvesImpl<op::cOpMinus, double, double, double, double, double>(
-        rx.data(), ry.data(), kCount, curves.x(curves.a), curves.y(curves.a), 1, curves.y(curves.b), 1, minus, kUp,
+        rx, ry, kCount, curves.x(curves.a), curves.y(curves.a), 1, curves.y(curves.b), 1, minus, kUp,
         kUp);
-    benchmark::DoNotOptimize(ry.data());
+    benchmark::DoNotOptimize(ry);
     benchmark::ClobberMemory();
   };
   const double undefined = std::nan("");

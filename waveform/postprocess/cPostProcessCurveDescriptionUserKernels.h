@@ -65,6 +65,20 @@ inline void combineDefined(const Op& op, Y& out, const A& a, const B& b, const Y
 // the stores need not first read the lines they fill.
 inline constexpr unsigned kStreamingCount = 1u << 20;
 
+// Whether stores to `store` land just behind loads from `load` within a
+// page: such a load matches the low address bits of a store made a moment
+// before and waits for it, and beside streamed stores, which wait in the
+// write-combining buffers, that costs many times the loop.
+inline bool storesTrailLoads(const void* store, const void* load) {
+  const std::uintptr_t gap = (reinterpret_cast<std::uintptr_t>(store) - reinterpret_cast<std::uintptr_t>(load)) & 4095;
+  return gap != 0 && gap < 1024;
+}
+
+template <class... Loads>
+bool streamingStalls(const double* rx, const double* ry, const Loads*... loads) {
+  return ((storesTrailLoads(rx, loads) || storesTrailLoads(ry, loads)) || ...);
+}
+
 // The shared-x loop of plain curves in stored order with double x and real
 // values, storing two results at a time around the caches where the
 // processor can.
@@ -78,22 +92,24 @@ void sharedXStreamed(double* rx, double* ry, unsigned n, const double* x1, const
     combineDefined(op, ry[i], y1[i], y2[i], undefined);
   }
   const bool xAligned = (reinterpret_cast<std::uintptr_t>(rx + i) & 15) == 0;
-  // The three sources are fetched a page ahead: beside two streams of
-  // results stored around the caches, the processor's own prefetching falls
-  // behind.
-  constexpr unsigned kAhead = 512;
+  // A block of results first, then its x: two streams stored around the
+  // caches at once run at a fraction of one stream's speed on some
+  // processors, one after the other at nearly its speed. The values are
+  // fetched a page ahead, where the processor's own prefetching falls behind.
+  constexpr unsigned kBlock = 8192;
   if (xAligned) {
-    for (; i + kAhead + 8 <= n; i += 8) {
-      _mm_prefetch(reinterpret_cast<const char*>(x1 + i + kAhead), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(y1 + i + kAhead), _MM_HINT_T0);
-      _mm_prefetch(reinterpret_cast<const char*>(y2 + i + kAhead), _MM_HINT_T0);
-      for (unsigned k = i; k < i + 8; k += 2) {
+    for (; i + kBlock <= n; i += kBlock) {
+      for (unsigned k = i; k < i + kBlock; k += 2) {
+        if ((k & 7) == 0) {
+          _mm_prefetch(reinterpret_cast<const char*>(y1 + k + 512), _MM_HINT_T0);
+          _mm_prefetch(reinterpret_cast<const char*>(y2 + k + 512), _MM_HINT_T0);
+        }
         double first, second;
         combineDefined(op, first, y1[k], y2[k], undefined);
         combineDefined(op, second, y1[k + 1], y2[k + 1], undefined);
         _mm_stream_pd(ry + k, _mm_set_pd(second, first));
-        _mm_stream_pd(rx + k, _mm_loadu_pd(x1 + k));
       }
+      for (unsigned k = i; k < i + kBlock; k += 2) _mm_stream_pd(rx + k, _mm_loadu_pd(x1 + k));
     }
   }
   for (; i + 1 < n; i += 2) {
@@ -197,7 +213,7 @@ void cPostProcessCurveDescriptionUser::applyOperatorToTwoCurvesImpl(X* rx, Y* ry
     // Plain curves in stored order, the common case: indexed so that the
     // loop vectorises.
     if constexpr (std::is_same_v<X, double> && std::is_same_v<Y, double> && std::is_same_v<X1, double>) {
-      if (n >= curveKernels::kStreamingCount) {
+      if (n >= curveKernels::kStreamingCount && !curveKernels::streamingStalls(rx, ry, x1, y1, y2)) {
         curveKernels::sharedXStreamed(rx, ry, n, x1, y1, y2, op);
         return;
       }
