@@ -14,6 +14,9 @@
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintilla.h"
 #include "editor/view/cOxScintillaCodeCompletion.h"
+#include "gui/widgets/oxWidgetInstances.h"
+#include "tests/editor/editorPageTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
 #include "tests/viewer/shell/shellTestSupport.h"
 
 namespace {
@@ -173,6 +176,31 @@ TEST_F(commandFileEditorWallClockTest, RunningTheEditedFileSavesItAndRunsWhatIsO
   EXPECT_EQ(runs.front().getStringArgument(0), file);
   EXPECT_EQ(runCodes, (std::vector<int>{0, 0, 3})) << "the section added twice fails the second time";
   EXPECT_TRUE(host.hasMessage("1 Saved file \"%%\". | " + file));
+  EXPECT_EQ(sectionCount(), "2");
+}
+
+// The editor's tool bar carries the run button: one real click on it saves
+// the file shown and runs what is on the screen.
+TEST_F(commandFileEditorWallClockTest, TheRunButtonOfTheToolBarSavesAndRunsTheFileShown) {
+  const std::string file = write("click.cmd", "add_section C1\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
+  append("add_section C2\n");
+  host.reset();
+  oxBitmapButtonBar* bar = editor()->getButtonBar();
+  ASSERT_NE(bar, nullptr);
+  const long runId = cOxTextEditor::cmd_first_user_button + 21;
+  auto* button = bar->findButton(runId);
+  ASSERT_NE(button, nullptr) << "the tool bar has a run button";
+  EXPECT_EQ(std::string(button->getToolTipText()), "Execute Command File");
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->checkWidgetIsShown() && view()->checkWidgetIsShown(); }));
+
+  cXTestClient x;
+  ASSERT_TRUE(editorClickButton(x, bar, runId));
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  EXPECT_EQ(readBack(file), "add_section C1\nadd_section C2\n");
+  EXPECT_FALSE(view()->GetModify());
+  EXPECT_EQ(host.count(202), 1u);
+  EXPECT_EQ(runCodes, (std::vector<int>{0, 0}));
   EXPECT_EQ(sectionCount(), "2");
 }
 
