@@ -204,6 +204,7 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
   if (editorPageForwardsCallBack(number)) {
     action.convertToForwardAction();
     executeAction(action);
+    if (number == 174 || number == 176) focusViewAfterGoTo(getCurrentScintillaPage(), number == 174);
     updateMenuActivation();
     return;
   }
