@@ -190,7 +190,8 @@ bool cOxTextEditor::ctrlAndKeyPressed(int character) {
     case 'Q': {
       cOxTextEditorAction quit(129);
       textEditorVirtualExecuteCallBackAction(quit);
-      return false;
+      // An owner that took the Exit keeps the key from its host's own Exit.
+      return quit.handled;
     }
     case 'S': executeAction(static_cast<textEditorAction::act_type>(1)); return true;
     default: return false;

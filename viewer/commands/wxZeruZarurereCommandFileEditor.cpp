@@ -166,7 +166,10 @@ void wxZeruZarurereCommandFileEditor::textEditorVirtualExecuteCallBackAction(cOx
       return;
     case 126: sendToOwner(182); return;
     case 127: sendToOwner(183); return;
-    case 129: sendToOwner(174); return;
+    case 129:
+      sendToOwner(174);
+      action.handled = true;
+      return;
     default: return;
   }
 }

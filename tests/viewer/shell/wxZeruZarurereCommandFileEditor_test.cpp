@@ -368,6 +368,31 @@ TEST_F(commandFileEditorWallClockTest, TheViewerMayNotExitWhileTheUserIsAskedToS
   EXPECT_EQ(page()->getPendingAction().actionNumber(), 163u);
 }
 
+// Ctrl+Q typed into the text is the editor's Exit: the viewer hears one
+// Exit (174) and the key goes no further, so the viewer's own Exit does not
+// ask a second time.
+TEST_F(commandFileEditorWallClockTest, CtrlQInTheTextIsOneExit) {
+  const std::string file = write("quit.cmd", "wait 0\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetIsShown(); }));
+  cXTestClient x;
+  int w = 0, h = 0, sx = 0, sy = 0;
+  view()->getWidgetScreenPosition(sx, sy);
+  view()->getWidgetSize(w, h);
+  x.moveTo(sx + w / 2, sy + h / 2);
+  gtkPumpFor(40);
+  x.button(1, true);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }));
+  host.reset();
+  x.type(XK_q, {XK_Control_L});
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(174) >= 1; }));
+  gtkPumpFor(300);
+  EXPECT_EQ(host.count(174), 1u);
+  EXPECT_EQ(host.count(283), 0u);
+  EXPECT_EQ(host.count(179), 0u);
+}
+
 TEST_F(commandFileEditorWallClockTest, TheFloatingPageOffersToAttachItself) {
   ASSERT_EQ(run("show_text_editor 1"), 0);
   auto attachButtonShown = [&] {
