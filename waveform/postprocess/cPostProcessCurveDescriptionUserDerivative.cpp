@@ -49,30 +49,18 @@ void differentiate(R* out, const double* x, const V* in, unsigned n, unsigned st
 
 bool cPostProcessCurveDescriptionUser::differentiateCurve(cPostProcessCurveDescription& result,
                                                           const cPostProcessCurveDescription& source) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr) return false;
-  bool done = false;
-  if (in != nullptr) {
-    const curveOperatorForms::cSourceValues values(source, *in);
-    if (out->setSize(values.count)) {
-      const curveOperatorForms::cResultValues target(*out);
-      out->resetMinMaxInitialized();
-      std::vector<double> x(values.count);
-      curveOperatorForms::visitX(values, [&](auto* from) {
-        for (unsigned i = 0; i < values.count; ++i) x[i] = from[i];
-        return true;
-      });
-      done = target.count == values.count && curveOperatorForms::copyX(target, values) &&
-             curveOperatorForms::visitY(values, [&](auto* y) {
-               using V = std::remove_cv_t<std::remove_pointer_t<decltype(y)>>;
-               return curveOperatorForms::withResultY<V>(
-                   target, [&](auto* r) { differentiate(r, x.data(), y, values.count, values.step); });
-             });
-    }
-  }
-  if (!done) out->setSize(0);
-  return done;
+  return curveOperatorForms::fillCopy(result, source, [](const auto& target, const auto& values) {
+    std::vector<double> x(values.count);
+    curveOperatorForms::visitX(values, [&](auto* from) {
+      for (unsigned i = 0; i < values.count; ++i) x[i] = from[i];
+      return true;
+    });
+    return curveOperatorForms::visitY(values, [&](auto* y) {
+      using V = std::remove_cv_t<std::remove_pointer_t<decltype(y)>>;
+      return curveOperatorForms::withResultY<V>(
+          target, [&](auto* r) { differentiate(r, x.data(), y, values.count, values.step); });
+    });
+  });
 }
 
 }  // namespace ox3
