@@ -163,6 +163,8 @@ class cOxTextEditor : public cOxTextEditorPage {
   int executeInteractiveCommandFromThread(cOxTextEditorCommand& command);
   // F3, Shift+F3, Escape and Ctrl+character; true when used.
   bool handleKeyDownFromParent(oxSystemSettings::key_code_type key, const std::string& text);
+  // True when the key was used; Ctrl+Q (call-back 129) counts as used when
+  // the owner marked the call-back handled.
   bool ctrlAndKeyPressed(int character);
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 

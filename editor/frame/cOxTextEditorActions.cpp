@@ -190,7 +190,8 @@ bool cOxTextEditor::ctrlAndKeyPressed(int character) {
     case 'Q': {
       cOxTextEditorAction quit(129);
       textEditorVirtualExecuteCallBackAction(quit);
-      return false;
+      // An owner that took the Exit keeps the key from its host's own Exit.
+      return quit.handled;
     }
     case 'S': executeAction(static_cast<textEditorAction::act_type>(1)); return true;
     default: return false;
@@ -204,6 +205,7 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
   if (editorPageForwardsCallBack(number)) {
     action.convertToForwardAction();
     executeAction(action);
+    if (number == 174 || number == 176) focusViewAfterGoTo(getCurrentScintillaPage(), number == 174);
     updateMenuActivation();
     return;
   }

@@ -33,6 +33,12 @@ gboolean gtk_scinitilla_leave(GtkWidget*, GdkEventCrossing* event, void* widget)
   return FALSE;
 }
 
+// After the control's own handling of a key: a key the control left alone
+// but its not-consumed report used goes no further up the widget tree.
+gboolean gtk_scinitilla_key_pressed_after(GtkWidget*, GdkEventKey*, void* widget) {
+  return widget != nullptr && static_cast<gtkOxScintilla*>(widget)->takeKeyUsedByReport() ? TRUE : FALSE;
+}
+
 }  // extern "C"
 
 gtkOxScintilla::gtkOxScintilla(gtkOxWidget* parent, cOxTextEditorVirtual& callBack)
@@ -48,6 +54,13 @@ gtkOxScintilla::gtkOxScintilla(gtkOxWidget* parent, cOxTextEditorVirtual& callBa
   g_signal_connect(control, "button_press_event", G_CALLBACK(gtk_scinitilla_button_pressed), this);
   g_signal_connect(control, "enter_notify_event", G_CALLBACK(gtk_scinitilla_enter), this);
   g_signal_connect(control, "leave_notify_event", G_CALLBACK(gtk_scinitilla_leave), this);
+  g_signal_connect_after(control, "key_press_event", G_CALLBACK(gtk_scinitilla_key_pressed_after), this);
+}
+
+bool gtkOxScintilla::takeKeyUsedByReport() {
+  const bool used = keyUsedByReport_;
+  keyUsedByReport_ = false;
+  return used;
 }
 
 gtkOxScintilla::~gtkOxScintilla() {

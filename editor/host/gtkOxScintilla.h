@@ -65,6 +65,13 @@ class gtkOxScintilla : public gtkOxWidget, public cOxTextEditorVirtual {
   // Modifiers from the pointer state, the GDK key value; true consumes it.
   virtual bool on_scintillaNotConsumedKey(bool, bool, bool, int) { return false; }
 
+  // A key the control reported as not consumed (SCN_KEY) was used by the
+  // report: the key press then ends at the control instead of travelling
+  // on to the parents, whose shortcuts would run it a second time.
+  void markKeyUsedByReport() { keyUsedByReport_ = true; }
+  // Whether the key press running now was marked; clears the mark.
+  bool takeKeyUsedByReport();
+
   ScintillaObject* getScintillaControl() const { return control_; }
   cOxTextEditorVirtual& getCallBack() const { return callBack_; }
 
@@ -78,6 +85,7 @@ class gtkOxScintilla : public gtkOxWidget, public cOxTextEditorVirtual {
 
   ScintillaObject* control_ = nullptr;
   cOxTextEditorVirtual& callBack_;
+  bool keyUsedByReport_ = false;
   bool redoUndoEnabled_ = true;
   // The number SCI_GETLEXER answers; part of the control's state that only
   // these messages change.

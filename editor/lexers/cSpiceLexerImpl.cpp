@@ -78,6 +78,11 @@ class cSpiceLexerImpl::cStylingPass {
         if (!blockCommentLine(c)) return;
         continue;
       }
+      // A deck's first line is its title, whatever it holds.
+      if (lineStart && lexer.currentLine == 0) {
+        comment();
+        continue;
+      }
       if (lineStart && c == '*' && isDirective(next)) {
         lexer.saveSetNewStyle(p, spiceStyleCommand);
         while (p < end && text[p] != '\n' && !spiceIsBlank(text[p])) ++p;

@@ -226,6 +226,7 @@ void cOxScintillaDetached::textEditorVirtualExecuteCallBackAction(cOxTextEditorA
   }
   action.convertToForwardAction();
   executeAction(action);
+  if (number == 174 || number == 176) focusViewAfterGoTo(view_, number == 174);
 }
 
 void cOxScintillaDetached::updateMenuActivation() { insertCommandEvent(cmd_update_buttons); }

@@ -138,6 +138,12 @@ void cOxTextEditorPage::hideDialogsGivingFocusTo(cOxScintilla* view) {
   if (barHadFocus && view != nullptr) view->setFocusToWidget();
 }
 
+void cOxTextEditorPage::focusViewAfterGoTo(cOxScintilla* view, bool line) {
+  if (view == nullptr) return;
+  view->GotoPos(static_cast<int>(line ? view->GetSelectionStart() : view->GetCurrentPos()));
+  view->setFocusToWidget();
+}
+
 bool cOxTextEditorPage::checkFindReplaceDialogHasFocus() const {
   return findReplaceDialog_ != nullptr && findReplaceDialog_->checkWidgetOrChildHasFocus();
 }

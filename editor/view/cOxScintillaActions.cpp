@@ -247,8 +247,9 @@ void cOxScintilla::on_scintillaNotification(SCNotification& n) {
       break;
     case SCN_SAVEPOINTLEFT: updateMenuItemActivation(false); break;
     case SCN_KEY:
-      handleNotConsumedKey((n.modifiers & SCMOD_SHIFT) != 0, (n.modifiers & SCMOD_ALT) != 0,
-                           (n.modifiers & SCMOD_CTRL) != 0, n.ch);
+      if (handleNotConsumedKey((n.modifiers & SCMOD_SHIFT) != 0, (n.modifiers & SCMOD_ALT) != 0,
+                               (n.modifiers & SCMOD_CTRL) != 0, n.ch))
+        markKeyUsedByReport();
       break;
     case SCN_UPDATEUI:
       // Sent from inside the paint, before the margins are drawn.

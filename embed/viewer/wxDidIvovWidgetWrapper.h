@@ -177,7 +177,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // Every line of the file through executeCommand; the caller holds the
   // command lock. 0, 11 when a line was queued, 1 when a line failed (the
   // rest still runs) or the file is already being read (by canonical path),
-  // 2 when it cannot be found or opened.
+  // 2 when it cannot be found or opened. The lines a "help" line answers
+  // go to the log at the info level, since nothing else reads them.
   int executeCommandFileImpl(const std::string& fileName);
   // The worker's job: waits for the command lock; the result waits for
   // one "get_status".

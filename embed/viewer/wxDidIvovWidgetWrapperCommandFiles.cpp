@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr unsigned commandFilesHelp = 312;
 constexpr unsigned commandFilesShowInEditor = 479;
 constexpr unsigned commandFilesHighWarning = 4;
 
@@ -140,6 +141,9 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
     const std::string text = commandFilesTrimmed(line);
     if (text.empty()) continue;
     const int code = executeCommand(text, false);
+    // Nothing reads a file's results: the help asked for shows in the log.
+    if (code == ox_wp_ok && command_.actionNumber() == commandFilesHelp)
+      for (const std::string& help : commandResults_) logger().infoMsg(help);
     if (code == ox_wp_error) {
       result = ox_wp_error;
       logger().debugMsg("Line " + std::to_string(number) + " : the interactive command " + commandFilesQuoted(text) +

@@ -44,9 +44,30 @@ class wxDidIvovWidgetWrapperCommandFilesTest : public embedViewerFixture {
     return false;
   }
 
+  bool loggedInfo(const std::string& text) {
+    viewer().handleNotifications();
+    for (const auto& n : host.of(7))
+      if (n.value == 1 && n.text == text) return true;
+    return false;
+  }
+
   embedRecordingHost host;
   oxTestTempDirectory dir{"oxembedcmdfile"};
 };
+
+// A file's "help" lines answer into the log, where the user reads them:
+// the command's line, then its description.
+TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, HelpInAFileShowsInTheLog) {
+  EXPECT_EQ(runInWorker(write("help.cmd", "help get_status\n")), 0);
+  EXPECT_TRUE(loggedInfo("get_status"));
+  EXPECT_TRUE(loggedInfo(
+      "The purpose of this command is to verify the current status of the commend execution queue. The returned "
+      "value is \"ox_code_queued\", when Vantor Wave is currently executing a command, \"ox_code_error\" if the "
+      "previous command execution failed and \"ox_code_ok\" otherwise."));
+  // The whole list: every command keyword, one a line.
+  EXPECT_EQ(runInWorker(write("all.cmd", "help\n")), 0);
+  EXPECT_TRUE(loggedInfo("execute_command_file <file name>"));
+}
 
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, FileResultsFollowTheirLines) {
   const struct {

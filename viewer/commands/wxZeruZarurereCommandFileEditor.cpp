@@ -14,6 +14,8 @@ namespace {
 constexpr int commandFileEditorFlags = 2;
 // The editor's user-defined command that runs the file shown.
 constexpr long long commandFileEditorRunCommand = 21;
+// The built-in "run" icon of the editor's run button.
+constexpr unsigned commandFileEditorRunBitmap = 65;
 
 }  // namespace
 
@@ -39,6 +41,8 @@ void wxZeruZarurereCommandFileEditor::createEditor() {
   setWidgetLabel("wxZeruZarurereCommandFileEditor");
   textEditor = new cOxTextEditor(this, configuration.editorSettings, *this, commandFileEditorFlags);
   codeCompletionId = -1;
+  textEditor->addUserDefinedMenuEntry(static_cast<unsigned>(commandFileEditorRunCommand), commandFileEditorRunBitmap,
+                                      "Execute Command File");
   auto* sizer = new cOxBoxSizer(1, 1);
   sizer->addManagedWidget(textEditor);
   setBoxSizer(sizer);
@@ -162,7 +166,10 @@ void wxZeruZarurereCommandFileEditor::textEditorVirtualExecuteCallBackAction(cOx
       return;
     case 126: sendToOwner(182); return;
     case 127: sendToOwner(183); return;
-    case 129: sendToOwner(174); return;
+    case 129:
+      sendToOwner(174);
+      action.handled = true;
+      return;
     default: return;
   }
 }

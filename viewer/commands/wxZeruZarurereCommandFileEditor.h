@@ -13,7 +13,8 @@ class wxZeruZarurereWidgetVirtual;
 
 // The viewer's text-editor page: one editor (with its tool bar) in which
 // the user edits command files with completion of the command language
-// and runs the file shown. It translates both ways: the viewer actions
+// and runs the file shown (the tool bar's "Execute Command File" button,
+// the editor's user-defined command 21). It translates both ways: the viewer actions
 // that reach it (executeAction) become editor requests, and the editor's
 // call-backs become viewer actions to the owner (202 runs a command file,
 // 205/206 switch the viewer's keyboard shortcuts on and off, 282 attaches

@@ -211,6 +211,8 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
       result = op_bad_second_argument;
     } else if (count == 2 && computeCurveFFT(node, n)) {
       result = op_string;
+    } else if (count == 1 && computeCurveFFT(node)) {
+      result = op_string;
     } else {
       result = count == 1 || count == 2 ? cBaseExpressionEvaluator::computeFFT(op, node) : op_bad_number_of_arguments;
     }
@@ -847,14 +849,20 @@ int cWaveformExpressionEvaluator::computeSimplify(cWaveformExpression& node) {
 
 int cWaveformExpressionEvaluator::computeDerivative(cWaveformExpression& node) {
   if (node.size() != 1 && node.size() != 2) return op_bad_number_of_arguments;
-  // A curve operand is resolved (its values loaded) but has no derivative form.
   cPostProcessCurveDescription curve;
   bool temporary = false;
   if (node.size() == 2 && node.getChildOperator(1) == op_string &&
       (node.getChildOperator(0) == op_double || node.getChildOperator(0) == op_double_vector)) {
     defineCurveFromString(node.operands()[1], curve, temporary);
-  } else if (node.size() == 1 && node.getChildOperator(0) != op_empty) {
-    defineCurveFromString(node.operands()[0], curve, temporary);
+  } else if (node.size() == 1 && node.getChildOperator(0) != op_empty &&
+             defineCurveFromString(node.operands()[0], curve, temporary)) {
+    // The derivative of a curve is a new curve on the same x values.
+    std::string name;
+    cPostProcessCurveDescription* result = generateNewTmpCurve(name);
+    if (createNewTemporaryCurve(curve, *result, name, false) && differentiateCurve(*result, curve)) {
+      return nameNode(node, name);
+    }
+    return op_string;
   }
   // Every form but (real, expression of at most one name) belongs to curves.
   if (node.size() == 1 || node.getChildOperator(1) == op_string || node.getChildOperator(0) != op_double) {

@@ -198,6 +198,10 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   op_type computeUserDefinedFunction(cWaveformExpression& node);
   op_type computeAssign(cWaveformExpression& node);
   op_type computeBrackets(cWaveformExpression& node);
+  // derivative(curve): a new temporary curve of the slopes at the curve's
+  // points (differentiateCurve); derivative(x, e): e's numerical
+  // derivative at x when e has one variable; any other form stays
+  // unevaluated (25).
   op_type computeDerivative(cWaveformExpression& node);
   op_type computeSquareBrackets(cWaveformExpression& node);
   op_type computeIndex(cWaveformExpression& node);

@@ -162,6 +162,9 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // transformed there, and named by the node. False, the node unchanged,
   // when the operand is no curve or a step fails.
   bool computeCurveFFT(cWaveformExpression& node, int count);
+  // The same for the one operand of fft(curve) and ifft(curve), with as
+  // many points as the curve has.
+  bool computeCurveFFT(cWaveformExpression& node);
 
   // ---- checks
   // Every operand a number, numeric vector or curve; reuse marks the

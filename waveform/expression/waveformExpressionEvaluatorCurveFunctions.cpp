@@ -1,5 +1,7 @@
 // The calculator functions made for curves: the moving average and the
 // Fourier transform of a curve.
+#include <limits>
+
 #include "waveform/expression/waveformExpressionEvaluator.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/postprocess/cPostProcessCurveDescriptionUserSmoothing.h"
@@ -41,6 +43,17 @@ int cEvaluator::computeSmoothAverage(cWaveformExpression& node, const kind_list&
   // Without a curve the numeric form has nothing to smooth: the node stays.
   applyFilterOperatorToFirstCurve(node, kinds, maximum, op);
   return op_string;
+}
+
+bool cEvaluator::computeCurveFFT(cWaveformExpression& node) {
+  cPostProcessCurveDescription curve;
+  bool temporary = false;
+  if (node.size() != 1 || !defineCurveFromString(node.operands()[0], curve, temporary)) return false;
+  const cCurvePlotVariable* values = curve.getCurvePtr();
+  if (values == nullptr) return false;
+  const curveOperatorForms::cSourceValues points(curve, *values);
+  return points.count > 0 && points.count <= unsigned(std::numeric_limits<int>::max()) &&
+         computeCurveFFT(node, static_cast<int>(points.count));
 }
 
 bool cEvaluator::computeCurveFFT(cWaveformExpression& node, int count) {

@@ -255,6 +255,17 @@ class cPostProcessCurveDescriptionUser {
   void applyFilterOperatorToSingleCurveImpl(Y* result, const Y1* source, unsigned n, unsigned stride,
                                             Op& op) const;
 
+  // ---- derivative (body in cPostProcessCurveDescriptionUserDerivative.cpp)
+  //
+  // result takes source's count and x values and the slope at each of
+  // source's points, read through the stride: inside, the derivative of the
+  // parabola through the point and its neighbours (+infinity where a
+  // neighbour shares its x); at the ends, the difference to the neighbour;
+  // 0 for a single point. A double result from double or float values, a
+  // complex double one from any. False without a result curve (nothing
+  // changed); else a failure empties it.
+  bool differentiateCurve(cPostProcessCurveDescription& result, const cPostProcessCurveDescription& source) const;
+
   // ---- sampling, interval, integral, average, transform and frequency
   // (bodies in cPostProcessCurveDescriptionUserResampling.cpp and
   // cPostProcessCurveDescriptionUserEstimates.cpp)

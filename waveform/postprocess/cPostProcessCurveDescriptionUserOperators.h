@@ -229,6 +229,27 @@ inline bool copyX(const cResultValues& result, const cSourceValues& source) {
   return true;
 }
 
+// The copying forms' frame: result takes source's count and x values, then
+// fillY(target, values) writes the y values; false (result emptied) when
+// that fails. False without a result curve, nothing changed.
+template <class F>
+bool fillCopy(cPostProcessCurveDescription& result, const cPostProcessCurveDescription& source, F&& fillY) {
+  cCurvePlotVariable* out = result.getCurvePtr();
+  const cCurvePlotVariable* in = source.getCurvePtr();
+  if (out == nullptr) return false;
+  bool done = false;
+  if (in != nullptr) {
+    const cSourceValues values(source, *in);
+    if (out->setSize(values.count)) {
+      const cResultValues target(*out);
+      out->resetMinMaxInitialized();
+      done = target.count == values.count && copyX(target, values) && fillY(target, values);
+    }
+  }
+  if (!done) out->setSize(0);
+  return done;
+}
+
 }  // namespace ox3::curveOperatorForms
 
 namespace ox3 {
@@ -255,25 +276,13 @@ template <class Op>
 bool cPostProcessCurveDescriptionUser::applyOperatorToSingleCurve(cPostProcessCurveDescription& result,
                                                                   const cPostProcessCurveDescription& source,
                                                                   Op& op) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr) return false;
-  bool done = false;
-  if (in != nullptr) {
-    const curveOperatorForms::cSourceValues values(source, *in);
-    if (out->setSize(values.count)) {
-      const curveOperatorForms::cResultValues target(*out);
-      out->resetMinMaxInitialized();
-      done = target.count == values.count && curveOperatorForms::copyX(target, values) &&
-             curveOperatorForms::visitY(values, [&](auto* y) {
-               using V = std::remove_cv_t<std::remove_pointer_t<decltype(y)>>;
-               return curveOperatorForms::withResultY<V>(
-                   target, [&](auto* r) { curveOperatorForms::mapInto(op, r, y, values.step, values.count); });
-             });
-    }
-  }
-  if (!done) out->setSize(0);
-  return done;
+  return curveOperatorForms::fillCopy(result, source, [&](const auto& target, const auto& values) {
+    return curveOperatorForms::visitY(values, [&](auto* y) {
+      using V = std::remove_cv_t<std::remove_pointer_t<decltype(y)>>;
+      return curveOperatorForms::withResultY<V>(
+          target, [&](auto* r) { curveOperatorForms::mapInto(op, r, y, values.step, values.count); });
+    });
+  });
 }
 
 }  // namespace ox3

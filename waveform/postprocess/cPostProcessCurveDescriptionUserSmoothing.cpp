@@ -225,23 +225,11 @@ template <class Op>
 bool cPostProcessCurveDescriptionUser::applyFilterOperatorToSingleCurve(cPostProcessCurveDescription& result,
                                                                         const cPostProcessCurveDescription& source,
                                                                         Op& op) const {
-  cCurvePlotVariable* out = result.getCurvePtr();
-  const cCurvePlotVariable* in = source.getCurvePtr();
-  if (out == nullptr) return false;
-  bool done = false;
-  if (in != nullptr) {
-    const curveOperatorForms::cSourceValues values(source, *in);
-    if (out->setSize(values.count)) {
-      const curveOperatorForms::cResultValues target(*out);
-      out->resetMinMaxInitialized();
-      done = target.count == values.count && curveOperatorForms::copyX(target, values) &&
-             movingAverage::withFilterResult(target, values, [&](auto* r, auto* y) {
-               applyFilterOperatorToSingleCurveImpl(r, y, values.count, values.step, op);
-             });
-    }
-  }
-  if (!done) out->setSize(0);
-  return done;
+  return curveOperatorForms::fillCopy(result, source, [&](const auto& target, const auto& values) {
+    return movingAverage::withFilterResult(target, values, [&](auto* r, auto* y) {
+      applyFilterOperatorToSingleCurveImpl(r, y, values.count, values.step, op);
+    });
+  });
 }
 
 using baseExpressionOperator::cOpSmoothAverage;

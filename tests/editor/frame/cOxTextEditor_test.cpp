@@ -503,5 +503,27 @@ TEST_F(cOxTextEditorWallClockTest, EscapeClosingABarGivesTheViewBackTheFocus) {
   EXPECT_EQ(view()->GetTextStd(), "wwtext\n");
 }
 
+// Return in the goto-line bar goes to the line and hands the keyboard to the
+// text: typing goes on at the start of that line and replaces nothing. The
+// bar stays open.
+TEST_F(cOxTextEditorWallClockTest, ReturnInTheGotoLineBarGivesTheTextTheFocusAtTheLine) {
+  open(2);
+  ASSERT_TRUE(f.show());
+  view()->SetText("zero\none\ntwo\n");
+  ASSERT_TRUE(f.focus(view()));
+  f.type(XK_g, {XK_Control_L});
+  ASSERT_TRUE(gtkPumpUntil([&] {
+    return page->getGotoLineDialog() != nullptr && page->getGotoLineDialog()->checkWidgetOrChildHasFocus();
+  }));
+  f.typeText("2");
+  f.type(XK_Return);
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }, 1500));
+  EXPECT_EQ(view()->GetSelectionStart(), view()->GetSelectionEnd()) << "nothing selected";
+  EXPECT_TRUE(page->getGotoLineDialog()->getFlagShown());
+  f.typeText("w");
+  EXPECT_TRUE(gtkPumpUntil([&] { return view()->GetTextStd() == "zero\nwone\ntwo\n"; }, 1500))
+      << view()->GetTextStd();
+}
+
 }  // namespace
 }  // namespace ox3::test

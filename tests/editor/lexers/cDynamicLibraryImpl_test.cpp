@@ -115,7 +115,8 @@ class LexerRegistry : public testing::Test {
 };
 
 TEST_F(LexerRegistry, NumbersLibraryLexersFrom1001InLoadOrder) {
-  const std::string netlist = "R1 a 0 1\n";
+  // A title line, then an element line.
+  const std::string netlist = "t\nR1 a 0 1\n";
   EXPECT_TRUE(registry.loadLexerLibrary(loaderCompleteLibrary));
   EXPECT_TRUE(registry.loadLexerLibrary("<OxSpiceLexer>"));
   // A path loaded before is not loaded again.
@@ -123,7 +124,8 @@ TEST_F(LexerRegistry, NumbersLibraryLexersFrom1001InLoadOrder) {
 
   EXPECT_EQ(stylesBy(1001, netlist), std::string(netlist.size(), 3));
   EXPECT_EQ(stylesBy(1002, netlist), std::string(netlist.size(), 4));
-  EXPECT_EQ(stylesBy(1003, netlist), std::string(2, 14) + std::string(netlist.size() - 2, 15));
+  EXPECT_EQ(stylesBy(1003, netlist),
+            std::string(1, 8) + std::string(1, 0) + std::string(2, 14) + std::string(netlist.size() - 4, 15));
   EXPECT_EQ(stylesBy(1004, "upf_version 2.0\n"), std::string(11, 1) + std::string(5, 0));
   EXPECT_EQ(stylesBy(1005, netlist), "no lexer");
 
@@ -156,7 +158,7 @@ TEST_F(LexerRegistry, LibrariesThatCannotServeAddNoLexer) {
   EXPECT_EQ(registry.createLexer(1001), nullptr);
   // The built-in set, loaded after them, still starts at 1001.
   EXPECT_TRUE(registry.loadLexerLibrary("<OxSpiceLexer>"));
-  EXPECT_EQ(stylesBy(1001, "R1 a 0 1\n").substr(0, 2), std::string(2, 14));
+  EXPECT_EQ(stylesBy(1001, "t\nR1 a 0 1\n").substr(2, 2), std::string(2, 14));
 }
 
 }  // namespace

@@ -130,25 +130,57 @@ TEST_F(SpiceLexer, StylesFollowTheDialectRules) {
   for (const spiceStyleCase& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " (" + c.dialect + ")");
     document->setProperty("spicelexersyntax", c.dialect);
-    const std::string text = joinPieces(c.pieces);
-    EXPECT_EQ(runsOf(text), describeRuns(text, piecesStyles(c.pieces)));
+    std::vector<styledPiece> deck = {{"deck title", COM}, {"\n", D}};
+    deck.insert(deck.end(), c.pieces.begin(), c.pieces.end());
+    const std::string text = joinPieces(deck);
+    EXPECT_EQ(runsOf(text), describeRuns(text, piecesStyles(deck)));
   }
+}
+
+// SPICE reads a deck's first line as its title, whatever it holds; ngspice
+// runs each deck, so its first line is no element, command or expression.
+// Blanks before the title keep the default style.
+TEST_F(SpiceLexer, FirstLineIsTheDecksTitle) {
+  const std::vector<std::vector<styledPiece>> decks = {
+      {{"V1 in 0 DC 5 (rc test)", COM}, {"\n", D}, {"V1", ELEM}, {" in 0 ", REST}, {"DC", KEY}, {" 1\n", D},
+       {"R1", ELEM}, {" in 0 1k\n", REST}, {".op", CMD}, {"\n", D}, {".end", CMD}, {"\n", D}},
+      {{".tran 1n 10n", COM}, {"\n", D}, {"R1", ELEM}, {" in 0 1k\n", REST}, {"V1", ELEM}, {" in 0 1\n", REST},
+       {".op", CMD}, {"\n", D}, {".end", CMD}, {"\n", D}},
+      {{"  ", D}, {"'quoted' rc=1 {x}", COM}, {"\n", D}, {"R1", ELEM}, {" in 0 1k\n", REST}, {"V1", ELEM},
+       {" in 0 1\n", REST}, {".op", CMD}, {"\n", D}, {".end", CMD}, {"\n", D}},
+  };
+  for (const std::vector<styledPiece>& deck : decks) {
+    const std::string text = joinPieces(deck);
+    SCOPED_TRACE(text.substr(0, text.find('\n')));
+    if (ox3::test::ngspiceAvailable()) {
+      EXPECT_TRUE(ox3::test::ngspiceAccepts(text));
+    }
+    EXPECT_EQ(runsOf(text), describeRuns(text, piecesStyles(deck)));
+  }
+
+  // Restyling from the second line leaves the title as it is, and the
+  // second line is no title.
+  const std::string text = joinPieces(decks[0]);
+  runsOf(text);
+  document->colourise(static_cast<long>(text.find("\nV1") + 1), -1);
+  EXPECT_EQ(describeRuns(text, document->styles()), describeRuns(text, piecesStyles(decks[0])));
 }
 
 // ngspice refuses "#com" lines, so these blocks are checked without it.
 TEST_F(SpiceLexer, BlockCommentRunsToHashEndAndAnEditInsideRestartsInIt) {
-  const std::vector<styledPiece> pieces = {{"R1", ELEM}, {" a 0 1\n", REST}, {"#com\nanything\n  #END x", BLOCK},
-                                           {"\n", D},    {"R2", ELEM},       {" a 0 1\n", REST}};
+  const std::vector<styledPiece> pieces = {{"deck", COM},      {"\n", D},   {"R1", ELEM}, {" a 0 1\n", REST},
+                                           {"#com\nanything\n  #END x", BLOCK}, {"\n", D},   {"R2", ELEM},
+                                           {" a 0 1\n", REST}};
   const std::string text = joinPieces(pieces);
   EXPECT_EQ(runsOf(text), describeRuns(text, piecesStyles(pieces)));
-  EXPECT_EQ(document->foldLevels(), (std::vector<int>{base, base | header, base + 1, base, base, base}));
+  EXPECT_EQ(document->foldLevels(), (std::vector<int>{base, base, base | header, base + 1, base, base, base}));
 
   // Typing inside the block styles from that line on, which lies in style 9.
   const std::string::size_type at = text.find("anything");
   document->send(SCI_INSERTTEXT, at, reinterpret_cast<sptr_t>("R9 "));
   document->colourise(static_cast<long>(at), -1);
   std::vector<styledPiece> edited = pieces;
-  edited[2].text = "#com\nR9 anything\n  #END x";
+  edited[4].text = "#com\nR9 anything\n  #END x";
   const std::string editedText = joinPieces(edited);
   EXPECT_EQ(describeRuns(editedText, document->styles()), describeRuns(editedText, piecesStyles(edited)));
 }

@@ -14,6 +14,9 @@
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintilla.h"
 #include "editor/view/cOxScintillaCodeCompletion.h"
+#include "gui/widgets/oxWidgetInstances.h"
+#include "tests/editor/editorPageTestSupport.h"
+#include "tests/gui/backend/xTestSupport.h"
 #include "tests/viewer/shell/shellTestSupport.h"
 
 namespace {
@@ -173,6 +176,31 @@ TEST_F(commandFileEditorWallClockTest, RunningTheEditedFileSavesItAndRunsWhatIsO
   EXPECT_EQ(runs.front().getStringArgument(0), file);
   EXPECT_EQ(runCodes, (std::vector<int>{0, 0, 3})) << "the section added twice fails the second time";
   EXPECT_TRUE(host.hasMessage("1 Saved file \"%%\". | " + file));
+  EXPECT_EQ(sectionCount(), "2");
+}
+
+// The editor's tool bar carries the run button: one real click on it saves
+// the file shown and runs what is on the screen.
+TEST_F(commandFileEditorWallClockTest, TheRunButtonOfTheToolBarSavesAndRunsTheFileShown) {
+  const std::string file = write("click.cmd", "add_section C1\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
+  append("add_section C2\n");
+  host.reset();
+  oxBitmapButtonBar* bar = editor()->getButtonBar();
+  ASSERT_NE(bar, nullptr);
+  const long runId = cOxTextEditor::cmd_first_user_button + 21;
+  auto* button = bar->findButton(runId);
+  ASSERT_NE(button, nullptr) << "the tool bar has a run button";
+  EXPECT_EQ(std::string(button->getToolTipText()), "Execute Command File");
+  ASSERT_TRUE(gtkPumpUntil([&] { return bar->checkWidgetIsShown() && view()->checkWidgetIsShown(); }));
+
+  cXTestClient x;
+  ASSERT_TRUE(editorClickButton(x, bar, runId));
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  EXPECT_EQ(readBack(file), "add_section C1\nadd_section C2\n");
+  EXPECT_FALSE(view()->GetModify());
+  EXPECT_EQ(host.count(202), 1u);
+  EXPECT_EQ(runCodes, (std::vector<int>{0, 0}));
   EXPECT_EQ(sectionCount(), "2");
 }
 
@@ -338,6 +366,31 @@ TEST_F(commandFileEditorWallClockTest, TheViewerMayNotExitWhileTheUserIsAskedToS
   EXPECT_TRUE(unsaved.handled) << "the user has not answered";
   EXPECT_TRUE(gtkPumpUntil([&] { return closer.closed() == 1; }));
   EXPECT_EQ(page()->getPendingAction().actionNumber(), 163u);
+}
+
+// Ctrl+Q typed into the text is the editor's Exit: the viewer hears one
+// Exit (174) and the key goes no further, so the viewer's own Exit does not
+// ask a second time.
+TEST_F(commandFileEditorWallClockTest, CtrlQInTheTextIsOneExit) {
+  const std::string file = write("quit.cmd", "wait 0\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
+  ASSERT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetIsShown(); }));
+  cXTestClient x;
+  int w = 0, h = 0, sx = 0, sy = 0;
+  view()->getWidgetScreenPosition(sx, sy);
+  view()->getWidgetSize(w, h);
+  x.moveTo(sx + w / 2, sy + h / 2);
+  gtkPumpFor(40);
+  x.button(1, true);
+  x.button(1, false);
+  ASSERT_TRUE(gtkPumpUntil([&] { return view()->checkWidgetHasFocus(); }));
+  host.reset();
+  x.type(XK_q, {XK_Control_L});
+  ASSERT_TRUE(gtkPumpUntil([&] { return host.count(174) >= 1; }));
+  gtkPumpFor(300);
+  EXPECT_EQ(host.count(174), 1u);
+  EXPECT_EQ(host.count(283), 0u);
+  EXPECT_EQ(host.count(179), 0u);
 }
 
 TEST_F(commandFileEditorWallClockTest, TheFloatingPageOffersToAttachItself) {

@@ -2,6 +2,7 @@
 // sweep and a transient run, read through the file access layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -223,6 +224,80 @@ TEST_F(cCurveOperatorsNgspiceTest, RunsWithDifferentStepsMeetOnTheMergedTimeAxis
   EXPECT_GT(compared, n - 4);
   EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
 }
+
+// The values of the curve an expression names, real and imaginary parts in
+// turn for a complex curve.
+test::cCurveValues curveValuesOf(cWaveformExpressionEvaluator& evaluator, const std::string& text) {
+  cWaveformExpressionParser parser;
+  cWaveformExpression tree;
+  EXPECT_TRUE(parser.parseString(text, tree));
+  EXPECT_EQ(evaluator.topLevelEvaluate(tree, true), op_string) << text;
+  const cPostProcessCurveDescription* result = evaluator.getResultCurvePtr(tree);
+  if (result == nullptr || result->getCurvePtr() == nullptr) {
+    ADD_FAILURE() << text << " names no curve: " << tree.getExpressionAsString();
+    return {};
+  }
+  return test::cCurveValues(test::cCurveBuilder::valuesOf(*result->getCurvePtr()));
+}
+
+void expectCloseValues(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance,
+                       const std::string& what) {
+  ASSERT_EQ(actual.size(), expected.size()) << what;
+  double scale = 1.0;
+  for (double v : expected) scale = std::max(scale, std::fabs(v));
+  for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], tolerance * scale) << what << " " << i;
+}
+
+// derivative(c) of a real transient and a complex AC curve against
+// np.gradient on the decoded values (the parabola through a point and its
+// neighbours, the first difference at the ends), and fft(c) against
+// np.fft.fft of np.interp at the calculator's sampling: as many points as
+// the curve has, from its first x in steps of its span / (points + 1).
+class cWholeCurveNgspiceTest : public cCurveOperatorsNgspiceTest {
+ protected:
+  void check(const char* circuit) {
+    const test::rawPlot plot = simulateAndRead(circuit);
+    ASSERT_GT(plot.points, 30u);
+    std::vector<double> x, re, im;
+    for (size_t p = 0; p < plot.points; ++p) x.push_back(plot.complex ? plot.values[0][2 * p] : plot.values[0][p]);
+    const std::vector<double>& out = plot.values[index(plot, "v(out)")];
+    const std::string prelude = "import numpy as np\nt = np.array(" + test::pythonList(x) + ")\nw = np.array(" +
+                                test::pythonList(out) + ")\nv = w[0::2] + 1j * w[1::2] if " +
+                                (plot.complex ? "True" : "False") + " else w\n";
+    const std::vector<double> gradient = test::pythonNumbers(
+        prelude + "g = np.gradient(v, t)\nfor k in g: print(repr(float(np.real(k))), repr(float(np.imag(k))))\n");
+    ASSERT_EQ(gradient.size(), 2 * plot.points);
+    for (size_t p = 0; p < plot.points; ++p) {
+      re.push_back(gradient[2 * p]);
+      im.push_back(gradient[2 * p + 1]);
+    }
+    const test::cCurveValues derivative = curveValuesOf(evaluator, "derivative(vout)");
+    EXPECT_EQ(derivative.x, x);
+    EXPECT_EQ(derivative.complex, plot.complex);
+    if (plot.complex) {
+      std::vector<double> parts;
+      for (size_t p = 0; p < plot.points; ++p) parts.insert(parts.end(), {re[p], im[p]});
+      expectCloseValues(derivative.y, parts, 1e-12, "derivative of the AC curve");
+    } else {
+      expectCloseValues(derivative.y, re, 1e-12, "derivative of the transient curve");
+      // The output's slope starts at 1 V / RC = 1000 V/s after the step.
+      EXPECT_GT(*std::max_element(derivative.y.begin(), derivative.y.end()), 500.0);
+    }
+    if (plot.complex) return;
+
+    const std::vector<double> spectrum = test::pythonNumbers(
+        prelude +
+        "n = len(t); d = (t[-1] - t[0]) / (n + 1); m = int((t[-1] - d - t[0]) / d)\n"
+        "for k in np.fft.fft(np.interp(t[0] + np.arange(m) * d, t, v)): print(repr(k.real), repr(k.imag))\n");
+    const test::cCurveValues fft = curveValuesOf(evaluator, "fft(vout)");
+    EXPECT_TRUE(fft.complex);
+    expectCloseValues(fft.y, spectrum, 1e-9, "fft of the transient curve");
+    EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
+  }
+};
+
+TEST_F(cWholeCurveNgspiceTest, OfATransientVoltage) { check(kTransientLowPass); }
+TEST_F(cWholeCurveNgspiceTest, OfAnAcVoltage) { check(kAcLowPass); }
 
 }  // namespace curveOperatorsNgspiceTest
 }  // namespace ox3

@@ -173,7 +173,8 @@ TEST_F(cCurveEvaluatorTest, ValuesPointsAndExtremesOfCurves) {
       {"z[2]", "[1,3+0*j]"},
       {"z[3]", "[undef,undef+undef*j]"},
       {"max(z)", "[[1,3+0*j],[0,1+2*j]]"},
-      {"derivative(c)", "derivative(c)"},
+      // A new temporary curve of the slopes.
+      {"derivative(c)", "_1_"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(run(text), expected) << text;
   evaluator.setFlagFirstVectorIndexIsOne(false);
