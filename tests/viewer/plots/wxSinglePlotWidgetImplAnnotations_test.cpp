@@ -535,6 +535,12 @@ TEST_F(singlePlotAnnotationsFixture, NameAndTangentToolsAndASecondPointOffTheCur
   const std::vector<double> v = ox3::test::pythonNumbers(
       "import numpy as np\nprint(repr(1 - np.exp(-0.5)), repr(np.exp(-0.5) / 1e-3))\n");
   ASSERT_EQ(v.size(), 2u);
+  // The mouse moved to the point (x, y) while the tool runs.
+  const auto followTo = [&](double x, double y) {
+    plot->mouseX = static_cast<int>(plot->xAxis.valueToPixel(x));
+    plot->mouseY = static_cast<int>(plot->y1Axis.valueToPixel(y));
+    plot->startToolTipCounter();
+  };
   const int px = static_cast<int>(plot->xAxis.valueToPixel(5e-4));
   const int py = static_cast<int>(plot->y1Axis.valueToPixel(v[0]));
   // Name tool: the curve's name at the point.
@@ -552,8 +558,7 @@ TEST_F(singlePlotAnnotationsFixture, NameAndTangentToolsAndASecondPointOffTheCur
   EXPECT_NEAR(tangent.dataPoints[2], v[1], 0.03 * v[1]);
   EXPECT_NEAR(std::stod(static_cast<const std::string&>(tangent.text)), tangent.dataPoints[2], 1e-3 * v[1]);
   // Away from the curve it goes back to its search.
-  plot->mouseY = plot->xAxis.axisPosition + 230;
-  plot->startToolTipCounter();
+  followTo(5e-4, 0.95);
   EXPECT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 5u);
   EXPECT_EQ(static_cast<const std::string&>(plot->toolTipAnnotation.text), "no value defined");
   plot->escapePressedAction();
@@ -562,9 +567,7 @@ TEST_F(singlePlotAnnotationsFixture, NameAndTangentToolsAndASecondPointOffTheCur
   plot->addAnnotation(44, px, py, true);
   EXPECT_TRUE(plot->toolTipAnnotationPress());
   ASSERT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 33u);
-  plot->mouseX = static_cast<int>(plot->xAxis.valueToPixel(2e-4));
-  plot->mouseY = static_cast<int>(plot->y1Axis.valueToPixel(0.8));
-  plot->startToolTipCounter();
+  followTo(2e-4, 0.8);
   EXPECT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 33u);
   const wxAnnotation& delta = plot->toolTipAnnotation;
   EXPECT_EQ(delta.type, annotationKinds::annotation_delta_reference);
