@@ -470,16 +470,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int executeOtherCommand(wxZeruZarurereCommand& command);
   // The options applied by the dispatcher itself; -1 for the others.
   int executeOptionCommand(wxZeruZarurereCommand& command);
-  // The steps of executeOptionCommand, one per family of options; -1 for
-  // an option of another family.
-  int executeAppearanceOption(wxZeruZarurereCommand& command);
-  int executeOptionOfActionHandler(wxZeruZarurereCommand& command);
-  int executeAnalysisOption(wxZeruZarurereCommand& command);
-  int executeTableAndPlotOption(wxZeruZarurereCommand& command);
-  int executeExportOption(wxZeruZarurereCommand& command);
-  // The configuration grid shows the options again; rc_ok.
-  int updateGridAfterOption();
-  void rebuildBarsAfterOption();
+  // Its steps, one per family of options.
+  class cOptionCommands;
   // Plot page commands (pages, tabs, zoom, cursor, axis, page export,
   // spreadsheet filters and columns); -1 for any other number.
   int executePlotCommand(wxZeruZarurereCommand& command);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarWidget.h"
@@ -28,18 +30,24 @@ bool optionCommandsCount(double value, long long& count) {
   return true;
 }
 
+// The value listed beside word; false when word is not listed.
+template <typename Value, size_t count>
+bool optionCommandsNamed(const std::string& word, const std::pair<const char*, Value> (&names)[count], Value& value) {
+  for (const auto& [name, named] : names)
+    if (word == name) {
+      value = named;
+      return true;
+    }
+  return false;
+}
+
 bool optionCommandsToolBarStyle(const std::string& word, sidebarWidgetConfiguration::toolbar_style& style) {
   using namespace sidebarWidgetConfiguration;
   const std::pair<const char*, toolbar_style> styles[] = {
       {"permanent", toolbar_permanent_top},         {"permanent_top", toolbar_permanent_top},
       {"in_sidebar", toolbar_in_sidebar},           {"permanent_left", toolbar_permanent_left},
       {"permanent_right", toolbar_permanent_right}, {"none", toolbar_none}};
-  for (const auto& [name, named] : styles)
-    if (word == name) {
-      style = named;
-      return true;
-    }
-  return false;
+  return optionCommandsNamed(word, styles, style);
 }
 
 bool optionCommandsSideBarStyle(const std::string& word, sidebarWidgetConfiguration::sidebar_style& style) {
@@ -49,12 +57,7 @@ bool optionCommandsSideBarStyle(const std::string& word, sidebarWidgetConfigurat
       {"permanent_right", sidebar_permanent_right}, {"temporary", sidebar_temporary_left},
       {"temporary_left", sidebar_temporary_left},   {"temporary_right", sidebar_temporary_right},
       {"none", sidebar_off}};
-  for (const auto& [name, named] : styles)
-    if (word == name) {
-      style = named;
-      return true;
-    }
-  return false;
+  return optionCommandsNamed(word, styles, style);
 }
 
 // name is lower-cased.
@@ -80,51 +83,76 @@ bool optionCommandsToolBarButtonStyle(const std::string& name, unsigned& style) 
 
 using namespace zeruZarurereCommandNumber;
 
+// The steps of executeOptionCommand, one per family of options; each
+// answers -1 for an option of another family.
+class wxZeruZarurereWidgetImpl::cOptionCommands {
+ public:
+  cOptionCommands(wxZeruZarurereWidgetImpl& widget, wxZeruZarurereCommand& command)
+      : w(widget), c(widget.configuration), command(command), number(command.actionNumber()) {}
+
+  // Status, tool, side and menu bars, notebook tabs, tool bar buttons.
+  int executeBarsOption();
+  // Drag and drop, legend, browser, colours and the default point style.
+  int executeAppearanceOption();
+  // Time zone, UTC offset, file reload and closing, minimum plot sizes.
+  int executeOptionOfActionHandler();
+  // Cursor snapping, FFT, convolution, eye diagram and data reduction.
+  int executeAnalysisOption();
+  // Spreadsheet, measurement grids, parser and plot behaviour.
+  int executeTableAndPlotOption();
+  int executeExportOption();
+
+ private:
+  // The configuration grid shows the options again; rc_ok.
+  int updateGridAfterOption() {
+    w.updateConfigurationGrid();
+    return ox3::rc_ok;
+  }
+  void rebuildBarsAfterOption() {
+    c.rebuildBarsPending = true;
+    w.rebuildLayout();
+  }
+
+  wxZeruZarurereWidgetImpl& w;
+  wxZeruZarurereConfiguration& c;
+  wxZeruZarurereCommand& command;
+  const act_type number;
+};
+
 int wxZeruZarurereWidgetImpl::executeOptionCommand(wxZeruZarurereCommand& command) {
   const act_type number = command.actionNumber();
   if (number < zeruZarurereAction::act_first_option || number > zeruZarurereAction::act_last) return -1;
-  if (const int code = executeAppearanceOption(command); code >= 0) return code;
-  if (const int code = executeOptionOfActionHandler(command); code >= 0) return code;
-  if (const int code = executeAnalysisOption(command); code >= 0) return code;
-  if (const int code = executeTableAndPlotOption(command); code >= 0) return code;
-  return executeExportOption(command);
+  cOptionCommands options(*this, command);
+  if (const int code = options.executeBarsOption(); code >= 0) return code;
+  if (const int code = options.executeAppearanceOption(); code >= 0) return code;
+  if (const int code = options.executeOptionOfActionHandler(); code >= 0) return code;
+  if (const int code = options.executeAnalysisOption(); code >= 0) return code;
+  if (const int code = options.executeTableAndPlotOption(); code >= 0) return code;
+  return options.executeExportOption();
 }
 
-int wxZeruZarurereWidgetImpl::updateGridAfterOption() {
-  updateConfigurationGrid();
-  return ox3::rc_ok;
-}
-
-void wxZeruZarurereWidgetImpl::rebuildBarsAfterOption() {
-  configuration.rebuildBarsPending = true;
-  rebuildLayout();
-}
-
-int wxZeruZarurereWidgetImpl::executeAppearanceOption(wxZeruZarurereCommand& command) {
-  wxZeruZarurereConfiguration& c = configuration;
-  const act_type number = command.actionNumber();
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeBarsOption() {
   const bool flag = command.flagValue;
-  const bool boolean = command.getDoubleArgAsBool(0, true);
   const std::string& word = command.textArgument;
   switch (number) {
     case opt_enable_status_bar:
-      if (statusBar != nullptr) {
+      if (w.statusBar != nullptr) {
         c.enableStatusBar = flag;
-        statusBar->setFlagEnable(flag);
+        w.statusBar->setFlagEnable(flag);
       }
       return ox3::rc_ok;
     case opt_tool_bar_style: {
       sidebarWidgetConfiguration::toolbar_style style = sidebarWidgetConfiguration::toolbar_none;
       if (!optionCommandsToolBarStyle(word, style)) return ox3::rc_failed;
-      if (style == sidebarSettings().toolbarStyle) return ox3::rc_ok;
-      sidebarSettings().toolbarStyle = style;
+      if (style == w.sidebarSettings().toolbarStyle) return ox3::rc_ok;
+      w.sidebarSettings().toolbarStyle = style;
       rebuildBarsAfterOption();
       return updateGridAfterOption();
     }
     case opt_side_bar_style: {
-      if (sideBar == nullptr) return ox3::rc_ok;
+      if (w.sideBar == nullptr) return ox3::rc_ok;
       sidebarWidgetConfiguration::sidebar_style style = sidebarWidgetConfiguration::sidebar_off;
-      if (optionCommandsSideBarStyle(word, style)) sideBar->setSidebarStyle(style);
+      if (optionCommandsSideBarStyle(word, style)) w.sideBar->setSidebarStyle(style);
       return updateGridAfterOption();
     }
     case opt_use_notebook_with_tabs:
@@ -132,6 +160,32 @@ int wxZeruZarurereWidgetImpl::executeAppearanceOption(wxZeruZarurereCommand& com
       c.useNotebookWithTabs = flag;
       rebuildBarsAfterOption();
       return updateGridAfterOption();
+    case opt_toolbar_button_style: {
+      unsigned style = 0;
+      if (!optionCommandsToolBarButtonStyle(optionCommandsLower(command.getStringArgument(0)), style))
+        return ox3::rc_failed;
+      if (style != w.globalTimer().toolBarButtonStyle) {
+        w.globalTimer().setSystemToolBarButtonStyle(style);
+        rebuildBarsAfterOption();
+      }
+      return ox3::rc_ok;
+    }
+    case opt_show_menu_bar: {
+      const bool shown = command.getDoubleArgAsBool(0, true);
+      if (shown == w.sidebarSettings().showMenuBar) return ox3::rc_ok;
+      w.sidebarSettings().showMenuBar = shown;
+      rebuildBarsAfterOption();
+      return updateGridAfterOption();
+    }
+    default: return -1;
+  }
+}
+
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
+  const bool flag = command.flagValue;
+  const bool boolean = command.getDoubleArgAsBool(0, true);
+  const std::string& word = command.textArgument;
+  switch (number) {
     case opt_use_curve_names_for_internal_dnd:
       c.useCurveNamesForInternalDragAndDrop = flag;
       return updateGridAfterOption();
@@ -139,7 +193,7 @@ int wxZeruZarurereWidgetImpl::executeAppearanceOption(wxZeruZarurereCommand& com
     case opt_unzoom_when_curve_is_added: c.unzoomWhenCurveIsAdded = flag; return updateGridAfterOption();
     case opt_browser_use_full_hierarchical_names:
       c.browserFullHierarchicalNames = flag;
-      updateBrowser();
+      w.updateBrowser();
       return updateGridAfterOption();
     case opt_browser_colorize_curves: {
       unsigned colorization = 0;
@@ -149,45 +203,30 @@ int wxZeruZarurereWidgetImpl::executeAppearanceOption(wxZeruZarurereCommand& com
       rebuildBarsAfterOption();
       return ox3::rc_ok;
     }
-    case opt_toolbar_button_style: {
-      unsigned style = 0;
-      if (!optionCommandsToolBarButtonStyle(optionCommandsLower(command.getStringArgument(0)), style))
-        return ox3::rc_failed;
-      if (style != globalTimer().toolBarButtonStyle) {
-        globalTimer().setSystemToolBarButtonStyle(style);
-        rebuildBarsAfterOption();
-      }
-      return ox3::rc_ok;
-    }
     case opt_text_highlight_background_color:
-      globalTimer().setSystemColor(oxSystemSettings::col_selection_background, unsigned(command.getIntArgument(0)));
-      redraw();
+      w.globalTimer().setSystemColor(oxSystemSettings::col_selection_background, unsigned(command.getIntArgument(0)));
+      w.redraw();
       return ox3::rc_ok;
-    case opt_show_menu_bar:
-      if (boolean == sidebarSettings().showMenuBar) return ox3::rc_ok;
-      sidebarSettings().showMenuBar = boolean;
-      rebuildBarsAfterOption();
-      return updateGridAfterOption();
     case opt_default_background_color:
       for (auto colour : {oxSystemSettings::col_widget_background, oxSystemSettings::col_window_background})
-        globalTimer().setSystemColor(colour, unsigned(command.getIntArgument(0)));
-      redraw();
+        w.globalTimer().setSystemColor(colour, unsigned(command.getIntArgument(0)));
+      w.redraw();
       return ox3::rc_ok;
     case opt_tooltip_background_color:
     case opt_tooltip_text_color:
-      globalTimer().setSystemColor(number == opt_tooltip_background_color ? oxSystemSettings::col_tool_tip_background
+      w.globalTimer().setSystemColor(number == opt_tooltip_background_color ? oxSystemSettings::col_tool_tip_background
                                                                           : oxSystemSettings::col_tool_tip_text,
                                    unsigned(command.getIntArgument(0)));
       return ox3::rc_ok;
     case opt_zoom_box_color:
       c.zoomBoxColor = unsigned(command.getIntArgument(0));
-      redraw();
+      w.redraw();
       return ox3::rc_ok;
     case opt_use_white_background: {
       c.setFlagUseWhiteBackground(boolean);
       // The pages of both notebooks are told the configuration changed.
       wxZeruZarurereAction all(true, 64);
-      executeActionInNotebook(all);
+      w.executeActionInNotebook(all);
       return ox3::rc_ok;
     }
     case opt_default_curve_point_style:
@@ -198,29 +237,27 @@ int wxZeruZarurereWidgetImpl::executeAppearanceOption(wxZeruZarurereCommand& com
   }
 }
 
-int wxZeruZarurereWidgetImpl::executeOptionOfActionHandler(wxZeruZarurereCommand& command) {
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeOptionOfActionHandler() {
   // The action handler reports no success of its own.
-  switch (command.actionNumber()) {
+  switch (number) {
     case opt_time_zone:
     case opt_minimum_analog_plot_height:
-    case opt_minimum_analog_plot_width: executeAction(command); return ox3::rc_ok;
+    case opt_minimum_analog_plot_width: w.executeAction(command); return ox3::rc_ok;
     case opt_utc_offset:
       if (command.doubleArguments.empty()) return ox3::rc_failed;
-      executeAction(command);
+      w.executeAction(command);
       return ox3::rc_ok;
     case opt_incremental_file_reload:
     case opt_file_can_be_closed_by_user: {
-      const bool loaded = dataFile.findDbSupportPtr(command.getStringArgument(0)) != nullptr;
-      executeAction(command);
+      const bool loaded = w.dataFile.findDbSupportPtr(command.getStringArgument(0)) != nullptr;
+      w.executeAction(command);
       return loaded ? ox3::rc_ok : ox3::rc_failed;
     }
     default: return -1;
   }
 }
 
-int wxZeruZarurereWidgetImpl::executeAnalysisOption(wxZeruZarurereCommand& command) {
-  wxZeruZarurereConfiguration& c = configuration;
-  const act_type number = command.actionNumber();
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeAnalysisOption() {
   const bool boolean = command.getDoubleArgAsBool(0, true);
   const double real = command.getDoubleArg(0, 0.0);
   auto& fft = c.fft;
@@ -284,24 +321,33 @@ int wxZeruZarurereWidgetImpl::executeAnalysisOption(wxZeruZarurereCommand& comma
   return updateGridAfterOption();
 }
 
-int wxZeruZarurereWidgetImpl::executeTableAndPlotOption(wxZeruZarurereCommand& command) {
-  wxZeruZarurereConfiguration& c = configuration;
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeTableAndPlotOption() {
   const bool flag = command.flagValue;
   const bool boolean = command.getDoubleArgAsBool(0, true);
   const auto invertGrid = [&](bool& setting, unsigned action) {
     setting = flag;
     updateGridAfterOption();
     wxZeruZarurereAction sent(false, action, flag);
-    executeAction(sent);
+    w.executeAction(sent);
     return sent.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
   };
-  switch (command.actionNumber()) {
-    case opt_spreadsheet_accept_several_sweep_variables: c.spreadsheetAcceptSeveralSweepVariables = flag; break;
-    case opt_spreadsheet_split_complex_curves: c.spreadsheetSplitComplexCurves = flag; break;
-    case opt_spreadsheet_interpolate_missing_values: c.spreadsheetInterpolateMissingValues = flag; break;
-    case opt_spreadsheet_invert_rows_and_columns: c.spreadsheetInvertRowsAndColumns = flag; break;
-    case opt_spreadsheet_expand_by_default: c.spreadsheetExpandByDefault = flag; break;
-    case opt_spreadsheet_repeat_values: c.spreadsheetRepeatValues = flag; break;
+  using configuration_type = wxZeruZarurereConfiguration;
+  // The options that set one flag of the spreadsheet or the parser.
+  static constexpr std::pair<act_type, bool configuration_type::*> flagOptions[] = {
+      {opt_spreadsheet_accept_several_sweep_variables, &configuration_type::spreadsheetAcceptSeveralSweepVariables},
+      {opt_spreadsheet_split_complex_curves, &configuration_type::spreadsheetSplitComplexCurves},
+      {opt_spreadsheet_interpolate_missing_values, &configuration_type::spreadsheetInterpolateMissingValues},
+      {opt_spreadsheet_invert_rows_and_columns, &configuration_type::spreadsheetInvertRowsAndColumns},
+      {opt_spreadsheet_expand_by_default, &configuration_type::spreadsheetExpandByDefault},
+      {opt_spreadsheet_repeat_values, &configuration_type::spreadsheetRepeatValues},
+      {opt_parser_generate_sweep_matrices, &configuration_type::parserGenerateSweepMatrices},
+      {opt_parser_convert_to_float, &configuration_type::parserConvertToFloat}};
+  for (const auto& [option, setting] : flagOptions)
+    if (option == number) {
+      c.*setting = flag;
+      return updateGridAfterOption();
+    }
+  switch (number) {
     case opt_complex_curve_representation:
       c.plotComplexRepresentation = c.spreadsheetComplexRepresentation = unsigned(command.integerArgument);
       break;
@@ -309,14 +355,12 @@ int wxZeruZarurereWidgetImpl::executeTableAndPlotOption(wxZeruZarurereCommand& c
       c.checkXAxisUnit = c.checkXAxisUnitInSpreadsheet = flag;
       updateGridAfterOption();
       wxZeruZarurereAction check(false, 20);
-      executeAction(check);
+      w.executeAction(check);
       return ox3::rc_ok;
     }
     case opt_measurements_invert_grid: return invertGrid(c.measurementsInvertGrid, 121);
     case opt_statistics_invert_grid: return invertGrid(c.statisticsInvertGrid, 122);
     case opt_measurements_eye_diagram_invert_grid: return invertGrid(c.eyeDiagramMeasurementsInvertGrid, 123);
-    case opt_parser_generate_sweep_matrices: c.parserGenerateSweepMatrices = flag; break;
-    case opt_parser_convert_to_float: c.parserConvertToFloat = flag; break;
     case opt_draw_delta_labels: c.drawDeltaLabels = boolean; return ox3::rc_ok;
     case opt_use_graph_instead_of_plot: c.useGraphInsteadOfPlot = boolean; return ox3::rc_ok;
     case opt_auto_connect_plots: c.autoConnectPlots = boolean; break;
@@ -325,11 +369,10 @@ int wxZeruZarurereWidgetImpl::executeTableAndPlotOption(wxZeruZarurereCommand& c
   return updateGridAfterOption();
 }
 
-int wxZeruZarurereWidgetImpl::executeExportOption(wxZeruZarurereCommand& command) {
-  wxZeruZarurereConfiguration& c = configuration;
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeExportOption() {
   const bool flag = command.flagValue;
   const std::string& word = command.textArgument;
-  switch (command.actionNumber()) {
+  switch (number) {
     case opt_export_only_interval: c.exportOnlyInterval = flag; return ox3::rc_ok;
     case opt_export_only_highlighted: c.exportOnlyHighlighted = flag; return ox3::rc_ok;
     case opt_export_only_selected: c.exportOnlySelected = flag; return ox3::rc_ok;
@@ -338,12 +381,7 @@ int wxZeruZarurereWidgetImpl::executeExportOption(wxZeruZarurereCommand& command
       const std::pair<const char*, unsigned> formats[] = {{"csv", 0},  {"html", 2}, {"spice_pwl", 1},
                                                           {"tdms", 3}, {"vcd", 4},  {"pwf", 100000},
                                                           {"tmf", 5},  {"amf", 6},  {"matlab", 7}};
-      for (const auto& [name, selection] : formats)
-        if (word == name) {
-          c.exportSelection = selection;
-          return ox3::rc_ok;
-        }
-      return ox3::rc_failed;
+      return optionCommandsNamed(word, formats, c.exportSelection) ? int(ox3::rc_ok) : int(ox3::rc_failed);
     }
     case opt_export_precision: c.exportPrecision = unsigned(command.integerArgument); return ox3::rc_ok;
     case opt_export_error: c.exportSweepValuesRelativeError = command.numberArgument; return ox3::rc_ok;
