@@ -26,13 +26,20 @@ constexpr unsigned toolTipStagePoints = 2;
 constexpr unsigned toolTipStagePreview = 3;
 constexpr unsigned toolTipStageSecondSearch = 2;
 constexpr unsigned toolTipStageSecond = 3;
+// The value, name and tangent tools have two stages, the others four.
+constexpr unsigned toolTipStagesOfPointTool = 2;
+constexpr unsigned toolTipStagesOfLongTool = 4;
+
+// Values of the tool-tip annotation once it holds its first point, and the
+// fewest an interpolation annotation holds while it collects points.
+constexpr size_t toolTipValuesOfFirstPoint = 2;
+constexpr size_t toolTipValuesOfInterpolation = 5;
 
 // The first stage of the tool a stage belongs to.
 unsigned toolTipFirstStage(unsigned s) {
-  if (s < tooltip_linear_interpolation) return s % 2 == 1 ? s : s - 1;
-  if (s < tooltip_compare_same_curve)
-    return tooltip_linear_interpolation + ((s - tooltip_linear_interpolation) / 4) * 4;
-  return tooltip_compare_same_curve + ((s - tooltip_compare_same_curve) / 4) * 4;
+  if (s < tooltip_linear_interpolation) return s % toolTipStagesOfPointTool == 1 ? s : s - 1;
+  const unsigned first = s < tooltip_compare_same_curve ? tooltip_linear_interpolation : tooltip_compare_same_curve;
+  return first + ((s - first) / toolTipStagesOfLongTool) * toolTipStagesOfLongTool;
 }
 
 unsigned toolTipStageOffset(unsigned s) { return s - toolTipFirstStage(s); }
@@ -128,10 +135,10 @@ void wxSinglePlotWidgetImpl::startToolTipCounter() {
   }
   const unsigned stage = toolTipAnnotationType;
   const size_t held = toolTipAnnotation.dataPoints.size();
-  if ((toolTipIsInterpolationPointsStage(stage) || toolTipIsInterpolationPreviewStage(stage)) && held >= 5 &&
-      toolTipAnnotation.checkIsInterpolation()) {
+  if ((toolTipIsInterpolationPointsStage(stage) || toolTipIsInterpolationPreviewStage(stage)) &&
+      held >= toolTipValuesOfInterpolation && toolTipAnnotation.checkIsInterpolation()) {
     followToolTipInterpolationPreview();
-  } else if (toolTipIsSecondPointStage(stage) && held >= 2) {
+  } else if (toolTipIsSecondPointStage(stage) && held >= toolTipValuesOfFirstPoint) {
     followToolTipSecondPoint();
   } else {
     followToolTipFirstPoint();
