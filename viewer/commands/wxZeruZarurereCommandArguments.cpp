@@ -1,14 +1,18 @@
 // The words of keywords found through the keyword table and the values of
 // options, read into the action's argument lists.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "base/parsers/cInteractiveParser.h"
 #include "gui/framework/cOxGuiBase.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 
 namespace {
+
+using namespace zeruZarurereCommandNumber;
 
 // 0xRRGGBB as written to the framework's 0x00BBGGRR; bits above 24 dropped.
 unsigned argumentsColour(unsigned long long written) {
@@ -81,185 +85,183 @@ class cArgumentsReader {
   const ox3::cInteractiveParser& m_parser;
 };
 
-}  // namespace
-
-bool wxZeruZarurereCommand::parseArguments(const ox3::cInteractiveParser& parser, act_type number) {
-  const unsigned first = number >= zeruZarurereAction::act_first_option ? 2 : 1;
-  cArgumentsReader read(*this, parser, first);
-  switch (static_cast<unsigned>(number)) {
-    case 312:
+// Commands whose words name no plot. Empty when number is none of them.
+std::optional<bool> argumentsWithoutPlot(wxZeruZarurereCommand& command, const ox3::cInteractiveParser& parser,
+                                         cArgumentsReader& read, unsigned number) {
+  switch (number) {
+    case cmd_help:
       read.texts(1);
       return true;
-    case 313:
-    case 314:
-    case 325:
-    case 347:
-    case 349:
-    case 373:
-    case 431:
-    case 485:
-    case 486:
-    case 491:
+    case cmd_comment_start: case cmd_comment_end: case cmd_didivov_components_were_reparented: case cmd_close_all_tabs:
+    case cmd_get_log_file_name: case cmd_set_browser_default_item_order: case cmd_decolorize_all_curves:
+    case cmd_load_available_plugins: case cmd_widget_parents_changed: case cmd_show_file_open_dialog:
       return true;
-    case 326: case 327: case 328: case 329: case 330: case 331: case 332: case 333: case 334: case 335:
-    case 336: case 337: case 338: case 339: case 340: case 341: case 342: case 343: case 344: case 345:
-    case 346:
-      flagUseWidgetUnderMouse = true;
+    case cmd_copy_curve: case cmd_paste_curve: case cmd_cut_curve: case cmd_remove_curve: case cmd_select_all_curves:
+    case cmd_undo: case cmd_redo: case cmd_move_left: case cmd_move_right: case cmd_move_up: case cmd_move_down:
+    case cmd_move_page_up: case cmd_move_page_down: case cmd_move_end: case cmd_move_home: case cmd_zoom_x:
+    case cmd_zoom_y: case cmd_zoom_in: case cmd_zoom_out: case cmd_zoom_fit: case cmd_unzoom:
+      command.flagUseWidgetUnderMouse = true;
       return true;
-    case 348:
+    case cmd_set_log_file_name:
       if (!read.files(1)) return false;
       read.realsWhileThere(1);
       return true;
-    case 367:
-    case 471:
+    case cmd_close: case cmd_bring_window_to_front:
       return read.optionalBool();
-    case 387:
-      return read.plotName() && read.texts(1) && read.reals(1);
-    case 393:
-    case 394:
-    case 395:
-    case 453:
-      return read.plotName() && read.optionalBool();
-    case 401:
-    case 402:
-    case 403:
-    case 404:
-    case 405:
-      return read.plotName() && read.texts(2) && read.optionalBool();
-    case 407:
-    case 412:
-    case 413:
-      return read.plotName() && read.integers(2) && read.optionalBool();
-    case 409:
-      flagAllPlots = true;
+    case cmd_unhighlight_all_curves:
+      command.flagAllPlots = true;
       return true;
-    case 410:
-    case 411:
-    case 415:
-      return read.plotName() && read.texts(1) && read.integers(1) && read.optionalBool();
-    case 414:
-    case 416:
-    case 417:
-    case 418:
-      return read.plotName() && read.texts(1) && read.integers(1) && parseIntArray(parser, 2, read.index) &&
-             read.optionalBool();
-    case 423:
-    case 424:
-    case 425:
-    case 433:
-    case 434:
-    case 439:
-    case 477:
-      return read.plotName() && read.texts(1);
-    case 357:
-    case 358:
-    case 487:
-    case 488:
-    case 432:
+    case cmd_get_section_number_of_cuts: case cmd_get_section_number_of_sweep_variables: case cmd_load_plugin:
+    case cmd_unload_plugin: case cmd_highlight_curve_for_specialization:
       return read.texts(1);
-    case 426:
+    case cmd_colorize_curve_by_index:
+      return read.texts(1) && read.integers(1) && command.parseColorizeArguments(parser, read.index);
+    case cmd_colorize_curve_by_name:
+      return read.texts(2) && command.parseColorizeArguments(parser, read.index);
+    case cmd_colorize_curve_to_plot_by_id_and_index:
+      return read.integers(2) && command.parseColorizeArguments(parser, read.index);
+    case cmd_colorize_curve_for_specialization:
+      return read.texts(1) && command.parseColorizeArguments(parser, read.index);
+    case cmd_compare_csv_files:
+      return read.texts(2);
+    case cmd_show_control_panel: case cmd_show_command_logger: case cmd_clear_command_logger:
+    case cmd_enable_command_logger: case cmd_show_text_editor:
+      return read.bools(1);
+    case cmd_show_logger_message:
+      return read.firstInteger() && read.texts(1);
+    case cmd_set_customer_specialization:
+      read.texts(1);
+      return true;
+    case cmd_show_command_file_in_text_editor: case cmd_show_file_in_text_editor:
+      return read.files(1);
+    case cmd_show_string_in_text_editor:
+      if (!read.texts(1)) return false;
+      read.texts(1);
+      return true;
+    case cmd_check_instance_identifier:
+      return read.firstInteger();
+    default:
+      return std::nullopt;
+  }
+}
+
+// Commands whose first word is a plot name. Empty when number is none of
+// them.
+std::optional<bool> argumentsOfPlotCommand(wxZeruZarurereCommand& command, const ox3::cInteractiveParser& parser,
+                                           cArgumentsReader& read, unsigned number) {
+  switch (number) {
+    case cmd_set_plot_axis_scale_factor:
+      return read.plotName() && read.texts(1) && read.reals(1);
+    case cmd_detach_tab: case cmd_show_toolbar_in_tab: case cmd_show_sidebar_in_tab:
+    case cmd_enable_plot_window_close_button:
+      return read.plotName() && read.optionalBool();
+    case cmd_add_curve_to_plot_by_name: case cmd_add_voltage_on_spice_node_to_plot:
+    case cmd_add_current_through_spice_device_to_plot: case cmd_add_voltages_in_spice_instance_to_plot:
+    case cmd_add_currents_in_spice_instance_to_plot:
+      return read.plotName() && read.texts(2) && read.optionalBool();
+    case cmd_add_curve_to_plot_by_id_and_index: case cmd_highlight_curve_in_plot_by_id_and_index:
+    case cmd_unhighlight_curve_in_plot_by_id_and_index:
+      return read.plotName() && read.integers(2) && read.optionalBool();
+    case cmd_highlight_curve_in_plot_by_index: case cmd_unhighlight_curve_in_plot_by_index:
+    case cmd_remove_curve_from_plot_by_index:
+      return read.plotName() && read.texts(1) && read.integers(1) && read.optionalBool();
+    case cmd_add_n_dimensional_curve_to_plot_by_index: case cmd_remove_n_dimensional_curve_from_plot_by_index:
+    case cmd_highlight_n_dimensional_curve_in_plot_by_index: case cmd_unhighlight_n_dimensional_curve_in_plot_by_index:
+      return read.plotName() && read.texts(1) && read.integers(1) && command.parseIntArray(parser, 2, read.index) &&
+             read.optionalBool();
+    case cmd_set_x_axis_label: case cmd_set_y1_axis_label: case cmd_set_y2_axis_label:
+    case cmd_show_curve_for_specialization: case cmd_add_text_annotation_to_plot: case cmd_add_algebraic_curve_to_plot:
+    case cmd_add_algebraic_equation:
+      return read.plotName() && read.texts(1);
+    case cmd_define_sliding_plot_window:
       return read.plotName() && read.reals(2);
-    case 427:
-      return read.texts(1) && read.integers(1) && parseColorizeArguments(parser, read.index);
-    case 428:
-      return read.texts(2) && parseColorizeArguments(parser, read.index);
-    case 429:
-      return read.integers(2) && parseColorizeArguments(parser, read.index);
-    case 430:
-      return read.texts(1) && parseColorizeArguments(parser, read.index);
-    case 435:
-    case 438:
+    case cmd_add_curve_annotation_to_plot: case cmd_add_highlighted_curve_annotation_to_plot:
       if (!read.plotName() || !read.texts(4)) return false;
       read.realsWhileThere(~0u);
       return true;
-    case 436:
+    case cmd_add_curve_annotation_to_plot_by_id_and_index:
       if (!read.plotName() || !read.integers(2) || !read.texts(2)) return false;
       read.realsWhileThere(~0u);
       return true;
-    case 437:
+    case cmd_clear_curve_annotations_in_plot:
       return read.plotName() && read.texts(2);
-    case 440:
-    case 449:
-    case 450:
-    case 483:
-    case 484:
+    case cmd_clear_annotations_in_plot: case cmd_show_export_as_data_dialog: case cmd_show_export_as_image_dialog:
+    case cmd_split_vertically: case cmd_split_horizontally:
       return read.plotName();
-    case 454:
-      return read.texts(2);
-    case 466:
-    case 467:
-    case 468:
-    case 469:
-    case 482:
-      return read.bools(1);
-    case 470:
-      return read.firstInteger() && read.texts(1);
-    case 476:
-      read.texts(1);
-      return true;
-    case 478:
+    case cmd_dump_calculator_terminal_contents:
       return read.plotName() && read.files(1);
-    case 479:
-    case 480:
-      return read.files(1);
-    case 481:
-      if (!read.texts(1)) return false;
-      read.texts(1);
-      return true;
-    case 489:
-    case 490:
+    case cmd_set_3d_bounding_box: case cmd_set_3d_rotation:
       if (!read.plotName()) return false;
       read.realsWhileThere(6);
       return true;
-    case 492:
-      return read.firstInteger();
+    default:
+      return std::nullopt;
+  }
+}
 
-    // Options: the value from word 2.
-    case 502:
-    case 503:
-    case 568:
+// Option values, from word 2. False for a number that is no option read
+// here.
+bool argumentsOfOption(wxZeruZarurereCommand& command, const ox3::cInteractiveParser& parser, cArgumentsReader& read,
+                       unsigned number) {
+  switch (number) {
+    case opt_browser_colorize_curves: case opt_toolbar_button_style: case opt_time_zone:
       if (!read.texts(1)) return false;
-      stringArgumentsToLowerCase();
+      command.stringArgumentsToLowerCase();
       return true;
-    case 504:
-    case 506:
-    case 507:
-    case 508:
-    case 509:
-      return parseColorArguments(parser, 1, read.index);
-    case 505: case 510: case 512: case 513: case 514: case 515: case 516: case 517: case 518: case 519:
-    case 520: case 521: case 522: case 525: case 526: case 527: case 533: case 534: case 535: case 554:
-    case 561: case 562: case 563: case 564: case 565: case 570: case 571: case 586: case 591:
+    case opt_text_highlight_background_color: case opt_default_background_color: case opt_tooltip_background_color:
+    case opt_tooltip_text_color: case opt_zoom_box_color:
+      return command.parseColorArguments(parser, 1, read.index);
+    case opt_show_menu_bar: case opt_use_white_background: case opt_enable_text_editor: case opt_show_view_port_buttons:
+    case opt_show_new_plot_page_button: case opt_show_change_shown_page_button: case opt_show_split_page_buttons:
+    case opt_enable_browser_configuration: case opt_show_execute_command_file_button: case opt_show_exit_button:
+    case opt_show_detach_button: case opt_show_attach_button: case opt_show_browser_header:
+    case opt_fft_parameter_inverse: case opt_fft_parameter_normalize: case opt_fft_parameter_normalize_inverse:
+    case opt_fft_parameter_extract_frequency_from_data: case opt_fft_parameter_extract_interval_from_cursors:
+    case opt_fft_parameter_generate_resampled_curves: case opt_eye_diagram_restrict_to_interval:
+    case opt_eye_diagram_show_curve_density: case opt_eye_diagram_show_unfolded: case opt_eye_diagram_show_vertical_cut:
+    case opt_eye_diagram_show_horizontal_cut: case opt_eye_diagram_auto_zoom_unfolded: case opt_draw_delta_labels:
+    case opt_use_graph_instead_of_plot: case opt_auto_connect_plots: case opt_use_gtk_file_dialog:
       return read.bools(1);
-    case 511:
-    case 584:
-    case 585:
+    case opt_default_curve_point_style: case opt_export_file_name: case opt_export_as_image_directory_name:
       return read.texts(1);
-    case 523:
+    case opt_make_curve_style_changes_global:
       return read.plotName() && read.bools(1);
-    case 528: case 529: case 531: case 532: case 551: case 552: case 553: case 557: case 558: case 559:
-    case 560: case 566: case 567: case 569: case 572:
+    case opt_fft_parameter_nb_time_samples: case opt_fft_parameter_oversampling_factor:
+    case opt_fft_parameter_sampling_frequency: case opt_fft_parameter_fundamental_frequency:
+    case opt_eye_diagram_bit_rate: case opt_eye_diagram_interval_start: case opt_eye_diagram_interval_end:
+    case opt_eye_diagram_low_level: case opt_eye_diagram_high_level: case opt_eye_diagram_rise_time_low_level:
+    case opt_eye_diagram_rise_time_high_level: case opt_eye_diagram_rising_edge_trigger_level:
+    case opt_eye_diagram_falling_edge_trigger_level: case opt_utc_offset: case opt_data_reduction_tolerance:
       return read.reals(1);
-    case 530:
+    case opt_fft_parameter_interval:
       return read.reals(2);
-    case 555: {
+    case opt_eye_diagram_trigger_mode: {
       // A trigger mode by number or by name.
       std::string word;
       if (read.firstInteger()) return true;
       if (!parser.getAsString(read.index, word, false)) return false;
-      stringArguments.push_back(word);
+      command.stringArguments.push_back(word);
       return true;
     }
-    case 556:
-    case 589:
-    case 590:
+    case opt_eye_diagram_number_of_intervals: case opt_minimum_analog_plot_height: case opt_minimum_analog_plot_width:
       return read.firstInteger();
-    case 587:
-    case 588:
+    case opt_incremental_file_reload: case opt_file_can_be_closed_by_user:
       return read.texts(1) && read.bools(1);
     default:
       return false;
   }
+}
+
+}  // namespace
+
+bool wxZeruZarurereCommand::parseArguments(const ox3::cInteractiveParser& parser, act_type number) {
+  if (number >= zeruZarurereAction::act_first_option) {
+    cArgumentsReader read(*this, parser, 2);
+    return argumentsOfOption(*this, parser, read, number);
+  }
+  cArgumentsReader read(*this, parser, 1);
+  if (const std::optional<bool> result = argumentsWithoutPlot(*this, parser, read, number)) return *result;
+  return argumentsOfPlotCommand(*this, parser, read, number).value_or(false);
 }
 
 bool wxZeruZarurereCommand::parsePlotName(const ox3::cInteractiveParser& parser, unsigned& index) {

@@ -742,6 +742,25 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // ---- tool tips and the annotation tools that follow the mouse
   wxAnnotation toolTipAnnotation;
   void startToolTipCounter();
+  // The steps of startToolTipCounter: without a tool the delay of the
+  // automatic tool tip; with one, the path its stage takes (the preview
+  // point of an interpolation, the second point of a measurement, or the
+  // first point), each leaving the stage the search reached.
+  void restartAutomaticToolTipDelay();
+  void followToolTipInterpolationPreview();
+  void followToolTipSecondPoint();
+  // Found: the found curve part becomes the tool-tip curve part.
+  bool findToolTipSecondPoint(unsigned first, unsigned firstCurve, bool firstImaginary, double x0, double y0,
+                              double& x, double& y, std::string& text);
+  void writeToolTipSecondPointLabel(std::ostream& label, const wxSinglePlotWidgetData& second, bool dxMode,
+                                    const std::string& text, double x0, double x, double y);
+  void followToolTipFirstPoint();
+  // False when the tool finds no value at the point (a tangent without a
+  // slope).
+  bool showToolTipFirstPoint(unsigned first, unsigned index, bool imaginary, double x, double y,
+                             const std::string& text);
+  // The pen of "no value defined".
+  void useForegroundToolTipPen();
   void startToolTipCounterIfMouseOver();
   bool showToolTip();
   void hideToolTip();

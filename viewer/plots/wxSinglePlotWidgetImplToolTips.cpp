@@ -15,15 +15,64 @@ namespace annotationKind = singlePlotWidgetAnnotations;
 namespace {
 
 const char* const toolTipNoValueText = "no value defined";
+constexpr long automaticToolTipDelayMs = 500;
 
-bool toolTipIsInterpolationPointsStage(unsigned s) { return s == 9 || s == 13 || s == 17; }
-bool toolTipIsInterpolationPreviewStage(unsigned s) { return s == 10 || s == 14 || s == 18; }
+// A stage is its tool's first value plus one of these offsets. Interpolation
+// tools go on with points and preview, the two-point tools with the second
+// search and the second point.
+constexpr unsigned toolTipStageSearch = 0;
+constexpr unsigned toolTipStageFound = 1;
+constexpr unsigned toolTipStagePoints = 2;
+constexpr unsigned toolTipStagePreview = 3;
+constexpr unsigned toolTipStageSecondSearch = 2;
+constexpr unsigned toolTipStageSecond = 3;
+// The value, name and tangent tools have two stages, the others four.
+constexpr unsigned toolTipStagesOfPointTool = 2;
+constexpr unsigned toolTipStagesOfLongTool = 4;
+
+// Values of the tool-tip annotation once it holds its first point, and the
+// fewest an interpolation annotation holds while it collects points.
+constexpr size_t toolTipValuesOfFirstPoint = 2;
+constexpr size_t toolTipValuesOfInterpolation = 5;
 
 // The first stage of the tool a stage belongs to.
 unsigned toolTipFirstStage(unsigned s) {
-  if (s <= 6) return s % 2 == 1 ? s : s - 1;
-  if (s <= 18) return 7 + ((s - 7) / 4) * 4;
-  return 19 + ((s - 19) / 4) * 4;
+  if (s < tooltip_linear_interpolation) return s % toolTipStagesOfPointTool == 1 ? s : s - 1;
+  const unsigned first = s < tooltip_compare_same_curve ? tooltip_linear_interpolation : tooltip_compare_same_curve;
+  return first + ((s - first) / toolTipStagesOfLongTool) * toolTipStagesOfLongTool;
+}
+
+unsigned toolTipStageOffset(unsigned s) { return s - toolTipFirstStage(s); }
+
+bool toolTipIsInterpolationTool(unsigned first) {
+  return first >= tooltip_linear_interpolation && first <= tooltip_polynomial_interpolation;
+}
+bool toolTipIsTwoPointStage(unsigned s) { return s >= tooltip_compare_same_curve && s <= tooltip_last_stage; }
+// The compare and measure tools that take their second point on any curve.
+bool toolTipIsTwoCurveTool(unsigned first) { return first >= tooltip_compare; }
+bool toolTipIsDxTool(unsigned first) { return first == tooltip_measure_dx_same_curve || first == tooltip_measure_dx; }
+
+bool toolTipIsInterpolationPointsStage(unsigned s) {
+  return toolTipIsInterpolationTool(toolTipFirstStage(s)) && toolTipStageOffset(s) == toolTipStagePoints;
+}
+bool toolTipIsInterpolationPreviewStage(unsigned s) {
+  return toolTipIsInterpolationTool(toolTipFirstStage(s)) && toolTipStageOffset(s) == toolTipStagePreview;
+}
+bool toolTipIsSecondPointStage(unsigned s) {
+  return toolTipIsTwoPointStage(s) && toolTipStageOffset(s) >= toolTipStageSecondSearch;
+}
+
+tooltip_annotation_type toolTipStage(unsigned first, unsigned offset) {
+  return tooltip_annotation_type(first + offset);
+}
+
+// The measurement a two-point tool shows, whether its second point is found
+// or not.
+annotationKind::annotation_type toolTipDeltaKind(unsigned first) {
+  const bool twoCurves = toolTipIsTwoCurveTool(first);
+  if (toolTipIsDxTool(first))
+    return twoCurves ? annotationKind::annotation_delta_x_reference : annotationKind::annotation_delta_x;
+  return twoCurves ? annotationKind::annotation_delta_reference : annotationKind::annotation_delta;
 }
 
 double toolTipPixel(const wxSinglePlotWidgetAxis& axis, double value) {
@@ -81,188 +130,209 @@ bool wxSinglePlotWidgetImpl::defineAnnotationToolTipPen(const wxSinglePlotWidget
 
 void wxSinglePlotWidgetImpl::startToolTipCounter() {
   if (toolTipAnnotationType == tooltip_annotation_none) {
-    bool left = false, right = false, ctrl = false, shift = false;
-    getMouseStatus(left, right, ctrl, shift);
-    if (!flagRulersActive && !left) {
-      startEventTimer(timerToolTip, 500, true);
-    } else {
-      stopTimer(timerToolTip);
-    }
-    hideToolTip();
+    restartAutomaticToolTipDelay();
     return;
   }
   const unsigned stage = toolTipAnnotationType;
   const size_t held = toolTipAnnotation.dataPoints.size();
-  const bool interpolationPath =
-      (toolTipIsInterpolationPointsStage(stage) || toolTipIsInterpolationPreviewStage(stage)) && held >= 5 &&
-      toolTipAnnotation.checkIsInterpolation();
-  const bool secondStage = stage >= 21 && stage <= 42 && (stage - 19) % 4 >= 2;
-  if (interpolationPath) {
-    bool changed = false;
-    double x = 0, y = 0;
-    std::string text;
-    const bool found =
-        toolTipCurveIndex < curves.size() &&
-        pickRuler.findClosestPointOnCurve(mouseX, mouseY, toolTipCurveIndex, flagToolTipImaginaryPart, x, y, text);
-    if (found) {
-      if (toolTipIsInterpolationPreviewStage(stage))
-        toolTipAnnotation.removeOrReplaceInterpolationPoint(interpolationPoints);
-      toolTipAnnotation.appendOrReplaceInterpolationPoint(x, y, interpolationPoints);
-      if (toolTipIsInterpolationPointsStage(stage)) toolTipAnnotationType = tooltip_annotation_type(stage + 1);
-      changed = true;
-    } else if (toolTipIsInterpolationPreviewStage(stage)) {
-      toolTipAnnotation.removeOrReplaceInterpolationPoint(interpolationPoints);
-      toolTipAnnotationType = tooltip_annotation_type(stage - 1);
-      changed = true;
-    }
-    if (changed && toolTipCurveIndex < curves.size()) {
-      createOrUpdatePostProcessCurveForAnnotation(curves[toolTipCurveIndex], toolTipAnnotation,
-                                                  flagToolTipImaginaryPart);
-    }
-  } else if (secondStage && held >= 2) {
-    const unsigned first = toolTipFirstStage(stage);
-    const bool twoCurves = first >= 31;
-    const bool dxMode = first == 23 || first == 35;
-    const double x0 = toolTipAnnotation.dataPoints[0], y0 = toolTipAnnotation.dataPoints[1];
-    unsigned firstCurve = toolTipCurveIndex;
-    bool firstImaginary = flagToolTipImaginaryPart;
-    // Once a second curve was found, the first point's curve is the one
-    // stored in the measurement.
-    unsigned storedCurve = 0;
-    bool storedImaginary = false;
-    if (twoCurves && toolTipAnnotation.getReferenceCurveInfo(storedCurve, storedImaginary)) {
-      firstCurve = storedCurve;
-      firstImaginary = storedImaginary;
-    }
-    const wxSinglePlotWidgetData* reference = firstCurve < curves.size() ? &curves[firstCurve] : nullptr;
-    unsigned curveIndex = firstCurve;
-    bool imaginary = firstImaginary;
-    double x = 0, y = y0;
-    std::string text;
-    bool found = false;
-    if (reference != nullptr) {
-      const wxSinglePlotWidgetAxis* firstAxis = firstImaginary ? reference->imagYAxis : reference->realYAxis;
-      const unsigned skip = firstAxis == &y2Axis ? 0u : 1u;
-      if (!twoCurves && !dxMode) {
-        found = pickRuler.findClosestPointOnCurve(mouseX, mouseY, firstCurve, firstImaginary, x, y, text);
-      } else if (!twoCurves) {
-        found = pickRuler.findClosestXValueForGivenYOnCurve(mouseX, y0, firstCurve, firstImaginary, x, text) && x != x0;
-        y = y0;
-      } else if (!dxMode) {
-        found = pickRuler.findClosestCurveIndex(mouseX, mouseY, curveIndex, imaginary, x, y, text, skip) &&
-                curveIndex < curves.size();
-      } else {
-        found = pickRuler.findClosestXValueForGivenYCurveIndex(mouseX, y0, curveIndex, imaginary, x, text, skip) &&
-                curveIndex < curves.size() && x != x0;
-        y = y0;
-      }
-    }
-    if (found) {
-      toolTipCurveIndex = curveIndex;
-      flagToolTipImaginaryPart = imaginary;
-    }
-    const wxSinglePlotWidgetData* second = toolTipCurveIndex < curves.size() ? &curves[toolTipCurveIndex] : nullptr;
-    const wxSinglePlotWidgetData* axisCurve = found ? second : reference;
-    const bool axisImaginary = found ? flagToolTipImaginaryPart : firstImaginary;
-    const wxSinglePlotWidgetAxis& secondAxis =
-        axisCurve != nullptr ? (axisImaginary ? *axisCurve->imagYAxis : *axisCurve->realYAxis) : y1Axis;
-    if (!found) {
-      x = xAxis.pixelToValue(mouseX);
-      y = dxMode ? y0 : secondAxis.pixelToValue(mouseY);
-    }
-    double xf = 1, yf = 1;
-    std::string xu, yu;
-    defineScaleFactorsForAnnotations(second, flagToolTipImaginaryPart, yf, yu, xf, xu);
-    std::ostringstream label;
-    if (!found) {
-      label << toolTipNoValueText;
-      toolTipPen = oxDrawContext::cOxPen();
-      toolTipPen.colour = viewerConfiguration.getForegroundColor();
-      toolTipPen.width = 1;
-      flagToolTipCurveMarked = false;
-      toolTipAnnotationType = tooltip_annotation_type(first + 2);
-    } else {
-      defineAnnotationToolTipPen(second, flagToolTipImaginaryPart);
-      if (dxMode) {
-        label << "dx: " << (x - x0) * xf << xu;
-      } else {
-        createTooltipAnnotationLabelDelta(label, *second, text, y, yf, yu, x, xf, xu);
-      }
-      toolTipAnnotationType = tooltip_annotation_type(first + 3);
-    }
-    std::vector<double> points = {x0, y0, x, y};
-    if (twoCurves) {
-      points.push_back(firstCurve);
-      points.push_back(firstImaginary ? 1.0 : 0.0);
-    }
-    annotationKind::annotation_type kind = annotationKind::annotation_delta;
-    if (first == 23) kind = annotationKind::annotation_delta_x;
-    if (first == 31 || first == 39) kind = annotationKind::annotation_delta_reference;
-    if (first == 35) kind = annotationKind::annotation_delta_x_reference;
-    toolTipAnnotation = wxAnnotation(kind, points, label.str());
-    const double mx = (x0 + x) / 2, my = (y0 + y) / 2;
-    toolTipAnnotation.updateIntegerShift(static_cast<int>(toolTipPixel(xAxis, x) - toolTipPixel(xAxis, mx)),
-                                         static_cast<int>(toolTipPixel(secondAxis, y) - toolTipPixel(secondAxis, my)),
-                                         xAxis, secondAxis);
+  if ((toolTipIsInterpolationPointsStage(stage) || toolTipIsInterpolationPreviewStage(stage)) &&
+      held >= toolTipValuesOfInterpolation && toolTipAnnotation.checkIsInterpolation()) {
+    followToolTipInterpolationPreview();
+  } else if (toolTipIsSecondPointStage(stage) && held >= toolTipValuesOfFirstPoint) {
+    followToolTipSecondPoint();
   } else {
-    stopTimer(timerToolTip);
-    unsigned index = 0;
-    bool imaginary = false;
-    double x = 0, y = 0;
-    std::string text;
-    bool found = getClosestCurveIndex(index, imaginary, x, y, text);
-    const unsigned first = toolTipFirstStage(stage);
-    if (found) {
-      toolTipCurveIndex = index;
-      flagToolTipImaginaryPart = imaginary;
-      toolTipStartValueText = text;
-      const wxSinglePlotWidgetData& curve = curves[index];
-      defineAnnotationToolTipPen(&curve, imaginary);
-      double xf = 1, yf = 1;
-      std::string xu, yu;
-      defineScaleFactorsForAnnotations(&curve, imaginary, yf, yu, xf, xu);
-      std::ostringstream label;
-      std::vector<double> points = {x, y};
-      annotationKind::annotation_type kind = annotationKind::annotation_point;
-      if (first == 1) {
-        createTooltipAnnotationLabelFirstDefined(label, curve, text, y, yf, yu, x, xf, xu);
-      } else if (first == 3) {
-        std::string name = curve.getCurveNameWithShortSectionName(
-            imaginary, legend.sectionNameGeneFlags, viewerConfiguration.checkBrowserShowsParameterValues(),
-            legend.sweepIndexGeneFlags);
-        makeSureCurveNameIsNotTooLong(name);
-        label << name;
-      } else if (first == 5) {
-        unsigned pointIndex = 0;
-        const double slope = curve.findGradientForAnnotation(x, y, 0, pointIndex, imaginary);
-        if (std::isnan(slope)) {
-          found = false;
-        } else {
-          label << slope;
-          points.push_back(slope);
-          kind = annotationKind::annotation_tangent;
-        }
-      } else if (first >= 7 && first <= 15) {
-        label << y * yf << yu;
-      } else {
-        createTooltipAnnotationLabelFirstDefined(label, curve, text, y, yf, yu, x, xf, xu);
-      }
-      if (found) {
-        toolTipAnnotationType = tooltip_annotation_type(first + 1);
-        toolTipAnnotation = wxAnnotation(kind, points, label.str());
-      }
-    }
-    if (!found) {
-      toolTipAnnotationType = tooltip_annotation_type(first);
-      toolTipAnnotation = wxAnnotation(annotationKind::annotation_point,
-                                       {xAxis.pixelToValue(mouseX), y1Axis.pixelToValue(mouseY)}, toolTipNoValueText);
-      toolTipPen = oxDrawContext::cOxPen();
-      toolTipPen.colour = viewerConfiguration.getForegroundColor();
-      toolTipPen.width = 1;
-      flagToolTipCurveMarked = false;
-    }
+    followToolTipFirstPoint();
   }
   eventuallyRedraw(false, true);
+}
+
+void wxSinglePlotWidgetImpl::restartAutomaticToolTipDelay() {
+  bool left = false, right = false, ctrl = false, shift = false;
+  getMouseStatus(left, right, ctrl, shift);
+  if (!flagRulersActive && !left) {
+    startEventTimer(timerToolTip, automaticToolTipDelayMs, true);
+  } else {
+    stopTimer(timerToolTip);
+  }
+  hideToolTip();
+}
+
+void wxSinglePlotWidgetImpl::useForegroundToolTipPen() {
+  toolTipPen = oxDrawContext::cOxPen();
+  toolTipPen.colour = viewerConfiguration.getForegroundColor();
+  toolTipPen.width = 1;
+  flagToolTipCurveMarked = false;
+}
+
+void wxSinglePlotWidgetImpl::followToolTipInterpolationPreview() {
+  const unsigned stage = toolTipAnnotationType;
+  bool changed = false;
+  double x = 0, y = 0;
+  std::string text;
+  const bool found =
+      toolTipCurveIndex < curves.size() &&
+      pickRuler.findClosestPointOnCurve(mouseX, mouseY, toolTipCurveIndex, flagToolTipImaginaryPart, x, y, text);
+  const unsigned first = toolTipFirstStage(stage);
+  if (found) {
+    if (toolTipIsInterpolationPreviewStage(stage))
+      toolTipAnnotation.removeOrReplaceInterpolationPoint(interpolationPoints);
+    toolTipAnnotation.appendOrReplaceInterpolationPoint(x, y, interpolationPoints);
+    toolTipAnnotationType = toolTipStage(first, toolTipStagePreview);
+    changed = true;
+  } else if (toolTipIsInterpolationPreviewStage(stage)) {
+    toolTipAnnotation.removeOrReplaceInterpolationPoint(interpolationPoints);
+    toolTipAnnotationType = toolTipStage(first, toolTipStagePoints);
+    changed = true;
+  }
+  if (changed && toolTipCurveIndex < curves.size()) {
+    createOrUpdatePostProcessCurveForAnnotation(curves[toolTipCurveIndex], toolTipAnnotation,
+                                                flagToolTipImaginaryPart);
+  }
+}
+
+void wxSinglePlotWidgetImpl::followToolTipSecondPoint() {
+  const unsigned first = toolTipFirstStage(toolTipAnnotationType);
+  const bool twoCurves = toolTipIsTwoCurveTool(first);
+  const bool dxMode = toolTipIsDxTool(first);
+  const double x0 = toolTipAnnotation.dataPoints[0], y0 = toolTipAnnotation.dataPoints[1];
+  unsigned firstCurve = toolTipCurveIndex;
+  bool firstImaginary = flagToolTipImaginaryPart;
+  // Once a second curve was found, the first point's curve is the one
+  // stored in the measurement.
+  unsigned storedCurve = 0;
+  bool storedImaginary = false;
+  if (twoCurves && toolTipAnnotation.getReferenceCurveInfo(storedCurve, storedImaginary)) {
+    firstCurve = storedCurve;
+    firstImaginary = storedImaginary;
+  }
+  const wxSinglePlotWidgetData* reference = firstCurve < curves.size() ? &curves[firstCurve] : nullptr;
+  double x = 0, y = y0;
+  std::string text;
+  const bool found = findToolTipSecondPoint(first, firstCurve, firstImaginary, x0, y0, x, y, text);
+  const wxSinglePlotWidgetData* second = toolTipCurveIndex < curves.size() ? &curves[toolTipCurveIndex] : nullptr;
+  const wxSinglePlotWidgetData* axisCurve = found ? second : reference;
+  const bool axisImaginary = found ? flagToolTipImaginaryPart : firstImaginary;
+  const wxSinglePlotWidgetAxis& secondAxis =
+      axisCurve != nullptr ? (axisImaginary ? *axisCurve->imagYAxis : *axisCurve->realYAxis) : y1Axis;
+  std::ostringstream label;
+  if (found) {
+    defineAnnotationToolTipPen(second, flagToolTipImaginaryPart);
+    writeToolTipSecondPointLabel(label, *second, dxMode, text, x0, x, y);
+    toolTipAnnotationType = toolTipStage(first, toolTipStageSecond);
+  } else {
+    x = xAxis.pixelToValue(mouseX);
+    y = dxMode ? y0 : secondAxis.pixelToValue(mouseY);
+    label << toolTipNoValueText;
+    useForegroundToolTipPen();
+    toolTipAnnotationType = toolTipStage(first, toolTipStageSecondSearch);
+  }
+  std::vector<double> points = {x0, y0, x, y};
+  if (twoCurves) {
+    points.push_back(firstCurve);
+    points.push_back(firstImaginary ? 1.0 : 0.0);
+  }
+  toolTipAnnotation = wxAnnotation(toolTipDeltaKind(first), points, label.str());
+  // The label stands at the middle of the two points.
+  const double mx = (x0 + x) / 2, my = (y0 + y) / 2;
+  toolTipAnnotation.updateIntegerShift(static_cast<int>(toolTipPixel(xAxis, x) - toolTipPixel(xAxis, mx)),
+                                       static_cast<int>(toolTipPixel(secondAxis, y) - toolTipPixel(secondAxis, my)),
+                                       xAxis, secondAxis);
+}
+
+bool wxSinglePlotWidgetImpl::findToolTipSecondPoint(unsigned first, unsigned firstCurve, bool firstImaginary,
+                                                    double x0, double y0, double& x, double& y, std::string& text) {
+  if (firstCurve >= curves.size()) return false;
+  const wxSinglePlotWidgetData& reference = curves[firstCurve];
+  const bool twoCurves = toolTipIsTwoCurveTool(first);
+  const bool dxMode = toolTipIsDxTool(first);
+  const wxSinglePlotWidgetAxis* firstAxis = firstImaginary ? reference.imagYAxis : reference.realYAxis;
+  // The side of the other y axis, whose curves are not searched.
+  const unsigned skip = firstAxis == &y2Axis ? 0u : 1u;
+  unsigned curveIndex = firstCurve;
+  bool imaginary = firstImaginary;
+  bool found = false;
+  if (!twoCurves && !dxMode) {
+    found = pickRuler.findClosestPointOnCurve(mouseX, mouseY, firstCurve, firstImaginary, x, y, text);
+  } else if (!twoCurves) {
+    found = pickRuler.findClosestXValueForGivenYOnCurve(mouseX, y0, firstCurve, firstImaginary, x, text) && x != x0;
+    y = y0;
+  } else if (!dxMode) {
+    found = pickRuler.findClosestCurveIndex(mouseX, mouseY, curveIndex, imaginary, x, y, text, skip) &&
+            curveIndex < curves.size();
+  } else {
+    found = pickRuler.findClosestXValueForGivenYCurveIndex(mouseX, y0, curveIndex, imaginary, x, text, skip) &&
+            curveIndex < curves.size() && x != x0;
+    y = y0;
+  }
+  if (found) {
+    toolTipCurveIndex = curveIndex;
+    flagToolTipImaginaryPart = imaginary;
+  }
+  return found;
+}
+
+void wxSinglePlotWidgetImpl::writeToolTipSecondPointLabel(std::ostream& label, const wxSinglePlotWidgetData& second,
+                                                          bool dxMode, const std::string& text, double x0, double x,
+                                                          double y) {
+  double xf = 1, yf = 1;
+  std::string xu, yu;
+  defineScaleFactorsForAnnotations(&second, flagToolTipImaginaryPart, yf, yu, xf, xu);
+  if (dxMode) {
+    label << "dx: " << (x - x0) * xf << xu;
+  } else {
+    createTooltipAnnotationLabelDelta(label, second, text, y, yf, yu, x, xf, xu);
+  }
+}
+
+void wxSinglePlotWidgetImpl::followToolTipFirstPoint() {
+  stopTimer(timerToolTip);
+  unsigned index = 0;
+  bool imaginary = false;
+  double x = 0, y = 0;
+  std::string text;
+  const unsigned first = toolTipFirstStage(toolTipAnnotationType);
+  if (getClosestCurveIndex(index, imaginary, x, y, text) && showToolTipFirstPoint(first, index, imaginary, x, y, text))
+    return;
+  toolTipAnnotationType = toolTipStage(first, toolTipStageSearch);
+  toolTipAnnotation = wxAnnotation(annotationKind::annotation_point,
+                                   {xAxis.pixelToValue(mouseX), y1Axis.pixelToValue(mouseY)}, toolTipNoValueText);
+  useForegroundToolTipPen();
+}
+
+bool wxSinglePlotWidgetImpl::showToolTipFirstPoint(unsigned first, unsigned index, bool imaginary, double x, double y,
+                                                   const std::string& text) {
+  toolTipCurveIndex = index;
+  flagToolTipImaginaryPart = imaginary;
+  toolTipStartValueText = text;
+  const wxSinglePlotWidgetData& curve = curves[index];
+  defineAnnotationToolTipPen(&curve, imaginary);
+  double xf = 1, yf = 1;
+  std::string xu, yu;
+  defineScaleFactorsForAnnotations(&curve, imaginary, yf, yu, xf, xu);
+  std::ostringstream label;
+  std::vector<double> points = {x, y};
+  annotationKind::annotation_type kind = annotationKind::annotation_point;
+  if (first == tooltip_name) {
+    std::string name = curve.getCurveNameWithShortSectionName(
+        imaginary, legend.sectionNameGeneFlags, viewerConfiguration.checkBrowserShowsParameterValues(),
+        legend.sweepIndexGeneFlags);
+    makeSureCurveNameIsNotTooLong(name);
+    label << name;
+  } else if (first == tooltip_tangent) {
+    unsigned pointIndex = 0;
+    const double slope = curve.findGradientForAnnotation(x, y, 0, pointIndex, imaginary);
+    if (std::isnan(slope)) return false;
+    label << slope;
+    points.push_back(slope);
+    kind = annotationKind::annotation_tangent;
+  } else if (toolTipIsInterpolationTool(first)) {
+    label << y * yf << yu;
+  } else {
+    createTooltipAnnotationLabelFirstDefined(label, curve, text, y, yf, yu, x, xf, xu);
+  }
+  toolTipAnnotationType = toolTipStage(first, toolTipStageFound);
+  toolTipAnnotation = wxAnnotation(kind, points, label.str());
+  return true;
 }
 
 void wxSinglePlotWidgetImpl::startToolTipCounterIfMouseOver() {

@@ -470,6 +470,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int executeOtherCommand(wxZeruZarurereCommand& command);
   // The options applied by the dispatcher itself; -1 for the others.
   int executeOptionCommand(wxZeruZarurereCommand& command);
+  // Its steps, one per family of options.
+  class cOptionCommands;
   // Plot page commands (pages, tabs, zoom, cursor, axis, page export,
   // spreadsheet filters and columns); -1 for any other number.
   int executePlotCommand(wxZeruZarurereCommand& command);

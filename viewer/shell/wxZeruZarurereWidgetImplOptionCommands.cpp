@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarWidget.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
@@ -27,261 +30,374 @@ bool optionCommandsCount(double value, long long& count) {
   return true;
 }
 
+// The value listed beside word; false when word is not listed.
+template <typename Value, size_t count>
+bool optionCommandsNamed(const std::string& word, const std::pair<const char*, Value> (&names)[count], Value& value) {
+  for (const auto& [name, named] : names)
+    if (word == name) {
+      value = named;
+      return true;
+    }
+  return false;
+}
+
+bool optionCommandsToolBarStyle(const std::string& word, sidebarWidgetConfiguration::toolbar_style& style) {
+  using namespace sidebarWidgetConfiguration;
+  const std::pair<const char*, toolbar_style> styles[] = {
+      {"permanent", toolbar_permanent_top},         {"permanent_top", toolbar_permanent_top},
+      {"in_sidebar", toolbar_in_sidebar},           {"permanent_left", toolbar_permanent_left},
+      {"permanent_right", toolbar_permanent_right}, {"none", toolbar_none}};
+  return optionCommandsNamed(word, styles, style);
+}
+
+bool optionCommandsSideBarStyle(const std::string& word, sidebarWidgetConfiguration::sidebar_style& style) {
+  using namespace sidebarWidgetConfiguration;
+  const std::pair<const char*, sidebar_style> styles[] = {
+      {"permanent", sidebar_permanent_left},        {"permanent_left", sidebar_permanent_left},
+      {"permanent_right", sidebar_permanent_right}, {"temporary", sidebar_temporary_left},
+      {"temporary_left", sidebar_temporary_left},   {"temporary_right", sidebar_temporary_right},
+      {"none", sidebar_off}};
+  return optionCommandsNamed(word, styles, style);
+}
+
+// name is lower-cased.
+bool optionCommandsBrowserColorization(const std::string& name, unsigned& colorization) {
+  const char* names[] = {"none", "text", "background"};
+  const auto found = std::find_if(std::begin(names), std::end(names), [&](const char* n) { return name == n; });
+  if (found == std::end(names)) return false;
+  colorization = unsigned(found - std::begin(names));
+  return true;
+}
+
+// name is lower-cased.
+bool optionCommandsToolBarButtonStyle(const std::string& name, unsigned& style) {
+  for (unsigned candidate = 0; candidate < 2; ++candidate)
+    if (name == optionCommandsLower(cOxSystemSettings::getSystemToolBarButtonStyleAsString(int(candidate)))) {
+      style = candidate;
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
-int wxZeruZarurereWidgetImpl::executeOptionCommand(wxZeruZarurereCommand& command) {
-  const unsigned number = command.actionNumber();
-  if (number < 494 || number > 591) return -1;
-  wxZeruZarurereConfiguration& c = configuration;
-  const bool flag = command.flagValue;
-  const bool boolean = command.getDoubleArgAsBool(0, true);
-  const double real = command.getDoubleArg(0, 0.0);
-  const std::string& word = command.textArgument;
-  auto grid = [&] {
-    updateConfigurationGrid();
-    return int(ox3::rc_ok);
-  };
-  auto rebuildBars = [&] {
+using namespace zeruZarurereCommandNumber;
+
+// The steps of executeOptionCommand, one per family of options; each
+// answers -1 for an option of another family.
+class wxZeruZarurereWidgetImpl::cOptionCommands {
+ public:
+  cOptionCommands(wxZeruZarurereWidgetImpl& widget, wxZeruZarurereCommand& command)
+      : w(widget), c(widget.configuration), command(command), number(command.actionNumber()) {}
+
+  // Status, tool, side and menu bars, notebook tabs, tool bar buttons.
+  int executeBarsOption();
+  // Drag and drop, legend, browser, colours and the default point style.
+  int executeAppearanceOption();
+  // Time zone, UTC offset, file reload and closing, minimum plot sizes.
+  int executeOptionOfActionHandler();
+  // Cursor snapping, FFT, convolution, eye diagram and data reduction.
+  int executeAnalysisOption();
+  // Spreadsheet, measurement grids, parser and plot behaviour.
+  int executeTableAndPlotOption();
+  int executeExportOption();
+
+ private:
+  // The configuration grid shows the options again; rc_ok.
+  int updateGridAfterOption() {
+    w.updateConfigurationGrid();
+    return ox3::rc_ok;
+  }
+  void rebuildBarsAfterOption() {
     c.rebuildBarsPending = true;
-    rebuildLayout();
-  };
-  auto bothNotebooks = [&](unsigned action) {
-    wxZeruZarurereAction all(true, action);
-    executeActionInNotebook(all);
-  };
-  auto sentToViewer = [&](unsigned action, bool argument) {
-    wxZeruZarurereAction sent(false, action, argument);
-    executeAction(sent);
-    return sent.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
-  };
-  auto& fft = c.fft;
-  auto& eye = c.eyeDiagram;
+    w.rebuildLayout();
+  }
+
+  wxZeruZarurereWidgetImpl& w;
+  wxZeruZarurereConfiguration& c;
+  wxZeruZarurereCommand& command;
+  const act_type number;
+};
+
+int wxZeruZarurereWidgetImpl::executeOptionCommand(wxZeruZarurereCommand& command) {
+  const act_type number = command.actionNumber();
+  if (number < zeruZarurereAction::act_first_option || number > zeruZarurereAction::act_last) return -1;
+  cOptionCommands options(*this, command);
+  if (const int code = options.executeBarsOption(); code >= 0) return code;
+  if (const int code = options.executeAppearanceOption(); code >= 0) return code;
+  if (const int code = options.executeOptionOfActionHandler(); code >= 0) return code;
+  if (const int code = options.executeAnalysisOption(); code >= 0) return code;
+  if (const int code = options.executeTableAndPlotOption(); code >= 0) return code;
+  return options.executeExportOption();
+}
+
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeBarsOption() {
+  const bool flag = command.flagValue;
+  const std::string& word = command.textArgument;
   switch (number) {
-    // ---- GUI and appearance
-    case 494:
-      if (statusBar != nullptr) {
+    case opt_enable_status_bar:
+      if (w.statusBar != nullptr) {
         c.enableStatusBar = flag;
-        statusBar->setFlagEnable(flag);
+        w.statusBar->setFlagEnable(flag);
       }
       return ox3::rc_ok;
-    case 495: {
-      using namespace sidebarWidgetConfiguration;
-      toolbar_style style = toolbar_none;
-      if (word == "permanent" || word == "permanent_top")
-        style = toolbar_permanent_top;
-      else if (word == "in_sidebar")
-        style = toolbar_in_sidebar;
-      else if (word == "permanent_left")
-        style = toolbar_permanent_left;
-      else if (word == "permanent_right")
-        style = toolbar_permanent_right;
-      else if (word != "none")
-        return ox3::rc_failed;
-      if (style == sidebarSettings().toolbarStyle) return ox3::rc_ok;
-      sidebarSettings().toolbarStyle = style;
-      rebuildBars();
-      return grid();
+    case opt_tool_bar_style: {
+      sidebarWidgetConfiguration::toolbar_style style = sidebarWidgetConfiguration::toolbar_none;
+      if (!optionCommandsToolBarStyle(word, style)) return ox3::rc_failed;
+      if (style == w.sidebarSettings().toolbarStyle) return ox3::rc_ok;
+      w.sidebarSettings().toolbarStyle = style;
+      rebuildBarsAfterOption();
+      return updateGridAfterOption();
     }
-    case 496: {
-      using namespace sidebarWidgetConfiguration;
-      if (sideBar == nullptr) return ox3::rc_ok;
-      const std::pair<const char*, unsigned> styles[] = {{"permanent", 4},      {"permanent_left", 4},
-                                                         {"permanent_right", 5}, {"temporary", 2},
-                                                         {"temporary_left", 2},  {"temporary_right", 3},
-                                                         {"none", 0}};
-      for (const auto& [name, style] : styles)
-        if (word == name) {
-          sideBar->setSidebarStyle(sidebar_style(style));
-          break;
-        }
-      return grid();
+    case opt_side_bar_style: {
+      if (w.sideBar == nullptr) return ox3::rc_ok;
+      sidebarWidgetConfiguration::sidebar_style style = sidebarWidgetConfiguration::sidebar_off;
+      if (optionCommandsSideBarStyle(word, style)) w.sideBar->setSidebarStyle(style);
+      return updateGridAfterOption();
     }
-    case 497:
+    case opt_use_notebook_with_tabs:
       if (flag == c.useNotebookWithTabs) return ox3::rc_ok;
       c.useNotebookWithTabs = flag;
-      rebuildBars();
-      return grid();
-    case 498: c.useCurveNamesForInternalDragAndDrop = flag; return grid();
-    case 499: return c.setDefaultLegendType(word) ? grid() : int(ox3::rc_failed);
-    case 500: c.unzoomWhenCurveIsAdded = flag; return grid();
-    case 501:
-      c.browserFullHierarchicalNames = flag;
-      updateBrowser();
-      return grid();
-    case 502: {
-      const std::string name = optionCommandsLower(command.getStringArgument(0));
-      const char* names[] = {"none", "text", "background"};
-      const auto found = std::find_if(std::begin(names), std::end(names), [&](const char* n) { return name == n; });
-      if (found == std::end(names)) return ox3::rc_failed;
-      c.browserColorization = unsigned(found - std::begin(names));
-      rebuildBars();
-      return ox3::rc_ok;
-    }
-    case 503: {
-      const std::string name = optionCommandsLower(command.getStringArgument(0));
-      for (unsigned style = 0; style < 2; ++style) {
-        if (name != optionCommandsLower(cOxSystemSettings::getSystemToolBarButtonStyleAsString(int(style)))) continue;
-        if (style != globalTimer().toolBarButtonStyle) {
-          globalTimer().setSystemToolBarButtonStyle(style);
-          rebuildBars();
-        }
-        return ox3::rc_ok;
+      rebuildBarsAfterOption();
+      return updateGridAfterOption();
+    case opt_toolbar_button_style: {
+      unsigned style = 0;
+      if (!optionCommandsToolBarButtonStyle(optionCommandsLower(command.getStringArgument(0)), style))
+        return ox3::rc_failed;
+      if (style != w.globalTimer().toolBarButtonStyle) {
+        w.globalTimer().setSystemToolBarButtonStyle(style);
+        rebuildBarsAfterOption();
       }
-      return ox3::rc_failed;
+      return ox3::rc_ok;
     }
-    case 504:
-      globalTimer().setSystemColor(oxSystemSettings::color_type(14), unsigned(command.getIntArgument(0)));
-      redraw();
+    case opt_show_menu_bar: {
+      const bool shown = command.getDoubleArgAsBool(0, true);
+      if (shown == w.sidebarSettings().showMenuBar) return ox3::rc_ok;
+      w.sidebarSettings().showMenuBar = shown;
+      rebuildBarsAfterOption();
+      return updateGridAfterOption();
+    }
+    default: return -1;
+  }
+}
+
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
+  const bool flag = command.flagValue;
+  const bool boolean = command.getDoubleArgAsBool(0, true);
+  const std::string& word = command.textArgument;
+  switch (number) {
+    case opt_use_curve_names_for_internal_dnd:
+      c.useCurveNamesForInternalDragAndDrop = flag;
+      return updateGridAfterOption();
+    case opt_legend_position: return c.setDefaultLegendType(word) ? updateGridAfterOption() : int(ox3::rc_failed);
+    case opt_unzoom_when_curve_is_added: c.unzoomWhenCurveIsAdded = flag; return updateGridAfterOption();
+    case opt_browser_use_full_hierarchical_names:
+      c.browserFullHierarchicalNames = flag;
+      w.updateBrowser();
+      return updateGridAfterOption();
+    case opt_browser_colorize_curves: {
+      unsigned colorization = 0;
+      if (!optionCommandsBrowserColorization(optionCommandsLower(command.getStringArgument(0)), colorization))
+        return ox3::rc_failed;
+      c.browserColorization = colorization;
+      rebuildBarsAfterOption();
       return ox3::rc_ok;
-    case 505:
-      if (boolean == sidebarSettings().showMenuBar) return ox3::rc_ok;
-      sidebarSettings().showMenuBar = boolean;
-      rebuildBars();
-      return grid();
-    case 506:
-      for (unsigned index : {18u, 8u})
-        globalTimer().setSystemColor(oxSystemSettings::color_type(index), unsigned(command.getIntArgument(0)));
-      redraw();
+    }
+    case opt_text_highlight_background_color:
+      w.globalTimer().setSystemColor(oxSystemSettings::col_selection_background, unsigned(command.getIntArgument(0)));
+      w.redraw();
       return ox3::rc_ok;
-    case 507:
-    case 508:
-      globalTimer().setSystemColor(oxSystemSettings::color_type(number == 507 ? 28 : 29),
+    case opt_default_background_color:
+      for (auto colour : {oxSystemSettings::col_widget_background, oxSystemSettings::col_window_background})
+        w.globalTimer().setSystemColor(colour, unsigned(command.getIntArgument(0)));
+      w.redraw();
+      return ox3::rc_ok;
+    case opt_tooltip_background_color:
+    case opt_tooltip_text_color:
+      w.globalTimer().setSystemColor(number == opt_tooltip_background_color ? oxSystemSettings::col_tool_tip_background
+                                                                          : oxSystemSettings::col_tool_tip_text,
                                    unsigned(command.getIntArgument(0)));
       return ox3::rc_ok;
-    case 509:
+    case opt_zoom_box_color:
       c.zoomBoxColor = unsigned(command.getIntArgument(0));
-      redraw();
+      w.redraw();
       return ox3::rc_ok;
-    case 510:
+    case opt_use_white_background: {
       c.setFlagUseWhiteBackground(boolean);
-      bothNotebooks(64);
+      // The pages of both notebooks are told the configuration changed.
+      wxZeruZarurereAction all(true, 64);
+      w.executeActionInNotebook(all);
       return ox3::rc_ok;
-    case 511:
+    }
+    case opt_default_curve_point_style:
       c.defaultCurveStyle.setSymbolReal(command.getStringArgument(0));
       c.defaultCurveStyle.setSymbolImag(command.getStringArgument(0));
       return ox3::rc_ok;
+    default: return -1;
+  }
+}
 
-    // ---- carried out by the action handler, which reports no success
-    case 568:
-    case 589:
-    case 590: executeAction(command); return ox3::rc_ok;
-    case 569:
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeOptionOfActionHandler() {
+  // The action handler reports no success of its own.
+  switch (number) {
+    case opt_time_zone:
+    case opt_minimum_analog_plot_height:
+    case opt_minimum_analog_plot_width: w.executeAction(command); return ox3::rc_ok;
+    case opt_utc_offset:
       if (command.doubleArguments.empty()) return ox3::rc_failed;
-      executeAction(command);
+      w.executeAction(command);
       return ox3::rc_ok;
-    case 587:
-    case 588: {
-      const bool loaded = dataFile.findDbSupportPtr(command.getStringArgument(0)) != nullptr;
-      executeAction(command);
+    case opt_incremental_file_reload:
+    case opt_file_can_be_closed_by_user: {
+      const bool loaded = w.dataFile.findDbSupportPtr(command.getStringArgument(0)) != nullptr;
+      w.executeAction(command);
       return loaded ? ox3::rc_ok : ox3::rc_failed;
     }
+    default: return -1;
+  }
+}
 
-    // ---- analyses
-    case 524: c.snapToExistingXValues = flag; return grid();
-    case 525: fft.setFlagFreqToTime(boolean); return grid();
-    case 526: fft.setFlagNormalize(boolean); return grid();
-    case 527: fft.setFlagNormalizeInverse(boolean); return grid();
-    case 528:
-    case 529: {
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeAnalysisOption() {
+  const bool boolean = command.getDoubleArgAsBool(0, true);
+  const double real = command.getDoubleArg(0, 0.0);
+  auto& fft = c.fft;
+  auto& eye = c.eyeDiagram;
+  switch (number) {
+    case opt_cursor_snap_to_grid: c.snapToExistingXValues = command.flagValue; break;
+    case opt_fft_parameter_inverse: fft.setFlagFreqToTime(boolean); break;
+    case opt_fft_parameter_normalize: fft.setFlagNormalize(boolean); break;
+    case opt_fft_parameter_normalize_inverse: fft.setFlagNormalizeInverse(boolean); break;
+    case opt_fft_parameter_nb_time_samples:
+    case opt_fft_parameter_oversampling_factor: {
       long long count = 0;
       if (!optionCommandsCount(real, count)) return ox3::rc_failed;
-      if (number == 528)
+      if (number == opt_fft_parameter_nb_time_samples)
         fft.setDimension(count);
       else
         fft.setOverSamplingFactor(count);
-      return grid();
+      break;
     }
-    case 530: fft.restrictToInterval(real, command.getDoubleArg(1, 0.0)); return grid();
-    case 531: fft.setSamplingFrequency(real); return grid();
-    case 532: fft.setFundamentalFrequency(real); return grid();
-    case 533: fft.flagExtractFrequencyFromData = boolean; return grid();
-    case 534: fft.flagExtractIntervalFromCursors = boolean; return grid();
-    case 535: fft.setFlagGenerateResampledCurves(boolean); return grid();
-    case 536: c.convolution.setSamplingFrequency(command.numberArgument); return grid();
-    case 537: c.convolution.setFlagPeriodicConvolution(flag); return grid();
-    case 551: eye.setTimeInterval(real); return grid();
-    case 552: eye.setIntervalStart(real); return grid();
-    case 553: eye.setIntervalEnd(real); return grid();
-    case 554: eye.setFlagRestrictToInterval(boolean); return grid();
-    case 555:
+    case opt_fft_parameter_interval: fft.restrictToInterval(real, command.getDoubleArg(1, 0.0)); break;
+    case opt_fft_parameter_sampling_frequency: fft.setSamplingFrequency(real); break;
+    case opt_fft_parameter_fundamental_frequency: fft.setFundamentalFrequency(real); break;
+    case opt_fft_parameter_extract_frequency_from_data: fft.flagExtractFrequencyFromData = boolean; break;
+    case opt_fft_parameter_extract_interval_from_cursors: fft.flagExtractIntervalFromCursors = boolean; break;
+    case opt_fft_parameter_generate_resampled_curves: fft.setFlagGenerateResampledCurves(boolean); break;
+    case opt_convolution_parameter_sampling_frequency:
+      c.convolution.setSamplingFrequency(command.numberArgument);
+      break;
+    case opt_convolution_parameter_periodic: c.convolution.setFlagPeriodicConvolution(command.flagValue); break;
+    case opt_eye_diagram_bit_rate: eye.setTimeInterval(real); break;
+    case opt_eye_diagram_interval_start: eye.setIntervalStart(real); break;
+    case opt_eye_diagram_interval_end: eye.setIntervalEnd(real); break;
+    case opt_eye_diagram_restrict_to_interval: eye.setFlagRestrictToInterval(boolean); break;
+    case opt_eye_diagram_trigger_mode:
       if (!command.intArguments.empty())
         eye.setTriggerMode(unsigned(command.getIntArgument(0)));
       else
         eye.setTriggerMode(command.getStringArgument(0));
-      return grid();
-    case 556:
+      break;
+    case opt_eye_diagram_number_of_intervals:
       if (command.getIntArgument(0) <= 0) return ox3::rc_failed;
       eye.setNumberShownIntervals(double(command.getIntArgument(0)));
-      return grid();
-    case 557: eye.setLevelComputationIntervalLower(real); return grid();
-    case 558: eye.setLevelComputationIntervalUpper(real); return grid();
-    case 559: eye.setRiseFallTimeComputationLowerThreshold(real); return grid();
-    case 560: eye.setRiseFallTimeComputationUpperThreshold(real); return grid();
-    case 561: eye.setFlagShowCurveDensity(boolean); return grid();
-    case 562: eye.setFlagShowUnfolded(boolean); return grid();
-    case 563: eye.setFlagShowVertical(boolean); return grid();
-    case 564: eye.setFlagShowHorizontal(boolean); return grid();
-    case 565: eye.setFlagAutoZoomUnfolded(boolean); return grid();
-    case 566: eye.setRisingEdgeTriggerLevel(real); return grid();
-    case 567: eye.setFallingEdgeTriggerLevel(real); return grid();
-    case 572:
+      break;
+    case opt_eye_diagram_low_level: eye.setLevelComputationIntervalLower(real); break;
+    case opt_eye_diagram_high_level: eye.setLevelComputationIntervalUpper(real); break;
+    case opt_eye_diagram_rise_time_low_level: eye.setRiseFallTimeComputationLowerThreshold(real); break;
+    case opt_eye_diagram_rise_time_high_level: eye.setRiseFallTimeComputationUpperThreshold(real); break;
+    case opt_eye_diagram_show_curve_density: eye.setFlagShowCurveDensity(boolean); break;
+    case opt_eye_diagram_show_unfolded: eye.setFlagShowUnfolded(boolean); break;
+    case opt_eye_diagram_show_vertical_cut: eye.setFlagShowVertical(boolean); break;
+    case opt_eye_diagram_show_horizontal_cut: eye.setFlagShowHorizontal(boolean); break;
+    case opt_eye_diagram_auto_zoom_unfolded: eye.setFlagAutoZoomUnfolded(boolean); break;
+    case opt_eye_diagram_rising_edge_trigger_level: eye.setRisingEdgeTriggerLevel(real); break;
+    case opt_eye_diagram_falling_edge_trigger_level: eye.setFallingEdgeTriggerLevel(real); break;
+    case opt_data_reduction_tolerance:
       if (c.reduction.doubleOptions.empty()) c.reduction.setDefaultReductionParameters();
       c.reduction.doubleOptions[0] = command.getDoubleArg(0, 0.001);
-      return grid();
+      break;
+    default: return -1;
+  }
+  return updateGridAfterOption();
+}
 
-    // ---- spreadsheet, measurements, parser and plots
-    case 538: c.spreadsheetAcceptSeveralSweepVariables = flag; return grid();
-    case 539: c.spreadsheetSplitComplexCurves = flag; return grid();
-    case 540: c.spreadsheetInterpolateMissingValues = flag; return grid();
-    case 541: c.spreadsheetInvertRowsAndColumns = flag; return grid();
-    case 542: c.spreadsheetExpandByDefault = flag; return grid();
-    case 543: c.spreadsheetRepeatValues = flag; return grid();
-    case 544:
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeTableAndPlotOption() {
+  const bool flag = command.flagValue;
+  const bool boolean = command.getDoubleArgAsBool(0, true);
+  const auto invertGrid = [&](bool& setting, unsigned action) {
+    setting = flag;
+    updateGridAfterOption();
+    wxZeruZarurereAction sent(false, action, flag);
+    w.executeAction(sent);
+    return sent.handled ? int(ox3::rc_ok) : int(ox3::rc_failed);
+  };
+  using configuration_type = wxZeruZarurereConfiguration;
+  // The options that set one flag of the spreadsheet or the parser.
+  static constexpr std::pair<act_type, bool configuration_type::*> flagOptions[] = {
+      {opt_spreadsheet_accept_several_sweep_variables, &configuration_type::spreadsheetAcceptSeveralSweepVariables},
+      {opt_spreadsheet_split_complex_curves, &configuration_type::spreadsheetSplitComplexCurves},
+      {opt_spreadsheet_interpolate_missing_values, &configuration_type::spreadsheetInterpolateMissingValues},
+      {opt_spreadsheet_invert_rows_and_columns, &configuration_type::spreadsheetInvertRowsAndColumns},
+      {opt_spreadsheet_expand_by_default, &configuration_type::spreadsheetExpandByDefault},
+      {opt_spreadsheet_repeat_values, &configuration_type::spreadsheetRepeatValues},
+      {opt_parser_generate_sweep_matrices, &configuration_type::parserGenerateSweepMatrices},
+      {opt_parser_convert_to_float, &configuration_type::parserConvertToFloat}};
+  for (const auto& [option, setting] : flagOptions)
+    if (option == number) {
+      c.*setting = flag;
+      return updateGridAfterOption();
+    }
+  switch (number) {
+    case opt_complex_curve_representation:
       c.plotComplexRepresentation = c.spreadsheetComplexRepresentation = unsigned(command.integerArgument);
-      return grid();
-    case 545: {
+      break;
+    case opt_check_x_axis_unit: {
       c.checkXAxisUnit = c.checkXAxisUnitInSpreadsheet = flag;
-      grid();
+      updateGridAfterOption();
       wxZeruZarurereAction check(false, 20);
-      executeAction(check);
+      w.executeAction(check);
       return ox3::rc_ok;
     }
-    case 546: c.measurementsInvertGrid = flag; grid(); return sentToViewer(121, flag);
-    case 547: c.statisticsInvertGrid = flag; grid(); return sentToViewer(122, flag);
-    case 548: c.eyeDiagramMeasurementsInvertGrid = flag; grid(); return sentToViewer(123, flag);
-    case 549: c.parserGenerateSweepMatrices = flag; return grid();
-    case 550: c.parserConvertToFloat = flag; return grid();
-    case 570: c.drawDeltaLabels = boolean; return ox3::rc_ok;
-    case 571: c.useGraphInsteadOfPlot = boolean; return ox3::rc_ok;
-    case 586: c.autoConnectPlots = boolean; return grid();
+    case opt_measurements_invert_grid: return invertGrid(c.measurementsInvertGrid, 121);
+    case opt_statistics_invert_grid: return invertGrid(c.statisticsInvertGrid, 122);
+    case opt_measurements_eye_diagram_invert_grid: return invertGrid(c.eyeDiagramMeasurementsInvertGrid, 123);
+    case opt_draw_delta_labels: c.drawDeltaLabels = boolean; return ox3::rc_ok;
+    case opt_use_graph_instead_of_plot: c.useGraphInsteadOfPlot = boolean; return ox3::rc_ok;
+    case opt_auto_connect_plots: c.autoConnectPlots = boolean; break;
+    default: return -1;
+  }
+  return updateGridAfterOption();
+}
 
-    // ---- export
-    case 573: c.exportOnlyInterval = flag; return ox3::rc_ok;
-    case 574: c.exportOnlyHighlighted = flag; return ox3::rc_ok;
-    case 575: c.exportOnlySelected = flag; return ox3::rc_ok;
-    case 576: c.exportOnlyVisible = flag; return ox3::rc_ok;
-    case 577: {
+int wxZeruZarurereWidgetImpl::cOptionCommands::executeExportOption() {
+  const bool flag = command.flagValue;
+  const std::string& word = command.textArgument;
+  switch (number) {
+    case opt_export_only_interval: c.exportOnlyInterval = flag; return ox3::rc_ok;
+    case opt_export_only_highlighted: c.exportOnlyHighlighted = flag; return ox3::rc_ok;
+    case opt_export_only_selected: c.exportOnlySelected = flag; return ox3::rc_ok;
+    case opt_export_only_visible: c.exportOnlyVisible = flag; return ox3::rc_ok;
+    case opt_export_file_format: {
       const std::pair<const char*, unsigned> formats[] = {{"csv", 0},  {"html", 2}, {"spice_pwl", 1},
                                                           {"tdms", 3}, {"vcd", 4},  {"pwf", 100000},
                                                           {"tmf", 5},  {"amf", 6},  {"matlab", 7}};
-      for (const auto& [name, selection] : formats)
-        if (word == name) {
-          c.exportSelection = selection;
-          return ox3::rc_ok;
-        }
-      return ox3::rc_failed;
+      return optionCommandsNamed(word, formats, c.exportSelection) ? int(ox3::rc_ok) : int(ox3::rc_failed);
     }
-    case 578: c.exportPrecision = unsigned(command.integerArgument); return ox3::rc_ok;
-    case 579: c.exportSweepValuesRelativeError = command.numberArgument; return ox3::rc_ok;
-    case 580: c.exportSeparator = word; return ox3::rc_ok;
-    case 581: c.exportTextDelimiter = word; return ox3::rc_ok;
-    case 582: c.exportInvertRowsAndColumns = c.plotExportInvertRowsAndColumns = flag; return ox3::rc_ok;
-    case 583:
+    case opt_export_precision: c.exportPrecision = unsigned(command.integerArgument); return ox3::rc_ok;
+    case opt_export_error: c.exportSweepValuesRelativeError = command.numberArgument; return ox3::rc_ok;
+    case opt_export_separator: c.exportSeparator = word; return ox3::rc_ok;
+    case opt_export_text_delimiter: c.exportTextDelimiter = word; return ox3::rc_ok;
+    case opt_export_invert_row_cols:
+      c.exportInvertRowsAndColumns = c.plotExportInvertRowsAndColumns = flag;
+      return ox3::rc_ok;
+    case opt_export_interpolate:
       c.exportInterpolate = flag;
       c.exportInterpolateInDialog = c.exportInterpolate;
       return ox3::rc_ok;
-    case 584: c.exportFileName = command.getStringArgument(0); return ox3::rc_ok;
-    case 585: c.lastExportAsImageDirectory = command.getStringArgument(0); return ox3::rc_ok;
+    case opt_export_file_name: c.exportFileName = command.getStringArgument(0); return ox3::rc_ok;
+    case opt_export_as_image_directory_name:
+      c.lastExportAsImageDirectory = command.getStringArgument(0);
+      return ox3::rc_ok;
     default: return -1;
   }
 }

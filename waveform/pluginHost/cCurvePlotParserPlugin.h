@@ -18,6 +18,7 @@
 namespace ox3 {
 
 class cCurvePlotDataFile;
+class cCurvePlotDataType;
 class cCurvePlotDataSection;
 class cCurvePlotVariable;
 class cFileDbSupport;
@@ -164,6 +165,25 @@ class cCurvePlotParserPlugin : public cCurvePlotInterfaceCommon {
   bool getUnitString(std::string& unit, const std::string& text, const _ox_wp_prop_type& record,
                      const std::string& curveName);
   bool reloadSectionImpl(cFileHandle& file, cSectionHandle& handle);
+  // The steps of reloadSectionImpl, in its order: the plug-in is told the
+  // section's identifier, the variables' properties are read (the section
+  // unit taken from the first sweep variable when the section gives none),
+  // each variable is kept, or merged as a curve or a sweep variable, an
+  // artificial sweep variable is added where the section has none, and
+  // the values of the changed variables are loaded.
+  struct cSectionReload;
+  void tellPluginSectionIdentifier(const cSectionHandle& handle);
+  std::vector<cPluginCurveProperties> readReloadedVariables(const cFileHandle& file, const cSectionHandle& handle,
+                                                            std::string& sectionUnit);
+  // False when the variable has no place in the section yet.
+  bool keepUnchangedVariable(const cSectionHandle& handle, cSectionReload& reload, int index, bool sweepVariable);
+  void reloadCurve(cSectionHandle& handle, cSectionReload& reload, int index, const cPluginCurveProperties& props,
+                   const cCurvePlotDataType* type);
+  void reloadSweepVariable(cSectionHandle& handle, cSectionReload& reload, int index,
+                           const cPluginCurveProperties& props, const cCurvePlotDataType* type);
+  // The index of the artificial sweep variable, or -1.
+  int addArtificialSweepVariable(cSectionReload& reload, const std::string& sectionUnit);
+  void loadReloadedValues(const cSectionHandle& handle, const cSectionReload& reload, int artificial);
 
   // ---- values
   // Iterator, then pointers, then copy, as the plug-in offers them and the

@@ -175,17 +175,114 @@ bool cCurvePlotParserPlugin::getUnitString(std::string& unit, const std::string&
   return false;
 }
 
+namespace {
+
+// Units the plug-in left empty: the section's x unit, "logic" for logic
+// curves, "v" for real ones, the section unit for a real sweep variable.
+void completeReloadedUnits(std::vector<curvePlotParserPlugin::cPluginCurveProperties>& variables,
+                           const std::string& sectionUnit, bool allChanged) {
+  for (curvePlotParserPlugin::cPluginCurveProperties& props : variables) {
+    if (props.xUnit.empty()) props.xUnit = sectionUnit;
+    if (props.yUnit.empty()) {
+      const data_type kind = props.yKind;
+      const bool logic = kind == sparse_logic || kind == sparse_logic_vector || kind == sparse_logic_with_strength;
+      if (!props.sweepVariable && logic) {
+        props.yUnit = "logic";
+      } else if (!props.sweepVariable && (kind == data_double || kind == parameterized_double)) {
+        props.yUnit = "v";
+      } else if (props.sweepVariable && kind == data_double) {
+        props.yUnit = sectionUnit;
+      }
+    }
+    if (allChanged) props.changed = true;
+  }
+}
+
+void markSectionReloaded(cCurvePlotDataSection& section, bool newVariables) {
+  section.setFlagMustClose(false);
+  section.setReloadVariablesAdded(newVariables);
+  if (newVariables) {
+    section.mCurveHierarchy.clear();
+    section.mCurveHierarchyCreated = false;
+  }
+}
+
+}  // namespace
+
+// What a reload of one section has found so far, shared by its steps.
+struct cCurvePlotParserPlugin::cSectionReload {
+  explicit cSectionReload(cCurvePlotDataSection& reloaded)
+      : section(reloaded), used(reloaded.mVariables.size(), false), closingCurves(reloaded) {}
+
+  void markUsed(unsigned index) {
+    if (index >= used.size()) used.resize(index + 1, false);
+    used[index] = true;
+  }
+  bool isUsed(unsigned index) const { return index < used.size() && used[index]; }
+
+  // The closing curve of that name not taken yet in this reload; the
+  // section's curve count when there is none. Only the sweep matrix form
+  // can give a curve taken already; the search then goes on behind it, and
+  // ends when that is no step on.
+  unsigned findFreeClosingCurve(const std::string& name) {
+    const auto none = static_cast<unsigned>(section.mVariables.size());
+    unsigned start = 0;
+    unsigned curveIndex = closingCurves.find(start, name);
+    while (curveIndex < section.mVariables.size() && isUsed(curveIndex)) {
+      if (curveIndex + 1 <= start) return none;
+      start = curveIndex + 1;
+      curveIndex = closingCurves.find(start, name);
+    }
+    return curveIndex;
+  }
+
+  cCurvePlotDataSection& section;
+  std::vector<bool> used;
+  cClosingCurveLookup closingCurves;
+  bool newVariables = false;
+  bool allParameterized = true;
+  unsigned sweepCounter = 0;
+  std::set<int> changedIndices;
+};
+
 bool cCurvePlotParserPlugin::reloadSectionImpl(cFileHandle& file, cSectionHandle& handle) {
   cCurvePlotDataSection& section = *handle.section;
   std::string sectionUnit = handle.xAxisUnit;
-  if (functions.set_section_property != nullptr) {
-    _ox_wp_prop_type record;
-    clearProperty(&record);
-    record.prop_type = ox_wp_prop_section_identifier;
-    record.data_type = ox_wp_data_int;
-    record.int_value = section.mIdentifier;
-    functions.set_section_property(functions.context, handle.pluginFile, handle.pluginSection, &record);
+  tellPluginSectionIdentifier(handle);
+  std::vector<cPluginCurveProperties> variables = readReloadedVariables(file, handle, sectionUnit);
+  completeReloadedUnits(variables, sectionUnit, !reuseMode || !knownFile);
+  cSectionReload reload(section);
+  for (unsigned i = 0; i < variables.size(); ++i) {
+    const cPluginCurveProperties& props = variables[i];
+    const int index = int(i);
+    if (!props.changed && keepUnchangedVariable(handle, reload, index, props.sweepVariable)) continue;
+    const cCurvePlotDataType* type = root->addType(props.name, props.yKind, props.yUnit, props.stringDataSize);
+    reload.changedIndices.insert(index);
+    if (!props.sweepVariable) {
+      reloadCurve(handle, reload, index, props, type);
+    } else {
+      reloadSweepVariable(handle, reload, index, props, type);
+    }
   }
+  section.invalidateCurveNameIndex();
+  const int artificial = addArtificialSweepVariable(reload, sectionUnit);
+  if (!file.dataBaseAccess) loadReloadedValues(handle, reload, artificial);
+  markSectionReloaded(section, reload.newVariables);
+  return true;
+}
+
+void cCurvePlotParserPlugin::tellPluginSectionIdentifier(const cSectionHandle& handle) {
+  if (functions.set_section_property == nullptr) return;
+  _ox_wp_prop_type record;
+  clearProperty(&record);
+  record.prop_type = ox_wp_prop_section_identifier;
+  record.data_type = ox_wp_data_int;
+  record.int_value = handle.section->mIdentifier;
+  functions.set_section_property(functions.context, handle.pluginFile, handle.pluginSection, &record);
+}
+
+auto cCurvePlotParserPlugin::readReloadedVariables(const cFileHandle& file, const cSectionHandle& handle,
+                                                   std::string& sectionUnit) -> std::vector<cPluginCurveProperties> {
   const bool valuesOnDemand = functions.variable_value_iterator_define != nullptr &&
                               functions.variable_value_iterator_read_next != nullptr;
   std::vector<cPluginCurveProperties> variables(handle.totalNumberOfVariables);
@@ -198,144 +295,84 @@ bool cCurvePlotParserPlugin::reloadSectionImpl(cFileHandle& file, cSectionHandle
     }
     if (sectionUnit.empty() && props.sweepVariable) sectionUnit = props.yUnit.empty() ? props.name : props.yUnit;
   }
-  const bool allChanged = !reuseMode || !knownFile;
-  for (cPluginCurveProperties& props : variables) {
-    if (props.xUnit.empty()) props.xUnit = sectionUnit;
-    if (props.yUnit.empty()) {
-      const data_type kind = props.yKind;
-      if (!props.sweepVariable && (kind == sparse_logic || kind == sparse_logic_vector || kind == sparse_logic_with_strength)) {
-        props.yUnit = "logic";
-      } else if (!props.sweepVariable && (kind == data_double || kind == parameterized_double)) {
-        props.yUnit = "v";
-      } else if (props.sweepVariable && kind == data_double) {
-        props.yUnit = sectionUnit;
-      }
-    }
-    if (allChanged) props.changed = true;
-  }
+  return variables;
+}
 
-  std::vector<bool> used(section.mVariables.size(), false);
-  auto markUsed = [&used](unsigned index) {
-    if (index >= used.size()) used.resize(index + 1, false);
-    used[index] = true;
-  };
-  auto isUsed = [&used](unsigned index) { return index < used.size() && used[index]; };
-  cClosingCurveLookup closingCurves(section);
-  bool newVariables = false, allParameterized = true;
-  unsigned sweepCounter = 0;
-  std::set<int> changedIndices;
-  for (unsigned i = 0; i < variables.size(); ++i) {
-    const cPluginCurveProperties& props = variables[i];
-    const int index = int(i);
-    if (!props.changed) {
-      if (!props.sweepVariable) {
-        const auto known = handle.curves.find(index);
-        if (known != handle.curves.end() && known->second < section.mVariables.size()) {
-          cCurvePlotVariable& curve = section.mVariables[known->second];
-          curve.setFlagMustClose(false);
-          markUsed(known->second);
-          continue;
-        }
-      } else {
-        const auto known = handle.sweepVariables.find(index);
-        if (known != handle.sweepVariables.end() && known->second < section.mSweepVariables.size()) {
-          section.mSweepVariables[known->second].setFlagMustClose(false);
-          ++sweepCounter;
-          continue;
-        }
-      }
-    }
-    const cCurvePlotDataType* type = root->addType(props.name, props.yKind, props.yUnit, props.stringDataSize);
-    changedIndices.insert(index);
-    if (!props.sweepVariable) {
-      if (!pluginHost::isParameterized(props.yKind)) allParameterized = false;
-      unsigned curveIndex = 0;
-      const auto known = handle.curves.find(index);
-      if (known != handle.curves.end()) {
-        curveIndex = known->second;
-        if (curveIndex >= section.mVariables.size()) {
-          curveIndex = section.addVariable(type, props.name);
-          newVariables = true;
-        }
-      } else {
-        // Only the sweep matrix form can give a curve taken already; the
-        // search then goes on behind it, and ends when that is no step on.
-        unsigned start = 0;
-        curveIndex = closingCurves.find(start, props.name);
-        while (curveIndex < section.mVariables.size() && isUsed(curveIndex)) {
-          if (curveIndex + 1 <= start) {
-            curveIndex = static_cast<unsigned>(section.mVariables.size());
-            break;
-          }
-          start = curveIndex + 1;
-          curveIndex = closingCurves.find(start, props.name);
-        }
-        if (curveIndex >= section.mVariables.size()) {
-          curveIndex = section.addVariable(type, props.name);
-          newVariables = true;
-        }
-      }
-      handle.curves[index] = curveIndex;
-      if (reuseMode) section.removeCurveProperties(curveIndex);
-      if (props.properties.getNbOfProperties() != 0) section.addCurveProperties(curveIndex, props.properties);
-      cCurvePlotVariable& curve = section.mVariables[curveIndex];
-      curve.setDbSize(props.numberOfValues);
-      curve.setType(type);
-      curve.xType = pluginHost::isParameterized(props.yKind)
-                        ? root->addType(std::string(), props.xKind, props.xUnit)
-                        : nullptr;
-      curve.setFlagReloaded(true);
-      curve.resetMinMaxInitialized();
-      markUsed(curveIndex);
-    } else {
-      unsigned sweepIndex = 0;
-      const auto known = handle.sweepVariables.find(index);
-      if (known != handle.sweepVariables.end()) {
-        sweepIndex = known->second;
-        if (sweepIndex >= section.mSweepVariables.size()) {
-          sweepIndex = section.addSweepVariable(type, props.name, 0);
-          newVariables = true;
-        }
-      } else if (sweepCounter < section.mSweepVariables.size()) {
-        sweepIndex = sweepCounter;
-      } else {
-        sweepIndex = section.addSweepVariable(type, props.name, 0);
-        newVariables = true;
-      }
-      handle.sweepVariables[index] = sweepIndex;
-      cCurvePlotVariable& sweep = section.mSweepVariables[sweepIndex];
-      sweep.setType(type);
-      sweep.name = props.name;
-      sweep.setFlagReloaded(true);
-      sweep.setDbSize(props.numberOfValues);
-      sweep.resetMinMaxInitialized();
-      ++sweepCounter;
-    }
+bool cCurvePlotParserPlugin::keepUnchangedVariable(const cSectionHandle& handle, cSectionReload& reload, int index,
+                                                   bool sweepVariable) {
+  cCurvePlotDataSection& section = reload.section;
+  if (!sweepVariable) {
+    const auto known = handle.curves.find(index);
+    if (known == handle.curves.end() || known->second >= section.mVariables.size()) return false;
+    section.mVariables[known->second].setFlagMustClose(false);
+    reload.markUsed(known->second);
+    return true;
   }
-  section.invalidateCurveNameIndex();
-
-  int artificial = -1;
-  if (sweepCounter == 0 && !allParameterized) {
-    if (!sectionUnit.empty()) section.addProperty(property_x_unit, sectionUnit);
-    if (mOptions.flagGenerateSweepVariable) artificial = section.updateOrCreateArtSweepVariable(*root);
-  }
-  if (!file.dataBaseAccess) {
-    loadSectionVariableData(section, handle, false, changedIndices);
-    if (artificial >= 0 && unsigned(artificial) < section.mSweepVariables.size()) {
-      cCurvePlotVariable& sweep = section.mSweepVariables[unsigned(artificial)];
-      const unsigned size = sweep.type != nullptr ? sweep.type->getDataSize() : 0;
-      if (sweep.dbSize != 0 && size != 0 && sweep.setSize(static_cast<unsigned>(sweep.dbSize), size)) {
-        sweep.loadDataFromDbDouble(sweep);
-      }
-    }
-  }
-  section.setFlagMustClose(false);
-  section.setReloadVariablesAdded(newVariables);
-  if (newVariables) {
-    section.mCurveHierarchy.clear();
-    section.mCurveHierarchyCreated = false;
-  }
+  const auto known = handle.sweepVariables.find(index);
+  if (known == handle.sweepVariables.end() || known->second >= section.mSweepVariables.size()) return false;
+  section.mSweepVariables[known->second].setFlagMustClose(false);
+  ++reload.sweepCounter;
   return true;
+}
+
+void cCurvePlotParserPlugin::reloadCurve(cSectionHandle& handle, cSectionReload& reload, int index,
+                                         const cPluginCurveProperties& props, const cCurvePlotDataType* type) {
+  cCurvePlotDataSection& section = reload.section;
+  if (!pluginHost::isParameterized(props.yKind)) reload.allParameterized = false;
+  const auto known = handle.curves.find(index);
+  unsigned curveIndex = known != handle.curves.end() ? known->second : reload.findFreeClosingCurve(props.name);
+  if (curveIndex >= section.mVariables.size()) {
+    curveIndex = section.addVariable(type, props.name);
+    reload.newVariables = true;
+  }
+  handle.curves[index] = curveIndex;
+  if (reuseMode) section.removeCurveProperties(curveIndex);
+  if (props.properties.getNbOfProperties() != 0) section.addCurveProperties(curveIndex, props.properties);
+  cCurvePlotVariable& curve = section.mVariables[curveIndex];
+  curve.setDbSize(props.numberOfValues);
+  curve.setType(type);
+  curve.xType = pluginHost::isParameterized(props.yKind) ? root->addType(std::string(), props.xKind, props.xUnit)
+                                                         : nullptr;
+  curve.setFlagReloaded(true);
+  curve.resetMinMaxInitialized();
+  reload.markUsed(curveIndex);
+}
+
+void cCurvePlotParserPlugin::reloadSweepVariable(cSectionHandle& handle, cSectionReload& reload, int index,
+                                                 const cPluginCurveProperties& props, const cCurvePlotDataType* type) {
+  cCurvePlotDataSection& section = reload.section;
+  const auto known = handle.sweepVariables.find(index);
+  unsigned sweepIndex = known != handle.sweepVariables.end() ? known->second : reload.sweepCounter;
+  if (sweepIndex >= section.mSweepVariables.size()) {
+    sweepIndex = section.addSweepVariable(type, props.name, 0);
+    reload.newVariables = true;
+  }
+  handle.sweepVariables[index] = sweepIndex;
+  cCurvePlotVariable& sweep = section.mSweepVariables[sweepIndex];
+  sweep.setType(type);
+  sweep.name = props.name;
+  sweep.setFlagReloaded(true);
+  sweep.setDbSize(props.numberOfValues);
+  sweep.resetMinMaxInitialized();
+  ++reload.sweepCounter;
+}
+
+int cCurvePlotParserPlugin::addArtificialSweepVariable(cSectionReload& reload, const std::string& sectionUnit) {
+  if (reload.sweepCounter != 0 || reload.allParameterized) return -1;
+  if (!sectionUnit.empty()) reload.section.addProperty(property_x_unit, sectionUnit);
+  return mOptions.flagGenerateSweepVariable ? reload.section.updateOrCreateArtSweepVariable(*root) : -1;
+}
+
+void cCurvePlotParserPlugin::loadReloadedValues(const cSectionHandle& handle, const cSectionReload& reload,
+                                                int artificial) {
+  cCurvePlotDataSection& section = reload.section;
+  loadSectionVariableData(section, handle, false, reload.changedIndices);
+  if (artificial < 0 || unsigned(artificial) >= section.mSweepVariables.size()) return;
+  cCurvePlotVariable& sweep = section.mSweepVariables[unsigned(artificial)];
+  const unsigned size = sweep.type != nullptr ? sweep.type->getDataSize() : 0;
+  if (sweep.dbSize != 0 && size != 0 && sweep.setSize(static_cast<unsigned>(sweep.dbSize), size)) {
+    sweep.loadDataFromDbDouble(sweep);
+  }
 }
 
 }  // namespace ox3

@@ -527,6 +527,58 @@ TEST_F(singlePlotAnnotationsFixture, ToolsFollowTheMouseAndPressesFixTheirAnnota
   EXPECT_EQ(plot->curves[0].realAnnotations.size(), 2u);
 }
 
+TEST_F(singlePlotAnnotationsFixture, NameAndTangentToolsAndASecondPointOffTheCurve) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ASSERT_NE(plotOutput(), nullptr);
+  configuration.useScaleFactorsInAnnotations = false;
+  // v(out) = 1 - exp(-t / RC) with RC = 1 ms, and its slope at 0.5 ms.
+  const std::vector<double> v = ox3::test::pythonNumbers(
+      "import numpy as np\nprint(repr(1 - np.exp(-0.5)), repr(np.exp(-0.5) / 1e-3))\n");
+  ASSERT_EQ(v.size(), 2u);
+  // The mouse moved to the point (x, y) while the tool runs.
+  const auto followTo = [&](double x, double y) {
+    plot->mouseX = static_cast<int>(plot->xAxis.valueToPixel(x));
+    plot->mouseY = static_cast<int>(plot->y1Axis.valueToPixel(y));
+    plot->startToolTipCounter();
+  };
+  const int px = static_cast<int>(plot->xAxis.valueToPixel(5e-4));
+  const int py = static_cast<int>(plot->y1Axis.valueToPixel(v[0]));
+  // Name tool: the curve's name at the point.
+  plot->addAnnotation(46, px, py, true);
+  EXPECT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 4u);
+  EXPECT_EQ(plot->toolTipAnnotation.type, annotationKinds::annotation_point);
+  EXPECT_NE(static_cast<const std::string&>(plot->toolTipAnnotation.text).find("v(out)"), std::string::npos);
+  plot->escapePressedAction();
+  // Tangent tool: a tangent line with the slope as its text and last value.
+  plot->addAnnotation(47, px, py, true);
+  EXPECT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 6u);
+  const wxAnnotation& tangent = plot->toolTipAnnotation;
+  EXPECT_EQ(tangent.type, annotationKinds::annotation_tangent);
+  ASSERT_EQ(tangent.dataPoints.size(), 3u);
+  EXPECT_NEAR(tangent.dataPoints[2], v[1], 0.03 * v[1]);
+  EXPECT_NEAR(std::stod(static_cast<const std::string&>(tangent.text)), tangent.dataPoints[2], 1e-3 * v[1]);
+  // Away from the curve it goes back to its search.
+  followTo(5e-4, 0.95);
+  EXPECT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 5u);
+  EXPECT_EQ(static_cast<const std::string&>(plot->toolTipAnnotation.text), "no value defined");
+  plot->escapePressedAction();
+  // Compare with no second curve near the mouse: the mouse gives the
+  // second point, the kind stays the measurement's.
+  plot->addAnnotation(44, px, py, true);
+  EXPECT_TRUE(plot->toolTipAnnotationPress());
+  ASSERT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 33u);
+  followTo(2e-4, 0.8);
+  EXPECT_EQ(static_cast<unsigned>(plot->toolTipAnnotationType), 33u);
+  const wxAnnotation& delta = plot->toolTipAnnotation;
+  EXPECT_EQ(delta.type, annotationKinds::annotation_delta_reference);
+  EXPECT_EQ(static_cast<const std::string&>(delta.text), "no value defined");
+  ASSERT_GE(delta.dataPoints.size(), 4u);
+  EXPECT_NEAR(delta.dataPoints[2], plot->xAxis.pixelToValue(plot->mouseX), 1e-12);
+  EXPECT_NEAR(delta.dataPoints[3], plot->y1Axis.pixelToValue(plot->mouseY), 1e-12);
+  plot->escapePressedAction();
+  EXPECT_EQ(plot->toolTipAnnotationType, tooltip_annotation_none);
+}
+
 TEST_F(singlePlotAnnotationsFixture, MeasurementsBetweenTwoCurvesKeepTheFirstCurve) {
   OX_SKIP_WITHOUT_NGSPICE();
   ox3::cCurvePlotDataSection* tran = plotOutput();
