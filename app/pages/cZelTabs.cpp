@@ -371,6 +371,14 @@ void cZelTabs::showSettingsInProperties(const cZelAction& show) {
   if (settings.type != 0) mPropertiesPage->executeAction(settings);
 }
 
+void cZelTabs::showSelectionInProperties(const cZelGenericPage* page) {
+  const zel::cPageContents* shown = page != nullptr ? page->contents() : nullptr;
+  if (mPropertiesPage == nullptr || shown == nullptr) return;
+  cZelAction settings;
+  shown->convertToShowSettingsAction(settings);
+  if (settings.type != 0) mPropertiesPage->executeAction(settings);
+}
+
 bool cZelTabs::showOverviewPage(cZelAction& action) { return showDetails(4, action); }
 bool cZelTabs::showCrateDetails(cZelAction& action) { return showDetails(5, action); }
 bool cZelTabs::showSlotDetails(cZelAction& action) { return showDetails(6, action); }
@@ -525,8 +533,11 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
       // A fixed page keeps its own title whatever it comes to show.
       long long id = 0;
       action.getIntArgument(id, 0);
-      if (!checkSingleDeviceEdition() && !isFixedListedPage(getPage(static_cast<unsigned>(id))))
+      cZelGenericPage* moved = getPage(static_cast<unsigned>(id));
+      if (!checkSingleDeviceEdition() && !isFixedListedPage(moved)) {
         updateTabText(action);
+        showSelectionInProperties(moved);
+      }
       return true;
     }
     case 211: updateTabText(action); return true;
