@@ -371,6 +371,14 @@ void cZelTabs::showSettingsInProperties(const cZelAction& show) {
   if (settings.type != 0) mPropertiesPage->executeAction(settings);
 }
 
+void cZelTabs::showSelectionInProperties(const cZelGenericPage* page) {
+  const zel::cPageContents* shown = page != nullptr ? page->contents() : nullptr;
+  if (mPropertiesPage == nullptr || shown == nullptr) return;
+  cZelAction settings;
+  shown->convertToShowSettingsAction(settings);
+  if (settings.type != 0) mPropertiesPage->executeAction(settings);
+}
+
 bool cZelTabs::showOverviewPage(cZelAction& action) { return showDetails(4, action); }
 bool cZelTabs::showCrateDetails(cZelAction& action) { return showDetails(5, action); }
 bool cZelTabs::showSlotDetails(cZelAction& action) { return showDetails(6, action); }
@@ -525,8 +533,14 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
       // A fixed page keeps its own title whatever it comes to show.
       long long id = 0;
       action.getIntArgument(id, 0);
-      if (!checkSingleDeviceEdition() && !isFixedListedPage(getPage(static_cast<unsigned>(id))))
-        updateTabText(action);
+      cZelGenericPage* moved = getPage(static_cast<unsigned>(id));
+      if (!checkSingleDeviceEdition() && !isFixedListedPage(moved)) {
+        // The spreadsheet of a details page names no selection; the page's
+        // own title then names what it came to show.
+        const std::string title = action.getStringArgument(0);
+        updateTabText(moved, title.empty() ? getDetailsPageTitle(moved) : title);
+        showSelectionInProperties(moved);
+      }
       return true;
     }
     case 211: updateTabText(action); return true;

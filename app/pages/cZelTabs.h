@@ -135,6 +135,8 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   // "Show Device Properties" then shows the settings of the selection that
   // a details page just came to show.
   void showSettingsInProperties(const cZelAction& show);
+  // The same for a details page that moved to another selection itself.
+  void showSelectionInProperties(const cZelGenericPage* page);
   bool passTo(cZelGenericPage* page, cZelAction& action);
   bool forwardToListedPages(cZelAction& action);
   // Connection page, listed pages, agent page: the last answer.

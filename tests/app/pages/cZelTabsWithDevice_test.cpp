@@ -21,6 +21,7 @@
 #include "devices/model/cDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
+#include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
@@ -278,8 +279,68 @@ class cZelTabsWithDeviceWallClockTest : public cZelTabsWithDevice {
     return gtkPumpUntil([&] { return tabs.getCurrentNotebookPage() != before; }, 10000);
   }
 
+  // A double click on the row header of the sheet's row of that kind and
+  // channel index; true when the page then shows another selection.
+  bool doubleClickRowHeader(cZelGenericPage& page, int rowKind, uint32_t channel) {
+    cZelMainSpreadSheet* sheet = page.getContents()->getSpreadSheet();
+    if (sheet == nullptr || sheet->rowHeader == nullptr) return false;
+    const auto& rows = sheet->getRows();
+    size_t row = 0;
+    while (row < rows.size() && (rows[row].mRow.type != rowKind || rows[row].mRow.channelIndex != channel)) ++row;
+    if (row == rows.size()) return false;
+    const int before = static_cast<int>(page.contents()->mPageType);
+    int headerX = 0, headerY = 0;
+    sheet->rowHeader->getWidgetScreenPosition(headerX, headerY);
+    x.moveTo(headerX + 20, headerY + static_cast<int>(row) * sheet->rowHeight + sheet->rowHeight / 2);
+    gtkPumpFor(100);
+    for (int click = 0; click < 2; ++click) {
+      x.button(1, true);
+      x.button(1, false);
+    }
+    return gtkPumpUntil([&] { return static_cast<int>(page.contents()->mPageType) != before; }, 10000);
+  }
+
   cXTestClient x;
 };
+
+// A double click on a channel's row header moves the crate page to the
+// channel: its tab takes the channel's name, "Show Device Properties" shows
+// the channel's settings, and applied options open the crate again beside
+// it, each tab named after what it shows.
+TEST_F(cZelTabsWithDeviceWallClockTest, AChannelOpenedFromItsRowHeaderNamesItsTabAndItsSettings) {
+  ASSERT_TRUE(x.valid());
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelGenericPage* page = nullptr;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        page = tabs.getCurrentPage();
+        const cZelMainSpreadSheet* sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+      },
+      20000));
+  const std::string crate = module.connection();
+  gtkPumpFor(300);
+
+  ASSERT_TRUE(doubleClickRowHeader(*page, ox3::deviceProperty::type_channel, 0)) << "Channel 0";
+  EXPECT_EQ(page->contents()->mPageType, 7u);
+  EXPECT_EQ(tabTitles(tabs),
+            (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger", "Channel 0"}));
+
+  ASSERT_TRUE(press(*window, 11139)) << "Show Device Properties";
+  const zel::cPageContents* settings = tabs.getPropertiesPage()->contents();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(settings->mPageType, 7u);
+  EXPECT_EQ(settings->mChannel, 0);
+  EXPECT_EQ(settings->mCrate, page->contents()->mCrate);
+
+  cZelAction applied(75);
+  tabs.executeAction(applied);
+  EXPECT_EQ(tabTitles(tabs), (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger",
+                                                       "Channel 0", crate}));
+  window.reset();
+}
 
 // "Show Overview" with the properties in front opens the overview on a tab
 // of its own; "Add New Connection" after it closes nothing. Every fixed page
