@@ -41,8 +41,8 @@ TEST(cZelDemoModuleTest, ChannelsRampTowardWhatTheirControlsAsk) {
     const char* status;
   };
   const std::vector<cLook> looks = {
-      {2, 0, 1860, "Ramping Up"},   {2, 1, 1860, "Ramping Down"}, {2, 2, 1940, "Ramping Up"},
-      {2, 3, 0, "Emergency Off"},   {10, 0, 1700, "Ramping Up"},  {10, 2, 1950, "Switched On"},
+      {2, 0, 1860, "Ramping Down"}, {2, 1, 1860, "Ramping Down"}, {2, 2, 1940, "Ramping Up"},
+      {2, 3, 0, "Emergency Off"},   {10, 0, 1700, "Ramping Down"}, {10, 2, 1950, "Switched On"},
       {95, 0, 100, "Switched On"},  {95, 1, 0, "Switched Off"},   {95, 4, 100, "Switched On"},
   };
   double now = 0;
@@ -76,6 +76,33 @@ TEST(cZelDemoModuleTest, ASettledModuleRestsWhereItsControlsLead) {
   ASSERT_EQ(simulatedReply(agent, ":VOLT 300,(@0)"), "");
   module.advance(5);
   EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 200, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Ramping Up");
+}
+
+// A channel that is on and falls toward a lower set value ramps down, as
+// one switched off does, and is on again at the end of its ramp; the change
+// is logged with that text.
+TEST(cZelDemoModuleTest, AnOnChannelFallingTowardALowerSetValueRampsDown) {
+  cQuarnScpiSerialDevice agent;
+  agent.createAgent(24, 0);
+  cZelDemoModule module(agent);
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 500,(@0)"), "");
+  module.settle();
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 300,(@0)"), "");
+  module.advance(1);
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 480, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Ramping Down");
+  unsigned severity = 0;
+  {
+    cOxScopedLock lock(agent.mMutex);
+    EXPECT_EQ(agent.modules()[0].channels[0].generateLogMessageForChannelStatusChange(true, severity),
+              "Status changed to \"Ramping Down\".");
+  }
+  module.advance(9);
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 300, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Switched On");
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 500,(@0)"), "");
+  module.advance(1);
   EXPECT_EQ(statusText(agent, 0), "Ramping Up");
 }
 
