@@ -106,5 +106,56 @@ TEST(cZelDemoModuleTest, AnOnChannelFallingTowardALowerSetValueRampsDown) {
   EXPECT_EQ(statusText(agent, 0), "Ramping Up");
 }
 
+// The module never drives a channel past its limits: a set value above the
+// nominal voltage holds the channel at it, the current stays within the
+// nominal current and the module's hardware current limit, and the limit
+// stays shown until the events are cleared.
+TEST(cZelDemoModuleTest, ASetValueAboveTheLimitsHoldsTheChannelAtThem) {
+  cQuarnScpiSerialDevice agent;
+  agent.createAgent(24, 0);
+  cZelDemoModule module(agent);
+  module.settle();
+  const double nominalVolts = answeredNumber(agent, ":READ:VOLT:NOM? (@0)");
+  const double nominalAmperes = answeredNumber(agent, ":READ:CURR:NOM? (@0)");
+  const double currentLimitPercent = answeredNumber(agent, ":READ:CURR:LIM?");
+  ASSERT_EQ(nominalVolts, 2000);
+  ASSERT_LT(answeredNumber(agent, ":READ:VOLT:LIM?"), 3000.0 / 2000 * 100);
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 3000,(@0)"), "");
+  module.advance(1);
+  EXPECT_EQ(statusText(agent, 0), "Voltage Limit Exceeded");
+  for (int second = 0; second < 200; ++second) module.advance(1);
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), nominalVolts, 0.01);
+  const double amperes = answeredNumber(agent, ":MEAS:CURR? (@0)");
+  EXPECT_LE(amperes, nominalAmperes);
+  EXPECT_LE(amperes, currentLimitPercent / 100 * nominalAmperes);
+  EXPECT_EQ(statusText(agent, 0), "Voltage Limit Exceeded");
+  EXPECT_NEAR(answeredNumber(agent, ":READ:VOLT? (@0)"), 3000, 0.01);
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 1000,(@0)"), "");
+  module.settle();
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 1000, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Voltage Limit Exceeded");
+  ASSERT_EQ(simulatedReply(agent, ":EVENT CLEAR,(@0)"), "");
+  module.advance(1);
+  EXPECT_EQ(statusText(agent, 0), "Switched On");
+}
+
+// A module whose hardware current limit is low holds the voltage where the
+// load draws that current.
+TEST(cZelDemoModuleTest, TheCurrentLimitHoldsTheVoltageBelowWhatIsSet) {
+  cQuarnScpiSerialDevice agent;
+  agent.createAgent(24, 0);
+  {
+    cOxScopedLock lock(agent.mMutex);
+    agent.modules()[0].setPropertyDoubleValue(deviceProperty::type_hardware_current_limit, 50);
+  }
+  cZelDemoModule module(agent);
+  const double limitAmperes = answeredNumber(agent, ":READ:CURR:NOM? (@0)") / 2;
+  ASSERT_EQ(simulatedReply(agent, ":VOLT 1900,(@0)"), "");
+  module.settle();
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:CURR? (@0)"), limitAmperes, 1e-12);
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), limitAmperes * cZelDemoModule::kLoadOhms, 0.01);
+  EXPECT_EQ(statusText(agent, 0), "Current Limit Exceeded");
+}
+
 }  // namespace
 }  // namespace ox3::test
