@@ -25,6 +25,19 @@ std::string statusText(cQuarnScpiSerialDevice& agent, unsigned channel) {
   return cDeviceProperty::getStatusTypeAsString(agent.modules()[0].channels[channel].computeChannelStatus(true));
 }
 
+// Channel 0 at that voltage, read as the program reads its status.
+void expectChannel0(cQuarnScpiSerialDevice& agent, double volts, const char* status) {
+  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), volts, 0.01);
+  EXPECT_EQ(statusText(agent, 0), status);
+}
+
+// A command the module takes without an answer, then that many seconds.
+void sendThenAdvance(cQuarnScpiSerialDevice& agent, cZelDemoModule& module, const std::string& command,
+                     double seconds) {
+  EXPECT_EQ(simulatedReply(agent, command), "") << command;
+  module.advance(seconds);
+}
+
 // Every channel starts on at 1900 V with 100 V set; the module ramps at
 // 1 % of the 2000 V nominal voltage a second, so 20 V/s.
 TEST(cZelDemoModuleTest, ChannelsRampTowardWhatTheirControlsAsk) {
@@ -88,10 +101,8 @@ TEST(cZelDemoModuleTest, AnOnChannelFallingTowardALowerSetValueRampsDown) {
   cZelDemoModule module(agent);
   ASSERT_EQ(simulatedReply(agent, ":VOLT 500,(@0)"), "");
   module.settle();
-  ASSERT_EQ(simulatedReply(agent, ":VOLT 300,(@0)"), "");
-  module.advance(1);
-  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 480, 0.01);
-  EXPECT_EQ(statusText(agent, 0), "Ramping Down");
+  sendThenAdvance(agent, module, ":VOLT 300,(@0)", 1);
+  expectChannel0(agent, 480, "Ramping Down");
   unsigned severity = 0;
   {
     cOxScopedLock lock(agent.mMutex);
@@ -99,10 +110,8 @@ TEST(cZelDemoModuleTest, AnOnChannelFallingTowardALowerSetValueRampsDown) {
               "Status changed to \"Ramping Down\".");
   }
   module.advance(9);
-  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 300, 0.01);
-  EXPECT_EQ(statusText(agent, 0), "Switched On");
-  ASSERT_EQ(simulatedReply(agent, ":VOLT 500,(@0)"), "");
-  module.advance(1);
+  expectChannel0(agent, 300, "Switched On");
+  sendThenAdvance(agent, module, ":VOLT 500,(@0)", 1);
   EXPECT_EQ(statusText(agent, 0), "Ramping Up");
 }
 
@@ -120,22 +129,18 @@ TEST(cZelDemoModuleTest, ASetValueAboveTheLimitsHoldsTheChannelAtThem) {
   const double currentLimitPercent = answeredNumber(agent, ":READ:CURR:LIM?");
   ASSERT_EQ(nominalVolts, 2000);
   ASSERT_LT(answeredNumber(agent, ":READ:VOLT:LIM?"), 3000.0 / 2000 * 100);
-  ASSERT_EQ(simulatedReply(agent, ":VOLT 3000,(@0)"), "");
-  module.advance(1);
+  sendThenAdvance(agent, module, ":VOLT 3000,(@0)", 1);
   EXPECT_EQ(statusText(agent, 0), "Voltage Limit Exceeded");
   for (int second = 0; second < 200; ++second) module.advance(1);
-  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), nominalVolts, 0.01);
+  expectChannel0(agent, nominalVolts, "Voltage Limit Exceeded");
   const double amperes = answeredNumber(agent, ":MEAS:CURR? (@0)");
   EXPECT_LE(amperes, nominalAmperes);
   EXPECT_LE(amperes, currentLimitPercent / 100 * nominalAmperes);
-  EXPECT_EQ(statusText(agent, 0), "Voltage Limit Exceeded");
   EXPECT_NEAR(answeredNumber(agent, ":READ:VOLT? (@0)"), 3000, 0.01);
   ASSERT_EQ(simulatedReply(agent, ":VOLT 1000,(@0)"), "");
   module.settle();
-  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), 1000, 0.01);
-  EXPECT_EQ(statusText(agent, 0), "Voltage Limit Exceeded");
-  ASSERT_EQ(simulatedReply(agent, ":EVENT CLEAR,(@0)"), "");
-  module.advance(1);
+  expectChannel0(agent, 1000, "Voltage Limit Exceeded");
+  sendThenAdvance(agent, module, ":EVENT CLEAR,(@0)", 1);
   EXPECT_EQ(statusText(agent, 0), "Switched On");
 }
 
@@ -153,8 +158,7 @@ TEST(cZelDemoModuleTest, TheCurrentLimitHoldsTheVoltageBelowWhatIsSet) {
   ASSERT_EQ(simulatedReply(agent, ":VOLT 1900,(@0)"), "");
   module.settle();
   EXPECT_NEAR(answeredNumber(agent, ":MEAS:CURR? (@0)"), limitAmperes, 1e-12);
-  EXPECT_NEAR(answeredNumber(agent, ":MEAS:VOLT? (@0)"), limitAmperes * cZelDemoModule::kLoadOhms, 0.01);
-  EXPECT_EQ(statusText(agent, 0), "Current Limit Exceeded");
+  expectChannel0(agent, limitAmperes * cZelDemoModule::kLoadOhms, "Current Limit Exceeded");
 }
 
 }  // namespace
