@@ -9,12 +9,16 @@
 // set value at the module's voltage ramp speed (per cent of the channel's
 // nominal voltage a second) while the channel is switched on, and toward 0
 // while it is off or in emergency off; the measured current follows the
-// voltage through a fixed load. The status word then reads as the module's
-// own: ramping up while an on channel moves, ramping down while an off
-// channel falls, on and off once it rests. The module must outlive this.
+// voltage through a fixed load. As a real module, it never drives a channel
+// past its limits (nominal voltage and current, lowered to the module's
+// hardware limits): a set value above them holds the channel at the limit
+// and raises the voltage or current limit bit in the status word, latched in
+// the event word. The status word then reads as the module's own: ramping
+// while a channel moves, on and off once it rests. The module must outlive
+// this.
 class cZelDemoModule {
  public:
-  static constexpr double kLoadOhms = 1e11;
+  static constexpr double kLoadOhms = 1.25e11;
 
   explicit cZelDemoModule(ox3::cQuarnScpiSerialDevice& module) : module_(module) {}
 

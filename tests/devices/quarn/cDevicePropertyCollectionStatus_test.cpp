@@ -110,6 +110,27 @@ TEST(cDevicePropertyCollectionStatus, channelStatusRulesApplyInOrder) {
   }
 }
 
+// The channel word has one ramping bit: a channel that is on ramps down
+// while its measured voltage is above its set value.
+TEST(cDevicePropertyCollectionStatus, anOnChannelRampsDownWhileAboveItsSetValue) {
+  struct row {
+    double measured;
+    double set;
+    device_status_type expected;
+  };
+  const row rows[] = {
+      {465.9, 300, status_ramping_down},
+      {120, 300, status_ramping_up},
+      {300, 300, status_ramping_up},
+  };
+  for (const row& r : rows) {
+    cDevicePropertyCollection channel = channelWith({statusBit(3) | statusBit(4), -1, statusBit(3)});
+    channel.createPropertyDoubleValue(type_vmeas, r.measured);
+    channel.createPropertyDoubleValue(type_vset, r.set);
+    EXPECT_EQ(channel.computeChannelStatus(true), r.expected) << r.measured << " " << r.set;
+  }
+}
+
 TEST(cDevicePropertyCollectionStatus, channelWithoutStatusWordDependsOnlyOnTheConnection) {
   cDevicePropertyCollection channel;
   device_status_type status = status_unset;

@@ -147,7 +147,8 @@ TEST(cDevicePropertyCollectionTrees, channelEntriesCarryStatusAndCurves) {
   EXPECT_EQ(entries[0].slotIndex, 4u);
   EXPECT_EQ(entries[0].channelIndex, 0u);
   EXPECT_EQ(entries[0].auxIndex1, 1u);
-  EXPECT_EQ(entries[0].status, status_ramping_up);  // simulated Switch 8, Status 152
+  // Simulated Switch 8 and Status 152, falling from Vmeas 1900 toward Vset 100.
+  EXPECT_EQ(entries[0].status, status_ramping_down);
   EXPECT_EQ(entries[1].name, "Vmeas[0]");
   EXPECT_EQ(entries[1].integerValue, 5);
   EXPECT_EQ(entries[1].status, status_blank);
