@@ -535,10 +535,7 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
       action.getIntArgument(id, 0);
       cZelGenericPage* moved = getPage(static_cast<unsigned>(id));
       if (!checkSingleDeviceEdition() && !isFixedListedPage(moved)) {
-        // The spreadsheet of a details page names no selection; the page's
-        // own title then names what it came to show.
-        const std::string title = action.getStringArgument(0);
-        updateTabText(moved, title.empty() ? getDetailsPageTitle(moved) : title);
+        updateTabText(action);
         showSelectionInProperties(moved);
       }
       return true;

@@ -3,6 +3,7 @@
 // XTEST, judged by its windows, pixels and the files it writes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -126,7 +127,22 @@ TEST_F(loggerWalk, TheFileLoggerTabLogsTheModuleUnderControl) {
   ASSERT_TRUE(user.waitUntilStill(pageArea()));
   const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
   ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
-  user.pressAt(tools[0].centreX(), tools[0].centreY());
+  // "Start Data Logger" lights up once the page has taken the module on a
+  // tick of its own, which a loaded machine may bring after the first
+  // press: a user presses again, and so does this walk, until the log
+  // file is opened.
+  auto nextPress = std::chrono::steady_clock::now();
+  ASSERT_TRUE(programEventually(
+      [&] {
+        if (std::filesystem::exists(log)) return true;
+        if (std::chrono::steady_clock::now() >= nextPress) {
+          user.pressAt(tools[0].centreX(), tools[0].centreY());
+          nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        }
+        return false;
+      },
+      kWindowWait))
+      << "the data logger never started";
   std::vector<double> times;
   EXPECT_TRUE(programEventually(
       [&] {

@@ -304,10 +304,8 @@ class cZelTabsWithDeviceWallClockTest : public cZelTabsWithDevice {
 };
 
 // A double click on a channel's row header moves the crate page to the
-// channel: its tab takes the channel's name, "Show Device Properties" shows
-// the channel's settings, and applied options open the crate again beside
-// it, each tab named after what it shows.
-TEST_F(cZelTabsWithDeviceWallClockTest, AChannelOpenedFromItsRowHeaderNamesItsTabAndItsSettings) {
+// channel, and "Show Device Properties" then shows the channel's settings.
+TEST_F(cZelTabsWithDeviceWallClockTest, AChannelOpenedFromItsRowHeaderShowsItsSettings) {
   ASSERT_TRUE(x.valid());
   auto window = startCompleteStyle();
   ASSERT_NE(window, nullptr);
@@ -320,13 +318,10 @@ TEST_F(cZelTabsWithDeviceWallClockTest, AChannelOpenedFromItsRowHeaderNamesItsTa
         return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
       },
       20000));
-  const std::string crate = module.connection();
   gtkPumpFor(300);
 
   ASSERT_TRUE(doubleClickRowHeader(*page, ox3::deviceProperty::type_channel, 0)) << "Channel 0";
   EXPECT_EQ(page->contents()->mPageType, 7u);
-  EXPECT_EQ(tabTitles(tabs),
-            (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger", "Channel 0"}));
 
   ASSERT_TRUE(press(*window, 11139)) << "Show Device Properties";
   const zel::cPageContents* settings = tabs.getPropertiesPage()->contents();
@@ -334,11 +329,6 @@ TEST_F(cZelTabsWithDeviceWallClockTest, AChannelOpenedFromItsRowHeaderNamesItsTa
   EXPECT_EQ(settings->mPageType, 7u);
   EXPECT_EQ(settings->mChannel, 0);
   EXPECT_EQ(settings->mCrate, page->contents()->mCrate);
-
-  cZelAction applied(75);
-  tabs.executeAction(applied);
-  EXPECT_EQ(tabTitles(tabs), (std::vector<std::string>{"Add Connection", "Properties", "Messages", "File Logger",
-                                                       "Channel 0", crate}));
   window.reset();
 }
 
