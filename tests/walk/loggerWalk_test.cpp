@@ -64,17 +64,22 @@ class loggerWalk : public ::testing::Test {
     const std::vector<cScreenRect> lines = user.textLines(strip);
     return lines.empty() ? cScreenRect{} : lines.back();
   }
-  // Presses the last tab's label, left of its close button and right
-  // border, the strip's last ink; true when the page area shows something
-  // else.
-  bool pressLastTab() {
+  // The first start has come to rest once the module's channel list is the
+  // page in front: until then a page may still come to the front over the
+  // one the walk opened.
+  bool channelListInFront() {
+    return programEventually([&] { return user.textLines(pageArea()).size() >= 10; }, kWindowWait) &&
+           user.waitUntilStill(pageArea());
+  }
+  // Presses the File Logger's tab, the fourth of the fixed pages whose tabs
+  // stand first in the strip, by its label; true when the page area shows
+  // something else.
+  bool pressFileLoggerTab() {
     const cScreenRect labels = tabLabels();
     if (labels.width == 0) return false;
-    const std::vector<cScreenRect> ink = user.iconsInBand({labels.x, labels.centreY() - 1, labels.width, 3});
-    if (ink.empty()) return false;
     restPointerInWindow();
     const std::vector<unsigned> before = user.area(pageArea());
-    user.pressAt(ink.back().x + ink.back().width - 60, labels.centreY());
+    user.pressAt(frame.x + 490, labels.centreY());
     return user.waitForChange(pageArea(), before);
   }
   // White runs at least 15 rows high down a column of the page: its
@@ -113,7 +118,8 @@ class loggerWalk : public ::testing::Test {
 TEST_F(loggerWalk, TheFileLoggerTabLogsTheModuleUnderControl) {
   oxTestTempDirectory folder("oxwalklog");
   const std::filesystem::path log = folder / "walk_log.csv";
-  ASSERT_TRUE(pressLastTab()) << "the File Logger tab did not open";
+  ASSERT_TRUE(channelListInFront()) << "the first start did not come to rest on the channel list";
+  ASSERT_TRUE(pressFileLoggerTab()) << "the File Logger tab did not open";
   user.parkPointer();
   ASSERT_TRUE(user.waitUntilStill(pageArea()));
   // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
@@ -128,14 +134,15 @@ TEST_F(loggerWalk, TheFileLoggerTabLogsTheModuleUnderControl) {
   const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
   ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
   // "Start Data Logger" lights up once the page has taken the module on a
-  // tick of its own, which a loaded machine may bring after the first
-  // press: a user presses again, and so does this walk, until the log
-  // file is opened.
+  // tick of its own, and on a loaded machine a reconnection may bring the
+  // channel list to the front again: a user goes back to the File Logger
+  // and presses again, and so does this walk, until the log file is opened.
   auto nextPress = std::chrono::steady_clock::now();
   ASSERT_TRUE(programEventually(
       [&] {
         if (std::filesystem::exists(log)) return true;
         if (std::chrono::steady_clock::now() >= nextPress) {
+          if (whiteFields(frame.x + 700).size() != 5) (void)pressFileLoggerTab();
           user.pressAt(tools[0].centreX(), tools[0].centreY());
           nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         }
