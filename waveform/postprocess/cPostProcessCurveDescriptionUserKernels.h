@@ -9,6 +9,7 @@
 // curve. cPostProcessCurveDescriptionUser.h includes this file through
 // cPostProcessCurveDescriptionUserBinaryOperators.h; include that one.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -101,8 +102,9 @@ void sharedXStreamed(double* rx, double* ry, unsigned n, const double* x1, const
     for (; i + kBlock <= n; i += kBlock) {
       for (unsigned k = i; k < i + kBlock; k += 2) {
         if ((k & 7) == 0) {
-          _mm_prefetch(reinterpret_cast<const char*>(y1 + k + 512), _MM_HINT_T0);
-          _mm_prefetch(reinterpret_cast<const char*>(y2 + k + 512), _MM_HINT_T0);
+          const unsigned ahead = std::min(k + 512, n - 1);
+          _mm_prefetch(reinterpret_cast<const char*>(y1 + ahead), _MM_HINT_T0);
+          _mm_prefetch(reinterpret_cast<const char*>(y2 + ahead), _MM_HINT_T0);
         }
         double first, second;
         combineDefined(op, first, y1[k], y2[k], undefined);
