@@ -90,6 +90,10 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   // Stores a cell into fill-order entry k; `row` counts data rows of the
   // section for sparse records.
   void storeCell(unsigned k, const cCsvCellStore& cells, size_t at, unsigned long long row);
+  // Fill-order entry k, a curve of doubles, takes the reals of column col
+  // whole (the table's column reads as NaN afterwards), less the cells of
+  // comment rows.
+  void takeColumn(cTable& table, unsigned k, unsigned col, const std::vector<char>& comment);
   // Text records a column left unstored read as empty texts.
   void finishColumns();
   void storeReal(unsigned k, double value);

@@ -348,6 +348,12 @@ void cCurvePlotParserTabulatedData::copyBlocks(cTable& table,
   bool doubles = true;
   for (unsigned k = 0; k < stored; ++k) doubles = doubles && mFillOrder[k]->getDataType() == data_double;
   const cCsvCellStore& cells = table.mEntries;
+  // A table of one block whose reals lie a column each gives its columns of
+  // doubles to their curves whole.
+  if (lastRead && doubles && row == 0 && end == rows && cells.columns() == cols) {
+    for (unsigned k = 0; k < stored; ++k) takeColumn(table, k, depth + k, comment);
+    row = end;
+  }
   for (; row < end; ++row) {
     if (lastRead && row % 65536 == 0) table.mEntries.releaseBefore(size_t{row} * cols);
     if (comment[row]) continue;
@@ -361,6 +367,25 @@ void cCurvePlotParserTabulatedData::copyBlocks(cTable& table,
   }
   finishColumns();
   for (unsigned k = 0; k < entries; ++k) mDataSection->duplicateLastValueIfNecessary(*mFillOrder[k]);
+}
+
+void cCurvePlotParserTabulatedData::takeColumn(cTable& table, unsigned k, unsigned col,
+                                               const std::vector<char>& comment) {
+  cCsvCellStore::ColumnValues column = table.mEntries.takeColumn(col);
+  auto* values = reinterpret_cast<double*>(column.block.data());
+  // Comment rows hold cells of the column too; the data rows close up in
+  // runs.
+  const size_t rows = std::min(column.count, comment.size());
+  size_t kept = 0;
+  for (size_t r = 0; r < rows;) {
+    size_t next = r;
+    while (next < rows && !comment[next]) ++next;
+    if (next > r && kept != r) std::memmove(values + kept, values + r, (next - r) * sizeof(double));
+    kept += next - r;
+    while (next < rows && comment[next]) ++next;
+    r = next;
+  }
+  mFillOrder[k]->adoptValues(std::move(column.block), kept * sizeof(double));
 }
 
 bool cCurvePlotParserTabulatedData::copySweepMatrixTempCsvData(cTable& table) {

@@ -35,20 +35,97 @@ void cCsvCellStore::setSource(const char* begin, size_t size, std::shared_ptr<co
   mSourceOwner = std::move(owner);
 }
 
+// ---- the column layout
+
+cCsvCellStore::Column::Column(const Column& other) {
+  reserve(other.mCount);
+  if (other.mCount != 0) std::memcpy(values(), other.values(), other.mCount * sizeof(double));
+  mCount = other.mCount;
+}
+
+cCsvCellStore::Column& cCsvCellStore::Column::operator=(const Column& other) {
+  if (this != &other) *this = Column(other);
+  return *this;
+}
+
+void cCsvCellStore::Column::reserve(size_t n) {
+  if (n > mRoom) grow(n);
+}
+
+void cCsvCellStore::Column::grow(size_t n) {
+  // Large columns are mappings that mremap moves, so growing by a half
+  // costs no copy of their values.
+  const size_t room = std::max({n, mRoom + mRoom / 2, size_t{512}});
+  mBlock.reserve(room * sizeof(double));
+  mRoom = room;
+}
+
+void cCsvCellStore::Column::releaseBefore(size_t row) const {
+  releasePages(values(), values() + std::min(row, mCount));
+}
+
+cCsvCellStore::ColumnValues cCsvCellStore::Column::take() {
+  ColumnValues taken{std::move(mBlock), mCount};
+  mBlock = cOxValueBlock();
+  mCount = mRoom = 0;
+  return taken;
+}
+
+void cCsvCellStore::arrangeInColumns(size_t width) {
+  if (width == mWidth) return;
+  if (mWidth != 0) gatherReals();
+  if (width == 0) return;
+  const size_t n = mReals.size();
+  std::vector<Column> columns(width);
+  const size_t rows = std::max(mReservedCells, n) / width + 1;
+  for (Column& c : columns) c.reserve(rows);
+  for (size_t i = 0; i < n; ++i) columns[i % width].push_back(mReals[i]);
+  std::vector<double>().swap(mReals);
+  mColumns = std::move(columns);
+  mWidth = width;
+  mWidthInverse = ~uint64_t{0} / width + 1;
+  mNextColumn = n % width;
+}
+
+void cCsvCellStore::gatherReals() {
+  std::vector<double> reals;
+  reals.reserve(mRefs.size());
+  for (size_t i = 0; i < mRefs.size(); ++i) reals.push_back(real(i));
+  mReals = std::move(reals);
+  mColumns.clear();
+  mWidth = 0;
+  mNextColumn = 0;
+}
+
+cCsvCellStore::ColumnValues cCsvCellStore::takeColumn(size_t col) {
+  if (col >= mColumns.size()) return ColumnValues{};
+  return mColumns[col].take();
+}
+
+// ---- cells
+
 size_t cCsvCellStore::bytesReserved() const {
-  return mReals.capacity() * sizeof(double) + mRefs.capacity() * sizeof(uint32_t) +
+  size_t columns = 0;
+  for (const Column& c : mColumns) columns += c.bytesReserved();
+  return columns + mReals.capacity() * sizeof(double) + mRefs.capacity() * sizeof(uint32_t) +
          (mSourceBases.capacity() + mTextBases.capacity()) * sizeof(uint64_t) + mTexts.capacity() +
          mSide.capacity() * sizeof(SideCell);
 }
 
 void cCsvCellStore::reserve(size_t n) {
-  mReals.reserve(n);
+  mReservedCells = std::max(mReservedCells, n);
+  if (mWidth == 0) mReals.reserve(n);
+  for (Column& c : mColumns) c.reserve(n / mWidth + 1);
   mRefs.reserve(n);
   mSourceBases.reserve((n >> kGroupShift) + 1);
 }
 
 void cCsvCellStore::clear() {
   mReals.clear();
+  mColumns.clear();
+  mWidth = 0;
+  mNextColumn = 0;
+  mReservedCells = 0;
   mRefs.clear();
   mSourceBases.clear();
   mTextBases.clear();
@@ -57,7 +134,14 @@ void cCsvCellStore::clear() {
 }
 
 void cCsvCellStore::resize(size_t n) {
-  mReals.resize(n, kNaN);
+  if (mWidth == 0) {
+    mReals.resize(n, kNaN);
+  } else if (n < mRefs.size()) {
+    for (size_t c = 0; c < mWidth; ++c) mColumns[c].truncate(n / mWidth + (c < n % mWidth ? 1 : 0));
+    mNextColumn = n % mWidth;
+  } else {
+    for (size_t i = mRefs.size(); i < n; ++i) appendReal(kNaN);
+  }
   mRefs.resize(n, 0);
 }
 
@@ -67,8 +151,9 @@ void cCsvCellStore::adviseHugePages() {
 }
 
 void cCsvCellStore::releaseBefore(size_t n) {
-  n = std::min(n, mReals.size());
-  releasePages(mReals.data(), mReals.data() + n);
+  n = std::min(n, mRefs.size());
+  if (mWidth == 0) releasePages(mReals.data(), mReals.data() + n);
+  for (const Column& c : mColumns) c.releaseBefore(n / mWidth);
   releasePages(mRefs.data(), mRefs.data() + n);
 }
 
@@ -135,19 +220,19 @@ cCsvCellStore::Entry cCsvCellStore::operator[](size_t i) const {
   Entry entry;
   const std::string_view t = text(i);
   entry.mText.assign(t.data(), t.size());
-  entry.mReal = mReals[i];
+  entry.mReal = real(i);
   entry.mImag = imag(i);
   entry.mType = type(i);
   return entry;
 }
 
 void cCsvCellStore::set(size_t i, const Entry& entry) {
-  mReals[i] = entry.mReal;
+  setReal(i, entry.mReal);
   mRefs[i] = pack(i, entry);
 }
 
 void cCsvCellStore::copyCell(size_t to, size_t from) {
-  mReals[to] = mReals[from];
+  setReal(to, real(from));
   const uint32_t r = mRefs[from];
   const uint32_t kind = r & kKindMask;
   // A side cell may be shared; any other is placed anew relative to its new
@@ -156,10 +241,10 @@ void cCsvCellStore::copyCell(size_t to, size_t from) {
 }
 
 template <class From>
-void cCsvCellStore::rebuild(size_t n, From from) {
+void cCsvCellStore::rebuild(size_t n, From from, bool withReals) {
   std::vector<double> reals;
   std::vector<uint32_t> refs;
-  reals.reserve(n);
+  if (withReals) reals.reserve(n);
   refs.reserve(n);
   std::vector<uint64_t> oldSourceBases = std::move(mSourceBases);
   std::vector<uint64_t> oldTextBases = std::move(mTextBases);
@@ -167,12 +252,12 @@ void cCsvCellStore::rebuild(size_t n, From from) {
   mTextBases.clear();
   for (size_t j = 0; j < n; ++j) {
     const size_t i = from(j);
-    if (i >= mReals.size()) {
-      reals.push_back(kNaN);
+    if (i >= mRefs.size()) {
+      if (withReals) reals.push_back(kNaN);
       refs.push_back(0);
       continue;
     }
-    reals.push_back(mReals[i]);
+    if (withReals) reals.push_back(mReals[i]);
     const uint32_t r = mRefs[i];
     const uint32_t where = r >> kPlaceShift & 3;
     if (where == in_side || where == in_none) {
@@ -183,17 +268,25 @@ void cCsvCellStore::rebuild(size_t n, From from) {
     const Location at{where, bases[i >> kGroupShift] + (r >> kDeltaShift), r >> kLengthShift & kMaxLength};
     refs.push_back(packLocation(j, r & kKindMask, at));
   }
-  mReals = std::move(reals);
+  if (withReals) mReals = std::move(reals);
   mRefs = std::move(refs);
+}
+
+template <class From>
+void cCsvCellStore::rebuildInOneRun(size_t n, From from) {
+  const size_t width = mWidth;
+  if (width != 0) gatherReals();
+  rebuild(n, from, true);
+  if (width != 0) arrangeInColumns(width);
 }
 
 void cCsvCellStore::erase(size_t from, size_t to) {
   const size_t gap = to - from;
-  rebuild(size() - gap, [&](size_t j) { return j < from ? j : j + gap; });
+  rebuildInOneRun(size() - gap, [&](size_t j) { return j < from ? j : j + gap; });
 }
 
 void cCsvCellStore::insertEmpty(size_t at, size_t count) {
-  rebuild(size() + count, [&](size_t j) { return j < at ? j : j < at + count ? ~size_t{0} : j - count; });
+  rebuildInOneRun(size() + count, [&](size_t j) { return j < at ? j : j < at + count ? ~size_t{0} : j - count; });
 }
 
 void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed) {
@@ -202,8 +295,24 @@ void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed
   for (size_t c = 0; c < width; ++c)
     if (c >= removed.size() || !removed[c]) kept.push_back(c);
   const size_t rows = size() / width;
-  if (kept.empty()) return resize(0);
-  rebuild(rows * kept.size(), [&](size_t j) { return j / kept.size() * width + kept[j % kept.size()]; });
+  if (kept.empty()) {
+    mColumns.clear();
+    mWidth = mNextColumn = 0;
+    return resize(0);
+  }
+  const auto from = [&](size_t j) { return j / kept.size() * width + kept[j % kept.size()]; };
+  if (mWidth != width) return rebuildInOneRun(rows * kept.size(), from);
+  // In the column layout the kept columns stay as they are.
+  rebuild(rows * kept.size(), from, false);
+  std::vector<Column> columns;
+  for (const size_t c : kept) {
+    columns.push_back(std::move(mColumns[c]));
+    columns.back().truncate(rows);
+  }
+  mColumns = std::move(columns);
+  mWidth = kept.size();
+  mWidthInverse = ~uint64_t{0} / mWidth + 1;
+  mNextColumn = 0;
 }
 
 }  // namespace ox3

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/memory/cOxValueBlock.h"
 #include "waveform/tables/cCsvParserTempDataEntry.h"
 
 namespace ox3 {
@@ -23,6 +25,10 @@ namespace ox3 {
 // 255 bytes or one far from its neighbours' keeps them in a side list (at
 // most 2^26 such cells; one more throws std::length_error). Reads give
 // cells by value.
+//
+// The reals lie in one run until the table's width is known; then they lie
+// a column each (arrangeInColumns), so that a reader can take a column's
+// values whole as a curve's array, without a copy (takeColumn).
 class cCsvCellStore {
  public:
   using Entry = cCsvParserTempDataEntry;
@@ -32,8 +38,8 @@ class cCsvCellStore {
   // it alive as long as the store holds such a span.
   void setSource(const char* begin, size_t size, std::shared_ptr<const void> owner);
 
-  size_t size() const { return mReals.size(); }
-  bool empty() const { return mReals.empty(); }
+  size_t size() const { return mRefs.size(); }
+  bool empty() const { return mRefs.empty(); }
   // Bytes the store has taken (cells, texts and side list).
   size_t bytesReserved() const;
   void reserve(size_t n);
@@ -41,10 +47,23 @@ class cCsvCellStore {
   void clear();
   // Growing adds empty cells.
   void resize(size_t n);
-  const void* data() const { return mReals.data(); }
-  size_t capacity() const { return mReals.capacity(); }
+  const void* data() const { return mRefs.data(); }
+  size_t capacity() const { return mRefs.capacity(); }
   // Whole huge pages inside the cells are advised as such (a hint).
   void adviseHugePages();
+  // The reals of rows `width` cells wide go a column each (0: back into
+  // one run); cells keep their indices and contents.
+  void arrangeInColumns(size_t width);
+  // The width the reals are arranged in; 0 while they lie in one run.
+  size_t columns() const { return mWidth; }
+  // The reals of one column in row order, `count` of them. The column's
+  // cells read as NaN afterwards; their kinds and texts stay. Empty when
+  // the reals are not arranged in columns.
+  struct ColumnValues {
+    cOxValueBlock block;
+    size_t count = 0;
+  };
+  ColumnValues takeColumn(size_t col);
   // Gives the memory of cells [0, n) back to the system, for a reader that
   // has copied them out in one pass and reads them no more: such cells
   // read as empty afterwards (the texts of the source and the side list
@@ -52,28 +71,39 @@ class cCsvCellStore {
   void releaseBefore(size_t n);
 
   void push_back(const Entry& entry) {
-    mReals.push_back(entry.mReal);
+    appendReal(entry.mReal);
     mRefs.push_back(0);
     mRefs.back() = pack(mRefs.size() - 1, entry);
   }
   void emplace_back() {
-    mReals.push_back(kNaN);
+    appendReal(kNaN);
     mRefs.push_back(0);
   }
   // A real cell from its text bytes, the bulk of every large read.
   void emplaceReal(double value, const char* text, size_t n) {
     const size_t i = mRefs.size();
-    mReals.push_back(value);
+    appendReal(value);
     mRefs.push_back(packText(i, csvParserTempData::col_real, text, n));
   }
 
   Entry operator[](size_t i) const;
-  double real(size_t i) const { return mReals[i]; }
+  double real(size_t i) const {
+    if (mWidth == 0) return mReals[i];
+    const Place at = place(i);
+    return mColumns[at.col].get(at.row);
+  }
   double imag(size_t i) const;
   col_type type(size_t i) const { return static_cast<col_type>(mRefs[i] & kKindMask); }
   std::string_view text(size_t i) const;
 
-  void setReal(size_t i, double value) { mReals[i] = value; }
+  void setReal(size_t i, double value) {
+    if (mWidth == 0) {
+      mReals[i] = value;
+      return;
+    }
+    const Place at = place(i);
+    mColumns[at.col].set(at.row, value);
+  }
   void setType(size_t i, col_type kind) { mRefs[i] = (mRefs[i] & ~kKindMask) | kind; }
   void set(size_t i, const Entry& entry);
   // Cells [from, to) leave; count empty cells come in before cell at.
@@ -100,6 +130,62 @@ class cCsvCellStore {
   static constexpr uint64_t kNoBase = ~uint64_t{0};
   enum place : uint32_t { in_none = 0, in_source = 1, in_texts = 2, in_side = 3 };
   static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+  // The reals of one column of the column layout.
+  class Column {
+   public:
+    Column() = default;
+    Column(const Column& other);
+    Column& operator=(const Column& other);
+    Column(Column&&) noexcept = default;
+    Column& operator=(Column&&) noexcept = default;
+    size_t size() const { return mCount; }
+    double get(size_t row) const { return row < mCount ? values()[row] : kNaN; }
+    void set(size_t row, double value) {
+      if (row < mCount) values()[row] = value;
+    }
+    void push_back(double value) {
+      if (mCount == mRoom) grow(mCount + 1);
+      values()[mCount++] = value;
+    }
+    void reserve(size_t n);
+    void truncate(size_t n) { mCount = std::min(mCount, n); }
+    // The whole pages before `row` go back to the system (they read 0).
+    void releaseBefore(size_t row) const;
+    size_t bytesReserved() const { return mBlock.capacity(); }
+    ColumnValues take();
+
+   private:
+    double* values() const { return reinterpret_cast<double*>(mBlock.data()); }
+    void grow(size_t n);
+    cOxValueBlock mBlock;
+    size_t mCount = 0;
+    size_t mRoom = 0;
+  };
+  struct Place {
+    size_t row;
+    size_t col;
+  };
+  // Row and column of cell i in the column layout, by multiplication
+  // (exact for indices and widths below 2^32), since every read of a real
+  // asks for them.
+  Place place(size_t i) const {
+    if (mWidth == 1) return Place{i, 0};
+    if (i > 0xFFFFFFFFu || mWidth > 0xFFFFFFFFu) return Place{i / mWidth, i % mWidth};
+    const uint64_t low = mWidthInverse * i;
+    return Place{static_cast<size_t>(static_cast<unsigned __int128>(mWidthInverse) * i >> 64),
+                 static_cast<size_t>(static_cast<unsigned __int128>(low) * mWidth >> 64)};
+  }
+  void appendReal(double value) {
+    if (mWidth == 0) {
+      mReals.push_back(value);
+      return;
+    }
+    mColumns[mNextColumn].push_back(value);
+    if (++mNextColumn == mWidth) mNextColumn = 0;
+  }
+  // The reals of the column layout back in one run.
+  void gatherReals();
 
   // Where a cell's text lies, whatever its encoding.
   struct Location {
@@ -140,11 +226,21 @@ class cCsvCellStore {
   uint32_t pack(size_t i, const Entry& entry);
   Location locate(size_t i) const;
   // The store rebuilt with cell j taken from cell from(j) (an empty cell
-  // for npos), in one pass.
+  // for npos), in one pass; the reals too when they lie in one run.
   template <class From>
-  void rebuild(size_t n, From from);
+  void rebuild(size_t n, From from, bool withReals);
+  // The same in either layout, the layout kept.
+  template <class From>
+  void rebuildInOneRun(size_t n, From from);
 
+  // One run while mWidth is 0, else mColumns.
   std::vector<double> mReals;
+  std::vector<Column> mColumns;
+  size_t mWidth = 0;
+  uint64_t mWidthInverse = 0;
+  size_t mNextColumn = 0;
+  // Cells reserved, shared out over the columns when they are made.
+  size_t mReservedCells = 0;
   std::vector<uint32_t> mRefs;
   std::vector<uint64_t> mSourceBases;
   std::vector<uint64_t> mTextBases;

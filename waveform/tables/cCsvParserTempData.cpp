@@ -82,7 +82,11 @@ void cCsvParserTempData::clear() {
   resizeCols(0);
 }
 
-void cCsvParserTempData::resizeCols(unsigned n) { mCols.resize(n); }
+void cCsvParserTempData::resizeCols(unsigned n) {
+  mCols.resize(n);
+  // Rows hold exactly the column count of cells from here on.
+  if (mEntries.empty()) mEntries.arrangeInColumns(n);
+}
 
 void cCsvParserTempData::reserveEntries(size_t n) {
   mEntries.reserve(n);
@@ -212,6 +216,7 @@ void cCsvParserTempData::newDataLine() {
       } else if (rowStart < wanted) {
         mEntries.insertEmpty(rowStart, wanted - rowStart);
       }
+      mEntries.arrangeInColumns(mCurrentCol);
     }
   }
   ++mRowIndex;

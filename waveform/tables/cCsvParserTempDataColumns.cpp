@@ -146,7 +146,6 @@ void cCsvParserTempData::analyzeColumnTypes() {
     }
     for (size_t c = 0; c < nbCols && !comment && start + c < mEntries.size(); ++c) {
       const col_type kind = mEntries.type(start + c);
-      const double real = mEntries.real(start + c);
       cCsvCol& col = mCols[c];
       switch (kind) {
         case col_undefined:
@@ -157,14 +156,16 @@ void cCsvParserTempData::analyzeColumnTypes() {
             col.mType = col_complex;
           break;
         case col_real:
+          // The value matters only while the column may still be an index.
           if (col.mType == col_undefined) {
+            const double real = mEntries.real(start + c);
             if (c == 0 && (real == 0.0 || real == 1.0)) {
               col.mType = col_index;
               index = real;
             } else {
               col.mType = col_real;
             }
-          } else if (col.mType == col_index && real != index) {
+          } else if (col.mType == col_index && mEntries.real(start + c) != index) {
             col.mType = col_real;
           }
           break;

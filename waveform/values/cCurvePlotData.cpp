@@ -1,14 +1,13 @@
 #include "waveform/values/cCurvePlotData.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include "base/memory/cOxValueBlock.h"
 
 namespace ox3 {
 
@@ -19,78 +18,11 @@ namespace {
 constexpr size_t maxValueCount = 0xFFFFFFFFull;
 constexpr size_t maxUnsizedBytes = size_t(1) << 48;
 
-// A large array is filled right after it is made, a curve loaded from its
-// file at once: huge pages spare that first touch most of its page faults.
-// The advice is only a hint; where it is refused the pages stay small.
-void adviseHugePages(void* block, size_t bytes) {
-  constexpr uintptr_t huge = uintptr_t(2) << 20;
-  if (bytes < 4 * huge) return;
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + huge - 1) & ~(huge - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(huge - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-// An array of at least this many bytes is a mapping of its own, so that
-// growth moves its pages (mremap) instead of copying them into fresh ones.
-// Smaller arrays live in the C heap, which reuses their pages (its own
-// mappings start at this size). Which of the two an array is follows
-// from its capacity alone. A failed allocation leaves the old array.
-constexpr size_t kMappedBytes = size_t(32) << 20;
-
-size_t mappedLength(size_t bytes) {
-  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  return (bytes + page - 1) / page * page;
-}
-
-// The huge-page advice covers the whole mapping: advice on part of it
-// would split it, and mremap refuses to move a range that spans pieces.
-char* adviseMapping(void* block, size_t bytes) {
-  if (bytes >= 4 * (size_t(2) << 20)) ::madvise(block, mappedLength(bytes), MADV_HUGEPAGE);
-  return static_cast<char*>(block);
-}
-
-char* allocateBlock(size_t bytes) {
-  if (bytes >= kMappedBytes) {
-    void* block = ::mmap(nullptr, mappedLength(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED) throw std::bad_alloc();
-    return adviseMapping(block, bytes);
-  }
-  void* block = std::malloc(bytes == 0 ? 1 : bytes);
-  if (block == nullptr) throw std::bad_alloc();
-  adviseHugePages(block, bytes);
-  return static_cast<char*>(block);
-}
-
-void releaseBlock(char* block, size_t bytes) {
-  if (block == nullptr) return;
-  if (bytes >= kMappedBytes) {
-    ::munmap(block, mappedLength(bytes));
-  } else {
-    std::free(block);
-  }
-}
-
-// `old` holds `oldBytes` (its capacity); the first min(oldBytes, bytes) of
-// them are kept.
-char* resizeBlock(char* old, size_t oldBytes, size_t bytes) {
-  if (old == nullptr) return allocateBlock(bytes);
-  const bool wasMapped = oldBytes >= kMappedBytes, mapped = bytes >= kMappedBytes;
-  if (wasMapped && mapped) {
-    void* block = ::mremap(old, mappedLength(oldBytes), mappedLength(bytes), MREMAP_MAYMOVE);
-    if (block == MAP_FAILED) throw std::bad_alloc();
-    return adviseMapping(block, bytes);
-  }
-  if (!wasMapped && !mapped) {
-    void* block = std::realloc(old, bytes == 0 ? 1 : bytes);
-    if (block == nullptr) throw std::bad_alloc();
-    adviseHugePages(block, bytes);
-    return static_cast<char*>(block);
-  }
-  char* block = allocateBlock(bytes);
-  std::memcpy(block, old, std::min(oldBytes, bytes));
-  releaseBlock(old, oldBytes);
-  return block;
-}
+// Arrays of values are value blocks: one made elsewhere (a table's column,
+// say) can become a curve's array without a copy.
+char* allocateBlock(size_t bytes) { return valueBlock::allocate(bytes); }
+void releaseBlock(char* block, size_t bytes) { valueBlock::release(block, bytes); }
+char* resizeBlock(char* old, size_t oldBytes, size_t bytes) { return valueBlock::resize(old, oldBytes, bytes); }
 
 size_t roundUp(size_t bytes, unsigned multiple) {
   if (multiple == 0) return bytes;
@@ -141,6 +73,16 @@ cCurvePlotData& cCurvePlotData::operator=(cCurvePlotData&& other) noexcept {
 }
 
 cCurvePlotData::~cCurvePlotData() { releaseBlock(data, capacityBytes); }
+
+void cCurvePlotData::adoptValues(cOxValueBlock&& block, size_t bytes) {
+  bytes = std::min(bytes, block.capacity());
+  block.cutTo(bytes);
+  releaseBlock(data, capacityBytes);
+  capacityBytes = block.capacity();
+  data = block.release();
+  usedBytes = bytes;
+  recordCount = 0;
+}
 
 void cCurvePlotData::freeStorage() {
   releaseBlock(data, capacityBytes);

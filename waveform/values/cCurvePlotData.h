@@ -11,6 +11,8 @@
 
 namespace ox3 {
 
+class cOxValueBlock;
+
 // The value store of one curve: one owned, growable byte array holding the
 // values in a packed layout chosen by the owner (scalars; x/y pairs, split
 // while they grow with the y values from sx × floor(capacity / pair) on,
@@ -59,6 +61,10 @@ class cCurvePlotData : public cDerivedCurveFunction {
 
   // ---- lifecycle and capacity
 
+  // The block's array becomes this store's, cut to `bytes` (at most its
+  // capacity), all of them in use, as a store filled to its exact size;
+  // the old array is released, elementSize and mayGrow kept.
+  void adoptValues(cOxValueBlock&& block, size_t bytes);
   // Releases the array; counts 0, mayGrow false, elementSize kept.
   void freeStorage();
   // Empties the values but keeps the array for refilling.

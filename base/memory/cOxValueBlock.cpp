@@ -1,0 +1,83 @@
+#include "base/memory/cOxValueBlock.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace ox3 {
+
+namespace {
+
+constexpr size_t kMappedBytes = size_t(32) << 20;
+constexpr size_t kHugePage = size_t(2) << 20;
+
+// A large array is filled right after it is made: huge pages spare that
+// first touch most of its page faults.
+void adviseHugePages(void* block, size_t bytes) {
+  if (bytes < 4 * kHugePage) return;
+  const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHugePage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+size_t mappedLength(size_t bytes) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  return (bytes + page - 1) / page * page;
+}
+
+// The huge-page advice covers the whole mapping: advice on part of it
+// would split it, and mremap refuses to move a range that spans pieces.
+char* adviseMapping(void* block, size_t bytes) {
+  if (bytes >= 4 * kHugePage) ::madvise(block, mappedLength(bytes), MADV_HUGEPAGE);
+  return static_cast<char*>(block);
+}
+
+}  // namespace
+
+char* valueBlock::allocate(size_t bytes) {
+  if (bytes >= kMappedBytes) {
+    void* block = ::mmap(nullptr, mappedLength(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return adviseMapping(block, bytes);
+  }
+  void* block = std::malloc(bytes == 0 ? 1 : bytes);
+  if (block == nullptr) throw std::bad_alloc();
+  adviseHugePages(block, bytes);
+  return static_cast<char*>(block);
+}
+
+void valueBlock::release(char* block, size_t bytes) {
+  if (block == nullptr) return;
+  if (bytes >= kMappedBytes) {
+    ::munmap(block, mappedLength(bytes));
+  } else {
+    std::free(block);
+  }
+}
+
+char* valueBlock::resize(char* old, size_t oldBytes, size_t bytes) {
+  if (old == nullptr) return allocate(bytes);
+  const bool wasMapped = oldBytes >= kMappedBytes, mapped = bytes >= kMappedBytes;
+  if (wasMapped && mapped) {
+    void* block = ::mremap(old, mappedLength(oldBytes), mappedLength(bytes), MREMAP_MAYMOVE);
+    if (block == MAP_FAILED) throw std::bad_alloc();
+    return adviseMapping(block, bytes);
+  }
+  if (!wasMapped && !mapped) {
+    void* block = std::realloc(old, bytes == 0 ? 1 : bytes);
+    if (block == nullptr) throw std::bad_alloc();
+    adviseHugePages(block, bytes);
+    return static_cast<char*>(block);
+  }
+  char* block = allocate(bytes);
+  std::memcpy(block, old, std::min(oldBytes, bytes));
+  release(old, oldBytes);
+  return block;
+}
+
+}  // namespace ox3
