@@ -118,6 +118,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // Notification 1, delivered at once.
   void userCallBackExitApplication();
   void saveConfigurationInThread();
+  // Set by the host's forced close ("close 1"): from then on no command
+  // runs and every close passes.
   bool getFlagExiting() const { return flagExiting_; }
 
   // ---- relays of the top widget, each one notification

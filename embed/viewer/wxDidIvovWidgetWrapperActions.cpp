@@ -43,6 +43,12 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
       action.handled = true;
       return;
     case 175:
+      // The user has answered the viewer's own question. Whether the viewer
+      // ends is its host's choice: a host that only hides it must find it
+      // taking commands, and asking again about what is still unsaved.
+      userCallBackExitApplication();
+      action.handled = true;
+      return;
     case 284:
       flagExiting_ = true;
       userCallBackExitApplication();

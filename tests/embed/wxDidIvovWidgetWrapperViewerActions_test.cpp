@@ -174,6 +174,29 @@ TEST_F(wxDidIvovWidgetWrapperViewerActionsTest, TheCommandFileEditorsRunReachesT
   EXPECT_EQ(sectionCount(), before + 1);
 }
 
+// Both exits without a question tell the host to close the viewer. Only
+// the host's forced close ("close 1") ends the session; the user's answer
+// to the viewer's own question (175) leaves the end to the host, so a host
+// that keeps the viewer finds it taking commands.
+TEST_F(wxDidIvovWidgetWrapperViewerActionsTest, OnlyTheHostsForcedCloseEndsTheSession) {
+  const struct {
+    const char* how;
+    unsigned number;
+    bool ended;
+  } exits[] = {{"answered question", 175, false}, {"close 1", 284, true}};
+  for (const auto& exit : exits) {
+    embedRecordingHost closing;
+    ASSERT_EQ(gtk_didivov_register_callback(id, &closing.record), 0);
+    wxZeruZarurereAction action(false, exit.number);
+    viewer().zeruZarurereVirtualCallBackAction(action);
+    EXPECT_TRUE(action.handled) << exit.how;
+    EXPECT_EQ(closing.of(1).size(), 1u) << exit.how;
+    EXPECT_EQ(viewer().getFlagExiting(), exit.ended) << exit.how;
+    EXPECT_EQ(gtk_didivov_execute_command(id, "get_status") == 0, !exit.ended) << exit.how;
+    ASSERT_EQ(gtk_didivov_register_callback(id, nullptr), 0);
+  }
+}
+
 // A GUI plug-in whose answers name it, give two menu entries and then a
 // toolkit the viewer does not have.
 int viewerActionsPluginProperty(void*, int index, ox_didivov_gtk_property_type* answer) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -60,11 +61,16 @@ TEST_F(cZelTabsViewerTest, TheViewerPageIsMadeHiddenThenShownDetachedAttachedAnd
   delete tabs;
 }
 
-// The view of the viewer's own text editor, null before the editor shows.
-cOxScintilla* cZelTabsViewerEditorView(cZelWaveViewerTab* page) {
+// The viewer's own text-editor page, null before the editor shows.
+wxZeruZarurereCommandFileEditor* cZelTabsViewerCommandFileEditor(cZelWaveViewerTab* page) {
   gtkDidIvovWidget* viewer = gtkDidIvovWidgetMemory().find(page->getWrapper()->getDidIvovWidget());
   if (viewer == nullptr || viewer->getExplorer() == nullptr) return nullptr;
-  wxZeruZarurereCommandFileEditor* editor = viewer->getExplorer()->notebook()->getTextEditor();
+  return viewer->getExplorer()->notebook()->getTextEditor();
+}
+
+// The view of the viewer's own text editor, null before the editor shows.
+cOxScintilla* cZelTabsViewerEditorView(cZelWaveViewerTab* page) {
+  wxZeruZarurereCommandFileEditor* editor = cZelTabsViewerCommandFileEditor(page);
   return editor != nullptr ? editor->getTextEditor()->getCurrentScintillaPage() : nullptr;
 }
 
@@ -127,12 +133,85 @@ TEST_F(cZelTabsViewerEndWallClockTest, EndingTheProgramAsksAboutTheViewersUnsave
   EXPECT_EQ(readWholeFile(file), "kept\ntyped\n");
   EXPECT_TRUE(tabs->getNotebookPageIndex(viewer, index));
 
-  // The saved answer ended the viewer's session: it takes no more
-  // commands, and so cannot hold the program.
-  EXPECT_NE(viewer->getWrapper()->cmdStd("get_status"), 0);
+  // The viewer ends only with the program (73): until then it takes
+  // commands, and with its text saved it holds nothing back.
+  EXPECT_EQ(viewer->getWrapper()->cmdStd("get_status"), 0);
   cZelAction ended(72);
   tabs->executeAction(ended);
   EXPECT_FALSE(ended.handled);
+  delete tabs;
+}
+
+// The viewer's own "Exit" (Ctrl+Q in its text editor) answered with
+// "Close" only takes its page out: the viewer keeps its session and its
+// text, so the program's "Exit" still asks about that text, hidden or
+// shown again, and "Execute Command File" runs the file once more.
+TEST_F(cZelTabsViewerEndWallClockTest, TheViewersOwnExitTakesItsPageOutAndKeepsItsSession) {
+  showWindow();
+  auto* tabs = new cZelTabs(holder, *data, owner);
+  tabs->resizeWidget(0, 0, 800, 600);
+  tabs->createTabsForSingleDeviceZuz();
+  cZelAction show(89);
+  tabs->executeAction(show);
+  cZelWaveViewerTab* viewer = tabs->getWaveViewerPage();
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(clientViewerReady(viewer->getWrapper()->getDidIvovWidget()));
+  const std::string file = (home / "run.cmd").string();
+  const std::string ran = (home / "ran.db").string();
+  std::ofstream(file, std::ios::binary) << "# written by the test\n";
+  ASSERT_EQ(viewer->getWrapper()->cmdShowFileInTextEditor(file), 0);
+  cOxScintilla* view = cZelTabsViewerEditorView(viewer);
+  ASSERT_NE(view, nullptr);
+  view->DocumentEnd();
+  view->AddText("save_configuration_file \"" + ran + "\"\n");
+  const std::string typed = view->GetTextStd();
+  int index = -1;
+
+  // The question's buttons are Close, Cancel and Save, with the focus on
+  // Save: Shift+Tab goes one button to the left.
+  cXTestClient x;
+  const auto answerLater = [&x](int buttonsLeft, bool* answered) {
+    editorAnswerQuestionLater(x, "File Has Not Be Saved", [buttonsLeft](cXTestClient& c) {
+      for (int i = 0; i < buttonsLeft; ++i) c.type(XK_Tab, {XK_Shift_L});
+      c.type(XK_space);
+    }, answered);
+  };
+  constexpr int closeButton = 2, cancelButton = 1;
+  bool closed = false;
+  answerLater(closeButton, &closed);
+  wxZeruZarurereCommandFileEditor* editor = cZelTabsViewerCommandFileEditor(viewer);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(editor->getTextEditor()->ctrlAndKeyPressed('q'));
+  ASSERT_TRUE(gtkPumpUntil([&] { return closed && !tabs->getNotebookPageIndex(viewer, index); }, 10000))
+      << "the viewer's Exit takes its page out";
+  EXPECT_EQ(tabs->getWaveViewerPage(), viewer);
+  ASSERT_NE(viewer->getWrapper(), nullptr);
+  EXPECT_EQ(viewer->getWrapper()->cmdStd("get_status"), 0) << "the viewer goes on taking commands";
+  EXPECT_TRUE(view->GetModify());
+  EXPECT_EQ(view->GetTextStd(), typed);
+
+  // The flags outlive the loop: an answer comes from a timer.
+  bool asked[2] = {false, false};
+  for (bool shown : {false, true}) {
+    if (shown) {
+      tabs->executeAction(show);
+      ASSERT_TRUE(tabs->getNotebookPageIndex(viewer, index));
+    }
+    answerLater(cancelButton, &asked[shown]);
+    cZelAction cancelled(72);
+    tabs->executeAction(cancelled);
+    EXPECT_TRUE(asked[shown]) << "the program's Exit asks, page shown: " << shown;
+    EXPECT_TRUE(cancelled.handled) << "a cancel keeps the program running, page shown: " << shown;
+    EXPECT_TRUE(view->GetModify());
+  }
+
+  editor->executeCurrentCommandFile();
+  EXPECT_FALSE(view->GetModify());
+  EXPECT_EQ(readWholeFile(file), typed);
+  EXPECT_TRUE(gtkPumpUntil([&] { return std::filesystem::exists(ran); }, 10000)) << "the command file ran";
+  cZelAction clean(72);
+  tabs->executeAction(clean);
+  EXPECT_FALSE(clean.handled) << "nothing unsaved: the program ends at once";
   delete tabs;
 }
 
