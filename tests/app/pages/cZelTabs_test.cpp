@@ -125,6 +125,23 @@ TEST_F(cZelTabsTest, AClosedFixedPageStaysAliveAndComesBackOnShow) {
   EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Messages", "Properties", "File Logger"}));
 }
 
+TEST_F(cZelTabsTest, AClosedMessagesPageComesBackAsTheLastTabOnShowMessages) {
+  data->mGuiStyle = 2;
+  build();
+  cZelGenericPage* messages = tabs->getMessagesPage();
+  tabs->removeNotebookPageWithoutDeleting(messages, false);  // the user closes the tab
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Properties", "File Logger"}));
+  EXPECT_FALSE(data->mPageFlags[zelPageFlags::messages]);
+  for (int tick = 0; tick < 2; ++tick) run(276);  // the sanitizer sees any use after free
+
+  run(82);
+  EXPECT_EQ(tabs->getMessagesPage(), messages) << "the same page, with the messages it holds";
+  EXPECT_EQ(current(), "Messages");
+  EXPECT_TRUE(data->mPageFlags[zelPageFlags::messages]);
+  run(82);  // shown already: no second tab
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Properties", "File Logger", "Messages"}));
+}
+
 TEST_F(cZelTabsTest, DetailsPagesAreReusedAndDeletedOnlyOnTheNextTick) {
   data->mGuiStyle = 2;
   build();
