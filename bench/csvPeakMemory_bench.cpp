@@ -5,9 +5,15 @@
 // The open is held to at most 0.67 times numpy.loadtxt's time on the same
 // file ("time_ratio"). numpy's and pandas' peaks, figured the same way,
 // are printed beside ours where the system's python3 has them.
+//
+// Ours and numpy's run twice, in turns, and each time is the shorter of
+// its two: on a virtual machine whose host takes back the pages a guest
+// frees, whoever runs first after a pause pays for fresh pages that the
+// next one finds at hand, which is neither program's doing.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -122,12 +128,20 @@ bool pythonFigures(const std::string& load, double& peakKiB, double& ms) {
 
 void BM_csvOpenPeakMemory(benchmark::State& state) {
   const cInput& in = input();
+  const std::string file = "'" + in.path() + "'";
+  const std::string numpyLoad = "np.loadtxt(" + file + ", delimiter=',')";
   for (auto _ : state) {
     long ours[4] = {};
     if (!ourFigures(ours)) {
       state.SkipWithError("open failed");
       continue;
     }
+    double numpyPeak = 0, numpyMs = 0;
+    const bool numpy = pythonFigures(numpyLoad, numpyPeak, numpyMs);
+    long again[4] = {};
+    if (ourFigures(again)) ours[1] = std::min(ours[1], again[1]);
+    double peak = 0, ms = 0;
+    if (numpy && pythonFigures(numpyLoad, peak, ms)) numpyMs = std::min(numpyMs, ms);
     const double valuesBytes = 8.0 * static_cast<double>(ours[2]);
     const double ratio = (static_cast<double>(ours[0]) * 1024.0 - valuesBytes) / in.bytes();
     state.counters["file_MB"] = in.bytes() / 1048576.0;
@@ -137,15 +151,13 @@ void BM_csvOpenPeakMemory(benchmark::State& state) {
     state.counters["bound"] = kPeakBound;
     state.counters["open_ms"] = static_cast<double>(ours[1]);
     bool met = ratio <= kPeakBound && ours[2] == long{kColumns} * kRows;
-    double peak = 0, ms = 0;
-    const std::string file = "'" + in.path() + "'";
-    if (pythonFigures("np.loadtxt(" + file + ", delimiter=',')", peak, ms)) {
-      state.counters["numpy_peak_MB"] = peak / 1024.0;
-      state.counters["numpy_peak_ratio"] = (peak * 1024.0 - valuesBytes) / in.bytes();
-      state.counters["numpy_ms"] = ms;
-      state.counters["time_ratio"] = static_cast<double>(ours[1]) / ms;
+    if (numpy) {
+      state.counters["numpy_peak_MB"] = numpyPeak / 1024.0;
+      state.counters["numpy_peak_ratio"] = (numpyPeak * 1024.0 - valuesBytes) / in.bytes();
+      state.counters["numpy_ms"] = numpyMs;
+      state.counters["time_ratio"] = static_cast<double>(ours[1]) / numpyMs;
       state.counters["time_bound"] = kTimeBound;
-      met = met && static_cast<double>(ours[1]) <= kTimeBound * ms;
+      met = met && static_cast<double>(ours[1]) <= kTimeBound * numpyMs;
     }
     if (pythonFigures("pd.read_csv(" + file + ", header=None).to_numpy()", peak, ms)) {
       state.counters["pandas_peak_MB"] = peak / 1024.0;

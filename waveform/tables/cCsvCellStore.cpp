@@ -75,6 +75,10 @@ void cCsvCellStore::arrangeInColumns(size_t width) {
   if (width == mWidth) return;
   if (mWidth != 0) gatherReals();
   if (width == 0) return;
+  // The cells so far keep their words; rows to come may be plain.
+  mRowStarts.clear();
+  mRowPlain = false;
+  mPlainRows = mHasTextEnds && width <= kMaxPlainWidth;
   const size_t n = mReals.size();
   std::vector<Column> columns(width);
   const size_t rows = std::max(mReservedCells, n) / width + 1;
@@ -88,6 +92,8 @@ void cCsvCellStore::arrangeInColumns(size_t width) {
 }
 
 void cCsvCellStore::gatherReals() {
+  writeAllPlainRows();
+  mPlainRows = mRowPlain = false;
   std::vector<double> reals;
   reals.reserve(mRefs.size());
   for (size_t i = 0; i < mRefs.size(); ++i) reals.push_back(real(i));
@@ -102,12 +108,60 @@ cCsvCellStore::ColumnValues cCsvCellStore::takeColumn(size_t col) {
   return mColumns[col].take();
 }
 
+// ---- plain rows
+
+void cCsvCellStore::setTextEnds(const std::array<bool, 256>& ends) {
+  mTextEnds = ends;
+  mHasTextEnds = true;
+  mPlainRows = mWidth != 0 && mWidth <= kMaxPlainWidth;
+}
+
+bool cCsvCellStore::startPlainRow(const char* text, size_t n) {
+  mRowPlain = false;
+  const uintptr_t at = reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(mSource);
+  if (mSource == nullptr || at >= mSourceSize || n == 0 || n > mSourceSize - at || !isTextEnd(text + n))
+    return false;
+  const size_t row = mRefs.size() / mWidth;
+  if (mRowStarts.size() <= row) mRowStarts.resize(row + 1);
+  mRowStarts[row] = at;
+  mPlainEnd = text + n;
+  mRowPlain = true;
+  return true;
+}
+
+cCsvCellStore::Location cCsvCellStore::locatePlain(size_t i) const {
+  const Place cell = place(i);
+  if (cell.row >= mRowStarts.size()) return Location{};
+  const char* const end = mSource + mSourceSize;
+  const char* p = mSource + mRowStarts[cell.row];
+  for (size_t c = 0;; ++c) {
+    const char* q = p;
+    while (!isTextEnd(q)) ++q;
+    if (c == cell.col) return Location{in_source, static_cast<uint64_t>(p - mSource), static_cast<uint64_t>(q - p)};
+    if (q == end) return Location{};
+    p = q + 1;
+  }
+}
+
+void cCsvCellStore::writePlainRow() {
+  mRowPlain = false;
+  for (size_t i = mRefs.size() - mNextColumn; i < mRefs.size(); ++i)
+    mRefs[i] = packLocation(i, csvParserTempData::col_real, locatePlain(i));
+}
+
+void cCsvCellStore::writeAllPlainRows() {
+  if (mWidth == 0) return;
+  for (size_t i = mReleased; i < mRefs.size(); ++i)
+    if (mRefs[i] == kPlain) mRefs[i] = packLocation(i, csvParserTempData::col_real, locatePlain(i));
+}
+
 // ---- cells
 
 size_t cCsvCellStore::bytesReserved() const {
   size_t columns = 0;
   for (const Column& c : mColumns) columns += c.bytesReserved();
   return columns + mReals.capacity() * sizeof(double) + mRefs.capacity() * sizeof(uint32_t) +
+         mRowStarts.capacity() * sizeof(uint64_t) +
          (mSourceBases.capacity() + mTextBases.capacity()) * sizeof(uint64_t) + mTexts.capacity() +
          mSide.capacity() * sizeof(SideCell);
 }
@@ -126,6 +180,9 @@ void cCsvCellStore::clear() {
   mWidth = 0;
   mNextColumn = 0;
   mReservedCells = 0;
+  mRowStarts.clear();
+  mPlainRows = mRowPlain = false;
+  mReleased = 0;
   mRefs.clear();
   mSourceBases.clear();
   mTextBases.clear();
@@ -134,6 +191,7 @@ void cCsvCellStore::clear() {
 }
 
 void cCsvCellStore::resize(size_t n) {
+  if (n >= mRefs.size()) endPlainRow();
   if (mWidth == 0) {
     mReals.resize(n, kNaN);
   } else if (n < mRefs.size()) {
@@ -142,19 +200,21 @@ void cCsvCellStore::resize(size_t n) {
   } else {
     for (size_t i = mRefs.size(); i < n; ++i) appendReal(kNaN);
   }
-  mRefs.resize(n, 0);
+  if (n < mRefs.size()) mRowPlain = false;
+  mRefs.resize(n, kNoText);
+  mReleased = std::min(mReleased, n);
 }
 
 void cCsvCellStore::adviseHugePages() {
   adviseHuge(mReals.data(), mReals.data() + mReals.capacity());
-  adviseHuge(mRefs.data(), mRefs.data() + mRefs.capacity());
 }
 
 void cCsvCellStore::releaseBefore(size_t n) {
   n = std::min(n, mRefs.size());
   if (mWidth == 0) releasePages(mReals.data(), mReals.data() + n);
   for (const Column& c : mColumns) c.releaseBefore(n / mWidth);
-  releasePages(mRefs.data(), mRefs.data() + n);
+  mRefs.zeroBefore(n);
+  mReleased = std::max(mReleased, n);
 }
 
 uint32_t cCsvCellStore::packOwnText(size_t i, uint32_t kind, const char* text, size_t n) {
@@ -164,7 +224,7 @@ uint32_t cCsvCellStore::packOwnText(size_t i, uint32_t kind, const char* text, s
 }
 
 uint32_t cCsvCellStore::packLocation(size_t i, uint32_t kind, const Location& where) {
-  if (where.where == in_none || where.length == 0) return kind;
+  if (where.where == in_none || where.length == 0) return kind | kNoText;
   std::vector<uint64_t>& bases = where.where == in_source ? mSourceBases : mTextBases;
   const size_t g = i >> kGroupShift;
   if (bases.size() <= g) bases.resize(g + 1, kNoBase);
@@ -195,6 +255,7 @@ uint32_t cCsvCellStore::pack(size_t i, const Entry& entry) {
 
 cCsvCellStore::Location cCsvCellStore::locate(size_t i) const {
   const uint32_t r = mRefs[i];
+  if (r == kPlain) return i < mReleased ? Location{} : locatePlain(i);
   const uint32_t where = r >> kPlaceShift & 3;
   if (where == in_side) return mSide[r >> kLengthShift].text;
   if (where == in_none) return Location{};
@@ -231,10 +292,16 @@ void cCsvCellStore::set(size_t i, const Entry& entry) {
   mRefs[i] = pack(i, entry);
 }
 
+void cCsvCellStore::setType(size_t i, col_type kind) {
+  if (mRefs[i] == kPlain)
+    mRefs[i] = i < mReleased ? kNoText : packLocation(i, csvParserTempData::col_real, locatePlain(i));
+  mRefs[i] = (mRefs[i] & ~kKindMask) | kind;
+}
+
 void cCsvCellStore::copyCell(size_t to, size_t from) {
   setReal(to, real(from));
   const uint32_t r = mRefs[from];
-  const uint32_t kind = r & kKindMask;
+  const uint32_t kind = type(from);
   // A side cell may be shared; any other is placed anew relative to its new
   // group.
   mRefs[to] = (r >> kPlaceShift & 3) == in_side ? r : packLocation(to, kind, locate(from));
@@ -243,7 +310,7 @@ void cCsvCellStore::copyCell(size_t to, size_t from) {
 template <class From>
 void cCsvCellStore::rebuild(size_t n, From from, bool withReals) {
   std::vector<double> reals;
-  std::vector<uint32_t> refs;
+  cOxZeroFilledArray<uint32_t> refs;
   if (withReals) reals.reserve(n);
   refs.reserve(n);
   std::vector<uint64_t> oldSourceBases = std::move(mSourceBases);
@@ -254,11 +321,15 @@ void cCsvCellStore::rebuild(size_t n, From from, bool withReals) {
     const size_t i = from(j);
     if (i >= mRefs.size()) {
       if (withReals) reals.push_back(kNaN);
-      refs.push_back(0);
+      refs.push_back(kNoText);
       continue;
     }
     if (withReals) reals.push_back(mReals[i]);
     const uint32_t r = mRefs[i];
+    if (r == kPlain) {
+      refs.push_back(i < mReleased ? kNoText : packLocation(j, csvParserTempData::col_real, locatePlain(i)));
+      continue;
+    }
     const uint32_t where = r >> kPlaceShift & 3;
     if (where == in_side || where == in_none) {
       refs.push_back(r);
@@ -270,6 +341,8 @@ void cCsvCellStore::rebuild(size_t n, From from, bool withReals) {
   }
   if (withReals) mReals = std::move(reals);
   mRefs = std::move(refs);
+  mReleased = 0;
+  mRowPlain = false;
 }
 
 template <class From>
@@ -298,6 +371,7 @@ void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed
   if (kept.empty()) {
     mColumns.clear();
     mWidth = mNextColumn = 0;
+    mPlainRows = false;
     return resize(0);
   }
   const auto from = [&](size_t j) { return j / kept.size() * width + kept[j % kept.size()]; };
@@ -313,6 +387,8 @@ void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed
   mWidth = kept.size();
   mWidthInverse = ~uint64_t{0} / mWidth + 1;
   mNextColumn = 0;
+  mRowStarts.clear();
+  mPlainRows = mHasTextEnds && mWidth <= kMaxPlainWidth;
 }
 
 }  // namespace ox3

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "base/memory/cOxValueBlock.h"
+#include "base/memory/cOxZeroFilledArray.h"
 #include "waveform/tables/cCsvParserTempDataEntry.h"
 
 namespace ox3 {
@@ -29,14 +31,26 @@ namespace ox3 {
 // The reals lie in one run until the table's width is known; then they lie
 // a column each (arrangeInColumns), so that a reader can take a column's
 // values whole as a curve's array, without a copy (takeColumn).
+//
+// A plain row, the bulk of a large numeric table, keeps no word per cell:
+// all its cells are reals whose texts lie in the source one after the
+// other, one text end byte apart (setTextEnds). Its texts are found again
+// by scanning the row from its first text, so rows of more than
+// kMaxPlainWidth cells are never plain.
 class cCsvCellStore {
  public:
   using Entry = cCsvParserTempDataEntry;
   using col_type = csvParserTempData::col_type;
 
+  static constexpr size_t kMaxPlainWidth = 32;
+
   // Texts inside [begin, begin + size) are kept as spans of it; owner keeps
   // it alive as long as the store holds such a span.
   void setSource(const char* begin, size_t size, std::shared_ptr<const void> owner);
+  // The bytes that end a cell's text in the source (the separators and
+  // line ends of the read): no text given to emplaceReal from the source
+  // may hold one. Without this call no row is plain.
+  void setTextEnds(const std::array<bool, 256>& ends);
 
   size_t size() const { return mRefs.size(); }
   bool empty() const { return mRefs.empty(); }
@@ -71,19 +85,25 @@ class cCsvCellStore {
   void releaseBefore(size_t n);
 
   void push_back(const Entry& entry) {
+    endPlainRow();
     appendReal(entry.mReal);
-    mRefs.push_back(0);
+    mRefs.push_back(kNoText);
     mRefs.back() = pack(mRefs.size() - 1, entry);
   }
   void emplace_back() {
+    endPlainRow();
     appendReal(kNaN);
-    mRefs.push_back(0);
+    mRefs.push_back(kNoText);
   }
   // A real cell from its text bytes, the bulk of every large read.
   void emplaceReal(double value, const char* text, size_t n) {
     const size_t i = mRefs.size();
+    const bool plain = mPlainRows && continuesPlainRow(text, n);
     appendReal(value);
-    mRefs.push_back(packText(i, csvParserTempData::col_real, text, n));
+    if (plain)
+      mRefs.appendZero();
+    else
+      mRefs.push_back(packText(i, csvParserTempData::col_real, text, n));
   }
 
   Entry operator[](size_t i) const;
@@ -93,7 +113,11 @@ class cCsvCellStore {
     return mColumns[at.col].get(at.row);
   }
   double imag(size_t i) const;
-  col_type type(size_t i) const { return static_cast<col_type>(mRefs[i] & kKindMask); }
+  col_type type(size_t i) const {
+    const uint32_t r = mRefs[i];
+    if (r == kPlain) return i < mReleased ? csvParserTempData::col_undefined : csvParserTempData::col_real;
+    return static_cast<col_type>(r & kKindMask);
+  }
   std::string_view text(size_t i) const;
 
   void setReal(size_t i, double value) {
@@ -104,7 +128,7 @@ class cCsvCellStore {
     const Place at = place(i);
     mColumns[at.col].set(at.row, value);
   }
-  void setType(size_t i, col_type kind) { mRefs[i] = (mRefs[i] & ~kKindMask) | kind; }
+  void setType(size_t i, col_type kind);
   void set(size_t i, const Entry& entry);
   // Cells [from, to) leave; count empty cells come in before cell at.
   void erase(size_t from, size_t to);
@@ -118,7 +142,10 @@ class cCsvCellStore {
  private:
   // ref: kind in bits 0-3, place in bits 4-5, then either the length in
   // bits 6-13 and the distance from the group's base in bits 14-31, or (in
-  // the side list) the side index in bits 6-31.
+  // the side list) the side index in bits 6-31. A cell without a text sets
+  // bit 6, so that only a cell of a plain row has the word 0.
+  static constexpr uint32_t kPlain = 0;
+  static constexpr uint32_t kNoText = uint32_t{1} << 6;
   static constexpr uint32_t kKindMask = 0xf;
   static constexpr unsigned kPlaceShift = 4;
   static constexpr unsigned kLengthShift = 6;
@@ -187,6 +214,33 @@ class cCsvCellStore {
   // The reals of the column layout back in one run.
   void gatherReals();
 
+  // True when the cell to come (a real with this text) keeps the current
+  // row plain; a row it ends gets its words.
+  bool continuesPlainRow(const char* text, size_t n) {
+    if (mNextColumn == 0) return startPlainRow(text, n);
+    if (!mRowPlain) return false;
+    if (text == mPlainEnd + 1 && n <= static_cast<size_t>(mSource + mSourceSize - text) && isTextEnd(text + n)) {
+      mPlainEnd = text + n;
+      return true;
+    }
+    writePlainRow();
+    return false;
+  }
+  bool startPlainRow(const char* text, size_t n);
+  bool isTextEnd(const char* at) const {
+    return at == mSource + mSourceSize || mTextEnds[static_cast<unsigned char>(*at)];
+  }
+  // A cell other than a plain real comes: the row under way is plain no more.
+  void endPlainRow() {
+    if (!mRowPlain) return;
+    if (mNextColumn != 0) writePlainRow();
+    mRowPlain = false;
+  }
+  // The cells of the row under way so far get their words.
+  void writePlainRow();
+  // Every cell of a plain row gets its word.
+  void writeAllPlainRows();
+
   // Where a cell's text lies, whatever its encoding.
   struct Location {
     uint32_t where = in_none;
@@ -205,7 +259,7 @@ class cCsvCellStore {
     return a == b;
   }
   uint32_t packText(size_t i, uint32_t kind, const char* text, size_t n) {
-    if (n == 0) return kind;
+    if (n == 0) return kind | kNoText;
     const uintptr_t at = reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(mSource);
     if (mSource != nullptr && at < mSourceSize && n <= mSourceSize - at) {
       std::vector<uint64_t>& bases = mSourceBases;
@@ -225,6 +279,8 @@ class cCsvCellStore {
   uint32_t packSide(uint32_t kind, double imag, const Location& where);
   uint32_t pack(size_t i, const Entry& entry);
   Location locate(size_t i) const;
+  // Where the text of a cell of a plain row lies, by scanning its row.
+  Location locatePlain(size_t i) const;
   // The store rebuilt with cell j taken from cell from(j) (an empty cell
   // for npos), in one pass; the reals too when they lie in one run.
   template <class From>
@@ -241,7 +297,16 @@ class cCsvCellStore {
   size_t mNextColumn = 0;
   // Cells reserved, shared out over the columns when they are made.
   size_t mReservedCells = 0;
-  std::vector<uint32_t> mRefs;
+  cOxZeroFilledArray<uint32_t> mRefs;
+  // Plain rows: where each row's first text lies (by row index), the state
+  // of the row under way, and cells given back, which read as empty.
+  bool mPlainRows = false;
+  bool mHasTextEnds = false;
+  std::array<bool, 256> mTextEnds{};
+  std::vector<uint64_t> mRowStarts;
+  bool mRowPlain = false;
+  const char* mPlainEnd = nullptr;
+  size_t mReleased = 0;
   std::vector<uint64_t> mSourceBases;
   std::vector<uint64_t> mTextBases;
   std::vector<char> mTexts;

@@ -1,6 +1,7 @@
 #include "waveform/tables/csvParserLexer.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -44,6 +45,7 @@ cBase::cBase(cCsvParserTempData& table) : mTable(table) {
 }
 
 void cBase::updateByteClasses() {
+  std::array<bool, 256> ends{};
   for (unsigned b = 0; b < 256; ++b) {
     const char c = static_cast<char>(b);
     if (tableText::isLineEnd(c))
@@ -52,7 +54,10 @@ void cBase::updateByteClasses() {
       mByteClasses[b] = byte_separator;
     else
       mByteClasses[b] = isPrintable(c) ? byte_plain : byte_other;
+    ends[b] = mByteClasses[b] >= byte_separator;
   }
+  // A plain number cell ends at such a byte and holds none.
+  mTable.mEntries.setTextEnds(ends);
 }
 
 void cBase::clear() {

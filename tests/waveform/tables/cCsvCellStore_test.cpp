@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -112,6 +113,81 @@ TEST(cCsvCellStore, NumericCellsTakeLittleMoreThanTheirValue) {
   // Cells given back read as empty; the others keep their content.
   store.releaseBefore(store.size() / 2);
   EXPECT_EQ(store.text(store.size() - 2), "99999");
+}
+
+// Rows of reals laid out a column each whose texts follow each other in
+// the source keep no word per cell: their kinds and texts read back, and
+// stay right through edits, copies, removed columns and the one-run layout.
+TEST(cCsvCellStore, PlainRowsKeepTheirTextsThroughEdits) {
+  auto source = std::make_shared<std::string>("1,22,333\n4.5,6e1,-7\n8,9,x\n10,11,12");
+  std::array<bool, 256> ends{};
+  ends[','] = ends['\n'] = true;
+  const auto fill = [&](cCsvCellStore& store) {
+    store.setSource(source->data(), source->size(), source);
+    store.setTextEnds(ends);
+    store.arrangeInColumns(3);
+    for (size_t at = 0; at < source->size();) {
+      size_t end = source->find_first_of(",\n", at);
+      if (end == std::string::npos) end = source->size();
+      const std::string text = source->substr(at, end - at);
+      if (text == "x")
+        store.push_back(cCsvParserTempDataEntry(text));
+      else
+        store.emplaceReal(std::stod(text), source->data() + at, end - at);
+      at = end + 1;
+    }
+  };
+  const std::vector<std::string> written{"1", "22", "333", "4.5", "6e1", "-7", "8", "9", "x", "10", "11", "12"};
+  const auto expectTexts = [](const cCsvCellStore& store, const std::vector<std::string>& expected) {
+    ASSERT_EQ(store.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(store.text(i), expected[i]) << i;
+      EXPECT_EQ(store.type(i), expected[i] == "x" ? col_string : col_real) << i;
+    }
+  };
+  cCsvCellStore store;
+  fill(store);
+  expectTexts(store, written);
+  EXPECT_EQ(store.real(4), 60.0);
+
+  cCsvCellStore copy;
+  copy = store;
+  expectTexts(copy, written);
+
+  store.setType(1, col_time_stamp);
+  EXPECT_EQ(store.type(1), col_time_stamp);
+  EXPECT_EQ(store.text(1), "22");
+  store.copyCell(0, 5);
+  EXPECT_EQ(store.text(0), "-7");
+  EXPECT_EQ(store.real(0), -7.0);
+
+  copy.removeColumns(3, {false, true, false});
+  expectTexts(copy, {"1", "333", "4.5", "-7", "8", "x", "10", "12"});
+  copy.arrangeInColumns(0);
+  expectTexts(copy, {"1", "333", "4.5", "-7", "8", "x", "10", "12"});
+  EXPECT_EQ(copy.real(3), -7.0);
+
+  cCsvCellStore released;
+  fill(released);
+  released.releaseBefore(6);
+  EXPECT_EQ(released.type(0), col_undefined);
+  EXPECT_TRUE(released.text(0).empty());
+  EXPECT_EQ(released.text(10), "11");
+}
+
+// A column taken whole holds the column's reals in row order; the table's
+// cells of that column read as NaN afterwards, the others keep theirs.
+TEST(cCsvCellStore, ColumnsAreTakenWhole) {
+  cCsvCellStore store;
+  store.arrangeInColumns(2);
+  for (int i = 0; i < 5000; ++i) store.push_back(cCsvParserTempDataEntry(i * 0.5, std::to_string(i)));
+  cCsvCellStore::ColumnValues column = store.takeColumn(1);
+  ASSERT_EQ(column.count, 2500u);
+  const auto* values = reinterpret_cast<const double*>(column.block.data());
+  for (size_t r = 0; r < column.count; ++r) ASSERT_EQ(values[r], (2 * r + 1) * 0.5) << r;
+  EXPECT_TRUE(std::isnan(store.real(3)));
+  EXPECT_EQ(store.text(3), "3");
+  EXPECT_EQ(store.real(4), 2.0);
 }
 
 }  // namespace

@@ -118,6 +118,42 @@ TEST_F(CsvParserTest, CellForms) {
   }
 }
 
+// Every cell's text as read, row by row, joined by '|'.
+std::vector<std::string> texts(const cCsvParserTempData& t) {
+  std::vector<std::string> out;
+  for (unsigned r = 0; r < t.getNbOfRows(); ++r) {
+    std::string line;
+    for (unsigned c = 0; c < t.getNbOfCols(); ++c) line += (c > 0 ? "|" : "") + t.getDataEntry(r, c).mText;
+    out.push_back(line);
+  }
+  return out;
+}
+
+// Rows of numbers whose texts follow each other keep no word per cell and
+// find their texts again in the source: each text reads back as written,
+// whatever ends it, and a row broken by another cell keeps its earlier
+// texts.
+TEST_F(CsvParserTest, TextsOfNumberCellsReadBackAsWritten) {
+  parser.mFlagAllowUnits = true;
+  struct cCase {
+    const char* text;
+    csvParser::SepT separator;
+    Rows expected;
+  } cases[] = {
+      {"1,2.5,-3e2\n4,+5.,.6\n", 1, {"1|2.5|-3e2", "4|+5.|.6"}},
+      {"1,2\r\n3,4\r\n5,6", 1, {"1|2", "3|4", "5|6"}},
+      {"1 ,2\t,3\n4, 5,6\n", 1, {"1 |2\t|3", "4|5|6"}},
+      {"1,5;2,25\n3;4\n", 5, {"1,5|2,25", "3|4"}},
+      {"1k,2meg\n3u,4\n", 1, {"1k|2meg", "3u|4"}},
+      {"1\t2 \t3\n4\t5\t6\n", 2, {"1|2 |3", "4|5|6"}},
+      {"1,2,3\n4,x,6\n7,\"8\",9\n10,11\n", 1, {"1|2|3", "4|x|6", "7|8|9", "10|11|"}},
+  };
+  for (const cCase& c : cases) {
+    EXPECT_EQ(read(c.text, c.separator), 0) << c.text;
+    EXPECT_EQ(texts(parser.tempData()), c.expected) << c.text;
+  }
+}
+
 TEST_F(CsvParserTest, CommentLinesBecomeCommentRows) {
   parser.setCommentChar('#');
   ASSERT_EQ(read("#time   out\n1  2\n3 4\n", 3), 0);
