@@ -18,8 +18,8 @@ constexpr size_t kHugePage = size_t(2) << 20;
 
 // A large array is filled right after it is made: huge pages spare that
 // first touch most of its page faults.
-void adviseHugePages(void* block, size_t bytes) {
-  if (bytes < 4 * kHugePage) return;
+void adviseHugePages(void* block, size_t bytes, size_t from = 4 * kHugePage) {
+  if (bytes < from) return;
   const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
   const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHugePage - 1);
   if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
@@ -39,6 +39,8 @@ char* adviseMapping(void* block, size_t bytes) {
 
 }  // namespace
 
+void cOxValueBlock::adviseHugePages() { ox3::adviseHugePages(mData, mCapacity, kHugePage); }
+
 char* valueBlock::allocate(size_t bytes) {
   if (bytes >= kMappedBytes) {
     void* block = ::mmap(nullptr, mappedLength(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -48,6 +50,15 @@ char* valueBlock::allocate(size_t bytes) {
   void* block = std::malloc(bytes == 0 ? 1 : bytes);
   if (block == nullptr) throw std::bad_alloc();
   adviseHugePages(block, bytes);
+  return static_cast<char*>(block);
+}
+
+char* valueBlock::allocateForFilling(size_t bytes) {
+  if (bytes < 2 * kHugePage || bytes >= kMappedBytes) return allocate(bytes);
+  // From a huge-page boundary, so that every huge page of it can be one.
+  void* block = std::aligned_alloc(kHugePage, (bytes + kHugePage - 1) & ~(kHugePage - 1));
+  if (block == nullptr) throw std::bad_alloc();
+  adviseHugePages(block, bytes, kHugePage);
   return static_cast<char*>(block);
 }
 

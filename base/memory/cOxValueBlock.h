@@ -17,6 +17,9 @@ namespace ox3 {
 namespace valueBlock {
 
 char* allocate(size_t bytes);
+// The same for an array about to be filled front to back: one in the C heap
+// starts on a huge-page boundary and is advised onto huge pages from 4 MiB.
+char* allocateForFilling(size_t bytes);
 // Null is ignored; bytes is the array's capacity.
 void release(char* block, size_t bytes);
 // The first min(oldBytes, bytes) bytes are kept; null makes a new array.
@@ -49,9 +52,12 @@ class cOxValueBlock {
   // Room for at least `bytes`, the contents kept; never shrinks.
   void reserve(size_t bytes) {
     if (bytes <= mCapacity) return;
-    mData = valueBlock::resize(mData, mCapacity, bytes);
+    mData = mData == nullptr ? valueBlock::allocateForFilling(bytes) : valueBlock::resize(mData, mCapacity, bytes);
     mCapacity = bytes;
   }
+  // Whole huge pages inside the array are advised as such, whatever its
+  // size (a hint), for an array about to be filled front to back.
+  void adviseHugePages();
   // Gives back the room beyond `bytes`, the contents up to it kept.
   void cutTo(size_t bytes) {
     if (bytes >= mCapacity) return;

@@ -19,7 +19,7 @@ size_t pageRounded(size_t bytes) { return (bytes + pageSize() - 1) / pageSize() 
 // A large array is filled right after it is made: huge pages spare that
 // first touch most of its page faults (a hint).
 void* adviseHugeMapping(void* block, size_t bytes) {
-  if (bytes >= (size_t(8) << 20)) ::madvise(block, pageRounded(bytes), MADV_HUGEPAGE);
+  if (bytes >= (size_t(2) << 20)) ::madvise(block, pageRounded(bytes), MADV_HUGEPAGE);
   return block;
 }
 

@@ -57,6 +57,7 @@ void cCsvCellStore::Column::grow(size_t n) {
   // costs no copy of their values.
   const size_t room = std::max({n, mRoom + mRoom / 2, size_t{512}});
   mBlock.reserve(room * sizeof(double));
+  mBlock.adviseHugePages();
   mRoom = room;
 }
 
@@ -75,13 +76,14 @@ void cCsvCellStore::arrangeInColumns(size_t width) {
   if (width == mWidth) return;
   if (mWidth != 0) gatherReals();
   if (width == 0) return;
+  const size_t n = mReals.size();
+  const size_t rows = std::max(mReservedCells, n) / width + 1;
   // The cells so far keep their words; rows to come may be plain.
   mRowStarts.clear();
   mRowPlain = false;
   mPlainRows = mHasTextEnds && width <= kMaxPlainWidth;
-  const size_t n = mReals.size();
+  if (mPlainRows) mRowStarts.reserve(rows);
   std::vector<Column> columns(width);
-  const size_t rows = std::max(mReservedCells, n) / width + 1;
   for (Column& c : columns) c.reserve(rows);
   for (size_t i = 0; i < n; ++i) columns[i % width].push_back(mReals[i]);
   std::vector<double>().swap(mReals);
@@ -119,11 +121,12 @@ void cCsvCellStore::setTextEnds(const std::array<bool, 256>& ends) {
 bool cCsvCellStore::startPlainRow(const char* text, size_t n) {
   mRowPlain = false;
   const uintptr_t at = reinterpret_cast<uintptr_t>(text) - reinterpret_cast<uintptr_t>(mSource);
-  if (mSource == nullptr || at >= mSourceSize || n == 0 || n > mSourceSize - at || !isTextEnd(text + n))
+  if (mSource == nullptr || at >= mSourceSize || n == 0 || n > mSourceSize - at || !isTextEnd(text + n) ||
+      at > 0xFFFFFFFFu)
     return false;
   const size_t row = mRefs.size() / mWidth;
   if (mRowStarts.size() <= row) mRowStarts.resize(row + 1);
-  mRowStarts[row] = at;
+  mRowStarts[row] = static_cast<uint32_t>(at);
   mPlainEnd = text + n;
   mRowPlain = true;
   return true;
@@ -161,7 +164,7 @@ size_t cCsvCellStore::bytesReserved() const {
   size_t columns = 0;
   for (const Column& c : mColumns) columns += c.bytesReserved();
   return columns + mReals.capacity() * sizeof(double) + mRefs.capacity() * sizeof(uint32_t) +
-         mRowStarts.capacity() * sizeof(uint64_t) +
+         mRowStarts.capacity() * sizeof(uint32_t) +
          (mSourceBases.capacity() + mTextBases.capacity()) * sizeof(uint64_t) + mTexts.capacity() +
          mSide.capacity() * sizeof(SideCell);
 }
@@ -170,6 +173,7 @@ void cCsvCellStore::reserve(size_t n) {
   mReservedCells = std::max(mReservedCells, n);
   if (mWidth == 0) mReals.reserve(n);
   for (Column& c : mColumns) c.reserve(n / mWidth + 1);
+  if (mPlainRows) mRowStarts.reserve(n / mWidth + 1);
   mRefs.reserve(n);
   mSourceBases.reserve((n >> kGroupShift) + 1);
 }

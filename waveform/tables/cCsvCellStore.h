@@ -298,12 +298,13 @@ class cCsvCellStore {
   // Cells reserved, shared out over the columns when they are made.
   size_t mReservedCells = 0;
   cOxZeroFilledArray<uint32_t> mRefs;
-  // Plain rows: where each row's first text lies (by row index), the state
+  // Plain rows: where each row's first text lies (by row index; a row
+  // starting 4 GiB or more into the source is never plain), the state
   // of the row under way, and cells given back, which read as empty.
   bool mPlainRows = false;
   bool mHasTextEnds = false;
   std::array<bool, 256> mTextEnds{};
-  std::vector<uint64_t> mRowStarts;
+  cOxZeroFilledArray<uint32_t> mRowStarts;
   bool mRowPlain = false;
   const char* mPlainEnd = nullptr;
   size_t mReleased = 0;
