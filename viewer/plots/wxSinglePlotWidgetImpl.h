@@ -831,6 +831,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // Only the curves before index `before` count as already in the box.
   void widenBoundingBox(const wxSinglePlotWidgetData& curve, size_t before);
   void computeBoundingBox();
+  // The x range of the curves alone, without the start a logarithmic axis
+  // put in place of values at or below 0; kept without curves.
+  void fitXBoundingBoxToCurves();
   void applyYAxisPositions(int p0, int p1);
   int xAxisBandHeight() const;
   void drawIntoPlotArea(int plotWidth, int plotHeight);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "tests/viewer/plots/plotPagesTestSupport.h"
+#include "viewer/measurements/cMeasuredValuesComputationOnDemand.h"
+#include "viewer/measurements/wxCursorMeasurements.h"
 #include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
@@ -111,6 +113,81 @@ TEST_F(analogPageAxesTest, ALogarithmicXAxisOverATransientFromZeroSaysWhereItSta
   EXPECT_TRUE(sink.has(5, "The x values of \"plot 1\" reach down to 0 or below, which a logarithmic axis cannot "
                           "show: it shows the values from 1e-15 on."))
       << sink.all();
+}
+
+// ngspice writes a transient from t = 0: the log axis shows it from 1e-15
+// on, and the linear axis after it shows the data's own range again, as
+// the x row's "Global Min" and "Global Max" read it.
+TEST_F(analogPageAxesTest, ALogarithmicXAxisTurnedOffShowsTheDataOwnXRangeAgain) {
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  ASSERT_EQ(first->xAxis.boundingBoxMin, 0.0);
+  const double dataMax = first->xAxis.boundingBoxMax;
+  const double viewMin = first->xAxis.minValue, viewMax = first->xAxis.maxValue;
+  const std::vector<std::string> linearReading = xAxisReading(*first);
+  ox3::cMeasuredValuesComputationOnDemand cache;
+  wxCursorMeasurements measurements(cache);
+  measurements.plot = first;
+  auto xRowCell = [&](unsigned col) {
+    double value = -1;
+    std::string text;
+    singlePlotWidgetAnnotations::wxAnnotation annotation;
+    int precision = 0;
+    EXPECT_TRUE(measurements.computeDoubleValueAndPoints(col, 0, value, text, annotation, precision)) << col;
+    return value;
+  };
+  EXPECT_EQ(xRowCell(4), 0.0);
+
+  for (bool logarithmic : {true, false}) {
+    wxZeruZarurereAction logX(false, 101);
+    logX.flagArgument = logarithmic;
+    first->executeAction(logX);
+    ASSERT_TRUE(logX.handled) << logarithmic;
+    settle();
+    if (logarithmic) {
+      EXPECT_EQ(xRowCell(4), 1e-15);
+    }
+  }
+  EXPECT_FALSE(first->xAxis.flagLogarithmic);
+  EXPECT_EQ(first->xAxis.boundingBoxMin, 0.0);
+  EXPECT_EQ(first->xAxis.boundingBoxMax, dataMax);
+  EXPECT_DOUBLE_EQ(first->xAxis.minValue, viewMin);
+  EXPECT_DOUBLE_EQ(first->xAxis.maxValue, viewMax);
+  EXPECT_EQ(xAxisReading(*first), linearReading);
+  EXPECT_EQ(xRowCell(4), 0.0);
+  EXPECT_EQ(xRowCell(5), dataMax);
+  EXPECT_EQ(xRowCell(6), dataMax);
+}
+
+// A connected plot follows the switch; unzoomed while logarithmic, it took
+// 1e-15 as its start too.
+TEST_F(analogPageAxesTest, AConnectedPlotSwitchedBackToALinearXAxisShowsItsDataOwnXRange) {
+  plotCurve(*first, tran, variable("v(out)"), red);
+  std::vector<std::string> names;
+  ASSERT_TRUE(page->splitHorizontally("plot 2", false, names));
+  settle();
+  ASSERT_EQ(page->plotWindows.size(), 2u);
+  wxSinglePlotWidgetImpl* second = page->plotWindows.back();
+  plotCurve(*second, tran, variable("v(in)"), blue);
+  settle();
+  ASSERT_EQ(second->xAxis.boundingBoxMin, 0.0);
+  const double dataMax = second->xAxis.boundingBoxMax;
+
+  wxZeruZarurereAction logX(false, 101);
+  logX.flagArgument = true;
+  first->executeAction(logX);
+  settle();
+  ASSERT_TRUE(second->xAxis.flagLogarithmic);
+  second->unzoom(true);
+  settle();
+  ASSERT_EQ(second->xAxis.boundingBoxMin, 1e-15);
+  logX.flagArgument = false;
+  first->executeAction(logX);
+  settle();
+  EXPECT_FALSE(second->xAxis.flagLogarithmic);
+  EXPECT_EQ(second->xAxis.boundingBoxMin, 0.0);
+  EXPECT_EQ(second->xAxis.boundingBoxMax, dataMax);
+  EXPECT_LT(second->xAxis.minValue, 0.0);
 }
 
 }  // namespace
