@@ -190,4 +190,32 @@ TEST_F(analogPageAxesTest, AConnectedPlotSwitchedBackToALinearXAxisShowsItsDataO
   EXPECT_LT(second->xAxis.minValue, 0.0);
 }
 
+// Cleared ("clear_plot"), the plot of a connected page shows no part of the
+// view it had zoomed into: the data of that view are gone.
+TEST_F(analogPageAxesTest, AClearedPlotKeepsNoZoomedXViewOfItsCurves) {
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  ASSERT_TRUE(first->fit(1e-4, 3e-4, first->y1Axis.minValue, first->y1Axis.maxValue, 0, 1, true));
+  settle();
+  ASSERT_TRUE(first->xAxis.flagScrollBarNeeded);
+
+  wxZeruZarurereAction clear("plot 1", 132);
+  first->executeAction(clear);
+  EXPECT_TRUE(clear.handled);
+  settle();
+  ASSERT_TRUE(first->curves.empty());
+  EXPECT_EQ(first->xAxis.boundingBoxMin, 0.0);
+  EXPECT_EQ(first->xAxis.boundingBoxMax, 1.0);
+  EXPECT_NEAR(first->xAxis.minValue, -0.01, 1e-12);
+  EXPECT_NEAR(first->xAxis.maxValue, 1.0101, 1e-12);
+  EXPECT_FALSE(first->xAxis.flagScrollBarNeeded);
+  EXPECT_FALSE(page->checkIfXAxisTypeIsLocked(first));
+
+  // Plotted again, it shows the whole curve.
+  plotCurve(*first, tran, variable("v(out)"), red);
+  settle();
+  EXPECT_LT(first->xAxis.minValue, 0.0);
+  EXPECT_GT(first->xAxis.maxValue, 1e-3);
+}
+
 }  // namespace
