@@ -218,4 +218,62 @@ TEST_F(analogPageAxesTest, AClearedPlotKeepsNoZoomedXViewOfItsCurves) {
   EXPECT_GT(first->xAxis.maxValue, 1e-3);
 }
 
+// A bus page of two plots sharing one x axis, both showing the same ngspice
+// transient of 1 ms.
+class busPageClearTest : public plotPageFixture<wxAnalogBusPlotWidgetImpl> {
+ protected:
+  void SetUp() override {
+    plotPageFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    OX_SKIP_WITHOUT_NGSPICE();
+    tran = simulate(curvesTransientCircuit, "tran.raw");
+    ASSERT_NE(tran, nullptr);
+    page->createBusPlot(800, 600, "bus 1");
+    std::vector<std::string> names;
+    ASSERT_TRUE(page->splitHorizontally("", false, names));
+    settle();
+    ASSERT_EQ(page->plotWindows.size(), 2u);
+    upper = page->plotWindows.front();
+    lower = page->plotWindows.back();
+    plotCurve(*upper, tran, static_cast<unsigned>(tran->findVariableIndex("v(out)")), red);
+    plotCurve(*lower, tran, static_cast<unsigned>(tran->findVariableIndex("v(in)")), blue);
+    settle();
+  }
+  void clearPlot(wxSinglePlotWidgetImpl& plot) {
+    wxZeruZarurereAction clear(plot.plotName, 132);
+    plot.executeAction(clear);
+    EXPECT_TRUE(clear.handled);
+    settle();
+  }
+
+  ox3::cCurvePlotDataSection* tran = nullptr;
+  wxSinglePlotWidgetImpl* upper = nullptr;
+  wxSinglePlotWidgetImpl* lower = nullptr;
+};
+
+// A cleared plot of the bus keeps the x view its neighbour still shows;
+// once the page is empty, no plot keeps a zoomed view of the gone data.
+TEST_F(busPageClearTest, ClearedPlotsFollowTheBusUntilThePageIsEmpty) {
+  ASSERT_TRUE(upper->fit(1e-4, 3e-4, upper->y1Axis.minValue, upper->y1Axis.maxValue, 0, 1, true));
+  settle();
+  ASSERT_NEAR(lower->xAxis.minValue, 1e-4, 1e-12);
+  ASSERT_TRUE(lower->xAxis.flagScrollBarNeeded);
+
+  clearPlot(*lower);
+  ASSERT_TRUE(lower->curves.empty());
+  EXPECT_NEAR(lower->xAxis.minValue, upper->xAxis.minValue, 1e-12);
+  EXPECT_NEAR(lower->xAxis.maxValue, upper->xAxis.maxValue, 1e-12);
+  EXPECT_TRUE(page->checkIfXAxisTypeIsLocked(lower));
+
+  clearPlot(*upper);
+  EXPECT_FALSE(page->checkIfXAxisTypeIsLocked(upper));
+  for (wxSinglePlotWidgetImpl* plot : {upper, lower}) {
+    SCOPED_TRACE(plot->plotName);
+    EXPECT_TRUE(plot->curves.empty());
+    EXPECT_LT(plot->xAxis.minValue, plot->xAxis.boundingBoxMin);
+    EXPECT_GT(plot->xAxis.maxValue, plot->xAxis.boundingBoxMax);
+    EXPECT_FALSE(plot->xAxis.flagScrollBarNeeded);
+  }
+}
+
 }  // namespace
