@@ -80,6 +80,8 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, FileResultsFollowTheirLines) {
       {"queued.cmd", "get_number_of_sections\nwait 1\nget_number_of_sections\nget_number_of_sections\n", 11},
       {"failed.cmd", "wait 1\nget_number_of_sections\nno_such_command\nget_number_of_sections\n", 1},
       {"failedfirst.cmd", "get_section_name 9\nadd_section \"after the failure\"\n", 1},
+      // A plot kind that names no kind fails the file like any failed line.
+      {"unknownkind.cmd", "add_plot P nosuchkind\nget_number_of_sections\n", 1},
   };
   for (const auto& entry : cases) {
     EXPECT_EQ(runInWorker(write(entry.name, entry.text)), entry.result) << entry.name;

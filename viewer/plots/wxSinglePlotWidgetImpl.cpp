@@ -45,7 +45,8 @@ wxSinglePlotWidgetImpl::wxSinglePlotWidgetImpl(gtkOxWidget* parent, wxZeruZarure
   setWidgetAcceptsHtmlDrops(oxSystemSettings::dnd_external);
   plotBuffer.setFullRedrawRequired();
   legend.legendType = settings.legendPosition;
-  clear();
+  // The page is still placing the plot: it hears of no clearing yet.
+  emptyPlot(false);
   complexRepresentation = static_cast<complex_data_conversion_type>(settings.plotComplexRepresentation);
   configurationChanged();
   registerEventHandlers(true, true, true, false, true, true);
@@ -228,8 +229,19 @@ void wxSinglePlotWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
 }
 
 void wxSinglePlotWidgetImpl::clear() {
+  const bool xAxisLocked = flagPageCallBacks && page.analogPlotVirtualCheckIfXAxisTypeIsLocked(this);
+  emptyPlot(xAxisLocked);
+  // A view of the gone curves would leave a scroll bar over nothing.
+  if (!xAxisLocked) {
+    xAxis.flagLogarithmic = false;
+    unzoom(false);
+  }
+  if (flagPageCallBacks) page.analogPlotVirtualCurvesWereCleared(this);
+}
+
+void wxSinglePlotWidgetImpl::emptyPlot(bool keepXAxis) {
   curves.clear();
-  wxSinglePlotViewPortList::clear();
+  if (!keepXAxis) wxSinglePlotViewPortList::clear();
   // The undo history stays, so that removing the last curve can be undone.
   resetCopyFailureFlags();
   flagTrashButton = false;
@@ -239,15 +251,17 @@ void wxSinglePlotWidgetImpl::clear() {
   targetCurveIndex = -1;
   rangeAnchorCurve = -1;
   y2Axis.flagUsed = false;
-  xAxis.resetLabelAndScaleFactor();
-  y1Axis.resetLabelAndScaleFactor();
-  y2Axis.resetLabelAndScaleFactor();
-  xAxis.setDataUnitIdentifier(0);
-  y1Axis.setDataUnitIdentifier(0);
-  y2Axis.setDataUnitIdentifier(0);
-  xAxis.setBoundingBox(0.0, 1.0);
-  y1Axis.setBoundingBox(0.0, 1.0);
-  y2Axis.setBoundingBox(0.0, 1.0);
+  if (!keepXAxis) {
+    xAxis.resetLabelAndScaleFactor();
+    xAxis.setDataUnitIdentifier(0);
+    xAxis.setBoundingBox(0.0, 1.0);
+  }
+  for (wxSinglePlotWidgetAxis* axis : {static_cast<wxSinglePlotWidgetAxis*>(&y1Axis),
+                                       static_cast<wxSinglePlotWidgetAxis*>(&y2Axis)}) {
+    axis->resetLabelAndScaleFactor();
+    axis->setDataUnitIdentifier(0);
+    axis->setBoundingBox(0.0, 1.0);
+  }
   fullRedraw();
 }
 

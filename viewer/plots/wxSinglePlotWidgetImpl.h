@@ -270,8 +270,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // Curves may be removed unless the plot holds only its own computed
   // ones.
   bool checkCurvesCanBeRemoved() const { return !curves.empty(); }
-  // Empties the plot: curves, views, failure marks, labels; the undo
-  // history stays.
+  // Empties the plot: curves, failure marks, labels; the undo history
+  // stays. The x axis shows the empty plot's linear range with no zoom
+  // history, unless the page locks the x axis type (connected plots share
+  // it): then the x axis and the history stay. The page hears of it last.
   void clear();
   // Empties the plot as one undoable step (the trash and close buttons).
   void removeAllCurves();
@@ -807,6 +809,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify);
   int valueToRulerPixel(const wxSinglePlotWidgetAxis& axis, double value, bool percent) const;
 
+  // clear() without the x view and the page: the y axes' data, and the x
+  // axis's data and zoom history unless keepXAxis.
+  void emptyPlot(bool keepXAxis);
   // The axes' clip ranges, tool tip, redraw and history after a new view.
   void viewChanged(bool record);
   void yRangesWithMargins(double& a0, double& a1, double& b0, double& b1) const;
@@ -831,6 +836,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // Only the curves before index `before` count as already in the box.
   void widenBoundingBox(const wxSinglePlotWidgetData& curve, size_t before);
   void computeBoundingBox();
+  // The x range of the curves alone, without the start a logarithmic axis
+  // put in place of values at or below 0; kept without curves.
+  void fitXBoundingBoxToCurves();
   void applyYAxisPositions(int p0, int p1);
   int xAxisBandHeight() const;
   void drawIntoPlotArea(int plotWidth, int plotHeight);

@@ -125,6 +125,7 @@ void wxSinglePlotWidgetImpl::updateAxes() {
 }
 
 void wxSinglePlotWidgetImpl::forceXAxis(bool logarithmic, int unit, const std::string& label, double factor) {
+  if (xAxis.flagLogarithmic && !logarithmic) fitXBoundingBoxToCurves();
   xAxis.synchronizeToSharedAxis(unit, factor, label, logarithmic);
   updateLegendAxesAndRulers(false);
   fullRedraw();
@@ -144,6 +145,8 @@ bool wxSinglePlotWidgetImpl::enableLogXAxis(bool on) {
                                        "\" reach down to 0 or below, which a logarithmic axis cannot show: "
                                        "it shows the values from 1e-15 on.");
   }
+  // The linear axis takes its title and unit prefix from the data's range.
+  if (!on) fitXBoundingBoxToCurves();
   xAxis.initSweep(curves.front().curveDescription, on);
   flagZoomBoxPending = false;
   zoomBoxStyle = singlePlotWidgetImpl::zoom_box_auto;

@@ -21,6 +21,17 @@ void singlePlotSetAxisView(wxSinglePlotWidgetAxis& axis, double a, double b, int
   axis.computeMinMaxUpdate(p0, p1);
 }
 
+// The first curve on an axis replaces its range, the others widen it;
+// undefined ranges leave it alone.
+void singlePlotWidenBoundingBox(wxSinglePlotWidgetAxis& axis, double lo, double hi, bool first) {
+  if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+  if (first) {
+    axis.setBoundingBox(lo, hi);
+  } else {
+    axis.setBoundingBox(std::min(axis.boundingBoxMin, lo), std::max(axis.boundingBoxMax, hi));
+  }
+}
+
 }  // namespace
 
 void wxSinglePlotWidgetImpl::recordView() {
@@ -141,14 +152,7 @@ void wxSinglePlotWidgetImpl::incrementBoundingBox(const wxSinglePlotWidgetData& 
 }
 
 void wxSinglePlotWidgetImpl::widenBoundingBox(const wxSinglePlotWidgetData& curve, size_t before) {
-  auto widen = [](wxSinglePlotWidgetAxis& axis, double lo, double hi, bool first) {
-    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
-    if (first) {
-      axis.setBoundingBox(lo, hi);
-    } else {
-      axis.setBoundingBox(std::min(axis.boundingBoxMin, lo), std::max(axis.boundingBoxMax, hi));
-    }
-  };
+  const auto widen = singlePlotWidenBoundingBox;
   const bool first = before == 0;
   widen(xAxis, curve.getMinX(), curve.getMaxX(), first);
   // The axis the real part widened, so that the imaginary part of the same
@@ -174,4 +178,9 @@ void wxSinglePlotWidgetImpl::widenBoundingBox(const wxSinglePlotWidgetData& curv
 
 void wxSinglePlotWidgetImpl::computeBoundingBox() {
   for (size_t i = 0; i < curves.size(); ++i) widenBoundingBox(curves[i], i);
+}
+
+void wxSinglePlotWidgetImpl::fitXBoundingBoxToCurves() {
+  for (size_t i = 0; i < curves.size(); ++i)
+    singlePlotWidenBoundingBox(xAxis, curves[i].getMinX(), curves[i].getMaxX(), i == 0);
 }

@@ -268,6 +268,37 @@ TEST_F(singlePlotButtonsWallClockTest, TheTrashButtonClearsAndUndoBringsTheCurve
   EXPECT_TRUE(plot->curves.empty());
 }
 
+// Nothing is left to scroll to once the curves are gone: the plot shows
+// the empty plot's own range, linear, with no scroll bar under the x axis.
+TEST_F(singlePlotButtonsWallClockTest, TheTrashButtonLeavesNoScrolledViewOfTheClearedCurves) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  wxCurveDescription curve(tran, static_cast<unsigned>(tran->findVariableIndex("v(out)")));
+  ASSERT_TRUE(plot->addToPlot(curve));
+  ASSERT_TRUE(plot->enableLogXAxis(true));
+  ASSERT_TRUE(plot->fit(1e-4, 3e-4, plot->y1Axis.minValue, plot->y1Axis.maxValue, 0, 1, true));
+  ox3::test::gtkPumpFor(100);
+  ASSERT_TRUE(plot->xAxis.flagScrollBarNeeded);
+
+  ASSERT_TRUE(pointerTo(x, width - 9, height - 5));
+  ASSERT_EQ(plot->mousePosition, mouse_position_button_clear);
+  press(x, 1, true);
+  press(x, 1, false);
+  ox3::test::gtkPumpFor(100);
+  ASSERT_TRUE(plot->curves.empty());
+  EXPECT_FALSE(plot->xAxis.flagLogarithmic);
+  EXPECT_EQ(plot->xAxis.boundingBoxMin, 0.0);
+  EXPECT_EQ(plot->xAxis.boundingBoxMax, 1.0);
+  // 1 % of the range on either side.
+  EXPECT_NEAR(plot->xAxis.minValue, -0.01, 1e-12);
+  EXPECT_NEAR(plot->xAxis.maxValue, 1.0101, 1e-12);
+  EXPECT_FALSE(plot->xAxis.flagScrollBarNeeded);
+  EXPECT_TRUE(plot->viewPorts.empty());
+}
+
 TEST_F(singlePlotButtonsWallClockTest, DispatchedActionsAnswerInTheRecord) {
   plot->setName("plot_12");
   // The target name must match whole.
