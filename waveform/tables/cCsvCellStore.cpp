@@ -53,8 +53,8 @@ void cCsvCellStore::Column::reserve(size_t n) {
 }
 
 void cCsvCellStore::Column::grow(size_t n) {
-  // Large columns are mappings that mremap moves, so growing by a half
-  // costs no copy of their values.
+  // By a half, so that a column of unknown length moves rarely; large
+  // columns are mappings that mremap moves without a copy.
   const size_t room = std::max({n, mRoom + mRoom / 2, size_t{512}});
   mBlock.reserve(room * sizeof(double));
   mBlock.adviseHugePages();
@@ -113,6 +113,7 @@ cCsvCellStore::ColumnValues cCsvCellStore::takeColumn(size_t col) {
 // ---- plain rows
 
 void cCsvCellStore::setTextEnds(const std::array<bool, 256>& ends) {
+  if (mHasTextEnds && ends != mTextEnds) writeAllPlainRows();
   mTextEnds = ends;
   mHasTextEnds = true;
   mPlainRows = mWidth != 0 && mWidth <= kMaxPlainWidth;
@@ -350,7 +351,7 @@ void cCsvCellStore::rebuild(size_t n, From from, bool withReals) {
 }
 
 template <class From>
-void cCsvCellStore::rebuildInOneRun(size_t n, From from) {
+void cCsvCellStore::rebuildWithReals(size_t n, From from) {
   const size_t width = mWidth;
   if (width != 0) gatherReals();
   rebuild(n, from, true);
@@ -359,11 +360,11 @@ void cCsvCellStore::rebuildInOneRun(size_t n, From from) {
 
 void cCsvCellStore::erase(size_t from, size_t to) {
   const size_t gap = to - from;
-  rebuildInOneRun(size() - gap, [&](size_t j) { return j < from ? j : j + gap; });
+  rebuildWithReals(size() - gap, [&](size_t j) { return j < from ? j : j + gap; });
 }
 
 void cCsvCellStore::insertEmpty(size_t at, size_t count) {
-  rebuildInOneRun(size() + count, [&](size_t j) { return j < at ? j : j < at + count ? ~size_t{0} : j - count; });
+  rebuildWithReals(size() + count, [&](size_t j) { return j < at ? j : j < at + count ? ~size_t{0} : j - count; });
 }
 
 void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed) {
@@ -379,7 +380,7 @@ void cCsvCellStore::removeColumns(size_t width, const std::vector<bool>& removed
     return resize(0);
   }
   const auto from = [&](size_t j) { return j / kept.size() * width + kept[j % kept.size()]; };
-  if (mWidth != width) return rebuildInOneRun(rows * kept.size(), from);
+  if (mWidth != width) return rebuildWithReals(rows * kept.size(), from);
   // In the column layout the kept columns stay as they are.
   rebuild(rows * kept.size(), from, false);
   std::vector<Column> columns;

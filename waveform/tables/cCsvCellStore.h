@@ -1,10 +1,10 @@
 #ifndef OX_WAVEFORM_TABLES_CCSVCELLSTORE_H
 #define OX_WAVEFORM_TABLES_CCSVCELLSTORE_H
 
-#include <cstddef>
-#include <cstdint>
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -32,11 +32,12 @@ namespace ox3 {
 // a column each (arrangeInColumns), so that a reader can take a column's
 // values whole as a curve's array, without a copy (takeColumn).
 //
-// A plain row, the bulk of a large numeric table, keeps no word per cell:
-// all its cells are reals whose texts lie in the source one after the
-// other, one text end byte apart (setTextEnds). Its texts are found again
-// by scanning the row from its first text, so rows of more than
-// kMaxPlainWidth cells are never plain.
+// A plain row, the bulk of a large numeric table, keeps no word per cell,
+// only where its first text lies (4 bytes a row): all its cells are reals
+// whose texts lie in the source one after the other, one text end byte
+// apart (setTextEnds). Its texts are found again by scanning the row from
+// its first text, so rows of more than kMaxPlainWidth cells are never
+// plain.
 class cCsvCellStore {
  public:
   using Entry = cCsvParserTempDataEntry;
@@ -49,7 +50,8 @@ class cCsvCellStore {
   void setSource(const char* begin, size_t size, std::shared_ptr<const void> owner);
   // The bytes that end a cell's text in the source (the separators and
   // line ends of the read): no text given to emplaceReal from the source
-  // may hold one. Without this call no row is plain.
+  // may hold one. Without this call no row is plain; plain rows stored
+  // before a change of the ends keep their texts.
   void setTextEnds(const std::array<bool, 256>& ends);
 
   size_t size() const { return mRefs.size(); }
@@ -219,7 +221,8 @@ class cCsvCellStore {
   bool continuesPlainRow(const char* text, size_t n) {
     if (mNextColumn == 0) return startPlainRow(text, n);
     if (!mRowPlain) return false;
-    if (text == mPlainEnd + 1 && n <= static_cast<size_t>(mSource + mSourceSize - text) && isTextEnd(text + n)) {
+    const char* const end = mSource + mSourceSize;
+    if (text == mPlainEnd + 1 && text < end && n <= static_cast<size_t>(end - text) && isTextEnd(text + n)) {
       mPlainEnd = text + n;
       return true;
     }
@@ -285,9 +288,9 @@ class cCsvCellStore {
   // for npos), in one pass; the reals too when they lie in one run.
   template <class From>
   void rebuild(size_t n, From from, bool withReals);
-  // The same in either layout, the layout kept.
+  // The same with the reals, in either layout, the layout kept.
   template <class From>
-  void rebuildInOneRun(size_t n, From from);
+  void rebuildWithReals(size_t n, From from);
 
   // One run while mWidth is 0, else mColumns.
   std::vector<double> mReals;
