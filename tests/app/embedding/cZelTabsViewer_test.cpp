@@ -75,22 +75,30 @@ cOxScintilla* cZelTabsViewerEditorView(cZelWaveViewerTab* page) {
 }
 
 // Answers a question of the viewer through the keyboard, so runs alone.
-class cZelTabsViewerEndWallClockTest : public cZelTabsViewerTest {};
+class cZelTabsViewerEndWallClockTest : public cZelTabsViewerTest {
+ protected:
+  // The program's tabs with the viewer's page shown; null unless its
+  // viewer is ready for commands.
+  cZelWaveViewerTab* showViewerPage(cZelTabs*& tabs) {
+    showWindow();
+    tabs = new cZelTabs(holder, *data, owner);
+    tabs->resizeWidget(0, 0, 800, 600);
+    tabs->createTabsForSingleDeviceZuz();
+    cZelAction show(89);
+    tabs->executeAction(show);
+    cZelWaveViewerTab* viewer = tabs->getWaveViewerPage();
+    return viewer != nullptr && clientViewerReady(viewer->getWrapper()->getDidIvovWidget()) ? viewer : nullptr;
+  }
+};
 
 // Ending the program (72) asks the viewer as its own "Exit" does: with
 // unsaved text in its editor the user is asked, a cancel vetoes the end and
 // keeps the text, a save lets the program end with the text on disk.
 // Nothing unsaved ends at once. The viewer's agreement closes no page.
 TEST_F(cZelTabsViewerEndWallClockTest, EndingTheProgramAsksAboutTheViewersUnsavedText) {
-  showWindow();
-  auto* tabs = new cZelTabs(holder, *data, owner);
-  tabs->resizeWidget(0, 0, 800, 600);
-  tabs->createTabsForSingleDeviceZuz();
-  cZelAction show(89);
-  tabs->executeAction(show);
-  cZelWaveViewerTab* viewer = tabs->getWaveViewerPage();
+  cZelTabs* tabs = nullptr;
+  cZelWaveViewerTab* viewer = showViewerPage(tabs);
   ASSERT_NE(viewer, nullptr);
-  ASSERT_TRUE(clientViewerReady(viewer->getWrapper()->getDidIvovWidget()));
   const std::string file = (home / "notes.txt").string();
   std::ofstream(file, std::ios::binary) << "kept\n";
   ASSERT_EQ(viewer->getWrapper()->cmdShowFileInTextEditor(file), 0);
@@ -147,15 +155,9 @@ TEST_F(cZelTabsViewerEndWallClockTest, EndingTheProgramAsksAboutTheViewersUnsave
 // text, so the program's "Exit" still asks about that text, hidden or
 // shown again, and "Execute Command File" runs the file once more.
 TEST_F(cZelTabsViewerEndWallClockTest, TheViewersOwnExitTakesItsPageOutAndKeepsItsSession) {
-  showWindow();
-  auto* tabs = new cZelTabs(holder, *data, owner);
-  tabs->resizeWidget(0, 0, 800, 600);
-  tabs->createTabsForSingleDeviceZuz();
-  cZelAction show(89);
-  tabs->executeAction(show);
-  cZelWaveViewerTab* viewer = tabs->getWaveViewerPage();
+  cZelTabs* tabs = nullptr;
+  cZelWaveViewerTab* viewer = showViewerPage(tabs);
   ASSERT_NE(viewer, nullptr);
-  ASSERT_TRUE(clientViewerReady(viewer->getWrapper()->getDidIvovWidget()));
   const std::string file = (home / "run.cmd").string();
   const std::string ran = (home / "ran.db").string();
   std::ofstream(file, std::ios::binary) << "# written by the test\n";
@@ -194,6 +196,7 @@ TEST_F(cZelTabsViewerEndWallClockTest, TheViewersOwnExitTakesItsPageOutAndKeepsI
   bool asked[2] = {false, false};
   for (bool shown : {false, true}) {
     if (shown) {
+      cZelAction show(89);
       tabs->executeAction(show);
       ASSERT_TRUE(tabs->getNotebookPageIndex(viewer, index));
     }
