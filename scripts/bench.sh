@@ -39,8 +39,9 @@ import json, os, sys
 
 results, failed = sys.argv[1], sys.argv[2:]
 # Counters that are not the figure itself.
-known = {"bound", "met", "ours_ms", "bare_ms"}
-peers = ("ngspice", "numpy", "fst2vcd")
+known = {"bound", "met", "ours_ms", "bare_ms", "family_index", "per_family_instance_index", "repetitions",
+         "repetition_index", "threads", "iterations", "real_time", "cpu_time"}
+peers = ("ngspice", "numpy", "pandas", "fst2vcd", "time_")
 rows, unmet = [], 0
 for file in sorted(os.listdir(results)):
     with open(os.path.join(results, file)) as f:
@@ -57,7 +58,7 @@ for file in sorted(os.listdir(results)):
         if "bound" not in b or "met" not in b:
             continue
         counters = {k: v for k, v in b.items() if isinstance(v, (int, float)) and not isinstance(v, bool)}
-        figure = next((k for k in ("ratio", "share") if k in counters), None)
+        figure = next((k for k in ("ratio", "share", "peak_ratio", "growth_KiB_per_cycle") if k in counters), None)
         if figure is None:
             figure = next((k for k in counters if k not in known and k.islower() and "_" not in k), "?")
         met = counters["met"] >= 1
