@@ -1,0 +1,64 @@
+#include "base/memory/cOxZeroFilledArray.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "base/memory/cOxValueBlock.h"
+
+namespace ox3 {
+namespace {
+
+// What was never written reads as zero: past a shrink and a regrowth, past
+// growth by moved pages, and after the front is given back; copies hold
+// the elements in use.
+TEST(cOxZeroFilledArray, ElementsNotWrittenReadAsZero) {
+  cOxZeroFilledArray<uint32_t> words;
+  for (uint32_t i = 0; i < 5000; ++i) words.push_back(i + 1);
+  words.resize(100);
+  words.resize(5000);
+  for (size_t i = 100; i < 5000; ++i) ASSERT_EQ(words[i], 0u) << i;
+  EXPECT_EQ(words[99], 100u);
+
+  // Far beyond the first mapping, so that growth moves its pages.
+  for (size_t i = 0; i < (size_t{16} << 20); ++i) words.appendZero();
+  words.push_back(7);
+  EXPECT_EQ(words[99], 100u);
+  EXPECT_EQ(words[words.size() - 2], 0u);
+  EXPECT_EQ(words.back(), 7u);
+
+  words.zeroBefore(60);
+  EXPECT_EQ(words[59], 0u);
+  EXPECT_EQ(words[60], 61u);
+
+  cOxZeroFilledArray<uint32_t> copy(words);
+  ASSERT_EQ(copy.size(), words.size());
+  EXPECT_EQ(copy[99], 100u);
+  EXPECT_EQ(copy.back(), 7u);
+  copy.clear();
+  copy.resize(200);
+  EXPECT_EQ(copy[99], 0u);
+}
+
+// A block keeps its bytes through growth across the heap and mapping
+// sizes, gives back its tail when cut, and hands its array on whole.
+TEST(cOxValueBlock, GrowsCutsAndHandsOnItsArray) {
+  cOxValueBlock block;
+  block.reserve(5u << 20);
+  auto* values = reinterpret_cast<double*>(block.data());
+  for (size_t i = 0; i < (5u << 20) / sizeof(double); ++i) values[i] = static_cast<double>(i);
+  block.reserve(40u << 20);
+  values = reinterpret_cast<double*>(block.data());
+  EXPECT_EQ(values[(5u << 20) / sizeof(double) - 1], static_cast<double>((5u << 20) / sizeof(double) - 1));
+  block.cutTo(1u << 20);
+  EXPECT_EQ(block.capacity(), 1u << 20);
+  EXPECT_EQ(reinterpret_cast<double*>(block.data())[1000], 1000.0);
+  const size_t capacity = block.capacity();
+  char* taken = block.release();
+  EXPECT_EQ(block.data(), nullptr);
+  EXPECT_EQ(block.capacity(), 0u);
+  valueBlock::release(taken, capacity);
+}
+
+}  // namespace
+}  // namespace ox3
