@@ -143,6 +143,24 @@ bool wxAnalogPlotDrawWidgetImpl::offerDrop(wxZeruZarurereAction& action, std::ve
 }
 
 void wxAnalogPlotDrawWidgetImpl::executeDropAction(wxZeruZarurereAction& action) {
+  placeDrop(action);
+  reportUnplacedDrop();
+}
+
+void wxAnalogPlotDrawWidgetImpl::reportUnplacedDrop() {
+  size_t accepted = 0, refused = 0;
+  for (const zeruZarurereClipBoard::cClipBoardEntry& entry : viewerConfiguration.dragAndDropEntries) {
+    if (entry.curve.postProcessDescription.checkIsMarkedForClosing()) continue;
+    ++(entry.flagAccepted ? accepted : refused);
+  }
+  if (refused == 0) return;
+  const std::string text =
+      accepted == 0 ? "The curves could not be plotted." : "Only a part of the curves were plotted.";
+  viewerConfiguration.logger.errorMsg(text);
+  analogPlotVirtualStatusBarMessage(2, text, "");
+}
+
+void wxAnalogPlotDrawWidgetImpl::placeDrop(wxZeruZarurereAction& action) {
   executeActionAnalog(action);
   if (action.handled) return;
   std::vector<wxSinglePlotWidgetImpl*> others;

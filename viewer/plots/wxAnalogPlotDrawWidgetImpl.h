@@ -52,7 +52,11 @@ class wxAnalogPlotDrawWidgetImpl : public wxAnalogWidgetCommon {
   wxSinglePlotWidgetImpl* addSplitPlot(const std::string& name, std::vector<std::string>& newNames, int cell);
   // Offers action 9 to the plots from `first` on; true when one took it.
   bool offerDrop(wxZeruZarurereAction& action, std::vector<wxSinglePlotWidgetImpl*> plots, bool& emptyPlotSeen);
+  // Offers action 9 to the active plot, the others, then to plots split
+  // off for it; curves no plot took are reported as not plotted.
   void executeDropAction(wxZeruZarurereAction& action);
+  void placeDrop(wxZeruZarurereAction& action);
+  void reportUnplacedDrop();
 };
 
 // The bus page (kind 2): one column of plots, all in one connected group,

@@ -222,6 +222,9 @@ bool wxSinglePlotWidgetImpl::addToPlot(std::vector<wxCurveDescription>& descript
                                         static_cast<unsigned>(static_cast<double>(done) / total * 100.0), true);
     }
   }
+  // A refused curve never counts as done, so the progress would stay open.
+  if (flagPageCallBacks && total != 0 && !all)
+    page.analogPlotVirtualLogProgress("Adding curves to plot.", "", 100, true);
   descriptions.swap(failed);
   if (handled != 0) {
     legend.computeSectionNameGeneFlags();

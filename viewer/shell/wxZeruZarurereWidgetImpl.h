@@ -488,6 +488,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int setCurveStyleCommand(wxZeruZarurereCommand& command);
   void handleClipboardLoadResult();
   void handleReloadResult();
+  // A record still marked after a reload failed to reload: its mark would
+  // close its sections, so it loses the mark and keeps what it showed.
+  void keepFilesWhoseReloadFailed();
   void handleStartup();
   bool startJob(unsigned job, const std::string& fileName = std::string(), const std::string& second = std::string());
   void curveAction(wxZeruZarurereAction& action);

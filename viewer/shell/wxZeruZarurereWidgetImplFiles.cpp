@@ -94,6 +94,8 @@ ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFile(std::string name) {
 
 void wxZeruZarurereWidgetImpl::reloadAll() {
   zeruZarurereVirtualDisableInteractiveMode(true);
+  // An Interrupt pressed before the reload belongs to no reload.
+  logger().setActionIsInterrupted(false);
   for (ox3::cFileDbSupport& file : dataFile.files)
     if (file.checkCanBeReloaded()) file.flagMarked = true;
   setFlagEnableReload(false);
@@ -103,6 +105,7 @@ void wxZeruZarurereWidgetImpl::reloadAll() {
 }
 
 void wxZeruZarurereWidgetImpl::reloadMarkedFiles() {
+  logger().setActionIsInterrupted(false);
   setFlagEnableReload(false);
   setApplicationBusy(true);
   startJob(4);
@@ -127,6 +130,7 @@ void wxZeruZarurereWidgetImpl::timerNotification() {
   wxZeruZarurereAction question(true, 145);
   executeAction(question);
   if (question.handled) logger().noclMsg("Some files can't be reloaded.");
+  logger().setActionIsInterrupted(false);
   if (allIncremental) {
     reloadMarkedFilesNotInThread(false);
   } else {

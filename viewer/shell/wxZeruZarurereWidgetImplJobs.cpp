@@ -252,6 +252,7 @@ void wxZeruZarurereWidgetImpl::handleReloadResult() {
   if (jobResult != ox3::rc_ok && jobResult != ox3::rc_partly_parsed) {
     zeruZarurereVirtualStatusBarMessage(2, "Failed to reload file.", "");
     logger().errorMsg("Failed to reload file.");
+    keepFilesWhoseReloadFailed();
   } else if (reloadedFiles.size() > 1) {
     const std::string count = std::to_string(reloadedFiles.size());
     logger().infoMsg(jobResult == ox3::rc_partly_parsed ? "Partially reloaded " + count + " files."
@@ -266,6 +267,14 @@ void wxZeruZarurereWidgetImpl::handleReloadResult() {
   startReloadTimer();
   zeruZarurereVirtualDisableInteractiveMode(false);
   lastStatus = jobResult;
+}
+
+void wxZeruZarurereWidgetImpl::keepFilesWhoseReloadFailed() {
+  for (ox3::cFileDbSupport& file : dataFile.files) {
+    if (!file.flagMarked) continue;
+    if (std::find(reloadedFiles.begin(), reloadedFiles.end(), file.fullFileName) == reloadedFiles.end())
+      file.flagMarked = false;
+  }
 }
 
 void wxZeruZarurereWidgetImpl::handleStartup() {

@@ -26,8 +26,20 @@ class plotPageRecordingHost : public wxZeruZarurereWidgetVirtual {
   void zeruZarurereVirtualDisableInteractiveMode(bool disable) override {
     interactive.push_back(disable ? "off" : "on");
   }
+  bool zeruZarurereVirtualStatusBarMessage(unsigned severity, const std::string& text,
+                                           const std::string& detail) override {
+    status.push_back(std::to_string(severity) + " " + text + detail);
+    return true;
+  }
+  bool zeruZarurereVirtualLogProgress(const std::string& text, const std::string&, unsigned percent,
+                                      bool) override {
+    progress.push_back(text + " " + std::to_string(percent));
+    return true;
+  }
   std::vector<unsigned> actions;
   std::vector<std::string> interactive;
+  std::vector<std::string> status;
+  std::vector<std::string> progress;
   std::function<void(wxZeruZarurereAction&)> answer;
 };
 

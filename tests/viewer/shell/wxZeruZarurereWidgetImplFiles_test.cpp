@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <list>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "gui/panels/wxCustomStatusBarImpl.h"
 #include "tests/viewer/shell/shellTestSupport.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "waveform/access/cFileDbSupport.h"
@@ -268,6 +271,80 @@ TEST_F(shellFilesWallClockTest, DestroyingTheViewerDuringAParseStopsTheWorkerFir
   viewer = nullptr;
   EXPECT_EQ(shellThreadCount(), before);
   EXPECT_EQ(configuration.dataFile, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ox3;
+using namespace ox3::test;
+
+class shellReloadFailureWallClockTest : public shellFixture {
+ protected:
+  void SetUp() override {
+    shellFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  }
+  // Reload All, then the result of its job on the GUI thread.
+  void reloadAllAndWait() {
+    viewer->lastStatus = rc_undefined_status;
+    viewer->reloadAll();
+    ASSERT_TRUE(gtkPumpUntil(
+        [&] {
+          return viewer->lastStatus != rc_undefined_status &&
+                 viewer->launcher.getThreadState() != ox3::oxThread::thread_running;
+        },
+        20000));
+    gtkPumpFor(200);
+  }
+  size_t failures() {
+    const auto errors = host.logged(3);
+    return size_t(std::count(errors.begin(), errors.end(), "Failed to reload file."));
+  }
+};
+
+// The Interrupt of a progress display that no action drives any more: the
+// reloads after it are actions of their own.
+TEST_F(shellReloadFailureWallClockTest, AnInterruptPressedBeforeAReloadDoesNotFailIt) {
+  simulate(shellTransientCircuit("rc stale", "10u"), "stale.raw");
+  const std::string file = path("stale.raw");
+  ASSERT_TRUE(openBatch({file}));
+  ASSERT_NE(viewer->statusBar, nullptr);
+  viewer->zeruZarurereVirtualLogProgress("Adding curves to plot.", "", 0, true);
+  viewer->statusBar->on_commandEvent(wxCustomStatusBarImpl::interruptCommand);
+  ASSERT_TRUE(viewer->loggerCallBackVirtualCheckActionIsInterrupted());
+  host.reset();
+
+  reloadAllAndWait();
+  EXPECT_EQ(viewer->lastStatus, rc_ok) << ::testing::PrintToString(host.logged(3));
+  EXPECT_EQ(failures(), 0u);
+  EXPECT_NE(viewer->dataFile.findDbSupportPtr(file), nullptr);
+  EXPECT_EQ(viewer->dataFile.sectionCount, 1u);
+}
+
+// A file that cannot be read again keeps the curves it had.
+TEST_F(shellReloadFailureWallClockTest, AFailedReloadKeepsTheFileAndItsSections) {
+  simulate(shellTransientCircuit("rc emptied", "10u"), "emptied.raw");
+  const std::string file = path("emptied.raw");
+  ASSERT_TRUE(openBatch({file}));
+  ASSERT_EQ(viewer->dataFile.sectionCount, 1u);
+  const cCurvePlotDataSection* section = &viewer->dataFile.sections.front();
+  { std::ofstream truncate(file, std::ios::trunc); }
+  host.reset();
+
+  reloadAllAndWait();
+  EXPECT_NE(viewer->lastStatus, rc_ok);
+  EXPECT_EQ(failures(), 1u);
+  const auto errors = host.logged(3);
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "The file \"" + file + "\" is empty."), errors.end())
+      << ::testing::PrintToString(errors);
+  ASSERT_NE(viewer->dataFile.findDbSupportPtr(file), nullptr);
+  ASSERT_EQ(viewer->dataFile.sectionCount, 1u);
+  EXPECT_EQ(&viewer->dataFile.sections.front(), section);
+  EXPECT_FALSE(viewer->dataFile.findDbSupportPtr(file)->flagMarked);
+  EXPECT_EQ(host.count(299), 0u) << "the host heard of a closed file";
 }
 
 }  // namespace
