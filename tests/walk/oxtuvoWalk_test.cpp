@@ -314,6 +314,34 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   user.x().type(XK_Escape);
 }
 
+// A table numpy writes (a header line, 200,000 rows) opens through Open
+// File and the chooser, its columns are listed under it, and a double click
+// plots one.
+TEST_F(oxtuvoWalk, ANumpyTableOpensThroughTheChooserAndAColumnIsPlotted) {
+  oxTestTempDirectory folder("oxwalkcsv");
+  const std::string table = (folder / "sine.csv").string();
+  const std::vector<double> written = pythonNumbers(
+      "import numpy as np\n"
+      "t = np.arange(200000) * 1e-6\n"
+      "np.savetxt('" + table + "', np.column_stack([t, np.sin(2 * np.pi * 1000 * t), 1e-3 * np.arange(200000)]),\n"
+      "           fmt='%.9g', delimiter=',', header='time,a,b', comments='')\n"
+      "print(len(t))\n");
+  ASSERT_EQ(written, std::vector<double>{200000}) << "numpy wrote no table";
+  openViewer();
+  ASSERT_TRUE(openThroughChooser(table)) << "the table is not listed";
+  const std::vector<cScreenRect> lines = user.textLines(browserList());
+  user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
+  ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == lines.size() + 2; },
+                                kChangeWait))
+      << "a and b are not listed";
+  const size_t before = user.curvePixels(viewerPlot());
+  const cScreenRect a = user.textLines(browserList())[lines.size()];
+  user.doubleClickAt(a.x + 55, a.centreY());
+  // The sine fills the plot: many more pixels than a thin line.
+  EXPECT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + 1000; }, kChangeWait))
+      << "a is not plotted";
+}
+
 // A plot page moved out of the tabs through its tab's menu exports its
 // curves from its own tool bar, and numpy finds ngspice's own values of
 // v(out) in the file; the page then goes back into the tabs.
