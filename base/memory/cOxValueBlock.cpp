@@ -1,33 +1,24 @@
 #include "base/memory/cOxValueBlock.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "base/memory/memoryPages.h"
+
 namespace ox3 {
 
 namespace {
 
+using memoryPages::kHugePage;
+using memoryPages::mappedLength;
+
 constexpr size_t kMappedBytes = size_t(32) << 20;
-constexpr size_t kHugePage = size_t(2) << 20;
 
-// A large array is filled right after it is made: huge pages spare that
-// first touch most of its page faults.
 void adviseHugePages(void* block, size_t bytes, size_t from = 4 * kHugePage) {
-  if (bytes < from) return;
-  const uintptr_t begin = (reinterpret_cast<uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t end = (reinterpret_cast<uintptr_t>(block) + bytes) & ~(kHugePage - 1);
-  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-size_t mappedLength(size_t bytes) {
-  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  return (bytes + page - 1) / page * page;
+  memoryPages::adviseHugeInside(block, bytes, from);
 }
 
 // The huge-page advice covers the whole mapping: advice on part of it

@@ -5,21 +5,20 @@
 
 #include <cstdint>
 
+#include "base/memory/memoryPages.h"
+
 namespace ox3 {
 
 namespace {
 
-size_t pageSize() {
-  static const auto page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  return page;
-}
+using memoryPages::pageSize;
 
-size_t pageRounded(size_t bytes) { return (bytes + pageSize() - 1) / pageSize() * pageSize(); }
+size_t pageRounded(size_t bytes) { return memoryPages::mappedLength(bytes); }
 
 // A large array is filled right after it is made: huge pages spare that
 // first touch most of its page faults (a hint).
 void* adviseHugeMapping(void* block, size_t bytes) {
-  if (bytes >= (size_t(2) << 20)) ::madvise(block, pageRounded(bytes), MADV_HUGEPAGE);
+  if (bytes >= memoryPages::kHugePage) ::madvise(block, pageRounded(bytes), MADV_HUGEPAGE);
   return block;
 }
 

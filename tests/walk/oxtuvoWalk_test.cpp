@@ -161,23 +161,26 @@ class oxtuvoWalk : public ::testing::Test {
     user.typeText("\n");
     return user.waitUntilGone(title);
   }
-  // Opens the raw file through the viewer's chooser, lists its curves under
-  // it and plots v(out) with a double click on its line.
-  void plotOutOfRaw(const std::string& raw) {
-    ASSERT_TRUE(openThroughChooser(raw)) << "the raw file is not listed";
+  // Opens a file through the viewer's chooser, lists its `curves` curves
+  // under it and plots the one at `which` with a double click on its line:
+  // at least `pixels` more curve pixels.
+  void plotOutOfFile(const std::string& path, size_t curves, size_t which, size_t pixels,
+                     const std::string& names) {
+    ASSERT_TRUE(openThroughChooser(path)) << "the file is not listed";
     // The file's line is the last; its expander lies left of its name.
     const std::vector<cScreenRect> lines = user.textLines(browserList());
     user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
-    ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == lines.size() + 3; },
+    ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == lines.size() + curves; },
                                   kChangeWait))
-        << "v(in), v(out) and i(v1) are not listed";
+        << names << " are not listed";
     const size_t before = user.curvePixels(viewerPlot());
-    const cScreenRect out = user.textLines(browserList())[lines.size() + 1];
-    user.doubleClickAt(out.x + 55, out.centreY());
-    // A thin curve across the plot's width.
-    ASSERT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + 150; }, kChangeWait))
-        << "v(out) is not plotted";
+    const cScreenRect line = user.textLines(browserList())[lines.size() + which];
+    user.doubleClickAt(line.x + 55, line.centreY());
+    ASSERT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + pixels; }, kChangeWait))
+        << "curve " << which << " of " << names << " is not plotted";
   }
+  // v(out) of an ngspice raw file: a thin curve across the plot's width.
+  void plotOutOfRaw(const std::string& raw) { plotOutOfFile(raw, 3, 1, 150, "v(in), v(out) and i(v1)"); }
   // Opens a file through the viewer's Open File button and its chooser.
   // True when the browser lists one line more.
   bool openThroughChooser(const std::string& path) {
@@ -328,18 +331,8 @@ TEST_F(oxtuvoWalk, ANumpyTableOpensThroughTheChooserAndAColumnIsPlotted) {
       "print(len(t))\n");
   ASSERT_EQ(written, std::vector<double>{200000}) << "numpy wrote no table";
   openViewer();
-  ASSERT_TRUE(openThroughChooser(table)) << "the table is not listed";
-  const std::vector<cScreenRect> lines = user.textLines(browserList());
-  user.pressAt(openFileButton().centreX() - 3, lines.back().centreY());
-  ASSERT_TRUE(programEventually([&] { return user.textLines(browserList()).size() == lines.size() + 2; },
-                                kChangeWait))
-      << "a and b are not listed";
-  const size_t before = user.curvePixels(viewerPlot());
-  const cScreenRect a = user.textLines(browserList())[lines.size()];
-  user.doubleClickAt(a.x + 55, a.centreY());
-  // The sine fills the plot: many more pixels than a thin line.
-  EXPECT_TRUE(programEventually([&] { return user.curvePixels(viewerPlot()) > before + 1000; }, kChangeWait))
-      << "a is not plotted";
+  // The sine a fills the plot: many more pixels than a thin line.
+  plotOutOfFile(table, 2, 0, 1000, "a and b");
 }
 
 // A plot page moved out of the tabs through its tab's menu exports its

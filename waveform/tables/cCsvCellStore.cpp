@@ -1,33 +1,11 @@
 #include "waveform/tables/cCsvCellStore.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/memory/memoryPages.h"
+
 namespace ox3 {
-
-namespace {
-
-// The whole pages inside [begin, end).
-void releasePages(const void* begin, const void* end) {
-  static const auto page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
-  const uintptr_t to = reinterpret_cast<uintptr_t>(end) & ~(page - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
-}
-
-void adviseHuge(const void* begin, const void* end) {
-  // A large store is written once from front to back: on huge pages it
-  // takes a page fault per 2 MiB instead of per 4 KiB.
-  constexpr uintptr_t kHugePage = uintptr_t{1} << 21;
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + kHugePage - 1) & ~(kHugePage - 1);
-  const uintptr_t to = reinterpret_cast<uintptr_t>(end) & ~(kHugePage - 1);
-  if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-}
-
-}  // namespace
 
 void cCsvCellStore::setSource(const char* begin, size_t size, std::shared_ptr<const void> owner) {
   mSource = begin;
@@ -62,7 +40,7 @@ void cCsvCellStore::Column::grow(size_t n) {
 }
 
 void cCsvCellStore::Column::releaseBefore(size_t row) const {
-  releasePages(values(), values() + std::min(row, mCount));
+  memoryPages::releaseInside(values(), values() + std::min(row, mCount));
 }
 
 cCsvCellStore::ColumnValues cCsvCellStore::Column::take() {
@@ -211,12 +189,13 @@ void cCsvCellStore::resize(size_t n) {
 }
 
 void cCsvCellStore::adviseHugePages() {
-  adviseHuge(mReals.data(), mReals.data() + mReals.capacity());
+  // A large store is written once from front to back.
+  memoryPages::adviseHugeInside(mReals.data(), mReals.capacity() * sizeof(double), memoryPages::kHugePage);
 }
 
 void cCsvCellStore::releaseBefore(size_t n) {
   n = std::min(n, mRefs.size());
-  if (mWidth == 0) releasePages(mReals.data(), mReals.data() + n);
+  if (mWidth == 0) memoryPages::releaseInside(mReals.data(), mReals.data() + n);
   for (const Column& c : mColumns) c.releaseBefore(n / mWidth);
   mRefs.zeroBefore(n);
   mReleased = std::max(mReleased, n);
