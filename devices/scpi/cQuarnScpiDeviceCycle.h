@@ -153,11 +153,19 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     cOxScopedLock lock(this->mMutex);
     for (unsigned s : steps) ok ? module.querySucceeded(s) : module.queryFailed(s);
   };
-  auto channels = [&](const std::string& command, property_type type, bool realValue) {
+  // A list of another length than the module's channels is the answer to
+  // another query.
+  auto channelList = [&](const std::string& command, std::vector<cOxString>& parts) {
     cOxString answer;
-    if (!queryRead(module, command + all, answer)) return false;
-    std::vector<cOxString> parts;
+    if (!queryRead(module, command, answer)) return false;
     answer.splitString(parts, ',');
+    if (parts.size() == n) return true;
+    parts.clear();
+    return reportReadFailure(module, command, answer);
+  };
+  auto channels = [&](const std::string& command, property_type type, bool realValue) {
+    std::vector<cOxString> parts;
+    if (!channelList(command + all, parts)) return false;
     cOxScopedLock lock(this->mMutex);
     if (realValue)
       module.createAllSubPropertyDoubleValue(type, parts, changed);
@@ -169,8 +177,9 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     cOxString answer;
     if (!queryRead(module, command, answer)) return false;
     answer.splitString(parts, ';');
-    if (parts.size() != count) parts.clear();
-    return true;
+    if (parts.size() == count) return true;
+    parts.clear();
+    return reportReadFailure(module, command, answer);
   };
   using namespace deviceProperty;
   switch (step) {
@@ -274,17 +283,13 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     }
     case 17:
     case 29: {
-      cOxString voltages;
-      if (queryRead(module, ":MEAS:VOLT?" + all, voltages)) {
-        std::vector<cOxString> parts;
-        voltages.splitString(parts, ',');
+      std::vector<cOxString> voltages;
+      if (channelList(":MEAS:VOLT?" + all, voltages)) {
         cOxScopedLock lock(this->mMutex);
-        module.setAllSubMeasuredVoltage(parts, changed);
+        module.setAllSubMeasuredVoltage(voltages, changed);
       }
-      cOxString currents;
-      if (!queryRead(module, ":MEAS:CURR?" + all, currents)) return false;
       std::vector<cOxString> parts;
-      currents.splitString(parts, ',');
+      if (!channelList(":MEAS:CURR?" + all, parts)) return false;
       cOxScopedLock lock(this->mMutex);
       module.setAllSubMeasuredCurrent(parts, changed);
       this->setFlagCycleIsCompleteLocked(true);

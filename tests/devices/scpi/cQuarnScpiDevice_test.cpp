@@ -155,6 +155,48 @@ TEST(cQuarnScpiDeviceTest, QueriesOverASerialLine) {
   device.closeSerialBus();
 }
 
+// Input left on the line by a query that timed out is not the next query's
+// answer, and an answer with another command's echo, or with more than one
+// answer in it, belongs to no query.
+TEST(cQuarnScpiDeviceTest, EveryAnswerOverASerialLineIsItsQuerys) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  {
+    test::cScpiSerialModule module(line);
+    cQuarnScpiSerialDevice device;
+    device.mInterfaceType = zel::interface_zav;
+    ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
+    const std::string late = ":READ:MOD:TEMP?\r\n35.005C\r\n";
+    ASSERT_EQ(::write(line.masterFd, late.data(), late.size()), static_cast<ssize_t>(late.size()));
+    cOxString answer;
+    unsigned long long count = 0;
+    EXPECT_EQ(device.query(":READ:MOD:CHAN?", answer, count), device.queryAnswered);
+    EXPECT_EQ(count, 16u);
+    device.closeSerialBus();
+  }
+  const struct {
+    const char* reply;  // to ":READ:MOD:CHAN?"
+    int result;
+  } cases[] = {
+      {":READ:MOD:CHAN?\r\n16\r\n", 1},
+      {":READ:MOD:TEMP?\r\n35.005C\r\n", 7},
+      {":READ:MOD:CHAN?\r\n16\r\n:READ:MOD:TEMP?\r\n35.005C\r\n", 7},
+      {":READ:MOD:CHAN?\r\nquarn Korvenhaus GmbH,DIZ 30 305,1,2\r\n", 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    test::cPtyFarEnd end(line, '\n', [&](const std::string&) { return std::string(c.reply); });
+    cQuarnScpiSerialDevice device;
+    device.mInterfaceType = zel::interface_zav;
+    ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
+    cOxString answer;
+    unsigned long long count = 0;
+    EXPECT_EQ(device.query(":READ:MOD:CHAN?", answer, count), c.result);
+    EXPECT_EQ(count, c.result == 1 ? 16u : 0u);
+    device.closeSerialBus();
+  }
+}
+
 // A module that names the maker but is not recognised is switched to the
 // DUDI instrument set once and asked again; one that already says "dudi"
 // is not.
@@ -454,6 +496,91 @@ TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
     for (size_t i = 2; i < n; ++i) EXPECT_GT(samples[i], dropped);
   }
   EXPECT_EQ(line.proxy.clients(), 4u);
+}
+
+// Readings of their own for every channel of the simulated module, so
+// that an answer taken for another query's shows.
+void giveChannelsReadingsOfTheirOwn(test::cScpiTcpModule& module) {
+  cOxScopedLock lock(module.agent.mMutex);
+  std::vector<cDevicePropertyCollection>& channels = module.agent.modules()[0].channels;
+  for (size_t i = 0; i < channels.size(); ++i) {
+    channels[i].createPropertyDoubleValue(deviceProperty::type_vmeas, 100.0 + static_cast<double>(i));
+    channels[i].createPropertyDoubleValue(deviceProperty::type_imeas, 0.001 * static_cast<double>(i + 1));
+  }
+}
+
+// A stall that ends by letting the late answers through, after the device
+// gave the connection up and asked the new one who it is several times:
+// every answer read afterwards is its own query's.
+TEST(cQuarnScpiDeviceWallClockTest, AfterAStallEveryAnswerIsItsQuerys) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  giveChannelsReadingsOfTheirOwn(line.module);
+  line.device.mSocket.timeOutSeconds = 0;
+  line.device.mSocket.timeOutMicroseconds = 50000;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+
+  line.proxy.stall(true, test::oxTestLoopbackProxy::lateBytes::delivered);
+  ASSERT_TRUE(eventually([&] { return contains(line.callBack.texts(kChannelLog), "Connection lost."); },
+                         std::chrono::seconds(30)));
+  const unsigned asked = line.proxy.requests();
+  ASSERT_TRUE(eventually([&] { return containsPart(line.callBack.texts(kCrateLog), "Connected to"); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  line.proxy.stall(false);
+  ASSERT_TRUE(line.establishedTimes(2));
+  const double established = static_cast<double>(get_time_stamp_ms_precision()) * 0.001;
+  ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 100; }, std::chrono::seconds(30)));
+
+  EXPECT_FALSE(containsPart(line.callBack.texts(kCrateLog), "not a recognised Quarn module"));
+  int agentSerial = 0;
+  {
+    cOxScopedLock lock(line.module.agent.mMutex);
+    ASSERT_TRUE(line.module.agent.modules()[0].getPropertyValueAsInteger(deviceProperty::type_serial_number_525,
+                                                                           agentSerial));
+  }
+  cOxWpDataSection* section = nullptr;
+  int voltage = -1;
+  int current = -1;
+  {
+    cOxScopedLock lock(line.device.mMutex);
+    ASSERT_EQ(line.device.modules().size(), 1u);
+    const cDevicePropertyCollection& module = line.device.modules()[0];
+    std::string description;
+    module.getPropertyValueAsString(deviceProperty::type_description_529, description);
+    EXPECT_EQ(description, "quarn DIZ");
+    int serial = 0;
+    module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial);
+    EXPECT_EQ(serial, agentSerial);
+    ASSERT_EQ(module.channels.size(), 16u);
+    for (size_t i = 0; i < module.channels.size(); ++i) {
+      SCOPED_TRACE(i);
+      double value = 0;
+      EXPECT_TRUE(module.channels[i].getPropertyValueAsDouble(deviceProperty::type_vmeas, value));
+      EXPECT_DOUBLE_EQ(value, 100.0 + static_cast<double>(i));
+      EXPECT_TRUE(module.channels[i].getPropertyValueAsDouble(deviceProperty::type_imeas, value));
+      EXPECT_NEAR(value, 0.001 * static_cast<double>(i + 1), 1e-9);
+    }
+    section = module.channels[3].curveSection;
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(module.channels[3].getPropertyValueAsInteger(deviceProperty::type_curve_index_4, voltage));
+    ASSERT_TRUE(module.channels[3].getPropertyValueAsInteger(deviceProperty::type_curve_index_7, current));
+  }
+  const struct {
+    int index;
+    double value;
+  } curves[] = {{voltage, 103.0}, {current, 0.004}};
+  for (const auto& curve : curves) {
+    const std::vector<double> samples = curveSamples(*section, static_cast<unsigned>(curve.index));
+    const size_t n = samples.size() / 2;
+    size_t afterStall = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (std::isnan(samples[n + i])) continue;
+      EXPECT_NEAR(samples[n + i], curve.value, 1e-9) << "at " << samples[i];
+      if (samples[i] > established) ++afterStall;
+    }
+    EXPECT_GT(afterStall, 0u);
+  }
 }
 
 // A line that goes quiet while it stays open: the connection is given up
