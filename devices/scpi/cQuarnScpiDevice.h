@@ -97,7 +97,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool convertStringToDouble(cOxString& text, double& value, int power = 0) const;
 
   // --- identification ---
-  // One "*IDN?" attempt; true when the module was stored.
+  // One "*IDN?" attempt; true when the module was stored. The module
+  // already held, when it is the one that answers (same description and
+  // serial number), stays with its channels, last values and curves.
   bool analyzeQuarnIdString(cOxString& answer);
   zel::device_interface_type getModuleTypeImpl(zel::device_interface_type kind);
   zel::device_interface_type getModuleType(zel::device_interface_type kind);
@@ -151,8 +153,12 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // one line) and clears the module's passSucceeded; false.
   bool reportReadFailure(cDevicePropertyCollection& module, const std::string& command,
                          const cOxString& answer);
+  bool isKnownModuleLocked(const std::string& model, uint32_t serial) const;
   // --- pieces of a pass ---
+  // A connection that is not up leaves the modules in place, shown as not
+  // responding with their last values, until the module answers again.
   bool connect();
+  void markModuleNotRespondingLocked();
   void detectModule();
   void executeAction(const cDeviceProperty& action, unsigned& pollStep);
   bool pollStep(cDevicePropertyCollection& module, unsigned step, bool& valuesChanged);
@@ -160,6 +166,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   void endOfPass(bool valuesChanged);
 
   uint32_t mDetectionFailures = 0;
+  // The reading thread's own: whether the module answered "*IDN?" on the
+  // present connection.
+  bool mIdentifiedOnThisConnection = false;
 };
 
 }  // namespace ox3

@@ -29,22 +29,16 @@ template <typename Interface>
 bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep,
                                                               unsigned& passChannel) {
   const bool up = connect();
-  bool empty = true;
-  if (up) {
-    {
-      cOxScopedLock lock(this->mMutex);
-      empty = mConnectionData.moduleList.empty();
-    }
-    if (empty) detectModule();
-  }
+  if (up && !mIdentifiedOnThisConnection) detectModule();
   cDeviceProperty action;
   action.type = deviceProperty::type_undefined;
+  bool empty = true;
   {
     cOxScopedLock lock(this->mMutex);
     mConnectionData.getExecutableActionsFromQueueLocked(action);
     empty = mConnectionData.moduleList.empty();
   }
-  if (!up || empty || !transportIsOpen()) {
+  if (!up || !mIdentifiedOnThisConnection || empty || !transportIsOpen()) {
     if (action.type == scpi::kReconnect) {
       closeTransport();
     } else if (action.type != deviceProperty::type_undefined) {
@@ -86,19 +80,25 @@ bool cQuarnScpiDevice<Interface>::connect() {
   const bool opened = openTransport();
   const std::string connection = this->getConnectionAsString();
   cOxScopedLock lock(this->mMutex);
+  mIdentifiedOnThisConnection = false;
   if (opened) {
     this->logCrateMessage(1, "Connected to " + connection + ".\n");
-    ++this->mStructureUpdateIndex;
-    mConnectionData.moduleList.clear();
     mDetectionFailures = 0;
   } else {
     this->logCrateMessage(2, "Failed to connect to " + connection + ".\n");
-    if (!mConnectionData.moduleList.empty()) {
-      ++this->mStructureUpdateIndex;
-      mConnectionData.moduleList.clear();
-    }
   }
+  markModuleNotRespondingLocked();
   return opened;
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::markModuleNotRespondingLocked() {
+  for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
+    if (!module.moduleResponding) continue;
+    module.moduleResponding = false;
+    module.curvesAreInterrupted();
+    ++this->mValueUpdateIndex;
+  }
 }
 
 // A peer that answers nothing (or drops the connection) is asked again at a
@@ -107,12 +107,7 @@ bool cQuarnScpiDevice<Interface>::connect() {
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::detectModule() {
   const zel::device_interface_type kind = getModuleTypeImpl(this->mInterfaceType);
-  bool empty = true;
-  {
-    cOxScopedLock lock(this->mMutex);
-    empty = mConnectionData.moduleList.empty();
-  }
-  if (empty) {
+  if (kind == zel::interface_not_identified) {
     if (++mDetectionFailures > detectionFailureLimit) {
       mDetectionFailures = 0;
       closeTransport();
@@ -121,6 +116,7 @@ void cQuarnScpiDevice<Interface>::detectModule() {
     return;
   }
   mDetectionFailures = 0;
+  mIdentifiedOnThisConnection = true;
   cDevicePropertyCollection& module = mConnectionData.moduleList.front();
   unsigned long long count = 0;
   bool read = queryRead(module, ":READ:MOD:CHAN?", count);
@@ -132,11 +128,11 @@ void cQuarnScpiDevice<Interface>::detectModule() {
   }
   cOxScopedLock lock(this->mMutex);
   this->mInterfaceType = kind;
-  if (read) {
+  if (read && count != module.channels.size()) {
     module.initModuleChannels(kind, static_cast<unsigned>(count), false);
-    createCurvesLocked(0, module);
+    ++this->mStructureUpdateIndex;
   }
-  ++this->mStructureUpdateIndex;
+  if (read) createCurvesLocked(0, module);
 }
 
 template <typename Interface>
@@ -357,6 +353,7 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
         this->mFlagConnected = false;
         this->logChannelMessage(0, scpi::kNoChannel, 2, "Connection lost.");
         if (module != nullptr) resetPollingState(*module);
+        markModuleNotRespondingLocked();
       }
       pause = true;
     }

@@ -448,8 +448,15 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
   bool hvmicc = false;
   {
     cOxScopedLock lock(this->mMutex);
-    mConnectionData.moduleList.clear();
-    cDevicePropertyCollection& module = mConnectionData.moduleList.emplace_back();
+    const uint32_t serialNumber = static_cast<uint32_t>(serial);
+    if (isKnownModuleLocked(model, serialNumber)) {
+      ++this->mValueUpdateIndex;
+    } else {
+      mConnectionData.moduleList.clear();
+      mConnectionData.moduleList.emplace_back();
+      ++this->mStructureUpdateIndex;
+    }
+    cDevicePropertyCollection& module = mConnectionData.moduleList.front();
     module.moduleResponding = true;
     module.deviceKind = this->mInterfaceType;
     enableOrDisableItemsDependingOnFirmwareVersion(module, firmware, release, hvmicc);
@@ -457,11 +464,23 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
     module.createPropertyStringValue(deviceProperty::type_firmware_528, firmware);
     module.createPropertyDoubleValue(deviceProperty::type_firmware_release_538, release);
     module.createPropertyIntegerValue(deviceProperty::type_serial_number_525,
-                                      static_cast<int>(static_cast<uint32_t>(serial)));
-    ++this->mStructureUpdateIndex;
+                                      static_cast<int>(serialNumber));
   }
   if (hvmicc) query(":CONF:HVMICC HV_OK;HVMICC?", reply);
   return true;
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::isKnownModuleLocked(const std::string& model,
+                                                      uint32_t serial) const {
+  if (mConnectionData.moduleList.size() != 1) return false;
+  const cDevicePropertyCollection& module = mConnectionData.moduleList.front();
+  std::string description;
+  int serialNumber = 0;
+  return module.getPropertyValueAsString(deviceProperty::type_description_529, description) &&
+         description == model &&
+         module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serialNumber) &&
+         static_cast<uint32_t>(serialNumber) == serial;
 }
 
 template <typename Interface>

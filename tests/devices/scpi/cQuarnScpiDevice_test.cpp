@@ -450,9 +450,10 @@ struct cProxiedModule {
   cQuarnScpiNetworkDevice device{curves};
 };
 
-// Every reconnection identifies the module anew. Its curves go on in the
-// section and the variables they had, emptied of the samples before the
-// reconnection, so the store holds no more than after the first connection.
+// Every reconnection identifies the module anew. The same module keeps its
+// curves in the section and the variables they had, with the samples from
+// before the drop, a gap where the link was down, then this connection's
+// readings; the store holds no more than after the first connection.
 TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
   cProxiedModule line;
   ASSERT_NE(line.proxy.port(), 0);
@@ -477,6 +478,13 @@ TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
   const cStoreFigures first = storeFigures(line.curves);
   ASSERT_EQ(first.sections, 1u);
 
+  auto readings = [&] {
+    const std::vector<double> samples = curveSamples(*section, static_cast<unsigned>(index));
+    return static_cast<size_t>(std::count_if(samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2),
+                                             samples.end(), [](double y) { return !std::isnan(y); }));
+  };
+  ASSERT_TRUE(eventually([&] { return readings() > 0; }));
+  size_t readingsBefore = readings();
   for (size_t cycle = 1; cycle <= 3; ++cycle) {
     SCOPED_TRACE(cycle);
     const double dropped = static_cast<double>(get_time_stamp_ms_precision()) * 0.001;
@@ -488,12 +496,25 @@ TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
     EXPECT_EQ(again, section);
     EXPECT_EQ(indexAgain, index);
     EXPECT_EQ(storeFigures(line.curves), first);
-    // The curve starts again: two gaps, then only readings of this connection.
-    const std::vector<double> samples = curveSamples(*section, static_cast<unsigned>(index));
+    const double established = static_cast<double>(get_time_stamp_ms_precision()) * 0.001;
+    std::vector<double> samples;
+    ASSERT_TRUE(eventually([&] {
+      samples = curveSamples(*section, static_cast<unsigned>(index));
+      return !samples.empty() && samples[samples.size() / 2 - 1] > established;
+    }));
     const size_t n = samples.size() / 2;
-    ASSERT_GE(n, 2u);
-    EXPECT_TRUE(std::isnan(samples[n]) && std::isnan(samples[n + 1]));
-    for (size_t i = 2; i < n; ++i) EXPECT_GT(samples[i], dropped);
+    size_t kept = 0;
+    size_t gaps = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (i > 0) {
+        EXPECT_GE(samples[i], samples[i - 1]) << "time goes on at " << i;
+      }
+      if (samples[i] < dropped && !std::isnan(samples[n + i])) ++kept;
+      if (samples[i] >= dropped - 1.0 && samples[i] <= established && std::isnan(samples[n + i])) ++gaps;
+    }
+    EXPECT_GE(kept, readingsBefore) << "the readings before the drop are kept";
+    EXPECT_GE(gaps, 1u) << "the time the link was down shows as a gap";
+    readingsBefore = kept;
   }
   EXPECT_EQ(line.proxy.clients(), 4u);
 }
@@ -609,6 +630,27 @@ TEST(cQuarnScpiDeviceWallClockTest, StalledLineIsGivenUpAfterSixUnansweredQuerie
   EXPECT_GE(unanswered, 6u);
   EXPECT_LE(unanswered, 7u);
   EXPECT_EQ(count(line.callBack.texts(kChannelLog), "Connection lost."), 1u);
+
+  // Reconnected to the silent line: the module stays, with its channels and
+  // last readings, shown as not connected.
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<std::string> texts = line.callBack.texts(kCrateLog);
+    return std::count_if(texts.begin(), texts.end(),
+                         [](const std::string& t) { return t.find("Connected to") != std::string::npos; }) >= 2;
+  }));
+  EXPECT_EQ(channelCount(line.device), 16u);
+  cDeviceProperty status(deviceProperty::type_status_453);
+  status.crateIndex = line.device.mDeviceId;
+  status.slotIndex = 0;
+  status.channelIndex = 2;
+  ASSERT_TRUE(line.device.deviceVirtualUpdateData(status));
+  EXPECT_EQ(status.text, "Connecting");
+  {
+    cOxScopedLock lock(line.device.mMutex);
+    double measured = 0;
+    EXPECT_TRUE(line.device.modules()[0].channels[2].getPropertyValueAsDouble(deviceProperty::type_vset, measured));
+    EXPECT_FALSE(line.device.modules()[0].moduleResponding);
+  }
 
   line.proxy.stall(false);
   EXPECT_TRUE(line.establishedTimes(2));
