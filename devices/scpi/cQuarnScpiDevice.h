@@ -169,6 +169,10 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // The reading thread's own: whether the module answered "*IDN?" on the
   // present connection.
   bool mIdentifiedOnThisConnection = false;
+  // Poll steps since "Connection established": a status read before the
+  // first complete pass is compared with values partly from before the
+  // drop, so its changes are not reported.
+  unsigned mStepsSinceEstablished = 0;
 };
 
 }  // namespace ox3

@@ -64,6 +64,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
     if (pollStep == 24) return false;
     this->pollStep(module, pollStep, valuesChanged);
   }
+  if (mStepsSinceEstablished <= lastPollStep) ++mStepsSinceEstablished;
   endOfPass(valuesChanged);
   return true;
 }
@@ -294,7 +295,7 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     case 18: {
       const bool ok = channels(":READ:CHAN:STAT?", type_status, false);
       cOxScopedLock lock(this->mMutex);
-      generateLogMessageForChannelStatusChange(0);
+      if (mStepsSinceEstablished > lastPollStep) generateLogMessageForChannelStatusChange(0);
       return ok;
     }
     case 19: return channels(":READ:CHAN:EV:STAT?", type_channel_event, false);
@@ -340,6 +341,7 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
         this->mFlagConnected = true;
         ++this->mValueUpdateIndex;
         this->logChannelMessage(0, scpi::kNoChannel, 1, "Connection established.");
+        mStepsSinceEstablished = 0;
         if (module != nullptr) {
           resetPollingState(*module);
           module->passSucceeded = true;

@@ -604,6 +604,33 @@ TEST(cQuarnScpiDeviceWallClockTest, AfterAStallEveryAnswerIsItsQuerys) {
   }
 }
 
+// Channels ramping up the whole time are never reported as ramping down,
+// however the first pass after a reconnection reads their words.
+TEST(cQuarnScpiDeviceWallClockTest, ARampingChannelKeepsItsStatusOverReconnections) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  {
+    cOxScopedLock lock(line.module.agent.mMutex);
+    for (cDevicePropertyCollection& channel : line.module.agent.modules()[0].channels) {
+      channel.createPropertyIntegerValue(deviceProperty::type_status, 0x18);  // on, ramping
+      channel.createPropertyIntegerValue(deviceProperty::type_switch, 0x08);  // on
+      channel.createPropertyDoubleValue(deviceProperty::type_vset, 1000.0);
+      channel.createPropertyDoubleValue(deviceProperty::type_vmeas, 500.0);
+    }
+  }
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+  ASSERT_TRUE(eventually([&] { return contains(line.callBack.texts(kChannelLog), "Status changed to \"Ramping Up\"."); }));
+  for (size_t cycle = 1; cycle <= 4; ++cycle) {
+    line.proxy.dropLinks();
+    ASSERT_TRUE(line.establishedTimes(cycle + 1));
+    const unsigned asked = line.proxy.requests();
+    ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 40; }));
+  }
+  EXPECT_FALSE(containsPart(line.callBack.texts(kChannelLog), "Ramping Down"));
+  EXPECT_EQ(count(line.callBack.texts(kChannelLog), "Status changed to \"Ramping Up\"."), 16u);
+}
+
 // A line that goes quiet while it stays open: the connection is given up
 // once more than five queries in a row went without an answer, each after
 // three receives of the socket's wait time. The wait is shortened here; the
