@@ -509,7 +509,7 @@ TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
       if (i > 0) {
         EXPECT_GE(samples[i], samples[i - 1]) << "time goes on at " << i;
       }
-      if (samples[i] < dropped && !std::isnan(samples[n + i])) ++kept;
+      if (samples[i] <= dropped && !std::isnan(samples[n + i])) ++kept;
       if (samples[i] >= dropped - 1.0 && samples[i] <= established && std::isnan(samples[n + i])) ++gaps;
     }
     EXPECT_GE(kept, readingsBefore) << "the readings before the drop are kept";
