@@ -438,7 +438,8 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
   }
   double release = 0;
   cOxString reply;
-  if (query(":READ:FIRM:NAME?", reply) == queryAnswered) {
+  // A late identity is no firmware name.
+  if (query(":READ:FIRM:NAME?", reply) == queryAnswered && !scpi::namesQuarn(reply)) {
     firmware = reply;
     if (query(":READ:FIRM:REL?", reply) == queryAnswered) {
       double read = 0;

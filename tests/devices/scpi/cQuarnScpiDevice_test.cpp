@@ -178,10 +178,10 @@ TEST(cQuarnScpiDeviceTest, EveryAnswerOverASerialLineIsItsQuerys) {
     const char* reply;  // to ":READ:MOD:CHAN?"
     int result;
   } cases[] = {
-      {":READ:MOD:CHAN?\r\n16\r\n", 1},
-      {":READ:MOD:TEMP?\r\n35.005C\r\n", 7},
-      {":READ:MOD:CHAN?\r\n16\r\n:READ:MOD:TEMP?\r\n35.005C\r\n", 7},
-      {":READ:MOD:CHAN?\r\nquarn Korvenhaus GmbH,DIZ 30 305,1,2\r\n", 6},
+      {":READ:MOD:CHAN?\r\n16\r\n", cQuarnScpiSerialDevice::queryAnswered},
+      {":READ:MOD:TEMP?\r\n35.005C\r\n", cQuarnScpiSerialDevice::queryNotItsAnswer},
+      {":READ:MOD:CHAN?\r\n16\r\n:READ:MOD:TEMP?\r\n35.005C\r\n", cQuarnScpiSerialDevice::queryNotItsAnswer},
+      {":READ:MOD:CHAN?\r\nquarn Korvenhaus GmbH,DIZ 30 305,1,2\r\n", cQuarnScpiSerialDevice::queryNotANumber},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reply);
@@ -192,7 +192,7 @@ TEST(cQuarnScpiDeviceTest, EveryAnswerOverASerialLineIsItsQuerys) {
     cOxString answer;
     unsigned long long count = 0;
     EXPECT_EQ(device.query(":READ:MOD:CHAN?", answer, count), c.result);
-    EXPECT_EQ(count, c.result == 1 ? 16u : 0u);
+    EXPECT_EQ(count, c.result == cQuarnScpiSerialDevice::queryAnswered ? 16u : 0u);
     device.closeSerialBus();
   }
 }
