@@ -161,34 +161,26 @@ TEST(cQuarnScpiDeviceTest, QueriesOverASerialLine) {
 TEST(cQuarnScpiDeviceTest, EveryAnswerOverASerialLineIsItsQuerys) {
   test::cPtyPair line;
   ASSERT_TRUE(line.ok());
-  {
-    test::cScpiSerialModule module(line);
-    cQuarnScpiSerialDevice device;
-    device.mInterfaceType = zel::interface_zav;
-    ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
-    const std::string late = ":READ:MOD:TEMP?\r\n35.005C\r\n";
-    ASSERT_EQ(::write(line.masterFd, late.data(), late.size()), static_cast<ssize_t>(late.size()));
-    cOxString answer;
-    unsigned long long count = 0;
-    EXPECT_EQ(device.query(":READ:MOD:CHAN?", answer, count), device.queryAnswered);
-    EXPECT_EQ(count, 16u);
-    device.closeSerialBus();
-  }
+  const std::string own = ":READ:MOD:CHAN?\r\n16\r\n";
+  const std::string other = ":READ:MOD:TEMP?\r\n35.005C\r\n";
   const struct {
-    const char* reply;  // to ":READ:MOD:CHAN?"
+    std::string late;   // on the line before the query
+    std::string reply;  // to ":READ:MOD:CHAN?"
     int result;
   } cases[] = {
-      {":READ:MOD:CHAN?\r\n16\r\n", cQuarnScpiSerialDevice::queryAnswered},
-      {":READ:MOD:TEMP?\r\n35.005C\r\n", cQuarnScpiSerialDevice::queryNotItsAnswer},
-      {":READ:MOD:CHAN?\r\n16\r\n:READ:MOD:TEMP?\r\n35.005C\r\n", cQuarnScpiSerialDevice::queryNotItsAnswer},
-      {":READ:MOD:CHAN?\r\nquarn Korvenhaus GmbH,DIZ 30 305,1,2\r\n", cQuarnScpiSerialDevice::queryNotANumber},
+      {"", own, cQuarnScpiSerialDevice::queryAnswered},
+      {other, own, cQuarnScpiSerialDevice::queryAnswered},
+      {"", other, cQuarnScpiSerialDevice::queryNotItsAnswer},
+      {"", own + other, cQuarnScpiSerialDevice::queryNotItsAnswer},
+      {"", ":READ:MOD:CHAN?\r\nquarn Korvenhaus GmbH,DIZ 30 305,1,2\r\n", cQuarnScpiSerialDevice::queryNotANumber},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.reply);
-    test::cPtyFarEnd end(line, '\n', [&](const std::string&) { return std::string(c.reply); });
+    SCOPED_TRACE(c.late + c.reply);
+    test::cPtyFarEnd end(line, '\n', [&](const std::string&) { return c.reply; });
     cQuarnScpiSerialDevice device;
     device.mInterfaceType = zel::interface_zav;
     ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
+    ASSERT_EQ(::write(line.masterFd, c.late.data(), c.late.size()), static_cast<ssize_t>(c.late.size()));
     cOxString answer;
     unsigned long long count = 0;
     EXPECT_EQ(device.query(":READ:MOD:CHAN?", answer, count), c.result);
