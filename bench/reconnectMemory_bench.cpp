@@ -1,8 +1,10 @@
 // Resident size of the shipped program over reconnections of its device
 // link: the program runs the README's main job (HV control edition,
 // "Complete" style, the simulated SCPI module on 127.0.0.1), but reaches
-// the module through a loopback proxy that cuts the link once a cycle.
-// Each cycle waits until the module is polled again on the new link.
+// the module through a loopback proxy that cuts the link once a cycle, or
+// every few cycles stalls it instead: quiet until the program has given
+// the link up, then letting the late answers through. Each cycle waits
+// until the module is polled again on the new link.
 // Bound: at most 256 KiB of resident growth a reconnection, over 20 of
 // them after two for warming up; descriptors and threads stay as they were.
 #include <benchmark/benchmark.h>
@@ -30,6 +32,11 @@ constexpr double kBoundKiBPerCycle = 256;
 // Requests on a new link after which the module was identified, its curves
 // made and its polling under way.
 constexpr unsigned kRequestsOfAPolledLink = 40;
+constexpr int kStallEvery = 4;
+// Queries without an answer after which the program gives a link up, and
+// the wait of the last of them.
+constexpr unsigned kUnansweredOfAGivenUpLink = 6;
+constexpr auto kLastQueryWait = 4s;
 
 struct cProcessFigures {
   long residentKiB = 0;
@@ -56,15 +63,32 @@ cProcessFigures figuresOf(pid_t pid) {
   return {statusField(pid, "VmRSS"), statusField(pid, "Threads"), descriptorCount(pid)};
 }
 
+bool pollingOverANewLink(ox3::test::oxTestLoopbackProxy& proxy, unsigned clients) {
+  const unsigned requests = proxy.requests();
+  return ox3::test::programEventually(
+      [&] { return proxy.clients() > clients && proxy.requests() >= requests + kRequestsOfAPolledLink; }, 60s);
+}
+
 // Cuts the link unless `first`, then waits until the program is polling
 // over a new one.
 bool reconnect(ox3::test::oxTestLoopbackProxy& proxy, bool first) {
-  const unsigned clients = proxy.clients();
+  const unsigned clients = first ? 0 : proxy.clients();
   if (!first) proxy.dropLinks();
-  const unsigned requests = proxy.requests();
-  return ox3::test::programEventually(
-      [&] { return proxy.clients() > (first ? 0 : clients) && proxy.requests() >= requests + kRequestsOfAPolledLink; },
-      60s);
+  return pollingOverANewLink(proxy, clients);
+}
+
+bool stallAndReconnect(ox3::test::oxTestLoopbackProxy& proxy) {
+  const unsigned clients = proxy.clients();
+  proxy.stall(true, ox3::test::oxTestLoopbackProxy::lateBytes::delivered);
+  const bool givenUp = ox3::test::programEventually(
+      [&] { return proxy.unansweredRequests() >= kUnansweredOfAGivenUpLink; }, 60s);
+  std::this_thread::sleep_for(kLastQueryWait);
+  proxy.stall(false);
+  return givenUp && pollingOverANewLink(proxy, clients);
+}
+
+bool cycle(ox3::test::oxTestLoopbackProxy& proxy, int number) {
+  return number % kStallEvery == kStallEvery - 1 ? stallAndReconnect(proxy) : reconnect(proxy, false);
 }
 
 void BM_ReconnectionResidentGrowth(benchmark::State& state) {
@@ -83,9 +107,9 @@ void BM_ReconnectionResidentGrowth(benchmark::State& state) {
   for (auto _ : state) {
     ox3::test::programProcess program(OX_PROGRAM_FILE, home.string(), {kDemoEditionWord}, "", false);
     bool ok = reconnect(proxy, true);
-    for (int i = 0; ok && i < kWarmUpCycles; ++i) ok = reconnect(proxy, false);
+    for (int i = 0; ok && i < kWarmUpCycles; ++i) ok = cycle(proxy, kStallEvery - kWarmUpCycles + i);
     const cProcessFigures before = figuresOf(program.pid());
-    for (int i = 0; ok && i < kCycles; ++i) ok = reconnect(proxy, false);
+    for (int i = 0; ok && i < kCycles; ++i) ok = cycle(proxy, i);
     const cProcessFigures after = figuresOf(program.pid());
     if (!ok) {
       state.SkipWithError("the program did not reconnect");

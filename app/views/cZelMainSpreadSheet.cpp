@@ -560,12 +560,31 @@ std::string cZelMainSpreadSheet::treeGridVirtualGetValue(unsigned column, unsign
   return text;
 }
 
+namespace {
+
+// The channel of a module that does not answer: its row keeps the last
+// values, greyed, until the module answers again.
+bool channelIsNotConnected(const zelMainTreeGrid::cChannel& r) {
+  if (r.mRow.type != kChannel || r.mDevice == nullptr) return false;
+  cDeviceProperty status = r.mRow;
+  status.type = kStatus;
+  return r.mDevice->deviceVirtualUpdateData(status) &&
+         status.integerValue == ox3::deviceProperty::status_connecting;
+}
+
+}  // namespace
+
 bool cZelMainSpreadSheet::treeGridVirtualGetCellColours(unsigned column, unsigned row, bool selected,
                                                         unsigned& text, unsigned& background) {
   if (selected || row >= rows_.size() || column >= rows_[row].mCells.size()) return false;
   zelMainTreeGrid::cChannel& r = rows_[row];
   cOxSystemSettings& settings = gtkOxWidget::systemSettings();
   const auto colour = [&](int index) { return settings.getSystemColor(oxSystemSettings::color_type(index)); };
+  if (channelIsNotConnected(r)) {
+    text = colour(oxSystemSettings::col_disabled_text);
+    background = colour(oxSystemSettings::col_white);
+    return true;
+  }
   if (r.mCells[column].type == kStatus) {
     cDeviceProperty cell = r.mCells[column];
     if (cell.updateBeforeShow && r.mDevice != nullptr) r.mDevice->deviceVirtualUpdateData(cell);

@@ -267,8 +267,9 @@ class cDevicePropertyCollection {
   // the module has none of them.
   std::string getCurveSectionName(unsigned module) const;
   // Without a section of its own yet, the module feeds `earlier` (a section
-  // of its connection that no other module feeds), emptied, when one is
-  // given, and claims a section of a free name otherwise.
+  // of its connection that no other module feeds) when one is given, its
+  // samples kept behind a gap, and claims a section of a free name
+  // otherwise.
   bool createModuleCurves(unsigned module, cZelCurveData& curves,
                           cOxWpDataSection* earlier = nullptr);
   void createSupervisionCurves(cZelCurveData& curves, double t0);

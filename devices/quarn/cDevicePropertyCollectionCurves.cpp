@@ -1,4 +1,5 @@
 // Live curves of a module and its channels.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -36,13 +37,21 @@ constexpr cSupervisionCurve supervisionCurves[] = {
 constexpr int monitoringEntry = 63;  // "Module Monitoring": all four curves
 
 // Variable index of a new (or same-named) curve that starts with two gap
-// samples, 2 s and 1 s before t0 + 1.
+// samples, 2 s and 1 s before t0 + 1. A same-named curve keeps its samples
+// and the gap never goes back before the last of them.
 unsigned makeCurve(cOxWpDataSection& section, const std::string& name, ox_wp_unit_type unit,
                    cZelCurveData& curves, double t0) {
   const unsigned index =
       section.lockAndFindOrPushTimeVariable(name, curves.getCurveBufferSize(), unit);
-  section.lockAndPushData(index, t0 - 1.0, gap);
-  section.lockAndPushData(index, t0, gap);
+  double last = t0 - 1.0;
+  {
+    cOxScopedLock lock(section.mutex());
+    double x = 0;
+    double y = 0;
+    if (section.variables().at(index).getLastValueLocked(x, y) && x > last) last = x;
+  }
+  section.lockAndPushData(index, last, gap);
+  section.lockAndPushData(index, std::max(t0, last), gap);
   return index;
 }
 
@@ -106,10 +115,7 @@ bool cDevicePropertyCollection::createModuleCurves(unsigned module, cZelCurveDat
   const double t0 = nowInSeconds() - 1.0;
   const std::string name = getCurveSectionName(module);
   if (name.empty() || channels.empty()) return false;
-  if (curveSection == nullptr && earlier != nullptr) {
-    earlier->lockAndClearData();
-    curveSection = earlier;
-  }
+  if (curveSection == nullptr && earlier != nullptr) curveSection = earlier;
   if (curveSection == nullptr) {
     std::string serial;
     getSerialNumberText(serial);

@@ -44,6 +44,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   static constexpr int queryEmptyAnswer = 2;
   static constexpr int queryNotWritten = 5;
   static constexpr int queryNotANumber = 6;
+  // The answer cannot be the answer to this query: it holds more lines
+  // than one answer has, or the echo of another command.
+  static constexpr int queryNotItsAnswer = 7;
   // Steps of the poll cycle, 0 to 29.
   static constexpr unsigned lastPollStep = 29;
   // A module reporting more channels than this is not believed.
@@ -62,14 +65,16 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   void init();
 
   // --- query layer (reading thread, no lock) ---
-  // Sends the line (CR LF added unless present) and reads the answer:
-  // 1 answered, 2 empty answer of a ZAV module, 0 no complete answer, 5 not
-  // written whole. The line is logged only once it is fully written.
+  // Discards the input left over from earlier queries, sends the line (CR
+  // LF added unless present) and reads the answer: 1 answered, 2 empty
+  // answer of a ZAV module, 0 no complete answer, 5 not written whole, 7
+  // not the answer to this line. The line is logged only once it is fully
+  // written.
   int query(const std::string& command, cOxString& answer);
+  // 6 when the answer is no number.
   int query(const std::string& command, cOxString& answer, unsigned long long& value);
   int query(const std::string& command, cOxString& answer, unsigned char& value);
   int query(const std::string& command, cOxString& answer, std::string& value);
-  // 6 when the answer is no number.
   int query(const std::string& command, cOxString& answer, double& value);
   // The cycle's query: a failure is reported as crate messages and clears
   // the module's passSucceeded.
@@ -81,7 +86,8 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // module 0 and the channel, and resets the module's polling state.
   bool write(cDevicePropertyCollection& module, const std::string& command, unsigned channel);
   // Collects text until `lineCount` line feeds arrived; false after
-  // getMaxErrorCount() empty reads of 10 ms in a row.
+  // getMaxErrorCount() empty reads of 10 ms in a row, and false when more
+  // than the lines asked for came (answers of several queries at once).
   bool readSerialImpl(cOxString& answer, unsigned int lineCount);
   unsigned int getMaxErrorCount() const;
   // " (@0-" n-1 ")"; empty below two channels.
@@ -91,7 +97,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool convertStringToDouble(cOxString& text, double& value, int power = 0) const;
 
   // --- identification ---
-  // One "*IDN?" attempt; true when the module was stored.
+  // One "*IDN?" attempt; true when the module was stored. The module
+  // already held, when it is the one that answers (same description and
+  // serial number), stays with its channels, last values and curves.
   bool analyzeQuarnIdString(cOxString& answer);
   zel::device_interface_type getModuleTypeImpl(zel::device_interface_type kind);
   zel::device_interface_type getModuleType(zel::device_interface_type kind);
@@ -135,6 +143,7 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // Raw transport access.
   bool transportIsOpen();
   int readRaw(cOxString& text);
+  void discardLeftOverInput();
   // Writes the whole line; false when any part could not be written.
   bool writeLine(const std::string& line);
   bool openTransport();
@@ -144,8 +153,12 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // one line) and clears the module's passSucceeded; false.
   bool reportReadFailure(cDevicePropertyCollection& module, const std::string& command,
                          const cOxString& answer);
+  bool isKnownModuleLocked(const std::string& model, uint32_t serial) const;
   // --- pieces of a pass ---
+  // A connection that is not up leaves the modules in place, shown as not
+  // responding with their last values, until the module answers again.
   bool connect();
+  void markModuleNotRespondingLocked();
   void detectModule();
   void executeAction(const cDeviceProperty& action, unsigned& pollStep);
   bool pollStep(cDevicePropertyCollection& module, unsigned step, bool& valuesChanged);
@@ -153,6 +166,13 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   void endOfPass(bool valuesChanged);
 
   uint32_t mDetectionFailures = 0;
+  // The reading thread's own: whether the module answered "*IDN?" on the
+  // present connection.
+  bool mIdentifiedOnThisConnection = false;
+  // Poll steps since "Connection established": a status read before the
+  // first complete pass is compared with values partly from before the
+  // drop, so its changes are not reported.
+  unsigned mStepsSinceEstablished = 0;
 };
 
 }  // namespace ox3

@@ -29,22 +29,16 @@ template <typename Interface>
 bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep,
                                                               unsigned& passChannel) {
   const bool up = connect();
-  bool empty = true;
-  if (up) {
-    {
-      cOxScopedLock lock(this->mMutex);
-      empty = mConnectionData.moduleList.empty();
-    }
-    if (empty) detectModule();
-  }
+  if (up && !mIdentifiedOnThisConnection) detectModule();
   cDeviceProperty action;
   action.type = deviceProperty::type_undefined;
+  bool empty = true;
   {
     cOxScopedLock lock(this->mMutex);
     mConnectionData.getExecutableActionsFromQueueLocked(action);
     empty = mConnectionData.moduleList.empty();
   }
-  if (!up || empty || !transportIsOpen()) {
+  if (!up || !mIdentifiedOnThisConnection || empty || !transportIsOpen()) {
     if (action.type == scpi::kReconnect) {
       closeTransport();
     } else if (action.type != deviceProperty::type_undefined) {
@@ -70,6 +64,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
     if (pollStep == 24) return false;
     this->pollStep(module, pollStep, valuesChanged);
   }
+  if (mStepsSinceEstablished <= lastPollStep) ++mStepsSinceEstablished;
   endOfPass(valuesChanged);
   return true;
 }
@@ -86,19 +81,25 @@ bool cQuarnScpiDevice<Interface>::connect() {
   const bool opened = openTransport();
   const std::string connection = this->getConnectionAsString();
   cOxScopedLock lock(this->mMutex);
+  mIdentifiedOnThisConnection = false;
   if (opened) {
     this->logCrateMessage(1, "Connected to " + connection + ".\n");
-    ++this->mStructureUpdateIndex;
-    mConnectionData.moduleList.clear();
     mDetectionFailures = 0;
   } else {
     this->logCrateMessage(2, "Failed to connect to " + connection + ".\n");
-    if (!mConnectionData.moduleList.empty()) {
-      ++this->mStructureUpdateIndex;
-      mConnectionData.moduleList.clear();
-    }
   }
+  markModuleNotRespondingLocked();
   return opened;
+}
+
+template <typename Interface>
+void cQuarnScpiDevice<Interface>::markModuleNotRespondingLocked() {
+  for (cDevicePropertyCollection& module : mConnectionData.moduleList) {
+    if (!module.moduleResponding) continue;
+    module.moduleResponding = false;
+    module.curvesAreInterrupted();
+    ++this->mValueUpdateIndex;
+  }
 }
 
 // A peer that answers nothing (or drops the connection) is asked again at a
@@ -107,12 +108,7 @@ bool cQuarnScpiDevice<Interface>::connect() {
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::detectModule() {
   const zel::device_interface_type kind = getModuleTypeImpl(this->mInterfaceType);
-  bool empty = true;
-  {
-    cOxScopedLock lock(this->mMutex);
-    empty = mConnectionData.moduleList.empty();
-  }
-  if (empty) {
+  if (kind == zel::interface_not_identified) {
     if (++mDetectionFailures > detectionFailureLimit) {
       mDetectionFailures = 0;
       closeTransport();
@@ -121,6 +117,7 @@ void cQuarnScpiDevice<Interface>::detectModule() {
     return;
   }
   mDetectionFailures = 0;
+  mIdentifiedOnThisConnection = true;
   cDevicePropertyCollection& module = mConnectionData.moduleList.front();
   unsigned long long count = 0;
   bool read = queryRead(module, ":READ:MOD:CHAN?", count);
@@ -132,11 +129,11 @@ void cQuarnScpiDevice<Interface>::detectModule() {
   }
   cOxScopedLock lock(this->mMutex);
   this->mInterfaceType = kind;
-  if (read) {
+  if (read && count != module.channels.size()) {
     module.initModuleChannels(kind, static_cast<unsigned>(count), false);
-    createCurvesLocked(0, module);
+    ++this->mStructureUpdateIndex;
   }
-  ++this->mStructureUpdateIndex;
+  if (read) createCurvesLocked(0, module);
 }
 
 template <typename Interface>
@@ -153,11 +150,19 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     cOxScopedLock lock(this->mMutex);
     for (unsigned s : steps) ok ? module.querySucceeded(s) : module.queryFailed(s);
   };
-  auto channels = [&](const std::string& command, property_type type, bool realValue) {
+  // A list of another length than the module's channels is the answer to
+  // another query.
+  auto channelList = [&](const std::string& command, std::vector<cOxString>& parts) {
     cOxString answer;
-    if (!queryRead(module, command + all, answer)) return false;
-    std::vector<cOxString> parts;
+    if (!queryRead(module, command, answer)) return false;
     answer.splitString(parts, ',');
+    if (parts.size() == n) return true;
+    parts.clear();
+    return reportReadFailure(module, command, answer);
+  };
+  auto channels = [&](const std::string& command, property_type type, bool realValue) {
+    std::vector<cOxString> parts;
+    if (!channelList(command + all, parts)) return false;
     cOxScopedLock lock(this->mMutex);
     if (realValue)
       module.createAllSubPropertyDoubleValue(type, parts, changed);
@@ -169,8 +174,9 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     cOxString answer;
     if (!queryRead(module, command, answer)) return false;
     answer.splitString(parts, ';');
-    if (parts.size() != count) parts.clear();
-    return true;
+    if (parts.size() == count) return true;
+    parts.clear();
+    return reportReadFailure(module, command, answer);
   };
   using namespace deviceProperty;
   switch (step) {
@@ -274,17 +280,13 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     }
     case 17:
     case 29: {
-      cOxString voltages;
-      if (queryRead(module, ":MEAS:VOLT?" + all, voltages)) {
-        std::vector<cOxString> parts;
-        voltages.splitString(parts, ',');
+      std::vector<cOxString> voltages;
+      if (channelList(":MEAS:VOLT?" + all, voltages)) {
         cOxScopedLock lock(this->mMutex);
-        module.setAllSubMeasuredVoltage(parts, changed);
+        module.setAllSubMeasuredVoltage(voltages, changed);
       }
-      cOxString currents;
-      if (!queryRead(module, ":MEAS:CURR?" + all, currents)) return false;
       std::vector<cOxString> parts;
-      currents.splitString(parts, ',');
+      if (!channelList(":MEAS:CURR?" + all, parts)) return false;
       cOxScopedLock lock(this->mMutex);
       module.setAllSubMeasuredCurrent(parts, changed);
       this->setFlagCycleIsCompleteLocked(true);
@@ -293,7 +295,7 @@ bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, un
     case 18: {
       const bool ok = channels(":READ:CHAN:STAT?", type_status, false);
       cOxScopedLock lock(this->mMutex);
-      generateLogMessageForChannelStatusChange(0);
+      if (mStepsSinceEstablished > lastPollStep) generateLogMessageForChannelStatusChange(0);
       return ok;
     }
     case 19: return channels(":READ:CHAN:EV:STAT?", type_channel_event, false);
@@ -339,6 +341,7 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
         this->mFlagConnected = true;
         ++this->mValueUpdateIndex;
         this->logChannelMessage(0, scpi::kNoChannel, 1, "Connection established.");
+        mStepsSinceEstablished = 0;
         if (module != nullptr) {
           resetPollingState(*module);
           module->passSucceeded = true;
@@ -352,6 +355,7 @@ void cQuarnScpiDevice<Interface>::endOfPass(bool valuesChanged) {
         this->mFlagConnected = false;
         this->logChannelMessage(0, scpi::kNoChannel, 2, "Connection lost.");
         if (module != nullptr) resetPollingState(*module);
+        markModuleNotRespondingLocked();
       }
       pause = true;
     }

@@ -40,10 +40,32 @@ inline bool isQuarnMaker(const std::string& field) {
   return maker == "quarn brontavel gmbh" || maker == "quarn korvenhaus gmbh";
 }
 
-inline bool namesQuarn(const std::string& answer) {
+inline size_t countQuarnNames(const std::string& answer) {
   const std::string text = lower(answer);
-  return text.find("quarn brontavel") != std::string::npos ||
-         text.find("quarn korvenhaus") != std::string::npos;
+  size_t count = 0;
+  for (const char* maker : {"quarn brontavel", "quarn korvenhaus"}) {
+    for (size_t at = text.find(maker); at != std::string::npos; at = text.find(maker, at + 1))
+      ++count;
+  }
+  return count;
+}
+
+inline bool namesQuarn(const std::string& answer) { return countQuarnNames(answer) > 0; }
+
+// Text after the last line feed, or more line feeds than asked for: the
+// answer of more than one query.
+inline bool holdsMoreThanLines(const std::string& text, unsigned lineCount) {
+  const size_t lineFeeds = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+  if (lineFeeds > lineCount) return true;
+  const size_t last = text.rfind('\n');
+  return last != std::string::npos &&
+         text.find_first_not_of(" \t\r\n", last + 1) != std::string::npos;
+}
+
+inline std::string trimmedCopy(const std::string& text) {
+  cOxString copy = text;
+  copy.trim();
+  return copy;
 }
 
 }  // namespace scpi
@@ -118,6 +140,12 @@ bool cQuarnScpiDevice<Interface>::writeLine(const std::string& line) {
 }
 
 template <typename Interface>
+void cQuarnScpiDevice<Interface>::discardLeftOverInput() {
+  const cOxString late = this->takePendingInput();
+  if (!late.empty()) this->writeMessageToCommunicationLog(late, false);
+}
+
+template <typename Interface>
 bool cQuarnScpiDevice<Interface>::openTransport() {
   return this->openSerialBus();
 }
@@ -170,7 +198,7 @@ bool cQuarnScpiDevice<Interface>::readSerialImpl(cOxString& answer, unsigned int
     empty = 0;
   }
   this->writeMessageToCommunicationLog(answer, false);
-  return true;
+  return !scpi::holdsMoreThanLines(answer, lineCount);
 }
 
 template <typename Interface>
@@ -178,18 +206,28 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
   std::string line = command;
   if (line.find(scpi::kLineEnd) == std::string::npos) line += scpi::kLineEnd;
   answer.clear();
+  discardLeftOverInput();
   if (!writeLine(line)) {
     ++this->mQueryFailureCount;
     return queryNotWritten;
   }
   this->writeMessageToCommunicationLog(line, true);
-  const bool oneLine = networkKind();
-  if (!readSerialImpl(answer, oneLine ? 1 : 2)) {
+  const bool echoed = !networkKind();
+  const unsigned lines = echoed ? 2 : 1;
+  if (!readSerialImpl(answer, lines)) {
     ++this->mQueryFailureCount;
-    return queryNoAnswer;
+    return scpi::holdsMoreThanLines(answer, lines) ? queryNotItsAnswer : queryNoAnswer;
   }
-  if (oneLine) answer = line + answer;
-  answer.erase(0, std::min(answer.size(), line.size()));
+  if (echoed) {
+    // The serial module echoes the line first: another echo means the
+    // answer is that of an earlier query.
+    const size_t echoEnd = answer.find('\n');
+    if (scpi::trimmedCopy(answer.substr(0, echoEnd)) != scpi::trimmedCopy(line)) {
+      ++this->mQueryFailureCount;
+      return queryNotItsAnswer;
+    }
+    answer.erase(0, echoEnd + 1);
+  }
   answer.trim();
   this->mQueryFailureCount = 0;
   return scpi::isZavKind(this->mInterfaceType) && answer.empty() ? queryEmptyAnswer
@@ -200,10 +238,10 @@ template <typename Interface>
 int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& answer,
                                        unsigned long long& value) {
   const int result = query(command, answer);
-  if (result == queryAnswered) {
-    unsigned long long read = 0;
-    if (answer.toUint64(read)) value = read;
-  }
+  if (result != queryAnswered) return result;
+  unsigned long long read = 0;
+  if (!answer.toUint64(read)) return queryNotANumber;
+  value = read;
   return result;
 }
 
@@ -211,11 +249,10 @@ template <typename Interface>
 int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& answer,
                                        unsigned char& value) {
   const int result = query(command, answer);
-  if (result == queryAnswered) {
-    unsigned long long read = 0;
-    answer.toUint64(read);
-    value = static_cast<unsigned char>(read & 0xFF);
-  }
+  if (result != queryAnswered) return result;
+  unsigned long long read = 0;
+  if (!answer.toUint64(read)) return queryNotANumber;
+  value = static_cast<unsigned char>(read & 0xFF);
   return result;
 }
 
@@ -364,7 +401,13 @@ bool cQuarnScpiDevice<Interface>::convertStringToDouble(cOxString& text, double&
 
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
-  if (query("*IDN?", answer) != queryAnswered) return false;
+  // An answer that is not this query's (identities of several queries run
+  // together) names no module, and must not lead to the probe of another
+  // instrument set either.
+  if (query("*IDN?", answer) != queryAnswered || scpi::countQuarnNames(answer) > 1) {
+    answer.clear();
+    return false;
+  }
   this->logCrateMessage(6, "Received Id String \"" + answer + "\".");
   std::vector<cOxString> fields;
   answer.splitString(fields, ',', true);
@@ -395,7 +438,8 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
   }
   double release = 0;
   cOxString reply;
-  if (query(":READ:FIRM:NAME?", reply) == queryAnswered) {
+  // A late identity is no firmware name.
+  if (query(":READ:FIRM:NAME?", reply) == queryAnswered && !scpi::namesQuarn(reply)) {
     firmware = reply;
     if (query(":READ:FIRM:REL?", reply) == queryAnswered) {
       double read = 0;
@@ -405,8 +449,15 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
   bool hvmicc = false;
   {
     cOxScopedLock lock(this->mMutex);
-    mConnectionData.moduleList.clear();
-    cDevicePropertyCollection& module = mConnectionData.moduleList.emplace_back();
+    const uint32_t serialNumber = static_cast<uint32_t>(serial);
+    if (isKnownModuleLocked(model, serialNumber)) {
+      ++this->mValueUpdateIndex;
+    } else {
+      mConnectionData.moduleList.clear();
+      mConnectionData.moduleList.emplace_back();
+      ++this->mStructureUpdateIndex;
+    }
+    cDevicePropertyCollection& module = mConnectionData.moduleList.front();
     module.moduleResponding = true;
     module.deviceKind = this->mInterfaceType;
     enableOrDisableItemsDependingOnFirmwareVersion(module, firmware, release, hvmicc);
@@ -414,11 +465,23 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
     module.createPropertyStringValue(deviceProperty::type_firmware_528, firmware);
     module.createPropertyDoubleValue(deviceProperty::type_firmware_release_538, release);
     module.createPropertyIntegerValue(deviceProperty::type_serial_number_525,
-                                      static_cast<int>(static_cast<uint32_t>(serial)));
-    ++this->mStructureUpdateIndex;
+                                      static_cast<int>(serialNumber));
   }
   if (hvmicc) query(":CONF:HVMICC HV_OK;HVMICC?", reply);
   return true;
+}
+
+template <typename Interface>
+bool cQuarnScpiDevice<Interface>::isKnownModuleLocked(const std::string& model,
+                                                      uint32_t serial) const {
+  if (mConnectionData.moduleList.size() != 1) return false;
+  const cDevicePropertyCollection& module = mConnectionData.moduleList.front();
+  std::string description;
+  int serialNumber = 0;
+  return module.getPropertyValueAsString(deviceProperty::type_description_529, description) &&
+         description == model &&
+         module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serialNumber) &&
+         static_cast<uint32_t>(serialNumber) == serial;
 }
 
 template <typename Interface>

@@ -1,5 +1,7 @@
 #include "devices/transports/cNetworkSerialInterface.h"
 
+#include <poll.h>
+
 #include <climits>
 #include <string_view>
 
@@ -104,6 +106,22 @@ int cNetworkSerialInterface::readSerialRaw(cOxString& text) {
   if (mSocket.receive(false) != rc_ok) return -1;
   text = mSocket.getBufferAsString();
   return text.size() > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(text.size());
+}
+
+cOxString cNetworkSerialInterface::takePendingInput() {
+  cOxString pending;
+  mSocket.emptyBuffer();
+  while (mSocket.checkIsConnected()) {
+    pollfd watched{mSocket.socketDescriptor, POLLIN, 0};
+    if (::poll(&watched, 1, 0) <= 0 || mSocket.receive(false) != rc_ok) break;
+    // Readable with nothing to read: the peer has closed its end.
+    const std::string piece = mSocket.getBufferAsString();
+    mSocket.emptyBuffer();
+    if (piece.empty()) break;
+    pending += piece;
+    if (pending.size() > pendingInputLimit) break;
+  }
+  return pending;
 }
 
 int cNetworkSerialInterface::writeSerialRaw(const std::string& text) {

@@ -1,6 +1,7 @@
 #ifndef OX_DEVICES_CNETWORKSERIALINTERFACE_H
 #define OX_DEVICES_CNETWORKSERIALINTERFACE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,9 @@ class cNetworkSerialInterface : public cReadingThreadDevice {
   static constexpr unsigned joinLimitMs = 1000;
   static constexpr uint64_t connectionAttemptIntervalMs = 5000;
   static constexpr int socketWaitSeconds = 1;
+  // A peer that keeps sending is not drained for ever: what is left past
+  // this is taken on the next call.
+  static constexpr size_t pendingInputLimit = 64 * 1024;
 
   cNetworkSerialInterface();
   explicit cNetworkSerialInterface(cZelCurveData& curveData);
@@ -54,6 +58,10 @@ class cNetworkSerialInterface : public cReadingThreadDevice {
   // Sends the whole text: its length, or 0 when sending failed (also for
   // an empty text).
   int writeSerialRaw(const std::string& text);
+  // Takes whatever has arrived without waiting and hands it back: input
+  // that no query is waiting for (the late answer of a query that timed
+  // out) would otherwise be read as the answer to the next one.
+  cOxString takePendingInput();
 
   virtual void serialDeviceVirtualLogOut() {}
   virtual bool serialDeviceVirtualReadData(unsigned& first, unsigned& second);

@@ -44,6 +44,13 @@ bool cSerialBusInterface::closeSerialBus() {
   return closeSerialBusLocked();
 }
 
+cOxString cSerialBusInterface::takePendingInput() {
+  cOxString pending;
+  cOxString piece;
+  while (pending.size() <= pendingInputLimit && mSerialPort.readFromFd(piece) > 0) pending += piece;
+  return pending;
+}
+
 bool cSerialBusInterface::serialDeviceVirtualReadData(unsigned&, unsigned&) { return false; }
 
 void cSerialBusInterface::serialDeviceVirtualHandleAgentRequest(const cOxString&, cOxString&,

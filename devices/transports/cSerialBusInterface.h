@@ -1,6 +1,7 @@
 #ifndef OX_DEVICES_CSERIALBUSINTERFACE_H
 #define OX_DEVICES_CSERIALBUSINTERFACE_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +21,9 @@ class cZelCurveData;
 class cSerialBusInterface : public cReadingThreadDevice {
  public:
   static constexpr unsigned joinLimitMs = 1000;
+  // A line that keeps sending is not drained for ever: what is left past
+  // this is taken on the next call.
+  static constexpr size_t pendingInputLimit = 64 * 1024;
 
   cSerialBusInterface();
   explicit cSerialBusInterface(cZelCurveData& curveData);
@@ -36,6 +40,10 @@ class cSerialBusInterface : public cReadingThreadDevice {
   // For a caller that holds the device mutex; true.
   bool closeSerialBusLocked();
   bool closeSerialBus();
+  // Takes whatever has arrived on the line without waiting and hands it
+  // back: input that no query is waiting for (the late answer of a query
+  // that timed out) would otherwise be read as the answer to the next one.
+  cOxString takePendingInput();
 
   virtual void serialDeviceVirtualLogOut() {}
   // One pass of the SCPI device's read cycle; nothing here.

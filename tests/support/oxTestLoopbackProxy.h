@@ -6,7 +6,8 @@
 // connection of its own to the peer, and bytes are passed on both ways as
 // they come. It can cut every link at once (a dropped line) or stall the
 // line (it goes quiet while staying open: what the peer sends is
-// swallowed, and no further client is taken in). It counts accepted
+// swallowed, or held back and let through late when the stall ends, and
+// no further client is taken in). It counts accepted
 // clients and the line feeds that clients sent, so a test can tell how
 // many requests went out and how many of them got no reply.
 #include <netinet/in.h>
@@ -19,7 +20,9 @@
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/oxTestLoopback.h"
@@ -55,8 +58,11 @@ class oxTestLoopbackProxy {
   unsigned unansweredRequests() const { return unanswered_.load(); }
   // Closes both ends of every link; later clients are served as before.
   void dropLinks() { command('d'); }
-  // While stalled the peer's bytes are read and thrown away.
-  void stall(bool on) {
+  enum class lateBytes { swallowed, delivered };
+  // While stalled the peer's bytes are read and thrown away, or kept and
+  // passed on in one go when the stall ends.
+  void stall(bool on, lateBytes late = lateBytes::swallowed) {
+    if (on) delivered_.store(late == lateBytes::delivered);
     stalled_.store(on);
     command('w');
   }
@@ -65,6 +71,7 @@ class oxTestLoopbackProxy {
   struct cLink {
     int client;
     int peer;
+    std::string held;  // the peer's bytes of a stall, for the client
   };
 
   static void closeLink(const cLink& link) {
@@ -100,7 +107,7 @@ class oxTestLoopbackProxy {
       ::close(client);
       return;
     }
-    links_.push_back({client, peer});
+    links_.push_back({client, peer, {}});
     ++clients_;
   }
 
@@ -114,11 +121,26 @@ class oxTestLoopbackProxy {
       requests_ += lines;
       unanswered_ += lines;
     } else if (stalled_.load()) {
+      if (delivered_.load()) heldFor(from).append(buffer, static_cast<size_t>(n));
       return true;
     } else {
       unanswered_ = 0;
     }
     return ::send(to, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) == n;
+  }
+
+  std::string& heldFor(int peer) {
+    return std::find_if(links_.begin(), links_.end(), [&](const cLink& l) { return l.peer == peer; })->held;
+  }
+
+  void deliverHeldBytes() {
+    for (cLink& link : links_) {
+      if (link.held.empty()) continue;
+      unanswered_ = 0;
+      // A client that has gone ends its link at the next poll.
+      (void)::send(link.client, link.held.data(), link.held.size(), MSG_NOSIGNAL);
+      link.held.clear();
+    }
   }
 
   void serve() {
@@ -137,6 +159,7 @@ class oxTestLoopbackProxy {
           for (const cLink& link : links_) closeLink(link);
           links_.clear();
         }
+        if (what == 'w' && !stalled_.load()) deliverHeldBytes();
         {
           const std::lock_guard<std::mutex> lock(doneMutex_);
           ++done_;
@@ -152,18 +175,19 @@ class oxTestLoopbackProxy {
           kept.push_back(links_[i]);
           continue;
         }
-        const cLink link = links_[i];
+        const int client = links_[i].client;
+        const int peer = links_[i].peer;
         const short fromClient = watched[2 + 2 * i].revents;
         const short fromPeer = watched[3 + 2 * i].revents;
-        const bool alive = (fromClient == 0 || pass(link.client, link.peer, true)) &&
-                           (fromPeer == 0 || pass(link.peer, link.client, false));
+        const bool alive = (fromClient == 0 || pass(client, peer, true)) &&
+                           (fromPeer == 0 || pass(peer, client, false));
         if (alive) {
-          kept.push_back(link);
+          kept.push_back(std::move(links_[i]));
         } else {
-          closeLink(link);
+          closeLink(links_[i]);
         }
       }
-      links_ = kept;
+      links_ = std::move(kept);
     }
   }
 
@@ -176,6 +200,7 @@ class oxTestLoopbackProxy {
   std::atomic<unsigned> requests_{0};
   std::atomic<unsigned> unanswered_{0};
   std::atomic<bool> stalled_{false};
+  std::atomic<bool> delivered_{false};
   std::mutex doneMutex_;
   std::condition_variable doneChanged_;
   unsigned done_ = 0;  // commands carried out

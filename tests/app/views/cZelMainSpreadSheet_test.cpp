@@ -84,6 +84,42 @@ TEST_F(MainSpreadSheet, OverviewListsSystemCratesModulesAndChannelsInTheirUnits)
   EXPECT_EQ(sheet->treeGridVirtualGetValue(column("Imeas"), 2), "1");
 }
 
+// While the link is down the channels keep their rows and last values,
+// greyed; they regain their colours when the module answers again.
+TEST_F(MainSpreadSheet, ChannelsOfAModuleThatDoesNotAnswerKeepTheirRowsGreyed) {
+  cScriptedModuleCrate* crate = addCrate(0, 1);
+  make(4);
+  act(108);
+  ASSERT_EQ(labels(), (std::vector<std::string>{"System", "Crate 11", "Channel 0"}));
+  unsigned text = 0;
+  unsigned background = 0;
+  EXPECT_TRUE(sheet->treeGridVirtualGetCellColours(column("Status"), 2, false, text, background));
+  const unsigned connectedText = text;
+  {
+    cOxScopedLock lock(crate->mMutex);
+    crate->statusOfChannels = deviceProperty::status_connecting;
+  }
+  crate->changeValues();
+  act(108);
+  ASSERT_EQ(labels(), (std::vector<std::string>{"System", "Crate 11", "Channel 0"}));
+  EXPECT_NE(sheet->treeGridVirtualGetValue(column("Vset"), 2), "-");
+  const unsigned grey = sheet->systemSettings().getSystemColor(oxSystemSettings::col_disabled_text);
+  for (const char* header : {"Status", "Vset", "Vmeas"}) {
+    SCOPED_TRACE(header);
+    ASSERT_TRUE(sheet->treeGridVirtualGetCellColours(column(header), 2, false, text, background));
+    EXPECT_EQ(text, grey);
+  }
+  {
+    cOxScopedLock lock(crate->mMutex);
+    crate->statusOfChannels = deviceProperty::status_switched_on;
+  }
+  crate->changeValues();
+  act(108);
+  EXPECT_TRUE(sheet->treeGridVirtualGetCellColours(column("Status"), 2, false, text, background));
+  EXPECT_EQ(text, connectedText);
+  EXPECT_FALSE(sheet->treeGridVirtualGetCellColours(column("Vset"), 2, false, text, background));
+}
+
 // A reconnected module is registered before it has told its channels: its
 // page stays for the rows to come.
 TEST_F(MainSpreadSheet, ThePageOfARegisteredCrateWithoutChannelsYetIsNotObsolete) {

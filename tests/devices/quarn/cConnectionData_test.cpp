@@ -523,8 +523,8 @@ unsigned samplesOfFirstCurve(cOxWpDataSection* section) {
 }
 
 // A reconnection empties the module list; the modules identified anew (in
-// any order) feed the sections their connection made for them, emptied,
-// and never a section of another connection.
+// any order) feed the sections their connection made for them, their
+// samples kept behind a gap, and never a section of another connection.
 TEST(ConnectionDataCurves, ModulesIdentifiedAnewFeedTheirOwnSectionsAgain) {
   ox3::cZelCurveData store;
   store.setCurveBufferSize(16);
@@ -554,7 +554,7 @@ TEST(ConnectionDataCurves, ModulesIdentifiedAnewFeedTheirOwnSectionsAgain) {
   EXPECT_EQ(eight, data.moduleList[0].curveSection);
   EXPECT_EQ(plain, data.moduleList[1].curveSection);
   EXPECT_EQ(eight, data.moduleList[0].channels[0].curveSection);
-  EXPECT_EQ(2u, samplesOfFirstCurve(plain)) << "emptied, then the two gaps of a new curve";
+  EXPECT_EQ(5u, samplesOfFirstCurve(plain)) << "the samples before, then the two gaps of the curve going on";
   EXPECT_EQ(3u, samplesOfFirstCurve(theirs)) << "another connection's curves go on";
   EXPECT_EQ(3u, openSections(store));
   {

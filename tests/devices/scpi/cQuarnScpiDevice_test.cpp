@@ -155,6 +155,40 @@ TEST(cQuarnScpiDeviceTest, QueriesOverASerialLine) {
   device.closeSerialBus();
 }
 
+// Input left on the line by a query that timed out is not the next query's
+// answer, and an answer with another command's echo, or with more than one
+// answer in it, belongs to no query.
+TEST(cQuarnScpiDeviceTest, EveryAnswerOverASerialLineIsItsQuerys) {
+  test::cPtyPair line;
+  ASSERT_TRUE(line.ok());
+  const std::string own = ":READ:MOD:CHAN?\r\n16\r\n";
+  const std::string other = ":READ:MOD:TEMP?\r\n35.005C\r\n";
+  const struct {
+    std::string late;   // on the line before the query
+    std::string reply;  // to ":READ:MOD:CHAN?"
+    int result;
+  } cases[] = {
+      {"", own, cQuarnScpiSerialDevice::queryAnswered},
+      {other, own, cQuarnScpiSerialDevice::queryAnswered},
+      {"", other, cQuarnScpiSerialDevice::queryNotItsAnswer},
+      {"", own + other, cQuarnScpiSerialDevice::queryNotItsAnswer},
+      {"", ":READ:MOD:CHAN?\r\nquarn Korvenhaus GmbH,DIZ 30 305,1,2\r\n", cQuarnScpiSerialDevice::queryNotANumber},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.late + c.reply);
+    test::cPtyFarEnd end(line, '\n', [&](const std::string&) { return c.reply; });
+    cQuarnScpiSerialDevice device;
+    device.mInterfaceType = zel::interface_zav;
+    ASSERT_TRUE(device.openSerialBus(line.slaveName, zel::interface_zav));
+    ASSERT_EQ(::write(line.masterFd, c.late.data(), c.late.size()), static_cast<ssize_t>(c.late.size()));
+    cOxString answer;
+    unsigned long long count = 0;
+    EXPECT_EQ(device.query(":READ:MOD:CHAN?", answer, count), c.result);
+    EXPECT_EQ(count, c.result == cQuarnScpiSerialDevice::queryAnswered ? 16u : 0u);
+    device.closeSerialBus();
+  }
+}
+
 // A module that names the maker but is not recognised is switched to the
 // DUDI instrument set once and asked again; one that already says "dudi"
 // is not.
@@ -408,9 +442,10 @@ struct cProxiedModule {
   cQuarnScpiNetworkDevice device{curves};
 };
 
-// Every reconnection identifies the module anew. Its curves go on in the
-// section and the variables they had, emptied of the samples before the
-// reconnection, so the store holds no more than after the first connection.
+// Every reconnection identifies the module anew. The same module keeps its
+// curves in the section and the variables they had, with the samples from
+// before the drop, a gap where the link was down, then this connection's
+// readings; the store holds no more than after the first connection.
 TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
   cProxiedModule line;
   ASSERT_NE(line.proxy.port(), 0);
@@ -435,6 +470,13 @@ TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
   const cStoreFigures first = storeFigures(line.curves);
   ASSERT_EQ(first.sections, 1u);
 
+  auto readings = [&] {
+    const std::vector<double> samples = curveSamples(*section, static_cast<unsigned>(index));
+    return static_cast<size_t>(std::count_if(samples.begin() + static_cast<std::ptrdiff_t>(samples.size() / 2),
+                                             samples.end(), [](double y) { return !std::isnan(y); }));
+  };
+  ASSERT_TRUE(eventually([&] { return readings() > 0; }));
+  size_t readingsBefore = readings();
   for (size_t cycle = 1; cycle <= 3; ++cycle) {
     SCOPED_TRACE(cycle);
     const double dropped = static_cast<double>(get_time_stamp_ms_precision()) * 0.001;
@@ -446,14 +488,139 @@ TEST(cQuarnScpiDeviceWallClockTest, ReconnectionsKeepTheCurveStoreAsItWas) {
     EXPECT_EQ(again, section);
     EXPECT_EQ(indexAgain, index);
     EXPECT_EQ(storeFigures(line.curves), first);
-    // The curve starts again: two gaps, then only readings of this connection.
-    const std::vector<double> samples = curveSamples(*section, static_cast<unsigned>(index));
+    const double established = static_cast<double>(get_time_stamp_ms_precision()) * 0.001;
+    std::vector<double> samples;
+    ASSERT_TRUE(eventually([&] {
+      samples = curveSamples(*section, static_cast<unsigned>(index));
+      return !samples.empty() && samples[samples.size() / 2 - 1] > established;
+    }));
     const size_t n = samples.size() / 2;
-    ASSERT_GE(n, 2u);
-    EXPECT_TRUE(std::isnan(samples[n]) && std::isnan(samples[n + 1]));
-    for (size_t i = 2; i < n; ++i) EXPECT_GT(samples[i], dropped);
+    size_t kept = 0;
+    size_t gaps = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (i > 0) {
+        EXPECT_GE(samples[i], samples[i - 1]) << "time goes on at " << i;
+      }
+      if (samples[i] <= dropped && !std::isnan(samples[n + i])) ++kept;
+      if (samples[i] >= dropped - 1.0 && samples[i] <= established && std::isnan(samples[n + i])) ++gaps;
+    }
+    EXPECT_GE(kept, readingsBefore) << "the readings before the drop are kept";
+    EXPECT_GE(gaps, 1u) << "the time the link was down shows as a gap";
+    readingsBefore = kept;
   }
   EXPECT_EQ(line.proxy.clients(), 4u);
+}
+
+// Readings of their own for every channel of the simulated module, so
+// that an answer taken for another query's shows.
+void giveChannelsReadingsOfTheirOwn(test::cScpiTcpModule& module) {
+  cOxScopedLock lock(module.agent.mMutex);
+  std::vector<cDevicePropertyCollection>& channels = module.agent.modules()[0].channels;
+  for (size_t i = 0; i < channels.size(); ++i) {
+    channels[i].createPropertyDoubleValue(deviceProperty::type_vmeas, 100.0 + static_cast<double>(i));
+    channels[i].createPropertyDoubleValue(deviceProperty::type_imeas, 0.001 * static_cast<double>(i + 1));
+  }
+}
+
+// A stall that ends by letting the late answers through, after the device
+// gave the connection up and asked the new one who it is several times:
+// every answer read afterwards is its own query's.
+TEST(cQuarnScpiDeviceWallClockTest, AfterAStallEveryAnswerIsItsQuerys) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  giveChannelsReadingsOfTheirOwn(line.module);
+  line.device.mSocket.timeOutSeconds = 0;
+  line.device.mSocket.timeOutMicroseconds = 50000;
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+
+  line.proxy.stall(true, test::oxTestLoopbackProxy::lateBytes::delivered);
+  ASSERT_TRUE(eventually([&] { return contains(line.callBack.texts(kChannelLog), "Connection lost."); },
+                         std::chrono::seconds(30)));
+  const unsigned asked = line.proxy.requests();
+  ASSERT_TRUE(eventually([&] { return containsPart(line.callBack.texts(kCrateLog), "Connected to"); }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  line.proxy.stall(false);
+  ASSERT_TRUE(line.establishedTimes(2));
+  const double established = static_cast<double>(get_time_stamp_ms_precision()) * 0.001;
+  ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 100; }, std::chrono::seconds(30)));
+
+  EXPECT_FALSE(containsPart(line.callBack.texts(kCrateLog), "not a recognised Quarn module"));
+  int agentSerial = 0;
+  {
+    cOxScopedLock lock(line.module.agent.mMutex);
+    ASSERT_TRUE(line.module.agent.modules()[0].getPropertyValueAsInteger(deviceProperty::type_serial_number_525,
+                                                                           agentSerial));
+  }
+  cOxWpDataSection* section = nullptr;
+  int voltage = -1;
+  int current = -1;
+  {
+    cOxScopedLock lock(line.device.mMutex);
+    ASSERT_EQ(line.device.modules().size(), 1u);
+    const cDevicePropertyCollection& module = line.device.modules()[0];
+    std::string description;
+    module.getPropertyValueAsString(deviceProperty::type_description_529, description);
+    EXPECT_EQ(description, "quarn DIZ");
+    int serial = 0;
+    module.getPropertyValueAsInteger(deviceProperty::type_serial_number_525, serial);
+    EXPECT_EQ(serial, agentSerial);
+    ASSERT_EQ(module.channels.size(), 16u);
+    for (size_t i = 0; i < module.channels.size(); ++i) {
+      SCOPED_TRACE(i);
+      double value = 0;
+      EXPECT_TRUE(module.channels[i].getPropertyValueAsDouble(deviceProperty::type_vmeas, value));
+      EXPECT_DOUBLE_EQ(value, 100.0 + static_cast<double>(i));
+      EXPECT_TRUE(module.channels[i].getPropertyValueAsDouble(deviceProperty::type_imeas, value));
+      EXPECT_NEAR(value, 0.001 * static_cast<double>(i + 1), 1e-9);
+    }
+    section = module.channels[3].curveSection;
+    ASSERT_NE(section, nullptr);
+    ASSERT_TRUE(module.channels[3].getPropertyValueAsInteger(deviceProperty::type_curve_index_4, voltage));
+    ASSERT_TRUE(module.channels[3].getPropertyValueAsInteger(deviceProperty::type_curve_index_7, current));
+  }
+  const struct {
+    int index;
+    double value;
+  } curves[] = {{voltage, 103.0}, {current, 0.004}};
+  for (const auto& curve : curves) {
+    const std::vector<double> samples = curveSamples(*section, static_cast<unsigned>(curve.index));
+    const size_t n = samples.size() / 2;
+    size_t afterStall = 0;
+    for (size_t i = 0; i < n; ++i) {
+      if (std::isnan(samples[n + i])) continue;
+      EXPECT_NEAR(samples[n + i], curve.value, 1e-9) << "at " << samples[i];
+      if (samples[i] > established) ++afterStall;
+    }
+    EXPECT_GT(afterStall, 0u);
+  }
+}
+
+// Channels ramping up the whole time are never reported as ramping down,
+// however the first pass after a reconnection reads their words.
+TEST(cQuarnScpiDeviceWallClockTest, ARampingChannelKeepsItsStatusOverReconnections) {
+  cProxiedModule line;
+  ASSERT_NE(line.proxy.port(), 0);
+  {
+    cOxScopedLock lock(line.module.agent.mMutex);
+    for (cDevicePropertyCollection& channel : line.module.agent.modules()[0].channels) {
+      channel.createPropertyIntegerValue(deviceProperty::type_status, 0x18);  // on, ramping
+      channel.createPropertyIntegerValue(deviceProperty::type_switch, 0x08);  // on
+      channel.createPropertyDoubleValue(deviceProperty::type_vset, 1000.0);
+      channel.createPropertyDoubleValue(deviceProperty::type_vmeas, 500.0);
+    }
+  }
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.establishedTimes(1));
+  ASSERT_TRUE(eventually([&] { return contains(line.callBack.texts(kChannelLog), "Status changed to \"Ramping Up\"."); }));
+  for (size_t cycle = 1; cycle <= 4; ++cycle) {
+    line.proxy.dropLinks();
+    ASSERT_TRUE(line.establishedTimes(cycle + 1));
+    const unsigned asked = line.proxy.requests();
+    ASSERT_TRUE(eventually([&] { return line.proxy.requests() > asked + 40; }));
+  }
+  EXPECT_FALSE(containsPart(line.callBack.texts(kChannelLog), "Ramping Down"));
+  EXPECT_EQ(count(line.callBack.texts(kChannelLog), "Status changed to \"Ramping Up\"."), 16u);
 }
 
 // A line that goes quiet while it stays open: the connection is given up
@@ -482,6 +649,27 @@ TEST(cQuarnScpiDeviceWallClockTest, StalledLineIsGivenUpAfterSixUnansweredQuerie
   EXPECT_GE(unanswered, 6u);
   EXPECT_LE(unanswered, 7u);
   EXPECT_EQ(count(line.callBack.texts(kChannelLog), "Connection lost."), 1u);
+
+  // Reconnected to the silent line: the module stays, with its channels and
+  // last readings, shown as not connected.
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<std::string> texts = line.callBack.texts(kCrateLog);
+    return std::count_if(texts.begin(), texts.end(),
+                         [](const std::string& t) { return t.find("Connected to") != std::string::npos; }) >= 2;
+  }));
+  EXPECT_EQ(channelCount(line.device), 16u);
+  cDeviceProperty status(deviceProperty::type_status_453);
+  status.crateIndex = line.device.mDeviceId;
+  status.slotIndex = 0;
+  status.channelIndex = 2;
+  ASSERT_TRUE(line.device.deviceVirtualUpdateData(status));
+  EXPECT_EQ(status.text, "Connecting");
+  {
+    cOxScopedLock lock(line.device.mMutex);
+    double measured = 0;
+    EXPECT_TRUE(line.device.modules()[0].channels[2].getPropertyValueAsDouble(deviceProperty::type_vset, measured));
+    EXPECT_FALSE(line.device.modules()[0].moduleResponding);
+  }
 
   line.proxy.stall(false);
   EXPECT_TRUE(line.establishedTimes(2));
