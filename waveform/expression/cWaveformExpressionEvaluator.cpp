@@ -209,9 +209,9 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     int n = 0;
     if (count == 2 && (!node.operands()[1].getAsInteger(n) || n <= 0)) {
       result = op_bad_second_argument;
-    } else if (count == 2 && computeCurveFFT(node, n)) {
+    } else if (count == 2 && computeCurveFFT(node, n, op == op_ifft)) {
       result = op_string;
-    } else if (count == 1 && computeCurveFFT(node)) {
+    } else if (count == 1 && computeCurveFFT(node, op == op_ifft)) {
       result = op_string;
     } else {
       result = count == 1 || count == 2 ? cBaseExpressionEvaluator::computeFFT(op, node) : op_bad_number_of_arguments;
