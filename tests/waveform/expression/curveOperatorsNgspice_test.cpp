@@ -240,6 +240,16 @@ test::cCurveValues curveValuesOf(cWaveformExpressionEvaluator& evaluator, const 
   return test::cCurveValues(test::cCurveBuilder::valuesOf(*result->getCurvePtr()));
 }
 
+// The y type of the curve an expression names.
+const cCurvePlotDataType* curveTypeOf(cWaveformExpressionEvaluator& evaluator, const std::string& text) {
+  cWaveformExpressionParser parser;
+  cWaveformExpression tree;
+  EXPECT_TRUE(parser.parseString(text, tree));
+  EXPECT_EQ(evaluator.topLevelEvaluate(tree, true), op_string) << text;
+  const cPostProcessCurveDescription* result = evaluator.getResultCurvePtr(tree);
+  return result != nullptr && result->getCurvePtr() != nullptr ? result->getCurvePtr()->type : nullptr;
+}
+
 void expectCloseValues(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance,
                        const std::string& what) {
   ASSERT_EQ(actual.size(), expected.size()) << what;
@@ -272,6 +282,14 @@ class cWholeCurveNgspiceTest : public cCurveOperatorsNgspiceTest {
       im.push_back(gradient[2 * p + 1]);
     }
     const test::cCurveValues derivative = curveValuesOf(evaluator, "derivative(vout)");
+    // Volts per second over time, volts per hertz over frequency: an axis
+    // of its own, not the voltage's.
+    const cCurvePlotDataType* slope = curveTypeOf(evaluator, "derivative(vout)");
+    ASSERT_NE(slope, nullptr);
+    EXPECT_EQ(slope->unit, plot.complex ? curvePlotDataType::undefined_unit : curvePlotDataType::volt_per_second);
+    EXPECT_EQ(plot.complex ? slope->name : curvePlotDataType::unitToShortString(slope->unit),
+              plot.complex ? "V/Hz" : "V/s");
+    EXPECT_FALSE(curvePlotDataType::checkUnitsCompatible(curvePlotDataType::volt, slope->unit));
     EXPECT_EQ(derivative.x, x);
     EXPECT_EQ(derivative.complex, plot.complex);
     if (plot.complex) {
