@@ -144,10 +144,10 @@ bool cPostProcessCurveDescriptionUser::resampleCurve(cCurvePlotDataFile& file, c
 
 namespace {
 
-// Retypes a transformed curve to n complex values over x = i / (n * d),
-// numpy's fftfreq of n points d apart with its negative half shifted up by
-// 1 / d, and copies the bins in. False, the curve emptied, when it cannot
-// hold them.
+// Retypes a transformed curve to n complex values over x = i / (n * d)
+// (for a spectrum numpy's fftfreq of n samples d apart, its negative half
+// raised by 1 / d) and copies the values in. False, the curve emptied,
+// when it cannot hold them.
 bool storeTransform(cCurvePlotDataFile& file, cPostProcessCurveDescription& handle, cCurvePlotVariable& curve,
                     const double_complex* bins, unsigned n, double d, const std::string& xName,
                     curvePlotDataType::dataUnit xUnit) {
