@@ -1,5 +1,8 @@
 // The calculator commands for a plot name that no page answers to.
 #include <string>
+#include <vector>
+
+#include "base/parsers/cInteractiveParser.h"
 
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/cCommandCalculator.h"
@@ -8,6 +11,18 @@
 namespace {
 
 constexpr long threadEventTerminal = 2280;
+
+// The equation is the rest of the line after the plot name, so that it
+// needs no quotes around its blanks and its own quoted names.
+std::string calculatorEquationOf(const wxZeruZarurereCommand& command) {
+  ox3::cInteractiveParser parser;
+  parser.parse(command.commandText);
+  const std::vector<std::string>& words = parser.getWords();
+  if (words.size() <= 3) return command.getStringArgument(0);
+  std::string equation = words[2];
+  for (size_t k = 3; k < words.size(); ++k) equation += " " + words[k];
+  return equation;
+}
 
 }  // namespace
 
@@ -27,7 +42,7 @@ int wxZeruZarurereWidgetImpl::executeCalculatorCommand(wxZeruZarurereCommand& co
     return ox3::rc_failed;
   }
   const cCommandCalculator::cOutcome outcome =
-      commandCalculator->evaluate(command.plotName, command.getStringArgument(0));
+      commandCalculator->evaluate(command.plotName, calculatorEquationOf(command));
   if (!outcome.ok) return ox3::rc_failed;
   logger().infoMsg(command.plotName + " : " + outcome.line);
   {

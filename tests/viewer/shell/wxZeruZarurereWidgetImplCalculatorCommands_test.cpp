@@ -57,6 +57,12 @@ TEST_F(calculatorCommandsWallClockTest, AnEquationShowsItsValueAndItsCurve) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(point(results[0], "vmax = "), std::vector<double>(numpy.begin(), numpy.begin() + 2)) << results[0];
   EXPECT_TRUE(logged(1, "calc : " + results[0]));
+  // Unquoted, the rest of the line is the equation.
+  const auto [plainCode, plain] = run("add_algebraic_equation calc vmin = min(waveform(\"" + section + "\",\"v(out)\"))");
+  EXPECT_EQ(plainCode, 0);
+  ASSERT_EQ(plain.size(), 1u);
+  EXPECT_EQ(plain[0].rfind("vmin = [", 0), 0u) << plain[0];
+
   // The name serves the next equation.
   const auto [twiceCode, twice] = run("add_algebraic_equation calc \"2 * vmax\"");
   EXPECT_EQ(twiceCode, 0);
@@ -81,7 +87,8 @@ TEST_F(calculatorCommandsWallClockTest, AnEquationShowsItsValueAndItsCurve) {
   const std::string shown = viewer->stdOutTerminal->getTextEdit()->getMultiLineEdit()->getText().c_str();
   EXPECT_NE(shown.find(results[0]), std::string::npos) << shown;
   EXPECT_EQ(fromThread("dump_calculator_terminal_contents calc " + path("terminal.txt")), 0);
-  EXPECT_EQ(readBytes(path("terminal.txt")), results[0] + "\n" + twice[0] + "\n" + curveResults[0] + "\n");
+  EXPECT_EQ(readBytes(path("terminal.txt")),
+            results[0] + "\n" + plain[0] + "\n" + twice[0] + "\n" + curveResults[0] + "\n");
 
   // Failures add no line and say why.
   EXPECT_EQ(run("add_algebraic_equation calc \"max(\"").first, 3);
