@@ -3,14 +3,13 @@
 #include <vector>
 
 #include "base/parsers/cInteractiveParser.h"
-
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/cCommandCalculator.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
 namespace {
 
-constexpr long threadEventTerminal = 2280;
+constexpr long calculatorTerminalThreadEvent = 2280;
 
 // The equation is the rest of the line after the plot name, so that it
 // needs no quotes around its blanks and its own quoted names.
@@ -49,7 +48,7 @@ int wxZeruZarurereWidgetImpl::executeCalculatorCommand(wxZeruZarurereCommand& co
     ox3::cOxScopedLock lock(terminalMutex);
     terminalLines.push_back(outcome.line);
   }
-  insertThreadEvent(threadEventTerminal);
+  insertThreadEvent(calculatorTerminalThreadEvent);
   if (outcome.newCurve) updateBrowser();
   command.returnValues.push_back(outcome.line);
   return ox3::rc_ok;
