@@ -15,6 +15,7 @@
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
+#include "viewer/shell/cCommandCalculator.h"
 #include "viewer/shell/wxCurveListDataObject.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/table/wxTreeGridData.h"
@@ -64,6 +65,7 @@ wxZeruZarurereWidgetImpl::~wxZeruZarurereWidgetImpl() {
   if (logger().getLoggerCallBack() == this) logger().setLoggerCallBack(nullptr);
   if (configuration.logger.getLoggerCallBack() == this) configuration.logger.setLoggerCallBack(nullptr);
   configuration.exportTable = nullptr;
+  stdOutTerminal.reset();
   destroyWidget(true);
   if (configuration.dataFile == &dataFile) configuration.dataFile = nullptr;
 }
@@ -393,7 +395,7 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
   ox3::cOxScopedLock lock(terminalMutex);
   if (stdOutTerminal == nullptr) {
     flagStdOutTerminal = false;
-    stdOutTerminal = new cOxStdOutputTerminal(this);
+    stdOutTerminal = std::make_unique<cOxStdOutputTerminal>(this);
     stdOutTerminal->showWidget();
     flagStdOutTerminal = true;
   }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <list>
 #include <mutex>
 #include <string>
@@ -21,6 +22,7 @@
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginHost/cOxWaveformParserInterface.h"
 
+class cCommandCalculator;
 class cOxStdOutputTerminal;
 struct _ox_wp_plugin_functions_type;
 namespace ox3 {
@@ -407,7 +409,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // ---- members
   wxZeruZarurereConfiguration& configuration;
   wxZeruZarurereWidgetVirtual& host;
-  cOxStdOutputTerminal* stdOutTerminal = nullptr;
+  // Its own top-level window, made on the first terminal line; it goes
+  // before the widget's children.
+  std::unique_ptr<cOxStdOutputTerminal> stdOutTerminal;
   bool flagStdOutTerminal = true;
   bool flagStartupDone = false;
   bool flagInteractive = true;
@@ -451,6 +455,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   ox3::cOxMutex interruptMutex;
   bool flagActionInterrupted = false;
   int importCounter = 1;
+  // Made on the first equation no page takes; it refers to dataFile.
+  std::unique_ptr<cCommandCalculator> commandCalculator;
 
  private:
   void handleParseResult();
@@ -468,6 +474,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Command files, browser, configuration file, status bar and the other
   // commands with a handler of their own; -1 for any other number.
   int executeOtherCommand(wxZeruZarurereCommand& command);
+  // "add_algebraic_equation" and "dump_calculator_terminal_contents" for
+  // a plot name no page answers to, through commandCalculator: the line of
+  // an equation goes to the log, the terminal and the command's results, a
+  // curve into the browser; -1 for any other number.
+  int executeCalculatorCommand(wxZeruZarurereCommand& command);
   // The options applied by the dispatcher itself; -1 for the others.
   int executeOptionCommand(wxZeruZarurereCommand& command);
   // Its steps, one per family of options.

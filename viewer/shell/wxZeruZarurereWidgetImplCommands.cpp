@@ -61,6 +61,7 @@ int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bo
   if (const int code = executeFileCommand(command, asyncFileRead); code >= 0) return code;
   if (const int code = executeTextEditorCommand(command); code >= 0) return code;
   if (const int code = executeOtherCommand(command); code >= 0) return code;
+  if (const int code = executeCalculatorCommand(command); code >= 0) return code;
   if (const int code = executeOptionCommand(command); code >= 0) return code;
   if (const int code = executePlotCommand(command); code >= 0) return code;
   if (const int code = executeSpecializationCommand(command); code >= 0) return code;

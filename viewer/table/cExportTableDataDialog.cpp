@@ -402,7 +402,7 @@ void cExport::handleExporterChoice() {
   std::vector<row> rows;
   switch (format) {
     case 0: page = csv, rows = {row::row_precision, row::row_comma, row::row_error}; break;
-    case 1: rows = {row::row_error, row::row_logic0, row::row_logic1, row::row_rise_fall}; break;
+    case 1: rows = {row::row_precision, row::row_error, row::row_logic0, row::row_logic1, row::row_rise_fall}; break;
     case 2: page = html, rows = {row::row_precision, row::row_comma, row::row_error}; break;
     case 3:
     case 5:

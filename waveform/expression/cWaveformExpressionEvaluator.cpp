@@ -5,10 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/operators/baseExpressionArithmeticOperators.h"
 #include "waveform/operators/baseExpressionComparisonOperators.h"
 #include "waveform/operators/baseExpressionUnaryOperators.h"
+#include "waveform/postprocess/curveUnitQuotient.h"
 
 namespace ox3 {
 
@@ -29,6 +31,19 @@ bool isRejectedOperation(int op) {
 bool isWindow(int op) { return op >= op_bartlett && op <= op_triang; }
 
 const char* const tooLargeSubstitution = "The expression grows too large.";
+
+// The slopes of a curve are in its y unit per x unit; without a data file
+// to hold the new type they keep the source's.
+void giveSlopeUnit(cCurvePlotDataFile* file, cPostProcessCurveDescription& slope,
+                   const cPostProcessCurveDescription& source) {
+  cCurvePlotVariable* curve = slope.getCurvePtr();
+  const cCurvePlotDataType* y = source.getYAxisTypePtr();
+  const cCurvePlotDataType* x = source.getXAxisTypePtr();
+  if (file == nullptr || curve == nullptr || curve->type == nullptr || y == nullptr) return;
+  const curveUnitQuotient::cQuotient unit =
+      curveUnitQuotient::quotient(y->unit, y->name, x != nullptr ? x->unit : curvePlotDataType::no_unit);
+  curve->setType(file->addType(unit.name, curve->type->kind, unit.unit));
+}
 
 // Whether the tree has at most maxNodes nodes and maxDepth levels; nodes
 // receives the count, stopping at the first node past either bound. Walks
@@ -209,9 +224,9 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     int n = 0;
     if (count == 2 && (!node.operands()[1].getAsInteger(n) || n <= 0)) {
       result = op_bad_second_argument;
-    } else if (count == 2 && computeCurveFFT(node, n)) {
+    } else if (count == 2 && computeCurveFFT(node, n, op == op_ifft)) {
       result = op_string;
-    } else if (count == 1 && computeCurveFFT(node)) {
+    } else if (count == 1 && computeCurveFFT(node, op == op_ifft)) {
       result = op_string;
     } else {
       result = count == 1 || count == 2 ? cBaseExpressionEvaluator::computeFFT(op, node) : op_bad_number_of_arguments;
@@ -860,6 +875,7 @@ int cWaveformExpressionEvaluator::computeDerivative(cWaveformExpression& node) {
     std::string name;
     cPostProcessCurveDescription* result = generateNewTmpCurve(name);
     if (createNewTemporaryCurve(curve, *result, name, false) && differentiateCurve(*result, curve)) {
+      giveSlopeUnit(getDataFile(), *result, curve);
       return nameNode(node, name);
     }
     return op_string;

@@ -159,12 +159,13 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // The curve form of fft and ifft with count points: the curve named by
   // the first operand resampled from its smallest x with the step
   // (largest x - smallest x) / (count + 1) into a new temporary curve,
-  // transformed there, and named by the node. False, the node unchanged,
-  // when the operand is no curve or a step fails.
-  bool computeCurveFFT(cWaveformExpression& node, int count);
+  // transformed there (back to time for ifft), and named by the node.
+  // False, the node unchanged, when the operand is no curve or a step
+  // fails.
+  bool computeCurveFFT(cWaveformExpression& node, int count, bool inverse);
   // The same for the one operand of fft(curve) and ifft(curve), with as
   // many points as the curve has.
-  bool computeCurveFFT(cWaveformExpression& node);
+  bool computeCurveFFT(cWaveformExpression& node, bool inverse);
 
   // ---- checks
   // Every operand a number, numeric vector or curve; reuse marks the

@@ -1,5 +1,5 @@
 // The calculator functions made for curves: the moving average and the
-// Fourier transform of a curve.
+// Fourier transform of a curve and its inverse.
 #include <limits>
 
 #include "waveform/expression/waveformExpressionEvaluator.h"
@@ -45,7 +45,7 @@ int cEvaluator::computeSmoothAverage(cWaveformExpression& node, const kind_list&
   return op_string;
 }
 
-bool cEvaluator::computeCurveFFT(cWaveformExpression& node) {
+bool cEvaluator::computeCurveFFT(cWaveformExpression& node, bool inverse) {
   cPostProcessCurveDescription curve;
   bool temporary = false;
   if (node.size() != 1 || !defineCurveFromString(node.operands()[0], curve, temporary)) return false;
@@ -53,10 +53,10 @@ bool cEvaluator::computeCurveFFT(cWaveformExpression& node) {
   if (values == nullptr) return false;
   const curveOperatorForms::cSourceValues points(curve, *values);
   return points.count > 0 && points.count <= unsigned(std::numeric_limits<int>::max()) &&
-         computeCurveFFT(node, static_cast<int>(points.count));
+         computeCurveFFT(node, static_cast<int>(points.count), inverse);
 }
 
-bool cEvaluator::computeCurveFFT(cWaveformExpression& node, int count) {
+bool cEvaluator::computeCurveFFT(cWaveformExpression& node, int count, bool inverse) {
   cPostProcessCurveDescription curve;
   bool temporary = false;
   if (m_dataFile == nullptr || count < 1 || node.size() == 0 ||
@@ -69,7 +69,8 @@ bool cEvaluator::computeCurveFFT(cWaveformExpression& node, int count) {
   cPostProcessCurveDescription* entry = generateNewTmpCurve(name);
   if (!createNewTemporaryCurve(curve, *entry, name, false) ||
       !resampleCurve(*m_dataFile, *entry, curve, first, step, last - step) ||
-      !cPostProcessCurveDescriptionUser::computeFFT(*m_dataFile, *entry, step)) {
+      !(inverse ? cPostProcessCurveDescriptionUser::computeInverseFFT(*m_dataFile, *entry, step)
+                : cPostProcessCurveDescriptionUser::computeFFT(*m_dataFile, *entry, step))) {
     return false;
   }
   nameNode(node, name);

@@ -6,9 +6,12 @@
 // is instantiated.
 
 #include <cmath>
+#include <string>
 
 #include "waveform/gridexport/cGridExporter.h"
+#include "waveform/gridexport/gridNumberText.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+#include "waveform/model/curvePlotDataType.h"
 
 namespace ox3 {
 
@@ -30,6 +33,24 @@ inline std::string sourceName(const std::string& name, const std::string& unit) 
     }
   }
   return source;
+}
+
+// The name under which a simulator takes an initial guess for a curve:
+// "v(<node>)" as it is; a bare node name of a voltage or logic curve
+// wrapped as "v(<node>)"; empty for anything else (a current, a
+// differential voltage, an expression), which a node set cannot hold.
+inline std::string nodeVoltageName(const std::string& name, curvePlotDataType::dataUnit unit, bool logic) {
+  auto isNode = [](const std::string& node) {
+    return !node.empty() && node.find_first_of("(),= \t") == std::string::npos;
+  };
+  if (name.size() > 3 && (name[0] == 'v' || name[0] == 'V') && name[1] == '(' && name.back() == ')' &&
+      isNode(name.substr(2, name.size() - 3))) {
+    return name;
+  }
+  if (isNode(name) && (logic || curvePlotDataType::checkUnitsCompatible(curvePlotDataType::volt, unit))) {
+    return "v(" + name + ")";
+  }
+  return std::string();
 }
 
 }  // namespace gridExporterSpice
@@ -100,7 +121,11 @@ bool cGridExporter<L>::exportToSpicePwlImpl(std::ostream& out) {
       double level = 0.0, previousLevel = 1e-300, previousX = x;
       std::vector<double> parts;
       while (!(x > options.exportStop) && !std::isnan(x)) {
-        auto point = [&](double at, const std::string& value) { text += number(at) + " " + value + separator; };
+        // A time written with the precision alone may repeat its neighbour,
+        // which a simulator refuses in a source; it gets the digits it needs.
+        auto point = [&](double at, const std::string& value) {
+          text += gridNumberText::exactRealText(at, options.precision, true) + " " + value + separator;
+        };
         if (column.kind == curvePlotProperties::data_double) {
           const double v = gridList.getDoubleValueImpl(column.gridColumn, i);
           if (!std::isnan(v)) point(x, number(v));
@@ -163,6 +188,13 @@ bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& colu
   const cPostProcessCurveDescription& h = handleOf(*curve);
   const cCurvePlotVariable* c = h.getCurvePtrOrIdenticalDerived();
   if (c == nullptr || h.section == nullptr) return false;
+  const bool logic = c->getDataType() == curvePlotProperties::sparse_logic_vector;
+  const std::string node = gridExporterSpice::nodeVoltageName(
+      c->name, c->type != nullptr ? c->type->unit : curvePlotDataType::no_unit, logic);
+  if (node.empty()) {
+    options.warnMsg("The curve \"" + c->name + "\" is no node voltage; it gets no initial condition.");
+    return false;
+  }
   double x = options.initialConditionX;
   const double minimum = c->getMinXAxisValue(*h.section, 0), maximum = c->getMaxXAxisValue(*h.section, 0);
   if (x < minimum) x = minimum;
@@ -170,10 +202,8 @@ bool cGridExporter<L>::exportSpiceNodeset(std::ostream& out, const cColumn& colu
   unsigned index = 0;
   double value = 0, imaginary = 0;
   if (!c->findInterpolatedValue(*h.section, x, index, value, imaginary, column.conversion, false, 0.0)) return false;
-  if (c->getDataType() == curvePlotProperties::sparse_logic_vector) {
-    value = value * options.logicHighLevel + (1 - value) * options.logicLowLevel;
-  }
-  out << ".nodeset " << c->name << "=" << number(value) << end;
+  if (logic) value = value * options.logicHighLevel + (1 - value) * options.logicLowLevel;
+  out << ".nodeset " << node << "=" << number(value) << end;
   return true;
 }
 

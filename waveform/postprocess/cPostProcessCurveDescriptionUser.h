@@ -304,11 +304,16 @@ class cPostProcessCurveDescriptionUser {
   // smallest and largest x; (NaN, NaN) when x2 equals x1 or there is no
   // curve, the integral's NaN real part as it is.
   double_complex computeCurveAverage(const cPostProcessCurveDescription& curve, double x1, double x2) const;
-  // Replaces a curve by its discrete Fourier transform, unscaled: x = i / d
-  // (type "hz", unit 11), y the n complex bins (kind 32). Double or complex
-  // double y only; d must be above 0. A failure after the transform was
-  // asked for leaves 0 points.
+  // Replaces a curve of n points d apart by its discrete Fourier transform,
+  // unscaled: x = i / (n * d), numpy's fftfreq with the bins above n / 2
+  // raised by 1 / d (type "hz", unit 11), y the n complex bins (kind 32).
+  // Double or complex double y only; d must be above 0. A failure after the
+  // transform was asked for leaves 0 points.
   bool computeFFT(cCurvePlotDataFile& file, cPostProcessCurveDescription& curve, double d);
+  // The inverse of computeFFT for a spectrum of n bins df apart: the inverse
+  // transform divided by n (numpy's ifft) over x = i / (n * df) (type
+  // "time", unit 3). The same element types and failures.
+  bool computeInverseFFT(cCurvePlotDataFile& file, cPostProcessCurveDescription& curve, double df);
   // The frequency of a curve of double x and y values at the real part of
   // level; NaN without a curve or for other element types.
   double computeFrequency(const cPostProcessCurveDescription& curve, const double_complex& level) const;

@@ -142,6 +142,39 @@ bool cPostProcessCurveDescriptionUser::resampleCurve(cCurvePlotDataFile& file, c
   return resampleCurveImpl(result, source);
 }
 
+namespace {
+
+// Retypes a transformed curve to n complex values over x = i / (n * d)
+// (for a spectrum numpy's fftfreq of n samples d apart, its negative half
+// raised by 1 / d) and copies the values in. False, the curve emptied,
+// when it cannot hold them.
+bool storeTransform(cCurvePlotDataFile& file, cPostProcessCurveDescription& handle, cCurvePlotVariable& curve,
+                    const double_complex* bins, unsigned n, double d, const std::string& xName,
+                    curvePlotDataType::dataUnit xUnit) {
+  std::string yName;
+  curvePlotDataType::dataUnit yUnit = curvePlotDataType::no_unit;
+  if (const cCurvePlotDataType* y = handle.getYAxisTypePtr()) {
+    yName = y->name;
+    yUnit = y->unit;
+  }
+  file.initWithCorrespondingParameterizedTypes(curve, xName, xUnit, yName, yUnit, true, false);
+  if (!curve.setSize(n)) return false;
+  const curveOperatorForms::cResultValues transformed(curve);
+  if (transformed.xd == nullptr || transformed.ydc == nullptr || transformed.count != n) {
+    curve.setSize(0);
+    return false;
+  }
+  const double step = 1 / (double(n) * d);
+  for (unsigned i = 0; i < n; ++i) {
+    transformed.xd[i] = i * step;
+    transformed.ydc[i] = bins[i];
+  }
+  curve.resetMinMaxInitialized();
+  return true;
+}
+
+}  // namespace
+
 bool cPostProcessCurveDescriptionUser::computeFFT(cCurvePlotDataFile& file, cPostProcessCurveDescription& handle,
                                                   double d) {
   cCurvePlotVariable* curve = handle.getCurvePtr();
@@ -164,26 +197,29 @@ bool cPostProcessCurveDescriptionUser::computeFFT(cCurvePlotDataFile& file, cPos
     curve->setSize(0);
     return false;
   }
-  std::string yName;
-  curvePlotDataType::dataUnit yUnit = curvePlotDataType::no_unit;
-  if (const cCurvePlotDataType* y = handle.getYAxisTypePtr()) {
-    yName = y->name;
-    yUnit = y->unit;
+  return storeTransform(file, handle, *curve, bins, n, d, "hz", curvePlotDataType::herz);
+}
+
+bool cPostProcessCurveDescriptionUser::computeInverseFFT(cCurvePlotDataFile& file,
+                                                         cPostProcessCurveDescription& handle, double df) {
+  cCurvePlotVariable* curve = handle.getCurvePtr();
+  if (curve == nullptr || !(df > 0)) return false;
+  const curveOperatorForms::cResultValues values(*curve);
+  const unsigned n = values.count;
+  cFFTInterface fft;
+  const double_complex* samples = nullptr;
+  constexpr FFTInterface::normalize_type scaledInverse = FFTInterface::normalize_inverse;
+  if (values.yd != nullptr) {
+    const double* input = fft.copyToComplexInputVector(values.yd, n, n);
+    samples = fft.iFFT(reinterpret_cast<const double_complex*>(input), n, scaledInverse);
+  } else if (values.ydc != nullptr) {
+    samples = fft.iFFT(values.ydc, n, scaledInverse);
   }
-  file.initWithCorrespondingParameterizedTypes(*curve, "hz", curvePlotDataType::herz, yName, yUnit, true, false);
-  if (!curve->setSize(n)) return false;
-  const curveOperatorForms::cResultValues spectrum(*curve);
-  if (spectrum.xd == nullptr || spectrum.ydc == nullptr || spectrum.count != n) {
+  if (samples == nullptr) {
     curve->setSize(0);
     return false;
   }
-  const double binWidth = 1 / d;
-  for (unsigned i = 0; i < n; ++i) {
-    spectrum.xd[i] = i * binWidth;
-    spectrum.ydc[i] = bins[i];
-  }
-  curve->resetMinMaxInitialized();
-  return true;
+  return storeTransform(file, handle, *curve, samples, n, df, "time", curvePlotDataType::second);
 }
 
 }  // namespace ox3

@@ -71,6 +71,22 @@ TEST_F(exportDialogFixture, InitialConditionsXValueIsStoredTwice) {
             std::find(owner.actions.begin(), owner.actions.end(), 294u) - owner.actions.begin());
 }
 
+TEST_F(exportDialogFixture, PiecewiseLinearSourcesTakeThePrecision) {
+  configuration.exportPrecision = 5;
+  runDialog([&](cExport& page) {
+    page.formatChoice->setChoice(1);
+    page.on_commandEvent(idChoice);
+    EXPECT_TRUE(page.numbers->rowShown(cNumbers::row_precision));
+    EXPECT_TRUE(page.numbers->rowShown(cNumbers::row_rise_fall));
+    EXPECT_EQ(page.numbers->precision->getText(), "5");
+    page.numbers->precision->setText("9");
+    page.fileName->setFileName(file("out.pwl"));
+    page.on_commandEvent(idExport);
+  });
+  EXPECT_EQ(configuration.exportSelection, 1u);
+  EXPECT_EQ(configuration.exportPrecision, 9u);
+}
+
 TEST_F(exportDialogFixture, NumbersAreReadOnlyWhenTheyReadAsNumbers) {
   configuration.exportPrecision = 7;
   runDialog([&](cExport& page) {

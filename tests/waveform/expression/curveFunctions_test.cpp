@@ -177,16 +177,27 @@ TEST_F(cCurveFunctionsTest, FourierTransformOfACurve) {
     y.push_back(std::cos(0.9 * k) + 0.1 * k);
   }
   load("q", curves.addXY("q", 30, x, y));
-  const std::vector<double> expected = test::pythonValues(
-      "import numpy as np\nv = np.array(" + test::pythonList(y) + ")[:8]\n"
-      "for w in np.fft.fft(v): print(repr(w.real), repr(w.imag))\n");
-  for (const char* text : {"fft(q, 8)", "ifft(q, 8)"}) {
-    const cFunctionResult out = run(text);
-    EXPECT_EQ(out.kind, op_string) << text;
-    EXPECT_EQ(out.printed, "_1_") << text;
-    EXPECT_TRUE(out.complex) << text;
-    EXPECT_TRUE(sameValues(out.x, {0, 1, 2, 3, 4, 5, 6, 7})) << text;
-    EXPECT_TRUE(closeValues(out.y, expected, 1e-13)) << text;
+  // The bins are 1 / (8 * 1) apart, numpy's rfftfreq up to the middle;
+  // ifft goes back to times 1 / (8 * 1) apart, numpy's ifft.
+  struct cTransform {
+    const char* text;
+    const char* numpy;
+  };
+  for (const cTransform& row : {cTransform{"fft(q, 8)", "np.fft.fft(v)"}, cTransform{"ifft(q, 8)", "np.fft.ifft(v)"}}) {
+    const std::vector<double> expected = test::pythonValues(
+        "import numpy as np\nv = np.array(" + test::pythonList(y) + ")[:8]\n"
+        "for w in " + std::string(row.numpy) + ": print(repr(w.real), repr(w.imag))\n"
+        "for f in np.fft.rfftfreq(8, 1.0): print(repr(float(f)))\n");
+    ASSERT_EQ(expected.size(), 16u + 5);
+    const cFunctionResult out = run(row.text);
+    EXPECT_EQ(out.kind, op_string) << row.text;
+    EXPECT_EQ(out.printed, "_1_") << row.text;
+    EXPECT_TRUE(out.complex) << row.text;
+    ASSERT_EQ(out.x.size(), 8u) << row.text;
+    EXPECT_TRUE(sameValues(std::vector<double>(out.x.begin(), out.x.begin() + 5),
+                           std::vector<double>(expected.begin() + 16, expected.end()))) << row.text;
+    EXPECT_TRUE(sameValues(std::vector<double>(out.x.begin() + 5, out.x.end()), {0.625, 0.75, 0.875})) << row.text;
+    EXPECT_TRUE(closeValues(out.y, std::vector<double>(expected.begin(), expected.begin() + 16), 1e-13)) << row.text;
   }
   // A step between the samples: np.interp of the curve.
   const std::vector<double> resampled = test::pythonValues(

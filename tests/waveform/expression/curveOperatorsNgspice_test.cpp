@@ -240,6 +240,16 @@ test::cCurveValues curveValuesOf(cWaveformExpressionEvaluator& evaluator, const 
   return test::cCurveValues(test::cCurveBuilder::valuesOf(*result->getCurvePtr()));
 }
 
+// The y type of the curve an expression names.
+const cCurvePlotDataType* curveTypeOf(cWaveformExpressionEvaluator& evaluator, const std::string& text) {
+  cWaveformExpressionParser parser;
+  cWaveformExpression tree;
+  EXPECT_TRUE(parser.parseString(text, tree));
+  EXPECT_EQ(evaluator.topLevelEvaluate(tree, true), op_string) << text;
+  const cPostProcessCurveDescription* result = evaluator.getResultCurvePtr(tree);
+  return result != nullptr && result->getCurvePtr() != nullptr ? result->getCurvePtr()->type : nullptr;
+}
+
 void expectCloseValues(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance,
                        const std::string& what) {
   ASSERT_EQ(actual.size(), expected.size()) << what;
@@ -272,6 +282,14 @@ class cWholeCurveNgspiceTest : public cCurveOperatorsNgspiceTest {
       im.push_back(gradient[2 * p + 1]);
     }
     const test::cCurveValues derivative = curveValuesOf(evaluator, "derivative(vout)");
+    // Volts per second over time, volts per hertz over frequency: an axis
+    // of its own, not the voltage's.
+    const cCurvePlotDataType* slope = curveTypeOf(evaluator, "derivative(vout)");
+    ASSERT_NE(slope, nullptr);
+    EXPECT_EQ(slope->unit, plot.complex ? curvePlotDataType::undefined_unit : curvePlotDataType::volt_per_second);
+    EXPECT_EQ(plot.complex ? slope->name : curvePlotDataType::unitToShortString(slope->unit),
+              plot.complex ? "V/Hz" : "V/s");
+    EXPECT_FALSE(curvePlotDataType::checkUnitsCompatible(curvePlotDataType::volt, slope->unit));
     EXPECT_EQ(derivative.x, x);
     EXPECT_EQ(derivative.complex, plot.complex);
     if (plot.complex) {
@@ -288,15 +306,46 @@ class cWholeCurveNgspiceTest : public cCurveOperatorsNgspiceTest {
     const std::vector<double> spectrum = test::pythonNumbers(
         prelude +
         "n = len(t); d = (t[-1] - t[0]) / (n + 1); m = int((t[-1] - d - t[0]) / d)\n"
-        "for k in np.fft.fft(np.interp(t[0] + np.arange(m) * d, t, v)): print(repr(k.real), repr(k.imag))\n");
+        "for k in np.fft.fft(np.interp(t[0] + np.arange(m) * d, t, v)): print(repr(k.real), repr(k.imag))\n"
+        "f = np.fft.fftfreq(m, d); f[f < 0] += 1 / d\nfor k in f: print(repr(float(k)))\n");
+    ASSERT_EQ(spectrum.size() % 3, 0u);
+    const size_t bins = spectrum.size() / 3;
     const test::cCurveValues fft = curveValuesOf(evaluator, "fft(vout)");
     EXPECT_TRUE(fft.complex);
-    expectCloseValues(fft.y, spectrum, 1e-9, "fft of the transient curve");
+    expectCloseValues(fft.y, {spectrum.begin(), spectrum.begin() + 2 * bins}, 1e-9, "fft of the transient curve");
+    expectCloseValues(fft.x, {spectrum.begin() + 2 * bins, spectrum.end()}, 1e-14, "bins of the transient curve");
     EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
   }
 };
 
 TEST_F(cWholeCurveNgspiceTest, OfATransientVoltage) { check(kTransientLowPass); }
+
+// A 10 kHz sine over 300 us: the largest bin of |fft| below the middle is
+// the one numpy finds, at its rfftfreq, 10 kHz within one bin.
+TEST_F(cCurveOperatorsNgspiceTest, FundamentalOfATransientSitsAtItsFrequency) {
+  const test::rawPlot plot = simulateAndRead(
+      "rc tran\nv1 in 0 sin(0 1 10k)\nr1 in out 1k\nc1 out 0 10n\n.tran 0.1u 300u\n.end\n");
+  ASSERT_GT(plot.points, 1000u);
+  const std::vector<double> peak = test::pythonNumbers(
+      "import numpy as np\nt = np.array(" + test::pythonList(plot.values[0]) + ")\nv = np.array(" +
+      test::pythonList(plot.values[index(plot, "v(in)")]) + ")\n"
+      "n = len(t); d = (t[-1] - t[0]) / (n + 1); m = int((t[-1] - d - t[0]) / d)\n"
+      "a = np.abs(np.fft.rfft(np.interp(t[0] + np.arange(m) * d, t, v)))\nk = int(np.argmax(a))\n"
+      "print(k, repr(float(np.fft.rfftfreq(m, d)[k])), repr(float(a[k])))\n");
+  ASSERT_EQ(peak.size(), 3u);
+  const test::cCurveValues fft = curveValuesOf(evaluator, "mag(fft(vin))");
+  const size_t k = size_t(peak[0]);
+  ASSERT_GT(fft.x.size(), 2 * k);
+  size_t largest = 0;
+  for (size_t i = 0; i < fft.x.size() / 2; ++i) {
+    if (fft.y[fft.complex ? 2 * i : i] > fft.y[fft.complex ? 2 * largest : largest]) largest = i;
+  }
+  EXPECT_EQ(largest, k);
+  EXPECT_NEAR(fft.x[k], peak[1], 1e-9 * peak[1]);
+  EXPECT_NEAR(fft.x[k], 10e3, 10e3 / 3);
+  EXPECT_NEAR(fft.y[fft.complex ? 2 * k : k], peak[2], 1e-9 * peak[2]);
+  EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
+}
 TEST_F(cWholeCurveNgspiceTest, OfAnAcVoltage) { check(kAcLowPass); }
 
 }  // namespace curveOperatorsNgspiceTest

@@ -48,6 +48,27 @@ TEST_F(cGridSpiceExport, SourceNamesAvoidNetlistCharacters) {
   EXPECT_EQ(sourceName("n", ""), "vn");
 }
 
+TEST_F(cGridSpiceExport, NodeSetsNameNodeVoltagesOnly) {
+  using gridExporterSpice::nodeVoltageName;
+  const struct {
+    const char* name;
+    curvePlotDataType::dataUnit unit;
+    bool logic;
+    const char* written;
+  } cases[] = {{"v(a)", curvePlotDataType::volt, false, "v(a)"},
+               {"V(Out)", curvePlotDataType::no_unit, false, "V(Out)"},
+               {"out", curvePlotDataType::volt, false, "v(out)"},
+               {"out", curvePlotDataType::volt_real, false, "v(out)"},
+               {"clk", curvePlotDataType::logic_state, true, "v(clk)"},
+               {"i(v1)", curvePlotDataType::ampere, false, ""},
+               {"v1#branch", curvePlotDataType::ampere, false, ""},
+               {"v(a,b)", curvePlotDataType::volt, false, ""},
+               {"v()", curvePlotDataType::volt, false, ""},
+               {"vin - vout", curvePlotDataType::volt, false, ""},
+               {"out", curvePlotDataType::no_unit, false, ""}};
+  for (const auto& c : cases) EXPECT_EQ(nodeVoltageName(c.name, c.unit, c.logic), c.written) << c.name;
+}
+
 // ngspice interpolates the exported points linearly, as numpy does.
 TEST_F(cGridSpiceExport, PiecewiseLinearSourceSimulates) {
   if (!ox3::test::ngspiceAvailable()) GTEST_SKIP() << "ngspice missing";
@@ -83,6 +104,58 @@ TEST_F(cGridSpiceExport, PiecewiseLinearSourceSimulates) {
       ox3::test::pythonList(x) + "," + ox3::test::pythonList(y) + "))");
   ASSERT_EQ(expected.size(), 5u);
   for (int k = 0; k < 5; ++k) EXPECT_NEAR(logged("m" + std::to_string(k)), expected[k], 1e-6) << at[k];
+}
+
+// An RC transient of ngspice exported at the default precision and played
+// back by ngspice as a source: its close time steps keep their order, and
+// ngspice's node follows numpy's interp of the source.
+TEST_F(cGridSpiceExport, TransientOfNgspicePlaysBackAtTheDefaultPrecision) {
+  if (!ox3::test::ngspiceAvailable()) GTEST_SKIP() << "ngspice missing";
+  ASSERT_TRUE(ox3::test::runNgspice(dir,
+                                    "rc\nv1 in 0 dc 0 pulse(0 1 10u 10n 10n 50u 100u)\nr1 in out 1k\n"
+                                    "c1 out 0 10n\n.tran 0.1u 300u\n.end\n",
+                                    "rc.raw", false));
+  const std::vector<ox3::test::rawPlot> plots = ox3::test::decodeBinaryRaw(ox3::test::readBytes(path("rc.raw")));
+  ASSERT_EQ(plots.size(), 1u);
+  const ox3::test::rawPlot& rc = plots[0];
+  ASSERT_EQ(rc.names[0], "time");
+  size_t out = 0;
+  while (out < rc.names.size() && rc.names[out] != "v(out)") ++out;
+  ASSERT_LT(out, rc.names.size());
+  cCurvePlotDataSection& s = data.section("rc");
+  data.sweep(s, rc.values[0]);
+  add(s, data.doubles(s, "v(out)", rc.values[out]));
+  build();
+  ASSERT_EQ(options.precision, 5u);
+  std::string text = write(&cWriter::exportToSpicePwl);
+  const size_t nodes = text.find(" n0 n1 pwl (");
+  ASSERT_NE(nodes, std::string::npos);
+  text.replace(nodes, 6, " a 0");
+  ox3::test::writeBytes(path("pwl.cir"), text);
+  ASSERT_TRUE(ox3::test::runNgspice(dir, "playback\n.include pwl.cir\nr1 a 0 1k\n.tran 0.1u 300u\n.end\n",
+                                    "back.raw", false))
+      << readWholeFile(dir / "ngspice.log");
+  const std::vector<ox3::test::rawPlot> back = ox3::test::decodeBinaryRaw(ox3::test::readBytes(path("back.raw")));
+  ASSERT_EQ(back.size(), 1u);
+  size_t a = 0;
+  while (a < back[0].names.size() && back[0].names[a] != "v(a)") ++a;
+  ASSERT_LT(a, back[0].names.size());
+  // Too many values for a command line: numpy reads them from files.
+  auto save = [&](const char* name, const std::vector<double>& values) {
+    std::ostringstream lines;
+    lines.precision(17);
+    for (double v : values) lines << v << '\n';
+    ox3::test::writeBytes(path(name), lines.str());
+    return "np.loadtxt('" + path(name) + "')";
+  };
+  const std::vector<double> expected = ox3::test::pythonNumbers(
+      "import numpy as np\nprint(*np.interp(" + save("at.txt", back[0].values[0]) + ", " +
+      save("t.txt", rc.values[0]) + ", " + save("v.txt", rc.values[out]) + "))");
+  ASSERT_EQ(expected.size(), back[0].points);
+  // Six significant digits of each value.
+  for (size_t k = 0; k < expected.size(); ++k) {
+    EXPECT_NEAR(back[0].values[a][k], expected[k], 1e-5) << back[0].values[0][k];
+  }
 }
 
 // A one-bit digital column holds its old level until one transition time
@@ -123,7 +196,7 @@ TEST_F(cGridSpiceExport, ComplexCurvesGiveOneSourcePerPart) {
   EXPECT_NE(text.find("vIm_z_ n0 n1 pwl ( \n+ 1.0e+00 2.0e+00\n+ 1.0e+01 4.0e+00\n+ )\n"), std::string::npos) << text;
   options.initialConditionX = 1;
   const std::string ic = write(&cWriter::exportToSpiceIc);
-  EXPECT_NE(ic.find(".nodeset z=1.0e+00\n.nodeset z=2.0e+00\n"), std::string::npos) << ic;
+  EXPECT_NE(ic.find(".nodeset v(z)=1.0e+00\n.nodeset v(z)=2.0e+00\n"), std::string::npos) << ic;
 }
 
 // The node set of the exported curve at the initial-condition x (held to
@@ -133,6 +206,9 @@ TEST_F(cGridSpiceExport, NodeSetsDecideTheOperatingPoint) {
   cCurvePlotDataSection& s = data.section("ic");
   data.sweep(s, {0, 1, 2});
   add(s, data.doubles(s, "v(a)", {0.9, -0.95, 0.95}));
+  // A branch current and a differential voltage: no node set takes them.
+  add(s, data.doubles(s, "i(v1)", {5.35914e-04, 1e-3, 2e-3}, curvePlotDataType::ampere));
+  add(s, data.doubles(s, "v(a,b)", {1, 2, 3}));
   build();
   const struct {
     double x;
@@ -149,14 +225,18 @@ TEST_F(cGridSpiceExport, NodeSetsDecideTheOperatingPoint) {
                          "* It was created for x = ",
                          0),
               0u);
+    EXPECT_EQ(text.find("i(v1)"), std::string::npos);
+    EXPECT_EQ(text.find("v(a,b)"), std::string::npos);
     ox3::test::writeBytes(path("ic.cir"), text);
     // Batch mode answers failure for a run of control commands only.
     ox3::test::runNgspice(dir,
                           "bistable\n.include ic.cir\nB1 a 0 I=V(a)*V(a)*V(a)-V(a)\nR1 a 0 1e9\n"
                           ".control\nop\nprint v(a)\n.endc\n.end\n",
                           "", false);
-    EXPECT_NEAR(logged("v(a)"), c.settles, 0.01);
+    EXPECT_NEAR(logged("v(a)"), c.settles, 0.01) << readWholeFile(dir / "ngspice.log");
   }
+  EXPECT_TRUE(log.has(5, "The curve \"i(v1)\" is no node voltage; it gets no initial condition."));
+  EXPECT_TRUE(log.has(5, "The curve \"v(a,b)\" is no node voltage; it gets no initial condition."));
   EXPECT_EQ(options.exportFormat, curveFileExporterCommon::export_spice_ic);
 }
 
@@ -196,7 +276,7 @@ TEST_F(cGridSpiceExport, SourcesInTheCurveList) {
   EXPECT_EQ(text.find("* Creation"), std::string::npos);
   EXPECT_EQ(text.rfind("<?xml version=\"1.0\" ?>\n<ox_didivov_curve_list", 0), 0u) << text;
   EXPECT_NE(text.find("<spice_pwl_src>\nvout n0 n1 pwl (  0.0e+00 1.0e+00 1.0e+00 2.0e+00 )\n</spice_pwl_src>\n"
-                      "<spice_nodeset>\n.nodeset out=1.0e+00\n</spice_nodeset>\n</curve>\n"),
+                      "<spice_nodeset>\n.nodeset v(out)=1.0e+00\n</spice_nodeset>\n</curve>\n"),
             std::string::npos)
       << text;
   EXPECT_NE(text.find("</ox_didivov_curve_list>"), std::string::npos);

@@ -36,6 +36,13 @@ std::vector<double> interpolated(const std::vector<double>& xs, const std::vecto
                             "    print(repr(float(np.interp(x, xs, ys)) if xs[0] <= x <= xs[-1] else float('nan')))\n");
 }
 
+// numpy's fftfreq(n, d), its negative half raised by 1 / d: the bins of a
+// spectrum laid out from frequency 0 upwards.
+std::vector<double> binFrequencies(size_t n, double d) {
+  return test::pythonValues("import numpy as np\nn = " + std::to_string(n) + "\nd = " + test::pythonList({d}) +
+                            "[0]\nf = np.fft.fftfreq(n, d)\nf[f < 0] += 1 / d\nfor v in f: print(repr(float(v)))\n");
+}
+
 class cEstimatesCurveTest : public ::testing::Test {
  protected:
   cPostProcessCurveDescription empty() { return curves.handle(curves.addXY("r", 30, {}, {})); }
@@ -217,9 +224,7 @@ TEST_F(cEstimatesCurveTest, TransformInPlaceAsNumpysFft) {
     const test::cCurveValues values = curves.valuesOf(curve);
     EXPECT_TRUE(values.complex);
     EXPECT_TRUE(closeValues(values.y, expected, 1e-13)) << n;
-    std::vector<double> bins;
-    for (size_t k = 0; k < n; ++k) bins.push_back(k * (1 / 0.1));
-    EXPECT_TRUE(sameValues(values.x, bins));
+    EXPECT_TRUE(closeValues(values.x, binFrequencies(n, 0.1), 1e-15)) << n;
     const cCurvePlotVariable& variable = curves.section->mVariables[curve];
     EXPECT_EQ(variable.getDataType(), 32);
     ASSERT_NE(variable.xType, nullptr);
@@ -230,7 +235,7 @@ TEST_F(cEstimatesCurveTest, TransformInPlaceAsNumpysFft) {
   cPostProcessCurveDescription handle = curves.handle(impulse);
   ASSERT_TRUE(user.computeFFT(curves.file, handle, 1));
   EXPECT_TRUE(sameValues(curves.valuesOf(impulse).y, {1, 0, 1, 0, 1, 0, 1, 0}));
-  EXPECT_TRUE(sameValues(curves.valuesOf(impulse).x, {0, 1, 2, 3}));
+  EXPECT_TRUE(sameValues(curves.valuesOf(impulse).x, {0, 0.25, 0.5, 0.75}));
 
   // No step, no points, no double values: false.
   EXPECT_FALSE(user.computeFFT(curves.file, handle, 0));
@@ -242,6 +247,45 @@ TEST_F(cEstimatesCurveTest, TransformInPlaceAsNumpysFft) {
   handle = curves.handle(single);
   EXPECT_FALSE(user.computeFFT(curves.file, handle, 1));
   EXPECT_EQ(curves.section->mVariables[single].size(), 0u);
+}
+
+// The way back: n bins df apart become numpy's ifft over the times
+// i / (n * df), real bins as complex ones with imaginary parts 0.
+TEST_F(cEstimatesCurveTest, InverseTransformInPlaceAsNumpysIfft) {
+  struct cCase {
+    int kind;
+    std::vector<double> y;
+  };
+  const double df = 0.5;
+  for (const cCase& row : std::vector<cCase>{{32, {4, 0, 1, -2, 0, 0.5, 1, 2, -3, 1}}, {30, {1, 0.5, -2, 3, 0.25, -1}}}) {
+    const bool complex = row.kind == 32;
+    const size_t n = complex ? row.y.size() / 2 : row.y.size();
+    std::vector<double> x;
+    for (size_t k = 0; k < n; ++k) x.push_back(df * double(k));
+    const unsigned curve = curves.addXY("s", row.kind, x, row.y);
+    cPostProcessCurveDescription handle = curves.handle(curve);
+    ASSERT_TRUE(user.computeInverseFFT(curves.file, handle, df)) << n;
+    const std::vector<double> expected = test::pythonValues(
+        "import numpy as np\nv = np.array(" + test::pythonList(row.y) + ")\n" +
+        (complex ? "v = v.view(np.complex128)\n" : "") + "n = len(v)\n" +
+        "for w in np.fft.ifft(v): print(repr(w.real), repr(w.imag))\n"
+        "for t in np.arange(n) * (1.0 / (n * " + test::pythonList({df}) + "[0])): print(repr(float(t)))\n");
+    ASSERT_EQ(expected.size(), 3 * n);
+    const test::cCurveValues values = curves.valuesOf(curve);
+    EXPECT_TRUE(values.complex);
+    // Parts near 0 compare on the scale of the largest value.
+    const std::vector<double> samples(expected.begin(), expected.begin() + 2 * n);
+    ASSERT_EQ(values.y.size(), samples.size());
+    for (size_t k = 0; k < samples.size(); ++k) EXPECT_NEAR(values.y[k], samples[k], 1e-14 * 4) << k;
+    EXPECT_TRUE(closeValues(values.x, std::vector<double>(expected.begin() + 2 * n, expected.end()), 1e-15)) << n;
+    const cCurvePlotVariable& variable = curves.section->mVariables[curve];
+    ASSERT_NE(variable.xType, nullptr);
+    EXPECT_EQ(variable.xType->unit, curvePlotDataType::second);
+  }
+  cPostProcessCurveDescription handle = curves.handle(curves.addXY("i", 30, {0, 1}, {1, 2}));
+  EXPECT_FALSE(user.computeInverseFFT(curves.file, handle, 0));
+  handle = empty();
+  EXPECT_FALSE(user.computeInverseFFT(curves.file, handle, 1));
 }
 
 TEST_F(cEstimatesCurveTest, FrequencyOfASineIsItsFrequency) {
