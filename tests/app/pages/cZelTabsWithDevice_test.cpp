@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/embedding/cZelWaveViewerTab.h"
@@ -20,9 +21,11 @@
 #include "base/cOxLogger.h"
 #include "devices/model/cDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
+#include "devices/zel/zelPageTypes.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "gui/backend/gtkApplicationRoot.h"
+#include "tests/app/connections/loggingTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -254,6 +257,55 @@ TEST_F(cZelTabsWithDevice, TheReconnectedModuleShowsItsChannelsOnACratePageInFro
   window.reset();
 }
 
+
+// Every style the configuration applies while the File Logger writes: the
+// log goes on through each, its page still shows it running, and no stop is
+// reported.
+TEST_F(cZelTabsWithDevice, AStyleChangeNeverEndsARunningLog) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cDevice* device = nullptr;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        const auto& managed = data.getManagedDevices();
+        device = managed.size() == 1 ? managed.front().get() : nullptr;
+        return device != nullptr && data.mFlagStarted;
+      },
+      15000));
+  ox3::cZelFileLogger* logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
+  ASSERT_NE(logger, nullptr);
+  const std::string log = home.string() + "/night.csv";
+  data.mLogFileName = log;
+  data.mLogSampleInterval = 0.2;
+  logger->initValues();
+  // A start logs something once the module's channels have been read.
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        const cZelGenericPage* page = tabs.getCurrentPage();
+        const cZelMainSpreadSheet* sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+      },
+      20000));
+  ASSERT_TRUE(logger->startLogging(device));
+  for (const unsigned style : {3u, 0u, 1u, 2u}) {
+    SCOPED_TRACE(zel::gui_style_to_string(style));
+    data.mGuiStyle = style;
+    window->getController()->zelVirtualCallBack(8u);
+    const size_t before = readFileLines(log).size();
+    EXPECT_TRUE(gtkPumpUntil([&] { return readFileLines(log).size() > before + 1; }, 5000)) << "no rows written";
+    logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
+    ASSERT_NE(logger, nullptr);
+    EXPECT_TRUE(logger->checkLoggerIsRunning());
+    device::cDeviceFlags flags;
+    logger->getDeviceFlags(flags);
+    EXPECT_TRUE(flags.stopDataLogger);
+  }
+  for (const std::string& line : tabs.getMessageLines())
+    EXPECT_EQ(line.find("Data logging stopped."), std::string::npos) << line;
+  window.reset();
+}
 
 // The user presses the main tool-bar buttons with the real pointer.
 class cZelTabsWithDeviceWallClockTest : public cZelTabsWithDevice {
