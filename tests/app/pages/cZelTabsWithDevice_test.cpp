@@ -2,6 +2,7 @@
 // loopback reconnected at start-up.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -304,6 +305,82 @@ TEST_F(cZelTabsWithDevice, AStyleChangeNeverEndsARunningLog) {
   }
   for (const std::string& line : tabs.getMessageLines())
     EXPECT_EQ(line.find("Data logging stopped."), std::string::npos) << line;
+  window.reset();
+}
+
+// The gaps between the time stamps of a data log's rows, in seconds.
+std::vector<double> rowSteps(const std::string& log) {
+  std::vector<double> times;
+  for (const std::string& line : readFileLines(log))
+    if (!line.empty() && line[0] != '#' && line[0] != '"') times.push_back(std::stod(line.substr(0, line.find(','))));
+  std::vector<double> steps;
+  for (size_t i = 1; i < times.size(); ++i) steps.push_back(times[i] - times[i - 1]);
+  return steps;
+}
+
+// A widget that runs a step from a command event, as the tool bar's and
+// the menus' handlers run.
+class cCommandStep : public gtkOxWidget {
+ public:
+  cCommandStep(gtkOxWidget* parent, std::function<void()> step)
+      : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), step_(std::move(step)) {}
+  void on_commandEvent(long) override { step_(); }
+
+ private:
+  std::function<void()> step_;
+};
+
+// Logging at 1 s while a module-wide Vset waits for its confirmation and
+// then goes to all sixteen channels: the dialog, run from a command event as
+// the tool bar's and menus' handlers run, holds back no row; the writes may
+// delay one by the read cycle they take.
+TEST_F(cZelTabsWithDevice, TheLogKeepsItsIntervalWhileAModuleWideWriteIsConfirmed) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelMainSpreadSheet* sheet = nullptr;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        const cZelGenericPage* page = tabs.getCurrentPage();
+        sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+      },
+      20000));
+  ASSERT_TRUE(data.mFlagConfirmWrites);
+  unsigned moduleRow = 0, vset = 0;
+  for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+    if (sheet->getRows()[r].mRow.type == ox3::deviceProperty::type_module) moduleRow = r;
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vset", 0) == 0) vset = c;
+  ASSERT_NE(moduleRow, 0u);
+
+  ox3::cZelFileLogger* logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
+  const std::string log = home.string() + "/night.csv";
+  data.mLogFileName = log;
+  data.mLogSampleInterval = 1;
+  logger->initValues();
+  ASSERT_TRUE(logger->startLogging(data.getManagedDevices().front().get()));
+  gtkPumpFor(1200);
+  bool confirmed = false;
+  gtkTestLater(2000, [&] {
+    for (GList* w = gtk_window_list_toplevels(); w != nullptr; w = w->next)
+      if (GTK_IS_WINDOW(w->data) && std::string(gtk_window_get_title(GTK_WINDOW(w->data)) ?: "") == "Please Confirm")
+        if (GtkWidget* ok = gtk_window_get_default_widget(GTK_WINDOW(w->data))) {
+          gtk_button_clicked(GTK_BUTTON(ok));
+          confirmed = true;
+        }
+  });
+  auto* step = new cCommandStep(window->getController(),
+                                [&] { sheet->treeGridVirtualSetStringValue(vset, moduleRow, "150"); });
+  step->insertCommandEvent(1);
+  gtkPumpUntil([&] { return confirmed; }, 5000);
+  ASSERT_TRUE(confirmed) << "no confirmation was asked";
+  gtkPumpFor(1500);
+  const std::vector<double> steps = rowSteps(log);
+  EXPECT_GE(steps.size(), 4u);
+  for (const double gap : steps) EXPECT_LT(gap, 1.5) << ::testing::PrintToString(steps);
+  delete step;
   window.reset();
 }
 
