@@ -2,6 +2,7 @@
 // loopback reconnected at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -305,6 +306,43 @@ TEST_F(cZelTabsWithDevice, AStyleChangeNeverEndsARunningLog) {
   }
   for (const std::string& line : tabs.getMessageLines())
     EXPECT_EQ(line.find("Data logging stopped."), std::string::npos) << line;
+  window.reset();
+}
+
+// Every style reaches the module's channel list, "Show Device Information"
+// brings it to the front, and going back to "Complete" restores the pages
+// that style has.
+TEST_F(cZelTabsWithDevice, EveryStyleReachesTheChannelListAndCompleteComesBackWhole) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  // The page in front lists the module's channels.
+  auto channelsInFront = [&] {
+    const cZelGenericPage* page = tabs.getCurrentPage();
+    const cZelMainSpreadSheet* sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+    return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+  };
+  ASSERT_TRUE(gtkPumpUntil(channelsInFront, 20000));
+  std::vector<std::string> complete = tabTitles(tabs);
+  std::sort(complete.begin(), complete.end());
+  for (const unsigned style : {3u, 0u, 1u}) {
+    SCOPED_TRACE(zel::gui_style_to_string(style));
+    cZelAction messages(82);
+    tabs.executeAction(messages);
+    data.mGuiStyle = style;
+    window->getController()->zelVirtualCallBack(8u);
+    gtkPumpFor(1200);  // the ticks that take pages out
+    cZelAction information(116);
+    tabs.executeAction(information);
+    EXPECT_TRUE(gtkPumpUntil(channelsInFront, 5000)) << ::testing::PrintToString(tabTitles(tabs));
+  }
+  data.mGuiStyle = 2;
+  window->getController()->zelVirtualCallBack(8u);
+  gtkPumpFor(600);
+  std::vector<std::string> back = tabTitles(tabs);
+  std::sort(back.begin(), back.end());
+  EXPECT_EQ(back, complete);
   window.reset();
 }
 
