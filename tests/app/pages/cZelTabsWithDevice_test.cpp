@@ -13,6 +13,8 @@
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/embedding/cZelWaveViewerTab.h"
+#include "app/pages/cZelConfigurePage.h"
+#include "app/pages/cZelConfigureTreeGrid.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
@@ -343,6 +345,44 @@ TEST_F(cZelTabsWithDevice, EveryStyleReachesTheChannelListAndCompleteComesBackWh
   std::vector<std::string> back = tabTitles(tabs);
   std::sort(back.begin(), back.end());
   EXPECT_EQ(back, complete);
+  window.reset();
+}
+
+// "Channel List Columns" and the channel list agree: a ticked column the
+// module gives no values for is shown as not available, every other ticked
+// one is a column of the list.
+TEST_F(cZelTabsWithDevice, TheConfigurationShowsWhichTickedColumnsTheChannelListShows) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  const cZelMainSpreadSheet* sheet = nullptr;
+  ASSERT_TRUE(gtkPumpUntil(
+      [&] {
+        const cZelGenericPage* page = tabs.getCurrentPage();
+        sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+      },
+      20000));
+  std::vector<std::string> headers;
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    headers.push_back(sheet->treeGridVirtualGetColHeaderLabel(c));
+  cZelAction show(81);
+  tabs.executeAction(show);
+  ASSERT_NE(tabs.getConfigurePage(), nullptr);
+  const cZelConfigureTreeGrid& tree = *tabs.getConfigurePage()->getTree();
+  unsigned available = 0, unavailable = 0;
+  for (unsigned position = 0; position < zelGuiMainData::cFlags::kSpreadsheetColumns; ++position) {
+    const auto& entry = tree.entries[tree.getFirstColumnEntry() + position];
+    SCOPED_TRACE(entry.name);
+    const bool listed = std::any_of(headers.begin(), headers.end(),
+                                    [&](const std::string& header) { return header.rfind(entry.name, 0) == 0; });
+    if (!data.mSpreadsheetColumnVisible[position]) continue;
+    EXPECT_EQ(entry.enabled, listed) << ::testing::PrintToString(headers);
+    ++(listed ? available : unavailable);
+  }
+  EXPECT_EQ(available, headers.size());
+  EXPECT_GT(unavailable, 0u) << "the module has columns without values";
   window.reset();
 }
 
