@@ -339,6 +339,8 @@ bool cTuvoMainFrame::processCallBack(cZelAction& action) {
 
 bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
   mSettingsSettled = true;
+  // As the first tick does: a file without the options gets them.
+  if (mFlagConfigNotLoaded) mMainData.mFlagOptionsChanged = true;
   if (width != mMainData.mWindowWidth || height != mMainData.mWindowHeight) {
     mMainData.mWindowWidth = width;
     mMainData.mWindowHeight = height;

@@ -168,6 +168,30 @@ TEST_F(gtkTuvoMainFrameClose, AWindowManagerCloseKeepsTheWindowUntilTheLoopEnds)
   EXPECT_TRUE(std::filesystem::exists(settings()));
 }
 
+// The size the window ends with is saved however the program ends, though
+// nothing else changed.
+TEST_F(gtkTuvoMainFrameClose, TheWindowsLastSizeIsSavedAtQuit) {
+  gtk_window_resize(GTK_WINDOW(window_->getGtkWidget()), 640, 480);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] {
+    int width = 0, height = 0;
+    window_->getTopWidgetSize(width, height);
+    return width == 640 && height == 480;
+  }));
+  window_->getMainData().mFlagOptionsChanged = false;
+  cZelAction quit(37);
+  window_->zelVirtualCallBack(quit);
+  cZelGuiMainData saved;
+  saved.setFlagUsedInQuarnZozZuzControl(true);
+  ox3::cOxLogger log;
+  ASSERT_TRUE(std::filesystem::exists(settings()));
+  saved.loadFromConfig(log);
+  EXPECT_TRUE(saved.mFlagOptionsLoaded);
+  EXPECT_EQ(saved.mWindowWidth, 640);
+  EXPECT_EQ(saved.mWindowHeight, 480);
+  loopGuard guard(20000);
+  gtk_main();
+}
+
 // Settings that cannot be written are said on screen before the program
 // ends: the user may go on (the window stays) or let them go.
 TEST_F(gtkTuvoMainFrameClose, AnUnwritableSettingsFileAsksBeforeTheProgramEnds) {
