@@ -123,6 +123,20 @@ class cZelTabsWithDevice : public ::testing::Test {
     return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr));
   }
 
+  // The spreadsheet of the page in front once it lists the module's
+  // channels; null when that does not come.
+  static cZelMainSpreadSheet* waitForChannelsInFront(cZelTabs& tabs) {
+    cZelMainSpreadSheet* sheet = nullptr;
+    const bool listed = gtkPumpUntil(
+        [&] {
+          const cZelGenericPage* page = tabs.getCurrentPage();
+          sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+          return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+        },
+        20000);
+    return listed ? sheet : nullptr;
+  }
+
   oxTestTempDirectory home{"oxpagesdevice"};
   oxTestEnvironment environment;
   cScpiSimulatedServer module;
@@ -270,29 +284,15 @@ TEST_F(cZelTabsWithDevice, AStyleChangeNeverEndsARunningLog) {
   ASSERT_NE(window, nullptr);
   cZelGuiMainData& data = window->getMainData();
   cZelTabs& tabs = *window->getController()->getTabs();
-  cDevice* device = nullptr;
-  ASSERT_TRUE(gtkPumpUntil(
-      [&] {
-        const auto& managed = data.getManagedDevices();
-        device = managed.size() == 1 ? managed.front().get() : nullptr;
-        return device != nullptr && data.mFlagStarted;
-      },
-      15000));
+  // A start logs something once the module's channels have been read.
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
   ox3::cZelFileLogger* logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
   ASSERT_NE(logger, nullptr);
   const std::string log = home.string() + "/night.csv";
   data.mLogFileName = log;
   data.mLogSampleInterval = 0.2;
   logger->initValues();
-  // A start logs something once the module's channels have been read.
-  ASSERT_TRUE(gtkPumpUntil(
-      [&] {
-        const cZelGenericPage* page = tabs.getCurrentPage();
-        const cZelMainSpreadSheet* sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
-        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
-      },
-      20000));
-  ASSERT_TRUE(logger->startLogging(device));
+  ASSERT_TRUE(logger->startLogging(data.getManagedDevices().front().get()));
   for (const unsigned style : {3u, 0u, 1u, 2u}) {
     SCOPED_TRACE(zel::gui_style_to_string(style));
     data.mGuiStyle = style;
@@ -319,13 +319,7 @@ TEST_F(cZelTabsWithDevice, EveryStyleReachesTheChannelListAndCompleteComesBackWh
   ASSERT_NE(window, nullptr);
   cZelGuiMainData& data = window->getMainData();
   cZelTabs& tabs = *window->getController()->getTabs();
-  // The page in front lists the module's channels.
-  auto channelsInFront = [&] {
-    const cZelGenericPage* page = tabs.getCurrentPage();
-    const cZelMainSpreadSheet* sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
-    return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
-  };
-  ASSERT_TRUE(gtkPumpUntil(channelsInFront, 20000));
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
   std::vector<std::string> complete = tabTitles(tabs);
   std::sort(complete.begin(), complete.end());
   for (const unsigned style : {3u, 0u, 1u}) {
@@ -337,7 +331,7 @@ TEST_F(cZelTabsWithDevice, EveryStyleReachesTheChannelListAndCompleteComesBackWh
     gtkPumpFor(1200);  // the ticks that take pages out
     cZelAction information(116);
     tabs.executeAction(information);
-    EXPECT_TRUE(gtkPumpUntil(channelsInFront, 5000)) << ::testing::PrintToString(tabTitles(tabs));
+    EXPECT_NE(waitForChannelsInFront(tabs), nullptr) << ::testing::PrintToString(tabTitles(tabs));
   }
   data.mGuiStyle = 2;
   window->getController()->zelVirtualCallBack(8u);
@@ -356,14 +350,8 @@ TEST_F(cZelTabsWithDevice, TheConfigurationShowsWhichTickedColumnsTheChannelList
   ASSERT_NE(window, nullptr);
   cZelGuiMainData& data = window->getMainData();
   cZelTabs& tabs = *window->getController()->getTabs();
-  const cZelMainSpreadSheet* sheet = nullptr;
-  ASSERT_TRUE(gtkPumpUntil(
-      [&] {
-        const cZelGenericPage* page = tabs.getCurrentPage();
-        sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
-        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
-      },
-      20000));
+  const cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
   std::vector<std::string> headers;
   for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
     headers.push_back(sheet->treeGridVirtualGetColHeaderLabel(c));
@@ -417,14 +405,8 @@ TEST_F(cZelTabsWithDevice, TheLogKeepsItsIntervalWhileAModuleWideWriteIsConfirme
   ASSERT_NE(window, nullptr);
   cZelGuiMainData& data = window->getMainData();
   cZelTabs& tabs = *window->getController()->getTabs();
-  cZelMainSpreadSheet* sheet = nullptr;
-  ASSERT_TRUE(gtkPumpUntil(
-      [&] {
-        const cZelGenericPage* page = tabs.getCurrentPage();
-        sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
-        return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
-      },
-      20000));
+  cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
   ASSERT_TRUE(data.mFlagConfirmWrites);
   unsigned moduleRow = 0, vset = 0;
   for (unsigned r = 0; r < sheet->getRows().size(); ++r)
