@@ -167,9 +167,12 @@ void cZelTabs::configurationChanged() {
 }
 
 void cZelTabs::restoreConnectionPage() {
-  const std::string title = checkSingleDeviceEdition() ? "Connection" : "Add Connection";
   if (mConnectionPage == nullptr) mConnectionPage = createPage(10);
-  if (!isInNotebook(mConnectionPage)) addNotebookPage(mConnectionPage, title, false, 113);
+  if (!isInNotebook(mConnectionPage)) addNotebookPage(mConnectionPage, connectionPageTitle(), false, 113);
+}
+
+std::string cZelTabs::connectionPageTitle() const {
+  return checkSingleDeviceEdition() ? "Connection" : "Add Connection";
 }
 
 // --- fixed pages ---
@@ -183,7 +186,7 @@ void cZelTabs::showConnections() {
     dialog.showDialogModal();
     return;
   }
-  const std::string title = checkSingleDeviceEdition() ? "Connection" : "Add Connection";
+  const std::string title = connectionPageTitle();
   if (mConnectionPage == nullptr) {
     mConnectionPage = createPage(10);
     addNotebookPage(mConnectionPage, title, true, 113);

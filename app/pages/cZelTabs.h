@@ -132,6 +132,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   // Back in the notebook, behind the page in front, in the styles whose
   // connections are made on a page.
   void restoreConnectionPage();
+  std::string connectionPageTitle() const;
   // Switches to a fixed page, bringing it back with its own tab.
   void showFixedListedPage(cZelGenericPage* page);
   bool isInNotebook(gtkOxWidget* page) const;
