@@ -24,6 +24,10 @@ std::string toText(double value) {
   return out.str();
 }
 
+// Rows are written at the first completed read cycle after they are due;
+// looking this often keeps each within a read cycle of its time.
+constexpr unsigned kSampleClockMs = 50;
+
 // The logger's layouts end at 8; anything above writes plain CSV.
 uint32_t loggerFormat(int32_t stored) { return stored > 8 || stored < 0 ? 3u : static_cast<uint32_t>(stored); }
 
@@ -38,7 +42,7 @@ cZelFileLogger::cZelFileLogger(gtkOxWidget* parent, cZelGuiMainData& data, cZelV
   createContents();
 }
 
-cZelFileLogger::~cZelFileLogger() = default;
+cZelFileLogger::~cZelFileLogger() { stopSampleClock(); }
 
 bool cZelFileLogger::checkSingleDeviceEdition() const {
   return mData.mFlagUsedInQuarnZozZuzControl || mData.mFlagUsedInSingleDeviceTuvoLvHv ||
@@ -244,7 +248,28 @@ bool cZelFileLogger::startFallback() {
   return startLogging(devices.front().get());
 }
 
+void cZelFileLogger::startSampleClock() {
+  if (mSampleClock == 0) mSampleClock = g_timeout_add(kSampleClockMs, onSampleClock, this);
+}
+
+void cZelFileLogger::stopSampleClock() {
+  // From inside its call-back the source ends by the call-back's answer.
+  if (mSampleClock != 0 && !mSampling) g_source_remove(mSampleClock);
+  mSampleClock = 0;
+}
+
+gboolean cZelFileLogger::onSampleClock(gpointer page) {
+  auto* self = static_cast<cZelFileLogger*>(page);
+  self->mSampling = true;
+  self->mLogger.checkForUpdatesForDataLogger();
+  self->mSampling = false;
+  if (self->mSampleClock != 0 && self->checkLoggerIsRunning()) return TRUE;
+  self->mSampleClock = 0;
+  return FALSE;
+}
+
 void cZelFileLogger::dataLoggerIsRunning() {
+  startSampleClock();
   sendOwn(
       cZelAction(14, static_cast<long long>(1), "Data logging to \"" + mData.mLogFileName + "\" starts."));
   if (mConnection != nullptr) mConnection->enableWidget(false);
@@ -264,6 +289,7 @@ void cZelFileLogger::dataLoggerIsRunning() {
 }
 
 void cZelFileLogger::stopLogging() {
+  stopSampleClock();
   if (checkLoggerIsRunning()) {
     mLogger.stopLogging();
     sendOwn(cZelAction(14, static_cast<long long>(1), std::string("Data logging stopped.")));

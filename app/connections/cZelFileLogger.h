@@ -82,6 +82,12 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   bool sendOwn(cZelAction action) { return zelVirtualCallBack(action); }
   void reapplyTreeSelection();
   bool startFallback();
+  // The sample clock runs while logging, on a main-loop source of its own:
+  // a dialog or menu that a command event opened holds back the update tick,
+  // never the rows.
+  void startSampleClock();
+  void stopSampleClock();
+  static gboolean onSampleClock(gpointer page);
 
   cZelGuiMainData& mData;
   cZelVirtual& mHost;
@@ -109,6 +115,8 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   cZelCsvLogger mLogger;
   // Set while a re-applied tree selection runs, so it only selects.
   bool mReapplying = false;
+  guint mSampleClock = 0;     // the source's id, 0 while none runs
+  bool mSampling = false;     // inside the clock's call-back
 };
 
 }  // namespace ox3

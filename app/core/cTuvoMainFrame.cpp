@@ -15,6 +15,7 @@
 #include "devices/zel/cCurveDefinition.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "gui/framework/oxDialogBoxes.h"
 
 namespace {
 
@@ -329,18 +330,39 @@ bool cTuvoMainFrame::processCallBack(cZelAction& action) {
   }
   int width = 0, height = 0;
   getWidgetSize(width, height);
+  if (!saveSettingsBeforeClosing(width, height)) return true;
   closing(width, height);
   if (auto* parent = getParentWidgetPtr()) parent->closeWidget();
   gtk_main_quit();
   return true;
 }
 
-void cTuvoMainFrame::closing(int width, int height) {
-  if (mMainData.mFlagOptionsChanged || mMainData.getDevicesChanged()) {
+bool cTuvoMainFrame::saveSettingsBeforeClosing(int width, int height) {
+  mSettingsSettled = true;
+  // As the first tick does: a file without the options gets them.
+  if (mFlagConfigNotLoaded) mMainData.mFlagOptionsChanged = true;
+  if (width != mMainData.mWindowWidth || height != mMainData.mWindowHeight) {
     mMainData.mWindowWidth = width;
     mMainData.mWindowHeight = height;
-    mMainData.saveToConfig(getRoot());
+    mMainData.mFlagOptionsChanged = true;
   }
+  if (!mMainData.mFlagOptionsChanged && !mMainData.getDevicesChanged()) return true;
+  if (mMainData.saveToConfig(getRoot())) return true;
+  // The program is about to end: a message on its pages would go unread.
+  oxDialogBoxes::cMessageBoxDialogData box;
+  box.title = "Warning";
+  box.text = "Could not save configuration to " + mMainData.getConfigFileName() +
+             ".\nThe changes of this session will be lost.";
+  box.kind = 1;
+  box.flagFirstButton = true;
+  box.flagSecondButton = true;
+  showModalMessageBoxDialog(box);
+  mSettingsSettled = box.answer == 1;
+  return mSettingsSettled;
+}
+
+void cTuvoMainFrame::closing(int width, int height) {
+  if (!mSettingsSettled) saveSettingsBeforeClosing(width, height);
   mMainData.setCallBackPtr(nullptr);
   mMainData.mFlagStarted = false;
   cZelAction closed(73);

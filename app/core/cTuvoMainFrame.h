@@ -39,7 +39,12 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   void handleStartupImpl() { insertCommandEvent(kAfterStartupEvent); }
   // Only quitting (37); false for every other action.
   bool processCallBack(cZelAction& action);
-  // Saves what changed, detaches and deletes the devices.
+  // The settings as the session leaves them, the window's last size among
+  // them, saved now. When they cannot be written the user is told and
+  // chooses: true closes (saved, or let go), false keeps the program running.
+  bool saveSettingsBeforeClosing(int width, int height);
+  // Detaches and deletes the devices; saves what saveSettingsBeforeClosing
+  // did not already save or give up.
   void closing(int width, int height);
   void getTopWidgetSize(int& width, int& height) const;
   void showPlotPage();
@@ -79,6 +84,8 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
   FT_Face mSymbolFontFace = nullptr;
   FT_Face mAwesomeFace = nullptr;
   bool mFlagConfigNotLoaded = false;
+  // Set once the closing save ran or the user let the settings go.
+  bool mSettingsSettled = false;
 };
 
 #endif  // OX_APP_CORE_CTUVOMAINFRAME_H

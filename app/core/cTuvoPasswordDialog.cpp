@@ -32,6 +32,12 @@ cContents::cContents(gtkGenericDialog* dialog, cZelGuiMainData& mainData, const 
   setFocusToDefaultButton(true);
 }
 
+bool cContents::on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) {
+  // The password field hands Return on: it answers as Ok does.
+  if (key == oxSystemSettings::key_return) return zelDialogParts::activateWindowDefault(*this);
+  return cOxDialogMain::on_keyDown(key, text);
+}
+
 void cContents::on_commandEvent(long id) {
   if (id != kOk) return;
   mMainData.mFlagDialogConfirmed = false;

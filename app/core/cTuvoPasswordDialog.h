@@ -13,7 +13,8 @@ namespace tuvoPasswordDialog {
 
 // The message, a hidden entry and "Ok". Ok sets the application data's
 // mFlagDialogConfirmed to whether the entry equals the write-protection
-// password exactly; Escape and closing leave the flag as it was.
+// password exactly; Return answers as Ok, Escape and closing leave the flag
+// as it was.
 class cContents : public cOxDialogMain {
  public:
   static constexpr long kOk = 10113;
@@ -21,6 +22,7 @@ class cContents : public cOxDialogMain {
   cContents(gtkGenericDialog* dialog, cZelGuiMainData& mainData, const std::string& text);
 
   void on_commandEvent(long id) override;
+  bool on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) override;
   gtkOxSingleLineEdit& passwordEdit() { return *mPasswordEdit; }
 
  private:

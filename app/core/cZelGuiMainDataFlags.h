@@ -83,6 +83,10 @@ class cFlags {
   bool mFlagShowIsoftColumns = false;
   std::vector<bool> mSpreadsheetColumnVisible;
   std::vector<int32_t> mSpreadsheetColumnOrder;
+  // Not stored: the column types the channel list left out on its last
+  // build with channels, for want of values; the configuration shows them
+  // as not available.
+  std::vector<int32_t> mSpreadsheetColumnsWithoutValues;
   uint32_t mMaxMessages = 10000;
   ox3::device::cWriteDataOptions mWriteOptions;
   std::string mCommunicationLogFile;

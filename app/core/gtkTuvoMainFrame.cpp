@@ -52,6 +52,7 @@ bool gtkTuvoMainFrame::on_close() {
   if (request.handled) return false;
   int width = 0, height = 0;
   getTopWidgetSize(width, height);
+  if (!mController->saveSettingsBeforeClosing(width, height)) return false;
   mController->closing(width, height);
   insertCommandEvent(kEndMainLoop);
   // The window stays, hidden, so that the event reaches the loop even when

@@ -1,5 +1,6 @@
 #include "app/pages/cZelConfigureTreeGrid.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/core/cZelGuiMainData.h"
@@ -106,6 +107,17 @@ unsigned cZelConfigureTreeGrid::findEntry(const std::string& label) const {
 void cZelConfigureTreeGrid::enableOrDisableProperties() {
   enableEntry(mAutoReconnectEntry, !mOptions.mFlagNeverReconnect);
   enableEntry(mNeverReconnectEntry, !mOptions.mFlagAutoReconnect);
+  // A ticked column the devices give no values for is not in the channel
+  // list: its entry says so by being unavailable.
+  const std::vector<int32_t>& without = mOptions.mSpreadsheetColumnsWithoutValues;
+  for (unsigned row = mFirstColumnEntry; row < mEndColumnEntry; ++row) {
+    const unsigned position = row - mFirstColumnEntry;
+    if (position >= mOptions.mSpreadsheetColumnOrder.size() || position >= mOptions.mSpreadsheetColumnVisible.size())
+      continue;
+    const int32_t type = mOptions.mSpreadsheetColumnOrder[position];
+    const bool missing = std::find(without.begin(), without.end(), type) != without.end();
+    enableEntry(row, !(mOptions.mSpreadsheetColumnVisible[position] && missing));
+  }
 }
 
 void cZelConfigureTreeGrid::initSpreadsheetColumnLabels() {
@@ -165,6 +177,7 @@ void cZelConfigureTreeGrid::moveItem(int step) {
   for (const unsigned position : {from, to})
     entries[mFirstColumnEntry + position].name =
         mOptions.getSpeadsheetColumnLabel(static_cast<unsigned>(mOptions.mSpreadsheetColumnOrder[position]));
+  enableOrDisableProperties();
   mOwner.zelVirtualCallBack(7);
   selectRow(target, true);
   redraw(true, true);

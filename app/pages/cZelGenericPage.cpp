@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr zel::zel_page_type kFileLoggerKind = 15;
+
 bool withoutBarRule(zel::zel_page_type kind) {
   return kind == 1 || kind == 2 || kind == 3 || kind == 10 || kind == 12;
 }
@@ -134,6 +136,9 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
         configureButtons(10, true);
         return false;
       }
+      // The file logger takes the crate in front as what a start logs; as a
+      // selection it would end the log that runs.
+      if (mKind == kFileLoggerKind) break;
       showCrateDetails(static_cast<unsigned>(action.getIntArgument(0)));
       return true;
     case 287: showOverview(); return true;

@@ -147,6 +147,8 @@ void cZelTabs::showDefaultTab() {
 
 void cZelTabs::configurationChanged() {
   const auto& managed = mMainData.getManagedDevices();
+  // A style with tabs shows them again whatever the style before hid.
+  if (!mMainData.checkIfReducedNotebookIsUsed()) setFlagShowTabs(true);
   if (managed.size() == 1) {
     cZelAction crate(279, static_cast<long long>(managed.front()->mDeviceId));
     showCrateDetails(crate);
@@ -157,10 +159,20 @@ void cZelTabs::configurationChanged() {
   } else if (mSingleDetailsPage != nullptr) {
     cZelAction overview(108);
     showOverviewPage(overview);
-  } else {
-    setFlagShowTabs(true);
   }
-  if (mMainData.checkIfConnectionPageIsShownInDialog()) takeOut(mConnectionPage);
+  if (mMainData.checkIfConnectionPageIsShownInDialog())
+    takeOut(mConnectionPage);
+  else
+    restoreConnectionPage();
+}
+
+void cZelTabs::restoreConnectionPage() {
+  if (mConnectionPage == nullptr) mConnectionPage = createPage(10);
+  if (!isInNotebook(mConnectionPage)) addNotebookPage(mConnectionPage, connectionPageTitle(), false, 113);
+}
+
+std::string cZelTabs::connectionPageTitle() const {
+  return checkSingleDeviceEdition() ? "Connection" : "Add Connection";
 }
 
 // --- fixed pages ---
@@ -174,7 +186,7 @@ void cZelTabs::showConnections() {
     dialog.showDialogModal();
     return;
   }
-  const std::string title = checkSingleDeviceEdition() ? "Connection" : "Add Connection";
+  const std::string title = connectionPageTitle();
   if (mConnectionPage == nullptr) {
     mConnectionPage = createPage(10);
     addNotebookPage(mConnectionPage, title, true, 113);
@@ -307,7 +319,14 @@ cZelGenericPage* cZelTabs::getSinglePage() {
   for (cZelGenericPage* page : {mFlagsPage, mPropertiesPage, mMessagesPage, mFileLoggerPage})
     if (page != nullptr && page->checkWidgetIsShown()) return page;
   if (mSingleDetailsPage != nullptr) return mSingleDetailsPage;
-  if (mMainData.checkIfReducedNotebookIsUsed() && !mPageList.empty()) return mPageList.front();
+  // The reduced notebook's one channel list; none makes the caller create it.
+  if (mMainData.checkIfReducedNotebookIsUsed()) return firstChannelList();
+  return nullptr;
+}
+
+cZelGenericPage* cZelTabs::firstChannelList() const {
+  for (cZelGenericPage* page : mPageList)
+    if (!isFixedListedPage(page)) return page;
   return nullptr;
 }
 
@@ -318,9 +337,7 @@ bool cZelTabs::checkUsesDetailsPages() const {
 cZelGenericPage* cZelTabs::getChannelListPage() const {
   if (mSingleDetailsPage != nullptr) return mSingleDetailsPage;
   if (cZelGenericPage* current = getCurrentPage(); current != nullptr && !isFixedListedPage(current)) return current;
-  for (cZelGenericPage* page : mPageList)
-    if (!isFixedListedPage(page)) return page;
-  return mPageList.empty() ? nullptr : mPageList.front();
+  return firstChannelList();
 }
 
 bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
@@ -480,8 +497,11 @@ bool cZelTabs::executeAction(cZelAction& action) {
       if (cZelGenericPage* list = getChannelListPage()) {
         if (isFixedListedPage(list))
           showFixedListedPage(list);
-        else
-          switchToNotebookTab(list);
+        else if (!switchToNotebookTab(list))
+          addNotebookPage(list, getDetailsPageTitle(list), true, list->getPageType() == 4 ? 105 : kNoIcon);
+      } else {
+        cZelAction overview(108);
+        showOverviewPage(overview);
       }
       return true;
     case 125: case 126: case 127: {
@@ -576,13 +596,15 @@ void cZelTabs::removeDuplicatePages() {
 bool cZelTabs::removeObsoletePages() {
   if (checkSingleDeviceEdition()) return true;
   const bool reduced = mMainData.checkIfReducedNotebookIsUsed();
-  const size_t listed = mPageList.size();
+  // The reduced notebook keeps its first channel list, shown or behind a
+  // fixed page: without it no selection had a page to show in.
+  const cZelGenericPage* kept = reduced ? firstChannelList() : nullptr;
   std::vector<cZelGenericPage*> obsolete;
   for (cZelGenericPage* page : mPageList) {
     // A fixed page may hold the user's unsaved entries: it never closes by itself.
     if (isFixedListedPage(page)) continue;
     if (reduced) {
-      if (!page->checkWidgetIsShown() && listed >= 2) obsolete.push_back(page);
+      if (page != kept && !page->checkWidgetIsShown()) obsolete.push_back(page);
     } else {
       cZelAction empty(110);
       if (page->executeAction(empty)) obsolete.push_back(page);

@@ -90,8 +90,8 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   cZelGenericPage* findMatchingDetailsPages(zel::zel_page_type kind, cZelAction& action);
   cZelGenericPage* getSinglePage();
   // Where action 116 goes: the channel list page, else the details page in
-  // front, else the first details page, else the first listed page; null
-  // without listed pages.
+  // front, else the first details page; null without one (116 then opens
+  // the overview).
   cZelGenericPage* getChannelListPage() const;
   // The current notebook page when it is a listed page, else null.
   cZelGenericPage* getCurrentPage() const;
@@ -127,6 +127,12 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   // Switches to the page, adding it again with the same tab when it left.
   void showFixedPage(gtkOxWidget* page, const std::string& title, unsigned icon);
   bool isFixedListedPage(const cZelGenericPage* page) const;
+  // The first listed page that is not a fixed one, or null.
+  cZelGenericPage* firstChannelList() const;
+  // Back in the notebook, behind the page in front, in the styles whose
+  // connections are made on a page.
+  void restoreConnectionPage();
+  std::string connectionPageTitle() const;
   // Switches to a fixed page, bringing it back with its own tab.
   void showFixedListedPage(cZelGenericPage* page);
   bool isInNotebook(gtkOxWidget* page) const;

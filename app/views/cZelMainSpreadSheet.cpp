@@ -421,11 +421,14 @@ void cZelMainSpreadSheet::removeEmptyColumns() {
   columns_ = 6;
   if (rows_.empty()) return;
   std::vector<bool> keep(rows_.front().mCells.size(), false);
+  bool channels = false;
   for (const zelMainTreeGrid::cChannel& row : rows_) {
     if (row.mRow.channelIndex > kMaxIndex) continue;
+    channels = true;
     for (size_t i = 0; i < keep.size() && i < row.mCells.size(); ++i)
       if (row.mCells[i].dataType != ox3::deviceProperty::data_undefined) keep[i] = true;
   }
+  if (channels) noteColumnsWithoutValues(keep);
   columns_ = static_cast<unsigned>(std::count(keep.begin(), keep.end(), true));
   if (columns_ == keep.size()) {
     for (zelMainTreeGrid::cChannel& row : rows_)
@@ -442,6 +445,14 @@ void cZelMainSpreadSheet::removeEmptyColumns() {
       }
     row.mCells.resize(kept);
   }
+}
+
+void cZelMainSpreadSheet::noteColumnsWithoutValues(const std::vector<bool>& keep) {
+  std::vector<int32_t> without;
+  size_t cell = 0;
+  for (size_t position = 0; position < templateVisible_.size() && cell < keep.size(); ++position)
+    if (templateVisible_[position] && !keep[cell++]) without.push_back(templateOrder_[position]);
+  data_.mSpreadsheetColumnsWithoutValues = std::move(without);
 }
 
 void cZelMainSpreadSheet::clearRowData() {

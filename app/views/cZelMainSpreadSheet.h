@@ -59,6 +59,9 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   void initializeDataVector(std::vector<ox3::cDeviceProperty>& cells, uint32_t crate, uint32_t slot,
                             uint32_t channel);
   void removeEmptyColumns();
+  // Hands the application data the column types of the template's cells
+  // that keep leaves out.
+  void noteColumnsWithoutValues(const std::vector<bool>& keep);
   void clearRowData();
   void defineUnits();
   // Display unit of property in row: the configured current units by

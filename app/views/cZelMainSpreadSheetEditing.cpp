@@ -38,8 +38,22 @@ double factorOfUnit(ox3::deviceProperty::property_unit_type unit) {
 }
 
 constexpr unsigned kRemoveDeviceCommand = 17;
+constexpr unsigned kMessageRequest = 14;
+constexpr long long kErrorSeverity = 3;
 constexpr unsigned kShowSettingsCommand = 18;
 constexpr unsigned kFirstDeviceCommand = 77;
+
+// A typed text that is not a value is written nowhere; the user learns which
+// text and which channel, since the cell shows its old value again.
+void reportUnreadableText(cZelVirtual& callBack, const zelMainTreeGrid::cChannel& row, const std::string& text) {
+  const cDeviceProperty& at = row.mRow;
+  const std::string target = row.mDevice != nullptr
+                                 ? row.mDevice->generateDevicePrefix(at.crateIndex, at.slotIndex, at.channelIndex)
+                                 : at.name;
+  cZelAction message(kMessageRequest, kErrorSeverity,
+                     "\"" + text + "\" is not a value: nothing was written to " + target + ".");
+  callBack.zelVirtualCallBack(message);
+}
 
 }  // namespace
 
@@ -122,7 +136,10 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
   }
   double number = 0.0;
   // Infinity or NaN on a high-voltage output is never what was meant.
-  if (!typed.toDoubleCommaSep(number) || !std::isfinite(number)) return;
+  if (!typed.toDoubleCommaSep(number) || !std::isfinite(number)) {
+    reportUnreadableText(callBack_, r, text);
+    return;
+  }
   if (!suffixed) {
     if (checkIsCurrentType(copy.type) && copy.type != kImeas)
       factor = factorOfUnit(r.mHardwareType == 1 ? unitIsetLv_ : unitIsetHv_);
@@ -130,7 +147,10 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
       factor = copy.getNormFactor();
   }
   const double value = number * factor;
-  if (!std::isfinite(value)) return;
+  if (!std::isfinite(value)) {
+    reportUnreadableText(callBack_, r, text);
+    return;
+  }
   copy.realValue = value;
   sendEdit(r, copy);
 }

@@ -14,6 +14,7 @@
 
 #include "app/demo/zelDemoSettings.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
+#include "tests/app/connections/loggingTestSupport.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
@@ -165,6 +166,55 @@ TEST_F(gtkTuvoMainFrameClose, AWindowManagerCloseKeepsTheWindowUntilTheLoopEnds)
   ASSERT_NE(nullptr, window_->getGtkWidget());
   EXPECT_FALSE(gtk_widget_get_visible(window_->getGtkWidget()));
   EXPECT_TRUE(std::filesystem::exists(settings()));
+}
+
+// The size the window ends with is saved however the program ends, though
+// nothing else changed.
+TEST_F(gtkTuvoMainFrameClose, TheWindowsLastSizeIsSavedAtQuit) {
+  gtk_window_resize(GTK_WINDOW(window_->getGtkWidget()), 640, 480);
+  ASSERT_TRUE(ox3::test::gtkPumpUntil([&] {
+    int width = 0, height = 0;
+    window_->getTopWidgetSize(width, height);
+    return width == 640 && height == 480;
+  }));
+  window_->getMainData().mFlagOptionsChanged = false;
+  cZelAction quit(37);
+  window_->zelVirtualCallBack(quit);
+  cZelGuiMainData saved;
+  saved.setFlagUsedInQuarnZozZuzControl(true);
+  ox3::cOxLogger log;
+  ASSERT_TRUE(std::filesystem::exists(settings()));
+  saved.loadFromConfig(log);
+  EXPECT_TRUE(saved.mFlagOptionsLoaded);
+  EXPECT_EQ(saved.mWindowWidth, 640);
+  EXPECT_EQ(saved.mWindowHeight, 480);
+  loopGuard guard(20000);
+  gtk_main();
+}
+
+// Settings that cannot be written are said on screen before the program
+// ends: the user may go on (the window stays) or let them go.
+TEST_F(gtkTuvoMainFrameClose, AnUnwritableSettingsFileAsksBeforeTheProgramEnds) {
+  // A folder where the settings file would be: no store opens there.
+  std::filesystem::create_directories(settings());
+  window_->getMainData().mFlagOptionsChanged = true;
+  std::string said;
+  ox3::test::answerMessageBoxLater(GTK_RESPONSE_CANCEL, &said);
+  cZelAction quit(37);
+  window_->zelVirtualCallBack(quit);
+  EXPECT_EQ(said, "Could not save configuration to " + settings().string() +
+                      ".\nThe changes of this session will be lost.");
+  EXPECT_TRUE(gtk_widget_get_visible(window_->getGtkWidget())) << "a cancel keeps the program running";
+  EXPECT_TRUE(window_->getMainData().mFlagOptionsChanged);
+
+  said.clear();
+  ox3::test::answerMessageBoxLater(GTK_RESPONSE_OK, &said);
+  window_->zelVirtualCallBack(quit);
+  EXPECT_FALSE(said.empty());
+  EXPECT_FALSE(gtk_widget_get_visible(window_->getGtkWidget()));
+  loopGuard guard(20000);
+  gtk_main();
+  EXPECT_FALSE(guard.expired()) << "the main loop was never ended";
 }
 
 TEST(gtkTuvoMainFrame, EditionTitlesByTheFirstSetFlag) {

@@ -2,14 +2,19 @@
 // loopback reconnected at start-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/connections/cZelFileLogger.h"
 #include "app/core/cZelProgramCommandLine.h"
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/embedding/cZelWaveViewerTab.h"
+#include "app/pages/cZelConfigurePage.h"
+#include "app/pages/cZelConfigureTreeGrid.h"
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "app/pages/cZelTabs.h"
@@ -20,9 +25,11 @@
 #include "base/cOxLogger.h"
 #include "devices/model/cDevice.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
+#include "devices/zel/zelPageTypes.h"
 #include "embed/viewer/gtkDidIvovWidget.h"
 #include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "gui/backend/gtkApplicationRoot.h"
+#include "tests/app/connections/loggingTestSupport.h"
 #include "tests/gui/backend/xTestSupport.h"
 #include "tests/gui/gtkTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
@@ -114,6 +121,20 @@ class cZelTabsWithDevice : public ::testing::Test {
   std::unique_ptr<gtkTuvoMainFrame> startQuarnZozZuz() {
     if (!seedSettings(module.connection())) return nullptr;
     return show(std::make_unique<gtkTuvoMainFrame>(*root, nullptr));
+  }
+
+  // The spreadsheet of the page in front once it lists the module's
+  // channels; null when that does not come.
+  static cZelMainSpreadSheet* waitForChannelsInFront(cZelTabs& tabs) {
+    cZelMainSpreadSheet* sheet = nullptr;
+    const bool listed = gtkPumpUntil(
+        [&] {
+          const cZelGenericPage* page = tabs.getCurrentPage();
+          sheet = page != nullptr ? page->getContents()->getSpreadSheet() : nullptr;
+          return sheet != nullptr && sheet->treeGridVirtualGetNumberOfRows() > 16;
+        },
+        20000);
+    return listed ? sheet : nullptr;
   }
 
   oxTestTempDirectory home{"oxpagesdevice"};
@@ -254,6 +275,174 @@ TEST_F(cZelTabsWithDevice, TheReconnectedModuleShowsItsChannelsOnACratePageInFro
   window.reset();
 }
 
+
+// Every style the configuration applies while the File Logger writes: the
+// log goes on through each, its page still shows it running, and no stop is
+// reported.
+TEST_F(cZelTabsWithDevice, AStyleChangeNeverEndsARunningLog) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  // A start logs something once the module's channels have been read.
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  ox3::cZelFileLogger* logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
+  ASSERT_NE(logger, nullptr);
+  const std::string log = home.string() + "/night.csv";
+  data.mLogFileName = log;
+  data.mLogSampleInterval = 0.2;
+  logger->initValues();
+  ASSERT_TRUE(logger->startLogging(data.getManagedDevices().front().get()));
+  for (const unsigned style : {3u, 0u, 1u, 2u}) {
+    SCOPED_TRACE(zel::gui_style_to_string(style));
+    data.mGuiStyle = style;
+    window->getController()->zelVirtualCallBack(8u);
+    const size_t before = readFileLines(log).size();
+    EXPECT_TRUE(gtkPumpUntil([&] { return readFileLines(log).size() > before + 1; }, 5000)) << "no rows written";
+    logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
+    ASSERT_NE(logger, nullptr);
+    EXPECT_TRUE(logger->checkLoggerIsRunning());
+    device::cDeviceFlags flags;
+    logger->getDeviceFlags(flags);
+    EXPECT_TRUE(flags.stopDataLogger);
+  }
+  for (const std::string& line : tabs.getMessageLines())
+    EXPECT_EQ(line.find("Data logging stopped."), std::string::npos) << line;
+  window.reset();
+}
+
+// Every style reaches the module's channel list, "Show Device Information"
+// brings it to the front, and going back to "Complete" restores the pages
+// that style has.
+TEST_F(cZelTabsWithDevice, EveryStyleReachesTheChannelListAndCompleteComesBackWhole) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  ASSERT_NE(waitForChannelsInFront(tabs), nullptr);
+  std::vector<std::string> complete = tabTitles(tabs);
+  std::sort(complete.begin(), complete.end());
+  for (const unsigned style : {3u, 0u, 1u}) {
+    SCOPED_TRACE(zel::gui_style_to_string(style));
+    cZelAction messages(82);
+    tabs.executeAction(messages);
+    data.mGuiStyle = style;
+    window->getController()->zelVirtualCallBack(8u);
+    gtkPumpFor(1200);  // the ticks that take pages out
+    cZelAction information(116);
+    tabs.executeAction(information);
+    EXPECT_NE(waitForChannelsInFront(tabs), nullptr) << ::testing::PrintToString(tabTitles(tabs));
+  }
+  data.mGuiStyle = 2;
+  window->getController()->zelVirtualCallBack(8u);
+  gtkPumpFor(600);
+  std::vector<std::string> back = tabTitles(tabs);
+  std::sort(back.begin(), back.end());
+  EXPECT_EQ(back, complete);
+  window.reset();
+}
+
+// "Channel List Columns" and the channel list agree: a ticked column the
+// module gives no values for is shown as not available, every other ticked
+// one is a column of the list.
+TEST_F(cZelTabsWithDevice, TheConfigurationShowsWhichTickedColumnsTheChannelListShows) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  const cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
+  std::vector<std::string> headers;
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    headers.push_back(sheet->treeGridVirtualGetColHeaderLabel(c));
+  cZelAction show(81);
+  tabs.executeAction(show);
+  ASSERT_NE(tabs.getConfigurePage(), nullptr);
+  const cZelConfigureTreeGrid& tree = *tabs.getConfigurePage()->getTree();
+  unsigned available = 0, unavailable = 0;
+  for (unsigned position = 0; position < zelGuiMainData::cFlags::kSpreadsheetColumns; ++position) {
+    const auto& entry = tree.entries[tree.getFirstColumnEntry() + position];
+    SCOPED_TRACE(entry.name);
+    const bool listed = std::any_of(headers.begin(), headers.end(),
+                                    [&](const std::string& header) { return header.rfind(entry.name, 0) == 0; });
+    if (!data.mSpreadsheetColumnVisible[position]) continue;
+    EXPECT_EQ(entry.enabled, listed) << ::testing::PrintToString(headers);
+    ++(listed ? available : unavailable);
+  }
+  EXPECT_EQ(available, headers.size());
+  EXPECT_GT(unavailable, 0u) << "the module has columns without values";
+  window.reset();
+}
+
+// The gaps between the time stamps of a data log's rows, in seconds.
+std::vector<double> rowSteps(const std::string& log) {
+  std::vector<double> times;
+  for (const std::string& line : readFileLines(log))
+    if (!line.empty() && line[0] != '#' && line[0] != '"') times.push_back(std::stod(line.substr(0, line.find(','))));
+  std::vector<double> steps;
+  for (size_t i = 1; i < times.size(); ++i) steps.push_back(times[i] - times[i - 1]);
+  return steps;
+}
+
+// A widget that runs a step from a command event, as the tool bar's and
+// the menus' handlers run.
+class cCommandStep : public gtkOxWidget {
+ public:
+  cCommandStep(gtkOxWidget* parent, std::function<void()> step)
+      : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), step_(std::move(step)) {}
+  void on_commandEvent(long) override { step_(); }
+
+ private:
+  std::function<void()> step_;
+};
+
+// Logging at 1 s while a module-wide Vset waits for its confirmation and
+// then goes to all sixteen channels: the dialog, run from a command event as
+// the tool bar's and menus' handlers run, holds back no row; the writes may
+// delay one by the read cycle they take.
+TEST_F(cZelTabsWithDevice, TheLogKeepsItsIntervalWhileAModuleWideWriteIsConfirmed) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_TRUE(data.mFlagConfirmWrites);
+  unsigned moduleRow = 0, vset = 0;
+  for (unsigned r = 0; r < sheet->getRows().size(); ++r)
+    if (sheet->getRows()[r].mRow.type == ox3::deviceProperty::type_module) moduleRow = r;
+  for (unsigned c = 0; c < sheet->treeGridVirtualGetNumberOfColumns(); ++c)
+    if (sheet->treeGridVirtualGetColHeaderLabel(c).rfind("Vset", 0) == 0) vset = c;
+  ASSERT_NE(moduleRow, 0u);
+
+  ox3::cZelFileLogger* logger = tabs.getFileLoggerPage()->getContents()->getFileLogger();
+  const std::string log = home.string() + "/night.csv";
+  data.mLogFileName = log;
+  data.mLogSampleInterval = 1;
+  logger->initValues();
+  ASSERT_TRUE(logger->startLogging(data.getManagedDevices().front().get()));
+  gtkPumpFor(1200);
+  bool confirmed = false;
+  gtkTestLater(2000, [&] {
+    for (GList* w = gtk_window_list_toplevels(); w != nullptr; w = w->next)
+      if (GTK_IS_WINDOW(w->data) && std::string(gtk_window_get_title(GTK_WINDOW(w->data)) ?: "") == "Please Confirm")
+        if (GtkWidget* ok = gtk_window_get_default_widget(GTK_WINDOW(w->data))) {
+          gtk_button_clicked(GTK_BUTTON(ok));
+          confirmed = true;
+        }
+  });
+  auto* step = new cCommandStep(window->getController(),
+                                [&] { sheet->treeGridVirtualSetStringValue(vset, moduleRow, "150"); });
+  step->insertCommandEvent(1);
+  gtkPumpUntil([&] { return confirmed; }, 5000);
+  ASSERT_TRUE(confirmed) << "no confirmation was asked";
+  gtkPumpFor(1500);
+  const std::vector<double> steps = rowSteps(log);
+  EXPECT_GE(steps.size(), 4u);
+  for (const double gap : steps) EXPECT_LT(gap, 1.5) << ::testing::PrintToString(steps);
+  delete step;
+  window.reset();
+}
 
 // The user presses the main tool-bar buttons with the real pointer.
 class cZelTabsWithDeviceWallClockTest : public cZelTabsWithDevice {

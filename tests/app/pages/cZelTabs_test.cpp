@@ -119,10 +119,12 @@ TEST_F(cZelTabsTest, AClosedFixedPageStaysAliveAndComesBackOnShow) {
   run(125);
   EXPECT_EQ(current(), "Properties");
   EXPECT_TRUE(data->mPageFlags[zelPageFlags::properties]);
-  run(116);  // the first listed page: the properties page again
+  // Without a channel list "Show Device Information" opens the overview.
+  run(116);
+  EXPECT_EQ(current(), "System");
   run(126);
   EXPECT_EQ(current(), "File Logger");
-  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Messages", "Properties", "File Logger"}));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Add Connection", "Messages", "Properties", "System", "File Logger"}));
 }
 
 TEST_F(cZelTabsTest, AClosedMessagesPageComesBackAsTheLastTabOnShowMessages) {

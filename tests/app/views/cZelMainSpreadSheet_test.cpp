@@ -241,10 +241,19 @@ TEST_F(MainSpreadSheet, TypedValuesBecomeWritesInBaseUnitsForTheRowsReach) {
     EXPECT_EQ(p.slotIndex, c.request == 202 || c.request == 208 ? row.slotIndex : cDeviceProperty::noIndex);
     EXPECT_EQ(p.channelIndex, c.request == 202 ? row.channelIndex : cDeviceProperty::noIndex);
   }
-  // Unreadable and non-finite texts are dropped without a word.
+  // Unreadable and non-finite texts write nothing and say so, naming the
+  // text and the channel.
+  const std::string channel = sheet->getRows()[3].mDevice->generateDevicePrefix(
+      sheet->getRows()[3].mRow.crateIndex, sheet->getRows()[3].mRow.slotIndex, sheet->getRows()[3].mRow.channelIndex);
   for (const char* text : {"", "abc", "kv", "inf", "-inf", "nan", "nan(1)", "1e999", "1e308k"}) {
+    SCOPED_TRACE(text);
     sheet->treeGridVirtualSetStringValue(vset, 3, text);
-    EXPECT_TRUE(owner.requests.empty()) << text;
+    const cZelAction said = takeRequest();
+    ASSERT_EQ(said.type, 14u);
+    EXPECT_EQ(said.getIntArgument(0), 3);
+    EXPECT_EQ(said.getStringArgument(0),
+              "\"" + std::string(text) + "\" is not a value: nothing was written to " + channel + ".");
+    EXPECT_TRUE(said.mProperties.empty());
   }
 }
 
