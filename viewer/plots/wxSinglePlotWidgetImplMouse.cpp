@@ -230,7 +230,7 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
         mouseRuler.flagActive) {
       mouseRuler.disable();
       if (flagPageCallBacks) page.analogPlotVirtualRulerWasCleared(this, 1, rulerStatus, flagRulersActive);
-      for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(1);
+      for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(rulerLabelSlot(1));
     }
     zoomBoxX1 = mouseX;
     zoomBoxY1 = mouseY;
