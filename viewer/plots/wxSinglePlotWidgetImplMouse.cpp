@@ -37,12 +37,9 @@ bool plotMouseOnScrollBar(mouse_position_type p) {
 void cPlotWidgetCommon::setMousePosition(gtkOxWidget* widget, mouse_position_type position) {
   mousePosition = position;
   if (widget == nullptr) return;
-  const std::string label = plotMouseZoneLabel(position, viewerConfiguration.useGraphInsteadOfPlot);
-  if (label.empty()) {
-    widget->stopToolTip();
-  } else {
-    widget->setToolTipText(label);
-  }
+  // A zone without a label removes the text: a text kept would come back
+  // wherever the pointer rests next, far from the button it names.
+  widget->setToolTipText(plotMouseZoneLabel(position, viewerConfiguration.useGraphInsteadOfPlot));
 }
 
 bool cPlotWidgetCommon::adaptMousePositionFromButtonBar(gtkOxWidget* widget, int x, int y, int width, int height) {

@@ -180,6 +180,29 @@ TEST_F(singlePlotButtonsWallClockTest, BothCursorsAreDrawnAfterTwoClicks) {
   EXPECT_NEAR(std::stod(label.substr(at + 3)), plot->fixedRuler.xValue - plot->mouseRuler.xValue, 1e-3) << label;
 }
 
+// A button's tip belongs to the button: once the pointer has left it for
+// the plot, the widget holds no tip that could show there.
+TEST_F(singlePlotButtonsWallClockTest, ButtonTipGoesWhenThePointerLeavesTheButton) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  plot->flagLegendButton = true;
+  plot->flagFitButton = false;
+  plot->flagRulersButton = false;
+  ASSERT_TRUE(pointerTo(x, width - 2 - 7, height - 5));
+  ASSERT_EQ(plot->mousePosition, mouse_position_button_legend);
+  ox3::test::gtkPumpFor(60);
+  gchar* tip = gtk_widget_get_tooltip_text(plot->getGtkWidget());
+  EXPECT_STREQ(tip, "Show Legend");
+  g_free(tip);
+  ASSERT_TRUE(pointerTo(x, 250, 150));
+  ASSERT_EQ(plot->mousePosition, mouse_position_plot);
+  ox3::test::gtkPumpFor(60);
+  tip = gtk_widget_get_tooltip_text(plot->getGtkWidget());
+  EXPECT_EQ(tip, nullptr) << tip;
+  g_free(tip);
+  EXPECT_EQ(plot->getToolTipText(), std::string());
+}
+
 // A press acts on what lies under it whatever motion came last: a pointer
 // brought onto the plot at once, or a tap, sends no motion inside it first.
 TEST_F(singlePlotButtonsWallClockTest, APressActsWhereItIsWithoutAMotionThereBeforeIt) {
