@@ -352,6 +352,34 @@ TEST_F(commandFileEditorWallClockTest, UnsavedChangesAreAskedAboutBeforeThePageG
   EXPECT_TRUE(isTab());
 }
 
+// Another command file over edited text: the user answers "Close" to the
+// question, the file is shown, and no failure is reported for it.
+TEST_F(commandFileEditorWallClockTest, OpeningAfterAnsweringCloseReportsNoFailure) {
+  const std::string first = write("first.cmd", "wait 0\n");
+  const std::string second = write("calc1.cmd", "get_status\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + first), 0);
+  append("add_section S\n");
+  host.reset();
+  cXTestClient x;
+  bool answered = false;
+  // Close, Cancel, Save, the focus on Save: two buttons to the left.
+  editorAnswerQuestionLater(
+      x, "File Has Not Be Saved",
+      [](cXTestClient& c) {
+        c.type(XK_Tab, {XK_Shift_L});
+        c.type(XK_Tab, {XK_Shift_L});
+        c.type(XK_space);
+      },
+      &answered);
+  EXPECT_EQ(run("show_command_file_in_text_editor " + second), 0);
+  ASSERT_TRUE(answered);
+  gtkPumpFor(100);
+  EXPECT_EQ(view()->getFileName(), second);
+  EXPECT_EQ(view()->GetTextStd(), "get_status\n");
+  EXPECT_EQ(readBack(first), "wait 0\n");
+  for (const std::string& message : host.messages) EXPECT_NE(message.rfind("2 ", 0), 0u) << message;
+}
+
 TEST_F(commandFileEditorWallClockTest, TheViewerMayNotExitWhileTheUserIsAskedToSave) {
   const std::string file = write("exit.cmd", "wait 0\n");
   ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
