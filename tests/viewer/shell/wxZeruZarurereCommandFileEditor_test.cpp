@@ -204,6 +204,22 @@ TEST_F(commandFileEditorWallClockTest, TheRunButtonOfTheToolBarSavesAndRunsTheFi
   EXPECT_EQ(sectionCount(), "2");
 }
 
+// "add_plot" with a third word of 0 joins the page created last; with no
+// such page the plot still appears, on a page of its own.
+TEST_F(commandFileEditorWallClockTest, AddPlotWithoutAPageToJoinOpensOne) {
+  const std::string file = write("plots.cmd", "add_plot P analog 0\nadd_plot Q analog 0\nget_number_of_plots\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
+  runFromEditor();
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  gtkPumpFor(100);
+  EXPECT_EQ(runCodes, (std::vector<int>{0, 0, 0}));
+  std::vector<std::string> count;
+  EXPECT_EQ(run("get_number_of_plots", &count), 0);
+  EXPECT_EQ(count, std::vector<std::string>{"2"});
+  EXPECT_EQ(run("make_tab_visible P"), 0);
+  EXPECT_EQ(run("make_plot_visible Q"), 0);
+}
+
 TEST_F(commandFileEditorWallClockTest, ATextNeverSavedRunsNothing) {
   ASSERT_EQ(run("show_string_in_text_editor 13 add_section Z"), 0);
   host.reset();
