@@ -23,7 +23,9 @@ bool cOxScintilla::openFile(const std::string& name, bool readOnly, int codeComp
   if (replaced && isModifiedAndNotEmpty()) {
     askBeforeDiscarding(cOxTextEditorAction(167, name, readOnly ? 1 : 0, codeCompletionIndex));
     flagMenuUpdates = true;
-    return false;
+    // A question answered at once may have opened the file already: that
+    // is no failure.
+    return fileName == full && lastWriteTime == oxScintilla::cFileStamp::of(full) && !GetModify();
   }
   const bool result = openFileForced(name, readOnly, codeCompletionIndex);
   flagMenuUpdates = true;

@@ -118,6 +118,9 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   void on_rightDown(int x, int y) override;
   void on_rightUp(int x, int y) override;
   void on_size(int width, int height) override;
+  // Space toggles the check box of the selected row (of the selected cell
+  // when cells are selected) as a click on it does; false when there is
+  // none to toggle.
   bool on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) override;
   bool on_keyUp(oxSystemSettings::key_code_type, const std::string&, bool) override { return false; }
   void on_commandEvent(long id) override;
@@ -180,6 +183,7 @@ class wxTreeGridDataWindowImpl : public cOxScrolledWidget<gtkOxWidget>, public w
   std::vector<unsigned> totalRowsBetween(unsigned lo, unsigned hi);
   bool anchorIsStale() const;
   void startEditing(unsigned totalColumn, unsigned dataRow, bool scheduling);
+  bool toggleSelectedCheckBox();
   void showPopupMenu(const std::vector<std::string>& labels, const std::vector<bool>& enabled, long long current);
   void handleMenuSelection(long id);
   void showContextMenu(int x, int y);

@@ -674,6 +674,27 @@ void wxTreeGridDataWindowImpl::hideTextEditor() {
   redraw();
 }
 
+bool wxTreeGridDataWindowImpl::toggleSelectedCheckBox() {
+  if (!geometry.inPlaceEditing || anchorIsStale()) return false;
+  const unsigned row = anchorDataRow;
+  auto toggles = [&](unsigned column) {
+    return column < geometry.nbOfTotalCols && client.treeGridVirtualIsEditable(column, row) &&
+           getColOrCellDataType(column, row) == treeGridVirtual::type_boolean;
+  };
+  unsigned column = none;
+  if (geometry.cellSelectionEnabled) {
+    if (toggles(anchorTotalColumn)) column = anchorTotalColumn;
+  } else {
+    for (unsigned effective = 0; effective < geometry.nbOfEffectiveCols && column == none; ++effective) {
+      const unsigned total = geometry.convertEffectiveToTotalCol(effective);
+      if (toggles(total)) column = total;
+    }
+  }
+  if (column == none) return false;
+  startEditing(column, row, false);
+  return true;
+}
+
 bool wxTreeGridDataWindowImpl::handleKeyDownByEditor(oxSystemSettings::key_code_type key, const std::string&) {
   if (!editorShown) return false;
   if (key == oxSystemSettings::key_return) {

@@ -476,6 +476,7 @@ bool wxTreeGridDataWindowImpl::on_keyDown(oxSystemSettings::key_code_type key, c
     case key_end: scrollAbsoluteDelta(0, vh); return true;
     case key_tab: scrollAbsoluteDelta(cw, 0); return true;
     case key_shift_tab: scrollAbsoluteDelta(-cw, 0); return true;
+    case key_space: return toggleSelectedCheckBox();
     default: return false;
   }
 }

@@ -255,6 +255,8 @@ class wxTreeGridImpl : public gtkOxWidget, public wxTreeGridGeometry {
   int measure(const std::string& text) const;
   // The row header width a data row's label needs.
   int rowLabelRoom(unsigned dataRow, const std::string& label) const;
+  // The same for a column's label, which the inverted grid shows there.
+  int columnLabelRoom(unsigned column, const std::string& label) const;
 };
 
 #endif  // OX_GUI_TREEGRID_WXTREEGRIDIMPL_H

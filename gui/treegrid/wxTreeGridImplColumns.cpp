@@ -47,7 +47,7 @@ void wxTreeGridImpl::updateHeaderAndColWidth(unsigned first, unsigned end) {
           if (i > nbOfRowsForColWidth) break;
           continue;
         }
-        w = std::max(w, rowsAndColumnsInverted ? measure(label) : rowLabelRoom(i, label));
+        w = std::max(w, rowsAndColumnsInverted ? columnLabelRoom(i, label) : rowLabelRoom(i, label));
       }
       w = std::min(w, rowHeaderMaximumWidth);
       if (w != rowHeaderWidth) {
@@ -64,6 +64,16 @@ void wxTreeGridImpl::updateHeaderAndColWidth(unsigned first, unsigned end) {
   redraw(true, true);
   updateScrollbars();
   setWidgetFont(font);
+}
+
+int wxTreeGridImpl::columnLabelRoom(unsigned column, const std::string& label) const {
+  // As the row header draws a column's label: from its label start, with
+  // the column's sort indicator after it.
+  int room = (rowHeader != nullptr ? rowHeader->getLabelX() : 0) + measure(label) + cellMargin;
+  bool ascending, descending, unsorted;
+  if (sortIndicatorsShown && callBack.treeGridVirtualCheckColCanBeSorted(column, ascending, descending, unsorted))
+    room += sortIndicatorRoom;
+  return room;
 }
 
 int wxTreeGridImpl::rowLabelRoom(unsigned dataRow, const std::string& label) const {

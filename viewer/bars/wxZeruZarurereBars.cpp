@@ -3,6 +3,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 #include "gui/backend/gtkOxMenuBar.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "gui/framework/cOxMenuEntry.h"
@@ -294,6 +296,39 @@ void wxZeruZarurereBars::showSidebarPage(gtkOxWidget* page) {
   if (sideBar == nullptr || page == nullptr) return;
   sideBar->switchToPage(page);
   sideBar->showHiddenWidget(true);
+  fitSideBarToPages();
+}
+
+namespace {
+
+// How much wider a shown grid must be to show all its columns: its row
+// header, its cells and room for its vertical scroll bar.
+int sideBarGridShortfall(wxTreeGridImpl* grid) {
+  if (grid == nullptr || !grid->checkWidgetIsShown()) return 0;
+  int width = 0, height = 0;
+  grid->getWidgetSize(width, height);
+  const int scrollBar = grid->getRoot().getSystemMetric(oxSystemSettings::metric_ver_scroll_bar_width);
+  return grid->rowHeaderWidth + static_cast<int>(grid->getWidthOfAllActiveCells()) + scrollBar + 2 - width;
+}
+
+}  // namespace
+
+void wxZeruZarurereBars::fitSideBarToPages() {
+  if (sideBar == nullptr) return;
+  int width = 0, height = 0, kept = 0, keptHeight = 0;
+  sideBar->getWidgetSize(width, height);
+  if (sideBar->getFlagResizedByUser(kept, keptHeight) && kept != fittedSideBarWidth) return;
+  int shortfall = 0;
+  if (pageParametersPage != nullptr) shortfall = sideBarGridShortfall(pageParametersPage->grid);
+  if (measurementsPage != nullptr)
+    shortfall = std::max(shortfall, sideBarGridShortfall(measurementsPage->cursorTable()));
+  int parentWidth = 0, parentHeight = 0;
+  sideBar->getParentWidgetSize(parentWidth, parentHeight);
+  const int wanted = std::min(width + shortfall, parentWidth / 2);
+  if (shortfall <= 0 || wanted <= width) return;
+  sideBar->setFlagResizedByUser(true, wanted, height);
+  fittedSideBarWidth = wanted;
+  sendForward(138);
 }
 
 void wxZeruZarurereBars::showLayout() { showSidebarPage(pageLayoutPage); }

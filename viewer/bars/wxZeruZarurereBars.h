@@ -83,6 +83,8 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   bool measurementsEnabled = false;
   bool pageParametersEnabled = false;
   bool pageLayoutEnabled = false;
+  // The width the side bar was given to show its pages whole; 0 before.
+  int fittedSideBarWidth = 0;
   // Only grows: ids of removed plug-ins are not handed out again.
   int menuIdCounter = 14300;
   // 0 while the "Extensions" menu does not exist.
@@ -197,6 +199,10 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
 
   // --- side-bar pages ---
   void raiseSideBar();
+  // Widens the side bar until the shown grid of Page Parameters or
+  // Measurements shows its names and values whole, up to half the
+  // window; a width the user gave stays.
+  void fitSideBarToPages();
   void showLayout();
   void showPageParameters();
   void showMeasurements();

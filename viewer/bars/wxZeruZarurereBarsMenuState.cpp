@@ -107,6 +107,7 @@ int wxZeruZarurereBars::updateSidebarGridMenu() {
   if (pageLayoutPage != nullptr) pageLayoutPage->updateLayoutMenu();
   if (pageParametersPage != nullptr) pageParametersPage->updateProperties(false);
   if (measurementsPage != nullptr && !measurementsEnabled) measurementsPage->clear();
+  fitSideBarToPages();
 
   enableMenuEntry(13409, s.layout);
   enableMenuEntry(13407, f.flagSplitVerticallyPossible);
@@ -267,4 +268,5 @@ void wxZeruZarurereBars::currentNotebookPageChanged(int index) {
 
 void wxZeruZarurereBars::sidebarWidgetVirtualPageChanged() {
   if (sideBar != nullptr) enableOrDisableBrowserButton(sideBar->checkWidgetIsShown());
+  fitSideBarToPages();
 }

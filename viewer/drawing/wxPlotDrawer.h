@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -51,6 +52,17 @@ class wxPlotDrawer : public wxPlotDrawerTarget {
   X curX{};
   Y prevY{};
   Y curY{};
+  // The last line drawn between two columns. A column's stroke reaches
+  // the row this line came from when it came from the neighbouring column:
+  // a line leaves out its end pixel, and without that row the strokes of
+  // a steep edge would not touch.
+  struct cColumnEntry {
+    int fromColumn = 0, fromRow = 0, toColumn = 0, toRow = 0;
+    void widen(int column, int firstRow, int& low, int& high) const {
+      if (toColumn != column || toRow != firstRow || std::abs(fromColumn - column) != 1) return;
+      low = std::min(low, fromRow), high = std::max(high, fromRow);
+    }
+  } entry;
 
   // The clip limits from the axes, both flags clear.
   wxPlotDrawer(gtkOxMemoryDrawContextInverted& dc, const wxSinglePlotWidgetAxis& xAxis,
@@ -275,9 +287,14 @@ class wxPlotDrawer : public wxPlotDrawerTarget {
       runColumn = curPixelX;
       runMinRow = std::min(prevPixelY, curPixelY);
       runMaxRow = std::max(prevPixelY, curPixelY);
+      entry.widen(runColumn, prevPixelY, runMinRow, runMaxRow);
       return;
     }
-    dc.dLine(prevPixelX, prevPixelY, curPixelX, curPixelY);
+    lineBetweenColumns(prevPixelX, prevPixelY, curPixelX, curPixelY);
+  }
+  void lineBetweenColumns(int x1, int y1, int x2, int y2) {
+    dc.dLine(x1, y1, x2, y2);
+    entry = {x1, y1, x2, y2};
   }
 
   // The unclipped steps of the polyline walkers for y elements of type YS
@@ -339,12 +356,13 @@ class wxPlotDrawer : public wxPlotDrawerTarget {
         } else {
           strokeColumn(column, low, high);
           run = false;
-          dc.dLine(pX, pY, cX, cY);
+          lineBetweenColumns(pX, pY, cX, cY);
         }
       } else if (pX == cX) {
         run = true, column = cX, low = std::min(pY, cY), high = std::max(pY, cY);
+        entry.widen(column, pY, low, high);
       } else {
-        dc.dLine(pX, pY, cX, cY);
+        lineBetweenColumns(pX, pY, cX, cY);
       }
       lastX = xv, lastY = yv, stepped = true;
     }

@@ -32,6 +32,8 @@ wxSinglePlotWidgetImpl::wxSinglePlotWidgetImpl(gtkOxWidget* parent, wxZeruZarure
   y1Axis.axisIndex = 0;
   y2Axis.axisIndex = 1;
   y2Axis.flagUsed = false;
+  // The ruler of tool tips and clicks builds no labels and is never drawn.
+  pickRuler.flagMouseRuler = true;
   // A new plot shows neither rulers button.
   flagRulersButton = false;
   flagNoRulersButton = false;

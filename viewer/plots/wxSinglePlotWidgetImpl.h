@@ -807,6 +807,9 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void changeTargetCurveStyle(Change&& change);
   void placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y, bool fromMotion);
   void hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify);
+  // The curves' label slot of ruler 0 or 1: the fixed ruler, which shows
+  // its differences against the mouse ruler, keeps its labels in slot 1.
+  static unsigned rulerLabelSlot(unsigned number) { return number == 0 ? 1 : 0; }
   int valueToRulerPixel(const wxSinglePlotWidgetAxis& axis, double value, bool percent) const;
 
   // clear() without the x view and the page: the y axes' data, and the x

@@ -391,10 +391,10 @@ void wxSinglePlotWidgetImpl::drawAllAnnotations(gtkOxMemoryDrawContextInverted& 
   dc.textColour = viewerConfiguration.getAxisColor();
   for (wxSinglePlotWidgetData& curve : curves) curve.drawAnnotations(dc, postProcessSection, halfWidth, columnBuffer);
   if (fixedRuler.flagActive) {
-    for (wxSinglePlotWidgetData& curve : curves) curve.drawRulerAnnotations(dc, 0, columnBuffer);
+    for (wxSinglePlotWidgetData& curve : curves) curve.drawRulerAnnotations(dc, rulerLabelSlot(0), columnBuffer);
   }
   if (mouseRuler.flagActive) {
-    for (wxSinglePlotWidgetData& curve : curves) curve.drawRulerAnnotations(dc, 1, columnBuffer);
+    for (wxSinglePlotWidgetData& curve : curves) curve.drawRulerAnnotations(dc, rulerLabelSlot(1), columnBuffer);
   }
   dc.setDcBrushTransparent();
 }
@@ -406,10 +406,12 @@ void wxSinglePlotWidgetImpl::drawHighLightedAnnotations(gtkOxMemoryDrawContextIn
     curve.drawHighLightedAnnotations(dc, postProcessSection, halfWidth, columnBuffer);
   }
   if (fixedRuler.flagActive) {
-    for (wxSinglePlotWidgetData& curve : curves) curve.drawHighlightedRulerAnnotations(dc, 0, columnBuffer);
+    for (wxSinglePlotWidgetData& curve : curves)
+      curve.drawHighlightedRulerAnnotations(dc, rulerLabelSlot(0), columnBuffer);
   }
   if (mouseRuler.flagActive) {
-    for (wxSinglePlotWidgetData& curve : curves) curve.drawHighlightedRulerAnnotations(dc, 1, columnBuffer);
+    for (wxSinglePlotWidgetData& curve : curves)
+      curve.drawHighlightedRulerAnnotations(dc, rulerLabelSlot(1), columnBuffer);
   }
   dc.setDcBrushTransparent();
 }

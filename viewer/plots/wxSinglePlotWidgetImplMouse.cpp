@@ -37,12 +37,9 @@ bool plotMouseOnScrollBar(mouse_position_type p) {
 void cPlotWidgetCommon::setMousePosition(gtkOxWidget* widget, mouse_position_type position) {
   mousePosition = position;
   if (widget == nullptr) return;
-  const std::string label = plotMouseZoneLabel(position, viewerConfiguration.useGraphInsteadOfPlot);
-  if (label.empty()) {
-    widget->stopToolTip();
-  } else {
-    widget->setToolTipText(label);
-  }
+  // A zone without a label removes the text: a text kept would come back
+  // wherever the pointer rests next, far from the button it names.
+  widget->setToolTipText(plotMouseZoneLabel(position, viewerConfiguration.useGraphInsteadOfPlot));
 }
 
 bool cPlotWidgetCommon::adaptMousePositionFromButtonBar(gtkOxWidget* widget, int x, int y, int width, int height) {
@@ -230,7 +227,7 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
         mouseRuler.flagActive) {
       mouseRuler.disable();
       if (flagPageCallBacks) page.analogPlotVirtualRulerWasCleared(this, 1, rulerStatus, flagRulersActive);
-      for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(1);
+      for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(rulerLabelSlot(1));
     }
     zoomBoxX1 = mouseX;
     zoomBoxY1 = mouseY;

@@ -159,7 +159,10 @@ void wxSinglePlotWidgetImpl::paint(gtkOxMemoryDrawContextInverted& dc, unsigned 
   if (plotBuffer.completeStatus == plotBuffer::status_only_axes) {
     dc.destroyDcClippingRegion();
     drawAxes(dc, wc, h);
-    // Ruler labels and global annotations are drawn by their parts.
+    setClippingRegionImpl(dc, py2, 0, wc, h, 0, 0);
+    for (wxSinglePlotWidgetRuler* ruler : {&fixedRuler, &mouseRuler}) ruler->drawAnnotation(dc, columnBuffer);
+    drawGlobalAnnotations(dc);
+    dc.destroyDcClippingRegion();
     drawButtons(dc, wc, h);
   } else {
     // The plot-area bitmap keeps screen coordinates: its top edge is the
@@ -169,12 +172,16 @@ void wxSinglePlotWidgetImpl::paint(gtkOxMemoryDrawContextInverted& dc, unsigned 
     y1Axis.computeMinMaxUpdate(px, h);
     y2Axis.computeMinMaxUpdate(px, h);
     xAxis.computeMinMaxUpdate(py2, wc);
+    for (wxSinglePlotWidgetRuler* ruler : {&fixedRuler, &mouseRuler}) ruler->repositionAnnotations(dc, py2, px, wc, h);
     drawAllHighlightedCurves(dc);
     drawAllAnnotations(dc, wc / 2);
     drawToolTipAnnotation(dc);
     dc.destroyDcClippingRegion();
     drawAxes(dc, wc, h);
+    setClippingRegionImpl(dc, py2, 0, wc, h, 0, 0);
+    for (wxSinglePlotWidgetRuler* ruler : {&fixedRuler, &mouseRuler}) ruler->draw(dc, py2, 0, wc, h, columnBuffer);
     drawGlobalAnnotations(dc);
+    dc.destroyDcClippingRegion();
     setClippingRegionImpl(dc, py2, px, wc, h, 0, 0);
     drawHighLightedAnnotations(dc, wc / 2);
     dc.destroyDcClippingRegion();

@@ -13,9 +13,7 @@ void wxSinglePlotWidgetImpl::setRulerButtons(bool on) {
 
 void wxSinglePlotWidgetImpl::placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, int x, int y,
                                         bool fromMotion) {
-  // The mouse ruler shows no differences; the fixed one shows them
-  // against the mouse ruler.
-  mouseRuler.flagMouseRuler = true;
+  // The fixed ruler shows its differences against the mouse ruler.
   fixedRuler.partner = &mouseRuler;
   if (!ruler.setPosition(x, y)) return;
   if (flagPageCallBacks) {
@@ -34,10 +32,13 @@ void wxSinglePlotWidgetImpl::placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned
       setActiveWindow();
     }
   }
+  // The other ruler's labels follow: the fixed ruler's differences are
+  // measured against the mouse ruler.
   const unsigned style = viewerConfiguration.rulerStyle;
-  if (number == 0 && mouseRuler.flagActive && style >= 2 && style <= 5) {
-    mouseRuler.computeDoublePosition();
-    mouseRuler.computeIntegerPosition();
+  wxSinglePlotWidgetRuler& other = number == 0 ? mouseRuler : fixedRuler;
+  if (other.flagActive && style >= 2 && style <= 5) {
+    other.computeDoublePosition();
+    other.computeIntegerPosition();
   }
 }
 
@@ -50,7 +51,7 @@ void wxSinglePlotWidgetImpl::hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned 
   ruler.disable();
   if (!notify) return;
   if (flagPageCallBacks) page.analogPlotVirtualRulerWasCleared(this, number, rulerStatus, flagRulersActive);
-  for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(number);
+  for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(rulerLabelSlot(number));
 }
 
 void wxSinglePlotWidgetImpl::disableFixedRuler(bool notify) { hideRuler(fixedRuler, 0, notify); }

@@ -194,6 +194,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualShowAnalogPlotProperties(
   if (measurementsPage == nullptr) return;
   if (configuration.getCurrentWindowTypeAllowsMeasurements()) {
     measurementsPage->showProperties(plot);
+    fitSideBarToPages();
     host.zeruZarurereVirtualShowAnalogPlotProperties(plot, plots);
   } else {
     measurementsPage->showProperties(nullptr);

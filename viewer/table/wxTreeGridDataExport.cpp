@@ -165,10 +165,14 @@ bool wxTreeGridData::exportFile(std::ostream& out, ox3::cCurveFileExporterCommon
 
 void wxTreeGridData::reportExportFailure(const std::string& text, const std::string& fileName,
                                          const std::string& reason) {
-  statusMessage(2, text, fileName);
-  std::string line = text.substr(0, text.find("%%")) + fileName + text.substr(std::min(text.size(), text.find("%%") + 2));
-  if (!line.empty() && line.back() == '.') line.pop_back();
-  logger().errorMsg(line + " (" + (reason.empty() ? std::string("nothing to export") : reason) + ").");
+  // The pop-up says why, as the log line does: a user sees no log.
+  std::string withReason = text;
+  if (!withReason.empty() && withReason.back() == '.') withReason.pop_back();
+  withReason += " (" + (reason.empty() ? std::string("nothing to export") : reason) + ").";
+  statusMessage(2, withReason, fileName);
+  const size_t at = withReason.find("%%");
+  logger().errorMsg(at == std::string::npos ? withReason
+                                            : withReason.substr(0, at) + fileName + withReason.substr(at + 2));
 }
 
 bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {

@@ -328,6 +328,31 @@ TEST_F(wxTreeGridDataWindowImplWallClockTest, CheckBoxesAndTheirMarksStayInsideT
   EXPECT_LE(mark.second, 3 * h - 2);
 }
 
+// The keyboard reaches a check box as the mouse does: with its row
+// selected (a click on the row's name), space toggles it, also after the
+// view was scrolled with Right.
+TEST_F(wxTreeGridDataWindowImplWallClockTest, SpaceTogglesTheCheckBoxOfTheSelectedRow) {
+  for (auto& row : client->rows) row[1] = "0";
+  client->types[1] = treeGridVirtual::type_boolean;
+  client->editableColumn = 1;
+  grid->inPlaceEditing = true;
+  load();
+  clickCell(2, 0);
+  ASSERT_TRUE(grid->getDataRowIsSelected(2));
+  x.type(XK_Right);
+  gtkPumpFor(50);
+  x.type(XK_space);
+  ASSERT_TRUE(gtkPumpUntil([&] { return count("toggled 1 2") == 1; }));
+  EXPECT_EQ(client->rows[2][1], "1");
+  x.type(XK_space);
+  ASSERT_TRUE(gtkPumpUntil([&] { return count("toggled 1 2") == 2; }));
+  EXPECT_EQ(client->rows[2][1], "0");
+  EXPECT_EQ(client->rows[1][1], "0");
+  // A grid that edits nothing in place leaves space alone.
+  grid->inPlaceEditing = false;
+  EXPECT_FALSE(grid->dataWindow->on_keyDown(oxSystemSettings::key_space, " "));
+}
+
 TEST_F(wxTreeGridDataWindowImplWallClockTest, OpeningASecondCellWritesTheFirstBackAndAnUnchangedTextIsNotWritten) {
   client->editableColumn = 1;
   grid->inPlaceEditing = true;

@@ -6,7 +6,9 @@
 #include <limits>
 
 #include "tests/viewer/bars/barsTestSupport.h"
+#include "gui/treegrid/wxTreeGridRowHeader.h"
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
+#include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 
 namespace ox3::test {
@@ -325,6 +327,33 @@ TEST_F(wxZeruZarurerePageParametersTest, ShellKeepsTheBarsInStepWithItsNotebookA
   wxZeruZarurereAction refresh(false, 250);
   viewer->zeruZarurereVirtualCallBackAction(refresh);
   EXPECT_EQ(title(), "Analog Plot Parameters");
+}
+
+// At the side bar's first width each panel shows its names and values
+// whole: the side bar widens for Page Parameters' value column, and the
+// Measurements table's row names fit their header.
+TEST_F(wxZeruZarurerePageParametersTest, SideBarShowsThePanelsNamesAndValuesWhole) {
+  viewer->passForward = true;
+  page->updateProperties(analog(), false);
+  viewer->showPageParameters();
+  ASSERT_TRUE(gtkPumpUntil([&] { return page->grid->checkWidgetIsShown(); }));
+  gtkPumpFor(100);
+  int width = 0, height = 0;
+  page->grid->getWidgetSize(width, height);
+  EXPECT_GE(width, page->grid->rowHeaderWidth + int(page->grid->getWidthOfAllActiveCells()));
+  int barWidth = 0;
+  viewer->sideBar->getWidgetSize(barWidth, height);
+  EXPECT_LE(barWidth, 900 / 2);
+
+  viewer->showMeasurements();
+  wxTreeGridImpl* table = viewer->measurementsPage->cursorTable();
+  ASSERT_TRUE(gtkPumpUntil([&] { return table->checkWidgetIsShown(); }));
+  table->redraw(true, true);
+  gtkPumpFor(100);
+  ASSERT_FALSE(table->rowHeader->labelTruncated.empty());
+  for (size_t row = 0; row < table->rowHeader->labelTruncated.size(); ++row) {
+    EXPECT_FALSE(table->rowHeader->labelTruncated[row]) << table->colLabels.at(row);
+  }
 }
 
 }  // namespace

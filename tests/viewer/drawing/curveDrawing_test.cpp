@@ -238,6 +238,45 @@ TEST_F(curveDrawingTest, GapsBreakTheLine) {
   EXPECT_TRUE(image.ink(110, 10));        // between 5 and 6
 }
 
+// An RC edge zoomed out: many points per column on a slope of tens of rows
+// per column. Each column's ink must meet its neighbour's, as a line does.
+TEST_F(curveDrawingTest, SteepEdgeStaysOneConnectedLineAtAnyZoom) {
+  const int width = 1000, height = 600;
+  const unsigned n = 50001;
+  std::vector<double> xs, ys;
+  for (unsigned i = 0; i < n; ++i) {
+    const double x = double(i) / (n - 1);
+    xs.push_back(x);
+    ys.push_back(x < 0.3 ? 0.0 : 1.0 - std::exp(-(x - 0.3) / 0.01));
+  }
+  sweep(xs);
+  const unsigned c = curve(ys);
+  for (const double pixelsPerUnit : {double(width), 4.0 * width}) {
+    SCOPED_TRACE(pixelsPerUnit);
+    showLinearAxis(xAxis, 0.29, pixelsPerUnit, 0, width);
+    showLinearAxis(yAxis, -0.05, height / 1.1, 0, height);
+    wxSinglePlotWidgetData data = plotData(section, c, plainStyle(black));
+    cPlotImage image(guiRoot(), width, height);
+    drawCurve(image, data);
+    // The columns up to the one before the curve's last point.
+    const int last = std::min(width, int((1.0 - 0.29) * pixelsPerUnit)) - 1;
+    int gaps = 0, previousLow = 0, previousHigh = 0;
+    ASSERT_TRUE(image.inkRange(0, previousLow, previousHigh));
+    for (int column = 1; column < last && gaps < 5; ++column) {
+      int low = 0, high = 0;
+      if (!image.inkRange(column, low, high)) {
+        ADD_FAILURE() << "column " << column << " left empty";
+        ++gaps;
+      } else if (low > previousHigh + 1 || high + 1 < previousLow) {
+        ADD_FAILURE() << "gap between columns " << column - 1 << " (rows " << previousLow << "-" << previousHigh
+                      << ") and " << column << " (rows " << low << "-" << high << ")";
+        ++gaps;
+      }
+      previousLow = low, previousHigh = high;
+    }
+  }
+}
+
 TEST_F(curveDrawingTest, SymbolsSitOnTheMappedPointsAndRowsOutsideTheBufferAreDropped) {
   sweep({1, 3, 5});
   const unsigned c = curve({2, 2, 3});

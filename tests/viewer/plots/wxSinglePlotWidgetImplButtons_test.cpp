@@ -131,6 +131,78 @@ TEST_F(singlePlotButtonsWallClockTest, RulersButtonThenTwoClicksPlaceBothRulers)
   EXPECT_EQ(plot->mouseRuler.xPixel, 400);
 }
 
+// Cursor mode, two clicks: both cursors are drawn on the screen, each with
+// its line through the plot area and its x value at the x axis.
+TEST_F(singlePlotButtonsWallClockTest, BothCursorsAreDrawnAfterTwoClicks) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  plot->flagRulersButton = true;
+  plot->flagFitButton = false;
+  ASSERT_TRUE(pointerTo(x, width - 2 - 7, height - 5));
+  press(x, 1, true);
+  press(x, 1, false);
+  ASSERT_TRUE(plot->flagRulersActive);
+  for (const int column : {170, 346}) {
+    ASSERT_TRUE(pointerTo(x, column, 150));
+    press(x, 1, true);
+    press(x, 1, false);
+  }
+  ASSERT_TRUE(pointerTo(x, 450, 150));
+  ASSERT_EQ(plot->rulerStatus, ruler_status_both);
+  ox3::test::gtkPumpFor(100);
+
+  int sx = 0, sy = 0;
+  plot->getWidgetScreenPosition(sx, sy);
+  const std::vector<unsigned> screen = x.screenArea(sx, sy, width, height);
+  ASSERT_EQ(screen.size(), size_t(width) * height);
+  const unsigned background = configuration.getBackgroundColor() & 0xFFFFFF;
+  // Inked pixels of the columns x0 ... x1 - 1 and the device rows y0 ... y1 - 1.
+  auto ink = [&](int x0, int x1, int y0, int y1) {
+    int n = 0;
+    for (int row = y0; row < y1; ++row)
+      for (int c = x0; c < x1; ++c) n += screen[size_t(row) * width + c] != background;
+    return n;
+  };
+  const int plotRows = height - bottom();
+  for (const int column : {170, 346}) {
+    SCOPED_TRACE(column);
+    // The fixed cursor's line is solid, the second one's dashed: both
+    // cover much of the plot's height in their column, and nothing beside.
+    EXPECT_GT(ink(column, column + 1, 20, plotRows - 20), (plotRows - 40) / 3);
+    EXPECT_LT(ink(column - 5, column - 4, 20, plotRows - 20), (plotRows - 40) / 10);
+    // The x value: a label at the x axis beside the line.
+    EXPECT_GT(ink(column + 2, column + 40, plotRows - 12, plotRows + 4), 10);
+  }
+  // The fixed cursor's label measures against where the second one stays.
+  const std::string label = plot->fixedRuler.xLabel.text;
+  const size_t at = label.find("dx=");
+  ASSERT_NE(at, std::string::npos) << label;
+  EXPECT_NEAR(std::stod(label.substr(at + 3)), plot->fixedRuler.xValue - plot->mouseRuler.xValue, 1e-3) << label;
+}
+
+// A button's tip belongs to the button: once the pointer has left it for
+// the plot, the widget holds no tip that could show there.
+TEST_F(singlePlotButtonsWallClockTest, ButtonTipGoesWhenThePointerLeavesTheButton) {
+  ox3::test::cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no X display";
+  plot->flagLegendButton = true;
+  plot->flagFitButton = false;
+  plot->flagRulersButton = false;
+  ASSERT_TRUE(pointerTo(x, width - 2 - 7, height - 5));
+  ASSERT_EQ(plot->mousePosition, mouse_position_button_legend);
+  ox3::test::gtkPumpFor(60);
+  gchar* tip = gtk_widget_get_tooltip_text(plot->getGtkWidget());
+  EXPECT_STREQ(tip, "Show Legend");
+  g_free(tip);
+  ASSERT_TRUE(pointerTo(x, 250, 150));
+  ASSERT_EQ(plot->mousePosition, mouse_position_plot);
+  ox3::test::gtkPumpFor(60);
+  tip = gtk_widget_get_tooltip_text(plot->getGtkWidget());
+  EXPECT_EQ(tip, nullptr) << tip;
+  g_free(tip);
+  EXPECT_EQ(plot->getToolTipText(), std::string());
+}
+
 // A press acts on what lies under it whatever motion came last: a pointer
 // brought onto the plot at once, or a tap, sends no motion inside it first.
 TEST_F(singlePlotButtonsWallClockTest, APressActsWhereItIsWithoutAMotionThereBeforeIt) {

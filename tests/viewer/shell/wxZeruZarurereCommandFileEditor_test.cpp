@@ -204,6 +204,22 @@ TEST_F(commandFileEditorWallClockTest, TheRunButtonOfTheToolBarSavesAndRunsTheFi
   EXPECT_EQ(sectionCount(), "2");
 }
 
+// "add_plot" with a third word of 0 joins the page created last; with no
+// such page the plot still appears, on a page of its own.
+TEST_F(commandFileEditorWallClockTest, AddPlotWithoutAPageToJoinOpensOne) {
+  const std::string file = write("plots.cmd", "add_plot P analog 0\nadd_plot Q analog 0\nget_number_of_plots\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + file), 0);
+  runFromEditor();
+  ASSERT_TRUE(gtkPumpUntil([&] { return runDone.load(); }, 10000));
+  gtkPumpFor(100);
+  EXPECT_EQ(runCodes, (std::vector<int>{0, 0, 0}));
+  std::vector<std::string> count;
+  EXPECT_EQ(run("get_number_of_plots", &count), 0);
+  EXPECT_EQ(count, std::vector<std::string>{"2"});
+  EXPECT_EQ(run("make_tab_visible P"), 0);
+  EXPECT_EQ(run("make_plot_visible Q"), 0);
+}
+
 TEST_F(commandFileEditorWallClockTest, ATextNeverSavedRunsNothing) {
   ASSERT_EQ(run("show_string_in_text_editor 13 add_section Z"), 0);
   host.reset();
@@ -350,6 +366,34 @@ TEST_F(commandFileEditorWallClockTest, UnsavedChangesAreAskedAboutBeforeThePageG
   gtkPumpFor(100);
   EXPECT_EQ(host.count(175), 0u);
   EXPECT_TRUE(isTab());
+}
+
+// Another command file over edited text: the user answers "Close" to the
+// question, the file is shown, and no failure is reported for it.
+TEST_F(commandFileEditorWallClockTest, OpeningAfterAnsweringCloseReportsNoFailure) {
+  const std::string first = write("first.cmd", "wait 0\n");
+  const std::string second = write("calc1.cmd", "get_status\n");
+  ASSERT_EQ(run("show_command_file_in_text_editor " + first), 0);
+  append("add_section S\n");
+  host.reset();
+  cXTestClient x;
+  bool answered = false;
+  // Close, Cancel, Save, the focus on Save: two buttons to the left.
+  editorAnswerQuestionLater(
+      x, "File Has Not Be Saved",
+      [](cXTestClient& c) {
+        c.type(XK_Tab, {XK_Shift_L});
+        c.type(XK_Tab, {XK_Shift_L});
+        c.type(XK_space);
+      },
+      &answered);
+  EXPECT_EQ(run("show_command_file_in_text_editor " + second), 0);
+  ASSERT_TRUE(answered);
+  gtkPumpFor(100);
+  EXPECT_EQ(view()->getFileName(), second);
+  EXPECT_EQ(view()->GetTextStd(), "get_status\n");
+  EXPECT_EQ(readBack(first), "wait 0\n");
+  for (const std::string& message : host.messages) EXPECT_NE(message.rfind("2 ", 0), 0u) << message;
 }
 
 TEST_F(commandFileEditorWallClockTest, TheViewerMayNotExitWhileTheUserIsAskedToSave) {

@@ -43,6 +43,9 @@ TEST_F(tableFixture, AnExportOnAFullDiskKeepsTheOldFileAndLogsWhy) {
     EXPECT_EQ(readBytes(target), old) << c.name;
     const std::string line = std::string(c.failure) + " \"" + target + "\" (No space left on device).";
     EXPECT_TRUE(rootSink.has(3, line)) << line << "\n" << rootSink.all();
+    // The pop-up gives the reason too.
+    ASSERT_FALSE(owner.messages.empty()) << c.name;
+    EXPECT_EQ(owner.messages.back(), "2 " + std::string(c.failure) + " \"%%\" (No space left on device). | " + target);
   }
   EXPECT_EQ(disk.entries(), std::size(cases) + 1) << "no temporary file is left";
 }

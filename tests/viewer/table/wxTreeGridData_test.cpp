@@ -121,7 +121,7 @@ TEST_F(tableFixture, EmptyTableFileExportReportsFailure) {
   configuration.exportFileName = file("empty.csv");
   EXPECT_FALSE(table->exportFromDialog());
   ASSERT_FALSE(owner.messages.empty());
-  EXPECT_EQ(owner.messages.back(), "2 Failed to export to file \"%%\". | " + file("empty.csv"));
+  EXPECT_EQ(owner.messages.back(), "2 Failed to export to file \"%%\" (nothing to export). | " + file("empty.csv"));
 }
 
 // A PWF export writes through the PWF writer or reports failure; it never
@@ -134,7 +134,7 @@ TEST_F(tableFixture, PwfExportWritesThePwfFileOrLeavesItUntouched) {
   EXPECT_FALSE(table->exportFromDialog());
   EXPECT_EQ(readBytes(file("kept.pwf")), "keep me");
   ASSERT_FALSE(owner.messages.empty());
-  EXPECT_EQ(owner.messages.back(), "2 Failed to export the pwf file \"%%\". | " + file("kept.pwf"));
+  EXPECT_EQ(owner.messages.back(), "2 Failed to export the pwf file \"%%\" (nothing to export). | " + file("kept.pwf"));
 
   cCurvePlotDataSection* section = simulate(curvesTransientCircuit, "tran.raw");
   ASSERT_NE(section, nullptr);
@@ -154,7 +154,8 @@ TEST_F(tableFixture, FailedMatlabExportGivesTheSettingsBack) {
   configuration.exportFileName = file("no/such/folder/out.mat");
   EXPECT_FALSE(table->exportFromDialog());
   EXPECT_TRUE(configuration.exportOnlySelected);
-  EXPECT_EQ(owner.messages.back(), "2 Failed to open file \"%%\". | " + file("no/such/folder/out.mat"));
+  EXPECT_EQ(owner.messages.back(),
+            "2 Failed to open file \"%%\" (No such file or directory). | " + file("no/such/folder/out.mat"));
 }
 
 TEST_F(tableFixture, BadVcdTimeScaleWritesNothing) {
