@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <list>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/decorations/wxAnnotation.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
@@ -35,6 +37,25 @@ constexpr const char* callBackXmlFormat = "marnel/didIvovXml";
 
 // A word of a command line: in double quotes, so blanks stay inside it.
 std::string callBackQuoted(const std::string& word) { return "\"" + word + "\""; }
+
+// The curves an XML curve list names, read in one pass per section before
+// they are added one command at a time; held while `held` lives.
+void callBackLoadListedCurves(ox3::cCurvePlotDataFile& dataFile, ox3::cDidIvovXmlParser& parser,
+                              std::list<wxCurvesLoadedTogether>& held) {
+  std::map<ox3::cCurvePlotDataSection*, std::vector<unsigned>> wanted;
+  for (unsigned n = 0; n < parser.mCurves.size(); ++n) {
+    const int index = parser.findSectionIndexForCurve(n);
+    if (index < 0 || size_t(index) >= parser.mSections.size()) continue;
+    const auto& curve = parser.mCurves[n];
+    const std::string& file = parser.mSections[size_t(index)].mFile;
+    if (curve.mName.empty() || file.empty()) continue;
+    std::vector<ox3::cCurvePlotDataSection*> sections;
+    dataFile.getAllDataSectionFromName(curve.mSectionName, file, true, sections);
+    for (ox3::cCurvePlotDataSection* section : sections)
+      wanted[section].push_back(section->findVariableIndex(curve.mName));
+  }
+  for (auto& [section, indices] : wanted) held.emplace_back(*section, indices);
+}
 
 }  // namespace
 
@@ -249,6 +270,8 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
     executeCommandImpl(record, false);
   }
   if (!plotCurves) return true;
+  std::list<wxCurvesLoadedTogether> loaded;
+  callBackLoadListedCurves(dataFile, parser, loaded);
   for (unsigned n = 0; n < parser.mCurves.size(); ++n) {
     const int index = parser.findSectionIndexForCurve(n);
     if (index < 0 || size_t(index) >= parser.mSections.size()) continue;

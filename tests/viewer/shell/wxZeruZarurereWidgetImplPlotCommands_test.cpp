@@ -158,6 +158,29 @@ TEST_F(plotCommandsWallClockTest, ZoomCursorAxisAndClearReachThePlotOfThatName) 
   EXPECT_TRUE(curveNames(plot).empty());
 }
 
+// One command plots every curve of the section, read in one pass: each
+// plotted curve holds ngspice's own values over ngspice's time.
+TEST_F(plotCommandsWallClockTest, EveryCurveOfASectionIsPlottedWithNgspicesValues) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  const auto ngspice = decodeBinaryRaw(readBytes(path("rc.raw")));
+  ASSERT_EQ(ngspice.size(), 1u);
+  const rawPlot& written = ngspice.front();
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" * P"), 0);
+  gtkPumpFor(50);
+  const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf("P");
+  ASSERT_EQ(plots.size(), 1u);
+  ASSERT_EQ(curveNames(*plots.front()), (std::vector<std::string>{written.names.begin() + 1, written.names.end()}));
+  for (const auto& shown : plots.front()->curves) {
+    const wxCurveDescription& curve = shown.curveDescription;
+    SCOPED_TRACE(curve.getName());
+    const size_t at = curve.postProcessDescription.curveIndex + 1;
+    EXPECT_EQ(std::vector<double>(curve.doubleVariable(), curve.doubleVariable() + curve.size()), written.values[at]);
+    EXPECT_EQ(std::vector<double>(curve.doubleSweepVariable(), curve.doubleSweepVariable() + curve.size()),
+              written.values[0]);
+  }
+}
+
 TEST_F(plotCommandsWallClockTest, PageExportsWriteTheFileAndKeepTheConfiguredExportName) {
   if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
   ASSERT_EQ(fromThread("add_plot P analog"), 0);
