@@ -63,7 +63,7 @@ void cOxTextEditorImpl::oxTextEditorVirtualSetCodeCompletionPtr(int viewId, cons
 
 void cOxTextEditorImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
   if (notebook_ == nullptr) return;
-  cOxTextEditorAction log(20, text, static_cast<long long>(severity));
+  cOxTextEditorAction log(textEditorAction::req_log_message, text, static_cast<long long>(severity));
   notebook_->executeAction(log);
 }
 
@@ -136,7 +136,8 @@ int cOxTextEditorWrapperCommon<Managed, Settings>::processCommandLineArguments(o
 
 template <class Managed, class Settings>
 void cOxTextEditorWrapperCommon<Managed, Settings>::executeCallBackFunctionCommon(cOxTextEditorAction& action) {
-  if (action.type == 106 || action.type == 129) closeButtonWasHit();
+  if (action.type == textEditorAction::cb_close_editor || action.type == textEditorAction::cb_quit_key)
+    closeButtonWasHit();
 }
 
 template <class Managed, class Settings>

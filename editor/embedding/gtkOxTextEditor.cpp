@@ -89,7 +89,7 @@ gtkOxTextEditorMain::~gtkOxTextEditorMain() {
 
 bool gtkOxTextEditorMain::on_close() {
   if (getManagedWidgetPtr() != nullptr) {
-    cOxTextEditorAction close(23);
+    cOxTextEditorAction close(textEditorAction::req_close);
     if (getManagedWidgetPtr()->executeAction(close)) closeButtonWasHit();
   }
   return false;

@@ -65,7 +65,7 @@ void cOxTextEditor::createTextEditor(int flags) {
     view->createScintilla();
     singlePage_->showWidget();
     singlePage_->setScintilla(view);
-    cOxTextEditorAction showLabel(42);
+    cOxTextEditorAction showLabel(textEditorAction::req_show_file_name_label);
     singlePage_->executeAction(showLabel);
     view->setStyleLibrary(styleLibrary_.get());
   }
@@ -142,7 +142,7 @@ bool cOxTextEditor::executeCallBackAction(cOxTextEditorAction& action) {
 }
 
 std::string cOxTextEditor::getCurrentFileName() {
-  cOxTextEditorAction request(2);
+  cOxTextEditorAction request(textEditorAction::req_get_file_name);
   executeAction(request);
   return request.getStringArgument(0);
 }

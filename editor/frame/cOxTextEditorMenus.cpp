@@ -69,7 +69,7 @@ void cOxTextEditor::addUserDefinedMenuEntry(unsigned int index, unsigned int bit
 void cOxTextEditor::updateMenuActivationIml() {
   const oxScintillaConfiguration::cMenuActivationFlag& flags = settings_.menuActivation;
   const bool active = flags.state == 1;
-  if (!active) executeAction(static_cast<textEditorAction::act_type>(27));
+  if (!active) executeAction(textEditorAction::req_hide_find_bar);
   const bool findBarShown = checkFindReplaceDialogIsShown();
   const bool canSave = active && flags.modified && !flags.untitled;
   if (menuBar_ != nullptr) {
