@@ -6,8 +6,18 @@
 #include "base/cBaseData.h"
 #include "base/cBaseInfoCommon.h"
 #include "base/cCommandLineParser.h"
+#include "base/cExceptions.h"
 #include "editor/notebook/cOxScintillaDetached.h"
 #include "editor/view/cOxScintilla.h"
+
+namespace {
+
+// The results of the C interface (gtkOxTextEditorInterface.h) for a command.
+constexpr int kInterfaceDone = 0;
+constexpr int kInterfaceFailed = 1;
+constexpr int kInterfaceQueued = 11;
+
+}  // namespace
 
 namespace oxTextEditorWrapper {
 
@@ -108,9 +118,9 @@ int cOxTextEditorWrapperCommon<Managed, Settings>::lockAndExecuteCommand(const s
   const std::string copy = line;
   if (!command_.parseCommand(copy) || managed_ == nullptr) return 1;
   switch (managed_->executeInteractiveCommandFromThread(command_)) {
-    case 0: return 0;
-    case 27: return 11;
-    default: return 1;
+    case ox3::rc_ok: return kInterfaceDone;
+    case ox3::rc_queued: return kInterfaceQueued;
+    default: return kInterfaceFailed;
   }
 }
 

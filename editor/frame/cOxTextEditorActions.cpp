@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "base/cExceptions.h"
 #include "editor/actions/cOxTextEditorCommand.h"
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/notebook/cOxFileBrowser.h"
@@ -334,50 +335,50 @@ int cOxTextEditor::applyToolBarStyle(const std::string& name) {
 int cOxTextEditor::executeInteractiveCommandFromThread(cOxTextEditorCommand& command) {
   using namespace textEditorAction;
   switch (command.type) {
-    case act_comment: return 0;
+    case act_comment: return ox3::rc_ok;
     case act_open_file:
       return openFile(command.getStringArgument(0), command.getIntArgumentAsBool(0), command.getIntArgumentAsBool(1),
                       -1)
-                 ? 0
-                 : 3;
-    case act_clear_editor: return executeAction(act_clear_editor) ? 0 : 3;
+                 ? ox3::rc_ok
+                 : ox3::rc_failed;
+    case act_clear_editor: return executeAction(act_clear_editor) ? ox3::rc_ok : ox3::rc_failed;
     case act_add_notebook_page: {
       long long flag = 1;
       command.getIntArgument(flag, 0);
-      return addNotebookPage(command.getStringArgument(0), flag != 0) ? 0 : 3;
+      return addNotebookPage(command.getStringArgument(0), flag != 0) ? ox3::rc_ok : ox3::rc_failed;
     }
     case act_open_text_string:
       if (executeAction(static_cast<cOxTextEditorAction&>(command))) {
         statusBarMessage(1, "Showing text string.", std::string());
-        return 0;
+        return ox3::rc_ok;
       }
       statusBarMessage(2, "Failed to show text string.", std::string());
-      return 3;
-    case act_close: on_commandEvent(cmd_exit); return 0;
+      return ox3::rc_failed;
+    case act_close: on_commandEvent(cmd_exit); return ox3::rc_ok;
     case act_bring_window_to_front: {
       cOxTextEditorAction front(textEditorAction::cb_bring_to_front);
       owner_.textEditorVirtualExecuteCallBackAction(front);
-      return 0;
+      return ox3::rc_ok;
     }
-    case act_option_tool_bar_style: return applyToolBarStyle(command.getStringArgument(0)) < 0 ? 3 : 0;
-    case act_option_enable_status_bar: executeActionEditorPage(command); return 0;
+    case act_option_tool_bar_style:
+      return applyToolBarStyle(command.getStringArgument(0)) < 0 ? ox3::rc_failed : ox3::rc_ok;
+    case act_option_enable_status_bar: executeActionEditorPage(command); return ox3::rc_ok;
     case act_option_show_exit_button: {
       cOxTextEditorAction show(textEditorAction::req_show_exit_button, command.getIntArgument(0));
       executeAction(show);
-      return 0;
+      return ox3::rc_ok;
     }
     case act_option_color_minimum_button_black:
-      systemSettings().setSystemColor(static_cast<oxSystemSettings::color_type>(38),
-                                      static_cast<unsigned>(command.getIntArgument(0)));
-      return 0;
+      systemSettings().setSystemColor(oxSystemSettings::col_icon, static_cast<unsigned>(command.getIntArgument(0)));
+      return ox3::rc_ok;
     case act_option_bg_style_active:
       setBackgroundStyleRecursive(command.getIntArgumentAsBool(0) ? oxSystemSettings::bg_style_notebook_page
                                                                   : oxSystemSettings::bg_style_window);
       redrawRequired(true, true);
-      return 0;
+      return ox3::rc_ok;
     case act_widget_is_hidden:
       if (buttonBar_ != nullptr) buttonBar_->resetFlagsMouseOver();
-      return 0;
-    default: return 3;
+      return ox3::rc_ok;
+    default: return ox3::rc_failed;
   }
 }
