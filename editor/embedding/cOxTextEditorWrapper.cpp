@@ -38,7 +38,7 @@ void cOxTextEditorImpl::createTextEditorImpl(cOxScintillaConfiguration& settings
   notebook_ = nullptr;
   holder_ = nullptr;
   getRoot().setLoggerCallBack(this);
-  if ((flags & 8) == 0) return;
+  if ((flags & cOxTextEditor::flag_notebook) == 0) return;
   holder_ = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
   notebook_ = new notebook_type(holder_, settings, *this);
   auto* sizer = new cOxBoxSizer(1, 1);
@@ -100,7 +100,7 @@ void cOxTextEditorWrapperCommon<Managed, Settings>::createWrapperCommon(int flag
   notify_ = nullptr;
   widgetDestroyed_ = nullptr;
   settingsLoaded_ = false;
-  if ((flags & 0x20) == 0) return;
+  if ((flags & cOxTextEditor::flag_persistent_settings) == 0) return;
   settings_.loadFromConfig(nullptr);
   settingsLoaded_ = true;
 }
