@@ -23,6 +23,7 @@
 
 #include "base/cOxLogger.h"
 #include "bench/benchMemory.h"
+#include "bench/wideRawBenchSupport.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
@@ -44,17 +45,7 @@ class plotEveryCurveFiles {
     if (::mkdtemp(pattern) == nullptr) return;
     folder_ = pattern;
     raw_ = folder_ + "/wide.raw";
-    std::ofstream out(raw_, std::ios::binary);
-    out << "Title: bench\nPlotname: Transient Analysis\nFlags: real\nNo. Variables: " << kVectors
-        << "\nNo. Points: " << kPoints << "\nVariables:\n\t0\ttime\ttime\n";
-    for (unsigned v = 1; v < kVectors; ++v) out << "\t" << v << "\tv(n" << v << ")\tvoltage\n";
-    out << "Binary:\n";
-    std::vector<double> record(kVectors);
-    for (unsigned long long p = 0; p < kPoints; ++p) {
-      record[0] = static_cast<double>(p) * 1e-9;
-      for (unsigned v = 1; v < kVectors; ++v) record[v] = static_cast<double>((p + v) % 977) * 1e-3;
-      out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size() * 8));
-    }
+    ox3::bench::writeWideBinaryRaw(raw_, kVectors, kPoints);
     deck_ = folder_ + "/load.cir";
     std::ofstream(deck_) << "* load\n.control\nload " << raw_ << "\nquit\n.endc\n.end\n";
   }
