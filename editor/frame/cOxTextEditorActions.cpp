@@ -32,61 +32,62 @@ bool cOxTextEditor::executeAction(textEditorAction::act_type number) {
 }
 
 bool cOxTextEditor::executeAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   switch (action.type) {
-    case textEditorAction::req_find_in_notebook:
-    case textEditorAction::req_replace_in_notebook:
-    case textEditorAction::req_find_in_page:
-    case textEditorAction::req_replace_in_page: {
+    case req_find_in_notebook:
+    case req_replace_in_notebook:
+    case req_find_in_page:
+    case req_replace_in_page: {
       // The bar each of the four requests opens, in their order.
       using namespace genericFindReplaceDialog;
       static constexpr dialog_type kinds[] = {find_in_files, replace_in_files, find, replace};
-      static_assert(textEditorAction::req_replace_in_page - textEditorAction::req_find_in_notebook + 1 == 4);
+      static_assert(req_replace_in_page - req_find_in_notebook + 1 == 4);
       if (cOxScintilla* view = getCurrentScintillaPage())
-        createFindReplaceDialog(view, kinds[action.type - textEditorAction::req_find_in_notebook]);
+        createFindReplaceDialog(view, kinds[action.type - req_find_in_notebook]);
       action.handled = true;
       return false;
     }
-    case textEditorAction::req_show_exit_button:
-    case textEditorAction::req_show_attach_to_tabs_button:
+    case req_show_exit_button:
+    case req_show_attach_to_tabs_button:
       if (buttonBar_ != nullptr) {
-        buttonBar_->showButton(action.type == textEditorAction::req_show_exit_button ? cmd_exit : cmd_attach_to_tabs,
+        buttonBar_->showButton(action.type == req_show_exit_button ? cmd_exit : cmd_attach_to_tabs,
                                action.getIntArgumentAsBool(0));
         updateLayout();
       }
       return false;
-    case textEditorAction::req_escape: hideDialogsGivingFocusTo(getCurrentScintillaPage()); break;
-    case textEditorAction::req_find_previous_key:
-    case textEditorAction::req_find_next_key:
+    case req_escape: hideDialogsGivingFocusTo(getCurrentScintillaPage()); break;
+    case req_find_previous_key:
+    case req_find_next_key:
       if (getFindReplaceDialog() != nullptr) getFindReplaceDialog()->executeAction(action);
       return false;
-    case textEditorAction::req_hide_find_bar:
+    case req_hide_find_bar:
       if (getFindReplaceDialog() != nullptr) {
         quietFindBarHide_ = true;
         getFindReplaceDialog()->hideHiddenWidget(true);
         quietFindBarHide_ = false;
       }
       return false;
-    case textEditorAction::req_show_caret_in_goto_line_bar:
+    case req_show_caret_in_goto_line_bar:
       if (getGotoLineDialog() != nullptr) getGotoLineDialog()->executeAction(action);
       return false;
-    case textEditorAction::req_choose_font: {
+    case req_choose_font: {
       std::string font;
       if (openFontDialog(settings_.textFont, font)) {
         settings_.textFont = font;
-        executeAction(textEditorAction::req_apply_font);
+        executeAction(req_apply_font);
       }
       return false;
     }
-    case textEditorAction::req_show_goto_line_bar:
+    case req_show_goto_line_bar:
       if (cOxScintilla* view = getCurrentScintillaPage()) createGotoLineDialog(view);
       action.handled = true;
       return false;
-    case textEditorAction::act_add_notebook_page: {
+    case act_add_notebook_page: {
       long long flag = 1;
       action.getIntArgument(flag, 0);
       return addNotebookPage(action.getStringArgument(0), flag != 0);
     }
-    case textEditorAction::act_open_text_string:
+    case act_open_text_string:
       if (notebookMode_ && getCurrentScintillaPage() == nullptr) addNotebookPage(std::string(), true);
       break;
     default: break;
@@ -99,8 +100,9 @@ bool cOxTextEditor::executeAction(cOxTextEditorAction& action) {
 }
 
 void cOxTextEditor::on_commandEvent(long id) {
+  using namespace textEditorAction;
   const oxScintillaConfiguration::cMenuActivationFlag& flags = settings_.menuActivation;
-  auto request = [this](unsigned number) { executeAction(static_cast<textEditorAction::act_type>(number)); };
+  auto request = [this](unsigned number) { executeAction(static_cast<act_type>(number)); };
   auto toOwner = [this](cOxTextEditorAction action) { owner_.textEditorVirtualExecuteCallBackAction(action); };
   switch (id) {
     case cmd_deferred_action: {
@@ -109,7 +111,7 @@ void cOxTextEditor::on_commandEvent(long id) {
       break;
     }
     case cmd_update_menus: updateMenuActivationIml(); break;
-    case cmd_close_requested: toOwner(cOxTextEditorAction(textEditorAction::cb_close_editor)); break;
+    case cmd_close_requested: toOwner(cOxTextEditorAction(cb_close_editor)); break;
     case cmd_focus_view:
       if (cOxScintilla* view = getCurrentScintillaPage()) view->setFocusToWidget();
       break;
@@ -117,57 +119,45 @@ void cOxTextEditor::on_commandEvent(long id) {
     case cmd_save_file: saveFile(std::string()); break;
     case cmd_save_file_as: saveFileAsDialog(); break;
     case cmd_new_file: openNewFileEditor(); break;
-    case cmd_find:
-      request(notebookMode_ ? textEditorAction::req_find_in_notebook : textEditorAction::req_find_in_page);
-      break;
-    case cmd_show_logger: request(textEditorAction::req_show_message_logger); break;
+    case cmd_find: request(notebookMode_ ? req_find_in_notebook : req_find_in_page); break;
+    case cmd_show_logger: request(req_show_message_logger); break;
     case cmd_exit:
-      if (executeAction(textEditorAction::req_close)) toOwner(cOxTextEditorAction(textEditorAction::cb_close_editor));
+      if (executeAction(req_close)) toOwner(cOxTextEditorAction(cb_close_editor));
       break;
-    case cmd_undo: request(textEditorAction::req_undo); break;
-    case cmd_redo: request(textEditorAction::req_redo); break;
-    case cmd_cut: request(textEditorAction::req_cut); break;
-    case cmd_copy: request(textEditorAction::req_copy); break;
-    case cmd_paste: request(textEditorAction::req_paste); break;
+    case cmd_undo: request(req_undo); break;
+    case cmd_redo: request(req_redo); break;
+    case cmd_cut: request(req_cut); break;
+    case cmd_copy: request(req_copy); break;
+    case cmd_paste: request(req_paste); break;
     case cmd_find_next:
     case cmd_find_previous: {
-      cOxTextEditorAction find(id == cmd_find_next ? textEditorAction::req_find_next
-                                                   : textEditorAction::req_find_previous);
+      cOxTextEditorAction find(id == cmd_find_next ? req_find_next : req_find_previous);
       if (getFindReplaceDialog() != nullptr)
         getFindReplaceDialog()->executeAction(find);
       else
         executeAction(find);
       break;
     }
-    case cmd_replace:
-      request(notebookMode_ ? textEditorAction::req_replace_in_notebook : textEditorAction::req_replace_in_page);
-      break;
-    case cmd_read_only:
-      request(flags.readOnly ? textEditorAction::req_read_only_off : textEditorAction::req_read_only_on);
-      break;
-    case cmd_fold: request(textEditorAction::req_fold_all); break;
-    case cmd_unfold: request(textEditorAction::req_unfold_all); break;
-    case cmd_attach_to_tabs: toOwner(cOxTextEditorAction(textEditorAction::cb_attach_to_tabs)); break;
-    case cmd_show_end_of_line:
-      request(flags.endOfLineShown ? textEditorAction::req_hide_end_of_line : textEditorAction::req_show_end_of_line);
-      break;
-    case cmd_windows_eol: request(textEditorAction::req_windows_line_ends); break;
-    case cmd_mac_eol: request(textEditorAction::req_mac_line_ends); break;
-    case cmd_linux_eol: request(textEditorAction::req_linux_line_ends); break;
-    case cmd_uppercase: request(textEditorAction::req_upper_case); break;
-    case cmd_lowercase: request(textEditorAction::req_lower_case); break;
-    case cmd_show_white_space:
-      request(flags.whiteSpaceShown ? textEditorAction::req_hide_white_space : textEditorAction::req_show_white_space);
-      break;
-    case cmd_define_font: request(textEditorAction::req_choose_font); break;
+    case cmd_replace: request(notebookMode_ ? req_replace_in_notebook : req_replace_in_page); break;
+    case cmd_read_only: request(flags.readOnly ? req_read_only_off : req_read_only_on); break;
+    case cmd_fold: request(req_fold_all); break;
+    case cmd_unfold: request(req_unfold_all); break;
+    case cmd_attach_to_tabs: toOwner(cOxTextEditorAction(cb_attach_to_tabs)); break;
+    case cmd_show_end_of_line: request(flags.endOfLineShown ? req_hide_end_of_line : req_show_end_of_line); break;
+    case cmd_windows_eol: request(req_windows_line_ends); break;
+    case cmd_mac_eol: request(req_mac_line_ends); break;
+    case cmd_linux_eol: request(req_linux_line_ends); break;
+    case cmd_uppercase: request(req_upper_case); break;
+    case cmd_lowercase: request(req_lower_case); break;
+    case cmd_show_white_space: request(flags.whiteSpaceShown ? req_hide_white_space : req_show_white_space); break;
+    case cmd_define_font: request(req_choose_font); break;
     case cmd_recent_files: break;
     default:
       if (id >= cmd_first_recent_file && id <= cmd_last_recent_file) {
         const std::string name = settings_.getRecentFile(static_cast<unsigned>(id - cmd_first_recent_file));
         if (!name.empty()) openFile(name, false, true, -1);
       } else if (id >= cmd_first_user_button) {
-        toOwner(
-            cOxTextEditorAction(textEditorAction::cb_user_button, static_cast<long long>(id - cmd_first_user_button)));
+        toOwner(cOxTextEditorAction(cb_user_button, static_cast<long long>(id - cmd_first_user_button)));
       }
       break;
   }
@@ -221,45 +211,46 @@ bool cOxTextEditor::ctrlAndKeyPressed(int character) {
 }
 
 void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   owner_.textEditorVirtualExecuteCallBackAction(action);
   if (action.handled) return;
   const unsigned number = action.type;
   if (editorPageForwardsCallBack(number)) {
     action.convertToForwardAction();
     executeAction(action);
-    if (number == textEditorAction::cb_goto_line || number == textEditorAction::cb_goto_position)
-      focusViewAfterGoTo(getCurrentScintillaPage(), number == textEditorAction::cb_goto_line);
+    if (number == cb_goto_line || number == cb_goto_position)
+      focusViewAfterGoTo(getCurrentScintillaPage(), number == cb_goto_line);
     updateMenuActivation();
     return;
   }
   switch (number) {
-    case textEditorAction::cb_status_message:
+    case cb_status_message:
       if (!printStatusBarMessageOf(action)) owner_.textEditorVirtualExecuteCallBackAction(action);
       break;
-    case textEditorAction::cb_find_bar_shown:
-    case textEditorAction::cb_menus_changed: updateMenuActivation(); break;
-    case textEditorAction::cb_find_bar_hidden:
+    case cb_find_bar_shown:
+    case cb_menus_changed: updateMenuActivation(); break;
+    case cb_find_bar_hidden:
       if (!quietFindBarHide_ && !checkFindReplaceDialogHasFocus())
         if (cOxScintilla* view = getCurrentScintillaPage()) view->setFocusToWidget();
       updateMenuActivation();
       break;
-    case textEditorAction::cb_goto_line_bar_shown: settings_.findReplace.gotoLineBarShown = true; break;
-    case textEditorAction::cb_goto_line_bar_hidden:
+    case cb_goto_line_bar_shown: settings_.findReplace.gotoLineBarShown = true; break;
+    case cb_goto_line_bar_hidden:
       if (getGotoLineDialog() != nullptr && getGotoLineDialog()->checkWidgetOrChildHasFocus())
         if (cOxScintilla* view = getCurrentScintillaPage()) view->setFocusToWidget();
       settings_.findReplace.gotoLineBarShown = false;
       break;
-    case textEditorAction::cb_file_changed:
-    case textEditorAction::cb_other_file_shown: updateRecentFiles(action.getStringArgument(0)); break;
-    case textEditorAction::cb_focus_current_view: insertCommandEvent(cmd_focus_view); break;
-    case textEditorAction::cb_control_key: {
+    case cb_file_changed:
+    case cb_other_file_shown: updateRecentFiles(action.getStringArgument(0)); break;
+    case cb_focus_current_view: insertCommandEvent(cmd_focus_view); break;
+    case cb_control_key: {
       long long character = 0;
       if (action.getIntArgument(character, 0)) action.handled = ctrlAndKeyPressed(static_cast<int>(character));
       break;
     }
-    case textEditorAction::cb_open_file: openFile(action.getStringArgument(0), false, false, -1); break;
-    case textEditorAction::cb_close_confirmed: insertCommandEvent(cmd_close_requested); break;
-    case textEditorAction::cb_attach_code_completion: {
+    case cb_open_file: openFile(action.getStringArgument(0), false, false, -1); break;
+    case cb_close_confirmed: insertCommandEvent(cmd_close_requested); break;
+    case cb_attach_code_completion: {
       long long viewId = 0, treeId = 0;
       if (!action.getIntArgument(viewId, 0) || !action.getIntArgument(treeId, 1) || treeId < 0) break;
       const cOxScintillaCodeCompletion* tree = findCodeCompletion(static_cast<unsigned>(treeId));
@@ -270,7 +261,7 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
         oxTextEditorVirtualSetCodeCompletionPtr(static_cast<int>(viewId), tree);
       break;
     }
-    case textEditorAction::cb_files_dropped: {
+    case cb_files_dropped: {
       const std::vector<std::string> names = action.stringArguments;
       if (names.empty()) break;
       if (notebookMode_) {
@@ -280,23 +271,23 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
       }
       break;
     }
-    case textEditorAction::cb_caret_moved:
+    case cb_caret_moved:
       action.convertToForwardAction();
       executeAction(action);
       break;
-    case textEditorAction::cb_open_files_changed:
+    case cb_open_files_changed:
       if (getFileBrowser() != nullptr) getFileBrowser()->currentFilesChanged();
       break;
-    case textEditorAction::cb_reposition_bars: repositionDialogs(getCurrentScintillaPage()); break;
-    case textEditorAction::cb_file_must_be_saved:
-    case textEditorAction::cb_files_must_be_saved:
-    case textEditorAction::cb_file_no_longer_exists:
-    case textEditorAction::cb_file_changed_on_disk:
+    case cb_reposition_bars: repositionDialogs(getCurrentScintillaPage()); break;
+    case cb_file_must_be_saved:
+    case cb_files_must_be_saved:
+    case cb_file_no_longer_exists:
+    case cb_file_changed_on_disk:
       action.convertToForwardAction();
       if (dialogs_ != nullptr) dialogs_->executeAction(action);
       break;
-    case textEditorAction::cb_answer_close_pages:
-    case textEditorAction::cb_remove_page:
+    case cb_answer_close_pages:
+    case cb_remove_page:
       action.convertToForwardAction();
       deferredAction_ = action;
       insertCommandEvent(cmd_deferred_action);

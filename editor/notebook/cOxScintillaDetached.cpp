@@ -174,13 +174,14 @@ bool cOxScintillaDetached::controlKey(int character) {
 }
 
 void cOxScintillaDetached::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   const unsigned number = action.type;
-  if (number == textEditorAction::cb_file_changed || number == textEditorAction::cb_other_file_shown) {
+  if (number == cb_file_changed || number == cb_other_file_shown) {
     setFileNameText(getFileName());
     forward(action);
     return;
   }
-  if (number == textEditorAction::cb_control_key) {
+  if (number == cb_control_key) {
     long long character = 0;
     if (action.getIntArgument(character, 0) && controlKey(static_cast<int>(character)))
       action.handled = true;
@@ -193,28 +194,27 @@ void cOxScintillaDetached::textEditorVirtualExecuteCallBackAction(cOxTextEditorA
     return;
   }
   switch (number) {
-    case textEditorAction::cb_status_message:
+    case cb_status_message:
       if (!printStatusBarMessageOf(action)) forward(action);
       return;
-    case textEditorAction::cb_find_bar_shown:
-    case textEditorAction::cb_menus_changed: updateMenuActivation(); return;
-    case textEditorAction::cb_find_bar_hidden:
+    case cb_find_bar_shown:
+    case cb_menus_changed: updateMenuActivation(); return;
+    case cb_find_bar_hidden:
       if (checkFindReplaceDialogHasFocus() && view_ != nullptr) view_->setFocusToWidget();
       updateMenuActivation();
       return;
-    case textEditorAction::cb_goto_line_bar_shown: ownFindReplace_.gotoLineBarShown = true; return;
-    case textEditorAction::cb_goto_line_bar_hidden:
+    case cb_goto_line_bar_shown: ownFindReplace_.gotoLineBarShown = true; return;
+    case cb_goto_line_bar_hidden:
       if (getGotoLineDialog() != nullptr && getGotoLineDialog()->checkWidgetOrChildHasFocus() && view_ != nullptr)
         view_->setFocusToWidget();
       ownFindReplace_.gotoLineBarShown = false;
       return;
-    case textEditorAction::cb_caret_moved:
+    case cb_caret_moved:
       action.convertToForwardAction();
       if (getGotoLineDialog() != nullptr) getGotoLineDialog()->executeAction(action);
       return;
     default: break;
   }
-  using namespace textEditorAction;
   // A floating page runs these wishes itself; the others (finding from the
   // search end, Escape and the find keys, closing pages) go to its owner.
   const bool carriedOut = (number >= cb_first_search_wish && number <= cb_find_previous) ||
@@ -230,8 +230,7 @@ void cOxScintillaDetached::textEditorVirtualExecuteCallBackAction(cOxTextEditorA
   }
   action.convertToForwardAction();
   executeAction(action);
-  if (number == textEditorAction::cb_goto_line || number == textEditorAction::cb_goto_position)
-    focusViewAfterGoTo(view_, number == textEditorAction::cb_goto_line);
+  if (number == cb_goto_line || number == cb_goto_position) focusViewAfterGoTo(view_, number == cb_goto_line);
 }
 
 void cOxScintillaDetached::updateMenuActivation() { insertCommandEvent(cmd_update_buttons); }

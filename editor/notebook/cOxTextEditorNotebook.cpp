@@ -266,13 +266,14 @@ void cOxTextEditorNotebook<Page, Settings>::saveAll() {
 
 template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   auto everyPage = [&](cOxTextEditorAction& request) {
     const std::map<void*, Page*> pages = pages_;
     for (const auto& entry : pages)
       if (pageOf(entry.first) == entry.second) entry.second->executeAction(request);
   };
   switch (action.type) {
-    case textEditorAction::req_reset_search_start:
+    case req_reset_search_start:
       if (currentPage_ != nullptr) {
         const long long start = currentPage_->GetSelectionStart();
         settings_.findReplace.defineSearchStartPosition(
@@ -280,17 +281,17 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       everyPage(action);
       return;
-    case textEditorAction::req_find_next:
-    case textEditorAction::req_find_previous:
+    case req_find_next:
+    case req_find_previous:
       if (settings_.findReplace.flagAllOpenFiles) {
         searchAllFiles(action);
         return;
       }
       break;
-    case textEditorAction::req_search_next_file:
+    case req_search_next_file:
       if (switchToNextPage() && currentPage_ != nullptr) currentPage_->clearLoopFlags();
       return;
-    case textEditorAction::req_replace_all_in_every_file: {
+    case req_replace_all_in_every_file: {
       const std::map<void*, Page*> pages = pages_;
       for (const auto& entry : pages) {
         if (pageOf(entry.first) != entry.second) continue;
@@ -300,7 +301,7 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       return;
     }
-    case textEditorAction::req_show_message_logger: {
+    case req_show_message_logger: {
       int index = -1;
       if (logTab_ != nullptr && getNotebookPageIndex(logTab_, index)) {
         switchToNotebookTab(index);
@@ -310,25 +311,25 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       return;
     }
-    case textEditorAction::req_log_message: {
+    case req_log_message: {
       long long severity = 0;
       if (logWidget_ != nullptr && action.getIntArgument(severity, 0))
         logWidget_->logMsgImpl(static_cast<unsigned>(severity), action.getStringArgument(0), std::string());
       return;
     }
-    case textEditorAction::req_close:
+    case req_close:
       closeAllNotebookPages(false);
       if (getNbOfNotebookPages() == 0) {
         action.handled = true;
       } else {
-        storedAction_ = cOxTextEditorAction(textEditorAction::req_close_forced);
+        storedAction_ = cOxTextEditorAction(req_close_forced);
         action.handled = false;
       }
       return;
-    case textEditorAction::req_escape:
-    case textEditorAction::req_release_focus: everyPage(action); return;
-    case textEditorAction::req_idle_work:
-    case textEditorAction::act_show_file_page: {
+    case req_escape:
+    case req_release_focus: everyPage(action); return;
+    case req_idle_work:
+    case act_show_file_page: {
       if (currentPage_ != nullptr) currentPage_->executeAction(action);
       Page* found = action.handled ? currentPage_ : nullptr;
       if (!action.handled) {
@@ -342,17 +343,16 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
           }
         }
       }
-      if (action.type == textEditorAction::act_show_file_page && found != nullptr &&
-          !bringDetachedNotebookPageToFront(found))
+      if (action.type == act_show_file_page && found != nullptr && !bringDetachedNotebookPageToFront(found))
         switchToNotebookTab(found);
       return;
     }
-    case textEditorAction::req_answer_save:
-    case textEditorAction::req_answer_save_as:
-    case textEditorAction::req_answer_cancel:
-    case textEditorAction::req_answer_discard:
-    case textEditorAction::req_answer_reload:
-    case textEditorAction::req_answer_keep: {
+    case req_answer_save:
+    case req_answer_save_as:
+    case req_answer_cancel:
+    case req_answer_discard:
+    case req_answer_reload:
+    case req_answer_keep: {
       const std::vector<int64_t> ids = action.intArguments;
       for (int64_t id : ids) {
         int index = -1;
@@ -364,21 +364,21 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       return;
     }
-    case textEditorAction::req_answer_close_pages: closePagesById(action.intArguments); return;
-    case textEditorAction::req_answer_cancel_all: storedAction_ = cOxTextEditorAction(); return;
-    case textEditorAction::req_answer_save_all: saveAll(); return;
-    case textEditorAction::req_answer_discard_all:
+    case req_answer_close_pages: closePagesById(action.intArguments); return;
+    case req_answer_cancel_all: storedAction_ = cOxTextEditorAction(); return;
+    case req_answer_save_all: saveAll(); return;
+    case req_answer_discard_all:
       runStoredAction();
       storedAction_ = cOxTextEditorAction();
       return;
-    case textEditorAction::req_remove_page: {
+    case req_remove_page: {
       long long id = 0;
       if (!action.getIntArgument(id, 0)) return;
       if (gtkOxWidget* widget = getEditorWidgetFromId(static_cast<int>(id)))
         removeNotebookPageWithoutDeleting(widget, true);
       return;
     }
-    case textEditorAction::req_close_pages_forced: {
+    case req_close_pages_forced: {
       // The page to keep may have gone meanwhile; then every tab closes.
       bool keep = pageToKeep_ != nullptr && (pageOf(pageToKeep_) != nullptr || pageToKeep_ == logTab_);
       if (keep) {
@@ -391,18 +391,18 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
         closeAllNotebookPages(true);
       return;
     }
-    case textEditorAction::req_close_forced: {
-      cOxTextEditorAction confirmed(textEditorAction::cb_close_confirmed);
+    case req_close_forced: {
+      cOxTextEditorAction confirmed(cb_close_confirmed);
       passOn(confirmed);
       return;
     }
-    case textEditorAction::act_query_modified: {
+    case act_query_modified: {
       bool modified = false;
       for (const auto& entry : pages_) modified = modified || entry.second->GetModify();
       action.handled = !modified;
       return;
     }
-    case textEditorAction::act_close_request: return;
+    case act_close_request: return;
     default: break;
   }
   if (currentPage_ != nullptr) currentPage_->executeAction(action);
@@ -555,38 +555,39 @@ void cOxTextEditorNotebook<Page, Settings>::getFilesThatDoNoLongerExist(cOxTextE
 
 template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   long long id = 0;
   const bool hasId = action.getIntArgument(id, 0);
   int index = -1;
   switch (action.type) {
-    case textEditorAction::cb_focus_in:
+    case cb_focus_in:
       if (Page* page = hasId ? getEditorPageFromId(static_cast<int>(id), index) : nullptr) {
         if (index < 0) {
           bringDetachedNotebookPageToFront(page);
         } else {
-          cOxTextEditorAction docked(textEditorAction::cb_page_docked, id);
+          cOxTextEditorAction docked(cb_page_docked, id);
           passOn(docked);
         }
       }
       break;
-    case textEditorAction::cb_file_changed:
-    case textEditorAction::cb_other_file_shown:
+    case cb_file_changed:
+    case cb_other_file_shown:
       if (Page* page = hasId ? getEditorPageFromId(static_cast<int>(id), index) : nullptr)
         if (index >= 0) updateNotebookPageText(page, index, page->getFileName());
       updateCurrentFileList();
       break;
-    case textEditorAction::cb_menus_changed:
+    case cb_menus_changed:
       if (currentPage_ != nullptr && currentPage_->getFlagTabMarkedAsModified() != settings_.menuActivation.modified) {
         currentPage_->setFlagTabMarkedAsModified(settings_.menuActivation.modified);
         updateNotebookPageText(currentPage_, currentPageIndex_, std::string());
       }
       break;
-    case textEditorAction::cb_page_request:
+    case cb_page_request:
       if (gtkOxWidget* widget = hasId ? getEditorWidgetFromId(static_cast<int>(id)) : nullptr)
         attachNotebookPage(widget);
       return;
-    case textEditorAction::cb_file_no_longer_exists: getFilesThatDoNoLongerExist(action); break;
-    case textEditorAction::cb_file_changed_on_disk: getFilesThatChangedOnDisk(action); break;
+    case cb_file_no_longer_exists: getFilesThatDoNoLongerExist(action); break;
+    case cb_file_changed_on_disk: getFilesThatChangedOnDisk(action); break;
     default: break;
   }
   passOn(action);

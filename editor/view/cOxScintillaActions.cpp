@@ -46,6 +46,7 @@ void cOxScintilla::foldAll(bool contract) {
 }
 
 bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   // A suspended operation refreshes the menus once, after it.
   auto suspended = [this](auto&& operation) {
     flagMenuUpdates = false;
@@ -56,136 +57,134 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
   const bool allFiles = individualFindReplaceConf().flagAllOpenFiles;
   switch (action.type) {
     // --- file and document ---
-    case textEditorAction::req_save_file:
+    case req_save_file:
       if (fileName.empty() && action.getStringArgument(0).empty())
         action.handled = saveFileAsDialog();
       else
         action.handled = saveFile(action.getStringArgument(0));
       break;
-    case textEditorAction::req_get_file_name:
+    case req_get_file_name:
       action.stringArguments.assign(1, fileName);
       action.handled = true;
       break;
-    case textEditorAction::req_save_file_as: action.handled = saveFileAsDialog(); break;
-    case textEditorAction::req_close:
-    case textEditorAction::act_close_request:
-      pendingAction = cOxTextEditorAction(textEditorAction::req_close_forced);
+    case req_save_file_as: action.handled = saveFileAsDialog(); break;
+    case req_close:
+    case act_close_request:
+      pendingAction = cOxTextEditorAction(req_close_forced);
       if (checkCanBeRemoved(true, std::string())) {
         action.handled = true;
         pendingAction = cOxTextEditorAction();
       }
       break;
-    case textEditorAction::req_close_page:
-      pendingAction = cOxTextEditorAction(textEditorAction::req_remove_page_after_check);
+    case req_close_page:
+      pendingAction = cOxTextEditorAction(req_remove_page_after_check);
       action.handled = checkCanBeRemoved(true, action.getStringArgument(0));
       break;
-    case textEditorAction::req_answer_save:
+    case req_answer_save:
       // A failed save keeps the text: the request that would discard it
       // is dropped, not carried out.
       if (!fileName.empty() ? saveFileImpl(fileName) : saveFileAsDialog()) runPendingAction();
       pendingAction = cOxTextEditorAction();
       break;
-    case textEditorAction::req_answer_save_as:
+    case req_answer_save_as:
       if (saveFileAsDialog()) runPendingAction();
       pendingAction = cOxTextEditorAction();
       break;
-    case textEditorAction::req_answer_cancel: pendingAction = cOxTextEditorAction(); break;
-    case textEditorAction::req_answer_discard: runPendingAction(); break;
-    case textEditorAction::req_answer_reload: {
+    case req_answer_cancel: pendingAction = cOxTextEditorAction(); break;
+    case req_answer_discard: runPendingAction(); break;
+    case req_answer_reload: {
       const cOxScintillaCodeCompletion* tree = getCodeCompletionTree();
       openFileForced(fileName, GetReadOnly(), tree != nullptr ? tree->identifier : -1);
       break;
     }
-    case textEditorAction::req_answer_keep: updateLastWriteTime(); break;
-    case textEditorAction::req_remove_page_after_check:
-      sendCallBack(cOxTextEditorAction(textEditorAction::cb_remove_page, static_cast<long long>(viewId)));
+    case req_answer_keep: updateLastWriteTime(); break;
+    case req_remove_page_after_check:
+      sendCallBack(cOxTextEditorAction(cb_remove_page, static_cast<long long>(viewId)));
       break;
-    case textEditorAction::req_open_file_forced: {
+    case req_open_file_forced: {
       long long index = -1;
       action.getIntArgument(index, 1);
       openFileForced(action.getStringArgument(0), action.getIntArgumentAsBool(0), static_cast<int>(index));
       break;
     }
-    case textEditorAction::req_close_forced:
-      sendCallBack(cOxTextEditorAction(textEditorAction::cb_close_confirmed));
-      break;
-    case textEditorAction::req_open_text_string_forced:
+    case req_close_forced: sendCallBack(cOxTextEditorAction(cb_close_confirmed)); break;
+    case req_open_text_string_forced:
       action.handled = openTextStringForced(action.getStringArgument(0), action.getStringArgumentLowerCase(1));
       break;
-    case textEditorAction::req_clear_editor_forced: action.handled = clearEditorForced(); break;
-    case textEditorAction::act_open_file: {
+    case req_clear_editor_forced: action.handled = clearEditorForced(); break;
+    case act_open_file: {
       long long index = -1;
       action.getIntArgument(index, 1);
       action.handled = openFile(action.getStringArgument(0), action.getIntArgument(0) != 0, static_cast<int>(index));
       break;
     }
-    case textEditorAction::act_show_file_page: action.handled = action.getStringArgument(0) == fileName; break;
-    case textEditorAction::act_clear_editor: action.handled = clearEditor(); break;
-    case textEditorAction::act_open_text_string:
+    case act_show_file_page: action.handled = action.getStringArgument(0) == fileName; break;
+    case act_clear_editor: action.handled = clearEditor(); break;
+    case act_open_text_string:
       action.handled = openTextString(action.getStringArgument(0), action.getStringArgumentLowerCase(1));
       break;
-    case textEditorAction::act_query_modified: action.handled = !isModifiedAndNotEmpty(); break;
-    case textEditorAction::req_release_focus: releaseFocus(); break;
-    case textEditorAction::req_check_files_on_disk:
+    case act_query_modified: action.handled = !isModifiedAndNotEmpty(); break;
+    case req_release_focus: releaseFocus(); break;
+    case req_check_files_on_disk:
       if (checkWidgetHasFocus()) checkIfAnyFileChangedOnDisk();
       break;
 
     // --- editing, line ends, view options ---
-    case textEditorAction::req_read_only_on:
-    case textEditorAction::req_read_only_off:
-      SetReadOnly(action.type == textEditorAction::req_read_only_on);
+    case req_read_only_on:
+    case req_read_only_off:
+      SetReadOnly(action.type == req_read_only_on);
       updateMenuItemActivation(false);
       break;
-    case textEditorAction::req_show_end_of_line:
-    case textEditorAction::req_hide_end_of_line:
-      SetViewEOL(action.type == textEditorAction::req_show_end_of_line);
+    case req_show_end_of_line:
+    case req_hide_end_of_line:
+      SetViewEOL(action.type == req_show_end_of_line);
       updateMenuItemActivation(false);
       break;
-    case textEditorAction::req_show_white_space:
-    case textEditorAction::req_hide_white_space:
-      SetViewWhiteSpace(action.type == textEditorAction::req_show_white_space ? SCWS_VISIBLEALWAYS : SCWS_INVISIBLE);
+    case req_show_white_space:
+    case req_hide_white_space:
+      SetViewWhiteSpace(action.type == req_show_white_space ? SCWS_VISIBLEALWAYS : SCWS_INVISIBLE);
       updateMenuItemActivation(false);
       break;
-    case textEditorAction::req_mac_line_ends:
-    case textEditorAction::req_windows_line_ends:
-    case textEditorAction::req_linux_line_ends: {
+    case req_mac_line_ends:
+    case req_windows_line_ends:
+    case req_linux_line_ends: {
       // The menu's Mac, Windows and Linux entries.
-      const int mode = action.type == textEditorAction::req_mac_line_ends       ? SC_EOL_CR
-                       : action.type == textEditorAction::req_windows_line_ends ? SC_EOL_CRLF
-                                                                                : SC_EOL_LF;
+      const int mode = action.type == req_mac_line_ends       ? SC_EOL_CR
+                       : action.type == req_windows_line_ends ? SC_EOL_CRLF
+                                                              : SC_EOL_LF;
       ConvertEOLs(mode);
       updateMenuItemActivation(false);
       break;
     }
-    case textEditorAction::req_undo:
+    case req_undo:
       if (CanUndo()) suspended([this] { Undo(); });
       break;
-    case textEditorAction::req_redo:
+    case req_redo:
       if (CanRedo()) suspended([this] { Redo(); });
       break;
-    case textEditorAction::req_cut:
+    case req_cut:
       if (!GetReadOnly() && GetSelectionEnd() > GetSelectionStart()) Cut();
       break;
-    case textEditorAction::req_copy:
+    case req_copy:
       if (GetSelectionEnd() > GetSelectionStart()) suspended([this] { Copy(); });
       break;
-    case textEditorAction::req_paste:
+    case req_paste:
       if (CanPaste()) suspended([this] { Paste(); });
       break;
-    case textEditorAction::req_upper_case: UpperCase(); break;
-    case textEditorAction::req_lower_case: LowerCase(); break;
-    case textEditorAction::req_idle_work: action.handled = ensureStyled(static_cast<int>(GetEndStyled()), 1000); break;
-    case textEditorAction::req_recompute_menus: updateMenuItemActivation(true); break;
-    case textEditorAction::req_apply_font: applyFonts(); break;
-    case textEditorAction::req_clear_edit_history: clearChangeBarHistory(); break;
-    case textEditorAction::req_mark_saved: changeBarMarkAsSaved(); break;
-    case textEditorAction::req_use_spice_lexer: setLexerMode(spiceLexerMode, 0); break;
+    case req_upper_case: UpperCase(); break;
+    case req_lower_case: LowerCase(); break;
+    case req_idle_work: action.handled = ensureStyled(static_cast<int>(GetEndStyled()), 1000); break;
+    case req_recompute_menus: updateMenuItemActivation(true); break;
+    case req_apply_font: applyFonts(); break;
+    case req_clear_edit_history: clearChangeBarHistory(); break;
+    case req_mark_saved: changeBarMarkAsSaved(); break;
+    case req_use_spice_lexer: setLexerMode(spiceLexerMode, 0); break;
 
     // --- search and replace ---
-    case textEditorAction::req_reset_search_start: resetSearchStartPosition(); break;
-    case textEditorAction::req_find_next: action.handled = findNext(!allFiles); break;
-    case textEditorAction::req_find_previous: action.handled = findPrevious(!allFiles); break;
-    case textEditorAction::req_find_from_search_end: {
+    case req_reset_search_start: resetSearchStartPosition(); break;
+    case req_find_next: action.handled = findNext(!allFiles); break;
+    case req_find_previous: action.handled = findPrevious(!allFiles); break;
+    case req_find_from_search_end: {
       // The remembered start is a page index and a position in that page.
       const int start = individualFindReplaceConf().searchEnd;
       searchStartPosition = start;
@@ -194,48 +193,48 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
       action.handled = findNext(true);
       break;
     }
-    case textEditorAction::req_replace_selection:
+    case req_replace_selection:
       if (!refuseWhenReadOnly(false)) action.handled = replaceCurrentSelection();
       break;
-    case textEditorAction::req_replace_all:
+    case req_replace_all:
       if (!refuseWhenReadOnly(false)) replaceAllMatchesImpl(0, static_cast<int>(GetLength()));
       break;
-    case textEditorAction::req_replace_all_in_every_file:
+    case req_replace_all_in_every_file:
       if (!refuseWhenReadOnly(true)) replaceAllMatchesImpl(0, static_cast<int>(GetLength()));
       break;
-    case textEditorAction::req_replace_all_in_selection:
+    case req_replace_all_in_selection:
       if (!refuseWhenReadOnly(false)) replaceAllMatchesInCurrentSelection();
       break;
 
     // --- moving and folding ---
-    case textEditorAction::req_scroll_left: LineScroll(-1, 0); break;
-    case textEditorAction::req_scroll_right: LineScroll(1, 0); break;
-    case textEditorAction::req_scroll_up: LineScroll(0, -1); break;
-    case textEditorAction::req_scroll_down: LineScroll(0, 1); break;
-    case textEditorAction::req_line_up: LineUp(); break;
-    case textEditorAction::req_line_down: LineDown(); break;
-    case textEditorAction::req_page_up: PageUp(); break;
-    case textEditorAction::req_page_down: PageDown(); break;
-    case textEditorAction::req_line_start: Home(); break;
-    case textEditorAction::req_line_end: LineEnd(); break;
-    case textEditorAction::req_document_start: DocumentStart(); break;
-    case textEditorAction::req_document_end: DocumentEnd(); break;
-    case textEditorAction::req_goto_line: {
+    case req_scroll_left: LineScroll(-1, 0); break;
+    case req_scroll_right: LineScroll(1, 0); break;
+    case req_scroll_up: LineScroll(0, -1); break;
+    case req_scroll_down: LineScroll(0, 1); break;
+    case req_line_up: LineUp(); break;
+    case req_line_down: LineDown(); break;
+    case req_page_up: PageUp(); break;
+    case req_page_down: PageDown(); break;
+    case req_line_start: Home(); break;
+    case req_line_end: LineEnd(); break;
+    case req_document_start: DocumentStart(); break;
+    case req_document_end: DocumentEnd(); break;
+    case req_goto_line: {
       const int line = static_cast<int>(action.getIntArgument(0));
       GotoLine(line);
       msg(SCI_SETSEL, static_cast<unsigned long long>(PositionFromLine(line)),
           static_cast<unsigned long long>(PositionFromLine(line + 1) - 1));
       break;
     }
-    case textEditorAction::req_goto_position: {
+    case req_goto_position: {
       const int position = static_cast<int>(action.getIntArgument(0));
       GotoPos(std::max(position, 0));
       if (position > 0)
         msg(SCI_SETSEL, static_cast<unsigned long long>(position - 1), static_cast<unsigned long long>(position));
       break;
     }
-    case textEditorAction::req_fold_all: foldAll(true); break;
-    case textEditorAction::req_unfold_all: foldAll(false); break;
+    case req_fold_all: foldAll(true); break;
+    case req_unfold_all: foldAll(false); break;
     default: return false;
   }
   return true;
