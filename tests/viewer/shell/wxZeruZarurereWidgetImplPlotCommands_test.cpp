@@ -51,6 +51,22 @@ class plotCommandsWallClockTest : public shellCommandFixture {
     return viewer->dataFile.sectionCount == 1;
   }
   std::string sectionName() { return viewer->dataFile.sections.front().completeName(false); }
+  // The page shows every curve of the run, in its order, each with
+  // ngspice's own values over ngspice's time.
+  void expectEveryCurveOfTheRun(const std::string& page, const rawPlot& written) {
+    const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf(page);
+    ASSERT_EQ(plots.size(), 1u);
+    ASSERT_EQ(curveNames(*plots.front()), (std::vector<std::string>{written.names.begin() + 1, written.names.end()}));
+    for (const auto& shown : plots.front()->curves) {
+      const wxCurveDescription& curve = shown.curveDescription;
+      SCOPED_TRACE(curve.getName());
+      const size_t at = curve.postProcessDescription.curveIndex + 1;
+      EXPECT_EQ(std::vector<double>(curve.doubleVariable(), curve.doubleVariable() + curve.size()),
+                written.values[at]);
+      EXPECT_EQ(std::vector<double>(curve.doubleSweepVariable(), curve.doubleSweepVariable() + curve.size()),
+                written.values[0]);
+    }
+  }
 };
 
 TEST_F(plotCommandsWallClockTest, AddPlotCreatesJoinsOrRefusesPagesAndTheQueriesCountThem) {
@@ -168,17 +184,7 @@ TEST_F(plotCommandsWallClockTest, EveryCurveOfASectionIsPlottedWithNgspicesValue
   ASSERT_EQ(fromThread("add_plot P analog"), 0);
   ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" * P"), 0);
   gtkPumpFor(50);
-  const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf("P");
-  ASSERT_EQ(plots.size(), 1u);
-  ASSERT_EQ(curveNames(*plots.front()), (std::vector<std::string>{written.names.begin() + 1, written.names.end()}));
-  for (const auto& shown : plots.front()->curves) {
-    const wxCurveDescription& curve = shown.curveDescription;
-    SCOPED_TRACE(curve.getName());
-    const size_t at = curve.postProcessDescription.curveIndex + 1;
-    EXPECT_EQ(std::vector<double>(curve.doubleVariable(), curve.doubleVariable() + curve.size()), written.values[at]);
-    EXPECT_EQ(std::vector<double>(curve.doubleSweepVariable(), curve.doubleSweepVariable() + curve.size()),
-              written.values[0]);
-  }
+  expectEveryCurveOfTheRun("P", written);
 }
 
 // A curve list dropped on a page before its file is open: the file opens,
@@ -203,15 +209,7 @@ TEST_F(plotCommandsWallClockTest, ADroppedCurveListPlotsEachCurveWithNgspicesVal
   viewer->zeruZarurereVirtualCallBackAction(drop);
   ASSERT_TRUE(settled(nullptr, 20000));
   gtkPumpFor(50);
-  const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf("P");
-  ASSERT_EQ(plots.size(), 1u);
-  ASSERT_EQ(curveNames(*plots.front()), (std::vector<std::string>{written.names.begin() + 1, written.names.end()}));
-  for (const auto& shown : plots.front()->curves) {
-    const wxCurveDescription& curve = shown.curveDescription;
-    SCOPED_TRACE(curve.getName());
-    const size_t at = curve.postProcessDescription.curveIndex + 1;
-    EXPECT_EQ(std::vector<double>(curve.doubleVariable(), curve.doubleVariable() + curve.size()), written.values[at]);
-  }
+  expectEveryCurveOfTheRun("P", written);
 }
 
 TEST_F(plotCommandsWallClockTest, PageExportsWriteTheFileAndKeepTheConfiguredExportName) {
