@@ -24,6 +24,7 @@
 
 #include "bench/benchMemory.h"
 #include "bench/benchRatio.h"
+#include "bench/wideRawBenchSupport.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/access/cCurvePlotParserCommon.h"
 #include "base/files/cOxMemoryFile.h"
@@ -245,17 +246,7 @@ const std::string& wideBinaryFile() {
   static std::string name;
   if (!name.empty()) return name;
   name = benchPath("wide.raw");
-  std::ofstream out(name, std::ios::binary);
-  out << "Title: bench\nPlotname: Transient Analysis\nFlags: real\nNo. Variables: " << kWideVectors
-      << "\nNo. Points: " << kWidePoints << "\nVariables:\n\t0\ttime\ttime\n";
-  for (unsigned v = 1; v < kWideVectors; ++v) out << "\t" << v << "\tv(n" << v << ")\tvoltage\n";
-  out << "Binary:\n";
-  std::vector<double> record(kWideVectors);
-  for (unsigned long long p = 0; p < kWidePoints; ++p) {
-    record[0] = static_cast<double>(p) * 1e-9;
-    for (unsigned v = 1; v < kWideVectors; ++v) record[v] = static_cast<double>((p + v) % 977) * 1e-3;
-    out.write(reinterpret_cast<const char*>(record.data()), static_cast<std::streamsize>(record.size() * 8));
-  }
+  ox3::bench::writeWideBinaryRaw(name, kWideVectors, kWidePoints);
   return name;
 }
 

@@ -11,8 +11,9 @@ caller="$PWD"
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 dir=build/release
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_BUILD_TESTS=OFF -DOX_BUILD_BENCH=ON
-cmake --build "$dir" -j "$(nproc)"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_BUILD_TESTS=OFF -DOX_BUILD_BENCH=OFF
+# Only what the job runs: the program and its demo launcher.
+cmake --build "$dir" -j "$(nproc)" --target oxtuvo oxtuvo_demo
 
 home="$PWD/$dir/demo-home"
 mkdir -p "$home"

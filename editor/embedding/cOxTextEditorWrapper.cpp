@@ -6,8 +6,18 @@
 #include "base/cBaseData.h"
 #include "base/cBaseInfoCommon.h"
 #include "base/cCommandLineParser.h"
+#include "base/cExceptions.h"
 #include "editor/notebook/cOxScintillaDetached.h"
 #include "editor/view/cOxScintilla.h"
+
+namespace {
+
+// The results of the C interface (gtkOxTextEditorInterface.h) for a command.
+constexpr int kInterfaceDone = 0;
+constexpr int kInterfaceFailed = 1;
+constexpr int kInterfaceQueued = 11;
+
+}  // namespace
 
 namespace oxTextEditorWrapper {
 
@@ -28,7 +38,7 @@ void cOxTextEditorImpl::createTextEditorImpl(cOxScintillaConfiguration& settings
   notebook_ = nullptr;
   holder_ = nullptr;
   getRoot().setLoggerCallBack(this);
-  if ((flags & 8) == 0) return;
+  if ((flags & cOxTextEditor::flag_notebook) == 0) return;
   holder_ = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
   notebook_ = new notebook_type(holder_, settings, *this);
   auto* sizer = new cOxBoxSizer(1, 1);
@@ -63,7 +73,7 @@ void cOxTextEditorImpl::oxTextEditorVirtualSetCodeCompletionPtr(int viewId, cons
 
 void cOxTextEditorImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
   if (notebook_ == nullptr) return;
-  cOxTextEditorAction log(20, text, static_cast<long long>(severity));
+  cOxTextEditorAction log(textEditorAction::req_log_message, text, static_cast<long long>(severity));
   notebook_->executeAction(log);
 }
 
@@ -90,7 +100,7 @@ void cOxTextEditorWrapperCommon<Managed, Settings>::createWrapperCommon(int flag
   notify_ = nullptr;
   widgetDestroyed_ = nullptr;
   settingsLoaded_ = false;
-  if ((flags & 0x20) == 0) return;
+  if ((flags & cOxTextEditor::flag_persistent_settings) == 0) return;
   settings_.loadFromConfig(nullptr);
   settingsLoaded_ = true;
 }
@@ -108,9 +118,9 @@ int cOxTextEditorWrapperCommon<Managed, Settings>::lockAndExecuteCommand(const s
   const std::string copy = line;
   if (!command_.parseCommand(copy) || managed_ == nullptr) return 1;
   switch (managed_->executeInteractiveCommandFromThread(command_)) {
-    case 0: return 0;
-    case 27: return 11;
-    default: return 1;
+    case ox3::rc_ok: return kInterfaceDone;
+    case ox3::rc_queued: return kInterfaceQueued;
+    default: return kInterfaceFailed;
   }
 }
 
@@ -136,7 +146,8 @@ int cOxTextEditorWrapperCommon<Managed, Settings>::processCommandLineArguments(o
 
 template <class Managed, class Settings>
 void cOxTextEditorWrapperCommon<Managed, Settings>::executeCallBackFunctionCommon(cOxTextEditorAction& action) {
-  if (action.type == 106 || action.type == 129) closeButtonWasHit();
+  if (action.type == textEditorAction::cb_close_editor || action.type == textEditorAction::cb_quit_key)
+    closeButtonWasHit();
 }
 
 template <class Managed, class Settings>

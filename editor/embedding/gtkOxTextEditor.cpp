@@ -21,7 +21,7 @@ gtkOxTextEditor::gtkOxTextEditor(int flags) : gtkApplicationRoot(), cOxTextEdito
 gtkOxTextEditor::~gtkOxTextEditor() = default;
 
 void gtkOxTextEditor::createEditor(gtkOxWidget* parent, int flags) {
-  if ((flags & 0x40) != 0) setSystemColor(static_cast<oxSystemSettings::color_type>(38), 0);
+  if ((flags & cOxTextEditor::flag_black_glyphs) != 0) setSystemColor(oxSystemSettings::col_icon, 0);
   auto* page = new oxTextEditorWrapper::cOxTextEditorImpl(parent, confData(), *this, flags);
   page->showWidget();
   setManagedWidgetPtr(page);
@@ -89,7 +89,7 @@ gtkOxTextEditorMain::~gtkOxTextEditorMain() {
 
 bool gtkOxTextEditorMain::on_close() {
   if (getManagedWidgetPtr() != nullptr) {
-    cOxTextEditorAction close(23);
+    cOxTextEditorAction close(textEditorAction::req_close);
     if (getManagedWidgetPtr()->executeAction(close)) closeButtonWasHit();
   }
   return false;

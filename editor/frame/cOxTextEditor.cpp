@@ -31,7 +31,7 @@ cOxTextEditor::~cOxTextEditor() {
 void cOxTextEditor::destroyChildrenFirst() { destroyWidget(); }
 
 void cOxTextEditor::createTextEditor(int flags) {
-  notebookMode_ = (flags & 8) != 0;
+  notebookMode_ = (flags & flag_notebook) != 0;
   settings_.flagNotebook = notebookMode_;
   settings_.findReplace.flagShowAllOpenFiles = notebookMode_;
   singlePage_ = nullptr;
@@ -45,7 +45,7 @@ void cOxTextEditor::createTextEditor(int flags) {
   registerEventHandlers(true, false, false, true, false, true);
   setWidgetLabel("cOxTextEditor");
 
-  if ((flags & 4) != 0) {
+  if ((flags & flag_menu_bar) != 0) {
     menuBar_ = new gtkOxMenuBar(this);
     menuBar_->showWidget();
     addMenuToMenubar();
@@ -65,7 +65,7 @@ void cOxTextEditor::createTextEditor(int flags) {
     view->createScintilla();
     singlePage_->showWidget();
     singlePage_->setScintilla(view);
-    cOxTextEditorAction showLabel(42);
+    cOxTextEditorAction showLabel(textEditorAction::req_show_file_name_label);
     singlePage_->executeAction(showLabel);
     view->setStyleLibrary(styleLibrary_.get());
   }
@@ -74,8 +74,8 @@ void cOxTextEditor::createTextEditor(int flags) {
   createStatusBar();
   createToolBarButtons(buttonBar_, notebookMode_, flags);
 
-  settings_.sidebar.sidebarStyle =
-      (flags & 16) != 0 ? sidebarWidgetConfiguration::sidebar_permanent_left : sidebarWidgetConfiguration::sidebar_off;
+  settings_.sidebar.sidebarStyle = (flags & flag_side_bar) != 0 ? sidebarWidgetConfiguration::sidebar_permanent_left
+                                                                : sidebarWidgetConfiguration::sidebar_off;
   if (settings_.sidebar.sidebarStyle != sidebarWidgetConfiguration::sidebar_off) {
     indicatorStrip_ = new sidebarIndicatorWidget::cBarForIndicator(this);
     sideBar_ = new wxSidebarWidget(this, settings_.sidebar, *this, "Browser");
@@ -142,7 +142,7 @@ bool cOxTextEditor::executeCallBackAction(cOxTextEditorAction& action) {
 }
 
 std::string cOxTextEditor::getCurrentFileName() {
-  cOxTextEditorAction request(2);
+  cOxTextEditorAction request(textEditorAction::req_get_file_name);
   executeAction(request);
   return request.getStringArgument(0);
 }

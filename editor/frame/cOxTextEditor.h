@@ -36,13 +36,23 @@ class cBarForIndicator;
 // first and acts only on what the owner left unhandled. Host programs drive
 // it with parsed command lines (executeInteractiveCommandFromThread).
 //
-// Construction flags: 2 tool bar shown, 4 menu bar, 8 notebook mode, 16
-// side bar; other bits are ignored. The settings and the owner outlive the
-// page; its children go with it, the views before the style library they
-// share. Timers: 11205 every 100 ms (idle work), 11209 every 1000 ms (files
-// changed on disk). GUI thread only.
+// Construction flags: the creation_flag bits, others ignored. The settings
+// and the owner outlive the page; its children go with it, the views before
+// the style library they share. Timers: 11205 every 100 ms (idle work),
+// 11209 every 1000 ms (files changed on disk). GUI thread only.
 class cOxTextEditor : public cOxTextEditorPage {
  public:
+  // The construction flags: the bits of the C interface's creation flags
+  // (gtkOxTextEditorInterface.h). The page reads the first four, the
+  // embedding the last two.
+  enum creation_flag : int {
+    flag_tool_bar = 0x02,
+    flag_menu_bar = 0x04,
+    flag_notebook = 0x08,
+    flag_side_bar = 0x10,
+    flag_persistent_settings = 0x20,
+    flag_black_glyphs = 0x40,
+  };
   // Command events of the menus, the tool bar and the page's own posts.
   enum command_id : long {
     cmd_deferred_action = 11204,

@@ -1,5 +1,6 @@
 #include <cctype>
 
+#include "base/cExceptions.h"
 #include "editor/actions/cOxTextEditorCommand.h"
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/notebook/cOxFileBrowser.h"
@@ -15,8 +16,12 @@ namespace {
 // Requests the page carries out for call-backs of its children after
 // turning them into their forward numbers.
 bool editorPageForwardsCallBack(unsigned number) {
-  return (number >= 96 && number <= 104) || (number >= 109 && number <= 125) || number == 144 ||
-         (number >= 146 && number <= 164 && number % 2 == 0 && number != 154) || number == 174 || number == 176;
+  using namespace textEditorAction;
+  return (number >= cb_first_search_wish && number <= cb_last_search_wish) ||
+         (number >= cb_first_key_wish && number <= cb_last_key_wish) || number == cb_goto_line_key ||
+         (number >= cb_first_dialog_answer && number <= cb_last_dialog_answer && number % 2 == 0 &&
+          number != cb_answer_close_pages) ||
+         number == cb_goto_line || number == cb_goto_position;
 }
 
 }  // namespace
@@ -27,56 +32,62 @@ bool cOxTextEditor::executeAction(textEditorAction::act_type number) {
 }
 
 bool cOxTextEditor::executeAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   switch (action.type) {
-    case 6:
-    case 7:
-    case 8:
-    case 9: {
-      static constexpr int types[] = {1, 4, 0, 3};
-      if (cOxScintilla* view = getCurrentScintillaPage()) createFindReplaceDialog(view, types[action.type - 6]);
+    case req_find_in_notebook:
+    case req_replace_in_notebook:
+    case req_find_in_page:
+    case req_replace_in_page: {
+      // The bar each of the four requests opens, in their order.
+      using namespace genericFindReplaceDialog;
+      static constexpr dialog_type kinds[] = {find_in_files, replace_in_files, find, replace};
+      static_assert(req_replace_in_page - req_find_in_notebook + 1 == 4);
+      if (cOxScintilla* view = getCurrentScintillaPage())
+        createFindReplaceDialog(view, kinds[action.type - req_find_in_notebook]);
       action.handled = true;
       return false;
     }
-    case 21:
-    case 22:
+    case req_show_exit_button:
+    case req_show_attach_to_tabs_button:
       if (buttonBar_ != nullptr) {
-        buttonBar_->showButton(action.type == 21 ? cmd_exit : cmd_attach_to_tabs, action.getIntArgumentAsBool(0));
+        buttonBar_->showButton(action.type == req_show_exit_button ? cmd_exit : cmd_attach_to_tabs,
+                               action.getIntArgumentAsBool(0));
         updateLayout();
       }
       return false;
-    case 24: hideDialogsGivingFocusTo(getCurrentScintillaPage()); break;
-    case 25:
-    case 26:
+    case req_escape: hideDialogsGivingFocusTo(getCurrentScintillaPage()); break;
+    case req_find_previous_key:
+    case req_find_next_key:
       if (getFindReplaceDialog() != nullptr) getFindReplaceDialog()->executeAction(action);
       return false;
-    case 27:
+    case req_hide_find_bar:
       if (getFindReplaceDialog() != nullptr) {
         quietFindBarHide_ = true;
         getFindReplaceDialog()->hideHiddenWidget(true);
         quietFindBarHide_ = false;
       }
       return false;
-    case 67:
+    case req_show_caret_in_goto_line_bar:
       if (getGotoLineDialog() != nullptr) getGotoLineDialog()->executeAction(action);
       return false;
-    case 68: {
+    case req_choose_font: {
       std::string font;
       if (openFontDialog(settings_.textFont, font)) {
         settings_.textFont = font;
-        executeAction(static_cast<textEditorAction::act_type>(69));
+        executeAction(req_apply_font);
       }
       return false;
     }
-    case 145:
+    case req_show_goto_line_bar:
       if (cOxScintilla* view = getCurrentScintillaPage()) createGotoLineDialog(view);
       action.handled = true;
       return false;
-    case textEditorAction::act_add_notebook_page: {
+    case act_add_notebook_page: {
       long long flag = 1;
       action.getIntArgument(flag, 0);
       return addNotebookPage(action.getStringArgument(0), flag != 0);
     }
-    case textEditorAction::act_open_text_string:
+    case act_open_text_string:
       if (notebookMode_ && getCurrentScintillaPage() == nullptr) addNotebookPage(std::string(), true);
       break;
     default: break;
@@ -89,8 +100,9 @@ bool cOxTextEditor::executeAction(cOxTextEditorAction& action) {
 }
 
 void cOxTextEditor::on_commandEvent(long id) {
+  using namespace textEditorAction;
   const oxScintillaConfiguration::cMenuActivationFlag& flags = settings_.menuActivation;
-  auto request = [this](unsigned number) { executeAction(static_cast<textEditorAction::act_type>(number)); };
+  auto request = [this](unsigned number) { executeAction(static_cast<act_type>(number)); };
   auto toOwner = [this](cOxTextEditorAction action) { owner_.textEditorVirtualExecuteCallBackAction(action); };
   switch (id) {
     case cmd_deferred_action: {
@@ -99,7 +111,7 @@ void cOxTextEditor::on_commandEvent(long id) {
       break;
     }
     case cmd_update_menus: updateMenuActivationIml(); break;
-    case cmd_close_requested: toOwner(cOxTextEditorAction(106)); break;
+    case cmd_close_requested: toOwner(cOxTextEditorAction(cb_close_editor)); break;
     case cmd_focus_view:
       if (cOxScintilla* view = getCurrentScintillaPage()) view->setFocusToWidget();
       break;
@@ -107,45 +119,45 @@ void cOxTextEditor::on_commandEvent(long id) {
     case cmd_save_file: saveFile(std::string()); break;
     case cmd_save_file_as: saveFileAsDialog(); break;
     case cmd_new_file: openNewFileEditor(); break;
-    case cmd_find: request(notebookMode_ ? 6 : 8); break;
-    case cmd_show_logger: request(19); break;
+    case cmd_find: request(notebookMode_ ? req_find_in_notebook : req_find_in_page); break;
+    case cmd_show_logger: request(req_show_message_logger); break;
     case cmd_exit:
-      if (executeAction(static_cast<textEditorAction::act_type>(23))) toOwner(cOxTextEditorAction(106));
+      if (executeAction(req_close)) toOwner(cOxTextEditorAction(cb_close_editor));
       break;
-    case cmd_undo: request(55); break;
-    case cmd_redo: request(56); break;
-    case cmd_cut: request(57); break;
-    case cmd_copy: request(58); break;
-    case cmd_paste: request(59); break;
+    case cmd_undo: request(req_undo); break;
+    case cmd_redo: request(req_redo); break;
+    case cmd_cut: request(req_cut); break;
+    case cmd_copy: request(req_copy); break;
+    case cmd_paste: request(req_paste); break;
     case cmd_find_next:
     case cmd_find_previous: {
-      cOxTextEditorAction find(id == cmd_find_next ? 11 : 12);
+      cOxTextEditorAction find(id == cmd_find_next ? req_find_next : req_find_previous);
       if (getFindReplaceDialog() != nullptr)
         getFindReplaceDialog()->executeAction(find);
       else
         executeAction(find);
       break;
     }
-    case cmd_replace: request(notebookMode_ ? 7 : 9); break;
-    case cmd_read_only: request(flags.readOnly ? 47 : 46); break;
-    case cmd_fold: request(62); break;
-    case cmd_unfold: request(63); break;
-    case cmd_attach_to_tabs: toOwner(cOxTextEditorAction(107)); break;
-    case cmd_show_end_of_line: request(flags.endOfLineShown ? 49 : 48); break;
-    case cmd_windows_eol: request(53); break;
-    case cmd_mac_eol: request(52); break;
-    case cmd_linux_eol: request(54); break;
-    case cmd_uppercase: request(60); break;
-    case cmd_lowercase: request(61); break;
-    case cmd_show_white_space: request(flags.whiteSpaceShown ? 51 : 50); break;
-    case cmd_define_font: request(68); break;
+    case cmd_replace: request(notebookMode_ ? req_replace_in_notebook : req_replace_in_page); break;
+    case cmd_read_only: request(flags.readOnly ? req_read_only_off : req_read_only_on); break;
+    case cmd_fold: request(req_fold_all); break;
+    case cmd_unfold: request(req_unfold_all); break;
+    case cmd_attach_to_tabs: toOwner(cOxTextEditorAction(cb_attach_to_tabs)); break;
+    case cmd_show_end_of_line: request(flags.endOfLineShown ? req_hide_end_of_line : req_show_end_of_line); break;
+    case cmd_windows_eol: request(req_windows_line_ends); break;
+    case cmd_mac_eol: request(req_mac_line_ends); break;
+    case cmd_linux_eol: request(req_linux_line_ends); break;
+    case cmd_uppercase: request(req_upper_case); break;
+    case cmd_lowercase: request(req_lower_case); break;
+    case cmd_show_white_space: request(flags.whiteSpaceShown ? req_hide_white_space : req_show_white_space); break;
+    case cmd_define_font: request(req_choose_font); break;
     case cmd_recent_files: break;
     default:
       if (id >= cmd_first_recent_file && id <= cmd_last_recent_file) {
         const std::string name = settings_.getRecentFile(static_cast<unsigned>(id - cmd_first_recent_file));
         if (!name.empty()) openFile(name, false, true, -1);
       } else if (id >= cmd_first_user_button) {
-        toOwner(cOxTextEditorAction(75, static_cast<long long>(id - cmd_first_user_button)));
+        toOwner(cOxTextEditorAction(cb_user_button, static_cast<long long>(id - cmd_first_user_button)));
       }
       break;
   }
@@ -153,9 +165,9 @@ void cOxTextEditor::on_commandEvent(long id) {
 
 void cOxTextEditor::on_timerEvent(long id) {
   if (id == cmd_idle_timer) {
-    if (cpuLoad_.estimate() < 0.02) executeAction(static_cast<textEditorAction::act_type>(64));
+    if (cpuLoad_.estimate() < 0.02) executeAction(textEditorAction::req_idle_work);
   } else if (id == cmd_changed_files_timer) {
-    executeAction(static_cast<textEditorAction::act_type>(45));
+    executeAction(textEditorAction::req_check_files_on_disk);
   } else {
     cOxTextEditorPage::on_timerEvent(id);
   }
@@ -168,9 +180,9 @@ bool cOxTextEditor::on_keyDown(oxSystemSettings::key_code_type key, const std::s
 
 bool cOxTextEditor::handleKeyDownFromParent(oxSystemSettings::key_code_type key, const std::string& text) {
   switch (key) {
-    case oxSystemSettings::key_f3: executeAction(static_cast<textEditorAction::act_type>(26)); return true;
-    case oxSystemSettings::key_shift_f3: executeAction(static_cast<textEditorAction::act_type>(25)); return true;
-    case oxSystemSettings::key_escape: executeAction(static_cast<textEditorAction::act_type>(24)); return true;
+    case oxSystemSettings::key_f3: executeAction(textEditorAction::req_find_next_key); return true;
+    case oxSystemSettings::key_shift_f3: executeAction(textEditorAction::req_find_previous_key); return true;
+    case oxSystemSettings::key_escape: executeAction(textEditorAction::req_escape); return true;
     default: break;
   }
   if (text.size() != 1) return false;
@@ -183,60 +195,62 @@ bool cOxTextEditor::handleKeyDownFromParent(oxSystemSettings::key_code_type key,
 bool cOxTextEditor::ctrlAndKeyPressed(int character) {
   switch (std::toupper(character)) {
     case 'F': on_commandEvent(cmd_find); return true;
-    case 'G': executeAction(static_cast<textEditorAction::act_type>(145)); return false;
+    case 'G': executeAction(textEditorAction::req_show_goto_line_bar); return false;
     case 'H': on_commandEvent(cmd_replace); return true;
     case 'N': on_commandEvent(cmd_new_file); return true;
     case 'O': openFileDialog(); return true;
     case 'Q': {
-      cOxTextEditorAction quit(129);
+      cOxTextEditorAction quit(textEditorAction::cb_quit_key);
       textEditorVirtualExecuteCallBackAction(quit);
       // An owner that took the Exit keeps the key from its host's own Exit.
       return quit.handled;
     }
-    case 'S': executeAction(static_cast<textEditorAction::act_type>(1)); return true;
+    case 'S': executeAction(textEditorAction::req_save_file); return true;
     default: return false;
   }
 }
 
 void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   owner_.textEditorVirtualExecuteCallBackAction(action);
   if (action.handled) return;
   const unsigned number = action.type;
   if (editorPageForwardsCallBack(number)) {
     action.convertToForwardAction();
     executeAction(action);
-    if (number == 174 || number == 176) focusViewAfterGoTo(getCurrentScintillaPage(), number == 174);
+    if (number == cb_goto_line || number == cb_goto_position)
+      focusViewAfterGoTo(getCurrentScintillaPage(), number == cb_goto_line);
     updateMenuActivation();
     return;
   }
   switch (number) {
-    case 73:
+    case cb_status_message:
       if (!printStatusBarMessageOf(action)) owner_.textEditorVirtualExecuteCallBackAction(action);
       break;
-    case 83:
-    case 105: updateMenuActivation(); break;
-    case 84:
+    case cb_find_bar_shown:
+    case cb_menus_changed: updateMenuActivation(); break;
+    case cb_find_bar_hidden:
       if (!quietFindBarHide_ && !checkFindReplaceDialogHasFocus())
         if (cOxScintilla* view = getCurrentScintillaPage()) view->setFocusToWidget();
       updateMenuActivation();
       break;
-    case 85: settings_.findReplace.gotoLineBarShown = true; break;
-    case 86:
+    case cb_goto_line_bar_shown: settings_.findReplace.gotoLineBarShown = true; break;
+    case cb_goto_line_bar_hidden:
       if (getGotoLineDialog() != nullptr && getGotoLineDialog()->checkWidgetOrChildHasFocus())
         if (cOxScintilla* view = getCurrentScintillaPage()) view->setFocusToWidget();
       settings_.findReplace.gotoLineBarShown = false;
       break;
-    case 90:
-    case 94: updateRecentFiles(action.getStringArgument(0)); break;
-    case 91: insertCommandEvent(cmd_focus_view); break;
-    case 92: {
+    case cb_file_changed:
+    case cb_other_file_shown: updateRecentFiles(action.getStringArgument(0)); break;
+    case cb_focus_current_view: insertCommandEvent(cmd_focus_view); break;
+    case cb_control_key: {
       long long character = 0;
       if (action.getIntArgument(character, 0)) action.handled = ctrlAndKeyPressed(static_cast<int>(character));
       break;
     }
-    case 95: openFile(action.getStringArgument(0), false, false, -1); break;
-    case 108: insertCommandEvent(cmd_close_requested); break;
-    case 128: {
+    case cb_open_file: openFile(action.getStringArgument(0), false, false, -1); break;
+    case cb_close_confirmed: insertCommandEvent(cmd_close_requested); break;
+    case cb_attach_code_completion: {
       long long viewId = 0, treeId = 0;
       if (!action.getIntArgument(viewId, 0) || !action.getIntArgument(treeId, 1) || treeId < 0) break;
       const cOxScintillaCodeCompletion* tree = findCodeCompletion(static_cast<unsigned>(treeId));
@@ -247,7 +261,7 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
         oxTextEditorVirtualSetCodeCompletionPtr(static_cast<int>(viewId), tree);
       break;
     }
-    case 130: {
+    case cb_files_dropped: {
       const std::vector<std::string> names = action.stringArguments;
       if (names.empty()) break;
       if (notebookMode_) {
@@ -257,23 +271,23 @@ void cOxTextEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& 
       }
       break;
     }
-    case 131:
+    case cb_caret_moved:
       action.convertToForwardAction();
       executeAction(action);
       break;
-    case 133:
+    case cb_open_files_changed:
       if (getFileBrowser() != nullptr) getFileBrowser()->currentFilesChanged();
       break;
-    case 134: repositionDialogs(getCurrentScintillaPage()); break;
-    case 136:
-    case 138:
-    case 140:
-    case 142:
+    case cb_reposition_bars: repositionDialogs(getCurrentScintillaPage()); break;
+    case cb_file_must_be_saved:
+    case cb_files_must_be_saved:
+    case cb_file_no_longer_exists:
+    case cb_file_changed_on_disk:
       action.convertToForwardAction();
       if (dialogs_ != nullptr) dialogs_->executeAction(action);
       break;
-    case 154:
-    case 168:
+    case cb_answer_close_pages:
+    case cb_remove_page:
       action.convertToForwardAction();
       deferredAction_ = action;
       insertCommandEvent(cmd_deferred_action);
@@ -312,50 +326,50 @@ int cOxTextEditor::applyToolBarStyle(const std::string& name) {
 int cOxTextEditor::executeInteractiveCommandFromThread(cOxTextEditorCommand& command) {
   using namespace textEditorAction;
   switch (command.type) {
-    case act_comment: return 0;
+    case act_comment: return ox3::rc_ok;
     case act_open_file:
       return openFile(command.getStringArgument(0), command.getIntArgumentAsBool(0), command.getIntArgumentAsBool(1),
                       -1)
-                 ? 0
-                 : 3;
-    case act_clear_editor: return executeAction(act_clear_editor) ? 0 : 3;
+                 ? ox3::rc_ok
+                 : ox3::rc_failed;
+    case act_clear_editor: return executeAction(act_clear_editor) ? ox3::rc_ok : ox3::rc_failed;
     case act_add_notebook_page: {
       long long flag = 1;
       command.getIntArgument(flag, 0);
-      return addNotebookPage(command.getStringArgument(0), flag != 0) ? 0 : 3;
+      return addNotebookPage(command.getStringArgument(0), flag != 0) ? ox3::rc_ok : ox3::rc_failed;
     }
     case act_open_text_string:
       if (executeAction(static_cast<cOxTextEditorAction&>(command))) {
         statusBarMessage(1, "Showing text string.", std::string());
-        return 0;
+        return ox3::rc_ok;
       }
       statusBarMessage(2, "Failed to show text string.", std::string());
-      return 3;
-    case act_close: on_commandEvent(cmd_exit); return 0;
+      return ox3::rc_failed;
+    case act_close: on_commandEvent(cmd_exit); return ox3::rc_ok;
     case act_bring_window_to_front: {
-      cOxTextEditorAction front(135);
+      cOxTextEditorAction front(textEditorAction::cb_bring_to_front);
       owner_.textEditorVirtualExecuteCallBackAction(front);
-      return 0;
+      return ox3::rc_ok;
     }
-    case act_option_tool_bar_style: return applyToolBarStyle(command.getStringArgument(0)) < 0 ? 3 : 0;
-    case act_option_enable_status_bar: executeActionEditorPage(command); return 0;
+    case act_option_tool_bar_style:
+      return applyToolBarStyle(command.getStringArgument(0)) < 0 ? ox3::rc_failed : ox3::rc_ok;
+    case act_option_enable_status_bar: executeActionEditorPage(command); return ox3::rc_ok;
     case act_option_show_exit_button: {
-      cOxTextEditorAction show(21, command.getIntArgument(0));
+      cOxTextEditorAction show(textEditorAction::req_show_exit_button, command.getIntArgument(0));
       executeAction(show);
-      return 0;
+      return ox3::rc_ok;
     }
     case act_option_color_minimum_button_black:
-      systemSettings().setSystemColor(static_cast<oxSystemSettings::color_type>(38),
-                                      static_cast<unsigned>(command.getIntArgument(0)));
-      return 0;
+      systemSettings().setSystemColor(oxSystemSettings::col_icon, static_cast<unsigned>(command.getIntArgument(0)));
+      return ox3::rc_ok;
     case act_option_bg_style_active:
       setBackgroundStyleRecursive(command.getIntArgumentAsBool(0) ? oxSystemSettings::bg_style_notebook_page
                                                                   : oxSystemSettings::bg_style_window);
       redrawRequired(true, true);
-      return 0;
+      return ox3::rc_ok;
     case act_widget_is_hidden:
       if (buttonBar_ != nullptr) buttonBar_->resetFlagsMouseOver();
-      return 0;
-    default: return 3;
+      return ox3::rc_ok;
+    default: return ox3::rc_failed;
   }
 }

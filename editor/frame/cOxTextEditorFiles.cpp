@@ -19,7 +19,7 @@ std::string editorPageMessage(const std::string& format, const std::string& text
 }  // namespace
 
 void cOxTextEditor::statusBarMessage(unsigned int severity, const std::string& format, const std::string& text) {
-  cOxTextEditorAction message(73, format, text, static_cast<long long>(severity));
+  cOxTextEditorAction message(textEditorAction::cb_status_message, format, text, static_cast<long long>(severity));
   owner_.textEditorVirtualExecuteCallBackAction(message);
 }
 
@@ -59,7 +59,7 @@ bool cOxTextEditor::saveFile(const std::string& name) {
     saveFileAsDialog();
     return true;
   }
-  cOxTextEditorAction save(1, name);
+  cOxTextEditorAction save(textEditorAction::req_save_file, name);
   if (executeAction(save)) {
     statusBarMessage(1, "Saved file \"%%\".", reported);
     return true;

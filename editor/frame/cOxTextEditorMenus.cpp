@@ -56,7 +56,7 @@ void cOxTextEditor::createToolBarButtons(oxBitmapButtonBar* bar, bool notebookMo
   int width = 0, height = 0;
   bar->getWidgetMinimumSize(width, height);
   bar->resizeWidget(0, 0, width, height + 8);
-  if ((flags & 2) == 0) settings_.sidebar.toolbarStyle = sidebarWidgetConfiguration::toolbar_none;
+  if ((flags & flag_tool_bar) == 0) settings_.sidebar.toolbarStyle = sidebarWidgetConfiguration::toolbar_none;
 }
 
 void cOxTextEditor::addUserDefinedMenuEntry(unsigned int index, unsigned int bitmap, const std::string& toolTip) {
@@ -69,7 +69,7 @@ void cOxTextEditor::addUserDefinedMenuEntry(unsigned int index, unsigned int bit
 void cOxTextEditor::updateMenuActivationIml() {
   const oxScintillaConfiguration::cMenuActivationFlag& flags = settings_.menuActivation;
   const bool active = flags.state == 1;
-  if (!active) executeAction(static_cast<textEditorAction::act_type>(27));
+  if (!active) executeAction(textEditorAction::req_hide_find_bar);
   const bool findBarShown = checkFindReplaceDialogIsShown();
   const bool canSave = active && flags.modified && !flags.untitled;
   if (menuBar_ != nullptr) {

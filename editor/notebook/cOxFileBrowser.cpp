@@ -66,7 +66,7 @@ void cOxFileBrowser::drivesChanged() {
 void cOxFileBrowser::fileListTreeGridCallBackExecuteAction(fileListTreeGrid::callback_action_type kind,
                                                            const std::string& path, const std::string& group) {
   auto open = [&] {
-    cOxTextEditorAction action(95, path);
+    cOxTextEditorAction action(textEditorAction::cb_open_file, path);
     owner_.textEditorVirtualExecuteCallBackAction(action);
   };
   switch (kind) {

@@ -25,7 +25,7 @@ void cOxScintillaDetached::createDetached() {
   inNotebook_ = false;
   registerEventHandlers(true, true, true, true, false, true);
   registerSizeEvent();
-  cOxTextEditorAction show(42);
+  cOxTextEditorAction show(textEditorAction::req_show_file_name_label);
   executeAction(show);
 }
 
@@ -56,7 +56,7 @@ void cOxScintillaDetached::createButtonBar() {
 
 void cOxScintillaDetached::setFlagDetached(bool floating) {
   floating_ = floating;
-  cOxTextEditorAction recompute(65);
+  cOxTextEditorAction recompute(textEditorAction::req_recompute_menus);
   if (!floating) {
     if (buttonBar_ != nullptr) buttonBar_->hideWidget();
     showFileNameText();
@@ -121,7 +121,7 @@ void cOxScintillaDetached::layoutDetached(int width, int height) {
   repositionDialogs(view_);
   redrawRequired(true, false);
   if (!floating_) {
-    cOxTextEditorAction laidOut(134);
+    cOxTextEditorAction laidOut(textEditorAction::cb_reposition_bars);
     textEditorVirtualExecuteCallBackAction(laidOut);
   }
 }
@@ -139,16 +139,14 @@ void cOxScintillaDetached::setFileNameText(const std::string& text) {
 
 bool cOxScintillaDetached::executeAction(cOxTextEditorAction& action) {
   switch (action.type) {
-    case 42:
-      showFileNameText();
-      return action.handled;
-    case 43:
+    case textEditorAction::req_show_file_name_label: showFileNameText(); return action.handled;
+    case textEditorAction::req_hide_file_name_label:
       if (fileNameLabel_ != nullptr) {
         fileNameLabel_->hideWidget();
         layoutDetached();
       }
       return action.handled;
-    case 24: hideDialogsGivingFocusTo(view_); break;
+    case textEditorAction::req_escape: hideDialogsGivingFocusTo(view_); break;
     default: break;
   }
   if (view_ == nullptr) return false;
@@ -176,13 +174,14 @@ bool cOxScintillaDetached::controlKey(int character) {
 }
 
 void cOxScintillaDetached::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   const unsigned number = action.type;
-  if (number == 90 || number == 94) {
+  if (number == cb_file_changed || number == cb_other_file_shown) {
     setFileNameText(getFileName());
     forward(action);
     return;
   }
-  if (number == 92) {
+  if (number == cb_control_key) {
     long long character = 0;
     if (action.getIntArgument(character, 0) && controlKey(static_cast<int>(character)))
       action.handled = true;
@@ -195,38 +194,43 @@ void cOxScintillaDetached::textEditorVirtualExecuteCallBackAction(cOxTextEditorA
     return;
   }
   switch (number) {
-    case 73:
+    case cb_status_message:
       if (!printStatusBarMessageOf(action)) forward(action);
       return;
-    case 83:
-    case 105: updateMenuActivation(); return;
-    case 84:
+    case cb_find_bar_shown:
+    case cb_menus_changed: updateMenuActivation(); return;
+    case cb_find_bar_hidden:
       if (checkFindReplaceDialogHasFocus() && view_ != nullptr) view_->setFocusToWidget();
       updateMenuActivation();
       return;
-    case 85: ownFindReplace_.gotoLineBarShown = true; return;
-    case 86:
+    case cb_goto_line_bar_shown: ownFindReplace_.gotoLineBarShown = true; return;
+    case cb_goto_line_bar_hidden:
       if (getGotoLineDialog() != nullptr && getGotoLineDialog()->checkWidgetOrChildHasFocus() && view_ != nullptr)
         view_->setFocusToWidget();
       ownFindReplace_.gotoLineBarShown = false;
       return;
-    case 131:
+    case cb_caret_moved:
       action.convertToForwardAction();
       if (getGotoLineDialog() != nullptr) getGotoLineDialog()->executeAction(action);
       return;
     default: break;
   }
-  const bool carriedOut = (number >= 96 && number <= 98) || (number >= 100 && number <= 104) ||
-                          (number >= 112 && number <= 115) || (number >= 118 && number <= 125) || number == 144 ||
-                          (number >= 146 && number <= 164 && number % 2 == 0 && number != 154) || number == 174 ||
-                          number == 176;
+  // A floating page runs these wishes itself; the others (finding from the
+  // search end, Escape and the find keys, closing pages) go to its owner.
+  const bool carriedOut = (number >= cb_first_search_wish && number <= cb_find_previous) ||
+                          (number >= cb_replace_selection && number <= cb_last_search_wish) ||
+                          (number >= cb_key_left && number <= cb_key_down) ||
+                          (number >= cb_unused_118 && number <= cb_last_key_wish) || number == cb_goto_line_key ||
+                          (number >= cb_first_dialog_answer && number <= cb_last_dialog_answer && number % 2 == 0 &&
+                           number != cb_answer_close_pages) ||
+                          number == cb_goto_line || number == cb_goto_position;
   if (!carriedOut) {
     forward(action);
     return;
   }
   action.convertToForwardAction();
   executeAction(action);
-  if (number == 174 || number == 176) focusViewAfterGoTo(view_, number == 174);
+  if (number == cb_goto_line || number == cb_goto_position) focusViewAfterGoTo(view_, number == cb_goto_line);
 }
 
 void cOxScintillaDetached::updateMenuActivation() { insertCommandEvent(cmd_update_buttons); }
@@ -300,17 +304,17 @@ void cOxScintillaDetached::on_commandEvent(long id) {
   cOxTextEditorAction request;
   switch (id) {
     case cmd_attach: {
-      cOxTextEditorAction attach(132, static_cast<long long>(uniqueId_));
+      cOxTextEditorAction attach(textEditorAction::cb_page_request, static_cast<long long>(uniqueId_));
       textEditorVirtualExecuteCallBackAction(attach);
       return;
     }
-    case cmd_save: request = cOxTextEditorAction(1); break;
-    case cmd_save_as: request = cOxTextEditorAction(5); break;
-    case cmd_find: openFindBar(0); return;
-    case cmd_unfold: request = cOxTextEditorAction(63); break;
-    case cmd_fold: request = cOxTextEditorAction(62); break;
+    case cmd_save: request = cOxTextEditorAction(textEditorAction::req_save_file); break;
+    case cmd_save_as: request = cOxTextEditorAction(textEditorAction::req_save_file_as); break;
+    case cmd_find: openFindBar(genericFindReplaceDialog::find); return;
+    case cmd_unfold: request = cOxTextEditorAction(textEditorAction::req_unfold_all); break;
+    case cmd_fold: request = cOxTextEditorAction(textEditorAction::req_fold_all); break;
     case cmd_update_buttons: updateMenuActivationIml(); return;
-    case cmd_replace: openFindBar(3); return;
+    case cmd_replace: openFindBar(genericFindReplaceDialog::replace); return;
     case cmd_goto_line: createGotoLineDialog(view_); return;
     default: return;
   }
@@ -320,14 +324,15 @@ void cOxScintillaDetached::on_commandEvent(long id) {
 bool cOxScintillaDetached::on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) {
   cOxTextEditorAction action;
   if (key == oxSystemSettings::key_escape)
-    action = cOxTextEditorAction(109);
+    action = cOxTextEditorAction(textEditorAction::cb_escape);
   else if (key == oxSystemSettings::key_f3)
-    action = cOxTextEditorAction(110);
+    action = cOxTextEditorAction(textEditorAction::cb_find_next_key);
   else if (key == oxSystemSettings::key_shift_f3)
-    action = cOxTextEditorAction(111);
+    action = cOxTextEditorAction(textEditorAction::cb_find_previous_key);
   else if (text.size() == 1 && (key == oxSystemSettings::key_control || checkCtrlIsDown()))
-    action = cOxTextEditorAction(92, static_cast<long long>(static_cast<signed char>(text[0])));
-  if (action.type != 0) textEditorVirtualExecuteCallBackAction(action);
+    action = cOxTextEditorAction(textEditorAction::cb_control_key,
+                                 static_cast<long long>(static_cast<signed char>(text[0])));
+  if (action.type != textEditorAction::act_none) textEditorVirtualExecuteCallBackAction(action);
   return true;
 }
 

@@ -52,7 +52,7 @@ cOxTextEditorFileName::cOxTextEditorFileName(gtkOxWidget* parent, const ox3::cOx
 cOxTextEditorFileName::~cOxTextEditorFileName() = default;
 
 void cOxTextEditorFileName::oxAutoHiddenIndicatorWidgetVirtualShow(bool shown) {
-  cOxTextEditorAction action(93, static_cast<long long>(shown ? 1 : 0));
+  cOxTextEditorAction action(textEditorAction::cb_file_name_indicator, static_cast<long long>(shown ? 1 : 0));
   callBack_.textEditorVirtualExecuteCallBackAction(action);
 }
 

@@ -149,21 +149,21 @@ void cOxTextEditorNotebook<Page, Settings>::updateCurrentPage(int index) {
     currentPageIndex_ = index;
   }
   if (currentPage_ != nullptr) {
-    cOxTextEditorAction current(65);
+    cOxTextEditorAction current(textEditorAction::req_recompute_menus);
     currentPage_->executeAction(current);
-    cOxTextEditorAction name(90, currentPage_->getFileName());
+    cOxTextEditorAction name(textEditorAction::cb_file_changed, currentPage_->getFileName());
     passOn(name);
     if (!internalSwitch_) {
-      cOxTextEditorAction focus(91);
+      cOxTextEditorAction focus(textEditorAction::cb_focus_current_view);
       passOn(focus);
     }
   } else {
-    cOxTextEditorAction name(90, std::string());
+    cOxTextEditorAction name(textEditorAction::cb_file_changed, std::string());
     passOn(name);
   }
   if (widget != nullptr && widget == logTab_) {
     settings_.menuActivation.state = 2;
-    cOxTextEditorAction menus(105);
+    cOxTextEditorAction menus(textEditorAction::cb_menus_changed);
     passOn(menus);
   }
   updateCurrentFileList();
@@ -176,7 +176,7 @@ void cOxTextEditorNotebook<Page, Settings>::updateCurrentFileList() {
     const std::string name = entry.second->getFileName();
     if (!name.empty() && ox3::cOxFilePath(name).exists()) settings_.openFiles.insert(name);
   }
-  cOxTextEditorAction changed(133);
+  cOxTextEditorAction changed(textEditorAction::cb_open_files_changed);
   passOn(changed);
 }
 
@@ -184,7 +184,7 @@ template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::noTabLeft() {
   if (getNbOfNotebookPages() != 0) return;
   settings_.menuActivation.clear();
-  cOxTextEditorAction menus(105);
+  cOxTextEditorAction menus(textEditorAction::cb_menus_changed);
   passOn(menus);
 }
 
@@ -251,7 +251,7 @@ void cOxTextEditorNotebook<Page, Settings>::saveAll() {
     const std::map<void*, Page*> pages = pages_;
     for (const auto& entry : pages) {
       if (pageOf(entry.first) != entry.second || !entry.second->GetModify()) continue;
-      cOxTextEditorAction save(1);
+      cOxTextEditorAction save(textEditorAction::req_save_file);
       entry.second->executeAction(save);
       if (!save.handled)
         allSaved = false;
@@ -266,13 +266,14 @@ void cOxTextEditorNotebook<Page, Settings>::saveAll() {
 
 template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   auto everyPage = [&](cOxTextEditorAction& request) {
     const std::map<void*, Page*> pages = pages_;
     for (const auto& entry : pages)
       if (pageOf(entry.first) == entry.second) entry.second->executeAction(request);
   };
   switch (action.type) {
-    case 10:
+    case req_reset_search_start:
       if (currentPage_ != nullptr) {
         const long long start = currentPage_->GetSelectionStart();
         settings_.findReplace.defineSearchStartPosition(
@@ -280,17 +281,17 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       everyPage(action);
       return;
-    case 11:
-    case 12:
+    case req_find_next:
+    case req_find_previous:
       if (settings_.findReplace.flagAllOpenFiles) {
         searchAllFiles(action);
         return;
       }
       break;
-    case 15:
+    case req_search_next_file:
       if (switchToNextPage() && currentPage_ != nullptr) currentPage_->clearLoopFlags();
       return;
-    case 17: {
+    case req_replace_all_in_every_file: {
       const std::map<void*, Page*> pages = pages_;
       for (const auto& entry : pages) {
         if (pageOf(entry.first) != entry.second) continue;
@@ -300,7 +301,7 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       return;
     }
-    case 19: {
+    case req_show_message_logger: {
       int index = -1;
       if (logTab_ != nullptr && getNotebookPageIndex(logTab_, index)) {
         switchToNotebookTab(index);
@@ -310,25 +311,25 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       return;
     }
-    case 20: {
+    case req_log_message: {
       long long severity = 0;
       if (logWidget_ != nullptr && action.getIntArgument(severity, 0))
         logWidget_->logMsgImpl(static_cast<unsigned>(severity), action.getStringArgument(0), std::string());
       return;
     }
-    case 23:
+    case req_close:
       closeAllNotebookPages(false);
       if (getNbOfNotebookPages() == 0) {
         action.handled = true;
       } else {
-        storedAction_ = cOxTextEditorAction(171);
+        storedAction_ = cOxTextEditorAction(req_close_forced);
         action.handled = false;
       }
       return;
-    case 24:
-    case 44: everyPage(action); return;
-    case 64:
-    case 183: {
+    case req_escape:
+    case req_release_focus: everyPage(action); return;
+    case req_idle_work:
+    case act_show_file_page: {
       if (currentPage_ != nullptr) currentPage_->executeAction(action);
       Page* found = action.handled ? currentPage_ : nullptr;
       if (!action.handled) {
@@ -342,16 +343,16 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
           }
         }
       }
-      if (action.type == 183 && found != nullptr && !bringDetachedNotebookPageToFront(found))
+      if (action.type == act_show_file_page && found != nullptr && !bringDetachedNotebookPageToFront(found))
         switchToNotebookTab(found);
       return;
     }
-    case 147:
-    case 149:
-    case 151:
-    case 153:
-    case 163:
-    case 165: {
+    case req_answer_save:
+    case req_answer_save_as:
+    case req_answer_cancel:
+    case req_answer_discard:
+    case req_answer_reload:
+    case req_answer_keep: {
       const std::vector<int64_t> ids = action.intArguments;
       for (int64_t id : ids) {
         int index = -1;
@@ -363,21 +364,21 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       }
       return;
     }
-    case 155: closePagesById(action.intArguments); return;
-    case 157: storedAction_ = cOxTextEditorAction(); return;
-    case 159: saveAll(); return;
-    case 161:
+    case req_answer_close_pages: closePagesById(action.intArguments); return;
+    case req_answer_cancel_all: storedAction_ = cOxTextEditorAction(); return;
+    case req_answer_save_all: saveAll(); return;
+    case req_answer_discard_all:
       runStoredAction();
       storedAction_ = cOxTextEditorAction();
       return;
-    case 169: {
+    case req_remove_page: {
       long long id = 0;
       if (!action.getIntArgument(id, 0)) return;
       if (gtkOxWidget* widget = getEditorWidgetFromId(static_cast<int>(id)))
         removeNotebookPageWithoutDeleting(widget, true);
       return;
     }
-    case 170: {
+    case req_close_pages_forced: {
       // The page to keep may have gone meanwhile; then every tab closes.
       bool keep = pageToKeep_ != nullptr && (pageOf(pageToKeep_) != nullptr || pageToKeep_ == logTab_);
       if (keep) {
@@ -390,18 +391,18 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
         closeAllNotebookPages(true);
       return;
     }
-    case 171: {
-      cOxTextEditorAction confirmed(108);
+    case req_close_forced: {
+      cOxTextEditorAction confirmed(cb_close_confirmed);
       passOn(confirmed);
       return;
     }
-    case 187: {
+    case act_query_modified: {
       bool modified = false;
       for (const auto& entry : pages_) modified = modified || entry.second->GetModify();
       action.handled = !modified;
       return;
     }
-    case 188: return;
+    case act_close_request: return;
     default: break;
   }
   if (currentPage_ != nullptr) currentPage_->executeAction(action);
@@ -437,7 +438,7 @@ void cOxTextEditorNotebook<Page, Settings>::closePagesById(const std::vector<int
     gtkOxWidget* widget = getEditorWidgetFromId(static_cast<int>(id));
     Page* page = pageOf(widget);
     if (page == nullptr) continue;
-    cOxTextEditorAction discard(173);
+    cOxTextEditorAction discard(textEditorAction::req_clear_editor_forced);
     page->executeAction(discard);
     removeNotebookPageWithoutDeleting(widget, true);
   }
@@ -464,7 +465,7 @@ bool cOxTextEditorNotebook<Page, Settings>::on_notebookPageCanBeRemoved(void* wi
   if (page == nullptr) return true;
   const std::string label = getNotebookPageLabel(widget);
   if (getFlagClosingAllPages()) return !page->GetModify();
-  cOxTextEditorAction ask(66, label);
+  cOxTextEditorAction ask(textEditorAction::req_close_page, label);
   page->executeAction(ask);
   return ask.handled;
 }
@@ -485,9 +486,9 @@ bool cOxTextEditorNotebook<Page, Settings>::on_allNotebookPagesCanBeRemoved(void
     removeNotebookPageWithoutDeleting(static_cast<gtkOxWidget*>(widget), true);
   }
   if (currentUnchanged && current != nullptr && pageOf(current) != nullptr) removeNotebookPageWithoutDeleting(current, true);
-  storedAction_ = cOxTextEditorAction(170);
+  storedAction_ = cOxTextEditorAction(textEditorAction::req_close_pages_forced);
   pageToKeep_ = static_cast<gtkOxWidget*>(keep);
-  cOxTextEditorAction ask(138);
+  cOxTextEditorAction ask(textEditorAction::cb_files_must_be_saved);
   ask.stringArguments = modified;
   passOn(ask);
   return false;
@@ -510,7 +511,7 @@ template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::on_commandEvent(long id) {
   if (id == commandSave) {
     if (Page* page = getEditorPage(contextMenuPageIndex)) {
-      cOxTextEditorAction save(1);
+      cOxTextEditorAction save(textEditorAction::req_save_file);
       page->executeAction(save);
     }
     return;
@@ -554,39 +555,39 @@ void cOxTextEditorNotebook<Page, Settings>::getFilesThatDoNoLongerExist(cOxTextE
 
 template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   long long id = 0;
   const bool hasId = action.getIntArgument(id, 0);
   int index = -1;
   switch (action.type) {
-    case 78:
+    case cb_focus_in:
       if (Page* page = hasId ? getEditorPageFromId(static_cast<int>(id), index) : nullptr) {
         if (index < 0) {
           bringDetachedNotebookPageToFront(page);
         } else {
-          cOxTextEditorAction docked(81, id);
+          cOxTextEditorAction docked(cb_page_docked, id);
           passOn(docked);
         }
       }
       break;
-    case 90:
-    case 94:
+    case cb_file_changed:
+    case cb_other_file_shown:
       if (Page* page = hasId ? getEditorPageFromId(static_cast<int>(id), index) : nullptr)
         if (index >= 0) updateNotebookPageText(page, index, page->getFileName());
       updateCurrentFileList();
       break;
-    case 105:
-      if (currentPage_ != nullptr &&
-          currentPage_->getFlagTabMarkedAsModified() != settings_.menuActivation.modified) {
+    case cb_menus_changed:
+      if (currentPage_ != nullptr && currentPage_->getFlagTabMarkedAsModified() != settings_.menuActivation.modified) {
         currentPage_->setFlagTabMarkedAsModified(settings_.menuActivation.modified);
         updateNotebookPageText(currentPage_, currentPageIndex_, std::string());
       }
       break;
-    case 132:
+    case cb_page_request:
       if (gtkOxWidget* widget = hasId ? getEditorWidgetFromId(static_cast<int>(id)) : nullptr)
         attachNotebookPage(widget);
       return;
-    case 140: getFilesThatDoNoLongerExist(action); break;
-    case 142: getFilesThatChangedOnDisk(action); break;
+    case cb_file_no_longer_exists: getFilesThatDoNoLongerExist(action); break;
+    case cb_file_changed_on_disk: getFilesThatChangedOnDisk(action); break;
     default: break;
   }
   passOn(action);

@@ -29,10 +29,10 @@ void cFindReplaceDialog::defineDialogType(genericFindReplaceDialog::dialog_type 
 
 bool cFindReplaceDialog::executeAction(cOxTextEditorAction& action) {
   switch (action.type) {
-    case 11:
-    case 26: on_commandEvent(findBar::cmd_find_next); break;
-    case 12:
-    case 25: on_commandEvent(findBar::cmd_find_previous); break;
+    case textEditorAction::req_find_next:
+    case textEditorAction::req_find_next_key: on_commandEvent(findBar::cmd_find_next); break;
+    case textEditorAction::req_find_previous:
+    case textEditorAction::req_find_previous_key: on_commandEvent(findBar::cmd_find_previous); break;
     default: break;
   }
   return true;
@@ -133,12 +133,13 @@ bool cFindReplaceDialog::on_keyDown(oxSystemSettings::key_code_type key, const s
     default: break;
   }
   const unsigned number = textEditorAction::navigationKeyCallBack(static_cast<unsigned>(key));
-  if (number != 0) {
+  if (number != textEditorAction::act_none) {
     callBack(number);
     return true;
   }
   if (text.size() == 1 && (key == oxSystemSettings::key_control || checkCtrlIsDown())) {
-    cOxTextEditorAction action(92, static_cast<long long>(static_cast<signed char>(text[0])));
+    cOxTextEditorAction action(textEditorAction::cb_control_key,
+                               static_cast<long long>(static_cast<signed char>(text[0])));
     owner_->textEditorVirtualExecuteCallBackAction(action);
     return true;
   }

@@ -136,7 +136,7 @@ cGotoLineDialog::cGotoLineDialog(gtkOxWidget* parent, cOxScintillaConfiguration&
 cGotoLineDialog::~cGotoLineDialog() = default;
 
 bool cGotoLineDialog::executeAction(cOxTextEditorAction& action) {
-  if (action.type == 67)
+  if (action.type == textEditorAction::req_show_caret_in_goto_line_bar)
     setCurrentLineAndPos(static_cast<int>(action.getIntArgument(0)), static_cast<int>(action.getIntArgument(1)));
   return true;
 }
@@ -147,7 +147,7 @@ void cGotoLineDialog::on_commandEvent(long id) {
   if (!ready_) return;
   switch (id) {
     case gotoLineDialog::cmd_close: {
-      cOxTextEditorAction closed(86);
+      cOxTextEditorAction closed(textEditorAction::cb_goto_line_bar_hidden);
       callBack(closed);
       hideHiddenWidget(true);
       break;
@@ -174,13 +174,14 @@ void cGotoLineDialog::on_commandEvent(long id) {
 
 bool cGotoLineDialog::on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) {
   const unsigned number = textEditorAction::navigationKeyCallBack(static_cast<unsigned>(key));
-  if (number != 0) {
+  if (number != textEditorAction::act_none) {
     cOxTextEditorAction moved(number);
     callBack(moved);
     return true;
   }
   if (text.size() == 1 && (key == oxSystemSettings::key_control || checkCtrlIsDown())) {
-    cOxTextEditorAction control(92, static_cast<long long>(static_cast<signed char>(text[0])));
+    cOxTextEditorAction control(textEditorAction::cb_control_key,
+                                static_cast<long long>(static_cast<signed char>(text[0])));
     callBack(control);
     return true;
   }
@@ -189,12 +190,12 @@ bool cGotoLineDialog::on_keyDown(oxSystemSettings::key_code_type key, const std:
 
 void cGotoLineDialog::on_show() {
   fields->lineField->setFocusToWidget();
-  cOxTextEditorAction shown(85);
+  cOxTextEditorAction shown(textEditorAction::cb_goto_line_bar_shown);
   callBack(shown);
 }
 
 void cGotoLineDialog::on_hide() {
-  cOxTextEditorAction hidden(86);
+  cOxTextEditorAction hidden(textEditorAction::cb_goto_line_bar_hidden);
   callBack(hidden);
 }
 

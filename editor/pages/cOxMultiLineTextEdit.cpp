@@ -77,7 +77,7 @@ void cOxMultiLineTextEdit::setFlagReadOnly(bool readOnly) {
 }
 
 void cOxMultiLineTextEdit::scrollToEnd() {
-  cOxTextEditorAction action(41);
+  cOxTextEditorAction action(textEditorAction::req_document_end);
   executeAction(action);
 }
 
@@ -107,7 +107,8 @@ void cOxMultiLineTextEdit::on_display() {
 
 bool cOxMultiLineTextEdit::on_keyDown(oxSystemSettings::key_code_type, const std::string& text) {
   if (text.size() == 1 && checkCtrlIsDown()) {
-    cOxTextEditorAction shortcut(92, static_cast<long long>(static_cast<signed char>(text[0])));
+    cOxTextEditorAction shortcut(textEditorAction::cb_control_key,
+                                 static_cast<long long>(static_cast<signed char>(text[0])));
     textEditorVirtualExecuteCallBackAction(shortcut);
   }
   return true;
@@ -126,10 +127,10 @@ void cOxMultiLineTextEdit::forwardToParent(unsigned id) {
 
 void cOxMultiLineTextEdit::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
   switch (action.type) {
-    case 78: forwardToParent(focusInCommandId); break;
-    case 79: forwardToParent(focusOutCommandId); break;
-    case 80: forwardToParent(modifiedCommandId); break;
-    case 92: {
+    case textEditorAction::cb_focus_in: forwardToParent(focusInCommandId); break;
+    case textEditorAction::cb_focus_out: forwardToParent(focusOutCommandId); break;
+    case textEditorAction::cb_modified: forwardToParent(modifiedCommandId); break;
+    case textEditorAction::cb_control_key: {
       if (view == nullptr) break;
       switch (std::toupper(static_cast<int>(action.getIntArgument(0)) & 0xFF)) {
         case 'A': view->msg(SCI_SELECTALL, 0, 0); break;

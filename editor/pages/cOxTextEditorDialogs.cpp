@@ -24,37 +24,36 @@ bool cOxTextEditorDialogs::executeAction(cOxTextEditorAction& request) {
   if (parent_ == nullptr) return false;
   const std::vector<std::string>& files = request.stringArguments;
   switch (request.type) {
-    case 4:
+    case textEditorAction::req_ask_save_modified_file:
       ask<oxTextEditorDialogs::cFileMustBeSavedDialog>(files);
       return true;
-    case 5:
-      showSaveAsDialog(request.getStringArgument(0));
-      return false;
-    case 137:
+    case textEditorAction::req_save_file_as: showSaveAsDialog(request.getStringArgument(0)); return false;
+    case textEditorAction::req_ask_file_must_be_saved:
       identifiers_ = request.intArguments;
       ask<oxTextEditorDialogs::cFileMustBeSavedDialog>(files);
       return true;
-    case 139:
+    case textEditorAction::req_ask_files_must_be_saved:
       identifiers_ = request.intArguments;
       ask<oxTextEditorDialogs::cSeveralFilesMustBeSavedDialog>(files);
       return true;
-    case 141:
+    case textEditorAction::req_ask_file_no_longer_exists:
       identifiers_ = request.intArguments;
       if (files.empty()) return false;
       ask<oxTextEditorDialogs::cFileNoLongerExistsDialog>(files);
       return true;
-    case 143:
+    case textEditorAction::req_ask_file_changed_on_disk:
       identifiers_ = request.intArguments;
       if (files.empty()) return false;
       ask<oxTextEditorDialogs::cFileChangedOnDiskDialog>(files);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
 void cOxTextEditorDialogs::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
-  if (action.type >= 146 && action.type <= 164 && action.type % 2 == 0) action.intArguments = identifiers_;
+  if (action.type >= textEditorAction::cb_first_dialog_answer &&
+      action.type <= textEditorAction::cb_last_dialog_answer && action.type % 2 == 0)
+    action.intArguments = identifiers_;
   owner_.textEditorVirtualExecuteCallBackAction(action);
 }
 
@@ -71,6 +70,6 @@ void cOxTextEditorDialogs::showSaveAsDialog(const std::string& path) {
   request.directory = file.name();
   parent_->openMultipleExistingFilesDialog(request);
   if (request.fileNames.empty()) return;
-  cOxTextEditorAction save(87, request.fileNames.front());
+  cOxTextEditorAction save(textEditorAction::cb_save_as_chosen, request.fileNames.front());
   owner_.textEditorVirtualExecuteCallBackAction(save);
 }

@@ -150,7 +150,10 @@ cFileMustBeSavedDialog::cFileMustBeSavedDialog(gtkGenericDialog* dialog, cOxText
 }
 
 void cFileMustBeSavedDialog::on_commandEvent(long id) {
-  if (unsigned a = dialogAnswerFor(id, {{saveButton, 146}, {saveAsButton, 148}, {cancelButton, 150}, {closeButton, 152}}))
+  if (unsigned a = dialogAnswerFor(id, {{saveButton, textEditorAction::cb_answer_save},
+                                        {saveAsButton, textEditorAction::cb_answer_save_as},
+                                        {cancelButton, textEditorAction::cb_answer_cancel},
+                                        {closeButton, textEditorAction::cb_answer_discard}}))
     answer(a);
 }
 
@@ -164,7 +167,10 @@ cSeveralFilesMustBeSavedDialog::cSeveralFilesMustBeSavedDialog(gtkGenericDialog*
 }
 
 void cSeveralFilesMustBeSavedDialog::on_commandEvent(long id) {
-  if (unsigned a = dialogAnswerFor(id, {{saveButton, 158}, {closeButton, 160}, {cancelButton, 156}})) answer(a);
+  if (unsigned a = dialogAnswerFor(id, {{saveButton, textEditorAction::cb_answer_save_all},
+                                        {closeButton, textEditorAction::cb_answer_discard_all},
+                                        {cancelButton, textEditorAction::cb_answer_cancel_all}}))
+    answer(a);
 }
 
 cFileNoLongerExistsDialog::cFileNoLongerExistsDialog(gtkGenericDialog* dialog, cOxTextEditorVirtual& answers,
@@ -176,7 +182,9 @@ cFileNoLongerExistsDialog::cFileNoLongerExistsDialog(gtkGenericDialog* dialog, c
 }
 
 void cFileNoLongerExistsDialog::on_commandEvent(long id) {
-  if (unsigned a = dialogAnswerFor(id, {{saveAsButton, 148}, {cancelButton, 164}})) answer(a);
+  if (unsigned a = dialogAnswerFor(
+          id, {{saveAsButton, textEditorAction::cb_answer_save_as}, {cancelButton, textEditorAction::cb_answer_keep}}))
+    answer(a);
 }
 
 cFileChangedOnDiskDialog::cFileChangedOnDiskDialog(gtkGenericDialog* dialog, cOxTextEditorVirtual& answers,
@@ -201,11 +209,11 @@ cFileChangedOnDiskDialog::cFileChangedOnDiskDialog(gtkGenericDialog* dialog, cOx
 }
 
 void cFileChangedOnDiskDialog::on_commandEvent(long id) {
-  if (unsigned a = dialogAnswerFor(id, {{overwriteButton, 146},
-                                  {saveAsButton, 148},
-                                  {reloadButton, 162},
-                                  {closeButton, 154},
-                                  {cancelButton, 164}}))
+  if (unsigned a = dialogAnswerFor(id, {{overwriteButton, textEditorAction::cb_answer_save},
+                                        {saveAsButton, textEditorAction::cb_answer_save_as},
+                                        {reloadButton, textEditorAction::cb_answer_reload},
+                                        {closeButton, textEditorAction::cb_answer_close_pages},
+                                        {cancelButton, textEditorAction::cb_answer_keep}}))
     answer(a);
 }
 

@@ -17,6 +17,12 @@ namespace oxScintilla {
 //   4 F T   lines F..T got the unsaved mark (they had the saved one, or it)
 // A plain value.
 struct cChangeBarHistory {
+  // The first word of an entry, the numbers of the list above. A range is
+  // its single line's kind widened by rangeStep.
+  enum eEntryKind : int { clean_line = 1, saved_line = 2, clean_range = 3, saved_range = 4 };
+  static constexpr int rangeStep = clean_range - clean_line;
+  static_assert(saved_range - saved_line == rangeStep);
+
   int undoIndex = 0;
   std::vector<int> entries;
 };

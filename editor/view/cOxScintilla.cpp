@@ -210,7 +210,7 @@ bool cOxScintilla::clearEditorForced() {
   SetScrollWidthTracking(true);
   EmptyUndoBuffer(false);
   SetSavePoint();
-  sendCallBack(cOxTextEditorAction(90, std::string(), viewId));
+  sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, std::string(), viewId));
   updateMenuItemActivation(false);
   changeBarHistory.clear();
   changeBarHistoryCount = 0;
@@ -231,7 +231,8 @@ void cOxScintilla::setCodeCompletion(int index) {
     setLexerMode(SCLEX_CONTAINER, 0);
     return;
   }
-  sendCallBack(cOxTextEditorAction(128, static_cast<long long>(viewId), static_cast<long long>(index)));
+  sendCallBack(cOxTextEditorAction(textEditorAction::cb_attach_code_completion, static_cast<long long>(viewId),
+                                   static_cast<long long>(index)));
 }
 
 void cOxScintilla::setCodeCompletion(const cOxScintillaCodeCompletion* tree) {
@@ -306,7 +307,7 @@ void cOxScintilla::defineSyntaxType() {
 void cOxScintilla::sendCallBack(cOxTextEditorAction action) { getCallBack().textEditorVirtualExecuteCallBackAction(action); }
 
 void cOxScintilla::sendStatusMessage(const std::string& format, const std::string& text, int severity) {
-  cOxTextEditorAction action(73, format, text, static_cast<long long>(severity));
+  cOxTextEditorAction action(textEditorAction::cb_status_message, format, text, static_cast<long long>(severity));
   sendCallBack(action);
 }
 

@@ -15,7 +15,7 @@ constexpr const char* kReadOnlyNamedMessage = "The file \"%%\" can't be edited (
 void cOxScintilla::runPendingAction() {
   cOxTextEditorAction request = pendingAction;
   pendingAction = cOxTextEditorAction();
-  if (request.type != 0) executeAction(request);
+  if (request.type != textEditorAction::act_none) executeAction(request);
 }
 
 bool cOxScintilla::refuseWhenReadOnly(bool nameTheFile) {
@@ -46,6 +46,7 @@ void cOxScintilla::foldAll(bool contract) {
 }
 
 bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   // A suspended operation refreshes the menus once, after it.
   auto suspended = [this](auto&& operation) {
     flagMenuUpdates = false;
@@ -56,126 +57,134 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
   const bool allFiles = individualFindReplaceConf().flagAllOpenFiles;
   switch (action.type) {
     // --- file and document ---
-    case 1:
+    case req_save_file:
       if (fileName.empty() && action.getStringArgument(0).empty())
         action.handled = saveFileAsDialog();
       else
         action.handled = saveFile(action.getStringArgument(0));
       break;
-    case 2:
+    case req_get_file_name:
       action.stringArguments.assign(1, fileName);
       action.handled = true;
       break;
-    case 5: action.handled = saveFileAsDialog(); break;
-    case 23:
-    case 188:
-      pendingAction = cOxTextEditorAction(171);
+    case req_save_file_as: action.handled = saveFileAsDialog(); break;
+    case req_close:
+    case act_close_request:
+      pendingAction = cOxTextEditorAction(req_close_forced);
       if (checkCanBeRemoved(true, std::string())) {
         action.handled = true;
         pendingAction = cOxTextEditorAction();
       }
       break;
-    case 66:
-      pendingAction = cOxTextEditorAction(166);
+    case req_close_page:
+      pendingAction = cOxTextEditorAction(req_remove_page_after_check);
       action.handled = checkCanBeRemoved(true, action.getStringArgument(0));
       break;
-    case 147:
+    case req_answer_save:
       // A failed save keeps the text: the request that would discard it
       // is dropped, not carried out.
       if (!fileName.empty() ? saveFileImpl(fileName) : saveFileAsDialog()) runPendingAction();
       pendingAction = cOxTextEditorAction();
       break;
-    case 149:
+    case req_answer_save_as:
       if (saveFileAsDialog()) runPendingAction();
       pendingAction = cOxTextEditorAction();
       break;
-    case 151: pendingAction = cOxTextEditorAction(); break;
-    case 153: runPendingAction(); break;
-    case 163: {
+    case req_answer_cancel: pendingAction = cOxTextEditorAction(); break;
+    case req_answer_discard: runPendingAction(); break;
+    case req_answer_reload: {
       const cOxScintillaCodeCompletion* tree = getCodeCompletionTree();
       openFileForced(fileName, GetReadOnly(), tree != nullptr ? tree->identifier : -1);
       break;
     }
-    case 165: updateLastWriteTime(); break;
-    case 166: sendCallBack(cOxTextEditorAction(168, static_cast<long long>(viewId))); break;
-    case 167: {
+    case req_answer_keep: updateLastWriteTime(); break;
+    case req_remove_page_after_check:
+      sendCallBack(cOxTextEditorAction(cb_remove_page, static_cast<long long>(viewId)));
+      break;
+    case req_open_file_forced: {
       long long index = -1;
       action.getIntArgument(index, 1);
       openFileForced(action.getStringArgument(0), action.getIntArgumentAsBool(0), static_cast<int>(index));
       break;
     }
-    case 171: sendCallBack(cOxTextEditorAction(108)); break;
-    case 172: action.handled = openTextStringForced(action.getStringArgument(0), action.getStringArgumentLowerCase(1)); break;
-    case 173: action.handled = clearEditorForced(); break;
-    case 182: {
+    case req_close_forced: sendCallBack(cOxTextEditorAction(cb_close_confirmed)); break;
+    case req_open_text_string_forced:
+      action.handled = openTextStringForced(action.getStringArgument(0), action.getStringArgumentLowerCase(1));
+      break;
+    case req_clear_editor_forced: action.handled = clearEditorForced(); break;
+    case act_open_file: {
       long long index = -1;
       action.getIntArgument(index, 1);
       action.handled = openFile(action.getStringArgument(0), action.getIntArgument(0) != 0, static_cast<int>(index));
       break;
     }
-    case 183: action.handled = action.getStringArgument(0) == fileName; break;
-    case 184: action.handled = clearEditor(); break;
-    case 186: action.handled = openTextString(action.getStringArgument(0), action.getStringArgumentLowerCase(1)); break;
-    case 187: action.handled = !isModifiedAndNotEmpty(); break;
-    case 44: releaseFocus(); break;
-    case 45:
+    case act_show_file_page: action.handled = action.getStringArgument(0) == fileName; break;
+    case act_clear_editor: action.handled = clearEditor(); break;
+    case act_open_text_string:
+      action.handled = openTextString(action.getStringArgument(0), action.getStringArgumentLowerCase(1));
+      break;
+    case act_query_modified: action.handled = !isModifiedAndNotEmpty(); break;
+    case req_release_focus: releaseFocus(); break;
+    case req_check_files_on_disk:
       if (checkWidgetHasFocus()) checkIfAnyFileChangedOnDisk();
       break;
 
     // --- editing, line ends, view options ---
-    case 46:
-    case 47:
-      SetReadOnly(action.type == 46);
+    case req_read_only_on:
+    case req_read_only_off:
+      SetReadOnly(action.type == req_read_only_on);
       updateMenuItemActivation(false);
       break;
-    case 48:
-    case 49:
-      SetViewEOL(action.type == 48);
+    case req_show_end_of_line:
+    case req_hide_end_of_line:
+      SetViewEOL(action.type == req_show_end_of_line);
       updateMenuItemActivation(false);
       break;
-    case 50:
-    case 51:
-      SetViewWhiteSpace(action.type == 50 ? SCWS_VISIBLEALWAYS : SCWS_INVISIBLE);
+    case req_show_white_space:
+    case req_hide_white_space:
+      SetViewWhiteSpace(action.type == req_show_white_space ? SCWS_VISIBLEALWAYS : SCWS_INVISIBLE);
       updateMenuItemActivation(false);
       break;
-    case 52:
-    case 53:
-    case 54: {
+    case req_mac_line_ends:
+    case req_windows_line_ends:
+    case req_linux_line_ends: {
       // The menu's Mac, Windows and Linux entries.
-      const int mode = action.type == 52 ? SC_EOL_CR : action.type == 53 ? SC_EOL_CRLF : SC_EOL_LF;
+      const int mode = action.type == req_mac_line_ends       ? SC_EOL_CR
+                       : action.type == req_windows_line_ends ? SC_EOL_CRLF
+                                                              : SC_EOL_LF;
       ConvertEOLs(mode);
       updateMenuItemActivation(false);
       break;
     }
-    case 55:
+    case req_undo:
       if (CanUndo()) suspended([this] { Undo(); });
       break;
-    case 56:
+    case req_redo:
       if (CanRedo()) suspended([this] { Redo(); });
       break;
-    case 57:
+    case req_cut:
       if (!GetReadOnly() && GetSelectionEnd() > GetSelectionStart()) Cut();
       break;
-    case 58:
+    case req_copy:
       if (GetSelectionEnd() > GetSelectionStart()) suspended([this] { Copy(); });
       break;
-    case 59:
+    case req_paste:
       if (CanPaste()) suspended([this] { Paste(); });
       break;
-    case 60: UpperCase(); break;
-    case 61: LowerCase(); break;
-    case 64: action.handled = ensureStyled(static_cast<int>(GetEndStyled()), 1000); break;
-    case 65: updateMenuItemActivation(true); break;
-    case 69: applyFonts(); break;
-    case 70: clearChangeBarHistory(); break;
-    case 71: changeBarMarkAsSaved(); break;
-    case 72: setLexerMode(spiceLexerMode, 0); break;
+    case req_upper_case: UpperCase(); break;
+    case req_lower_case: LowerCase(); break;
+    case req_idle_work: action.handled = ensureStyled(static_cast<int>(GetEndStyled()), 1000); break;
+    case req_recompute_menus: updateMenuItemActivation(true); break;
+    case req_apply_font: applyFonts(); break;
+    case req_clear_edit_history: clearChangeBarHistory(); break;
+    case req_mark_saved: changeBarMarkAsSaved(); break;
+    case req_use_spice_lexer: setLexerMode(spiceLexerMode, 0); break;
 
     // --- search and replace ---
-    case 10: resetSearchStartPosition(); break;
-    case 11: action.handled = findNext(!allFiles); break;
-    case 12: action.handled = findPrevious(!allFiles); break;
-    case 13: {
+    case req_reset_search_start: resetSearchStartPosition(); break;
+    case req_find_next: action.handled = findNext(!allFiles); break;
+    case req_find_previous: action.handled = findPrevious(!allFiles); break;
+    case req_find_from_search_end: {
       // The remembered start is a page index and a position in that page.
       const int start = individualFindReplaceConf().searchEnd;
       searchStartPosition = start;
@@ -184,50 +193,49 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
       action.handled = findNext(true);
       break;
     }
-    case 14:
+    case req_replace_selection:
       if (!refuseWhenReadOnly(false)) action.handled = replaceCurrentSelection();
       break;
-    case 16:
+    case req_replace_all:
       if (!refuseWhenReadOnly(false)) replaceAllMatchesImpl(0, static_cast<int>(GetLength()));
       break;
-    case 17:
+    case req_replace_all_in_every_file:
       if (!refuseWhenReadOnly(true)) replaceAllMatchesImpl(0, static_cast<int>(GetLength()));
       break;
-    case 18:
+    case req_replace_all_in_selection:
       if (!refuseWhenReadOnly(false)) replaceAllMatchesInCurrentSelection();
       break;
 
     // --- moving and folding ---
-    case 28: LineScroll(-1, 0); break;
-    case 29: LineScroll(1, 0); break;
-    case 30: LineScroll(0, -1); break;
-    case 31: LineScroll(0, 1); break;
-    case 34: LineUp(); break;
-    case 35: LineDown(); break;
-    case 36: PageUp(); break;
-    case 37: PageDown(); break;
-    case 38: Home(); break;
-    case 39: LineEnd(); break;
-    case 40: DocumentStart(); break;
-    case 41: DocumentEnd(); break;
-    case 175: {
+    case req_scroll_left: LineScroll(-1, 0); break;
+    case req_scroll_right: LineScroll(1, 0); break;
+    case req_scroll_up: LineScroll(0, -1); break;
+    case req_scroll_down: LineScroll(0, 1); break;
+    case req_line_up: LineUp(); break;
+    case req_line_down: LineDown(); break;
+    case req_page_up: PageUp(); break;
+    case req_page_down: PageDown(); break;
+    case req_line_start: Home(); break;
+    case req_line_end: LineEnd(); break;
+    case req_document_start: DocumentStart(); break;
+    case req_document_end: DocumentEnd(); break;
+    case req_goto_line: {
       const int line = static_cast<int>(action.getIntArgument(0));
       GotoLine(line);
       msg(SCI_SETSEL, static_cast<unsigned long long>(PositionFromLine(line)),
           static_cast<unsigned long long>(PositionFromLine(line + 1) - 1));
       break;
     }
-    case 177: {
+    case req_goto_position: {
       const int position = static_cast<int>(action.getIntArgument(0));
       GotoPos(std::max(position, 0));
       if (position > 0)
         msg(SCI_SETSEL, static_cast<unsigned long long>(position - 1), static_cast<unsigned long long>(position));
       break;
     }
-    case 62: foldAll(true); break;
-    case 63: foldAll(false); break;
-    default:
-      return false;
+    case req_fold_all: foldAll(true); break;
+    case req_unfold_all: foldAll(false); break;
+    default: return false;
   }
   return true;
 }
@@ -260,7 +268,8 @@ void cOxScintilla::on_scintillaNotification(SCNotification& n) {
         highlightBraces();
       if (individualFindReplaceConf().gotoLineBarShown) {
         const long long position = GetCurrentPos();
-        sendCallBack(cOxTextEditorAction(131, LineFromPosition(static_cast<int>(position)), position));
+        sendCallBack(cOxTextEditorAction(textEditorAction::cb_caret_moved, LineFromPosition(static_cast<int>(position)),
+                                         position));
       }
       if (checkWidgetHasFocus()) resetSearchPass();
       break;
@@ -275,7 +284,7 @@ void cOxScintilla::on_scintillaNotification(SCNotification& n) {
       followChangeBarLines(n);
       if (!getFlagFileIsLoaded()) handleChangeBarModifications(n);
       if ((type & SC_MOD_INSERTTEXT) != 0 && GetLineCount() >= lineNumberMarginLimit) defineLineNumberMarginWidth();
-      sendCallBack(cOxTextEditorAction(80, static_cast<long long>(viewId)));
+      sendCallBack(cOxTextEditorAction(textEditorAction::cb_modified, static_cast<long long>(viewId)));
       break;
     }
     case SCN_PAINTED:
@@ -287,7 +296,7 @@ void cOxScintilla::on_scintillaNotification(SCNotification& n) {
     case SCN_URIDROPPED: {
       std::list<std::string> files;
       if (n.text != nullptr && ox3::cOxFilePath::parseStringDefiningFileNames(n.text, files)) {
-        cOxTextEditorAction dropped(130);
+        cOxTextEditorAction dropped(textEditorAction::cb_files_dropped);
         dropped.stringArguments.assign(files.begin(), files.end());
         sendCallBack(dropped);
       }
@@ -302,11 +311,11 @@ void cOxScintilla::on_scintillaNotification(SCNotification& n) {
     case SCN_FOCUSIN:
       getRoot().applicationRootVirtualGrabFocus();
       checkIfAnyFileChangedOnDisk();
-      sendCallBack(cOxTextEditorAction(78, static_cast<long long>(viewId)));
+      sendCallBack(cOxTextEditorAction(textEditorAction::cb_focus_in, static_cast<long long>(viewId)));
       resetSearchPass();
       break;
     case SCN_FOCUSOUT:
-      sendCallBack(cOxTextEditorAction(79, static_cast<long long>(viewId)));
+      sendCallBack(cOxTextEditorAction(textEditorAction::cb_focus_out, static_cast<long long>(viewId)));
       getRoot().applicationRootVirtualReleaseFocus();
       break;
     default:
@@ -355,7 +364,7 @@ bool cOxScintilla::handleNotConsumedKey(bool shift, bool alt, bool control, int 
       return true;
     default: {
       if (shift) return false;
-      cOxTextEditorAction shortcut(92, static_cast<long long>(key));
+      cOxTextEditorAction shortcut(textEditorAction::cb_control_key, static_cast<long long>(key));
       getCallBack().textEditorVirtualExecuteCallBackAction(shortcut);
       return shortcut.handled;
     }
@@ -397,5 +406,5 @@ void cOxScintilla::updateMenuItemActivation(bool force) {
   set(flags.nothingToUnfold, flagAllFoldsExpanded);
   set(flags.nothingToFold, flagAllFoldsContracted);
   flags.state = 1;
-  if (force || changed) sendCallBack(cOxTextEditorAction(105));
+  if (force || changed) sendCallBack(cOxTextEditorAction(textEditorAction::cb_menus_changed));
 }

@@ -134,14 +134,15 @@ void cOxScintilla::applyChangeBarEntries(const std::vector<int>& entries, bool u
       changeBarLines.add(line, cChangeBarLines::unsaved);
     }
   };
+  using kinds = oxScintilla::cChangeBarHistory;
   for (size_t i = 0; i + 1 < entries.size();) {
     const int kind = entries[i];
-    if (kind == 1 || kind == 2) {
-      apply(entries[i + 1], kind == 2);
+    if (kind == kinds::clean_line || kind == kinds::saved_line) {
+      apply(entries[i + 1], kind == kinds::saved_line);
       i += 2;
     } else {
       if (i + 2 >= entries.size()) break;
-      for (int line = entries[i + 1]; line <= entries[i + 2]; ++line) apply(line, kind == 4);
+      for (int line = entries[i + 1]; line <= entries[i + 2]; ++line) apply(line, kind == kinds::saved_range);
       i += 3;
     }
   }

@@ -21,7 +21,8 @@ bool cOxScintilla::openFile(const std::string& name, bool readOnly, int codeComp
   // discard the edits as surely as another file.
   const bool replaced = full != fileName || oxScintilla::cFileStamp::of(full) != lastWriteTime;
   if (replaced && isModifiedAndNotEmpty()) {
-    askBeforeDiscarding(cOxTextEditorAction(167, name, readOnly ? 1 : 0, codeCompletionIndex));
+    askBeforeDiscarding(
+        cOxTextEditorAction(textEditorAction::req_open_file_forced, name, readOnly ? 1 : 0, codeCompletionIndex));
     flagMenuUpdates = true;
     // A question answered at once may have opened the file already: that
     // is no failure.
@@ -71,14 +72,15 @@ bool cOxScintilla::openFileForced(const std::string& name, bool readOnly, int co
       logger().warnMsg("The file \"" + fileName + "\" has inhomogeneous end of line characters.");
   }
   flagMenuUpdates = true;
-  sendCallBack(cOxTextEditorAction(90, fileName, viewId));
-  if (another) sendCallBack(cOxTextEditorAction(94, fileName, viewId));
+  sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, fileName, viewId));
+  if (another) sendCallBack(cOxTextEditorAction(textEditorAction::cb_other_file_shown, fileName, viewId));
   updateMenuItemActivation(false);
   return result;
 }
 
 bool cOxScintilla::openTextString(const std::string& text, const std::string& extension) {
-  if (isModifiedAndNotEmpty()) return askBeforeDiscarding(cOxTextEditorAction(172, text, extension));
+  if (isModifiedAndNotEmpty())
+    return askBeforeDiscarding(cOxTextEditorAction(textEditorAction::req_open_text_string_forced, text, extension));
   flagMenuUpdates = false;
   return openTextStringForced(text, extension);
 }
@@ -91,13 +93,14 @@ bool cOxScintilla::openTextStringForced(const std::string& text, const std::stri
   AddText(text);
   defineLexerMode("a" + extension, extension);
   flagMenuUpdates = true;
-  sendCallBack(cOxTextEditorAction(90, "unsaved" + extension, viewId));
+  sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, "unsaved" + extension, viewId));
   updateMenuItemActivation(false);
   return true;
 }
 
 bool cOxScintilla::clearEditor() {
-  if (isModifiedAndNotEmpty()) return askBeforeDiscarding(cOxTextEditorAction(173));
+  if (isModifiedAndNotEmpty())
+    return askBeforeDiscarding(cOxTextEditorAction(textEditorAction::req_clear_editor_forced));
   return clearEditorForced();
 }
 
@@ -109,7 +112,7 @@ bool cOxScintilla::askBeforeDiscarding(const cOxTextEditorAction& request) {
 
 bool cOxScintilla::checkCanBeRemoved(bool ask, const std::string& reason) {
   if (!isModifiedAndNotEmpty()) return true;
-  if (ask) sendCallBack(cOxTextEditorAction(136, reason, fileName, viewId));
+  if (ask) sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_must_be_saved, reason, fileName, viewId));
   return false;
 }
 
@@ -118,7 +121,7 @@ bool cOxScintilla::checkCanBeRemoved(bool ask, const std::string& reason) {
 bool cOxScintilla::saveFile(const std::string& name) {
   if (!name.empty() && name != fileName) {
     const bool result = saveFileImpl(name);
-    sendCallBack(cOxTextEditorAction(90, fileName, viewId));
+    sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, fileName, viewId));
     return result;
   }
   if (!GetModify()) return true;
@@ -143,7 +146,7 @@ bool cOxScintilla::saveFileImpl(const std::string& name) {
       const ox3::cOxFilePath path(fileName);
       defineLexerMode(path.fileName(), path.extensionLowerCase());
     }
-    sendCallBack(cOxTextEditorAction(90, fileName, viewId));
+    sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed, fileName, viewId));
   }
   lastWriteTime = oxScintilla::cFileStamp::of(fileName);
   updateMenuItemActivation(false);
@@ -198,11 +201,11 @@ bool cOxScintilla::checkIfFileDoesNoLongerExist() {
 bool cOxScintilla::checkIfAnyFileChangedOnDisk() {
   if (getRoot().getFlagContextMenuIsShown() || getRoot().getFlagDialogIsShown()) return false;
   if (checkIfFileDoesNoLongerExist()) {
-    sendCallBack(cOxTextEditorAction(140, fileName, viewId));
+    sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_no_longer_exists, fileName, viewId));
     return true;
   }
   if (checkIfFileChangedOnDisk()) {
-    sendCallBack(cOxTextEditorAction(142, fileName, viewId));
+    sendCallBack(cOxTextEditorAction(textEditorAction::cb_file_changed_on_disk, fileName, viewId));
     return true;
   }
   return false;
@@ -216,19 +219,14 @@ std::string cOxScintilla::getShortFileName() const { return ox3::cOxFilePath(fil
 
 void cOxScintilla::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
   switch (action.type) {
-    case 87:
-      action.handled = saveFile(action.getStringArgument(0));
-      return;
-    case 89: {
+    case textEditorAction::cb_save_as_chosen: action.handled = saveFile(action.getStringArgument(0)); return;
+    case textEditorAction::cb_reload_file: {
       const cOxScintillaCodeCompletion* tree = getCodeCompletionTree();
       action.handled = openFile(fileName, GetReadOnly(), tree != nullptr ? tree->identifier : -1);
       return;
     }
-    case 76:
-      checkIfAnyFileChangedOnDisk();
-      break;
-    default:
-      break;
+    case textEditorAction::cb_check_files_on_disk: checkIfAnyFileChangedOnDisk(); break;
+    default: break;
   }
   getCallBack().textEditorVirtualExecuteCallBackAction(action);
 }

@@ -300,9 +300,9 @@ bool cOxScintillaStyles::findBraces(int position, char& brace, char& partner, bo
 void cOxScintillaStyles::setBraceDetectionStyle(unsigned foreground) {
   cOxSystemSettings& system = systemSettings();
   StyleSetForeground(STYLE_BRACELIGHT, foreground);
-  StyleSetBackground(STYLE_BRACELIGHT, system.getSystemColor(static_cast<oxSystemSettings::color_type>(3)));
+  StyleSetBackground(STYLE_BRACELIGHT, system.getSystemColor(oxSystemSettings::col_green));
   StyleSetForeground(STYLE_BRACEBAD, foreground);
-  StyleSetBackground(STYLE_BRACEBAD, system.getSystemColor(static_cast<oxSystemSettings::color_type>(5)));
+  StyleSetBackground(STYLE_BRACEBAD, system.getSystemColor(oxSystemSettings::col_red));
 }
 
 // --- completion pop-up and command-file styling ---

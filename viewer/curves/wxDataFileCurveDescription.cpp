@@ -6,9 +6,21 @@
 #include "base/cOxLogger.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+namespace {
+
+template <class Entries>
+std::vector<unsigned> curveIndicesOf(const Entries& entries) {
+  std::vector<unsigned> indices;
+  for (const auto& entry : entries) indices.push_back(entry.curveIndex);
+  return indices;
+}
+
+}  // namespace
 
 wxDataFileCurveDescription::wxDataFileCurveDescription(wxZeruZarurereConfiguration& configuration)
     : configuration(configuration) {}
@@ -360,8 +372,11 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
   progress();
 
   bool interrupted = false;
+  // Each section's curves are read in one pass before their descriptions
+  // are made, which then find them loaded.
   for (ox3::cCurvePlotDataSection* section : list.sections) {
     try {
+      const wxCurvesLoadedTogether together(*section);
       bool created = false;
       findOrCreateDataSectionDescription(section, created).addAllCurvesToClipBoardCurves(clip);
       loaded += section->getCompleteNumberOfVariables();
@@ -386,6 +401,7 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
   };
   if (!interrupted) {
     for (const auto& [section, indices] : list.curveIndices) {
+      const wxCurvesLoadedTogether together(*section, {indices.begin(), indices.end()});
       for (unsigned index : indices) loadOne(section, index, nullptr, nullptr);
       progress();
       if ((interrupted = logger.checkActionIsInterrupted())) break;
@@ -396,6 +412,7 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
     if (permutation != clip.sweepPermutations.end() && !interrupted) {
       // A copy: loading may change the clipboard's map.
       const std::vector<unsigned> chosen = permutation->second;
+      const wxCurvesLoadedTogether together(*section, curveIndicesOf(entries));
       for (const auto& entry : entries) loadOne(section, entry.curveIndex, &chosen, &entry.sweepIndices);
     }
     progress();
@@ -403,6 +420,7 @@ void wxDataFileCurveDescription::getCurveDescriptionsForClipboardCurves(ox3::cCu
   }
   for (const auto& [section, entries] : list.permutedCurves) {
     if (!interrupted) {
+      const wxCurvesLoadedTogether together(*section, curveIndicesOf(entries));
       for (const auto& entry : entries)
         loadOne(section, entry.curveIndex, &entry.sweepPermutation, &entry.sweepIndices);
     }

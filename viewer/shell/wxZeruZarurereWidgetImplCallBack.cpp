@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <list>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/decorations/wxAnnotation.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
@@ -35,6 +37,50 @@ constexpr const char* callBackXmlFormat = "marnel/didIvovXml";
 
 // A word of a command line: in double quotes, so blanks stay inside it.
 std::string callBackQuoted(const std::string& word) { return "\"" + word + "\""; }
+
+// A curve named by section, curve and file, as add_curve_to_plot names it.
+struct callBackNamedCurve {
+  std::string section;
+  std::string curve;
+  std::string file;
+};
+
+// The named curves of the open sections, read in one pass per section
+// before they are added one command at a time; held while `held` lives.
+void callBackLoadNamedCurves(ox3::cCurvePlotDataFile& dataFile, const std::vector<callBackNamedCurve>& named,
+                             std::list<wxCurvesLoadedTogether>& held) {
+  std::map<ox3::cCurvePlotDataSection*, std::vector<unsigned>> wanted;
+  for (const callBackNamedCurve& curve : named) {
+    std::vector<ox3::cCurvePlotDataSection*> sections;
+    dataFile.getAllDataSectionFromName(curve.section, curve.file, true, sections);
+    for (ox3::cCurvePlotDataSection* section : sections)
+      wanted[section].push_back(section->findVariableIndex(curve.curve));
+  }
+  for (auto& [section, indices] : wanted) held.emplace_back(*section, indices);
+}
+
+// The curves of an XML curve list that a drop or paste adds.
+std::vector<callBackNamedCurve> callBackListedCurves(ox3::cDidIvovXmlParser& parser) {
+  std::vector<callBackNamedCurve> named;
+  for (unsigned n = 0; n < parser.mCurves.size(); ++n) {
+    const int index = parser.findSectionIndexForCurve(n);
+    if (index < 0 || size_t(index) >= parser.mSections.size()) continue;
+    const auto& curve = parser.mCurves[n];
+    const std::string& file = parser.mSections[size_t(index)].mFile;
+    if (!curve.mName.empty() && !file.empty()) named.push_back({curve.mSectionName, curve.mName, file});
+  }
+  return named;
+}
+
+// The curves of the add_curve_to_plot commands that stand in a row from
+// `first` on.
+template <class Iterator>
+std::vector<callBackNamedCurve> callBackQueuedCurves(Iterator first, Iterator end) {
+  std::vector<callBackNamedCurve> named;
+  for (; first != end && first->actionNumber() == callBackAddCurveToPlot; ++first)
+    named.push_back({first->sectionName, first->curveName, first->fileName});
+  return named;
+}
 
 }  // namespace
 
@@ -249,6 +295,8 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
     executeCommandImpl(record, false);
   }
   if (!plotCurves) return true;
+  std::list<wxCurvesLoadedTogether> loaded;
+  callBackLoadNamedCurves(dataFile, callBackListedCurves(parser), loaded);
   for (unsigned n = 0; n < parser.mCurves.size(); ++n) {
     const int index = parser.findSectionIndexForCurve(n);
     if (index < 0 || size_t(index) >= parser.mSections.size()) continue;
@@ -377,7 +425,18 @@ void wxZeruZarurereWidgetImpl::emptyCommandQueue() {
   if (flagEmptyingQueue) return;
   flagEmptyingQueue = true;
   auto next = commandQueue.begin();
+  // The curves of a row of queued add_curve_to_plot commands are read
+  // together when the row starts, and held until it ends.
+  std::list<wxCurvesLoadedTogether> loaded;
+  bool inRow = false;
   while (flagQueueReleased && !flagWaiting && next != commandQueue.end()) {
+    if (next->actionNumber() != callBackAddCurveToPlot) {
+      loaded.clear();
+      inRow = false;
+    } else if (!inRow) {
+      callBackLoadNamedCurves(dataFile, callBackQueuedCurves(next, commandQueue.end()), loaded);
+      inRow = true;
+    }
     wxZeruZarurereCommand command = *next;
     // A menu pick runs as the command it was wrapped into, not queued again.
     command.flagQueueAsCommand = false;

@@ -1,8 +1,10 @@
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -193,6 +195,8 @@ bool wxZeruZarurereWidgetImpl::plotSpiceWildcardNodes(const std::string& section
   if (section == nullptr) return false;
   std::vector<unsigned> curves;
   section->findAllVariableIndicesVoltageOrLogic(nodePattern, true, curves);
+  std::optional<wxCurvesLoadedTogether> loaded;
+  if (!highlightOnly) loaded.emplace(*section, curves);
   bool any = false;
   for (unsigned curve : curves) {
     if (wxPlotByNameShowCurve(*this, *section, sectionName, curve, pageName, clear, fileName, highlightOnly))

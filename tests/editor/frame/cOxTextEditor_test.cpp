@@ -355,6 +355,28 @@ TEST_F(cOxTextEditorWallClockTest, RequestsForBarsAndButtonsAndDeferredCallBacks
   ASSERT_TRUE(gtkPumpUntil([&] { return owner.count(106) == 1; }));
 }
 
+// Each of the four requests that open the find bar opens its own kind.
+TEST_F(cOxTextEditorWallClockTest, EachFindRequestOpensTheBarOfItsKind) {
+  open(2);
+  ASSERT_TRUE(f.show());
+  const struct {
+    unsigned request;
+    genericFindReplaceDialog::dialog_type kind;
+  } cases[] = {{6, genericFindReplaceDialog::find_in_files},
+               {7, genericFindReplaceDialog::replace_in_files},
+               {8, genericFindReplaceDialog::find},
+               {9, genericFindReplaceDialog::replace}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    cOxTextEditorAction request(c.request);
+    page->executeAction(request);
+    ASSERT_NE(page->getFindReplaceDialog(), nullptr);
+    EXPECT_EQ(page->getFindReplaceDialog()->getDialogType(), c.kind);
+    cOxTextEditorAction hide(27);
+    page->executeAction(hide);
+  }
+}
+
 TEST_F(cOxTextEditorWallClockTest, KeysTypedInTheViewReachThePage) {
   open(2);
   ASSERT_TRUE(f.show());

@@ -338,4 +338,59 @@ TEST_F(wxDataFileCurveDescriptionTest, StylesSurviveAReloadThatAddsCurves) {
   EXPECT_GT(added.size(), 0u);
 }
 
+// Every curve of a section plotted at once is read in one pass; the values
+// equal those a description per curve reads, and ngspice's own. The pass
+// holds nothing once the entries are made: each curve is held by its entry
+// alone, the sweep by every entry.
+TEST_F(wxDataFileCurveDescriptionTest, CurvesPlottedTogetherEqualThoseLoadedOneByOne) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* tran = simulate(curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  ASSERT_TRUE(tran->checkDbSupportActive());
+  const rawPlot ngspice = decoded("tran.raw");
+  ASSERT_EQ(ngspice.values.size(), tran->mVariables.size() + 1);
+  cCurvePlotDataFile single;
+  cCurvePlotParserNutmeg reader(single, driver);
+  ASSERT_EQ(driver.parseFromFile(reader, single, path("tran.raw")), rc_ok) << sink.all();
+  cCurvePlotDataSection* alone = single.getDataSectionFromIndex(0);
+  ASSERT_NE(alone, nullptr);
+
+  const auto values = [](const wxCurveDescription& curve) {
+    return std::vector<double>(curve.doubleVariable(), curve.doubleVariable() + curve.size());
+  };
+  const auto expectPlottedValues = [&](size_t count) {
+    ASSERT_EQ(configuration.dragAndDropEntries.size(), count);
+    for (const auto& entry : configuration.dragAndDropEntries) {
+      const wxCurveDescription& curve = entry.curve;
+      const unsigned index = curve.postProcessDescription.curveIndex;
+      SCOPED_TRACE(curve.getName());
+      const wxCurveDescription oneByOne(alone, index);
+      EXPECT_EQ(values(curve), values(oneByOne));
+      EXPECT_EQ(values(curve), ngspice.values[index + 1]);
+      EXPECT_EQ(std::vector<double>(curve.doubleSweepVariable(), curve.doubleSweepVariable() + curve.size()),
+                ngspice.values[0]);
+      EXPECT_EQ(tran->mVariables[index].referenceCount, 1);
+    }
+    EXPECT_EQ(tran->mSweepVariables[0].referenceCount, int(count));
+    configuration.dragAndDropEntries.clear();
+    for (const cCurvePlotVariable& curve : tran->mVariables) EXPECT_EQ(curve.referenceCount, 0);
+    EXPECT_EQ(tran->mSweepVariables[0].referenceCount, 0);
+  };
+
+  list().addSection(tran);
+  store.getCurveDescriptionsForClipboardCurves(root, progress, logger);
+  expectPlottedValues(tran->mVariables.size());
+
+  // Curves picked by index, one named twice.
+  list().clear();
+  list().addCurve(tran, 2, logger);
+  list().addCurve(tran, 0, logger);
+  list().addCurve(tran, 2, logger);
+  store.getCurveDescriptionsForClipboardCurves(root, progress, logger);
+  ASSERT_EQ(configuration.dragAndDropEntries.size(), 3u);
+  EXPECT_EQ(tran->mVariables[2].referenceCount, 2);
+  configuration.dragAndDropEntries.pop_back();
+  expectPlottedValues(2);
+}
+
 }  // namespace

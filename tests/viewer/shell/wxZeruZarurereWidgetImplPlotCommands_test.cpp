@@ -51,6 +51,22 @@ class plotCommandsWallClockTest : public shellCommandFixture {
     return viewer->dataFile.sectionCount == 1;
   }
   std::string sectionName() { return viewer->dataFile.sections.front().completeName(false); }
+  // The page shows every curve of the run, in its order, each with
+  // ngspice's own values over ngspice's time.
+  void expectEveryCurveOfTheRun(const std::string& page, const rawPlot& written) {
+    const std::vector<wxSinglePlotWidgetImpl*> plots = plotsOf(page);
+    ASSERT_EQ(plots.size(), 1u);
+    ASSERT_EQ(curveNames(*plots.front()), (std::vector<std::string>{written.names.begin() + 1, written.names.end()}));
+    for (const auto& shown : plots.front()->curves) {
+      const wxCurveDescription& curve = shown.curveDescription;
+      SCOPED_TRACE(curve.getName());
+      const size_t at = curve.postProcessDescription.curveIndex + 1;
+      EXPECT_EQ(std::vector<double>(curve.doubleVariable(), curve.doubleVariable() + curve.size()),
+                written.values[at]);
+      EXPECT_EQ(std::vector<double>(curve.doubleSweepVariable(), curve.doubleSweepVariable() + curve.size()),
+                written.values[0]);
+    }
+  }
 };
 
 TEST_F(plotCommandsWallClockTest, AddPlotCreatesJoinsOrRefusesPagesAndTheQueriesCountThem) {
@@ -156,6 +172,44 @@ TEST_F(plotCommandsWallClockTest, ZoomCursorAxisAndClearReachThePlotOfThatName) 
 
   EXPECT_EQ(fromThread("clear_plot P"), 0);
   EXPECT_TRUE(curveNames(plot).empty());
+}
+
+// One command plots every curve of the section, read in one pass: each
+// plotted curve holds ngspice's own values over ngspice's time.
+TEST_F(plotCommandsWallClockTest, EveryCurveOfASectionIsPlottedWithNgspicesValues) {
+  if (!openRun()) GTEST_SKIP() << "ngspice is not installed";
+  const auto ngspice = decodeBinaryRaw(readBytes(path("rc.raw")));
+  ASSERT_EQ(ngspice.size(), 1u);
+  const rawPlot& written = ngspice.front();
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  ASSERT_EQ(fromThread("add_curve_to_plot \"" + sectionName() + "\" * P"), 0);
+  gtkPumpFor(50);
+  expectEveryCurveOfTheRun("P", written);
+}
+
+// A curve list dropped on a page before its file is open: the file opens,
+// then the queued commands add the curves, read together, with ngspice's
+// own values.
+TEST_F(plotCommandsWallClockTest, ADroppedCurveListPlotsEachCurveWithNgspicesValues) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate(shellTransientCircuit("rc dropped list", "10u"), "list.raw"));
+  const auto ngspice = decodeBinaryRaw(readBytes(path("list.raw")));
+  ASSERT_EQ(ngspice.size(), 1u);
+  const rawPlot& written = ngspice.front();
+  ASSERT_EQ(fromThread("add_plot P analog"), 0);
+  std::string xml = "<?xml version=\"1.0\" ?>\n<ox_didivov_curve_list instance_id=\"1\">\n"
+                    "<section id=\"1\" name=\"tran1\" analysis=\"tran\" file=\"" +
+                    path("list.raw") + "\"/>\n";
+  for (size_t k = 1; k < written.names.size(); ++k)
+    xml += "<curve section_id=\"1\" section=\"tran1\" name=\"" + written.names[k] + "\" index=\"" +
+           std::to_string(k) + "\"/>\n";
+  xml += "</ox_didivov_curve_list>\n";
+  wxZeruZarurereAction drop("P", zeruZarurereAction::act_type(254));
+  drop.stringArguments = {xml, "marnel/didIvovXml"};
+  viewer->zeruZarurereVirtualCallBackAction(drop);
+  ASSERT_TRUE(settled(nullptr, 20000));
+  gtkPumpFor(50);
+  expectEveryCurveOfTheRun("P", written);
 }
 
 TEST_F(plotCommandsWallClockTest, PageExportsWriteTheFileAndKeepTheConfiguredExportName) {
