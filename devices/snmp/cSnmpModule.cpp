@@ -93,11 +93,11 @@ void cSnmpModule::getAssociatedCurvesLocked(const cDeviceProperty& row,
   for (const cSnmpOutputCurve& curve : curves) {
     bool wanted = false;
     switch (static_cast<int>(row.type)) {
-      case type_module_temperature_curves: wanted = curve.checkIsTemperature(); break;
-      case type_module_supply_voltage_5v_curves:
-        wanted = curve.mPropertyType == type_module_supply_voltage_5v_curves; break;
-      case type_module_supply_voltage_24v_curves:
-        wanted = curve.mPropertyType == type_module_supply_voltage_24v_curves; break;
+      case type_module_temperature_live: wanted = curve.checkIsTemperature(); break;
+      case type_module_supply_5v_live:
+        wanted = curve.mPropertyType == type_module_supply_5v_live; break;
+      case type_module_supply_24v_live:
+        wanted = curve.mPropertyType == type_module_supply_24v_live; break;
       case type_module_monitoring: wanted = true; break;
       default: break;
     }

@@ -70,7 +70,7 @@ void cSnmpRedaruCrate::updateCurveValues() {
     for (const cSnmpOutputCurve& curve : output.curves) {
       double value = snmp::kNan;
       if (connected) {
-        if (curve.mPropertyType == type_terminal_power_curve) {
+        if (curve.mPropertyType == type_output_terminal_power_live) {
           value = output.terminalPower;
           if (snmp::isUsable(value)) powerSum += value;
         } else if (cDeviceProperty entry; readExact(curve.oid, entry)) {
@@ -176,7 +176,7 @@ void cSnmpRedaruCrate::deviceVirtualGetAssociatedCurves(
     for (const cModule& module : modules) moduleOutputs(module);
   } else if (t == type_module || (t >= type_voltage_curves && t <= type_temperature_curves)) {
     if (hasModule(row.slotIndex)) moduleOutputs(modules[row.slotIndex]);
-  } else if ((t >= type_module_temperature_curves && t <= type_module_supply_voltage_24v_curves) || t == type_module_monitoring) {
+  } else if ((t >= type_module_temperature_live && t <= type_module_supply_24v_live) || t == type_module_monitoring) {
     if (hasModule(row.slotIndex)) {
       modules[row.slotIndex].getAssociatedCurvesLocked(row, curves);
       moduleOutputs(modules[row.slotIndex]);
@@ -201,17 +201,17 @@ void cSnmpRedaruCrate::addChannelCurves(const cDeviceProperty& row,
       case type_system: case type_crate: case type_module: case type_channel: wanted = true; break;
       case type_module_monitoring:
         wanted = curve.checkIsTemperature() || curve.checkIsPower(); break;
-      case type_voltage_curves: case type_voltage_curve: wanted = curve.checkIsVoltage(); break;
+      case type_voltage_curves: case type_output_voltage_live: wanted = curve.checkIsVoltage(); break;
       case type_output_voltage_curves:
-      case type_output_voltage_curve:
+      case type_output_terminal_voltage_live:
         wanted = curve.checkIsVoltage() && !curve.checkIsSense(); break;
       case type_sense_voltage_curves:
-      case type_sense_voltage_curve:
+      case type_output_sense_voltage_live:
         wanted = curve.checkIsSense(); break;
-      case type_current_curves: case type_current_curve: wanted = curve.checkIsCurrent(); break;
-      case type_power_curves: case type_terminal_power_curve: wanted = curve.checkIsPower(); break;
+      case type_current_curves: case type_output_current_live: wanted = curve.checkIsCurrent(); break;
+      case type_power_curves: case type_output_terminal_power_live: wanted = curve.checkIsPower(); break;
       case type_temperature_curves:
-      case type_temperature_curve:
+      case type_output_temperature_live:
         wanted = curve.checkIsTemperature(); break;
       default: break;
     }

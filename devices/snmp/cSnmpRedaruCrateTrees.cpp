@@ -160,10 +160,10 @@ bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
     rows.push_back(std::move(row));
     if (options.showCurves) {
       const unsigned channel = static_cast<unsigned>(k);
-      addCurveToChannel(parent, rows, options, x, type_curve_index_4, type_voltage_curve, channel);
-      addCurveToChannel(parent, rows, options, x, type_curve_index_5, type_output_voltage_curve, channel);
-      addCurveToChannel(parent, rows, options, x, type_curve_index_6, type_sense_voltage_curve, channel);
-      addCurveToChannel(parent, rows, options, x, type_curve_index_7, type_current_curve, channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_4, type_output_voltage_live, channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_5, type_output_terminal_voltage_live, channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_6, type_output_sense_voltage_live, channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_7, type_output_current_live, channel);
     }
   }
   if (options.showCurves) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr uint32_t kMaxIndex = 9999999;
 
-// Action numbers per page type 4 (system) to 7 (channel).
+// Action numbers per level, page_system to page_channel.
 using levelActions = std::array<zel_action_type, 4>;
 
 uint64_t widened(int32_t index) { return static_cast<uint32_t>(index); }
@@ -19,10 +19,10 @@ void replaceByLevel(const cPageContents& page, const levelActions& numbers, cZel
   const uint64_t slot = widened(page.mSlot);
   const uint64_t channel = widened(page.mChannel);
   switch (page.mPageType) {
-    case 4: fresh = cZelAction(numbers[0]); break;
-    case 5: fresh = cZelAction(numbers[1], crate); break;
-    case 6: fresh = cZelAction(numbers[2], crate, slot); break;
-    case 7: fresh = cZelAction(numbers[3], crate, slot, channel); break;
+    case page_system: fresh = cZelAction(numbers[0]); break;
+    case page_crate: fresh = cZelAction(numbers[1], crate); break;
+    case page_module: fresh = cZelAction(numbers[2], crate, slot); break;
+    case page_channel: fresh = cZelAction(numbers[3], crate, slot, channel); break;
     default: break;
   }
   action = fresh;
@@ -32,10 +32,10 @@ void replaceByLevel(const cPageContents& page, const levelActions& numbers, cZel
 
 void cPageContents::convert(ox3::cDeviceProperty& property) const {
   switch (mPageType) {
-    case 4: property.type = ox3::deviceProperty::type_system; break;
-    case 5: property.type = ox3::deviceProperty::type_crate; break;
-    case 6: property.type = ox3::deviceProperty::type_module; break;
-    case 7: property.type = ox3::deviceProperty::type_channel; break;
+    case page_system: property.type = ox3::deviceProperty::type_system; break;
+    case page_crate: property.type = ox3::deviceProperty::type_crate; break;
+    case page_module: property.type = ox3::deviceProperty::type_module; break;
+    case page_channel: property.type = ox3::deviceProperty::type_channel; break;
     default: break;
   }
   property.crateIndex = static_cast<uint32_t>(mCrate);
