@@ -51,7 +51,8 @@ struct cPageContents {
   void convert(ox3::cDeviceProperty& property) const;
   // Crate, slot and channel indices equal; the type is not compared.
   bool checkMatches(const ox3::cDeviceProperty& property) const;
-  // The write request for the property's level: 203, 206, 208, 202; else 0.
+  // The write request for the property's level (system, crate, module or
+  // channel); act_none for any other property.
   zel_action_type getDeviceUpdateTypeFromProperty(ox3::cDeviceProperty& property) const;
 
   // Each replaces the whole action by the request (callback forms) or the
