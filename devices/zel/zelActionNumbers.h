@@ -19,6 +19,13 @@ inline constexpr zel_action_type act_agent_start = 1;
 inline constexpr zel_action_type act_agent_start_2 = 2;
 inline constexpr zel_action_type act_page_left_notebook_request = 3;
 inline constexpr zel_action_type act_viewer_page_moved_request = 4;
+// Further requests that a page's place or visibility changed; like the two
+// above they reach the pages as act_page_visible_flags_changed.
+inline constexpr zel_action_type act_page_moved_request_5 = 5;
+inline constexpr zel_action_type act_page_moved_request_6 = 6;
+inline constexpr zel_action_type act_page_moved_request_24 = 24;
+inline constexpr zel_action_type act_page_moved_request_25 = 25;
+inline constexpr zel_action_type act_page_moved_request_26 = 26;
 inline constexpr zel_action_type act_configuration_selection_changed = 7;
 inline constexpr zel_action_type act_communication_log_request = 8;
 inline constexpr zel_action_type act_configuration_page_closed = 27;
@@ -55,7 +62,7 @@ inline constexpr zel_action_type act_show_system_details_request = 53;
 inline constexpr zel_action_type act_page_visible_flags_changed_request = 54;
 inline constexpr zel_action_type act_viewer_command_request = 64;
 inline constexpr zel_action_type act_status_line_size_changed_request = 69;
-inline constexpr zel_action_type act_file_logger_state_changed = 70;
+inline constexpr zel_action_type act_refresh_page_header = 70;
 
 // --- forward numbers of the controller ---
 inline constexpr zel_action_type act_log_message = 71;
@@ -244,7 +251,7 @@ inline constexpr zel_action_type act_spreadsheet_row_header_width_request = 260;
 inline constexpr zel_action_type act_flags_row_header_width_request = 261;
 inline constexpr zel_action_type act_close_connect_dialog = 262;
 inline constexpr zel_action_type act_menu_device_changed_request = 263;
-inline constexpr zel_action_type act_file_logger_stopped = 271;
+inline constexpr zel_action_type act_refresh_page_buttons = 271;
 inline constexpr zel_action_type act_raise_status_bar = 272;
 inline constexpr zel_action_type act_file_logger_started_request = 273;
 inline constexpr zel_action_type act_snmp_walk_failed = 274;
@@ -303,6 +310,9 @@ inline constexpr zel_action_type act_apply_settings = 322;
 inline constexpr zel_action_type act_show_configuration_inside = 323;
 inline constexpr zel_action_type act_plot_device_curve = 324;
 inline constexpr zel_action_type act_plot_device_curve_type_1 = 325;
+// Viewer commands the viewer page is given but takes no action on.
+inline constexpr zel_action_type act_viewer_command_326 = 326;
+inline constexpr zel_action_type act_viewer_command_327 = 327;
 inline constexpr zel_action_type act_clear_plot = 328;
 inline constexpr zel_action_type act_sliding_plot = 329;
 inline constexpr zel_action_type act_unzoom_plot = 330;
