@@ -334,22 +334,27 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   };
 
   switch (typeNumber) {
-    case 94: return channelSwitch(0x4001, 8, "Switched on.");
-    case 95: return channelSwitch(0x4001, 0, "Switched off.");
-    case 96: return channelSwitch(0x4001, 32, "Emergency off.");
-    case 97: return channelSwitch(0x4001, 0, "Emergency cleared.");
-    case 98: return channelSwitch(0x4002, 0xFFFF, "Clearing channel events.");
-    case 99:
+    case deviceProperty::type_switch_channel_on: return channelSwitch(0x4001, 8, "Switched on.");
+    case deviceProperty::type_switch_channel_off: return channelSwitch(0x4001, 0, "Switched off.");
+    case deviceProperty::type_channel_emergency_off:
+      return channelSwitch(0x4001, 32, "Emergency off.");
+    case deviceProperty::type_channel_clear_emergency:
+      return channelSwitch(0x4001, 0, "Emergency cleared.");
+    case deviceProperty::type_channel_clear_events:
+      return channelSwitch(0x4002, 0xFFFF, "Clearing channel events.");
+    case deviceProperty::type_set_channel_polarity:
     case deviceProperty::type_output_polarity:
       setChannelPolarity(*module, address, slot, channel, static_cast<int>(integer));
       return;
-    case 100: setChannelPolarity(*module, address, slot, channel, 1); return;
-    case 101: setChannelPolarity(*module, address, slot, channel, 0); return;
-    case 102:
+    case deviceProperty::type_channel_polarity_positive:
+      setChannelPolarity(*module, address, slot, channel, 1); return;
+    case deviceProperty::type_channel_polarity_negative:
+      setChannelPolarity(*module, address, slot, channel, 0); return;
+    case deviceProperty::type_set_channel_mode:
     case deviceProperty::type_output_mode_index:
       setChannelMode(*module, address, slot, channel, static_cast<int>(integer));
       return;
-    case 119: {
+    case deviceProperty::type_module_clear_events: {
       for (size_t c = 0; c < module->channels.size(); ++c) {
         const unsigned short all = 0xFFFF;
         frame.createDudiChannelWriteCommand(address, 0x4002, static_cast<unsigned char>(c), all);
@@ -359,31 +364,36 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
         this->logSlotMessage(slot, 1, "Clearing module events.");
       return;
     }
-    case 121: return controlFlag(12, true, "Enabling fine adjust.", "");
-    case 122: return controlFlag(12, false, "", "Disabling fine adjust.");
-    case 123: return controlFlag(14, true, "Enabling kill.", "");
-    case 124: return controlFlag(14, false, "", "Disabling kill.");
+    case deviceProperty::type_enable_module_fine_adjust:
+      return controlFlag(12, true, "Enabling fine adjust.", "");
+    case deviceProperty::type_disable_module_fine_adjust:
+      return controlFlag(12, false, "", "Disabling fine adjust.");
+    case deviceProperty::type_enable_module_kill:
+      return controlFlag(14, true, "Enabling kill.", "");
+    case deviceProperty::type_disable_module_kill:
+      return controlFlag(14, false, "", "Disabling kill.");
     case deviceProperty::type_module_control_fine_adjustment:
       return controlFlag(12, action.getBoolValue(), "Enabling fine adjust.",
                          "Disabling fine adjust.");
     case deviceProperty::type_module_control_kill_enable:
       return controlFlag(14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
-    case 139:
+    case deviceProperty::type_switch_all_channels_on:
       writeAllChannelsSwitch(*module, address, 8);
       return this->logSlotMessage(slot, 1, "All channels switched on.");
-    case 140:
+    case deviceProperty::type_switch_all_channels_off:
       writeAllChannelsSwitch(*module, address, 0);
       return this->logSlotMessage(slot, 1, "All channels switched off.");
-    case 141:
+    case deviceProperty::type_emergency_off_of_all_channels:
       writeAllChannelsSwitch(*module, address, 32);
       return this->logSlotMessage(slot, 1, "Emergency off for all channels.");
-    case 142:
+    case deviceProperty::type_clear_emergency_of_all_channels:
       writeAllChannelsSwitch(*module, address, 0);
       return this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
     default: break;
   }
-  if (typeNumber >= 103 && typeNumber <= 118) {
-    setChannelMode(*module, address, slot, channel, static_cast<int>(typeNumber - 103));
+  constexpr unsigned firstMode = deviceProperty::type_channel_mode_first;
+  if (typeNumber >= firstMode && typeNumber <= deviceProperty::type_channel_mode_last) {
+    setChannelMode(*module, address, slot, channel, static_cast<int>(typeNumber - firstMode));
     return;
   }
   const std::string name = cDeviceProperty::getTypeAsString(type);

@@ -11,6 +11,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 // The word without its unit: a letter compared in lower case, or a suffix.
@@ -172,7 +174,7 @@ bool cQuarnDizDevice::setMeasured(std::vector<cOxString>& words, bool& changed,
   cZelCurveData* curves = mCurveData;
   for (size_t i = 0; i < words.size(); ++i) {
     double value = 0.0;
-    if (!withoutUnit(words[i], type == 183 ? "V" : "A").toDouble(value)) continue;
+    if (!withoutUnit(words[i], type == type_vterm ? "V" : "A").toDouble(value)) continue;
     if (serialDevice::readingDiffers(channels[i].*field, value)) {
       channels[i].*field = value;
       changed = true;
@@ -293,17 +295,17 @@ bool cQuarnDizDevice::updateChannelName(cDeviceProperty& property) {
 bool cQuarnDizDevice::updateDataImpl(cDeviceProperty& property) {
   property.updateBeforeShow = false;
   switch (static_cast<int>(property.type)) {
-    case 20:
-    case 29:
-    case 93:
-    case 397:
+    case type_crate:
+    case type_module:
+    case type_interface_kind:
+    case type_serial_number:
       return cSerialDevice::updateDataImpl(property);
-    case 32:
+    case type_channel:
       return updateChannelName(property);
-    case 87:
+    case type_channel_name_row:
       property.name = "Channel " + std::to_string(property.channelIndex);
       return true;
-    case 89:
+    case type_module_is_high_voltage:
       property.dataType = deviceProperty::data_uint32;
       property.setIntegerValue(1);
       return true;
@@ -329,7 +331,7 @@ bool cQuarnDizDevice::deviceVirtualUpdateData(std::vector<cDeviceProperty>& prop
 
 bool cQuarnDizDevice::deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
                                                         std::vector<cDeviceProperty>& row) {
-  if (parent.type != 19 && parent.type != 20 && parent.type != 29) return false;
+  if (parent.type != type_system && parent.type != type_crate && parent.type != type_module) return false;
   cOxScopedLock lock(mMutex);
   return module.defineSpreadsheetRow(parent, row);
 }
@@ -363,7 +365,7 @@ bool cQuarnDizDevice::deviceVirtualGenerateDataTree(const cDeviceProperty& paren
   const bool validChannel = parent.channelIndex < channelCountLocked();
   const cQuarnChannel* channel = validChannel ? &channels[parent.channelIndex] : nullptr;
   switch (static_cast<int>(parent.type)) {
-    case 20:
+    case type_crate:
       if (options.crateInformation) addCrateInformation(rows);
       if (showChannels && options.showChannels) {
         cDeviceProperty r(deviceProperty::type_channels);
@@ -374,29 +376,29 @@ bool cQuarnDizDevice::deviceVirtualGenerateDataTree(const cDeviceProperty& paren
         allChannels();
       }
       return true;
-    case 21:
+    case type_control:
       return module.generateModuleControl(parent, rows, options);
-    case 22:
+    case type_crate_status_group:
       return module.generateModuleStatus(parent, rows, options);
-    case 24:
+    case type_crate_event_status_group:
       return module.generateModuleEventStatus(parent, rows, options);
-    case 25:
+    case type_event_mask:
       return module.generateModuleEventMask(parent, rows, options);
-    case 30:
-    case 31:
+    case type_channels_of_module:
+    case type_channels:
       return allChannels();
-    case 34:
+    case type_control_flags:
       return channel != nullptr && channel->generateChannelControl(parent, rows, options);
-    case 35:
+    case type_status_flags:
       return channel != nullptr && channel->generateChannelStatus(parent, rows, options);
-    case 37:
+    case type_event_status_flags:
       return channel != nullptr && channel->generateChannelEventStatus(parent, rows, options);
-    case 38:
+    case type_event_mask_38:
       return channel != nullptr && channel->generateChannelEventMask(parent, rows, options);
-    case 47:
+    case type_crate_configuration:
       module.generateModuleConfiguration(parent, rows, options);
       return true;
-    case 49:
+    case type_channel_configuration:
       return channel != nullptr &&
              channel->generateChannelConfiguration(parent, rows, options, mFlagConnected);
     default:
@@ -407,8 +409,8 @@ bool cQuarnDizDevice::deviceVirtualGenerateDataTree(const cDeviceProperty& paren
 std::string cQuarnDizDevice::deviceVirtualGenerateToolTip(const cDeviceProperty& parent,
                                                           const cDataTreeOptions& options) {
   cOxScopedLock lock(mMutex);
-  if (parent.type == 20) return generateCrateToolTip(parent, options);
-  if (parent.type != 32) return std::string();
+  if (parent.type == type_crate) return generateCrateToolTip(parent, options);
+  if (parent.type != type_channel) return std::string();
   std::string tip;
   const unsigned c = parent.channelIndex;
   if (c < 10000) tip += "Name: Channel " + std::to_string(c) + "\n";
@@ -421,13 +423,13 @@ bool cQuarnDizDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
                                                   device::cDeviceFlags& flags) {
   // The channel count may change under the reading thread.
   cOxScopedLock lock(mMutex);
-  if (parent.type == 20) {
+  if (parent.type == type_crate) {
     flags = mDeviceFlags;
     flags.flag5 = flags.showStatusFlags = flags.showSettings = true;
     flags.flag11 = flags.flag12 = flags.flag13 = flags.flag14 = flags.flag15 = flags.flag16 = true;
     return true;
   }
-  if (parent.type != 32) return false;
+  if (parent.type != type_channel) return false;
   flags.clear();
   flags.switchChannelOn = flags.switchChannelOff = true;
   flags.flag5 = flags.flag6 = flags.flag7 = true;
@@ -470,7 +472,7 @@ void cQuarnDizDevice::createCurves() {
       curve.mPropertyType = static_cast<property_type>(type);
       curve.mSection = section;
       curve.mVariableIndex = static_cast<int32_t>(
-          variable((type == 183 ? "Vmeas" : "Imeas") + std::to_string(n), type == 183 ? ox_wp_volt : ox_wp_ampere));
+          variable((type == type_vterm ? "Vmeas" : "Imeas") + std::to_string(n), type == type_vterm ? ox_wp_volt : ox_wp_ampere));
       channels[n].curves.push_back(curve);
     }
   }

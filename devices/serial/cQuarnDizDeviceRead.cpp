@@ -11,6 +11,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 std::vector<cOxString> split(const cOxString& answer, char separator) {
@@ -202,14 +204,15 @@ bool cQuarnDizDevice::deviceVirtualWriteDataAllCrateChannels(
   cOxScopedLock lock(mMutex);
   for (cDeviceProperty copy : properties) {
     switch (static_cast<int>(copy.type)) {
-      case 98: copy.type = static_cast<property_type>(143); break;
-      case 189: copy.type = static_cast<property_type>(135); break;
-      case 191: copy.type = static_cast<property_type>(137); break;
-      case 214: copy.type = static_cast<property_type>(144); break;
-      case 229: copy.type = static_cast<property_type>(146); break;
-      case 577: copy.type = static_cast<property_type>(145); break;
-      case 587: copy.type = static_cast<property_type>(136); break;
-      case 588: copy.type = static_cast<property_type>(138); break;
+      case type_channel_clear_events: copy.type = type_clear_events_of_all_channels; break;
+      case type_vset: copy.type = type_vset_of_all_channels; break;
+      case type_iset: copy.type = type_iset_of_all_channels; break;
+      case type_delayed_trip_time: copy.type = type_trip_time_of_all_channels; break;
+      case type_supervision_external_inhibit_action:
+        copy.type = type_inhibit_action_of_all_channels; break;
+      case type_delayed_trip_action: copy.type = type_trip_action_of_all_channels; break;
+      case type_vbound: copy.type = type_vbound_of_all_channels; break;
+      case type_ibound: copy.type = type_ibound_of_all_channels; break;
       default: break;
     }
     pendingWrites.push_back(copy);
@@ -252,50 +255,73 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
   std::string message;
   eTarget target = toChannel;
   const int type = entry.type;
-  const bool allChannelType = (type >= 135 && type <= 146);
+  const bool allChannelType = (type >= type_vset_of_all_channels && type <= type_inhibit_action_of_all_channels);
   // Nothing to address on a module without channels.
   if (allChannelType && count == 0) return;
   switch (type) {
-    case 94: command = ":VOLT ON" + one; next = 14; message = "Switched on."; break;
-    case 95: command = ":VOLT OFF" + one; next = 7; message = "Switched off."; break;
-    case 96: command = ":VOLT EMCY OFF" + one; next = 7; message = "Emergency off."; break;
-    case 97: command = ":VOLT EMCY CLR" + one; next = 7; message = "Emergency cleared."; break;
-    case 98: command = ":EVENT CLEAR" + one; next = 14; message = "Events were cleared."; break;
-    case 127: command = "*CLS"; next = 7; message = "All module events cleared."; target = toCrate; break;
-    case 128: command = "*RST"; next = 0; message = "Module reset."; target = toCrate; break;
-    case 135: command = ":VOLT " + numberText(v) + all; next = 15; message = "Output voltage set to " + numberText(v) + " V."; target = toAll; break;
-    case 136: command = ":VOLT:BOU " + numberText(v) + all; next = 14; message = "Voltage bound set to " + numberText(v) + " V."; target = toAll; break;
-    case 137: command = ":CURR " + numberText(v) + all; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; target = toAll; break;
-    case 138: command = ":CURR:BOU " + numberText(v) + all; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; target = toAll; break;
-    case 139: command = ":VOLT ON" + all; next = 7; message = "Switched on."; target = toAll; break;
-    case 140: command = ":VOLT OFF" + all; next = 7; message = "Switched off."; target = toAll; break;
-    case 141: command = ":VOLT EMCY OFF" + all; next = 7; message = "Emergency off."; target = toAll; break;
-    case 142: command = ":VOLT EMCY CLR" + all; next = 7; message = "Emergency cleared."; target = toAll; break;
-    case 143: command = ":EVENT CLEAR" + all; next = 14; message = "Events were cleared."; target = toAll; break;
-    case 144: command = ":CONF:TRIP:TIME " + std::to_string(n) + all; next = 9; message = "Trip time set to " + std::to_string(n) + " ms."; target = toAll; break;
-    case 145: command = ":CONF:TRIP:ACT " + std::to_string(n) + all; next = 10; message = "Trip action set to " + std::to_string(n) + "."; target = toAll; break;
-    case 146: command = ":CONF:INH:ACT " + std::to_string(n) + all; next = 11; message = "External inhibit action set to " + std::to_string(n) + "."; target = toAll; break;
-    case 189: command = ":VOLT " + numberText(v) + one; next = 15; message = "Output voltage set to " + numberText(v) + " V."; break;
-    case 191: command = ":CURR " + numberText(v) + one; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; break;
-    case 192:
-    case 211: {
-      const double nominal = type == 192 ? nominalVoltage : nominalCurrent;
+    case type_switch_channel_on:
+      command = ":VOLT ON" + one; next = 14; message = "Switched on."; break;
+    case type_switch_channel_off:
+      command = ":VOLT OFF" + one; next = 7; message = "Switched off."; break;
+    case type_channel_emergency_off:
+      command = ":VOLT EMCY OFF" + one; next = 7; message = "Emergency off."; break;
+    case type_channel_clear_emergency:
+      command = ":VOLT EMCY CLR" + one; next = 7; message = "Emergency cleared."; break;
+    case type_channel_clear_events:
+      command = ":EVENT CLEAR" + one; next = 14; message = "Events were cleared."; break;
+    case type_clear_events_of_all_modules:
+      command = "*CLS"; next = 7; message = "All module events cleared."; target = toCrate; break;
+    case type_module_reset:
+      command = "*RST"; next = 0; message = "Module reset."; target = toCrate; break;
+    case type_vset_of_all_channels:
+      command = ":VOLT " + numberText(v) + all; next = 15; message = "Output voltage set to " + numberText(v) + " V."; target = toAll; break;
+    case type_vbound_of_all_channels:
+      command = ":VOLT:BOU " + numberText(v) + all; next = 14; message = "Voltage bound set to " + numberText(v) + " V."; target = toAll; break;
+    case type_iset_of_all_channels:
+      command = ":CURR " + numberText(v) + all; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; target = toAll; break;
+    case type_ibound_of_all_channels:
+      command = ":CURR:BOU " + numberText(v) + all; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; target = toAll; break;
+    case type_switch_all_channels_on:
+      command = ":VOLT ON" + all; next = 7; message = "Switched on."; target = toAll; break;
+    case type_switch_all_channels_off:
+      command = ":VOLT OFF" + all; next = 7; message = "Switched off."; target = toAll; break;
+    case type_emergency_off_of_all_channels:
+      command = ":VOLT EMCY OFF" + all; next = 7; message = "Emergency off."; target = toAll; break;
+    case type_clear_emergency_of_all_channels:
+      command = ":VOLT EMCY CLR" + all; next = 7; message = "Emergency cleared."; target = toAll; break;
+    case type_clear_events_of_all_channels:
+      command = ":EVENT CLEAR" + all; next = 14; message = "Events were cleared."; target = toAll; break;
+    case type_trip_time_of_all_channels:
+      command = ":CONF:TRIP:TIME " + std::to_string(n) + all; next = 9; message = "Trip time set to " + std::to_string(n) + " ms."; target = toAll; break;
+    case type_trip_action_of_all_channels:
+      command = ":CONF:TRIP:ACT " + std::to_string(n) + all; next = 10; message = "Trip action set to " + std::to_string(n) + "."; target = toAll; break;
+    case type_inhibit_action_of_all_channels:
+      command = ":CONF:INH:ACT " + std::to_string(n) + all; next = 11; message = "External inhibit action set to " + std::to_string(n) + "."; target = toAll; break;
+    case type_vset:
+      command = ":VOLT " + numberText(v) + one; next = 15; message = "Output voltage set to " + numberText(v) + " V."; break;
+    case type_iset:
+      command = ":CURR " + numberText(v) + one; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; break;
+    case type_voltage_ramp_speed:
+    case type_current_ramp_speed: {
+      const double nominal = type == type_voltage_ramp_speed ? nominalVoltage : nominalCurrent;
       // An unknown nominal value would send a percentage of "nan".
       if (nominal == 0.0 || !std::isfinite(nominal)) return;
       const double p = v / nominal * 100;
-      command = (type == 192 ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + numberText(p);
+      command = (type == type_voltage_ramp_speed ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + numberText(p);
       next = 5;
-      message = (type == 192 ? "Voltage ramp speed set to " : "Current ramp speed set to ") + numberText(p) +
-                (type == 192 ? " % of Vnom." : " % of Inom.");
+      message = (type == type_voltage_ramp_speed ? "Voltage ramp speed set to " : "Current ramp speed set to ") + numberText(p) +
+                (type == type_voltage_ramp_speed ? " % of Vnom." : " % of Inom.");
       break;
     }
-    case 214: command = ":CONF:TRIP:TIME " + std::to_string(n) + one; next = 9; message = "Trip time set to " + std::to_string(n) + " ms."; break;
-    case 229: command = ":CONF:INH:ACT " + std::to_string(n) + one; next = 11; message = "External inhibit action set to " + std::to_string(n) + "."; break;
-    case 516:
-    case 517: {
+    case type_delayed_trip_time:
+      command = ":CONF:TRIP:TIME " + std::to_string(n) + one; next = 9; message = "Trip time set to " + std::to_string(n) + " ms."; break;
+    case type_supervision_external_inhibit_action:
+      command = ":CONF:INH:ACT " + std::to_string(n) + one; next = 11; message = "External inhibit action set to " + std::to_string(n) + "."; break;
+    case type_module_control_fine_adjustment:
+    case type_module_control_kill_enable: {
       const bool on = entry.getBoolValue();
-      command = std::string(type == 516 ? ":CONF:ADJ " : ":CONF:KILL ") + (on ? "ENABLE" : "DISABLE");
-      message = type == 516 ? (on ? "Fine adjustment enabled." : "Fine adjustment disabled.")
+      command = std::string(type == type_module_control_fine_adjustment ? ":CONF:ADJ " : ":CONF:KILL ") + (on ? "ENABLE" : "DISABLE");
+      message = type == type_module_control_fine_adjustment ? (on ? "Fine adjustment enabled." : "Fine adjustment disabled.")
                             : (on ? "Kill enabled." : "Kill disabled.");
       target = toCrate;
       const bool ok = write(command, c);
@@ -303,9 +329,12 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
       if (ok) logCrateMessage(1, message);
       return;
     }
-    case 577: command = ":CONF:TRIP:ACT " + std::to_string(n) + one; next = 10; message = "Trip action set to " + std::to_string(n) + "."; break;
-    case 587: command = ":VOLT:BOU " + numberText(v) + one; next = 15; message = "Voltage bound set to " + numberText(v) + " V."; break;
-    case 588: command = ":CURR:BOU " + numberText(v) + one; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; break;
+    case type_delayed_trip_action:
+      command = ":CONF:TRIP:ACT " + std::to_string(n) + one; next = 10; message = "Trip action set to " + std::to_string(n) + "."; break;
+    case type_vbound:
+      command = ":VOLT:BOU " + numberText(v) + one; next = 15; message = "Voltage bound set to " + numberText(v) + " V."; break;
+    case type_ibound:
+      command = ":CURR:BOU " + numberText(v) + one; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; break;
     default:
       return;
   }

@@ -9,6 +9,8 @@
 
 namespace ox3::quarnZozSerialDevice {
 
+using namespace deviceProperty;
+
 namespace {
 
 constexpr uint8_t kBitManual = 0x02;
@@ -253,11 +255,11 @@ bool cChannel::updateDataImpl(cDeviceProperty& property, double nominalVoltage,
     return true;
   }
   switch (type) {
-    case 192:
+    case type_voltage_ramp_speed:
       setChannelReal(property, rampSpeed);
       property.writable = true;
       return true;
-    case 453: {
+    case type_status_453: {
       const uint8_t code = getChannelStatus(connected);
       property.text = cDeviceProperty::getStatusTypeAsString(
           static_cast<deviceProperty::device_status_type>(code));
@@ -266,10 +268,10 @@ bool cChannel::updateDataImpl(cDeviceProperty& property, double nominalVoltage,
       property.writable = false;
       return true;
     }
-    case 585:
+    case type_nominal_voltage:
       setReadOnlyReal(property, nominalVoltage);
       return true;
-    case 586:
+    case type_nominal_current:
       setReadOnlyReal(property, nominalCurrent);
       return true;
     default:
@@ -310,13 +312,13 @@ bool cChannel::writeDataImpl(const cDeviceProperty& property, bool& changed) {
     return true;
   }
   switch (type) {
-    case 98:
-    case 119:
-    case 127:
+    case type_channel_clear_events:
+    case type_module_clear_events:
+    case type_clear_events_of_all_modules:
       errorEvent = tripEvent = inhibitEvent = softwareTripEvent = softwareTripHandled = false;
       changed = true;
       return true;
-    case 192:
+    case type_voltage_ramp_speed:
       if (real >= 2.0 && real <= 255.0 && static_cast<uint8_t>(real) != rampSpeed) {
         rampSpeed = static_cast<uint8_t>(real);
         changed = true;

@@ -11,6 +11,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 constexpr unsigned kStatusSeverity = 7;
@@ -193,52 +195,52 @@ bool cQuarnZozSerialDevice::updateDataImpl(cDeviceProperty& property) {
     property.unit = unit;
   };
   switch (static_cast<int>(property.type)) {
-    case 20:
-    case 29:
-    case 88:
-    case 93:
-    case 314:
-    case 397:
+    case type_crate:
+    case type_module:
+    case type_module_row:
+    case type_interface_kind:
+    case type_description:
+    case type_serial_number:
       return cSerialDevice::updateDataImpl(property);
-    case 32:
+    case type_channel:
       return updateChannelName(property);
-    case 87:
+    case type_channel_name_row:
       property.name = "Channel " + std::to_string(property.channelIndex + 1);
       return true;
-    case 89:
+    case type_module_is_high_voltage:
       property.dataType = deviceProperty::data_uint32;
       property.setIntegerValue(1);
       return true;
-    case 456:
+    case type_second_measurement_resolution:
       setReadOnly(power10(currentExponent), deviceProperty::unit_uA);
       return false;
-    case 457: {
+    case type_second_measurement_maximum: {
       const double limit = power10(currentDigits + currentExponent);
       setReadOnly(limit < nominalCurrent ? limit : nominalCurrent, deviceProperty::unit_mA);
       return false;
     }
-    case 462:
+    case type_external_inhibit_detected:
       property.setIntegerValue(orOfChannels([](const cChannel& c) { return (c.moduleStatus & 0x20) != 0; }));
       return false;
-    case 463:
+    case type_crate_status_output_quality:
       property.setIntegerValue(orOfChannels([](const cChannel& c) { return (c.moduleStatus & 0x80) != 0; }));
       return false;
-    case 464:
+    case type_ilimit_vlimit_exceeded:
       property.setIntegerValue(orOfChannels([](const cChannel& c) { return (c.moduleStatus & 0x40) != 0; }));
       return false;
-    case 465:
+    case type_current_limit_exceeded:
       property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.tripped; }));
       return false;
-    case 534:
+    case type_current_limit_exceeded_534:
       property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.tripEvent; }));
       return false;
-    case 535:
+    case type_external_inhibit_detected_535:
       property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.inhibitEvent; }));
       return false;
-    case 536:
+    case type_crate_event_status_error:
       property.setIntegerValue(orOfChannels([](const cChannel& c) { return c.errorEvent; }));
       return false;
-    case 572: {
+    case type_software_current_trip: {
       cZelCurveData* curves = mCurveData;
       const bool shown = !checkIsZuzInterface() ||
                          (curves != nullptr && curves->lockAndGetFlagOptionShowIsoftColumns());
@@ -246,13 +248,13 @@ bool cQuarnZozSerialDevice::updateDataImpl(cDeviceProperty& property) {
       return channels[property.channelIndex].updateDataImpl(property, nominalVoltage,
                                                             nominalCurrent, mFlagConnected);
     }
-    case 585:
+    case type_nominal_voltage:
       setReadOnly(nominalVoltage, deviceProperty::unit_V);
       return false;
-    case 586:
+    case type_nominal_current:
       setReadOnly(nominalCurrent, deviceProperty::unit_mA);
       return false;
-    case 621:
+    case type_number_of_channels:
       property.dataType = deviceProperty::data_uint32;
       property.setIntegerValue(static_cast<int>(count));
       return true;
@@ -264,26 +266,26 @@ bool cQuarnZozSerialDevice::updateDataImpl(cDeviceProperty& property) {
                                                           mFlagConnected);
   std::vector<double> values;
   switch (static_cast<int>(property.type)) {
-    case 191:
-    case 220:
+    case type_iset:
+    case type_trip_current_1st_measurement_range_ma_range:
       for (const cChannel& c : channels) values.push_back(c.currentTrip);
       break;
-    case 221:
+    case type_trip_current_2nd_measurement_range_ua_range:
       for (const cChannel& c : channels) values.push_back(c.currentTripMicroRange);
       break;
-    case 192:
+    case type_voltage_ramp_speed:
       for (const cChannel& c : channels) values.push_back(c.rampSpeed);
       break;
-    case 583:
+    case type_hardware_voltage_limit_583:
       for (const cChannel& c : channels) values.push_back(c.voltageLimit);
       break;
-    case 584:
+    case type_hardware_current_limit_584:
       for (const cChannel& c : channels) values.push_back(c.currentLimit);
       break;
-    case 458:
-    case 459:
-    case 460:
-    case 461: {
+    case type_enable_auto_start:
+    case type_save_current_to_eeprom:
+    case type_save_voltage_to_eeprom:
+    case type_save_ramp_speed_to_eeprom: {
       unsigned word = count > 0 ? channels[0].autoStartRegister : 0;
       if (count > 1) word &= channels[1].autoStartRegister;
       if (property.checkIsFlag() || property.index >= 32) property.setIntegerValue(static_cast<int>(word));
@@ -300,7 +302,7 @@ bool cQuarnZozSerialDevice::updateDataImpl(cDeviceProperty& property) {
 
 bool cQuarnZozSerialDevice::writeDataImpl(const cDeviceProperty& property) {
   bool changed = false;
-  if (property.type == 127) {
+  if (property.type == type_clear_events_of_all_modules) {
     for (cChannel& c : channels) c.writeDataImpl(property, changed);
     return true;
   }

@@ -13,6 +13,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 constexpr int kTypeVmeas = 182;
@@ -292,9 +294,9 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
                    << " uA) exceeded by measured current (" << value * 1e6
                    << " uA). Ramping down.";
               message = text.str();
-              cDeviceProperty confirm(static_cast<property_type>(454));
+              cDeviceProperty confirm(type_confirm_channel_voltage_settings);
               confirm.channelIndex = channel;
-              cDeviceProperty zero(static_cast<property_type>(189), 0.0);
+              cDeviceProperty zero(type_vset, 0.0);
               zero.channelIndex = channel;
               pendingWrites.push_front(confirm);
               pendingWrites.push_front(zero);

@@ -13,6 +13,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 // Options by their position in the request.
@@ -100,7 +102,7 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
     return true;
   };
   switch (static_cast<int>(parent.type)) {
-    case 20:
+    case type_crate:
       if (crateInformation(options)) addCrateInformation(rows);
       if (channelsBelowHeading(options) && showChannels(options)) {
         cDeviceProperty r(serialDevice::typeNumbered(31));
@@ -111,11 +113,11 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
         allChannels();
       }
       return true;
-    case 22:
-    case 24: {
+    case type_crate_status_group:
+    case type_crate_event_status_group: {
       const int statusTypes[] = {462, 463, 464, 465};
       const int eventTypes[] = {535, 536, 534};
-      const bool status = parent.type == 22;
+      const bool status = parent.type == type_crate_status_group;
       const int* types = status ? statusTypes : eventTypes;
       for (int i = 0; i < (status ? 4 : 3); ++i) {
         cDeviceProperty r = row(parent, types[i]);
@@ -127,7 +129,7 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
       }
       return true;
     }
-    case 28: {
+    case type_modules: {
       if (!showModules(options)) return false;
       cDeviceProperty r(serialDevice::typeNumbered(29));
       r.crateIndex = parent.crateIndex;
@@ -138,15 +140,15 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
       rows.push_back(r);
       return true;
     }
-    case 30:
-    case 31:
+    case type_channels_of_module:
+    case type_channels:
       return allChannels();
-    case 34:
+    case type_control_flags:
       if (!validChannel) return false;
       appendControlFlags(parent, channels[parent.channelIndex].autoStartRegister, rows,
                          deviceProperty::data_flags_uint64, false);
       return true;
-    case 35: {
+    case type_status_flags: {
       if (!validChannel) return false;
       cChannel& c = channels[parent.channelIndex];
       const unsigned s = c.moduleStatus;
@@ -166,7 +168,7 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
       }
       return true;
     }
-    case 37: {
+    case type_event_status_flags: {
       if (!validChannel) return false;
       const cChannel& c = channels[parent.channelIndex];
       rows.push_back(onOffRow(parent, 468, c.inhibitEvent));
@@ -174,10 +176,10 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
       rows.push_back(onOffRow(parent, 467, c.tripEvent));
       return true;
     }
-    case 47:
+    case type_crate_configuration:
       generateCrateConfigurationLocked(parent, rows, options);
       return true;
-    case 49:
+    case type_channel_configuration:
       return generateChannelConfiguration(parent, rows, options);
     default:
       return false;
@@ -283,7 +285,7 @@ void cQuarnZozSerialDevice::generateCrateConfigurationLocked(const cDeviceProper
 void cQuarnZozSerialDevice::deviceVirtualGenerateStatusFlags(const cDeviceProperty& parent,
                                                              std::vector<cDeviceProperty>& badges,
                                                              const cDataTreeOptions&) {
-  if (parent.type != 20 && parent.type != 29) return;
+  if (parent.type != type_crate && parent.type != type_module) return;
   cOxScopedLock lock(mMutex);
   const unsigned count = channelCountLocked();
   unsigned s0 = count > 0 ? channels[0].moduleStatus : 0;
@@ -312,9 +314,9 @@ bool cQuarnZozSerialDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty& p
                                                         device::cDeviceFlags& flags) {
   // The GUI reads the channel count that the reading thread may change.
   cOxScopedLock lock(mMutex);
-  if (parent.type == 20) {
+  if (parent.type == type_crate) {
     flags = mDeviceFlags;
-  } else if (parent.type == 32) {
+  } else if (parent.type == type_channel) {
     flags.clear();
     const unsigned count = channelCountLocked();
     flags.showNextChannel = count > 0 && parent.channelIndex < count - 1;
@@ -332,8 +334,8 @@ bool cQuarnZozSerialDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty& p
 std::string cQuarnZozSerialDevice::deviceVirtualGenerateToolTip(const cDeviceProperty& parent,
                                                                 const cDataTreeOptions& options) {
   cOxScopedLock lock(mMutex);
-  if (parent.type == 20) return generateCrateToolTip(parent, options);
-  if (parent.type != 32) return std::string();
+  if (parent.type == type_crate) return generateCrateToolTip(parent, options);
+  if (parent.type != type_channel) return std::string();
   std::string tip;
   const unsigned c = parent.channelIndex;
   if (c < 10000) tip += "Name: Channel " + std::to_string(c + 1) + "\n";
@@ -346,8 +348,8 @@ bool cQuarnZozSerialDevice::deviceVirtualGetDeviceMenu(const cDeviceProperty& pa
                                                        device::cDeviceMenuEntry& menu,
                                                        const device::cDeviceMenuOptions& options) {
   cOxScopedLock lock(mMutex);
-  if (parent.type != 20 && parent.type != 32) return false;
-  const bool crate = parent.type == 20;
+  if (parent.type != type_crate && parent.type != type_channel) return false;
+  const bool crate = parent.type == type_crate;
   menu.pushEntry(serialDevice::typeNumbered(crate ? 455 : 454), "Confirm Voltage Settings (Start Ramping)",
                  true, false, false);
   menu.pushEntry(serialDevice::typeNumbered(crate ? 119 : 98),
@@ -363,13 +365,13 @@ bool cQuarnZozSerialDevice::deviceVirtualGetDeviceMenu(const cDeviceProperty& pa
 
 bool cQuarnZozSerialDevice::deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
                                                               std::vector<cDeviceProperty>& cells) {
-  if (parent.type != 19 && parent.type != 20 && parent.type != 29) return false;
+  if (parent.type != type_system && parent.type != type_crate && parent.type != type_module) return false;
   cOxScopedLock lock(mMutex);
   for (cDeviceProperty& cell : cells) {
     const int type = cell.type;
-    if (type == 189 || type == 192 || type == 572) cell.writable = true;
-    else if (type == 191 && !isZuz) cell.writable = true;
-    else if ((type == 220 || type == 221) && isZuz) cell.writable = true;
+    if (type == type_vset || type == type_voltage_ramp_speed || type == type_software_current_trip) cell.writable = true;
+    else if (type == type_iset && !isZuz) cell.writable = true;
+    else if ((type == type_trip_current_1st_measurement_range_ma_range || type == type_trip_current_2nd_measurement_range_ua_range) && isZuz) cell.writable = true;
   }
   return true;
 }
@@ -399,7 +401,7 @@ void cQuarnZozSerialDevice::createCurves() {
       const std::string name =
           cDeviceProperty::getTypeAsShortString(serialDevice::typeNumbered(type)) + std::to_string(k + 1);
       const unsigned variable = section->lockAndFindOrPushTimeVariable(
-          name, capacity, type == 182 ? ox_wp_volt : ox_wp_ampere);
+          name, capacity, type == type_vmeas ? ox_wp_volt : ox_wp_ampere);
       zel::cCurveDefinition curve;
       curve.mPropertyType = serialDevice::typeNumbered(type);
       curve.mSection = section;

@@ -10,6 +10,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 constexpr unsigned kInformation = 1;
@@ -43,18 +45,18 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteData(const std::vector<cDeviceProp
     const int type = property.type;
     const unsigned channel = property.channelIndex;
     bool changed = false;
-    if (type == 98) {
+    if (type == type_channel_clear_events) {
       if (channel >= channelCountLocked()) continue;
       channels[channel].writeDataImpl(property, changed);
       logChannelMessage(0, channel, kInformation, "Events cleared.");
       ++mValueUpdateIndex;
-    } else if (type == 119 || type == 127) {
+    } else if (type == type_module_clear_events || type == type_clear_events_of_all_modules) {
       for (unsigned k = 0; k < channelCountLocked(); ++k) {
         channels[k].writeDataImpl(property, changed);
         logChannelMessage(0, k, kInformation, "Events cleared.");
       }
       ++mValueUpdateIndex;
-    } else if (type == 572) {
+    } else if (type == type_software_current_trip) {
       if (channel >= channelCountLocked()) continue;
       channels[channel].writeDataImpl(property, changed);
       logChannelMessage(
@@ -82,7 +84,7 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteDataAllCrateChannels(
   const unsigned count = channelCountLocked() < 2 ? channelCountLocked() : 2;
   for (const cDeviceProperty& property : properties) {
     const int type = property.type;
-    if (type >= 458 && type <= 461) {
+    if (type >= type_enable_auto_start && type <= type_save_ramp_speed_to_eeprom) {
       for (unsigned k = 0; k < count; ++k) {
         cDeviceProperty copy = property;
         copy.channelIndex = k;
@@ -94,7 +96,7 @@ bool cQuarnZozSerialDevice::deviceVirtualWriteDataAllCrateChannels(
         copy.integerValue = word;
         pendingWrites.push_back(copy);
       }
-    } else if (type == 572) {
+    } else if (type == type_software_current_trip) {
       for (unsigned k = 0; k < count; ++k) {
         bool changed = false;
         channels[k].writeDataImpl(property, changed);
@@ -163,7 +165,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
   std::string answer;
   zel::serial_read_type result = zel::serial_read_no_answer;
   switch (static_cast<int>(entry.type)) {
-    case 189: {
+    case type_vset: {
       // NaN, infinite and negative values would become nonsense commands
       // to a high-voltage module.
       if (!std::isfinite(value) || value < 0.0 || value >= 1e7) {
@@ -184,16 +186,16 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
                         "Output voltage set to " + serialDevice::numberText(value) + " V.");
       return;
     }
-    case 191:
-    case 221: {
+    case type_iset:
+    case type_trip_current_2nd_measurement_range_ua_range: {
       const double v = value + std::pow(10.0, exponent - 1);
       if (!(v >= 0.0 && v < currentLimit)) {
-        if (entry.type == 191) refuseBadValue(value, channel, "Bad value for current : ", 1000.0, "mA");
+        if (entry.type == type_iset) refuseBadValue(value, channel, "Bad value for current : ", 1000.0, "mA");
         else refuseBadValue(value, channel, "Bad value for Iset in uA range : ", 1e6, "uA");
         return;
       }
       const unsigned counted = static_cast<unsigned>(std::floor(v * std::pow(10.0, -exponent)));
-      if (entry.type == 191) {
+      if (entry.type == type_iset) {
         if (!queryWriteImpl("L" + n + "=" + convertToUnsignedInt(counted, static_cast<unsigned>(digits)),
                             answer, result))
           break;
@@ -208,7 +210,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
       }
       return;
     }
-    case 192: {
+    case type_voltage_ramp_speed: {
       if (!std::isfinite(value) || value < 0.0 || value >= 1e6) {
         refuseBadValue(value, channel, "Bad value for ramp speed : ", 1.0, "V/s");
         return;
@@ -220,7 +222,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
                         "Output voltage change rate set to " + std::to_string(speed) + " V/s.");
       return;
     }
-    case 220: {
+    case type_trip_current_1st_measurement_range_ma_range: {
       const double counted = value * 1e7 + 0.5;
       if (!(value >= 0.0 && counted < 100000.0)) {
         refuseBadValue(value, channel, "Bad value for Iset in mA range : ", 1000.0, "mA");
@@ -233,19 +235,19 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
                         "Iset (mA range) set to " + serialDevice::numberText(value * 1000.0) + " mA.");
       return;
     }
-    case 454:
+    case type_confirm_channel_voltage_settings:
       confirmChannel(channel);
       return;
-    case 455:
+    case type_confirm_all_voltage_settings:
       for (unsigned k = 0; k < count; ++k) confirmChannel(k);
       return;
-    case 458:
-    case 459:
-    case 460:
-    case 461: {
+    case type_enable_auto_start:
+    case type_save_current_to_eeprom:
+    case type_save_voltage_to_eeprom:
+    case type_save_ramp_speed_to_eeprom: {
       int word = 0;
       if (!entry.getValueAsInteger(word) || word < 0) return;
-      if (entry.type != 458) {
+      if (entry.type != type_enable_auto_start) {
         cOxScopedLock lock(mMutex);
         if (channel < channelCountLocked()) channels[channel].autoStartRegister = static_cast<uint8_t>(word);
       }
@@ -253,7 +255,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
                           result))
         break;
       index = 4;
-      const char* message = entry.type != 458 ? "Saved value to eeprom."
+      const char* message = entry.type != type_enable_auto_start ? "Saved value to eeprom."
                             : word != 0      ? "Wrote auto start flag."
                                              : "Erased auto start flag.";
       logChannelMessage(0, channel, kInformation, message);

@@ -190,10 +190,10 @@ class cSerialDevice : public cReadingThreadDevice {
   static void addAssociatedCurves(const cDeviceProperty& parent,
                                   const std::vector<Channel>& channels,
                                   std::vector<zel::cCurveDefinition>& curves) {
-    if (parent.type == 32) {
+    if (parent.type == deviceProperty::type_channel) {
       if (parent.channelIndex < channels.size())
         channels[parent.channelIndex].addChannelCurves(curves);
-    } else if (parent.type == 19 || parent.type == 20) {
+    } else if (parent.type == deviceProperty::type_system || parent.type == deviceProperty::type_crate) {
       for (const Channel& channel : channels) channel.addChannelCurves(curves);
     }
   }

@@ -7,6 +7,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 cDeviceProperty informationRow(const std::string& label, const std::string& text) {
@@ -49,22 +51,22 @@ std::string cSerialDevice::generateCrateToolTip(const cDeviceProperty&,
 bool cSerialDevice::updateDataImpl(cDeviceProperty& property) const {
   const device_status_type status = mFlagConnected ? mDeviceStatus : deviceProperty::status_connecting;
   switch (static_cast<int>(property.type)) {
-    case 20:
+    case type_crate:
       property.name = getConnectionAsString();
       property.status = status;
       return true;
-    case 29:
-    case 88:
-    case 314:
+    case type_module:
+    case type_module_row:
+    case type_description:
       if (!serialNumber.empty()) property.name = moduleName + " - " + serialNumber;
       else if (!mPortName.empty()) property.name = moduleName + " - " + mPortName;
       else property.name = moduleName;
       property.status = status;
       return true;
-    case 93:
+    case type_interface_kind:
       property.setIntegerValue(static_cast<int>(mInterfaceType));
       return true;
-    case 397:
+    case type_serial_number:
       property.text = serialNumber;
       return true;
     default:

@@ -9,6 +9,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 constexpr unsigned kQueryCount = 9;
@@ -90,48 +92,48 @@ bool cVorlekHa51Device::updateDataImpl(cDeviceProperty& property) {
     return true;
   };
   switch (type) {
-    case 20:
-    case 29:
-    case 93:
-    case 397:
+    case type_crate:
+    case type_module:
+    case type_interface_kind:
+    case type_serial_number:
       return cSerialDevice::updateDataImpl(property);
-    case 622:
+    case type_temperature_output_stage_positive_branch:
       return real(positiveStageTemperature);
-    case 623:
+    case type_temperature_output_stage_negative_branch:
       return real(negativeStageTemperature);
-    case 624:
+    case type_temperature_dc_dc_converter:
       return real(dcdcTemperature);
-    case 638:
-    case 639:
+    case type_general_purpose_input:
+    case type_general_purpose_output:
       property.dataType = deviceProperty::data_uint32;
-      property.integerValue = static_cast<uint32_t>(type == 638 ? generalPurposeInput : generalPurposeOutput);
+      property.integerValue = static_cast<uint32_t>(type == type_general_purpose_input ? generalPurposeInput : generalPurposeOutput);
       return true;
-    case 640:
+    case type_positive_hv_supply_voltage:
       return real(positiveSupplyVoltage);
-    case 641:
+    case type_negative_hv_supply_voltage:
       return real(negativeSupplyVoltage);
-    case 642:
+    case type_positive_hv_supply_current:
       return real(positiveSupplyCurrent);
-    case 643:
+    case type_negative_hv_supply_current:
       return real(negativeSupplyCurrent);
-    case 644:
+    case type_supply_voltage_dc_dc_converter:
       return real(dcdcSupplyVoltage);
-    case 645:
+    case type_supply_voltage_5v:
       return real(supplyVoltage5V);
-    case 646:
+    case type_supply_voltage_minus_15v:
       return real(supplyVoltageMinus15V);
-    case 647:
+    case type_supply_voltage_plus_15v:
       return real(supplyVoltagePlus15V);
-    case 648:
+    case type_analog_setpoint_voltage:
       return real(analogSetpointVoltage);
-    case 649:
+    case type_output_current:
       return real(outputCurrent);
-    case 650:
+    case type_output_voltage:
       return real(outputVoltage);
     default:
       break;
   }
-  if (type == 180 || (type >= 625 && type <= 637)) {
+  if (type == type_status || (type >= type_aux_power_fails && type <= type_negative_high_voltage_error)) {
     property.setIntegerValue(static_cast<int>(static_cast<uint32_t>(statusWord)));
     return true;
   }

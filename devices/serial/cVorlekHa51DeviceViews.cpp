@@ -10,6 +10,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 namespace {
 
 struct cAction {
@@ -105,11 +107,11 @@ bool cVorlekHa51Device::deviceVirtualGenerateDataTree(const cDeviceProperty& par
                                                       const cDataTreeOptions& options) {
   cOxScopedLock lock(mMutex);
   rows.clear();
-  if (parent.type == 20) {
+  if (parent.type == type_crate) {
     if (options.crateInformation) addCrateInformation(rows);
     return true;
   }
-  if (parent.type == 47) return generateCrateConfiguration(parent, rows, options);
+  if (parent.type == type_crate_configuration) return generateCrateConfiguration(parent, rows, options);
   return false;
 }
 
@@ -184,7 +186,7 @@ void cVorlekHa51Device::deviceVirtualGenerateStatusFlags(const cDeviceProperty&,
 
 bool cVorlekHa51Device::deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
                                                     device::cDeviceFlags& flags) {
-  if (parent.type != 20) return false;
+  if (parent.type != type_crate) return false;
   {
     cOxScopedLock lock(mMutex);
     flags = mDeviceFlags;
@@ -199,7 +201,7 @@ bool cVorlekHa51Device::deviceVirtualGetDeviceMenu(const cDeviceProperty& parent
                                                    device::cDeviceMenuEntry& menu,
                                                    const device::cDeviceMenuOptions& options) {
   menu.subEntries.clear();
-  if (parent.type != 20 || !options.forToolBar) return false;
+  if (parent.type != type_crate || !options.forToolBar) return false;
   menu.pushEntry(serialDevice::typeNumbered(153), "Shutdown request", true, false, false);
   menu.pushEntry(serialDevice::typeNumbered(127), "Shutdown reset", true, false, false);
   menu.pushEntry(serialDevice::typeNumbered(95), "Disable HV and amplifier", true, false, false);
@@ -212,7 +214,7 @@ bool cVorlekHa51Device::deviceVirtualGetDeviceMenu(const cDeviceProperty& parent
 
 std::string cVorlekHa51Device::deviceVirtualGenerateToolTip(const cDeviceProperty& parent,
                                                             const cDataTreeOptions& options) {
-  if (parent.type != 20) return std::string();
+  if (parent.type != type_crate) return std::string();
   cOxScopedLock lock(mMutex);
   return generateCrateToolTip(parent, options);
 }
@@ -230,7 +232,7 @@ bool cVorlekHa51Device::deviceVirtualDefineSpreadsheetRow(const cDeviceProperty&
 void cVorlekHa51Device::deviceVirtualGetAssociatedCurves(const cDeviceProperty& parent,
                                                          std::vector<zel::cCurveDefinition>& curves) {
   curves.clear();
-  if (parent.type != 19 && parent.type != 20 && parent.type != 32) return;
+  if (parent.type != type_system && parent.type != type_crate && parent.type != type_channel) return;
   cOxScopedLock lock(mMutex);
   for (unsigned k = 0; k < curveCount; ++k) {
     const int32_t variable = curveVariables[k];

@@ -9,6 +9,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::pt;
 
 void cSnmpModule::clear() {
@@ -75,9 +77,9 @@ bool cSnmpModule::getPropertyValueAsInteger(property_type type, int& value) cons
   value = 0;
   int kind = 0;
   switch (static_cast<int>(type)) {
-    case 654: kind = 59; break;
-    case 655: kind = 60; break;
-    case 656: kind = 61; break;
+    case type_curve_index_0: kind = 59; break;
+    case type_curve_index_1: kind = 60; break;
+    case type_curve_index_2: kind = 61; break;
     default: return false;
   }
   const cSnmpOutputCurve* curve = findCurve(pt(kind));
@@ -91,10 +93,12 @@ void cSnmpModule::getAssociatedCurvesLocked(const cDeviceProperty& row,
   for (const cSnmpOutputCurve& curve : curves) {
     bool wanted = false;
     switch (static_cast<int>(row.type)) {
-      case 59: wanted = curve.checkIsTemperature(); break;
-      case 60: wanted = curve.mPropertyType == pt(60); break;
-      case 61: wanted = curve.mPropertyType == pt(61); break;
-      case 63: wanted = true; break;
+      case type_module_temperature_live: wanted = curve.checkIsTemperature(); break;
+      case type_module_supply_5v_live:
+        wanted = curve.mPropertyType == type_module_supply_5v_live; break;
+      case type_module_supply_24v_live:
+        wanted = curve.mPropertyType == type_module_supply_24v_live; break;
+      case type_module_monitoring: wanted = true; break;
       default: break;
     }
     if (wanted) curvesOut.push_back(curve);
@@ -105,16 +109,21 @@ bool cSnmpModule::defineSpreadsheetRow(const cDeviceProperty&,
                                        std::vector<cDeviceProperty>& rows) const {
   for (cDeviceProperty& cell : rows) {
     switch (static_cast<int>(cell.type)) {
-      case 189: case 191: case 192: case 198: case 199: case 211:
+      case type_vset:
+      case type_iset:
+      case type_voltage_ramp_speed:
+      case type_maximum_terminal_voltage:
+      case type_maximum_current:
+      case type_current_ramp_speed:
         cell.writable = true;
         break;
-      case 193: case 194:
+      case type_voltage_rise_rate: case type_voltage_fall_rate:
         if (!flagIsQuarn) cell.writable = true;
         break;
-      case 587: case 588:
+      case type_vbound: case type_ibound:
         if (flagIsQuarn) cell.writable = true;
         break;
-      case 571:
+      case type_on_off:
         cell.dataType = deviceProperty::data_enum_uint32;
         cell.writable = true;
         break;
@@ -148,12 +157,14 @@ bool cSnmpOutput::getPropertyValueAsInteger(property_type type, int& value) cons
   for (const cSnmpOutputCurve& curve : curves) {
     bool match = false;
     switch (static_cast<int>(type)) {
-      case 658: match = flagIsQuarn && curve.checkIsVoltage(); break;
-      case 659: match = !flagIsQuarn && curve.checkIsVoltage() && !curve.checkIsSense(); break;
-      case 660: match = !flagIsQuarn && curve.checkIsVoltage() && curve.checkIsSense(); break;
-      case 661: match = curve.checkIsCurrent(); break;
-      case 662: match = curve.checkIsTemperature(); break;
-      case 663: match = curve.checkIsPower(); break;
+      case type_curve_index_4: match = flagIsQuarn && curve.checkIsVoltage(); break;
+      case type_curve_index_5:
+        match = !flagIsQuarn && curve.checkIsVoltage() && !curve.checkIsSense(); break;
+      case type_curve_index_6:
+        match = !flagIsQuarn && curve.checkIsVoltage() && curve.checkIsSense(); break;
+      case type_curve_index_7: match = curve.checkIsCurrent(); break;
+      case type_curve_index_8: match = curve.checkIsTemperature(); break;
+      case type_curve_index_9: match = curve.checkIsPower(); break;
       default: return false;
     }
     if (match) {

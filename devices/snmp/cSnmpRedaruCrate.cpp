@@ -14,6 +14,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::pt;
 
 namespace {
@@ -109,7 +111,7 @@ unsigned cSnmpRedaruCrate::getModuleNumberForCC24() const {
   unsigned count = 0;
   std::string text;
   for (unsigned row = 1; row <= 64; ++row)
-    if (snmpTree.findVector(pt(314), row, text)) ++count;
+    if (snmpTree.findVector(type_description, row, text)) ++count;
   return count;
 }
 
@@ -118,7 +120,7 @@ unsigned cSnmpRedaruCrate::getModuleOutputsForCC24() const {
   cDeviceProperty status;
   for (unsigned row = 1; row <= 2000; ++row) {
     status.oid.clear();
-    if (lookUp(pt(180), row, status)) ++count;
+    if (lookUp(type_status, row, status)) ++count;
   }
   return count;
 }
@@ -168,8 +170,8 @@ std::vector<uint32_t> columnPath(int32_t type) {
     if (t == type) return {1, 3, 2, 1, column};
   for (const auto& [t, column] : moduleColumns)
     if (t == type) return {1, 3, 6, 1, column};
-  if (type == 327 || type == 328) return {1, 3, 6, 1, 3, static_cast<uint32_t>(type - 326)};
-  if (type >= 329 && type <= 332) return {1, 3, 6, 1, 12, static_cast<uint32_t>(type - 328)};
+  if (type == type_module_supply_voltage_24v || type == type_module_supply_voltage_5v) return {1, 3, 6, 1, 3, static_cast<uint32_t>(type - 326)};
+  if (type >= type_module_temperature_329 && type <= type_module_temperature_332) return {1, 3, 6, 1, 12, static_cast<uint32_t>(type - 328)};
   return {};
 }
 

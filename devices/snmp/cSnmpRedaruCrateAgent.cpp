@@ -8,6 +8,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::dt;
 using snmp::pt;
 using snmp::putCell;
@@ -142,7 +144,7 @@ void cSnmpRedaruCrate::createSnmpTree(zel::zel_agent_crate_type kind) {
 }
 
 void cSnmpRedaruCrate::completeSnmpTree() {
-  snmpTree.completeTree(pt(333), true);
+  snmpTree.completeTree(type_root, true);
   for (int32_t type : {345, 180, 321, 323, 324})
     snmpTree.setDataType(pt(type), deviceProperty::data_uint_bits);
 }

@@ -5,6 +5,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::pt;
 
 namespace {
@@ -38,9 +40,9 @@ void cSnmpRedaruCrate::deviceVirtualGenerateStatusFlags(const cDeviceProperty& r
   cOxScopedLock lock(mMutex);
   const bool connected = mFlagConnected;
   switch (static_cast<int>(row.type)) {
-    case 20: generateCrateBadges(row, badges, options); break;
-    case 29: generateModuleBadges(row, badges, options, connected); break;
-    case 32: generateChannelBadges(row, badges, options, connected); break;
+    case type_crate: generateCrateBadges(row, badges, options); break;
+    case type_module: generateModuleBadges(row, badges, options, connected); break;
+    case type_channel: generateChannelBadges(row, badges, options, connected); break;
     default: break;
   }
 }
@@ -66,7 +68,7 @@ void cSnmpRedaruCrate::generateCrateBadges(const cDeviceProperty&,
     return;
   }
   cDeviceProperty status;
-  if (!snmpTree.find(pt(345), status)) return;
+  if (!snmpTree.find(type_crate_status, status)) return;
   const unsigned v = static_cast<unsigned>(status.integerValue);
   auto bit = [&](unsigned n) { return checkBitIsSet(v, n); };
   const std::pair<unsigned, int32_t> errors[] = {{1, 353}, {2, 354},  {3, 355},  {4, 356},
@@ -86,9 +88,9 @@ void cSnmpRedaruCrate::generateModuleBadgesHv(const cDeviceProperty& row,
                             ? static_cast<unsigned>(modules[row.slotIndex].slotNumber)
                             : static_cast<unsigned>(-1);
   cDeviceProperty statusEntry, eventEntry;
-  const unsigned s = lookUp(pt(321), slot, statusEntry)
+  const unsigned s = lookUp(type_module_status, slot, statusEntry)
                          ? static_cast<unsigned>(statusEntry.integerValue) : 0;
-  const unsigned e = lookUp(pt(323), slot, eventEntry)
+  const unsigned e = lookUp(type_event_status, slot, eventEntry)
                          ? static_cast<unsigned>(eventEntry.integerValue) : 0;
   auto sBit = [&](unsigned n) { return checkBitIsSet(s, n); };
   auto eBit = [&](unsigned n) { return checkBitIsSet(e, n); };
@@ -134,7 +136,7 @@ void cSnmpRedaruCrate::generateChannelBadges(const cDeviceProperty& row,
                                              const cDataTreeOptions&, bool) const {
   const unsigned x = row.channelIndex;
   cDeviceProperty entry;
-  const unsigned s = exactLookUp(pt(180), x, entry) ? static_cast<unsigned>(entry.integerValue) : 0;
+  const unsigned s = exactLookUp(type_status, x, entry) ? static_cast<unsigned>(entry.integerValue) : 0;
   const cOutput* output = findChannelFromChannelIndex(x);
   const bool q = output != nullptr && output->flagIsQuarn;
   auto bit = [&](unsigned n) { return checkBitIsSet(s, n); };
@@ -167,9 +169,9 @@ std::string cSnmpRedaruCrate::deviceVirtualGenerateToolTip(const cDeviceProperty
                                                            const cDataTreeOptions& options) {
   cOxScopedLock lock(mMutex);
   switch (static_cast<int>(row.type)) {
-    case 20: return generateCrateToolTip(row, options);
-    case 29: return generateSlotToolTip(row, options);
-    case 32: return generateChannelToolTip(row, options);
+    case type_crate: return generateCrateToolTip(row, options);
+    case type_module: return generateSlotToolTip(row, options);
+    case type_channel: return generateChannelToolTip(row, options);
     default: return {};
   }
 }
@@ -198,7 +200,7 @@ std::string cSnmpRedaruCrate::generateChannelToolTip(const cDeviceProperty& row,
   if (options.toolTipName && k >= 0 && k <= 9999) lines.push_back("Name: Channel " + std::to_string(k));
   if (m >= 0) lines.push_back("Module: " + modules[static_cast<size_t>(m)].getModuleName());
   cDeviceProperty status;
-  if (lookUp(pt(180), x, status)) {
+  if (lookUp(type_status, x, status)) {
     status.channelIndex = x;
     lines.push_back("Status: " + convertToChannelStatusString(status));
   }
@@ -212,10 +214,10 @@ std::string cSnmpRedaruCrate::generateChannelToolTip(const cDeviceProperty& row,
 bool cSnmpRedaruCrate::deviceVirtualGetDeviceFlags(const cDeviceProperty& row,
                                                    device::cDeviceFlags& flags) {
   const int t = static_cast<int>(row.type);
-  if (t != 20 && t != 29 && t != 32) return false;
+  if (t != type_crate && t != type_module && t != type_channel) return false;
   flags = mDeviceFlags;
-  if (t == 20 || t == 29) {
-    flags.switchChannelOn = flags.switchChannelOff = t == 20;
+  if (t == type_crate || t == type_module) {
+    flags.switchChannelOn = flags.switchChannelOff = t == type_crate;
     flags.flag5 = flags.flag6 = flags.flag7 = flags.showSettings = true;
     flags.flag11 = flags.flag12 = true;
     return true;
@@ -235,9 +237,9 @@ bool cSnmpRedaruCrate::deviceVirtualGetDeviceMenu(const cDeviceProperty& row,
   cOxScopedLock lock(mMutex);
   menu.subEntries.clear();
   switch (static_cast<int>(row.type)) {
-    case 20: return getCrateDeviceMenu(row, menu, options);
-    case 29: return getModuleDeviceMenu(row, menu, options);
-    case 32: return getChannelDeviceMenu(row, menu, options);
+    case type_crate: return getCrateDeviceMenu(row, menu, options);
+    case type_module: return getModuleDeviceMenu(row, menu, options);
+    case type_channel: return getChannelDeviceMenu(row, menu, options);
     default: return false;
   }
 }
@@ -247,23 +249,23 @@ bool cSnmpRedaruCrate::getCrateDeviceMenu(const cDeviceProperty&, device::cDevic
   const bool actions = options.forToolBar;  // the device-action menu
   int v = 0;
   cDeviceProperty mainSwitch;
-  if (snmpTree.find(pt(344), mainSwitch)) v = static_cast<int>(mainSwitch.integerValue);
-  if (!(actions && v > 0)) menu.pushEntry(pt(125), "Switch Crate On", v <= 0, v > 0, true);
-  if (!(actions && v == 0)) menu.pushEntry(pt(126), "Switch Crate Off", v != 0, v == 0, true);
-  menu.pushEntry(pt(127), "Clear Events", true, false, false);
+  if (snmpTree.find(type_main_switch, mainSwitch)) v = static_cast<int>(mainSwitch.integerValue);
+  if (!(actions && v > 0)) menu.pushEntry(type_switch_crate_on, "Switch Crate On", v <= 0, v > 0, true);
+  if (!(actions && v == 0)) menu.pushEntry(type_switch_crate_off, "Switch Crate Off", v != 0, v == 0, true);
+  menu.pushEntry(type_clear_events_of_all_modules, "Clear Events", true, false, false);
   if (!actions) {
-    menu.pushEntry(pt(139), "Switch All Channels On", true, false, false);
-    menu.pushEntry(pt(140), "Switch All Channels Off", true, false, false);
+    menu.pushEntry(type_switch_all_channels_on, "Switch All Channels On", true, false, false);
+    menu.pushEntry(type_switch_all_channels_off, "Switch All Channels Off", true, false, false);
   }
-  menu.pushEntry(pt(141), "Emergency Off", true, false, false);
-  menu.pushEntry(pt(142), "Clear Emergency", true, false, false);
+  menu.pushEntry(type_emergency_off_of_all_channels, "Emergency Off", true, false, false);
+  menu.pushEntry(type_clear_emergency_of_all_channels, "Clear Emergency", true, false, false);
   bool anyQuarn = false;
   for (const cModule& module : modules) anyQuarn = anyQuarn || module.flagIsQuarn;
   device::cDeviceMenuEntry& hv = menu.pushSubEntry("High Voltage Modules", pt(156));
-  hv.pushEntry(pt(131), "Enable Fine Adjust", anyQuarn, false, false);
-  hv.pushEntry(pt(132), "Disable Fine Adjust", anyQuarn, false, false);
-  hv.pushEntry(pt(133), "Enable Kill", anyQuarn, false, false);
-  hv.pushEntry(pt(134), "Disable Kill", anyQuarn, false, false);
+  hv.pushEntry(type_enable_fine_adjust_of_all_modules, "Enable Fine Adjust", anyQuarn, false, false);
+  hv.pushEntry(type_disable_fine_adjust_of_all_modules, "Disable Fine Adjust", anyQuarn, false, false);
+  hv.pushEntry(type_enable_kill_of_all_modules, "Enable Kill", anyQuarn, false, false);
+  hv.pushEntry(type_disable_kill_of_all_modules, "Disable Kill", anyQuarn, false, false);
   if (actions) {
     device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", pt(155));
     profile.pushEntry(pt(157), "Save Profile", true, false, false);
@@ -276,13 +278,13 @@ bool cSnmpRedaruCrate::getCrateDeviceMenu(const cDeviceProperty&, device::cDevic
 
 bool cSnmpRedaruCrate::getModuleDeviceMenu(const cDeviceProperty&, device::cDeviceMenuEntry& menu,
                                            const device::cDeviceMenuOptions& options) const {
-  menu.pushEntry(pt(119), "Clear Events", true, false, false);
+  menu.pushEntry(type_module_clear_events, "Clear Events", true, false, false);
   if (!options.forToolBar) {
-    menu.pushEntry(pt(139), "Switch All Channels On", true, false, false);
-    menu.pushEntry(pt(140), "Switch All Channels Off", true, false, false);
+    menu.pushEntry(type_switch_all_channels_on, "Switch All Channels On", true, false, false);
+    menu.pushEntry(type_switch_all_channels_off, "Switch All Channels Off", true, false, false);
   }
-  menu.pushEntry(pt(141), "Emergency Off", true, false, false);
-  menu.pushEntry(pt(142), "Clear Emergency", true, false, false);
+  menu.pushEntry(type_emergency_off_of_all_channels, "Emergency Off", true, false, false);
+  menu.pushEntry(type_clear_emergency_of_all_channels, "Clear Emergency", true, false, false);
   if (options.forToolBar) {
     device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", pt(155));
     profile.pushEntry(pt(157), "Save Profile", true, false, false);
@@ -295,14 +297,14 @@ bool cSnmpRedaruCrate::getChannelDeviceMenu(const cDeviceProperty& row,
                                             device::cDeviceMenuEntry& menu,
                                             const device::cDeviceMenuOptions&) const {
   cDeviceProperty status;
-  if (exactLookUp(pt(180), row.channelIndex, status)) {
+  if (exactLookUp(type_status, row.channelIndex, status)) {
     const bool on = checkBitIsSet(static_cast<unsigned>(status.integerValue), 0);
-    menu.pushEntry(pt(94), "Switch Channel On", true, on, true);
-    menu.pushEntry(pt(95), "Switch Channel Off", true, !on, true);
+    menu.pushEntry(type_switch_channel_on, "Switch Channel On", true, on, true);
+    menu.pushEntry(type_switch_channel_off, "Switch Channel Off", true, !on, true);
   }
-  menu.pushEntry(pt(98), "Clear Events", true, false, false);
-  menu.pushEntry(pt(96), "Emergency Off", true, false, false);
-  menu.pushEntry(pt(97), "Clear Emergency", true, false, false);
+  menu.pushEntry(type_channel_clear_events, "Clear Events", true, false, false);
+  menu.pushEntry(type_channel_emergency_off, "Emergency Off", true, false, false);
+  menu.pushEntry(type_channel_clear_emergency, "Clear Emergency", true, false, false);
   return true;
 }
 

@@ -13,6 +13,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::pt;
 
 namespace {
@@ -68,7 +70,7 @@ void cSnmpRedaruCrate::updateCurveValues() {
     for (const cSnmpOutputCurve& curve : output.curves) {
       double value = snmp::kNan;
       if (connected) {
-        if (curve.mPropertyType == pt(76)) {
+        if (curve.mPropertyType == type_output_terminal_power_live) {
           value = output.terminalPower;
           if (snmp::isUsable(value)) powerSum += value;
         } else if (cDeviceProperty entry; readExact(curve.oid, entry)) {
@@ -170,16 +172,16 @@ void cSnmpRedaruCrate::deviceVirtualGetAssociatedCurves(
       if (const cOutput* output = findChannelFromChannelIndex(x)) addChannelCurves(row, curves, *output);
   };
   const int t = static_cast<int>(row.type);
-  if (t == 19 || t == 20) {
+  if (t == type_system || t == type_crate) {
     for (const cModule& module : modules) moduleOutputs(module);
-  } else if (t == 29 || (t >= 64 && t <= 69)) {
+  } else if (t == type_module || (t >= type_voltage_curves && t <= type_temperature_curves)) {
     if (hasModule(row.slotIndex)) moduleOutputs(modules[row.slotIndex]);
-  } else if ((t >= 59 && t <= 61) || t == 63) {
+  } else if ((t >= type_module_temperature_live && t <= type_module_supply_24v_live) || t == type_module_monitoring) {
     if (hasModule(row.slotIndex)) {
       modules[row.slotIndex].getAssociatedCurvesLocked(row, curves);
       moduleOutputs(modules[row.slotIndex]);
     }
-  } else if (t == 70) {
+  } else if (t == type_crate_monitoring) {
     curves.push_back(crateCurveDefinitions[0]);
     curves.push_back(crateCurveDefinitions[1]);
   } else if (t == 77) {
@@ -196,14 +198,21 @@ void cSnmpRedaruCrate::addChannelCurves(const cDeviceProperty& row,
   for (const cSnmpOutputCurve& curve : output.curves) {
     bool wanted = false;
     switch (t) {
-      case 19: case 20: case 29: case 32: wanted = true; break;
-      case 63: wanted = curve.checkIsTemperature() || curve.checkIsPower(); break;
-      case 64: case 71: wanted = curve.checkIsVoltage(); break;
-      case 65: case 72: wanted = curve.checkIsVoltage() && !curve.checkIsSense(); break;
-      case 66: case 73: wanted = curve.checkIsSense(); break;
-      case 67: case 74: wanted = curve.checkIsCurrent(); break;
-      case 68: case 76: wanted = curve.checkIsPower(); break;
-      case 69: case 75: wanted = curve.checkIsTemperature(); break;
+      case type_system: case type_crate: case type_module: case type_channel: wanted = true; break;
+      case type_module_monitoring:
+        wanted = curve.checkIsTemperature() || curve.checkIsPower(); break;
+      case type_voltage_curves: case type_output_voltage_live: wanted = curve.checkIsVoltage(); break;
+      case type_output_voltage_curves:
+      case type_output_terminal_voltage_live:
+        wanted = curve.checkIsVoltage() && !curve.checkIsSense(); break;
+      case type_sense_voltage_curves:
+      case type_output_sense_voltage_live:
+        wanted = curve.checkIsSense(); break;
+      case type_current_curves: case type_output_current_live: wanted = curve.checkIsCurrent(); break;
+      case type_power_curves: case type_output_terminal_power_live: wanted = curve.checkIsPower(); break;
+      case type_temperature_curves:
+      case type_output_temperature_live:
+        wanted = curve.checkIsTemperature(); break;
       default: break;
     }
     if (wanted) curves.push_back(curve);
@@ -261,19 +270,19 @@ void cSnmpRedaruCrate::adjustImeas() {
     const unsigned x = static_cast<unsigned>(output.outputIndex);
     if (output.flagIsQuarn) {
       cDeviceProperty entry;
-      if (lookUp(pt(184), x, entry) && std::fabs(entry.realValue) < 1e-15)
+      if (lookUp(type_imeas, x, entry) && std::fabs(entry.realValue) < 1e-15)
         snmpTree.handleSetCurrent(0, entry.oid, zero);
     } else if (!output.flagOn) {
-      snmpTree.writeVector(pt(184), x, zero);
+      snmpTree.writeVector(type_imeas, x, zero);
       output.sensePower = 0.0;
       output.terminalPower = 0.0;
     }
   }
 }
 
-void cSnmpRedaruCrate::adjustVterm() { zeroOffOutputs(pt(183)); }
+void cSnmpRedaruCrate::adjustVterm() { zeroOffOutputs(type_vterm); }
 
-void cSnmpRedaruCrate::adjustVsense() { zeroOffOutputs(pt(182)); }
+void cSnmpRedaruCrate::adjustVsense() { zeroOffOutputs(type_vmeas); }
 
 void cSnmpRedaruCrate::zeroOffOutputs(property_type type) {
   cDeviceProperty zero;

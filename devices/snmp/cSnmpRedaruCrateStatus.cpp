@@ -7,6 +7,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::pt;
 
 namespace {
@@ -138,8 +140,8 @@ int cSnmpRedaruCrate::computeModuleStatus(unsigned modulePosition) const {
   if (module.flagIsQuarn) {
     cDeviceProperty status, events;
     const unsigned slot = static_cast<unsigned>(module.slotNumber);
-    if (!lookUp(pt(321), slot, status) ||
-        !lookUp(pt(323), slot, events))
+    if (!lookUp(type_module_status, slot, status) ||
+        !lookUp(type_event_status, slot, events))
       return 0;
     return convertToModuleStatusHv(static_cast<uint64_t>(status.integerValue),
                                    static_cast<uint64_t>(events.integerValue), text);
@@ -155,7 +157,7 @@ std::string cSnmpRedaruCrate::computeModuleStatusAsString(unsigned modulePositio
     if (module.flagIsQuarn) {
       cDeviceProperty status, events;
       const unsigned slot = static_cast<unsigned>(module.slotNumber);
-      if (exactLookUp(pt(321), slot, status) && exactLookUp(pt(323), slot, events))
+      if (exactLookUp(type_module_status, slot, status) && exactLookUp(type_event_status, slot, events))
         kind = convertToModuleStatusHv(static_cast<uint64_t>(status.integerValue),
                                        static_cast<uint64_t>(events.integerValue), text);
     } else {
@@ -169,7 +171,7 @@ void cSnmpRedaruCrate::computeAllChannelsStatus(bool logChanges) {
   for (cModule& module : modules) module.statusSummary = 0;
   for (cOutput& output : outputs) {
     unsigned status = 0;
-    if (!snmpTree.findVector(pt(180), static_cast<unsigned>(output.outputIndex), status))
+    if (!snmpTree.findVector(type_status, static_cast<unsigned>(output.outputIndex), status))
       continue;
     std::string text;
     const int kind =
@@ -192,8 +194,8 @@ void cSnmpRedaruCrate::computeAllChannelsStatus(bool logChanges) {
     if (module.flagIsQuarn) {
       unsigned status = 0, events = 0;
       const unsigned slot = static_cast<unsigned>(module.slotNumber);
-      snmpTree.findVector(pt(321), slot, status);
-      snmpTree.findVector(pt(323), slot, events);
+      snmpTree.findVector(type_module_status, slot, status);
+      snmpTree.findVector(type_event_status, slot, events);
       convertToModuleStatusHv(status, events, text);
     } else {
       convertToModuleStatusLv(module, text);
@@ -209,7 +211,7 @@ void cSnmpRedaruCrate::computeAllChannelsStatus(bool logChanges) {
 void cSnmpRedaruCrate::computeCrateStatus() {
   int kind = 0;
   cDeviceProperty mainSwitch;
-  if (snmpTree.find(pt(344), mainSwitch)) {
+  if (snmpTree.find(type_main_switch, mainSwitch)) {
     flagMainSwitchOn = false;
     int value = 0;
     if (mainSwitch.getValueAsInteger(value) && value != 0) {
@@ -220,14 +222,14 @@ void cSnmpRedaruCrate::computeCrateStatus() {
     }
   }
   cDeviceProperty status;
-  if (snmpTree.find(pt(345), status)) {
+  if (snmpTree.find(type_crate_status, status)) {
     const uint64_t value = static_cast<uint64_t>(status.integerValue);
     kind = checkBitIsSet(static_cast<unsigned>(value), 0) ? 8 : 2;
     const uint64_t bit0 = 1ull << hexStringBitConversion(0);
     if ((value & ~bit0) != 0) kind = 6;
   }
   unsigned count = 0;
-  if (snmpTree.find(pt(174), count)) {
+  if (snmpTree.find(type_number_of_modules, count)) {
     numberOfModules = count;
     flagIsCC24 = false;
     flagCheckForCC24 = false;
@@ -235,7 +237,7 @@ void cSnmpRedaruCrate::computeCrateStatus() {
     numberOfModules = getModuleNumberForCC24();
     if (numberOfModules != 0) flagIsCC24 = true;
   }
-  if (snmpTree.find(pt(170), count)) numberOfOutputs = count;
+  if (snmpTree.find(type_number_of_outputs, count)) numberOfOutputs = count;
   else numberOfOutputs = getModuleOutputsForCC24();
   if (mDeviceStatus != snmp::st(kind)) mDeviceStatus = snmp::st(kind);
 }
@@ -285,9 +287,9 @@ void cSnmpRedaruCrate::computePowerForAllChannels() {
     if (!output.flagIsQuarn && !output.flagOn) continue;
     const unsigned x = static_cast<unsigned>(output.outputIndex);
     cDeviceProperty vmeas, vterm, imeas;
-    if (!lookUp(pt(182), x, vmeas) ||
-        !lookUp(pt(183), x, vterm) ||
-        !lookUp(pt(184), x, imeas))
+    if (!lookUp(type_vmeas, x, vmeas) ||
+        !lookUp(type_vterm, x, vterm) ||
+        !lookUp(type_imeas, x, imeas))
       continue;
     output.terminalPower = imeas.realValue * vterm.realValue;
     if (!output.flagIsQuarn) output.sensePower = imeas.realValue * vmeas.realValue;

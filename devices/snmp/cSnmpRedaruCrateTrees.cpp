@@ -7,6 +7,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::pt;
 
 namespace {
@@ -37,28 +39,32 @@ bool cSnmpRedaruCrate::deviceVirtualGenerateDataTree(const cDeviceProperty& pare
   cOxScopedLock lock(mMutex);
   rows.clear();
   switch (static_cast<int>(parent.type)) {
-    case 20: return generateCrateTree(parent, rows, options);
-    case 21: return generateCrateControl(parent, rows, options);
-    case 22: return generateCrateStatus(parent, rows, options);
-    case 28: return generateAllSlotsTree(parent, rows, options);
-    case 29:
+    case type_crate: return generateCrateTree(parent, rows, options);
+    case type_control: return generateCrateControl(parent, rows, options);
+    case type_crate_status_group: return generateCrateStatus(parent, rows, options);
+    case type_modules: return generateAllSlotsTree(parent, rows, options);
+    case type_module:
       if (options.showModuleChannels) generateSlotChannelTree(parent, rows, options);
       return true;
-    case 30: return generateSlotChannelTree(parent, rows, options);
-    case 31: return generateAllChannelsTree(parent, rows, options);
-    case 32: return generateChannelTree(parent, rows, options);
-    case 33: return generateChannelValues(parent, rows, options);
-    case 34: return generateChannelControl(parent, rows, options);
-    case 36: return generateChannelStatus(parent, rows, options);
-    case 37: case 43: case 45: return true;
-    case 41: return generateSlotStatus(parent, rows, options);
-    case 42: return generateModuleStatusPlusEvents(parent, rows, options);
-    case 44: return generateSlotEventStatus(parent, rows, options);
-    case 47: return generateCrateProperties(parent, rows, options);
-    case 48: return generateModuleProperties(parent, rows, options);
-    case 49: return generateChannelProperties(parent, rows, options);
-    case 63: return generateModuleMonitoringTree(parent, rows, options);
-    case 70: return generateCrateMonitoringTree(parent, rows, options);
+    case type_channels_of_module: return generateSlotChannelTree(parent, rows, options);
+    case type_channels: return generateAllChannelsTree(parent, rows, options);
+    case type_channel: return generateChannelTree(parent, rows, options);
+    case type_values: return generateChannelValues(parent, rows, options);
+    case type_control_flags: return generateChannelControl(parent, rows, options);
+    case type_channel_status_group: return generateChannelStatus(parent, rows, options);
+    case type_event_status_flags:
+    case type_module_control_group:
+    case type_module_event_mask_group:
+      return true;
+    case type_module_status_group: return generateSlotStatus(parent, rows, options);
+    case type_module_status_and_events_group:
+      return generateModuleStatusPlusEvents(parent, rows, options);
+    case type_module_event_status_group: return generateSlotEventStatus(parent, rows, options);
+    case type_crate_configuration: return generateCrateProperties(parent, rows, options);
+    case type_module_configuration: return generateModuleProperties(parent, rows, options);
+    case type_channel_configuration: return generateChannelProperties(parent, rows, options);
+    case type_module_monitoring: return generateModuleMonitoringTree(parent, rows, options);
+    case type_crate_monitoring: return generateCrateMonitoringTree(parent, rows, options);
     default: return false;
   }
 }
@@ -104,7 +110,7 @@ bool cSnmpRedaruCrate::generateAllSlotsTree(const cDeviceProperty& parent,
     return true;
   }
   for (size_t i = 0; i < modules.size(); ++i) {
-    cDeviceProperty row(pt(29));
+    cDeviceProperty row(type_module);
     row.name = modules[i].getModuleName();
     if (row.name.empty()) row.name = "Slot " + std::to_string(modules[i].slotNumber);
     if (options.expandModules) row.auxIndex1 = kExpandable;
@@ -131,14 +137,14 @@ bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
   if (!hasModule(s)) return true;
   const cModule& module = modules[s];
   if (options.showCurves) {
-    addCurveToSlot(parent, rows, options, module, pt(658), pt(64));
-    addCurveToSlot(parent, rows, options, module, pt(659), pt(65));
-    addCurveToSlot(parent, rows, options, module, pt(660), pt(66));
-    addCurveToSlot(parent, rows, options, module, pt(661), pt(67));
+    addCurveToSlot(parent, rows, options, module, type_curve_index_4, type_voltage_curves);
+    addCurveToSlot(parent, rows, options, module, type_curve_index_5, type_output_voltage_curves);
+    addCurveToSlot(parent, rows, options, module, type_curve_index_6, type_sense_voltage_curves);
+    addCurveToSlot(parent, rows, options, module, type_curve_index_7, type_current_curves);
   }
   for (size_t k = 0; k < module.outputIndices.size(); ++k) {
     const uint32_t x = module.outputIndices[k];
-    cDeviceProperty row(pt(32));
+    cDeviceProperty row(type_channel);
     row.name = "Channel " + std::to_string(k);
     if (options.expandChannels) row.auxIndex1 = kExpandable;
     row.crateIndex = parent.crateIndex;
@@ -146,7 +152,7 @@ bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
     row.channelIndex = x;
     row.status = deviceProperty::status_undefined;
     cDeviceProperty status;
-    if (lookUp(pt(180), x, status)) {
+    if (lookUp(type_status, x, status)) {
       std::string text;
       status.channelIndex = x;
       row.status = snmp::st(convertToChannelStatus(status, text));
@@ -154,20 +160,20 @@ bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
     rows.push_back(std::move(row));
     if (options.showCurves) {
       const unsigned channel = static_cast<unsigned>(k);
-      addCurveToChannel(parent, rows, options, x, pt(658), pt(71), channel);
-      addCurveToChannel(parent, rows, options, x, pt(659), pt(72), channel);
-      addCurveToChannel(parent, rows, options, x, pt(660), pt(73), channel);
-      addCurveToChannel(parent, rows, options, x, pt(661), pt(74), channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_4, type_output_voltage_live, channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_5, type_output_terminal_voltage_live, channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_6, type_output_sense_voltage_live, channel);
+      addCurveToChannel(parent, rows, options, x, type_curve_index_7, type_output_current_live, channel);
     }
   }
   if (options.showCurves) {
     int variable = 0;
-    bool monitored = module.getPropertyValueAsInteger(pt(654), variable) ||
-                     module.getPropertyValueAsInteger(pt(656), variable) ||
-                     module.getPropertyValueAsInteger(pt(655), variable);
+    bool monitored = module.getPropertyValueAsInteger(type_curve_index_0, variable) ||
+                     module.getPropertyValueAsInteger(type_curve_index_2, variable) ||
+                     module.getPropertyValueAsInteger(type_curve_index_1, variable);
     for (uint32_t x : module.outputIndices) {
       const cOutput* output = findChannelFromChannelIndex(x);
-      if (output != nullptr && output->getPropertyValueAsInteger(pt(662), variable))
+      if (output != nullptr && output->getPropertyValueAsInteger(type_curve_index_8, variable))
         monitored = true;
     }
     if (monitored) {
@@ -188,10 +194,10 @@ bool cSnmpRedaruCrate::generateAllChannelsTree(const cDeviceProperty& parent,
     const unsigned x = static_cast<unsigned>(output.outputIndex);
     cDeviceProperty nameEntry;
     std::string name;
-    const bool named = exactLookUp(pt(178), x, nameEntry);
+    const bool named = exactLookUp(type_name, x, nameEntry);
     if (named) name = nameEntry.getValueAsString(true);
     if (name.empty()) name = "U" + std::to_string(static_cast<int>(x) - 1);
-    cDeviceProperty row(pt(32));
+    cDeviceProperty row(type_channel);
     row.name = options.showChannels ? name : "Channel " + name;
     if (options.expandChannels) row.auxIndex1 = kExpandable;
     row.crateIndex = parent.crateIndex;
@@ -200,7 +206,7 @@ bool cSnmpRedaruCrate::generateAllChannelsTree(const cDeviceProperty& parent,
     if (named) row.oid = nameEntry.oid;
     row.status = deviceProperty::status_undefined;
     cDeviceProperty status;
-    if (lookUp(pt(180), x, status)) {
+    if (lookUp(type_status, x, status)) {
       std::string text;
       status.channelIndex = x;
       row.status = snmp::st(convertToChannelStatus(status, text));
@@ -310,11 +316,11 @@ bool cSnmpRedaruCrate::generateChannelEventMask(const cDeviceProperty&,
 bool cSnmpRedaruCrate::deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& parent,
                                                          std::vector<cDeviceProperty>& rows) {
   const int t = static_cast<int>(parent.type);
-  if (t == 19 || t == 20) {
+  if (t == type_system || t == type_crate) {
     for (const cModule& module : modules) module.defineSpreadsheetRow(parent, rows);
     return true;
   }
-  if (t == 29) {
+  if (t == type_module) {
     if (!hasModule(parent.slotIndex)) return false;
     return modules[parent.slotIndex].defineSpreadsheetRow(parent, rows);
   }
@@ -323,12 +329,12 @@ bool cSnmpRedaruCrate::deviceVirtualDefineSpreadsheetRow(const cDeviceProperty& 
 
 unsigned cSnmpRedaruCrate::deviceVirtualGetHardwareType(const cDeviceProperty& row) const {
   const int t = static_cast<int>(row.type);
-  if (t == 19 || t == 20) {
+  if (t == type_system || t == type_crate) {
     for (const cModule& module : modules)
       if (module.flagIsQuarn) return 2;
     return 1;
   }
-  if (t == 29 || t == 32) {
+  if (t == type_module || t == type_channel) {
     if (!hasModule(row.slotIndex)) return 0;
     return modules[row.slotIndex].flagIsQuarn ? 2 : 1;
   }
@@ -363,7 +369,7 @@ bool cSnmpRedaruCrate::updateModuleOutputName(cDeviceProperty& row) const {
   row.name = "Channel " + std::to_string(k >= 0 ? static_cast<unsigned>(k) : row.channelIndex);
   row.status = deviceProperty::status_undefined;
   cDeviceProperty status;
-  if (lookUp(pt(180), row.channelIndex, status)) {
+  if (lookUp(type_status, row.channelIndex, status)) {
     std::string text;
     status.channelIndex = row.channelIndex;
     row.status = snmp::st(convertToChannelStatus(status, text));
@@ -373,7 +379,7 @@ bool cSnmpRedaruCrate::updateModuleOutputName(cDeviceProperty& row) const {
 
 bool cSnmpRedaruCrate::updateStatusStringAndType(cDeviceProperty& row) const {
   cDeviceProperty status;
-  if (!lookUp(pt(180), row.channelIndex, status)) {
+  if (!lookUp(type_status, row.channelIndex, status)) {
     row.integerValue = 0;
     row.text.clear();
     return false;

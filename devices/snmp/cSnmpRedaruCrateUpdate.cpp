@@ -8,6 +8,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::dt;
 using snmp::pt;
 
@@ -211,8 +213,13 @@ bool cSnmpRedaruCrate::updateDataHandledByType(cDeviceProperty& property, bool& 
       property.status = shownStatus();
       result = true;
       return true;
-    case dp::type_modules: case dp::type_channels: case dp::type_values: case dp::type_control_flags:
-    case dp::type_status_flags: case snmp::kTypeChannelStatusGroup: case dp::type_event_status_flags:
+    case dp::type_modules:
+    case dp::type_channels:
+    case dp::type_values:
+    case dp::type_control_flags:
+    case dp::type_status_flags:
+    case snmp::kTypeChannelStatusGroup:
+    case dp::type_event_status_flags:
     case dp::type_event_mask_38: case dp::type_groups: case dp::type_group:
       result = false;
       return true;
@@ -345,7 +352,8 @@ bool cSnmpRedaruCrate::updateChannelDataFromTree(cDeviceProperty& property) cons
     case dp::type_vterm: case dp::type_voltage_rise_rate: case dp::type_voltage_fall_rate:
       if (quarn) return false;
       break;
-    case dp::type_vbound: column = quarn ? dp::type_maximum_terminal_voltage : dp::type_vbound; break;
+    case dp::type_vbound:
+      column = quarn ? dp::type_maximum_terminal_voltage : dp::type_vbound; break;
     case dp::type_ibound: column = quarn ? dp::type_maximum_current : dp::type_ibound; break;
     case dp::type_on_off: column = dp::type_status; break;
     default: break;
@@ -412,12 +420,12 @@ bool mergeChannels(const cSnmpTree& tree, const Indices& indices, cDevicePropert
     property.defineIntInterval(values);
     return true;
   }
-  if ((dataType == 24 || dataType == 25) && property.getBaseType() == pt(195)) {
+  if ((dataType == 24 || dataType == 25) && property.getBaseType() == type_supervision_behavior) {
     bool any = false, same = true;
     int common = 0;
     for (unsigned x : indices) {
       cDeviceProperty entry;
-      if (!tree.findVectorImpl(pt(195), x, 0, entry)) continue;
+      if (!tree.findVectorImpl(type_supervision_behavior, x, 0, entry)) continue;
       entry.dataType = dt(24);
       entry.index = property.index;
       int field = 0;
@@ -447,12 +455,12 @@ bool cSnmpRedaruCrate::updateDataForAllModuleChannelsImpl(unsigned modulePositio
   if (!hasModule(modulePosition)) return false;
   const cModule& module = modules[modulePosition];
   const int t = static_cast<int>(property.type);
-  if (t == 89 || t == 90) {
+  if (t == type_module_is_high_voltage || t == type_module_slot_number) {
     property.dataType = deviceProperty::data_uint32;
-    property.integerValue = t == 89 ? (module.flagIsQuarn ? 1 : 0) : module.slotNumber;
+    property.integerValue = t == type_module_is_high_voltage ? (module.flagIsQuarn ? 1 : 0) : module.slotNumber;
     return true;
   }
-  if (module.flagIsQuarn && (t == 193 || t == 194)) return false;
+  if (module.flagIsQuarn && (t == type_voltage_rise_rate || t == type_voltage_fall_rate)) return false;
   return mergeChannels(snmpTree, module.outputIndices, property);
 }
 

@@ -8,6 +8,8 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::isWildcard;
 using snmp::pt;
 
@@ -36,24 +38,24 @@ bool cSnmpRedaruCrate::writeDataImpl(const cDeviceProperty& property) {
   const int t = static_cast<int>(property.type);
   const unsigned c = property.channelIndex;
   switch (t) {
-    case 91:
-    case 344:
-      if (!snmpTree.write(pt(344), property)) return false;
+    case type_crate_main_switch:
+    case type_main_switch:
+      if (!snmpTree.write(type_main_switch, property)) return false;
       {
         // Read back: an enumeration value arrives as its bit index.
         cDeviceProperty stored;
-        snmpTree.find(pt(344), stored);
+        snmpTree.find(type_main_switch, stored);
         flagSimulatedMainSwitchOn = stored.integerValue != 0;
       }
       // Only a simulated crate has a tree of its own to rebuild.
       if (flagAgentCreated) createAgentLocked(agentCrateType);
       return true;
-    case 94: return snmpTree.writeVector(pt(188), c, integerCell(1));
-    case 95: return snmpTree.writeVector(pt(188), c, integerCell(0));
-    case 96: return snmpTree.writeVector(pt(188), c, integerCell(3));
-    case 97: return snmpTree.writeVector(pt(188), c, integerCell(2));
-    case 98: {
-      const bool stored = snmpTree.writeVector(pt(188), c, integerCell(10));
+    case type_switch_channel_on: return snmpTree.writeVector(type_switch, c, integerCell(1));
+    case type_switch_channel_off: return snmpTree.writeVector(type_switch, c, integerCell(0));
+    case type_channel_emergency_off: return snmpTree.writeVector(type_switch, c, integerCell(3));
+    case type_channel_clear_emergency: return snmpTree.writeVector(type_switch, c, integerCell(2));
+    case type_channel_clear_events: {
+      const bool stored = snmpTree.writeVector(type_switch, c, integerCell(10));
       logChannelMessage(static_cast<unsigned>(findModuleIndexForOutput(c)), c, 1,
                         "Events were cleared.");
       return stored;
@@ -139,9 +141,13 @@ void cSnmpRedaruCrate::deviceVirtualExtendDataToAllCrateChannels(
           expandToEntireSlotImpl(static_cast<unsigned>(m), property, out);
     };
     switch (static_cast<int>(property.type)) {
-      case 189: expand(true); expand(false); break;
-      case 193: case 194: case 212: case 213: expand(false); break;
-      case 587: case 588: expand(true); break;
+      case type_vset: expand(true); expand(false); break;
+      case type_voltage_rise_rate:
+      case type_voltage_fall_rate:
+      case type_current_rise_rate:
+      case type_current_fall_rate:
+        expand(false); break;
+      case type_vbound: case type_ibound: expand(true); break;
       default: expand(false); expand(true); break;
     }
   }
@@ -153,8 +159,8 @@ void cSnmpRedaruCrate::expandToEntireSlotImpl(unsigned modulePosition,
   if (!hasModule(modulePosition)) return;
   const cModule& module = modules[modulePosition];
   property_type t = property.getBaseType();
-  if (module.flagIsQuarn && t == pt(587)) t = pt(198);
-  if (module.flagIsQuarn && t == pt(588)) t = pt(199);
+  if (module.flagIsQuarn && t == type_vbound) t = type_maximum_terminal_voltage;
+  if (module.flagIsQuarn && t == type_ibound) t = type_maximum_current;
   const int dataType = static_cast<int>(property.dataType);
   for (uint32_t x : module.outputIndices) {
     std::vector<uint32_t> oid;
@@ -226,24 +232,24 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
     return clearHvChannelEvents(message, static_cast<unsigned>(module), x);
   };
   switch (static_cast<int>(property.type)) {
-    case 91:
-    case 344: {
+    case type_crate_main_switch:
+    case type_main_switch: {
       unsigned value = 0;
       if (!property.getValueAsInteger(value)) return false;
       return appendScalar(344, value);
     }
-    case 125: return appendScalar(344, 1);
-    case 126: return appendScalar(344, 0);
-    case 94:
+    case type_switch_crate_on: return appendScalar(344, 1);
+    case type_switch_crate_off: return appendScalar(344, 0);
+    case type_switch_channel_on:
       if (output != nullptr && output->flagSoftwareEmergencyOff) return false;
       return appendRow(188, c, 1);
-    case 95: return appendRow(188, c, 0);
-    case 96:
+    case type_switch_channel_off: return appendRow(188, c, 0);
+    case type_channel_emergency_off:
       if (quarnOrNone) return appendRow(188, c, 3);
       modules[static_cast<size_t>(m)].flagSoftwareEmergencyOff = true;
       if (cOutput* target = findChannelFromChannelIndex(c)) target->flagSoftwareEmergencyOff = true;
       return appendRow(188, c, 0);
-    case 97: {
+    case type_channel_clear_emergency: {
       if (quarnOrNone) return appendRow(188, c, 2);
       cOutput* target = findChannelFromChannelIndex(c);
       if (target == nullptr) return false;
@@ -253,28 +259,28 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
       ++mValueUpdateIndex;
       return true;
     }
-    case 98: return clearEvents(m, c);
-    case 119: {
+    case type_channel_clear_events: return clearEvents(m, c);
+    case type_module_clear_events: {
       if (!hasModule(s)) return true;
       bool all = true;
       for (uint32_t x : modules[s].outputIndices)
         if (!clearEvents(static_cast<int>(s), x)) all = false;
       cDeviceProperty entry;
-      if (lookUp(pt(325), static_cast<unsigned>(modules[s].slotNumber),
+      if (lookUp(type_clear_events, static_cast<unsigned>(modules[s].slotNumber),
                                   entry)) {
         entry.integerValue = 1;
         return appendPropertyImpl(message, entry);
       }
       return all;
     }
-    case 127:
-    case 159: {
+    case type_clear_events_of_all_modules:
+    case type_crate_clear_events: {
       bool result = true;
       for (size_t p = 0; p < modules.size(); ++p) {
         for (uint32_t x : modules[p].outputIndices)
           if (!clearEvents(static_cast<int>(p), x)) result = false;
         cDeviceProperty entry;
-        if (lookUp(pt(325), static_cast<unsigned>(modules[p].slotNumber),
+        if (lookUp(type_clear_events, static_cast<unsigned>(modules[p].slotNumber),
                                     entry)) {
           entry.integerValue = 1;
           if (!appendPropertyImpl(message, entry)) result = false;
@@ -282,19 +288,21 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
       }
       return result;
     }
-    case 131: return appendRow(311, 0, 7);
-    case 132: return appendRow(311, 0, 6);
-    case 133: return appendRow(311, 0, 5);
-    case 134: return appendRow(311, 0, 4);
-    case 139: return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
-    case 140: return appendForWriteOperationSwitchAllChannels(message, 0, s, c);
-    case 141:
+    case type_enable_fine_adjust_of_all_modules: return appendRow(311, 0, 7);
+    case type_disable_fine_adjust_of_all_modules: return appendRow(311, 0, 6);
+    case type_enable_kill_of_all_modules: return appendRow(311, 0, 5);
+    case type_disable_kill_of_all_modules: return appendRow(311, 0, 4);
+    case type_switch_all_channels_on:
+      return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
+    case type_switch_all_channels_off:
+      return appendForWriteOperationSwitchAllChannels(message, 0, s, c);
+    case type_emergency_off_of_all_channels:
       ++mValueUpdateIndex;
       return appendForWriteOperationEmergencyOffAllChannels(message, s);
-    case 142:
+    case type_clear_emergency_of_all_channels:
       ++mValueUpdateIndex;
       return appendForWriteOperationClearEmergencyAllChannels(message, s);
-    case 571:
+    case type_on_off:
       if (property.integerValue == 0) return appendForWriteOperationSwitchAllChannels(message, 0, s, c);
       if (property.integerValue == 1) return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
       return false;
@@ -324,7 +332,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationSwitchAllChannels(snmp_pdu* messag
       continue;
     if (!isWildcard(outputIndex) && output.outputIndex != static_cast<int>(outputIndex)) continue;
     cDeviceProperty entry;
-    if (!lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry)) {
+    if (!lookUp(type_switch, static_cast<unsigned>(output.outputIndex), entry)) {
       result = false;
       continue;
     }
@@ -344,7 +352,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationSwitchAllChannelsOn(snmp_pdu* mess
     if (!isWildcard(outputIndex) && output.outputIndex != static_cast<int>(outputIndex)) continue;
     if (!output.flagIsQuarn && output.flagSoftwareEmergencyOff) continue;
     cDeviceProperty entry;
-    if (!lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry)) {
+    if (!lookUp(type_switch, static_cast<unsigned>(output.outputIndex), entry)) {
       result = false;
       continue;
     }
@@ -362,7 +370,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationEmergencyOffAllChannels(snmp_pdu* 
       continue;
     cDeviceProperty entry;
     const bool found =
-        lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry);
+        lookUp(type_switch, static_cast<unsigned>(output.outputIndex), entry);
     if (output.flagIsQuarn) {
       entry.integerValue = 3;
       if (!found || !appendPropertyImpl(message, entry)) result = false;
@@ -392,7 +400,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationClearEmergencyAllChannels(snmp_pdu
     output.flagSoftwareEmergencyOff = false;
     if (!output.flagIsQuarn) continue;
     cDeviceProperty entry;
-    if (!lookUp(pt(188), static_cast<unsigned>(output.outputIndex), entry)) {
+    if (!lookUp(type_switch, static_cast<unsigned>(output.outputIndex), entry)) {
       result = false;
       continue;
     }
@@ -409,17 +417,17 @@ bool cSnmpRedaruCrate::appendForWriteOperationClearEmergencyAllChannels(snmp_pdu
 
 bool cSnmpRedaruCrate::clearHvChannelEvents(snmp_pdu* message, unsigned, unsigned outputIndex) {
   cDeviceProperty entry;
-  if (!lookUp(pt(188), outputIndex, entry)) return false;
+  if (!lookUp(type_switch, outputIndex, entry)) return false;
   entry.integerValue = 10;
   return appendPropertyImpl(message, entry);
 }
 
 bool cSnmpRedaruCrate::clearLvChannelEvents(snmp_pdu* message, unsigned, unsigned outputIndex) {
   cDeviceProperty status;
-  if (!exactLookUp(pt(180), outputIndex, status)) return false;
+  if (!exactLookUp(type_status, outputIndex, status)) return false;
   if (checkBitIsSet(static_cast<unsigned>(status.integerValue), 0)) return true;
   cDeviceProperty entry;
-  if (!lookUp(pt(188), outputIndex, entry)) return true;
+  if (!lookUp(type_switch, outputIndex, entry)) return true;
   entry.integerValue = 0;
   return appendPropertyImpl(message, entry);
 }
@@ -441,12 +449,13 @@ void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
     if (!success) {
       std::string text = "Writing to device failed.";
       switch (t) {
-        case 91: text = p.integerValue != 0 ? "Failed to switch crate on." : "Failed to switch crate off."; break;
-        case 94: text = "Failed to switch channel on."; break;
-        case 95: text = "Failed to switch channel off."; break;
-        case 98: text = "Failed to clear channel events."; break;
-        case 119: text = "Failed to clear module events."; break;
-        case 127: text = "Failed to clear crate events."; break;
+        case type_crate_main_switch:
+          text = p.integerValue != 0 ? "Failed to switch crate on." : "Failed to switch crate off."; break;
+        case type_switch_channel_on: text = "Failed to switch channel on."; break;
+        case type_switch_channel_off: text = "Failed to switch channel off."; break;
+        case type_channel_clear_events: text = "Failed to clear channel events."; break;
+        case type_module_clear_events: text = "Failed to clear module events."; break;
+        case type_clear_events_of_all_modules: text = "Failed to clear crate events."; break;
         default: break;
       }
       plain(2, text);
@@ -457,8 +466,8 @@ void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
         if (s > 99999 || output.modulePosition == static_cast<int>(s))
           logChannelMessage(static_cast<unsigned>(output.modulePosition),
                             static_cast<unsigned>(output.outputIndex), 1, text);
-      if (t == 119 && s <= 99999) logSlotMessage(s, 1, text);
-      if (t == 127 && s > 99999)
+      if (t == type_module_clear_events && s <= 99999) logSlotMessage(s, 1, text);
+      if (t == type_clear_events_of_all_modules && s > 99999)
         for (size_t m = 0; m < modules.size(); ++m) logSlotMessage(static_cast<unsigned>(m), 1, text);
     };
     auto quarnModules = [&](const std::string& text) {
@@ -470,25 +479,27 @@ void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
       }
     };
     switch (t) {
-      case 91: plain(1, p.integerValue != 0 ? "Switched crate on." : "Switched crate off."); break;
-      case 94: plain(1, "Switched channel on."); break;
-      case 95: plain(1, "Switched channel off."); break;
-      case 96: plain(1, "Emergency off."); break;
-      case 97: plain(1, "Emergency cleared."); break;
-      case 98: plain(1, "Cleared events."); break;
-      case 119: channels("Cleared events."); break;
-      case 125: plain(1, "Switched crate on."); break;
-      case 126: plain(1, "Switched crate off."); break;
-      case 127: channels("Cleared events."); break;
-      case 131: quarnModules("Fine adjust enabled."); break;
-      case 132: quarnModules("Fine adjust disabled."); break;
-      case 133: quarnModules("Kill enabled."); break;
-      case 134: quarnModules("Kill disabled."); break;
-      case 139: channels("Switched channel on."); break;
-      case 140: channels("Switched channel off."); break;
-      case 141: channels("Emergency off."); break;
-      case 142: channels("Emergency cleared."); break;
-      case 571: channels(p.integerValue != 0 ? "Switched channel on." : "Switched channel off."); break;
+      case type_crate_main_switch:
+        plain(1, p.integerValue != 0 ? "Switched crate on." : "Switched crate off."); break;
+      case type_switch_channel_on: plain(1, "Switched channel on."); break;
+      case type_switch_channel_off: plain(1, "Switched channel off."); break;
+      case type_channel_emergency_off: plain(1, "Emergency off."); break;
+      case type_channel_clear_emergency: plain(1, "Emergency cleared."); break;
+      case type_channel_clear_events: plain(1, "Cleared events."); break;
+      case type_module_clear_events: channels("Cleared events."); break;
+      case type_switch_crate_on: plain(1, "Switched crate on."); break;
+      case type_switch_crate_off: plain(1, "Switched crate off."); break;
+      case type_clear_events_of_all_modules: channels("Cleared events."); break;
+      case type_enable_fine_adjust_of_all_modules: quarnModules("Fine adjust enabled."); break;
+      case type_disable_fine_adjust_of_all_modules: quarnModules("Fine adjust disabled."); break;
+      case type_enable_kill_of_all_modules: quarnModules("Kill enabled."); break;
+      case type_disable_kill_of_all_modules: quarnModules("Kill disabled."); break;
+      case type_switch_all_channels_on: channels("Switched channel on."); break;
+      case type_switch_all_channels_off: channels("Switched channel off."); break;
+      case type_emergency_off_of_all_channels: channels("Emergency off."); break;
+      case type_clear_emergency_of_all_channels: channels("Emergency cleared."); break;
+      case type_on_off:
+        channels(p.integerValue != 0 ? "Switched channel on." : "Switched channel off."); break;
       default: {
         const std::string n = p.getTypeAsString();
         const std::string v = p.getValueAsString(false);

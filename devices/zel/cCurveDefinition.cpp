@@ -5,6 +5,8 @@
 
 namespace zel {
 
+using namespace ox3::deviceProperty;
+
 namespace {
 
 bool inRange(int32_t type, int32_t first, int32_t last) { return type >= first && type <= last; }
@@ -13,21 +15,32 @@ bool inRange(int32_t type, int32_t first, int32_t last) { return type >= first &
 
 bool cCurveDefinition::checkIsValid() const { return mSection != nullptr && mVariableIndex != -1; }
 
-bool cCurveDefinition::checkIsSense() const { return mPropertyType == 73; }
+bool cCurveDefinition::checkIsSense() const {
+  return mPropertyType == type_output_sense_voltage_live;
+}
 
 bool cCurveDefinition::checkIsVoltage() const {
   const int32_t t = mPropertyType;
-  return inRange(t, 60, 62) || inRange(t, 71, 73) || t == 182 || t == 183 || t == 327 || t == 328 ||
-         inRange(t, 520, 522);
+  return inRange(t, type_module_supply_5v_live, type_module_supply_minus_24v_live) ||
+         inRange(t, type_output_voltage_live, type_output_sense_voltage_live) || t == type_vmeas ||
+         t == type_vterm || t == type_module_supply_voltage_24v ||
+         t == type_module_supply_voltage_5v ||
+         inRange(t, type_module_supply_voltage_5v_520, type_module_supply_voltage_minus_24v);
 }
 
-bool cCurveDefinition::checkIsCurrent() const { return mPropertyType == 74 || mPropertyType == 184; }
+bool cCurveDefinition::checkIsCurrent() const {
+  return mPropertyType == type_output_current_live || mPropertyType == type_imeas;
+}
 
 bool cCurveDefinition::checkIsTemperature() const {
-  return mPropertyType == 59 || mPropertyType == 75 || mPropertyType == 518;
+  return mPropertyType == type_module_temperature_live ||
+         mPropertyType == type_output_temperature_live ||
+         mPropertyType == type_module_temperature_518;
 }
 
-bool cCurveDefinition::checkIsPower() const { return inRange(mPropertyType, 76, 78); }
+bool cCurveDefinition::checkIsPower() const {
+  return inRange(mPropertyType, type_output_terminal_power_live, type_output_power_live_78);
+}
 
 uint64_t cCurveDefinition::getSectionId() {
   if (mSectionId == 0 && mSection != nullptr) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr uint32_t kMaxIndex = 9999999;
 
-// Action numbers per page type 4 (system) to 7 (channel).
+// Action numbers per level, page_system to page_channel.
 using levelActions = std::array<zel_action_type, 4>;
 
 uint64_t widened(int32_t index) { return static_cast<uint32_t>(index); }
@@ -19,10 +19,10 @@ void replaceByLevel(const cPageContents& page, const levelActions& numbers, cZel
   const uint64_t slot = widened(page.mSlot);
   const uint64_t channel = widened(page.mChannel);
   switch (page.mPageType) {
-    case 4: fresh = cZelAction(numbers[0]); break;
-    case 5: fresh = cZelAction(numbers[1], crate); break;
-    case 6: fresh = cZelAction(numbers[2], crate, slot); break;
-    case 7: fresh = cZelAction(numbers[3], crate, slot, channel); break;
+    case page_system: fresh = cZelAction(numbers[0]); break;
+    case page_crate: fresh = cZelAction(numbers[1], crate); break;
+    case page_module: fresh = cZelAction(numbers[2], crate, slot); break;
+    case page_channel: fresh = cZelAction(numbers[3], crate, slot, channel); break;
     default: break;
   }
   action = fresh;
@@ -32,10 +32,10 @@ void replaceByLevel(const cPageContents& page, const levelActions& numbers, cZel
 
 void cPageContents::convert(ox3::cDeviceProperty& property) const {
   switch (mPageType) {
-    case 4: property.type = ox3::deviceProperty::type_system; break;
-    case 5: property.type = ox3::deviceProperty::type_crate; break;
-    case 6: property.type = ox3::deviceProperty::type_module; break;
-    case 7: property.type = ox3::deviceProperty::type_channel; break;
+    case page_system: property.type = ox3::deviceProperty::type_system; break;
+    case page_crate: property.type = ox3::deviceProperty::type_crate; break;
+    case page_module: property.type = ox3::deviceProperty::type_module; break;
+    case page_channel: property.type = ox3::deviceProperty::type_channel; break;
     default: break;
   }
   property.crateIndex = static_cast<uint32_t>(mCrate);
@@ -52,45 +52,49 @@ bool cPageContents::checkMatches(const ox3::cDeviceProperty& property) const {
 zel_action_type cPageContents::getDeviceUpdateTypeFromProperty(
     ox3::cDeviceProperty& property) const {
   switch (property.type) {
-    case ox3::deviceProperty::type_system: return 203;
-    case ox3::deviceProperty::type_crate: return 206;
-    case ox3::deviceProperty::type_module: return 208;
-    case ox3::deviceProperty::type_channel: return 202;
-    default: return 0;
+    case ox3::deviceProperty::type_system: return act_write_all_system_channels_request;
+    case ox3::deviceProperty::type_crate: return act_write_all_crate_channels_request;
+    case ox3::deviceProperty::type_module: return act_write_all_module_channels_request;
+    case ox3::deviceProperty::type_channel: return act_write_device_request;
+    default: return act_none;
   }
 }
 
 void cPageContents::convertToShowDetailsCallbackAction(cZelAction& action) const {
-  replaceByLevel(*this, {53, 180, 181, 182}, action);
+  replaceByLevel(*this, {act_show_system_details_request, act_show_crate_details_request,
+                          act_show_module_details_request, act_show_channel_details_request}, action);
 }
 
 void cPageContents::convertToShowDetailsAction(cZelAction& action) const {
-  replaceByLevel(*this, {108, 279, 280, 281}, action);
+  replaceByLevel(*this, {act_show_system_details, act_show_crate_details, act_show_module_details,
+                          act_show_channel_details}, action);
 }
 
 void cPageContents::convertToStatusCallbackAction(cZelAction& action) const {
-  replaceByLevel(*this, {184, 185, 186, 187}, action);
+  replaceByLevel(*this, {act_system_status_request, act_crate_status_request,
+                          act_module_status_request, act_channel_status_request}, action);
 }
 
 void cPageContents::convertToStatusAction(cZelAction& action) const {
-  replaceByLevel(*this, {292, 294, 295, 296}, action);
+  replaceByLevel(*this, {act_system_status, act_crate_status, act_module_status, act_channel_status}, action);
 }
 
 void cPageContents::convertToShowSettingsAction(cZelAction& action) const {
-  replaceByLevel(*this, {288, 289, 290, 291}, action);
+  replaceByLevel(*this, {act_show_system_settings, act_show_crate_settings, act_show_module_settings,
+                          act_show_channel_settings}, action);
 }
 
 void cPageContents::convertToShowDetailsActionFromIndices(cZelAction& action) const {
   const uint64_t crate = widened(mCrate);
   const uint64_t slot = widened(mSlot);
   const uint64_t channel = widened(mChannel);
-  action = cZelAction(108);
+  action = cZelAction(act_show_system_details);
   if (crate > kMaxIndex) return;
-  action = cZelAction(279, crate);
+  action = cZelAction(act_show_crate_details, crate);
   if (slot > kMaxIndex) return;
-  action = cZelAction(280, crate, slot);
+  action = cZelAction(act_show_module_details, crate, slot);
   if (channel > kMaxIndex) return;
-  action = cZelAction(281, crate, slot, channel);
+  action = cZelAction(act_show_channel_details, crate, slot, channel);
 }
 
 }  // namespace zel

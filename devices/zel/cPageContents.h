@@ -11,8 +11,28 @@ namespace zel {
 
 using zel_page_type = uint32_t;
 
-// What a page shows: the whole system (4), one crate (5), one module (6) or
-// one channel (7), and the conversions of that selection into device
+// The kinds of application page. A page keeps its kind for its whole life;
+// the kinds from page_system to page_channel are also the levels of a
+// selection. Stored with the pages' settings, so the numbers never change.
+inline constexpr zel_page_type page_none = 0;
+inline constexpr zel_page_type page_hardware_browser = 1;
+inline constexpr zel_page_type page_agent = 2;
+inline constexpr zel_page_type page_connect_dialog = 3;  // the "Connect" dialog's contents
+inline constexpr zel_page_type page_system = 4;          // overview of the whole system
+inline constexpr zel_page_type page_crate = 5;
+inline constexpr zel_page_type page_module = 6;
+inline constexpr zel_page_type page_channel = 7;
+inline constexpr zel_page_type page_connections = 10;
+inline constexpr zel_page_type page_flags = 11;
+inline constexpr zel_page_type page_device_properties = 12;
+inline constexpr zel_page_type page_messages = 13;
+inline constexpr zel_page_type page_channel_list = 14;
+inline constexpr zel_page_type page_file_logger = 15;
+// The parameter grid's flag display, a level no page has.
+inline constexpr zel_page_type page_flag_display = 16;
+
+// What a page shows: the whole system, one crate, one module or one
+// channel (page_system to page_channel), and the conversions of that selection into device
 // properties and show, status and settings actions. A plain value; the
 // texts, flags and the further value belong to the pages.
 struct cPageContents {
@@ -31,7 +51,8 @@ struct cPageContents {
   void convert(ox3::cDeviceProperty& property) const;
   // Crate, slot and channel indices equal; the type is not compared.
   bool checkMatches(const ox3::cDeviceProperty& property) const;
-  // The write request for the property's level: 203, 206, 208, 202; else 0.
+  // The write request for the property's level (system, crate, module or
+  // channel); act_none for any other property.
   zel_action_type getDeviceUpdateTypeFromProperty(ox3::cDeviceProperty& property) const;
 
   // Each replaces the whole action by the request (callback forms) or the

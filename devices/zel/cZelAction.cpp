@@ -4,7 +4,8 @@
 
 namespace {
 
-// Request numbers first..last map onto forward..forward+(last-first).
+// The forwarding table: request numbers first..last map onto
+// forward..forward+(last-first); a number outside it forwards as itself.
 struct cForwardRange {
   unsigned int first;
   unsigned int last;
@@ -34,10 +35,14 @@ unsigned int forwardNumber(unsigned int type) {
 // module, 3 channel; -1 for any other action.
 int showDetailsLevel(unsigned int type) {
   switch (type) {
-    case 53: case 108: return 0;
-    case 180: case 279: return 1;
-    case 181: case 280: return 2;
-    case 182: case 281: return 3;
+    case zel::act_show_system_details_request:
+    case zel::act_show_system_details: return 0;
+    case zel::act_show_crate_details_request:
+    case zel::act_show_crate_details: return 1;
+    case zel::act_show_module_details_request:
+    case zel::act_show_module_details: return 2;
+    case zel::act_show_channel_details_request:
+    case zel::act_show_channel_details: return 3;
     default: return -1;
   }
 }
@@ -54,12 +59,14 @@ void cZelAction::convertToFwdAction() { type = forwardNumber(type); }
 
 void cZelAction::convertToShowSettingsAction() {
   const int level = showDetailsLevel(type);
-  type = level < 0 ? 0 : 288 + static_cast<unsigned int>(level);
+  type = level < 0 ? zel::act_none
+                   : zel::act_show_system_settings + static_cast<unsigned int>(level);
 }
 
 void cZelAction::convertToShowSettingsCallbackAction() {
   const int level = showDetailsLevel(type);
-  type = level < 0 ? 0 : 197 + static_cast<unsigned int>(level);
+  type = level < 0 ? zel::act_none
+                   : zel::act_show_system_settings_request + static_cast<unsigned int>(level);
 }
 
 void cZelAction::fromProperty(const ox3::cDeviceProperty& property) {
@@ -69,20 +76,21 @@ void cZelAction::fromProperty(const ox3::cDeviceProperty& property) {
   mProperties.clear();
   const int32_t kind = property.type;
   if (kind == ox3::deviceProperty::type_system) {
-    type = 53;
+    type = zel::act_show_system_details_request;
     mProperties.push_back(property);
   } else if (kind == ox3::deviceProperty::type_crate) {
-    type = 180;
+    type = zel::act_show_crate_details_request;
     intArguments = {widen(property.crateIndex)};
   } else if (kind == ox3::deviceProperty::type_module) {
-    type = 181;
+    type = zel::act_show_module_details_request;
     intArguments = {widen(property.crateIndex), widen(property.slotIndex)};
   } else if (kind == ox3::deviceProperty::type_channel) {
-    type = 182;
+    type = zel::act_show_channel_details_request;
     intArguments = {widen(property.crateIndex), widen(property.slotIndex),
                     widen(property.channelIndex)};
-  } else if (kind >= 59 && kind <= 78) {
-    type = 196;
+  } else if (kind >= ox3::deviceProperty::type_module_temperature_live &&
+             kind <= ox3::deviceProperty::type_output_power_live_78) {
+    type = zel::act_plot_measured_value_request;
     mProperties.push_back(property);
   }
 }

@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "devices/model/cDeviceProperty.h"
+#include "devices/zel/zelActionNumbers.h"
 #include "base/cOxAction.h"
 
 namespace ox3 {
 class cDevice;
 }
-
-namespace zel {
-// Action numbers are plain numbers without names; each user names the
-// numbers it handles where it handles them.
-using zel_action_type = unsigned int;
-}  // namespace zel
 
 // The one message record of the application layer: an action number with
 // typed arguments and results (the base), an optional target device and the

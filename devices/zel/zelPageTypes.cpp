@@ -35,10 +35,10 @@ ox3::deviceProperty::property_type spreadsheet_column_type_to_device_property_ty
 
 std::string gui_style_to_string(unsigned int style) {
   switch (style) {
-    case 0: return "Reduced";
-    case 1: return "Reduced with browser";
-    case 2: return "Complete";
-    case 3: return "Single Page";
+    case style_reduced: return "Reduced";
+    case style_reduced_with_browser: return "Reduced with browser";
+    case style_complete: return "Complete";
+    case style_single_page: return "Single Page";
     default: return std::string();
   }
 }

@@ -40,6 +40,14 @@ enum spreadsheet_column_type : int32_t {
 ox3::deviceProperty::property_type spreadsheet_column_type_to_device_property_type(
     spreadsheet_column_type column);
 
+// The layouts of the generic editions' window, stored in the settings.
+enum gui_style : uint32_t {
+  style_reduced = 0,
+  style_reduced_with_browser = 1,
+  style_complete = 2,
+  style_single_page = 3,
+};
+
 // Display name of a GUI style: "Reduced", "Reduced with browser",
 // "Complete", "Single Page"; empty for any other number.
 std::string gui_style_to_string(unsigned int style);
