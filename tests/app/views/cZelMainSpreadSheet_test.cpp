@@ -380,7 +380,8 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   chosen->next = tooLong;
   act(171);
   ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
-  EXPECT_EQ(owner.requests.front().getStringArgument(0), "Failed to save file.");
+  EXPECT_EQ(owner.requests.front().getStringArgument(0),
+            "Failed to save file \"" + tooLong + "\" (File name too long).");
   EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
   EXPECT_EQ(data->mSavedProfileFileName, good);
 
