@@ -4,8 +4,8 @@
 #include <chrono>
 #include <exception>
 #include <optional>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -129,8 +129,8 @@ constexpr std::chrono::seconds socketJunkLongest{1};
 bool wxDidIvovWidgetWrapper::runAndAnswerSocketBlock(const std::vector<std::optional<std::string>>& block) {
   bool sent = true;
   std::string replies;
-  for (size_t next = 0; next < block.size();) {
-    if (next > 0) std::this_thread::sleep_for(socketLockRetry);
+  for (size_t next = 0, tries = 0; next < block.size(); ++tries) {
+    if (tries > 0) std::this_thread::sleep_for(socketLockRetry);
     if (flagSocketStop_) break;
     // One hand-over to the GUI thread for the block, one transmit for its
     // replies: a line each would cost two thread switches.
