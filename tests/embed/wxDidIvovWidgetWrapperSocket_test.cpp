@@ -252,6 +252,34 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsCommandsRunWhileADialogueIsOpen
   EXPECT_EQ(waitForStatus(), 0);
 }
 
+// A host that polls the viewer from a thread of its own holds the command
+// lock while the socket's lines arrive: a line that finds it taken runs
+// once it is free, and every line is still answered once, in order.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, LinesWaitForTheHostsCommandsFromAnotherThread) {
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "get_number_of_sections\n";
+  socketServer server(dir, {{"read", "", 1}, {"send", lines}, {"read", "", 100}, {"quiet", "", 0.2}});
+  ASSERT_EQ(start(server.port), 11);
+  std::atomic<bool> stop{false}, hostDone{false};
+  std::atomic<int> hostRan{0};
+  std::thread host([&] {
+    while (!stop) {
+      if (viewer().lockAndExecuteCommand("get_number_of_sections") == 0) ++hostRan;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    hostDone = true;
+  });
+  const std::vector<std::string> replies = server.finish();
+  stop = true;
+  // Its last command needs the GUI thread.
+  EXPECT_TRUE(gtkPumpUntil([&] { return hostDone.load(); }, 10000));
+  host.join();
+  ASSERT_EQ(replies.size(), 102u);
+  EXPECT_EQ(std::count(replies.begin() + 1, replies.end() - 1, "0 \"0\""), 100);
+  EXPECT_GT(hostRan, 0);
+  EXPECT_EQ(waitForStatus(), 0);
+}
+
 // Binary junk: every line is answered, and the log gets one line a burst
 // that counts the failures and shows no raw bytes.
 TEST_F(wxDidIvovWidgetWrapperSocketTest, JunkIsLoggedOnceABurstWithItsBytesEscaped) {
