@@ -13,9 +13,9 @@
 // past its limits (nominal voltage and current, lowered to the module's
 // hardware limits): a channel set above them ramps up to the limit, stops
 // there and then raises the voltage or current limit bit in the status word,
-// latched in the event word. The status word then reads as the module's own: ramping
-// while a channel moves, on and off once it rests. The module must outlive
-// this.
+// latched in the event word. The status word then reads as the module's
+// own: ramping while a channel moves, on and off once it rests. The module
+// must outlive this.
 class cZelDemoModule {
  public:
   static constexpr double kLoadOhms = 1.25e11;

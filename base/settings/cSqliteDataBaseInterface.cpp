@@ -153,6 +153,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   file.setPath(path);
   m_fileName = file.name();
   if (m_db) close();
+  m_systemError = 0;
 
   const int flagValue = static_cast<int>(mode);
   if (flagValue == flagRecreate) file.deleteFile();

@@ -66,7 +66,6 @@ class cParseFailures {
  public:
   void add(const std::string& command, std::chrono::steady_clock::time_point now);
   bool empty() const { return count_ == 0; }
-  size_t count() const { return count_; }
   // Since the first failure of the run.
   std::chrono::steady_clock::duration heldFor(std::chrono::steady_clock::time_point now) const;
   // One failure: its parseFailureLine; more: "Interactive Mode: parsing of

@@ -339,6 +339,7 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   cDidIvovCommandSocket socket_;
   // The worker's; filled on the GUI thread while a socket block runs there.
   didIvovCommandSocket::cParseFailures socketJunk_;
+  // GUI thread: set while a socket line runs.
   bool flagCountingParseFailures_ = false;
   std::string socketHost_;
   int socketPort_ = 0;
