@@ -7,6 +7,7 @@
 #include "app/core/zelTreeOptions.h"
 #include "base/files/cOxReplacingFile.h"
 #include "base/settings/cDataBaseInterface.h"
+#include "base/settings/settingsSaveFailure.h"
 #include "devices/model/cDevice.h"
 
 namespace {
@@ -246,16 +247,26 @@ void cZelSavedProfile::serialize(ox3::cDataBaseSerializer& s) { zelSettingsRecor
 void cZelSavedProfile::deserialize(ox3::cDataBaseSerializer& s) { zelSettingsRecords::deserialize(*this, s); }
 
 bool cZelSavedProfile::saveToFile(const std::string& fileName) {
+  std::string failure;
+  return saveToFile(fileName, failure);
+}
+
+bool cZelSavedProfile::saveToFile(const std::string& fileName, std::string& failure) {
+  failure.clear();
   namespace fs = std::filesystem;
   const fs::path target(fileName);
-  std::error_code error;
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), error);
+  std::error_code folderError;
+  if (target.has_parent_path()) fs::create_directories(target.parent_path(), folderError);
   ox3::cOxReplacingFile replacing(fileName);
-  if (!replacing.isOpen()) return false;
+  if (!replacing.isOpen()) {
+    failure = folderError ? folderError.message() : replacing.failure();
+    return false;
+  }
   const std::string& temporary = replacing.temporaryName();
   bool written = false;
+  ox3::cDataBaseInterface store;
   try {
-    ox3::cDataBaseInterface store(temporary, db::flagReadWrite);
+    store.open(temporary, db::flagReadWrite);
     store.emptyBuffer();
     serialize(store);
     const unsigned long long key = zelSettingsRecords::putRecord(store, getDbType(), store);
@@ -263,10 +274,14 @@ bool cZelSavedProfile::saveToFile(const std::string& fileName) {
     // Only a file that reads back may replace the old profile.
     cZelSavedProfile check;
     written = key != 0 && check.loadFromFile(temporary);
-  } catch (const std::exception&) {
-    written = false;
+    if (!written) failure = "the written profile does not read back";
+  } catch (const std::exception& error) {
+    failure = store.lastSystemFailure();
+    if (failure.empty()) failure = ox3::settingsSaveFailure::reasonOf(store, error);
   }
-  return written && replacing.commit();
+  if (written && replacing.commit()) return true;
+  if (failure.empty()) failure = replacing.failure();
+  return false;
 }
 
 bool cZelSavedProfile::loadFromFile(const std::string& fileName) {

@@ -78,8 +78,10 @@ class cZelSavedProfile {
 
   // Writes a temporary file beside fileName and renames it over fileName
   // only when the whole profile was written and reads back, so a failed
-  // save leaves the old file as it was. False on any failure.
+  // save leaves the old file as it was. False on any failure, failure then
+  // the system's reason ("No space left on device").
   bool saveToFile(const std::string& fileName);
+  bool saveToFile(const std::string& fileName, std::string& failure);
   // Replaces the profile by the first profile record of the file; false
   // when the file is not a profile store (the profile may then be partly
   // replaced).

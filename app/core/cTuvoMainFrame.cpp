@@ -123,6 +123,7 @@ void cTuvoMainFrame::createMainFrame() {
   mValueCounter = kNone;
   registerGlyphIcons();
   if (!mMainData.loadFromConfig(getRoot())) mFlagConfigNotLoaded = true;
+  mMainData.removeLeftoverTemporaries();
   getRoot().flagDetachableTabs = false;
 
   mTabs = new cZelTabs(this, mMainData, *this);

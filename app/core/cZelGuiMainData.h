@@ -84,6 +84,10 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // Both records into the configuration file (created, owner-only).
   bool saveToConfig(ox3::cOxLogger& log);
   bool saveToConfig(ox3::cDataBaseInterface& db, ox3::cOxLogger& log);
+  // At a start-up, once the configuration is read: what writers of the
+  // configuration file and of the saved profile killed half-way left beside
+  // them goes.
+  void removeLeftoverTemporaries();
   // Save thread: writes mSerializer's record, answers 253/254 (options) or
   // 255/256 (devices) through requester's thread call-back.
   void saveToFlagConfigInThread(cZelVirtual& requester, ox3::cOxLogger& log);

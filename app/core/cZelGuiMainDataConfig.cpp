@@ -8,6 +8,7 @@
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelSettingsRecords.h"
 #include "base/cBaseInfoCommon.h"
+#include "base/files/cOxReplacingFile.h"
 #include "base/settings/settingsSaveFailure.h"
 
 namespace {
@@ -121,6 +122,11 @@ bool cZelGuiMainData::loadFromConfig(ox3::cOxLogger& log) {
   }
   if (!loaded) ++mEmptyLoadCount;
   return loaded;
+}
+
+void cZelGuiMainData::removeLeftoverTemporaries() {
+  ox3::cOxReplacingFile::removeLeftovers(getConfigFileName());
+  ox3::cOxReplacingFile::removeLeftovers(mSavedProfileFileName);
 }
 
 bool cZelGuiMainData::loadFromConfig(ox3::cDataBaseInterface& store, ox3::cOxLogger& log) {

@@ -82,12 +82,14 @@ void advanceChannel(ox3::cDevicePropertyCollection& channel, const cChannelLimit
                                                      kStatusCurrentLimit | kStatusVoltageLimit);
   if (on) status |= kStatusOn;
   if ((control & kControlEmergency) != 0) status |= kStatusEmergency;
+  // A limit holds the channel only once it is there: on the way it ramps.
+  const uint32_t limitBits = reached ? target.limitBits : 0;
   if (!reached) status |= kStatusRamping;
-  status |= target.limitBits;
+  status |= limitBits;
   channel.setPropertyIntegerValue(type_status, static_cast<int>(status));
-  if (target.limitBits != 0) {
-    channel.setPropertyIntegerValue(type_channel_event, static_cast<int>(wordOf(channel, type_channel_event) |
-                                                                          target.limitBits));
+  if (limitBits != 0) {
+    channel.setPropertyIntegerValue(type_channel_event,
+                                    static_cast<int>(wordOf(channel, type_channel_event) | limitBits));
   }
 }
 

@@ -11,11 +11,11 @@
 // while it is off or in emergency off; the measured current follows the
 // voltage through a fixed load. As a real module, it never drives a channel
 // past its limits (nominal voltage and current, lowered to the module's
-// hardware limits): a set value above them holds the channel at the limit
-// and raises the voltage or current limit bit in the status word, latched in
-// the event word. The status word then reads as the module's own: ramping
-// while a channel moves, on and off once it rests. The module must outlive
-// this.
+// hardware limits): a channel set above them ramps up to the limit, stops
+// there and then raises the voltage or current limit bit in the status word,
+// latched in the event word. The status word then reads as the module's
+// own: ramping while a channel moves, on and off once it rests. The module
+// must outlive this.
 class cZelDemoModule {
  public:
   static constexpr double kLoadOhms = 1.25e11;

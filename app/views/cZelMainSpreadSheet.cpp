@@ -583,6 +583,19 @@ bool channelIsNotConnected(const zelMainTreeGrid::cChannel& r) {
          status.integerValue == ox3::deviceProperty::status_connecting;
 }
 
+// What an event sets, latched until the events are cleared: shown as the
+// flag views show the set event flag.
+bool statusTellsOfEvent(ox3::deviceProperty::device_status_type status) {
+  switch (status) {
+    case ox3::deviceProperty::status_event_occurred:
+    case ox3::deviceProperty::status_voltage_limit_exceeded:
+    case ox3::deviceProperty::status_current_limit_exceeded:
+    case ox3::deviceProperty::status_voltage_bound_exceeded:
+    case ox3::deviceProperty::status_current_bound_exceeded: return true;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 bool cZelMainSpreadSheet::treeGridVirtualGetCellColours(unsigned column, unsigned row, bool selected,
@@ -601,8 +614,8 @@ bool cZelMainSpreadSheet::treeGridVirtualGetCellColours(unsigned column, unsigne
     if (cell.updateBeforeShow && r.mDevice != nullptr) r.mDevice->deviceVirtualUpdateData(cell);
     const auto status = static_cast<ox3::deviceProperty::device_status_type>(cell.integerValue);
     int pair[2] = {-1, -1};
-    if (cDeviceProperty::checkStatusDefinesError(status)) {
-      pair[0] = 0, pair[1] = 5;
+    if (cDeviceProperty::checkStatusDefinesError(status) || statusTellsOfEvent(status)) {
+      pair[0] = oxSystemSettings::col_white, pair[1] = oxSystemSettings::col_red;
     } else if (status == ox3::deviceProperty::status_switched_off) {
       pair[0] = 0, pair[1] = 13;
     } else if (status == ox3::deviceProperty::status_switched_on) {

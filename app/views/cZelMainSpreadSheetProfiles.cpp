@@ -25,8 +25,9 @@ void cZelMainSpreadSheet::saveProfile() {
   const std::string file = chooseProfileFile(true);
   if (file.empty()) return;
   // The store is written beside the old file and replaces it only whole.
-  if (!profile.saveToFile(file)) {
-    cZelAction message(14, "Failed to save file.", "", 2);
+  std::string failure;
+  if (!profile.saveToFile(file, failure)) {
+    cZelAction message(14, "Failed to save file \"" + file + "\" (" + failure + ").", "", 2);
     callBack_.zelVirtualCallBack(message);
     return;
   }

@@ -1,13 +1,16 @@
 #include "base/files/cOxReplacingFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <random>
 #include <streambuf>
+#include <string_view>
 #include <system_error>
 
 namespace ox3 {
@@ -41,6 +44,37 @@ std::string directoryOf(const std::string& path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   return parent.empty() ? std::string(".") : parent.string();
 }
+
+constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr size_t kRandomLetters = 6;
+// What a writer that opens the temporary file by name may leave beside it:
+// SQLite's rollback journal and its write-ahead log with its index.
+constexpr std::string_view kSideFileSuffixes[] = {"-journal", "-wal", "-shm"};
+
+// ".<name>." of the target: what every temporary name of it begins with.
+std::string temporaryPrefix(const std::string& target) {
+  return "." + std::filesystem::path(target).filename().string() + ".";
+}
+
+// The id of the writer that a temporary name of the target (or one of its
+// side files) names, 0 when the name is none.
+pid_t writerOf(std::string_view name, std::string_view prefix) {
+  if (name.substr(0, prefix.size()) != prefix) return 0;
+  name.remove_prefix(prefix.size());
+  for (std::string_view suffix : kSideFileSuffixes)
+    if (name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix) {
+      name.remove_suffix(suffix.size());
+      break;
+    }
+  const size_t dot = name.find('.');
+  if (dot == 0 || dot == std::string_view::npos || name.size() - dot - 1 != kRandomLetters) return 0;
+  if (name.find_first_not_of(kLetters, dot + 1) != std::string_view::npos) return 0;
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + dot, writer);
+  return error == std::errc() && end == name.data() + dot && writer > 0 ? writer : 0;
+}
+
+bool processRuns(pid_t process) { return ::kill(process, 0) == 0 || errno != ESRCH; }
 
 // A rename is on the disk once its directory is.
 void syncDirectory(const std::string& directory) {
@@ -109,14 +143,14 @@ void cOxReplacingFile::open(mode_t newFileMode) {
     return;
   }
   const bool replacing = exists;
+  removeLeftovers(m_target);
   const std::string prefix =
-      directoryOf(m_target) + "/." + std::filesystem::path(m_target).filename().string() + ".";
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+      directoryOf(m_target) + "/" + temporaryPrefix(m_target) + std::to_string(::getpid()) + ".";
   std::random_device seed;
   std::minstd_rand pick(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::string name = prefix;
-    for (int i = 0; i < 6; ++i) name += kLetters[pick() % (sizeof(kLetters) - 1)];
+    for (size_t i = 0; i < kRandomLetters; ++i) name += kLetters[pick() % (sizeof(kLetters) - 1)];
     // A file that replaces another starts private and takes the old mode
     // below; a new one gets the umask's say through open.
     const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replacing ? 0600 : newFileMode);
@@ -139,6 +173,22 @@ void cOxReplacingFile::open(mode_t newFileMode) {
       [[maybe_unused]] const int ignored = ::fchown(m_descriptor, old.st_uid, old.st_gid);
     }
     ::fchmod(m_descriptor, old.st_mode & 07777);
+  }
+}
+
+void cOxReplacingFile::removeLeftovers(const std::string& target) {
+  const std::string resolved = resolvedTarget(target);
+  const std::string directory = directoryOf(resolved);
+  const std::string prefix = temporaryPrefix(resolved);
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    const pid_t writer = writerOf(name, prefix);
+    if (writer == 0 || processRuns(writer)) continue;
+    struct stat info;
+    const std::string path = it->path().string();
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    ::unlink(path.c_str());
   }
 }
 

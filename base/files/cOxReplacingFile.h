@@ -22,6 +22,13 @@ namespace ox3 {
 // link stays and its file is replaced. A target that is no regular file (a
 // device, a pipe) is written directly: temporaryName() is then the target.
 //
+// A temporary file is named ".<target's name>.<process id>.<6 letters>", so
+// that it names its writer: a writer killed before its commit or discard
+// leaves it (and what a library writing it by name made beside it, such as
+// SQLite's "-journal"), and the next write of the same target removes it
+// once no process of that id runs; removeLeftovers does the same at a
+// start-up.
+//
 // Failures are results: isOpen() and commit() give false and failure() the
 // system's reason ("No space left on device"). One thread at a time.
 class cOxReplacingFile {
@@ -48,6 +55,11 @@ class cOxReplacingFile {
   // Removes the temporary file; a failed write through stream(), else error
   // (an errno value, 0 for none), becomes the reason when none is known yet.
   void discard(int error = 0);
+
+  // Removes, beside target, the temporary files of its writers that no
+  // longer run and the files made beside them; never a live process's,
+  // never a file of another name, kind or owner. Any thread.
+  static void removeLeftovers(const std::string& target);
 
   // The reason of the first failure; empty while none happened.
   const std::string& failure() const { return m_failure; }

@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
 #include <memory>
+#include <system_error>
 
 #include "base/settings/cDataBaseBuffer.h"
 #include "base/cExceptions.h"
@@ -14,6 +16,21 @@ namespace ox3 {
 using namespace sqliteDataBaseInterface;
 
 namespace {
+
+// The errno of the failed system call behind the handle's last error, 0
+// when that error came from no file access (a constraint, bad SQL).
+int systemErrorOf(sqlite3* handle) {
+  if (handle == nullptr) return 0;
+  switch (sqlite3_errcode(handle)) {
+    // A write that came short for want of space keeps no errno.
+    case SQLITE_FULL: return sqlite3_system_errno(handle) != 0 ? sqlite3_system_errno(handle) : ENOSPC;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return sqlite3_system_errno(handle);
+    default: return 0;
+  }
+}
 
 constexpr int kWritableFlags =
     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_PRIVATECACHE;
@@ -136,6 +153,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   file.setPath(path);
   m_fileName = file.name();
   if (m_db) close();
+  m_systemError = 0;
 
   const int flagValue = static_cast<int>(mode);
   if (flagValue == flagRecreate) file.deleteFile();
@@ -160,6 +178,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
   sqlite3* handle = nullptr;
   if (sqlite3_open_v2(m_fileName.c_str(), &handle, flags, nullptr) != SQLITE_OK) {
     const std::string text = handle ? sqlite3_errmsg(handle) : "out of memory";
+    m_systemError = systemErrorOf(handle);
     sqlite3_close(handle);
     m_failure = text;
     throw cSqliteDataBaseException(text);
@@ -172,6 +191,7 @@ void cSqliteDataBaseInterface::open(const std::string& path, flagT mode) {
     // A constructor that throws runs no destructor: the handle goes here
     // (a full disk fails already at this first write).
     m_failure = lastFailure();
+    m_systemError = systemErrorOf(handle);
     m_db = nullptr;
     sqlite3_close_v2(handle);
     throw;
@@ -184,6 +204,7 @@ void cSqliteDataBaseInterface::close() {
   m_db = nullptr;
   if (sqlite3_close(handle) == SQLITE_OK) return;
   const std::string text = sqlite3_errmsg(handle);
+  m_systemError = systemErrorOf(handle);
   sqlite3_close_v2(handle);  // released once its last statement goes
   m_failure = text;
   throw cSqliteDataBaseException(text);
@@ -192,6 +213,11 @@ void cSqliteDataBaseInterface::close() {
 std::string cSqliteDataBaseInterface::lastFailure() const {
   if (m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK) return sqlite3_errmsg(m_db);
   return m_failure;
+}
+
+std::string cSqliteDataBaseInterface::lastSystemFailure() const {
+  const int error = m_db != nullptr && sqlite3_errcode(m_db) != SQLITE_OK ? systemErrorOf(m_db) : m_systemError;
+  return error == 0 ? std::string() : std::system_category().message(error);
 }
 
 // --- records ---

@@ -68,6 +68,10 @@ class cSqliteDataBaseInterface : public cOxLogger {
   // is full", "unable to open database file"); empty while there was none.
   // The exceptions carry only the standard text.
   std::string lastFailure() const;
+  // The system's words for the call behind the last failure ("No space
+  // left on device", "Read-only file system") where it was one of the
+  // file's reads or writes; empty otherwise.
+  std::string lastSystemFailure() const;
 
   // --- records ---
   bool checkBlobExists(unsigned long long id, const std::string& table);
@@ -142,6 +146,7 @@ class cSqliteDataBaseInterface : public cOxLogger {
   sqlite3* m_db = nullptr;
   std::string m_fileName;
   std::string m_failure;  // of an open or close, when no handle tells
+  int m_systemError = 0;  // the same for lastSystemFailure
   bool m_writable = false;
   std::vector<std::string> m_columnNames;
   std::vector<sqliteDataBaseInterface::cQueryResultRow> m_rows;

@@ -1,10 +1,10 @@
 #include "embed/viewer/didIvovCommandSocket.h"
 
-#include <cerrno>
-
+#include <poll.h>
 #include <sys/socket.h>
 
-#include <string_view>
+#include <cerrno>
+#include <cstdio>
 
 namespace didIvovCommandSocket {
 
@@ -61,6 +61,88 @@ std::string replyLine(int code, const std::vector<std::string>& results) {
   return reply + "\n";
 }
 
+namespace {
+
+bool continuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence of a printable character
+// that starts at text[at], 0 for none. C1 controls (U+0080 to U+009F),
+// overlong forms and surrogates are not printable.
+size_t printableSequenceAt(std::string_view text, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char lead = byte(0);
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;
+  if (lead == 0xC2) {
+    length = 2, low = 0xA0;
+  } else if (lead >= 0xC3 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  }
+  if (length == 0 || at + length > text.size()) return 0;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i)
+    if (!continuationByte(byte(i))) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string printableText(std::string_view text, size_t limit) {
+  const std::string_view shown = text.substr(0, limit);
+  std::string out;
+  out.reserve(shown.size());
+  for (size_t at = 0; at < shown.size();) {
+    const auto c = static_cast<unsigned char>(shown[at]);
+    if (c == '\\') {
+      out += "\\\\";
+      ++at;
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += char(c);
+      ++at;
+    } else if (const size_t length = printableSequenceAt(shown, at); length > 0) {
+      out.append(shown, at, length);
+      at += length;
+    } else {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
+      ++at;
+    }
+  }
+  if (text.size() > limit) out += "...";
+  return out;
+}
+
+std::string parseFailureLine(std::string_view command) {
+  return "Interactive Mode: parsing of the command \"" + printableText(command, parseFailureShown) + "\" failed.";
+}
+
+void cParseFailures::add(const std::string& command, std::chrono::steady_clock::time_point now) {
+  if (count_ == 0) {
+    first_ = command.substr(0, parseFailureShown + 1);
+    since_ = now;
+  }
+  ++count_;
+}
+
+std::chrono::steady_clock::duration cParseFailures::heldFor(std::chrono::steady_clock::time_point now) const {
+  return count_ == 0 ? std::chrono::steady_clock::duration::zero() : now - since_;
+}
+
+std::string cParseFailures::message() const {
+  if (count_ == 1) return parseFailureLine(first_);
+  return "Interactive Mode: parsing of " + std::to_string(count_) + " commands failed, the first \"" +
+         printableText(first_, parseFailureShown) + "\".";
+}
+
 }  // namespace didIvovCommandSocket
 
 ox3::returnCode cDidIvovCommandSocket::connect(const std::string& host, int port) {
@@ -82,6 +164,15 @@ bool cDidIvovCommandSocket::receive(didIvovCommandSocket::cLineSplitter& lines) 
   if (count <= 0) return false;
   lines.append(chunk, static_cast<size_t>(count));
   return true;
+}
+
+bool cDidIvovCommandSocket::readable(int milliseconds) {
+  pollfd watched{socket_.socketDescriptor, POLLIN, 0};
+  int ready = 0;
+  do {
+    ready = ::poll(&watched, 1, milliseconds);
+  } while (ready < 0 && errno == EINTR);
+  return ready > 0;
 }
 
 bool cDidIvovCommandSocket::send(const std::string& text) {

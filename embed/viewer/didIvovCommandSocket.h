@@ -1,9 +1,11 @@
 #ifndef OX_EMBED_VIEWER_DIDIVOVCOMMANDSOCKET_H
 #define OX_EMBED_VIEWER_DIDIVOVCOMMANDSOCKET_H
 
+#include <chrono>
 #include <cstddef>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/cExceptions.h"
@@ -47,6 +49,36 @@ class cLineSplitter {
 // (quotes inside are sent as they are); always ended by one line feed.
 std::string replyLine(int code, const std::vector<std::string>& results);
 
+// Text for a log line: printable ASCII and well-formed UTF-8 of printable
+// characters as they are, a backslash as "\\", every other byte as
+// "\xHH"; cut after limit bytes of the text, "..." then marking the cut.
+std::string printableText(std::string_view text, size_t limit);
+
+// "Interactive Mode: parsing of the command "<text>" failed.", the text as
+// printableText shows its first parseFailureShown bytes.
+constexpr size_t parseFailureShown = 200;
+std::string parseFailureLine(std::string_view command);
+
+// The commands of a run of junk on the connection that could not be
+// parsed, told as one line when the run ends: a peer that sends garbage
+// gets one log line a burst, not one a junk line.
+class cParseFailures {
+ public:
+  void add(const std::string& command, std::chrono::steady_clock::time_point now);
+  bool empty() const { return count_ == 0; }
+  // Since the first failure of the run.
+  std::chrono::steady_clock::duration heldFor(std::chrono::steady_clock::time_point now) const;
+  // One failure: its parseFailureLine; more: "Interactive Mode: parsing of
+  // <n> commands failed, the first "<text>".", the text shown as there.
+  std::string message() const;
+  void clear() { count_ = 0; }
+
+ private:
+  std::string first_;
+  size_t count_ = 0;
+  std::chrono::steady_clock::time_point since_;
+};
+
 }  // namespace didIvovCommandSocket
 
 // The client end of one command dialogue over TCP. The worker thread that
@@ -64,6 +96,9 @@ class cDidIvovCommandSocket {
   // One blocking read, appended to lines; false when the read failed or
   // the peer closed the connection.
   bool receive(didIvovCommandSocket::cLineSplitter& lines);
+  // Whether a read would find data (or the peer's close) within that many
+  // milliseconds.
+  bool readable(int milliseconds);
   // The whole text, or false.
   bool send(const std::string& text);
   void shutDown();

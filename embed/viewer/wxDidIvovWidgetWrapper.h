@@ -202,7 +202,8 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   int executeSocketStartThread(const std::string& host, int port, bool background);
   // Any thread: asks the dialogue to end and wakes a read that blocks.
   void shutDownSocket();
-  // The worker's job: the dialogue under the command lock; its result
+  // The worker's job: the dialogue, each of its commands under the
+  // command lock, so that the host's commands run between them; its result
   // waits for one "get_status".
   void lockAndListenToSocket(const std::string& host, int port);
   // 1 when no connection could be made, else 0.
@@ -268,10 +269,21 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   void commandFileError(const std::string& text);
   int runWrapperCommand(bool background, bool& handled);
   // GUI thread, for the dialogue's worker: the lines of one received block
-  // in order, each reply appended to replies; a null line is one past the
-  // length limit (answered 1). A stop request ends the block after its
-  // answer.
-  void runSocketBlock(const std::vector<std::optional<std::string>>& block, std::string& replies);
+  // in order from next on, each reply appended to replies; a null line is
+  // one past the length limit (answered 1). A stop request ends the block
+  // after its answer. Each command takes the command lock; the index of
+  // the first line not run, which is block.size() unless another command
+  // held the lock.
+  size_t runSocketBlock(const std::vector<std::optional<std::string>>& block, size_t next, std::string& replies);
+  // The whole block, the lines that find the lock taken again once the
+  // host's command is done; false when a reply could not be sent.
+  bool runAndAnswerSocketBlock(const std::vector<std::optional<std::string>>& block);
+  // Logs the failures of the socket's junk once the run has ended (the
+  // connection quiet), or has lasted long enough, or at once with now.
+  void reportSocketJunk(bool now);
+  // A command text that could not be parsed: logged, or counted for the
+  // socket's junk report while a socket block runs.
+  void reportParseFailure(const std::string& command);
   // The command logger's lines for one outcome.
   void logCommandOutcome(int result);
   // A copy of the host's record, taken under the call-back lock, so that
@@ -293,8 +305,9 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   std::atomic<bool> flagSocketStop_{false};
   std::vector<std::string> commandFileStack_;
   std::atomic<bool> flagThreadBusy_{false};
-  bool flagFileResultPending_ = false;
-  int lastFileResult_ = 0;
+  // Set by the worker at the end of a dialogue, which holds no lock then.
+  std::atomic<bool> flagFileResultPending_{false};
+  std::atomic<int> lastFileResult_{0};
   std::vector<std::string> commandResults_;
   std::vector<const char*> resultPointers_;
   int x_, y_, width_, height_;
@@ -324,6 +337,10 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   ox3::cOxThreadLauncher<wxDidIvovWidgetWrapper> worker_{"didIvovWidgetWrapper"};
   std::string workerFileName_;
   cDidIvovCommandSocket socket_;
+  // The worker's; filled on the GUI thread while a socket block runs there.
+  didIvovCommandSocket::cParseFailures socketJunk_;
+  // GUI thread: set while a socket line runs.
+  bool flagCountingParseFailures_ = false;
   std::string socketHost_;
   int socketPort_ = 0;
 };

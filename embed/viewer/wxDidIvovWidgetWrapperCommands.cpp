@@ -72,8 +72,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
   }
   if (flagExiting_) return ox_wp_error;
   if (flagThreadBusy_) return ox_wp_queued;
-  if (flagFileResultPending_) {
-    flagFileResultPending_ = false;
+  if (flagFileResultPending_.exchange(false)) {
     std::string lowered = commandsTrimmed(text);
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
@@ -103,8 +102,7 @@ int wxDidIvovWidgetWrapper::executeCommand(const std::string& text, bool backgro
     rest = commandsTrimmed(command_.remainingText);
     next = &rest;
     if (!understood) {
-      if (!command_.commandText.empty() && !flagCommentBlock_)
-        logger().errorMsg("Interactive Mode: parsing of the command \"" + command_.commandText + "\" failed.");
+      if (!command_.commandText.empty() && !flagCommentBlock_) reportParseFailure(command_.commandText);
       continue;
     }
     const bool logged = flagDebugMode_ && !flagCommentBlock_;

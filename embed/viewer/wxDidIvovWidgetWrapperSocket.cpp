@@ -1,9 +1,11 @@
 // The command socket: a dialogue with a controlling program that the
 // viewer reaches as a TCP client, run by the wrapper's worker thread, and
 // the dispatch of the worker's jobs.
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -46,17 +48,12 @@ void wxDidIvovWidgetWrapper::stopWorkerThread() {
 int wxDidIvovWidgetWrapper::executeSocketStartThread(const std::string& host, int port, bool background) {
   if (explorer_ == nullptr || !background || checkWorkerRunning()) return ox_wp_error;
   worker_.joinThread();
-  flagThreadBusy_ = true;
   flagSocketStop_ = false;
   socketHost_ = host;
   socketPort_ = port;
   worker_.owner = this;
   worker_.job = socketJobDialogue;
-  if (!worker_.createThread()) {
-    flagThreadBusy_ = false;
-    return ox_wp_error;
-  }
-  return ox_wp_queued;
+  return worker_.createThread() ? ox_wp_queued : ox_wp_error;
 }
 
 void wxDidIvovWidgetWrapper::shutDownSocket() {
@@ -65,14 +62,13 @@ void wxDidIvovWidgetWrapper::shutDownSocket() {
 }
 
 void wxDidIvovWidgetWrapper::lockAndListenToSocket(const std::string& host, int port) {
-  ox3::cOxScopedLock lock(commandLock_);
   int result = ox_wp_error;
   try {
     result = listenToSocketImpl(host, port);
   } catch (const std::exception&) {
     logger().errorMsg("Interactive Mode: Socket read error.");
   }
-  flagThreadBusy_ = false;
+  reportSocketJunk(true);
   lastFileResult_ = result;
   flagFileResultPending_ = true;
 }
@@ -98,9 +94,10 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
   cLineSplitter lines;
   bool replyFailed = false;
   std::vector<std::optional<std::string>> block;
-  std::string replies;
   for (;;) {
+    reportSocketJunk(false);
     const bool received = socket_.receive(lines);
+    if (!received || flagSocketStop_) reportSocketJunk(true);
     if (flagSocketStop_) return 0;
     if (!received) logger().errorMsg("Interactive Mode: Socket read error.");
     if (replyFailed) logger().errorMsg("Interactive Mode: Socket write error.");
@@ -113,39 +110,84 @@ int wxDidIvovWidgetWrapper::listenToSocketImpl(const std::string& host, int port
       else if (kind == cLineSplitter::lk_too_long)
         block.emplace_back(std::nullopt);
     }
-    if (block.empty()) continue;
-    // One hand-over to the GUI thread for the whole block, one transmit
-    // for its replies: a line each would cost two thread switches.
-    replies.clear();
-    explorer_->executeJobFromThread([&] {
-      runSocketBlock(block, replies);
-      return 0;
-    });
-    replyFailed = !socket_.send(replies);
+    if (!block.empty()) replyFailed = !runAndAnswerSocketBlock(block);
   }
 }
 
-void wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<std::string>>& block,
-                                            std::string& replies) {
-  for (const std::optional<std::string>& line : block) {
+namespace {
+
+// How long a socket line waits before it tries again for the command lock
+// that a command of the host holds.
+constexpr std::chrono::milliseconds socketLockRetry{10};
+// The socket's junk is told once the connection has been quiet that long,
+// or once it has gone on that long.
+constexpr int socketJunkQuietMs = 50;
+constexpr std::chrono::seconds socketJunkLongest{1};
+
+}  // namespace
+
+bool wxDidIvovWidgetWrapper::runAndAnswerSocketBlock(const std::vector<std::optional<std::string>>& block) {
+  bool sent = true;
+  std::string replies;
+  for (size_t next = 0, tries = 0; next < block.size(); ++tries) {
+    if (tries > 0) std::this_thread::sleep_for(socketLockRetry);
+    if (flagSocketStop_) break;
+    // One hand-over to the GUI thread for the block, one transmit for its
+    // replies: a line each would cost two thread switches.
+    replies.clear();
+    explorer_->executeJobFromThread([&] {
+      next = runSocketBlock(block, next, replies);
+      return 0;
+    });
+    if (!replies.empty()) sent = socket_.send(replies);
+  }
+  return sent;
+}
+
+size_t wxDidIvovWidgetWrapper::runSocketBlock(const std::vector<std::optional<std::string>>& block, size_t next,
+                                              std::string& replies) {
+  for (; next < block.size(); ++next) {
+    const std::optional<std::string>& line = block[next];
     if (!line) {
       replies += "1\n";
       continue;
     }
+    ox3::cOxScopedTryLock lock(commandLock_);
+    if (!lock.acquired()) return next;
     int code = 0;
     commandResults_.clear();
     if (!line->empty()) {
+      flagCountingParseFailures_ = true;
       try {
         code = executeCommand(*line, false);
       } catch (const std::exception&) {
         code = ox_wp_error;
       }
+      flagCountingParseFailures_ = false;
     }
     // The stop is answered; what follows it is not run.
     if (flagSocketStop_) {
       replies += "0\n";
-      return;
+      return block.size();
     }
     replies += didIvovCommandSocket::replyLine(code, commandResults_);
   }
+  return next;
+}
+
+void wxDidIvovWidgetWrapper::reportSocketJunk(bool now) {
+  if (socketJunk_.empty()) return;
+  if (!now && socketJunk_.heldFor(std::chrono::steady_clock::now()) < socketJunkLongest &&
+      socket_.readable(socketJunkQuietMs))
+    return;
+  logger().errorMsg(socketJunk_.message());
+  socketJunk_.clear();
+}
+
+void wxDidIvovWidgetWrapper::reportParseFailure(const std::string& command) {
+  if (flagCountingParseFailures_) {
+    socketJunk_.add(command, std::chrono::steady_clock::now());
+    return;
+  }
+  logger().errorMsg(didIvovCommandSocket::parseFailureLine(command));
 }

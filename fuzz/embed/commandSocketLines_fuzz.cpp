@@ -1,6 +1,7 @@
 // The command socket's line splitting: the input is cut into pieces at
 // places the input itself chooses, as TCP segmentation would, and every
-// line must come out the same as when the whole input arrives at once.
+// line must come out the same as when the whole input arrives at once; the
+// text the log shows of a line is printable.
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +20,9 @@ void commandSocketDrain(cLineSplitter& lines, std::vector<std::string>& out) {
   for (auto kind = lines.next(line); kind != cLineSplitter::lk_none; kind = lines.next(line)) {
     if (kind == cLineSplitter::lk_command) {
       if (line.size() > didIvovCommandSocket::maxLineLength) std::abort();
+      // What the log shows of a line holds no control byte.
+      for (unsigned char c : didIvovCommandSocket::printableText(line, didIvovCommandSocket::parseFailureShown))
+        if (c < 0x20 || c == 0x7F) std::abort();
       out.push_back(line);
     } else {
       out.push_back(kind == cLineSplitter::lk_empty ? "\n<empty>" : "\n<long>");

@@ -81,6 +81,25 @@ TEST(didIvovCommandSocketTest, ReplyLines) {
   EXPECT_EQ(didIvovCommandSocket::replyLine(2, {}), "1\n");
 }
 
+TEST(didIvovCommandSocketTest, LoggedTextShowsNoRawBytes) {
+  using didIvovCommandSocket::printableText;
+  const struct {
+    std::string text;
+    size_t limit;
+    std::string shown;
+  } cases[] = {
+      {"plain text", 100, "plain text"},
+      {std::string("nul\0tab\tdel\x7f", 12), 100, "nul\\x00tab\\x09del\\x7f"},
+      {"back\\slash", 100, "back\\\\slash"},
+      {"\xc3\xa9t\xc3\xa9 \xe2\x82\xac", 100, "\xc3\xa9t\xc3\xa9 \xe2\x82\xac"},  // é, €
+      {"\xc2\x85 C1", 100, "\\xc2\\x85 C1"},                                 // a C1 control
+      {"\xc0\xaf \xed\xa0\x80", 100, "\\xc0\\xaf \\xed\\xa0\\x80"},             // overlong, surrogate
+      {"\xe2\x82", 100, "\\xe2\\x82"},                                         // cut short
+      {"abcdef", 3, "abc..."},
+  };
+  for (const auto& entry : cases) EXPECT_EQ(printableText(entry.text, entry.limit), entry.shown) << entry.shown;
+}
+
 void ignoreSignal(int) {}
 
 // A signal landing while the viewer waits for the controlling program (the

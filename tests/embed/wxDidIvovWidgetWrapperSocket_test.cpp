@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <sstream>
@@ -17,7 +18,7 @@ namespace {
 
 // A command server on 127.0.0.1 written with Python's socket module. It
 // accepts one connection on a listening socket handed to it, then plays
-// its steps: ["send", text] (sent at once, TCP_NODELAY), ["pause", s],
+// its steps: ["send", text] (its bytes, sent at once, TCP_NODELAY), ["pause", s],
 // ["read", n] (n reply lines, each printed as it came), ["quiet", s]
 // (prints "<quiet>" when nothing arrives in s seconds, "<closed>" when the
 // viewer closed), and closes when the steps are done.
@@ -41,7 +42,7 @@ def line():
 try:
     for kind, value in json.load(open(sys.argv[2])):
         if kind == 'send':
-            conn.sendall(value.encode())
+            conn.sendall(value.encode('latin-1'))
         elif kind == 'pause':
             time.sleep(value)
         elif kind == 'read':
@@ -59,14 +60,15 @@ except Exception as failure:
 conn.close()
 )";
 
-// A step's text as a JSON string.
+// A step's text as a JSON string of ASCII, each byte one character, which
+// the server sends as that byte.
 std::string socketJson(const std::string& text) {
   std::string out = "\"";
   for (unsigned char c : text) {
     if (c == '"' || c == '\\') {
       out += '\\';
       out += char(c);
-    } else if (c < 0x20) {
+    } else if (c < 0x20 || c >= 0x7F) {
       char escaped[8];
       std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
       out += escaped;
@@ -160,9 +162,8 @@ class wxDidIvovWidgetWrapperSocketTest : public embedViewerFixture {
   }
   // The dialogue's result, once it ended.
   int waitForStatus() {
-    int status = 11;
-    EXPECT_TRUE(gtkPumpUntil([&] { return (status = gtk_didivov_execute_command(id, "get_status")) != 11; }, 30000));
-    return status;
+    EXPECT_TRUE(gtkPumpUntil([&] { return !viewer().checkWorkerRunning(); }, 30000));
+    return gtk_didivov_execute_command(id, "get_status");
   }
   std::vector<std::string> messages(unsigned level) {
     viewer().handleNotifications();
@@ -207,7 +208,6 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
                                {"read", "", 2},
                            });
   ASSERT_EQ(start(server.port), 11);
-  EXPECT_EQ(gtk_didivov_execute_command(id, "get_status"), 11);
   const std::vector<std::string> expected = {
       "0",                                        // greeting
       "0", "0 \"say \"hi\"\"",                    // quotes in a result go as they are
@@ -224,6 +224,96 @@ TEST_F(wxDidIvovWidgetWrapperSocketTest, EveryLineIsAnsweredWhateverThePackets) 
   EXPECT_TRUE(logged(1, "The interactive mode is enabled."));
   EXPECT_TRUE(logged(3, "Interactive Mode: Socket read error."));
   EXPECT_TRUE(logged(1, "Exitting interactive socket mode."));
+}
+
+// A dialogue that stays open shares the viewer with its host: the host's
+// commands run between the socket's, and each side sees the other's work.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, TheHostsCommandsRunWhileADialogueIsOpen) {
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", "add_section \"from the socket\"\n"},
+                               {"read", "", 1},
+                               {"pause", "", 2},
+                               {"send", "get_number_of_sections\n"},
+                               {"read", "", 1},
+                               {"quiet", "", 0.5},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  const auto sections = [&] {
+    return gtk_didivov_execute_command(id, "get_number_of_sections") == 0 ? viewer().commandResults()
+                                                                          : std::vector<std::string>();
+  };
+  ASSERT_TRUE(gtkPumpUntil([&] { return sections() == std::vector<std::string>{"1"}; }, 10000));
+  ASSERT_TRUE(viewer().checkWorkerRunning());
+  EXPECT_NE(gtk_didivov_execute_command(id, "get_status"), 11);
+  EXPECT_EQ(gtk_didivov_execute_command(id, "add_section \"from the host\""), 0);
+  EXPECT_EQ(sections(), std::vector<std::string>{"2"});
+  EXPECT_EQ(server.finish(), (std::vector<std::string>{"0", "0", "0 \"2\"", "<quiet>"}));
+  EXPECT_EQ(waitForStatus(), 0);
+}
+
+// A host that polls the viewer from a thread of its own holds the command
+// lock while the socket's lines arrive: a line that finds it taken runs
+// once it is free, and every line is still answered once, in order.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, LinesWaitForTheHostsCommandsFromAnotherThread) {
+  std::string lines;
+  for (int i = 0; i < 100; ++i) lines += "get_number_of_sections\n";
+  socketServer server(dir, {{"read", "", 1}, {"send", lines}, {"read", "", 100}, {"quiet", "", 0.2}});
+  ASSERT_EQ(start(server.port), 11);
+  std::atomic<bool> stop{false}, hostDone{false};
+  std::atomic<int> hostRan{0};
+  std::thread host([&] {
+    while (!stop) {
+      if (viewer().lockAndExecuteCommand("get_number_of_sections") == 0) ++hostRan;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    hostDone = true;
+  });
+  const std::vector<std::string> replies = server.finish();
+  stop = true;
+  // Its last command needs the GUI thread.
+  EXPECT_TRUE(gtkPumpUntil([&] { return hostDone.load(); }, 10000));
+  host.join();
+  ASSERT_EQ(replies.size(), 102u);
+  EXPECT_EQ(std::count(replies.begin() + 1, replies.end() - 1, "0 \"0\""), 100);
+  EXPECT_GT(hostRan, 0);
+  EXPECT_EQ(waitForStatus(), 0);
+}
+
+// Binary junk: every line is answered, and the log gets one line a burst
+// that counts the failures and shows no raw bytes.
+TEST_F(wxDidIvovWidgetWrapperSocketTest, JunkIsLoggedOnceABurstWithItsBytesEscaped) {
+  std::string junk;
+  for (int line = 0; line < 256; ++line) {
+    junk += char(0x80 + line % 0x80);
+    for (int i = 1; i < 255; ++i) {
+      const char c = char((line * 7 + i * 13) % 256);
+      junk += c == '\n' || c == '\r' ? 'x' : c;
+    }
+    junk += '\n';
+  }
+  socketServer server(dir, {
+                               {"read", "", 1},
+                               {"send", junk},
+                               {"read", "", 256},
+                               {"pause", "", 0.5},
+                               {"send", "\x01\x02 bad\nalso bad\n"},
+                               {"read", "", 2},
+                               {"pause", "", 0.5},
+                           });
+  ASSERT_EQ(start(server.port), 11);
+  const std::vector<std::string> replies = server.finish();
+  ASSERT_EQ(replies.size(), 259u);
+  EXPECT_EQ(std::count(replies.begin(), replies.end(), "1"), 258);
+  EXPECT_EQ(waitForStatus(), 0);
+  std::vector<std::string> parsing;
+  for (const std::string& message : messages(3))
+    if (message.find("parsing of") != std::string::npos) parsing.push_back(message);
+  ASSERT_EQ(parsing.size(), 2u);
+  EXPECT_EQ(parsing[0].rfind("Interactive Mode: parsing of 256 commands failed, the first \"\\x80", 0), 0u)
+      << parsing[0];
+  for (unsigned char c : parsing[0]) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << parsing[0];
+  EXPECT_EQ(parsing[1], "Interactive Mode: parsing of 2 commands failed, the first \"\\x01\\x02 bad\".");
 }
 
 TEST_F(wxDidIvovWidgetWrapperSocketTest, ShutDownIsAnsweredAndEndsTheDialogueQuietly) {

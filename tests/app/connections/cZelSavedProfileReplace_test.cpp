@@ -1,6 +1,8 @@
 #include "app/connections/cZelSavedProfile.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -49,11 +51,41 @@ TEST(SavedProfileReplace, AFullDiskKeepsTheOlderProfile) {
   const std::string file = (disk / "profile.db").string();
   ASSERT_TRUE(profileOf(device, 1).saveToFile(file));
   ASSERT_TRUE(disk.fill());
-  EXPECT_FALSE(profileOf(device, 2).saveToFile(file));
+  std::string failure;
+  EXPECT_FALSE(profileOf(device, 2).saveToFile(file, failure));
+  EXPECT_EQ(failure, "No space left on device");
   cZelSavedProfile loaded;
   ASSERT_TRUE(loaded.loadFromFile(file));
   EXPECT_EQ(loaded.modules.size(), 1u);
   EXPECT_EQ(disk.entries(), 2u) << "no temporary file is left";
+}
+
+TEST(SavedProfileReplace, AReadOnlyFolderGivesTheSystemsReason) {
+  oxTestTempDirectory dir{"oxprofilereadonly"};
+  const std::filesystem::path folder = dir / "folder";
+  std::filesystem::create_directory(folder);
+  // Root writes through permissions: a read-only mount stops it as well.
+  struct cMount {
+    std::filesystem::path point;
+    ~cMount() {
+      if (!point.empty()) ::umount2(point.c_str(), MNT_DETACH);
+    }
+  } mounted;
+  std::string expected;
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_RDONLY, "size=64k") == 0) {
+    mounted.point = folder;
+    expected = "Read-only file system";
+  } else if (::geteuid() != 0) {
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    expected = "Permission denied";
+  } else {
+    GTEST_SKIP() << "no read-only folder can be made here";
+  }
+  cScriptedModuleCrate device{2, 3};
+  device.mDeviceId = 11;
+  std::string failure;
+  EXPECT_FALSE(profileOf(device, 1).saveToFile((folder / "profile.db").string(), failure));
+  EXPECT_EQ(failure, expected);
 }
 
 }  // namespace

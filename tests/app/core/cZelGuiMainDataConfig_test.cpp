@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <list>
+#include <set>
 #include <thread>
 
 #include "app/core/cZelGuiMainData.h"
+#include "base/files/cOxReplacingFile.h"
+#include "base/settings/cDataBaseInterface.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestKilledWriter.h"
 #include "tests/support/oxTestLoggerSink.h"
 #include "tests/support/oxTestSqliteCli.h"
 #include "tests/support/oxTestTempDirectory.h"
@@ -332,6 +336,44 @@ TEST_F(ZelGuiMainDataConfig, BackgroundSavesAnswerAndReuseTheRecord) {
   data.saveToFlagConfigInThread(controller, log_);
   data.saveToDeviceConfigInThread(controller, log_);
   EXPECT_EQ((std::vector<unsigned int>{253, 253, 255, 254, 256}), controller.replies);
+}
+
+// A start-up after a crash during a profile save and a settings write
+// finds what the killed writers left, the SQLite journal of the profile's
+// temporary file among it, and removes it; the files themselves stay.
+TEST_F(ZelGuiMainDataConfig, AStartUpRemovesWhatKilledWritersLeft) {
+  cZelGuiMainData data;
+  ASSERT_TRUE(data.saveToConfig(log_));
+  data.mSavedProfileFileName = (home_ / "profiles/module.db").string();
+  std::filesystem::create_directories(home_ / "profiles");
+  std::ofstream(data.mSavedProfileFileName) << "old profile";
+  const std::set<std::string> before = {"hv_control_conf.db", "module.db"};
+  const auto names = [&] {
+    std::set<std::string> found;
+    for (const char* folder : {".Marnel", "profiles"})
+      for (const auto& entry : std::filesystem::directory_iterator(home_ / folder))
+        found.insert(entry.path().filename());
+    return found;
+  };
+  ox3::test::oxTestKilledWriter writer([&](const auto& halfWay) {
+    ox3::cOxReplacingFile settings(file());
+    settings.stream() << "half";
+    settings.stream().flush();
+    ox3::cOxReplacingFile profile(data.mSavedProfileFileName);
+    ox3::cDataBaseInterface store(profile.temporaryName(), ox3::sqliteDataBaseInterface::flagReadWrite);
+    store.executeQuery("BEGIN; INSERT INTO perm_data (id, data) VALUES (1, zeroblob(70000));");
+    halfWay();
+  });
+  ASSERT_TRUE(writer.started());
+  writer.kill();
+  size_t journals = 0;
+  for (const std::string& name : names()) journals += name.size() > 8 && name.ends_with("-journal") ? 1 : 0;
+  ASSERT_EQ(journals, 1u) << "the profile's temporary file has its journal";
+  ASSERT_EQ(names().size(), before.size() + 3);
+  data.removeLeftoverTemporaries();
+  EXPECT_EQ(names(), before);
+  cZelGuiMainData read;
+  EXPECT_TRUE(read.loadFromConfig(log_));
 }
 
 }  // namespace

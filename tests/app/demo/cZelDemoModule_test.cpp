@@ -116,9 +116,10 @@ TEST(cZelDemoModuleTest, AnOnChannelFallingTowardALowerSetValueRampsDown) {
 }
 
 // The module never drives a channel past its limits: a set value above the
-// nominal voltage holds the channel at it, the current stays within the
-// nominal current and the module's hardware current limit, and the limit
-// stays shown until the events are cleared.
+// nominal voltage ramps the channel up to it and holds it there, the current
+// stays within the nominal current and the module's hardware current limit,
+// and the limit, shown once the channel is there, stays shown until the
+// events are cleared.
 TEST(cZelDemoModuleTest, ASetValueAboveTheLimitsHoldsTheChannelAtThem) {
   cQuarnScpiSerialDevice agent;
   agent.createAgent(24, 0);
@@ -129,8 +130,12 @@ TEST(cZelDemoModuleTest, ASetValueAboveTheLimitsHoldsTheChannelAtThem) {
   const double currentLimitPercent = answeredNumber(agent, ":READ:CURR:LIM?");
   ASSERT_EQ(nominalVolts, 2000);
   ASSERT_LT(answeredNumber(agent, ":READ:VOLT:LIM?"), 3000.0 / 2000 * 100);
-  sendThenAdvance(agent, module, ":VOLT 3000,(@0)", 1);
-  EXPECT_EQ(statusText(agent, 0), "Voltage Limit Exceeded");
+  sendThenAdvance(agent, module, ":VOLT 3000,(@0)", 9);
+  expectChannel0(agent, 280, "Ramping Up");
+  for (int second = 9; second < 94; ++second) module.advance(1);
+  expectChannel0(agent, 1980, "Ramping Up");
+  module.advance(1);
+  expectChannel0(agent, nominalVolts, "Voltage Limit Exceeded");
   for (int second = 0; second < 200; ++second) module.advance(1);
   expectChannel0(agent, nominalVolts, "Voltage Limit Exceeded");
   const double amperes = answeredNumber(agent, ":MEAS:CURR? (@0)");

@@ -2,12 +2,18 @@
 // a user sees it: its live plot, a page of the embedded viewer, draws the
 // module's channel curve in a curve colour, and the drawing follows the
 // readings as they arrive.
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/demo/zelDemoSettings.h"
@@ -15,6 +21,7 @@
 #include "gui/framework/cOxMenuEntry.h"
 #include "tests/app/programTestSupport.h"
 #include "tests/support/oxTestEnvironment.h"
+#include "tests/support/oxTestLoopback.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace ox3::test {
@@ -177,6 +184,39 @@ TEST(oxtuvoLivePlotWallClockTest, TheLivePlotDrawsWhileTheCommandLinesCommandFil
                                   << saved.string() << "\"\n";
   oxtuvoLivePlotExpectDrawnAndFollowing(x, module, home, {"--command_file=" + (home / "run.cmd").string()});
   EXPECT_TRUE(std::filesystem::exists(saved)) << "the command file did not run";
+}
+
+// A command server that takes the viewer's dialogue given on the command
+// line and keeps it open, silent, for as long as the test runs: the live
+// plot must not wait for it to end.
+TEST(oxtuvoLivePlotWallClockTest, TheLivePlotDrawsWhileASocketDialogueStaysOpen) {
+  cXTestClient x;
+  if (!x.valid()) GTEST_SKIP() << "no display";
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  oxTestTempDirectory home("oxliveplotsocket");
+  oxTestEnvironment environment;
+  environment.set("HOME", home.string());
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection(), true));
+  oxTestLoopbackSocket listening(SOCK_STREAM, 0);
+  ASSERT_GE(listening.fd, 0);
+  ASSERT_EQ(::listen(listening.fd, 1), 0);
+  std::atomic<bool> greeted{false}, done{false};
+  std::thread server([&] {
+    pollfd waiting{listening.fd, POLLIN, 0};
+    if (::poll(&waiting, 1, 60000) != 1) return;
+    const int connection = ::accept(listening.fd, nullptr, nullptr);
+    char greeting[2] = {};
+    greeted = connection >= 0 && ::recv(connection, greeting, 2, MSG_WAITALL) == 2 && greeting[0] == '0';
+    // Held open, and never a command, until the test is done.
+    while (!done) std::this_thread::sleep_for(100ms);
+    if (connection >= 0) ::close(connection);
+  });
+  oxtuvoLivePlotExpectDrawnAndFollowing(x, module, home,
+                                        {"--socket", "127.0.0.1", std::to_string(listening.boundPort)});
+  EXPECT_TRUE(greeted) << "the viewer did not open its dialogue";
+  done = true;
+  server.join();
 }
 
 }  // namespace

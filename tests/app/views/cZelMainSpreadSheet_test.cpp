@@ -197,6 +197,37 @@ TEST_F(MainSpreadSheet, ACratePageBuiltBeforeItsDeviceHadChannelsFillsOnceTheDev
   EXPECT_EQ(owner.numbers(), std::vector<unsigned>{263});
 }
 
+// A channel at a limit shows its status as the flag views show the event:
+// not as a plain cell, nor as the ramp that led there.
+TEST_F(MainSpreadSheet, StatusCellsAreColouredByTheKindOfStatus) {
+  using namespace ox3::deviceProperty;
+  cScriptedModuleCrate* crate = addCrate(1, 1);
+  make(4);
+  const struct {
+    device_status_type status;
+    oxSystemSettings::color_type text, background;
+  } cases[] = {
+      {status_switched_on, oxSystemSettings::col_text_2, oxSystemSettings::col_green},
+      {status_ramping_up, oxSystemSettings::col_text_2, oxSystemSettings::col_amber},
+      {status_current_trip, oxSystemSettings::col_white, oxSystemSettings::col_red},
+      {status_voltage_limit_exceeded, oxSystemSettings::col_white, oxSystemSettings::col_red},
+      {status_current_limit_exceeded, oxSystemSettings::col_white, oxSystemSettings::col_red},
+      {status_voltage_bound_exceeded, oxSystemSettings::col_white, oxSystemSettings::col_red},
+      {status_event_occurred, oxSystemSettings::col_white, oxSystemSettings::col_red},
+  };
+  cOxSystemSettings& settings = sheet->gtkOxWidget::systemSettings();
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(cDeviceProperty::getStatusTypeAsString(entry.status));
+    crate->statusOfChannels = entry.status;
+    act(108);
+    ASSERT_EQ(labels().at(3), "Channel 0");
+    unsigned text = 0, background = 0;
+    ASSERT_TRUE(sheet->treeGridVirtualGetCellColours(column("Status"), 3, false, text, background));
+    EXPECT_EQ(text, settings.getSystemColor(entry.text));
+    EXPECT_EQ(background, settings.getSystemColor(entry.background));
+  }
+}
+
 TEST_F(MainSpreadSheet, ColumnsFollowTheOptionsAfterAConfigurationChange) {
   cScriptedModuleCrate* crate = addCrate(1, 1);
   make(5);
@@ -394,7 +425,8 @@ TEST_F(MainSpreadSheet, ProfilesAreSavedOverTheOldFileOnlyWhenWrittenWhole) {
   chosen->next = tooLong;
   act(171);
   ASSERT_EQ(owner.numbers(), std::vector<unsigned>{14});
-  EXPECT_EQ(owner.requests.front().getStringArgument(0), "Failed to save file.");
+  EXPECT_EQ(owner.requests.front().getStringArgument(0),
+            "Failed to save file \"" + tooLong + "\" (File name too long).");
   EXPECT_EQ(owner.requests.front().getIntArgument(0), 2);
   EXPECT_EQ(data->mSavedProfileFileName, good);
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,12 +11,14 @@
 #include "base/files/cOxReplacingFile.h"
 #include "tests/support/oxTestFiles.h"
 #include "tests/support/oxTestFullDisk.h"
+#include "tests/support/oxTestKilledWriter.h"
 #include "tests/support/oxTestTempDirectory.h"
 
 namespace {
 
 using ox3::cOxReplacingFile;
 using ox3::test::oxTestFullDisk;
+using ox3::test::oxTestKilledWriter;
 using ox3::test::oxTestTempDirectory;
 using ox3::test::readWholeFile;
 
@@ -158,6 +161,77 @@ TEST(cOxReplacingFile, AnUnwritableDirectoryIsReportedAtOnce) {
   file.stream() << "x";
   EXPECT_FALSE(file.stream());
   EXPECT_FALSE(file.commit());
+}
+
+std::set<std::string> namesIn(const std::filesystem::path& directory) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A writer killed with SIGKILL half-way leaves its temporary file, which
+// names it; the next write of the target removes it once the writer is
+// gone, and with it the journal a library made beside it, but nothing that
+// only looks like one.
+TEST(cOxReplacingFile, AKilledWritersTemporaryGoesWithTheNextWrite) {
+  oxTestTempDirectory temp;
+  const auto target = temp / "export.csv";
+  writeFile(target, "old export");
+  oxTestKilledWriter writer([&](const auto& halfWay) {
+    cOxReplacingFile file(target.string());
+    file.stream() << std::string(100000, 'h');
+    file.stream().flush();
+    std::ofstream(file.temporaryName() + "-journal") << "journal";
+    halfWay();
+  });
+  ASSERT_TRUE(writer.started());
+  const std::string tag = ".export.csv." + std::to_string(writer.pid()) + ".";
+  std::string left;
+  for (const std::string& name : namesIn(temp.path()))
+    if (name.rfind(tag, 0) == 0 && name.size() == tag.size() + 6) left = name;
+  ASSERT_FALSE(left.empty()) << "the temporary file names its writer";
+  const std::string lookalikes[] = {".export.csv.backup", tag + "abcdef.txt", tag + "abcde",
+                                    ".export.csv.x" + std::to_string(writer.pid()) + ".abcdef",
+                                    ".other.csv." + std::to_string(writer.pid()) + ".abcdef"};
+  for (const std::string& name : lookalikes) writeFile(temp / name, "kept");
+  const std::string ownedDirectory = tag + "zzzzzz";
+  std::filesystem::create_directory(temp / ownedDirectory);
+
+  const auto write = [&](const std::string& contents) {
+    cOxReplacingFile file(target.string());
+    file.stream() << contents;
+    EXPECT_TRUE(file.commit()) << file.failure();
+  };
+  write("while it runs");
+  EXPECT_TRUE(namesIn(temp.path()).count(left)) << "a live writer's temporary stays";
+  writer.kill();
+  EXPECT_TRUE(namesIn(temp.path()).count(left)) << "nothing removes it before the next write";
+  write("after the crash");
+  EXPECT_EQ(readWholeFile(target), "after the crash");
+  std::set<std::string> expected(std::begin(lookalikes), std::end(lookalikes));
+  expected.insert({"export.csv", ownedDirectory});
+  EXPECT_EQ(namesIn(temp.path()), expected);
+}
+
+// At a start-up nothing is written yet: the leftovers of a writer that no
+// longer runs go all the same, and the target stays as it was.
+TEST(cOxReplacingFile, LeftoversGoAtAStartUpAndTheTargetStays) {
+  oxTestTempDirectory temp;
+  const auto target = temp / "profile.db";
+  writeFile(target, "old profile");
+  oxTestKilledWriter writer([&](const auto& halfWay) {
+    cOxReplacingFile file(target.string());
+    file.stream() << "half";
+    file.stream().flush();
+    halfWay();
+  });
+  ASSERT_TRUE(writer.started());
+  cOxReplacingFile::removeLeftovers(target.string());
+  EXPECT_EQ(entriesIn(temp.path()), 2u) << "a live writer's temporary stays";
+  writer.kill();
+  cOxReplacingFile::removeLeftovers(target.string());
+  EXPECT_EQ(namesIn(temp.path()), std::set<std::string>{"profile.db"});
+  EXPECT_EQ(readWholeFile(target), "old profile");
 }
 
 }  // namespace
