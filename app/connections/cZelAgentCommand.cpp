@@ -57,7 +57,8 @@ void cPropGrid::startSnmpAgent(std::vector<int64_t>&) { mAgentSlotKinds = mSlots
 void cPropGrid::startSerialAgent(std::vector<int64_t>&) {}
 
 bool cPropGrid::executeAction(cZelAction& action) {
-  if (action.type == 1 || (action.type == 154 && mAgentType == 1)) {
+  if (action.type == zel::act_agent_start ||
+      (action.type == zel::act_agent_start_button && mAgentType == 1)) {
     startSnmpAgent(action.intReturnValues);
     if (!action.intReturnValues.empty()) action.handled = true;
   }
@@ -102,12 +103,10 @@ cZelAgentCommand::~cZelAgentCommand() {
 bool cZelAgentCommand::executeAction(cZelAction& action) {
   if (mGrid == nullptr) return false;
   switch (action.type) {
-    case 1:
-    case 2:
-    case 154:
-      return start(action);
-    case 153:
-      return stop();
+    case zel::act_agent_start:
+    case zel::act_agent_start_2:
+    case zel::act_agent_start_button: return start(action);
+    case zel::act_agent_stop: return stop();
     default:
       return false;
   }
@@ -116,19 +115,22 @@ bool cZelAgentCommand::executeAction(cZelAction& action) {
 bool cZelAgentCommand::start(cZelAction& action) {
   mGrid->setEditable(false);
   mGrid->hideTextEditor();
-  mOwner->zelVirtualCallBack(143, 0);
-  mOwner->zelVirtualCallBack(140, 1);
-  mOwner->zelVirtualCallBack(139, 0);
+  mOwner->zelVirtualCallBack(zel::act_enable_accept_changes, 0);
+  mOwner->zelVirtualCallBack(zel::act_enable_interrupt_search, 1);
+  mOwner->zelVirtualCallBack(zel::act_enable_reset_to_defaults, 0);
   action.intReturnValues.clear();
-  if (action.type == 1 || (action.type == 154 && mGrid->mAgentType == 1))
+  if (action.type == zel::act_agent_start ||
+      (action.type == zel::act_agent_start_button && mGrid->mAgentType == 1))
     mGrid->startSnmpAgent(action.intReturnValues);
   if (!action.intReturnValues.empty()) action.handled = true;
   if (!action.handled) return false;
   const std::vector<int64_t> identifiers = action.intReturnValues;
   for (int64_t identifier : identifiers) {
     if (identifier == 0) continue;
-    mOwner->zelVirtualCallBack(177, static_cast<int>(identifier & 0xFFFFFFFF));
-    mOwner->zelVirtualCallBack(179, static_cast<int>(identifier & 0xFFFFFFFF));
+    mOwner->zelVirtualCallBack(zel::act_agent_emulated_device,
+                               static_cast<int>(identifier & 0xFFFFFFFF));
+    mOwner->zelVirtualCallBack(zel::act_device_added_request,
+                               static_cast<int>(identifier & 0xFFFFFFFF));
     action.handled = true;
     action.setIntReturnValue(identifier, 0);
   }
@@ -136,8 +138,8 @@ bool cZelAgentCommand::start(cZelAction& action) {
 }
 
 bool cZelAgentCommand::stop() {
-  mOwner->zelVirtualCallBack(140, 0);
-  mOwner->zelVirtualCallBack(178u);
+  mOwner->zelVirtualCallBack(zel::act_enable_interrupt_search, 0);
+  mOwner->zelVirtualCallBack(zel::act_agent_stopped);
   mGrid->setEditable(true);
   return false;
 }

@@ -54,7 +54,7 @@ void cZelBusScannerForm<Scan>::enable(bool on) {
 
 template <class Scan>
 void cZelBusScannerForm<Scan>::portLookup() {
-  send(cZelAction(234));
+  send(cZelAction(zel::act_clear_found_devices));
   if (traits_.portsInUseOnLookup) fillPortsInUse();
   rebuildPorts();
   if (traits_.appliesPortListAtOnce) {
@@ -66,15 +66,15 @@ void cZelBusScannerForm<Scan>::portLookup() {
 template <class Scan>
 int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 73:
+    case zel::act_closing:
       zelScannerForms::stopScan(scan_, 1000);
       break;
-    case 88:
-    case 337:
+    case zel::act_interrupt:
+    case zel::act_interrupt_search:
       if (scan_.getFlagRunning()) scan_.interrupt();
-      send(cZelAction(15, std::string("Port scan interrupted."), 100LL));
+      send(cZelAction(zel::act_progress_request, std::string("Port scan interrupted."), 100LL));
       break;
-    case 336: {
+    case zel::act_start_search: {
       const unsigned chosen = choice_->getChoice();
       if (chosen == 0) portLookup();
       enable(false);
@@ -85,7 +85,7 @@ int cZelBusScannerForm<Scan>::executeAction(cZelAction& action) {
       if (chosen >= 1 && chosen <= ports.size()) {
         scan_.scan(ports[chosen - 1]);
       } else {
-        send(cZelAction(140, 1LL));
+        send(cZelAction(zel::act_enable_interrupt_search, 1LL));
         scan_.scan();
       }
       break;
@@ -118,8 +118,8 @@ void cZelBusScannerForm<Scan>::takeFound() {
   std::vector<Found> records;
   scan_.getSucceeded(records);
   zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
-    send(cZelAction(236, static_cast<long long>(device.mDeviceId)));
-    send(cZelAction(14, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
+    send(cZelAction(zel::act_found_device, static_cast<long long>(device.mDeviceId)));
+    send(cZelAction(zel::act_status_message_request, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
   });
 }
 
@@ -129,12 +129,12 @@ void cZelBusScannerForm<Scan>::executeCallBackActionFromThread(cZelAction& actio
   if (type >= 13 && type <= 16) {
     send(action);
   } else if (type == 215) {
-    send(cZelAction(13, action.getStringArgument(0), action.getIntArgument(1)));
+    send(cZelAction(zel::act_log_message_request, action.getStringArgument(0), action.getIntArgument(1)));
   } else if (type == traits_.foundAction) {
     takeFound();
   } else if (type == traits_.overAction) {
     if (scan_.getFlagCompleted()) enable(true);
-    if (!scan_.getFlagInterrupted()) send(cZelAction(15, std::string("Port scan complete."), 100LL));
+    if (!scan_.getFlagInterrupted()) send(cZelAction(zel::act_progress_request, std::string("Port scan complete."), 100LL));
   } else if (type == traits_.portsReadyAction) {
     std::vector<std::string> ports;
     getPorts(ports);

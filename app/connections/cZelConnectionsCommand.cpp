@@ -65,9 +65,9 @@ void cZelConnectionsCommand::enableFields(bool on) {
 }
 
 int cZelConnectionsCommand::executeAction(cZelAction& action) {
-  if (action.type == 336) {
+  if (action.type == zel::act_start_search) {
     start();
-  } else if (action.type == 337) {
+  } else if (action.type == zel::act_interrupt_search) {
     scan_.interrupt();
     enableFields(true);
   }
@@ -77,12 +77,13 @@ int cZelConnectionsCommand::executeAction(cZelAction& action) {
 void cZelConnectionsCommand::start() {
   unsigned long long port = 0;
   if (!port_->getText().toUint64(port) || port > zelConnectionText::kLargestPort) {
-    tell(cZelAction(14, "No valid SNMP port defined.", std::string(), 2LL));
+    tell(cZelAction(zel::act_status_message_request, "No valid SNMP port defined.", std::string(),
+                    2LL));
     return;
   }
-  callBack_.zelVirtualCallBack(234);
-  callBack_.zelVirtualCallBack(150, 0);
-  callBack_.zelVirtualCallBack(140, 1);
+  callBack_.zelVirtualCallBack(zel::act_clear_found_devices);
+  callBack_.zelVirtualCallBack(zel::act_enable_start_search, 0);
+  callBack_.zelVirtualCallBack(zel::act_enable_interrupt_search, 1);
   mainData_.mScanFirstAddress = first_->getText();
   mainData_.mScanLastAddress = last_->getText();
   mainData_.mSnmpCommunity = community_->getText();
@@ -90,35 +91,39 @@ void cZelConnectionsCommand::start() {
   mainData_.mFlagOptionsChanged = true;
   if (!scan_.scan(mainData_.mScanFirstAddress, mainData_.mScanLastAddress,
                   static_cast<unsigned>(port), mainData_.mSnmpCommunity)) {
-    tell(cZelAction(14, "Scan could not be started.", std::string(), 3LL));
-    callBack_.zelVirtualCallBack(150, 1);
-    callBack_.zelVirtualCallBack(140, 0);
+    tell(cZelAction(zel::act_status_message_request, "Scan could not be started.", std::string(),
+                    3LL));
+    callBack_.zelVirtualCallBack(zel::act_enable_start_search, 1);
+    callBack_.zelVirtualCallBack(zel::act_enable_interrupt_search, 0);
     return;
   }
   enableFields(false);
-  tell(cZelAction(14, "Staring SNMP port scan ...", std::string(), 1LL));
+  tell(cZelAction(zel::act_status_message_request, "Staring SNMP port scan ...", std::string(),
+                  1LL));
 }
 
 void cZelConnectionsCommand::executeCallBackActionFromThread(cZelAction& action) {
-  if (action.type == 237) {
+  if (action.type == zel::act_ip_scan_over) {
     scan_.getFlagCompleted();
-    callBack_.zelVirtualCallBack(150, 1);
-    callBack_.zelVirtualCallBack(140, 0);
+    callBack_.zelVirtualCallBack(zel::act_enable_start_search, 1);
+    callBack_.zelVirtualCallBack(zel::act_enable_interrupt_search, 0);
     if (scan_.getFlagInterrupted())
-      tell(cZelAction(14, "SNMP port scan interrupted.", std::string(), 2LL));
+      tell(cZelAction(zel::act_status_message_request, "SNMP port scan interrupted.", std::string(),
+                      2LL));
     else
-      tell(cZelAction(14, "SNMP port scan completed.", std::string(), 1LL));
+      tell(cZelAction(zel::act_status_message_request, "SNMP port scan completed.", std::string(),
+                      1LL));
     enableFields(true);
-  } else if (action.type == 236) {
+  } else if (action.type == zel::act_found_device) {
     std::vector<ox3::cDevice> records;
     scan_.getSucceeded(records);
     zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
-      cZelAction read(361);
+      cZelAction read(zel::act_snmp_read);
       read.mDevice = &device;
       mainData_.queueSnmpRequest(this, read, false);
-      callBack_.zelVirtualCallBack(236, static_cast<int>(device.mDeviceId));
+      callBack_.zelVirtualCallBack(zel::act_found_device, static_cast<int>(device.mDeviceId));
     });
-  } else if (action.type == 367) {
+  } else if (action.type == zel::act_snmp_read_succeeded) {
     callBack_.zelVirtualCallBack(action);
   }
 }

@@ -222,45 +222,25 @@ void cZelDeviceLogger::showAnnotationImpl(unsigned, unsigned long long timeStamp
 int cZelDeviceLogger::executeAction(cZelAction& action) {
   auto argument = [&](unsigned index) { return static_cast<unsigned>(action.getIntArgument(index)); };
   switch (action.type) {
-    case 108:
-    case 287:
-      showOverviewMessages();
-      break;
-    case 279:
-    case 284:
-      showCrateMessages(action);
-      break;
-    case 280:
-    case 285:
-      showSlotMessages(action);
-      break;
-    case 281:
-    case 286:
-      showChannelMessages(action);
-      break;
-    case 170:
-      setSeverity(argument(0));
-      break;
-    case 174:
-      clearLogger();
-      break;
-    case 313:
-    case 314:
-    case 315:
-    case 316:
-      addMessage(argument(0));
-      break;
-    case 317:
-      clearOverviewMessages();
-      break;
-    case 318:
-    case 333:
-      clearCrateMessages(argument(0));
-      break;
-    case 319:
-      clearSlotMessages(argument(0), argument(1));
-      break;
-    case 320:
+    case zel::act_show_system_details:
+    case zel::act_system_shown: showOverviewMessages(); break;
+    case zel::act_show_crate_details:
+    case zel::act_crate_shown: showCrateMessages(action); break;
+    case zel::act_show_module_details:
+    case zel::act_module_shown: showSlotMessages(action); break;
+    case zel::act_show_channel_details:
+    case zel::act_channel_shown: showChannelMessages(action); break;
+    case zel::act_message_severity_filter: setSeverity(argument(0)); break;
+    case zel::act_clear_message_logger: clearLogger(); break;
+    case zel::act_message_stored:
+    case zel::act_crate_message_stored:
+    case zel::act_slot_message_stored:
+    case zel::act_channel_message_stored: addMessage(argument(0)); break;
+    case zel::act_clear_all_messages: clearOverviewMessages(); break;
+    case zel::act_clear_crate_messages:
+    case zel::act_device_removed: clearCrateMessages(argument(0)); break;
+    case zel::act_clear_slot_messages: clearSlotMessages(argument(0), argument(1)); break;
+    case zel::act_clear_channel_messages:
       clearChannelMessages(argument(0), argument(1), argument(2));
       break;
     default:

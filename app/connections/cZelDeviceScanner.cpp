@@ -217,7 +217,7 @@ void cZelDeviceScanner::enable(bool on) {
 
 void cZelDeviceScanner::changeKind(unsigned action) {
   const cKindRow* row = rowOf(action);
-  send(cZelAction(234));
+  send(cZelAction(zel::act_clear_found_devices));
   deviceScan_.expectedInterfaceType = row->kind;
   lastScannedPort_.clear();
   namesListed_ = false;
@@ -227,30 +227,32 @@ void cZelDeviceScanner::changeKind(unsigned action) {
 
 int cZelDeviceScanner::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 161: case 162: case 163: case 165: case 166: case 167: case 168: case 169:
-      changeKind(action.type);
-      break;
-    case 336:
-      start();
-      break;
-    case 88:
-    case 337:
+    case zel::act_scan_socket_can:
+    case zel::act_scan_serial_can:
+    case zel::act_scan_serial_ports:
+    case zel::act_scan_network_scpi:
+    case zel::act_scan_usb_can:
+    case zel::act_scan_kind_167:
+    case zel::act_scan_kind_168:
+    case zel::act_scan_kind_169: changeKind(action.type); break;
+    case zel::act_start_search: start(); break;
+    case zel::act_interrupt:
+    case zel::act_interrupt_search:
       if (deviceScan_.getFlagRunning()) {
         deviceScan_.interrupt();
-        send(cZelAction(15, std::string("Scan interrupted."), 100LL));
+        send(cZelAction(zel::act_progress_request, std::string("Scan interrupted."), 100LL));
       }
       if (ipScan_.getFlagRunning()) {
         ipScan_.interrupt();
-        send(cZelAction(15, std::string("Network scan interrupted."), 100LL));
+        send(
+            cZelAction(zel::act_progress_request, std::string("Network scan interrupted."), 100LL));
       }
       break;
-    case 73:
+    case zel::act_closing:
       zelScannerForms::stopScan(deviceScan_, 1000);
       zelScannerForms::stopScan(ipScan_, 1000);
       break;
-    case 276:
-      insertCommandEvent(kPortLookupEvent);
-      break;
+    case zel::act_update_tick: insertCommandEvent(kPortLookupEvent); break;
     default:
       break;
   }
@@ -258,7 +260,7 @@ int cZelDeviceScanner::executeAction(cZelAction& action) {
 }
 
 void cZelDeviceScanner::start() {
-  send(cZelAction(234));
+  send(cZelAction(zel::act_clear_found_devices));
   if (editorShown()) {
     editor_->handleReturnPressed();
     return;
@@ -271,7 +273,7 @@ void cZelDeviceScanner::start() {
   if (chosen >= 1 && chosen <= ports.size()) {
     startDeviceScan(ports[chosen - 1]);
   } else {
-    send(cZelAction(140, 1LL));
+    send(cZelAction(zel::act_enable_interrupt_search, 1LL));
     startDeviceScan(std::string());
   }
 }
@@ -302,7 +304,8 @@ void cZelDeviceScanner::startNetworkScan(const std::string& connection) {
 }
 
 void cZelDeviceScanner::scanRefused() {
-  send(cZelAction(14, std::string("Scan could not be started."), std::string(), 3LL));
+  send(cZelAction(zel::act_status_message_request, std::string("Scan could not be started."),
+                  std::string(), 3LL));
   enable(true);
 }
 
@@ -347,12 +350,13 @@ void cZelDeviceScanner::on_commandEvent(long id) {
 void cZelDeviceScanner::takeFound(std::vector<cDevice>& records, bool networkScan) {
   zelFoundDevices::adopt(mainData_, records, [&](cDevice& device) {
     if (networkScan) {
-      cZelAction read(361);
+      cZelAction read(zel::act_snmp_read);
       read.mDevice = &device;
       mainData_.queueSnmpRequest(this, read, false);
     }
-    send(cZelAction(236, static_cast<long long>(device.mDeviceId)));
-    send(cZelAction(14, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
+    send(cZelAction(zel::act_found_device, static_cast<long long>(device.mDeviceId)));
+    send(cZelAction(zel::act_status_message_request, "Found " + device.getDeviceName() + ".",
+                    std::string(), 1LL));
     if (networkScan || cDevice::checkIsSerialNetworkInterface(device.mInterfaceType))
       mainData_.pushPreviouslyConnectedDevice(device.getConnectionAsString());
   });
@@ -361,28 +365,31 @@ void cZelDeviceScanner::takeFound(std::vector<cDevice>& records, bool networkSca
 void cZelDeviceScanner::executeCallBackActionFromThread(cZelAction& action) {
   std::vector<cDevice> records;
   switch (action.type) {
-    case 13: case 14: case 15: case 16:
-      send(action);
+    case zel::act_log_message_request:
+    case zel::act_status_message_request:
+    case zel::act_progress_request:
+    case zel::act_progress_with_interrupt_request: send(action); break;
+    case zel::act_crate_message_request:
+      send(cZelAction(zel::act_log_message_request, action.getStringArgument(0),
+                      action.getIntArgument(1)));
       break;
-    case 215:
-      send(cZelAction(13, action.getStringArgument(0), action.getIntArgument(1)));
-      break;
-    case 236:
+    case zel::act_found_device:
       ipScan_.getSucceeded(records);
       takeFound(records, true);
       break;
-    case 237:
+    case zel::act_ip_scan_over:
       if (ipScan_.getFlagCompleted()) enable(true);
       if (!ipScan_.getFlagInterrupted())
-        send(cZelAction(15, std::string("Network scan complete."), 100LL));
+        send(cZelAction(zel::act_progress_request, std::string("Network scan complete."), 100LL));
       break;
-    case 238:
+    case zel::act_device_scan_found:
       deviceScan_.getSucceeded(records);
       takeFound(records, false);
       break;
-    case 239:
+    case zel::act_device_scan_over:
       if (deviceScan_.getFlagCompleted()) enable(true);
-      if (!deviceScan_.getFlagInterrupted()) send(cZelAction(15, std::string("Scan complete."), 100LL));
+      if (!deviceScan_.getFlagInterrupted())
+        send(cZelAction(zel::act_progress_request, std::string("Scan complete."), 100LL));
       break;
     default:
       break;

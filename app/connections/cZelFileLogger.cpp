@@ -125,7 +125,8 @@ bool cZelFileLogger::retrieveValues() {
       mVoltage == nullptr || mCurrent == nullptr || mResolution == nullptr || mMaxSize == nullptr)
     return false;
   auto fail = [&](const char* text) {
-    sendOwn(cZelAction(14, static_cast<long long>(2), std::string(text)));
+    sendOwn(
+        cZelAction(zel::act_status_message_request, static_cast<long long>(2), std::string(text)));
     return false;
   };
   const std::string fileName = mFileName->getFileName();
@@ -198,7 +199,7 @@ void cZelFileLogger::defineExportFileName() {
   request.fileName = cOxFilePath(mFileName->getFileName()).name();
   if (!openMultipleExistingFilesDialog(request) || request.fileNames.empty()) return;
   mFileName->setFileName(request.fileNames.front());
-  mHost.zelVirtualCallBack(271u);
+  mHost.zelVirtualCallBack(zel::act_refresh_page_buttons);
 }
 
 bool cZelFileLogger::startLogging(cDevice* crate) {
@@ -270,8 +271,8 @@ gboolean cZelFileLogger::onSampleClock(gpointer page) {
 
 void cZelFileLogger::dataLoggerIsRunning() {
   startSampleClock();
-  sendOwn(
-      cZelAction(14, static_cast<long long>(1), "Data logging to \"" + mData.mLogFileName + "\" starts."));
+  sendOwn(cZelAction(zel::act_status_message_request, static_cast<long long>(1),
+                     "Data logging to \"" + mData.mLogFileName + "\" starts."));
   if (mConnection != nullptr) mConnection->enableWidget(false);
   if (mFileName != nullptr && mFormat != nullptr && mIntervalType != nullptr && mInterval != nullptr &&
       mVoltage != nullptr && mCurrent != nullptr && mResolution != nullptr && mMaxSize != nullptr) {
@@ -285,14 +286,16 @@ void cZelFileLogger::dataLoggerIsRunning() {
     mVoltage->enableWidget(false);
     mCurrent->enableWidget(false);
   }
-  if (checkSingleDeviceEdition()) sendOwn(cZelAction(211, std::string("File Logger (running)")));
+  if (checkSingleDeviceEdition())
+    sendOwn(cZelAction(zel::act_page_tab_text, std::string("File Logger (running)")));
 }
 
 void cZelFileLogger::stopLogging() {
   stopSampleClock();
   if (checkLoggerIsRunning()) {
     mLogger.stopLogging();
-    sendOwn(cZelAction(14, static_cast<long long>(1), std::string("Data logging stopped.")));
+    sendOwn(cZelAction(zel::act_status_message_request, static_cast<long long>(1),
+                       std::string("Data logging stopped.")));
   }
   if (mConnection != nullptr) mConnection->enableWidget(true);
   if (mFileName != nullptr && mResolution != nullptr && mMaxSize != nullptr && mFormat != nullptr &&
@@ -305,12 +308,13 @@ void cZelFileLogger::stopLogging() {
     mIntervalType->enableWidget(true);
   }
   intervalTypeChanged();
-  if (checkSingleDeviceEdition()) sendOwn(cZelAction(211, std::string("File Logger")));
+  if (checkSingleDeviceEdition())
+    sendOwn(cZelAction(zel::act_page_tab_text, std::string("File Logger")));
   if (!mReapplying) reapplyTreeSelection();
 }
 
 void cZelFileLogger::reapplyTreeSelection() {
-  cZelAction request(273);
+  cZelAction request(zel::act_file_logger_started_request);
   zelVirtualCallBack(request);
   if (request.mProperties.empty()) return;
   const cDeviceProperty& property = request.mProperties.front();
@@ -319,18 +323,10 @@ void cZelFileLogger::reapplyTreeSelection() {
   const long long channel = property.channelIndex;
   cZelAction show;
   switch (static_cast<unsigned>(property.type)) {
-    case 19:
-      show = cZelAction(108);
-      break;
-    case 20:
-      show = cZelAction(279, crate);
-      break;
-    case 29:
-      show = cZelAction(280, crate, slot);
-      break;
-    case 32:
-      show = cZelAction(281, crate, slot, channel);
-      break;
+    case 19: show = cZelAction(zel::act_show_system_details); break;
+    case 20: show = cZelAction(zel::act_show_crate_details, crate); break;
+    case 29: show = cZelAction(zel::act_show_module_details, crate, slot); break;
+    case 32: show = cZelAction(zel::act_show_channel_details, crate, slot, channel); break;
     default:
       return;
   }
@@ -339,7 +335,7 @@ void cZelFileLogger::reapplyTreeSelection() {
   mReapplying = true;
   executeAction(show);
   mReapplying = false;
-  zelVirtualCallBack(70u);
+  zelVirtualCallBack(zel::act_refresh_page_header);
 }
 
 void cZelFileLogger::followTheOnlyDevice() {
@@ -350,16 +346,16 @@ void cZelFileLogger::followTheOnlyDevice() {
   if (devices.size() != 1 || devices.front() == nullptr) {
     if (chosen) {
       setSelection(0, -1, -1, -1);
-      mHost.zelVirtualCallBack(70u);
-      mHost.zelVirtualCallBack(271u);
+      mHost.zelVirtualCallBack(zel::act_refresh_page_header);
+      mHost.zelVirtualCallBack(zel::act_refresh_page_buttons);
     }
     return;
   }
   const long long crate = devices.front()->mDeviceId;
   setSelection(5, crate, -1, -1);
   showConnection(crate);
-  mHost.zelVirtualCallBack(70u);
-  mHost.zelVirtualCallBack(271u);
+  mHost.zelVirtualCallBack(zel::act_refresh_page_header);
+  mHost.zelVirtualCallBack(zel::act_refresh_page_buttons);
 }
 
 void cZelFileLogger::showConnection(long long crateId) {
@@ -397,7 +393,7 @@ int cZelFileLogger::executeAction(cZelAction& action) {
   const bool tuvo = mData.mFlagUsedInSingleDeviceTuvoLvHv;
   auto argument = [&](unsigned index) { return static_cast<long long>(action.getIntArgument(index)); };
   switch (action.type) {
-    case 72:
+    case zel::act_close_requested:
       if (running) {
         oxDialogBoxes::cMessageBoxDialogData box;
         box.title = "Warning";
@@ -409,16 +405,16 @@ int cZelFileLogger::executeAction(cZelAction& action) {
         if (box.answer != 1) action.handled = true;
       }
       break;
-    case 75:
-    case 80:
+    case zel::act_configuration_changed:
+    case zel::act_reload_options:
       if (!running) initValues();
       break;
-    case 108:
-    case 287:
+    case zel::act_show_system_details:
+    case zel::act_system_shown:
       if (tuvo && !running) setSelection(4, -1, -1, -1);
       break;
-    case 279:
-    case 283:
+    case zel::act_show_crate_details:
+    case zel::act_show_crate_on_fixed_pages:
       if (tuvo) {
         if (!running) setSelection(5, argument(0), -1, -1);
       } else {
@@ -427,7 +423,7 @@ int cZelFileLogger::executeAction(cZelAction& action) {
         showConnection(argument(0));
       }
       break;
-    case 284:
+    case zel::act_crate_shown:
       // The crate shown while a fixed page is in front: it is what a start
       // logs, and a log that runs goes on.
       if (!running) {
@@ -435,39 +431,29 @@ int cZelFileLogger::executeAction(cZelAction& action) {
         showConnection(argument(0));
       }
       break;
-    case 280:
-    case 285:
+    case zel::act_show_module_details:
+    case zel::act_module_shown:
       if (tuvo && !running) setSelection(6, argument(0), argument(1), -1);
       break;
-    case 281:
-    case 286:
+    case zel::act_show_channel_details:
+    case zel::act_channel_shown:
       if (tuvo && !running) setSelection(7, argument(0), argument(1), argument(2));
       break;
-    case 131:
-    case 137:
-      defineExportFileName();
-      break;
-    case 132:
-      startLogging();
-      break;
-    case 376:
-      action.handled = startLogging();
-      break;
-    case 133:
-    case 378:
-      stopLogging();
-      break;
-    case 276:
+    case zel::act_file_logger_define_file:
+    case zel::act_file_logger_define_file_button: defineExportFileName(); break;
+    case zel::act_file_logger_start: startLogging(); break;
+    case zel::act_start_logging: action.handled = startLogging(); break;
+    case zel::act_file_logger_stop:
+    case zel::act_data_logger_stopped: stopLogging(); break;
+    case zel::act_update_tick:
       mLogger.checkForUpdatesForDataLogger();
       if (!tuvo && !running) followTheOnlyDevice();
       break;
-    case 277:
-      showConnection(argument(0));
-      break;
-    case 333:
+    case zel::act_device_added: showConnection(argument(0)); break;
+    case zel::act_device_removed:
       if (argument(0) == mSelection.mCrate) {
         setSelection(0, -1, -1, -1);
-        mHost.zelVirtualCallBack(70u);
+        mHost.zelVirtualCallBack(zel::act_refresh_page_header);
       }
       break;
     default:
@@ -477,16 +463,16 @@ int cZelFileLogger::executeAction(cZelAction& action) {
 }
 
 bool cZelFileLogger::zelVirtualCallBack(cZelAction& action) {
-  if (action.type == 377) {
+  if (action.type == zel::act_data_logger_stopped_request) {
     stopLogging();
-    return mHost.zelVirtualCallBack(271u);
+    return mHost.zelVirtualCallBack(zel::act_refresh_page_buttons);
   }
   return mHost.zelVirtualCallBack(action);
 }
 
 void cZelFileLogger::on_commandEvent(long id) {
   if (id == kFileChanged)
-    mHost.zelVirtualCallBack(271u);
+    mHost.zelVirtualCallBack(zel::act_refresh_page_buttons);
   else if (id == kIntervalTypeChoice)
     intervalTypeChanged();
 }

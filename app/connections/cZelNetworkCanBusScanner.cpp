@@ -72,15 +72,14 @@ void cZelNetworkCanBusScanner::enable(bool on) {
 
 int cZelNetworkCanBusScanner::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 73:
-      zelScannerForms::stopScan(scan_, 1000);
-      break;
-    case 88:
-    case 337:
+    case zel::act_closing: zelScannerForms::stopScan(scan_, 1000); break;
+    case zel::act_interrupt:
+    case zel::act_interrupt_search:
       if (scan_.getFlagRunning()) scan_.interrupt();
-      send(cZelAction(15, std::string("Newtork CAN lookup interrupted."), 100LL));
+      send(cZelAction(zel::act_progress_request, std::string("Newtork CAN lookup interrupted."),
+                      100LL));
       break;
-    case 336: {
+    case zel::act_start_search: {
       const std::string address = address_->getText();
       const unsigned sendPort = portOf(*sendPort_);
       const unsigned receivePort = portOf(*receivePort_);
@@ -99,18 +98,21 @@ void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& actio
   if (type >= 13 && type <= 16) {
     send(action);
   } else if (type == 215) {
-    send(cZelAction(13, action.getStringArgument(0), action.getIntArgument(1)));
+    send(cZelAction(zel::act_log_message_request, action.getStringArgument(0),
+                    action.getIntArgument(1)));
   } else if (type == 241) {
     std::vector<decltype(zelFoundDevices::recordOf(&scan_))> records;
     scan_.getSucceeded(records);
     zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
-      send(cZelAction(236, static_cast<long long>(device.mDeviceId)));
-      send(cZelAction(14, "Found " + device.getDeviceName() + ".", std::string(), 1LL));
+      send(cZelAction(zel::act_found_device, static_cast<long long>(device.mDeviceId)));
+      send(cZelAction(zel::act_status_message_request, "Found " + device.getDeviceName() + ".",
+                      std::string(), 1LL));
     });
   } else if (type == 242) {
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted())
-      send(cZelAction(15, std::string("Network CAN lookup complete."), 100LL));
+      send(cZelAction(zel::act_progress_request, std::string("Network CAN lookup complete."),
+                      100LL));
   }
 }
 

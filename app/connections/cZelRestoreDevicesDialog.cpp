@@ -127,7 +127,7 @@ void cZelRestore::on_commandEvent(long id) {
   if (id != kCancel && id != kOk) return;
   mFlags->getFlags(mData);
   if (id == kOk) {
-    cZelAction restore(246);
+    cZelAction restore(zel::act_restore_previous_devices);
     mCallBack.zelVirtualCallBack(restore);
   }
   closeDialog();

@@ -160,7 +160,7 @@ void cZelRestoreGrid::applyProfile(bool voltages, bool currents, bool flags, boo
   for (size_t i = 0; i < entries_.size(); ++i) {
     const zelSavedProfile::cModuleProfile* module = chosenModule(i);
     if (module == nullptr) continue;
-    cZelAction write(202);
+    cZelAction write(zel::act_write_device_request);
     const ox3::cDeviceProperty& at = entries_[i].mRow;
     for (size_t j = 0; j < module->channels.size(); ++j) {
       const zelSavedProfile::cChannelProfile& channel = module->channels[j];

@@ -16,15 +16,15 @@ namespace zelScannerForms {
 template <class Send>
 void requestForFormEnabled(bool on, Send send) {
   if (on) {
-    send(cZelAction(150, 1LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 1LL));
+    send(cZelAction(zel::act_enable_start_search, 1LL));
+    send(cZelAction(zel::act_enable_interrupt_search, 0LL));
+    send(cZelAction(zel::act_enable_add_snmp_device, 1LL));
   } else {
-    send(cZelAction(234));
-    send(cZelAction(150, 0LL));
-    send(cZelAction(140, 0LL));
-    send(cZelAction(141, 0LL));
-    send(cZelAction(138, 0LL));
+    send(cZelAction(zel::act_clear_found_devices));
+    send(cZelAction(zel::act_enable_start_search, 0LL));
+    send(cZelAction(zel::act_enable_interrupt_search, 0LL));
+    send(cZelAction(zel::act_enable_add_snmp_device, 0LL));
+    send(cZelAction(zel::act_enable_add_selected_device, 0LL));
   }
 }
 

@@ -114,9 +114,9 @@ std::string cContents::getNewValString(const ox3::cDeviceProperty& property, con
 
 std::string cContents::getMessage(const cZelAction& action) const {
   switch (action.type) {
-    case 258: return "All device will be removed.";
-    case 259: return "All controlled device will be removed.";
-    case 257:
+    case zel::act_remove_all_devices: return "All device will be removed.";
+    case zel::act_remove_managed_devices: return "All controlled device will be removed.";
+    case zel::act_remove_device:
       return lines("The device", getDeviceName(static_cast<unsigned>(action.getIntArgument(0))),
                    "will be removed.");
     default: break;

@@ -154,28 +154,34 @@ void cTuvoMainFrame::passToTabsAndStatusLine(cZelAction& action) {
 bool cTuvoMainFrame::executeAction(cZelAction& action) {
   const unsigned number = action.type;
   switch (number) {
-    case 73: case 74: case 108: case 279: case 280: case 281:
-    case 284: case 285: case 286: case 287:
-      passToTabsAndStatusLine(action);
-      return true;
-    case 75:
+    case zel::act_closing:
+    case zel::act_selection_reset:
+    case zel::act_show_system_details:
+    case zel::act_show_crate_details:
+    case zel::act_show_module_details:
+    case zel::act_show_channel_details:
+    case zel::act_crate_shown:
+    case zel::act_module_shown:
+    case zel::act_channel_shown:
+    case zel::act_system_shown: passToTabsAndStatusLine(action); return true;
+    case zel::act_configuration_changed:
       generateLayout();
       if (mToolBar != nullptr) mToolBar->executeAction(action);
       if (mPlot != nullptr) mPlot->executeAction(action);
       if (mTabs != nullptr) mTabs->executeAction(action);
       return true;
-    case 78:
-    case 353:
+    case zel::act_page_visible_flags_changed:
+    case zel::act_menu_device_changed:
       if (mToolBar != nullptr) mToolBar->executeAction(action);
       if (mTabs != nullptr) mTabs->executeAction(action);
       return true;
-    case 79:
+    case zel::act_first_tick:
       if (mFlagConfigNotLoaded) {
         mFlagConfigNotLoaded = false;
         mMainData.mFlagOptionsChanged = true;
       }
       return true;
-    case 99: {
+    case zel::act_plot_created: {
       // A plot page answers the main page's request (identifier 0) or the
       // details page whose identifier it carries; a page without one (the
       // viewer's editor tab of a command file) answers nobody.
@@ -189,18 +195,21 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
       }
       return true;
     }
-    case 104:
-    case 105:
-      return false;
-    case 117: case 118: case 119: case 120: case 121:
+    case zel::act_show_hardware_browser:
+    case zel::act_show_device_information: return false;
+    case zel::act_plot_mode_voltages:
+    case zel::act_plot_mode_currents:
+    case zel::act_plot_mode_temperatures:
+    case zel::act_plot_mode_powers:
+    case zel::act_plot_mode_two_plots:
       if (mPlot != nullptr) {
         mPlot->executeAction(action);
         showPlotPage();
       }
       return true;
-    case 122:
+    case zel::act_plot_curves_hidden:
       if (mTabs != nullptr) {
-        cZelAction all(328, std::string("*"));
+        cZelAction all(zel::act_clear_plot, std::string("*"));
         mTabs->executeAction(all);
       }
       if (mPlot != nullptr) {
@@ -211,30 +220,27 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
         }
       }
       return true;
-    case 123:
-      emptyLiveCurves();
-      return true;
-    case 135:
-      generateLayout();
-      return true;
-    case 276:
+    case zel::act_empty_live_curves: emptyLiveCurves(); return true;
+    case zel::act_relayout: generateLayout(); return true;
+    case zel::act_update_tick:
       handleUpdateTimer();
       passToTabsAndStatusLine(action);
       return true;
-    case 277:
-      selectCrate(action);
-      return true;
-    case 333:
+    case zel::act_device_added: selectCrate(action); return true;
+    case zel::act_device_removed:
       if (mPlot != nullptr) mPlot->removeCurves(true, true);
       passToTabsAndStatusLine(action);
       return true;
-    case 346: case 347: case 348: case 349:
+    case zel::act_annotate_message:
+    case zel::act_annotate_message_anew:
+    case zel::act_annotate_other_message:
+    case zel::act_annotate_other_message_anew:
       if (mPlot != nullptr) mPlot->executeAction(action);
       return true;
-    case 351:
+    case zel::act_clear_annotations:
       if (mTabs != nullptr) {
         if (action.stringArguments.empty()) {
-          cZelAction all(351, std::string("*"));
+          cZelAction all(zel::act_clear_annotations, std::string("*"));
           mTabs->executeAction(all);
         } else {
           mTabs->executeAction(action);
@@ -270,17 +276,17 @@ void cTuvoMainFrame::selectCrate(cZelAction& action) {
   mContents.mCrate = static_cast<int32_t>(crate);
   mContents.mSlot = -1;
   mContents.mChannel = -1;
-  cZelAction details(279, crate);
+  cZelAction details(zel::act_show_crate_details, crate);
   mTabs->executeAction(details);
   if (mPlot != nullptr) {
-    cZelAction plotCrate(302, crate);
+    cZelAction plotCrate(zel::act_plot_crate, crate);
     mPlot->executeAction(plotCrate);
   }
   if (mStatusLine != nullptr) {
-    cZelAction statusCrate(279, crate);
+    cZelAction statusCrate(zel::act_show_crate_details, crate);
     mStatusLine->executeAction(statusCrate);
   }
-  cZelAction refresh(116);
+  cZelAction refresh(zel::act_show_channel_list);
   mTabs->executeAction(refresh);
   mFlagRefreshPending = true;
   mStructureCounter = kNone;
@@ -304,10 +310,10 @@ void cTuvoMainFrame::handleUpdateTimer() {
   std::vector<zel::cCurveDefinition> curves;
   crate->deviceVirtualGetAssociatedCurves(wholeCrate, curves);
   if (curves.empty()) return;
-  cZelAction clear(134);
+  cZelAction clear(zel::act_viewer_open_plugin_file);
   executeAction(clear);
   mFlagRefreshPending = false;
-  cZelAction show(117);
+  cZelAction show(zel::act_plot_mode_voltages);
   executeAction(show);
 }
 
@@ -318,13 +324,13 @@ void cTuvoMainFrame::on_commandEvent(long id) {
     return;
   }
   for (int i = 0; i < 2; ++i) {
-    cZelAction action(18, std::string(), 0LL);
+    cZelAction action(zel::act_create_plot_request, std::string(), 0LL);
     zelVirtualCallBack(action);
   }
 }
 
 bool cTuvoMainFrame::processCallBack(cZelAction& action) {
-  if (action.type != 37) return false;
+  if (action.type != zel::act_quit) return false;
   if (mParentCallBack != nullptr) {
     mParentCallBack->zelVirtualCallBack(action);
     return true;
@@ -366,7 +372,7 @@ void cTuvoMainFrame::closing(int width, int height) {
   if (!mSettingsSettled) saveSettingsBeforeClosing(width, height);
   mMainData.setCallBackPtr(nullptr);
   mMainData.mFlagStarted = false;
-  cZelAction closed(73);
+  cZelAction closed(zel::act_closing);
   executeAction(closed);
   mMainData.removeAllDevices();
   mMainData.closeExecutionQueue();

@@ -86,36 +86,32 @@ void cZelExecutionQueue::closeExecutionQueue() {
 void cZelExecutionQueue::executeActionInThread(zelExecutionQueue::cQueueElement& element) {
   cZelAction& action = element.mAction;
   switch (action.type) {
-    case 334:
-      action.type = 235;
-      break;
-    case 338: {
+    case zel::act_snmp_read_device: action.type = zel::act_device_removal_ready; break;
+    case zel::act_snmp_walk: {
       std::string walk;
       if (mSnmpManager.performSnmpWalk(action.mDevice, walk)) {
-        action.type = 275;
+        action.type = zel::act_snmp_walk_succeeded;
         action.setStringReturnValue(walk, 0);
       } else {
-        action.type = 274;
+        action.type = zel::act_snmp_walk_failed;
       }
       break;
     }
-    case 339:
+    case zel::act_write_device:
       if (!action.mProperties.empty())
         mSnmpManager.writeDeviceProperties(action.mDevice, action.mProperties);
-      action.type = 245;
+      action.type = zel::act_device_write_done;
       break;
-    case 340:
-    case 342:
-    case 344:
-      action.type = 245;
-      break;
-    case 361:
+    case zel::act_write_all_system_channels:
+    case zel::act_write_all_crate_channels:
+    case zel::act_write_all_module_channels: action.type = zel::act_device_write_done; break;
+    case zel::act_snmp_read:
       action.type = mSnmpManager.readGenericDeviceProperties(action.mDevice) ? 367 : 366;
       break;
-    case 362:
+    case zel::act_snmp_update_all:
       action.type = mSnmpManager.readUpdateDeviceProperties(action.mDevice, true) ? 364 : 365;
       break;
-    case 363:
+    case zel::act_snmp_update_changed:
       action.type = mSnmpManager.readUpdateDeviceProperties(action.mDevice, false) ? 364 : 365;
       break;
     default:

@@ -76,7 +76,7 @@ void cZelMainPageCommon<T>::handleStartup() {
   for (unsigned number : {293u, 292u, 80u, 78u}) executeActionCommon(number);
   this->mMainData.mFlagStarted = true;
   this->mMainData.setCallBackPtr(this);
-  this->mMainData.setMainCallbackObject(this, cZelAction(368));
+  this->mMainData.setMainCallbackObject(this, cZelAction(zel::act_update_all_devices));
   this->insertTimerEvent(kUpdateTimer);
   configurationChanged();
   this->handleStartupImpl();
@@ -98,10 +98,10 @@ template <class T>
 void cZelMainPageCommon<T>::on_timerEvent(long id) {
   if (id != kUpdateTimer) return;
   if (this->mMainData.mFlagStarted) {
-    executeActionCommon(79);
+    executeActionCommon(zel::act_first_tick);
     handleReconnect();
     this->mMainData.updateTimerEvent();
-    executeActionCommon(276);
+    executeActionCommon(zel::act_update_tick);
     updateAllDevices(true);
   }
   saveConfiguration();
@@ -115,7 +115,7 @@ void cZelMainPageCommon<T>::handleReconnect() {
   reconnectDevicesOfLastRun();
   // What the command line named for the viewer is what the user came to
   // see; the pages of the devices just restored stay behind it.
-  if (this->mMainData.mFlagViewerInputGiven) executeActionCommon(89);
+  if (this->mMainData.mFlagViewerInputGiven) executeActionCommon(zel::act_show_wave_viewer);
 }
 
 template <class T>
@@ -125,7 +125,7 @@ void cZelMainPageCommon<T>::reconnectDevicesOfLastRun() {
   if (data.mFlagNeverReconnect && !dataLogger) return;
   if (data.mPreviouslyConnectedDevices.empty()) return;
   if (data.mFlagAutoReconnect && !dataLogger) {
-    zelVirtualCallBack(246u);
+    zelVirtualCallBack(zel::act_restore_previous_devices);
     return;
   }
   cZelRestoreDevicesDialog dialog(this);
@@ -219,23 +219,36 @@ template <class T>
 bool cZelMainPageCommon<T>::processCallBackCommon(cZelAction& action) {
   const unsigned n = action.type;
   switch (n) {
-    case 3: case 4: case 5: case 6: case 24: case 25: case 26:
-      executeActionCommon(78);
+    case zel::act_page_left_notebook_request:
+    case zel::act_viewer_page_moved_request:
+    case zel::act_page_moved_request_5:
+    case zel::act_page_moved_request_6:
+    case zel::act_page_moved_request_24:
+    case zel::act_page_moved_request_25:
+    case zel::act_page_moved_request_26:
+      executeActionCommon(zel::act_page_visible_flags_changed);
       return true;
-    case 201: performSnmpWalk(action); return false;
-    case 202: writeDeviceData(action, false); return false;
-    case 203: writeDeviceDataAllDeviceChannels(action, false); return false;
-    case 204: writeDeviceDataAllDeviceModules(action, false); return false;
-    case 205: writeDeviceDataAllDeviceCrates(action, false); return false;
-    case 206: writeDeviceDataAllCrateChannels(action, false); return false;
-    case 208: writeDeviceDataAllModuleChannels(action, false); return false;
-    case 234: return clearListOfFoundDevices();
-    case 244: return addControlledDevice(low32(action.getIntArgument(0)));
-    case 246: restorePreviousDevices(); return true;
-    case 257: return removeControlledDevice(action);
-    case 258: return removeAllDevices(action);
-    case 259: return removeManagedDevices(action);
-    case 272:
+    case zel::act_snmp_walk_request: performSnmpWalk(action); return false;
+    case zel::act_write_device_request: writeDeviceData(action, false); return false;
+    case zel::act_write_all_system_channels_request:
+      writeDeviceDataAllDeviceChannels(action, false);
+      return false;
+    case zel::act_write_all_modules: writeDeviceDataAllDeviceModules(action, false); return false;
+    case zel::act_write_all_crates: writeDeviceDataAllDeviceCrates(action, false); return false;
+    case zel::act_write_all_crate_channels_request:
+      writeDeviceDataAllCrateChannels(action, false);
+      return false;
+    case zel::act_write_all_module_channels_request:
+      writeDeviceDataAllModuleChannels(action, false);
+      return false;
+    case zel::act_clear_found_devices: return clearListOfFoundDevices();
+    case zel::act_add_controlled_device:
+      return addControlledDevice(low32(action.getIntArgument(0)));
+    case zel::act_restore_previous_devices: restorePreviousDevices(); return true;
+    case zel::act_remove_device: return removeControlledDevice(action);
+    case zel::act_remove_all_devices: return removeAllDevices(action);
+    case zel::act_remove_managed_devices: return removeManagedDevices(action);
+    case zel::act_raise_status_bar:
       if (mStatusBar != nullptr) mStatusBar->raiseStatusBar();
       return true;
     default:
@@ -263,55 +276,53 @@ bool cZelMainPageCommon<T>::executeActionCommon(cZelAction& action) {
     action = cZelAction(replacement, static_cast<long long>(data.addMessage(message)));
   };
   switch (action.type) {
-    case 71:
-      store(cMessage(integer(0), text), 313);
-      break;
-    case 75: {
+    case zel::act_log_message: store(cMessage(integer(0), text), 313); break;
+    case zel::act_configuration_changed: {
       const std::string& name = data.mCommunicationLogFile;
       if (data.getCurveData().openCommunicationLog(name)) {
-        cZelAction note(85, name.empty() ? std::string("Closed communication log file.")
-                                         : "Opened communication log file \"" + name + "\".",
+        cZelAction note(zel::act_status_message,
+                        name.empty() ? std::string("Closed communication log file.")
+                                     : "Opened communication log file \"" + name + "\".",
                         1LL);
         executeActionCommon(note);
       }
       configurationChanged();
       break;
     }
-    case 80:
-      configurationChanged();
-      break;
-    case 85:
+    case zel::act_reload_options: configurationChanged(); break;
+    case zel::act_status_message:
       printStatusBarMessage(static_cast<int>(integer(0)), text, "");
       store(cMessage(integer(0), text), 313);
       break;
-    case 86:
-    case 87:
+    case zel::act_progress:
+    case zel::act_progress_with_interrupt:
       if (mStatusBar != nullptr)
-        mStatusBar->setProgressThreadsafe(text, "", static_cast<int>(integer(0)), action.type == 87);
+        mStatusBar->setProgressThreadsafe(text, "", static_cast<int>(integer(0)),
+                                          action.type == zel::act_progress_with_interrupt);
       store(cMessage(1, text), 313);
       break;
-    case 310:
+    case zel::act_crate_status_message:
       printStatusBarMessage(static_cast<int>(integer(1)), text, "");
       [[fallthrough]];
-    case 307:
-      store(cMessage(integer(0), integer(1), text), 314);
-      break;
-    case 311:
+    case zel::act_crate_message: store(cMessage(integer(0), integer(1), text), 314); break;
+    case zel::act_slot_status_message:
       printStatusBarMessage(static_cast<int>(integer(2)), text, "");
       [[fallthrough]];
-    case 308:
+    case zel::act_slot_message:
       store(cMessage(integer(0), integer(1), integer(2), text), 315);
       break;
-    case 312:
+    case zel::act_channel_status_message:
       printStatusBarMessage(static_cast<int>(integer(3)), text, "");
       [[fallthrough]];
-    case 309:
+    case zel::act_channel_message:
       store(cMessage(integer(0), integer(1), integer(2), integer(3), text), 316);
       break;
-    case 317: data.clearAllMessages(); break;
-    case 318: data.clearCrateMessages(integer(0)); break;
-    case 319: data.clearSlotMessages(integer(0), integer(1)); break;
-    case 320: data.clearChannelMessages(integer(0), integer(1), integer(2)); break;
+    case zel::act_clear_all_messages: data.clearAllMessages(); break;
+    case zel::act_clear_crate_messages: data.clearCrateMessages(integer(0)); break;
+    case zel::act_clear_slot_messages: data.clearSlotMessages(integer(0), integer(1)); break;
+    case zel::act_clear_channel_messages:
+      data.clearChannelMessages(integer(0), integer(1), integer(2));
+      break;
     default: break;
   }
   return T::executeAction(action);
@@ -325,7 +336,7 @@ void cZelMainPageCommon<T>::printStatusBarMessage(int severity, const std::strin
 
 template <class T>
 void cZelMainPageCommon<T>::loggerCallBackVirtualLogMessage(unsigned level, const std::string& text) {
-  cZelAction action(71, text, static_cast<long long>(level));
+  cZelAction action(zel::act_log_message, text, static_cast<long long>(level));
   T::executeAction(action);
 }
 
@@ -336,7 +347,7 @@ void cZelMainPageCommon<T>::customStatusBarVirtualGetParentWindowDimension(int& 
 
 template <class T>
 void cZelMainPageCommon<T>::customStatusBarVirtualInterruptOccurred() {
-  executeActionCommon(88);
+  executeActionCommon(zel::act_interrupt);
 }
 
 template <class T>
@@ -358,54 +369,51 @@ void cZelMainPageCommon<T>::executeCallBackActionFromThread(cZelAction& action) 
                                           data.mFlagUsedInVorlekControl ||
                                           data.mFlagUsedInSingleDeviceTuvoLvHv;
   switch (action.type) {
-    case 215:
-    case 216:
-    case 217: {
+    case zel::act_crate_message_request:
+    case zel::act_slot_message_request:
+    case zel::act_channel_message_request: {
       const unsigned severityIndex = action.type - 214;
       if (editionShowsDeviceMessages && action.getIntArgument(severityIndex) <= 5)
         action.type += 3;
       processCallBackCommon(action);
       break;
     }
-    case 218: case 219: case 220: case 222: case 223: case 224:
-      processCallBackCommon(action);
-      break;
-    case 235:
-      data.deleteDevice(low32(action.getIntArgument(0)));
-      break;
-    case 245:
+    case zel::act_crate_status_message_request:
+    case zel::act_slot_status_message_request:
+    case zel::act_channel_status_message_request:
+    case zel::act_clear_crate_messages_request:
+    case zel::act_clear_slot_messages_request:
+    case zel::act_clear_channel_messages_request: processCallBackCommon(action); break;
+    case zel::act_device_removal_ready: data.deleteDevice(low32(action.getIntArgument(0))); break;
+    case zel::act_device_write_done:
       if (action.mDevice != nullptr) action.mDevice->mFlagUpdating = false;
       triggerUpdateTimer();
       break;
-    case 253:
-    case 255:
-      finishSave();
-      break;
-    case 254:
+    case zel::act_save_done:
+    case zel::act_configuration_save_done: finishSave(); break;
+    case zel::act_options_save_done:
       finishSave();
       data.mFlagOptionsChanged = true;
       break;
-    case 256:
+    case zel::act_devices_save_done:
       finishSave();
       data.setDevicesChanged(true);
       break;
-    case 274:
-      printStatusBarMessage(2, "Snmp walk failed.", "");
-      break;
-    case 275: {
+    case zel::act_snmp_walk_failed: printStatusBarMessage(2, "Snmp walk failed.", ""); break;
+    case zel::act_snmp_walk_succeeded: {
       printStatusBarMessage(1, "Snmp walk succeeded.", "");
-      cZelAction walked(83);
+      cZelAction walked(zel::act_show_text_editor);
       T::executeAction(walked);
-      cZelAction text(136, action.getStringReturnValue(0));
+      cZelAction text(zel::act_editor_open_file, action.getStringReturnValue(0));
       T::executeAction(text);
       break;
     }
-    case 364:
-    case 365:
+    case zel::act_snmp_update_succeeded:
+    case zel::act_snmp_update_failed:
       if (action.mDevice != nullptr) action.mDevice->mFlagUpdating = false;
       break;
-    case 366:
-    case 367: {
+    case zel::act_snmp_read_failed:
+    case zel::act_snmp_read_succeeded: {
       if (action.mDevice == nullptr) break;
       action.mDevice->mFlagUpdating = false;
       const uint32_t identifier = action.mDevice->mDeviceId;
@@ -416,9 +424,7 @@ void cZelMainPageCommon<T>::executeCallBackActionFromThread(cZelAction& action) 
       }
       break;
     }
-    case 368:
-      updateAllDevices(false);
-      break;
+    case zel::act_update_all_devices: updateAllDevices(false); break;
     default:
       break;
   }

@@ -79,7 +79,7 @@ bool cZelMainPageCommon<T>::writeExtended(cZelAction& action, bool skipConfirmat
   ox3::cDevice* device = findTargetDevice(action);
   if (device == nullptr) return false;
   if (device->checkIsSnmpInterface()) {
-    cZelAction request(339);
+    cZelAction request(zel::act_write_device);
     request.mDevice = device;
     (device->*extend)(action.mProperties, request.mProperties);
     device->mFlagUpdating = false;
@@ -178,7 +178,7 @@ void cZelMainPageCommon<T>::announce(unsigned number, uint32_t identifier) {
 
 template <class T>
 void cZelMainPageCommon<T>::announceNewDevice(ox3::cDevice& device, bool triggerOthers) {
-  cZelAction added(277, static_cast<long long>(device.mDeviceId));
+  cZelAction added(zel::act_device_added, static_cast<long long>(device.mDeviceId));
   executeActionCommon(added);
   if (device.checkIsSnmpInterface()) {
     device.mFlagUpdating = true;
@@ -189,7 +189,8 @@ void cZelMainPageCommon<T>::announceNewDevice(ox3::cDevice& device, bool trigger
     triggerUpdateTimer();
   }
   // The community of an SNMP connection stays out of messages.
-  cZelAction note(71, "Connecting to " + device.getConnectionAsStringWithoutCommunity() + ".", 1LL);
+  cZelAction note(zel::act_log_message,
+                  "Connecting to " + device.getConnectionAsStringWithoutCommunity() + ".", 1LL);
   executeActionCommon(note);
 }
 
@@ -228,7 +229,8 @@ bool cZelMainPageCommon<T>::clearListOfFoundDevices() {
     announce(333, identifier);
   }
   for (uint32_t identifier : snmpCrates)
-    data.queueSnmpRequest(this, cZelAction(334, static_cast<long long>(identifier)), false);
+    data.queueSnmpRequest(
+        this, cZelAction(zel::act_snmp_read_device, static_cast<long long>(identifier)), false);
   return true;
 }
 
@@ -242,7 +244,9 @@ bool cZelMainPageCommon<T>::removeControlledDevice(cZelAction& action) {
   data.removeDevice(identifier);
   announce(333, identifier);
   if (device == nullptr) return false;
-  if (snmp) data.queueSnmpRequest(this, cZelAction(334, static_cast<long long>(identifier)), false);
+  if (snmp)
+    data.queueSnmpRequest(
+        this, cZelAction(zel::act_snmp_read_device, static_cast<long long>(identifier)), false);
   device->deviceVirtualStopReadingOfData();
   return true;
 }
@@ -259,8 +263,8 @@ void cZelMainPageCommon<T>::devicesWillBeRemoved(const std::list<ox3::cDevice*>&
     const uint32_t identifier = device->mDeviceId;
     identifiers.push_back(identifier);
     if (device->checkIsSnmpInterface())
-      this->mMainData.queueSnmpRequest(this, cZelAction(334, static_cast<long long>(identifier)),
-                                       false);
+      this->mMainData.queueSnmpRequest(
+          this, cZelAction(zel::act_snmp_read_device, static_cast<long long>(identifier)), false);
     device->deviceVirtualStopReadingOfData();
   }
 }
@@ -279,7 +283,7 @@ bool cZelMainPageCommon<T>::removeManagedDevices(cZelAction&) {
   std::vector<unsigned> identifiers;
   devicesWillBeRemoved(devices, identifiers);
   if (!data.removeManagedDevices()) return false;
-  cZelAction closed(71, std::string("Closed all connections."), 4LL);
+  cZelAction closed(zel::act_log_message, std::string("Closed all connections."), 4LL);
   executeActionCommon(closed);
   devicesWereRemoved(identifiers);
   return true;
@@ -296,13 +300,13 @@ bool cZelMainPageCommon<T>::removeAllDevices(cZelAction& action) {
   // so the markers survive and the removed crates get deleted.
   for (ox3::cDevice* device : devices) {
     if (device->lockAndGetFlagVetoClosingOfDevice()) continue;
-    data.queueSnmpRequest(this, cZelAction(335), false);
+    data.queueSnmpRequest(this, cZelAction(zel::act_snmp_drop_queue), false);
     break;
   }
   std::vector<unsigned> identifiers;
   devicesWillBeRemoved(devices, identifiers);
   if (!data.removeAllDevices()) return false;
-  cZelAction closed(71, std::string("Closed all connections."), 4LL);
+  cZelAction closed(zel::act_log_message, std::string("Closed all connections."), 4LL);
   executeActionCommon(closed);
   devicesWereRemoved(identifiers);
   return true;

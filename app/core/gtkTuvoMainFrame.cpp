@@ -47,7 +47,7 @@ void gtkTuvoMainFrame::on_commandEvent(long id) {
 }
 
 bool gtkTuvoMainFrame::on_close() {
-  cZelAction request(72);
+  cZelAction request(zel::act_close_requested);
   mController->cTuvoMainFrame::executeAction(request);
   if (request.handled) return false;
   int width = 0, height = 0;
@@ -67,7 +67,7 @@ bool gtkTuvoMainFrame::handleDelete() {
 }
 
 bool gtkTuvoMainFrame::zelVirtualCallBack(cZelAction& action) {
-  if (action.type != 37) return false;
+  if (action.type != zel::act_quit) return false;
   on_close();
   return true;
 }

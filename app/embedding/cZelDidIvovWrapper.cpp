@@ -112,29 +112,27 @@ void cZelDidIvovWrapper::setSlidingPlot(const std::string& plot) {
 bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
   const std::string plot = action.getStringArgument(0);
   switch (action.type) {
-    case 72:
+    case zel::act_close_requested:
       if (!askToExit()) action.handled = true;
       return false;
-    case 73:
+    case zel::act_closing:
       withdrawAll();
       cmdClose(true);
       return false;
-    case 74:
-    case 75:
-      registerAllCallbackFunctions();
-      return true;
-    case 95: cmdShowFileOpenDialog(); return false;
-    case 96: cmdClosePlot(plot); return false;
-    case 97:
+    case zel::act_selection_reset:
+    case zel::act_configuration_changed: registerAllCallbackFunctions(); return true;
+    case zel::act_viewer_open_file: cmdShowFileOpenDialog(); return false;
+    case zel::act_close_plot: cmdClosePlot(plot); return false;
+    case zel::act_create_plot:
       registerAllCallbackFunctions();
       mUnsentPlotRequests.push_back(cPlotRequest{plot, static_cast<int32_t>(action.getIntArgument(0))});
       sendPlotRequests();
       return false;
-    case 98:
+    case zel::act_create_3d_plot:
       registerAllCallbackFunctions();
       cmdCreate3dPlot(plot);
       return false;
-    case 100: {
+    case zel::act_split_plot: {
       cmdStd("enable_plot_window_close_button " + zelDidIvovQuoted(plot) + " 0");
       std::string text;
       cmdStd("split_horizontally " + zelDidIvovQuoted(plot), text);
@@ -142,23 +140,29 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       action.handled = true;
       return false;
     }
-    case 101: cmdStd("minimize_plot " + zelDidIvovQuoted(plot)); return false;
-    case 102: cmdStd("maximize_plot " + zelDidIvovQuoted(plot)); return false;
-    case 129:
+    case zel::act_minimize_plot: cmdStd("minimize_plot " + zelDidIvovQuoted(plot)); return false;
+    case zel::act_maximize_plot: cmdStd("maximize_plot " + zelDidIvovQuoted(plot)); return false;
+    case zel::act_viewer_command:
       if (cmdStd(plot) != 0) return false;
       action.handled = true;
       return true;
-    case 134: openPluginFile(); return false;
-    case 276: sendPlotRequests(); return false;
-    case 324: showDeviceCurve(action, mMainData.mUnitImeas); return false;
-    case 325: showDeviceCurve(action, mMainData.mUnitImeasType1); return false;
-    case 328: cmdClearPlot(plot); return false;
-    case 329: setSlidingPlot(plot); return false;
-    case 330: cmdUnzoomPlot(plot); return false;
-    case 331: cmdStd("set_x_axis_type " + zelDidIvovQuoted(plot) + " linear"); return false;
-    case 332: cmdStd("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " 20.0 60.0"); return false;
-    case 350: return annotateCurve(action);
-    case 351: cmdClearAnnotationsInPlot(plot); return true;
+    case zel::act_viewer_open_plugin_file: openPluginFile(); return false;
+    case zel::act_update_tick: sendPlotRequests(); return false;
+    case zel::act_plot_device_curve: showDeviceCurve(action, mMainData.mUnitImeas); return false;
+    case zel::act_plot_device_curve_type_1:
+      showDeviceCurve(action, mMainData.mUnitImeasType1);
+      return false;
+    case zel::act_clear_plot: cmdClearPlot(plot); return false;
+    case zel::act_sliding_plot: setSlidingPlot(plot); return false;
+    case zel::act_unzoom_plot: cmdUnzoomPlot(plot); return false;
+    case zel::act_linear_x_axis:
+      cmdStd("set_x_axis_type " + zelDidIvovQuoted(plot) + " linear");
+      return false;
+    case zel::act_sliding_window:
+      cmdStd("define_sliding_plot_window " + zelDidIvovQuoted(plot) + " 20.0 60.0");
+      return false;
+    case zel::act_annotate_curve: return annotateCurve(action);
+    case zel::act_clear_annotations: cmdClearAnnotationsInPlot(plot); return true;
     default: return false;
   }
 }
@@ -201,33 +205,35 @@ bool cZelDidIvovWrapper::askToExit() {
 
 void cZelDidIvovWrapper::onCloseButtonActivated() {
   if (mExitQuestion.takeAgreement()) return;
-  cZelAction action(29);
+  cZelAction action(zel::act_viewer_close_request);
   raise(action);
 }
 
 void cZelDidIvovWrapper::onAttachButtonActivated() {
-  cZelAction action(30);
+  cZelAction action(zel::act_viewer_attach_request);
   raise(action);
 }
 
 void cZelDidIvovWrapper::onDetachButtonActivated() {
-  cZelAction action(31);
+  cZelAction action(zel::act_viewer_detach_request);
   raise(action);
 }
 
 void cZelDidIvovWrapper::onLoggerMessage(int severity, const std::string& text) {
-  cZelAction action(13, text, static_cast<long long>(severity));
+  cZelAction action(zel::act_log_message_request, text, static_cast<long long>(severity));
   raise(action);
 }
 
 void cZelDidIvovWrapper::onStatusBarMessage(int severity, const std::string& text) {
-  cZelAction action(14, zelEmbeddedStatusText("Vantor Wave", severity, text), static_cast<long long>(severity));
+  cZelAction action(zel::act_status_message_request,
+                    zelEmbeddedStatusText("Vantor Wave", severity, text),
+                    static_cast<long long>(severity));
   raise(action);
 }
 
 void cZelDidIvovWrapper::onTabCtrlPageAdded(const char* name, GtkWidget* page) {
   if (name == nullptr || page == nullptr) return;
-  cZelAction action(23, std::string(name));
+  cZelAction action(zel::act_plot_created_request, std::string(name));
   // The viewer's own tabs are no plot page: a request keeps waiting for one.
   const std::string_view label(name);
   const bool ownTab = label == "Text Editor" || label == "Message Logger" || label == "Configure";

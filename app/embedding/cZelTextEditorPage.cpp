@@ -35,7 +35,7 @@ cZelTextEditorPage::cZelTextEditorPage(gtkOxWidget* notebook, cZelGuiMainData& d
 cZelTextEditorPage::~cZelTextEditorPage() { mWrapper.reset(); }
 
 bool cZelTextEditorPage::executeAction(cZelAction& action) {
-  if (action.type == 128) return generateStatusFlagText();
+  if (action.type == zel::act_show_status_flag_help) return generateStatusFlagText();
   return mWrapper != nullptr && mWrapper->executeAction(action);
 }
 
@@ -45,12 +45,12 @@ bool cZelTextEditorPage::generateStatusFlagText() {
     auto description = std::make_unique<ox3::cZelTextDescription>(this, mMainData);
     if (const char* folder = std::getenv("TMPDIR"); folder != nullptr && *folder != '\0')
       description->setTemporaryFolder(folder);
-    cZelAction write(176);
+    cZelAction write(zel::act_generate_status_flag_text);
     description->executeAction(write);
     path = write.getStringReturnValue(0);
   }
   if (mWrapper == nullptr) return false;
-  cZelAction open(136, path);
+  cZelAction open(zel::act_editor_open_file, path);
   return mWrapper->executeAction(open);
 }
 

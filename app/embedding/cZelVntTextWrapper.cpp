@@ -16,24 +16,20 @@ void cZelVntTextWrapper::unregisterCallbackFunctions() {
 
 bool cZelVntTextWrapper::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 72:
+    case zel::act_close_requested:
       if (!askToExit()) action.handled = true;
       return false;
-    case 73:
+    case zel::act_closing:
       unregisterCallbackFunctions();
       cmdClose(true);
       return false;
-    case 74:
-    case 75:
-      registerAllCallbackFunctions();
-      return true;
-    case 130:
+    case zel::act_selection_reset:
+    case zel::act_configuration_changed: registerAllCallbackFunctions(); return true;
+    case zel::act_editor_command:
       if (cmdStd(action.getStringArgument(0)) != 0) return false;
       action.handled = true;
       return true;
-    case 136:
-      cmdOpenFileStd(action.getStringArgument(0));
-      return false;
+    case zel::act_editor_open_file: cmdOpenFileStd(action.getStringArgument(0)); return false;
     default:
       return false;
   }
@@ -51,26 +47,27 @@ bool cZelVntTextWrapper::askToExit() {
 
 void cZelVntTextWrapper::onCloseButtonActivated() {
   if (mExitQuestion.takeAgreement()) return;
-  cZelAction action(32);
+  cZelAction action(zel::act_editor_close_request);
   raise(action);
 }
 
 void cZelVntTextWrapper::onAttachButtonActivated() {
-  cZelAction action(33);
+  cZelAction action(zel::act_editor_attach_request);
   raise(action);
 }
 
 void cZelVntTextWrapper::onDetachButtonActivated() {
-  cZelAction action(34);
+  cZelAction action(zel::act_editor_detach_request);
   raise(action);
 }
 
 void cZelVntTextWrapper::onLoggerMessage(int severity, const std::string& text) {
-  cZelAction action(13, text, static_cast<long long>(severity));
+  cZelAction action(zel::act_log_message_request, text, static_cast<long long>(severity));
   raise(action);
 }
 
 void cZelVntTextWrapper::onStatusBarMessage(int severity, const std::string& text) {
-  cZelAction action(14, getStatusText(severity, text), static_cast<long long>(severity));
+  cZelAction action(zel::act_status_message_request, getStatusText(severity, text),
+                    static_cast<long long>(severity));
   raise(action);
 }

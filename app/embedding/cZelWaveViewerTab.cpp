@@ -33,7 +33,7 @@ void cZelWaveViewerTab::createWaveViewer() {
   registerEventHandlers(false, false, false, false, true, false);
   setWidgetMinimumSize(200, 200);
   mWrapper->registerAllCallbackFunctions();
-  cZelAction placedInNotebook(76);
+  cZelAction placedInNotebook(zel::act_page_in_notebook);
   executeAction(placedInNotebook);
   passProgramCommandLine();
 }
@@ -60,9 +60,10 @@ void cZelWaveViewerTab::placed(bool detached) {
 
 bool cZelWaveViewerTab::executeAction(cZelAction& action) {
   if (mWrapper == nullptr) return false;
-  if (action.type == 76 || action.type == 77) placed(action.type == 77);
+  if (action.type == zel::act_page_in_notebook || action.type == zel::act_page_floating)
+    placed(action.type == zel::act_page_floating);
   const bool result = mWrapper->executeAction(action);
-  if (action.type == 73) mWrapper.reset();
+  if (action.type == zel::act_closing) mWrapper.reset();
   return result;
 }
 

@@ -7,7 +7,7 @@ namespace tuvoMainFrame {
 
 int cCmdInterface::cmd(const std::string& line) {
   if (mController == nullptr) return 1;
-  cZelAction action(64, line);
+  cZelAction action(zel::act_viewer_command_request, line);
   return mController->zelVirtualCallBack(action) ? 0 : 1;
 }
 

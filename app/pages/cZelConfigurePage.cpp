@@ -31,7 +31,7 @@ cZelConfigurePage::cZelConfigurePage(gtkOxWidget* parent, cZelGuiMainData& data,
 }
 
 bool cZelConfigurePage::executeAction(cZelAction& action) {
-  if (action.type != 80) return false;
+  if (action.type != zel::act_reload_options) return false;
   if (mTree != nullptr) {
     mTree->setMainData(mMainData);
     mChangesPending = false;
@@ -43,10 +43,8 @@ bool cZelConfigurePage::executeAction(cZelAction& action) {
 
 bool cZelConfigurePage::zelVirtualCallBack(cZelAction& action) {
   switch (action.type) {
-    case 7:
-      enableButtons(true);
-      return true;
-    case 28:
+    case zel::act_configuration_selection_changed: enableButtons(true); return true;
+    case zel::act_configuration_column_movability:
       mButtons->enableButton(kMoveUp, action.getIntArgument(0) != 0);
       mButtons->enableButton(kMoveDown, action.getIntArgument(1) != 0);
       return true;
@@ -66,7 +64,7 @@ void cZelConfigurePage::closePage() {
   mChangesPending = false;
   mButtons->enableButton(kAcceptChanges, false);
   mButtons->enableButton(kCancelChanges, true);
-  mOwner.zelVirtualCallBack(27);
+  mOwner.zelVirtualCallBack(zel::act_configuration_page_closed);
 }
 
 void cZelConfigurePage::on_commandEvent(long id) {
@@ -82,7 +80,7 @@ void cZelConfigurePage::on_commandEvent(long id) {
       break;
     case kAcceptChanges:
       mTree->getMainData(mMainData);
-      mOwner.zelVirtualCallBack(8);
+      mOwner.zelVirtualCallBack(zel::act_communication_log_request);
       closePage();
       break;
     case kMoveUp:

@@ -178,14 +178,15 @@ void cZelConfigureTreeGrid::moveItem(int step) {
     entries[mFirstColumnEntry + position].name =
         mOptions.getSpeadsheetColumnLabel(static_cast<unsigned>(mOptions.mSpreadsheetColumnOrder[position]));
   enableOrDisableProperties();
-  mOwner.zelVirtualCallBack(7);
+  mOwner.zelVirtualCallBack(zel::act_configuration_selection_changed);
   selectRow(target, true);
   redraw(true, true);
 }
 
 void cZelConfigureTreeGrid::reportMovability() {
   const bool column = isColumnEntry(mSelectedEntry);
-  cZelAction movability(28, column && mSelectedEntry != mFirstColumnEntry ? 1 : 0,
+  cZelAction movability(zel::act_configuration_column_movability,
+                        column && mSelectedEntry != mFirstColumnEntry ? 1 : 0,
                         column && mSelectedEntry + 1 != mEndColumnEntry ? 1 : 0);
   mOwner.zelVirtualCallBack(movability);
 }
@@ -210,5 +211,5 @@ void cZelConfigureTreeGrid::treeGridVirtualElementDeselected(unsigned, unsigned 
 
 void cZelConfigureTreeGrid::treeGridPropertiesVirtualValueHasChanged() {
   enableOrDisableProperties();
-  mOwner.zelVirtualCallBack(7);
+  mOwner.zelVirtualCallBack(zel::act_configuration_selection_changed);
 }

@@ -18,7 +18,7 @@ cZelDeviceSettings::cZelDeviceSettings(gtkGenericDialog* dialog, cZelGuiMainData
 }
 
 bool cZelDeviceSettings::zelVirtualCallBack(cZelAction& action) {
-  if (action.type == 262) {
+  if (action.type == zel::act_close_connect_dialog) {
     closeDialog();
     return false;
   }

@@ -1,4 +1,5 @@
 #include "app/pages/cZelGenericPage.h"
+#include "app/pages/zelPageButtonIds.h"
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/core/zelBackgroundDisplay.h"
@@ -108,30 +109,30 @@ void cZelGenericPage::applyConfiguration() {
 }
 
 void cZelGenericPage::closeConfiguration() {
-  cZelAction close(321);
+  cZelAction close(zel::act_close_page);
   executeAction(close);
   configureButtons(mKind, true);
 }
 
 void cZelGenericPage::applyAndCloseSettings() {
-  cZelAction apply(322);
+  cZelAction apply(zel::act_apply_settings);
   executeAction(apply);
-  cZelAction close(321);
+  cZelAction close(zel::act_close_page);
   executeAction(close);
 }
 
 bool cZelGenericPage::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 286:
+    case zel::act_channel_shown:
       showChannelDetails(static_cast<unsigned>(action.getIntArgument(0)),
                          static_cast<unsigned>(action.getIntArgument(1)),
                          static_cast<unsigned>(action.getIntArgument(2)));
       return true;
-    case 285:
+    case zel::act_module_shown:
       showModuleDetails(static_cast<unsigned>(action.getIntArgument(0)),
                         static_cast<unsigned>(action.getIntArgument(1)));
       return true;
-    case 284:
+    case zel::act_crate_shown:
       if (mKind == 10) {
         configureButtons(10, true);
         return false;
@@ -141,31 +142,35 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
       if (mKind == kFileLoggerKind) break;
       showCrateDetails(static_cast<unsigned>(action.getIntArgument(0)));
       return true;
-    case 287: showOverview(); return true;
-    case 155: on_commandEvent(10125); return true;
-    case 106: showCurrentStatus(); return true;
-    case 112:
-    case 113: showButton(10150, action.type == 113); return true;
-    case 354: confirmVoltageChanges(); return true;
-    case 355: clearEvents(); return true;
-    case 356: on_commandEvent(10123); return true;
-    case 357: on_commandEvent(10124); return true;
-    case 288:
-    case 289:
-    case 290:
-    case 291:
+    case zel::act_system_shown: showOverview(); return true;
+    case zel::act_toggle_curves: on_commandEvent(zelPageButton::button_show_curves); return true;
+    case zel::act_page_in_front: showCurrentStatus(); return true;
+    case zel::act_hide_attach_button:
+    case zel::act_show_attach_button:
+      showButton(zelPageButton::button_attach, action.type == zel::act_show_attach_button);
+      return true;
+    case zel::act_confirm_voltage_settings: confirmVoltageChanges(); return true;
+    case zel::act_clear_events: clearEvents(); return true;
+    case zel::act_save_set_values: on_commandEvent(zelPageButton::button_save_profile); return true;
+    case zel::act_restore_set_values:
+      on_commandEvent(zelPageButton::button_restore_profile);
+      return true;
+    case zel::act_show_system_settings:
+    case zel::act_show_crate_settings:
+    case zel::act_show_module_settings:
+    case zel::act_show_channel_settings:
       if (mKind != 12) {
         showConfiguration(action);
         return true;
       }
       break;
-    case 359:
+    case zel::act_show_configuration_page:
       if (mKind != 12) {
         showConfiguration();
         return true;
       }
       break;
-    case 277:
+    case zel::act_device_added:
       if (mKind == 4) {
         showOverview();
         return true;
@@ -176,21 +181,21 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
       }
       if (mKind != 1) return false;
       break;
-    case 75:
+    case zel::act_configuration_changed:
       configurationChanged();
       configureButtons(mKind, true);
       break;
-    case 276:
+    case zel::act_update_tick:
       if (mSettingsDialog != nullptr)
         if (cZelGenericPage* inside = mSettingsDialog->getPage()) inside->executeAction(action);
       handleUpdateTimer();
       break;
-    case 358: {
+    case zel::act_remove_menu_device: {
       // The tool bar asks to remove what the menus apply to; nothing to
       // remove unless that crate is still registered.
       const uint32_t crate = mMainData->mMenuActivationDevice.crateIndex;
       if (crate != 0 && mMainData->findCrate(crate) != nullptr) {
-        cZelAction remove(257, static_cast<long long>(crate));
+        cZelAction remove(zel::act_remove_device, static_cast<long long>(crate));
         mCallBack->zelVirtualCallBack(remove);
       }
       break;
@@ -200,16 +205,16 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
   if (mContents == nullptr) return false;
   const bool result = mContents->executeAction(action);
   switch (action.type) {
-    case 108:
-    case 279:
-    case 280:
-    case 281:
-    case 283: configureButtons(mKind, true); return true;
-    case 288:
-    case 289:
-    case 290:
-    case 291: configureButtons(12, true); return true;
-    case 333: configureButtons(mKind, true); return result;
+    case zel::act_show_system_details:
+    case zel::act_show_crate_details:
+    case zel::act_show_module_details:
+    case zel::act_show_channel_details:
+    case zel::act_show_crate_on_fixed_pages: configureButtons(mKind, true); return true;
+    case zel::act_show_system_settings:
+    case zel::act_show_crate_settings:
+    case zel::act_show_module_settings:
+    case zel::act_show_channel_settings: configureButtons(12, true); return true;
+    case zel::act_device_removed: configureButtons(mKind, true); return result;
     default: return result;
   }
 }
@@ -219,32 +224,59 @@ bool cZelGenericPage::zelVirtualCallBack(cZelAction& action) {
   fetchDeviceFlags(flags);
   const bool on = action.getIntArgumentAsBool(0);
   switch (action.type) {
-    case 138:
-      enableButton(10110, on);
-      enableButton(10160, on);
+    case zel::act_enable_add_selected_device:
+      enableButton(zelPageButton::button_add_selected_device, on);
+      enableButton(zelPageButton::button_add_found_device, on);
       return true;
-    case 139: enableButton(10111, on); return true;
-    case 140: enableButton(10112, on); return true;
-    case 141: enableButton(10133, on); return true;
-    case 142: enableButton(10132, on); return true;
-    case 143: enableButton(10113, on); return true;
-    case 144: enableButton(10114, on); return true;
-    case 150: enableButton(10120, on); return true;
-    case 151: enableButton(10145, on); return true;
-    case 145: checkButton(10125, on); return true;
-    case 146: checkButton(10115, on); return true;
-    case 147:
-      showButton(10125, true);
-      checkButton(10125, mContents != nullptr && mContents->checkPlotIsShown());
+    case zel::act_enable_reset_to_defaults:
+      enableButton(zelPageButton::button_clear_events, on);
       return true;
-    case 148:
-    case 149: {
+    case zel::act_enable_interrupt_search:
+      enableButton(zelPageButton::button_cancel_or_stop, on);
+      return true;
+    case zel::act_enable_add_snmp_device:
+      enableButton(zelPageButton::button_add_snmp_device, on);
+      return true;
+    case zel::act_enable_add_serial_device:
+      enableButton(zelPageButton::button_add_serial_device, on);
+      return true;
+    case zel::act_enable_accept_changes:
+      enableButton(zelPageButton::button_accept_or_start, on);
+      return true;
+    case zel::act_enable_remove_selected_devices:
+      enableButton(zelPageButton::button_remove_selected_devices, on);
+      return true;
+    case zel::act_enable_start_search:
+      enableButton(zelPageButton::button_start_search, on);
+      return true;
+    case zel::act_enable_show_channel_details:
+      enableButton(zelPageButton::button_show_details, on);
+      return true;
+    case zel::act_check_show_curves:
+      checkButton(zelPageButton::button_show_curves, on);
+      return true;
+    case zel::act_check_show_status_flags:
+      checkButton(zelPageButton::button_show_status_flags, on);
+      return true;
+    case zel::act_show_curves_button:
+      showButton(zelPageButton::button_show_curves, true);
+      checkButton(zelPageButton::button_show_curves,
+                  mContents != nullptr && mContents->checkPlotIsShown());
+      return true;
+    case zel::act_offer_show_configuration:
+    case zel::act_offer_show_logger: {
       if (mContents == nullptr || mContents->checkLoggerIsShown() || mContents->checkConfigurationIsShown())
         return true;
       // 148: the device is off, so switching on is what is offered.
-      const long offer = action.type == 148 ? 10127 : 10128;
-      const long other = action.type == 148 ? 10128 : 10127;
-      const bool allowed = action.type == 148 ? flags.switchChannelOn : flags.switchChannelOff;
+      const long offer = action.type == zel::act_offer_show_configuration
+                             ? zelPageButton::button_switch_on
+                             : zelPageButton::button_switch_off;
+      const long other = action.type == zel::act_offer_show_configuration
+                             ? zelPageButton::button_switch_off
+                             : zelPageButton::button_switch_on;
+      const bool allowed = action.type == zel::act_offer_show_configuration
+                               ? flags.switchChannelOn
+                               : flags.switchChannelOff;
       if (on) {
         if (allowed) {
           showButton(offer, true);
@@ -257,19 +289,21 @@ bool cZelGenericPage::zelVirtualCallBack(cZelAction& action) {
       }
       return true;
     }
-    case 212:
+    case zel::act_open_channel_details:
       showChannelDetails(static_cast<unsigned>(action.getIntArgument(0)),
                          static_cast<unsigned>(action.getIntArgument(1)),
                          static_cast<unsigned>(action.getIntArgument(2)));
       return true;
-    case 213:
+    case zel::act_open_module_details:
       showModuleDetails(static_cast<unsigned>(action.getIntArgument(0)),
                         static_cast<unsigned>(action.getIntArgument(1)));
       return true;
-    case 214: showCrateDetails(static_cast<unsigned>(action.getIntArgument(0))); return true;
-    case 263: updateMenuActivation(); return true;
-    case 271: configureButtons(mKind, true); return true;
-    case 211:
+    case zel::act_open_crate_details:
+      showCrateDetails(static_cast<unsigned>(action.getIntArgument(0)));
+      return true;
+    case zel::act_menu_device_changed_request: updateMenuActivation(); return true;
+    case zel::act_refresh_page_buttons: configureButtons(mKind, true); return true;
+    case zel::act_page_tab_text:
       if (action.intArguments.empty()) action.setIntArgument(getGenericPageUniqueId(), 0);
       return mCallBack->zelVirtualCallBack(action);
     default: return mCallBack->zelVirtualCallBack(action);

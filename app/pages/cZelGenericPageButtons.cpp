@@ -2,6 +2,7 @@
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "devices/model/cDevice.h"
+#include "app/pages/zelPageButtonIds.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ const char* noun(const flags_type& f) { return f.isCrate ? "Crate" : "Device"; }
 
 ox3::cOxMenuEntry profileMenu() {
   ox3::cOxMenuEntry menu;
-  menu.pushItem(10123, "Save Profile");
-  menu.pushItem(10124, "Restore Profile");
+  menu.pushItem(zelPageButton::button_save_profile, "Save Profile");
+  menu.pushItem(zelPageButton::button_restore_profile, "Restore Profile");
   return menu;
 }
 
@@ -40,79 +41,89 @@ void cZelGenericPage::createButtons(zel::zel_page_type kind) {
         continue;
       }
       mButtonBar->pushButton(s.bitmap, s.tip, s.id);
-      if (s.id == 10142) mButtonBar->setMenuEvents(10142, profileMenu());
+      if (s.id == zelPageButton::button_save_and_restore_profile)
+        mButtonBar->setMenuEvents(zelPageButton::button_save_and_restore_profile, profileMenu());
     }
   };
   constexpr cButtonSpec separator{0, "", 0};
 
   if (kind == 1) {
-    if (!tuvo) push({{142, "Show Overview", 10117}, {157, "Remove Selected Devices", 10114}});
+    if (!tuvo)
+      push({{142, "Show Overview", zelPageButton::button_show_overview},
+            {157, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
   } else if (kind == 15) {
-    push({{69, "Start Data Logger", 10156}, {58, "Stop Data Logger", 10157}});
+    push({{69, "Start Data Logger", zelPageButton::button_start_data_logger},
+          {58, "Stop Data Logger", zelPageButton::button_stop_data_logger}});
   } else if (kind == 12 && !tuvo) {
-    push({{95, "Close", 10148},
-          {89, "Show Correponding Module", 10116},
-          {86, "Show Channel Details", 10145},
-          {88, "Show Next Channel", 10118},
-          {87, "Show Previous Channel", 10119}});
+    push({{95, "Close", zelPageButton::button_close},
+          {89, "Show Correponding Module", zelPageButton::button_show_parent},
+          {86, "Show Channel Details", zelPageButton::button_show_details},
+          {88, "Show Next Channel", zelPageButton::button_show_next},
+          {87, "Show Previous Channel", zelPageButton::button_show_previous}});
   } else if (kind == 13) {
-    push({{42, "Message Filter", 10134}, {93, "Remove Messages", 10144}});
+    push({{42, "Message Filter", zelPageButton::button_message_filter},
+          {93, "Remove Messages", zelPageButton::button_remove_messages}});
   } else if (quarn || vorlek) {
     if (kind == 10)
-      push({{112, "Search For Device", 10158},
-            {104, "Add Selected Device", 10160},
-            {58, "Close Current Connection", 10159}});
+      push({{112, "Search For Device", zelPageButton::button_search_for_device},
+            {104, "Add Selected Device", zelPageButton::button_add_found_device},
+            {58, "Close Current Connection", zelPageButton::button_close_connection}});
     else if (quarn)
-      push({{69, "Confirm Voltage Settings (Start Ramping)", 10143},
-            {90, "Reset To Default Values", 10111},
-            {4, "Save And Restore Profile", 10142}});
+      push({{69, "Confirm Voltage Settings (Start Ramping)",
+             zelPageButton::button_confirm_voltage_settings},
+            {90, "Reset To Default Values", zelPageButton::button_clear_events},
+            {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
     else if (tuvo)
-      push({{90, "Clear Events", 10111}, {4, "Save And Restore Profile", 10142}});
+      push({{90, "Clear Events", zelPageButton::button_clear_events},
+            {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
     else
-      push({{144, "Switch High Voltage On", 10127},
-            {146, "Switch High Voltage Off", 10128},
-            {90, "Reset To Default Values", 10111}});
+      push({{144, "Switch High Voltage On", zelPageButton::button_switch_on},
+            {146, "Switch High Voltage Off", zelPageButton::button_switch_off},
+            {90, "Reset To Default Values", zelPageButton::button_clear_events}});
   } else if (tuvo) {
     if (kind == 10)
-      push({{112, "Search For Device", 10158},
-            {104, "Add Selected Device", 10160},
-            {58, "Close Current Connections", 10159}});
+      push({{112, "Search For Device", zelPageButton::button_search_for_device},
+            {104, "Add Selected Device", zelPageButton::button_add_found_device},
+            {58, "Close Current Connections", zelPageButton::button_close_connection}});
   } else {
-    if (kind != 3) push({{95, "Exit", 10109}, {13, "Attach", 10150}});
-    if (kind != 2 && kind != 3)
-      push({{105, "Show Overview", 10117},
-            {89, "Show Correponding Module", 10116},
-            {86, "Show Channel Details", 10145},
-            {88, "Show Next Channel", 10118},
-            {87, "Show Previous Channel", 10119},
-            separator});
-    push({{95, "Close", 10148},
-          {113, "Add USB Or RS232 Device", 10132},
-          {152, "Add SNMP Network Device", 10133},
-          {112, "Start Search For Devices", 10120}});
     if (kind != 3)
-      push({{106, "Show Curves", 10125},
-            {12, "Show Value Spreadsheet", 10121},
-            {165, "Show Status Flags", 10115},
-            {140, "Settings", 10122},
-            {102, "Show Message Logger", 10126},
-            {39, "Show Configuration", 10149},
+      push(
+          {{95, "Exit", zelPageButton::button_exit}, {13, "Attach", zelPageButton::button_attach}});
+    if (kind != 2 && kind != 3)
+      push({{105, "Show Overview", zelPageButton::button_show_overview},
+            {89, "Show Correponding Module", zelPageButton::button_show_parent},
+            {86, "Show Channel Details", zelPageButton::button_show_details},
+            {88, "Show Next Channel", zelPageButton::button_show_next},
+            {87, "Show Previous Channel", zelPageButton::button_show_previous},
+            separator});
+    push({{95, "Close", zelPageButton::button_close},
+          {113, "Add USB Or RS232 Device", zelPageButton::button_add_serial_device},
+          {152, "Add SNMP Network Device", zelPageButton::button_add_snmp_device},
+          {112, "Start Search For Devices", zelPageButton::button_start_search}});
+    if (kind != 3)
+      push({{106, "Show Curves", zelPageButton::button_show_curves},
+            {12, "Show Value Spreadsheet", zelPageButton::button_show_value_spreadsheet},
+            {165, "Show Status Flags", zelPageButton::button_show_status_flags},
+            {140, "Settings", zelPageButton::button_settings},
+            {102, "Show Message Logger", zelPageButton::button_show_message_logger},
+            {39, "Show Configuration", zelPageButton::button_show_configuration},
             separator,
-            {144, "Switch On", 10127},
-            {146, "Switch Off", 10128},
-            {69, "Confirm Voltage Settings (Start Ramping)", 10143},
-            {90, "Reset To Default Values", 10111},
-            {110, "Save Set Values", 10123},
-            {109, "Restore Set Values", 10124},
-            {4, "Save And Restore Profile", 10142},
-            {115, "Actions", 20029},
+            {144, "Switch On", zelPageButton::button_switch_on},
+            {146, "Switch Off", zelPageButton::button_switch_off},
+            {69, "Confirm Voltage Settings (Start Ramping)",
+             zelPageButton::button_confirm_voltage_settings},
+            {90, "Reset To Default Values", zelPageButton::button_clear_events},
+            {110, "Save Set Values", zelPageButton::button_save_profile},
+            {109, "Restore Set Values", zelPageButton::button_restore_profile},
+            {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile},
+            {115, "Actions", zelPageButton::button_actions},
             separator,
-            {42, "Message Filter", 10134},
-            {93, "Remove Messages", 10144}});
-    push({{69, "Accept Changes", 10113},
-          {58, "Cancel Changes", 10112},
-          {104, "Add Selected Device", 10110},
-          {93, "Remove Selected Devices", 10114}});
+            {42, "Message Filter", zelPageButton::button_message_filter},
+            {93, "Remove Messages", zelPageButton::button_remove_messages}});
+    push({{69, "Accept Changes", zelPageButton::button_accept_or_start},
+          {58, "Cancel Changes", zelPageButton::button_cancel_or_stop},
+          {104, "Add Selected Device", zelPageButton::button_add_selected_device},
+          {93, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
   }
 }
 
@@ -151,20 +162,21 @@ void cZelGenericPage::configureButtons(zel::zel_page_type kind, bool full) {
   configureCommonButtons(full, flags);
   if (kind == 12 && !mMainData->mFlagUsedInSingleDeviceTuvoLvHv) configureNavigationButtons(flags);
   if (checkLoggerIsShown()) {
-    checkButton(10126, true);
-    enableButton(10126, false);
-    enableButton(10115, false);
+    checkButton(zelPageButton::button_show_message_logger, true);
+    enableButton(zelPageButton::button_show_message_logger, false);
+    enableButton(zelPageButton::button_show_status_flags, false);
     if (full) {
-      showButton(10144, true);
-      showButton(10134, true);
+      showButton(zelPageButton::button_remove_messages, true);
+      showButton(zelPageButton::button_message_filter, true);
     }
-    if (mMainData->checkIfDeviceSettingsAreShownInDialog()) enableButton(10122, false);
-    enableButton(10143, false);
-    enableButton(10111, false);
+    if (mMainData->checkIfDeviceSettingsAreShownInDialog())
+      enableButton(zelPageButton::button_settings, false);
+    enableButton(zelPageButton::button_confirm_voltage_settings, false);
+    enableButton(zelPageButton::button_clear_events, false);
   } else if (checkConfigurationIsShown()) {
-    checkButton(10122, true);
-    enableButton(10122, false);
-    enableButton(10115, false);
+    checkButton(zelPageButton::button_settings, true);
+    enableButton(zelPageButton::button_settings, false);
+    enableButton(zelPageButton::button_show_status_flags, false);
   }
   mButtonBar->setFlagEnableLayout(true);
 }
@@ -181,186 +193,204 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
     if (vorlek) flags.flag5 = flags.flag11 = flags.flag12 = true;
   };
   auto logger = [&] {
-    if (!extraWindow) showButton(10126, "Show Message Logger");
-    setTip(10125, "Show Curves");
+    if (!extraWindow) showButton(zelPageButton::button_show_message_logger, "Show Message Logger");
+    setTip(zelPageButton::button_show_curves, "Show Curves");
   };
   switch (kind) {
     case 1:
-      showButton(10117, true);
-      showButton(10114, "Remove Selected Devices");
-      enableButton(10114, false);
+      showButton(zelPageButton::button_show_overview, true);
+      showButton(zelPageButton::button_remove_selected_devices, "Remove Selected Devices");
+      enableButton(zelPageButton::button_remove_selected_devices, false);
       break;
     case 2:
-      showButton(10113, "Start Agent");
-      showButton(10112, "Stop Agent");
-      showButton(10111, "Reset To Default Values");
-      enableButton(10112, false);
+      showButton(zelPageButton::button_accept_or_start, "Start Agent");
+      showButton(zelPageButton::button_cancel_or_stop, "Stop Agent");
+      showButton(zelPageButton::button_clear_events, "Reset To Default Values");
+      enableButton(zelPageButton::button_cancel_or_stop, false);
       break;
     case 3:
     case 10:
       if (quarn || vorlek || tuvo) {
         if (full) {
-          showButton(10159, true);
-          showButton(10160, true);
-          showButton(10158, true);
-          enableButton(10160, false);
-          enableButton(10158, true);
-          enableButton(10159, false);
-          if (!mMainData->getManagedDevices().empty()) enableButton(10159, true);
+          showButton(zelPageButton::button_close_connection, true);
+          showButton(zelPageButton::button_add_found_device, true);
+          showButton(zelPageButton::button_search_for_device, true);
+          enableButton(zelPageButton::button_add_found_device, false);
+          enableButton(zelPageButton::button_search_for_device, true);
+          enableButton(zelPageButton::button_close_connection, false);
+          if (!mMainData->getManagedDevices().empty())
+            enableButton(zelPageButton::button_close_connection, true);
         }
       } else {
-        if (full && mMainData->checkIfConnectionPageIsShownInDialog()) showButton(10148, true);
+        if (full && mMainData->checkIfConnectionPageIsShownInDialog())
+          showButton(zelPageButton::button_close, true);
         if (full) {
-          showButton(10120, "Start Search For Devices");
-          showButton(10112, "Interrupt Search For Devices");
-          showButton(10110, "Add Selected Device");
+          showButton(zelPageButton::button_start_search, "Start Search For Devices");
+          showButton(zelPageButton::button_cancel_or_stop, "Interrupt Search For Devices");
+          showButton(zelPageButton::button_add_selected_device, "Add Selected Device");
           // The kinds of connection the page offers: the one shown is
           // greyed, the other switches the page to its form.
-          showButton(10132, "Add USB Or RS232 Device");
-          showButton(10133, "Add SNMP Network Device");
+          showButton(zelPageButton::button_add_serial_device, "Add USB Or RS232 Device");
+          showButton(zelPageButton::button_add_snmp_device, "Add SNMP Network Device");
         }
-        enableButton(10120, true);
-        enableButton(10112, false);
-        enableButton(10110, false);
+        enableButton(zelPageButton::button_start_search, true);
+        enableButton(zelPageButton::button_cancel_or_stop, false);
+        enableButton(zelPageButton::button_add_selected_device, false);
         enableConnectButtons();
       }
       break;
     case 4:
       if (mMainData->checkIsSinglePageMode()) {
-        showButton(10109, "Exit");
-        showButton(10149, true);
-        showButton(10122, true);
-        showButton(10111, "Clear Events");
-        showButton(10143, true);
-        if (flagsInPage) showButton(10115, "Show Status Flags");
-        showButton(10132, true);
+        showButton(zelPageButton::button_exit, "Exit");
+        showButton(zelPageButton::button_show_configuration, true);
+        showButton(zelPageButton::button_settings, true);
+        showButton(zelPageButton::button_clear_events, "Clear Events");
+        showButton(zelPageButton::button_confirm_voltage_settings, true);
+        if (flagsInPage) showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
+        showButton(zelPageButton::button_add_serial_device, true);
       }
-      showButton(10121, true);
+      showButton(zelPageButton::button_show_value_spreadsheet, true);
       logger();
-      showButton(10142, "Save And Restore Profile For All Devices");
-      if (flags.showStatusFlags && flagsInPage) showButton(10115, "Show Status Flags");
+      showButton(zelPageButton::button_save_and_restore_profile,
+                 "Save And Restore Profile For All Devices");
+      if (flags.showStatusFlags && flagsInPage)
+        showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
       break;
     case 5:
       byEdition();
-      if (clearEventsFlag(flags)) showButton(10111, "Clear Events");
-      if (switchAllOnFlag(flags)) showButton(10127, true);
-      if (switchAllOffFlag(flags)) showButton(10128, true);
-      if (flags.confirmVoltageSettings) showButton(10143, true);
-      if (flags.showStatusFlags && flagsInPage) showButton(10115, "Show Crate Status Flags");
-      showButton(10121, true);
-      if (flags.showSettings) showButton(10122, (std::string(noun(flags)) + " Settings").c_str());
-      showButton(10142, "Save And Restore Profile");
+      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
+      if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
+      if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
+      if (flags.confirmVoltageSettings)
+        showButton(zelPageButton::button_confirm_voltage_settings, true);
+      if (flags.showStatusFlags && flagsInPage)
+        showButton(zelPageButton::button_show_status_flags, "Show Crate Status Flags");
+      showButton(zelPageButton::button_show_value_spreadsheet, true);
+      if (flags.showSettings)
+        showButton(zelPageButton::button_settings,
+                   (std::string(noun(flags)) + " Settings").c_str());
+      showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
       logger();
       break;
     case 6:
-      if (clearEventsFlag(flags)) showButton(10111, "Clear Events");
-      if (flags.confirmVoltageSettings) showButton(10143, true);
-      if (flags.showStatusFlags && flagsInPage) showButton(10115, "Show Module Status Flags");
-      showButton(10121, true);
-      if (flags.showSettings) showButton(10122, "Module Settings");
-      showButton(10142, ("Save And Restore Profile For " + std::string(noun(flags))).c_str());
+      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
+      if (flags.confirmVoltageSettings)
+        showButton(zelPageButton::button_confirm_voltage_settings, true);
+      if (flags.showStatusFlags && flagsInPage)
+        showButton(zelPageButton::button_show_status_flags, "Show Module Status Flags");
+      showButton(zelPageButton::button_show_value_spreadsheet, true);
+      if (flags.showSettings) showButton(zelPageButton::button_settings, "Module Settings");
+      showButton(zelPageButton::button_save_and_restore_profile,
+                 ("Save And Restore Profile For " + std::string(noun(flags))).c_str());
       logger();
       break;
     case 7:
-      if (clearEventsFlag(flags)) showButton(10111, "Clear Events");
-      if (flags.confirmVoltageSettings) showButton(10143, true);
-      if (flags.showStatusFlags && flagsInPage) showButton(10115, "Show Channel Status Flags");
-      showButton(10121, true);
-      if (flags.showSettings) showButton(10122, "Channel Settings");
+      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
+      if (flags.confirmVoltageSettings)
+        showButton(zelPageButton::button_confirm_voltage_settings, true);
+      if (flags.showStatusFlags && flagsInPage)
+        showButton(zelPageButton::button_show_status_flags, "Show Channel Status Flags");
+      showButton(zelPageButton::button_show_value_spreadsheet, true);
+      if (flags.showSettings) showButton(zelPageButton::button_settings, "Channel Settings");
       if (mContents != nullptr && mContents->getStatusCode() == 2) {
-        if (flags.switchChannelOn) showButton(10127, "Switch Channel On");
+        if (flags.switchChannelOn) showButton(zelPageButton::button_switch_on, "Switch Channel On");
       } else if (flags.switchChannelOff) {
-        showButton(10128, "Switch Channel Off");
+        showButton(zelPageButton::button_switch_off, "Switch Channel Off");
       }
       logger();
       break;
     case 12:
-      if (!tuvo && mMainData->checkIfConnectionPageIsShownInDialog()) showButton(10148, true);
+      if (!tuvo && mMainData->checkIfConnectionPageIsShownInDialog())
+        showButton(zelPageButton::button_close, true);
       break;
     case 13:
       if (full) {
-        showButton(10134, true);
-        showButton(10144, true);
+        showButton(zelPageButton::button_message_filter, true);
+        showButton(zelPageButton::button_remove_messages, true);
       }
       break;
     case 14: {
       byEdition();
-      if (clearEventsFlag(flags)) showButton(10111, "Clear Events");
-      if (switchAllOnFlag(flags)) showButton(10127, true);
-      if (switchAllOffFlag(flags)) showButton(10128, true);
-      if (flags.confirmVoltageSettings) showButton(10143, true);
-      showButton(10142, "Save And Restore Profile");
+      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
+      if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
+      if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
+      if (flags.confirmVoltageSettings)
+        showButton(zelPageButton::button_confirm_voltage_settings, true);
+      showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
       if (tuvo) {
         const zel::cPageContents* selection = contents();
         const bool noChannel =
             selection == nullptr || static_cast<uint32_t>(selection->mChannel) > 9999;
-        enableButton(10142, noChannel);
-        enableButton(10111, noChannel);
+        enableButton(zelPageButton::button_save_and_restore_profile, noChannel);
+        enableButton(zelPageButton::button_clear_events, noChannel);
       }
       break;
     }
     case 15:
       if (full) {
-        showButton(10156, true);
-        showButton(10157, true);
+        showButton(zelPageButton::button_start_data_logger, true);
+        showButton(zelPageButton::button_stop_data_logger, true);
       }
-      enableButton(10156, flags.startDataLogger);
-      enableButton(10157, flags.stopDataLogger);
+      enableButton(zelPageButton::button_start_data_logger, flags.startDataLogger);
+      enableButton(zelPageButton::button_stop_data_logger, flags.stopDataLogger);
       break;
     default: break;
   }
 }
 
 void cZelGenericPage::configureCommonButtons(bool, const flags_type&) {
-  if (mContents != nullptr && mContents->checkStatusIsShown()) checkButton(10115, true);
-  checkButton(10121, false);
-  enableButton(10121, true);
+  if (mContents != nullptr && mContents->checkStatusIsShown())
+    checkButton(zelPageButton::button_show_status_flags, true);
+  checkButton(zelPageButton::button_show_value_spreadsheet, false);
+  enableButton(zelPageButton::button_show_value_spreadsheet, true);
   if (mContents != nullptr && mContents->checkSpreadSheetIsShown()) {
-    checkButton(10121, true);
-    enableButton(10121, false);
+    checkButton(zelPageButton::button_show_value_spreadsheet, true);
+    enableButton(zelPageButton::button_show_value_spreadsheet, false);
   }
   if (mContents != nullptr) mContents->updateButtonActivation();
-  if (mContents != nullptr && mContents->checkPlotIsShown()) checkButton(10125, true);
+  if (mContents != nullptr && mContents->checkPlotIsShown())
+    checkButton(zelPageButton::button_show_curves, true);
   ox3::cOxMenuEntry actions;
   generateMenu(actions);
   if (!actions.items.empty()) {
-    showButton(20029, true);
-    enableButton(20029, true);
+    showButton(zelPageButton::button_actions, true);
+    enableButton(zelPageButton::button_actions, true);
   }
 }
 
 void cZelGenericPage::configureNavigationButtons(const flags_type& flags) {
-  enableButton(10145, false);
-  enableButton(10118, false);
-  enableButton(10119, false);
+  enableButton(zelPageButton::button_show_details, false);
+  enableButton(zelPageButton::button_show_next, false);
+  enableButton(zelPageButton::button_show_previous, false);
   const zel::cPageContents* selection = contents();
   const zel::zel_page_type level = selection != nullptr ? selection->mPageType : 0;
   switch (level) {
-    case 4: showButton(10145, "Show Details"); break;
+    case 4: showButton(zelPageButton::button_show_details, "Show Details"); break;
     case 5:
-      showButton(10118, "Show Next");
-      showButton(10119, "Show Previous");
-      showButton(10145, "Show Details");
-      showButton(10116, "");
-      enableButton(10116, false);
+      showButton(zelPageButton::button_show_next, "Show Next");
+      showButton(zelPageButton::button_show_previous, "Show Previous");
+      showButton(zelPageButton::button_show_details, "Show Details");
+      showButton(zelPageButton::button_show_parent, "");
+      enableButton(zelPageButton::button_show_parent, false);
       break;
     case 6:
-      showButton(10116, "Show Correponding Crate");
-      showButton(10118, "Show Next Module");
-      showButton(10119, "Show Previous Module");
-      showButton(10145, "Show Channel Details");
+      showButton(zelPageButton::button_show_parent, "Show Correponding Crate");
+      showButton(zelPageButton::button_show_next, "Show Next Module");
+      showButton(zelPageButton::button_show_previous, "Show Previous Module");
+      showButton(zelPageButton::button_show_details, "Show Channel Details");
       break;
     case 7:
-      showButton(10116, ("Show Correponding " + std::string(noun(flags))).c_str());
-      showButton(10118, "Show Next Channel");
-      enableButton(10118, flags.showNextChannel);
-      showButton(10119, "Show Previous Channel");
-      enableButton(10119, flags.showPreviousChannel);
-      showButton(10145, "");
+      showButton(zelPageButton::button_show_parent,
+                 ("Show Correponding " + std::string(noun(flags))).c_str());
+      showButton(zelPageButton::button_show_next, "Show Next Channel");
+      enableButton(zelPageButton::button_show_next, flags.showNextChannel);
+      showButton(zelPageButton::button_show_previous, "Show Previous Channel");
+      enableButton(zelPageButton::button_show_previous, flags.showPreviousChannel);
+      showButton(zelPageButton::button_show_details, "");
       break;
     default: break;
   }
-  if (level != 7) enableButton(10145, true);
+  if (level != 7) enableButton(zelPageButton::button_show_details, true);
 }
 
 void cZelGenericPage::configureDeviceMenuButtons(zel::zel_page_type kind) {
@@ -422,8 +452,8 @@ void cZelGenericPage::configureDeviceMenuButtons(zel::zel_page_type kind) {
 
 void cZelGenericPage::enableConnectButtons() {
   const bool network = mContents != nullptr && mContents->checkNetworkConnectionIsShown();
-  enableButton(10132, network);
-  enableButton(10133, !network);
+  enableButton(zelPageButton::button_add_serial_device, network);
+  enableButton(zelPageButton::button_add_snmp_device, !network);
 }
 
 unsigned cZelGenericPage::getBitmapIndex(ox3::deviceProperty::property_type type) {
@@ -465,8 +495,8 @@ bool cZelGenericPage::executeDeviceMenuCommand(long id) {
   const bool checked = button != nullptr && button->getFlagChecked();
   if (mContents == nullptr) return true;
   switch (static_cast<unsigned>(entry->action)) {
-    case 157: mContents->executeAction(171); break;
-    case 158: mContents->executeAction(172); break;
+    case 157: mContents->executeAction(zel::act_save_profile); break;
+    case 158: mContents->executeAction(zel::act_restore_profile); break;
     case 155: break;
     default: mContents->executeDeviceMenuEntry(*entry, checked); break;
   }
@@ -476,94 +506,107 @@ bool cZelGenericPage::executeDeviceMenuCommand(long id) {
 void cZelGenericPage::on_commandEvent(long id) {
   const bool loggerBefore = checkLoggerIsShown();
   switch (id) {
-    case 10109:
-      if (mMainData->checkIsSinglePageMode()) mCallBack->zelVirtualCallBack(37);
+    case zelPageButton::button_exit:
+      if (mMainData->checkIsSinglePageMode()) mCallBack->zelVirtualCallBack(zel::act_quit);
       break;
-    case 10111: clearEvents(); break;
-    case 10114: removeDevice(); break;
-    case 10115:
-      if (mContents != nullptr) mContents->executeAction(156);
+    case zelPageButton::button_clear_events: clearEvents(); break;
+    case zelPageButton::button_remove_selected_devices: removeDevice(); break;
+    case zelPageButton::button_show_status_flags:
+      if (mContents != nullptr) mContents->executeAction(zel::act_toggle_status_flags);
       configureButtons(mKind, true);
       break;
-    case 10116: moveLevelUp(); break;
-    case 10117:
+    case zelPageButton::button_show_parent: moveLevelUp(); break;
+    case zelPageButton::button_show_overview:
       if (mKind == 1) {
-        mCallBack->zelVirtualCallBack(53);
+        mCallBack->zelVirtualCallBack(zel::act_show_system_details_request);
         break;
       }
       showOverview();
       if (loggerBefore && mContents != nullptr) {
-        mContents->executeAction(157);
+        mContents->executeAction(zel::act_show_message_logger);
         configureButtons(mKind, true);
       }
       break;
-    case 10118: moveLevelToNext(); break;
-    case 10119: moveLevelToPrevious(); break;
-    case 10120:
-    case 10158:
-      if ((mKind == 3 || mKind == 10) && mContents != nullptr) mContents->executeAction(336);
+    case zelPageButton::button_show_next: moveLevelToNext(); break;
+    case zelPageButton::button_show_previous: moveLevelToPrevious(); break;
+    case zelPageButton::button_start_search:
+    case zelPageButton::button_search_for_device:
+      if ((mKind == 3 || mKind == 10) && mContents != nullptr)
+        mContents->executeAction(zel::act_start_search);
       break;
-    case 10123:
-    case 10124:
-      if (mContents != nullptr) mContents->executeAction(id == 10123 ? 171 : 172);
+    case zelPageButton::button_save_profile:
+    case zelPageButton::button_restore_profile:
+      if (mContents != nullptr)
+        mContents->executeAction(id == zelPageButton::button_save_profile ? 171 : 172);
       break;
-    case 10125:
-      if (mContents != nullptr) mContents->executeAction(155);
+    case zelPageButton::button_show_curves:
+      if (mContents != nullptr) mContents->executeAction(zel::act_toggle_curves);
       break;
-    case 10127:
-    case 10128:
-    case 10130:
-    case 10131:
-    case 10146:
-    case 10147:
-    case 10151:
-    case 10152:
-    case 10153:
-    case 10154: {
+    case zelPageButton::button_switch_on:
+    case zelPageButton::button_switch_off:
+    case zelPageButton::menu_emergency_off:
+    case zelPageButton::menu_clear_emergency:
+    case zelPageButton::menu_switch_all_channels_on:
+    case zelPageButton::menu_switch_all_channels_off:
+    case zelPageButton::menu_clear_all_channel_events:
+    case zelPageButton::menu_emergency_off_all_channels:
+    case zelPageButton::menu_clear_emergency_all_channels:
+    case zelPageButton::menu_reset_device: {
       const zel::cPageContents* selection = contents();
       if (selection == nullptr) break;
       ox3::cDeviceProperty property;
       selection->convert(property);
       switch (id) {
-        case 10127: switchOn(property); break;
-        case 10128: switchOff(property); break;
-        case 10130: emergencyOff(property); break;
-        case 10131: clearEmergency(property); break;
-        case 10146: switchChannelsOn(property); break;
-        case 10147: switchChannelsOff(property); break;
-        case 10151: clearChannelEvents(property); break;
-        case 10152: emergencyOffAllChannels(property); break;
-        case 10153: clearEmergencyAllChannels(property); break;
+        case zelPageButton::button_switch_on: switchOn(property); break;
+        case zelPageButton::button_switch_off: switchOff(property); break;
+        case zelPageButton::menu_emergency_off: emergencyOff(property); break;
+        case zelPageButton::menu_clear_emergency: clearEmergency(property); break;
+        case zelPageButton::menu_switch_all_channels_on: switchChannelsOn(property); break;
+        case zelPageButton::menu_switch_all_channels_off: switchChannelsOff(property); break;
+        case zelPageButton::menu_clear_all_channel_events: clearChannelEvents(property); break;
+        case zelPageButton::menu_emergency_off_all_channels:
+          emergencyOffAllChannels(property);
+          break;
+        case zelPageButton::menu_clear_emergency_all_channels:
+          clearEmergencyAllChannels(property);
+          break;
         default: reset(property); break;
       }
       break;
     }
-    case 10132:
+    case zelPageButton::button_add_serial_device:
       if (mKind == 3 || mKind == 10) {
-        if (mContents != nullptr) mContents->executeAction(158);
+        if (mContents != nullptr) mContents->executeAction(zel::act_show_serial_form);
         enableConnectButtons();
       } else {
-        mCallBack->zelVirtualCallBack(50);
+        mCallBack->zelVirtualCallBack(zel::act_show_connections_request);
       }
       break;
-    case 10143: confirmVoltageChanges(); break;
-    case 10145: moveLevelDown(); break;
-    case 10148: mCallBack->zelVirtualCallBack(262); break;
-    case 10149: mCallBack->zelVirtualCallBack(39); break;
-    case 10150: mCallBack->zelVirtualCallBack(38); break;
-    case 10156:
-    case 10157:
-      if (mContents != nullptr) mContents->executeAction(id == 10156 ? 132 : 133);
+    case zelPageButton::button_confirm_voltage_settings: confirmVoltageChanges(); break;
+    case zelPageButton::button_show_details: moveLevelDown(); break;
+    case zelPageButton::button_close:
+      mCallBack->zelVirtualCallBack(zel::act_close_connect_dialog);
+      break;
+    case zelPageButton::button_show_configuration:
+      mCallBack->zelVirtualCallBack(zel::act_show_configuration_request);
+      break;
+    case zelPageButton::button_attach:
+      mCallBack->zelVirtualCallBack(zel::act_attach_page_request);
+      break;
+    case zelPageButton::button_start_data_logger:
+    case zelPageButton::button_stop_data_logger:
+      if (mContents != nullptr)
+        mContents->executeAction(id == zelPageButton::button_start_data_logger ? 132 : 133);
       configureButtons(mKind, true);
       break;
-    case 10159:
-      mCallBack->zelVirtualCallBack(258);
+    case zelPageButton::button_close_connection:
+      mCallBack->zelVirtualCallBack(zel::act_remove_all_devices);
       configureButtons(mKind, true);
       break;
-    case 10160:
-      if (mContents != nullptr) mContents->executeAction(152);
+    case zelPageButton::button_add_found_device:
+      if (mContents != nullptr) mContents->executeAction(zel::act_add_selected_device);
       break;
-    case 20029: showMenu(); break;
+    case zelPageButton::button_actions: showMenu(); break;
     default:
       if (executeDeviceMenuCommand(id)) return;
       break;
@@ -576,79 +619,80 @@ void cZelGenericPage::commandFollowUp(long id) {
   const bool logger = mContents->checkLoggerIsShown();
   auto reconfigure = [this] { configureButtons(mKind, true); };
   switch (id) {
-    case 10109:
+    case zelPageButton::button_exit:
       if (settings) {
         applyAndCloseSettings();
         reconfigure();
       } else if (logger) {
-        mContents->executeAction(173);
+        mContents->executeAction(zel::act_show_value_spreadsheet);
         reconfigure();
       }
       break;
-    case 10110:
+    case zelPageButton::button_add_selected_device:
       if (!settings && !logger) {
-        mContents->executeAction(152);
+        mContents->executeAction(zel::act_add_selected_device);
         if (mMainData->mFlagUsedInMpodDataLogger && (mKind == 3 || mKind == 10))
-          mCallBack->zelVirtualCallBack(262);
+          mCallBack->zelVirtualCallBack(zel::act_close_connect_dialog);
       }
       break;
-    case 10112:
+    case zelPageButton::button_cancel_or_stop:
       if (settings) {
-        cZelAction close(321);
+        cZelAction close(zel::act_close_page);
         executeAction(close);
         reconfigure();
       } else if (!logger) {
         mContents->executeAction(mKind == 3 || mKind == 10 ? 337 : 153);
       }
       break;
-    case 10113:
+    case zelPageButton::button_accept_or_start:
       if (settings) {
         applyAndCloseSettings();
         reconfigure();
       } else if (!logger) {
-        mContents->executeAction(154);
+        mContents->executeAction(zel::act_agent_start_button);
       }
       break;
-    case 10121:
+    case zelPageButton::button_show_value_spreadsheet:
       if (settings) {
         applyAndCloseSettings();
       } else {
-        mContents->executeAction(173);
+        mContents->executeAction(zel::act_show_value_spreadsheet);
         if (!logger) {
-          cZelAction close(321);
+          cZelAction close(zel::act_close_page);
           executeAction(close);
         }
       }
       reconfigure();
       break;
-    case 10122:
+    case zelPageButton::button_settings:
       if (!settings) showConfiguration();
       break;
-    case 10126:
+    case zelPageButton::button_show_message_logger:
       if (logger) break;
       if (settings) {
         applyAndCloseSettings();
         reconfigure();
       }
-      mContents->executeAction(157);
+      mContents->executeAction(zel::act_show_message_logger);
       reconfigure();
       break;
-    case 10133:
+    case zelPageButton::button_add_snmp_device:
       if (!settings && !logger) {
-        mContents->executeAction(159);
+        mContents->executeAction(zel::act_show_snmp_form);
         enableConnectButtons();
       }
       break;
-    case 10135:
-    case 10136:
-    case 10137:
-    case 10138:
-    case 10139:
-    case 10140:
-      if (logger) severityLevelChanged(static_cast<unsigned>(id - 10135));
+    case zelPageButton::menu_show_information:
+    case zelPageButton::menu_show_fatal_errors:
+    case zelPageButton::menu_show_all_errors:
+    case zelPageButton::menu_show_important_warnings:
+    case zelPageButton::menu_show_all_warnings:
+    case zelPageButton::menu_show_all_messages:
+      if (logger)
+        severityLevelChanged(static_cast<unsigned>(id - zelPageButton::menu_first_severity));
       break;
-    case 10144:
-      if (logger) mContents->executeAction(174);
+    case zelPageButton::button_remove_messages:
+      if (logger) mContents->executeAction(zel::act_clear_message_logger);
       break;
     default: break;
   }

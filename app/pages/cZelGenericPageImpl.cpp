@@ -248,10 +248,11 @@ void cZelGenericPageImpl::createStatusFlags() {
   cZelAction status;
   contents()->convertToStatusAction(status);
   mFlags->executeAction(status);
-  cZelAction header(278);
+  cZelAction header(zel::act_page_header_changed);
   mFlags->executeAction(header);
   if (mSpreadSheet != nullptr) {
-    cZelAction width(352, static_cast<long long>(mSpreadSheet->rowHeaderWidth));
+    cZelAction width(zel::act_row_header_width,
+                     static_cast<long long>(mSpreadSheet->rowHeaderWidth));
     mFlags->executeAction(width);
   }
   if (mOwn.mPageType != 9 && mMainData->checkIfStatusFlagsAreShownInDetailsPage() && mStatusLabel == nullptr)
@@ -392,7 +393,8 @@ void cZelGenericPageImpl::on_commandEvent(long id) {
     insertCommandEvent(kPlotRequestEvent);
     return;
   }
-  cZelAction request(18, std::string(), static_cast<long long>(mUniqueId));
+  cZelAction request(zel::act_create_plot_request, std::string(),
+                     static_cast<long long>(mUniqueId));
   mCallBack->zelVirtualCallBack(request);
 }
 

@@ -59,17 +59,17 @@ bool cZelGenericPageImpl::broadcast(cZelAction& action) {
 
 bool cZelGenericPageImpl::afterBroadcast(cZelAction& action, bool result) {
   switch (action.type) {
-    case 108:
+    case zel::act_show_system_details:
       updateHeader(true);
       showView(mTextLabel, false);
       generateLayout();
       break;
-    case 279:
-    case 284: showCrate(action); break;
-    case 280:
-    case 285: showSlot(action); break;
-    case 281:
-    case 286: showChannel(action); break;
+    case zel::act_show_crate_details:
+    case zel::act_crate_shown: showCrate(action); break;
+    case zel::act_show_module_details:
+    case zel::act_module_shown: showSlot(action); break;
+    case zel::act_show_channel_details:
+    case zel::act_channel_shown: showChannel(action); break;
     default: break;
   }
   return result;
@@ -83,18 +83,18 @@ bool cZelGenericPageImpl::executeAction(zel::zel_action_type type) {
 bool cZelGenericPageImpl::executeAction(cZelAction& action) {
   const zel::zel_page_type kind = mOwn.mPageType;
   switch (action.type) {
-    case 1:
-    case 2:
+    case zel::act_agent_start:
+    case zel::act_agent_start_2:
       if (mAgent != nullptr) return run(mAgent, action);
       break;
-    case 73: mFlagClosed = true; break;
-    case 75: configurationChanged(); break;
-    case 336:
+    case zel::act_closing: mFlagClosed = true; break;
+    case zel::act_configuration_changed: configurationChanged(); break;
+    case zel::act_start_search:
       if (mTree != nullptr) mTree->clearDevices();
       // The search starts in the form that an interrupt would reach.
       [[fallthrough]];
-    case 88:
-    case 337: {
+    case zel::act_interrupt:
+    case zel::act_interrupt_search: {
       for (gtkOxWidget* form : {static_cast<gtkOxWidget*>(mUsbCanForm), static_cast<gtkOxWidget*>(mSocketCanForm),
                                 static_cast<gtkOxWidget*>(mNetworkCanForm),
                                 static_cast<gtkOxWidget*>(mScannerForm)}) {
@@ -109,7 +109,7 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
       if (mSerialForm != nullptr) return run(mSerialForm, action);
       break;
     }
-    case 99: {
+    case zel::act_plot_created: {
       // Only the page that asked embeds the plot; the notebook offers the
       // action to the next page otherwise.
       long long id = 0;
@@ -118,70 +118,70 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
       run(mPlot, action);
       action.handled = true;
       showPlotPage(mMainData->mFlagShowWaveformsInNewPage);
-      zelVirtualCallBack(147);
+      zelVirtualCallBack(zel::act_show_curves_button);
       return true;
     }
-    case 110:
+    case zel::act_page_is_empty:
       if (mSpreadSheet != nullptr) return run(mSpreadSheet, action);
       if (kind == 9 && mFlags != nullptr) return run(mFlags, action);
       return false;
-    case 131:
-    case 132:
-    case 133:
+    case zel::act_file_logger_define_file:
+    case zel::act_file_logger_start:
+    case zel::act_file_logger_stop:
       if (mFileLogger != nullptr) return run(mFileLogger, action);
       break;
-    case 152:
+    case zel::act_add_selected_device:
       if ((kind == 3 || kind == 10) && mTree != nullptr) return run(mTree, action);
       break;
-    case 155: showPlotPage(!checkPlotIsShown()); break;
-    case 156: showStatusFlags(!checkStatusIsShown()); break;
-    case 157: showLogger(); break;
-    case 158:
+    case zel::act_toggle_curves: showPlotPage(!checkPlotIsShown()); break;
+    case zel::act_toggle_status_flags: showStatusFlags(!checkStatusIsShown()); break;
+    case zel::act_show_message_logger: showLogger(); break;
+    case zel::act_show_serial_form:
       if (mSerialForm != nullptr) connectionSwitch(mSerialForm);
       return true;
-    case 159:
+    case zel::act_show_snmp_form:
       if (mSnmpForm != nullptr) connectionSwitch(mSnmpForm);
       return true;
-    case 160:
+    case zel::act_show_usb_can_form:
       if (mUsbCanForm != nullptr) connectionSwitch(mUsbCanForm);
       return true;
-    case 161:
+    case zel::act_scan_socket_can:
       if (mSocketCanForm != nullptr) connectionSwitch(mSocketCanForm);
       return true;
-    case 162:
-    case 163:
-    case 165:
-    case 166:
+    case zel::act_scan_serial_can:
+    case zel::act_scan_serial_ports:
+    case zel::act_scan_network_scpi:
+    case zel::act_scan_usb_can:
       if (mScannerForm != nullptr) {
         connectionSwitch(mScannerForm);
         run(mScannerForm, action);
       }
       return true;
-    case 164:
+    case zel::act_show_network_can_form:
       if (mNetworkCanForm != nullptr) connectionSwitch(mNetworkCanForm);
       return true;
-    case 170:
-    case 174:
-    case 313:
-    case 314:
-    case 315:
-    case 316:
-    case 318:
-    case 319:
-    case 320:
+    case zel::act_message_severity_filter:
+    case zel::act_clear_message_logger:
+    case zel::act_message_stored:
+    case zel::act_crate_message_stored:
+    case zel::act_slot_message_stored:
+    case zel::act_channel_message_stored:
+    case zel::act_clear_crate_messages:
+    case zel::act_clear_slot_messages:
+    case zel::act_clear_channel_messages:
       if (mLogger != nullptr) return run(mLogger, action);
       break;
-    case 173:
+    case zel::act_show_value_spreadsheet:
       showView(mLogger, false);
       showView(mSpreadSheet, true);
       showView(mFlags, true);
       showView(mStatusLabel, true);
       generateLayout();
       break;
-    case 175:
+    case zel::act_which_crate_is_selected:
       if (mTree == nullptr) return false;
       return run(mTree, action);
-    case 276: {
+    case zel::act_update_tick: {
       tickRefresh();
       // A flag table that filled or emptied on this tick asks for its
       // new height.
@@ -192,10 +192,10 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
       if (after != before) generateLayout();
       return result;
     }
-    case 288:
-    case 289:
-    case 290:
-    case 291:
+    case zel::act_show_system_settings:
+    case zel::act_show_crate_settings:
+    case zel::act_show_module_settings:
+    case zel::act_show_channel_settings:
       if (mConfiguration != nullptr) {
         run(mConfiguration, action);
         const std::string& title = titleOf(*mConfiguration, false);
@@ -205,34 +205,34 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
         updateHeader(true);
       }
       return true;
-    case 292:
-    case 294:
-    case 295:
-    case 296:
-    case 333:
+    case zel::act_system_status:
+    case zel::act_crate_status:
+    case zel::act_module_status:
+    case zel::act_channel_status:
+    case zel::act_device_removed:
       if (mFlags != nullptr) return statusRouting(action);
       break;
-    case 301:
-    case 302:
-    case 303:
-    case 304:
-    case 305:
-    case 346:
-    case 347:
-    case 348:
-    case 349:
+    case zel::act_plot_system:
+    case zel::act_plot_crate:
+    case zel::act_plot_module:
+    case zel::act_plot_channel:
+    case zel::act_plot_measured_value:
+    case zel::act_annotate_message:
+    case zel::act_annotate_message_anew:
+    case zel::act_annotate_other_message:
+    case zel::act_annotate_other_message_anew:
       showPlotPage(true);
       return mPlot != nullptr && run(mPlot, action);
-    case 306:
+    case zel::act_give_title:
       if (!mOwn.mText1.empty()) {
         action.setStringReturnValue(mOwn.mText1, 0);
         return true;
       }
       break;
-    case 321: closeConfiguration(); return true;
-    case 322: return mConfiguration != nullptr && run(mConfiguration, action);
-    case 323: showConfiguration(); return true;
-    case 345: return mSpreadSheet != nullptr && run(mSpreadSheet, action);
+    case zel::act_close_page: closeConfiguration(); return true;
+    case zel::act_apply_settings: return mConfiguration != nullptr && run(mConfiguration, action);
+    case zel::act_show_configuration_inside: showConfiguration(); return true;
+    case zel::act_selected_row: return mSpreadSheet != nullptr && run(mSpreadSheet, action);
     default: break;
   }
   return afterBroadcast(action, broadcast(action));
@@ -258,10 +258,10 @@ bool cZelGenericPageImpl::statusRouting(cZelAction& action) {
   if (kind == 9) {
     cZelAction renumbered(action);
     switch (action.type) {
-      case 292: renumbered.type = 108; break;
-      case 294: renumbered.type = 279; break;
-      case 295: renumbered.type = 280; break;
-      case 296: renumbered.type = 281; break;
+      case zel::act_system_status: renumbered.type = zel::act_show_system_details; break;
+      case zel::act_crate_status: renumbered.type = zel::act_show_crate_details; break;
+      case zel::act_module_status: renumbered.type = zel::act_show_module_details; break;
+      case zel::act_channel_status: renumbered.type = zel::act_show_channel_details; break;
       default: break;
     }
     if (mConfiguration != nullptr) {
@@ -298,7 +298,7 @@ void cZelGenericPageImpl::tickRefresh() {
 void cZelGenericPageImpl::connectionSwitch(gtkOxWidget* form) {
   hideConnections();
   showView(form, true);
-  mCallBack->zelVirtualCallBack(234);
+  mCallBack->zelVirtualCallBack(zel::act_clear_found_devices);
   generateLayout();
 }
 
@@ -316,55 +316,57 @@ bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
   const bool connections = kind == 3 || kind == 10;
   const bool views = kind != 2 && !connections;
   switch (action.type) {
-    case 36: redrawRequired(true, true); return true;
-    case 70: updateHeader(true); return true;
-    case 236:
+    case zel::act_page_redraw: redrawRequired(true, true); return true;
+    case zel::act_refresh_page_header: updateHeader(true); return true;
+    case zel::act_found_device:
       if (!connections) break;
       if (mTree != nullptr) mTree->showEmulatedDevices(static_cast<unsigned>(action.getIntArgument(0)));
       return true;
-    case 367:
+    case zel::act_snmp_read_succeeded:
       if (!connections) break;
       if (mTree != nullptr) {
-        cZelAction tick(276);
+        cZelAction tick(zel::act_update_tick);
         run(mTree, tick);
       }
       return true;
-    case 177:
+    case zel::act_agent_emulated_device:
       if (kind != 2) break;
       if (mTree != nullptr) mTree->showEmulatedDevices(static_cast<unsigned>(action.getIntArgument(0)));
       break;
-    case 178:
+    case zel::act_agent_stopped:
       if (kind != 2) break;
       if (mTree != nullptr) mTree->clearDevices();
       break;
-    case 192:
-    case 193:
-    case 194:
-    case 195:
-    case 196:
-    case 247:
-    case 248:
-    case 249:
-    case 250:
+    case zel::act_plot_system_request:
+    case zel::act_plot_crate_request:
+    case zel::act_plot_module_request:
+    case zel::act_plot_channel_request:
+    case zel::act_plot_measured_value_request:
+    case zel::act_annotate_message_request:
+    case zel::act_annotate_message_anew_request:
+    case zel::act_annotate_other_message_request:
+    case zel::act_annotate_other_message_anew_request:
       if (!views || mPlot == nullptr) break;
       {
         cZelAction forward(action);
         forward.convertToFwdAction();
         return run(mPlot, forward);
       }
-    case 260:
-    case 261:
+    case zel::act_spreadsheet_row_header_width_request:
+    case zel::act_flags_row_header_width_request:
       if (!views) break;
       {
         cZelAction width(action);
         width.convertToFwdAction();
-        if (action.type == 260 && mFlags != nullptr) run(mFlags, width);
-        if (action.type == 261 && mSpreadSheet != nullptr) run(mSpreadSheet, width);
+        if (action.type == zel::act_spreadsheet_row_header_width_request && mFlags != nullptr)
+          run(mFlags, width);
+        if (action.type == zel::act_flags_row_header_width_request && mSpreadSheet != nullptr)
+          run(mSpreadSheet, width);
       }
       return true;
-    case 369:
-    case 371:
-    case 373:
+    case zel::act_flag_description_request:
+    case zel::act_clear_flag_description_request:
+    case zel::act_clear_snmp_flag_description_request:
       if (!views) break;
       if (mHelpText != nullptr) {
         cZelAction help(action);
@@ -380,7 +382,7 @@ bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
 bool cZelGenericPageImpl::showPlotPage(bool visible) {
   if (mPlot == nullptr) return visible;
   showView(mPlot, visible);
-  cZelAction shownState(145, visible ? 1LL : 0LL);
+  cZelAction shownState(zel::act_check_show_curves, visible ? 1LL : 0LL);
   mCallBack->zelVirtualCallBack(shownState);
   generateLayout();
   return true;
@@ -403,13 +405,13 @@ void cZelGenericPageImpl::showStatusFlags(bool visible) {
   }
   if (!visible) {
     showView(mFlags, false);
-    mCallBack->zelVirtualCallBack(146, 0);
+    mCallBack->zelVirtualCallBack(zel::act_check_show_status_flags, 0);
     showView(mStatusLabel, false);
     generateLayout();
     return;
   }
   showView(mFlags, true);
-  mCallBack->zelVirtualCallBack(146, 1);
+  mCallBack->zelVirtualCallBack(zel::act_check_show_status_flags, 1);
   if (mOwn.mPageType == 9) {
     showView(mConfiguration, false);
     showView(mLogger, false);
@@ -473,8 +475,8 @@ void cZelGenericPageImpl::configurationChanged() {
 
 void cZelGenericPageImpl::updateButtonActivation() {
   if (mPlot == nullptr) return;
-  mCallBack->zelVirtualCallBack(147, 1);
-  if (checkPlotIsShown()) mCallBack->zelVirtualCallBack(145, 1);
+  mCallBack->zelVirtualCallBack(zel::act_show_curves_button, 1);
+  if (checkPlotIsShown()) mCallBack->zelVirtualCallBack(zel::act_check_show_curves, 1);
 }
 
 bool cZelGenericPageImpl::getDeviceFlags(ox3::device::cDeviceFlags& flags) {
@@ -541,21 +543,21 @@ bool cZelGenericPageImpl::executeDeviceMenuEntry(const ox3::device::cDeviceMenuE
     selection.convert(property);
     property.type = entry.action;
     property.integerValue = checked ? 1 : 0;
-    request = cZelAction(202, property);
+    request = cZelAction(zel::act_write_device_request, property);
   } else if (selection.mPageType == 4) {
     ox3::cDeviceProperty property;
     switch (static_cast<unsigned>(entry.action)) {
       case 159:
         property.type = ox3::deviceProperty::property_type(119);
-        request = cZelAction(204, property);
+        request = cZelAction(zel::act_write_all_modules, property);
         break;
       case 160:
         property.type = ox3::deviceProperty::property_type(141);
-        request = cZelAction(205, property);
+        request = cZelAction(zel::act_write_all_crates, property);
         break;
       case 161:
         property.type = ox3::deviceProperty::property_type(142);
-        request = cZelAction(205, property);
+        request = cZelAction(zel::act_write_all_crates, property);
         break;
       default: return false;
     }

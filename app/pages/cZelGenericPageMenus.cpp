@@ -5,11 +5,12 @@
 #include "app/pages/cZelGenericPage.h"
 #include "app/pages/cZelGenericPageImpl.h"
 #include "devices/model/cDevice.h"
+#include "app/pages/zelPageButtonIds.h"
 
 namespace {
 
-constexpr long kMessageFilter = 10134;
-constexpr long kFirstLevel = 10135;
+constexpr long kMessageFilter = zelPageButton::button_message_filter;
+constexpr long kFirstLevel = zelPageButton::menu_first_severity;
 constexpr unsigned kLevels = 6;
 
 const char* const kLevelLabels[kLevels] = {
@@ -39,7 +40,7 @@ void cZelGenericPage::createMessageLevelMenu() {
 
 void cZelGenericPage::severityLevelChanged(unsigned level) {
   if (mContents != nullptr) {
-    cZelAction action(170, static_cast<long long>(level));
+    cZelAction action(zel::act_message_severity_filter, static_cast<long long>(level));
     mContents->executeAction(action);
   }
   if (mButtonBar == nullptr) return;
@@ -62,35 +63,44 @@ void cZelGenericPage::generateMenu(ox3::cOxMenuEntry& menu) {
     if (offered) menu.pushItem(id, label, enabled);
   };
   auto channelGroup = [&] {
-    entry(flags.flag13, 10151, "Clear All Channels Events");
-    entry(flags.flag6, 10130, "Emergency Off");
-    entry(flags.flag7, 10131, "Clear Emergency");
-    entry(flags.flag14, 10152, "Emergency Off For All Channels");
-    entry(flags.flag15, 10153, "Clear Emergency For All Channels");
+    entry(flags.flag13, zelPageButton::menu_clear_all_channel_events, "Clear All Channels Events");
+    entry(flags.flag6, zelPageButton::menu_emergency_off, "Emergency Off");
+    entry(flags.flag7, zelPageButton::menu_clear_emergency, "Clear Emergency");
+    entry(flags.flag14, zelPageButton::menu_emergency_off_all_channels,
+          "Emergency Off For All Channels");
+    entry(flags.flag15, zelPageButton::menu_clear_emergency_all_channels,
+          "Clear Emergency For All Channels");
   };
   switch (mKind) {
     case 4:
-      entry(flags.confirmVoltageSettings, 10143, "Confirm Voltage Settings For All ZUZ/ZOZ Devices (Start Ramping)");
+      entry(flags.confirmVoltageSettings, zelPageButton::button_confirm_voltage_settings,
+            "Confirm Voltage Settings For All ZUZ/ZOZ Devices (Start Ramping)");
       break;
     case 5:
-      entry(flags.flag16, 10154, "Reset " + noun);
-      entry(flags.switchChannelOn, 10127, "Switch " + noun + " On", buttonEnabled(10127));
-      entry(flags.switchChannelOff, 10128, "Switch " + noun + " Off", buttonEnabled(10128));
+      entry(flags.flag16, zelPageButton::menu_reset_device, "Reset " + noun);
+      entry(flags.switchChannelOn, zelPageButton::button_switch_on, "Switch " + noun + " On",
+            buttonEnabled(zelPageButton::button_switch_on));
+      entry(flags.switchChannelOff, zelPageButton::button_switch_off, "Switch " + noun + " Off",
+            buttonEnabled(zelPageButton::button_switch_off));
       if (!menu.items.empty()) menu.pushSeparator();
-      entry(flags.flag11, 10146, "Switch All Channels On");
-      entry(flags.flag12, 10147, "Switch All Channels Off");
+      entry(flags.flag11, zelPageButton::menu_switch_all_channels_on, "Switch All Channels On");
+      entry(flags.flag12, zelPageButton::menu_switch_all_channels_off, "Switch All Channels Off");
       channelGroup();
       break;
     case 6:
-      entry(flags.flag11, 10146, "Switch All Channels On", buttonEnabled(10127));
-      entry(flags.flag12, 10147, "Switch All Channels Off", buttonEnabled(10128));
+      entry(flags.flag11, zelPageButton::menu_switch_all_channels_on, "Switch All Channels On",
+            buttonEnabled(zelPageButton::button_switch_on));
+      entry(flags.flag12, zelPageButton::menu_switch_all_channels_off, "Switch All Channels Off",
+            buttonEnabled(zelPageButton::button_switch_off));
       channelGroup();
       break;
     case 7:
-      entry(flags.switchChannelOn, 10127, "Switch Channel On", buttonEnabled(10127));
-      entry(flags.switchChannelOff, 10128, "Switch Channel Off", buttonEnabled(10128));
-      entry(flags.flag6, 10130, "Emergency Off");
-      entry(flags.flag7, 10131, "Clear Emergency");
+      entry(flags.switchChannelOn, zelPageButton::button_switch_on, "Switch Channel On",
+            buttonEnabled(zelPageButton::button_switch_on));
+      entry(flags.switchChannelOff, zelPageButton::button_switch_off, "Switch Channel Off",
+            buttonEnabled(zelPageButton::button_switch_off));
+      entry(flags.flag6, zelPageButton::menu_emergency_off, "Emergency Off");
+      entry(flags.flag7, zelPageButton::menu_clear_emergency, "Clear Emergency");
       break;
     default: break;
   }
@@ -132,27 +142,27 @@ void cZelGenericPage::updateMenuActivation() {
     if (!label.empty()) data.mConfirmVoltagesLabel = "Confirm Voltage Settings For " + label;
   }
   if (mKind != 7) data.mFlagSaveRestoreProfileEnabled = true;
-  if (data.mFlagStarted) mCallBack->zelVirtualCallBack(263);
+  if (data.mFlagStarted) mCallBack->zelVirtualCallBack(zel::act_menu_device_changed_request);
   if (data.checkIsSinglePageMode() && data.checkToolbarIsShowInDetailsPages()) {
-    enableButton(10122, data.mFlagShowSettingsEnabled);
-    setTip(10122, data.mShowSettingsLabel);
-    enableButton(10111, data.mFlagClearEventsEnabled);
-    setTip(10111, data.mClearEventsLabel);
-    enableButton(10143, data.mFlagConfirmVoltagesEnabled);
-    setTip(10143, data.mConfirmVoltagesLabel);
+    enableButton(zelPageButton::button_settings, data.mFlagShowSettingsEnabled);
+    setTip(zelPageButton::button_settings, data.mShowSettingsLabel);
+    enableButton(zelPageButton::button_clear_events, data.mFlagClearEventsEnabled);
+    setTip(zelPageButton::button_clear_events, data.mClearEventsLabel);
+    enableButton(zelPageButton::button_confirm_voltage_settings, data.mFlagConfirmVoltagesEnabled);
+    setTip(zelPageButton::button_confirm_voltage_settings, data.mConfirmVoltagesLabel);
   }
 }
 
 void cZelGenericPage::showByLevel(cZelAction show, unsigned statusRequest, unsigned treeRequest, bool overview) {
   executeAction(show);
-  mCallBack->zelVirtualCallBack(209);
+  mCallBack->zelVirtualCallBack(zel::act_remove_duplicate_pages);
   configureButtons(mKind, true);
   std::string title = ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::property_type(19));
   if (!overview) {
     const zel::cPageContents* selection = contents();
     title = selection != nullptr ? selection->mText1 : std::string();
   }
-  cZelAction titled(210, static_cast<long long>(getGenericPageUniqueId()));
+  cZelAction titled(zel::act_page_title, static_cast<long long>(getGenericPageUniqueId()));
   titled.setStringArgument(title, 0);
   mCallBack->zelVirtualCallBack(titled);
   cZelAction status(show);
@@ -194,16 +204,17 @@ void cZelGenericPage::moveLevelDown() {
     fetchDeviceFlags(flags);
     cZelAction down;
     if (selection->mPageType == 5)
-      down = flags.isCrate ? cZelAction(290, crate, 0) : cZelAction(291, crate, -1, 0);
+      down = flags.isCrate ? cZelAction(zel::act_show_module_settings, crate, 0)
+                           : cZelAction(zel::act_show_channel_settings, crate, -1, 0);
     else if (selection->mPageType == 6)
-      down = cZelAction(291, crate, slot, 0);
+      down = cZelAction(zel::act_show_channel_settings, crate, slot, 0);
     else
       return;
     executeAction(down);
     return;
   }
   if (mContents == nullptr) return;
-  cZelAction below(345);
+  cZelAction below(zel::act_selected_row);
   mContents->executeAction(below);
   if (below.mProperties.empty()) return;
   const ox3::cDeviceProperty& first = below.mProperties.front();
@@ -245,10 +256,12 @@ void cZelGenericPage::moveLevelUp() {
     case 12: {
       cZelAction up;
       if (at.mPageType == 6)
-        up = cZelAction(289, static_cast<long long>(crate));
+        up = cZelAction(zel::act_show_crate_settings, static_cast<long long>(crate));
       else if (at.mPageType == 7)
-        up = flags.isCrate ? cZelAction(290, static_cast<long long>(crate), static_cast<long long>(at.mSlot))
-                           : cZelAction(289, static_cast<long long>(crate));
+        up = flags.isCrate
+                 ? cZelAction(zel::act_show_module_settings, static_cast<long long>(crate),
+                              static_cast<long long>(at.mSlot))
+                 : cZelAction(zel::act_show_crate_settings, static_cast<long long>(crate));
       else
         return;
       executeAction(up);
@@ -259,7 +272,7 @@ void cZelGenericPage::moveLevelUp() {
       break;
   }
   if (logger && mContents != nullptr) {
-    mContents->executeAction(157);
+    mContents->executeAction(zel::act_show_message_logger);
     configureButtons(mKind, true);
   }
 }
@@ -272,7 +285,8 @@ void cZelGenericPage::moveSideways(int step) {
   const zel::cPageContents at = *selection;
   if (mKind == 12) {
     if (at.mPageType == 7) {
-      cZelAction next(291, static_cast<long long>(static_cast<uint32_t>(at.mCrate)),
+      cZelAction next(zel::act_show_channel_settings,
+                      static_cast<long long>(static_cast<uint32_t>(at.mCrate)),
                       static_cast<long long>(at.mSlot), static_cast<long long>(at.mChannel + step));
       executeAction(next);
     }
@@ -283,7 +297,7 @@ void cZelGenericPage::moveSideways(int step) {
                        static_cast<uint32_t>(at.mChannel + step));
   if (settings) showConfiguration();
   if (logger && mContents != nullptr) {
-    mContents->executeAction(157);
+    mContents->executeAction(zel::act_show_message_logger);
     configureButtons(mKind, true);
   }
 }
@@ -305,8 +319,8 @@ void cZelGenericPage::showConfiguration() {
 
 void cZelGenericPage::showConfiguration(cZelAction& action) {
   if (!mMainData->checkIfDeviceSettingsAreShownInDialog()) {
-    if (mContents != nullptr) mContents->executeAction(173);
-    cZelAction inside(323);
+    if (mContents != nullptr) mContents->executeAction(zel::act_show_value_spreadsheet);
+    cZelAction inside(zel::act_show_configuration_inside);
     executeAction(inside);
     configureButtons(mKind, true);
     return;
@@ -359,11 +373,11 @@ void cZelGenericPage::clearEvents() {
 
 void cZelGenericPage::removeDevice() {
   if (mContents == nullptr) return;
-  cZelAction which(175);
+  cZelAction which(zel::act_which_crate_is_selected);
   const bool handled = mContents->executeAction(which) || which.handled;
   long long crate = 0;
   if (handled && which.getIntReturnValue(crate, 0)) {
-    cZelAction remove(257, crate);
+    cZelAction remove(zel::act_remove_device, crate);
     mCallBack->zelVirtualCallBack(remove);
   }
 }

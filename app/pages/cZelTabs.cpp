@@ -114,19 +114,19 @@ void cZelTabs::createTabsForSingleDeviceZuz() {
   if (!mMainData.checkIfConnectionPageIsShownInDialog()) showConnections();
   if (mMainData.checkUsesSingleDetailsPage()) {
     mSingleDetailsPage = createListedPage(14);
-    cZelAction show(279);
+    cZelAction show(zel::act_show_crate_details);
     mSingleDetailsPage->executeAction(show);
     addNotebookPage(mSingleDetailsPage, kChannelListTab.title, false, kChannelListTab.icon);
   }
   mPropertiesPage = createListedPage(12);
-  cZelAction properties(289);
+  cZelAction properties(zel::act_show_crate_settings);
   mPropertiesPage->executeAction(properties);
   addNotebookPage(mPropertiesPage, kPropertiesTab.title, false, kPropertiesTab.icon);
   showLogger();
   mFileLoggerPage = createListedPage(15);
   addNotebookPage(mFileLoggerPage, kFileLoggerTab.title, false, kFileLoggerTab.icon);
   if (mMessagesPage != nullptr) {
-    cZelAction overview(108);
+    cZelAction overview(zel::act_show_system_details);
     mMessagesPage->executeAction(overview);
   }
   if (mMainData.mFlagUsedInSingleDeviceTuvoLvHv) {
@@ -137,7 +137,7 @@ void cZelTabs::createTabsForSingleDeviceZuz() {
 
 void cZelTabs::showDefaultTab() {
   if (mMainData.checkIfConnectionPageIsShownInDialog()) {
-    cZelAction overview(108);
+    cZelAction overview(zel::act_show_system_details);
     showOverviewPage(overview);
   } else {
     showConnections();
@@ -150,14 +150,15 @@ void cZelTabs::configurationChanged() {
   // A style with tabs shows them again whatever the style before hid.
   if (!mMainData.checkIfReducedNotebookIsUsed()) setFlagShowTabs(true);
   if (managed.size() == 1) {
-    cZelAction crate(279, static_cast<long long>(managed.front()->mDeviceId));
+    cZelAction crate(zel::act_show_crate_details,
+                     static_cast<long long>(managed.front()->mDeviceId));
     showCrateDetails(crate);
   } else if (mMainData.checkIfReducedNotebookIsUsed()) {
     setFlagShowTabs(false);
-    cZelAction overview(108);
+    cZelAction overview(zel::act_show_system_details);
     showOverviewPage(overview);
   } else if (mSingleDetailsPage != nullptr) {
-    cZelAction overview(108);
+    cZelAction overview(zel::act_show_system_details);
     showOverviewPage(overview);
   }
   if (mMainData.checkIfConnectionPageIsShownInDialog())
@@ -220,7 +221,7 @@ void cZelTabs::showConfiguration() {
     addNotebookPage(mConfigurePage, "Configuration", true, 39);
     return;
   }
-  cZelAction reload(80);
+  cZelAction reload(zel::act_reload_options);
   mConfigurePage->executeAction(reload);
   showFixedPage(mConfigurePage, "Configuration", 39);
 }
@@ -263,7 +264,7 @@ void cZelTabs::showWaveViewer() {
     return;
   }
   if (!switchToNotebookTab(mViewerPage) && !isInNotebook(mViewerPage)) addViewerTab(true);
-  cZelAction placed(76);
+  cZelAction placed(zel::act_page_in_notebook);
   mViewerPage->executeAction(placed);
 }
 
@@ -283,7 +284,7 @@ bool cZelTabs::passToViewer(cZelAction& action) {
 
 std::string cZelTabs::getDetailsPageTitle(cZelGenericPage* page) const {
   if (page == nullptr) return std::string();
-  cZelAction title(306);
+  cZelAction title(zel::act_give_title);
   page->executeAction(title);
   std::string text = title.getStringReturnValue(0);
   if (!text.empty()) return text;
@@ -364,7 +365,7 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
     return result;
   }
   if (kind == 5 && checkSingleDeviceEdition() && !mPageList.empty()) {
-    action.type = 283;
+    action.type = zel::act_show_crate_on_fixed_pages;
     bool result = false;
     int asked = 0;
     for (cZelGenericPage* page : std::vector<cZelGenericPage*>(mPageList.begin(), mPageList.end())) {
@@ -444,18 +445,24 @@ void cZelTabs::recordMessage(const cZelAction& action) {
 bool cZelTabs::executeAction(cZelAction& action) {
   const unsigned n = action.type;
   switch (n) {
-    case 1: case 2:
-      return passTo(mAgentPage, action);
-    case 71: case 85: case 86:
-      return passTo(mMessagesPage, action);
-    case 72: case 88: case 99: case 277: case 333: {
+    case zel::act_agent_start:
+    case zel::act_agent_start_2: return passTo(mAgentPage, action);
+    case zel::act_log_message:
+    case zel::act_status_message:
+    case zel::act_progress: return passTo(mMessagesPage, action);
+    case zel::act_close_requested:
+    case zel::act_interrupt:
+    case zel::act_plot_created:
+    case zel::act_device_added:
+    case zel::act_device_removed: {
       bool result = passTo(mConnectionPage, action);
       if (!action.handled && !mPageList.empty()) result = forwardToListedPages(action);
       if (n == 72) askEditorsToClose(action);
       if (n == 333) removeObsoletePages();
       return result;
     }
-    case 73: case 276: {
+    case zel::act_closing:
+    case zel::act_update_tick: {
       deleteOldPages();
       const bool result = passToAllPages(action);
       if (mViewerPage != nullptr) mViewerPage->executeAction(action);
@@ -463,66 +470,109 @@ bool cZelTabs::executeAction(cZelAction& action) {
       if (n == 73) closeAllNotebookPages(true);
       return result;
     }
-    case 75: {
+    case zel::act_configuration_changed: {
       configurationChanged();
       const bool result = passToAllPages(action);
       if (mViewerPage != nullptr) mViewerPage->executeAction(action);
       return result;
     }
-    case 89: showWaveViewer(); return false;
-    case 95: case 96: case 97: case 98: case 100: case 101: case 102: case 129: case 134:
-    case 324: case 325: case 326: case 327: case 328: case 329: case 330: case 331: case 332:
-    case 350: case 351:
-      return passToViewer(action);
-    case 80:
+    case zel::act_show_wave_viewer: showWaveViewer(); return false;
+    case zel::act_viewer_open_file:
+    case zel::act_close_plot:
+    case zel::act_create_plot:
+    case zel::act_create_3d_plot:
+    case zel::act_split_plot:
+    case zel::act_minimize_plot:
+    case zel::act_maximize_plot:
+    case zel::act_viewer_command:
+    case zel::act_viewer_open_plugin_file:
+    case zel::act_plot_device_curve:
+    case zel::act_plot_device_curve_type_1:
+    case zel::act_viewer_command_326:
+    case zel::act_viewer_command_327:
+    case zel::act_clear_plot:
+    case zel::act_sliding_plot:
+    case zel::act_unzoom_plot:
+    case zel::act_linear_x_axis:
+    case zel::act_sliding_window:
+    case zel::act_annotate_curve:
+    case zel::act_clear_annotations: return passToViewer(action);
+    case zel::act_reload_options:
       return mConfigurePage != nullptr && mConfigurePage->executeAction(action);
-    case 81: showConfiguration(); return false;
-    case 82: showLogger(); return false;
-    case 83: showTextEditor(); return false;
-    case 84: return showAgent();
-    case 103: showConnections(); return false;
-    case 108: showOverviewPage(action); return false;
-    case 109: {
+    case zel::act_show_configuration: showConfiguration(); return false;
+    case zel::act_show_logger: showLogger(); return false;
+    case zel::act_show_text_editor: showTextEditor(); return false;
+    case zel::act_show_agent: return showAgent();
+    case zel::act_show_connections: showConnections(); return false;
+    case zel::act_show_system_details: showOverviewPage(action); return false;
+    case zel::act_suspend_page_layout: {
       gtkOxWidget* current = getCurrentWidget();
       long long enable = 0;
       if (current != nullptr && action.getIntArgument(enable, 0)) current->setFlagEnableLayout(enable != 0);
       return false;
     }
-    case 112: case 113: case 155: case 288: case 289: case 290: case 291:
-    case 301: case 302: case 303: case 304: case 305:
-    case 346: case 347: case 348: case 349:
-    case 354: case 355: case 356: case 357: case 358: case 359:
-      return passTo(getCurrentPage(), action);
-    case 116:
+    case zel::act_hide_attach_button:
+    case zel::act_show_attach_button:
+    case zel::act_toggle_curves:
+    case zel::act_show_system_settings:
+    case zel::act_show_crate_settings:
+    case zel::act_show_module_settings:
+    case zel::act_show_channel_settings:
+    case zel::act_plot_system:
+    case zel::act_plot_crate:
+    case zel::act_plot_module:
+    case zel::act_plot_channel:
+    case zel::act_plot_measured_value:
+    case zel::act_annotate_message:
+    case zel::act_annotate_message_anew:
+    case zel::act_annotate_other_message:
+    case zel::act_annotate_other_message_anew:
+    case zel::act_confirm_voltage_settings:
+    case zel::act_clear_events:
+    case zel::act_save_set_values:
+    case zel::act_restore_set_values:
+    case zel::act_remove_menu_device:
+    case zel::act_show_configuration_page: return passTo(getCurrentPage(), action);
+    case zel::act_show_channel_list:
       if (cZelGenericPage* list = getChannelListPage()) {
         if (isFixedListedPage(list))
           showFixedListedPage(list);
         else if (!switchToNotebookTab(list))
           addNotebookPage(list, getDetailsPageTitle(list), true, list->getPageType() == 4 ? 105 : kNoIcon);
       } else {
-        cZelAction overview(108);
+        cZelAction overview(zel::act_show_system_details);
         showOverviewPage(overview);
       }
       return true;
-    case 125: case 126: case 127: {
+    case zel::act_show_properties_page:
+    case zel::act_show_file_logger_page:
+    case zel::act_show_flags_page: {
       cZelGenericPage* page = n == 125 ? mPropertiesPage : n == 126 ? mFileLoggerPage : mFlagsPage;
       if (page != nullptr) showFixedListedPage(page);
       return false;
     }
-    case 279: return showCrateDetails(action);
-    case 280: return showSlotDetails(action);
-    case 281: return showChannelDetails(action);
-    case 292: case 294: case 295: case 296:
+    case zel::act_show_crate_details: return showCrateDetails(action);
+    case zel::act_show_module_details: return showSlotDetails(action);
+    case zel::act_show_channel_details: return showChannelDetails(action);
+    case zel::act_system_status:
+    case zel::act_crate_status:
+    case zel::act_module_status:
+    case zel::act_channel_status:
       if (mSingleDetailsPage != nullptr || mMainData.checkIfStatusFlagsAreShownInDetailsPage())
         return forwardToListedPages(action);
       return false;
-    case 128:
-      showTextEditor();
-      [[fallthrough]];
-    case 136:
+    case zel::act_show_status_flag_help: showTextEditor(); [[fallthrough]];
+    case zel::act_editor_open_file:
       return mEditorPage != nullptr && mEditorPage->executeAction(action);
-    case 293: showDefaultTab(); return false;
-    case 313: case 314: case 315: case 316: case 317: case 318: case 319: case 320:
+    case zel::act_show_default_tab: showDefaultTab(); return false;
+    case zel::act_message_stored:
+    case zel::act_crate_message_stored:
+    case zel::act_slot_message_stored:
+    case zel::act_channel_message_stored:
+    case zel::act_clear_all_messages:
+    case zel::act_clear_crate_messages:
+    case zel::act_clear_slot_messages:
+    case zel::act_clear_channel_messages:
       recordMessage(action);
       if (mMessagesPage != nullptr) return mMessagesPage->executeAction(action);
       return forwardToListedPages(action);
@@ -533,23 +583,23 @@ bool cZelTabs::executeAction(cZelAction& action) {
 
 bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
   switch (action.type) {
-    case 27: closeConfiguration(); return true;
-    case 29:
+    case zel::act_configuration_page_closed: closeConfiguration(); return true;
+    case zel::act_viewer_close_request:
       // Closing takes the page out; it stays for the live plots.
       if (mViewerPage != nullptr) {
         if (isFloating(mViewerPage)) attachNotebookPage(mViewerPage);
         takeOut(mViewerPage);
       }
       return true;
-    case 30:
+    case zel::act_viewer_attach_request:
       if (mViewerPage != nullptr && isFloating(mViewerPage)) attachNotebookPage(mViewerPage);
       return true;
-    case 31:
+    case zel::act_viewer_detach_request:
       if (mViewerPage != nullptr && isInNotebook(mViewerPage)) detachNotebookPage(mViewerPage);
       return true;
-    case 32: hideTextEditor(); return true;
-    case 209: removeDuplicatePages(); return true;
-    case 210: {
+    case zel::act_editor_close_request: hideTextEditor(); return true;
+    case zel::act_remove_duplicate_pages: removeDuplicatePages(); return true;
+    case zel::act_page_title: {
       // A fixed page keeps its own title whatever it comes to show.
       long long id = 0;
       action.getIntArgument(id, 0);
@@ -560,7 +610,7 @@ bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
       }
       return true;
     }
-    case 211: updateTabText(action); return true;
+    case zel::act_page_tab_text: updateTabText(action); return true;
     default:
       if (!mMainData.mFlagStarted) return false;
       return mOwner.zelVirtualCallBack(action);
@@ -577,7 +627,7 @@ void cZelTabs::removeDuplicatePages() {
   const bool overview = c.mPageType == 4;
   if (overview != mMainData.mPageFlags[zelPageFlags::overview]) {
     setPageFlag(zelPageFlags::overview, overview);
-    mOwner.zelVirtualCallBack(54);
+    mOwner.zelVirtualCallBack(zel::act_page_visible_flags_changed_request);
   }
   std::vector<cZelGenericPage*> duplicates;
   for (cZelGenericPage* page : mPageList) {
@@ -606,7 +656,7 @@ bool cZelTabs::removeObsoletePages() {
     if (reduced) {
       if (page != kept && !page->checkWidgetIsShown()) obsolete.push_back(page);
     } else {
-      cZelAction empty(110);
+      cZelAction empty(zel::act_page_is_empty);
       if (page->executeAction(empty)) obsolete.push_back(page);
     }
   }
@@ -667,7 +717,7 @@ void cZelTabs::on_notebookPageRemoved(void* removed) {
   cZelGenericPage* listed = findListed(widget);
   // A fixed page stays listed and alive: it comes back when it is shown.
   if (listed != nullptr && !isFixedListedPage(listed)) {
-    cZelAction closed(73);
+    cZelAction closed(zel::act_closing);
     listed->executeAction(closed);
     mRetiredPages.push_back(listed);
     mPageList.remove(listed);
@@ -679,7 +729,7 @@ void cZelTabs::on_notebookPageRemoved(void* removed) {
   for (const auto& [page, flag] : unlisted)
     if (page != nullptr && page == widget) {
       setPageFlag(flag, false);
-      if (mMainData.mFlagStarted) mOwner.zelVirtualCallBack(3);
+      if (mMainData.mFlagStarted) mOwner.zelVirtualCallBack(zel::act_page_left_notebook_request);
     }
 }
 
@@ -700,37 +750,39 @@ void cZelTabs::on_notebookPageChanged(int, int newIndex) {
   if (cZelGenericPage* page = findListed(current)) {
     if (page->getPageType() == 4) setPageFlag(overview, true);
     if (mMainData.mFlagStarted) {
-      cZelAction front(106);
+      cZelAction front(zel::act_page_in_front);
       page->executeAction(front);
       if (!checkSingleDeviceEdition() && page->contents() != nullptr) {
         const zel::cPageContents& c = *page->contents();
         cZelAction selection;
         switch (c.mPageType) {
-          case 4: selection = cZelAction(188); break;
-          case 5: selection = cZelAction(189, c.mCrate); break;
-          case 6: selection = cZelAction(190, c.mCrate, c.mSlot); break;
-          default: selection = cZelAction(191, c.mCrate, c.mSlot, c.mChannel); break;
+          case 4: selection = cZelAction(zel::act_select_system_request); break;
+          case 5: selection = cZelAction(zel::act_select_crate_request, c.mCrate); break;
+          case 6: selection = cZelAction(zel::act_select_module_request, c.mCrate, c.mSlot); break;
+          default:
+            selection = cZelAction(zel::act_select_channel_request, c.mCrate, c.mSlot, c.mChannel);
+            break;
         }
         mOwner.zelVirtualCallBack(selection);
       }
     }
   }
   if (mMainData.mFlagStarted) {
-    mOwner.zelVirtualCallBack(272);
-    mOwner.zelVirtualCallBack(54);
+    mOwner.zelVirtualCallBack(zel::act_raise_status_bar);
+    mOwner.zelVirtualCallBack(zel::act_page_visible_flags_changed_request);
   }
 }
 
 void cZelTabs::on_notebookPageDetached(void* page) {
   if (mViewerPage == nullptr || page != static_cast<gtkOxWidget*>(mViewerPage)) return;
   setPageFlag(zelPageFlags::viewer, true);
-  cZelAction floating(77);
+  cZelAction floating(zel::act_page_floating);
   mViewerPage->executeAction(floating);
 }
 
 void cZelTabs::on_notebookPageAttached(void* page) {
   if (mViewerPage == nullptr || page != static_cast<gtkOxWidget*>(mViewerPage)) return;
   if (getNbOfNotebookPages() != 1) setPageFlag(zelPageFlags::viewer, false);
-  cZelAction placed(76);
+  cZelAction placed(zel::act_page_in_notebook);
   mViewerPage->executeAction(placed);
 }

@@ -149,15 +149,9 @@ void cZelToolBar::updatePageButtons() {
 
 bool cZelToolBar::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 75:
-      configurationChanged();
-      return true;
-    case 78:
-      insertCommandEvent(kRefreshPageButtons);
-      return true;
-    case 353:
-      updateMenuActivation();
-      return true;
+    case zel::act_configuration_changed: configurationChanged(); return true;
+    case zel::act_page_visible_flags_changed: insertCommandEvent(kRefreshPageButtons); return true;
+    case zel::act_menu_device_changed: updateMenuActivation(); return true;
     default:
       return false;
   }

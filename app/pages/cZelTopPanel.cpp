@@ -49,7 +49,7 @@ void cZelTopPanel::configurationChanged() {
     mSidebar->pushBackManagedWidget(mBrowserPage, "Hardware Browser", 37);
     mSidebar->configurationChanged();
     for (const auto& device : mMainData->getManagedDevices()) {
-      cZelAction added(277, static_cast<long long>(device->mDeviceId));
+      cZelAction added(zel::act_device_added, static_cast<long long>(device->mDeviceId));
       mBrowserPage->executeAction(added);
     }
   }
@@ -61,10 +61,10 @@ void cZelTopPanel::configurationChanged() {
 }
 
 bool cZelTopPanel::executeAction(cZelAction& action) {
-  if (action.type == 75) {
+  if (action.type == zel::act_configuration_changed) {
     configurationChanged();
     layout();
-  } else if (action.type == 104) {
+  } else if (action.type == zel::act_show_hardware_browser) {
     if (mSidebar != nullptr && mBrowserPage != nullptr) {
       mSidebar->permanentButtonHit();
       mSidebar->switchToPage(mBrowserPage);
@@ -106,7 +106,7 @@ void cZelTopPanel::updateBrowserFlag() {
 }
 
 void cZelTopPanel::suspendPageLayout(bool resume) {
-  cZelAction suspend(109, resume ? 1LL : 0LL);
+  cZelAction suspend(zel::act_suspend_page_layout, resume ? 1LL : 0LL);
   executeAction(suspend);
   layout();
 }
@@ -117,19 +117,19 @@ void cZelTopPanel::sidebarWidgetVirtualResized() { suspendPageLayout(true); }
 void cZelTopPanel::sidebarWidgetVirtualPermanentButtonHit() {
   if (mSidebar != nullptr) mSidebar->permanentButtonHit();
   layout();
-  mOwner->zelVirtualCallBack(54);
+  mOwner->zelVirtualCallBack(zel::act_page_visible_flags_changed_request);
 }
 
 void cZelTopPanel::sidebarWidgetVirtualCloseButtonHit() {
   if (mSidebar != nullptr) mSidebar->temporaryButtonHit();
   layout();
-  mOwner->zelVirtualCallBack(54);
+  mOwner->zelVirtualCallBack(zel::act_page_visible_flags_changed_request);
 }
 
 void cZelTopPanel::sidebarWidgetVirtualTemporaryButtonHit() {
   if (mSidebar != nullptr) mSidebar->temporaryButtonHit();
   updateBrowserFlag();
-  mOwner->zelVirtualCallBack(54);
+  mOwner->zelVirtualCallBack(zel::act_page_visible_flags_changed_request);
 }
 
 }  // namespace ox3

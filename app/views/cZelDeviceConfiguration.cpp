@@ -157,30 +157,25 @@ void cZelDeviceConfiguration::clearDeviceConfig() { dropRows(); }
 
 bool cZelDeviceConfiguration::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 73:
+    case zel::act_closing:
       resetContents();
       dropRows();
       return false;
-    case 108:
-    case 288:
-      return showOverview();
-    case 111:
-      return !rows_.empty();
-    case 276:
+    case zel::act_show_system_details:
+    case zel::act_show_system_settings: return showOverview();
+    case zel::act_page_has_contents: return !rows_.empty();
+    case zel::act_update_tick:
       checkForUpdates();
       if (dialog_ != nullptr && dialog_->contents() != nullptr) dialog_->contents()->executeAction(action);
       return true;
-    case 279:
-    case 283:
-    case 289:
-      return showCrate(action);
-    case 280:
-    case 290:
-      return showSlot(action);
-    case 281:
-    case 291:
-      return showChannel(action);
-    case 333: {
+    case zel::act_show_crate_details:
+    case zel::act_show_crate_on_fixed_pages:
+    case zel::act_show_crate_settings: return showCrate(action);
+    case zel::act_show_module_details:
+    case zel::act_show_module_settings: return showSlot(action);
+    case zel::act_show_channel_details:
+    case zel::act_show_channel_settings: return showChannel(action);
+    case zel::act_device_removed: {
       int32_t crate = -1;
       if (argumentIndex(action, 0, crate) && crate == contents_.mCrate) showOverview();
       return true;
@@ -485,7 +480,9 @@ bool cZelDeviceConfiguration::treeGridVirtualEditValueString(unsigned column, un
   cDeviceProperty copy = rows_[row];
   switch (static_cast<int>(copy.type)) {
     case kChannelEventMask: copy.type = static_cast<cDeviceProperty::property_type>(38); break;
-    case kModuleEventChannelMask: copy.type = static_cast<cDeviceProperty::property_type>(46); break;
+    case kModuleEventChannelMask:
+      copy.type = static_cast<cDeviceProperty::property_type>(46);
+      break;
     case kModuleEventMask: copy.type = static_cast<cDeviceProperty::property_type>(45); break;
     default: return false;
   }

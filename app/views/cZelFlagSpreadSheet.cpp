@@ -50,45 +50,33 @@ cZelFlagSpreadSheet::cZelFlagSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& d
 
 bool cZelFlagSpreadSheet::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 73:
+    case zel::act_closing:
       clearAllFlags(true);
       redraw(true, true);
       break;
-    case 75: {
+    case zel::act_configuration_changed: {
       cZelAction show;
       if (!pageShowAction(show)) return action.handled;
       executeAction(show);
       break;
     }
-    case 108:
-    case 292:
-      showOverviewFlags();
-      break;
-    case 110:
-      return rows_.empty();
-    case 111:
-      return !rows_.empty();
-    case 276:
-      checkForUpdates();
-      return true;
-    case 278:
+    case zel::act_show_system_details:
+    case zel::act_system_status: showOverviewFlags(); break;
+    case zel::act_page_is_empty: return rows_.empty();
+    case zel::act_page_has_contents: return !rows_.empty();
+    case zel::act_update_tick: checkForUpdates(); return true;
+    case zel::act_page_header_changed:
       setEnableRowHeader(true);
       resizeWindows();
       break;
-    case 279:
-    case 283:
-    case 294:
-      showCrateFlags(action);
-      break;
-    case 280:
-    case 295:
-      showModuleFlags(action);
-      break;
-    case 281:
-    case 296:
-      showChannelFlags(action);
-      break;
-    case 333: {
+    case zel::act_show_crate_details:
+    case zel::act_show_crate_on_fixed_pages:
+    case zel::act_crate_status: showCrateFlags(action); break;
+    case zel::act_show_module_details:
+    case zel::act_module_status: showModuleFlags(action); break;
+    case zel::act_show_channel_details:
+    case zel::act_channel_status: showChannelFlags(action); break;
+    case zel::act_device_removed: {
       int32_t crate = -1;
       if (argument(action, 0, crate) && crate == contents_.mCrate) {
         clearAllFlags(true);
@@ -96,7 +84,7 @@ bool cZelFlagSpreadSheet::executeAction(cZelAction& action) {
       }
       break;
     }
-    case 352: {
+    case zel::act_row_header_width: {
       long long width = 0;
       if (action.getIntArgument(width, 0)) {
         echoSuppressed_ = true;
@@ -142,7 +130,7 @@ void cZelFlagSpreadSheet::showDescription(unsigned column, unsigned row) {
     showFlagDescription();
     return;
   }
-  callBack_.zelVirtualCallBack(369, static_cast<int>(flag->type));
+  callBack_.zelVirtualCallBack(zel::act_flag_description_request, static_cast<int>(flag->type));
 }
 
 bool cZelFlagSpreadSheet::showOverviewFlags() {
@@ -377,10 +365,15 @@ void cZelFlagSpreadSheet::checkForUpdates() {
 
 bool cZelFlagSpreadSheet::pageShowAction(cZelAction& out) const {
   switch (contents_.mPageType) {
-    case 4: out = cZelAction(108); return true;
-    case 5: out = cZelAction(279, contents_.mCrate); return true;
-    case 6: out = cZelAction(280, contents_.mCrate, contents_.mSlot); return true;
-    case 7: out = cZelAction(281, contents_.mCrate, contents_.mSlot, contents_.mChannel); return true;
+    case 4: out = cZelAction(zel::act_show_system_details); return true;
+    case 5: out = cZelAction(zel::act_show_crate_details, contents_.mCrate); return true;
+    case 6:
+      out = cZelAction(zel::act_show_module_details, contents_.mCrate, contents_.mSlot);
+      return true;
+    case 7:
+      out = cZelAction(zel::act_show_channel_details, contents_.mCrate, contents_.mSlot,
+                       contents_.mChannel);
+      return true;
     default: return false;
   }
 }
@@ -463,7 +456,7 @@ bool cZelFlagSpreadSheet::treeGridVirtualGetCellColours(unsigned column, unsigne
 
 void cZelFlagSpreadSheet::treeGridVirtualRowHeaderWasResized(int width) {
   if (echoSuppressed_ || !data_.mFlagStarted) return;
-  callBack_.zelVirtualCallBack(261, width);
+  callBack_.zelVirtualCallBack(zel::act_flags_row_header_width_request, width);
 }
 
 void cZelFlagSpreadSheet::on_show() {

@@ -46,44 +46,36 @@ void cZelMainSpreadSheet::update() { dataChanged(false, false); }
 bool cZelMainSpreadSheet::executeAction(cZelAction& action) {
   const auto arg = [&](unsigned i) { return static_cast<uint32_t>(action.getIntArgument(i)); };
   switch (action.type) {
-    case 73:
+    case zel::act_closing:
       clearRowData();
       dataChanged(false, false);
       return false;
-    case 75:
-      configurationChanged();
-      return false;
-    case 108:
+    case zel::act_configuration_changed: configurationChanged(); return false;
+    case zel::act_show_system_details:
       showSystemOverview();
       finishRebuild();
       return false;
-    case 110:
+    case zel::act_page_is_empty:
       // The page of a registered crate waits for the rows its module brings.
       return rows_.empty() && page_.mPageType != 4 &&
              data_.findCrate(static_cast<uint32_t>(page_.mCrate)) == nullptr;
-    case 171:
-      saveProfile();
-      return true;
-    case 172:
-      restoreProfile();
-      return true;
-    case 276:
-      checkForUpdates();
-      return true;
-    case 279:
-    case 283:
+    case zel::act_save_profile: saveProfile(); return true;
+    case zel::act_restore_profile: restoreProfile(); return true;
+    case zel::act_update_tick: checkForUpdates(); return true;
+    case zel::act_show_crate_details:
+    case zel::act_show_crate_on_fixed_pages:
       rebuildCrate(arg(0));
       finishRebuild();
       return false;
-    case 280:
+    case zel::act_show_module_details:
       rebuildSlot(arg(0), arg(1));
       finishRebuild();
       return false;
-    case 281:
+    case zel::act_show_channel_details:
       rebuildChannel(arg(0), arg(1), arg(2));
       finishRebuild();
       return false;
-    case 333: {
+    case zel::act_device_removed: {
       long long crate = 0;
       if (!action.getIntArgument(crate, 0)) return false;
       if (static_cast<int32_t>(crate) != page_.mCrate) {
@@ -97,14 +89,14 @@ bool cZelMainSpreadSheet::executeAction(cZelAction& action) {
       clearRowData();
       dataChanged(false, false);
       data_.clearDeviceForMenuActivation();
-      callBack_.zelVirtualCallBack(263);
+      callBack_.zelVirtualCallBack(zel::act_menu_device_changed_request);
       return false;
     }
-    case 345:
+    case zel::act_selected_row:
       if (selectedRow_ >= 0 && static_cast<size_t>(selectedRow_) < rows_.size())
         action.mProperties.push_back(rows_[static_cast<size_t>(selectedRow_)].mRow);
       return true;
-    case 352: {
+    case zel::act_row_header_width: {
       long long width = 0;
       if (!action.getIntArgument(width, 0)) return false;
       applyingRowHeaderWidth_ = true;
@@ -267,7 +259,7 @@ void cZelMainSpreadSheet::finishRebuild() {
     data_.clearDeviceForMenuActivation();
   else
     data_.mMenuActivationDevice = rows_.front().mRow;
-  callBack_.zelVirtualCallBack(263);
+  callBack_.zelVirtualCallBack(zel::act_menu_device_changed_request);
 }
 
 zelMainTreeGrid::cChannel& cZelMainSpreadSheet::appendEmptyChannel(const std::string& label) {

@@ -96,17 +96,17 @@ void cZelMainSpreadSheet::sendEdit(const zelMainTreeGrid::cChannel& row, cDevice
   cZelAction request;
   const cDeviceProperty& at = row.mRow;
   if (at.type == kSystem) {
-    request.type = 203;
+    request.type = zel::act_write_all_system_channels_request;
   } else if (checkIsCrateKind(at.type)) {
-    request.type = 206;
+    request.type = zel::act_write_all_crate_channels_request;
     property.crateIndex = at.crateIndex;
   } else if (at.type == kModule) {
-    request.type = 208;
+    request.type = zel::act_write_all_module_channels_request;
     property.crateIndex = at.crateIndex;
     property.slotIndex = at.slotIndex;
     property.channelIndex = cDeviceProperty::noIndex;
   } else {
-    request.type = 202;
+    request.type = zel::act_write_device_request;
     property.crateIndex = at.crateIndex;
     property.slotIndex = at.slotIndex;
     property.channelIndex = at.channelIndex;
@@ -225,20 +225,21 @@ void cZelMainSpreadSheet::treeGridVirtualExecuteRowMenuAction(unsigned row, unsi
   if (r == nullptr) return;
   const cDeviceProperty& property = r->mRow;
   if (command == kRemoveDeviceCommand) {
-    callBack_.zelVirtualCallBack(257, static_cast<int>(property.crateIndex));
+    callBack_.zelVirtualCallBack(zel::act_remove_device, static_cast<int>(property.crateIndex));
   } else if (command == kShowSettingsCommand) {
     cZelAction request;
     if (property.type == kSerialConnection || property.type == kCanConnection) {
-      request = cZelAction(198, static_cast<long long>(property.crateIndex));
+      request = cZelAction(zel::act_show_crate_settings_request,
+                           static_cast<long long>(property.crateIndex));
     } else {
       request.fromProperty(property);
       request.convertToShowSettingsCallbackAction();
     }
-    if (request.type != 0) callBack_.zelVirtualCallBack(request);
+    if (request.type != zel::act_none) callBack_.zelVirtualCallBack(request);
   } else if (command >= kFirstDeviceCommand) {
     cDeviceProperty chosen;
     if (deviceMenu_.getActionForEvent(static_cast<long>(command + menuFirstId_), chosen)) {
-      cZelAction request(202, chosen);
+      cZelAction request(zel::act_write_device_request, chosen);
       callBack_.zelVirtualCallBack(request);
     }
   }

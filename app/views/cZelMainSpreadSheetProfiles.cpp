@@ -27,7 +27,8 @@ void cZelMainSpreadSheet::saveProfile() {
   // The store is written beside the old file and replaces it only whole.
   std::string failure;
   if (!profile.saveToFile(file, failure)) {
-    cZelAction message(14, "Failed to save file \"" + file + "\" (" + failure + ").", "", 2);
+    cZelAction message(zel::act_status_message_request,
+                       "Failed to save file \"" + file + "\" (" + failure + ").", "", 2);
     callBack_.zelVirtualCallBack(message);
     return;
   }
@@ -39,7 +40,7 @@ void cZelMainSpreadSheet::restoreProfile() {
   const std::string file = chooseProfileFile(false);
   if (file.empty()) return;
   if (!data_.mSavedProfile.loadFromFile(file)) {
-    cZelAction message(14, "Failed to open file.", "", 2);
+    cZelAction message(zel::act_status_message_request, "Failed to open file.", "", 2);
     callBack_.zelVirtualCallBack(message);
     return;
   }

@@ -25,35 +25,37 @@ void cZelMainSpreadSheet::treeGridVirtualRowSelected(unsigned row, bool) {
              (kind == kChannel && page != 7);
   }
   if (detail) selectedRow_ = static_cast<int>(row);
-  callBack_.zelVirtualCallBack(151, detail ? 1 : 0);
+  callBack_.zelVirtualCallBack(zel::act_enable_show_channel_details, detail ? 1 : 0);
   if (!inRange || page_.mPageType != 4 || !data_.checkIfOnlyOverviewIsUsed()) return;
   const cDeviceProperty& p = rows_[row].mRow;
   cZelAction flags, plot;
   if (p.type == kSystem) {
-    flags = cZelAction(184);
-    plot = cZelAction(192);
+    flags = cZelAction(zel::act_system_status_request);
+    plot = cZelAction(zel::act_plot_system_request);
   } else if (checkIsCrateKind(p.type)) {
-    flags = cZelAction(185, asInt(p.crateIndex));
-    plot = cZelAction(193, asInt(p.crateIndex));
+    flags = cZelAction(zel::act_crate_status_request, asInt(p.crateIndex));
+    plot = cZelAction(zel::act_plot_crate_request, asInt(p.crateIndex));
   } else if (p.type == kModule) {
-    flags = cZelAction(186, asInt(p.crateIndex), asInt(p.slotIndex));
-    plot = cZelAction(194, asInt(p.crateIndex), asInt(p.slotIndex));
+    flags = cZelAction(zel::act_module_status_request, asInt(p.crateIndex), asInt(p.slotIndex));
+    plot = cZelAction(zel::act_plot_module_request, asInt(p.crateIndex), asInt(p.slotIndex));
   } else if (p.type == kChannel) {
-    flags = cZelAction(187, asInt(p.crateIndex), asInt(p.slotIndex), asInt(p.channelIndex));
-    plot = cZelAction(195, asInt(p.crateIndex), asInt(p.slotIndex), asInt(p.channelIndex));
+    flags = cZelAction(zel::act_channel_status_request, asInt(p.crateIndex), asInt(p.slotIndex),
+                       asInt(p.channelIndex));
+    plot = cZelAction(zel::act_plot_channel_request, asInt(p.crateIndex), asInt(p.slotIndex),
+                      asInt(p.channelIndex));
   }
   if (flags.type != 0) {
     callBack_.zelVirtualCallBack(flags);
     callBack_.zelVirtualCallBack(plot);
   }
   data_.mMenuActivationDevice = p;
-  callBack_.zelVirtualCallBack(263);
+  callBack_.zelVirtualCallBack(zel::act_menu_device_changed_request);
 }
 
 void cZelMainSpreadSheet::treeGridVirtualRowDeselected(unsigned, bool) {
   if (page_.mPageType == 4 && data_.checkIfOnlyOverviewIsUsed() && selectedRow_ >= 0) {
     data_.clearDeviceForMenuActivation();
-    callBack_.zelVirtualCallBack(263);
+    callBack_.zelVirtualCallBack(zel::act_menu_device_changed_request);
   }
   selectedRow_ = -1;
 }
@@ -63,18 +65,19 @@ void cZelMainSpreadSheet::treeGridVirtualRowHeaderActivated(unsigned row) {
   const cDeviceProperty& p = rows_[row].mRow;
   cZelAction request;
   if (checkIsCrateKind(p.type) && page_.mPageType != 5)
-    request = cZelAction(214, asInt(p.crateIndex));
+    request = cZelAction(zel::act_open_crate_details, asInt(p.crateIndex));
   else if (p.type == kModule && page_.mPageType != 6)
-    request = cZelAction(213, asInt(p.crateIndex), asInt(p.slotIndex));
+    request = cZelAction(zel::act_open_module_details, asInt(p.crateIndex), asInt(p.slotIndex));
   else if (p.type == kChannel && page_.mPageType != 7)
-    request = cZelAction(212, asInt(p.crateIndex), asInt(p.slotIndex), asInt(p.channelIndex));
-  if (request.type != 0) callBack_.zelVirtualCallBack(request);
+    request = cZelAction(zel::act_open_channel_details, asInt(p.crateIndex), asInt(p.slotIndex),
+                         asInt(p.channelIndex));
+  if (request.type != zel::act_none) callBack_.zelVirtualCallBack(request);
 }
 
 void cZelMainSpreadSheet::treeGridVirtualRowHeaderWasResized(int width) {
   // A width that came from the flag table is not sent back to it.
   if (applyingRowHeaderWidth_ || !data_.mFlagStarted) return;
-  cZelAction request(260, static_cast<long long>(width));
+  cZelAction request(zel::act_spreadsheet_row_header_width_request, static_cast<long long>(width));
   callBack_.zelVirtualCallBack(request);
 }
 

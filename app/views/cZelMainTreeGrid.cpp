@@ -105,42 +105,38 @@ void cZelMainTreeGrid::update() { refreshGrid(); }
 bool cZelMainTreeGrid::executeAction(cZelAction& action) {
   const auto arg = [&](unsigned i) { return static_cast<uint32_t>(action.getIntArgument(i)); };
   switch (action.type) {
-    case 73:
+    case zel::act_closing:
       crates_.clear();
       browserRows().clear();
       wxTreeGridExpanderHandler::clear();
       effectiveNbOfRows = 0;
       refreshGrid();
       return false;
-    case 152:
-      return addControlledDevice(selectedRow_);
-    case 175: {
+    case zel::act_add_selected_device: return addControlledDevice(selectedRow_);
+    case zel::act_which_crate_is_selected: {
       const cTreeRow* row = getBrowserRow(selectedRow_);
       if (row == nullptr || row->type != kCrate) return false;
       action.setIntReturnValue(row->crateIndex, 0);
       action.handled = true;
       return true;
     }
-    case 276:
-      checkForUpdates();
-      return true;
-    case 277:
-      return appendCrate(arg(0));
-    case 297:
-    case 298:
-    case 299:
-    case 300:
+    case zel::act_update_tick: checkForUpdates(); return true;
+    case zel::act_device_added: return appendCrate(arg(0));
+    case zel::act_select_system:
+    case zel::act_select_crate:
+    case zel::act_select_module:
+    case zel::act_select_channel:
       if (pageType_ != 1) return false;
-      if (action.type == 297) selectSystemOverview();
-      if (action.type == 298) selectCrate(arg(0));
-      if (action.type == 299) selectSlot(arg(0), arg(1));
-      if (action.type == 300) selectChannel(arg(0), arg(1), arg(2));
+      if (action.type == zel::act_select_system) selectSystemOverview();
+      if (action.type == zel::act_select_crate) selectCrate(arg(0));
+      if (action.type == zel::act_select_module) selectSlot(arg(0), arg(1));
+      if (action.type == zel::act_select_channel) selectChannel(arg(0), arg(1), arg(2));
       return false;
-    case 306:
+    case zel::act_give_title:
       if (pageType_ == 1) action.setStringReturnValue("Browser", 0);
       if (pageType_ == 2) action.setStringReturnValue("Snmp Agent", 0);
       return false;
-    case 333: {
+    case zel::act_device_removed: {
       long long id = 0;
       if (!action.getIntArgument(id, 0)) return false;
       crates_.erase(static_cast<unsigned>(id));
@@ -149,7 +145,7 @@ bool cZelMainTreeGrid::executeAction(cZelAction& action) {
       refreshGrid();
       return false;
     }
-    case 360:
+    case zel::act_selected_property:
       if (pageType_ != 1) return false;
       if (const cTreeRow* row = getBrowserRow(selectedRow_)) action.mProperties.assign(1, *row);
       return false;
@@ -290,7 +286,7 @@ void cZelMainTreeGrid::checkShownItemExists() {
   if (!moved || shown_.mPageType < 4 || shown_.mPageType > 7) return;
   cZelAction request;
   shown_.convertToShowDetailsCallbackAction(request);
-  if (request.type != 0) owner_.zelVirtualCallBack(request);
+  if (request.type != zel::act_none) owner_.zelVirtualCallBack(request);
 }
 
 // --- following the details page ---
@@ -342,7 +338,7 @@ void cZelMainTreeGrid::showDetails(unsigned row) {
   if (r == nullptr) return;
   cZelAction request;
   request.fromProperty(*r);
-  if (request.type != 0) owner_.zelVirtualCallBack(request);
+  if (request.type != zel::act_none) owner_.zelVirtualCallBack(request);
 }
 
 void cZelMainTreeGrid::showSettings(unsigned row) {
@@ -351,7 +347,7 @@ void cZelMainTreeGrid::showSettings(unsigned row) {
   cZelAction request;
   request.fromProperty(*r);
   request.convertToShowSettingsCallbackAction();
-  if (request.type != 0) owner_.zelVirtualCallBack(request);
+  if (request.type != zel::act_none) owner_.zelVirtualCallBack(request);
 }
 
 void cZelMainTreeGrid::showStatus(unsigned row) {
@@ -373,7 +369,7 @@ bool cZelMainTreeGrid::addControlledDevice(unsigned row) {
   if ((data_.mFlagUsedInMpodDataLogger || data_.mFlagUsedInQuarnZozZuzControl) &&
       !data_.getManagedDevices().empty())
     send(259, {});
-  cZelAction add(244, static_cast<long long>(id));
+  cZelAction add(zel::act_add_controlled_device, static_cast<long long>(id));
   const bool answer = owner_.zelVirtualCallBack(add);
   if (data_.mFlagUsedInMpodDataLogger) send(262, {});
   return answer;

@@ -191,7 +191,7 @@ bool cZelPlotWidgetCommon::annotate(const std::vector<zel::cCurveDefinition>& gi
       }
     }
     if (!range || !kind || t < lowest || t > highest) continue;
-    cZelAction place(251, plot, text);
+    cZelAction place(zel::act_annotate_curve_request, plot, text);
     place.setIntArgument(static_cast<long long>(curve.getSectionId()), 0);
     place.setIntArgument(curve.mVariableIndex, 1);
     place.setIntArgument(milliseconds, 2);

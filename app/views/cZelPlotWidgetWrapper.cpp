@@ -21,65 +21,59 @@ cZelPlotWidgetWrapper::~cZelPlotWidgetWrapper() { returnEmbeddedPlot(); }
 
 bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 73:
-      pageCloses();
-      break;
-    case 75:
+    case zel::act_closing: pageCloses(); break;
+    case zel::act_configuration_changed:
       if (checkSingleDeviceEdition()) applyMode(mode_ == 0 ? 117 : mode_);
       break;
-    case 99:
-      embed(action);
-      return true;
-    case 108:
-    case 287:
-    case 301:
+    case zel::act_plot_created: embed(action); return true;
+    case zel::act_show_system_details:
+    case zel::act_system_shown:
+    case zel::act_plot_system:
       showOverview(action);
       insertCommandEvent(kShowContents);
       break;
-    case 279:
-    case 284:
-    case 302:
+    case zel::act_show_crate_details:
+    case zel::act_crate_shown:
+    case zel::act_plot_crate:
       showCrate(action);
       insertCommandEvent(kShowContents);
       break;
-    case 280:
-    case 285:
-    case 303:
+    case zel::act_show_module_details:
+    case zel::act_module_shown:
+    case zel::act_plot_module:
       showSlot(action);
       insertCommandEvent(kShowContents);
       break;
-    case 281:
-    case 286:
-    case 304:
+    case zel::act_show_channel_details:
+    case zel::act_channel_shown:
+    case zel::act_plot_channel:
       showChannel(action);
       insertCommandEvent(kShowContents);
       break;
-    case 305:
+    case zel::act_plot_measured_value:
       if (!action.mProperties.empty()) {
         toPlot_ = action.mProperties.front();
         insertCommandEvent(kShowProperty);
       }
       break;
-    case 117:
-    case 118:
-    case 119:
-    case 120:
-    case 121:
-      applyMode(action.type);
-      break;
-    case 122:
-      mode_ = 122;
-      break;
-    case 333: {
+    case zel::act_plot_mode_voltages:
+    case zel::act_plot_mode_currents:
+    case zel::act_plot_mode_temperatures:
+    case zel::act_plot_mode_powers:
+    case zel::act_plot_mode_two_plots: applyMode(action.type); break;
+    case zel::act_plot_curves_hidden: mode_ = 122; break;
+    case zel::act_device_removed: {
       long long crate = 0;
       if (action.getIntArgument(crate, 0) && crate == contents_.mCrate) removeCurves(true, true);
       break;
     }
-    case 346:
-    case 347:
-    case 348:
-    case 349:
-      if (action.type == 347 || action.type == 349) clearAnnotations();
+    case zel::act_annotate_message:
+    case zel::act_annotate_message_anew:
+    case zel::act_annotate_other_message:
+    case zel::act_annotate_other_message_anew:
+      if (action.type == zel::act_annotate_message_anew ||
+          action.type == zel::act_annotate_other_message_anew)
+        clearAnnotations();
       annotate(action, action.type >= 348);
       break;
     default:
@@ -98,7 +92,7 @@ void cZelPlotWidgetWrapper::applyMode(unsigned mode) {
     return;
   }
   if (lowerName_.empty() && !upperName_.empty()) {
-    cZelAction split(20, upperName_);
+    cZelAction split(zel::act_split_plot_request, upperName_);
     controller_.zelVirtualCallBack(split);
     lowerName_ = split.getStringReturnValue(0);
   }

@@ -201,17 +201,12 @@ cZelTextDescription::cZelTextDescription(gtkOxWidget* parent, cZelGuiMainData& d
 
 bool cZelTextDescription::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 370:
+    case zel::act_flag_description:
       showFlagDescription(static_cast<int>(action.getIntArgument(0)));
       return true;
-    case 372:
-      clearFlagDescription();
-      return true;
-    case 374:
-      clearFlagDescriptionSnmp();
-      return true;
-    case 176:
-      return generateStatusFlagText(action);
+    case zel::act_clear_flag_description: clearFlagDescription(); return true;
+    case zel::act_clear_snmp_flag_description: clearFlagDescriptionSnmp(); return true;
+    case zel::act_generate_status_flag_text: return generateStatusFlagText(action);
     default:
       return false;
   }

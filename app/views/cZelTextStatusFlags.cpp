@@ -49,34 +49,22 @@ cZelTextStatusFlags::cZelTextStatusFlags(gtkOxWidget* parent, cZelGuiMainData& d
 
 bool cZelTextStatusFlags::executeAction(cZelAction& action) {
   switch (action.type) {
-    case 73:
-    case 74:
-      select(0, action, 0);
-      break;
-    case 333: {
+    case zel::act_closing:
+    case zel::act_selection_reset: select(0, action, 0); break;
+    case zel::act_device_removed: {
       long long crate = 0;
       if (action.getIntArgument(crate, 0) && crate == static_cast<long long>(selection_.mCrate)) select(0, action, 0);
       break;
     }
-    case 108:
-    case 287:
-      select(4, action, 0);
-      break;
-    case 279:
-    case 284:
-      select(5, action, 1);
-      break;
-    case 280:
-    case 285:
-      select(6, action, 2);
-      break;
-    case 281:
-    case 286:
-      select(7, action, 3);
-      break;
-    case 276:
-      handleUpdateTimer();
-      break;
+    case zel::act_show_system_details:
+    case zel::act_system_shown: select(4, action, 0); break;
+    case zel::act_show_crate_details:
+    case zel::act_crate_shown: select(5, action, 1); break;
+    case zel::act_show_module_details:
+    case zel::act_module_shown: select(6, action, 2); break;
+    case zel::act_show_channel_details:
+    case zel::act_channel_shown: select(7, action, 3); break;
+    case zel::act_update_tick: handleUpdateTimer(); break;
     default:
       break;
   }
@@ -123,7 +111,7 @@ void cZelTextStatusFlags::handleUpdateTimer() {
   setLabel(trimmed(header), trimmed(description), descriptionChanged);
   if (!flagsChanged && !descriptionChanged) return;
   computeMinSize();
-  callBack_.zelVirtualCallBack(69);
+  callBack_.zelVirtualCallBack(zel::act_status_line_size_changed_request);
 }
 
 bool cZelTextStatusFlags::setLabel(const std::string& header, const std::string& description, bool& changed) {
