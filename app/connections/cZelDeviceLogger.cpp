@@ -42,12 +42,12 @@ std::string cZelDeviceLogger::makePrefix(const zelGuiMainData::cMessage& message
   ox3::cDevice* crate = mData.findCrate(message.mCrate);
   if (crate == nullptr) return std::string();
   switch (mSelection.mPageType) {
-    case 4:
+    case zel::page_system:
       return crate->generateDevicePrefix(mData.mFlagUsedInQuarnZozZuzControl ? kNoIndex : message.mCrate,
                                          message.mSlot, message.mChannel);
-    case 5:
+    case zel::page_crate:
       return crate->generateDevicePrefix(kNoIndex, message.mSlot, message.mChannel);
-    case 6:
+    case zel::page_module:
       return message.mChannel <= 99999 ? crate->getChannelName(message.mSlot, message.mChannel) : std::string();
     default:
       return std::string();
@@ -63,13 +63,10 @@ bool cZelDeviceLogger::checkBelongsToSelection(const zelGuiMainData::cMessage& m
   const auto slot = static_cast<uint32_t>(mSelection.mSlot);
   const auto channel = static_cast<uint32_t>(mSelection.mChannel);
   switch (mSelection.mPageType) {
-    case 4:
-      return true;
-    case 5:
-      return message.mCrate == crate;
-    case 6:
-      return message.mCrate == crate && message.mSlot == slot;
-    case 7:
+    case zel::page_system: return true;
+    case zel::page_crate: return message.mCrate == crate;
+    case zel::page_module: return message.mCrate == crate && message.mSlot == slot;
+    case zel::page_channel:
       return message.mCrate == crate && message.mChannel == channel &&
              (message.mSlot == slot || (slot > 10000 && message.mSlot > 100000));
     default:
@@ -152,26 +149,31 @@ void cZelDeviceLogger::clearOverviewMessages() { clear(); }
 
 void cZelDeviceLogger::clearCrateMessages(unsigned crate) {
   const unsigned level = mSelection.mPageType;
-  if (level >= 5 && level <= 7 && crate == static_cast<uint32_t>(mSelection.mCrate)) clear();
+  if (level >= zel::page_crate && level <= zel::page_channel &&
+      crate == static_cast<uint32_t>(mSelection.mCrate))
+    clear();
 }
 
 void cZelDeviceLogger::clearSlotMessages(unsigned crate, unsigned slot) {
   if (crate != static_cast<uint32_t>(mSelection.mCrate)) return;
   const bool sameSlot = slot == static_cast<uint32_t>(mSelection.mSlot);
-  if (mSelection.mPageType == 5)
+  if (mSelection.mPageType == zel::page_crate)
     showActiveMessages();
-  else if ((mSelection.mPageType == 6 || mSelection.mPageType == 7) && sameSlot)
+  else if ((mSelection.mPageType == zel::page_module ||
+            mSelection.mPageType == zel::page_channel) &&
+           sameSlot)
     clear();
 }
 
 void cZelDeviceLogger::clearChannelMessages(unsigned crate, unsigned slot, unsigned channel) {
   if (crate != static_cast<uint32_t>(mSelection.mCrate)) return;
   const bool sameSlot = slot == static_cast<uint32_t>(mSelection.mSlot);
-  if (mSelection.mPageType == 5)
+  if (mSelection.mPageType == zel::page_crate)
     showActiveMessages();
-  else if (mSelection.mPageType == 6 && sameSlot)
+  else if (mSelection.mPageType == zel::page_module && sameSlot)
     showActiveMessages();
-  else if (mSelection.mPageType == 7 && sameSlot && channel == static_cast<uint32_t>(mSelection.mChannel))
+  else if (mSelection.mPageType == zel::page_channel && sameSlot &&
+           channel == static_cast<uint32_t>(mSelection.mChannel))
     clear();
 }
 
@@ -179,20 +181,21 @@ void cZelDeviceLogger::clearLogger() {
   const char* text = "Log Cleared.";
   const long long crate = mSelection.mCrate, slot = mSelection.mSlot, channel = mSelection.mChannel;
   const unsigned level = mSelection.mPageType;
-  if (level == 4) {
+  if (level == zel::page_system) {
     cZelAction remove = makeAction(221, {});
     zelVirtualCallBack(remove);
     cZelAction note = makeAction(13, {1}, text);
     zelVirtualCallBack(note);
     return;
   }
-  if (level < 5 || level > 7 || mSelection.mCrate < 0 || mData.findCrate(static_cast<unsigned>(crate)) == nullptr)
+  if (level < zel::page_crate || level > zel::page_channel || mSelection.mCrate < 0 ||
+      mData.findCrate(static_cast<unsigned>(crate)) == nullptr)
     return;
   cZelAction remove, note;
-  if (level == 5) {
+  if (level == zel::page_crate) {
     remove = makeAction(222, {crate});
     note = makeAction(215, {crate, 1}, text);
-  } else if (level == 6) {
+  } else if (level == zel::page_module) {
     remove = makeAction(223, {crate, slot});
     note = makeAction(216, {crate, slot, 1}, text);
   } else {

@@ -215,9 +215,8 @@ bool cZelFileLogger::startLogging() {
   const unsigned slot = static_cast<unsigned>(mSelection.mSlot);
   const unsigned channel = static_cast<unsigned>(mSelection.mChannel);
   switch (mSelection.mPageType) {
-    case 5:
-      return startLogging(crate);
-    case 4: {
+    case zel::page_crate: return startLogging(crate);
+    case zel::page_system: {
       if (!retrieveValues()) return startFallback();
       if (!checkNewFileOrOverwriteExisting()) return false;
       std::list<cDevice*> devices;
@@ -226,11 +225,11 @@ bool cZelFileLogger::startLogging() {
       dataLoggerIsRunning();
       return true;
     }
-    case 6:
-    case 7: {
+    case zel::page_module:
+    case zel::page_channel: {
       if (crate == nullptr || !retrieveValues()) return startFallback();
       if (!checkNewFileOrOverwriteExisting()) return false;
-      const bool started = mSelection.mPageType == 6
+      const bool started = mSelection.mPageType == zel::page_module
                                ? mLogger.initializeDataLoggerForModule(crate, slot)
                                : mLogger.initializeDataLoggerForChannel(crate, slot, channel);
       if (!started) return startFallback();
@@ -323,10 +322,16 @@ void cZelFileLogger::reapplyTreeSelection() {
   const long long channel = property.channelIndex;
   cZelAction show;
   switch (static_cast<unsigned>(property.type)) {
-    case 19: show = cZelAction(zel::act_show_system_details); break;
-    case 20: show = cZelAction(zel::act_show_crate_details, crate); break;
-    case 29: show = cZelAction(zel::act_show_module_details, crate, slot); break;
-    case 32: show = cZelAction(zel::act_show_channel_details, crate, slot, channel); break;
+    case ox3::deviceProperty::type_system: show = cZelAction(zel::act_show_system_details); break;
+    case ox3::deviceProperty::type_crate:
+      show = cZelAction(zel::act_show_crate_details, crate);
+      break;
+    case ox3::deviceProperty::type_module:
+      show = cZelAction(zel::act_show_module_details, crate, slot);
+      break;
+    case ox3::deviceProperty::type_channel:
+      show = cZelAction(zel::act_show_channel_details, crate, slot, channel);
+      break;
     default:
       return;
   }
@@ -339,8 +344,10 @@ void cZelFileLogger::reapplyTreeSelection() {
 }
 
 void cZelFileLogger::followTheOnlyDevice() {
-  const bool chosen = mSelection.mPageType >= 4 && mSelection.mPageType <= 7;
-  if (chosen && (mSelection.mPageType == 4 || mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr))
+  const bool chosen =
+      mSelection.mPageType >= zel::page_system && mSelection.mPageType <= zel::page_channel;
+  if (chosen && (mSelection.mPageType == zel::page_system ||
+                 mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr))
     return;
   const auto& devices = mData.getManagedDevices();
   if (devices.size() != 1 || devices.front() == nullptr) {
@@ -379,9 +386,9 @@ bool cZelFileLogger::getDeviceFlags(device::cDeviceFlags& flags) {
   const bool running = checkLoggerIsRunning();
   const bool named = mFileName != nullptr && !mFileName->getFileName().empty();
   bool target = false;
-  if (mSelection.mPageType == 4)
+  if (mSelection.mPageType == zel::page_system)
     target = !mData.getManagedDevices().empty();
-  else if (mSelection.mPageType >= 5 && mSelection.mPageType <= 7)
+  else if (mSelection.mPageType >= zel::page_crate && mSelection.mPageType <= zel::page_channel)
     target = mSelection.mCrate >= 0 && mData.findCrate(static_cast<unsigned>(mSelection.mCrate)) != nullptr;
   flags.startDataLogger = named && !running && target;
   flags.stopDataLogger = running;

@@ -63,41 +63,73 @@ std::string cContents::getNewValString(const ox3::cDeviceProperty& property, con
   const unsigned type = property.type;
   const auto onOff = [](bool on) { return std::string(on ? " enabled for" : " disabled for"); };
   switch (type) {
-    case 94: return lines("The channel", d, "will be swiched on.");
-    case 95: return lines("The channel", d, "will be swiched off.");
-    case 96: return lines("An emergency will be sent to channel", d + ".");
-    case 97: return lines("The emergency for channel", d, "will be cleared.");
-    case 98: return lines("The events of channel", d, "will be cleared.");
-    case 100: return lines("The output polarity of channel", d, "will be set to positive.");
-    case 101: return lines("The output polarity of channel", d, "will be set to negative.");
-    case 119: case 127: return lines("All events of", d, "will be cleared.");
-    case 120: case 128: return lines("The device", d, "will be reset.");
-    case 121: return lines("Fine adjustment will be" + onOff(true), d + ".");
-    case 122: return lines("Fine adjustment will be" + onOff(false), d + ".");
-    case 123: return lines("The kill option will be" + onOff(true), d + ".");
-    case 124: return lines("The kill option will be" + onOff(false), d + ".");
-    case 125: return lines("The crate", d, "will be swiched on.");
-    case 126: return lines("The crate", d, "will be swiched off.");
-    case 129: return lines("The connection to", d, "will be restablished.");
-    case 131: return lines("Fine adjust will be enabled for all HV modules of", d + " .");
-    case 132: return lines("Fine adjust will be disabled for all HV modules of", d + " .");
-    case 133: return lines("The kill option will be enabled for all modules of", d + " .");
-    case 134: return lines("The kill option will be disabled for all modules of", d + " .");
-    case 139: return lines("All channels of ", d, "will be swiched on.");
-    case 140: return lines("All channels of ", d, "will be swiched off.");
-    case 141: return lines("An emergency will be sent to all channels of", d + ".");
-    case 142: return lines("The emergencies for all channels of", d, "will be cleared.");
-    case 454: case 455: return lines("The channel voltage changes for", d, "will be confirmed.");
-    case 458:
+    case ox3::deviceProperty::type_switch_channel_on:
+      return lines("The channel", d, "will be swiched on.");
+    case ox3::deviceProperty::type_switch_channel_off:
+      return lines("The channel", d, "will be swiched off.");
+    case ox3::deviceProperty::type_channel_emergency_off:
+      return lines("An emergency will be sent to channel", d + ".");
+    case ox3::deviceProperty::type_channel_clear_emergency:
+      return lines("The emergency for channel", d, "will be cleared.");
+    case ox3::deviceProperty::type_channel_clear_events:
+      return lines("The events of channel", d, "will be cleared.");
+    case ox3::deviceProperty::type_channel_polarity_positive:
+      return lines("The output polarity of channel", d, "will be set to positive.");
+    case ox3::deviceProperty::type_channel_polarity_negative:
+      return lines("The output polarity of channel", d, "will be set to negative.");
+    case ox3::deviceProperty::type_module_clear_events:
+    case ox3::deviceProperty::type_clear_events_of_all_modules:
+      return lines("All events of", d, "will be cleared.");
+    case ox3::deviceProperty::type_device_reset:
+    case ox3::deviceProperty::type_module_reset: return lines("The device", d, "will be reset.");
+    case ox3::deviceProperty::type_enable_module_fine_adjust:
+      return lines("Fine adjustment will be" + onOff(true), d + ".");
+    case ox3::deviceProperty::type_disable_module_fine_adjust:
+      return lines("Fine adjustment will be" + onOff(false), d + ".");
+    case ox3::deviceProperty::type_enable_module_kill:
+      return lines("The kill option will be" + onOff(true), d + ".");
+    case ox3::deviceProperty::type_disable_module_kill:
+      return lines("The kill option will be" + onOff(false), d + ".");
+    case ox3::deviceProperty::type_switch_crate_on:
+      return lines("The crate", d, "will be swiched on.");
+    case ox3::deviceProperty::type_switch_crate_off:
+      return lines("The crate", d, "will be swiched off.");
+    case ox3::deviceProperty::type_reconnect:
+      return lines("The connection to", d, "will be restablished.");
+    case ox3::deviceProperty::type_enable_fine_adjust_of_all_modules:
+      return lines("Fine adjust will be enabled for all HV modules of", d + " .");
+    case ox3::deviceProperty::type_disable_fine_adjust_of_all_modules:
+      return lines("Fine adjust will be disabled for all HV modules of", d + " .");
+    case ox3::deviceProperty::type_enable_kill_of_all_modules:
+      return lines("The kill option will be enabled for all modules of", d + " .");
+    case ox3::deviceProperty::type_disable_kill_of_all_modules:
+      return lines("The kill option will be disabled for all modules of", d + " .");
+    case ox3::deviceProperty::type_switch_all_channels_on:
+      return lines("All channels of ", d, "will be swiched on.");
+    case ox3::deviceProperty::type_switch_all_channels_off:
+      return lines("All channels of ", d, "will be swiched off.");
+    case ox3::deviceProperty::type_emergency_off_of_all_channels:
+      return lines("An emergency will be sent to all channels of", d + ".");
+    case ox3::deviceProperty::type_clear_emergency_of_all_channels:
+      return lines("The emergencies for all channels of", d, "will be cleared.");
+    case ox3::deviceProperty::type_confirm_channel_voltage_settings:
+    case ox3::deviceProperty::type_confirm_all_voltage_settings:
+      return lines("The channel voltage changes for", d, "will be confirmed.");
+    case ox3::deviceProperty::type_enable_auto_start:
       return lines(property.integerValue != 0 ? "The auto start function will be enabled for"
                                               : "The auto start function will be disabled for",
                    d + ".");
-    case 459: return lines("The current will be written to eeprom for", d + ".");
-    case 460: return lines("The voltage will be written to eeprom for", d + ".");
-    case 461: return lines("The ramp speed will be written to eeprom for", d + ".");
-    case 516: return lines("Fine adjustment will be" + onOff(property.getBoolValue()), d + ".");
-    case 517: return lines("The kill option will be" + onOff(property.getBoolValue()), d + ".");
-    case 571:
+    case ox3::deviceProperty::type_save_current_to_eeprom:
+      return lines("The current will be written to eeprom for", d + ".");
+    case ox3::deviceProperty::type_save_voltage_to_eeprom:
+      return lines("The voltage will be written to eeprom for", d + ".");
+    case ox3::deviceProperty::type_save_ramp_speed_to_eeprom:
+      return lines("The ramp speed will be written to eeprom for", d + ".");
+    case ox3::deviceProperty::type_module_control_fine_adjustment:
+      return lines("Fine adjustment will be" + onOff(property.getBoolValue()), d + ".");
+    case ox3::deviceProperty::type_module_control_kill_enable:
+      return lines("The kill option will be" + onOff(property.getBoolValue()), d + ".");
+    case ox3::deviceProperty::type_on_off:
       return lines("All channels of ", d,
                    std::string("will be swiched") + (property.integerValue != 0 ? " on." : " off."));
     default:

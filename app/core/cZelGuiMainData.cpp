@@ -132,14 +132,14 @@ const std::string& cZelGuiMainData::generateDidivovDndBuffer(const ox3::cDeviceP
 
 std::string cZelGuiMainData::getConnectionTypeName(unsigned int kind) {
   switch (kind) {
-    case 161: return "Socket CAN";
-    case 162: return "Serial Port CAN Adapter (125 kb/s)";
-    case 163: return "Serial Port CAN Adapter (250 kb/s)";
-    case 165: return "USB CAN Adapter (125 kb/s)";
-    case 166: return "USB CAN Adapter (250 kb/s)";
-    case 167: return "Serial Port SCPI Connection";
-    case 168: return "Network SNMP Connection";
-    case 169: return "Network SCPI Connection";
+    case zel::act_scan_socket_can: return "Socket CAN";
+    case zel::act_scan_serial_can: return "Serial Port CAN Adapter (125 kb/s)";
+    case zel::act_scan_serial_ports: return "Serial Port CAN Adapter (250 kb/s)";
+    case zel::act_scan_network_scpi: return "USB CAN Adapter (125 kb/s)";
+    case zel::act_scan_usb_can: return "USB CAN Adapter (250 kb/s)";
+    case zel::act_scan_kind_167: return "Serial Port SCPI Connection";
+    case zel::act_scan_kind_168: return "Network SNMP Connection";
+    case zel::act_scan_kind_169: return "Network SCPI Connection";
     default: return std::string();
   }
 }

@@ -12,7 +12,9 @@ namespace {
 constexpr zel::zel_page_type kFileLoggerKind = 15;
 
 bool withoutBarRule(zel::zel_page_type kind) {
-  return kind == 1 || kind == 2 || kind == 3 || kind == 10 || kind == 12;
+  return kind == zel::page_hardware_browser || kind == zel::page_agent ||
+         kind == zel::page_connect_dialog || kind == zel::page_connections ||
+         kind == zel::page_device_properties;
 }
 
 }  // namespace
@@ -28,7 +30,7 @@ void cZelGenericPage::createPage(zel::zel_page_type kind, uint32_t uniqueId) {
   setWidgetLabel("cZelGenericPage");
 
   // The hardware browser is narrow: its buttons go in a row above it.
-  const bool horizontal = kind == 1;
+  const bool horizontal = kind == zel::page_hardware_browser;
   auto* sizer = horizontal ? new cOxBoxSizer(2, 1) : new cOxBoxSizer(1, 2);
   if (horizontal) {
     sizer->setRowIsGrowable(0, false);
@@ -133,7 +135,7 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
                         static_cast<unsigned>(action.getIntArgument(1)));
       return true;
     case zel::act_crate_shown:
-      if (mKind == 10) {
+      if (mKind == zel::page_connections) {
         configureButtons(10, true);
         return false;
       }
@@ -159,27 +161,27 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
     case zel::act_show_crate_settings:
     case zel::act_show_module_settings:
     case zel::act_show_channel_settings:
-      if (mKind != 12) {
+      if (mKind != zel::page_device_properties) {
         showConfiguration(action);
         return true;
       }
       break;
     case zel::act_show_configuration_page:
-      if (mKind != 12) {
+      if (mKind != zel::page_device_properties) {
         showConfiguration();
         return true;
       }
       break;
     case zel::act_device_added:
-      if (mKind == 4) {
+      if (mKind == zel::page_system) {
         showOverview();
         return true;
       }
-      if (mKind == 10) {
+      if (mKind == zel::page_connections) {
         configureButtons(10, true);
         return false;
       }
-      if (mKind != 1) return false;
+      if (mKind != zel::page_hardware_browser) return false;
       break;
     case zel::act_configuration_changed:
       configurationChanged();

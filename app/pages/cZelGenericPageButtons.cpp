@@ -47,24 +47,24 @@ void cZelGenericPage::createButtons(zel::zel_page_type kind) {
   };
   constexpr cButtonSpec separator{0, "", 0};
 
-  if (kind == 1) {
+  if (kind == zel::page_hardware_browser) {
     if (!tuvo)
       push({{142, "Show Overview", zelPageButton::button_show_overview},
             {157, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
-  } else if (kind == 15) {
+  } else if (kind == zel::page_file_logger) {
     push({{69, "Start Data Logger", zelPageButton::button_start_data_logger},
           {58, "Stop Data Logger", zelPageButton::button_stop_data_logger}});
-  } else if (kind == 12 && !tuvo) {
+  } else if (kind == zel::page_device_properties && !tuvo) {
     push({{95, "Close", zelPageButton::button_close},
           {89, "Show Correponding Module", zelPageButton::button_show_parent},
           {86, "Show Channel Details", zelPageButton::button_show_details},
           {88, "Show Next Channel", zelPageButton::button_show_next},
           {87, "Show Previous Channel", zelPageButton::button_show_previous}});
-  } else if (kind == 13) {
+  } else if (kind == zel::page_messages) {
     push({{42, "Message Filter", zelPageButton::button_message_filter},
           {93, "Remove Messages", zelPageButton::button_remove_messages}});
   } else if (quarn || vorlek) {
-    if (kind == 10)
+    if (kind == zel::page_connections)
       push({{112, "Search For Device", zelPageButton::button_search_for_device},
             {104, "Add Selected Device", zelPageButton::button_add_found_device},
             {58, "Close Current Connection", zelPageButton::button_close_connection}});
@@ -81,15 +81,15 @@ void cZelGenericPage::createButtons(zel::zel_page_type kind) {
             {146, "Switch High Voltage Off", zelPageButton::button_switch_off},
             {90, "Reset To Default Values", zelPageButton::button_clear_events}});
   } else if (tuvo) {
-    if (kind == 10)
+    if (kind == zel::page_connections)
       push({{112, "Search For Device", zelPageButton::button_search_for_device},
             {104, "Add Selected Device", zelPageButton::button_add_found_device},
             {58, "Close Current Connections", zelPageButton::button_close_connection}});
   } else {
-    if (kind != 3)
+    if (kind != zel::page_connect_dialog)
       push(
           {{95, "Exit", zelPageButton::button_exit}, {13, "Attach", zelPageButton::button_attach}});
-    if (kind != 2 && kind != 3)
+    if (kind != zel::page_agent && kind != zel::page_connect_dialog)
       push({{105, "Show Overview", zelPageButton::button_show_overview},
             {89, "Show Correponding Module", zelPageButton::button_show_parent},
             {86, "Show Channel Details", zelPageButton::button_show_details},
@@ -100,7 +100,7 @@ void cZelGenericPage::createButtons(zel::zel_page_type kind) {
           {113, "Add USB Or RS232 Device", zelPageButton::button_add_serial_device},
           {152, "Add SNMP Network Device", zelPageButton::button_add_snmp_device},
           {112, "Start Search For Devices", zelPageButton::button_start_search}});
-    if (kind != 3)
+    if (kind != zel::page_connect_dialog)
       push({{106, "Show Curves", zelPageButton::button_show_curves},
             {12, "Show Value Spreadsheet", zelPageButton::button_show_value_spreadsheet},
             {165, "Show Status Flags", zelPageButton::button_show_status_flags},
@@ -144,7 +144,7 @@ void cZelGenericPage::configureButtons(zel::zel_page_type kind, bool full) {
   if (mContents != nullptr) {
     const bool edition = mMainData->mFlagUsedInQuarnZozZuzControl || mMainData->mFlagUsedInVorlekControl ||
                          mMainData->mFlagUsedInSingleDeviceTuvoLvHv;
-    if (kind != 15 && edition) {
+    if (kind != zel::page_file_logger && edition) {
       ox3::device::cDeviceMenuOptions options;
       options.forToolBar = true;
       mContents->getDeviceMenu(mDeviceMenu, options);
@@ -160,7 +160,8 @@ void cZelGenericPage::configureButtons(zel::zel_page_type kind, bool full) {
   if (full) mButtonBar->showAllButtons(false);
   configureKindButtons(kind, full, flags);
   configureCommonButtons(full, flags);
-  if (kind == 12 && !mMainData->mFlagUsedInSingleDeviceTuvoLvHv) configureNavigationButtons(flags);
+  if (kind == zel::page_device_properties && !mMainData->mFlagUsedInSingleDeviceTuvoLvHv)
+    configureNavigationButtons(flags);
   if (checkLoggerIsShown()) {
     checkButton(zelPageButton::button_show_message_logger, true);
     enableButton(zelPageButton::button_show_message_logger, false);
@@ -197,19 +198,19 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
     setTip(zelPageButton::button_show_curves, "Show Curves");
   };
   switch (kind) {
-    case 1:
+    case zel::page_hardware_browser:
       showButton(zelPageButton::button_show_overview, true);
       showButton(zelPageButton::button_remove_selected_devices, "Remove Selected Devices");
       enableButton(zelPageButton::button_remove_selected_devices, false);
       break;
-    case 2:
+    case zel::page_agent:
       showButton(zelPageButton::button_accept_or_start, "Start Agent");
       showButton(zelPageButton::button_cancel_or_stop, "Stop Agent");
       showButton(zelPageButton::button_clear_events, "Reset To Default Values");
       enableButton(zelPageButton::button_cancel_or_stop, false);
       break;
-    case 3:
-    case 10:
+    case zel::page_connect_dialog:
+    case zel::page_connections:
       if (quarn || vorlek || tuvo) {
         if (full) {
           showButton(zelPageButton::button_close_connection, true);
@@ -239,7 +240,7 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
         enableConnectButtons();
       }
       break;
-    case 4:
+    case zel::page_system:
       if (mMainData->checkIsSinglePageMode()) {
         showButton(zelPageButton::button_exit, "Exit");
         showButton(zelPageButton::button_show_configuration, true);
@@ -256,7 +257,7 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
       if (flags.showStatusFlags && flagsInPage)
         showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
       break;
-    case 5:
+    case zel::page_crate:
       byEdition();
       if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
       if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
@@ -272,7 +273,7 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
       showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
       logger();
       break;
-    case 6:
+    case zel::page_module:
       if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
       if (flags.confirmVoltageSettings)
         showButton(zelPageButton::button_confirm_voltage_settings, true);
@@ -284,7 +285,7 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
                  ("Save And Restore Profile For " + std::string(noun(flags))).c_str());
       logger();
       break;
-    case 7:
+    case zel::page_channel:
       if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
       if (flags.confirmVoltageSettings)
         showButton(zelPageButton::button_confirm_voltage_settings, true);
@@ -299,17 +300,17 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
       }
       logger();
       break;
-    case 12:
+    case zel::page_device_properties:
       if (!tuvo && mMainData->checkIfConnectionPageIsShownInDialog())
         showButton(zelPageButton::button_close, true);
       break;
-    case 13:
+    case zel::page_messages:
       if (full) {
         showButton(zelPageButton::button_message_filter, true);
         showButton(zelPageButton::button_remove_messages, true);
       }
       break;
-    case 14: {
+    case zel::page_channel_list: {
       byEdition();
       if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
       if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
@@ -326,7 +327,7 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
       }
       break;
     }
-    case 15:
+    case zel::page_file_logger:
       if (full) {
         showButton(zelPageButton::button_start_data_logger, true);
         showButton(zelPageButton::button_stop_data_logger, true);
@@ -365,21 +366,21 @@ void cZelGenericPage::configureNavigationButtons(const flags_type& flags) {
   const zel::cPageContents* selection = contents();
   const zel::zel_page_type level = selection != nullptr ? selection->mPageType : 0;
   switch (level) {
-    case 4: showButton(zelPageButton::button_show_details, "Show Details"); break;
-    case 5:
+    case zel::page_system: showButton(zelPageButton::button_show_details, "Show Details"); break;
+    case zel::page_crate:
       showButton(zelPageButton::button_show_next, "Show Next");
       showButton(zelPageButton::button_show_previous, "Show Previous");
       showButton(zelPageButton::button_show_details, "Show Details");
       showButton(zelPageButton::button_show_parent, "");
       enableButton(zelPageButton::button_show_parent, false);
       break;
-    case 6:
+    case zel::page_module:
       showButton(zelPageButton::button_show_parent, "Show Correponding Crate");
       showButton(zelPageButton::button_show_next, "Show Next Module");
       showButton(zelPageButton::button_show_previous, "Show Previous Module");
       showButton(zelPageButton::button_show_details, "Show Channel Details");
       break;
-    case 7:
+    case zel::page_channel:
       showButton(zelPageButton::button_show_parent,
                  ("Show Correponding " + std::string(noun(flags))).c_str());
       showButton(zelPageButton::button_show_next, "Show Next Channel");
@@ -390,7 +391,7 @@ void cZelGenericPage::configureNavigationButtons(const flags_type& flags) {
       break;
     default: break;
   }
-  if (level != 7) enableButton(zelPageButton::button_show_details, true);
+  if (level != zel::page_channel) enableButton(zelPageButton::button_show_details, true);
 }
 
 void cZelGenericPage::configureDeviceMenuButtons(zel::zel_page_type kind) {
@@ -401,7 +402,7 @@ void cZelGenericPage::configureDeviceMenuButtons(zel::zel_page_type kind) {
   for (ox3::device::cDeviceMenuEntry& entry : mDeviceMenu.subEntries) {
     const long entryId = id;
     id += kDeviceMenuIdStep;
-    if (entry.action == 155 && kind != 14) continue;
+    if (entry.action == 155 && kind != zel::page_channel_list) continue;
     entry.commandIndex = static_cast<int32_t>(entryId);
     const unsigned bitmap = getBitmapIndex(entry.action);
     oxBitmapButton* button = nullptr;
@@ -458,28 +459,28 @@ void cZelGenericPage::enableConnectButtons() {
 
 unsigned cZelGenericPage::getBitmapIndex(ox3::deviceProperty::property_type type) {
   switch (static_cast<unsigned>(type)) {
-    case 94:
-    case 125: return 144;
-    case 95:
-    case 126: return 146;
-    case 96:
-    case 141:
-    case 160: return 133;
-    case 97:
-    case 142:
-    case 161: return 185;
-    case 98:
-    case 119:
-    case 127:
-    case 159: return 8;
-    case 129: return 113;
-    case 155: return 4;
-    case 156: return 190;
-    case 454:
-    case 455: return 69;
-    case 580: return 186;
-    case 581: return 188;
-    case 582: return 124;
+    case ox3::deviceProperty::type_switch_channel_on:
+    case ox3::deviceProperty::type_switch_crate_on: return 144;
+    case ox3::deviceProperty::type_switch_channel_off:
+    case ox3::deviceProperty::type_switch_crate_off: return 146;
+    case ox3::deviceProperty::type_channel_emergency_off:
+    case ox3::deviceProperty::type_emergency_off_of_all_channels:
+    case ox3::deviceProperty::type_crate_emergency_off: return 133;
+    case ox3::deviceProperty::type_channel_clear_emergency:
+    case ox3::deviceProperty::type_clear_emergency_of_all_channels:
+    case ox3::deviceProperty::type_crate_clear_emergency: return 185;
+    case ox3::deviceProperty::type_channel_clear_events:
+    case ox3::deviceProperty::type_module_clear_events:
+    case ox3::deviceProperty::type_clear_events_of_all_modules:
+    case ox3::deviceProperty::type_crate_clear_events: return 8;
+    case ox3::deviceProperty::type_reconnect: return 113;
+    case ox3::deviceProperty::type_profile_submenu: return 4;
+    case ox3::deviceProperty::type_high_voltage_modules_submenu: return 190;
+    case ox3::deviceProperty::type_confirm_channel_voltage_settings:
+    case ox3::deviceProperty::type_confirm_all_voltage_settings: return 69;
+    case ox3::deviceProperty::type_output_mode_index: return 186;
+    case ox3::deviceProperty::type_output_polarity: return 188;
+    case ox3::deviceProperty::type_output_mode: return 124;
     default: return 91;
   }
 }
@@ -495,9 +496,13 @@ bool cZelGenericPage::executeDeviceMenuCommand(long id) {
   const bool checked = button != nullptr && button->getFlagChecked();
   if (mContents == nullptr) return true;
   switch (static_cast<unsigned>(entry->action)) {
-    case 157: mContents->executeAction(zel::act_save_profile); break;
-    case 158: mContents->executeAction(zel::act_restore_profile); break;
-    case 155: break;
+    case ox3::deviceProperty::type_save_profile_entry:
+      mContents->executeAction(zel::act_save_profile);
+      break;
+    case ox3::deviceProperty::type_restore_profile_entry:
+      mContents->executeAction(zel::act_restore_profile);
+      break;
+    case ox3::deviceProperty::type_profile_submenu: break;
     default: mContents->executeDeviceMenuEntry(*entry, checked); break;
   }
   return true;
@@ -517,7 +522,7 @@ void cZelGenericPage::on_commandEvent(long id) {
       break;
     case zelPageButton::button_show_parent: moveLevelUp(); break;
     case zelPageButton::button_show_overview:
-      if (mKind == 1) {
+      if (mKind == zel::page_hardware_browser) {
         mCallBack->zelVirtualCallBack(zel::act_show_system_details_request);
         break;
       }
@@ -531,7 +536,8 @@ void cZelGenericPage::on_commandEvent(long id) {
     case zelPageButton::button_show_previous: moveLevelToPrevious(); break;
     case zelPageButton::button_start_search:
     case zelPageButton::button_search_for_device:
-      if ((mKind == 3 || mKind == 10) && mContents != nullptr)
+      if ((mKind == zel::page_connect_dialog || mKind == zel::page_connections) &&
+          mContents != nullptr)
         mContents->executeAction(zel::act_start_search);
       break;
     case zelPageButton::button_save_profile:
@@ -575,7 +581,7 @@ void cZelGenericPage::on_commandEvent(long id) {
       break;
     }
     case zelPageButton::button_add_serial_device:
-      if (mKind == 3 || mKind == 10) {
+      if (mKind == zel::page_connect_dialog || mKind == zel::page_connections) {
         if (mContents != nullptr) mContents->executeAction(zel::act_show_serial_form);
         enableConnectButtons();
       } else {
@@ -631,7 +637,8 @@ void cZelGenericPage::commandFollowUp(long id) {
     case zelPageButton::button_add_selected_device:
       if (!settings && !logger) {
         mContents->executeAction(zel::act_add_selected_device);
-        if (mMainData->mFlagUsedInMpodDataLogger && (mKind == 3 || mKind == 10))
+        if (mMainData->mFlagUsedInMpodDataLogger &&
+            (mKind == zel::page_connect_dialog || mKind == zel::page_connections))
           mCallBack->zelVirtualCallBack(zel::act_close_connect_dialog);
       }
       break;
@@ -641,7 +648,8 @@ void cZelGenericPage::commandFollowUp(long id) {
         executeAction(close);
         reconfigure();
       } else if (!logger) {
-        mContents->executeAction(mKind == 3 || mKind == 10 ? 337 : 153);
+        mContents->executeAction(
+            mKind == zel::page_connect_dialog || mKind == zel::page_connections ? 337 : 153);
       }
       break;
     case zelPageButton::button_accept_or_start:

@@ -36,20 +36,22 @@ struct cWantedViews {
 cWantedViews wantedViews(zel::zel_page_type kind, bool flagsInPage, bool tuvo) {
   cWantedViews w;
   switch (kind) {
-    case 1:
-    case 2:
-    case 3:
-    case 10: w.tree = true; break;
-    case 4: w.flags = flagsInPage, w.plot = w.spreadsheet = true; break;
-    case 5:
-    case 6:
-    case 7: w.flags = flagsInPage, w.plot = w.label = w.spreadsheet = true; break;
-    case 9: w.flags = w.label = w.logger = w.grid = true; break;
-    case 11: w.flags = w.header = true, w.help = tuvo; break;
-    case 12: w.header = w.label = w.grid = true; break;
-    case 13: w.header = w.logger = true; break;
-    case 14: w.flags = flagsInPage, w.plot = w.header = w.label = w.spreadsheet = true; break;
-    case 15: w.header = w.fileLogger = true; break;
+    case zel::page_hardware_browser:
+    case zel::page_agent:
+    case zel::page_connect_dialog:
+    case zel::page_connections: w.tree = true; break;
+    case zel::page_system: w.flags = flagsInPage, w.plot = w.spreadsheet = true; break;
+    case zel::page_crate:
+    case zel::page_module:
+    case zel::page_channel: w.flags = flagsInPage, w.plot = w.label = w.spreadsheet = true; break;
+    case zel::page_flag_table: w.flags = w.label = w.logger = w.grid = true; break;
+    case zel::page_flags: w.flags = w.header = true, w.help = tuvo; break;
+    case zel::page_device_properties: w.header = w.label = w.grid = true; break;
+    case zel::page_messages: w.header = w.logger = true; break;
+    case zel::page_channel_list:
+      w.flags = flagsInPage, w.plot = w.header = w.label = w.spreadsheet = true;
+      break;
+    case zel::page_file_logger: w.header = w.fileLogger = true; break;
     default: break;
   }
   return w;
@@ -95,20 +97,21 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   const bool quarn = mMainData->mFlagUsedInQuarnZozZuzControl;
   const bool tuvo = mMainData->mFlagUsedInSingleDeviceTuvoLvHv;
   const bool vorlek = mMainData->mFlagUsedInVorlekControl;
-  if (mOwn.mPageType >= 10 && mOwn.mPageType <= 15) return;
-  if (mOwn.mPageType != 0 && (quarn || tuvo || vorlek)) return;
+  if (mOwn.mPageType >= zel::page_connections && mOwn.mPageType <= zel::page_file_logger) return;
+  if (mOwn.mPageType != zel::page_none && (quarn || tuvo || vorlek)) return;
 
   mOwn = zel::cPageContents();
   mStatusCode = 0;
   mOwn.mPageType = kind;
-  const std::string labelText = kind == 12 ? "No Device Selected" : "Empty";
+  const std::string labelText =
+      kind == zel::page_device_properties ? "No Device Selected" : "Empty";
 
   hideConnections();
   const bool flagsWereShown = shown(mFlags);
   showView(mFlags, false);
   showView(mStatusLabel, false);
 
-  if (kind == 3 || kind == 10) {
+  if (kind == zel::page_connect_dialog || kind == zel::page_connections) {
     if (!tuvo) {
       if (mSnmpForm == nullptr) mSnmpForm = new cZelVirtualWithTreadQueue<cZelConnectionsCommand>(this, *mMainData, *this);
       showView(mSnmpForm, false);
@@ -130,7 +133,7 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
         mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
       showView(mScannerForm, true);
     }
-  } else if (kind == 2 && mAgent == nullptr) {
+  } else if (kind == zel::page_agent && mAgent == nullptr) {
     mAgent = new cZelAgentCommand(this, *mMainData, *this);
   }
 
@@ -151,7 +154,9 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   if (want.tree) {
     if (mTree == nullptr) {
       mTree = new cZelMainTreeGrid(this, *mMainData, *this, kind);
-      mTree->setWidgetLabel(kind == 1 ? "zel_browser" : kind == 2 ? "zel_agent_grid" : "");
+      mTree->setWidgetLabel(kind == zel::page_hardware_browser ? "zel_browser"
+                            : kind == zel::page_agent          ? "zel_agent_grid"
+                                                               : "");
     }
     showView(mTree, true);
   }
@@ -182,15 +187,16 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   if (want.grid && mConfiguration == nullptr) mConfiguration = new cZelDeviceConfiguration(this, *mMainData, *this);
 
   showView(mLogger, false);
-  showView(mConfiguration, kind == 12);
+  showView(mConfiguration, kind == zel::page_device_properties);
   if (mPlot != nullptr && (!want.plot || plotCreated)) showView(mPlot, false);
   if (mFlags != nullptr) {
     bool visible = false;
-    if (kind == 9 || kind == 11)
+    if (kind == zel::page_flag_table || kind == zel::page_flags)
       visible = true;
-    else if (kind == 4)
+    else if (kind == zel::page_system)
       visible = flagsInPage;
-    else if (kind == 5 || kind == 6 || kind == 7 || kind == 14)
+    else if (kind == zel::page_crate || kind == zel::page_module || kind == zel::page_channel ||
+             kind == zel::page_channel_list)
       visible = flagsInPage && (flagsWereShown || flagsCreated);
     showView(mFlags, visible);
     showView(mStatusLabel, visible);
@@ -200,7 +206,7 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
     showView(mFileLogger, true);
   }
   layOutViews();
-  if (kind == 13) showView(mLogger, true);
+  if (kind == zel::page_messages) showView(mLogger, true);
   registerEventHandlers(true, false, false, false, false, false);
 }
 
@@ -237,7 +243,10 @@ void cZelGenericPageImpl::layOutViews() {
   row(mConfiguration, true, true);
   row(mFileLogger, false, true);
   row(mStatusLabel, false, false);
-  row(mFlags, kind == 9 || (kind == 11 && !mMainData->mFlagUsedInSingleDeviceTuvoLvHv), false);
+  row(mFlags,
+      kind == zel::page_flag_table ||
+          (kind == zel::page_flags && !mMainData->mFlagUsedInSingleDeviceTuvoLvHv),
+      false);
   row(mHelpText, true, true);
   generateLayout();
 }
@@ -255,23 +264,24 @@ void cZelGenericPageImpl::createStatusFlags() {
                      static_cast<long long>(mSpreadSheet->rowHeaderWidth));
     mFlags->executeAction(width);
   }
-  if (mOwn.mPageType != 9 && mMainData->checkIfStatusFlagsAreShownInDetailsPage() && mStatusLabel == nullptr)
+  if (mOwn.mPageType != zel::page_flag_table &&
+      mMainData->checkIfStatusFlagsAreShownInDetailsPage() && mStatusLabel == nullptr)
     mStatusLabel = new zelGenericPageImpl::cText(this, "StatusFlags");
 }
 
 zel::cPageContents* cZelGenericPageImpl::contents() const {
   const zel::cPageContents* record = nullptr;
   switch (mOwn.mPageType) {
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 14: record = recordOf(mSpreadSheet); break;
-    case 9:
-    case 11: record = recordOf(mFlags); break;
-    case 12: record = recordOf(mConfiguration); break;
-    case 13: record = recordOf(mLogger); break;
-    case 15: record = recordOf(mFileLogger); break;
+    case zel::page_system:
+    case zel::page_crate:
+    case zel::page_module:
+    case zel::page_channel:
+    case zel::page_channel_list: record = recordOf(mSpreadSheet); break;
+    case zel::page_flag_table:
+    case zel::page_flags: record = recordOf(mFlags); break;
+    case zel::page_device_properties: record = recordOf(mConfiguration); break;
+    case zel::page_messages: record = recordOf(mLogger); break;
+    case zel::page_file_logger: record = recordOf(mFileLogger); break;
     default: break;
   }
   return const_cast<zel::cPageContents*>(record != nullptr ? record : &mOwn);
@@ -282,12 +292,12 @@ void cZelGenericPageImpl::updateHeader(bool force) {
   if (!force && !current.empty() && current != "-") return;
   const zel::cPageContents sel = *contents();
   std::string title;
-  if (sel.mPageType == 4) {
+  if (sel.mPageType == zel::page_system) {
     title = ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::property_type(19));
   } else if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(sel.mCrate))) {
     const auto slot = static_cast<uint32_t>(sel.mSlot);
     const auto channel = static_cast<uint32_t>(sel.mChannel);
-    if (mOwn.mPageType == 15)
+    if (mOwn.mPageType == zel::page_file_logger)
       title = crate->generateDevicePrefix(static_cast<uint32_t>(sel.mCrate), slot, channel);
     else if (slot > 9999)
       title = crate->getDeviceName();

@@ -51,7 +51,7 @@ void cZelGenericPageImpl::forEachView(F&& f) {
 
 bool cZelGenericPageImpl::broadcast(cZelAction& action) {
   const zel::zel_page_type kind = mOwn.mPageType;
-  if (kind == 0 || kind == 8 || kind > 15) return false;
+  if (kind == zel::page_none || kind == 8 || kind > zel::page_file_logger) return false;
   bool result = false;
   forEachView([&](auto* view) { result = run(view, action); });
   return result;
@@ -123,7 +123,7 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
     }
     case zel::act_page_is_empty:
       if (mSpreadSheet != nullptr) return run(mSpreadSheet, action);
-      if (kind == 9 && mFlags != nullptr) return run(mFlags, action);
+      if (kind == zel::page_flag_table && mFlags != nullptr) return run(mFlags, action);
       return false;
     case zel::act_file_logger_define_file:
     case zel::act_file_logger_start:
@@ -131,7 +131,8 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
       if (mFileLogger != nullptr) return run(mFileLogger, action);
       break;
     case zel::act_add_selected_device:
-      if ((kind == 3 || kind == 10) && mTree != nullptr) return run(mTree, action);
+      if ((kind == zel::page_connect_dialog || kind == zel::page_connections) && mTree != nullptr)
+        return run(mTree, action);
       break;
     case zel::act_toggle_curves: showPlotPage(!checkPlotIsShown()); break;
     case zel::act_toggle_status_flags: showStatusFlags(!checkStatusIsShown()); break;
@@ -242,20 +243,20 @@ bool cZelGenericPageImpl::statusRouting(cZelAction& action) {
   const bool result = run(mFlags, action);
   const zel::zel_page_type kind = mOwn.mPageType;
   auto titled = [](const std::string& title) { return title.empty() ? std::string("Status Flags") : title; };
-  if (kind == 11) {
+  if (kind == zel::page_flags) {
     updateHeader(true);
     broadcast(action);
     return result;
   }
   if (mPageHeader != nullptr) {
     if (mPageHeader->setHeader(titled(titleOf(*mFlags, true)))) generateLayout();
-  } else if (kind == 9) {
+  } else if (kind == zel::page_flag_table) {
     showInLabel(mTextLabel, titled(titleOf(*mFlags, false)));
   } else if (mStatusLabel != nullptr) {
     const bool plain = mMainData->mFlagUsedInQuarnZozZuzControl || mMainData->mFlagUsedInVorlekControl;
     showInLabel(mStatusLabel, plain ? std::string("Status Flags") : titled(titleOf(*mFlags, false)));
   }
-  if (kind == 9) {
+  if (kind == zel::page_flag_table) {
     cZelAction renumbered(action);
     switch (action.type) {
       case zel::act_system_status: renumbered.type = zel::act_show_system_details; break;
@@ -279,7 +280,7 @@ bool cZelGenericPageImpl::statusRouting(cZelAction& action) {
 }
 
 void cZelGenericPageImpl::tickRefresh() {
-  if (mTextLabel != nullptr && mOwn.mPageType != 9) {
+  if (mTextLabel != nullptr && mOwn.mPageType != zel::page_flag_table) {
     if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(mOwn.mCrate))) {
       ox3::cDeviceProperty property;
       mOwn.convert(property);
@@ -313,8 +314,8 @@ void cZelGenericPageImpl::hideConnections() {
 
 bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
   const zel::zel_page_type kind = mOwn.mPageType;
-  const bool connections = kind == 3 || kind == 10;
-  const bool views = kind != 2 && !connections;
+  const bool connections = kind == zel::page_connect_dialog || kind == zel::page_connections;
+  const bool views = kind != zel::page_agent && !connections;
   switch (action.type) {
     case zel::act_page_redraw: redrawRequired(true, true); return true;
     case zel::act_refresh_page_header: updateHeader(true); return true;
@@ -330,11 +331,11 @@ bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
       }
       return true;
     case zel::act_agent_emulated_device:
-      if (kind != 2) break;
+      if (kind != zel::page_agent) break;
       if (mTree != nullptr) mTree->showEmulatedDevices(static_cast<unsigned>(action.getIntArgument(0)));
       break;
     case zel::act_agent_stopped:
-      if (kind != 2) break;
+      if (kind != zel::page_agent) break;
       if (mTree != nullptr) mTree->clearDevices();
       break;
     case zel::act_plot_system_request:
@@ -412,7 +413,7 @@ void cZelGenericPageImpl::showStatusFlags(bool visible) {
   }
   showView(mFlags, true);
   mCallBack->zelVirtualCallBack(zel::act_check_show_status_flags, 1);
-  if (mOwn.mPageType == 9) {
+  if (mOwn.mPageType == zel::page_flag_table) {
     showView(mConfiguration, false);
     showView(mLogger, false);
   }
@@ -481,7 +482,7 @@ void cZelGenericPageImpl::updateButtonActivation() {
 
 bool cZelGenericPageImpl::getDeviceFlags(ox3::device::cDeviceFlags& flags) {
   bool result = false;
-  if (mOwn.mPageType == 4) {
+  if (mOwn.mPageType == zel::page_system) {
     flags.clear();
     for (const auto& device : mMainData->getManagedDevices()) {
       ox3::device::cDeviceFlags local;
@@ -494,7 +495,8 @@ bool cZelGenericPageImpl::getDeviceFlags(ox3::device::cDeviceFlags& flags) {
         result = true;
       }
     }
-  } else if (ox3::cDevice* crate = mMainData->findCrate(static_cast<uint32_t>(contents()->mCrate))) {
+  } else if (ox3::cDevice* crate =
+                 mMainData->findCrate(static_cast<uint32_t>(contents()->mCrate))) {
     ox3::cDeviceProperty property;
     contents()->convert(property);
     result = crate->deviceVirtualGetDeviceFlags(property, flags);
@@ -506,7 +508,8 @@ bool cZelGenericPageImpl::getDeviceFlags(ox3::device::cDeviceFlags& flags) {
 namespace {
 
 bool answersDeviceMenu(zel::zel_page_type kind) {
-  return kind == 5 || kind == 7 || kind == 11 || kind == 12 || kind == 14;
+  return kind == zel::page_crate || kind == zel::page_channel || kind == zel::page_flags ||
+         kind == zel::page_device_properties || kind == zel::page_channel_list;
 }
 
 }  // namespace
@@ -520,7 +523,7 @@ bool cZelGenericPageImpl::getDeviceMenu(ox3::device::cDeviceMenuEntry& menu,
     selection.convert(property);
     return crate->deviceVirtualGetDeviceMenu(property, menu, options);
   }
-  if (selection.mPageType == 4) {
+  if (selection.mPageType == zel::page_system) {
     using ox3::deviceProperty::property_type;
     menu.pushEntry(property_type(159), "Clear Events", true, false, false);
     menu.pushEntry(property_type(160), "Emergency Off", true, false, false);
@@ -544,18 +547,18 @@ bool cZelGenericPageImpl::executeDeviceMenuEntry(const ox3::device::cDeviceMenuE
     property.type = entry.action;
     property.integerValue = checked ? 1 : 0;
     request = cZelAction(zel::act_write_device_request, property);
-  } else if (selection.mPageType == 4) {
+  } else if (selection.mPageType == zel::page_system) {
     ox3::cDeviceProperty property;
     switch (static_cast<unsigned>(entry.action)) {
-      case 159:
+      case ox3::deviceProperty::type_crate_clear_events:
         property.type = ox3::deviceProperty::property_type(119);
         request = cZelAction(zel::act_write_all_modules, property);
         break;
-      case 160:
+      case ox3::deviceProperty::type_crate_emergency_off:
         property.type = ox3::deviceProperty::property_type(141);
         request = cZelAction(zel::act_write_all_crates, property);
         break;
-      case 161:
+      case ox3::deviceProperty::type_crate_clear_emergency:
         property.type = ox3::deviceProperty::property_type(142);
         request = cZelAction(zel::act_write_all_crates, property);
         break;

@@ -72,11 +72,11 @@ void cZelGenericPage::generateMenu(ox3::cOxMenuEntry& menu) {
           "Clear Emergency For All Channels");
   };
   switch (mKind) {
-    case 4:
+    case zel::page_system:
       entry(flags.confirmVoltageSettings, zelPageButton::button_confirm_voltage_settings,
             "Confirm Voltage Settings For All ZUZ/ZOZ Devices (Start Ramping)");
       break;
-    case 5:
+    case zel::page_crate:
       entry(flags.flag16, zelPageButton::menu_reset_device, "Reset " + noun);
       entry(flags.switchChannelOn, zelPageButton::button_switch_on, "Switch " + noun + " On",
             buttonEnabled(zelPageButton::button_switch_on));
@@ -87,14 +87,14 @@ void cZelGenericPage::generateMenu(ox3::cOxMenuEntry& menu) {
       entry(flags.flag12, zelPageButton::menu_switch_all_channels_off, "Switch All Channels Off");
       channelGroup();
       break;
-    case 6:
+    case zel::page_module:
       entry(flags.flag11, zelPageButton::menu_switch_all_channels_on, "Switch All Channels On",
             buttonEnabled(zelPageButton::button_switch_on));
       entry(flags.flag12, zelPageButton::menu_switch_all_channels_off, "Switch All Channels Off",
             buttonEnabled(zelPageButton::button_switch_off));
       channelGroup();
       break;
-    case 7:
+    case zel::page_channel:
       entry(flags.switchChannelOn, zelPageButton::button_switch_on, "Switch Channel On",
             buttonEnabled(zelPageButton::button_switch_on));
       entry(flags.switchChannelOff, zelPageButton::button_switch_off, "Switch Channel Off",
@@ -141,7 +141,7 @@ void cZelGenericPage::updateMenuActivation() {
     data.mFlagConfirmVoltagesEnabled = true;
     if (!label.empty()) data.mConfirmVoltagesLabel = "Confirm Voltage Settings For " + label;
   }
-  if (mKind != 7) data.mFlagSaveRestoreProfileEnabled = true;
+  if (mKind != zel::page_channel) data.mFlagSaveRestoreProfileEnabled = true;
   if (data.mFlagStarted) mCallBack->zelVirtualCallBack(zel::act_menu_device_changed_request);
   if (data.checkIsSinglePageMode() && data.checkToolbarIsShowInDetailsPages()) {
     enableButton(zelPageButton::button_settings, data.mFlagShowSettingsEnabled);
@@ -176,21 +176,23 @@ void cZelGenericPage::showByLevel(cZelAction show, unsigned statusRequest, unsig
 }
 
 void cZelGenericPage::showOverview() {
-  showByLevel(cZelAction(mKind == 11 ? 292 : 108), 184, 188, true);
+  showByLevel(cZelAction(mKind == zel::page_flags ? 292 : 108), 184, 188, true);
 }
 
 void cZelGenericPage::showCrateDetails(unsigned crate) {
-  showByLevel(cZelAction(mKind == 11 ? 294 : 279, static_cast<long long>(crate)), 185, 189, false);
+  showByLevel(cZelAction(mKind == zel::page_flags ? 294 : 279, static_cast<long long>(crate)), 185,
+              189, false);
 }
 
 void cZelGenericPage::showModuleDetails(unsigned crate, unsigned slot) {
-  showByLevel(cZelAction(mKind == 11 ? 295 : 280, static_cast<long long>(crate), static_cast<long long>(slot)),
+  showByLevel(cZelAction(mKind == zel::page_flags ? 295 : 280, static_cast<long long>(crate),
+                         static_cast<long long>(slot)),
               186, 190, false);
 }
 
 void cZelGenericPage::showChannelDetails(unsigned crate, unsigned slot, unsigned channel) {
-  showByLevel(cZelAction(mKind == 11 ? 296 : 281, static_cast<long long>(crate), static_cast<long long>(slot),
-                         static_cast<long long>(channel)),
+  showByLevel(cZelAction(mKind == zel::page_flags ? 296 : 281, static_cast<long long>(crate),
+                         static_cast<long long>(slot), static_cast<long long>(channel)),
               187, 191, false);
 }
 
@@ -199,14 +201,14 @@ void cZelGenericPage::moveLevelDown() {
   if (selection == nullptr) return;
   const long long crate = static_cast<uint32_t>(selection->mCrate);
   const long long slot = static_cast<uint32_t>(selection->mSlot);
-  if (mKind == 12) {
+  if (mKind == zel::page_device_properties) {
     ox3::device::cDeviceFlags flags;
     fetchDeviceFlags(flags);
     cZelAction down;
-    if (selection->mPageType == 5)
+    if (selection->mPageType == zel::page_crate)
       down = flags.isCrate ? cZelAction(zel::act_show_module_settings, crate, 0)
                            : cZelAction(zel::act_show_channel_settings, crate, -1, 0);
-    else if (selection->mPageType == 6)
+    else if (selection->mPageType == zel::page_module)
       down = cZelAction(zel::act_show_channel_settings, crate, slot, 0);
     else
       return;
@@ -219,9 +221,13 @@ void cZelGenericPage::moveLevelDown() {
   if (below.mProperties.empty()) return;
   const ox3::cDeviceProperty& first = below.mProperties.front();
   switch (static_cast<unsigned>(first.type)) {
-    case 29: showModuleDetails(first.crateIndex, first.slotIndex); break;
-    case 32: showChannelDetails(first.crateIndex, first.slotIndex, first.channelIndex); break;
-    case 20: showCrateDetails(first.crateIndex); break;
+    case ox3::deviceProperty::type_module:
+      showModuleDetails(first.crateIndex, first.slotIndex);
+      break;
+    case ox3::deviceProperty::type_channel:
+      showChannelDetails(first.crateIndex, first.slotIndex, first.channelIndex);
+      break;
+    case ox3::deviceProperty::type_crate: showCrateDetails(first.crateIndex); break;
     default: break;
   }
 }
@@ -236,8 +242,8 @@ void cZelGenericPage::moveLevelUp() {
   const zel::cPageContents at = *selection;
   const unsigned crate = static_cast<uint32_t>(at.mCrate);
   switch (mKind) {
-    case 5: showOverview(); break;
-    case 7:
+    case zel::page_crate: showOverview(); break;
+    case zel::page_channel:
       if (flags.isCrate) {
         if (ox3::cDevice* device = mMainData->findCrate(crate)) {
           ox3::cDeviceProperty holder = propertyOf(at);
@@ -249,15 +255,15 @@ void cZelGenericPage::moveLevelUp() {
         break;
       }
       [[fallthrough]];
-    case 6:
+    case zel::page_module:
       showCrateDetails(crate);
       if (settings) showConfiguration();
       break;
-    case 12: {
+    case zel::page_device_properties: {
       cZelAction up;
-      if (at.mPageType == 6)
+      if (at.mPageType == zel::page_module)
         up = cZelAction(zel::act_show_crate_settings, static_cast<long long>(crate));
-      else if (at.mPageType == 7)
+      else if (at.mPageType == zel::page_channel)
         up = flags.isCrate
                  ? cZelAction(zel::act_show_module_settings, static_cast<long long>(crate),
                               static_cast<long long>(at.mSlot))
@@ -283,8 +289,8 @@ void cZelGenericPage::moveSideways(int step) {
   const zel::cPageContents* selection = contents();
   if (selection == nullptr) return;
   const zel::cPageContents at = *selection;
-  if (mKind == 12) {
-    if (at.mPageType == 7) {
+  if (mKind == zel::page_device_properties) {
+    if (at.mPageType == zel::page_channel) {
       cZelAction next(zel::act_show_channel_settings,
                       static_cast<long long>(static_cast<uint32_t>(at.mCrate)),
                       static_cast<long long>(at.mSlot), static_cast<long long>(at.mChannel + step));
@@ -292,7 +298,7 @@ void cZelGenericPage::moveSideways(int step) {
     }
     return;
   }
-  if (mKind == 7)
+  if (mKind == zel::page_channel)
     showChannelDetails(static_cast<uint32_t>(at.mCrate), static_cast<uint32_t>(at.mSlot),
                        static_cast<uint32_t>(at.mChannel + step));
   if (settings) showConfiguration();
@@ -343,10 +349,10 @@ void cZelGenericPage::confirmVoltageChanges() {
     if (selection == nullptr) return;
     selection->convert(property);
     switch (selection->mPageType) {
-      case 4: request = 203; break;
-      case 5: request = 206; break;
-      case 6: request = 208; break;
-      case 7: request = 202; break;
+      case zel::page_system: request = 203; break;
+      case zel::page_crate: request = 206; break;
+      case zel::page_module: request = 208; break;
+      case zel::page_channel: request = 202; break;
       default: request = 0; break;
     }
   } else {

@@ -289,10 +289,10 @@ std::string cZelTabs::getDetailsPageTitle(cZelGenericPage* page) const {
   std::string text = title.getStringReturnValue(0);
   if (!text.empty()) return text;
   switch (page->getPageType()) {
-    case 4: return "System";
-    case 5: return "Crate";
-    case 6: return "Module";
-    case 7: return "Channel";
+    case zel::page_system: return "System";
+    case zel::page_crate: return "Crate";
+    case zel::page_module: return "Module";
+    case zel::page_channel: return "Channel";
     default: return std::string();
   }
 }
@@ -305,9 +305,9 @@ cZelGenericPage* cZelTabs::findMatchingDetailsPages(zel::zel_page_type kind, cZe
     if (page->getPageType() != kind || isFixedListedPage(page)) continue;
     const zel::cPageContents* c = page->contents();
     if (c == nullptr) continue;
-    bool match = kind == 4 || low32Equal(c->mCrate, crate);
-    if (match && kind == 6) match = low32Equal(c->mSlot, slot);
-    if (match && kind == 7)
+    bool match = kind == zel::page_system || low32Equal(c->mCrate, crate);
+    if (match && kind == zel::page_module) match = low32Equal(c->mSlot, slot);
+    if (match && kind == zel::page_channel)
       match = (low32Equal(c->mSlot, slot) ||
                (static_cast<uint32_t>(c->mSlot) > 1000 && static_cast<uint32_t>(slot) > 1000)) &&
               low32Equal(c->mChannel, channel);
@@ -352,19 +352,22 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   cZelGenericPage* single = checkUsesDetailsPages() ? nullptr : getSinglePage();
   if (single != nullptr) {
     switchToNotebookTab(single);
-    action.type = kind == 4 ? 287 : kind == 5 ? 284 : kind == 6 ? 285 : 286;
+    action.type = kind == zel::page_system   ? 287
+                  : kind == zel::page_crate  ? 284
+                  : kind == zel::page_module ? 285
+                                             : 286;
     const bool result = single->executeAction(action);
     // The flags and properties pages follow the selection and stay
     // reachable, with whatever they have to show for it.
     passTo(mFlagsPage, action);
     passTo(mPropertiesPage, action);
     passTo(mMessagesPage, action);
-    if (kind == 5) passTo(mConnectionPage, action);
+    if (kind == zel::page_crate) passTo(mConnectionPage, action);
     passTo(mFileLoggerPage, action);
     passTo(mSingleDetailsPage, action);
     return result;
   }
-  if (kind == 5 && checkSingleDeviceEdition() && !mPageList.empty()) {
+  if (kind == zel::page_crate && checkSingleDeviceEdition() && !mPageList.empty()) {
     action.type = zel::act_show_crate_on_fixed_pages;
     bool result = false;
     int asked = 0;
@@ -377,7 +380,7 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   }
   cZelGenericPage* page = createListedPage(kind);
   const bool result = page->executeAction(action);
-  addNotebookPage(page, getDetailsPageTitle(page), true, kind == 4 ? 105 : kNoIcon);
+  addNotebookPage(page, getDetailsPageTitle(page), true, kind == zel::page_system ? 105 : kNoIcon);
   showSettingsInProperties(action);
   return result;
 }
@@ -538,7 +541,8 @@ bool cZelTabs::executeAction(cZelAction& action) {
         if (isFixedListedPage(list))
           showFixedListedPage(list);
         else if (!switchToNotebookTab(list))
-          addNotebookPage(list, getDetailsPageTitle(list), true, list->getPageType() == 4 ? 105 : kNoIcon);
+          addNotebookPage(list, getDetailsPageTitle(list), true,
+                          list->getPageType() == zel::page_system ? 105 : kNoIcon);
       } else {
         cZelAction overview(zel::act_show_system_details);
         showOverviewPage(overview);
@@ -624,7 +628,7 @@ void cZelTabs::removeDuplicatePages() {
   cZelGenericPage* current = getCurrentPage();
   if (current == nullptr || current->contents() == nullptr || isFixedListedPage(current)) return;
   const zel::cPageContents c = *current->contents();
-  const bool overview = c.mPageType == 4;
+  const bool overview = c.mPageType == zel::page_system;
   if (overview != mMainData.mPageFlags[zelPageFlags::overview]) {
     setPageFlag(zelPageFlags::overview, overview);
     mOwner.zelVirtualCallBack(zel::act_page_visible_flags_changed_request);
@@ -635,9 +639,9 @@ void cZelTabs::removeDuplicatePages() {
         isFixedListedPage(page))
       continue;
     const zel::cPageContents& p = *page->contents();
-    bool match = c.mPageType == 4 || p.mCrate == c.mCrate;
-    if (match && c.mPageType == 6) match = p.mSlot == c.mSlot;
-    if (match && c.mPageType == 7) match = p.mChannel == c.mChannel;
+    bool match = c.mPageType == zel::page_system || p.mCrate == c.mCrate;
+    if (match && c.mPageType == zel::page_module) match = p.mSlot == c.mSlot;
+    if (match && c.mPageType == zel::page_channel) match = p.mChannel == c.mChannel;
     if (match) duplicates.push_back(page);
   }
   for (cZelGenericPage* page : duplicates) takeOut(page);
@@ -676,7 +680,8 @@ bool cZelTabs::updateTabText(cZelGenericPage* page, const std::string& title) {
   int index = 0;
   if (page == nullptr || title.empty() || !getNotebookPageIndex(page, index)) return false;
   if (!checkSingleDeviceEdition())
-    setNotebookPageBitmapId(index, title == "System" && page->getPageType() == 4 ? 105 : kNoIcon);
+    setNotebookPageBitmapId(
+        index, title == "System" && page->getPageType() == zel::page_system ? 105 : kNoIcon);
   setNotebookPageText(index, title);
   return true;
 }
@@ -748,7 +753,7 @@ void cZelTabs::on_notebookPageChanged(int, int newIndex) {
     if (page != nullptr && page == current) setPageFlag(flag, true);
   if (mViewerPage != nullptr && isFloating(mViewerPage)) setPageFlag(viewer, true);
   if (cZelGenericPage* page = findListed(current)) {
-    if (page->getPageType() == 4) setPageFlag(overview, true);
+    if (page->getPageType() == zel::page_system) setPageFlag(overview, true);
     if (mMainData.mFlagStarted) {
       cZelAction front(zel::act_page_in_front);
       page->executeAction(front);
@@ -756,9 +761,13 @@ void cZelTabs::on_notebookPageChanged(int, int newIndex) {
         const zel::cPageContents& c = *page->contents();
         cZelAction selection;
         switch (c.mPageType) {
-          case 4: selection = cZelAction(zel::act_select_system_request); break;
-          case 5: selection = cZelAction(zel::act_select_crate_request, c.mCrate); break;
-          case 6: selection = cZelAction(zel::act_select_module_request, c.mCrate, c.mSlot); break;
+          case zel::page_system: selection = cZelAction(zel::act_select_system_request); break;
+          case zel::page_crate:
+            selection = cZelAction(zel::act_select_crate_request, c.mCrate);
+            break;
+          case zel::page_module:
+            selection = cZelAction(zel::act_select_module_request, c.mCrate, c.mSlot);
+            break;
           default:
             selection = cZelAction(zel::act_select_channel_request, c.mCrate, c.mSlot, c.mChannel);
             break;

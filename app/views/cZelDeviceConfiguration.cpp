@@ -239,8 +239,11 @@ bool cZelDeviceConfiguration::showLevel(cZelAction& action, zel::zel_page_type k
   if (crate->deviceVirtualUpdateData(request)) {
     const auto none = cDeviceProperty::noIndex;
     std::string title = request.name;
-    if (kind == 6) title = crate->generateDevicePrefix(request.crateIndex, none, none) + ": " + request.name;
-    if (kind == 7) title = crate->generateDevicePrefix(request.crateIndex, request.slotIndex, none) + ": " + request.name;
+    if (kind == zel::page_module)
+      title = crate->generateDevicePrefix(request.crateIndex, none, none) + ": " + request.name;
+    if (kind == zel::page_channel)
+      title = crate->generateDevicePrefix(request.crateIndex, request.slotIndex, none) + ": " +
+              request.name;
     contents_.mText1 = contents_.mText2 = title;
   }
   generateExpanders();
@@ -305,7 +308,7 @@ void cZelDeviceConfiguration::checkForUpdates() {
     valueCounter_ = value;
     if (!crate->deviceVirtualCheckIsUpdating()) enableAllProperties();
   }
-  if (contents_.mPageType != 16 && structureChanged) {
+  if (contents_.mPageType != zel::page_flag_display && structureChanged) {
     cZelAction show;
     contents_.convertToShowDetailsActionFromIndices(show);
     dropRows();
@@ -339,9 +342,9 @@ void cZelDeviceConfiguration::disableSimilarProperties(const cDeviceProperty& pr
 zel::zel_action_type cZelDeviceConfiguration::getDeviceUpdateType() const {
   if (data_.mFlagUsedInQuarnZozZuzControl || data_.mFlagUsedInSingleDeviceTuvoLvHv) return 202;
   switch (contents_.mPageType) {
-    case 4: return 203;
-    case 5: return 206;
-    case 6: return 208;
+    case zel::page_system: return 203;
+    case zel::page_crate: return 206;
+    case zel::page_module: return 208;
     default: return 202;  // a channel, and the bits of a mask
   }
 }

@@ -50,8 +50,9 @@ cZelEditFlagsDialog::cZelEditFlagsDialog(gtkOxWidget* parent, cZelGuiMainData& d
 
 std::string cZelEditFlagsDialog::getWindowTitle(const cDeviceProperty& mask) const {
   switch (static_cast<int>(mask.type)) {
-    case 45: return "Define Module Event Mask";
-    case 46: return "Define Module Event Channel Mask";
+    case ox3::deviceProperty::type_module_event_mask_group: return "Define Module Event Mask";
+    case ox3::deviceProperty::type_module_event_channel_mask_group:
+      return "Define Module Event Channel Mask";
     default: return "Define Channel Event Mask";
   }
 }

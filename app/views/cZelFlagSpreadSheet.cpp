@@ -134,7 +134,7 @@ void cZelFlagSpreadSheet::showDescription(unsigned column, unsigned row) {
 }
 
 bool cZelFlagSpreadSheet::showOverviewFlags() {
-  if (contents_.mPageType == 4) return true;
+  if (contents_.mPageType == zel::page_system) return true;
   clearAllFlags(true);
   contents_.mPageType = 4;
   contents_.mText1 = contents_.mText2 = "System";
@@ -182,7 +182,7 @@ bool cZelFlagSpreadSheet::pushGroup(ox3::cDevice& device, cChannel& work, cDevic
 bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
   int32_t crate = -1;
   argument(action, 0, crate);
-  if (contents_.mPageType == 5 && crate == contents_.mCrate) return true;
+  if (contents_.mPageType == zel::page_crate && crate == contents_.mCrate) return true;
   clearAllFlags(true);
   contents_.mCrate = crate;
   ox3::cDevice* device = data_.findCrate(static_cast<uint32_t>(crate));
@@ -266,8 +266,8 @@ bool cZelFlagSpreadSheet::showChannelFlags(cZelAction& action) {
   argument(action, 0, crate);
   argument(action, 1, slot);
   argument(action, 2, channel);
-  if (contents_.mPageType == 7 && crate == contents_.mCrate && slot == contents_.mSlot &&
-      channel == contents_.mChannel)
+  if (contents_.mPageType == zel::page_channel && crate == contents_.mCrate &&
+      slot == contents_.mSlot && channel == contents_.mChannel)
     return true;
   return showItemFlags(action, show::channel);
 }
@@ -365,12 +365,14 @@ void cZelFlagSpreadSheet::checkForUpdates() {
 
 bool cZelFlagSpreadSheet::pageShowAction(cZelAction& out) const {
   switch (contents_.mPageType) {
-    case 4: out = cZelAction(zel::act_show_system_details); return true;
-    case 5: out = cZelAction(zel::act_show_crate_details, contents_.mCrate); return true;
-    case 6:
+    case zel::page_system: out = cZelAction(zel::act_show_system_details); return true;
+    case zel::page_crate:
+      out = cZelAction(zel::act_show_crate_details, contents_.mCrate);
+      return true;
+    case zel::page_module:
       out = cZelAction(zel::act_show_module_details, contents_.mCrate, contents_.mSlot);
       return true;
-    case 7:
+    case zel::page_channel:
       out = cZelAction(zel::act_show_channel_details, contents_.mCrate, contents_.mSlot,
                        contents_.mChannel);
       return true;

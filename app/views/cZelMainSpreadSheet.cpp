@@ -57,7 +57,7 @@ bool cZelMainSpreadSheet::executeAction(cZelAction& action) {
       return false;
     case zel::act_page_is_empty:
       // The page of a registered crate waits for the rows its module brings.
-      return rows_.empty() && page_.mPageType != 4 &&
+      return rows_.empty() && page_.mPageType != zel::page_system &&
              data_.findCrate(static_cast<uint32_t>(page_.mCrate)) == nullptr;
     case zel::act_save_profile: saveProfile(); return true;
     case zel::act_restore_profile: restoreProfile(); return true;
@@ -79,7 +79,7 @@ bool cZelMainSpreadSheet::executeAction(cZelAction& action) {
       long long crate = 0;
       if (!action.getIntArgument(crate, 0)) return false;
       if (static_cast<int32_t>(crate) != page_.mCrate) {
-        if (page_.mPageType == 4) {
+        if (page_.mPageType == zel::page_system) {
           showSystemOverview();
           finishRebuild();
         }
@@ -150,7 +150,7 @@ void cZelMainSpreadSheet::checkForUpdates() {
 }
 
 bool cZelMainSpreadSheet::pageDeviceGrew() {
-  if (page_.mPageType < 5 || page_.mPageType > 7) return false;
+  if (page_.mPageType < zel::page_crate || page_.mPageType > zel::page_channel) return false;
   cDevice* device = data_.findCrate(static_cast<uint32_t>(page_.mCrate));
   if (device == nullptr) return false;
   unsigned structure = 0, value = 0;
@@ -169,16 +169,12 @@ void cZelMainSpreadSheet::notePageDevice(uint32_t crate) {
 
 void cZelMainSpreadSheet::rebuild() {
   switch (page_.mPageType) {
-    case 4:
-      showSystemOverview();
-      break;
-    case 5:
-      rebuildCrate(static_cast<uint32_t>(page_.mCrate));
-      break;
-    case 6:
+    case zel::page_system: showSystemOverview(); break;
+    case zel::page_crate: rebuildCrate(static_cast<uint32_t>(page_.mCrate)); break;
+    case zel::page_module:
       rebuildSlot(static_cast<uint32_t>(page_.mCrate), static_cast<uint32_t>(page_.mSlot));
       break;
-    case 7:
+    case zel::page_channel:
       rebuildChannel(static_cast<uint32_t>(page_.mCrate), static_cast<uint32_t>(page_.mSlot),
                      static_cast<uint32_t>(page_.mChannel));
       break;

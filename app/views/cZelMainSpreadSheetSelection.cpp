@@ -26,7 +26,7 @@ void cZelMainSpreadSheet::treeGridVirtualRowSelected(unsigned row, bool) {
   }
   if (detail) selectedRow_ = static_cast<int>(row);
   callBack_.zelVirtualCallBack(zel::act_enable_show_channel_details, detail ? 1 : 0);
-  if (!inRange || page_.mPageType != 4 || !data_.checkIfOnlyOverviewIsUsed()) return;
+  if (!inRange || page_.mPageType != zel::page_system || !data_.checkIfOnlyOverviewIsUsed()) return;
   const cDeviceProperty& p = rows_[row].mRow;
   cZelAction flags, plot;
   if (p.type == kSystem) {
@@ -53,7 +53,8 @@ void cZelMainSpreadSheet::treeGridVirtualRowSelected(unsigned row, bool) {
 }
 
 void cZelMainSpreadSheet::treeGridVirtualRowDeselected(unsigned, bool) {
-  if (page_.mPageType == 4 && data_.checkIfOnlyOverviewIsUsed() && selectedRow_ >= 0) {
+  if (page_.mPageType == zel::page_system && data_.checkIfOnlyOverviewIsUsed() &&
+      selectedRow_ >= 0) {
     data_.clearDeviceForMenuActivation();
     callBack_.zelVirtualCallBack(zel::act_menu_device_changed_request);
   }
@@ -64,11 +65,11 @@ void cZelMainSpreadSheet::treeGridVirtualRowHeaderActivated(unsigned row) {
   if (data_.checkIfOnlyOverviewIsUsed() || row >= rows_.size()) return;
   const cDeviceProperty& p = rows_[row].mRow;
   cZelAction request;
-  if (checkIsCrateKind(p.type) && page_.mPageType != 5)
+  if (checkIsCrateKind(p.type) && page_.mPageType != zel::page_crate)
     request = cZelAction(zel::act_open_crate_details, asInt(p.crateIndex));
-  else if (p.type == kModule && page_.mPageType != 6)
+  else if (p.type == kModule && page_.mPageType != zel::page_module)
     request = cZelAction(zel::act_open_module_details, asInt(p.crateIndex), asInt(p.slotIndex));
-  else if (p.type == kChannel && page_.mPageType != 7)
+  else if (p.type == kChannel && page_.mPageType != zel::page_channel)
     request = cZelAction(zel::act_open_channel_details, asInt(p.crateIndex), asInt(p.slotIndex),
                          asInt(p.channelIndex));
   if (request.type != zel::act_none) callBack_.zelVirtualCallBack(request);

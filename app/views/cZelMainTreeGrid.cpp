@@ -64,10 +64,10 @@ void cZelMainTreeGrid::createGrid() {
                       &treeOptions_.option13,      &treeOptions_.showModuleChannels, &treeOptions_.showAllBits,
                       &treeOptions_.toolTipName,   &treeOptions_.toolTipStatus,   &treeOptions_.option18,
                       &treeOptions_.showEventProperties, &treeOptions_.showCurves};
-  if (pageType_ == 1) {
+  if (pageType_ == zel::page_hardware_browser) {
     for (int i : {0, 1, 2, 7, 8, 10}) *position[i] = false;
     for (int i : {3, 13, 19}) *position[i] = true;
-  } else if (pageType_ == 3 || pageType_ == 10) {
+  } else if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) {
     for (int i : {0, 1, 2, 3, 7, 8, 9, 13}) *position[i] = false;
     *position[10] = true;
   }
@@ -82,7 +82,7 @@ void cZelMainTreeGrid::createGrid() {
 void cZelMainTreeGrid::defineColors() {
   highlightText_ = systemSettings().getSystemColor(oxSystemSettings::color_type(0));
   highlightBackground_ = 0x95562C;
-  if (pageType_ == 1) {
+  if (pageType_ == zel::page_hardware_browser) {
     selectedTextColour = textColour;
     selectedBackgroundColour = 0xF4EEE9;
   }
@@ -95,7 +95,8 @@ void cZelMainTreeGrid::on_show() {
 
 void cZelMainTreeGrid::refreshGrid() {
   dataChanged(false, true);
-  if (pageType_ != 1) updateColWidth(0, treeGridVirtualGetNumberOfColumns());
+  if (pageType_ != zel::page_hardware_browser)
+    updateColWidth(0, treeGridVirtualGetNumberOfColumns());
 }
 
 void cZelMainTreeGrid::update() { refreshGrid(); }
@@ -126,15 +127,15 @@ bool cZelMainTreeGrid::executeAction(cZelAction& action) {
     case zel::act_select_crate:
     case zel::act_select_module:
     case zel::act_select_channel:
-      if (pageType_ != 1) return false;
+      if (pageType_ != zel::page_hardware_browser) return false;
       if (action.type == zel::act_select_system) selectSystemOverview();
       if (action.type == zel::act_select_crate) selectCrate(arg(0));
       if (action.type == zel::act_select_module) selectSlot(arg(0), arg(1));
       if (action.type == zel::act_select_channel) selectChannel(arg(0), arg(1), arg(2));
       return false;
     case zel::act_give_title:
-      if (pageType_ == 1) action.setStringReturnValue("Browser", 0);
-      if (pageType_ == 2) action.setStringReturnValue("Snmp Agent", 0);
+      if (pageType_ == zel::page_hardware_browser) action.setStringReturnValue("Browser", 0);
+      if (pageType_ == zel::page_agent) action.setStringReturnValue("Snmp Agent", 0);
       return false;
     case zel::act_device_removed: {
       long long id = 0;
@@ -146,7 +147,7 @@ bool cZelMainTreeGrid::executeAction(cZelAction& action) {
       return false;
     }
     case zel::act_selected_property:
-      if (pageType_ != 1) return false;
+      if (pageType_ != zel::page_hardware_browser) return false;
       if (const cTreeRow* row = getBrowserRow(selectedRow_)) action.mProperties.assign(1, *row);
       return false;
     default:
@@ -160,7 +161,7 @@ bool cZelMainTreeGrid::appendCrate(unsigned id) {
   cDevice* device = data_.findCrate(id);
   if (device == nullptr) return false;
   std::vector<cTreeRow> rows;
-  if (pageType_ == 1 && browserRows().size() <= 1) {
+  if (pageType_ == zel::page_hardware_browser && browserRows().size() <= 1) {
     removeRow(0);
     cTreeRow system;
     system.type = kSystem;
@@ -196,7 +197,8 @@ void cZelMainTreeGrid::updateDeviceInfo(unsigned expander, unsigned row) {
   device->deviceVirtualGenerateDataTree(*parent, children, treeOptions_);
   std::vector<cTreeRow> rows(children.begin(), children.end());
   updateIncrementalRows(row + 1, expander + 1, rows);
-  if (pageType_ != 1) updateColWidth(0, treeGridVirtualGetNumberOfColumns());
+  if (pageType_ != zel::page_hardware_browser)
+    updateColWidth(0, treeGridVirtualGetNumberOfColumns());
 }
 
 void cZelMainTreeGrid::checkForUpdates() {
@@ -279,11 +281,11 @@ void cZelMainTreeGrid::checkShownItemExists() {
         }
       }
     }
-  } else if (before.mPageType != 4) {
+  } else if (before.mPageType != zel::page_system) {
     selectSystemOverview();
     moved = true;
   }
-  if (!moved || shown_.mPageType < 4 || shown_.mPageType > 7) return;
+  if (!moved || shown_.mPageType < zel::page_system || shown_.mPageType > zel::page_channel) return;
   cZelAction request;
   shown_.convertToShowDetailsCallbackAction(request);
   if (request.type != zel::act_none) owner_.zelVirtualCallBack(request);
@@ -397,12 +399,15 @@ void cZelMainTreeGrid::refreshRow(unsigned row) {
   r->updateBeforeShow = false;
 }
 
-unsigned cZelMainTreeGrid::treeGridVirtualGetNumberOfColumns() const { return pageType_ == 1 ? 1 : 2; }
+unsigned cZelMainTreeGrid::treeGridVirtualGetNumberOfColumns() const {
+  return pageType_ == zel::page_hardware_browser ? 1 : 2;
+}
 
 std::string cZelMainTreeGrid::treeGridVirtualGetColHeaderLabel(unsigned column) const {
   if (column != 0) return std::string();
-  if (pageType_ == 1) return "Connected Devices";
-  if (pageType_ == 3 || pageType_ == 10) return "Found Devices";
+  if (pageType_ == zel::page_hardware_browser) return "Connected Devices";
+  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections)
+    return "Found Devices";
   return "Devices";
 }
 
@@ -414,7 +419,7 @@ std::string cZelMainTreeGrid::treeGridVirtualGetValue(unsigned column, unsigned 
 }
 
 bool cZelMainTreeGrid::treeGridVirtualGetFixedColWidth(unsigned, int& width) {
-  if (pageType_ != 1) return false;
+  if (pageType_ != zel::page_hardware_browser) return false;
   width = 1000;
   return true;
 }
@@ -452,15 +457,20 @@ std::string cZelMainTreeGrid::treeGridVirtualGetToolTip(unsigned, unsigned row) 
 bool cZelMainTreeGrid::treeGridVirtualGetFont(unsigned column, unsigned row, unsigned& style, std::string&) {
   style = 0;
   const cTreeRow* r = getBrowserRow(row);
-  if (pageType_ == 1 && column == 0 && r != nullptr && isNamedLevel(r->type)) style = 1;
+  if (pageType_ == zel::page_hardware_browser && column == 0 && r != nullptr &&
+      isNamedLevel(r->type))
+    style = 1;
   return true;
 }
 
 bool cZelMainTreeGrid::treeGridVirtualGetCellColours(unsigned, unsigned row, bool, unsigned& text,
                                                      unsigned& background) {
   const cTreeRow* r = getBrowserRow(row);
-  if (pageType_ != 1 || r == nullptr || !isNamedLevel(r->type) || shown_.mPageType < 4) return false;
-  const bool matches = r->type == kSystem ? shown_.mPageType == 4 : shown_.checkMatches(*r);
+  if (pageType_ != zel::page_hardware_browser || r == nullptr || !isNamedLevel(r->type) ||
+      shown_.mPageType < zel::page_system)
+    return false;
+  const bool matches =
+      r->type == kSystem ? shown_.mPageType == zel::page_system : shown_.checkMatches(*r);
   if (!matches) return false;
   text = highlightText_;
   background = highlightBackground_;
@@ -480,10 +490,10 @@ void cZelMainTreeGrid::treeGridVirtualRowSelected(unsigned row, bool) {
   const cTreeRow* r = getBrowserRow(row);
   if (r == nullptr) return;
   const bool deviceRow = r->type == kCrate && data_.findCrate(r->crateIndex) != nullptr;
-  if (pageType_ == 1) {
+  if (pageType_ == zel::page_hardware_browser) {
     send(144, {0});
     if (deviceRow) send(144, {1});
-  } else if (pageType_ == 3 || pageType_ == 10) {
+  } else if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) {
     send(138, {0});
     if (deviceRow && checkCanBeAdded(*r)) send(138, {1});
   }
@@ -500,14 +510,15 @@ bool cZelMainTreeGrid::checkCanBeAdded(const cTreeRow& row) const {
 }
 
 void cZelMainTreeGrid::treeGridVirtualRowDeselected(unsigned, bool) {
-  if (pageType_ == 1) send(144, {0});
-  if (pageType_ == 3 || pageType_ == 10) send(138, {0});
+  if (pageType_ == zel::page_hardware_browser) send(144, {0});
+  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) send(138, {0});
 }
 
 void cZelMainTreeGrid::treeGridVirtualElementActivated(unsigned, unsigned row) {
   if (getBrowserRow(row) == nullptr) return;
-  if (pageType_ == 1) showDetails(row);
-  if (pageType_ == 3 || pageType_ == 10) addControlledDevice(row);
+  if (pageType_ == zel::page_hardware_browser) showDetails(row);
+  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections)
+    addControlledDevice(row);
 }
 
 bool cZelMainTreeGrid::treeGridVirtualExpanding(unsigned expander, bool expand) {

@@ -67,12 +67,12 @@ void cZelMainTreeGrid::buildContextMenu(unsigned row, cOxMenuEntry& menu) {
   menuDevice_ = data_.findCrate(r->crateIndex);
   const int type = r->type;
 
-  if (pageType_ == 3 || pageType_ == 10) {
+  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) {
     if (type == 20 && menuDevice_ != nullptr && r->status == kIdentified)
       menu.pushItem(kAdd, "Add To Controlled Devices");
     return;
   }
-  if (pageType_ != 1) return;
+  if (pageType_ != zel::page_hardware_browser) return;
   if ((type >= 59 && type <= 62) || (type >= 71 && type <= 78)) {
     menu.pushItem(kShowCurve, "Show Curve");
     return;

@@ -90,13 +90,13 @@ void cZelPlotWidgetCommon::baseKinds(bool& voltages, bool& currents, bool& tempe
 void cZelPlotWidgetCommon::getFlags(bool& voltages, bool& currents, bool& temperatures, bool& powers,
                                     bool& twoPlots) const {
   baseKinds(voltages, currents, temperatures, powers);
-  twoPlots = mode_ == 121;
+  twoPlots = mode_ == zel::act_plot_mode_two_plots;
   switch (mode_) {
-    case 117: voltages = true, currents = false, temperatures = false; break;
-    case 118: voltages = false, currents = true, temperatures = false; break;
-    case 119: voltages = false, currents = false, temperatures = true; break;
-    case 120:
-    case 121: voltages = true, currents = true, temperatures = false; break;
+    case zel::act_plot_mode_voltages: voltages = true, currents = false, temperatures = false; break;
+    case zel::act_plot_mode_currents: voltages = false, currents = true, temperatures = false; break;
+    case zel::act_plot_mode_temperatures: voltages = false, currents = false, temperatures = true; break;
+    case zel::act_plot_mode_powers:
+    case zel::act_plot_mode_two_plots: voltages = true, currents = true, temperatures = false; break;
     default: break;
   }
 }
@@ -116,7 +116,7 @@ void cZelPlotWidgetCommon::showCurvesFromContents(bool voltages, bool currents, 
                                                   const std::string& plot) {
   if (plot.empty()) return;
   request(230, plot);
-  if (contents_.mPageType != 4) {
+  if (contents_.mPageType != zel::page_system) {
     ox3::cDevice* device = contents_.mCrate < 0 ? nullptr : mainData_.findCrate(static_cast<uint32_t>(contents_.mCrate));
     showCurvesForDevice(device, voltages, currents, temperatures, powers, plot);
     return;

@@ -23,7 +23,7 @@ bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
   switch (action.type) {
     case zel::act_closing: pageCloses(); break;
     case zel::act_configuration_changed:
-      if (checkSingleDeviceEdition()) applyMode(mode_ == 0 ? 117 : mode_);
+      if (checkSingleDeviceEdition()) applyMode(mode_ == zel::act_none ? zel::act_plot_mode_voltages : mode_);
       break;
     case zel::act_plot_created: embed(action); return true;
     case zel::act_show_system_details:
@@ -61,7 +61,7 @@ bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
     case zel::act_plot_mode_temperatures:
     case zel::act_plot_mode_powers:
     case zel::act_plot_mode_two_plots: applyMode(action.type); break;
-    case zel::act_plot_curves_hidden: mode_ = 122; break;
+    case zel::act_plot_curves_hidden: mode_ = zel::act_plot_curves_hidden; break;
     case zel::act_device_removed: {
       long long crate = 0;
       if (action.getIntArgument(crate, 0) && crate == contents_.mCrate) removeCurves(true, true);
@@ -156,7 +156,7 @@ bool cZelPlotWidgetWrapper::returnEmbeddedPlot() {
 void cZelPlotWidgetWrapper::addCurvesImpl() {
   ox3::cDevice* device = mainData_.findCrate(toPlot_.crateIndex);
   if (device == nullptr) return;
-  if (mode_ != 121) {
+  if (mode_ != zel::act_plot_mode_two_plots) {
     removeCurves(true, true);
     showCurvesForProperty(device, toPlot_, true, true, true, true, upperName_);
     return;

@@ -95,8 +95,9 @@ void cZelTextStatusFlags::handleUpdateTimer() {
     device->deviceVirtualGenerateStatusFlags(property, flags, options);
     if (description.empty() && header.empty()) header = "Invalid Selection";
   } else {
-    header = selection_.mPageType == 4 ? ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::type_system)
-                                       : std::string("No Selection");
+    header = selection_.mPageType == zel::page_system
+                 ? ox3::cDeviceProperty::getTypeAsString(ox3::deviceProperty::type_system)
+                 : std::string("No Selection");
     ox3::cDeviceProperty connection;
     connection.clear();
     const size_t count = data_.getManagedDevices().size();
