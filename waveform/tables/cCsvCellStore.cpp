@@ -27,13 +27,16 @@ cCsvCellStore::Column& cCsvCellStore::Column::operator=(const Column& other) {
 }
 
 void cCsvCellStore::Column::reserve(size_t n) {
-  if (n > mRoom) grow(n);
+  if (n > mRoom) setRoom(n);
 }
 
 void cCsvCellStore::Column::grow(size_t n) {
   // By a half, so that a column of unknown length moves rarely; large
   // columns are mappings that mremap moves without a copy.
-  const size_t room = std::max({n, mRoom + mRoom / 2, size_t{512}});
+  setRoom(std::max({n, mRoom + mRoom / 2, kFirstRoom}));
+}
+
+void cCsvCellStore::Column::setRoom(size_t room) {
   mBlock.reserve(room * sizeof(double));
   mBlock.adviseHugePages();
   mRoom = room;
@@ -55,14 +58,17 @@ void cCsvCellStore::arrangeInColumns(size_t width) {
   if (mWidth != 0) gatherReals();
   if (width == 0) return;
   const size_t n = mReals.size();
-  const size_t rows = std::max(mReservedCells, n) / width + 1;
+  // Room for the rows reserved or held; a column gets none before a cell of
+  // it comes, whatever the width.
+  const size_t rows = std::max(mReservedCells, n) / width;
   // The cells so far keep their words; rows to come may be plain.
   mRowStarts.clear();
   mRowPlain = false;
   mPlainRows = mHasTextEnds && width <= kMaxPlainWidth;
-  if (mPlainRows) mRowStarts.reserve(rows);
+  if (mPlainRows && rows != 0) mRowStarts.reserve(rows + 1);
   std::vector<Column> columns(width);
-  for (Column& c : columns) c.reserve(rows);
+  if (rows != 0)
+    for (Column& c : columns) c.reserve(rows + 1);
   for (size_t i = 0; i < n; ++i) columns[i % width].push_back(mReals[i]);
   std::vector<double>().swap(mReals);
   mColumns = std::move(columns);

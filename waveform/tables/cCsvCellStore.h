@@ -185,8 +185,11 @@ class cCsvCellStore {
     ColumnValues take();
 
    private:
+    // The room of a column that grows cell by cell from nothing.
+    static constexpr size_t kFirstRoom = 512;
     double* values() const { return reinterpret_cast<double*>(mBlock.data()); }
     void grow(size_t n);
+    void setRoom(size_t room);
     cOxValueBlock mBlock;
     size_t mCount = 0;
     size_t mRoom = 0;
