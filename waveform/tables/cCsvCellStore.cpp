@@ -39,7 +39,18 @@ void cCsvCellStore::Column::grow(size_t n) {
 void cCsvCellStore::Column::setRoom(size_t room) {
   mBlock.reserve(room * sizeof(double));
   mBlock.adviseHugePages();
+  if (mLent != nullptr) {
+    if (mCount != 0) std::memcpy(mBlock.data(), mLent, mCount * sizeof(double));
+    mLent = nullptr;
+  }
   mRoom = room;
+}
+
+void cCsvCellStore::Column::lend(double* at, size_t rows) {
+  mBlock = cOxValueBlock();
+  mLent = at;
+  mCount = 0;
+  mRoom = rows;
 }
 
 void cCsvCellStore::Column::releaseBefore(size_t row) const {
@@ -47,6 +58,7 @@ void cCsvCellStore::Column::releaseBefore(size_t row) const {
 }
 
 cCsvCellStore::ColumnValues cCsvCellStore::Column::take() {
+  if (mLent != nullptr) setRoom(mCount);
   ColumnValues taken{std::move(mBlock), mCount};
   mBlock = cOxValueBlock();
   mCount = mRoom = 0;
@@ -92,6 +104,54 @@ void cCsvCellStore::gatherReals() {
 cCsvCellStore::ColumnValues cCsvCellStore::takeColumn(size_t col) {
   if (col >= mColumns.size()) return ColumnValues{};
   return mColumns[col].take();
+}
+
+// ---- blocks of rows
+
+void cCsvCellStore::lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t rows) {
+  for (size_t c = 0; c < mColumns.size() && c < target.mColumns.size(); ++c)
+    mColumns[c].lend(target.mColumns[c].begin() + firstRow, rows);
+}
+
+void cCsvCellStore::appendBlock(const cCsvCellStore& block) {
+  const size_t base = mRefs.size();
+  const size_t rowBase = mWidth == 0 ? 0 : base / mWidth;
+  for (size_t c = 0; c < mColumns.size() && c < block.mColumns.size(); ++c) {
+    Column& ours = mColumns[c];
+    const Column& theirs = block.mColumns[c];
+    if (theirs.isLentAt(ours.end())) {
+      ours.extendBy(theirs.size());
+    } else {
+      for (size_t r = 0; r < theirs.size(); ++r) ours.push_back(theirs.get(r));
+    }
+  }
+  if (!block.mRowStarts.empty()) {
+    mRowStarts.resize(rowBase + block.mRowStarts.size());
+    std::memcpy(&mRowStarts[rowBase], block.mRowStarts.data(), block.mRowStarts.size() * sizeof(uint32_t));
+  }
+  const uint64_t textBase = mTexts.size();
+  mTexts.insert(mTexts.end(), block.mTexts.begin(), block.mTexts.end());
+  auto moved = [&](Location at) {
+    if (at.where == in_texts) at.offset += textBase;
+    return at;
+  };
+  // Cells of plain rows keep the word 0 and cost nothing here.
+  mRefs.resize(base + block.size());
+  for (size_t i = 0; i < block.size(); ++i) {
+    const uint32_t r = block.mRefs[i];
+    if (r == kPlain) continue;
+    const uint32_t kind = r & kKindMask;
+    switch (r >> kPlaceShift & 3) {
+      case in_none: mRefs[base + i] = r; break;
+      case in_side: {
+        const SideCell& side = block.mSide[r >> kLengthShift];
+        mRefs[base + i] = packSide(kind, side.imag, moved(side.text));
+        break;
+      }
+      default: mRefs[base + i] = packLocation(base + i, kind, moved(block.locate(i)));
+    }
+  }
+  mRowPlain = false;
 }
 
 // ---- plain rows
