@@ -67,14 +67,21 @@ std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsign
 }
 
 // The rows the lexer ends in [begin, end): one per run of line ends, and the
-// last one of the text when no line end closes it.
-uint64_t countRows(const char* begin, const char* end, bool atTextEnd) {
-  uint64_t rows = 0;
-  bool inRun = false;
-  for (const char* p = begin; p < end; ++p) {
-    const bool lineEnd = tableText::isLineEnd(*p);
-    if (lineEnd && !inRun) ++rows;
-    inRun = lineEnd;
+// last one of the text when no line end closes it. The pages counted go
+// back to the system step by step, so that the text is never resident
+// whole.
+uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* end, bool atTextEnd,
+                   uint64_t releaseStep) {
+  auto lineEnd = [](char c) { return static_cast<uint64_t>(c == '\n') | static_cast<uint64_t>(c == '\r'); };
+  // A block starts at the text's start or right after a run.
+  uint64_t rows = begin < end ? lineEnd(*begin) : 0;
+  for (const char* from = begin + 1; from < end;) {
+    const char* to = end - from > static_cast<ptrdiff_t>(releaseStep) ? from + releaseStep : end;
+    // A run starts at a line end after another byte; the loop vectorises.
+    const auto n = static_cast<size_t>(to - from);
+    for (size_t i = 0; i < n; ++i) rows += lineEnd(from[i]) & (lineEnd(from[i - 1]) ^ 1);
+    mapped.releasePages(static_cast<uint64_t>(from - mapped.data), static_cast<uint64_t>(to - mapped.data));
+    from = to;
   }
   if (atTextEnd && begin < end && !tableText::isLineEnd(end[-1])) ++rows;
   return rows;
@@ -102,7 +109,9 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   std::vector<cRowBlock> blocks = cutAtLineEnds(begin.data(), end.data(), threads);
   if (blocks.size() < 2) return false;
 
-  onThreads(blocks, [&](cRowBlock& block) { block.rows = countRows(block.begin, block.end, block.end == end.data()); });
+  onThreads(blocks, [&](cRowBlock& block) {
+    block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data(), kReleaseStep);
+  });
   uint64_t rows = 0;
   for (cRowBlock& block : blocks) {
     block.firstRow = rows;
