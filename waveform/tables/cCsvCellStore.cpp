@@ -137,9 +137,8 @@ void cCsvCellStore::appendBlock(const cCsvCellStore& block) {
   };
   // Cells of plain rows keep the word 0 and cost nothing here.
   mRefs.resize(base + block.size());
-  for (size_t i = 0; i < block.size(); ++i) {
+  for (size_t i = block.nextWordCell(0); i < block.size(); i = block.nextWordCell(i + 1)) {
     const uint32_t r = block.mRefs[i];
-    if (r == kPlain) continue;
     const uint32_t kind = r & kKindMask;
     switch (r >> kPlaceShift & 3) {
       case in_none: mRefs[base + i] = r; break;
@@ -152,6 +151,22 @@ void cCsvCellStore::appendBlock(const cCsvCellStore& block) {
     }
   }
   mRowPlain = false;
+}
+
+size_t cCsvCellStore::nextWordCell(size_t from) const {
+  // Cells given back read as empty, whatever their word.
+  if (from < mReleased) return from;
+  constexpr size_t kRun = 16;
+  const size_t n = mRefs.size();
+  const uint32_t* refs = mRefs.data();
+  size_t i = from;
+  for (; i + kRun <= n; i += kRun) {
+    uint32_t any = 0;
+    for (size_t k = 0; k < kRun; ++k) any |= refs[i + k];
+    if (any != kPlain) break;
+  }
+  while (i < n && refs[i] == kPlain) ++i;
+  return i;
 }
 
 // ---- plain rows

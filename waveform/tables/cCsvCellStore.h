@@ -119,6 +119,12 @@ class cCsvCellStore {
       mRefs.push_back(packText(i, csvParserTempData::col_real, text, n));
   }
 
+  // The first cell from `from` on that is not a real of a plain row (its
+  // kind and text kept in a word of its own); size() when there is none.
+  // Scans the words many at a time, so that a reader skips plain rows in
+  // bulk.
+  size_t nextWordCell(size_t from) const;
+
   Entry operator[](size_t i) const;
   double real(size_t i) const {
     if (mWidth == 0) return mReals[i];
