@@ -12,7 +12,9 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <memory>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -91,7 +93,14 @@ template <class Work>
 void onThreads(std::vector<cRowBlock>& blocks, Work work) {
   std::vector<std::thread> threads;
   threads.reserve(blocks.size());
-  for (cRowBlock& block : blocks) threads.emplace_back([&work, &block] { work(block); });
+  for (cRowBlock& block : blocks) {
+    try {
+      threads.emplace_back([&work, &block] { work(block); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the block is done here.
+      work(block);
+    }
+  }
   for (std::thread& t : threads) t.join();
 }
 
