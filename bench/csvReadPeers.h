@@ -5,7 +5,7 @@
 // of its own, timed by the program itself from the start of the read to
 // the table in memory: polars (its Node package, from the node_modules
 // folder OX_BENCH_NODE_MODULES names, under the system's node) on one
-// thread or on as many as it takes.
+// thread or on as many as it takes, and numpy.
 
 #include <sched.h>
 #include <unistd.h>
@@ -57,6 +57,29 @@ inline cPeerRead polarsRead(const std::string& csv, unsigned threads, bool cores
   if (threads != 0) command = "POLARS_MAX_THREADS=" + std::to_string(threads) + " " + command;
   if (cores) command = "taskset -c 0-" + std::to_string(::sysconf(_SC_NPROCESSORS_ONLN) - 1) + " " + command;
   std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return read;
+  char line[256] = {};
+  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
+  read.ok = ::pclose(pipe) == 0 && got;
+  double values = 0;
+  std::istringstream in(line);
+  read.ok = read.ok && static_cast<bool>(in >> values >> read.ms >> read.peakKiB) && values > 0;
+  return read;
+}
+
+// numpy.loadtxt's read of `csv` under the system's python3 (Debian's,
+// which has numpy); not ok
+// without numpy.
+inline cPeerRead numpyRead(const std::string& csv) {
+  cPeerRead read;
+  const std::string script = csv + ".numpy.py";
+  std::ofstream(script) << "import resource, sys, time\n"
+                           "import numpy as np\n"
+                           "t = time.perf_counter()\n"
+                           "a = np.loadtxt(sys.argv[1], delimiter=',')\n"
+                           "ms = 1000 * (time.perf_counter() - t)\n"
+                           "print(a.size, ms, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)\n";
+  std::FILE* pipe = ::popen(("/usr/bin/python3 '" + script + "' '" + csv + "' 2>/dev/null").c_str(), "r");
   if (pipe == nullptr) return read;
   char line[256] = {};
   const bool got = std::fgets(line, sizeof line, pipe) != nullptr;

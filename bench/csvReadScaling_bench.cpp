@@ -7,7 +7,8 @@
 //   most 0.5 per file byte ("ours_peak_ratio" beside);
 // - at 995 MB, on one core, at most polars' time on one thread, and on
 //   every core at most polars' time with its default threads ("ratio"),
-//   polars printed beside ("polars_ms", "polars_peak_MB"). Without polars
+//   polars printed beside ("polars_ms", "polars_peak_MB"; numpy.loadtxt's
+//   time and peak on one core too). Without polars
 //   (OX_BENCH_NODE_MODULES, see scripts/bench.sh) these two are skipped.
 
 #include <benchmark/benchmark.h>
@@ -152,6 +153,12 @@ void BM_csvReadAgainstPolars(benchmark::State& state) {
     state.counters["ours_peak_MB"] = ours.peakKiB / 1024.0;
     state.counters["polars_ms"] = polars.ms;
     state.counters["polars_peak_MB"] = polars.peakKiB / 1024.0;
+    // numpy's one read, on one core, is printed beside.
+    if (!everyCore)
+      if (const ox3::bench::cPeerRead numpy = ox3::bench::numpyRead(large); numpy.ok) {
+        state.counters["numpy_ms"] = numpy.ms;
+        state.counters["numpy_peak_MB"] = numpy.peakKiB / 1024.0;
+      }
     state.counters["ratio"] = ratio;
     state.counters["bound"] = kPolarsBound;
     state.counters["met"] = ratio <= kPolarsBound ? 1.0 : 0.0;
