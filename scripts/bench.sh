@@ -23,13 +23,11 @@ dir=build/bench
 
 # Installs the polars peer unless it is there; a failure only leaves it out.
 install_polars() {
-  local peers="$dir/peers" missing=() p sudo_cmd=()
+  local peers="$dir/peers" sudo_cmd=()
   if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  for p in nodejs npm; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then missing+=("$p"); fi
-  done
-  if [ ${#missing[@]} -gt 0 ]; then
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}" ||
+  # A node of another origin that brings its own npm is taken as it is.
+  if ! command -v node > /dev/null 2>&1 || ! command -v npm > /dev/null 2>&1; then
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends nodejs npm ||
       return 1
   fi
   if [ ! -d "$peers/node_modules/nodejs-polars-linux-x64-gnu" ]; then
