@@ -25,6 +25,21 @@ struct cPeerRead {
   double peakKiB = 0;
 };
 
+// What a peer's program prints on one line: the values read, its time in
+// ms and its peak in KiB.
+inline cPeerRead peerRead(const std::string& command) {
+  cPeerRead read;
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return read;
+  char line[256] = {};
+  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
+  read.ok = ::pclose(pipe) == 0 && got;
+  double values = 0;
+  std::istringstream in(line);
+  read.ok = read.ok && static_cast<bool>(in >> values >> read.ms >> read.peakKiB) && values > 0;
+  return read;
+}
+
 // The node_modules folder that holds nodejs-polars; empty without one.
 inline std::string polarsModules() {
   const char* folder = std::getenv("OX_BENCH_NODE_MODULES");
@@ -44,9 +59,8 @@ inline std::string polarsMissing() {
 // true lets the process run on every online core, whatever the caller's
 // affinity.
 inline cPeerRead polarsRead(const std::string& csv, unsigned threads, bool cores) {
-  cPeerRead read;
   const std::string modules = polarsModules();
-  if (modules.empty()) return read;
+  if (modules.empty()) return cPeerRead{};
   const std::string script = csv + ".polars.js";
   std::ofstream(script) << "const pl = require(process.argv[2] + '/nodejs-polars');\n"
                            "const t = performance.now();\n"
@@ -54,24 +68,14 @@ inline cPeerRead polarsRead(const std::string& csv, unsigned threads, bool cores
                            "const ms = performance.now() - t;\n"
                            "console.log(df.height * df.width, ms, process.resourceUsage().maxRSS);\n";
   std::string command = "node '" + script + "' '" + modules + "' '" + csv + "' 2>/dev/null";
-  if (threads != 0) command = "POLARS_MAX_THREADS=" + std::to_string(threads) + " " + command;
+  if (threads != 0) command = "env POLARS_MAX_THREADS=" + std::to_string(threads) + " " + command;
   if (cores) command = "taskset -c 0-" + std::to_string(::sysconf(_SC_NPROCESSORS_ONLN) - 1) + " " + command;
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return read;
-  char line[256] = {};
-  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
-  read.ok = ::pclose(pipe) == 0 && got;
-  double values = 0;
-  std::istringstream in(line);
-  read.ok = read.ok && static_cast<bool>(in >> values >> read.ms >> read.peakKiB) && values > 0;
-  return read;
+  return peerRead(command);
 }
 
 // numpy.loadtxt's read of `csv` under the system's python3 (Debian's,
-// which has numpy); not ok
-// without numpy.
+// which has numpy); not ok without numpy.
 inline cPeerRead numpyRead(const std::string& csv) {
-  cPeerRead read;
   const std::string script = csv + ".numpy.py";
   std::ofstream(script) << "import resource, sys, time\n"
                            "import numpy as np\n"
@@ -79,15 +83,7 @@ inline cPeerRead numpyRead(const std::string& csv) {
                            "a = np.loadtxt(sys.argv[1], delimiter=',')\n"
                            "ms = 1000 * (time.perf_counter() - t)\n"
                            "print(a.size, ms, resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)\n";
-  std::FILE* pipe = ::popen(("/usr/bin/python3 '" + script + "' '" + csv + "' 2>/dev/null").c_str(), "r");
-  if (pipe == nullptr) return read;
-  char line[256] = {};
-  const bool got = std::fgets(line, sizeof line, pipe) != nullptr;
-  read.ok = ::pclose(pipe) == 0 && got;
-  double values = 0;
-  std::istringstream in(line);
-  read.ok = read.ok && static_cast<bool>(in >> values >> read.ms >> read.peakKiB) && values > 0;
-  return read;
+  return peerRead("/usr/bin/python3 '" + script + "' '" + csv + "' 2>/dev/null");
 }
 
 // This process (a child about to read) may run on every online core.
