@@ -74,18 +74,20 @@ std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsign
 // whole.
 uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* end, bool atTextEnd,
                    uint64_t releaseStep) {
+  if (begin == end) return 0;
   auto lineEnd = [](char c) { return static_cast<uint64_t>(c == '\n') | static_cast<uint64_t>(c == '\r'); };
   // A block starts at the text's start or right after a run.
-  uint64_t rows = begin < end ? lineEnd(*begin) : 0;
+  uint64_t rows = lineEnd(*begin);
   for (const char* from = begin + 1; from < end;) {
     const char* to = end - from > static_cast<ptrdiff_t>(releaseStep) ? from + releaseStep : end;
     // A run starts at a line end after another byte; the loop vectorises.
     const auto n = static_cast<size_t>(to - from);
-    for (size_t i = 0; i < n; ++i) rows += lineEnd(from[i]) & (lineEnd(from[i - 1]) ^ 1);
+    const char* before = from - 1;
+    for (size_t i = 0; i < n; ++i) rows += lineEnd(from[i]) & (lineEnd(before[i]) ^ 1);
     mapped.releasePages(static_cast<uint64_t>(from - mapped.data), static_cast<uint64_t>(to - mapped.data));
     from = to;
   }
-  if (atTextEnd && begin < end && !tableText::isLineEnd(end[-1])) ++rows;
+  if (atTextEnd && !tableText::isLineEnd(end[-1])) ++rows;
   return rows;
 }
 
