@@ -113,7 +113,7 @@ void cCsvCellStore::lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t ro
     mColumns[c].lend(target.mColumns[c].begin() + firstRow, rows);
 }
 
-void cCsvCellStore::appendBlock(const cCsvCellStore& block) {
+void cCsvCellStore::appendBlock(const cCsvCellStore& block, size_t firstWord) {
   const size_t base = mRefs.size();
   const size_t rowBase = mWidth == 0 ? 0 : base / mWidth;
   for (size_t c = 0; c < mColumns.size() && c < block.mColumns.size(); ++c) {
@@ -137,7 +137,7 @@ void cCsvCellStore::appendBlock(const cCsvCellStore& block) {
   };
   // Cells of plain rows keep the word 0 and cost nothing here.
   mRefs.resize(base + block.size());
-  for (size_t i = block.nextWordCell(0); i < block.size(); i = block.nextWordCell(i + 1)) {
+  for (size_t i = firstWord; i < block.size(); i = block.nextWordCell(i + 1)) {
     const uint32_t r = block.mRefs[i];
     const uint32_t kind = r & kKindMask;
     switch (r >> kPlaceShift & 3) {

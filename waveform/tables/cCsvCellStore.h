@@ -89,8 +89,9 @@ class cCsvCellStore {
   void lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t rows);
   // The cells of `block`, a store of the same width and source holding
   // whole rows that follow this store's (its reals lent from here, or not),
-  // come after this store's, which ends at a row's end.
-  void appendBlock(const cCsvCellStore& block);
+  // come after this store's, which ends at a row's end. `firstWord` is
+  // block.nextWordCell(0), found where the block was filled.
+  void appendBlock(const cCsvCellStore& block, size_t firstWord);
   // Gives the memory of cells [0, n) back to the system, for a reader that
   // has copied them out in one pass and reads them no more: such cells
   // read as empty afterwards (the texts of the source and the side list

@@ -311,8 +311,8 @@ void cCsvParserTempData::addCounts(const cCsvParserTempData& block) {
   }
 }
 
-void cCsvParserTempData::appendBlock(const cCsvParserTempData& block) {
-  mEntries.appendBlock(block.mEntries);
+void cCsvParserTempData::appendBlock(const cCsvParserTempData& block, size_t firstWord) {
+  mEntries.appendBlock(block.mEntries, firstWord);
   addCounts(block);
   mCommentLines.insert(mCommentLines.end(), block.mCommentLines.begin(), block.mCommentLines.end());
   mCurrentCol = block.mCurrentCol;

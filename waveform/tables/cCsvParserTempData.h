@@ -145,8 +145,9 @@ class cCsvParserTempData {
   bool checkRecordedExpectations(const cBlockRecord& block, unsigned n) const;
   // The cells, counters and comment rows of `block`, a table of the same
   // columns read from the rows right after this table's (its rows numbered
-  // from this table's row count on), come after this table's.
-  void appendBlock(const cCsvParserTempData& block);
+  // from this table's row count on), come after this table's; `firstWord`
+  // as cCsvCellStore::appendBlock has it.
+  void appendBlock(const cCsvParserTempData& block, size_t firstWord);
   // The per-column counts of kinds alone.
   void addCounts(const cCsvParserTempData& block);
 

@@ -33,6 +33,9 @@ struct cRowBlock {
   uint64_t rows = 0;
   std::unique_ptr<cCsvParserTempData> table;
   cCsvParserTempData::cBlockRecord record;
+  // The first cell of the table that is not a plain real, found on the
+  // block's thread so that the join passes plain rows over at once.
+  size_t firstWord = 0;
   bool decimalComma = false;
   bool asOnOneThread = false;
 };
@@ -156,6 +159,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
                             table.mRowIndex == block.firstRow + block.rows && table.mCurrentCol == 0 &&
                             table.mFlagPrnFile == mTable.mFlagPrnFile;
       table.mBlockRecord = nullptr;
+      block.firstWord = table.mEntries.nextWordCell(0);
     } catch (...) {
       // The read on one thread meets the same failure and reports it.
       block.asOnOneThread = false;
@@ -170,7 +174,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   }
   bool decimalComma = false;
   for (cRowBlock& block : blocks) {
-    mTable.appendBlock(*block.table);
+    mTable.appendBlock(*block.table, block.firstWord);
     for (const std::string& warning : block.record.warnings) mTable.mLogger.warnMsg(warning);
     decimalComma = decimalComma || block.decimalComma;
     block.table.reset();
