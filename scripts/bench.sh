@@ -10,10 +10,39 @@
 # OX_BENCH_JOBS: build jobs (default: every core);
 # OX_BENCH_FILTER: a pattern of benchmark programs to run (default: all).
 # Ends with 1 when a bound is not met or a benchmark program fails.
+#
+# Peer tools the benchmarks compare with: polars, through its Node package
+# (Debian's nodejs and npm, then nodejs-polars and its platform package of
+# the same version from the registry npm is configured with, installed once
+# under the bench build folder); the benchmarks find it through
+# OX_BENCH_NODE_MODULES, and without it they say so and skip its ratios.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 dir=build/bench
+
+# Installs the polars peer unless it is there; a failure only leaves it out.
+install_polars() {
+  local peers="$dir/peers" sudo_cmd=()
+  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+  # A node of another origin that brings its own npm is taken as it is.
+  if ! command -v node > /dev/null 2>&1 || ! command -v npm > /dev/null 2>&1; then
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends nodejs npm ||
+      return 1
+  fi
+  if [ ! -d "$peers/node_modules/nodejs-polars-linux-x64-gnu" ]; then
+    mkdir -p "$peers"
+    # A package file of its own keeps npm from installing into a folder above.
+    [ -f "$peers/package.json" ] || echo '{"private": true}' > "$peers/package.json"
+    (cd "$peers" && version=$(npm view nodejs-polars version) &&
+      npm install --no-audit --no-fund "nodejs-polars@$version" "nodejs-polars-linux-x64-gnu@$version") ||
+      return 1
+  fi
+  export OX_BENCH_NODE_MODULES="$PWD/$peers/node_modules"
+}
+if [ -z "${OX_BENCH_NODE_MODULES:-}" ] && ! install_polars; then
+  echo "polars could not be installed: the benchmarks skip its ratios" >&2
+fi
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DOX_BUILD_TESTS=ON -DOX_BUILD_BENCH=ON
 cmake --build "$dir" -j "${OX_BENCH_JOBS:-$(nproc)}"
 core=${OX_BENCH_CORE:-$(($(nproc) - 1))}
@@ -41,7 +70,7 @@ results, failed = sys.argv[1], sys.argv[2:]
 # Counters that are not the figure itself.
 known = {"bound", "met", "ours_ms", "bare_ms", "family_index", "per_family_instance_index", "repetitions",
          "repetition_index", "threads", "iterations", "real_time", "cpu_time"}
-peers = ("ngspice", "numpy", "pandas", "fst2vcd", "time_")
+peers = ("ngspice", "numpy", "pandas", "polars", "fst2vcd", "time_")
 rows, unmet = [], 0
 for file in sorted(os.listdir(results)):
     with open(os.path.join(results, file)) as f:

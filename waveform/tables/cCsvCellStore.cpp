@@ -27,16 +27,30 @@ cCsvCellStore::Column& cCsvCellStore::Column::operator=(const Column& other) {
 }
 
 void cCsvCellStore::Column::reserve(size_t n) {
-  if (n > mRoom) grow(n);
+  if (n > mRoom) setRoom(n);
 }
 
 void cCsvCellStore::Column::grow(size_t n) {
   // By a half, so that a column of unknown length moves rarely; large
   // columns are mappings that mremap moves without a copy.
-  const size_t room = std::max({n, mRoom + mRoom / 2, size_t{512}});
+  setRoom(std::max({n, mRoom + mRoom / 2, kFirstRoom}));
+}
+
+void cCsvCellStore::Column::setRoom(size_t room) {
   mBlock.reserve(room * sizeof(double));
   mBlock.adviseHugePages();
+  if (mLent != nullptr) {
+    if (mCount != 0) std::memcpy(mBlock.data(), mLent, mCount * sizeof(double));
+    mLent = nullptr;
+  }
   mRoom = room;
+}
+
+void cCsvCellStore::Column::lend(double* at, size_t rows) {
+  mBlock = cOxValueBlock();
+  mLent = at;
+  mCount = 0;
+  mRoom = rows;
 }
 
 void cCsvCellStore::Column::releaseBefore(size_t row) const {
@@ -44,6 +58,7 @@ void cCsvCellStore::Column::releaseBefore(size_t row) const {
 }
 
 cCsvCellStore::ColumnValues cCsvCellStore::Column::take() {
+  if (mLent != nullptr) setRoom(mCount);
   ColumnValues taken{std::move(mBlock), mCount};
   mBlock = cOxValueBlock();
   mCount = mRoom = 0;
@@ -55,14 +70,17 @@ void cCsvCellStore::arrangeInColumns(size_t width) {
   if (mWidth != 0) gatherReals();
   if (width == 0) return;
   const size_t n = mReals.size();
-  const size_t rows = std::max(mReservedCells, n) / width + 1;
+  // Room for the rows reserved or held; a column gets none before a cell of
+  // it comes, whatever the width.
+  const size_t rows = std::max(mReservedCells, n) / width;
   // The cells so far keep their words; rows to come may be plain.
   mRowStarts.clear();
   mRowPlain = false;
   mPlainRows = mHasTextEnds && width <= kMaxPlainWidth;
-  if (mPlainRows) mRowStarts.reserve(rows);
+  if (mPlainRows && rows != 0) mRowStarts.reserve(rows + 1);
   std::vector<Column> columns(width);
-  for (Column& c : columns) c.reserve(rows);
+  if (rows != 0)
+    for (Column& c : columns) c.reserve(rows + 1);
   for (size_t i = 0; i < n; ++i) columns[i % width].push_back(mReals[i]);
   std::vector<double>().swap(mReals);
   mColumns = std::move(columns);
@@ -86,6 +104,69 @@ void cCsvCellStore::gatherReals() {
 cCsvCellStore::ColumnValues cCsvCellStore::takeColumn(size_t col) {
   if (col >= mColumns.size()) return ColumnValues{};
   return mColumns[col].take();
+}
+
+// ---- blocks of rows
+
+void cCsvCellStore::lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t rows) {
+  for (size_t c = 0; c < mColumns.size() && c < target.mColumns.size(); ++c)
+    mColumns[c].lend(target.mColumns[c].begin() + firstRow, rows);
+}
+
+void cCsvCellStore::appendBlock(const cCsvCellStore& block, size_t firstWord) {
+  const size_t base = mRefs.size();
+  const size_t rowBase = mWidth == 0 ? 0 : base / mWidth;
+  for (size_t c = 0; c < mColumns.size() && c < block.mColumns.size(); ++c) {
+    Column& ours = mColumns[c];
+    const Column& theirs = block.mColumns[c];
+    if (theirs.isLentAt(ours.end())) {
+      ours.extendBy(theirs.size());
+    } else {
+      for (size_t r = 0; r < theirs.size(); ++r) ours.push_back(theirs.get(r));
+    }
+  }
+  if (!block.mRowStarts.empty()) {
+    mRowStarts.resize(rowBase + block.mRowStarts.size());
+    std::memcpy(&mRowStarts[rowBase], block.mRowStarts.data(), block.mRowStarts.size() * sizeof(uint32_t));
+  }
+  const uint64_t textBase = mTexts.size();
+  mTexts.insert(mTexts.end(), block.mTexts.begin(), block.mTexts.end());
+  auto moved = [&](Location at) {
+    if (at.where == in_texts) at.offset += textBase;
+    return at;
+  };
+  // Cells of plain rows keep the word 0 and cost nothing here.
+  mRefs.resize(base + block.size());
+  for (size_t i = firstWord; i < block.size(); i = block.nextWordCell(i + 1)) {
+    const uint32_t r = block.mRefs[i];
+    const uint32_t kind = r & kKindMask;
+    switch (r >> kPlaceShift & 3) {
+      case in_none: mRefs[base + i] = r; break;
+      case in_side: {
+        const SideCell& side = block.mSide[r >> kLengthShift];
+        mRefs[base + i] = packSide(kind, side.imag, moved(side.text));
+        break;
+      }
+      default: mRefs[base + i] = packLocation(base + i, kind, moved(block.locate(i)));
+    }
+  }
+  mRowPlain = false;
+}
+
+size_t cCsvCellStore::nextWordCell(size_t from) const {
+  // Cells given back read as empty, whatever their word.
+  if (from < mReleased) return from;
+  constexpr size_t kRun = 16;
+  const size_t n = mRefs.size();
+  const uint32_t* refs = mRefs.data();
+  size_t i = from;
+  for (; i + kRun <= n; i += kRun) {
+    uint32_t any = 0;
+    for (size_t k = 0; k < kRun; ++k) any |= refs[i + k];
+    if (any != kPlain) break;
+  }
+  while (i < n && refs[i] == kPlain) ++i;
+  return i;
 }
 
 // ---- plain rows

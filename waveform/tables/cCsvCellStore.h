@@ -80,6 +80,18 @@ class cCsvCellStore {
     size_t count = 0;
   };
   ColumnValues takeColumn(size_t col);
+  // ---- a table read in blocks of whole rows
+  // The reals of the `rows` rows to come go straight into `target`'s
+  // columns from row `firstRow` on, which must be arranged in the same
+  // width and have room for them (reserve); the target must outlive this
+  // store's filling and take the block (appendBlock). Rows beyond `rows`
+  // move the reals into arrays of this store.
+  void lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t rows);
+  // The cells of `block`, a store of the same width and source holding
+  // whole rows that follow this store's (its reals lent from here, or not),
+  // come after this store's, which ends at a row's end. `firstWord` is
+  // block.nextWordCell(0), found where the block was filled.
+  void appendBlock(const cCsvCellStore& block, size_t firstWord);
   // Gives the memory of cells [0, n) back to the system, for a reader that
   // has copied them out in one pass and reads them no more: such cells
   // read as empty afterwards (the texts of the source and the side list
@@ -107,6 +119,12 @@ class cCsvCellStore {
     else
       mRefs.push_back(packText(i, csvParserTempData::col_real, text, n));
   }
+
+  // The first cell from `from` on that is not a real of a plain row (its
+  // kind and text kept in a word of its own); size() when there is none.
+  // Scans the words many at a time, so that a reader skips plain rows in
+  // bulk.
+  size_t nextWordCell(size_t from) const;
 
   Entry operator[](size_t i) const;
   double real(size_t i) const {
@@ -179,15 +197,26 @@ class cCsvCellStore {
     }
     void reserve(size_t n);
     void truncate(size_t n) { mCount = std::min(mCount, n); }
+    // `rows` values to come are written at `at`, owned elsewhere.
+    void lend(double* at, size_t rows);
+    bool isLentAt(const double* at) const { return mLent == at; }
+    // The next `n` values were written in place by a store lent them.
+    void extendBy(size_t n) { mCount = std::min(mCount + n, mRoom); }
+    double* end() const { return values() + mCount; }
+    double* begin() const { return values(); }
     // The whole pages before `row` go back to the system (they read 0).
     void releaseBefore(size_t row) const;
-    size_t bytesReserved() const { return mBlock.capacity(); }
+    size_t bytesReserved() const { return mLent == nullptr ? mBlock.capacity() : 0; }
     ColumnValues take();
 
    private:
-    double* values() const { return reinterpret_cast<double*>(mBlock.data()); }
+    // The room of a column that grows cell by cell from nothing.
+    static constexpr size_t kFirstRoom = 512;
+    double* values() const { return mLent != nullptr ? mLent : reinterpret_cast<double*>(mBlock.data()); }
     void grow(size_t n);
+    void setRoom(size_t room);
     cOxValueBlock mBlock;
+    double* mLent = nullptr;
     size_t mCount = 0;
     size_t mRoom = 0;
   };

@@ -31,6 +31,8 @@ int cCsvParser::runLexer(Handler& handler) {
   if (mFlagSeparatorSet) lexer.setSeparator(mSeparator);
   lexer.mFlagAllowUnits = mFlagAllowUnits;
   lexer.mFlagAllowComplex = mFlagAllowComplex;
+  lexer.mBlockReadFrom = mBlockReadFrom;
+  lexer.mReadThreads = mReadThreads;
   lexer.setValidityCriteria(mValidityRowInterval, mValidityRatio1, mValidityRatio2);
   return lexer.parseCsvFile(handler);
 }

@@ -54,6 +54,11 @@ class cCsvParser : public cOxLogger {
   bool mFlagAllowUnits = false;
   // Cells of the form (re, im) are complex numbers.
   bool mFlagAllowComplex = false;
+  // A mapped file of this many bytes or more is read on this many threads
+  // (0: as many as the cores this process may use), with the outcome of a
+  // read on one.
+  uint64_t mBlockReadFrom = csvParser::kBlockReadFrom;
+  unsigned mReadThreads = 0;
 
  private:
   template <class Handler, class Iterator>

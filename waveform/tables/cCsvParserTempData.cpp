@@ -117,7 +117,10 @@ bool cCsvParserTempData::storeEntry(cCsvParserTempDataEntry&& entry, Describe de
     std::ostringstream text;
     describe(text);
     text << " exceeds the number of defined columns.\n";
-    mLogger.warnMsg(text.str());
+    if (mBlockRecord != nullptr)
+      mBlockRecord->warnings.push_back(text.str());
+    else
+      mLogger.warnMsg(text.str());
   }
   return false;
 }
@@ -262,15 +265,66 @@ unsigned cCsvParserTempData::getNumberOfIncompleteCols(double threshold) const {
   return n;
 }
 
+bool cCsvParserTempData::countsFitExpectations(uint64_t real, uint64_t complex, uint64_t string, unsigned n) {
+  const uint64_t total = real + complex + string;
+  const uint64_t largest = std::max({real, complex, string});
+  return !(total >= n / 2 && total > 2 * largest);
+}
+
 bool cCsvParserTempData::checkDataFitsExpectations(unsigned n, double, double) const {
   if (!mFlagChecks || mCols.empty()) return true;
   if (n != 0 && !(mRowIndex >= n && mRowIndex % n == 0)) return true;
-  for (const cCsvCol& col : mCols) {
-    const uint64_t total = uint64_t{col.mNbReal} + col.mNbComplex + col.mNbString;
-    const uint64_t largest = std::max({col.mNbReal, col.mNbComplex, col.mNbString});
-    if (total >= n / 2 && total > 2 * largest) return false;
-  }
+  for (const cCsvCol& col : mCols)
+    if (!countsFitExpectations(col.mNbReal, col.mNbComplex, col.mNbString, n)) return false;
   return true;
+}
+
+bool cCsvParserTempData::checkOrRecordExpectations(unsigned n, double ratio1, double ratio2) {
+  if (mBlockRecord == nullptr) return checkDataFitsExpectations(n, ratio1, ratio2);
+  if (!mFlagChecks || mCols.empty() || n == 0 || !(mRowIndex >= n && mRowIndex % n == 0)) return true;
+  std::vector<uint32_t>& counts = mBlockRecord->counts;
+  counts.push_back(mRowIndex);
+  for (const cCsvCol& col : mCols) counts.insert(counts.end(), {col.mNbReal, col.mNbComplex, col.mNbString});
+  return true;
+}
+
+bool cCsvParserTempData::checkRecordedExpectations(const cBlockRecord& block, unsigned n) const {
+  const size_t width = 1 + 3 * mCols.size();
+  for (size_t at = 0; at + width <= block.counts.size(); at += width)
+    for (size_t c = 0; c < mCols.size(); ++c) {
+      const uint32_t* counts = &block.counts[at + 1 + 3 * c];
+      if (!countsFitExpectations(uint64_t{mCols[c].mNbReal} + counts[0], uint64_t{mCols[c].mNbComplex} + counts[1],
+                                 uint64_t{mCols[c].mNbString} + counts[2], n))
+        return false;
+    }
+  return true;
+}
+
+void cCsvParserTempData::addCounts(const cCsvParserTempData& block) {
+  for (size_t c = 0; c < mCols.size() && c < block.mCols.size(); ++c) {
+    cCsvCol& ours = mCols[c];
+    const cCsvCol& theirs = block.mCols[c];
+    ours.mNbEmpty += theirs.mNbEmpty;
+    ours.mNbReal += theirs.mNbReal;
+    ours.mNbComplex += theirs.mNbComplex;
+    ours.mNbString += theirs.mNbString;
+  }
+}
+
+void cCsvParserTempData::appendBlock(const cCsvParserTempData& block, size_t firstWord) {
+  mEntries.appendBlock(block.mEntries, firstWord);
+  addCounts(block);
+  mCommentLines.insert(mCommentLines.end(), block.mCommentLines.begin(), block.mCommentLines.end());
+  mCurrentCol = block.mCurrentCol;
+  mRowIndex = block.mRowIndex;
+  mFlagCommentRow = block.mFlagCommentRow;
+  mFlagPrnFile = mFlagPrnFile || block.mFlagPrnFile;
+  mNbEntries += block.mNbEntries;
+  mNbEmptyEntries += block.mNbEmptyEntries;
+  mNbNumericOrEmptyEntries += block.mNbNumericOrEmptyEntries;
+  mNbRowsTooLong += block.mNbRowsTooLong;
+  mNbRowsIncomplete += block.mNbRowsIncomplete;
+  mLastRowTooLong = std::max(mLastRowTooLong, block.mLastRowTooLong);
 }
 
 // ---- queries ----

@@ -126,6 +126,31 @@ class cCsvParserTempData {
   void headerWasRead();
   void removeLastDataLine();
 
+  // ---- one block of a table read in blocks ----
+  // What a table filled with one block of rows keeps for the join instead
+  // of acting on it: the warnings, in order, and the counts the validity
+  // check judges, at every row where it is due (the row, then kinds 1, 2
+  // and 3 of each column).
+  struct cBlockRecord {
+    std::vector<std::string> warnings;
+    std::vector<uint32_t> counts;
+  };
+  // Borrowed; null sends warnings and judges at once.
+  cBlockRecord* mBlockRecord = nullptr;
+  // The validity check of the row just ended (n as checkDataFitsExpectations
+  // has it), or its counts recorded while a block record is set.
+  bool checkOrRecordExpectations(unsigned n, double ratio1, double ratio2);
+  // Whether the rows recorded in `block` pass the check, with this table's
+  // counts added to each (this table holding the rows before the block).
+  bool checkRecordedExpectations(const cBlockRecord& block, unsigned n) const;
+  // The cells, counters and comment rows of `block`, a table of the same
+  // columns read from the rows right after this table's (its rows numbered
+  // from this table's row count on), come after this table's; `firstWord`
+  // as cCsvCellStore::appendBlock has it.
+  void appendBlock(const cCsvParserTempData& block, size_t firstWord);
+  // The per-column counts of kinds alone.
+  void addCounts(const cCsvParserTempData& block);
+
   // ---- counters and checks ----
   uint32_t getNbOfErrors() const { return mNbRowsTooLong + mNbRowsIncomplete; }
   uint32_t getNumberOfDoubleNonEmptyEntries() const;
@@ -206,6 +231,8 @@ class cCsvParserTempData {
   // Length of the leading comment block (comment rows 0, 1, 2, ...).
   unsigned getLeadingCommentBlockLength() const;
   void resetStringSizes(cCsvCol& col) const;
+  // The validity check of one column's counts.
+  static bool countsFitExpectations(uint64_t real, uint64_t complex, uint64_t string, unsigned n);
   void analyzeTextColumn(unsigned col, bool detectEnums);
   void analyzeTimeStampColumn(unsigned col);
 };

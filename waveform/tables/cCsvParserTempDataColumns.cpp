@@ -136,9 +136,23 @@ void cCsvParserTempData::analyzeColumnTypes() {
     if (!comments) comments = std::make_unique<cCommentRowIndex>(*this);
     return comments->find(r);
   };
+  // Once no column waits for its kind or may be an index, a plain row of
+  // reals changes nothing: such rows are passed over in bulk.
+  const auto plainRowsChangeNothing = [&] {
+    return std::none_of(mCols.begin(), mCols.end(),
+                        [](const cCsvCol& c) { return c.mType == col_undefined || c.mType == col_index; });
+  };
   for (size_t start = 0; start < mEntries.size(); start += nbCols, ++row) {
     while (commentPos < mCommentLines.size() && mCommentLines[commentPos].mRow < row)
       ++commentPos;
+    if (plainRowsChangeNothing()) {
+      const size_t nextComment = commentPos < mCommentLines.size() ? mCommentLines[commentPos].mRow : SIZE_MAX;
+      const size_t plainRows = std::min(mEntries.nextWordCell(start) / nbCols, nextComment) - row;
+      start += plainRows * nbCols;
+      row += static_cast<uint32_t>(plainRows);
+      index += static_cast<double>(plainRows);
+      if (start >= mEntries.size()) break;
+    }
     bool comment = commentPos < mCommentLines.size() && mCommentLines[commentPos].mRow == row;
     if (comment) {
       ++nbCommentRows;

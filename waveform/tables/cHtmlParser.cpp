@@ -1,11 +1,17 @@
 #include "waveform/tables/cHtmlParser.h"
 #include "waveform/tables/tableTextChars.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ox3 {
 
 namespace {
+
+// Declared widths from here on are ignored.
+constexpr double kMaxDeclaredWidth = 1e6;
+// The fewest bytes a cell takes: its opening tag "<td>".
+constexpr double kShortestCell = 4;
 
 constexpr bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 constexpr bool endsName(char c) {
@@ -220,9 +226,12 @@ bool cHtmlParser::parseHtmlTable(Iterator& pos, const Iterator& end) {
   } while (mTag.mFlagDeclaration || mTag.mFlagClosing || mTag.mName != "table");
   bool widthFixed = false;
   const double cols = mTag.getAttributeDoubleValue("cols");
-  // A width beyond what any table has is no width at all.
-  if (cols > 0 && cols < 1e6) {
-    mTempData.resizeCols(static_cast<unsigned>(cols));
+  // A width beyond what any table has is no width at all; below that it is
+  // a hint, held to the cells the rest of the text can hold, so that a few
+  // bytes never make room for a wide table.
+  if (cols > 0 && cols < kMaxDeclaredWidth) {
+    const auto room = static_cast<double>(end.getPosition() - pos.getPosition()) / kShortestCell;
+    mTempData.resizeCols(static_cast<unsigned>(std::max(1.0, std::min(cols, room))));
     widthFixed = true;
   }
   unsigned rows = 0, cellsInRow = 0;

@@ -106,6 +106,20 @@ void cBase::setSeparator(char c) {
   }
 }
 
+void cBase::takeSettingsOf(const cBase& other) {
+  mOtherSeparator = other.mOtherSeparator;
+  setSeparator(other.mSeparator);
+  mFlagDecimalCommaAllowed = other.mFlagDecimalCommaAllowed;
+  mCommentChar = other.mCommentChar;
+  mFlagComments = other.mFlagComments;
+  mFlagAllowUnits = other.mFlagAllowUnits;
+  mFlagAllowComplex = other.mFlagAllowComplex;
+  mFlagDateRecognition = other.mFlagDateRecognition;
+  mValidityRowInterval = other.mValidityRowInterval;
+  mValidityRatio1 = other.mValidityRatio1;
+  mValidityRatio2 = other.mValidityRatio2;
+}
+
 bool cBase::checkIsSeparator(char c) const {
   switch (mSeparator) {
     case sep_comma:
@@ -144,10 +158,13 @@ returnCode cParser<H, I>::parseCsvFile(H& handler) {
   if (!defineNbOfColumns(begin, end)) return rc_failed;
   mFlagSampling = false;
   mTable.mFlagChecks = true;
-  reserveCells(begin, end);
   if constexpr (std::is_same_v<H, cParserBaseMappedIteratorHandler>) mMapped = &handler.memoryFile;
-  I pos = begin;
-  const bool read = parseCsvDataAndHeader(pos, end);
+  bool read = readInBlocks(begin, end);
+  if (!read) {
+    reserveCells(begin, end);
+    I pos = begin;
+    read = parseCsvDataAndHeader(pos, end);
+  }
   mMapped = nullptr;
   if (!read) return rc_failed;
   const returnCode result = mFlagPartlyParsed ? rc_partly_parsed : rc_ok;
@@ -361,7 +378,7 @@ template <class H, class I>
 bool cParser<H, I>::endOfLine(I& pos, const I& end, bool& commentLine) {
   ++mLineNumber;
   mTable.newDataLine();
-  if (!mTable.checkDataFitsExpectations(mValidityRowInterval, mValidityRatio1, mValidityRatio2))
+  if (!mTable.checkOrRecordExpectations(mValidityRowInterval, mValidityRatio1, mValidityRatio2))
     return false;
   while (pos < end && tableText::isLineEnd(*pos)) ++pos;
   if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
@@ -380,6 +397,7 @@ bool cParser<H, I>::endOfLine(I& pos, const I& end, bool& commentLine) {
 template <class H, class I>
 bool cParser<H, I>::parseData(I& pos, const I& end) {
   mFlagRowLimitReached = false;
+  mFlagTrailerSeen = false;
   const bool dates =
       mFlagSampling && mFlagDateRecognition &&
       (mSeparator == sep_colon || mSeparator == sep_tab_or_space ||
@@ -461,6 +479,7 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
             mTable.addEmptyValue();
           } else if (isSimulatorTrailer(text, cellStart, end)) {
             mTable.mFlagPrnFile = true;
+            mFlagTrailerSeen = true;
             --mLineNumber;
             mTable.removeLastDataLine();
             pos = end;
@@ -756,6 +775,12 @@ bool cParser<H, I>::csvSkip(I& pos, const I& end, bool atCellStart) const {
   if (type == sep_multiple_space && lastChar == '\t') return true;
   pos = last;
   return !(pos == start);
+}
+
+// Only a mapped text is read in blocks.
+template <class H, class I>
+bool cParser<H, I>::readInBlocks(const I&, const I&) {
+  return false;
 }
 
 template class cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>;

@@ -31,6 +31,10 @@ enum separator_type : SepT {
   sep_tab_space_or_comma_alias = 11
 };
 
+// A mapped text of this many bytes or more is read in blocks of whole rows,
+// a thread each.
+constexpr uint64_t kBlockReadFrom = uint64_t{64} << 20;
+
 // Settings and per-read state of the CSV lexer. The table model is
 // referred to and must outlive the lexer.
 class cBase {
@@ -52,6 +56,8 @@ class cBase {
     mValidityRatio1 = ratio1;
     mValidityRatio2 = ratio2;
   }
+  // Every setting of `other` that decides how a cell reads.
+  void takeSettingsOf(const cBase& other);
   bool checkIsSeparator(char c) const;
   // What a byte is inside a cell under the current separator.
   enum byte_class : unsigned char { byte_other = 0, byte_plain = 1, byte_separator = 2, byte_line_end = 3 };
@@ -76,6 +82,11 @@ class cBase {
   uint32_t mValidityRowInterval = 10000000;
   double mValidityRatio1 = 0.0;
   double mValidityRatio2 = 10.0;
+  // Reading in blocks: from this size on, on this many threads (0: as many
+  // as the cores this process may use). A read in blocks ends as the read
+  // on one thread would, or is done again on one thread.
+  uint64_t mBlockReadFrom = kBlockReadFrom;
+  unsigned mReadThreads = 0;
 
  protected:
   // Rebuilt whenever the separator changes, so that cells are scanned by
@@ -84,6 +95,8 @@ class cBase {
   byte_class mByteClasses[256] = {};
   // Set by the row loop when it stopped at the row limit.
   bool mFlagRowLimitReached = false;
+  // Set by the row loop when a simulator's trailer ended the text.
+  bool mFlagTrailerSeen = false;
   // Bytes and rows of the last sampling run, to size the cell store once.
   uint64_t mSampleBytes = 0;
   uint32_t mSampledRows = 0;
@@ -130,6 +143,11 @@ class cParser : public cBase, public cParserBase<Iterator> {
   bool endOfLine(Iterator& pos, const Iterator& end, bool& commentLine);
   void startLine(Iterator& pos, const Iterator& end, bool& commentLine);
   void reserveCells(const Iterator& begin, const Iterator& end);
+  // The rows read on several threads, each block of whole rows into a
+  // table of its own, then joined in order; false (the table as it was)
+  // where one thread reads the text, or where a block did not end as the
+  // read on one thread would have there.
+  bool readInBlocks(const Iterator& begin, const Iterator& end);
   // The trailer line of one circuit simulator's print output.
   bool isSimulatorTrailer(const std::string& text, Iterator cellStart, const Iterator& end) const;
 
@@ -140,6 +158,10 @@ class cParser : public cBase, public cParserBase<Iterator> {
   const cOxMemoryFile* mMapped = nullptr;
   uint64_t mReleasedTo = 0;
 };
+
+template <>
+bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readInBlocks(
+    const cParserBaseMappedIterator& begin, const cParserBaseMappedIterator& end);
 
 extern template class cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>;
 extern template class cParser<cParserBaseFileIteratorHandler, cParserBaseFileIterator>;

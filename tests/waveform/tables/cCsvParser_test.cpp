@@ -259,6 +259,27 @@ TEST_F(CsvParserTest, ValidityCriteriaRefuseAMixedTable) {
   EXPECT_EQ(read("1,2\na,4\n(1;2),6\n", 1), 3);
 }
 
+// Rows of plain numbers are passed over in bulk by the column analysis;
+// the cells between them that are not still decide the kinds.
+TEST_F(CsvParserTest, ColumnKindsSeeEveryCellAmongPlainRows) {
+  std::string text;
+  for (int r = 0; r < 300; ++r) {
+    if (r == 100) text += "# a comment,x,y\n";
+    text += std::to_string(r + 5) + "," + (r == 250 ? std::string("late") : std::to_string(r * 0.5)) + "," +
+            (r == 200 ? std::string() : std::to_string(-r)) + "\n";
+  }
+  parser.setCommentChar('#');
+  ASSERT_EQ(read(text, 1), 0);
+  cCsvParserTempData& t = parser.tempData();
+  t.analyzeColumnTypes();
+  ASSERT_EQ(t.getNbOfCols(), 3u);
+  EXPECT_EQ(t.mCols[0].mType, col_real);
+  EXPECT_EQ(t.mCols[1].mType, col_string);
+  EXPECT_EQ(t.mCols[2].mType, col_real);
+  EXPECT_DOUBLE_EQ(t.mCols[2].mFillRatio, 299.0 / 300.0);
+  EXPECT_DOUBLE_EQ(t.mCols[1].mFillRatio, 1.0);
+}
+
 TEST(CsvSeparatorTexts, NineChoicesAreOffered) {
   std::vector<std::string> texts;
   cCsvParser::getSeparatorTypeStringVector(texts);

@@ -112,6 +112,29 @@ TEST_F(HtmlParserTest, AnImpossibleDeclaredWidthIsIgnored) {
   EXPECT_EQ(parser.tempData().getDataEntry(1, 1).mReal, 4.0);
 }
 
+// A declared width is a hint: a few bytes never make room for a wide table.
+TEST_F(HtmlParserTest, ADeclaredWidthIsHeldToWhatTheTextCanHold) {
+  const std::string empty = "<TABLE COLS=422888></TABLE>";
+  const long growth = test::peakGrowthKiB([&] {
+    cHtmlParser parser(logger);
+    parser.parseHtmlString(empty);
+  });
+  ASSERT_GE(growth, 0);
+  EXPECT_LT(growth, 64 * 1024);
+  cHtmlParser parser(logger);
+  ASSERT_EQ(parser.parseHtmlString(empty), 0);
+  EXPECT_LE(parser.tempData().getNbOfCols(), 2u);
+  EXPECT_EQ(parser.tempData().mEntries.size(), 0u);
+  // A wide declaration over rows that are there still pads them.
+  cHtmlParser wide(logger);
+  ASSERT_EQ(wide.parseHtmlString("<table cols=\"5000\"><tr><td>1</td><td>2</td></tr><tr><td>" +
+                                 std::string(20000, 'x') + "</td></tr></table>"),
+            0);
+  EXPECT_EQ(wide.tempData().getNbOfCols(), 5000u);
+  EXPECT_EQ(wide.tempData().getDataEntry(0, 1).mReal, 2.0);
+  EXPECT_EQ(wide.tempData().getDataEntry(0, 4999).mType, col_undefined);
+}
+
 TEST_F(HtmlParserTest, ResultCodes) {
   struct cCase {
     const char* html;

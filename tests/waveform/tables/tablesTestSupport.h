@@ -3,6 +3,10 @@
 
 #include <stdio.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +35,46 @@ inline std::string runPython(const std::filesystem::path& scratch, const std::st
   const std::filesystem::path script = scratch / "script.py";
   std::ofstream(script) << program;
   return runCommand(std::string(kPython) + " '" + script.string() + "' 2>&1", status);
+}
+
+// What `work` adds to the resident size at its peak, in KiB, run in a
+// forked child whose peak counter starts where the child starts; -1 when
+// the child could not report.
+template <class W>
+long peakGrowthKiB(W&& work) {
+  auto statusKiB = [](const char* field) {
+    long value = -1;
+    if (FILE* f = std::fopen("/proc/self/status", "r")) {
+      char line[256];
+      const size_t n = std::strlen(field);
+      while (std::fgets(line, sizeof line, f) != nullptr)
+        if (std::strncmp(line, field, n) == 0 && line[n] == ':') std::sscanf(line + n + 1, "%ld", &value);
+      std::fclose(f);
+    }
+    return value;
+  };
+  int fds[2];
+  if (::pipe(fds) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    if (FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+      std::fputs("5", f);
+      std::fclose(f);
+    }
+    const long start = statusKiB("VmRSS");
+    work();
+    const long growth = statusKiB("VmHWM") - start;
+    const bool sent = ::write(fds[1], &growth, sizeof growth) == static_cast<ssize_t>(sizeof growth);
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(fds[1]);
+  long growth = -1;
+  if (::read(fds[0], &growth, sizeof growth) != static_cast<ssize_t>(sizeof growth)) growth = -1;
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return growth;
 }
 
 inline void writeFile(const std::filesystem::path& path, const std::string& bytes) {

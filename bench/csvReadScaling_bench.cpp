@@ -1,0 +1,169 @@
+// Numeric CSV files of 10 columns, about 249 MB and 995 MB (kept in the
+// bench build folder, written once), opened as waveform files in a child
+// process, each time being the read's own from the open to the curves in
+// memory and the best of three turns taken alternately with the peer:
+// - on one thread, the 995 MB read takes at most 4.4 times the 249 MB one
+//   ("ratio") and its peak resident memory less the values' doubles is at
+//   most 0.5 per file byte ("ours_peak_ratio" beside);
+// - at 995 MB, on one core, at most polars' time on one thread, and on
+//   every core at most polars' time with its default threads ("ratio"),
+//   polars printed beside ("polars_ms", "polars_peak_MB"; numpy.loadtxt's
+//   time and peak on one core too). Without polars
+//   (OX_BENCH_NODE_MODULES, see scripts/bench.sh) these two are skipped.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "bench/benchMemory.h"
+#include "bench/csvReadPeers.h"
+#include "waveform/access/cCurvePlotParser.h"
+#include "waveform/model/cCurvePlotDataFile.h"
+
+namespace {
+
+constexpr int kColumns = 10;
+constexpr long kSmallRows = 2'075'000;
+constexpr long kLargeRows = 8'300'000;
+constexpr int kTurns = 3;
+constexpr double kGrowthBound = 4.4;
+constexpr double kPeakBound = 0.5;
+constexpr double kPolarsBound = 1.0;
+
+// The file of that many rows, written line by line the first time it is
+// asked for (under a temporary name, so that a file cut short by an
+// interrupted run is never taken).
+std::string inputFile(long rows) {
+  const std::filesystem::path folder = std::filesystem::path(OX_BENCH_DATA_DIR);
+  const std::filesystem::path path = folder / ("numbers_" + std::to_string(rows) + ".csv");
+  if (std::filesystem::exists(path)) return path.string();
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path partial = path.string() + ".partial";
+  std::FILE* out = std::fopen(partial.c_str(), "w");
+  if (out == nullptr) return std::string();
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+  for (long row = 0; row < rows; ++row) {
+    std::fprintf(out, "%.6e", 1e-6 * static_cast<double>(row));
+    for (int c = 1; c < kColumns; ++c) std::fprintf(out, c % 2 ? ",%.6f" : ",%.5e", value(random));
+    std::fputc('\n', out);
+  }
+  if (std::fclose(out) != 0) return std::string();
+  std::filesystem::rename(partial, path);
+  return path.string();
+}
+
+struct cOurRead {
+  bool ok = false;
+  double ms = 0;
+  double peakKiB = 0;
+  double values = 0;
+};
+
+// Our open of `path` in a child, on every online core or on the caller's.
+cOurRead ourRead(const std::string& path, bool everyCore) {
+  long out[4] = {};
+  const bool ok = ox3::bench::inChild(
+      [&](long (&values)[4]) {
+        if (everyCore) ox3::bench::useEveryCore();
+        const auto start = std::chrono::steady_clock::now();
+        ox3::cCurvePlotDataFile file;
+        ox3::cCurvePlotParser driver;
+        if (driver.parse(file, path, ox3::curvePlotParser::by_extension) != ox3::rc_ok) return false;
+        const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start);
+        long count = 0;
+        for (unsigned s = 0; s < file.sectionCount; ++s) {
+          ox3::cCurvePlotDataSection& section = *file.getDataSectionFromIndex(s);
+          for (auto& v : section.mSweepVariables) count += v.size();
+          for (auto& v : section.mVariables) count += v.size();
+        }
+        values[0] = ox3::bench::statusKiB("VmHWM");
+        values[1] = static_cast<long>(ms.count());
+        values[2] = count;
+        return true;
+      },
+      out);
+  return cOurRead{ok, static_cast<double>(out[1]), static_cast<double>(out[0]), static_cast<double>(out[2])};
+}
+
+// The best of each over turns taken alternately.
+template <class A, class B>
+void bestInTurns(A&& ours, B&& peer) {
+  for (int turn = 0; turn < kTurns; ++turn) {
+    ours();
+    peer();
+  }
+}
+
+void keepBest(cOurRead& best, const cOurRead& read) {
+  if (read.ok && (!best.ok || read.ms < best.ms)) best = read;
+}
+
+void keepBest(ox3::bench::cPeerRead& best, const ox3::bench::cPeerRead& read) {
+  if (read.ok && (!best.ok || read.ms < best.ms)) best = read;
+}
+
+void BM_csvReadGrowth(benchmark::State& state) {
+  const std::string small = inputFile(kSmallRows), large = inputFile(kLargeRows);
+  if (small.empty() || large.empty()) return state.SkipWithError("the input files cannot be written");
+  for (auto _ : state) {
+    cOurRead smallRead, largeRead;
+    bestInTurns([&] { keepBest(smallRead, ourRead(small, false)); },
+                [&] { keepBest(largeRead, ourRead(large, false)); });
+    if (!smallRead.ok || !largeRead.ok) return state.SkipWithError("read failed");
+    const double bytes = static_cast<double>(std::filesystem::file_size(large));
+    const double ratio = largeRead.ms / smallRead.ms;
+    const double peakRatio = (largeRead.peakKiB * 1024.0 - 8.0 * largeRead.values) / bytes;
+    state.counters["ours_ms_249MB"] = smallRead.ms;
+    state.counters["ours_ms_995MB"] = largeRead.ms;
+    state.counters["ours_peak_MB"] = largeRead.peakKiB / 1024.0;
+    state.counters["ours_peak_ratio"] = peakRatio;
+    state.counters["ratio"] = ratio;
+    state.counters["bound"] = kGrowthBound;
+    state.counters["met"] = ratio <= kGrowthBound && peakRatio <= kPeakBound &&
+                                    largeRead.values == double{kColumns} * kLargeRows
+                                ? 1.0
+                                : 0.0;
+  }
+}
+BENCHMARK(BM_csvReadGrowth)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Ours against polars at 995 MB: on the caller's cores against polars on
+// one thread, or on every core against polars' default.
+void BM_csvReadAgainstPolars(benchmark::State& state) {
+  const bool everyCore = state.range(0) != 0;
+  const std::string missing = ox3::bench::polarsMissing();
+  if (!missing.empty()) return state.SkipWithError(("polars skipped: " + missing).c_str());
+  const std::string large = inputFile(kLargeRows);
+  if (large.empty()) return state.SkipWithError("the input file cannot be written");
+  for (auto _ : state) {
+    cOurRead ours;
+    ox3::bench::cPeerRead polars;
+    bestInTurns([&] { keepBest(ours, ourRead(large, everyCore)); },
+                [&] { keepBest(polars, ox3::bench::polarsRead(large, everyCore ? 0 : 1, everyCore)); });
+    if (!ours.ok) return state.SkipWithError("read failed");
+    if (!polars.ok) return state.SkipWithError("polars skipped: its read failed");
+    const double ratio = ours.ms / polars.ms;
+    state.counters["ours_ms"] = ours.ms;
+    state.counters["ours_peak_MB"] = ours.peakKiB / 1024.0;
+    state.counters["polars_ms"] = polars.ms;
+    state.counters["polars_peak_MB"] = polars.peakKiB / 1024.0;
+    // numpy's one read, on one core, is printed beside.
+    if (!everyCore)
+      if (const ox3::bench::cPeerRead numpy = ox3::bench::numpyRead(large); numpy.ok) {
+        state.counters["numpy_ms"] = numpy.ms;
+        state.counters["numpy_peak_MB"] = numpy.peakKiB / 1024.0;
+      }
+    state.counters["ratio"] = ratio;
+    state.counters["bound"] = kPolarsBound;
+    state.counters["met"] = ratio <= kPolarsBound ? 1.0 : 0.0;
+  }
+}
+BENCHMARK(BM_csvReadAgainstPolars)->ArgName("every_core")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The rows of a large mapped text read on several threads. Every row ends
+// at a run of line-end bytes (no cell reaches past one, quoted cells
+// included), so a text cut right after such runs falls into blocks of whole
+// rows: each block is counted, then lexed by a lexer of its own into a
+// table of its own, its rows numbered from where the block starts and its
+// reals written straight into the columns of the read's table. The blocks
+// are joined in order once every one of them ended as the read on one
+// thread would have there: at its end, with the rows counted, no trailer
+// and every validity check passed; otherwise the text is read again on one
+// thread, so that whatever stops a read stops it at the same row and
+// column.
+
+#include <sched.h>
+
+#include <algorithm>
+#include <memory>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "waveform/tables/csvParserLexer.h"
+#include "waveform/tables/tableTextChars.h"
+
+namespace ox3 {
+namespace csvParser {
+
+namespace {
+
+struct cRowBlock {
+  const char* begin = nullptr;
+  const char* end = nullptr;
+  uint64_t firstRow = 0;
+  uint64_t rows = 0;
+  std::unique_ptr<cCsvParserTempData> table;
+  cCsvParserTempData::cBlockRecord record;
+  // The first cell of the table that is not a plain real, found on the
+  // block's thread so that the join passes plain rows over at once.
+  size_t firstWord = 0;
+  bool decimalComma = false;
+  bool asOnOneThread = false;
+};
+
+unsigned usableCoresForBlocks() {
+  const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+  cpu_set_t allowed;
+  CPU_ZERO(&allowed);
+  if (::sched_getaffinity(0, sizeof allowed, &allowed) != 0) return machine;
+  return std::min(machine, static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed))));
+}
+
+// The text cut into at most `count` blocks, each but the first starting
+// right after a run of line ends.
+std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsigned count) {
+  std::vector<cRowBlock> blocks;
+  const auto bytes = static_cast<uint64_t>(last - first);
+  const char* from = first;
+  for (unsigned k = 1; k < count; ++k) {
+    const char* p = std::max(from, first + bytes * k / count);
+    while (p < last && !tableText::isLineEnd(*p)) ++p;
+    while (p < last && tableText::isLineEnd(*p)) ++p;
+    if (p == last) break;
+    if (p == from) continue;
+    blocks.emplace_back();
+    blocks.back().begin = from;
+    blocks.back().end = p;
+    from = p;
+  }
+  blocks.emplace_back();
+  blocks.back().begin = from;
+  blocks.back().end = last;
+  return blocks;
+}
+
+// The rows the lexer ends in [begin, end): one per run of line ends, and the
+// last one of the text when no line end closes it. The pages counted go
+// back to the system step by step, so that the text is never resident
+// whole.
+uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* end, bool atTextEnd,
+                   uint64_t releaseStep) {
+  if (begin == end) return 0;
+  auto lineEnd = [](char c) { return static_cast<uint64_t>(c == '\n') | static_cast<uint64_t>(c == '\r'); };
+  // A block starts at the text's start or right after a run.
+  uint64_t rows = lineEnd(*begin);
+  for (const char* from = begin + 1; from < end;) {
+    const char* to = end - from > static_cast<ptrdiff_t>(releaseStep) ? from + releaseStep : end;
+    // A run starts at a line end after another byte; the loop vectorises.
+    const auto n = static_cast<size_t>(to - from);
+    const char* before = from - 1;
+    for (size_t i = 0; i < n; ++i) rows += lineEnd(from[i]) & (lineEnd(before[i]) ^ 1);
+    mapped.releasePages(static_cast<uint64_t>(from - mapped.data), static_cast<uint64_t>(to - mapped.data));
+    from = to;
+  }
+  if (atTextEnd && !tableText::isLineEnd(end[-1])) ++rows;
+  return rows;
+}
+
+template <class Work>
+void onThreads(std::vector<cRowBlock>& blocks, Work work) {
+  std::vector<std::thread> threads;
+  threads.reserve(blocks.size());
+  for (cRowBlock& block : blocks) {
+    try {
+      threads.emplace_back([&work, &block] { work(block); });
+    } catch (const std::system_error&) {
+      // No thread to be had: the block is done here.
+      work(block);
+    }
+  }
+  for (std::thread& t : threads) t.join();
+}
+
+}  // namespace
+
+template <>
+bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readInBlocks(
+    const cParserBaseMappedIterator& begin, const cParserBaseMappedIterator& end) {
+  using Iterator = cParserBaseMappedIterator;
+  const unsigned columns = mTable.getNbOfCols();
+  const auto bytes = static_cast<uint64_t>(end.data() - begin.data());
+  if (mMapped == nullptr || columns == 0 || bytes < mBlockReadFrom || !mTable.mEntries.empty()) return false;
+  const unsigned threads = mReadThreads != 0 ? mReadThreads : usableCoresForBlocks();
+  if (threads < 2) return false;
+  std::vector<cRowBlock> blocks = cutAtLineEnds(begin.data(), end.data(), threads);
+  if (blocks.size() < 2) return false;
+
+  onThreads(blocks, [&](cRowBlock& block) {
+    block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data(), kReleaseStep);
+  });
+  uint64_t rows = 0;
+  for (cRowBlock& block : blocks) {
+    block.firstRow = rows;
+    rows += block.rows;
+  }
+  // Row indices are 32-bit.
+  if (rows * columns >= uint64_t{1} << 32) return false;
+  mTable.reserveEntries(static_cast<size_t>(rows * columns));
+
+  const char* const dataStart = begin.getDataStart();
+  onThreads(blocks, [&](cRowBlock& block) {
+    try {
+      block.table = std::make_unique<cCsvParserTempData>(mTable.mLogger);
+      cCsvParserTempData& table = *block.table;
+      cParser lexer(table);
+      lexer.takeSettingsOf(*this);
+      table.mFlagPrnFile = mTable.mFlagPrnFile;
+      table.resizeCols(columns);
+      table.mEntries.setSource(begin.data(), bytes, nullptr);
+      table.mEntries.lendRowsOf(mTable.mEntries, block.firstRow, block.rows);
+      table.mRowIndex = static_cast<uint32_t>(block.firstRow);
+      table.mFlagChecks = true;
+      table.mBlockRecord = &block.record;
+      lexer.mMapped = mMapped;
+      lexer.mReleasedTo = static_cast<uint64_t>(block.begin - mMapped->data);
+      Iterator pos(dataStart, block.begin);
+      const Iterator stop(dataStart, block.end);
+      const bool read = lexer.parseData(pos, stop);
+      block.decimalComma = lexer.mFlagDecimalCommaSeen;
+      block.asOnOneThread = read && pos == stop && !lexer.mFlagTrailerSeen &&
+                            table.mRowIndex == block.firstRow + block.rows && table.mCurrentCol == 0 &&
+                            table.mFlagPrnFile == mTable.mFlagPrnFile;
+      table.mBlockRecord = nullptr;
+      block.firstWord = table.mEntries.nextWordCell(0);
+    } catch (...) {
+      // The read on one thread meets the same failure and reports it.
+      block.asOnOneThread = false;
+    }
+  });
+
+  cCsvParserTempData before(mTable.mLogger);
+  before.resizeCols(columns);
+  for (const cRowBlock& block : blocks) {
+    if (!block.asOnOneThread || !before.checkRecordedExpectations(block.record, mValidityRowInterval)) return false;
+    before.addCounts(*block.table);
+  }
+  bool decimalComma = false;
+  for (cRowBlock& block : blocks) {
+    mTable.appendBlock(*block.table, block.firstWord);
+    for (const std::string& warning : block.record.warnings) mTable.mLogger.warnMsg(warning);
+    decimalComma = decimalComma || block.decimalComma;
+    block.table.reset();
+  }
+  mFlagDecimalCommaSeen = decimalComma;
+  mFlagPartlyParsed = false;
+  return true;
+}
+
+}  // namespace csvParser
+}  // namespace ox3
