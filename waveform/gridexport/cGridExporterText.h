@@ -5,7 +5,6 @@
 // instantiated.
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "waveform/gridexport/cGridExporter.h"

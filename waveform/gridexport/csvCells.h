@@ -99,7 +99,15 @@ class cCsvCells {
         numbersMaySplit_(!delimiter.empty() && (mayHoldNumberCharacters(separator) ||
                                                 mayHoldNumberCharacters(delimiter))) {}
 
-  void separator() { buffer_.append(separator_); }
+  void separator() {
+    if (separator_.size() == 1) {
+      char* at = buffer_.room(1);
+      *at = separator_[0];
+      buffer_.commit(at + 1);
+    } else {
+      buffer_.append(separator_);
+    }
+  }
   // Nothing for NaN, a missing value.
   void real(double value, bool exact) {
     if (std::isnan(value)) return;

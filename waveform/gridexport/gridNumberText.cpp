@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace ox3::gridNumberText {
 
@@ -62,37 +63,44 @@ struct cScaledDigits {
   }
 };
 
+// The decades a magnitude may start in for a scaled product: 10^-23 to
+// 10^37, each the double nearest to it.
+constexpr int kLowestDecade = -23;
+constexpr double kDecades[] = {1e-23, 1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13,
+                               1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,  1e-4,  1e-3,  1e-2,
+                               1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,
+                               1e10,  1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,
+                               1e21,  1e22,  1e23,  1e24,  1e25,  1e26,  1e27,  1e28,  1e29,  1e30,  1e31,
+                               1e32,  1e33,  1e34,  1e35,  1e36,  1e37};
+constexpr int kHighestDecade = kLowestDecade + static_cast<int>(std::size(kDecades)) - 1;
+
 // From one product (or quotient) of the magnitude (finite, above zero)
 // with an exact power of ten; false where that cannot tell the rounding
 // for certain (near a half-way point or the decade's lower end, or a
-// power beyond the exact ones), which std::to_chars then settles.
+// power beyond the exact ones), which std::to_chars then settles. Written
+// without branches on the digits, whose outcome no predictor guesses.
 bool scaledDigits(double magnitude, unsigned count, cScaledDigits& out) {
   const int biased = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> kMantissaBits);
-  if (biased == 0) return false;
-  // floor(log10(2^e)), the magnitude's decimal exponent or one less.
+  // floor(log10(2^e)): the magnitude's decimal exponent or one less.
   int exponent = static_cast<int>((biased - kExponentBias) * kLog10Of2Times2To18 >> kLog10Shift);
-  const double lowest = kExactPowersOfTen[count - 1];
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    const int scale = static_cast<int>(count) - 1 - exponent;
-    if (scale < -kLargestExactPower || scale > kLargestExactPower) return false;
-    const double scaled = scale >= 0 ? magnitude * kExactPowersOfTen[scale] : magnitude / kExactPowersOfTen[-scale];
-    if (scaled >= kExactPowersOfTen[count]) {
-      ++exponent;
-      continue;
-    }
-    if (scaled < lowest + kScaledError) return false;
-    const uint64_t whole = static_cast<uint64_t>(scaled);
-    const double fraction = scaled - static_cast<double>(whole);
-    if (std::fabs(fraction - 0.5) <= kScaledError) return false;
-    out.digits = whole + (fraction > 0.5 ? 1 : 0);
-    out.scale = scale;
-    out.exponent = exponent;
-    return true;
-  }
-  return false;
+  if (biased == 0 || exponent < kLowestDecade || exponent >= kHighestDecade) return false;
+  exponent += magnitude >= kDecades[exponent + 1 - kLowestDecade] ? 1 : 0;
+  const int scale = static_cast<int>(count) - 1 - exponent;
+  if (scale < -kLargestExactPower || scale > kLargestExactPower) return false;
+  const double scaled = scale >= 0 ? magnitude * kExactPowersOfTen[scale] : magnitude / kExactPowersOfTen[-scale];
+  if (scaled < kExactPowersOfTen[count - 1] + kScaledError || scaled >= kExactPowersOfTen[count]) return false;
+  const uint64_t whole = static_cast<uint64_t>(scaled);
+  const double fraction = scaled - static_cast<double>(whole);
+  if (std::fabs(fraction - 0.5) <= kScaledError) return false;
+  out.digits = whole + (fraction > 0.5 ? 1 : 0);
+  out.scale = scale;
+  out.exponent = exponent;
+  return true;
 }
 
-// "d.ddde+XX" as printf's %.*e writes it for `count` digits.
+// "d.ddde+XX" as printf's %.*e writes it for `count` digits: the digits go
+// one place to the right of where they belong, then the first one moves
+// in front of the point.
 char* writeScientificDigits(char* out, bool negative, const cScaledDigits& d, unsigned count) {
   uint64_t digits = d.digits;
   int exponent = d.exponent;
@@ -100,27 +108,30 @@ char* writeScientificDigits(char* out, bool negative, const cScaledDigits& d, un
     digits = kIntegerPowersOfTen[count - 1];
     ++exponent;
   }
-  if (negative) *out++ = '-';
-  char text[kScaledDigits + 1];
+  *out = '-';
+  out += negative ? 1 : 0;
   unsigned k = count;
-  for (; k >= 2; k -= 2) {
-    std::memcpy(text + k - 2, kDigitPairs + 2 * (digits % 100), 2);
-    digits /= 100;
+  // Eight digits at a time in 32 bits, which divide faster than 64.
+  for (; k >= 8; k -= 8) {
+    uint32_t low = static_cast<uint32_t>(digits % 100000000);
+    digits /= 100000000;
+    for (unsigned pair = 0; pair < 4; ++pair, low /= 100) std::memcpy(out + k - 1 - 2 * pair, kDigitPairs + 2 * (low % 100), 2);
   }
-  if (k == 1) text[0] = static_cast<char>('0' + digits);
-  *out++ = text[0];
-  if (count > 1) {
-    *out++ = '.';
-    std::memcpy(out, text + 1, count - 1);
-    out += count - 1;
-  }
+  uint32_t rest = static_cast<uint32_t>(digits);
+  for (; k >= 2; k -= 2, rest /= 100) std::memcpy(out + k - 1, kDigitPairs + 2 * (rest % 100), 2);
+  if (k == 1) out[1] = static_cast<char>('0' + rest);
+  out[0] = out[1];
+  out[1] = '.';
+  out += count > 1 ? count + 1 : 1;
   *out++ = 'e';
   *out++ = exponent < 0 ? '-' : '+';
-  const unsigned power = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-  if (power >= 100) *out++ = static_cast<char>('0' + power / 100);
-  *out++ = static_cast<char>('0' + power / 10 % 10);
-  *out++ = static_cast<char>('0' + power % 10);
-  return out;
+  unsigned power = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  if (power >= 100) {
+    *out++ = static_cast<char>('0' + power / 100);
+    power %= 100;
+  }
+  std::memcpy(out, kDigitPairs + 2 * power, 2);
+  return out + 2;
 }
 
 char* writeScientificZero(char* out, bool negative, unsigned precision) {
