@@ -106,14 +106,23 @@ bool cGridExporter<L>::exportToCsv(std::ostream& out) {
   }
   buffer.append(end);
   const std::vector<cCsvColumn> read = csvColumns(nRows);
+  gridExporterText::cPlainRows plain(read, nRows);
   auto realValue = [&](unsigned j, unsigned r) {
-    return read[j].read == cCsvColumn::read_plain_run ? read[j].run.at(r) : gridList.getDoubleValueImpl(j, r);
+    return read[j].read == cCsvColumn::read_plain_run ? plain.row(r)[j] : gridList.getDoubleValueImpl(j, r);
   };
+  const bool wholeRows = cells.writesRowsWhole() && std::all_of(read.begin(), read.end(), [](const cCsvColumn& c) {
+    return c.read == cCsvColumn::read_plain_run;
+  });
   for (unsigned r = 0; r < nRows; ++r) {
     if (read[0].kind == curvePlotProperties::data_double) {
       const double x = realValue(0, r);
       if (x < options.exportStart) continue;
       if (x > options.exportStop) break;
+    }
+    if (wholeRows) {
+      cells.wholeRow(plain.row(r), read);
+      buffer.append(end);
+      continue;
     }
     for (unsigned j = 0; j < nCols; ++j) {
       if (j > 0) cells.separator();

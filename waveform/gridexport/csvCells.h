@@ -6,6 +6,7 @@
 // which goes to the stream in large pieces, and a real column that lies
 // in memory is read from its array, with no text made per value.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -85,6 +86,41 @@ struct cCsvColumn {
   exportGridSectionData::cPlainRun run;
 };
 
+// The values of the columns read from their arrays, gathered a block of
+// rows at a time column by column: each array is then read in order,
+// rather than one value from each of hundreds of arrays per row, which no
+// cache keeps up with. Rows are asked for in increasing order.
+class cPlainRows {
+ public:
+  cPlainRows(const std::vector<cCsvColumn>& columns, unsigned rows)
+      : columns_(columns), rows_(rows), values_(columns.size() * kBlockRows) {}
+
+  // The row's value of every column, in column order; only those of
+  // columns read from arrays are set.
+  const double* row(unsigned r) {
+    if (r >= end_) fill(r);
+    return values_.data() + size_t{r - begin_} * columns_.size();
+  }
+
+ private:
+  static constexpr unsigned kBlockRows = 64;
+
+  void fill(unsigned first) {
+    begin_ = first;
+    end_ = std::min(first + kBlockRows, rows_);
+    const size_t n = columns_.size();
+    for (size_t j = 0; j < n; ++j) {
+      if (columns_[j].read != cCsvColumn::read_plain_run) continue;
+      for (unsigned r = begin_; r < end_; ++r) values_[size_t{r - begin_} * n + j] = columns_[j].run.at(r);
+    }
+  }
+
+  const std::vector<cCsvColumn>& columns_;
+  unsigned rows_;
+  unsigned begin_ = 0, end_ = 0;
+  std::vector<double> values_;
+};
+
 // The cells of the rows: a number goes bare unless its text would split
 // the field or the row, as a complex "(re,im)" does with a comma
 // separator; texts go between the text delimiters.
@@ -121,6 +157,23 @@ class cCsvCells {
       return;
     }
     buffer_.commit(end);
+  }
+  // A row whose every column is read from an array, in one piece of the
+  // buffer; only when no number's text can split a field.
+  bool writesRowsWhole() const { return !numbersMaySplit_; }
+  void wholeRow(const double* values, const std::vector<cCsvColumn>& columns) {
+    const size_t n = columns.size();
+    char* out = buffer_.room(n * (room_ + separator_.size()));
+    for (size_t j = 0; j < n; ++j) {
+      if (j > 0) {
+        std::memcpy(out, separator_.data(), separator_.size());
+        out += separator_.size();
+      }
+      if (std::isnan(values[j])) continue;
+      out = columns[j].exact ? gridNumberText::writeExactRealText(out, values[j], precision_, true)
+                             : gridNumberText::writeRealText(out, values[j], precision_, true);
+    }
+    buffer_.commit(out);
   }
   // The grid's text of a real or complex value.
   void number(const std::string& text) {

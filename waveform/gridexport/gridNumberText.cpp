@@ -79,7 +79,7 @@ constexpr int kHighestDecade = kLowestDecade + static_cast<int>(std::size(kDecad
 // for certain (near a half-way point or the decade's lower end, or a
 // power beyond the exact ones), which std::to_chars then settles. Written
 // without branches on the digits, whose outcome no predictor guesses.
-bool scaledDigits(double magnitude, unsigned count, cScaledDigits& out) {
+inline bool scaledDigits(double magnitude, unsigned count, cScaledDigits& out) {
   const int biased = static_cast<int>(std::bit_cast<uint64_t>(magnitude) >> kMantissaBits);
   // floor(log10(2^e)): the magnitude's decimal exponent or one less.
   int exponent = static_cast<int>((biased - kExponentBias) * kLog10Of2Times2To18 >> kLog10Shift);
@@ -101,7 +101,7 @@ bool scaledDigits(double magnitude, unsigned count, cScaledDigits& out) {
 // "d.ddde+XX" as printf's %.*e writes it for `count` digits: the digits go
 // one place to the right of where they belong, then the first one moves
 // in front of the point.
-char* writeScientificDigits(char* out, bool negative, const cScaledDigits& d, unsigned count) {
+inline char* writeScientificDigits(char* out, bool negative, const cScaledDigits& d, unsigned count) {
   uint64_t digits = d.digits;
   int exponent = d.exponent;
   if (digits == kIntegerPowersOfTen[count]) {
@@ -112,10 +112,12 @@ char* writeScientificDigits(char* out, bool negative, const cScaledDigits& d, un
   out += negative ? 1 : 0;
   unsigned k = count;
   // Eight digits at a time in 32 bits, which divide faster than 64.
+  constexpr uint64_t kEightDigits = kIntegerPowersOfTen[8];
   for (; k >= 8; k -= 8) {
-    uint32_t low = static_cast<uint32_t>(digits % 100000000);
-    digits /= 100000000;
-    for (unsigned pair = 0; pair < 4; ++pair, low /= 100) std::memcpy(out + k - 1 - 2 * pair, kDigitPairs + 2 * (low % 100), 2);
+    uint32_t low = static_cast<uint32_t>(digits % kEightDigits);
+    digits /= kEightDigits;
+    for (unsigned pair = 0; pair < 4; ++pair, low /= 100)
+      std::memcpy(out + k - 1 - 2 * pair, kDigitPairs + 2 * (low % 100), 2);
   }
   uint32_t rest = static_cast<uint32_t>(digits);
   for (; k >= 2; k -= 2, rest /= 100) std::memcpy(out + k - 1, kDigitPairs + 2 * (rest % 100), 2);
@@ -158,19 +160,26 @@ char* writeRealText(char* out, double value, unsigned precision, bool scientific
   if (scientific && precision < kScaledDigits && std::isfinite(value)) {
     if (value == 0) return writeScientificZero(out, std::signbit(value), precision);
     cScaledDigits d;
-    if (scaledDigits(std::fabs(value), precision + 1, d)) return writeScientificDigits(out, value < 0, d, precision + 1);
+    if (scaledDigits(std::fabs(value), precision + 1, d)) {
+      return writeScientificDigits(out, value < 0, d, precision + 1);
+    }
   }
   const size_t room = realTextRoom(precision);
   if (precision <= 400) {
-    return std::to_chars(out, out + room, value, scientific ? std::chars_format::scientific : std::chars_format::general,
-                         static_cast<int>(precision))
-        .ptr;
+    const auto form = scientific ? std::chars_format::scientific : std::chars_format::general;
+    return std::to_chars(out, out + room, value, form, static_cast<int>(precision)).ptr;
   }
   const int n = std::snprintf(out, room, scientific ? "%.*e" : "%.*g", static_cast<int>(precision), value);
   return n <= 0 ? out : out + std::min(static_cast<size_t>(n), room - 1);
 }
 
 void appendRealText(std::string& out, double value, unsigned precision, bool scientific) {
+  constexpr unsigned kOnStack = 100;
+  if (precision <= kOnStack) {
+    char text[realTextRoom(kOnStack)];
+    out.append(text, writeRealText(text, value, precision, scientific));
+    return;
+  }
   const size_t at = out.size();
   out.resize(at + realTextRoom(precision));
   char* end = writeRealText(out.data() + at, value, precision, scientific);
