@@ -169,7 +169,8 @@ TEST_F(cGridCurveExport, ComplexCurvesSplitAsTheFormatSays) {
 
 // A curve of a complex type derived as its source's magnitude holds reals:
 // with complex curves split it is one column beside the complex curve's
-// real and imaginary pair, as pandas reads the file.
+// real and imaginary pair, as pandas reads the file, and a MAT-file holds
+// its magnitudes, as SciPy reads them.
 TEST_F(cGridCurveExport, ARealCurveIsWrittenOnce) {
   cCurvePlotDataSection& s = data.section("fft");
   data.sweep(s, {1, 10, 100}, curvePlotDataType::herz, "f");
@@ -186,6 +187,11 @@ TEST_F(cGridCurveExport, ARealCurveIsWrittenOnce) {
   options.flagSplitComplexCurves = false;
   ASSERT_EQ(run(export_csv, path("whole.csv")), rc_ok);
   EXPECT_EQ(csvHeader(path("whole.csv")), "\"f [Hz]\",\"z [V]\",\"m [V]\"");
+  // The binary writers take its values, not its source's.
+  ASSERT_EQ(run(export_matlab_v5, path("fft.mat")), rc_ok);
+  EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + path("fft.mat") +
+                        "')['curve_data'][:, 2].tolist())"),
+            GridLines{"[(5+0j), (10+0j), (1+0j)]"});
 }
 
 // A curve that cannot be loaded is reported and left out; a curve listed
