@@ -130,7 +130,7 @@ void cCurveFileExporter::createGrid(cExportGridData& grid, cCurveFileExporterCom
       continue;
     }
     bool added;
-    if (options.flagSplitComplexCurves && curve.checkCurveIsComplex()) {
+    if (options.flagSplitComplexCurves && exportGridHandle::holdsComplexValues(curve)) {
       const bool real = grid.addCurveToPlotData(curve, conversion_real);
       const bool imaginary = grid.addCurveToPlotData(curve, conversion_imaginary);
       added = real && imaginary;

@@ -17,7 +17,7 @@ bool cExportGridList<S, D>::addCurveToPlotDataImpl(const D& curve, conversion_ty
   cCurvePlotDataSection* section = h.section;
   const cCurvePlotVariable* c = h.getCurvePtr();
   if (section == nullptr || c == nullptr) return false;
-  if (!c->flagComplex()) {
+  if (!exportGridHandle::holdsComplexValues(h)) {
     conversion = derivedCurveFunction::conversion_undefined;
   } else if (conversion == derivedCurveFunction::conversion_undefined) {
     conversion = complexRepresentation;

@@ -38,6 +38,8 @@ struct cPlainRun {
   const double* d = nullptr;
   const float* f = nullptr;
   size_t step = 1;
+
+  double at(size_t k) const { return d != nullptr ? d[k * step] : static_cast<double>(f[k * step]); }
 };
 
 }  // namespace exportGridSectionData

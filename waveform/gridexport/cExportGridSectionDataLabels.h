@@ -16,7 +16,9 @@ template <class D>
 unsigned cExportGridSectionData<D>::getColType(unsigned i) const {
   const cCurvePlotVariable* c = i < curves.size() ? handle(i).getCurvePtr() : nullptr;
   if (c == nullptr || exportGridSectionDataDetail::isTextColumnKind(c->getDataType())) return 2;
-  if (!c->flagComplex() || derivedCurveFunction::check_conversion_yields_double(conversions[i])) return 18;
+  if (!exportGridHandle::holdsComplexValues(handle(i)) ||
+      derivedCurveFunction::check_conversion_yields_double(conversions[i]))
+    return 18;
   return 20;
 }
 
@@ -24,7 +26,9 @@ template <class D>
 unsigned cExportGridSectionData<D>::getColDataType(unsigned i) const {
   const cCurvePlotVariable* c = i < curves.size() ? handle(i).getCurvePtr() : nullptr;
   if (c == nullptr) return 2;
-  if (c->flagComplex() && derivedCurveFunction::check_conversion_yields_double(conversions[i])) return 18;
+  if (c->flagComplex() && (!exportGridHandle::holdsComplexValues(handle(i)) ||
+                           derivedCurveFunction::check_conversion_yields_double(conversions[i])))
+    return 18;
   return static_cast<unsigned>(c->getDataType());
 }
 

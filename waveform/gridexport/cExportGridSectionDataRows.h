@@ -148,12 +148,12 @@ bool cExportGridSectionData<D>::checkIfCurveAlreadyExists(const D& curve, conver
 
 template <class D>
 void cExportGridSectionData<D>::setCurveComplexConversion(unsigned i, conversion_type conversion) {
-  if (i < curves.size() && handle(i).checkCurveIsComplex()) conversions[i] = conversion;
+  if (i < curves.size() && exportGridHandle::holdsComplexValues(handle(i))) conversions[i] = conversion;
 }
 
 template <class D>
 bool cExportGridSectionData<D>::checkIfCurveIsComplex(unsigned i, conversion_type& conversion) const {
-  if (i >= curves.size() || !handle(i).checkCurveIsComplex()) return false;
+  if (i >= curves.size() || !exportGridHandle::holdsComplexValues(handle(i))) return false;
   conversion = conversions[i];
   if (conversion == derivedCurveFunction::conversion_undefined ||
       conversion == derivedCurveFunction::conversion_unchanged) {

@@ -17,6 +17,10 @@ class cCurvePlotDataCurveHierarchy;
 class cCurvePlotDataFile;
 class cCurvePlotParserPlugin;
 
+namespace gridExporterText {
+struct cCsvColumn;
+}  // namespace gridExporterText
+
 namespace gridExporter {
 
 // One output column of a writer: a grid column whole, or one part of a
@@ -173,8 +177,9 @@ class cGridExporter : public cCurvePlotParserBin {
 
  private:
   std::string lineEnd() const { return options.flagLineFeedOnly ? "\n" : "\r\n"; }
-  void appendDelimited(std::string& line, const std::string& text) const;
   static std::string htmlText(const std::string& text);
+  // How the CSV writer reads each grid column over rows 0 to nRows - 1.
+  std::vector<gridExporterText::cCsvColumn> csvColumns(unsigned nRows) const;
   std::string number(double value) const;
   // One real sweep column and a curve column, else false (debug messages).
   bool spiceChecks();

@@ -260,9 +260,7 @@ bool cGridExporter<L>::exportToMatlabV5(std::ostream& out) {
     }
   }
   auto firstValue = [&](unsigned r) {
-    if (runs.empty()) return gridList.getDoubleValueImpl(columns[0].gridColumn, r);
-    const size_t at = r * runs[0].step;
-    return runs[0].d != nullptr ? runs[0].d[at] : static_cast<double>(runs[0].f[at]);
+    return runs.empty() ? gridList.getDoubleValueImpl(columns[0].gridColumn, r) : runs[0].at(r);
   };
   unsigned first = 0, end = nRows;
   if (columns[0].kind == curvePlotProperties::data_double) {

@@ -4,9 +4,11 @@
 // CSV and HTML writers of cGridExporter. Included where the template is
 // instantiated.
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "waveform/gridexport/cGridExporter.h"
+#include "waveform/gridexport/csvCells.h"
 
 namespace ox3 {
 
@@ -39,28 +41,6 @@ class cSavedTextSettings {
 }  // namespace gridExporterText
 
 template <class L>
-void cGridExporter<L>::appendDelimited(std::string& line, const std::string& text) const {
-  const std::string& delimiter = options.textDelimiter;
-  line += delimiter;
-  if (delimiter.empty() || text.find(delimiter) == std::string::npos) {
-    line += text;
-  } else {
-    // A delimiter inside the text is doubled, so that the text stays one field.
-    for (size_t at = 0;;) {
-      const size_t next = text.find(delimiter, at);
-      if (next == std::string::npos) {
-        line.append(text, at, std::string::npos);
-        break;
-      }
-      line.append(text, at, next + delimiter.size() - at);
-      line += delimiter;
-      at = next + delimiter.size();
-    }
-  }
-  line += delimiter;
-}
-
-template <class L>
 std::string cGridExporter<L>::htmlText(const std::string& text) {
   if (text.find_first_of("&<>") == std::string::npos) return text;
   std::string escaped;
@@ -86,64 +66,83 @@ void cGridExporter<L>::useTextTableSettings(std::ostream& out) {
 }
 
 template <class L>
+std::vector<gridExporterText::cCsvColumn> cGridExporter<L>::csvColumns(unsigned nRows) const {
+  using gridExporterText::cCsvColumn;
+  const unsigned sweeps = gridList.getNumberOfSweepVariables();
+  std::vector<cCsvColumn> read(gridList.getNumberOfColumns());
+  for (unsigned j = 0; j < read.size(); ++j) {
+    cCsvColumn& column = read[j];
+    column.kind = gridList.getColTypeImpl(j);
+    if (column.kind != curvePlotProperties::data_double) continue;
+    if (j < sweeps) {
+      // A time stamp is written as a date.
+      if (gridList.currentSweepValues()[j].kind != exportGridSectionData::cSweepValue::kind_real) continue;
+      column.read = cCsvColumn::read_sweep_value;
+      column.exact = true;
+    }
+    if (gridList.plainDoubleColumn(j, nRows, column.run)) column.read = cCsvColumn::read_plain_run;
+  }
+  return read;
+}
+
+template <class L>
 bool cGridExporter<L>::exportToCsv(std::ostream& out) {
+  using gridExporterText::cCsvColumn;
   options.exportFormat = curveFileExporterCommon::export_csv;
   gridExporterText::cSavedTextSettings<L> saved(gridList);
   useTextTableSettings(out);
   const unsigned nCols = gridList.getNumberOfColumns();
-  unsigned nRows = gridList.getNumberOfRows();
-  const std::string end = lineEnd();
   if (nCols == 0) {
     options.warnMsg("No data to export.");
     return false;
   }
-  if (options.maxNumberOfRows < nRows) nRows = options.maxNumberOfRows;
-  // A number goes bare unless its text would split the field or the row,
-  // as a complex "(re,im)" does with a comma separator.
-  const auto appendNumber = [&](std::string& row, const std::string& text) {
-    const bool splits = (!options.separator.empty() && text.find(options.separator) != std::string::npos) ||
-                        (!options.textDelimiter.empty() && text.find(options.textDelimiter) != std::string::npos) ||
-                        text.find_first_of("\r\n") != std::string::npos;
-    if (splits && !options.textDelimiter.empty())
-      appendDelimited(row, text);
-    else
-      row += text;
-  };
-  std::vector<curvePlotProperties::data_type> kinds(nCols);
-  std::string line;
+  const unsigned nRows = std::min(gridList.getNumberOfRows(), options.maxNumberOfRows);
+  const std::string end = lineEnd();
+  gridExporterText::cTextBuffer buffer(out);
+  gridExporterText::cCsvCells cells(buffer, options.separator, options.textDelimiter, options.precision);
   for (unsigned j = 0; j < nCols; ++j) {
-    if (j > 0) line += options.separator;
-    appendDelimited(line, gridList.getColHeaderLabelImpl(j));
-    kinds[j] = gridList.getColTypeImpl(j);
+    if (j > 0) cells.separator();
+    cells.delimited(gridList.getColHeaderLabelImpl(j));
   }
-  line += end;
-  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+  buffer.append(end);
+  const std::vector<cCsvColumn> read = csvColumns(nRows);
+  gridExporterText::cPlainRows plain(read, nRows);
+  auto realValue = [&](unsigned j, unsigned r) {
+    return read[j].read == cCsvColumn::read_plain_run ? plain.row(r)[j] : gridList.getDoubleValueImpl(j, r);
+  };
+  const bool wholeRows = cells.writesRowsWhole() && std::all_of(read.begin(), read.end(), [](const cCsvColumn& c) {
+    return c.read == cCsvColumn::read_plain_run;
+  });
   for (unsigned r = 0; r < nRows; ++r) {
-    line.clear();
-    if (kinds[0] == curvePlotProperties::data_double) {
-      const double x = gridList.getDoubleValueImpl(0, r);
+    if (read[0].kind == curvePlotProperties::data_double) {
+      const double x = realValue(0, r);
       if (x < options.exportStart) continue;
       if (x > options.exportStop) break;
-      if (!std::isnan(x)) appendNumber(line, gridList.getValueImpl(0, r));
-    } else if (kinds[0] == curvePlotProperties::data_double_complex) {
-      appendNumber(line, gridList.getValueImpl(0, r));
-    } else {
-      appendDelimited(line, gridList.getValueImpl(0, r));
     }
-    for (unsigned j = 1; j < nCols; ++j) {
-      line += options.separator;
+    if (wholeRows) {
+      cells.wholeRow(plain.row(r), read);
+      buffer.append(end);
+      continue;
+    }
+    for (unsigned j = 0; j < nCols; ++j) {
+      if (j > 0) cells.separator();
+      const cCsvColumn& column = read[j];
+      if (column.read != cCsvColumn::read_text) {
+        cells.real(realValue(j, r), column.exact);
+        continue;
+      }
       const std::string text = gridList.getValueImpl(j, r);
-      if (kinds[j] == curvePlotProperties::data_double) {
-        if (text != "-") appendNumber(line, text);
-      } else if (kinds[j] == curvePlotProperties::data_double_complex) {
-        appendNumber(line, text);
+      if (column.kind == curvePlotProperties::data_double) {
+        if (text != "-") cells.number(text);
+      } else if (column.kind == curvePlotProperties::data_double_complex) {
+        cells.number(text);
       } else {
-        appendDelimited(line, text);
+        cells.delimited(text);
       }
     }
-    line += end;
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    buffer.append(end);
   }
+  buffer.flush();
   return true;
 }
 

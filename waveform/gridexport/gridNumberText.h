@@ -1,6 +1,7 @@
 #ifndef OX_WAVEFORM_GRIDEXPORT_GRIDNUMBERTEXT_H
 #define OX_WAVEFORM_GRIDEXPORT_GRIDNUMBERTEXT_H
 
+#include <cstddef>
 #include <string>
 
 // Texts of real numbers as the export grid writes them, byte for byte what
@@ -17,6 +18,15 @@ void appendRealText(std::string& out, double value, unsigned precision, bool sci
 // with as many more digits as reading back exactly needs (at most 17). A
 // sweep value written so keeps distinct steps distinct in the file.
 std::string exactRealText(double value, unsigned precision, bool scientific);
+
+// ---- the same texts written in place, for writers of millions of cells
+// Room a text of that precision may need.
+constexpr size_t realTextRoom(unsigned precision) { return size_t{precision} + 400; }
+// Writes realText's bytes from `out`, which has realTextRoom(precision)
+// bytes, and answers their end.
+char* writeRealText(char* out, double value, unsigned precision, bool scientific);
+// The same for exactRealText.
+char* writeExactRealText(char* out, double value, unsigned precision, bool scientific);
 
 }  // namespace ox3::gridNumberText
 

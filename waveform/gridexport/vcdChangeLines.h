@@ -27,10 +27,7 @@ struct cColumnReader {
   bool known = false;
   uint64_t lastBits = 0;
 
-  double at(unsigned row) const {
-    const size_t i = row * run.step;
-    return run.d != nullptr ? run.d[i] : static_cast<double>(run.f[i]);
-  }
+  double at(unsigned row) const { return run.at(row); }
   bool same(double value) const { return known && std::bit_cast<uint64_t>(value) == lastBits; }
   void remember(double value) {
     known = true;

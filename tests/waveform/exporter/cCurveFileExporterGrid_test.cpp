@@ -167,6 +167,33 @@ TEST_F(cGridCurveExport, ComplexCurvesSplitAsTheFormatSays) {
   EXPECT_TRUE(options.flagSplitComplexCurves);
 }
 
+// A curve of a complex type derived as its source's magnitude holds reals:
+// with complex curves split it is one column beside the complex curve's
+// real and imaginary pair, as pandas reads the file, and a MAT-file holds
+// its magnitudes, as SciPy reads them.
+TEST_F(cGridCurveExport, ARealCurveIsWrittenOnce) {
+  cCurvePlotDataSection& s = data.section("fft");
+  data.sweep(s, {1, 10, 100}, curvePlotDataType::herz, "f");
+  const unsigned z = data.complexes(s, "z", {{3, 4}, {6, -8}, {0, 1}});
+  const unsigned m = s.addVariable(data.type(curvePlotProperties::data_double_complex, curvePlotDataType::volt), "m");
+  s.mVariables[m].defineDerivation(derivedCurveFunction::conversion_magnitude, z, 0);
+  curves(s);
+  options.flagSplitComplexCurves = true;
+  ASSERT_EQ(run(export_csv, path("fft.csv")), rc_ok);
+  EXPECT_EQ(pythonLines("import pandas as pd\nt = pd.read_csv('" + path("fft.csv") + "')\n"
+                        "print('|'.join(t.columns))\nfor r in t.itertuples(index=False): print(*r)"),
+            (GridLines{"f [Hz]|Re(z) [V]|Im(z) [V]|m [V]", "1.0 3.0 4.0 5.0", "10.0 6.0 -8.0 10.0",
+                       "100.0 0.0 1.0 1.0"}));
+  options.flagSplitComplexCurves = false;
+  ASSERT_EQ(run(export_csv, path("whole.csv")), rc_ok);
+  EXPECT_EQ(csvHeader(path("whole.csv")), "\"f [Hz]\",\"z [V]\",\"m [V]\"");
+  // The binary writers take its values, not its source's.
+  ASSERT_EQ(run(export_matlab_v5, path("fft.mat")), rc_ok);
+  EXPECT_EQ(pythonLines("from scipy.io import loadmat\nprint(loadmat('" + path("fft.mat") +
+                        "')['curve_data'][:, 2].tolist())"),
+            GridLines{"[(5+0j), (10+0j), (1+0j)]"});
+}
+
 // A curve that cannot be loaded is reported and left out; a curve listed
 // twice gives two columns.
 TEST_F(cGridCurveExport, CurvesThatCannotBeExportedAreReported) {

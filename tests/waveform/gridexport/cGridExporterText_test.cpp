@@ -6,6 +6,9 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/waveform/gridexport/gridExportTestSupport.h"
 #include "waveform/gridexport/cGridExporter.h"
@@ -152,6 +155,64 @@ TEST_F(cGridTextExport, AnEmptyGrid) {
             "<META HTTP-EQUIV=\"CONTENT-TYPE\" CONTENT=\"text/html; charset=utf-8\">\n<TITLE></TITLE>\n"
             "<META NAME=\"GENERATOR\" CONTENT=\"Marnel VantorWave\">\n</HEAD>\n<BODY>\n<TABLE COLS=0 BORDER=1>\n"
             "<TBODY>\n<TR>\n</TR>\n</TBODY>\n</TABLE>\n</BODY>\n</HTML>\n");
+}
+
+// A one-section grid of awkward values, read from its arrays, gives the
+// bytes printf's texts make at every precision: exact sweep texts, real and
+// single-precision curves (NaN an empty field), a complex curve as one
+// delimited "(re,im)" field (with it and without it, when whole rows are
+// written at once), and, with a separator numbers are written with, every
+// number delimited.
+TEST_F(cGridTextExport, CsvBytesAreThoseOfPrintf) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> x = {-1e300, -2.5, -1e-300, -0.0, 1e-300, 1e-9, 2.5e-5 + 1e-12, 0.125, 1.0 / 3.0, 1.0,
+                                 9.9999996, 1e22, 1e300};
+  const std::vector<double> y = {-0.0, 0.0, 1e-300, 1e300, nan, inf, -inf, 0.5, 9.5, 0.95, 5e-324,
+                                 -1.7976931348623157e308, 99999.95};
+  const std::vector<float> f = {0.1f,   -0.0f,       1e-38f, 3e38f,    1.5f, 2.5f, -7.125f,
+                                1e-45f, 16777217.0f, 0.3f,   1.0f / 3, 0,    9.95f};
+  std::vector<std::pair<double, double>> z;
+  for (size_t k = 0; k < x.size(); ++k) z.emplace_back(y[(k + 3) % y.size()], -y[k]);
+  cCurvePlotDataSection& s = data.section("awkward");
+  data.sweep(s, x);
+  const unsigned curves[] = {data.doubles(s, "y", y), data.floats(s, "f", f), data.complexes(s, "z", z)};
+  auto printed = [](double value, unsigned precision) {
+    char text[64];
+    return std::string(text, std::snprintf(text, sizeof text, "%.*e", static_cast<int>(precision), value));
+  };
+  // Without the complex curve every column is read from its array.
+  for (const bool complexCurve : {true, false}) {
+    grid.clear(true);
+    for (const unsigned curve : curves)
+      if (complexCurve || curve != curves[2]) add(s, curve);
+    build();
+    for (const char* separator : {",", "e"}) {
+      for (unsigned precision = 0; precision <= 17; ++precision) {
+        options.separator = separator;
+        options.precision = precision;
+        auto field = [&](const std::string& text) {
+          return text.find_first_of(std::string(separator) + "\"") == std::string::npos ? text : "\"" + text + "\"";
+        };
+        std::string expected = std::string("\"time [s]\"") + separator + "\"y [V]\"" + separator + "\"f [V]\"" +
+                               (complexCurve ? std::string(separator) + "\"z [V]\"" : std::string()) + "\r\n";
+        for (size_t k = 0; k < x.size(); ++k) {
+          std::string sweep = printed(x[k], precision);
+          for (unsigned more = precision + 1; more <= 17 && std::strtod(sweep.c_str(), nullptr) != x[k]; ++more)
+            sweep = printed(x[k], more);
+          const auto& [re, im] = z[k];
+          const std::string complex =
+              std::isnan(re) || std::isnan(im) ? "-" : "(" + printed(re, precision) + "," + printed(im, precision) + ")";
+          expected += field(sweep) + separator + (std::isnan(y[k]) ? "" : field(printed(y[k], precision))) + separator +
+                      field(printed(f[k], precision)) +
+                      (complexCurve ? std::string(separator) + field(complex) : std::string()) + "\r\n";
+        }
+        const std::string file = path("awkward.csv");
+        ASSERT_TRUE(writeCsv(file));
+        ASSERT_EQ(readWholeFile(file), expected)
+            << "precision " << precision << ", separator " << separator << ", complex curve " << complexCurve;
+      }
+    }
+  }
 }
 
 // Many rows, checked by value against what Python parses.
