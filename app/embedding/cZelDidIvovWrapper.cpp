@@ -30,6 +30,12 @@ void cZelDidIvovWrapper::setFlags(bool callbacksRegistered, bool dataPluginRegis
   mFlagTopLevel = topLevel;
 }
 
+// --- settings ---
+
+// The viewer is created without its automatic saving, which would refuse
+// these two commands.
+void cZelDidIvovWrapper::readViewerSettings() { cmdStd("read_configuration_file"); }
+
 // --- registration ---
 
 void cZelDidIvovWrapper::registerAllCallbackFunctions() {
@@ -116,6 +122,8 @@ bool cZelDidIvovWrapper::executeAction(cZelAction& action) {
       if (!askToExit()) action.handled = true;
       return false;
     case zel::act_closing:
+      // While its session lasts: "close 1" ends it, and commands with it.
+      cmdStd("save_configuration_file");
       withdrawAll();
       cmdClose(true);
       return false;

@@ -26,6 +26,11 @@ class cZelGuiMainData;
 // file or socket dialogue keeps the viewer busy, requests wait here in
 // order and are sent at an update tick (action 276).
 //
+// The viewer keeps its settings (recent files among them) in its own
+// settings file from one run of the program to the next: they are read
+// when the viewer is created and written when the program ends (action
+// 73), which every way out of the program passes.
+//
 // Action 72 (may the program end) asks the viewer as its own "Exit" does:
 // unsaved editor text brings up the editor's question, and the action is
 // vetoed (handled flag set) unless the viewer agrees to close. The
@@ -38,6 +43,9 @@ class cZelDidIvovWrapper : public gtkDidIvovWrapper {
   cZelDidIvovWrapper(cZelGuiMainData& data, cZelVirtual& page);
   ~cZelDidIvovWrapper() override = default;
 
+  // The viewer's settings file into the viewer; before the program's own
+  // options, which hold over what the file says.
+  void readViewerSettings();
   // Registers what is not yet registered (tab-control and viewer records,
   // then the data plug-in with its file), then sends the four plot options.
   void registerAllCallbackFunctions();

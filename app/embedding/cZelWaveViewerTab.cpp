@@ -27,6 +27,7 @@ void cZelWaveViewerTab::createWaveViewer() {
     gtk_widget_show_all(viewer);
   }
   wrapper->setFlags(false, false, true);
+  wrapper->readViewerSettings();
   wrapper->cmdStd("set_option time_zone Local_Time_Zone");
   wrapper->cmdSetOptionUseWhiteBackground(true);
   mWrapper = std::move(wrapper);

@@ -1,13 +1,18 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <string>
+#include <vector>
 
 #include "app/core/cZelGuiMainData.h"
 #include "app/embedding/cZelWaveViewerTab.h"
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
+#include "base/cOxLogger.h"
 #include "tests/app/appTestSupport.h"
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintilla.h"
@@ -15,6 +20,7 @@
 #include "tests/embed/client/clientTestSupport.h"
 #include "tests/support/oxTestFiles.h"
 #include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 
 namespace ox3::test {
@@ -74,6 +80,11 @@ cOxScintilla* cZelTabsViewerEditorView(cZelWaveViewerTab* page) {
   return editor != nullptr ? editor->getTextEditor()->getCurrentScintillaPage() : nullptr;
 }
 
+// The configuration of the page's viewer.
+wxZeruZarurereConfiguration& cZelTabsViewerConfiguration(cZelWaveViewerTab* page) {
+  return gtkDidIvovWidgetMemory().find(page->getWrapper()->getDidIvovWidget())->getConfiguration();
+}
+
 // Answers a question of the viewer through the keyboard, so runs alone.
 class cZelTabsViewerEndWallClockTest : public cZelTabsViewerTest {
  protected:
@@ -89,7 +100,117 @@ class cZelTabsViewerEndWallClockTest : public cZelTabsViewerTest {
     cZelWaveViewerTab* viewer = tabs->getWaveViewerPage();
     return viewer != nullptr && clientViewerReady(viewer->getWrapper()->getDidIvovWidget()) ? viewer : nullptr;
   }
+  // Seven CSV files opened through the viewer, known to it as opened.
+  std::vector<std::string> openSevenFiles(cZelWaveViewerTab* viewer) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 7; ++i) {
+      files.push_back((home / ("wave" + std::to_string(i) + ".csv")).string());
+      EXPECT_TRUE(clientWriteCsv(files.back()));
+      viewer->getWrapper()->cmdOpenFileStd(files.back());
+    }
+    const std::list<std::string>& recent = cZelTabsViewerConfiguration(viewer).recentFiles;
+    EXPECT_TRUE(gtkPumpUntil([&] {
+      return std::all_of(files.begin(), files.end(),
+                         [&](const std::string& f) { return std::find(recent.begin(), recent.end(), f) != recent.end(); });
+    }, 10000)) << "the viewer did not open the files";
+    return files;
+  }
+  // Unsaved text in the viewer's text editor, which Exit asks about.
+  void typeUnsavedText(cZelWaveViewerTab* viewer) {
+    const std::string file = (home / "notes.txt").string();
+    std::ofstream(file, std::ios::binary) << "kept\n";
+    ASSERT_EQ(viewer->getWrapper()->cmdShowFileInTextEditor(file), 0);
+    cOxScintilla* view = cZelTabsViewerEditorView(viewer);
+    ASSERT_NE(view, nullptr);
+    view->DocumentEnd();
+    view->AddText("typed\n");
+    ASSERT_TRUE(view->GetModify());
+  }
+  // The program's end as its window takes it: may it end (72), then the
+  // end itself (73) and the pages going.
+  void endTheProgram(cZelTabs* tabs) {
+    cZelAction ask(72);
+    tabs->executeAction(ask);
+    EXPECT_FALSE(ask.handled) << "the program ends";
+    cZelAction end(73);
+    tabs->executeAction(end);
+    delete tabs;
+  }
+  // The recent files of the viewer's settings file, as the next run reads it.
+  std::list<std::string> recentFilesOnDisk() {
+    wxZeruZarurereConfiguration stored;
+    stored.confFileLocation = (home / ".Marnel/conf.db").string();
+    cOxLogger quiet;
+    stored.loadFromConfig(quiet);
+    EXPECT_TRUE(stored.confLoaded) << "no settings file at " << stored.confFileLocation;
+    return stored.recentFiles;
+  }
+  // The question's buttons are Close, Cancel and Save, with the focus on
+  // Save: Shift+Tab goes one button to the left.
+  static constexpr int closeButton = 2, saveButton = 0;
+  void answerLater(cXTestClient& x, int buttonsLeft, bool* answered) {
+    editorAnswerQuestionLater(x, "File Has Not Be Saved", [buttonsLeft](cXTestClient& c) {
+      for (int i = 0; i < buttonsLeft; ++i) c.type(XK_Tab, {XK_Shift_L});
+      c.type(XK_space);
+    }, answered);
+  }
 };
+
+// The program's Exit answered with "Close" at the question about the
+// viewer's unsaved text leaves the files the viewer opened in its settings
+// file, and the next run's viewer offers them again.
+TEST_F(cZelTabsViewerEndWallClockTest, ExitWithCloseKeepsTheViewersRecentFilesForTheNextRun) {
+  cZelTabs* tabs = nullptr;
+  cZelWaveViewerTab* viewer = showViewerPage(tabs);
+  ASSERT_NE(viewer, nullptr);
+  const std::vector<std::string> files = openSevenFiles(viewer);
+  typeUnsavedText(viewer);
+  cXTestClient x;
+  bool answered = false;
+  answerLater(x, closeButton, &answered);
+  endTheProgram(tabs);
+  EXPECT_TRUE(answered) << "the user was asked";
+  EXPECT_EQ(readWholeFile((home / "notes.txt").string()), "kept\n");
+  EXPECT_THAT(recentFilesOnDisk(), testing::IsSupersetOf(files));
+
+  viewer = showViewerPage(tabs);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_THAT(cZelTabsViewerConfiguration(viewer).recentFiles, testing::IsSupersetOf(files))
+      << "\"Recently Opened\" of the next run";
+  delete tabs;
+}
+
+// Exit answered with "Save", and the viewer's own Exit (which only takes
+// its page out) followed by the program's end: the recent files are on
+// disk either way.
+TEST_F(cZelTabsViewerEndWallClockTest, ExitWithSaveAndTheViewersOwnExitKeepTheViewersRecentFiles) {
+  // The flags and the client outlive the loop: an answer comes from a timer.
+  cXTestClient x;
+  bool closed[2] = {false, false}, answered[2] = {false, false};
+  for (bool ownExitFirst : {false, true}) {
+    std::filesystem::remove(home / ".Marnel/conf.db");
+    cZelTabs* tabs = nullptr;
+    cZelWaveViewerTab* viewer = showViewerPage(tabs);
+    ASSERT_NE(viewer, nullptr);
+    const std::vector<std::string> files = openSevenFiles(viewer);
+    typeUnsavedText(viewer);
+    if (ownExitFirst) {
+      answerLater(x, closeButton, &closed[ownExitFirst]);
+      wxZeruZarurereCommandFileEditor* editor = cZelTabsViewerCommandFileEditor(viewer);
+      ASSERT_NE(editor, nullptr);
+      EXPECT_TRUE(editor->getTextEditor()->ctrlAndKeyPressed('q'));
+      int index = -1;
+      ASSERT_TRUE(gtkPumpUntil([&] { return closed[ownExitFirst] && !tabs->getNotebookPageIndex(viewer, index); },
+                               10000))
+          << "the viewer's Exit takes its page out";
+    }
+    answerLater(x, saveButton, &answered[ownExitFirst]);
+    endTheProgram(tabs);
+    EXPECT_TRUE(answered[ownExitFirst]) << "the user was asked, own Exit first: " << ownExitFirst;
+    EXPECT_EQ(readWholeFile((home / "notes.txt").string()), "kept\ntyped\n");
+    EXPECT_THAT(recentFilesOnDisk(), testing::IsSupersetOf(files)) << "own Exit first: " << ownExitFirst;
+  }
+}
 
 // Ending the program (72) asks the viewer as its own "Exit" does: with
 // unsaved text in its editor the user is asked, a cancel vetoes the end and
