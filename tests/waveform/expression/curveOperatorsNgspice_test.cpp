@@ -351,25 +351,27 @@ TEST_F(cCurveOperatorsNgspiceTest, FundamentalOfATransientSitsAtItsFrequency) {
 }
 TEST_F(cWholeCurveNgspiceTest, OfAnAcVoltage) { check(kAcLowPass); }
 
-// mag(fft(vin)) of a transient exported as CSV, complex curves split or
-// not: pandas reads the bins and one column of magnitudes, numpy's |fft|
-// of the samples resampled as the calculator does.
+// spectrum = mag(fft(vin)) of a transient exported as CSV, complex curves
+// split or not: pandas reads the bins and one column of magnitudes,
+// numpy's |fft| of the samples resampled as the calculator does.
 TEST_F(cCurveOperatorsNgspiceTest, TheMagnitudeOfASpectrumIsExportedAsOneRealColumn) {
   const test::rawPlot plot = simulateAndRead(kTransientLowPass);
   ASSERT_GT(plot.points, 30u);
   cWaveformExpressionParser parser;
   cWaveformExpression tree;
-  ASSERT_TRUE(parser.parseString("mag(fft(vin))", tree));
-  ASSERT_EQ(evaluator.topLevelEvaluate(tree, true), op_string);
-  const cPostProcessCurveDescription* magnitude = evaluator.getResultCurvePtr(tree);
-  ASSERT_NE(magnitude, nullptr);
-  EXPECT_FALSE(magnitude->checkCurveIsComplex());
+  ASSERT_TRUE(parser.parseString("spectrum = mag(fft(vin))", tree));
+  evaluator.topLevelEvaluate(tree, true);
+  cCurvePlotDataSection& defined = *evaluator.getTargetSection();
+  const unsigned spectrum = defined.findVariableIndex("spectrum");
+  ASSERT_LT(spectrum, defined.mVariables.size());
+  const cPostProcessCurveDescription magnitude(&defined, spectrum);
+  EXPECT_FALSE(magnitude.checkCurveIsComplex());
   for (const bool split : {true, false}) {
     SCOPED_TRACE(split ? "split" : "whole");
     const std::string file = (dir / (split ? "split.csv" : "whole.csv")).string();
     cCurveFileExporterCommonOptions options;
     options.setLoggerCallBack(&sink);
-    options.curveDescriptions = {*magnitude};
+    options.curveDescriptions = {magnitude};
     options.flagSplitComplexCurves = split;
     options.precision = 15;
     options.exportFormat = curveFileExporterCommon::export_csv;
