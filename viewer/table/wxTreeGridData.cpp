@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "viewer/table/cExportTableDataDialog.h"
+#include "waveform/gridexport/exportGridHandle.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
@@ -122,7 +123,7 @@ bool wxTreeGridData::addCurveToPlotData(wxCurveDescription& description, convers
   ox3::cCurvePlotDataSection* section = h.section;
   const ox3::cCurvePlotVariable* curve = description.getCurvePlotVariablePtr();
   if (section == nullptr || curve == nullptr) return false;
-  if (!curve->flagComplex()) {
+  if (!ox3::exportGridHandle::holdsComplexValues(h)) {
     conversion = conversion_type(0);
   } else if (conversion == conversion_type(0)) {
     conversion = gridList.getTableComplexCurveRepresentation();

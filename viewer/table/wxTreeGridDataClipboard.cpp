@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "viewer/shell/wxCurveListDataObject.h"
+#include "waveform/gridexport/exportGridHandle.h"
 #include "waveform/model/cCurvePlotVariable.h"
 
 namespace {
@@ -66,14 +67,14 @@ bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {
       continue;
     }
     if (entry.flagAccepted) continue;
-    const ox3::cCurvePlotVariable* curve = entry.curve.getCurvePlotVariablePtr();
+    const bool complex = ox3::exportGridHandle::holdsComplexValues(entry.curve.postProcessDescription);
     wxTreeGridDataClipConversion conversion = wxTreeGridDataClipConversion(0);
-    if (curve != nullptr && curve->flagComplex()) conversion = gridList.getTableComplexCurveRepresentation();
+    if (complex) conversion = gridList.getTableComplexCurveRepresentation();
     wxTreeGridDataClipConversion first{}, second{};
     ox3::derivedCurveFunction::split_conversion_type(conversion, first, second);
     bool accepted = false;
     wxCurveDescription description(entry.curve);
-    if (curve != nullptr && curve->flagComplex() && gridList.getFlagSplitComplexCurves() &&
+    if (complex && gridList.getFlagSplitComplexCurves() &&
         first != wxTreeGridDataClipConversion(1) && second != wxTreeGridDataClipConversion(1)) {
       accepted = addCurveToPlotData(description, first);
       accepted = addCurveToPlotData(description, second) && accepted;

@@ -10,6 +10,7 @@
 #include "waveform/expression/cBaseExpressionEvaluator.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/curvePlotDataType.h"
+#include "waveform/operators/baseExpressionUnaryOperators.h"
 #include "waveform/postprocess/cPostProcessCurveDescriptionUser.h"
 
 namespace ox3 {
@@ -182,7 +183,10 @@ class cEvaluator : public cBaseExpressionEvaluator, public cPostProcessCurveDesc
   // evaluation receives the result in place, any other operand curve is
   // left as it is and a new temporary curve takes the result.
   //
-  // One operand: the first operand kind must be a curve name.
+  // One operand: the first operand kind must be a curve name. A function
+  // with a real value of every complex number (yieldsRealOfComplex) gives a
+  // real curve, also of a complex one, when there is a data file to hold
+  // its real type.
   template <class Op>
   bool applyOperatorToFirstCurve(cWaveformExpression& node, const kind_list& kinds, op_type maximum, Op& op);
   // The table functions' form: as applyOperatorToFirstCurve, except that a
@@ -245,13 +249,17 @@ bool cEvaluator::applyOperatorToFirstCurve(cWaveformExpression& node, const kind
   bool temporary = false;
   if (!defineOperandCurve(node.operands()[0], source, temporary)) return false;
   std::string name;
+  cPostProcessCurveDescription* result = &source;
   if (temporary) {
     if (!node.operands()[0].getAsString(name) || !applyOperatorToSingleCurve(source, op)) return false;
   } else {
-    cPostProcessCurveDescription* result = generateNewTmpCurve(name);
+    result = generateNewTmpCurve(name);
     if (!createNewTemporaryCurve(source, *result, name, false) || !applyOperatorToSingleCurve(*result, source, op)) {
       return false;
     }
+  }
+  if constexpr (baseExpressionOperator::yieldsRealOfComplex<Op>) {
+    if (m_dataFile != nullptr) makeVariableReal(*m_dataFile, *result);
   }
   setStringValue(node, name);
   return true;

@@ -2,6 +2,7 @@
 #define OX_WAVEFORM_OPERATORS_BASEEXPRESSIONUNARYOPERATORS_H
 
 #include <cmath>
+#include <type_traits>
 
 #include "base/parsers/oxComplex.h"
 #include "waveform/operators/baseExpressionOperatorElements.h"
@@ -245,6 +246,14 @@ struct cOpToDegree {
     z.im *= radianToDegree;
   }
 };
+
+// The functions whose value of any complex operand is real: a curve of
+// their values is a real curve, which tables and exports write as one real
+// column, not as a pair whose imaginary parts are all 0.
+template <class Op>
+inline constexpr bool yieldsRealOfComplex =
+    std::is_same_v<Op, cOpabs> || std::is_same_v<Op, cOpreal> || std::is_same_v<Op, cOpimag> ||
+    std::is_same_v<Op, cOpphase> || std::is_same_v<Op, cOpToDegree<cOpphase>> || std::is_same_v<Op, cOpdb>;
 
 }  // namespace baseExpressionOperator
 

@@ -92,6 +92,36 @@ TEST_F(tableClipboardFixture, ComplexCurvesPastedIntoASplittingTableMakeTwoColum
   EXPECT_EQ(other->treeGridVirtualGetColType(1), treeGridVirtual::type_real);
 }
 
+// A curve of a complex type derived as the magnitude of another holds
+// reals: beside the complex curve's real and imaginary pair it is one
+// column, the magnitudes numpy finds in the file's values.
+TEST_F(tableClipboardFixture, ADerivedMagnitudePastedIntoASplittingTableIsOneColumn) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* ac = simulate(curvesAcCircuit, "ac.raw");
+  ASSERT_NE(ac, nullptr);
+  ASSERT_TRUE(ac->mVariables[1].flagComplex());
+  const unsigned m = ac->addVariable(ac->mVariables[1].type, "m");
+  ac->mVariables[m].defineDerivation(derivedCurveFunction::conversion_magnitude, 1, 0);
+  configuration.clipBoardEntries.clear();
+  configuration.clipBoardEntries.emplace_back(wxCurveDescription(ac, 1));
+  configuration.clipBoardEntries.emplace_back(wxCurveDescription(ac, m));
+  ASSERT_TRUE(other->gridList.getFlagSplitComplexCurves());
+  run(other, 6);
+  ASSERT_EQ(other->gridList.getNumberOfOrdinaryVariables(), 3u) << "real part, imaginary part, magnitude";
+  EXPECT_EQ(other->treeGridVirtualGetColType(3), treeGridVirtual::type_real);
+  const rawPlot plot = decoded("ac.raw");
+  ASSERT_GT(plot.points, 2u);
+  const auto source = std::find(plot.names.begin(), plot.names.end(), ac->mVariables[1].name);
+  ASSERT_NE(source, plot.names.end());
+  const std::vector<double> expected = pythonNumbers(
+      "import numpy as np\nw = np.array(" + pythonList(plot.values[size_t(source - plot.names.begin())]) + ")\n"
+      "for k in np.abs(w[0::2] + 1j * w[1::2]): print(repr(float(k)))\n");
+  ASSERT_EQ(expected.size(), plot.points);
+  for (const unsigned row : {0u, unsigned(plot.points / 2), unsigned(plot.points - 1)}) {
+    EXPECT_NEAR(std::stod(other->treeGridVirtualGetValue(3, row)), expected[row], 1e-4 * expected[row]) << row;
+  }
+}
+
 TEST_F(tableClipboardFixture, HiddenTableTurnsClipboardCurvesIntoText) {
   OX_SKIP_WITHOUT_NGSPICE();
   cCurvePlotDataSection* nested = simulate(curvesNestedDcCircuit, "nested.raw");

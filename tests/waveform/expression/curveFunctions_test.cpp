@@ -91,20 +91,21 @@ class cCurveFunctionsTest : public ::testing::Test {
 };
 
 TEST_F(cCurveFunctionsTest, FunctionsOfEveryElementType) {
-  // Single precision through libm's sinf; complex through the complex rule.
+  // Single precision through libm's sinf; complex through the complex rule,
+  // whose decibels are real.
   const std::vector<double> expected = test::pythonValues(
       "import ctypes, math, numpy as np\n"
       "sinf = ctypes.CDLL('libm.so.6').sinf\nsinf.restype = ctypes.c_float\nsinf.argtypes = [ctypes.c_float]\n"
       "for v in (0.1, -0.7, 2.3, 1): print(repr(float(sinf(float(np.float32(v))))))\n"
-      "for w in (3 + 4j, -1 + 0.5j, 0.25 - 2j): print(repr(20 * math.log10(abs(w))), 0.0)\n");
-  ASSERT_EQ(expected.size(), 10u);
+      "for w in (3 + 4j, -1 + 0.5j, 0.25 - 2j): print(repr(20 * math.log10(abs(w))))\n");
+  ASSERT_EQ(expected.size(), 7u);
   cFunctionResult out = run("sin(f)");
   EXPECT_EQ(out.kind, op_string);
   EXPECT_EQ(out.printed, "_1_");
   EXPECT_FALSE(out.complex);
   EXPECT_TRUE(sameValues(out.y, {expected.begin(), expected.begin() + 4}));
   out = run("db(z)");
-  EXPECT_TRUE(out.complex);
+  EXPECT_FALSE(out.complex);
   EXPECT_TRUE(closeValues(out.y, {expected.begin() + 4, expected.end()}, 1e-15));
   // A cut of a sweep matrix: its own x values and every third value.
   out = run("poly(m, [1, 0, -1])");

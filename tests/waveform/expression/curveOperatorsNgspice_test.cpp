@@ -12,6 +12,8 @@
 #include "tests/waveform/postprocess/curveTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
 #include "waveform/access/cCurvePlotParser.h"
+#include "waveform/exporter/cCurveFileExporter.h"
+#include "waveform/exporter/cCurveFileExporterCommonOptions.h"
 #include "waveform/expression/cWaveformExpressionEvaluator.h"
 #include "waveform/expression/cWaveformExpressionParser.h"
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -118,10 +120,11 @@ TEST_F(cCurveOperatorsNgspiceTest, GainAndPhaseOfTheLowPassFollowItsTransferFunc
   std::vector<double> x, gain, angle;
   bool complex = false;
   evaluate("db(vout/vin)", x, gain, complex);
-  EXPECT_TRUE(complex);  // a complex curve stays complex, its imaginary parts 0
+  EXPECT_FALSE(complex);  // decibels of a complex curve are a real curve
   ASSERT_EQ(gain.size(), plot.points);
   EXPECT_EQ(x, frequency);
   evaluate("angle(vout/vin)", x, angle, complex);
+  EXPECT_FALSE(complex);
   ASSERT_EQ(angle.size(), plot.points);
   for (size_t p = 0; p < plot.points; ++p) {
     EXPECT_NEAR(gain[p], expected[0][p], 1e-6) << frequency[p];
@@ -347,6 +350,55 @@ TEST_F(cCurveOperatorsNgspiceTest, FundamentalOfATransientSitsAtItsFrequency) {
   EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
 }
 TEST_F(cWholeCurveNgspiceTest, OfAnAcVoltage) { check(kAcLowPass); }
+
+// spectrum = mag(fft(vin)) of a transient exported as CSV, complex curves
+// split or not: pandas reads the bins and one column of magnitudes,
+// numpy's |fft| of the samples resampled as the calculator does.
+TEST_F(cCurveOperatorsNgspiceTest, TheMagnitudeOfASpectrumIsExportedAsOneRealColumn) {
+  const test::rawPlot plot = simulateAndRead(kTransientLowPass);
+  ASSERT_GT(plot.points, 30u);
+  cWaveformExpressionParser parser;
+  cWaveformExpression tree;
+  ASSERT_TRUE(parser.parseString("spectrum = mag(fft(vin))", tree));
+  evaluator.topLevelEvaluate(tree, true);
+  cCurvePlotDataSection& defined = *evaluator.getTargetSection();
+  const unsigned spectrum = defined.findVariableIndex("spectrum");
+  ASSERT_LT(spectrum, defined.mVariables.size());
+  const cPostProcessCurveDescription magnitude(&defined, spectrum);
+  EXPECT_FALSE(magnitude.checkCurveIsComplex());
+  for (const bool split : {true, false}) {
+    SCOPED_TRACE(split ? "split" : "whole");
+    const std::string file = (dir / (split ? "split.csv" : "whole.csv")).string();
+    cCurveFileExporterCommonOptions options;
+    options.setLoggerCallBack(&sink);
+    options.curveDescriptions = {magnitude};
+    options.flagSplitComplexCurves = split;
+    options.precision = 15;
+    options.exportFormat = curveFileExporterCommon::export_csv;
+    options.exportFileName = file;
+    cCurveFileExporter exporter;
+    ASSERT_EQ(exporter.exportCurves(dataFile, options), rc_ok);
+    const std::vector<double> numbers = test::pythonNumbers(
+        "import numpy as np, pandas as pd\nt = np.array(" + test::pythonList(plot.values[0]) + ")\nv = np.array(" +
+        test::pythonList(plot.values[index(plot, "v(in)")]) + ")\n"
+        "n = len(t); d = (t[-1] - t[0]) / (n + 1); m = int((t[-1] - d - t[0]) / d)\n"
+        "a = np.abs(np.fft.fft(np.interp(t[0] + np.arange(m) * d, t, v)))\n"
+        "f = np.fft.fftfreq(m, d); f[f < 0] += 1 / d\nc = pd.read_csv('" + file + "')\n"
+        "print(len(c.columns), len(c), m)\n"
+        "for w in (c.iloc[:, 0], c.iloc[:, -1], f, a): print(*[repr(float(k)) for k in w])\n");
+    ASSERT_GE(numbers.size(), 3u);
+    const size_t columns = size_t(numbers[0]), rows = size_t(numbers[1]), bins = size_t(numbers[2]);
+    EXPECT_EQ(columns, 2u) << "the bins and one column of magnitudes";
+    ASSERT_EQ(rows, bins);
+    ASSERT_EQ(numbers.size(), 3 + 4 * bins);
+    auto part = [&](size_t k) {
+      return std::vector<double>(numbers.begin() + 3 + k * bins, numbers.begin() + 3 + (k + 1) * bins);
+    };
+    expectCloseValues(part(0), part(2), 1e-13, "bins read back");
+    expectCloseValues(part(1), part(3), 1e-12, "magnitudes read back");
+  }
+  EXPECT_TRUE(sink.errors.empty()) << sink.errors.front();
+}
 
 }  // namespace curveOperatorsNgspiceTest
 }  // namespace ox3

@@ -289,11 +289,26 @@ TEST_F(cCurveOperatorsTest, OneOperandFunctionsOnCurves) {
   EXPECT_TRUE(sameValues(run("!n").y, {0, 1, 0}));
   EXPECT_TRUE(sameValues(run("sign(n)").y, {-1, 1, 1}));
   EXPECT_TRUE(sameValues(run("sgn(n)").y, {-1, 0, 1}));
-  // Real-valued functions keep a complex curve complex.
-  result = run("abs(z * 1)");
-  EXPECT_TRUE(result.complex);
-  EXPECT_EQ(temporaries(), 1u);
-  EXPECT_TRUE(test::valuesCloseInUlps(result.y, {std::sqrt(2.0), 0, std::sqrt(4.25), 0, 3, 0}, true, 1));
+  // Real-valued functions make a complex curve real: in place of the
+  // temporary curve of z * 1, and into a new curve from z.
+  for (const char* text : {"abs(z * 1)", "abs(z)", "mag(z)", "magnitude(z)"}) {
+    result = run(text);
+    EXPECT_FALSE(result.complex) << text;
+    EXPECT_EQ(temporaries(), 1u) << text;
+    EXPECT_TRUE(test::valuesCloseInUlps(result.y, {std::sqrt(2.0), std::sqrt(4.25), 3}, false, 1)) << text;
+  }
+  for (const char* text : {"real(z)", "real(z * 1)"}) {
+    result = run(text);
+    EXPECT_FALSE(result.complex) << text;
+    EXPECT_TRUE(sameValues(result.y, {1, -2, 0})) << text;
+  }
+  result = run("imag(z)");
+  EXPECT_FALSE(result.complex);
+  EXPECT_TRUE(sameValues(result.y, {1, 0.5, -3}));
+  EXPECT_TRUE(sameValues(run("z").y, {1, 1, -2, 0.5, 0, -3}));
+  // A function with complex values keeps the curve complex.
+  EXPECT_TRUE(run("conj(z)").complex);
+  EXPECT_TRUE(run("sqrt(z)").complex);
 
   // Degrees for angle, radians for phase, arg and argument, against cmath.
   const std::vector<std::vector<double>> expected = test::pythonValueLists(
@@ -302,14 +317,13 @@ TEST_F(cCurveOperatorsTest, OneOperandFunctionsOnCurves) {
        "[20 * math.log10(abs(math.sin(v))) for v in (1, 2, 3)]"},
       {false, false, false});
   ASSERT_EQ(expected.size(), 3u);
-  auto realParts = [](const std::vector<double>& y) {
-    std::vector<double> re;
-    for (size_t k = 0; k < y.size(); k += 2) re.push_back(y[k]);
-    return re;
-  };
-  EXPECT_TRUE(test::valuesCloseInUlps(realParts(run("angle(z)").y), expected[0], false, 4));
+  result = run("angle(z)");
+  EXPECT_FALSE(result.complex);
+  EXPECT_TRUE(test::valuesCloseInUlps(result.y, expected[0], false, 4));
   for (const char* text : {"phase(z)", "arg(z)", "argument(z)"}) {
-    EXPECT_TRUE(test::valuesCloseInUlps(realParts(run(text).y), expected[1], false, 4)) << text;
+    result = run(text);
+    EXPECT_FALSE(result.complex) << text;
+    EXPECT_TRUE(test::valuesCloseInUlps(result.y, expected[1], false, 4)) << text;
   }
   EXPECT_TRUE(test::valuesCloseInUlps(run("db(abs(sin(c)))").y, expected[2], false, 8));
 
