@@ -48,10 +48,6 @@ constexpr int inMemoryKindsWithoutRole[] = {18, 19, 20, 22, 29, 40, 52, 54,
                                             55, 58, 59, 60, 61, 62, 63, 72};
 constexpr int notReloadableKindsWithoutRole[] = {39, 41, 42};
 
-// SST2 kinds that read the ".dsn" file itself; the others of db_sst2 to
-// db_sst2_last read the ".trn" file beside it.
-constexpr int sst2DesignFileKinds[] = {66, 67, 69};
-
 bool among(const int* first, const int* last, int kind) {
   return std::find(first, last, kind) != last;
 }
@@ -81,7 +77,12 @@ bool checkDbSupportActive(db_type kind) {
 }
 
 bool checkSst2DesignFileKind(db_type kind) {
-  return among(std::begin(sst2DesignFileKinds), std::end(sst2DesignFileKinds), kind);
+  return kind == db_sst2_design_values || kind == db_sst2_design_positioned ||
+         kind == db_sst2_design_sweep;
+}
+
+bool checkSst2TransientFileKind(int kind) {
+  return kind >= db_sst2 && kind <= db_sst2_last && !checkSst2DesignFileKind(db_type(kind));
 }
 
 }  // namespace fileDbSupport
@@ -134,8 +135,7 @@ bool cFileDbSupport::checkCanBeReloaded() const {
     case db_tool_box:
     case db_wdf_sweep: return false;
     default:
-      if (dbType >= db_sst2 && dbType <= db_sst2_last && checkSst2DesignFileKind(dbType))
-        return false;
+      if (checkSst2DesignFileKind(dbType)) return false;
       return !among(std::begin(notReloadableKindsWithoutRole),
                     std::end(notReloadableKindsWithoutRole), dbType) &&
              dbType <= db_last;
@@ -148,12 +148,10 @@ bool cFileDbSupport::checkSectionNamesAreUniqueByConstruction() const {
 
 namespace {
 
-// The SST2 kinds that do not read the ".dsn" file itself read the values
-// from the ".trn" file beside the ".dsn" file the record is named after.
+// The SST2 kinds of the ".trn" file read the values from the ".trn" file
+// beside the ".dsn" file the record is named after.
 std::string fileToOpen(const std::string& name, fileDbSupport::db_type kind) {
-  const bool transient = kind >= fileDbSupport::db_sst2 && kind <= fileDbSupport::db_sst2_last &&
-                         !fileDbSupport::checkSst2DesignFileKind(kind);
-  if (!transient || name.size() < 4) return name;
+  if (!fileDbSupport::checkSst2TransientFileKind(kind) || name.size() < 4) return name;
   std::string extension = name.substr(name.size() - 4);
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension == ".dsn" ? name.substr(0, name.size() - 4) + ".trn" : name;

@@ -55,7 +55,10 @@ enum db_type : int {
   db_strided_complex = 51,
   db_tdms_2 = 53,
   db_wdf_sweep = 57,
-  db_sst2 = 64,
+  db_sst2 = 64,                    // db_sst2 to db_sst2_last; the unnamed ones read the ".trn" file
+  db_sst2_design_values = 66,      // the ".dsn" file: plain values only
+  db_sst2_design_positioned = 67,  // the ".dsn" file: values, also with x positions
+  db_sst2_design_sweep = 69,       // the ".dsn" file: plain values, also of sweeps
   db_sst2_last = 70,
   db_tecplot = 71
 };
@@ -79,6 +82,8 @@ bool checkDbSupportActive(db_type kind);
 // True for the SST2 kinds (db_sst2 to db_sst2_last) that read the ".dsn"
 // file itself; the others read the ".trn" file beside it.
 bool checkSst2DesignFileKind(db_type kind);
+// True for the SST2 kinds that read the ".trn" file.
+bool checkSst2TransientFileKind(int kind);
 
 // One further file of a source spread over several files.
 struct cPartialFile {
