@@ -30,8 +30,9 @@ bool countFrom(double value, T& out) {
 
 int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
   if (record == nullptr) return 1;
-  // Numeric options arrive as ids above 100000, outside the enumeration's
-  // range: read as the int the C side stored, never as the enumeration.
+  // Numeric options arrive as ids above ox_wp_option_record_base, outside
+  // the enumeration's range: read as the int the C side stored, never as
+  // the enumeration.
   int id = 0;
   std::memcpy(&id, &record->prop_type, sizeof id);
   const std::string text = getRecordText(*record);
