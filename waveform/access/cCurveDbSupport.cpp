@@ -44,13 +44,18 @@ bool cCurveDbSupport::checkOrAdjustNbValuesFromFileSize(unsigned long long& coun
 
 namespace {
 
-// Strided records: raw files (5 to 8; a single-precision file keeps its
-// sweep in doubles), strided doubles (13, 14, 51) and singles (15, 16).
-// Even kinds are byte-reversed.
+// Strided records: raw files (a single-precision file keeps its sweep in
+// doubles), strided doubles and singles. The swapped kinds, which are the
+// even ones, are byte-reversed.
 bool stridedKindReads(int kind, unsigned partSize, unsigned parts) {
-  if (kind >= 5 && kind <= 8) return true;
-  if (parts == 1) return partSize == 8 ? kind == 13 || kind == 14 || kind == 51 : kind == 15 || kind == 16;
-  return partSize == 8 && kind == 51;
+  using namespace fileDbSupport;
+  if (kind >= db_nutmeg_binary_double && kind <= db_nutmeg_binary_float_swapped) return true;
+  if (parts == 1) {
+    return partSize == 8
+               ? kind == db_strided || kind == db_strided_swapped || kind == db_strided_complex
+               : kind == db_strided_float || kind == db_strided_float_swapped;
+  }
+  return partSize == 8 && kind == db_strided_complex;
 }
 
 returnCode readStridedRecords(cCurveDbSupport& record, cCurvePlotVariable& curve, unsigned partSize, unsigned parts) {
@@ -78,7 +83,13 @@ bool cCurveDbSupport::stridedField(unsigned partSize, unsigned parts, unsigned l
   const unsigned long long offset = blockStarts[0], stride = blockEnds[0];
   if (!checkOrAdjustDbSizeFromFileSize(offset, stride, mapped->size, partSize * parts)) return false;
   dbSize = std::min(dbSize, room);
-  field = {mapped, offset, stride, dbSize, partSize, parts, kind != 51 && kind % 2 == 0};
+  field = {mapped,
+           offset,
+           stride,
+           dbSize,
+           partSize,
+           parts,
+           kind != fileDbSupport::db_strided_complex && kind % 2 == 0};
   return true;
 }
 
@@ -197,8 +208,9 @@ returnCode cCurveDbSupport::loadDataFromDbParameterizedDouble(cCurvePlotVariable
     // converting every stored type.
     generate(curve, curve.values<double>(), curve.size());
     return loadDataFromEntryReaders(curve.values<double>() + curve.size(),
-                                    kind == fileDbSupport::db_tdms ? curvePlotProperties::data_type(0)
-                                                                   : curvePlotProperties::data_double);
+                                    kind == fileDbSupport::db_tdms
+                                        ? curvePlotProperties::unclear
+                                        : curvePlotProperties::data_double);
   }
   if (checkWdbKind()) return loadDataFromWdbFile(curve.values<double>(), curve.values<double>() + curve.size());
   if (getLocalOrGlobalDbType() != fileDbSupport::db_x_start_step) return rc_failed;

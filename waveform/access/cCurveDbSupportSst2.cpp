@@ -29,7 +29,8 @@ class cSst2MappingReader {
 bool cCurveDbSupport::checkSst2Kind(bool parameterized) const {
   const int kind = getLocalOrGlobalDbType();
   if (kind < fileDbSupport::db_sst2 || kind > fileDbSupport::db_sst2_last) return false;
-  return !parameterized || (kind != 66 && kind != 69);
+  return !parameterized || (kind != fileDbSupport::db_sst2_design_values &&
+                            kind != fileDbSupport::db_sst2_design_sweep);
 }
 
 returnCode cCurveDbSupport::loadDataFromSst2(double* out) {

@@ -27,22 +27,34 @@ constexpr int kParameterizedDoubleSingleY = 33;
 // Offset of the high 32 bits within a double in host order.
 constexpr unsigned kHighHalf = std::endian::native == std::endian::little ? 4 : 0;
 
+// Block kinds of the file: value blocks, then x/y blocks; the odd ones
+// carry a second count.
+constexpr unsigned kFirstValueBlock = 2, kLastValueBlock = 5, kLastXYBlock = 7;
+// Type codes of a block's values; a value block has no discrete code.
+enum wdbTypeCode : uint8_t {
+  kTypeDiscrete = 0,
+  kTypeDoubleComplex = 1,
+  kTypeDouble = 2,
+  kTypeSingle = 8,
+  kTypeSmithChart = 12
+};
+
 int namedDataKind(unsigned blockKind, uint8_t type) {
-  if (blockKind >= 2 && blockKind <= 5) {
+  if (blockKind >= kFirstValueBlock && blockKind <= kLastValueBlock) {
     switch (type) {
-      case 1: return wdbKind::data_double_complex;
-      case 2: return wdbKind::data_double;
-      case 8: return wdbKind::data_float;
-      case 12: return wdbKind::double_smith_chart;
-      default: return 0;
+      case kTypeDoubleComplex: return wdbKind::data_double_complex;
+      case kTypeDouble: return wdbKind::data_double;
+      case kTypeSingle: return wdbKind::data_float;
+      case kTypeSmithChart: return wdbKind::double_smith_chart;
+      default: return wdbKind::unclear;
     }
   }
   switch (type) {
-    case 0: return wdbKind::parameterized_discrete;
-    case 1: return wdbKind::parameterized_double_complex;
-    case 2: return wdbKind::parameterized_double;
-    case 8: return kParameterizedDoubleSingleY;
-    default: return 0;
+    case kTypeDiscrete: return wdbKind::parameterized_discrete;
+    case kTypeDoubleComplex: return wdbKind::parameterized_double_complex;
+    case kTypeDouble: return wdbKind::parameterized_double;
+    case kTypeSingle: return kParameterizedDoubleSingleY;
+    default: return wdbKind::unclear;
   }
 }
 
@@ -120,7 +132,7 @@ bool readSinglesAsDoubles(P& handle, unsigned long long end, double* y, unsigned
 template <class P, class Accepts, class Decode>
 returnCode walkWdb15Blocks(cCurveDbSupport& record, P& handle, Accepts accepts, Decode decode) {
   if (record.blockStarts.size() != record.blockEnds.size()) return rc_failed;
-  int dataKind = 0;
+  int dataKind = wdbKind::unclear;
   unsigned long long done = 0;
   for (size_t b = 0; b < record.blockStarts.size(); ++b) {
     handle.setStreamPosition(record.blockStarts[b]);
@@ -136,7 +148,9 @@ returnCode walkWdb15Blocks(cCurveDbSupport& record, P& handle, Accepts accepts, 
   return rc_ok;
 }
 
-bool acceptsKindOrNone(int dataKind, int accepted) { return dataKind == accepted || dataKind == 0; }
+bool acceptsKindOrNone(int dataKind, int accepted) {
+  return dataKind == accepted || dataKind == wdbKind::unclear;
+}
 
 }  // namespace
 
@@ -158,12 +172,12 @@ bool cCurveDbSupport::loadDataFromWdbDbHeaderCommon(P& handle, unsigned long lon
   // Only the file's own kind makes a block a WDB block.
   if (first != 512 && file != nullptr && file->dbType == fileDbSupport::db_wdb) return false;
   count = first;
-  if (blockKind < 2 || blockKind > 7) return true;
-  if (blockKind == 3 || blockKind == 5 || blockKind == 7) count = number();
+  if (blockKind < kFirstValueBlock || blockKind > kLastXYBlock) return true;
+  if (blockKind % 2 == 1) count = number();
   in.byte();
   const uint8_t type = in.byte();
-  if (const int named = namedDataKind(blockKind, type); named != 0) dataKind = named;
-  if (blockKind <= 5) {
+  if (const int named = namedDataKind(blockKind, type); named != wdbKind::unclear) dataKind = named;
+  if (blockKind <= kLastValueBlock) {
     for (uint8_t last = type; last != kSeparator && !in.cut();) last = in.byte();
   }
   return !in.cut();
@@ -183,7 +197,7 @@ returnCode readWdbBlocks(cCurveDbSupport& record, P& handle, T* out) {
     byteSource<P> in(handle);
     if (in.byte() != kBlockMarker) return rc_failed;
     unsigned long long count = 0;
-    int dataKind = 0;
+    int dataKind = wdbKind::unclear;
     if (!record.loadDataFromWdbDbHeaderCommon(handle, count, dataKind)) return rc_failed;
     // A block shorter than its own header holds no values, not 2^64 / 8.
     const unsigned long long header = in.position() - offset;

@@ -16,6 +16,31 @@ namespace {
 
 using wdbBlock::byteSource;
 
+// Codes of a correction entry: zero, a signed number of the given width
+// that follows, or a small number held in the code itself (the code minus
+// kCorrectionSmallBase).
+enum correctionCode : uint8_t {
+  kCorrectionZero = 16,
+  kCorrectionInt8 = 17,
+  kCorrectionInt16 = 18,
+  kCorrectionInt24 = 19,
+  kCorrectionInt32 = 20,
+  kCorrectionSmallFirst = 25,
+  kCorrectionSmallLast = 31,
+  kCorrectionSmallBase = 24
+};
+
+// Compression methods: differences of a constant width in bytes, or an
+// entry list of (method minus kMethodListBase) entries.
+enum compressionMethod : uint8_t {
+  kMethodDifferences1 = 1,
+  kMethodDifferences2 = 2,
+  kMethodDifferences4 = 4,
+  kMethodListFirst = 129,
+  kMethodListLast = 144,
+  kMethodListBase = 128
+};
+
 // Index fields for a list of `entries` members, the first field in the
 // most significant bits.
 struct fieldLayout {
@@ -88,14 +113,14 @@ bool loadDataFromWdb15DbCompressedVariableSizeReadCorrections(byteSource<P>& in,
     const uint8_t code = in.byte();
     int32_t value;
     switch (code) {
-      case 16: value = 0; break;
-      case 17: value = static_cast<int8_t>(in.byte()); break;
-      case 18: value = static_cast<int16_t>(in.bigEndian(2)); break;
-      case 19: value = static_cast<int32_t>(in.bigEndian(3) << 8) >> 8; break;
-      case 20: value = static_cast<int32_t>(in.bigEndian(4)); break;
+      case kCorrectionZero: value = 0; break;
+      case kCorrectionInt8: value = static_cast<int8_t>(in.byte()); break;
+      case kCorrectionInt16: value = static_cast<int16_t>(in.bigEndian(2)); break;
+      case kCorrectionInt24: value = static_cast<int32_t>(in.bigEndian(3) << 8) >> 8; break;
+      case kCorrectionInt32: value = static_cast<int32_t>(in.bigEndian(4)); break;
       default:
-        if (code < 25 || code > 31) return false;
-        value = code - 24;
+        if (code < kCorrectionSmallFirst || code > kCorrectionSmallLast) return false;
+        value = code - kCorrectionSmallBase;
     }
     corrections.items[i] = value;
   }
@@ -227,12 +252,13 @@ bool cCurveDbSupport::loadDataFromWdb15DbCompressed(P& handle, unsigned long lon
   const uint8_t method = in.byte();
   if (in.cut()) return false;
   switch (method) {
-    case 1: return loadDataFromWdb15DbCompressedConstantSize1(in, sink);
-    case 2: return loadDataFromWdb15DbCompressedConstantSize2(in, sink);
-    case 4: return loadDataFromWdb15DbCompressedConstantSize4(in, sink);
+    case kMethodDifferences1: return loadDataFromWdb15DbCompressedConstantSize1(in, sink);
+    case kMethodDifferences2: return loadDataFromWdb15DbCompressedConstantSize2(in, sink);
+    case kMethodDifferences4: return loadDataFromWdb15DbCompressedConstantSize4(in, sink);
     default:
-      if (method < 129 || method > 144) return false;
-      return loadDataFromWdb15DbCompressedVariableSize(in, end, sink, method - 128u);
+      if (method < kMethodListFirst || method > kMethodListLast) return false;
+      return loadDataFromWdb15DbCompressedVariableSize(in, end, sink,
+                                                       unsigned(method - kMethodListBase));
   }
 }
 

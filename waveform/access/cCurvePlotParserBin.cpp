@@ -299,23 +299,23 @@ bool cCurvePlotParserBin::peekDoubleOrFloatEventuallyReverseCastedUnsigned(std::
 // --- variable-length code -------------------------------------------------
 
 int cCurvePlotParserBin::variableLengthPayload(unsigned char code, bool real) {
-  if (code >= 16 && code <= 20) return code - 16;
-  if (code >= 25 && code <= 30) return 0;
-  if (real && code == 40) return 8;
+  if (code >= codeNoBytes && code <= codeFourBytes) return code - codeNoBytes;
+  if (code >= codeSmallFirst && code <= codeSmallLast) return 0;
+  if (real && code == codeReal) return 8;
   return -1;
 }
 
 uint64_t cCurvePlotParserBin::decodeUnsigned(unsigned char code, const unsigned char* bytes) {
-  if (code >= 25) return code - 24u;
-  return bigEndian(bytes, code - 16u);
+  if (code >= codeSmallFirst) return code - unsigned(codeSmallBase);
+  return bigEndian(bytes, code - unsigned(codeNoBytes));
 }
 
 int64_t cCurvePlotParserBin::decodeInt(unsigned char code, const unsigned char* bytes) {
   const uint64_t raw = decodeUnsigned(code, bytes);
   switch (code) {
-    case 17: return static_cast<int8_t>(raw);
-    case 18: return static_cast<int16_t>(raw);
-    case 20: return static_cast<int32_t>(raw);
+    case codeOneByte: return static_cast<int8_t>(raw);
+    case codeTwoBytes: return static_cast<int16_t>(raw);
+    case codeFourBytes: return static_cast<int32_t>(raw);
     default: return static_cast<int64_t>(raw);
   }
 }

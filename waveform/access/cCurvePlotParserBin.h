@@ -249,6 +249,13 @@ class cCurvePlotParserBin : public cOxTmpBuffer {
   // Reads n (at most 8) bytes into the scratch bytes, zero-filled past a
   // short read, and tracks them.
   const unsigned char* readScratch(std::istream& in, unsigned n);
+  // Variable-length codes: codeNoBytes plus n announces n big-endian bytes
+  // (up to four); codeSmallFirst to codeSmallLast carry their number (the
+  // code minus codeSmallBase) themselves; codeReal announces an 8-byte real.
+  static constexpr unsigned char codeNoBytes = 16, codeOneByte = 17, codeTwoBytes = 18,
+                                 codeFourBytes = 20;
+  static constexpr unsigned char codeSmallBase = 24, codeSmallFirst = 25, codeSmallLast = 30,
+                                 codeReal = 40;
   // The payload length of a code, or -1 when the code is invalid.
   static int variableLengthPayload(unsigned char code, bool real);
   // Decodes a payload of the given code; `bytes` holds its payload.

@@ -10,7 +10,7 @@ void cCurvePlotParserOptions::setImportParameters(const std::string& fileName, c
 }
 
 void cCurvePlotParserOptions::setOption(unsigned option, double value) {
-  if (option == 137) flagReloadViaPartnerFile = value == 1.0;
+  if (option == optionReloadViaPartnerFile) flagReloadViaPartnerFile = value == 1.0;
 }
 
 }  // namespace ox3

@@ -57,8 +57,12 @@ class cCurvePlotParserOptions : public cOxLogger {
   void setFlagMonitorReloadChangesInSections(bool on) { flagMonitorReloadChangesInSections = on; }
   void setFlagParseSweepMatrices(bool on) { flagParseSweepMatrices = on; }
   void setImportParameters(const std::string& fileName, const std::string& sectionName, unsigned counter);
-  // 137 sets flagReloadViaPartnerFile, true only for exactly 1; 121, 125
-  // and 126 are accepted and change nothing; other numbers are ignored.
+  // The option that sets flagReloadViaPartnerFile.
+  static constexpr unsigned optionReloadViaPartnerFile = 137;
+
+  // optionReloadViaPartnerFile sets its flag, true only for exactly 1;
+  // 121, 125 and 126 are accepted and change nothing; other numbers are
+  // ignored.
   void setOption(unsigned option, double value);
 };
 

@@ -2,8 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <iterator>
 
 #include "base/files/cOxMemoryFile.h"
 #include "waveform/pluginHost/cCurvePlotParserPlugin.h"
@@ -37,15 +39,50 @@ bool cPartialFile::checkFileChanged() {
   return true;
 }
 
+namespace {
+
+// Kinds without a role in this system, kept because files and records store
+// them: those that hold their values in memory, and those that refuse a
+// reload.
+constexpr int inMemoryKindsWithoutRole[] = {18, 19, 20, 22, 29, 40, 52, 54,
+                                            55, 58, 59, 60, 61, 62, 63, 72};
+constexpr int notReloadableKindsWithoutRole[] = {39, 41, 42};
+
+bool among(const int* first, const int* last, int kind) {
+  return std::find(first, last, kind) != last;
+}
+
+}  // namespace
+
 bool checkDbSupportActive(db_type kind) {
-  switch (static_cast<int>(kind)) {
-    case 0: case 3: case 17: case 18: case 19: case 20: case 22: case 23: case 24: case 25: case 26: case 27:
-    case 28: case 29: case 40: case 45: case 46: case 47: case 49: case 50: case 52: case 54: case 55: case 58:
-    case 59: case 60: case 61: case 62: case 63: case 71: case 72:
-      return false;
+  switch (kind) {
+    case db_none:
+    case db_nutmeg_ascii:
+    case db_tabulated:
+    case db_wsf_index:
+    case db_wsf_index_reading:
+    case db_wsf_ascii:
+    case db_wsf_binary:
+    case db_psf_log:
+    case db_psf_ascii:
+    case db_viewer:
+    case db_html:
+    case db_plugin:
+    case db_tool_box_other:
+    case db_tool_box:
+    case db_tecplot: return false;
     default:
-      return true;
+      return !among(std::begin(inMemoryKindsWithoutRole), std::end(inMemoryKindsWithoutRole), kind);
   }
+}
+
+bool checkSst2DesignFileKind(db_type kind) {
+  return kind == db_sst2_design_values || kind == db_sst2_design_positioned ||
+         kind == db_sst2_design_sweep;
+}
+
+bool checkSst2TransientFileKind(int kind) {
+  return kind >= db_sst2 && kind <= db_sst2_last && !checkSst2DesignFileKind(db_type(kind));
 }
 
 }  // namespace fileDbSupport
@@ -88,12 +125,20 @@ bool cFileDbSupport::addPartialFile(const std::string& name, int64_t lastWriteTi
 }
 
 bool cFileDbSupport::checkCanBeReloaded() const {
+  using namespace fileDbSupport;
   if (fullFileName.empty()) return false;
-  switch (static_cast<int>(dbType)) {
-    case 0: case 36: case 39: case 41: case 42: case 45: case 49: case 50: case 57: case 66: case 67: case 69:
-      return false;
+  switch (dbType) {
+    case db_none:
+    case db_tdms_big_endian:
+    case db_viewer:
+    case db_tool_box_other:
+    case db_tool_box:
+    case db_wdf_sweep: return false;
     default:
-      return dbType < 73;
+      if (checkSst2DesignFileKind(dbType)) return false;
+      return !among(std::begin(notReloadableKindsWithoutRole),
+                    std::end(notReloadableKindsWithoutRole), dbType) &&
+             dbType <= db_last;
   }
 }
 
@@ -103,10 +148,10 @@ bool cFileDbSupport::checkSectionNamesAreUniqueByConstruction() const {
 
 namespace {
 
-// SST2 kinds 64, 65, 68 and 70 read the values from the ".trn" file beside
-// the ".dsn" file the record is named after.
+// The SST2 kinds of the ".trn" file read the values from the ".trn" file
+// beside the ".dsn" file the record is named after.
 std::string fileToOpen(const std::string& name, fileDbSupport::db_type kind) {
-  if ((kind != 64 && kind != 65 && kind != 68 && kind != 70) || name.size() < 4) return name;
+  if (!fileDbSupport::checkSst2TransientFileKind(kind) || name.size() < 4) return name;
   std::string extension = name.substr(name.size() - 4);
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension == ".dsn" ? name.substr(0, name.size() - 4) + ".trn" : name;
@@ -173,7 +218,7 @@ bool cFileDbSupport::checkFileChanged() {
 
 bool cFileDbSupport::getFileProperty(int& index, curvePlotProperties::data_type& kind, std::string& name,
                                      std::string& text, double& value) const {
-  kind = curvePlotProperties::data_type(0);
+  kind = curvePlotProperties::unclear;
   name.clear();
   text.clear();
   value = -1e-300;

@@ -6,7 +6,8 @@
 
 // Storage kinds of source files and single curves: whether values are held
 // in memory or read from the file on first use, and in which layout. Stored
-// as 32-bit integers; values above 72 read on demand.
+// as 32-bit integers; values above db_last read on demand. Kinds without a
+// role in this system have no name.
 namespace ox3::fileDbSupport {
 
 enum db_type : int {
@@ -54,13 +55,35 @@ enum db_type : int {
   db_strided_complex = 51,
   db_tdms_2 = 53,
   db_wdf_sweep = 57,
-  db_sst2 = 64,
+  db_sst2 = 64,                    // db_sst2 to db_sst2_last; the unnamed ones read the ".trn" file
+  db_sst2_design_values = 66,      // the ".dsn" file: plain values only
+  db_sst2_design_positioned = 67,  // the ".dsn" file: values, also with x positions
+  db_sst2_design_sweep = 69,       // the ".dsn" file: plain values, also of sweeps
   db_sst2_last = 70,
   db_tecplot = 71
 };
 
+// Ranges that code tests with `<` and `>`; a swapped kind is even.
+static_assert(db_nutmeg_binary_float_swapped - db_nutmeg_binary_double == 3,
+              "the raw Nutmeg layouts are contiguous");
+static_assert(db_blocks_other_2 - db_blocks == 3, "the block kinds are contiguous");
+static_assert(db_sst2_last - db_sst2 == 6, "the SST2 kinds are contiguous");
+static_assert(db_strided_swapped % 2 == 0 && db_strided_float_swapped % 2 == 0 &&
+                  db_nutmeg_binary_double_swapped % 2 == 0,
+              "the swapped kinds are even");
+
+// The highest kind; every larger value reads on demand and cannot be
+// reloaded.
+constexpr int db_last = 72;
+
 // Values kept in memory answer false: nothing to read on first use.
 bool checkDbSupportActive(db_type kind);
+
+// True for the SST2 kinds (db_sst2 to db_sst2_last) that read the ".dsn"
+// file itself; the others read the ".trn" file beside it.
+bool checkSst2DesignFileKind(db_type kind);
+// True for the SST2 kinds that read the ".trn" file.
+bool checkSst2TransientFileKind(int kind);
 
 // One further file of a source spread over several files.
 struct cPartialFile {

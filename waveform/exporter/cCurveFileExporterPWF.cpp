@@ -73,16 +73,16 @@ pwf_data_format_type pwfExportFormat(data_type kind, bool doublePrecision, bool 
   }
 }
 
-// The PWF expression kind of a derivation from another curve; 0 for none.
+// The PWF expression kind of a derivation from another curve.
 int pwfExportExpressionKind(derivedCurveFunction::complex_data_conversion_type conversion) {
   switch (conversion) {
-    case derivedCurveFunction::conversion_unchanged: return 1;
-    case derivedCurveFunction::conversion_real: return 2;
-    case derivedCurveFunction::conversion_imaginary: return 3;
-    case derivedCurveFunction::conversion_magnitude: return 4;
-    case derivedCurveFunction::conversion_magnitude_db: return 7;
-    case derivedCurveFunction::conversion_angle: return 5;
-    default: return 0;
+    case derivedCurveFunction::conversion_unchanged: return pwf_expression_unchanged;
+    case derivedCurveFunction::conversion_real: return pwf_expression_real;
+    case derivedCurveFunction::conversion_imaginary: return pwf_expression_imaginary;
+    case derivedCurveFunction::conversion_magnitude: return pwf_expression_magnitude;
+    case derivedCurveFunction::conversion_magnitude_db: return pwf_expression_magnitude_db;
+    case derivedCurveFunction::conversion_angle: return pwf_expression_angle;
+    default: return pwf_expression_none;
   }
 }
 
@@ -282,10 +282,10 @@ bool cCurveFileExporterPWF::exportVariable(cCurvePlotDataSection& section, unsig
     releaseCurve(sectionHandle, curveHandle);
   } else {
     const int kind = pwfExportExpressionKind(conversion);
-    if (kind != 0) record.mExpression.mExpressionKind = kind;
+    if (kind != pwf_expression_none) record.mExpression.mExpressionKind = kind;
     record.mExpression.mExpressionIndex = static_cast<int>(sweepVariableCount + variable.derivationSource);
     if (createCurve(sectionHandle, record, curveHandle) != pwf_ok) return false;
-    ok = kind != 0;
+    ok = kind != pwf_expression_none;
   }
   return exportCurveProperties(section, sectionHandle, curveHandle, curveIndex) && ok;
 }

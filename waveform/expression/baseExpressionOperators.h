@@ -131,6 +131,12 @@ enum op_type : int {
   op_strcmp = 320,
 };
 
+// Ranges that code tests with `<` and `>`.
+static_assert(op_complex_vector - op_integer == 4,
+              "the value kinds op_integer to op_complex_vector are contiguous");
+static_assert(op_braces - op_single_quoted == 5,
+              "the quotes and brackets op_single_quoted to op_braces are contiguous");
+
 // Binding strength; higher binds tighter, 39 for every value and function.
 int getPrecedence(int op);
 // getPrecedence(a) <= getPrecedence(b), except that a colon always descends

@@ -34,7 +34,10 @@ bool expressionValueIsDefined(double value) {
 
 namespace {
 
-bool isSingleOperandKind(int op) { return op == 33 || op == 34 || op == 35 || op == 36 || op == 38; }
+bool isSingleOperandKind(int op) {
+  return op == op_single_quoted || op == op_double_quoted || op == op_back_quoted ||
+         op == op_parentheses || op == op_braces;
+}
 
 }  // namespace
 
@@ -86,8 +89,12 @@ bool cBaseExpression<T>::checkChildIsNumber(size_t i) const {
 template <class T>
 bool cBaseExpression<T>::checkIsComplex() const {
   switch (m_operator) {
-    case 20: case 22: case 24: case 209: case 210: case 228:
-      return true;
+    case op_complex:
+    case op_complex_vector:
+    case op_complex_other:
+    case op_elab_complex_poly:
+    case op_elab_complex_piecewise_poly:
+    case op_complex_range: return true;
     default:
       break;
   }
@@ -200,7 +207,8 @@ bool cBaseExpression<T>::getAsString(std::string& out) const {
     return true;
   }
   if (getAsStringIfStringType(out)) return true;
-  if (m_operator >= 33 && m_operator <= 38 && m_operator != 37 && m_operands.size() == 1) {
+  if (m_operator >= op_single_quoted && m_operator <= op_braces &&
+      m_operator != op_square_brackets && m_operands.size() == 1) {
     return m_operands[0].getAsString(out);
   }
   return false;

@@ -17,10 +17,34 @@ bool isNameTerminator(char c) {
 
 bool isBinaryOperatorNode(const cWaveformExpression& node) {
   switch (node.getOperator()) {
-    case 51: case 53: case 54: case 55: case 56: case 58: case 59: case 60: case 61: case 62: case 63:
-    case 64: case 65: case 67: case 70: case 71: case 72: case 73: case 74: case 75: case 76: case 77:
-    case 78: case 79: case 81: case 82: case 256: case 257:
-      return node.size() == 2;
+    case op_dot:
+    case op_colon:
+    case op_question:
+    case op_percent:
+    case op_arrow:
+    case op_mul:
+    case op_add:
+    case op_sub:
+    case op_div:
+    case op_mul_assign:
+    case op_add_assign:
+    case op_sub_assign:
+    case op_div_assign:
+    case op_index:
+    case op_ne:
+    case op_and:
+    case op_lt:
+    case op_le:
+    case op_assign:
+    case op_eq:
+    case op_gt:
+    case op_ge:
+    case op_power:
+    case op_or:
+    case op_match:
+    case op_mismatch:
+    case op_bit_or:
+    case op_bit_and: return node.size() == 2;
     default:
       return false;
   }
@@ -221,7 +245,7 @@ bool cWaveformExpressionParser::parseArithmeticExpression(const char*& cur, cSta
   const char* saved = cur;
   int op = checkIsArithmeticOperator(cur, state.end);
   // An operator that ends the text is no operator.
-  if (op == 0 || cur >= state.end) {
+  if (op == op_empty || cur >= state.end) {
     cur = saved;
     return false;
   }

@@ -246,7 +246,7 @@ class cExportGridList {
   bool incompatX = false;
   bool incompatNbSweepVariables = false;
   double_data_conversion_type realTimeStampConversion = derivedCurveFunction::date_month_day_year;
-  digital_data_type globalDigitalBusType = digital_data_type(12);
+  digital_data_type globalDigitalBusType = derivedCurveFunction::digital_format_of_each_curve;
 };
 
 // The grid of the waveform file export.

@@ -52,11 +52,18 @@ bool cExportGridList<S, D>::addCurveToPlotDataImpl(const D& curve, conversion_ty
 template <class S, class D>
 bool cExportGridList<S, D>::sweepTypeFits(int dataType, const cSweepValue& value) const {
   switch (value.kind) {
-    case cSweepValue::kind_integer: return dataType == 14;
+    case cSweepValue::kind_integer: return dataType == curvePlotProperties::uint_64;
     case cSweepValue::kind_real:
-    case cSweepValue::kind_time_stamp: return dataType == 17 || dataType == 18;
-    case cSweepValue::kind_complex: return dataType == 19 || dataType == 20;
-    case cSweepValue::kind_text: return dataType == 2 || dataType == 3 || dataType == 4;
+    case cSweepValue::kind_time_stamp:
+      return dataType == curvePlotProperties::data_float ||
+             dataType == curvePlotProperties::data_double;
+    case cSweepValue::kind_complex:
+      return dataType == curvePlotProperties::data_float_complex ||
+             dataType == curvePlotProperties::data_double_complex;
+    case cSweepValue::kind_text:
+      return dataType == curvePlotProperties::data_string ||
+             dataType == curvePlotProperties::data_uint32_string ||
+             dataType == curvePlotProperties::data_constant_size_string;
     default: return false;
   }
 }
@@ -255,16 +262,28 @@ typename cExportGridList<S, D>::cSweepValue* cExportGridList<S, D>::pushBackSwee
   value.clear();
   value.unit = unit;
   switch (dataType) {
-    case 2: case 3: case 4: case 62: case 63:
+    case curvePlotProperties::data_string:
+    case curvePlotProperties::data_uint32_string:
+    case curvePlotProperties::data_constant_size_string:
+    case curvePlotProperties::sparse_logic_vector:
+    case curvePlotProperties::sparse_logic_with_strength:
       value.kind = cSweepValue::kind_text;
       break;
-    case 14:
-      value.kind = cSweepValue::kind_integer;
-      break;
-    case 17: case 18: case 29: case 30: case 31: case 32: case 39: case 40: case 41: case 64:
+    case curvePlotProperties::uint_64: value.kind = cSweepValue::kind_integer; break;
+    case curvePlotProperties::data_float:
+    case curvePlotProperties::data_double:
+    case curvePlotProperties::parameterized_float:
+    case curvePlotProperties::parameterized_double:
+    case curvePlotProperties::parameterized_float_complex:
+    case curvePlotProperties::parameterized_double_complex:
+    case curvePlotProperties::double_algebraic:
+    case curvePlotProperties::double_complex_algebraic:
+    case curvePlotProperties::double_smith_chart:
+    case curvePlotProperties::parameterized_discrete:
       value.kind = unit == curvePlotDataType::date ? cSweepValue::kind_time_stamp : cSweepValue::kind_real;
       break;
-    case 19: case 20:
+    case curvePlotProperties::data_float_complex:
+    case curvePlotProperties::data_double_complex:
       value.kind = cSweepValue::kind_complex;
       value.complexConversion = complexRepresentation;
       break;

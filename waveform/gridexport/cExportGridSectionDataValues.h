@@ -20,14 +20,25 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
 inline bool isTextColumnKind(int kind) {
   switch (kind) {
-    case 2: case 3: case 4: case 16: case 27: case 28: case 61: case 62: case 63: case 65: case 66:
-      return true;
+    case curvePlotProperties::data_string:
+    case curvePlotProperties::data_uint32_string:
+    case curvePlotProperties::data_constant_size_string:
+    case curvePlotProperties::int_128_unnamed:
+    case curvePlotProperties::data_uint32_string_sweep_matrix:
+    case curvePlotProperties::data_constant_size_string_sweep_matrix:
+    case curvePlotProperties::sparse_logic:
+    case curvePlotProperties::sparse_logic_vector:
+    case curvePlotProperties::sparse_logic_with_strength:
+    case curvePlotProperties::sparse_discrete:
+    case curvePlotProperties::discrete: return true;
     default:
       return false;
   }
 }
 
-inline bool isIntegerKind(int kind) { return kind >= 7 && kind <= 14; }
+inline bool isIntegerKind(int kind) {
+  return kind >= curvePlotProperties::int_8 && kind <= curvePlotProperties::uint_64;
+}
 
 // The real text of a cell: "-" for NaN.
 inline std::string cellText(double value, unsigned precision, bool scientific) {
@@ -37,14 +48,30 @@ inline std::string cellText(double value, unsigned precision, bool scientific) {
 // Integer value g of an integer curve as a real; NaN without its array.
 inline double integerAsDouble(const cCurvePlotVariable& c, unsigned g) {
   switch (c.getDataType()) {
-    case 7: if (auto p = c.int8Values()) return p[g]; break;
-    case 8: if (auto p = c.uint8Values()) return p[g]; break;
-    case 9: if (auto p = c.int16Values()) return p[g]; break;
-    case 10: if (auto p = c.uint16Values()) return p[g]; break;
-    case 11: if (auto p = c.int32Values()) return p[g]; break;
-    case 12: if (auto p = c.uint32Values()) return p[g]; break;
-    case 13: if (auto p = c.int64Values()) return static_cast<double>(p[g]); break;
-    case 14: if (auto p = c.uint64Values()) return static_cast<double>(p[g]); break;
+    case curvePlotProperties::int_8:
+      if (auto p = c.int8Values()) return p[g];
+      break;
+    case curvePlotProperties::uint_8:
+      if (auto p = c.uint8Values()) return p[g];
+      break;
+    case curvePlotProperties::int_16:
+      if (auto p = c.int16Values()) return p[g];
+      break;
+    case curvePlotProperties::uint_16:
+      if (auto p = c.uint16Values()) return p[g];
+      break;
+    case curvePlotProperties::int_32:
+      if (auto p = c.int32Values()) return p[g];
+      break;
+    case curvePlotProperties::uint_32:
+      if (auto p = c.uint32Values()) return p[g];
+      break;
+    case curvePlotProperties::int_64:
+      if (auto p = c.int64Values()) return static_cast<double>(p[g]);
+      break;
+    case curvePlotProperties::uint_64:
+      if (auto p = c.uint64Values()) return static_cast<double>(p[g]);
+      break;
     default: break;
   }
   return notANumber;
@@ -152,14 +179,30 @@ std::string cExportGridSectionData<D>::getCurrentValueAsString(unsigned i, const
 template <class D>
 std::string cExportGridSectionData<D>::integerText(const cCurvePlotVariable& c, unsigned g) const {
   switch (c.getDataType()) {
-    case 7: if (auto p = c.int8Values()) return std::to_string(static_cast<int>(p[g])); break;
-    case 8: if (auto p = c.uint8Values()) return std::to_string(static_cast<unsigned>(p[g])); break;
-    case 9: if (auto p = c.int16Values()) return std::to_string(p[g]); break;
-    case 10: if (auto p = c.uint16Values()) return std::to_string(p[g]); break;
-    case 11: if (auto p = c.int32Values()) return std::to_string(p[g]); break;
-    case 12: if (auto p = c.uint32Values()) return std::to_string(p[g]); break;
-    case 13: if (auto p = c.int64Values()) return std::to_string(p[g]); break;
-    case 14: if (auto p = c.uint64Values()) return std::to_string(p[g]); break;
+    case curvePlotProperties::int_8:
+      if (auto p = c.int8Values()) return std::to_string(static_cast<int>(p[g]));
+      break;
+    case curvePlotProperties::uint_8:
+      if (auto p = c.uint8Values()) return std::to_string(static_cast<unsigned>(p[g]));
+      break;
+    case curvePlotProperties::int_16:
+      if (auto p = c.int16Values()) return std::to_string(p[g]);
+      break;
+    case curvePlotProperties::uint_16:
+      if (auto p = c.uint16Values()) return std::to_string(p[g]);
+      break;
+    case curvePlotProperties::int_32:
+      if (auto p = c.int32Values()) return std::to_string(p[g]);
+      break;
+    case curvePlotProperties::uint_32:
+      if (auto p = c.uint32Values()) return std::to_string(p[g]);
+      break;
+    case curvePlotProperties::int_64:
+      if (auto p = c.int64Values()) return std::to_string(p[g]);
+      break;
+    case curvePlotProperties::uint_64:
+      if (auto p = c.uint64Values()) return std::to_string(p[g]);
+      break;
     default: break;
   }
   return std::string();
@@ -238,11 +281,14 @@ std::string cExportGridSectionData<D>::getCurrentValue(unsigned i, const sweep_v
       const unsigned n = c.size();
       if (g >= n) return std::string();
       switch (kind) {
-        case 2: return c.getStringValue(g);
-        case 3: case 27: return c.getUint32StringValue(g);
-        case 4: case 28: return c.getConstantSizeStringValue(g);
-        case 15: return std::string();
-        case 16: return timeStampText(c, g, row);
+        case curvePlotProperties::data_string: return c.getStringValue(g);
+        case curvePlotProperties::data_uint32_string:
+        case curvePlotProperties::data_uint32_string_sweep_matrix: return c.getUint32StringValue(g);
+        case curvePlotProperties::data_constant_size_string:
+        case curvePlotProperties::data_constant_size_string_sweep_matrix:
+          return c.getConstantSizeStringValue(g);
+        case curvePlotProperties::int_128: return std::string();
+        case curvePlotProperties::int_128_unnamed: return timeStampText(c, g, row);
         default: break;
       }
       if (exportGridSectionDataDetail::isIntegerKind(kind)) return integerText(c, g);
@@ -253,22 +299,30 @@ std::string cExportGridSectionData<D>::getCurrentValue(unsigned i, const sweep_v
       return getCurrentValueAsString(i, v, g * v.step, precision, scientific);
     }
     switch (kind) {
-      case 2: return c.getStringValue(g);
-      case 3: return c.getUint32StringValue(g);
-      case 4: return c.getConstantSizeStringValue(g);
-      case 15: return std::string();
-      case 16: return g < c.size() ? timeStampText(c, g, row) : std::string();
-      case 27:
-      case 28: {
+      case curvePlotProperties::data_string: return c.getStringValue(g);
+      case curvePlotProperties::data_uint32_string: return c.getUint32StringValue(g);
+      case curvePlotProperties::data_constant_size_string: return c.getConstantSizeStringValue(g);
+      case curvePlotProperties::int_128: return std::string();
+      case curvePlotProperties::int_128_unnamed:
+        return g < c.size() ? timeStampText(c, g, row) : std::string();
+      case curvePlotProperties::data_uint32_string_sweep_matrix:
+      case curvePlotProperties::data_constant_size_string_sweep_matrix: {
         unsigned start = 0, step = 1, count = 0;
         if (!h.computeSweepMatrixCoordinates(start, step, count) || g >= count) return std::string();
-        return kind == 27 ? c.getUint32StringValue(start + g * step) : c.getConstantSizeStringValue(start + g * step);
+        return kind == curvePlotProperties::data_uint32_string_sweep_matrix
+                   ? c.getUint32StringValue(start + g * step)
+                   : c.getConstantSizeStringValue(start + g * step);
       }
-      case 61: case 62: case 63:
-        return sparseLogicText(i, g, format == digital_data_type(12) ? h.digitalFormat : format, interpolate);
-      case 65:
+      case curvePlotProperties::sparse_logic:
+      case curvePlotProperties::sparse_logic_vector:
+      case curvePlotProperties::sparse_logic_with_strength:
+        return sparseLogicText(
+            i, g,
+            format == derivedCurveFunction::digital_format_of_each_curve ? h.digitalFormat : format,
+            interpolate);
+      case curvePlotProperties::sparse_discrete:
         return getEnumeratedCurrentValue(c, g, sparsePositions[i], true);
-      case 66: {
+      case curvePlotProperties::discrete: {
         const unsigned char* codes = c.uint8Values();
         std::string text;
         if (codes != nullptr && g < c.size()) c.getEnumStringValue(codes[g], text);
@@ -296,13 +350,13 @@ std::string cExportGridSectionData<D>::interpolateCurrentValue(unsigned i, unsig
   const cPostProcessCurveDescription& h = handle(i);
   const cCurvePlotVariable& c = *h.getCurvePtr();
   const int kind = c.getDataType();
-  if (kind == 2) return std::string();
+  if (kind == curvePlotProperties::data_string) return std::string();
   if (std::isnan(x) || x < h.getMinXAxisValue() || x > h.getMaxXAxisValue()) return std::string();
-  if (kind == 65) {
+  if (kind == curvePlotProperties::sparse_discrete) {
     unsigned long long position = sparsePositions[i];
     return getEnumeratedCurrentValue(c, g, position, true);
   }
-  if (kind == 66) {
+  if (kind == curvePlotProperties::discrete) {
     const unsigned char* codes = c.uint8Values();
     std::string text;
     if (codes != nullptr && g < c.size()) c.getEnumStringValue(codes[g], text);
@@ -339,7 +393,9 @@ double cExportGridSectionData<D>::interpolateCurrentDoubleValue(unsigned i, unsi
   namespace detail = exportGridSectionDataDetail;
   const cCurvePlotVariable& c = *handle(i).getCurvePtr();
   const int kind = c.getDataType();
-  if (kind == 2 || kind == 65 || kind == 66) return detail::notANumber;
+  if (kind == curvePlotProperties::data_string || kind == curvePlotProperties::sparse_discrete ||
+      kind == curvePlotProperties::discrete)
+    return detail::notANumber;
   cDataVectors v;
   sweepVectors(i, allSweeps, v);
   double x0 = 0, x1 = 0;

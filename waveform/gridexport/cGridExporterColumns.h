@@ -131,15 +131,11 @@ template <class L>
 void cGridExporter<L>::convertLogicValueToDouble(char value, double& level) const {
   switch (cDerivedCurveFunction::simplifyDigitalValue(value)) {
     case '0':
-    case 10:
-      level = options.logicLowLevel;
-      break;
+    case derivedCurveFunction::level_code_low: level = options.logicLowLevel; break;
     case '1':
-    case 12:
-      level = options.logicHighLevel;
-      break;
+    case derivedCurveFunction::level_code_high: level = options.logicHighLevel; break;
     case 'z':
-    case 11:
+    case derivedCurveFunction::level_code_high_impedance:
       level = (options.logicLowLevel + options.logicHighLevel) * 0.5;
       break;
     default:

@@ -319,6 +319,21 @@ std::string cCurvePlotDataCurveHierarchy::getPseudoName() const {
   return "curves " + std::to_string(min) + " .. " + std::to_string(max);
 }
 
+namespace {
+
+// An instance's properties in the order a plug-in enumerates them.
+enum instancePropertyPosition : int {
+  at_number_of_sub_instances = 0,
+  at_number_of_variables = 1,
+  at_full_hierarchical_name = 2,
+  at_instance_name = 3,
+  at_hierarchical_level = 4,
+  at_parent_instance_index = 5,
+  at_component_curve_index = 6
+};
+
+}  // namespace
+
 void cCurvePlotDataCurveHierarchy::getInstanceProperty(int n, _ox_wp_prop_type& property) const {
   auto integer = [&property](_ox_wp_prop_enum_type id, long long value) {
     property.prop_type = id;
@@ -331,13 +346,24 @@ void cCurvePlotDataCurveHierarchy::getInstanceProperty(int n, _ox_wp_prop_type& 
     property.string_value = value.c_str();
   };
   switch (n) {
-    case 0: integer(ox_wp_prop_instance_number_of_sub_instances, static_cast<long long>(children.size())); break;
-    case 1: integer(ox_wp_prop_instance_number_of_variables, static_cast<long long>(curveIndices.size())); break;
-    case 2: text(ox_wp_prop_instance_full_hierarchical_name, fullHierarchicalName); break;
-    case 3: text(ox_wp_prop_instance_name, simpleName); break;
-    case 4: integer(ox_wp_prop_instance_hierarchical_level, hierarchicalLevel); break;
-    case 5: integer(ox_wp_prop_instance_parent_instance_index, instanceIndex == 0 ? 0 : parentInstanceIndex); break;
-    case 6:
+    case at_number_of_sub_instances:
+      integer(ox_wp_prop_instance_number_of_sub_instances, static_cast<long long>(children.size()));
+      break;
+    case at_number_of_variables:
+      integer(ox_wp_prop_instance_number_of_variables, static_cast<long long>(curveIndices.size()));
+      break;
+    case at_full_hierarchical_name:
+      text(ox_wp_prop_instance_full_hierarchical_name, fullHierarchicalName);
+      break;
+    case at_instance_name: text(ox_wp_prop_instance_name, simpleName); break;
+    case at_hierarchical_level:
+      integer(ox_wp_prop_instance_hierarchical_level, hierarchicalLevel);
+      break;
+    case at_parent_instance_index:
+      integer(ox_wp_prop_instance_parent_instance_index,
+              instanceIndex == 0 ? 0 : parentInstanceIndex);
+      break;
+    case at_component_curve_index:
       if (isComponentGroup) integer(ox_wp_prop_instance_component_curve_index, componentCurveIndex);
       break;
     default:

@@ -30,7 +30,7 @@ enum analysisType : int {
 };
 
 std::string typeToString(analysisType type);
-// Lower-cases the text first; 32 for anything unknown.
+// Lower-cases the text first; unknown_analysis for anything unknown.
 analysisType stringToType(const std::string& text);
 
 }  // namespace curvePlotDataSection

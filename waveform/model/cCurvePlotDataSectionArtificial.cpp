@@ -16,7 +16,7 @@ using namespace curvePlotProperties;
 namespace {
 
 // The file kind whose reader generates start + i × step.
-constexpr fileDbSupport::db_type generated = fileDbSupport::db_type(37);
+constexpr fileDbSupport::db_type generated = fileDbSupport::db_x_start_step;
 
 }  // namespace
 

@@ -10,11 +10,15 @@ using namespace curvePlotProperties;
 
 void cCurvePlotDataSection::balanceParameterizedCurves() {
   for (cCurvePlotVariable& curve : mVariables) {
-    switch (static_cast<int>(curve.getDataType())) {
-      case 29: case 35: curve.balanceParameterizedValues(0.0f, 0.0f); break;
-      case 30: case 36: curve.balanceParameterizedValues(0.0, 0.0); break;
-      case 31: case 37: curve.balanceParameterizedValues(0.0f, float_complex{}); break;
-      case 32: case 38: curve.balanceParameterizedValues(0.0, double_complex{}); break;
+    switch (curve.getDataType()) {
+      case parameterized_float:
+      case sparse_float: curve.balanceParameterizedValues(0.0f, 0.0f); break;
+      case parameterized_double:
+      case sparse_double: curve.balanceParameterizedValues(0.0, 0.0); break;
+      case parameterized_float_complex:
+      case sparse_float_complex: curve.balanceParameterizedValues(0.0f, float_complex{}); break;
+      case parameterized_double_complex:
+      case sparse_double_complex: curve.balanceParameterizedValues(0.0, double_complex{}); break;
       default: break;
     }
   }
@@ -31,7 +35,7 @@ bool cCurvePlotDataSection::convertSparseVariablesToParameterizedVariables(cCurv
   bool allConverted = !mVariables.empty();
   for (cCurvePlotVariable& curve : mVariables) {
     const int kind = curve.getDataType();
-    if (kind < 35 || kind > 38) {
+    if (kind < sparse_float || kind > sparse_double_complex) {
       allConverted = false;
       continue;
     }
@@ -118,7 +122,7 @@ bool cCurvePlotDataSection::duplicateLastValueIfNecessary(cCurvePlotVariable& cu
   const cCurvePlotSweepVariable& sweep = mSweepVariables[0];
   unsigned long long last = sweep.size() != 0 ? sweep.size() - 1 : (sweep.dbSize != 0 ? sweep.dbSize - 1 : 0);
   const int kind = curve.getDataType();
-  if (kind != 61 && kind != 62 && kind != 65) return false;
+  if (kind != sparse_logic && kind != sparse_logic_vector && kind != sparse_discrete) return false;
   const unsigned n = curve.size();
   if (n == 0) return true;
   unsigned long long position;

@@ -12,7 +12,7 @@ using namespace curvePlotDataType;
 
 namespace {
 
-// Kind classes as bit sets over the kind number (0 to 66).
+// Kind classes as bit sets over the kind number (unclear to discrete).
 using kindSet = unsigned __int128;
 
 constexpr kindSet bit(int kind) { return kindSet(1) << kind; }
@@ -22,21 +22,51 @@ constexpr kindSet bits(Kinds... kinds) {
   return (bit(kinds) | ...);
 }
 
-constexpr kindSet complexKinds = bits(19, 20, 25, 26, 31, 32, 40, 46, 47);
-constexpr kindSet singleKinds = bits(17, 19, 23, 25, 29, 31, 45, 47, 49, 51);
-constexpr kindSet integerKinds = bits(7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 57, 58, 59);
-constexpr kindSet scalarKinds = bits(52, 53, 54, 55, 56);
-constexpr kindSet variableKinds = bits(0, 1, 2, 3, 4, 5, 17, 27, 42, 43, 52, 60);
-constexpr kindSet matrixKinds = bits(23, 24, 25, 26, 27, 28);
-constexpr kindSet parameterizedKinds = bits(29, 30, 31, 32, 39, 40, 41, 64);
-constexpr kindSet algebraicKinds = bits(39, 40);
-constexpr kindSet sparseKinds = bits(35, 36, 37, 38, 61, 62, 63, 65);
-constexpr kindSet structKinds = bits(42, 43, 44, 45, 46, 47, 48, 49, 50, 51);
-constexpr kindSet scalarStructKinds = bits(42, 44, 45, 46, 47);
-constexpr kindSet discreteKinds = bits(61, 62, 63, 64, 65, 66);
-constexpr kindSet digitalKinds = bits(61, 62, 63);
+constexpr kindSet complexKinds = bits(
+    data_float_complex, data_double_complex, data_float_complex_sweep_matrix,
+    data_double_complex_sweep_matrix, parameterized_float_complex, parameterized_double_complex,
+    double_complex_algebraic, struct_scalar_double_complex, struct_scalar_float_complex);
+constexpr kindSet singleKinds =
+    bits(data_float, data_float_complex, data_float_sweep_matrix, data_float_complex_sweep_matrix,
+         parameterized_float, parameterized_float_complex, struct_scalar_float,
+         struct_scalar_float_complex, struct_vector_float, struct_vector_float_complex);
+constexpr kindSet integerKinds =
+    bits(int_8, uint_8, int_16, uint_16, int_32, uint_32, int_64, uint_64, int_128, int_128_unnamed,
+         integer_8_byte, integer_4_byte, integer_1_byte);
+constexpr kindSet scalarKinds =
+    bits(scalar_string, scalar_double, scalar_double_complex, scalar_float, scalar_float_complex);
+constexpr kindSet variableKinds =
+    bits(unclear, data_empty, data_string, data_uint32_string, data_constant_size_string,
+         data_string_double, data_float, data_uint32_string_sweep_matrix, struct_scalar,
+         struct_vector, scalar_string, string_vector);
+constexpr kindSet matrixKinds =
+    bits(data_float_sweep_matrix, data_double_sweep_matrix, data_float_complex_sweep_matrix,
+         data_double_complex_sweep_matrix, data_uint32_string_sweep_matrix,
+         data_constant_size_string_sweep_matrix);
+constexpr kindSet parameterizedKinds =
+    bits(parameterized_float, parameterized_double, parameterized_float_complex,
+         parameterized_double_complex, double_algebraic, double_complex_algebraic,
+         double_smith_chart, parameterized_discrete);
+constexpr kindSet algebraicKinds = bits(double_algebraic, double_complex_algebraic);
+constexpr kindSet sparseKinds =
+    bits(sparse_float, sparse_double, sparse_float_complex, sparse_double_complex, sparse_logic,
+         sparse_logic_vector, sparse_logic_with_strength, sparse_discrete);
+constexpr kindSet structKinds =
+    bits(struct_scalar, struct_vector, struct_scalar_double, struct_scalar_float,
+         struct_scalar_double_complex, struct_scalar_float_complex, struct_vector_double,
+         struct_vector_float, struct_vector_double_complex, struct_vector_float_complex);
+constexpr kindSet scalarStructKinds =
+    bits(struct_scalar, struct_scalar_double, struct_scalar_float, struct_scalar_double_complex,
+         struct_scalar_float_complex);
+constexpr kindSet discreteKinds =
+    bits(sparse_logic, sparse_logic_vector, sparse_logic_with_strength, parameterized_discrete,
+         sparse_discrete, discrete);
+constexpr kindSet digitalKinds =
+    bits(sparse_logic, sparse_logic_vector, sparse_logic_with_strength);
 
-bool in(kindSet set, data_type kind) { return kind >= 0 && kind <= 66 && (set & bit(kind)) != 0; }
+bool in(kindSet set, data_type kind) {
+  return kind >= unclear && kind <= discrete && (set & bit(kind)) != 0;
+}
 
 bool readsAsNumber(const std::string& text) {
   if (text.empty()) return false;
@@ -101,8 +131,16 @@ cCurvePlotDataType::cCurvePlotDataType(const std::string& typeName, data_type ty
 
 unsigned cCurvePlotDataType::size() const {
   switch (kind) {
-    case 19: case 20: case 29: case 30: case 39: case 64: return 2;
-    case 31: case 32: case 40: case 41: return 3;
+    case data_float_complex:
+    case data_double_complex:
+    case parameterized_float:
+    case parameterized_double:
+    case double_algebraic:
+    case parameterized_discrete: return 2;
+    case parameterized_float_complex:
+    case parameterized_double_complex:
+    case double_complex_algebraic:
+    case double_smith_chart: return 3;
     default: return 1;
   }
 }
@@ -123,42 +161,48 @@ bool cCurvePlotDataType::checkHasConstantDataSize(data_type k) { return !in(vari
 
 cCurvePlotDataType::data_type cCurvePlotDataType::getXAxisDataType() const {
   switch (kind) {
-    case 29: case 30: case 31: case 32: case 39: case 40: case 64: return data_double;
+    case parameterized_float:
+    case parameterized_double:
+    case parameterized_float_complex:
+    case parameterized_double_complex:
+    case double_algebraic:
+    case double_complex_algebraic:
+    case parameterized_discrete: return data_double;
     default: return data_empty;
   }
 }
 
 cCurvePlotDataType::data_type cCurvePlotDataType::getCorrespondingRealDataType() const {
   switch (kind) {
-    case 19: return data_float;
-    case 20: return data_double;
-    case 25: return data_float_sweep_matrix;
-    case 26: return data_double_sweep_matrix;
-    case 31: return parameterized_float;
-    case 32: return parameterized_double;
-    case 40: return double_algebraic;
+    case data_float_complex: return data_float;
+    case data_double_complex: return data_double;
+    case data_float_complex_sweep_matrix: return data_float_sweep_matrix;
+    case data_double_complex_sweep_matrix: return data_double_sweep_matrix;
+    case parameterized_float_complex: return parameterized_float;
+    case parameterized_double_complex: return parameterized_double;
+    case double_complex_algebraic: return double_algebraic;
     default: return kind;
   }
 }
 
 cCurvePlotDataType::data_type cCurvePlotDataType::getCorrespondingComplexDataType() const {
   switch (kind) {
-    case 17: return data_float_complex;
-    case 18: return data_double_complex;
-    case 23: return data_float_complex_sweep_matrix;
-    case 24: return data_double_complex_sweep_matrix;
-    case 29: return parameterized_float_complex;
-    case 30: return parameterized_double_complex;
+    case data_float: return data_float_complex;
+    case data_double: return data_double_complex;
+    case data_float_sweep_matrix: return data_float_complex_sweep_matrix;
+    case data_double_sweep_matrix: return data_double_complex_sweep_matrix;
+    case parameterized_float: return parameterized_float_complex;
+    case parameterized_double: return parameterized_double_complex;
     default: return kind;
   }
 }
 
 cCurvePlotDataType::data_type cCurvePlotDataType::getCorrespondingParameterizedDataType(data_type k) {
   switch (k) {
-    case 17: return parameterized_float;
-    case 18: return parameterized_double;
-    case 19: return parameterized_float_complex;
-    case 20: return parameterized_double_complex;
+    case data_float: return parameterized_float;
+    case data_double: return parameterized_double;
+    case data_float_complex: return parameterized_float_complex;
+    case data_double_complex: return parameterized_double_complex;
     default: return unclear;
   }
 }
@@ -183,20 +227,65 @@ unsigned cCurvePlotDataType::getDataSize(data_type k, unsigned size,
                                          const std::vector<const cCurvePlotDataType*>& members) {
   const unsigned memberCount = static_cast<unsigned>(members.size());
   switch (k) {
-    case 2: case 3: case 5: case 6: case 7: case 8: case 27: case 52: case 59: case 60: case 66: return 1;
-    case 4: case 28: return size;
-    case 9: case 10: return 2;
-    case 11: case 12: case 17: case 23: case 55: case 58: return 4;
-    case 13: case 14: case 18: case 19: case 24: case 25: case 29: case 35: case 53: case 56: case 57: return 8;
-    case 15: case 16: case 20: case 26: case 30: case 36: case 39: case 54: return 16;
-    case 31: case 37: return 12;
-    case 32: case 38: case 40: case 41: return 24;
-    case 44: case 47: case 48: case 51: return 8 * memberCount;
-    case 46: case 50: return 16 * memberCount;
-    case 45: case 49: return 4 * memberCount;
-    case 61: case 64: case 65: return 9;
-    case 62: return size + 8;
-    case 63: return 2 * size + 8;
+    case data_string:
+    case data_uint32_string:
+    case data_string_double:
+    case data_char:
+    case int_8:
+    case uint_8:
+    case data_uint32_string_sweep_matrix:
+    case scalar_string:
+    case integer_1_byte:
+    case string_vector:
+    case discrete: return 1;
+    case data_constant_size_string:
+    case data_constant_size_string_sweep_matrix: return size;
+    case int_16:
+    case uint_16: return 2;
+    case int_32:
+    case uint_32:
+    case data_float:
+    case data_float_sweep_matrix:
+    case scalar_float:
+    case integer_4_byte: return 4;
+    case int_64:
+    case uint_64:
+    case data_double:
+    case data_float_complex:
+    case data_double_sweep_matrix:
+    case data_float_complex_sweep_matrix:
+    case parameterized_float:
+    case sparse_float:
+    case scalar_double:
+    case scalar_float_complex:
+    case integer_8_byte: return 8;
+    case int_128:
+    case int_128_unnamed:
+    case data_double_complex:
+    case data_double_complex_sweep_matrix:
+    case parameterized_double:
+    case sparse_double:
+    case double_algebraic:
+    case scalar_double_complex: return 16;
+    case parameterized_float_complex:
+    case sparse_float_complex: return 12;
+    case parameterized_double_complex:
+    case sparse_double_complex:
+    case double_complex_algebraic:
+    case double_smith_chart: return 24;
+    case struct_scalar_double:
+    case struct_scalar_float_complex:
+    case struct_vector_double:
+    case struct_vector_float_complex: return 8 * memberCount;
+    case struct_scalar_double_complex:
+    case struct_vector_double_complex: return 16 * memberCount;
+    case struct_scalar_float:
+    case struct_vector_float: return 4 * memberCount;
+    case sparse_logic:
+    case parameterized_discrete:
+    case sparse_discrete: return 9;
+    case sparse_logic_vector: return size + 8;
+    case sparse_logic_with_strength: return 2 * size + 8;
     default: return 0;
   }
 }
@@ -332,6 +421,19 @@ void cCurvePlotDataType::getLabelAndScaleFactor(double min, double max, std::str
   strings = enumStrings;
 }
 
+namespace {
+
+// A type's properties in the order a plug-in enumerates them.
+enum typePropertyPosition : int {
+  at_data_type = 0,
+  at_unit = 1,
+  at_number_of_sub_types = 2,
+  at_name_or_description = 3,
+  at_description_beside_name = 4
+};
+
+}  // namespace
+
 void cCurvePlotDataType::getTypeProperty(int n, _ox_wp_prop_type& record, std::list<std::string>& texts) const {
   auto text = [&](_ox_wp_prop_enum_type id, const std::string& value) {
     texts.push_back(value);
@@ -340,31 +442,31 @@ void cCurvePlotDataType::getTypeProperty(int n, _ox_wp_prop_type& record, std::l
     record.string_value = texts.back().c_str();
   };
   switch (n) {
-    case 0:
+    case at_data_type:
       record.prop_type = ox_wp_prop_type_data_type;
       record.data_type = ox_wp_data_int;
       record.int_value = cCurvePlotInterfaceCommon::convertToOxDataType(kind);
       break;
-    case 1: {
+    case at_unit: {
       const ox_wp_unit_type code = cCurvePlotInterfaceCommon::convertUnit(unit);
       text(ox_wp_prop_type_unit, getUnitTypeOrName());
       record.data_type = code == ox_wp_text_unit ? ox_wp_data_string : ox_wp_data_int;
       record.int_value = code;
       break;
     }
-    case 2:
+    case at_number_of_sub_types:
       record.prop_type = ox_wp_prop_type_number_of_sub_types;
       record.data_type = ox_wp_data_int;
       record.int_value = static_cast<int64_t>(subTypes.size());
       break;
-    case 3:
+    case at_name_or_description:
       if (!fieldName.empty()) {
         text(ox_wp_prop_type_name, fieldName);
       } else if (!description.empty()) {
         text(ox_wp_prop_type_description, description);
       }
       break;
-    case 4:
+    case at_description_beside_name:
       if (!fieldName.empty() && !description.empty()) text(ox_wp_prop_type_description, description);
       break;
     default:

@@ -146,26 +146,28 @@ void dataVectorsParameterized(Curve& curve, D*& xDouble, F*& xFloat, D*& yDouble
   count = static_cast<unsigned>(n);
   auto* base = curve.data;
   switch (curve.getDataType()) {
-    case 29:
+    case parameterized_float:
       xFloat = reinterpret_cast<F*>(base), yFloat = reinterpret_cast<F*>(base + n * sizeof(float));
       break;
-    case 30: case 39:
+    case parameterized_double:
+    case double_algebraic:
       xDouble = reinterpret_cast<D*>(base), yDouble = reinterpret_cast<D*>(base + n * sizeof(double));
       break;
-    case 31:
+    case parameterized_float_complex:
       xFloat = reinterpret_cast<F*>(base), yFloatComplex = reinterpret_cast<FC*>(base + n * sizeof(float));
       break;
-    case 32: case 40:
+    case parameterized_double_complex:
+    case double_complex_algebraic:
       xDouble = reinterpret_cast<D*>(base), yDoubleComplex = reinterpret_cast<DC*>(base + n * sizeof(double));
       break;
-    case 17:
+    case data_float:
       if (scalars) {
         yFloat = reinterpret_cast<F*>(base);
         return;
       }
       count = 0;
       return;
-    case 18:
+    case data_double:
       if (scalars) {
         yDouble = reinterpret_cast<D*>(base);
         return;

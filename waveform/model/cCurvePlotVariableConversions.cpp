@@ -13,6 +13,7 @@
 
 namespace ox3 {
 
+using namespace curvePlotProperties;
 using namespace derivedCurveFunction;
 using curvePlotProperties::data_type;
 
@@ -26,20 +27,21 @@ const cCurvePlotDataType* retyped(cCurvePlotDataFile& file, const cCurvePlotData
 
 void cCurvePlotVariable::convertIntVariableToReal(cCurvePlotDataFile& file) {
   const int kind = getDataType();
-  if (type != nullptr && kind >= 7 && kind <= 15) type = retyped(file, *type, 18);
+  if (type != nullptr && kind >= int_8 && kind <= int_128) type = retyped(file, *type, data_double);
 }
 
 void cCurvePlotVariable::convertToParameterizedCurve(cCurvePlotDataFile& file) {
   const int kind = getDataType();
-  if (type == nullptr || kind < 17 || kind > 20) return;
-  type = retyped(file, *type, kind <= 18 ? 30 : 32);
+  if (type == nullptr || kind < data_float || kind > data_double_complex) return;
+  type = retyped(file, *type,
+                 kind <= data_double ? parameterized_double : parameterized_double_complex);
 }
 
 bool cCurvePlotVariable::convertToSparseCurve(cCurvePlotDataFile& file, unsigned positionLimit) {
   const int kind = getDataType();
-  if (type == nullptr || kind < 17 || kind > 20) return false;
+  if (type == nullptr || kind < data_float || kind > data_double_complex) return false;
   const unsigned n = size(), oldSize = type->getDataSize();
-  type = retyped(file, *type, kind + 18);
+  type = retyped(file, *type, kind - data_float + sparse_float);
   return cCurvePlotData::convertToSparseCurve(n, oldSize, type->getDataSize(), positionLimit);
 }
 
@@ -48,8 +50,8 @@ bool cCurvePlotVariable::convertSparseVariableToParameterizedVariable(cCurvePlot
                                                                       const float* xFloat, const double* xDouble,
                                                                       unsigned xCount) {
   const int kind = getDataType();
-  if (type == nullptr || kind < 35 || kind > 38) return false;
-  const bool wide = kind == 36 || kind == 38;
+  if (type == nullptr || kind < sparse_float || kind > sparse_double_complex) return false;
+  const bool wide = kind == sparse_double || kind == sparse_double_complex;
   bool converted = false;
   if (wide ? xDouble != nullptr : xFloat != nullptr || xDouble != nullptr) {
     if (wide)
@@ -61,17 +63,21 @@ bool cCurvePlotVariable::convertSparseVariableToParameterizedVariable(cCurvePlot
     // A position past the x values: the curve stays as it was.
     if (!converted) return false;
   }
-  type = retyped(file, *type, kind - 6);
+  type = retyped(file, *type, kind - sparse_float + parameterized_float);
   xType = x;
   return converted;
 }
 
 void cCurvePlotVariable::balanceParameterizedCurve() {
   switch (getDataType()) {
-    case 29: case 35: balanceParameterizedValues(0.0f, 0.0f); break;
-    case 30: case 36: balanceParameterizedValues(0.0, 0.0); break;
-    case 31: case 37: balanceParameterizedValues(0.0f, float_complex{}); break;
-    case 32: case 38: balanceParameterizedValues(0.0, double_complex{}); break;
+    case parameterized_float:
+    case sparse_float: balanceParameterizedValues(0.0f, 0.0f); break;
+    case parameterized_double:
+    case sparse_double: balanceParameterizedValues(0.0, 0.0); break;
+    case parameterized_float_complex:
+    case sparse_float_complex: balanceParameterizedValues(0.0f, float_complex{}); break;
+    case parameterized_double_complex:
+    case sparse_double_complex: balanceParameterizedValues(0.0, double_complex{}); break;
     default: break;
   }
 }
@@ -92,7 +98,8 @@ void cCurvePlotVariable::replaceDigitalXRepresentation() {
 
 bool cCurvePlotVariable::convertToEnumeratedTypeIfPossible(cCurvePlotDataFile& file, bool releaseStorage) {
   const unsigned n = size();
-  if (type == nullptr || getDataType() != 4 || n == 0 || data == nullptr) return false;
+  if (type == nullptr || getDataType() != data_constant_size_string || n == 0 || data == nullptr)
+    return false;
   std::vector<std::string> texts(n);
   for (unsigned i = 0; i < n; ++i) getConstantSizeStringValue(i, texts[i]);
   std::set<std::string> distinct;
@@ -183,20 +190,20 @@ returnCode cCurvePlotVariable::computeDerivedDataVector(cCurvePlotVariable& sour
     if (!setSize(n, s)) throw std::bad_alloc();
     const int kind = getDataType(), from = source.getDataType();
     bool done = true;
-    if (kind == 17 && from == 19) {
+    if (kind == data_float && from == data_float_complex) {
       computeVector(derivationConversion, n, values<float>(), source.values<float_complex>());
-    } else if (kind == 18 && from == 20) {
+    } else if (kind == data_double && from == data_double_complex) {
       computeVector(derivationConversion, n, values<double>(), source.values<double_complex>());
-    } else if (kind == 29 && from == 31) {
+    } else if (kind == parameterized_float && from == parameterized_float_complex) {
       std::memcpy(data, source.data, size_t(n) * 4);
       computeVector(derivationConversion, n, reinterpret_cast<float*>(data + size_t(n) * 4),
                     reinterpret_cast<const float_complex*>(source.data + size_t(n) * 4));
-    } else if (kind == 30 && from == 32) {
+    } else if (kind == parameterized_double && from == parameterized_double_complex) {
       std::memcpy(data, source.data, size_t(n) * 8);
       computeVector(derivationConversion, n, reinterpret_cast<double*>(data + size_t(n) * 8),
                     reinterpret_cast<const double_complex*>(source.data + size_t(n) * 8));
     } else {
-      done = kind >= 23 && kind <= 28;
+      done = kind >= data_float_sweep_matrix && kind <= data_constant_size_string_sweep_matrix;
     }
     valuesFromFile = false;
     if (done) return rc_ok;
@@ -212,10 +219,11 @@ void cCurvePlotVariable::removeLastValue() {
   const unsigned n = size();
   if (n == 0 || elementSize == 0) return;
   switch (getDataType()) {
-    case 18: case 20: case 61: case 62:
-      setSize(n - 1);
-      return;
-    case 30:
+    case data_double:
+    case data_double_complex:
+    case sparse_logic:
+    case sparse_logic_vector: setSize(n - 1); return;
+    case parameterized_double:
       std::memmove(data + size_t(n - 1) * 8, data + size_t(n) * 8, size_t(n) * 8);
       setSize(n - 1);
       return;
@@ -230,10 +238,12 @@ void cCurvePlotVariable::reduceSize(unsigned count) {
   const size_t cut = n - count;
   size_t xSize, ySize;
   switch (getDataType()) {
-    case 29: xSize = 4, ySize = 4; break;
-    case 30: case 39: xSize = 8, ySize = 8; break;
-    case 31: xSize = 4, ySize = 8; break;
-    case 32: case 40: xSize = 8, ySize = 16; break;
+    case parameterized_float: xSize = 4, ySize = 4; break;
+    case parameterized_double:
+    case double_algebraic: xSize = 8, ySize = 8; break;
+    case parameterized_float_complex: xSize = 4, ySize = 8; break;
+    case parameterized_double_complex:
+    case double_complex_algebraic: xSize = 8, ySize = 16; break;
     default: return;
   }
   eraseStorageSection(n * xSize + count * ySize, cut * ySize);

@@ -8,6 +8,8 @@
 
 namespace ox3 {
 
+using namespace curvePlotProperties;
+
 namespace {
 
 returnCode readValues(cCurvePlotVariable& curve, bool& sparse) {
@@ -16,29 +18,35 @@ returnCode readValues(cCurvePlotVariable& curve, bool& sparse) {
     if (curve.file == nullptr || curve.file->pwfData == nullptr) return rc_failed;
     return curve.file->pwfData->loadCurveValues(curve, kind == fileDbSupport::db_pwf_digital);
   }
-  switch (static_cast<int>(curve.getDataType())) {
-    case 2: return curve.loadDataFromDbString(curve);
-    case 3: return curve.loadDataFromDbUint32String(curve);
-    case 7: return curve.loadDataFromDbInt8(curve);
-    case 8: return curve.loadDataFromDbUint8(curve);
-    case 9: return curve.loadDataFromDbInt16(curve);
-    case 10: return curve.loadDataFromDbUint16(curve);
-    case 11: return curve.loadDataFromDbInt32(curve);
-    case 12: return curve.loadDataFromDbUint32(curve);
-    case 13: return curve.loadDataFromDbInt64(curve);
-    case 14: return curve.loadDataFromDbUint64(curve);
-    case 15: case 16: return curve.loadDataFromDbInt128(curve);
-    case 17: case 23: return curve.loadDataFromDbFloat(curve);
-    case 18: case 24: return curve.loadDataFromDbDouble(curve);
-    case 19: case 25: return curve.loadDataFromDbFloatComplex(curve);
-    case 20: case 26: return curve.loadDataFromDbDoubleComplex(curve);
-    case 29: return curve.loadDataFromDbParameterizedFloat(curve);
-    case 30: return curve.loadDataFromDbParameterizedDouble(curve);
-    case 31: return curve.loadDataFromDbParameterizedFloatComplex(curve);
-    case 32: return curve.loadDataFromDbParameterizedDoubleComplex(curve);
-    case 41: return curve.loadDataFromDbSmithChart(curve.doubleValues());
-    case 62: return curve.loadDataFromDbInt64SparseLogic(curve, curve.getVectorSize(), sparse);
-    case 64: {
+  switch (curve.getDataType()) {
+    case data_string: return curve.loadDataFromDbString(curve);
+    case data_uint32_string: return curve.loadDataFromDbUint32String(curve);
+    case int_8: return curve.loadDataFromDbInt8(curve);
+    case uint_8: return curve.loadDataFromDbUint8(curve);
+    case int_16: return curve.loadDataFromDbInt16(curve);
+    case uint_16: return curve.loadDataFromDbUint16(curve);
+    case int_32: return curve.loadDataFromDbInt32(curve);
+    case uint_32: return curve.loadDataFromDbUint32(curve);
+    case int_64: return curve.loadDataFromDbInt64(curve);
+    case uint_64: return curve.loadDataFromDbUint64(curve);
+    case int_128:
+    case int_128_unnamed: return curve.loadDataFromDbInt128(curve);
+    case data_float:
+    case data_float_sweep_matrix: return curve.loadDataFromDbFloat(curve);
+    case data_double:
+    case data_double_sweep_matrix: return curve.loadDataFromDbDouble(curve);
+    case data_float_complex:
+    case data_float_complex_sweep_matrix: return curve.loadDataFromDbFloatComplex(curve);
+    case data_double_complex:
+    case data_double_complex_sweep_matrix: return curve.loadDataFromDbDoubleComplex(curve);
+    case parameterized_float: return curve.loadDataFromDbParameterizedFloat(curve);
+    case parameterized_double: return curve.loadDataFromDbParameterizedDouble(curve);
+    case parameterized_float_complex: return curve.loadDataFromDbParameterizedFloatComplex(curve);
+    case parameterized_double_complex: return curve.loadDataFromDbParameterizedDoubleComplex(curve);
+    case double_smith_chart: return curve.loadDataFromDbSmithChart(curve.doubleValues());
+    case sparse_logic_vector:
+      return curve.loadDataFromDbInt64SparseLogic(curve, curve.getVectorSize(), sparse);
+    case parameterized_discrete: {
       double* x = curve.doubleValues();
       return curve.cCurveDbSupport::loadDataFromDb(x, reinterpret_cast<char*>(x + curve.size()));
     }
@@ -129,11 +137,18 @@ bool cCurvePlotVariable::beginStridedLoad(cStridedField& field) {
   }
   if (derivationConversion != derivedCurveFunction::conversion_undefined || type == nullptr) return false;
   unsigned partSize = 8, parts = 1;
-  switch (static_cast<int>(getDataType())) {
-    case 17: case 23: partSize = 4; break;
-    case 18: case 24: break;
-    case 19: case 25: partSize = 4; parts = 2; break;
-    case 20: case 26: parts = 2; break;
+  switch (getDataType()) {
+    case data_float:
+    case data_float_sweep_matrix: partSize = 4; break;
+    case data_double:
+    case data_double_sweep_matrix: break;
+    case data_float_complex:
+    case data_float_complex_sweep_matrix:
+      partSize = 4;
+      parts = 2;
+      break;
+    case data_double_complex:
+    case data_double_complex_sweep_matrix: parts = 2; break;
     default: return false;
   }
   const unsigned size = type->getDataSize();

@@ -9,6 +9,7 @@
 
 namespace ox3 {
 
+using namespace curvePlotProperties;
 using namespace derivedCurveFunction;
 
 namespace {
@@ -71,45 +72,52 @@ void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::v
   const int kind = getDataType();
   bool withImag = false, withX = false;
   switch (kind) {
-    case 17: case 23: case 18: case 24:
+    case data_float:
+    case data_float_sweep_matrix:
+    case data_double:
+    case data_double_sweep_matrix:
       if (localDbType == fileDbSupport::db_x_start_step && to > from) {
         computeMinMaxValuesForArtificialValues(y[0], y[1], yi[0], yi[1], from, to);
-      } else if (kind == 17 || kind == 23) {
+      } else if (kind == data_float || kind == data_float_sweep_matrix) {
         computeMinMaxValuesForFloatValues(y[0], y[1], yi[0], yi[1], from, to);
       } else {
         computeMinMaxValuesForDoubleValues(y[0], y[1], yi[0], yi[1], from, to);
       }
       break;
-    case 19: case 25:
+    case data_float_complex:
+    case data_float_complex_sweep_matrix:
       computeMinMaxValuesForFloatComplexValues(y[0], y[1], im[0], im[1], yi[0], yi[1], ii[0], ii[1], from, to);
       withImag = true;
       break;
-    case 20: case 26:
+    case data_double_complex:
+    case data_double_complex_sweep_matrix:
       computeMinMaxValuesForDoubleComplexValues(y[0], y[1], im[0], im[1], yi[0], yi[1], ii[0], ii[1], from, to);
       withImag = true;
       break;
-    case 29:
+    case parameterized_float:
       computeMinMaxValuesForParametrizedFloatValues(x[0], x[1], y[0], y[1], xi[0], xi[1], yi[0], yi[1], from, to);
       withX = true;
       break;
-    case 30: case 39:
+    case parameterized_double:
+    case double_algebraic:
       computeMinMaxValuesForParametrizedDoubleValues(x[0], x[1], y[0], y[1], xi[0], xi[1], yi[0], yi[1], from, to);
       withX = true;
       break;
-    case 31:
+    case parameterized_float_complex:
       computeMinMaxValuesForParametrizedFloatComplexValues(x[0], x[1], y[0], y[1], im[0], im[1], xi[0], xi[1], yi[0],
                                                            yi[1], ii[0], ii[1], from, to);
       withImag = withX = true;
       break;
-    case 32: case 40:
+    case parameterized_double_complex:
+    case double_complex_algebraic:
       computeMinMaxValuesForParametrizedDoubleComplexValues(x[0], x[1], y[0], y[1], im[0], im[1], xi[0], xi[1],
                                                             yi[0], yi[1], ii[0], ii[1], from, to);
       withImag = withX = true;
       break;
-    case 61: case 62: case 63:
-      y[0] = 0, y[1] = 1;
-      break;
-    case 64: {
+    case sparse_logic:
+    case sparse_logic_vector:
+    case sparse_logic_with_strength: y[0] = 0, y[1] = 1; break;
+    case parameterized_discrete: {
       double ignored[2];
       unsigned ignoredIndex[2];
       computeMinMaxValuesForParametrizedDoubleValues(x[0], x[1], ignored[0], ignored[1], xi[0], xi[1],
@@ -118,9 +126,10 @@ void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::v
       withX = true;
       break;
     }
-    case 65: case 66: {
+    case sparse_discrete:
+    case discrete: {
       if (data == nullptr || from >= to) break;
-      const size_t offset = kind == 65 ? 8 : 0;
+      const size_t offset = kind == sparse_discrete ? 8 : 0;
       bool any = false;
       for (unsigned i = from; i < to; ++i) {
         const unsigned char v = static_cast<unsigned char>(data[size_t(i) * elementSize + offset]);
@@ -235,7 +244,7 @@ void cCurvePlotVariable::computeDerivedMinMaxValues(const cCurvePlotVariable& so
   double xMin = curveValue::kNotSet, xMax = curveValue::kNotSet;
   unsigned xMinIndex = noIndex, xMaxIndex = noIndex;
   if (xy) {
-    if (from == 0 && to == n) {
+    if (from == unclear && to == n) {
       xMin = source.getMinXAxisValue(), xMax = source.getMaxXAxisValue();
       xMinIndex = source.getMinXAxisValueIndex(), xMaxIndex = source.getMaxXAxisValueIndex();
     } else {
@@ -271,19 +280,25 @@ void cCurvePlotVariable::computeMinMaxValuesSweepMatrix(unsigned start, unsigned
   unsigned minIndex = 0, maxIndex = 0, imMinIndex = 0, imMaxIndex = 0;
   const int kind = getDataType();
   switch (kind) {
-    case 23: computeMinMaxValuesForFloatMatrix(min, max, minIndex, maxIndex, start, step, count, from, to); break;
-    case 24: computeMinMaxValuesForDoubleMatrix(min, max, minIndex, maxIndex, start, step, count, from, to); break;
-    case 25:
+    case data_float_sweep_matrix:
+      computeMinMaxValuesForFloatMatrix(min, max, minIndex, maxIndex, start, step, count, from, to);
+      break;
+    case data_double_sweep_matrix:
+      computeMinMaxValuesForDoubleMatrix(min, max, minIndex, maxIndex, start, step, count, from,
+                                         to);
+      break;
+    case data_float_complex_sweep_matrix:
       computeMinMaxValuesForFloatComplexMatrix(min, max, imMin, imMax, minIndex, maxIndex, imMinIndex, imMaxIndex,
                                                start, step, count, from, to);
       break;
-    case 26:
+    case data_double_complex_sweep_matrix:
       computeMinMaxValuesForDoubleComplexMatrix(min, max, imMin, imMax, minIndex, maxIndex, imMinIndex, imMaxIndex,
                                                 start, step, count, from, to);
       break;
     default: break;
   }
-  const size_t needed = kind == 25 || kind == 26 ? 4 : 2;
+  const size_t needed =
+      kind == data_float_complex_sweep_matrix || kind == data_double_complex_sweep_matrix ? 4 : 2;
   if (values.size() < needed) values.resize(needed, 0.0);
   if (indices.size() < needed) indices.resize(needed, 0);
   values[0] = min, values[1] = max, indices[0] = minIndex, indices[1] = maxIndex;

@@ -14,6 +14,7 @@
 
 namespace ox3 {
 
+using namespace curvePlotProperties;
 using namespace derivedCurveFunction;
 
 namespace {
@@ -22,8 +23,8 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double kSameValueTolerance = 1e-15;
 
 bool near(double a, double b) { return std::fabs(a - b) < kSameValueTolerance; }
-bool isSparseLogic(int kind) { return kind >= 61 && kind <= 63; }
-bool isAlgebraic(int kind) { return kind == 39 || kind == 40; }
+bool isSparseLogic(int kind) { return kind >= sparse_logic && kind <= sparse_logic_with_strength; }
+bool isAlgebraic(int kind) { return kind == double_algebraic || kind == double_complex_algebraic; }
 
 // The data vectors of one call.
 struct cVectors : cCurveDataVectors {
@@ -134,15 +135,19 @@ bool cCurvePlotVariable::findExtrapolatedValue(const cCurvePlotDataSection& sect
     yIm = 0;
     return true;
   }
-  if (kind == 65 || kind == 66) {
-    if (kind == 66 && data == nullptr) return false;
+  if (kind == sparse_discrete || kind == discrete) {
+    if (kind == discrete && data == nullptr) return false;
     double closest = 0;
     const bool found = v.withX([&](auto xs) {
-      return kind == 65 ? computeClosestSparseXValue(x, xs, index, closest, size(), v.monotony, data, elementSize)
-                        : computeClosestXValue(x, xs, index, closest, count, v.monotony);
+      return kind == sparse_discrete
+                 ? computeClosestSparseXValue(x, xs, index, closest, size(), v.monotony, data,
+                                              elementSize)
+                 : computeClosestXValue(x, xs, index, closest, count, v.monotony);
     });
     if (!found) return false;
-    const unsigned char byte = kind == 65 ? recordByte(*this, index) : (index < size() ? uint8Values()[index] : 255);
+    const unsigned char byte = kind == sparse_discrete
+                                   ? recordByte(*this, index)
+                                   : (index < size() ? uint8Values()[index] : 255);
     yRe = byte == 255 ? 0.0 : double(byte);
     yIm = 0;
     return true;
@@ -298,13 +303,13 @@ bool cCurvePlotVariable::computeExtrapolatedGradient(const cCurvePlotDataSection
     gradRe = highImpedance && near(yRe, 0.5) ? 0.0 : infinity;
     return true;
   }
-  if (kind == 65 || kind == 66) {
+  if (kind == sparse_discrete || kind == discrete) {
     if (near(yRe, 1) || near(yRe, 0)) {
       gradRe = 0;
       return true;
     }
     if (count == 0 || !v.withX(moveTo)) return false;
-    if (kind == 66 && data == nullptr) return false;
+    if (kind == discrete && data == nullptr) return false;
     return levelTest();
   }
   const unsigned stride = step * v.step;
@@ -350,8 +355,10 @@ bool cCurvePlotVariable::findClosestXValue(const cCurvePlotDataSection& section,
   const int kind = getDataType();
   const cCurvePlotSweepVariable* axis = sweep < section.mSweepVariables.size() ? &section.mSweepVariables[sweep]
                                                                                 : nullptr;
-  const bool dense = (kind >= 17 && kind <= 20) || (kind >= 23 && kind <= 26) || kind == 44 || kind == 48 ||
-                     kind == 66;
+  const bool dense =
+      (kind >= data_float && kind <= data_double_complex) ||
+      (kind >= data_float_sweep_matrix && kind <= data_double_complex_sweep_matrix) ||
+      kind == struct_scalar_double || kind == struct_vector_double || kind == discrete;
   if (dense) {
     if (axis == nullptr) return false;
     if (axis->doubleValues() != nullptr) {
@@ -362,13 +369,14 @@ bool cCurvePlotVariable::findClosestXValue(const cCurvePlotDataSection& section,
     }
     return false;
   }
-  if (data != nullptr && (kind == 29 || kind == 31)) {
+  if (data != nullptr && (kind == parameterized_float || kind == parameterized_float_complex)) {
     return computeClosestXValue(x, values<float>(), index, closestX, size(), monotony);
   }
-  if (data != nullptr && (kind == 30 || kind == 32 || isAlgebraic(kind))) {
+  if (data != nullptr &&
+      (kind == parameterized_double || kind == parameterized_double_complex || isAlgebraic(kind))) {
     return computeClosestXValue(x, values<double>(), index, closestX, size(), monotony);
   }
-  if (isSparseLogic(kind) || kind == 65) {
+  if (isSparseLogic(kind) || kind == sparse_discrete) {
     if (axis == nullptr) return false;
     if (axis->doubleValues() != nullptr) {
       return computeClosestSparseXValue(x, axis->doubleValues(), index, closestX, size(), axis->monotony, data,
@@ -460,10 +468,10 @@ bool cCurvePlotVariable::computeDistanceToValueImpl(const cCurvePlotDataSection&
     return computeDistanceToSparseLogicValue(v.xd, data, elementSize, x, y, index, distance, xResult, yResult, text,
                                              yScale, window, endPointsOnly, logX, logMinimum);
   }
-  if (kind == 65 || kind == 66) {
-    if (kind == 66 && data == nullptr) return false;
+  if (kind == sparse_discrete || kind == discrete) {
+    if (kind == discrete && data == nullptr) return false;
     const bool found = v.withX([&](auto xs) {
-      if (kind == 65) {
+      if (kind == sparse_discrete) {
         return computeDistanceToSparseEnumValue(xs, data, elementSize, x, y, index, distance, xResult, yResult,
                                                 yScale, window, endPointsOnly, logX, logMinimum, v.monotony);
       }
@@ -471,7 +479,9 @@ bool cCurvePlotVariable::computeDistanceToValueImpl(const cCurvePlotDataSection&
                                              window, endPointsOnly, logX, logMinimum, v.monotony);
     });
     if (found && type != nullptr) {
-      const unsigned char byte = kind == 65 ? recordByte(*this, index) : (index < size() ? uint8Values()[index] : 255);
+      const unsigned char byte = kind == sparse_discrete
+                                     ? recordByte(*this, index)
+                                     : (index < size() ? uint8Values()[index] : 255);
       type->getEnumStringValue(byte, text);
     }
     return found;
@@ -553,20 +563,20 @@ double integrate(const cCurvePlotVariable& curve, const cCurvePlotDataSection& s
   const int kind = curve.getDataType();
   const unsigned n = curve.size();
   if (curve.data == nullptr) return 0;
-  if (kind == 17 || kind == 18) {
+  if (kind == data_float || kind == data_double) {
     if (section.mSweepVariables.empty()) return 0;
     const cCurvePlotSweepVariable& axis = section.mSweepVariables[0];
     const int axisKind = axis.getDataType();
-    if ((axisKind != 17 && axisKind != 18) || axis.data == nullptr) return 0;
+    if ((axisKind != data_float && axisKind != data_double) || axis.data == nullptr) return 0;
     const unsigned m = std::min(n, axis.size());
-    if (axisKind == 18) {
-      return kind == 18 ? f(axis.values<double>(), curve.values<double>(), m)
-                        : f(axis.values<double>(), curve.values<float>(), m);
+    if (axisKind == data_double) {
+      return kind == data_double ? f(axis.values<double>(), curve.values<double>(), m)
+                                 : f(axis.values<double>(), curve.values<float>(), m);
     }
-    return kind == 18 ? f(axis.values<float>(), curve.values<double>(), m)
-                      : f(axis.values<float>(), curve.values<float>(), m);
+    return kind == data_double ? f(axis.values<float>(), curve.values<double>(), m)
+                               : f(axis.values<float>(), curve.values<float>(), m);
   }
-  if (kind == 30 || kind == 39) {
+  if (kind == parameterized_double || kind == double_algebraic) {
     const double* xs = curve.values<double>();
     return f(xs, xs + n, n);
   }
@@ -594,10 +604,14 @@ bool cCurvePlotVariable::estimateSamplingFrequency(const cCurvePlotDataSection& 
   const int kind = getDataType();
   if (n < 2 || data == nullptr) return false;
   auto at = [&](unsigned i) -> double {
-    if (kind == 18 || kind == 30 || kind == 32 || isAlgebraic(kind)) return values<double>()[i];
+    if (kind == data_double || kind == parameterized_double ||
+        kind == parameterized_double_complex || isAlgebraic(kind))
+      return values<double>()[i];
     return values<float>()[i];
   };
-  if (!(kind == 18 || kind == 30 || kind == 32 || isAlgebraic(kind) || kind == 17 || kind == 29 || kind == 31)) {
+  if (!(kind == data_double || kind == parameterized_double ||
+        kind == parameterized_double_complex || isAlgebraic(kind) || kind == data_float ||
+        kind == parameterized_float || kind == parameterized_float_complex)) {
     return false;
   }
   const double d = check_monotony_decreasing(monotony) ? at(n - 2) - at(n - 1) : at(1) - at(0);
@@ -610,14 +624,25 @@ namespace {
 
 bool doubleStorage(int kind) {
   switch (kind) {
-    case 18: case 24: case 30: case 32: case 39: case 40: case 41: case 44: case 48: case 64:
-      return true;
+    case data_double:
+    case data_double_sweep_matrix:
+    case parameterized_double:
+    case parameterized_double_complex:
+    case double_algebraic:
+    case double_complex_algebraic:
+    case double_smith_chart:
+    case struct_scalar_double:
+    case struct_vector_double:
+    case parameterized_discrete: return true;
     default:
       return false;
   }
 }
 
-bool floatStorage(int kind) { return kind == 17 || kind == 23 || kind == 29 || kind == 31; }
+bool floatStorage(int kind) {
+  return kind == data_float || kind == data_float_sweep_matrix || kind == parameterized_float ||
+         kind == parameterized_float_complex;
+}
 
 }  // namespace
 
@@ -731,23 +756,25 @@ void derive(complex_data_conversion_type conversion, bool complex, double re, do
 void cCurvePlotVariable::computeDerivedCurveValue(unsigned i, const cCurvePlotVariable& source, double& value,
                                                   double& imagValue) const {
   const int kind = source.getDataType();
-  if (kind < 17 || kind > 20 || source.data == nullptr) return;
+  if (kind < data_float || kind > data_double_complex || source.data == nullptr) return;
   double re = 0, im = 0;
   switch (kind) {
-    case 17: re = source.values<float>()[i]; break;
-    case 18: re = source.values<double>()[i]; break;
-    case 19: re = source.values<float_complex>()[i].re, im = source.values<float_complex>()[i].im; break;
+    case data_float: re = source.values<float>()[i]; break;
+    case data_double: re = source.values<double>()[i]; break;
+    case data_float_complex:
+      re = source.values<float_complex>()[i].re, im = source.values<float_complex>()[i].im;
+      break;
     default: re = source.values<double_complex>()[i].re, im = source.values<double_complex>()[i].im; break;
   }
-  derive(derivationConversion, kind >= 19, re, im, value, imagValue);
+  derive(derivationConversion, kind >= data_float_complex, re, im, value, imagValue);
 }
 
 void cCurvePlotVariable::computeDerivedInterpolatedCurveValue(unsigned i, double x, double xi, double xi1,
                                                               const cCurvePlotVariable& source, double& value,
                                                               double& imagValue) const {
   const int kind = source.getDataType();
-  if (kind < 17 || kind > 20 || source.data == nullptr) return;
-  if (kind <= 18) {
+  if (kind < data_float || kind > data_double_complex || source.data == nullptr) return;
+  if (kind <= data_double) {
     derive(derivationConversion, false, source.interpolatedValue(i, x, xi, xi1), 0, value, imagValue);
     return;
   }

@@ -12,6 +12,7 @@
 
 namespace ox3 {
 
+using namespace curvePlotProperties;
 using namespace derivedCurveFunction;
 
 namespace {
@@ -24,7 +25,8 @@ std::string number(double v) {
 
 // The real of the first Scale entry (kind 14) that holds a plain real.
 bool findScale(const cCurvePlotProperties* properties, double& scale) {
-  return properties != nullptr && properties->findDoubleProperty(curvePlotProperties::property_type(14), scale);
+  return properties != nullptr &&
+         properties->findDoubleProperty(curvePlotProperties::property_scale, scale);
 }
 
 std::string nameForm(const cCurvePlotDataType* type, complex_data_conversion_type conversion) {
@@ -211,9 +213,9 @@ std::string cCurvePlotVariable::getValueAsString(const cCurvePlotDataSection& se
                                                  double& im) const {
   re = im = std::numeric_limits<double>::quiet_NaN();
   const int kind = getDataType();
-  if (kind == 3) return getUint32StringValue(index);
-  if (kind == 4) return getConstantSizeStringValue(index);
-  if (kind == 2) return getStringValue(index);
+  if (kind == data_uint32_string) return getUint32StringValue(index);
+  if (kind == data_constant_size_string) return getConstantSizeStringValue(index);
+  if (kind == data_string) return getStringValue(index);
   const double *xd = nullptr, *yd = nullptr;
   const float *xf = nullptr, *yf = nullptr;
   const double_complex* ydc = nullptr;
@@ -249,7 +251,7 @@ bool cCurvePlotVariable::getDigitalCurveValue(const cCurvePlotDataSection& secti
   }
   if (derivationConversion != conversion_undefined || type == nullptr) return false;
   const int kind = getDataType();
-  if (kind >= 61 && kind <= 63) {
+  if (kind >= sparse_logic && kind <= sparse_logic_with_strength) {
     unsigned long long at = 0;
     std::string bytes;
     getSparseValueVectorPair(position, at, bytes);
@@ -258,12 +260,12 @@ bool cCurvePlotVariable::getDigitalCurveValue(const cCurvePlotDataSection& secti
                                  undefined, format);
     return !text.empty();
   }
-  if (kind == 65 || kind == 66) {
-    if (kind == 66 && data == nullptr) return false;
+  if (kind == sparse_discrete || kind == discrete) {
+    if (kind == discrete && data == nullptr) return false;
     text.clear();
     if (position < size()) {
       unsigned char byte = 0;
-      if (kind == 65) {
+      if (kind == sparse_discrete) {
         unsigned long long at = 0;
         getSparseValuePair(position, at, byte);
       } else {
@@ -331,7 +333,8 @@ std::string cCurvePlotVariable::computeFullCurveInfoStr(const cCurvePlotDataSect
                                                         complex_data_conversion_type conversion) const {
   std::string text = computeFullCurveInfoStrWithoutExpression(section, sweepPermutation, sweepIndices, conversion);
   const int kind = getDataType();
-  if (algebraicCurve != nullptr && (kind == 39 || kind == 40)) text += "\nExpression : " + algebraicCurve->expressionText;
+  if (algebraicCurve != nullptr && (kind == double_algebraic || kind == double_complex_algebraic))
+    text += "\nExpression : " + algebraicCurve->expressionText;
   return text;
 }
 
@@ -352,12 +355,14 @@ bool cCurvePlotVariable::checkIsVoltagePlotForNodeCaseInsensitive(const std::set
 
 std::string cCurvePlotVariable::pNValToString(unsigned n) const {
   const int kind = getDataType();
-  if (kind >= 61 && kind <= 63) return std::string();
+  if (kind >= sparse_logic && kind <= sparse_logic_with_strength) return std::string();
   cCurveDataVectors vectors;
   computeDataVectorsParameterized(vectors);
   // Dense real curves are their own y.
-  if (kind == 18 && vectors.yd == nullptr) vectors.yd = doubleValues(), vectors.count = size();
-  if (kind == 17 && vectors.yf == nullptr) vectors.yf = floatValues(), vectors.count = size();
+  if (kind == data_double && vectors.yd == nullptr)
+    vectors.yd = doubleValues(), vectors.count = size();
+  if (kind == data_float && vectors.yf == nullptr)
+    vectors.yf = floatValues(), vectors.count = size();
   if (vectors.count > n) vectors.count = n;
   auto valid = [](double v) {
     const int c = std::fpclassify(v);

@@ -7,6 +7,7 @@
 
 namespace ox3 {
 
+using namespace curvePlotProperties;
 using namespace derivedCurveFunction;
 
 namespace {
@@ -19,12 +20,21 @@ void clearVectors(const double** xd, const float** xf, YD** yd, YF** yf, YDC** y
   monotony = monotony_unknown;
 }
 
-bool isDense(int kind) { return (kind >= 17 && kind <= 20) || (kind >= 23 && kind <= 26); }
-bool isTextOrLogic(int kind) {
-  return kind == 3 || kind == 4 || kind == 27 || kind == 28 || kind == 61 || kind == 62 || kind == 63 ||
-         kind == 65 || kind == 66;
+bool isDense(int kind) {
+  return (kind >= data_float && kind <= data_double_complex) ||
+         (kind >= data_float_sweep_matrix && kind <= data_double_complex_sweep_matrix);
 }
-bool isXYKind(int kind) { return (kind >= 29 && kind <= 32) || kind == 39 || kind == 40; }
+bool isTextOrLogic(int kind) {
+  return kind == data_uint32_string || kind == data_constant_size_string ||
+         kind == data_uint32_string_sweep_matrix ||
+         kind == data_constant_size_string_sweep_matrix || kind == sparse_logic ||
+         kind == sparse_logic_vector || kind == sparse_logic_with_strength ||
+         kind == sparse_discrete || kind == discrete;
+}
+bool isXYKind(int kind) {
+  return (kind >= parameterized_float && kind <= parameterized_double_complex) ||
+         kind == double_algebraic || kind == double_complex_algebraic;
+}
 
 // Shared body of the const and the writable form; `writable` limits the
 // kinds and refuses derived curves.
@@ -73,15 +83,23 @@ void vectors(Curve& curve, const cCurvePlotDataSection& section, const double** 
     if ((*xd != nullptr || *xf != nullptr) && sweepCount < count) count = sweepCount;
     return;
   }
-  if (isXYKind(kind) || (!writable && kind == 64)) {
+  if (isXYKind(kind) || (!writable && kind == parameterized_discrete)) {
     const size_t n = count;
     auto* base = curve.data;
     monotony = curve.monotony;
     switch (kind) {
-      case 29: *xf = reinterpret_cast<const float*>(base), *yf = reinterpret_cast<YF*>(base + n * 4); break;
-      case 31: *xf = reinterpret_cast<const float*>(base), *yfc = reinterpret_cast<YFC*>(base + n * 4); break;
-      case 30: case 39: *xd = reinterpret_cast<const double*>(base), *yd = reinterpret_cast<YD*>(base + n * 8); break;
-      case 32: case 40:
+      case parameterized_float:
+        *xf = reinterpret_cast<const float*>(base), *yf = reinterpret_cast<YF*>(base + n * 4);
+        break;
+      case parameterized_float_complex:
+        *xf = reinterpret_cast<const float*>(base), *yfc = reinterpret_cast<YFC*>(base + n * 4);
+        break;
+      case parameterized_double:
+      case double_algebraic:
+        *xd = reinterpret_cast<const double*>(base), *yd = reinterpret_cast<YD*>(base + n * 8);
+        break;
+      case parameterized_double_complex:
+      case double_complex_algebraic:
         *xd = reinterpret_cast<const double*>(base), *ydc = reinterpret_cast<YDC*>(base + n * 8);
         break;
       default: *xd = reinterpret_cast<const double*>(base); break;

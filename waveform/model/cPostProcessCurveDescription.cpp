@@ -15,7 +15,13 @@ using namespace derivedCurveFunction;
 namespace {
 
 bool postProcessable(int kind) {
-  return (kind >= 17 && kind <= 20) || (kind >= 23 && kind <= 26) || (kind >= 29 && kind <= 32) || kind == 53;
+  return (kind >= curvePlotProperties::data_float &&
+          kind <= curvePlotProperties::data_double_complex) ||
+         (kind >= curvePlotProperties::data_float_sweep_matrix &&
+          kind <= curvePlotProperties::data_double_complex_sweep_matrix) ||
+         (kind >= curvePlotProperties::parameterized_float &&
+          kind <= curvePlotProperties::parameterized_double_complex) ||
+         kind == curvePlotProperties::scalar_double;
 }
 
 }  // namespace
@@ -361,7 +367,8 @@ bool cPostProcessCurveDescription::checkCurveDataTypeCanBePostProcessed() const 
 bool cPostProcessCurveDescription::checkCurveCanBeReduced() const {
   const cCurvePlotVariable* c = getCurvePtr();
   if (c == nullptr) return false;
-  if (c->getDataType() == curvePlotProperties::data_type(62) && c->getVectorSize() == 1) return true;
+  if (c->getDataType() == curvePlotProperties::sparse_logic_vector && c->getVectorSize() == 1)
+    return true;
   return checkCurveDataTypeCanBePostProcessed();
 }
 

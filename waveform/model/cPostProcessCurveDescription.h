@@ -36,7 +36,7 @@ class cPostProcessCurveDescription {
   complex_data_conversion_type conversion = derivedCurveFunction::conversion_real;
   unsigned selector = 0;  // travels with copies; nothing here reads it
   bool flag = false;      // likewise
-  digital_data_type digitalFormat = digital_data_type(2);
+  digital_data_type digitalFormat = derivedCurveFunction::digital_binary;
 
   cPostProcessCurveDescription() = default;
   cPostProcessCurveDescription(cCurvePlotDataSection* section, unsigned curveIndex);

@@ -50,13 +50,13 @@ std::string dataTypeToString(curvePlotProperties::data_type kind) {
   const int k = static_cast<int>(kind);
   if (k >= 0 && k < static_cast<int>(sizeof(names) / sizeof(names[0]))) return names[k];
   switch (k) {
-    case 60: return "string_vector";
-    case 61: return "sparse_logic";
-    case 62: return "sparse_logic_vector";
-    case 63: return "sparse_logic_with_strength";
-    case 64: return "parameterized discrete";
-    case 65: return "sparse discrete";
-    case 66: return "discrete";
+    case curvePlotProperties::string_vector: return "string_vector";
+    case curvePlotProperties::sparse_logic: return "sparse_logic";
+    case curvePlotProperties::sparse_logic_vector: return "sparse_logic_vector";
+    case curvePlotProperties::sparse_logic_with_strength: return "sparse_logic_with_strength";
+    case curvePlotProperties::parameterized_discrete: return "parameterized discrete";
+    case curvePlotProperties::sparse_discrete: return "sparse discrete";
+    case curvePlotProperties::discrete: return "discrete";
     default: return std::string();
   }
 }

@@ -74,6 +74,25 @@ enum data_type : int {
   discrete = 66
 };
 
+// Ranges of kinds that code tests with `<` and `>` or steps through by
+// arithmetic: each family keeps the order float, double, float complex,
+// double complex, and the sparse family stands the same distance from the
+// dense and the parameterized one.
+static_assert(int_128 - int_8 == 8, "int_8 to int_128 are contiguous");
+static_assert(data_double_complex - data_float == 3,
+              "data_float to data_double_complex are contiguous");
+static_assert(data_constant_size_string_sweep_matrix - data_float_sweep_matrix == 5,
+              "the sweep matrices are contiguous");
+static_assert(sparse_double_complex - sparse_float == 3,
+              "sparse_float to sparse_double_complex are contiguous");
+static_assert(sparse_float - data_float == sparse_double_complex - data_double_complex,
+              "a sparse kind lies a fixed distance above its dense kind");
+static_assert(parameterized_double_complex - parameterized_float == 3,
+              "parameterized_float to parameterized_double_complex are contiguous");
+static_assert(sparse_logic_with_strength - sparse_logic == 2,
+              "the sparse logic kinds are contiguous");
+static_assert(discrete < 128, "every kind has a bit in a 128-bit set");
+
 enum property_type : int {
   property_empty = 0,
   property_named = 1,  // free-named: the name is the property's own

@@ -180,20 +180,49 @@ std::string cCurvePlotInterfaceCommon::getCompletePropertyDescription(_ox_wp_pro
   const std::string real = getDataTypeName(ox_wp_data_double);
   const std::string string = getDataTypeName(ox_wp_data_string);
   std::string part;
-  switch (int(id)) {
-    case 1: case 5: case 21: case 22: case 24: case 40: case 49: case 50: case 51: case 104: case 105:
-      part = string;
+  switch (id) {
+    case ox_wp_prop_string:
+    case ox_wp_prop_file_name:
+    case ox_wp_prop_section_name:
+    case ox_wp_prop_section_analysis_type:
+    case ox_wp_prop_section_string_run_parameter:
+    case ox_wp_prop_variable_name:
+    case ox_wp_prop_variable_plot_color:
+    case ox_wp_prop_variable_plot_line_style:
+    case ox_wp_prop_variable_plot_symbol:
+    case ox_wp_prop_plugin_name:
+    case ox_wp_prop_plugin_handled_extension: part = string; break;
+    case ox_wp_prop_integer:
+    case ox_wp_prop_file_data_base_access:
+    case ox_wp_prop_file_changed:
+    case ox_wp_prop_section_integer_run_parameter:
+    case ox_wp_prop_section_changed:
+    case ox_wp_prop_variable_sweep_variable:
+    case ox_wp_prop_variable_changed: part = integer; break;
+    case ox_wp_prop_double:
+    case ox_wp_prop_section_double_run_parameter:
+    case ox_wp_prop_variable_scale: part = real; break;
+    case ox_wp_prop_complex:
+    case ox_wp_prop_section_complex_run_parameter:
+      part = getDataTypeName(ox_wp_data_double_complex);
       break;
-    case 2: case 6: case 8: case 25: case 34: case 43: case 46: part = integer; break;
-    case 3: case 26: case 48: part = real; break;
-    case 4: case 27: part = getDataTypeName(ox_wp_data_double_complex); break;
-    case 7: case 23: case 32: case 33: case 45: part = integer + " >= 0"; break;
-    case 28: case 29: case 30: part = real + " or " + integer; break;
-    case 31: case 41: case 42:
+    case ox_wp_prop_file_number_of_sections:
+    case ox_wp_prop_section_run_index:
+    case ox_wp_prop_section_number_of_sweep_variables:
+    case ox_wp_prop_section_total_number_of_variables:
+    case ox_wp_prop_variable_number_of_values: part = integer + " >= 0"; break;
+    case ox_wp_prop_section_x_start:
+    case ox_wp_prop_section_x_step:
+    case ox_wp_prop_section_x_stop: part = real + " or " + integer; break;
+    case ox_wp_prop_section_x_axis_unit:
+    case ox_wp_prop_variable_x_axis_unit:
+    case ox_wp_prop_variable_y_axis_unit:
       part = string + " or " + integer + " > " + std::to_string(int(ox_wp_text_unit)) + " and < " +
              std::to_string(int(ox_wp_watt) + 1);
       break;
-    case 44: part = integer + " > 0 and < " + std::to_string(int(ox_wp_data_scalar_float_complex) + 1); break;
+    case ox_wp_prop_variable_data_type:
+      part = integer + " > 0 and < " + std::to_string(int(ox_wp_data_scalar_float_complex) + 1);
+      break;
     default: return lead;
   }
   return lead + " of type  " + part;

@@ -79,10 +79,14 @@ const float* cOxWaveformParserInterface::getSweepVariableDataFloat(int section) 
 const double* cOxWaveformParserInterface::getVariableDataDouble(int section, int curve) {
   cCurvePlotVariable* c = derivedOrLoadedCurve(section, curve);
   if (c == nullptr || c->data == nullptr) return nullptr;
-  switch (static_cast<int>(c->getDataType())) {
-    case 18: case 20: case 24: case 26: return c->values<double>();
+  switch (c->getDataType()) {
+    case data_double:
+    case data_double_complex:
+    case data_double_sweep_matrix:
+    case data_double_complex_sweep_matrix: return c->values<double>();
     // x/y curves: the y values follow the n x values.
-    case 30: case 32: return c->values<double>() + c->size();
+    case parameterized_double:
+    case parameterized_double_complex: return c->values<double>() + c->size();
     default: return nullptr;
   }
 }
@@ -90,9 +94,13 @@ const double* cOxWaveformParserInterface::getVariableDataDouble(int section, int
 const float* cOxWaveformParserInterface::getVariableDataFloat(int section, int curve) {
   cCurvePlotVariable* c = derivedOrLoadedCurve(section, curve);
   if (c == nullptr || c->data == nullptr) return nullptr;
-  switch (static_cast<int>(c->getDataType())) {
-    case 17: case 19: case 23: case 25: return c->values<float>();
-    case 29: case 31: return c->values<float>() + c->size();
+  switch (c->getDataType()) {
+    case data_float:
+    case data_float_complex:
+    case data_float_sweep_matrix:
+    case data_float_complex_sweep_matrix: return c->values<float>();
+    case parameterized_float:
+    case parameterized_float_complex: return c->values<float>() + c->size();
     default: return nullptr;
   }
 }
@@ -114,14 +122,19 @@ const double* cOxWaveformParserInterface::getVariableXAxisDataDouble(int section
   }
   const int kind = c->getDataType();
   // Float x/y kinds keep 4-byte x values: no double pointer to them.
-  return (kind == 30 || kind == 32 || kind == 64) && c->data != nullptr ? c->values<double>() : nullptr;
+  return (kind == parameterized_double || kind == parameterized_double_complex ||
+          kind == parameterized_discrete) &&
+                 c->data != nullptr
+             ? c->values<double>()
+             : nullptr;
 }
 
 const float* cOxWaveformParserInterface::getVariableXAxisDataFloat(int section, int curve) {
   cCurvePlotVariable* c = derivedOrLoadedCurve(section, curve);
   if (c == nullptr || c->data == nullptr) return nullptr;
   const int kind = c->getDataType();
-  return kind == 29 || kind == 31 ? c->values<float>() : nullptr;
+  return kind == parameterized_float || kind == parameterized_float_complex ? c->values<float>()
+                                                                            : nullptr;
 }
 
 const char* cOxWaveformParserInterface::getVariableDataChar(int section, int curve) {

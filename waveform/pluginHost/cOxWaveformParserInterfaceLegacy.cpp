@@ -59,7 +59,10 @@ unsigned cOxWaveformParserInterface::getVariableDataVectorSize(int section, int 
   const cCurvePlotVariable* c = getVariable(section, curve);
   if (c == nullptr) return 0;
   const int kind = c->getDataType();
-  return kind == 62 || kind == 63 ? c->getVectorSize() : 0;
+  return kind == curvePlotProperties::sparse_logic_vector ||
+                 kind == curvePlotProperties::sparse_logic_with_strength
+             ? c->getVectorSize()
+             : 0;
 }
 
 // ---- the section's first sweep variable

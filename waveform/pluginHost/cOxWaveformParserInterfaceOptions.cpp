@@ -30,8 +30,9 @@ bool countFrom(double value, T& out) {
 
 int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
   if (record == nullptr) return 1;
-  // Numeric options arrive as ids above 100000, outside the enumeration's
-  // range: read as the int the C side stored, never as the enumeration.
+  // Numeric options arrive as ids above ox_wp_option_record_base, outside
+  // the enumeration's range: read as the int the C side stored, never as
+  // the enumeration.
   int id = 0;
   std::memcpy(&id, &record->prop_type, sizeof id);
   const std::string text = getRecordText(*record);
@@ -100,11 +101,13 @@ int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
       if (!exportOptions.parseVcdTimeScale(text)) return ox_wp_bad_function_arguments;
       vcdTimeScaleSet = true;
       return 0;
-    case 100314:
-      parserOptions.setOption(137, record->int_value != 0 ? 1.0 : 0.0);
+    case ox_wp_option_record_reload_via_partner_file:
+      parserOptions.setOption(cCurvePlotParserOptions::optionReloadViaPartnerFile,
+                              record->int_value != 0 ? 1.0 : 0.0);
       return 0;
     default:
-      if (id > 100000 && id != 100309) return setOption(static_cast<unsigned>(id - 100000), record->real_value);
+      if (id > ox_wp_option_record_base && id != ox_wp_option_record_parser_flag)
+        return setOption(static_cast<unsigned>(id - ox_wp_option_record_base), record->real_value);
       return 1;
   }
 }
@@ -112,44 +115,67 @@ int cOxWaveformParserInterface::setOption(const _ox_wp_prop_type* record) {
 int cOxWaveformParserInterface::setOption(unsigned number, double value) {
   const bool flag = value != 0 || std::isnan(value);
   switch (number) {
-    case 88:
-    case 100310:
+    case ox_wp_option_export_single_precision:
+    case ox_wp_option_export_single_precision_alias:
       exportOptions.flagSinglePrecision = flag;
       return 0;
-    case 89:
-      exportOptions.flagDoublePrecision = flag;
-      return 0;
-    case 577:
-    case 100311:
+    case ox_wp_option_export_double_precision: exportOptions.flagDoublePrecision = flag; return 0;
+    case ox_wp_option_parse_sweep_matrices:
+    case ox_wp_option_parse_sweep_matrices_alias:
       parserOptions.setFlagParseSweepMatrices(flag);
       return 0;
-    case 1001:
-    case 1002:
-      return countFrom(value, number == 1001 ? pwfPropertyPause : pwfDataPause) ? 0 : 1;
-    case 100312:
-    case 100313:
-      if (countFrom(value, number == 100312 ? pwfPropertyPause : pwfDataPause)) return 0;
+    case ox_wp_option_pwf_property_pause:
+    case ox_wp_option_pwf_data_pause:
+      return countFrom(value,
+                       number == ox_wp_option_pwf_property_pause ? pwfPropertyPause : pwfDataPause)
+                 ? 0
+                 : 1;
+    case ox_wp_option_pwf_property_pause_or_parser:
+    case ox_wp_option_pwf_data_pause_or_parser:
+      if (countFrom(value, number == ox_wp_option_pwf_property_pause_or_parser ? pwfPropertyPause
+                                                                               : pwfDataPause))
+        return 0;
       break;
-    case 100300: {
+    case ox_wp_option_fft_dimension: {
       long long dimension = 0;
       if (!countFrom(value, dimension)) return ox_wp_bad_function_arguments;
       fftOptions.setDimension(dimension);
       return 0;
     }
-    case 100301: fftOptions.setSamplingFrequency(value); return 0;
-    case 100302: fftOptions.setFlagFreqToTime(flag); return 0;
-    case 100303: fftOptions.setFlagNormalize(flag); return 0;
-    case 100304: fftOptions.setFlagRestrictToInterval(flag); return 0;
-    case 100305: fftOptions.setIntervalStart(value); return 0;
-    case 100306: fftOptions.setIntervalEnd(value); return 0;
-    case 100307: correlationOptions.setSamplingFrequency(value); return 0;
-    case 100308: correlationOptions.setFlagPeriodicConvolution(flag); return 0;
+    case ox_wp_option_fft_sampling_frequency: fftOptions.setSamplingFrequency(value); return 0;
+    case ox_wp_option_fft_frequency_to_time: fftOptions.setFlagFreqToTime(flag); return 0;
+    case ox_wp_option_fft_normalize: fftOptions.setFlagNormalize(flag); return 0;
+    case ox_wp_option_fft_restrict_to_interval:
+      fftOptions.setFlagRestrictToInterval(flag);
+      return 0;
+    case ox_wp_option_fft_interval_start: fftOptions.setIntervalStart(value); return 0;
+    case ox_wp_option_fft_interval_end: fftOptions.setIntervalEnd(value); return 0;
+    case ox_wp_option_correlation_sampling_frequency:
+      correlationOptions.setSamplingFrequency(value);
+      return 0;
+    case ox_wp_option_correlation_periodic_convolution:
+      correlationOptions.setFlagPeriodicConvolution(flag);
+      return 0;
     default:
       break;
   }
   parserOptions.setOption(number, value);
   return 1;
 }
+
+namespace {
+
+// The global properties in the order getProperty gives them; the exporters'
+// names follow.
+enum globalPropertyPosition : int {
+  at_export_file_name = 0,
+  at_number_of_types = 1,
+  at_release_date = 2,
+  at_release_version = 3,
+  first_exporter_name = 4
+};
+
+}  // namespace
 
 int cOxWaveformParserInterface::getProperty(int position, _ox_wp_prop_type* record) {
   if (record == nullptr) return 1;
@@ -162,22 +188,24 @@ int cOxWaveformParserInterface::getProperty(int position, _ox_wp_prop_type* reco
     return 0;
   };
   switch (position) {
-    case 0: return text(ox_wp_prop_global_export_file_name, exportOptions.exportFileName);
-    case 1:
+    case at_export_file_name:
+      return text(ox_wp_prop_global_export_file_name, exportOptions.exportFileName);
+    case at_number_of_types:
       record->prop_type = ox_wp_prop_global_number_of_types;
       record->data_type = ox_wp_data_int;
       record->int_value = static_cast<int64_t>(dataFile->typeTable.size());
       return 0;
-    case 2:
+    case at_release_date:
       record->prop_type = ox_wp_prop_global_release_date;
       record->data_type = ox_wp_data_int;
       record->int_value = releaseDate;
       return 0;
-    case 3: return text(ox_wp_prop_global_release_version, releaseVersion);
+    case at_release_version: return text(ox_wp_prop_global_release_version, releaseVersion);
     default: break;
   }
-  if (position < 4) return 1;
-  const std::string name = dataFile->getPluginExporterName(static_cast<unsigned>(position - 4));
+  if (position < first_exporter_name) return 1;
+  const std::string name =
+      dataFile->getPluginExporterName(static_cast<unsigned>(position - first_exporter_name));
   if (name.empty()) return 1;
   return text(ox_wp_prop_plugin_exporter_name, name);
 }

@@ -5,44 +5,49 @@
 namespace ox3::oxWaveformParserLegacy {
 
 int convertDataType(curvePlotProperties::data_type kind) {
-  switch (static_cast<int>(kind)) {
-    case 2: case 3: case 4: case 65: case 66: return 2;
-    case 5: return 3;
-    case 17: return 6;
-    case 18: return 7;
-    case 19: return 8;
-    case 20: return 9;
-    case 29: return 10;
-    case 30: return 11;
-    case 31: return 12;
-    case 32: return 13;
-    case 64: return 14;
-    case 7: return 16;
-    case 9: return 17;
-    case 11: return 18;
-    case 13: return 19;
-    case 8: return 20;
-    case 10: return 21;
-    case 12: return 22;
-    case 14: return 23;
-    case 41: return 1;
-    default: return 0;
+  using namespace curvePlotProperties;
+  switch (kind) {
+    case data_string:
+    case data_uint32_string:
+    case data_constant_size_string:
+    case sparse_discrete:
+    case discrete: return ox_wp_legacy_text;
+    case data_string_double: return ox_wp_legacy_text_with_real;
+    case data_float: return ox_wp_legacy_float;
+    case data_double: return ox_wp_legacy_double;
+    case data_float_complex: return ox_wp_legacy_float_complex;
+    case data_double_complex: return ox_wp_legacy_double_complex;
+    case parameterized_float: return ox_wp_legacy_xy_float;
+    case parameterized_double: return ox_wp_legacy_xy_double;
+    case parameterized_float_complex: return ox_wp_legacy_xy_float_complex;
+    case parameterized_double_complex: return ox_wp_legacy_xy_double_complex;
+    case parameterized_discrete: return ox_wp_legacy_xy_discrete;
+    case int_8: return ox_wp_legacy_int_8;
+    case int_16: return ox_wp_legacy_int_16;
+    case int_32: return ox_wp_legacy_int_32;
+    case int_64: return ox_wp_legacy_int_64;
+    case uint_8: return ox_wp_legacy_uint_8;
+    case uint_16: return ox_wp_legacy_uint_16;
+    case uint_32: return ox_wp_legacy_uint_32;
+    case uint_64: return ox_wp_legacy_uint_64;
+    case double_smith_chart: return ox_wp_legacy_double_smith_chart;
+    default: return ox_wp_legacy_unknown;
   }
 }
 
 int convertUnitType(curvePlotDataType::dataUnit unit) {
-  switch (static_cast<int>(unit)) {
-    case 3: return 2;
-    case 11: return 3;
-    case 5: return 4;
-    case 6: return 5;
-    default: return 1;
+  switch (unit) {
+    case curvePlotDataType::second: return ox_wp_legacy_unit_second;
+    case curvePlotDataType::herz: return ox_wp_legacy_unit_hertz;
+    case curvePlotDataType::volt: return ox_wp_legacy_unit_volt;
+    case curvePlotDataType::ampere: return ox_wp_legacy_unit_ampere;
+    default: return ox_wp_legacy_unit_other;
   }
 }
 
 void clearProperty(ox_waveform_parser_property_type& record) {
   record.name = nullptr;
-  record.kind = 0;
+  record.kind = ox_wp_legacy_unknown;
   record.text = nullptr;
   record.real_value[0] = record.real_value[1] = 0;
   record.int_value = 0;
@@ -56,20 +61,20 @@ void convertProperty(const curvePlotProperties::cProperty& property, ox_waveform
   record.name = typeName.c_str();
   const bool named = property.kind != curvePlotProperties::property_named && !property.name.empty();
   if (property.isDouble()) {
-    record.kind = 7;
+    record.kind = ox_wp_legacy_double;
     record.real_value[0] = property.realValue;
-    if (named) record.kind = 3, record.text = valueText.c_str();
+    if (named) record.kind = ox_wp_legacy_text_with_real, record.text = valueText.c_str();
   } else if (property.isComplex()) {
-    record.kind = 9;
+    record.kind = ox_wp_legacy_double_complex;
     record.real_value[0] = property.realValue;
     record.real_value[1] = property.imagValue;
-    if (named) record.kind = 4, record.text = valueText.c_str();
+    if (named) record.kind = ox_wp_legacy_text_with_complex, record.text = valueText.c_str();
   } else if (property.isInteger()) {
-    record.kind = 18;
+    record.kind = ox_wp_legacy_int_32;
     record.int_value = static_cast<int>(property.integerValue);
-    if (named) record.kind = 5, record.text = valueText.c_str();
+    if (named) record.kind = ox_wp_legacy_text_with_integer, record.text = valueText.c_str();
   } else {
-    record.kind = 2;
+    record.kind = ox_wp_legacy_text;
     valueText = named ? property.name + " = " + property.text : property.text;
     record.text = valueText.c_str();
   }

@@ -9,12 +9,8 @@
 
 namespace ox3::oxWaveformParserLegacy {
 
-// The older numbering of value kinds and units that the access object's
-// legacy getters answer in. Kinds: 0 unknown, 1 double Smith chart, 2
-// text, 3 text with a real, 6-9 float, double and their complex forms,
-// 10-13 their x/y forms, 14 x/y discrete, 16-19 signed and 20-23 unsigned
-// integers of 8 to 64 bits. Units: 0 nothing asked, 1 other, 2 second,
-// 3 hertz, 4 volt, 5 ampere.
+// A kind or unit in the older numbering that the access object's legacy
+// getters answer in (`ox_wp_legacy_value_kind`, `ox_wp_legacy_unit`).
 int convertDataType(curvePlotProperties::data_type kind);
 int convertUnitType(curvePlotDataType::dataUnit unit);
 

@@ -116,10 +116,78 @@ typedef struct _ox_wp_access_functions_type {
 
 enum { ox_wp_access_functions_slot_count = 81 };
 
+/* Numbers of the access object's numeric options. A property record whose
+   id lies above ox_wp_option_record_base sets the numeric option id minus
+   the base, except for the two record ids below; numbers the object does
+   not handle itself go on to the parser options. */
+typedef enum {
+  ox_wp_option_export_single_precision = 88,
+  ox_wp_option_export_double_precision = 89,
+  ox_wp_option_parse_sweep_matrices = 577,
+  ox_wp_option_pwf_property_pause = 1001,
+  ox_wp_option_pwf_data_pause = 1002,
+  ox_wp_option_record_base = 100000,
+  ox_wp_option_fft_dimension = 100300,
+  ox_wp_option_fft_sampling_frequency = 100301,
+  ox_wp_option_fft_frequency_to_time = 100302,
+  ox_wp_option_fft_normalize = 100303,
+  ox_wp_option_fft_restrict_to_interval = 100304,
+  ox_wp_option_fft_interval_start = 100305,
+  ox_wp_option_fft_interval_end = 100306,
+  ox_wp_option_correlation_sampling_frequency = 100307,
+  ox_wp_option_correlation_periodic_convolution = 100308,
+  ox_wp_option_record_parser_flag = 100309, /* a record id the object refuses */
+  ox_wp_option_export_single_precision_alias = 100310,
+  ox_wp_option_parse_sweep_matrices_alias = 100311,
+  ox_wp_option_pwf_property_pause_or_parser = 100312,
+  ox_wp_option_pwf_data_pause_or_parser = 100313,
+  ox_wp_option_record_reload_via_partner_file = 100314
+} ox_waveform_parser_option_type;
+
+/* The older numbering of value kinds that the access object's legacy
+   getters answer in, and that a legacy property record's kind holds. A
+   named property whose value is not a text comes as a text kind that
+   carries the value beside its name. */
+typedef enum {
+  ox_wp_legacy_unknown = 0,
+  ox_wp_legacy_double_smith_chart = 1,
+  ox_wp_legacy_text = 2,
+  ox_wp_legacy_text_with_real = 3,
+  ox_wp_legacy_text_with_complex = 4,
+  ox_wp_legacy_text_with_integer = 5,
+  ox_wp_legacy_float = 6,
+  ox_wp_legacy_double = 7,
+  ox_wp_legacy_float_complex = 8,
+  ox_wp_legacy_double_complex = 9,
+  ox_wp_legacy_xy_float = 10,
+  ox_wp_legacy_xy_double = 11,
+  ox_wp_legacy_xy_float_complex = 12,
+  ox_wp_legacy_xy_double_complex = 13,
+  ox_wp_legacy_xy_discrete = 14,
+  ox_wp_legacy_int_8 = 16,
+  ox_wp_legacy_int_16 = 17,
+  ox_wp_legacy_int_32 = 18,
+  ox_wp_legacy_int_64 = 19,
+  ox_wp_legacy_uint_8 = 20,
+  ox_wp_legacy_uint_16 = 21,
+  ox_wp_legacy_uint_32 = 22,
+  ox_wp_legacy_uint_64 = 23
+} ox_wp_legacy_value_kind;
+
+/* The older numbering of units: 0 when the caller asked for none. */
+typedef enum {
+  ox_wp_legacy_unit_none = 0,
+  ox_wp_legacy_unit_other = 1,
+  ox_wp_legacy_unit_second = 2,
+  ox_wp_legacy_unit_hertz = 3,
+  ox_wp_legacy_unit_volt = 4,
+  ox_wp_legacy_unit_ampere = 5
+} ox_wp_legacy_unit;
+
 /* One property in the older form that the access object's member
    operations hand out by pointer; the pointers point into the object and
-   stay valid until the next legacy getter. kind is a legacy value kind
-   (2 text, 3 text with a real, 7 real, 9 complex, 18 integer, ...). */
+   stay valid until the next legacy getter. kind is an
+   ox_wp_legacy_value_kind. */
 typedef struct {
   const char* name;
   int kind;

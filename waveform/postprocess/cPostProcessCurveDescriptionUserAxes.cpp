@@ -176,18 +176,27 @@ bool cPostProcessCurveDescriptionUser::buildXVectors(const std::vector<cPostProc
     cCurvePlotVariable& curve = section.mVariables[handle.curveIndex];
     if (!axisValuesLoaded(section, curve, handle.curveIndex, false)) return false;
     const int kind = curve.getDataType();
-    if (kind == 30 || kind == 32 || kind == 39 || kind == 40 || kind == 29 || kind == 31) {
+    if (kind == curvePlotProperties::parameterized_double ||
+        kind == curvePlotProperties::parameterized_double_complex ||
+        kind == curvePlotProperties::double_algebraic ||
+        kind == curvePlotProperties::double_complex_algebraic ||
+        kind == curvePlotProperties::parameterized_float ||
+        kind == curvePlotProperties::parameterized_float_complex) {
       const auto monotony = curve.computeMonotonyTypeIfNecessary();
       const double* doubles = curve.doubleValues();
       const float* floats = curve.floatValues();
-      if (kind == 29 || kind == 31) {
+      if (kind == curvePlotProperties::parameterized_float ||
+          kind == curvePlotProperties::parameterized_float_complex) {
         if (floats == nullptr) return false;
         appendAxisWalk(floats, curve.size(), monotony, floatStarts, floatStops, allMonotone);
       } else {
         if (doubles == nullptr) return false;
         appendAxisWalk(doubles, curve.size(), monotony, doubleStarts, doubleStops, allMonotone);
       }
-    } else if ((kind >= 17 && kind <= 20) || (kind >= 23 && kind <= 26)) {
+    } else if ((kind >= curvePlotProperties::data_float &&
+                kind <= curvePlotProperties::data_double_complex) ||
+               (kind >= curvePlotProperties::data_float_sweep_matrix &&
+                kind <= curvePlotProperties::data_double_complex_sweep_matrix)) {
       const unsigned index = handle.getSweepVariableIndex();
       if (index >= section.mSweepVariables.size()) return false;
       cCurvePlotSweepVariable& sweep = section.mSweepVariables[index];

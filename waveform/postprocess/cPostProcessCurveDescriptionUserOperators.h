@@ -31,8 +31,12 @@ enum class cElement { none, real, single, complex, singleComplex };
 
 inline cElement xElementOfKind(int kind) {
   switch (kind) {
-    case 30: case 32: case 39: case 40: return cElement::real;
-    case 29: case 31: return cElement::single;
+    case curvePlotProperties::parameterized_double:
+    case curvePlotProperties::parameterized_double_complex:
+    case curvePlotProperties::double_algebraic:
+    case curvePlotProperties::double_complex_algebraic: return cElement::real;
+    case curvePlotProperties::parameterized_float:
+    case curvePlotProperties::parameterized_float_complex: return cElement::single;
     default: return cElement::none;
   }
 }
@@ -40,16 +44,24 @@ inline cElement xElementOfKind(int kind) {
 // dense: the kinds over a sweep variable count too.
 inline cElement yElementOfKind(int kind, bool dense) {
   switch (kind) {
-    case 30: case 39: return cElement::real;
-    case 29: return cElement::single;
-    case 32: case 40: return cElement::complex;
-    case 31: return cElement::singleComplex;
-    case 18: return cElement::real;
-    case 17: return cElement::single;
-    case 24: return dense ? cElement::real : cElement::none;
-    case 23: return dense ? cElement::single : cElement::none;
-    case 20: case 26: return dense ? cElement::complex : cElement::none;
-    case 19: case 25: return dense ? cElement::singleComplex : cElement::none;
+    case curvePlotProperties::parameterized_double:
+    case curvePlotProperties::double_algebraic: return cElement::real;
+    case curvePlotProperties::parameterized_float: return cElement::single;
+    case curvePlotProperties::parameterized_double_complex:
+    case curvePlotProperties::double_complex_algebraic: return cElement::complex;
+    case curvePlotProperties::parameterized_float_complex: return cElement::singleComplex;
+    case curvePlotProperties::data_double: return cElement::real;
+    case curvePlotProperties::data_float: return cElement::single;
+    case curvePlotProperties::data_double_sweep_matrix:
+      return dense ? cElement::real : cElement::none;
+    case curvePlotProperties::data_float_sweep_matrix:
+      return dense ? cElement::single : cElement::none;
+    case curvePlotProperties::data_double_complex:
+    case curvePlotProperties::data_double_complex_sweep_matrix:
+      return dense ? cElement::complex : cElement::none;
+    case curvePlotProperties::data_float_complex:
+    case curvePlotProperties::data_float_complex_sweep_matrix:
+      return dense ? cElement::singleComplex : cElement::none;
     default: return cElement::none;
   }
 }

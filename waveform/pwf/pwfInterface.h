@@ -116,8 +116,20 @@ struct pwf_variable_type_type {
   unsigned int* mSubTypes;
 };
 
+// How a curve derives from the one its expression index names; 6 has no
+// meaning.
+enum pwf_expression_kind_type : int {
+  pwf_expression_none = 0,  // a curve of its own values
+  pwf_expression_unchanged = 1,
+  pwf_expression_real = 2,
+  pwf_expression_imaginary = 3,
+  pwf_expression_magnitude = 4,
+  pwf_expression_angle = 5,
+  pwf_expression_magnitude_db = 7
+};
+
 struct pwf_expression_type {
-  int mExpressionKind;
+  int mExpressionKind;  // a pwf_expression_kind_type
   int mExpressionIndex;
   double mExpressionValue;
   unsigned int mNbOfSubExpressions;

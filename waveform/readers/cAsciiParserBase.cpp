@@ -275,17 +275,27 @@ bool cAsciiParserBase<I>::parseOneOrSeveralValues(I& it, const I& end, cCurvePlo
   long long integer = 0;
   double a = 0.0, b = 0.0;
   std::string text;
-  switch (static_cast<int>(kind)) {
+  switch (kind) {
     case data_string: case scalar_string:
       if (!(it < end) || !this->parseQuotedString(it, end, text)) return false;
       curve.pushBackStringValue(text);
       break;
-    case data_char: case int_8: case 59: case uint_8: case int_16: case uint_16: case int_32: case uint_32:
-    case int_64: case 57: case uint_64:
+    case data_char:
+    case int_8:
+    case integer_1_byte:
+    case uint_8:
+    case int_16:
+    case uint_16:
+    case int_32:
+    case uint_32:
+    case int_64:
+    case integer_8_byte:
+    case uint_64:
       if (!this->parseInt(it, end, integer, false)) return false;
-      switch (static_cast<int>(kind)) {
+      switch (kind) {
         case data_char: curve.pushBackValue(static_cast<char>(integer)); break;
-        case int_8: case 59: curve.pushBackValue(static_cast<int8_t>(integer)); break;
+        case int_8:
+        case integer_1_byte: curve.pushBackValue(static_cast<int8_t>(integer)); break;
         case uint_8: curve.pushBackValue(static_cast<uint8_t>(integer)); break;
         case int_16: curve.pushBackValue(static_cast<int16_t>(integer)); break;
         case uint_16: curve.pushBackValue(static_cast<uint16_t>(integer)); break;
@@ -295,19 +305,23 @@ bool cAsciiParserBase<I>::parseOneOrSeveralValues(I& it, const I& end, cCurvePlo
         default: curve.pushBackValue(static_cast<int64_t>(integer)); break;
       }
       break;
-    case data_float: case 55:
+    case data_float:
+    case scalar_float:
       if (!parseNumber(it, end, a)) return false;
       curve.pushBackValue(static_cast<float>(a));
       break;
-    case data_double: case 53:
+    case data_double:
+    case scalar_double:
       if (!parseNumber(it, end, a)) return false;
       curve.pushBackValue(a);
       break;
-    case data_float_complex: case 56:
+    case data_float_complex:
+    case scalar_float_complex:
       if (!parseTwoValues(it, end, a, b)) return false;
       curve.pushBackValue(float_complex{static_cast<float>(a), static_cast<float>(b)});
       break;
-    case data_double_complex: case 54:
+    case data_double_complex:
+    case scalar_double_complex:
       if (!parseTwoValues(it, end, a, b)) return false;
       curve.pushBackValue(double_complex{a, b});
       break;

@@ -1,6 +1,7 @@
 #include "waveform/readers/cCurvePlotParserPWF.h"
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 #include "waveform/model/cCurvePlotDataFile.h"
@@ -14,31 +15,51 @@ namespace {
 constexpr double kPwfNoValue = 1e-125;
 
 bool unitOf(int code, curvePlotDataType::dataUnit& unit) {
-  static constexpr int units[] = {-1, 0, 3, 11, 5, 37, 39, 33, 31, 35, 6, 38, 40, 34, 32, 36, 55};
-  if (code < 0 || code > 16 || units[code] < 0) return false;
-  unit = static_cast<curvePlotDataType::dataUnit>(units[code]);
+  using namespace curvePlotDataType;
+  // Indexed by pwf_type_unit_type.
+  static constexpr dataUnit units[] = {
+      undefined_unit,   undefined_unit,   second,    herz,         volt,       volt_real,
+      volt_imaginary,   volt_magnitude,   volt_db,   volt_phase,   ampere,     ampere_real,
+      ampere_imaginary, ampere_magnitude, ampere_db, ampere_phase, logic_state};
+  static_assert(std::size(units) == pwf_unit_logic + 1, "one unit per PWF unit code");
+  if (code <= int(pwf_unit_none) || code > int(pwf_unit_logic)) return false;
+  unit = units[code];
   return true;
 }
 
 bool kindOf(int code, data_type& kind) {
-  static constexpr int kinds[] = {-1, 2, 17, 18, 19, 20, 29, 30, 31, 32};
-  if (code == 14) {
+  // Indexed by pwf_data_format_type up to the parameterized formats.
+  static constexpr data_type kinds[] = {unclear,
+                                        data_string,
+                                        data_float,
+                                        data_double,
+                                        data_float_complex,
+                                        data_double_complex,
+                                        parameterized_float,
+                                        parameterized_double,
+                                        parameterized_float_complex,
+                                        parameterized_double_complex};
+  static_assert(std::size(kinds) == pwf_format_double_parameterized_double_complex + 1,
+                "one kind per PWF data format up to the parameterized ones");
+  if (code == int(pwf_format_sparse_logic)) {
     kind = sparse_logic_vector;
     return true;
   }
-  if (code < 1 || code > 9) return false;
-  kind = static_cast<data_type>(kinds[code]);
+  if (code <= int(pwf_format_none) || code > int(pwf_format_double_parameterized_double_complex))
+    return false;
+  kind = kinds[code];
   return true;
 }
 
 bool conversionOf(int expression, int& conversion) {
+  using namespace derivedCurveFunction;
   switch (expression) {
-    case 1: conversion = 2; return true;
-    case 2: conversion = 3; return true;
-    case 3: conversion = 4; return true;
-    case 4: conversion = 5; return true;
-    case 5: conversion = 7; return true;
-    case 7: conversion = 6; return true;
+    case pwf_expression_unchanged: conversion = conversion_unchanged; return true;
+    case pwf_expression_real: conversion = conversion_real; return true;
+    case pwf_expression_imaginary: conversion = conversion_imaginary; return true;
+    case pwf_expression_magnitude: conversion = conversion_magnitude; return true;
+    case pwf_expression_angle: conversion = conversion_angle; return true;
+    case pwf_expression_magnitude_db: conversion = conversion_magnitude_db; return true;
     default: return false;
   }
 }
@@ -246,7 +267,7 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
     pwf_initialize_curve(&curve);
     if (db.getCurve(i, j, curve) != pwf_ok) return false;
     if (mFlagFileCut) {
-      const bool derived = curve.mExpression.mExpressionKind != 0;
+      const bool derived = curve.mExpression.mExpressionKind != pwf_expression_none;
       const int64_t from = curve.mExpression.mExpressionIndex;
       const bool sourceLeftOut = derived && from >= int64_t(nSweeps) && from < int64_t(j) && modelIndices[size_t(from)] < 0;
       if (sourceLeftOut || (!derived && !db.checkCurveValuesInFile(i, j))) continue;
@@ -315,7 +336,7 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
     variable.clearDbSupport(false);
     if (variable.checkCurveIsDigital() && mOptions.flagReplaceDigitalXRepresentation)
       variable.localDbType = fileDbSupport::db_pwf_digital;
-    if (curve.mExpression.mExpressionKind != 0) {
+    if (curve.mExpression.mExpressionKind != pwf_expression_none) {
       int conversion = 0;
       int64_t source = int64_t{curve.mExpression.mExpressionIndex} - int64_t(section.mSweepVariables.size());
       if (mFlagFileCut) {

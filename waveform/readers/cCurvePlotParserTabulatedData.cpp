@@ -128,7 +128,7 @@ bool cCurvePlotParserTabulatedData::copyTempCsvData(cTable& table) {
 
 void cCurvePlotParserTabulatedData::analyzeFirstCommentLine(const cTable& table) {
   flagFormat = flagComplexFormat = flag2dSweep = false;
-  complexRepresentation = 0;
+  complexRepresentation = pair_real_imaginary;
   sweepParameterName.clear();
   if (table.mCommentLines.empty()) return;
   const std::string& text = table.mCommentLines.front().mText;
@@ -142,10 +142,14 @@ void cCurvePlotParserTabulatedData::analyzeFirstCommentLine(const cTable& table)
     bool complex, sweep;
     unsigned representation;
   };
-  static constexpr cKeyword keywords[] = {
-      {"table", false, false, 0},     {"complex-ri", true, false, 0}, {"complex-ma", true, false, 1},
-      {"complex-mp", true, false, 2}, {"2dsweep", false, true, 0},    {"2dsweep-ri", true, true, 0},
-      {"2dsweep-ma", true, true, 1},  {"2dsweep-mp", true, true, 2}};
+  static constexpr cKeyword keywords[] = {{"table", false, false, pair_real_imaginary},
+                                          {"complex-ri", true, false, pair_real_imaginary},
+                                          {"complex-ma", true, false, pair_magnitude_degrees},
+                                          {"complex-mp", true, false, pair_magnitude_radians},
+                                          {"2dsweep", false, true, pair_real_imaginary},
+                                          {"2dsweep-ri", true, true, pair_real_imaginary},
+                                          {"2dsweep-ma", true, true, pair_magnitude_degrees},
+                                          {"2dsweep-mp", true, true, pair_magnitude_radians}};
   for (const cKeyword& k : keywords) {
     if (word != k.word) continue;
     flagComplexFormat = k.complex;

@@ -33,7 +33,13 @@ class cCurvePlotParserTabulatedData : public cCurveParserIntermediate {
   bool flagCadenceFormat = false;  // header of "<name> X" / "<name> Y|Logic|LogicBus" pairs
   bool flagComplexFormat = false;
   bool flag2dSweep = false;
-  unsigned complexRepresentation = 0;  // 0 re/im, 1 magnitude/degrees, 2 magnitude/radians
+  // How a complex column pair is written in the file.
+  enum complexPairForm : unsigned {
+    pair_real_imaginary = 0,
+    pair_magnitude_degrees = 1,
+    pair_magnitude_radians = 2
+  };
+  unsigned complexRepresentation = pair_real_imaginary;
   std::string sweepParameterName;
   bool flagFloatValues = false;  // from the options' flagConvertToFloat
   static constexpr unsigned noRow = ~0u;

@@ -51,8 +51,9 @@ bool sweepLineValue(const std::string& text, double& value) {
 
 void cCurvePlotParserTabulatedData::storeComplexPair(unsigned k, double a, double b) {
   switch (complexRepresentation) {
-    case 1: return storeComplex(k, a * std::cos(b * twoPi / 360.0), a * std::sin(b * twoPi / 360.0));
-    case 2: return storeComplex(k, a * std::cos(b), a * std::sin(b));
+    case pair_magnitude_degrees:
+      return storeComplex(k, a * std::cos(b * twoPi / 360.0), a * std::sin(b * twoPi / 360.0));
+    case pair_magnitude_radians: return storeComplex(k, a * std::cos(b), a * std::sin(b));
     default: return storeComplex(k, a, b);
   }
 }

@@ -67,11 +67,11 @@ curvePlotProperties::data_type homogeneousStructKind(curvePlotProperties::data_t
                                                      curvePlotProperties::data_type memberKind) {
   using p = curvePlotProperties::data_type;
   if (kind == p::struct_scalar) {
-    switch (static_cast<int>(memberKind)) {
-      case 53: return p::struct_scalar_double;
-      case 55: return p::struct_scalar_float;
-      case 54: return p::struct_scalar_double_complex;
-      case 56: return p::struct_scalar_float_complex;
+    switch (memberKind) {
+      case p::scalar_double: return p::struct_scalar_double;
+      case p::scalar_float: return p::struct_scalar_float;
+      case p::scalar_double_complex: return p::struct_scalar_double_complex;
+      case p::scalar_float_complex: return p::struct_scalar_float_complex;
       default: return kind;
     }
   }
@@ -186,11 +186,15 @@ void cCurvePlotParserWsfCommon::adjustAllStructTypes(data_type kind) {
     if (kind != curvePlotProperties::struct_vector || c > j) continue;
     for (size_t m = j - c; m < j; ++m) {
       data_type& member = mDeclaredTypes[m].mTypeKind;
-      switch (static_cast<int>(member)) {
-        case 53: member = curvePlotProperties::data_double; break;
-        case 54: member = curvePlotProperties::data_double_complex; break;
-        case 55: member = curvePlotProperties::data_float; break;
-        case 56: member = curvePlotProperties::data_float_complex; break;
+      switch (member) {
+        case curvePlotProperties::scalar_double: member = curvePlotProperties::data_double; break;
+        case curvePlotProperties::scalar_double_complex:
+          member = curvePlotProperties::data_double_complex;
+          break;
+        case curvePlotProperties::scalar_float: member = curvePlotProperties::data_float; break;
+        case curvePlotProperties::scalar_float_complex:
+          member = curvePlotProperties::data_float_complex;
+          break;
         default: break;
       }
     }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "waveform/access/fileDbSupport.h"
 #include "waveform/readers/cSST2FileData.h"
 #include "waveform/readers/sst2BitReads.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using References = std::vector<unsigned long long>;
 
-bool plainKind(unsigned kind) { return kind == 64 || kind == 65 || kind == 68 || kind == 70; }
+bool plainKind(unsigned kind) { return fileDbSupport::checkSst2TransientFileKind(int(kind)); }
 
 // One block of a curve: where its data starts and ends, its value count and
 // skip. A count end below the skip, or a skip wider than 32 bits, is damage.
@@ -82,23 +83,24 @@ returnCode cSST2FileData::loadDoubleValues(cBitWiseParser<File>& reader, unsigne
     const uint32_t skip = block.skip;
     bool ok = false;
     uint64_t fresh = 0;
-    switch (kind) {
-      case 66:
+    // The kinds of the ".trn" file all decode alike.
+    switch (plainKind(kind) ? unsigned(fileDbSupport::db_sst2) : kind) {
+      case fileDbSupport::db_sst2_design_values:
         running = 0;
         ok = header.kind == 0 && section.loadDoubleValuesType1(reader, scale, out, n, 0, running);
         break;
-      case 67:
+      case fileDbSupport::db_sst2_design_positioned:
         ok = header.kind == 0 && section.loadDoubleValuesType1(reader, scale, nullptr, header.count, 0, fresh) &&
              section.loadDoubleValuesType3(reader, out, n, skip);
         break;
-      case 69:
+      case fileDbSupport::db_sst2_design_sweep:
         if (header.kind == 0) running = 0;
         if (header.kind <= 1)
           ok = section.loadDoubleValuesType1(reader, scale, out, n, header.kind == 0 ? 0 : skip, running);
         else if (header.kind == 2)
           ok = section.loadDoubleValuesType2Sweep(reader, scale, out, n, skip, nullptr, ~0ull);
         break;
-      case 64: case 65: case 68: case 70:
+      case fileDbSupport::db_sst2:
         if (header.kind == 0) running = 0;
         if (header.kind <= 1)
           ok = section.loadDoubleValuesType1(reader, scale, nullptr, header.count, header.kind == 0 ? 0 : skip,
@@ -141,9 +143,11 @@ returnCode cSST2FileData::loadParameterizedDoubleValues(cBitWiseParser<File>& re
       return rc_failed;
     const uint64_t n = std::min<uint64_t>(block.count, count - loaded);
     bool ok = true;
-    if (kind == 66 || kind == 69 || (kind == 67 && header.kind != 0)) {
+    if (kind == fileDbSupport::db_sst2_design_values ||
+        kind == fileDbSupport::db_sst2_design_sweep ||
+        (kind == fileDbSupport::db_sst2_design_positioned && header.kind != 0)) {
       ok = false;
-    } else if ((plain || kind == 67) && header.kind <= 1) {
+    } else if ((plain || kind == fileDbSupport::db_sst2_design_positioned) && header.kind <= 1) {
       if (header.kind == 0) running = 0;
       ok = section.loadDoubleValuesType1(reader, scale, nullptr, header.count, 0, running) &&
            section.loadDoubleValuesType3(reader, y + loaded, n, block.skip);
@@ -165,7 +169,8 @@ returnCode cSST2FileData::loadParameterizedDoubleValues(cBitWiseParser<File>& re
     cBlock block;
     cVariableHeader header;
     if (!block.take(a, b, 2 * k + 1) || !openBlock(reader, section, block, header, true)) return rc_failed;
-    if (kind == 66 || kind == 69) return rc_failed;
+    if (kind == fileDbSupport::db_sst2_design_values || kind == fileDbSupport::db_sst2_design_sweep)
+      return rc_failed;
     if (plain && header.kind == 2) {
       const uint64_t positions = a[2 * k + 2] + b[2 * k + 2];
       if (positions < a[2 * k + 2] || xPlace > count || positions > count - xPlace ||
@@ -235,7 +240,7 @@ returnCode cSST2FileData::loadParameterizedLogicVecorValues(cBitWiseParser<File>
     const uint64_t n = std::min<uint64_t>(block.count, count - loaded);
     char* at = records + loaded * stride;
     bool ok = true;
-    if (kind == 66 || kind == 67 || kind == 69) {
+    if (fileDbSupport::checkSst2DesignFileKind(fileDbSupport::db_type(kind))) {
       ok = false;
     } else if (plain && header.kind <= 1) {
       const uint32_t skip = header.kind == 0 ? 0 : block.skip;
@@ -255,8 +260,10 @@ returnCode cSST2FileData::loadParameterizedLogicVecorValues(cBitWiseParser<File>
   for (size_t k = 0; k < sections; ++k) {
     cBlock block;
     cVariableHeader header;
-    if (!block.take(a, b, 2 * k + 1) || !openBlock(reader, analysis->sections[k], block, header, true) ||
-        kind == 66 || kind == 69 || !closeBlock(reader, block))
+    if (!block.take(a, b, 2 * k + 1) ||
+        !openBlock(reader, analysis->sections[k], block, header, true) ||
+        kind == fileDbSupport::db_sst2_design_values ||
+        kind == fileDbSupport::db_sst2_design_sweep || !closeBlock(reader, block))
       return rc_failed;
   }
 

@@ -176,7 +176,10 @@ bool cConvolutionAnalysis::computeConvolutionAndAddCurveImpl(cCurvePlotDataSecti
   cFFTAnalysisArguments arguments;
   arguments.setFirstArgumentCurve(&firstSection, firstCurve);
   arguments.setSecondArgumentCurve(&secondSection, secondCurve);
-  if (!createResultCurve(autoCorrelation ? 0 : correlation ? 1 : 2, arguments)) return false;
+  const resultKind kind = autoCorrelation ? result_autocorrelation
+                          : correlation   ? result_cross_correlation
+                                          : result_convolution;
+  if (!createResultCurve(kind, arguments)) return false;
   cCurvePlotVariable& result = arguments.resultCurve();
   if (!result.setSize(L)) return refuseLength();
   rotation = periodic ? L / 2 : correlation ? L - nB : 0;
@@ -226,8 +229,10 @@ void cConvolutionAnalysis::generateResampledCurve(const std::string& name, doubl
                                                   const double_complex*, unsigned count) {
   if (!options.getFlagGenerateResampledCurves() || real == nullptr) return;
   using curvePlotProperties::data_type;
-  const cCurvePlotDataType* volts = file.addType("V", data_type(30), std::string("V"));
-  const cCurvePlotDataType* seconds = file.addType("sec", data_type(18), curvePlotDataType::second);
+  const cCurvePlotDataType* volts =
+      file.addType("V", curvePlotProperties::parameterized_double, std::string("V"));
+  const cCurvePlotDataType* seconds =
+      file.addType("sec", curvePlotProperties::data_double, curvePlotDataType::second);
   cCurvePlotVariable& curve = section.mVariables[section.addVariable(volts, "Resampled(" + name + ")")];
   curve.xType = seconds;
   if (!curve.setSize(count)) return;

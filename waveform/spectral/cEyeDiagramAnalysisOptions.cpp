@@ -26,6 +26,8 @@ const char* const triggerModeNames[] = {
     "Use falling edges of first curve for synchronization",
     "Use both edges of first curve for synchronization",
 };
+static_assert(std::size(triggerModeNames) == cEyeDiagramAnalysisOptions::trigger_mode_last + 1,
+              "one name per trigger mode");
 
 template <class T>
 void completeEntries(std::vector<T>& entries, std::initializer_list<T> defaults) {
@@ -111,31 +113,47 @@ void cEyeDiagramAnalysisOptions::setTriggerMode(const std::string& name) {
 
 bool cEyeDiagramAnalysisOptions::checkAutoTrigger() const {
   const unsigned mode = getTriggerMode();
-  return (mode >= 2 && mode <= 4) || (mode >= 8 && mode <= 10);
+  return (mode >= trigger_auto_rising && mode <= trigger_auto_both) ||
+         (mode >= synchronize_auto_rising && mode <= synchronize_auto_both);
 }
 
 bool cEyeDiagramAnalysisOptions::checkRisingEdgeTrigger() const {
   switch (getTriggerMode()) {
-    case 2: case 4: case 5: case 7: case 8: case 10: case 11: case 13: return true;
+    case trigger_auto_rising:
+    case trigger_auto_both:
+    case trigger_first_curve_rising:
+    case trigger_first_curve_both:
+    case synchronize_auto_rising:
+    case synchronize_auto_both:
+    case synchronize_first_curve_rising:
+    case synchronize_first_curve_both: return true;
     default: return false;
   }
 }
 
 bool cEyeDiagramAnalysisOptions::checkFallingEdgeTrigger() const {
   switch (getTriggerMode()) {
-    case 3: case 4: case 6: case 7: case 9: case 10: case 12: case 13: return true;
+    case trigger_auto_falling:
+    case trigger_auto_both:
+    case trigger_first_curve_falling:
+    case trigger_first_curve_both:
+    case synchronize_auto_falling:
+    case synchronize_auto_both:
+    case synchronize_first_curve_falling:
+    case synchronize_first_curve_both: return true;
     default: return false;
   }
 }
 
 bool cEyeDiagramAnalysisOptions::checkExternalTrigger() const {
   const unsigned mode = getTriggerMode();
-  return (mode >= 5 && mode <= 7) || (mode >= 11 && mode <= 13);
+  return (mode >= trigger_first_curve_rising && mode <= trigger_first_curve_both) ||
+         (mode >= synchronize_first_curve_rising && mode <= synchronize_first_curve_both);
 }
 
 bool cEyeDiagramAnalysisOptions::checkSynchronization() const {
   const unsigned mode = getTriggerMode();
-  return mode >= 8 && mode <= 13;
+  return mode >= synchronize_auto_rising && mode <= synchronize_first_curve_both;
 }
 
 }  // namespace ox3

@@ -13,13 +13,38 @@ namespace ox3 {
 // construction: accessors address their entries without a bounds check.
 // Double entry 1 has no accessor; it is kept and copied like the others.
 //
-// Trigger modes 0 … 13 (names from getTriggerModeAsString): 0 and 1 cut
-// the traces at a fixed period (0 corrects it automatically), 2 … 4 and
-// 8 … 10 trigger on the curve's own edges, 5 … 7 and 11 … 13 on the first
-// curve's edges; 8 … 13 also resynchronise every period. Every test
-// answers false above 13.
+// Trigger modes (names from getTriggerModeAsString): the first two cut the
+// traces at a fixed period (the automatic one corrects it), the others
+// trigger on the curve's own edges or on the first curve's, and the
+// synchronising ones also resynchronise every period. Every test answers
+// false above the last mode.
 class cEyeDiagramAnalysisOptions : public cAnalysisOptions {
  public:
+  // Stored as an unsigned entry of the record; the order is fixed.
+  enum triggerModeKind : unsigned {
+    trigger_automatic_period = 0,
+    trigger_user_period = 1,
+    trigger_auto_rising = 2,
+    trigger_auto_falling = 3,
+    trigger_auto_both = 4,
+    trigger_first_curve_rising = 5,
+    trigger_first_curve_falling = 6,
+    trigger_first_curve_both = 7,
+    synchronize_auto_rising = 8,
+    synchronize_auto_falling = 9,
+    synchronize_auto_both = 10,
+    synchronize_first_curve_rising = 11,
+    synchronize_first_curve_falling = 12,
+    synchronize_first_curve_both = 13,
+    trigger_mode_last = synchronize_first_curve_both
+  };
+  // Each group of three runs rising, falling, both.
+  static_assert(trigger_auto_both - trigger_auto_rising == 2 &&
+                    trigger_first_curve_both - trigger_first_curve_rising == 2 &&
+                    synchronize_auto_both - synchronize_auto_rising == 2 &&
+                    synchronize_first_curve_both - synchronize_first_curve_rising == 2,
+                "each trigger group is rising, falling, both in a row");
+
   cEyeDiagramAnalysisOptions();
   // Copies a record of kind 5; any other starts from the defaults.
   explicit cEyeDiagramAnalysisOptions(const cAnalysisOptions& stored);
@@ -34,7 +59,7 @@ class cEyeDiagramAnalysisOptions : public cAnalysisOptions {
   void resetRestrictToInterval();
 
   // ---- trigger modes
-  // The empty text above 13.
+  // The empty text above trigger_mode_last.
   static std::string getTriggerModeAsString(unsigned mode);
   static void getTriggerModesAsString(std::vector<std::string>& names);
   // The mode whose name matches the text in any case, "_" read as a
@@ -49,8 +74,8 @@ class cEyeDiagramAnalysisOptions : public cAnalysisOptions {
   // The first curve's edges trigger the others.
   bool checkExternalTrigger() const;
   bool checkSynchronization() const;
-  // Mode 0: the bit interval is measured.
-  bool checkAutoCorrectInterval() const { return getTriggerMode() == 0; }
+  // The bit interval is measured.
+  bool checkAutoCorrectInterval() const { return getTriggerMode() == trigger_automatic_period; }
 
   // ---- bins
   unsigned getNumberOfBinsX() const { return unsignedOptions[0]; }

@@ -27,7 +27,7 @@ bool cFFTAnalysis::computeFFTAndAddCurve(cFFTAnalysisArguments& arguments) {
   message.clear();
   if (!arguments.loadFirstArgument(message)) return false;
   options.handleRedundantEntries();
-  if (!createCurve(3, arguments)) return false;
+  if (!createCurve(result_fft, arguments)) return false;
   const bool done = options.getFlagFreqToTime() ? computeFFTAndAddCurveFreqToTime(arguments)
                                                 : computeFFTAndAddCurveTimeToFreq(arguments);
   options.handleRedundantEntries();
@@ -37,7 +37,7 @@ bool cFFTAnalysis::computeFFTAndAddCurve(cFFTAnalysisArguments& arguments) {
 // ---- result curves
 
 bool cFFTAnalysis::describeCurveKind(unsigned kind, cFFTAnalysisArguments& arguments, cCurveKind& description) {
-  if (kind >= 4) {
+  if (kind >= result_kind_count) {
     message = "Bad type.";
     return false;
   }
@@ -49,7 +49,7 @@ bool cFFTAnalysis::describeCurveKind(unsigned kind, cFFTAnalysisArguments& argum
   description.firstFullName = arguments.getCompleteFirstArgumentName();
   const bool firstComplex = first.flagComplex();
   bool anyComplex = firstComplex;
-  if (kind == 1 || kind == 2) {
+  if (kind == result_cross_correlation || kind == result_convolution) {
     if (!arguments.checkSecondArgument(message)) return false;
     const cCurvePlotVariable& second = arguments.secondArgument();
     description.secondName = second.name;
@@ -57,13 +57,15 @@ bool cFFTAnalysis::describeCurveKind(unsigned kind, cFFTAnalysisArguments& argum
     anyComplex = anyComplex || second.flagComplex();
   }
   using curvePlotProperties::data_type;
-  const data_type doubles = data_type(18), realXY = data_type(30), complexXY = data_type(32);
+  const data_type doubles = curvePlotProperties::data_double,
+                  realXY = curvePlotProperties::parameterized_double,
+                  complexXY = curvePlotProperties::parameterized_double_complex;
   const auto seconds = curvePlotDataType::second, hertz = curvePlotDataType::herz;
   const std::string& a = description.firstName;
   const std::string& b = description.secondName;
   const std::string& fullA = description.firstFullName;
   const std::string& fullB = description.secondFullName;
-  if (kind < 3) {
+  if (kind != result_fft) {
     description.resultType = file.addType("", anyComplex ? complexXY : realXY, std::string());
     description.resultXType = file.addType("", doubles, seconds);
     description.resampledType = file.addType(type->name, anyComplex ? complexXY : realXY, type->unit);
@@ -80,15 +82,15 @@ bool cFFTAnalysis::describeCurveKind(unsigned kind, cFFTAnalysisArguments& argum
     description.resampledXType = file.addType("", doubles, hertz);
   }
   switch (kind) {
-    case 0:
+    case result_autocorrelation:
       description.name = "autocorr(" + a + ")";
       description.fullName = "autocorr(" + fullA + ")";
       break;
-    case 1:
+    case result_cross_correlation:
       description.name = "xcorr(" + a + "," + b + ")";
       description.fullName = "xcorr(" + fullA + "," + fullB + ")";
       break;
-    case 2:
+    case result_convolution:
       description.name = a + "*" + b;
       description.fullName = "convolution(" + fullA + "," + fullB + ")";
       break;
@@ -140,7 +142,7 @@ void cFFTAnalysis::createResampledCurves(unsigned kind, const cCurveKind& descri
   };
   std::vector<cResampled> curves = {{arguments.firstResampledHandle, description.firstName,
                                      description.firstFullName}};
-  if (kind == 1 || kind == 2) {
+  if (kind == result_cross_correlation || kind == result_convolution) {
     curves.push_back({arguments.secondResampledHandle, description.secondName, description.secondFullName});
   }
   for (cResampled& resampled : curves) {
@@ -162,12 +164,18 @@ bool cFFTAnalysis::computeWindowFunction(std::vector<double>& window) {
   if (!checkLength(double(options.getDimension()))) return false;
   const unsigned n = static_cast<unsigned>(options.getDimension());
   switch (options.getWindowFunctionType()) {
-    case 1: cFFTInterface::triang(n, window); return true;
-    case 2: cFFTInterface::kaiser(n, 0.5, window); return true;
-    case 3: cFFTInterface::bartlett(n, window); return true;
-    case 4: cFFTInterface::blackman(n, window); return true;
-    case 5: cFFTInterface::hammingPeriodic(n, window); return true;
-    case 6: cFFTInterface::hannPeriodic(n, window); return true;
+    case FFTAnalysisOptions::fft_window_triangular: cFFTInterface::triang(n, window); return true;
+    case FFTAnalysisOptions::fft_window_kaiser: cFFTInterface::kaiser(n, 0.5, window); return true;
+    case FFTAnalysisOptions::fft_window_bartlett: cFFTInterface::bartlett(n, window); return true;
+    case FFTAnalysisOptions::fft_window_blackman_periodic:
+      cFFTInterface::blackman(n, window);
+      return true;
+    case FFTAnalysisOptions::fft_window_hamming_periodic:
+      cFFTInterface::hammingPeriodic(n, window);
+      return true;
+    case FFTAnalysisOptions::fft_window_hann_periodic:
+      cFFTInterface::hannPeriodic(n, window);
+      return true;
     default: return false;
   }
 }

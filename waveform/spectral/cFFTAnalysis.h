@@ -54,15 +54,23 @@ class cFFTAnalysis : public cFFTAnalysisCommon {
   bool computeFFTAndAddCurve(cFFTAnalysisArguments& arguments);
 
   // ---- result curves
-  // kind 0 "autocorr(a)", 1 "xcorr(a,b)", 2 "a*b", 3 "FFT(a)" or
-  // "iFFT(a)"; each with a "Full name" property of the complete argument
-  // names. A curve whose name already begins with the new name keeps it;
-  // any other gets a unique name made from it. With GenerateResampledCurves
-  // also the resampled curves "Resampled(a)" (and "Resampled(b)" for kinds
-  // 1 and 2); one that cannot be created is skipped. Kind 4 and above:
-  // "Bad type.".
+  enum resultKind : unsigned {
+    result_autocorrelation = 0,    // "autocorr(a)"
+    result_cross_correlation = 1,  // "xcorr(a,b)"
+    result_convolution = 2,        // "a*b"
+    result_fft = 3,                // "FFT(a)" or "iFFT(a)"
+    result_kind_count = 4
+  };
+  // Each with a "Full name" property of the complete argument names. A
+  // curve whose name already begins with the new name keeps it; any other
+  // gets a unique name made from it. With GenerateResampledCurves also the
+  // resampled curves "Resampled(a)" (and "Resampled(b)" for the two kinds
+  // of two arguments); one that cannot be created is skipped. A kind from
+  // result_kind_count on: "Bad type.".
   bool createCurve(unsigned kind, cFFTAnalysisArguments& arguments);
-  bool createCurveForFFT(cFFTAnalysisArguments& arguments) { return createCurve(3, arguments); }
+  bool createCurveForFFT(cFFTAnalysisArguments& arguments) {
+    return createCurve(result_fft, arguments);
+  }
 
   // ---- the two directions (the result curves exist, typed and named)
   bool computeFFTAndAddCurveTimeToFreq(cFFTAnalysisArguments& arguments);

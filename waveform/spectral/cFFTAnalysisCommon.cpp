@@ -48,11 +48,11 @@ template <class X>
 const X* sweepValuesOf(const cCurvePlotSweepVariable& sweep);
 template <>
 const double* sweepValuesOf<double>(const cCurvePlotSweepVariable& sweep) {
-  return sweep.getDataType() == curvePlotProperties::data_type(18) ? sweep.values<double>() : nullptr;
+  return sweep.getDataType() == curvePlotProperties::data_double ? sweep.values<double>() : nullptr;
 }
 template <>
 const float* sweepValuesOf<float>(const cCurvePlotSweepVariable& sweep) {
-  return sweep.getDataType() == curvePlotProperties::data_type(17) ? sweep.values<float>() : nullptr;
+  return sweep.getDataType() == curvePlotProperties::data_float ? sweep.values<float>() : nullptr;
 }
 
 }  // namespace
@@ -126,7 +126,8 @@ bool cFFTAnalysisCommon::resampleVectorOnInterval(cCurvePlotDataSection& section
   auto runComplex = [&](const auto* x, const auto* y, unsigned n) {
     return resampleVectorImpl(x, y, n, start, end, step, outComplex, count);
   };
-  if (kind >= 29 && kind <= 32) {
+  if (kind >= curvePlotProperties::parameterized_float &&
+      kind <= curvePlotProperties::parameterized_double_complex) {
     cCurveDataVectors v;
     static_cast<const cCurvePlotVariable&>(curve).computeDataVectorsParameterized(v);
     if (v.xf && v.yf) return run(v.xf, v.yf, v.count);
@@ -135,15 +136,18 @@ bool cFFTAnalysisCommon::resampleVectorOnInterval(cCurvePlotDataSection& section
     if (v.xd && v.ydc) return runComplex(v.xd, v.ydc, v.count);
     return false;
   }
-  if (kind < 17 || kind > 20 || section.mSweepVariables.empty()) return false;
+  if (kind < curvePlotProperties::data_float || kind > curvePlotProperties::data_double_complex ||
+      section.mSweepVariables.empty())
+    return false;
   const cCurvePlotSweepVariable& sweep = section.mSweepVariables[0];
   // A sweep shorter than the curve bounds what can be read.
   const unsigned n = std::min(curve.size(), sweep.size());
   auto withX = [&](const auto* x) {
     switch (kind) {
-      case 17: return run(x, curve.values<float>(), n);
-      case 18: return run(x, curve.values<double>(), n);
-      case 19: return runComplex(x, curve.values<float_complex>(), n);
+      case curvePlotProperties::data_float: return run(x, curve.values<float>(), n);
+      case curvePlotProperties::data_double: return run(x, curve.values<double>(), n);
+      case curvePlotProperties::data_float_complex:
+        return runComplex(x, curve.values<float_complex>(), n);
       default: return runComplex(x, curve.values<double_complex>(), n);
     }
   };

@@ -322,8 +322,8 @@ bool cFFTAnalysis::createTimeVariableRealFFT(cFFTAnalysisArguments& arguments) {
   using curvePlotProperties::data_type;
 
   cCurvePlotVariable& result = arguments.resultCurve();
-  result.xType = file.addType("time", data_type(18), curvePlotDataType::second);
-  result.setType(file.addType(type->name, data_type(30), type->unit));
+  result.xType = file.addType("time", curvePlotProperties::data_double, curvePlotDataType::second);
+  result.setType(file.addType(type->name, curvePlotProperties::parameterized_double, type->unit));
   if (!result.setSize(length)) return false;
   double* times = result.values<double>();
   double* values = times + length;
@@ -335,8 +335,9 @@ bool cFFTAnalysis::createTimeVariableRealFFT(cFFTAnalysisArguments& arguments) {
     if (xType == nullptr) return false;
     if (arguments.firstResampledHandle.check()) {
       cCurvePlotVariable& resampled = arguments.firstResampledCurve();
-      resampled.xType = file.addType(xType->name, data_type(18), xType->unit);
-      resampled.setType(file.addType(type->name, data_type(32), type->unit));
+      resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
+      resampled.setType(
+          file.addType(type->name, curvePlotProperties::parameterized_double_complex, type->unit));
       resampled.setSize(bins);
       double* frequencies = resampled.values<double>();
       auto* spectrum = reinterpret_cast<double_complex*>(resampled.data + size_t(bins) * sizeof(double));
@@ -374,8 +375,9 @@ bool cFFTAnalysis::createTimeVariableComplexFFT(cFFTAnalysisArguments& arguments
   using curvePlotProperties::data_type;
 
   cCurvePlotVariable& result = arguments.resultCurve();
-  result.xType = file.addType("time", data_type(18), curvePlotDataType::second);
-  result.setType(file.addType(type->name, data_type(32), type->unit));
+  result.xType = file.addType("time", curvePlotProperties::data_double, curvePlotDataType::second);
+  result.setType(
+      file.addType(type->name, curvePlotProperties::parameterized_double_complex, type->unit));
   if (!result.setSize(length)) return false;
   double* times = result.values<double>();
   auto* values = reinterpret_cast<double_complex*>(result.data + size_t(length) * sizeof(double));
@@ -386,8 +388,9 @@ bool cFFTAnalysis::createTimeVariableComplexFFT(cFFTAnalysisArguments& arguments
     if (xType == nullptr) return false;
     if (arguments.firstResampledHandle.check()) {
       cCurvePlotVariable& resampled = arguments.firstResampledCurve();
-      resampled.xType = file.addType(xType->name, data_type(18), xType->unit);
-      resampled.setType(file.addType(type->name, data_type(32), type->unit));
+      resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
+      resampled.setType(
+          file.addType(type->name, curvePlotProperties::parameterized_double_complex, type->unit));
       const unsigned m = unsigned(points);
       resampled.setSize(m);
       double* frequencies = resampled.values<double>();

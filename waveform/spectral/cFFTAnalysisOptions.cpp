@@ -9,26 +9,29 @@ namespace FFTAnalysisOptions {
 std::string get_fft_window_function_type_as_string(unsigned type) {
   static const char* const names[] = {"Rectangular",         "Triangular",        "Kaiser (beta = 0.5)", "Bartlett",
                                       "Blackman (periodic)", "Hamming (periodic)", "Hann (periodic)"};
+  static_assert(std::size(names) == fft_window_last + 1, "one name per window function");
   return type < std::size(names) ? names[type] : "";
 }
 
 void get_fft_window_function_types_as_string(std::vector<std::string>& names) {
   names.clear();
-  for (unsigned type = 0; type <= 6; ++type) names.push_back(get_fft_window_function_type_as_string(type));
+  for (unsigned type = fft_window_rectangular; type <= fft_window_last; ++type)
+    names.push_back(get_fft_window_function_type_as_string(type));
 }
 
 std::string get_fft_frequency_resampling_type_as_string(unsigned type) {
   switch (type) {
-    case 0: return "None";
-    case 1: return "Triangles";
-    case 3: return "Box";
-    case 4: return "Gaussian";
+    case fft_resampling_none: return "None";
+    case fft_resampling_triangles: return "Triangles";
+    case fft_resampling_box: return "Box";
+    case fft_resampling_gaussian: return "Gaussian";
     default: return "";
   }
 }
 
 void get_fft_frequency_resampling_types_as_string(std::vector<std::string>& names) {
-  names = {get_fft_frequency_resampling_type_as_string(0), get_fft_frequency_resampling_type_as_string(1)};
+  names = {get_fft_frequency_resampling_type_as_string(fft_resampling_none),
+           get_fft_frequency_resampling_type_as_string(fft_resampling_triangles)};
 }
 
 }  // namespace FFTAnalysisOptions
@@ -115,8 +118,8 @@ void cFFTAnalysisOptions::handleRedundantEntries(FFTAnalysisOptions::fft_paramet
     setDimension(static_cast<long long>(inverse ? count / m : count));
   };
   switch (changed) {
-    case 0:
-    case 7:
+    case FFTAnalysisOptions::fft_parameter_number_of_samples:
+    case FFTAnalysisOptions::fft_parameter_number_of_samples_again:
       if (n == 0) return;
       if (f != 0.0) {
         fs = f * samples;
@@ -129,7 +132,7 @@ void cFFTAnalysisOptions::handleRedundantEntries(FFTAnalysisOptions::fft_paramet
         f = fs / samples;
       }
       return;
-    case 4:
+    case FFTAnalysisOptions::fft_parameter_fundamental_frequency:
       if (f == 0.0) return;
       if (n != 0) {
         fs = f * samples;
@@ -141,7 +144,7 @@ void cFFTAnalysisOptions::handleRedundantEntries(FFTAnalysisOptions::fft_paramet
       samplesFrom();
       ts = 1 / fs;
       return;
-    case 5:
+    case FFTAnalysisOptions::fft_parameter_sampling_frequency:
       if (fs == 0.0) return;
       ts = 1 / fs;
       if (n != 0) {
@@ -152,7 +155,7 @@ void cFFTAnalysisOptions::handleRedundantEntries(FFTAnalysisOptions::fft_paramet
       if (f > fs) f = fs;
       samplesFrom();
       return;
-    case 6:
+    case FFTAnalysisOptions::fft_parameter_sampling_period:
       if (ts == 0.0) return;
       fs = 1 / ts;
       if (n != 0) {
@@ -168,7 +171,9 @@ void cFFTAnalysisOptions::handleRedundantEntries(FFTAnalysisOptions::fft_paramet
 }
 
 void cFFTAnalysisOptions::handleRedundantEntries() {
-  for (FFTAnalysisOptions::fft_parameter_type changed = 0; changed <= 7; ++changed) handleRedundantEntries(changed);
+  for (FFTAnalysisOptions::fft_parameter_type changed = 0;
+       changed <= FFTAnalysisOptions::fft_parameter_last; ++changed)
+    handleRedundantEntries(changed);
 }
 
 }  // namespace ox3

@@ -10,15 +10,42 @@ namespace ox3 {
 
 namespace FFTAnalysisOptions {
 
-// Which entry changed, for handleRedundantEntries: 4 the fundamental
-// frequency, 5 the sampling frequency, 6 the sampling period, 0 and 7 the
-// number of samples; the others change nothing.
+// Which entry changed, for handleRedundantEntries; the numbers between
+// change nothing. Both number-of-samples entries apply the same rule.
 using fft_parameter_type = unsigned;
+enum fft_parameter : fft_parameter_type {
+  fft_parameter_number_of_samples = 0,
+  fft_parameter_fundamental_frequency = 4,
+  fft_parameter_sampling_frequency = 5,
+  fft_parameter_sampling_period = 6,
+  fft_parameter_number_of_samples_again = 7,
+  fft_parameter_last = fft_parameter_number_of_samples_again
+};
 
-// "Rectangular" … "Hann (periodic)" for 0 to 6; the empty text otherwise.
+// Window function types, stored in the record; the order is fixed.
+enum fft_window_function : unsigned {
+  fft_window_rectangular = 0,
+  fft_window_triangular = 1,
+  fft_window_kaiser = 2,  // beta = 0.5
+  fft_window_bartlett = 3,
+  fft_window_blackman_periodic = 4,
+  fft_window_hamming_periodic = 5,
+  fft_window_hann_periodic = 6,
+  fft_window_last = fft_window_hann_periodic
+};
+
+// Frequency resampling types, stored in the record; 2 has no meaning.
+enum fft_frequency_resampling : unsigned {
+  fft_resampling_none = 0,
+  fft_resampling_triangles = 1,
+  fft_resampling_box = 3,
+  fft_resampling_gaussian = 4
+};
+
+// "Rectangular" … "Hann (periodic)"; the empty text above fft_window_last.
 std::string get_fft_window_function_type_as_string(unsigned type);
 void get_fft_window_function_types_as_string(std::vector<std::string>& names);
-// 0 "None", 1 "Triangles", 3 "Box", 4 "Gaussian"; the empty text otherwise.
+// "None", "Triangles", "Box", "Gaussian"; the empty text otherwise.
 std::string get_fft_frequency_resampling_type_as_string(unsigned type);
 // Only the offered ones: "None" and "Triangles".
 void get_fft_frequency_resampling_types_as_string(std::vector<std::string>& names);
@@ -47,7 +74,7 @@ class cFFTAnalysisOptions : public cAnalysisOptions {
   // An oversampling factor below 1 becomes 1.
   void verifyEntries();
   void handleRedundantEntries(FFTAnalysisOptions::fft_parameter_type changed);
-  // The rules for 0 to 7 in turn.
+  // The rules for every fft_parameter_type up to fft_parameter_last in turn.
   void handleRedundantEntries();
 
   // ---- counts

@@ -196,7 +196,7 @@ bool addResampledTimeCurve(cFFTAnalysisArguments& arguments, cCurvePlotDataFile&
   if (!arguments.firstResampledHandle.check()) return true;
   constexpr int kind = std::is_same_v<V, double> ? 30 : 32;
   cCurvePlotVariable& resampled = arguments.firstResampledCurve();
-  resampled.xType = file.addType(xType->name, curvePlotProperties::data_type(18), xType->unit);
+  resampled.xType = file.addType(xType->name, curvePlotProperties::data_double, xType->unit);
   resampled.setType(file.addType(type->name, curvePlotProperties::data_type(kind), type->unit));
   resampled.setSize(n);
   double* times = resampled.values<double>();

@@ -41,7 +41,8 @@ class cDerivedCurveFunction {
   // ---- digital values: one level character per bit, most significant first
 
   // Low letters become "0", high "1", high impedance "z", level codes
-  // 10, 11, 12 by their class, anything else "x".
+  // level_code_low, level_code_high_impedance or level_code_high by their
+  // class, anything else "x".
   static char simplifyDigitalValue(char level);
   static void simplifyDigitalValue(std::string& value);
   // False only for the defined low and high letters.

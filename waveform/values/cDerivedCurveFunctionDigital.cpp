@@ -11,6 +11,9 @@ namespace {
 
 enum class levelClass { low, high, highImpedance, undefined };
 
+// A level code is its letter group's base plus one of these.
+enum levelInGroup : unsigned { in_group_low = 0, in_group_high_impedance = 1, in_group_high = 2 };
+
 constexpr std::string_view undefinedLetters = "?xXaAbBcCnN";
 constexpr unsigned char undefinedBase[] = {4, 7, 10, 13, 16, 19, 22, 25, 28, 130, 133};
 
@@ -42,17 +45,17 @@ levelClass classOf(unsigned char c) {
   if (letterOfCode(c) != 0) {
     unsigned base = c >= 130 ? (c >= 133 ? 133 : 130) : 4 + (c - 4) / 3 * 3;
     switch (c - base) {
-      case 0: return levelClass::low;
-      case 1: return levelClass::highImpedance;
+      case in_group_low: return levelClass::low;
+      case in_group_high_impedance: return levelClass::highImpedance;
       default: return levelClass::high;
     }
   }
   return levelClass::undefined;
 }
 
-bool isLow(char c) { return c == '0' || c == 10; }
-bool isHigh(char c) { return c == '1' || c == 12; }
-bool isHighImpedance(char c) { return c == 'z' || c == 11; }
+bool isLow(char c) { return c == '0' || c == level_code_low; }
+bool isHigh(char c) { return c == '1' || c == level_code_high; }
+bool isHighImpedance(char c) { return c == 'z' || c == level_code_high_impedance; }
 
 // Groups of `bitsPerDigit` bits from the right, exactly, for any width.
 std::string bitsToPowerOfTwoText(const std::string& value, unsigned bitsPerDigit) {
@@ -94,7 +97,9 @@ char cDerivedCurveFunction::simplifyDigitalValue(char level) {
   const unsigned char c = static_cast<unsigned char>(level);
   const levelClass cls = classOf(c);
   if (letterOfCode(c) != 0) {
-    return cls == levelClass::low ? char(10) : (cls == levelClass::highImpedance ? char(11) : char(12));
+    return cls == levelClass::low             ? level_code_low
+           : cls == levelClass::highImpedance ? level_code_high_impedance
+                                              : level_code_high;
   }
   switch (cls) {
     case levelClass::low: return '0';
@@ -159,9 +164,9 @@ void cDerivedCurveFunction::analyzeDigitalValue(const std::string& value, unsign
   highLevel = highImpedance = lowLevel = 0;
   bool anyHighCode = false, anyHigh = false, anyLowCode = false, anyLow = false;
   for (char c : value) {
-    anyHighCode |= c == 12;
+    anyHighCode |= c == level_code_high;
     anyHigh |= c == '1';
-    anyLowCode |= c == 10;
+    anyLowCode |= c == level_code_low;
     anyLow |= c == '0';
     if (isHighImpedance(c)) highImpedance = 1;
   }

@@ -49,6 +49,16 @@ enum digital_data_type : int {
   digital_binary_port_values_with_strength = 10
 };
 
+// A list's digital format that leaves each curve its own.
+constexpr digital_data_type digital_format_of_each_curve = digital_data_type(12);
+
+// What simplifyDigitalValue makes of a level code of a strength (a letter
+// group's base plus the level): the code of its class, beside the
+// characters '0', '1' and 'z' of plain levels.
+constexpr char level_code_low = 10;
+constexpr char level_code_high_impedance = 11;
+constexpr char level_code_high = 12;
+
 // How a real value that is a time stamp in seconds since 1970 is shown.
 enum double_data_conversion_type : int {
   time_stamp_seconds = 0,
