@@ -9,8 +9,11 @@
 #include "embed/viewer/wxDidIvovControlPanel.h"
 #include "gui/backend/gtkOxMenuBar.h"
 #include "gui/framework/oxDialogBoxes.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/tables/cCsvFileComparison.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -228,7 +231,7 @@ void wxDidIvovWidgetWrapper::setFocusToExplorer() {
 
 bool wxDidIvovWidgetWrapper::checkIfApplicationCanExit() {
   if (flagExiting_ || explorer_ == nullptr) return true;
-  wxZeruZarurereAction ask(true, 148);
+  wxZeruZarurereAction ask(true, act_query_editor_blocks_exit);
   explorer_->executeAction(ask);
   return !ask.handled;
 }

@@ -3,10 +3,13 @@
 // rebuild.
 #include "viewer/browser/wxZeruZarurereBrowserTreeGrid.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/curves/wxListOfCurveDescriptions.h"
 #include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
 
 using namespace zeruZarurereBrowserTreeGrid;
 using ox3::cCurvePlotDataSection;
@@ -94,7 +97,7 @@ bool wxZeruZarurereBrowserTreeGrid::closeDbSupport(cFileDbSupport& file) {
 }
 
 void wxZeruZarurereBrowserTreeGrid::onCloseFileImpl() {
-  raiseAction(277);
+  raiseAction(act_request_clear_garbage);
   cFileDbSupport* file = fileOfRow(mContextRow);
   if (file == nullptr) return;
   file->flagMarked = true;
@@ -103,7 +106,7 @@ void wxZeruZarurereBrowserTreeGrid::onCloseFileImpl() {
   unsigned marked = 0;
   dataRoot.getListOfAssociatedSections(file, sections, true, marked);
   for (cCurvePlotDataSection* section : sections) section->setFlagMustClose(true);
-  raiseAction(186);
+  raiseAction(act_close_marked_files);
   rebuildKeepingExpanders();
 }
 
@@ -118,7 +121,7 @@ void wxZeruZarurereBrowserTreeGrid::onReloadFileImpl() {
   cFileDbSupport* file = fileOfRow(mContextRow);
   if (file == nullptr) return;
   file->flagMarked = true;
-  raiseAction(225);
+  raiseAction(act_reload_marked_files);
 }
 
 // --- menus ---
@@ -137,7 +140,7 @@ void wxZeruZarurereBrowserTreeGrid::treeGridVirtualExecuteColMenuAction(unsigned
 
 void wxZeruZarurereBrowserTreeGrid::on_commandEvent(long id) {
   onMenuImpl(id);
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
 }
 
 void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned row, unsigned expander,
@@ -205,22 +208,22 @@ void wxZeruZarurereBrowserTreeGrid::treeGridVirtualContextMenu(unsigned column, 
   ox3::cOxMenuEntry menu;
   buildContextMenu(column, row, expander, menu);
   if (menu.items.empty()) return;
-  raiseAction(182);
+  raiseAction(act_disable_file_reloading);
   int chosen = 0;
   showPopupMenuDialog(menu, chosen);
   if (chosen != 0) {
     onMenuImpl(chosen);
-    raiseAction(183);
+    raiseAction(act_reenable_file_reloading);
   }
 }
 
 bool wxZeruZarurereBrowserTreeGrid::showPopupMenu(ox3::cOxMenuEntry& menu) {
-  raiseAction(182);
+  raiseAction(act_disable_file_reloading);
   int chosen = 0;
   showPopupMenuDialog(menu, chosen);
   if (chosen == 0) return false;
   onMenuImpl(chosen);
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
   return true;
 }
 
@@ -251,22 +254,14 @@ void wxZeruZarurereBrowserTreeGrid::onMenuImpl(long id) {
     case 1210:
       onLineColourImpl(true);
       break;
-    case 1214:
-      raiseAction(224);
-      break;
-    case 1215:
-      raiseAction(223);
-      break;
-    case 1218:
-      raiseAction(178);
-      break;
+    case 1214: raiseAction(act_request_reload_all); break;
+    case 1215: raiseAction(act_request_close_all); break;
+    case 1218: raiseAction(act_open_file_button); break;
     case 1216:
     case 1217:
       onUseForCustomerSpecialization(id == 1216);
       break;
-    case 1219:
-      raiseAction(305);
-      break;
+    case 1219: raiseAction(act_define_mapping_to_schematic); break;
     default:
       break;
   }
@@ -288,7 +283,7 @@ void wxZeruZarurereBrowserTreeGrid::onUseForCustomerSpecialization(bool enable) 
     changed = configuration.enableForCustomerSpecializationSection(static_cast<cCurvePlotDataSection*>(row.mObject),
                                                                    enable);
   }
-  if (changed) raiseAction(291);
+  if (changed) raiseAction(act_browser_link_changed);
 }
 
 // --- plotting and collecting ---
@@ -302,7 +297,7 @@ void wxZeruZarurereBrowserTreeGrid::plotAllImpl(unsigned row) {
   configuration.flagPlotWithAction7 = false;
   wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
   addToListOfSelectedItems(row, list);
-  raiseAction(226);
+  raiseAction(act_plot_clipboard_curves_in_active_window);
 }
 
 void wxZeruZarurereBrowserTreeGrid::addToListOfSelectedItems(unsigned& row, wxListOfCurveDescriptions& list) {
@@ -403,7 +398,7 @@ void wxZeruZarurereBrowserTreeGrid::onLineWidthImpl(unsigned value) {
 }
 
 void wxZeruZarurereBrowserTreeGrid::onLineColourImpl(bool imaginary) {
-  raiseAction(182);
+  raiseAction(act_disable_file_reloading);
   changeContextCurveStyle([this, imaginary](wxCurveStyle& style) {
     unsigned& field = imaginary ? style.imagColour : style.realColour;
     unsigned chosen = field;
@@ -411,7 +406,7 @@ void wxZeruZarurereBrowserTreeGrid::onLineColourImpl(bool imaginary) {
     field = chosen;
     return true;
   });
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
 }
 
 // --- dragging ---

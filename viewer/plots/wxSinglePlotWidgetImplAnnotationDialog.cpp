@@ -1,9 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/cAnnotationDialog.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 using singlePlotWidgetAnnotations::wxAnnotation;
 namespace annotationInfo = singlePlotWidgetAnnotations;
@@ -129,7 +132,9 @@ void wxSinglePlotWidgetImpl::initAnnotationEditAction(wxAnnotation& annotation,
 bool wxSinglePlotWidgetImpl::showEditAnnotationDialog(wxAnnotation* annotation,
                                                       oxDialogBoxes::cAnnotationDialogData& data) {
   if (annotation == nullptr || data.texts.size() < 4) return false;
-  if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  if (flagPageCallBacks)
+    wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
+        act_disable_file_reloading);
   if (data.checkBoxState == 2) data.checkBoxState = 3;
   data.flagChecked = true;
   editedAnnotation = annotation;
@@ -151,7 +156,9 @@ void wxSinglePlotWidgetImpl::editAxisLabel(unsigned axis) {
   data.clear();
   if (axis > 2) return;
   // Reloading waits while the dialog is open; its closing (294) resumes it.
-  if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  if (flagPageCallBacks)
+    wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
+        act_disable_file_reloading);
   static const char* const titles[] = {"Edit X Axis Label", "Edit Y Axis Label", "Edit Second Y Axis Label"};
   data.setWinLabel(titles[axis]);
   data.setEditLabel("Axis Label");

@@ -3,9 +3,11 @@
 
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetMenuIds.h"
 
 using namespace singlePlotWidgetImpl;
 using singlePlotWidgetAnnotations::wxAnnotation;
+using namespace singlePlotMenuId;
 namespace menuType = ox3::oxMenuEntry;
 
 namespace {
@@ -169,13 +171,16 @@ void wxSinglePlotWidgetImpl::showAnnotationContextMenu(const wxAnnotation& annot
   bool discrete = false;
   getCurrentAnnotationPtr(axis, discrete);
   flagCurrentAnnotationDigital = discrete;
-  menu.pushItem(1630, "Edit Annotation");
-  menu.pushItem(1631, "Remove Annotation");
-  menu.pushItem(1650, "Make Annotation Permanent", !annotation.flagPermanent);
+  menu.pushItem(menu_edit_annotation, "Edit Annotation");
+  menu.pushItem(menu_remove_annotation, "Remove Annotation");
+  menu.pushItem(menu_make_annotation_permanent, "Make Annotation Permanent",
+                !annotation.flagPermanent);
   if (annotation.flagHighlighted) {
-    menu.items.emplace_back(1652, menuType::check_item, "Highlight Annotation", true, true, 0);
+    menu.items.emplace_back(menu_unhighlight_annotation, menuType::check_item,
+                            "Highlight Annotation", true, true, 0);
   } else {
-    menu.items.emplace_back(1651, menuType::check_item, "Highlight Annotation", false, true, 0);
+    menu.items.emplace_back(menu_highlight_annotation, menuType::check_item, "Highlight Annotation",
+                            false, true, 0);
   }
   showPopupMenu(menu, x, y);
 }

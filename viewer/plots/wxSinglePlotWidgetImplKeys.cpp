@@ -1,9 +1,13 @@
 #include <cmath>
 
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetMenuIds.h"
+
+using namespace zeruZarurereActionNumber;
 
 using namespace singlePlotWidgetImpl;
 
@@ -323,7 +327,8 @@ void wxSinglePlotWidgetImpl::on_doubleLeftDown(int x, int y) {
     case mouse_position_y2_axis: {
       unsigned axis = 0;
       // The dialog runs from the event queue, not inside the click.
-      if (checkAxisLabelWasHit(x, y, axis)) insertCommandEvent(1632 + static_cast<long>(axis));
+      if (checkAxisLabelWasHit(x, y, axis))
+        insertCommandEvent(singlePlotMenuId::menu_edit_x_axis_label + static_cast<long>(axis));
       return;
     }
     case mouse_position_curve_annotation:
@@ -468,7 +473,7 @@ bool wxMultiPlotWidget::on_keyDown(oxSystemSettings::key_code_type code, const s
     case 8: moveOrScroll(336, 0, 1); break;
     case 9: {
       activelySetActiveWindowImpl(x, y);
-      wxZeruZarurereAction action(std::string(), 18);
+      wxZeruZarurereAction action(std::string(), act_next_zoom_box_style);
       postProcessPlotWidgetVirtualExecuteAction(action);
       break;
     }

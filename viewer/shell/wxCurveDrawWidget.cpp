@@ -4,7 +4,13 @@
 
 #include "gui/widgets/oxWidgetInstances.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+using namespace zeruZarurereCommandNumber;
+
+using namespace zeruZarurereActionNumber;
 
 wxCurveDrawWidget::wxCurveDrawWidget(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                      wxZeruZarurereWidgetVirtual& owner, int x, int y, int width, int height)
@@ -89,7 +95,7 @@ bool wxCurveDrawWidget::zeruZarurereVirtualCallBackGetWaveformParserCallbackFunc
 void wxCurveDrawWidget::callBackAction(wxZeruZarurereAction& action) {
   if (!flagPageIsAlive) {
     // A plug-in page runs its commands while it is still being built.
-    if (callBack != nullptr && action.actionNumber() == 258 &&
+    if (callBack != nullptr && action.actionNumber() == act_plugin_command &&
         curveDrawWidgetVirtualGetPlotWindowType() == zeruZarurereWidgetVirtual::plugin)
       callBack->zeruZarurereVirtualCallBackAction(action);
     return;
@@ -97,27 +103,28 @@ void wxCurveDrawWidget::callBackAction(wxZeruZarurereAction& action) {
   if (callBack == nullptr) return;
   if (checkToolBarIsShown() && handleWithToolBar(action)) return;
   // A menu record from a page that is not current never leaves it.
-  if (flagActiveNotebookPage || action.actionNumber() != 180) callBack->zeruZarurereVirtualCallBackAction(action);
+  if (flagActiveNotebookPage || action.actionNumber() != act_menu_activation_changed)
+    callBack->zeruZarurereVirtualCallBackAction(action);
 }
 
 bool wxCurveDrawWidget::handleWithToolBar(wxZeruZarurereAction& action) {
   unsigned run = 0;
   bool withPlot = false;
   switch (action.actionNumber()) {
-    case 217: run = 483; break;
-    case 218: run = 484; break;
-    case 219: run = 30; break;
-    case 220: run = 31; break;
-    case 221: run = 33, withPlot = true; break;
-    case 245: run = 37, withPlot = true; break;
-    case 246: run = 38, withPlot = true; break;
-    case 247: run = 39, withPlot = true; break;
+    case act_layout_split_vertically: run = cmd_split_vertically; break;
+    case act_layout_split_horizontally: run = cmd_split_horizontally; break;
+    case act_layout_maximize_current_plot: run = act_maximize_plot; break;
+    case act_layout_minimize_current_plot: run = act_minimize_plot; break;
+    case act_layout_maximize_cell: run = act_maximize_or_minimize_cell, withPlot = true; break;
+    case act_layout_close_cell: run = act_close_cell, withPlot = true; break;
+    case act_layout_clear_cell: run = act_clear_cell, withPlot = true; break;
+    case act_layout_close_other_cells: run = act_close_other_cells, withPlot = true; break;
     // The page's side-bar pages are not part of the viewer yet: the
     // requests to show and update them have nothing to reach.
-    case 222:
-    case 248:
-    case 250:
-    case 295: return true;
+    case act_content_laid_out:
+    case act_show_page_parameters:
+    case act_update_page_parameters:
+    case act_show_plot_properties: return true;
     default: return false;
   }
   wxZeruZarurereAction page(false, wxZeruZarurereAction::act_type(run));
@@ -198,21 +205,21 @@ void wxCurveDrawWidget::runAction(unsigned number) {
 void wxCurveDrawWidget::on_commandEvent(long id) {
   switch (id) {
     case 8922: {
-      wxZeruZarurereAction attach(curveDrawWidgetVirtualGetName(), 279);
+      wxZeruZarurereAction attach(curveDrawWidgetVirtualGetName(), act_attach_page);
       zeruZarurereVirtualCallBackAction(attach);
       break;
     }
-    case 8926: runAction(21); break;
-    case 8927: runAction(22); break;
-    case 8928: runAction(4); break;
-    case 8930: runAction(483); break;
-    case 8931: runAction(484); break;
-    case 14201: runAction(55); break;
-    case 14202: runAction(56); break;
-    case 14203: runAction(58); break;
-    case 14204: runAction(57); break;
-    case 14206: runAction(59); break;
-    case 14207: runAction(91); break;
+    case 8926: runAction(act_previous_view_port); break;
+    case 8927: runAction(act_next_view_port); break;
+    case 8928: runAction(act_toggle_rulers); break;
+    case 8930: runAction(cmd_split_vertically); break;
+    case 8931: runAction(cmd_split_horizontally); break;
+    case 14201: runAction(act_export_page_as_jpg); break;
+    case 14202: runAction(act_export_page_as_png); break;
+    case 14203: runAction(act_export_page_as_tif); break;
+    case 14204: runAction(act_export_page_as_bmp); break;
+    case 14206: runAction(act_export_page_as_svg); break;
+    case 14207: runAction(act_export_data_dialog); break;
     default: break;
   }
 }

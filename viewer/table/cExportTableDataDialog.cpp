@@ -11,7 +11,10 @@
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/backend/gtkOxWidgetWithLabel.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "waveform/model/cCurvePlotDataFile.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace exportTableDataDialog {
 namespace {
@@ -387,7 +390,7 @@ cExport::cExport(gtkOxWidget* dialog, wxZeruZarurereConfiguration& configuration
   handleExporterChoice();
 }
 
-cExport::~cExport() { owner.zeruZarurereVirtualCallBackAction(294u); }
+cExport::~cExport() { owner.zeruZarurereVirtualCallBackAction(act_dialog_closed); }
 
 void cExport::handleExporterChoice() {
   using row = cNumbers::row_type;
@@ -435,7 +438,7 @@ void cExport::getData() {
     case 7: matlab->getData(); break;
     default: break;
   }
-  owner.zeruZarurereVirtualCallBackAction(293u);
+  owner.zeruZarurereVirtualCallBackAction(act_export_dialog_confirmed);
   closeDialog();
 }
 

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/table/cExportTableDataDialog.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -271,7 +274,7 @@ void wxTreeGridData::setActiveWindow() {
 void wxTreeGridData::updateGridMenu(bool force, const wxTreeGridMenuState& source, wxTreeGridMenuState& target) {
   if (!force && source == target) return;
   target = source;
-  owner.zeruZarurereVirtualCallBackAction(180u);
+  owner.zeruZarurereVirtualCallBackAction(act_menu_activation_changed);
 }
 
 bool wxTreeGridData::checkIfCurvesAreSelected() const {
@@ -491,7 +494,7 @@ void wxTreeGridData::executeActionMoveColumn(wxZeruZarurereAction& action) {
 // ---- call-backs of the Export Data dialog
 
 void wxTreeGridData::exportDataDialog() {
-  owner.zeruZarurereVirtualCallBackAction(182u);
+  owner.zeruZarurereVirtualCallBackAction(act_disable_file_reloading);
   cExportTableDataDialog dialog(this, configuration, *this);
   dialog.enableItemsForTable(treeGridVirtualGetGridUsesExpanders(), gridList.getTableCompareValuesRelEps(),
                              rowsAndColumnsInverted, checkIfCurvesAreSelected(),
@@ -501,11 +504,13 @@ void wxTreeGridData::exportDataDialog() {
 
 void wxTreeGridData::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 293:
+    case act_export_dialog_confirmed:
       exportFromDialog(-1e300, 1e300);
       configuration.setFlagConfigChanged(true);
       break;
-    case 294: owner.zeruZarurereVirtualCallBackAction(183u); break;
+    case act_dialog_closed:
+      owner.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
+      break;
     default: break;
   }
 }
