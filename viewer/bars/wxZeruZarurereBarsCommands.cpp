@@ -78,12 +78,12 @@ const wxZeruZarurereBarsFixedPick wxZeruZarurereBarsFixedPicks[] = {
     {13509, act_edit_y2_axis_label, 0},
     {13510, act_make_annotations_permanent, 0},
     {13511, act_clear_all_annotations, 0},
-    {14201, act_export_page_as_jpg, 0},
-    {14202, act_export_page_as_png, 0},
-    {14203, act_export_page_as_tif, 0},
-    {14204, act_export_page_as_bmp, 0},
-    {14206, act_export_page_as_svg, 0},
-    {14207, act_export_data_dialog, 0},
+    {wxZeruZarurereBars::idExportJpg, act_export_page_as_jpg, 0},
+    {wxZeruZarurereBars::idExportPng, act_export_page_as_png, 0},
+    {wxZeruZarurereBars::idExportTif, act_export_page_as_tif, 0},
+    {wxZeruZarurereBars::idExportBmp, act_export_page_as_bmp, 0},
+    {wxZeruZarurereBars::idExportSvg, act_export_page_as_svg, 0},
+    {wxZeruZarurereBars::idExportData, act_export_data_dialog, 0},
 };
 
 // Heads of menus and pop-ups: handled, nothing sent.

@@ -115,7 +115,9 @@ int wxZeruZarurereBars::updateSidebarGridMenu() {
     if (menuBar != nullptr) wxZeruZarurereBarsEnableRunTimeEntry(*menuBar, 13500, 13509, f.flagSecondYAxis);
   }
   // Only the plot windows' own button bars carry the export entries.
-  for (long id : {14200, 14201, 14202, 14203, 14204, 14206, 14207}) enableMenuEntry(id, false);
+  for (long id : {idExportMenu, idExportJpg, idExportPng, idExportTif, idExportBmp, idExportSvg,
+                  idExportData})
+    enableMenuEntry(id, false);
 
   measurementsEnabled = s.annotate;
   pageParametersEnabled = s.plot || s.spreadsheet;

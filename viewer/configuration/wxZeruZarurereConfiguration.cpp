@@ -235,7 +235,7 @@ void wxZeruZarurereConfiguration::setDefaults() {
   minimumZoomBoxSize = 6;
   autoConnectPlots = false;
   recentFiles.clear();
-  exportSelection = 0;
+  exportSelection = zeruZarurereConfiguration::export_csv;
   exportFileName.clear();
   exportSeparator = ",";
   exportTextDelimiter = "\"";

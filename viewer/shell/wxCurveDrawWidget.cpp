@@ -164,26 +164,36 @@ void wxCurveDrawWidget::showToolBar() {
   }
   auto* bar = new oxBitmapButtonBar(this, false, false);
   toolBar = bar;
-  if (flagHasBeenDetachedFromNotebook) bar->pushButton(13u, "Attach To Tabs", 8922);
-  if (sidebar && measurements) bar->pushButton(141u, "Measurements", 8923);
-  if (sidebar && parameters) bar->pushButton(140u, "Page Parameters", 8924);
-  if (sidebar && layout) bar->pushButton(27u, "Page Layout", 8925);
+  if (flagHasBeenDetachedFromNotebook) bar->pushButton(13u, "Attach To Tabs", toolAttach);
+  if (sidebar && measurements) bar->pushButton(141u, "Measurements", toolMeasurements);
+  if (sidebar && parameters) bar->pushButton(140u, "Page Parameters", toolPageParameters);
+  if (sidebar && layout) bar->pushButton(27u, "Page Layout", toolPageLayout);
   if (exportKind == 1) {
-    bar->pushButton(4u, "Export as Image or Data", 14200);
+    bar->pushButton(4u, "Export as Image or Data", wxZeruZarurereBars::idExportMenu);
     ox3::cOxMenuEntry exportMenu;
     wxZeruZarurereBars::createExportMenu(exportMenu);
-    bar->setMenuEvents(14200, exportMenu);
+    bar->setMenuEvents(wxZeruZarurereBars::idExportMenu, exportMenu);
   } else if (exportKind == 2) {
-    bar->pushButton(3u, "Export Data", 14207);
+    bar->pushButton(3u, "Export Data", wxZeruZarurereBars::idExportData);
   }
   if (viewPorts) {
-    bar->pushButton(21u, "Previous View Port", 8926);
-    bar->pushButton(20u, "Next View Port", 8927);
+    bar->pushButton(21u, "Previous View Port", toolPreviousViewPort);
+    bar->pushButton(20u, "Next View Port", toolNextViewPort);
   }
-  if (cursor) bar->pushButton(24u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(23)), 8928);
+  if (cursor)
+    bar->pushButton(24u,
+                    zeruZarurereConfiguration::cConfigData::getString(
+                        zeruZarurereConfiguration::key_binding_type(23)),
+                    toolCursorMode);
   if (layout) {
-    bar->pushButton(35u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(5)), 8930);
-    bar->pushButton(36u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(6)), 8931);
+    bar->pushButton(35u,
+                    zeruZarurereConfiguration::cConfigData::getString(
+                        zeruZarurereConfiguration::key_binding_type(5)),
+                    toolSplitVertically);
+    bar->pushButton(36u,
+                    zeruZarurereConfiguration::cConfigData::getString(
+                        zeruZarurereConfiguration::key_binding_type(6)),
+                    toolSplitHorizontally);
   }
   bar->showWidget();
   bar->generateLayout();
@@ -204,22 +214,22 @@ void wxCurveDrawWidget::runAction(unsigned number) {
 
 void wxCurveDrawWidget::on_commandEvent(long id) {
   switch (id) {
-    case 8922: {
+    case toolAttach: {
       wxZeruZarurereAction attach(curveDrawWidgetVirtualGetName(), act_attach_page);
       zeruZarurereVirtualCallBackAction(attach);
       break;
     }
-    case 8926: runAction(act_previous_view_port); break;
-    case 8927: runAction(act_next_view_port); break;
-    case 8928: runAction(act_toggle_rulers); break;
-    case 8930: runAction(cmd_split_vertically); break;
-    case 8931: runAction(cmd_split_horizontally); break;
-    case 14201: runAction(act_export_page_as_jpg); break;
-    case 14202: runAction(act_export_page_as_png); break;
-    case 14203: runAction(act_export_page_as_tif); break;
-    case 14204: runAction(act_export_page_as_bmp); break;
-    case 14206: runAction(act_export_page_as_svg); break;
-    case 14207: runAction(act_export_data_dialog); break;
+    case toolPreviousViewPort: runAction(act_previous_view_port); break;
+    case toolNextViewPort: runAction(act_next_view_port); break;
+    case toolCursorMode: runAction(act_toggle_rulers); break;
+    case toolSplitVertically: runAction(cmd_split_vertically); break;
+    case toolSplitHorizontally: runAction(cmd_split_horizontally); break;
+    case wxZeruZarurereBars::idExportJpg: runAction(act_export_page_as_jpg); break;
+    case wxZeruZarurereBars::idExportPng: runAction(act_export_page_as_png); break;
+    case wxZeruZarurereBars::idExportTif: runAction(act_export_page_as_tif); break;
+    case wxZeruZarurereBars::idExportBmp: runAction(act_export_page_as_bmp); break;
+    case wxZeruZarurereBars::idExportSvg: runAction(act_export_page_as_svg); break;
+    case wxZeruZarurereBars::idExportData: runAction(act_export_data_dialog); break;
     default: break;
   }
 }
