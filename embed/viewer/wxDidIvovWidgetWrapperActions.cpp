@@ -59,11 +59,15 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
       userCallBackExitApplication();
       action.handled = true;
       return;
-    case act_attach_button: appendNotification({2, std::string(), 0}); return;
-    case act_detach_button: appendNotification({3, std::string(), 0}); return;
+    case act_attach_button:
+      appendNotification({ox_didivov_notify_attach_button_activated, std::string(), 0});
+      return;
+    case act_detach_button:
+      appendNotification({ox_didivov_notify_detach_button_activated, std::string(), 0});
+      return;
     case act_open_file_button:
       if (checkNotificationsCallbackIsEnabled()) {
-        appendNotification({4, std::string(), 0});
+        appendNotification({ox_didivov_notify_open_file_button_activated, std::string(), 0});
       } else {
         wxZeruZarurereAction dialog(true, cmd_show_file_open_dialog);
         executeAction(dialog);
@@ -121,16 +125,23 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
     case act_log_message:
       handleLogMsg(unsigned(action.getIntArgument(0)), action.getStringArgument(0));
       return;
-    case act_browser_link_changed: pushNotification({13, std::string(), 0}); return;
+    case act_browser_link_changed:
+      pushNotification({ox_didivov_notify_section_used_for_link_changed, std::string(), 0});
+      return;
     case act_file_opened: handleFileOpened(action.getStringArgument(0)); return;
-    case act_file_closed: pushNotification({11, action.getStringArgument(0), 0}); return;
-    case act_all_files_closed: pushNotification({12, std::string(), 0}); return;
+    case act_file_closed:
+      pushNotification({ox_didivov_notify_file_closed, action.getStringArgument(0), 0});
+      return;
+    case act_all_files_closed:
+      pushNotification({ox_didivov_notify_all_files_closed, std::string(), 0});
+      return;
     case act_notifications_due: handleNotifications(); return;
     case act_define_mapping_to_schematic:
     case act_host_notification_15:
     case act_host_notification_16:
-      pushNotification({action.actionNumber() - act_first_host_notification + 14,
-                        action.getStringArgument(0), low32(action.getIntArgument(0))});
+      pushNotification(
+          {action.actionNumber() - act_first_host_notification + ox_didivov_notify_first_unnamed,
+           action.getStringArgument(0), low32(action.getIntArgument(0))});
       return;
     default: return;
   }
