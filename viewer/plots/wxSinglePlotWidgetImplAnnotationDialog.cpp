@@ -24,20 +24,16 @@ void wxSinglePlotWidgetImpl::editAnnotationText(wxAnnotation* annotation) {
   }
   wxAnnotation* found = nullptr;
   switch (source) {
-    case 1:
-      found = &fixedRuler.xLabel;
-      break;
-    case 2:
-      found = &mouseRuler.xLabel;
-      break;
-    case 3:
+    case singlePlotWidgetImpl::annotation_source_fixed_ruler: found = &fixedRuler.xLabel; break;
+    case singlePlotWidgetImpl::annotation_source_mouse_ruler: found = &mouseRuler.xLabel; break;
+    case singlePlotWidgetImpl::annotation_source_plot:
       if (index < y1Annotations.size()) {
         found = &y1Annotations[index];
       } else if (index - y1Annotations.size() < y2Annotations.size()) {
         found = &y2Annotations[index - y1Annotations.size()];
       }
       break;
-    case 0: {
+    case singlePlotWidgetImpl::annotation_source_curve: {
       if (curveIndex >= curves.size()) return;
       wxSinglePlotWidgetData& curve = curves[curveIndex];
       found = curve.getAnnotationPtr(index);

@@ -50,7 +50,7 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverGlobalAnnotation(int x, int y, b
       if (it->flagHighlighted != highlighted) continue;
       if (it->checkIsInBBox(x, y, xAxis, y1Axis)) {
         setMousePosition(this, mouse_position_plot_annotation);
-        currentAnnotationSource = 3;
+        currentAnnotationSource = annotation_source_plot;
         return true;
       }
     }
@@ -84,7 +84,7 @@ bool wxSinglePlotWidgetImpl::findCurveAnnotationUnderMouse(InPart&& inPart) {
     flagCurrentAnnotationImaginary = imaginary;
     flagCurrentAnnotationDigital = curve.checkCurveIsDigital();
     setMousePosition(this, mouse_position_curve_annotation);
-    currentAnnotationSource = 0;
+    currentAnnotationSource = annotation_source_curve;
     return true;
   }
   return false;
@@ -114,7 +114,7 @@ wxAnnotation* wxSinglePlotWidgetImpl::getCurrentAnnotationPtr(unsigned& axisInde
   axisIndex = 0;
   discrete = false;
   switch (currentAnnotationSource) {
-    case 0: {
+    case annotation_source_curve: {
       if (currentAnnotationCurve >= curves.size()) return nullptr;
       wxSinglePlotWidgetData& curve = curves[currentAnnotationCurve];
       discrete = curve.checkIsDiscreteCurve();
@@ -122,11 +122,9 @@ wxAnnotation* wxSinglePlotWidgetImpl::getCurrentAnnotationPtr(unsigned& axisInde
       axisIndex = axis == &y2Axis ? 1u : 0u;
       return curve.getAnnotationPtr(currentAnnotationIndex);
     }
-    case 1:
-      return &fixedRuler.xLabel;
-    case 2:
-      return &mouseRuler.xLabel;
-    case 3:
+    case annotation_source_fixed_ruler: return &fixedRuler.xLabel;
+    case annotation_source_mouse_ruler: return &mouseRuler.xLabel;
+    case annotation_source_plot:
       if (currentAnnotationIndex < y1Annotations.size()) return &y1Annotations[currentAnnotationIndex];
       if (currentAnnotationIndex - y1Annotations.size() < y2Annotations.size()) {
         return &y2Annotations[currentAnnotationIndex - y1Annotations.size()];

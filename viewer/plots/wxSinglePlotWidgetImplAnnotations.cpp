@@ -330,12 +330,14 @@ void wxSinglePlotWidgetImpl::applyAnnotationDialogChanges() {
       annotation.flagPermanent = data.flagChecked;
       const bool madePermanent = !wasPermanent && annotation.flagPermanent;
       if (annotation.type != singlePlotWidgetAnnotations::annotation_text) {
-        if (currentAnnotationSource == 1 || currentAnnotationSource == 2) {
+        if (currentAnnotationSource == annotation_source_fixed_ruler ||
+            currentAnnotationSource == annotation_source_mouse_ruler) {
           if (madePermanent) {
             y1Annotations.push_back(annotation);
             annotation.type = singlePlotWidgetAnnotations::annotation_none;
           }
-        } else if (currentAnnotationSource == 0 && currentAnnotationCurve < curves.size()) {
+        } else if (currentAnnotationSource == annotation_source_curve &&
+                   currentAnnotationCurve < curves.size()) {
           wxSinglePlotWidgetData& curve = curves[currentAnnotationCurve];
           const bool schemeChanged =
               data.choiceIndex >= 0 && annotation.changeInterpolationScheme(static_cast<unsigned>(data.choiceIndex));
@@ -528,23 +530,25 @@ bool wxSinglePlotWidgetImpl::onAnnotationMenuImpl(int id) {
   };
   switch (id) {
     case menu_remove_annotation:
-      if (currentAnnotationSource == 1 || currentAnnotationSource == 2) {
+      if (currentAnnotationSource == annotation_source_fixed_ruler ||
+          currentAnnotationSource == annotation_source_mouse_ruler) {
         annotation->clear();
-      } else if (currentAnnotationSource == 3) {
+      } else if (currentAnnotationSource == annotation_source_plot) {
         removeFromPlot();
-      } else if (currentAnnotationSource == 0) {
+      } else if (currentAnnotationSource == annotation_source_curve) {
         curves[currentAnnotationCurve].removeAnnotation(currentAnnotationIndex);
       }
       break;
     case menu_make_annotation_permanent:
-      if (currentAnnotationSource == 1 || currentAnnotationSource == 2) {
+      if (currentAnnotationSource == annotation_source_fixed_ruler ||
+          currentAnnotationSource == annotation_source_mouse_ruler) {
         wxAnnotation copy = *annotation;
         copy.flagPermanent = true;
         y1Annotations.push_back(copy);
         annotation->type = singlePlotWidgetAnnotations::annotation_none;
-      } else if (currentAnnotationSource == 3) {
+      } else if (currentAnnotationSource == annotation_source_plot) {
         annotation->flagPermanent = true;
-      } else if (currentAnnotationSource == 0) {
+      } else if (currentAnnotationSource == annotation_source_curve) {
         const wxAnnotation copy = *annotation;
         wxSinglePlotWidgetData& curve = curves[currentAnnotationCurve];
         curve.removeAnnotation(currentAnnotationIndex);

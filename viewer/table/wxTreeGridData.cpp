@@ -331,8 +331,8 @@ bool wxTreeGridData::treeGridVirtualIsEnabled(unsigned column, unsigned row) { r
 
 treeGridVirtual::data_type wxTreeGridData::treeGridVirtualGetColType(unsigned column) const {
   switch (static_cast<unsigned>(gridList.getColTypeImpl(column))) {
-    case 18: return treeGridVirtual::type_real;
-    case 20: return treeGridVirtual::type_complex;
+    case ox3::curvePlotProperties::data_double: return treeGridVirtual::type_real;
+    case ox3::curvePlotProperties::data_double_complex: return treeGridVirtual::type_complex;
     default: return treeGridVirtual::type_text;
   }
 }
