@@ -2,6 +2,7 @@
 
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
@@ -467,10 +468,10 @@ bool wxMultiPlotWidget::on_keyDown(oxSystemSettings::key_code_type code, const s
   getWidgetClientSize(cw, ch);
   getWidgetVirtualSize(vw, vh);
   switch (static_cast<unsigned>(code)) {
-    case 5: moveOrScroll(333, -1, 0); break;
-    case 6: moveOrScroll(334, 1, 0); break;
-    case 7: moveOrScroll(335, 0, -1); break;
-    case 8: moveOrScroll(336, 0, 1); break;
+    case 5: moveOrScroll(zeruZarurereCommandNumber::cmd_move_left, -1, 0); break;
+    case 6: moveOrScroll(zeruZarurereCommandNumber::cmd_move_right, 1, 0); break;
+    case 7: moveOrScroll(zeruZarurereCommandNumber::cmd_move_up, 0, -1); break;
+    case 8: moveOrScroll(zeruZarurereCommandNumber::cmd_move_down, 0, 1); break;
     case 9: {
       activelySetActiveWindowImpl(x, y);
       wxZeruZarurereAction action(std::string(), act_next_zoom_box_style);
