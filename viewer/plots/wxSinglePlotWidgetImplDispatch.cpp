@@ -245,7 +245,7 @@ void wxSinglePlotWidgetImpl::addAnnotationAtDefaultPoint(unsigned action, bool o
   int width = 0, height = 0;
   getWidgetSize(width, height);
   const int left = y2Axis.axisPosition;
-  const int right = legend.legendType == 4 ? legend.x0 : width;
+  const int right = legend.legendType == wxSinglePlotWidgetLegend::legend_right ? legend.x0 : width;
   const int bottom = xAxis.axisPosition;
   addAnnotation(action, left + (right - left) / 2, bottom + ((height - bottom) / 3) * 2, on, text);
 }

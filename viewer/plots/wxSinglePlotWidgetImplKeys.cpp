@@ -468,22 +468,30 @@ bool wxMultiPlotWidget::on_keyDown(oxSystemSettings::key_code_type code, const s
   getWidgetClientSize(cw, ch);
   getWidgetVirtualSize(vw, vh);
   switch (static_cast<unsigned>(code)) {
-    case 5: moveOrScroll(zeruZarurereCommandNumber::cmd_move_left, -1, 0); break;
-    case 6: moveOrScroll(zeruZarurereCommandNumber::cmd_move_right, 1, 0); break;
-    case 7: moveOrScroll(zeruZarurereCommandNumber::cmd_move_up, 0, -1); break;
-    case 8: moveOrScroll(zeruZarurereCommandNumber::cmd_move_down, 0, 1); break;
-    case 9: {
+    case oxSystemSettings::key_left:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_left, -1, 0);
+      break;
+    case oxSystemSettings::key_right:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_right, 1, 0);
+      break;
+    case oxSystemSettings::key_up:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_up, 0, -1);
+      break;
+    case oxSystemSettings::key_down:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_down, 0, 1);
+      break;
+    case oxSystemSettings::key_space: {
       activelySetActiveWindowImpl(x, y);
       wxZeruZarurereAction action(std::string(), act_next_zoom_box_style);
       postProcessPlotWidgetVirtualExecuteAction(action);
       break;
     }
-    case 14: scrollAbsoluteDelta(0, -ch); break;
-    case 15: scrollAbsoluteDelta(0, ch); break;
-    case 16: scrollAbsoluteDelta(0, -vh); break;
-    case 17: scrollAbsoluteDelta(0, vh); break;
-    case 20: scrollAbsoluteDelta(cw, 0); break;
-    case 21: scrollAbsoluteDelta(-cw, 0); break;
+    case oxSystemSettings::key_page_up: scrollAbsoluteDelta(0, -ch); break;
+    case oxSystemSettings::key_page_down: scrollAbsoluteDelta(0, ch); break;
+    case oxSystemSettings::key_home: scrollAbsoluteDelta(0, -vh); break;
+    case oxSystemSettings::key_end: scrollAbsoluteDelta(0, vh); break;
+    case oxSystemSettings::key_tab: scrollAbsoluteDelta(cw, 0); break;
+    case oxSystemSettings::key_shift_tab: scrollAbsoluteDelta(-cw, 0); break;
     default: host.zeruZarurereVirtualOnKeyDown(code, text); break;
   }
   return true;

@@ -298,14 +298,14 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAc
 std::string wxZeruZarurereWidgetImpl::keyText(oxSystemSettings::key_code_type code, const std::string& typedText,
                                               bool shift, bool alt, bool ctrl) {
   switch (unsigned(code)) {
-    case 5: return "Left";
-    case 6: return "Right";
-    case 7: return "Up";
-    case 8: return "Down";
-    case 9: return " ";
-    case 12: return "Del";
-    case 13: return std::string();
-    case 22: return "Esc";
+    case oxSystemSettings::key_left: return "Left";
+    case oxSystemSettings::key_right: return "Right";
+    case oxSystemSettings::key_up: return "Up";
+    case oxSystemSettings::key_down: return "Down";
+    case oxSystemSettings::key_space: return " ";
+    case oxSystemSettings::key_delete: return "Del";
+    case oxSystemSettings::key_return: return std::string();
+    case oxSystemSettings::key_escape: return "Esc";
     default: break;
   }
   if (typedText.empty()) return std::string();
