@@ -35,8 +35,8 @@ enum mouse_position_type : unsigned {
 };
 
 // Where the annotation under the mouse lives: on a curve, as the fixed or
-// the mouse ruler's label, or in the plot's own lists (y1 then y2). The
-// ruler sources follow the zones mouse_position_curve_annotation on.
+// the mouse ruler's label, or in the plot's own lists (y1 then y2). A
+// source is its zone less mouse_position_curve_annotation.
 enum annotation_source_type : int {
   annotation_source_curve = 0,
   annotation_source_fixed_ruler = 1,
