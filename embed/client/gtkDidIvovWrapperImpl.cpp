@@ -185,17 +185,17 @@ int gtkDidIvovWrapperImpl::handleNotification(const _ox_didivov_callback_notific
   const std::string text = record->text != nullptr ? record->text : "";
   const auto value = static_cast<int>(record->value);
   switch (record->type) {
-    case 1: onCloseButtonActivated(); break;
-    case 2: onAttachButtonActivated(); break;
-    case 3: onDetachButtonActivated(); break;
-    case 4: return onOpenFileButtonActivated();
-    case 7: onLoggerMessage(value, text); break;
-    case 8: onStatusBarMessage(value, text); break;
-    case 9: onProgressMessage(text, value); break;
-    case 10: onFileWasOpened(text); break;
-    case 11: onFileWasClosed(text); break;
-    case 12: onAllFilesWereClosed(); break;
-    case 13: onSectionUsedForLinkChanged(); break;
+    case ox_didivov_notify_close_button_activated: onCloseButtonActivated(); break;
+    case ox_didivov_notify_attach_button_activated: onAttachButtonActivated(); break;
+    case ox_didivov_notify_detach_button_activated: onDetachButtonActivated(); break;
+    case ox_didivov_notify_open_file_button_activated: return onOpenFileButtonActivated();
+    case ox_didivov_notify_logger_message: onLoggerMessage(value, text); break;
+    case ox_didivov_notify_status_bar_message: onStatusBarMessage(value, text); break;
+    case ox_didivov_notify_progress_message: onProgressMessage(text, value); break;
+    case ox_didivov_notify_file_opened: onFileWasOpened(text); break;
+    case ox_didivov_notify_file_closed: onFileWasClosed(text); break;
+    case ox_didivov_notify_all_files_closed: onAllFilesWereClosed(); break;
+    case ox_didivov_notify_section_used_for_link_changed: onSectionUsedForLinkChanged(); break;
     default: break;
   }
   return 0;

@@ -1,23 +1,32 @@
 #include "embed/client/wrapperText.h"
 
+#include "waveform/pluginInterface/oxWaveformPluginInterface.h"
+
 namespace wrapperText {
+
+namespace {
+
+// A return code of the embedding that the interface's list leaves out.
+constexpr int returnCodeInterrupted = 14;
+
+}  // namespace
 
 std::string returnCodeName(int code) {
   switch (code) {
-    case 0: return "ok";
-    case 1: return "error";
-    case 2: return "file_not_found";
-    case 3: return "parse_failed";
-    case 5: return "bad_parser_index";
-    case 6: return "bad_name";
-    case 7: return "bad_selection";
-    case 8: return "bad_index";
-    case 9: return "bad_function_arguments";
-    case 10: return "timeout";
-    case 11: return "queued";
-    case 12: return "bad_pointer";
-    case 13: return "thread_error";
-    case 14: return "interrupted";
+    case ox_wp_ok: return "ok";
+    case ox_wp_error: return "error";
+    case ox_wp_file_not_found: return "file_not_found";
+    case ox_wp_parse_failed: return "parse_failed";
+    case ox_wp_bad_parser_index: return "bad_parser_index";
+    case ox_wp_bad_name: return "bad_name";
+    case ox_wp_bad_selection: return "bad_selection";
+    case ox_wp_bad_index: return "bad_index";
+    case ox_wp_bad_function_arguments: return "bad_function_arguments";
+    case ox_wp_timeout: return "timeout";
+    case ox_wp_queued: return "queued";
+    case ox_wp_bad_pointer: return "bad_pointer";
+    case ox_wp_thread_error: return "thread_error";
+    case returnCodeInterrupted: return "interrupted";
     default: return std::string();
   }
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "embed/viewer/gtkDidIvovWidgetAccess.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 gtkDidIvovWidget::gtkDidIvovWidget(int x, int y, int width, int height, int flags, bool windowMode)
     : wxDidIvovWidgetWrapper(x, y, width, height, "ox_didivov_widget_gtk", "ox_didivov_widget_gtk_e",
@@ -99,41 +102,44 @@ void gtkDidIvovWidget::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& a
   auto* page = static_cast<gtkOxWidget*>(action.objectPointer);
   wxZeruZarurereWidgetImpl* explorer = getExplorer();
   switch (action.actionNumber()) {
-    case 210: callPageCallBack(gtkCallBacks_.tab_ctrl_page_added, action.getStringArgument(0), page); return;
-    case 211:
-    case 212:
+    case act_notebook_page_added:
+      callPageCallBack(gtkCallBacks_.tab_ctrl_page_added, action.getStringArgument(0), page);
+      return;
+    case act_notebook_page_removed:
+    case act_notebook_page_changed:
       // A page still in its own parent was not torn off: the host has
       // nothing to follow.
       if (page == nullptr || page->checkParentWidgetCorresponds()) return;
-      callPageCallBack(action.actionNumber() == 211 ? gtkCallBacks_.tab_ctrl_page_removed
-                                                    : gtkCallBacks_.tab_ctrl_page_changed,
+      callPageCallBack(action.actionNumber() == act_notebook_page_removed
+                           ? gtkCallBacks_.tab_ctrl_page_removed
+                           : gtkCallBacks_.tab_ctrl_page_changed,
                        action.getStringArgument(0), page);
       return;
-    case 230:
+    case act_show_viewer:
       if (container_ != nullptr) gtk_widget_show(container_);
       action.handled = true;
       return;
-    case 231:
+    case act_hide_viewer:
       if (container_ != nullptr) gtk_widget_hide(container_);
       action.handled = true;
       return;
-    case 248:
+    case act_show_page_parameters:
       if (explorer != nullptr) ensurePanelVisible(explorer->pageParametersPage, "Page Parameters");
       return;
-    case 288:
+    case act_show_page_layout:
       if (explorer != nullptr) ensurePanelVisible(explorer->pageLayoutPage, "Page Layout");
       return;
-    case 289:
+    case act_show_browser_panel:
       if (explorer != nullptr) ensurePanelVisible(explorer->browserPage, "Browser");
       return;
-    case 290:
+    case act_show_measurements_panel:
       if (explorer != nullptr) ensurePanelVisible(explorer->measurementsPage, "Measurements");
       return;
-    case 271:
-    case 272:
+    case act_show_control_panel:
+    case act_show_command_logger:
       // The panels below the viewer exist in child mode only.
       if (topLevel_) return;
-      if (action.actionNumber() == 271)
+      if (action.actionNumber() == act_show_control_panel)
         showControlPanel(container_, action.getDoubleArg(0, 1.0) != 0.0);
       else
         showCommandLogger(container_, action.getDoubleArg(0, 1.0) != 0.0);

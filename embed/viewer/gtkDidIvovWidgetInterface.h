@@ -33,12 +33,24 @@
 extern "C" {
 #endif
 
-/* Notification types: 1 close_button_activated, 2 attach_button_activated,
-   3 detach_button_activated, 4 open_file_button_activated, 7
-   logger_message (value: level), 8 status_bar_message (value: severity), 9
-   progress_message (value: percent), 10 file_opened, 11 file_closed, 12
-   all_files_closed, 13 section_used_for_link_changed, 14 to 16 unnamed.
-   The text is never null. */
+/* The type of a notification. For the messages the value is the level,
+   the severity or the percentage; 14 to 16 have no name of their own
+   (ox_didivov_notify_first_unnamed + k). The text is never null. */
+enum ox_didivov_notification_type {
+  ox_didivov_notify_undefined = 0,
+  ox_didivov_notify_close_button_activated = 1,
+  ox_didivov_notify_attach_button_activated = 2,
+  ox_didivov_notify_detach_button_activated = 3,
+  ox_didivov_notify_open_file_button_activated = 4,
+  ox_didivov_notify_logger_message = 7,
+  ox_didivov_notify_status_bar_message = 8,
+  ox_didivov_notify_progress_message = 9,
+  ox_didivov_notify_file_opened = 10,
+  ox_didivov_notify_file_closed = 11,
+  ox_didivov_notify_all_files_closed = 12,
+  ox_didivov_notify_section_used_for_link_changed = 13,
+  ox_didivov_notify_first_unnamed = 14
+};
 typedef struct _ox_didivov_callback_notification_type {
   unsigned int type;
   const char* text;

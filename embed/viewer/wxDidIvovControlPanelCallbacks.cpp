@@ -134,18 +134,26 @@ int cPanelCallbacks::callbackNotification(const _ox_didivov_callback_notificatio
   const std::string text = notification->text != nullptr ? notification->text : "";
   std::string second;
   switch (notification->type) {
-    case 0: second = "undefined"; break;
-    case 1: second = "close_button_activated"; break;
-    case 2: second = "attach_button_activated"; break;
-    case 3: second = "detach_button_activated"; break;
-    case 4: second = "open_file_button_activated"; break;
-    case 7: second = "logger_message (" + value + ", " + text + ")"; break;
-    case 8: second = "status_bar_message (" + value + ", " + text + ")"; break;
-    case 9: second = "progress_message (" + value + ", " + text + ")"; break;
-    case 10: second = "file_opened (" + text + ")"; break;
-    case 11: second = "file_closed (" + text + ")"; break;
-    case 12: second = "all_files_closed"; break;
-    case 13: second = "section_used_for_link_changed"; break;
+    case ox_didivov_notify_undefined: second = "undefined"; break;
+    case ox_didivov_notify_close_button_activated: second = "close_button_activated"; break;
+    case ox_didivov_notify_attach_button_activated: second = "attach_button_activated"; break;
+    case ox_didivov_notify_detach_button_activated: second = "detach_button_activated"; break;
+    case ox_didivov_notify_open_file_button_activated: second = "open_file_button_activated"; break;
+    case ox_didivov_notify_logger_message:
+      second = "logger_message (" + value + ", " + text + ")";
+      break;
+    case ox_didivov_notify_status_bar_message:
+      second = "status_bar_message (" + value + ", " + text + ")";
+      break;
+    case ox_didivov_notify_progress_message:
+      second = "progress_message (" + value + ", " + text + ")";
+      break;
+    case ox_didivov_notify_file_opened: second = "file_opened (" + text + ")"; break;
+    case ox_didivov_notify_file_closed: second = "file_closed (" + text + ")"; break;
+    case ox_didivov_notify_all_files_closed: second = "all_files_closed"; break;
+    case ox_didivov_notify_section_used_for_link_changed:
+      second = "section_used_for_link_changed";
+      break;
     default: break;
   }
   std::string message = std::string("Notification : ") + callbacksLineEnd;

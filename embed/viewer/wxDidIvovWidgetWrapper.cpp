@@ -9,8 +9,11 @@
 #include "embed/viewer/wxDidIvovControlPanel.h"
 #include "gui/backend/gtkOxMenuBar.h"
 #include "gui/framework/oxDialogBoxes.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/tables/cCsvFileComparison.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -228,7 +231,7 @@ void wxDidIvovWidgetWrapper::setFocusToExplorer() {
 
 bool wxDidIvovWidgetWrapper::checkIfApplicationCanExit() {
   if (flagExiting_ || explorer_ == nullptr) return true;
-  wxZeruZarurereAction ask(true, 148);
+  wxZeruZarurereAction ask(true, act_query_editor_blocks_exit);
   explorer_->executeAction(ask);
   return !ask.handled;
 }
@@ -271,18 +274,18 @@ bool wxDidIvovWidgetWrapper::zeruZarurereVirtualStatusBarMessage(unsigned severi
                                                                  const std::string& text) {
   std::string message = format;
   if (const size_t at = message.find("%%"); at != std::string::npos) message.replace(at, 2, text);
-  pushNotification({8, message, severity});
+  pushNotification({ox_didivov_notify_status_bar_message, message, severity});
   return true;
 }
 
 bool wxDidIvovWidgetWrapper::zeruZarurereVirtualLogProgress(const std::string& text, const std::string&,
                                                             unsigned percent, bool) {
-  pushNotification({9, text, percent});
+  pushNotification({ox_didivov_notify_progress_message, text, percent});
   return true;
 }
 
 void wxDidIvovWidgetWrapper::handleLogMsg(unsigned level, const std::string& text) {
-  pushNotification({7, text, level});
+  pushNotification({ox_didivov_notify_logger_message, text, level});
 }
 
 void wxDidIvovWidgetWrapper::messageLoggerVirtualLogMsg(unsigned level, const std::string& text,
@@ -290,7 +293,9 @@ void wxDidIvovWidgetWrapper::messageLoggerVirtualLogMsg(unsigned level, const st
   handleLogMsg(level, text);
 }
 
-void wxDidIvovWidgetWrapper::handleFileOpened(const std::string& fileName) { pushNotification({10, fileName, 0}); }
+void wxDidIvovWidgetWrapper::handleFileOpened(const std::string& fileName) {
+  pushNotification({ox_didivov_notify_file_opened, fileName, 0});
+}
 
 // ---------------------------------------------------------------- services
 

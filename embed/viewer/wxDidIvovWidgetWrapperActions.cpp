@@ -3,7 +3,12 @@
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovControlPanel.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 _ox_didivov_callback_type wxDidIvovWidgetWrapper::copyCallBacks() {
   // A delivery on this thread holds the lock, and the record cannot
@@ -36,58 +41,65 @@ void wxDidIvovWidgetWrapper::handleDrop(wxZeruZarurereAction& action, const std:
 void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
   const auto low32 = [](long long value) { return static_cast<uint32_t>(value); };
   switch (action.actionNumber()) {
-    case 174:
-    case 179:
-    case 283:
+    case act_exit:
+    case act_exit_from_menu:
+    case act_close_viewer:
       if (checkIfApplicationCanExit()) userCallBackExitApplication();
       action.handled = true;
       return;
-    case 175:
+    case act_exit_confirmed:
       // The user has answered the viewer's own question. Whether the viewer
       // ends is its host's choice: a host that only hides it must find it
       // taking commands, and asking again about what is still unsaved.
       userCallBackExitApplication();
       action.handled = true;
       return;
-    case 284:
+    case act_close_viewer_forced:
       flagExiting_ = true;
       userCallBackExitApplication();
       action.handled = true;
       return;
-    case 176: appendNotification({2, std::string(), 0}); return;
-    case 177: appendNotification({3, std::string(), 0}); return;
-    case 178:
+    case act_attach_button:
+      appendNotification({ox_didivov_notify_attach_button_activated, std::string(), 0});
+      return;
+    case act_detach_button:
+      appendNotification({ox_didivov_notify_detach_button_activated, std::string(), 0});
+      return;
+    case act_open_file_button:
       if (checkNotificationsCallbackIsEnabled()) {
-        appendNotification({4, std::string(), 0});
+        appendNotification({ox_didivov_notify_open_file_button_activated, std::string(), 0});
       } else {
-        wxZeruZarurereAction dialog(true, 491);
+        wxZeruZarurereAction dialog(true, cmd_show_file_open_dialog);
         executeAction(dialog);
       }
       return;
-    case 274:
+    case act_query_open_allowed:
       // The viewer opens a file only with the host's mark; an embedding
       // host allows every open (command line, drop, the viewer's dialog).
       action.flagFound = true;
       return;
-    case 202: tryLockAndExecuteCommandFile(action.getStringArgument(0)); return;
-    case 203: executeCommandFileDialog(); return;
-    case 209: saveConfigurationInThread(); return;
-    case 236:
-    case 237:
-      callCurveCallBack(&_ox_didivov_callback_type::curve_highlighted, action, action.actionNumber() == 237);
+    case act_run_command_file: tryLockAndExecuteCommandFile(action.getStringArgument(0)); return;
+    case act_execute_command_file_dialog: executeCommandFileDialog(); return;
+    case act_configuration_was_changed: saveConfigurationInThread(); return;
+    case act_curve_highlighted:
+    case act_curve_highlighted_from_browser:
+      callCurveCallBack(&_ox_didivov_callback_type::curve_highlighted, action,
+                        action.actionNumber() == act_curve_highlighted_from_browser);
       return;
-    case 238:
-    case 239:
-      callCurveCallBack(&_ox_didivov_callback_type::curve_un_highlighted, action, action.actionNumber() == 239);
+    case act_curve_unhighlighted:
+    case act_curve_unhighlighted_from_browser:
+      callCurveCallBack(&_ox_didivov_callback_type::curve_un_highlighted, action,
+                        action.actionNumber() == act_curve_unhighlighted_from_browser);
       return;
-    case 240:
-    case 241:
-      callCurveCallBack(&_ox_didivov_callback_type::curve_activated, action, action.actionNumber() == 241);
+    case act_curve_activated:
+    case act_curve_activated_from_browser:
+      callCurveCallBack(&_ox_didivov_callback_type::curve_activated, action,
+                        action.actionNumber() == act_curve_activated_from_browser);
       return;
-    case 251: handleDrop(action, std::string()); return;
-    case 254:
-    case 255: handleDrop(action, action.plotName); return;
-    case 258: {
+    case act_drop_on_notebook: handleDrop(action, std::string()); return;
+    case act_drop_on_plot:
+    case act_paste_on_plot: handleDrop(action, action.plotName); return;
+    case act_plugin_command: {
       // Refused while another job holds the command lock: the result lines
       // then belong to that job's command, not to this one.
       bool busy = false;
@@ -101,23 +113,35 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
       action.handled = true;
       return;
     }
-    case 266:
-    case 267:
+    case act_viewer_busy:
+    case act_viewer_idle:
       if (commandLogger_ != nullptr)
-        commandLogger_->enableWidget(action.actionNumber() == 267, oxSystemSettings::cursor_watch);
+        commandLogger_->enableWidget(action.actionNumber() == act_viewer_idle,
+                                     oxSystemSettings::cursor_watch);
       if (controlPanel_ != nullptr)
-        controlPanel_->enableWidget(action.actionNumber() == 267, oxSystemSettings::cursor_watch);
+        controlPanel_->enableWidget(action.actionNumber() == act_viewer_idle,
+                                    oxSystemSettings::cursor_watch);
       return;
-    case 268: handleLogMsg(unsigned(action.getIntArgument(0)), action.getStringArgument(0)); return;
-    case 291: pushNotification({13, std::string(), 0}); return;
-    case 298: handleFileOpened(action.getStringArgument(0)); return;
-    case 299: pushNotification({11, action.getStringArgument(0), 0}); return;
-    case 300: pushNotification({12, std::string(), 0}); return;
-    case 303: handleNotifications(); return;
-    case 305:
-    case 306:
-    case 307:
-      pushNotification({action.actionNumber() - 305 + 14, action.getStringArgument(0), low32(action.getIntArgument(0))});
+    case act_log_message:
+      handleLogMsg(unsigned(action.getIntArgument(0)), action.getStringArgument(0));
+      return;
+    case act_browser_link_changed:
+      pushNotification({ox_didivov_notify_section_used_for_link_changed, std::string(), 0});
+      return;
+    case act_file_opened: handleFileOpened(action.getStringArgument(0)); return;
+    case act_file_closed:
+      pushNotification({ox_didivov_notify_file_closed, action.getStringArgument(0), 0});
+      return;
+    case act_all_files_closed:
+      pushNotification({ox_didivov_notify_all_files_closed, std::string(), 0});
+      return;
+    case act_notifications_due: handleNotifications(); return;
+    case act_define_mapping_to_schematic:
+    case act_host_notification_15:
+    case act_host_notification_16:
+      pushNotification(
+          {action.actionNumber() - act_first_host_notification + ox_didivov_notify_first_unnamed,
+           action.getStringArgument(0), low32(action.getIntArgument(0))});
       return;
     default: return;
   }

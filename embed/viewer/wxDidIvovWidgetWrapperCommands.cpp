@@ -8,8 +8,11 @@
 #include "base/text/cOxString.h"
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -63,7 +66,8 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
       case commandsShowControlPanel:
       case commandsShowCommandLogger:
         if (explorer_ == nullptr || !root_.compareThreadId()) return ox_wp_error;
-        busy.type = busy.actionNumber() == commandsShowControlPanel ? 271 : 272;
+        busy.type = busy.actionNumber() == commandsShowControlPanel ? act_show_control_panel
+                                                                    : act_show_command_logger;
         zeruZarurereVirtualCallBackAction(busy);
         return ox_wp_ok;
       case commandsGetStatus: return ox_wp_queued;

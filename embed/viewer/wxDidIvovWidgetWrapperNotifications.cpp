@@ -3,14 +3,8 @@
 #include <utility>
 
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
-
-namespace {
-
-constexpr uint32_t notificationsOpenFile = 4;
-constexpr unsigned notificationsShowFileOpenDialog = 491;
-
-}  // namespace
 
 bool wxDidIvovWidgetWrapper::deliveringOnThisThread() const { return flagDelivering_ && root_.compareThreadId(); }
 
@@ -96,7 +90,8 @@ void wxDidIvovWidgetWrapper::handleNotifications() {
         delivery_.text = notification.text.c_str();
         delivery_.value = notification.value;
         const int taken = callBacks_.notify(callBacks_.user_data, &delivery_);
-        if (notification.type == notificationsOpenFile && taken == 0) openFileRefused = true;
+        if (notification.type == ox_didivov_notify_open_file_button_activated && taken == 0)
+          openFileRefused = true;
       }
       delivery_ = _ox_didivov_callback_notification_type{};
       flagDelivering_ = false;
@@ -104,7 +99,7 @@ void wxDidIvovWidgetWrapper::handleNotifications() {
     installPendingCallBacks();
   }
   if (openFileRefused) {
-    wxZeruZarurereAction dialog(true, notificationsShowFileOpenDialog);
+    wxZeruZarurereAction dialog(true, zeruZarurereCommandNumber::cmd_show_file_open_dialog);
     explorer_->executeAction(dialog);
   }
 }
@@ -114,4 +109,6 @@ void wxDidIvovWidgetWrapper::appendNotification(const didIvovWidgetWrapper::cUse
   handleNotifications();
 }
 
-void wxDidIvovWidgetWrapper::userCallBackExitApplication() { appendNotification({1, std::string(), 0}); }
+void wxDidIvovWidgetWrapper::userCallBackExitApplication() {
+  appendNotification({ox_didivov_notify_close_button_activated, std::string(), 0});
+}

@@ -9,7 +9,10 @@
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace plotPageLayout {
 
@@ -464,7 +467,7 @@ void wxPlotPageLayout::setManagedWindow(gtkOxWidget* window, zeruZarurereWidgetV
 }
 
 void wxPlotPageLayout::executeAction(wxZeruZarurereAction& action) {
-  if (action.actionNumber() != 137 || !checkWidgetIsShown()) return;
+  if (action.actionNumber() != act_refresh_page_layout || !checkWidgetIsShown()) return;
   layout->setFlagLayoutNeedsUpdate(true, false);
   layout->redrawRequired(true, false);
   enableOrDisableButtons();

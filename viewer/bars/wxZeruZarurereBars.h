@@ -53,6 +53,14 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   static constexpr long idChangeShownPageMenu = 17700;
   static constexpr long idComplexRepresentationMenu = 13550;
   static constexpr long idFirstPluginEntry = 14301;
+  // The export pop-up of the plot windows and its entries.
+  static constexpr long idExportMenu = 14200;
+  static constexpr long idExportJpg = 14201;
+  static constexpr long idExportPng = 14202;
+  static constexpr long idExportTif = 14203;
+  static constexpr long idExportBmp = 14204;
+  static constexpr long idExportSvg = 14206;
+  static constexpr long idExportData = 14207;
 
   wxZeruZarurereBars(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                      wxZeruZarurereWidgetVirtual& callback, ox3::cOxLogger& logger);
@@ -170,7 +178,7 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   int enableOrDisableBrowserButton();
 
   // --- export and annotation menus (wxZeruZarurereBarsMenus.cpp) ---
-  // The plot windows' export pop-up: "Export Data" (14207) only.
+  // The plot windows' export pop-up: "Export Data" (idExportData) only.
   static void createExportMenu(ox3::cOxMenuEntry& menu);
   // The image export dialog takes its type from the file name: no filters.
   static void createExportFileExtensionList(

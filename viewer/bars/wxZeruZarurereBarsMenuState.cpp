@@ -38,13 +38,34 @@ wxZeruZarurereBarsKindSwitches wxZeruZarurereBarsSwitchesOf(const zeruZarurereCl
   const bool logX = wxZeruZarurereBarsLogXPossible(f);
   const bool complex = wxZeruZarurereBarsComplexPresent(f);
   switch (f.windowType) {
-    case 1: case 2: s = {true, true, true, true, logX, complex, false}; break;
-    case 3: s = {false, false, false, true, false, complex, true}; break;
-    case 4: s = {true, true, false, true, false, false, false}; break;
-    case 5: case 10: case 11: case 12: case 14: s = {true, true, false, true, logX, complex, false}; break;
-    case 6: case 7: case 8: s = {true, true, false, true, false, complex, false}; break;
-    case 9: s = {true, true, false, false, logX, complex, false}; break;
-    case 13: s = {true, false, false, true, false, false, false}; break;
+    case zeruZarurereWidgetVirtual::analog:
+    case zeruZarurereWidgetVirtual::analog_connected:
+      s = {true, true, true, true, logX, complex, false};
+      break;
+    case zeruZarurereWidgetVirtual::spreadsheet:
+      s = {false, false, false, true, false, complex, true};
+      break;
+    case zeruZarurereWidgetVirtual::eye_diagram:
+      s = {true, true, false, true, false, false, false};
+      break;
+    case zeruZarurereWidgetVirtual::fft:
+    case zeruZarurereWidgetVirtual::analog_compare:
+    case zeruZarurereWidgetVirtual::calculator:
+    case zeruZarurereWidgetVirtual::plugin:
+    case zeruZarurereWidgetVirtual::data_reduction:
+      s = {true, true, false, true, logX, complex, false};
+      break;
+    case zeruZarurereWidgetVirtual::auto_correlation:
+    case zeruZarurereWidgetVirtual::cross_correlation:
+    case zeruZarurereWidgetVirtual::convolution:
+      s = {true, true, false, true, false, complex, false};
+      break;
+    case zeruZarurereWidgetVirtual::psd:
+      s = {true, true, false, false, logX, complex, false};
+      break;
+    case zeruZarurereWidgetVirtual::plot3d:
+      s = {true, false, false, true, false, false, false};
+      break;
     default: break;
   }
   if (f.flagNoCurves) s.logX = false;
@@ -94,7 +115,9 @@ int wxZeruZarurereBars::updateSidebarGridMenu() {
     if (menuBar != nullptr) wxZeruZarurereBarsEnableRunTimeEntry(*menuBar, 13500, 13509, f.flagSecondYAxis);
   }
   // Only the plot windows' own button bars carry the export entries.
-  for (long id : {14200, 14201, 14202, 14203, 14204, 14206, 14207}) enableMenuEntry(id, false);
+  for (long id : {idExportMenu, idExportJpg, idExportPng, idExportTif, idExportBmp, idExportSvg,
+                  idExportData})
+    enableMenuEntry(id, false);
 
   measurementsEnabled = s.annotate;
   pageParametersEnabled = s.plot || s.spreadsheet;

@@ -32,7 +32,7 @@ void wxZeruZarurereBarsAppendPlain(ox3::cOxMenuEntry& menu, long id, const char*
 
 void wxZeruZarurereBars::createExportMenu(ox3::cOxMenuEntry& menu) {
   menu.items.clear();
-  wxZeruZarurereBarsAppendPlain(menu, 14207, "Export Data");
+  wxZeruZarurereBarsAppendPlain(menu, idExportData, "Export Data");
 }
 
 void wxZeruZarurereBars::createExportFileExtensionList(

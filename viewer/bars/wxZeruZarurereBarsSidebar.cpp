@@ -4,8 +4,11 @@
 #include "gui/panels/wxSidebarWidget.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -104,7 +107,7 @@ bool wxZeruZarurereBars::sidebarWidgetVirtualOnDrop(int, int, const std::string&
                      cOxClipboardDataObject::checkIsFileNameFormat(format) ||
                      format == wxZeruZarurereBarsExternalCurveListFormat;
   if (!taken || data == nullptr) return false;
-  wxZeruZarurereAction dropped(false, 256);
+  wxZeruZarurereAction dropped(false, act_drop_without_plotting);
   dropped.stringArguments.emplace_back(data, length);
   dropped.stringArguments.push_back(format);
   callback.zeruZarurereVirtualCallBackAction(dropped);

@@ -7,10 +7,14 @@
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxWaveEyeDiagramConfiguration.h"
 #include "viewer/configuration/wxWaveFFTConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+#include "viewer/shell/zeruZarurereWindowType.h"
 #include "waveform/values/derivedCurveFunction.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace zeruZarurerePageParameters {
 
@@ -237,7 +241,8 @@ void wxPageParametersGrid::treeGridVirtualSetIntegerValue(unsigned column, unsig
 }
 
 void wxPageParametersGrid::treeGridVirtualTextEditorShown(bool shown) {
-  wxZeruZarurereAction action(false, shown ? 206 : 205);
+  wxZeruZarurereAction action(
+      false, shown ? act_disable_keyboard_shortcuts : act_enable_keyboard_shortcuts);
   callback.zeruZarurereVirtualCallBackAction(action);
   if (shown) reportEdit();
 }
@@ -289,9 +294,9 @@ void wxZeruZarurerePageParameters::updateProperties(const zeruZarurereClipBoard:
     buttonBar->setButtonTooltip(idApply, ox3::cOxString("Apply Changes"));
     const char* compute = nullptr;
     switch (grid->lastWindowType) {
-      case 5: compute = "Compute FFT"; break;
-      case 14: compute = "Compute Data Reduction"; break;
-      case 4: compute = "Compute Eye Diagram"; break;
+      case zeruZarurereWidgetVirtual::fft: compute = "Compute FFT"; break;
+      case zeruZarurereWidgetVirtual::data_reduction: compute = "Compute Data Reduction"; break;
+      case zeruZarurereWidgetVirtual::eye_diagram: compute = "Compute Eye Diagram"; break;
       default: break;
     }
     if (compute != nullptr) {
@@ -328,19 +333,19 @@ void wxZeruZarurerePageParameters::buildMenu(ox3::cOxMenuEntry& menu) const {
   if (grid == nullptr) return;
   const bool changed = flagParametersChanged;
   switch (grid->lastWindowType) {
-    case 1:
-    case 2:
-    case 3:
+    case zeruZarurereWidgetVirtual::analog:
+    case zeruZarurereWidgetVirtual::analog_connected:
+    case zeruZarurereWidgetVirtual::spreadsheet:
       menu.pushItem(idCancel, ox3::cOxString("Cancel Changes"), changed);
       menu.pushItem(idApply, ox3::cOxString("Apply Changes"), changed);
       break;
-    case 4:
+    case zeruZarurereWidgetVirtual::eye_diagram:
       menu.pushItem(idCancel, ox3::cOxString("Cancel Changes"), changed);
       menu.pushItem(idApply, ox3::cOxString("Compute Eye Diagram"), true);
       menu.pushSeparator();
       menu.pushItem(idRestrictToCursors, ox3::cOxString("Restrict To Cursor Interval"), !grid->checkIfPlotIsEmpty());
       break;
-    case 5: {
+    case zeruZarurereWidgetVirtual::fft: {
       menu.pushItem(idCancel, ox3::cOxString("Cancel Changes"), changed);
       menu.pushItem(idApply, ox3::cOxString("Compute FFT"), true);
       menu.pushSeparator();
@@ -350,7 +355,7 @@ void wxZeruZarurerePageParameters::buildMenu(ox3::cOxMenuEntry& menu) const {
       menu.pushItem(idExtractFundamental, ox3::cOxString("Extract Fundamental Frequency"), !(estimate == 0.0));
       break;
     }
-    case 14:
+    case zeruZarurereWidgetVirtual::data_reduction:
       menu.pushItem(idCancel, ox3::cOxString("Cancel Changes"), changed);
       menu.pushItem(idApply, ox3::cOxString("Compute Data Reduction"), true);
       break;

@@ -2,7 +2,10 @@
 
 #include "gui/backend/gtkOxDrawContext.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace zeruZarurereBars {
 
@@ -10,7 +13,7 @@ wxToolBar::wxToolBar(gtkOxWidget* parent, wxZeruZarurereWidgetVirtual& owner)
     : cOxAutoHiddenToolBar(parent), callback(owner) {}
 
 void wxToolBar::autoHiddenWidgetVirtualWidgetResized() {
-  wxZeruZarurereAction resized(false, 138);
+  wxZeruZarurereAction resized(false, act_tool_bar_resized);
   callback.zeruZarurereVirtualForwardAction(resized);
 }
 
@@ -23,7 +26,7 @@ wxToolBarIndicator::wxToolBarIndicator(gtkOxWidget* parent, wxZeruZarurereWidget
 }
 
 void wxToolBarIndicator::oxAutoHiddenIndicatorWidgetVirtualShow(bool immediately) {
-  wxZeruZarurereAction show(false, 270);
+  wxZeruZarurereAction show(false, act_show_hidden_tool_widget);
   show.flagArgument = immediately;
   callback.zeruZarurereVirtualCallBackAction(show);
 }

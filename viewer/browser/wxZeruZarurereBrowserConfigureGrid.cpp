@@ -4,7 +4,12 @@
 
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 wxZeruZarurereBrowserConfigureGrid::wxZeruZarurereBrowserConfigureGrid(gtkOxWidget* parent,
                                                                        wxZeruZarurereConfiguration& configurationRecord,
@@ -65,8 +70,8 @@ void wxZeruZarurereBrowserConfigureGrid::clearSelection() {
   mSelectedIndex = 0;
   mSelectedRow = 0;
   mCanMoveUp = mCanMoveDown = false;
-  send(262, false);
-  send(263, false);
+  send(act_enable_move_up, false);
+  send(act_enable_move_down, false);
 }
 
 void wxZeruZarurereBrowserConfigureGrid::treeGridVirtualRowSelected(unsigned row, bool) {
@@ -100,8 +105,8 @@ void wxZeruZarurereBrowserConfigureGrid::treeGridVirtualRowSelected(unsigned row
     mCanMoveUp = mSelectedIndex > 0;
     mCanMoveDown = mSelectedIndex + 1 < count;
   }
-  send(262, mCanMoveUp);
-  send(263, mCanMoveDown);
+  send(act_enable_move_up, mCanMoveUp);
+  send(act_enable_move_down, mCanMoveDown);
 }
 
 bool wxZeruZarurereBrowserConfigureGrid::moveSelectedItem(bool up) {
@@ -120,7 +125,7 @@ bool wxZeruZarurereBrowserConfigureGrid::moveSelectedItem(bool up) {
       break;
   }
   if (!moved) return false;
-  send(264, true);
+  send(act_enable_apply, true);
   const unsigned row = mSelectedRow;
   mGrid->selectRow(up ? row - 1 : row + 1, true);
   mGrid->redraw(true, true);
@@ -133,20 +138,20 @@ void wxZeruZarurereBrowserConfigureGrid::setDefaults() {
   mGrid->clearSelection();
   clearSelection();
   mChanged = true;
-  send(264, true);
+  send(act_enable_apply, true);
 }
 
 void wxZeruZarurereBrowserConfigureGrid::applyChanges() {
   mGrid->hideTextEditor();
   configuration.browserConfiguration = mCopy;
-  send(264, false);
+  send(act_enable_apply, false);
   mChanged = false;
 }
 
 void wxZeruZarurereBrowserConfigureGrid::cancelChanges() {
   mGrid->hideTextEditor();
   update(configuration.browserConfiguration, false);
-  send(264, false);
+  send(act_enable_apply, false);
   mChanged = false;
 }
 
@@ -221,16 +226,14 @@ bool wxZeruZarurereBrowserConfigureGrid::setBrowserSweepVariableOrder(const std:
 void wxZeruZarurereBrowserConfigureGrid::executeAction(wxZeruZarurereAction& action) {
   bool handled = false;
   switch (action.actionNumber()) {
-    case 79:
-      handled = setBrowserItemOrder(action.stringArguments);
-      break;
-    case 82:
+    case act_set_browser_item_order: handled = setBrowserItemOrder(action.stringArguments); break;
+    case act_set_browser_run_parameter_order:
       handled = setBrowserRunParameterOrder(action.stringArguments);
       break;
-    case 85:
+    case act_set_browser_sweep_variable_order:
       handled = setBrowserSweepVariableOrder(action.stringArguments);
       break;
-    case 373:
+    case cmd_set_browser_default_item_order:
       setDefaults();
       handled = mCopy.mGroupPriorities != configuration.browserConfiguration.mGroupPriorities;
       break;

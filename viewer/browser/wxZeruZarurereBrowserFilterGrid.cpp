@@ -7,7 +7,10 @@
 #include "base/text/cOxString.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -74,7 +77,7 @@ void wxZeruZarurereBrowserFilterGrid::copyFromConfiguration() {
 }
 
 void wxZeruZarurereBrowserFilterGrid::sendChanged(bool changed) {
-  wxZeruZarurereAction action(false, wxZeruZarurereAction::act_type(264), changed);
+  wxZeruZarurereAction action(false, act_enable_apply, changed);
   panel.zeruZarurereVirtualCallBackAction(action);
 }
 
@@ -305,16 +308,16 @@ void wxZeruZarurereBrowserFilterGrid::executeAction(wxZeruZarurereAction& action
   const auto& reals = action.doubleArguments;
   bool handled = false;
   switch (number) {
-    case 80:
+    case act_set_browser_run_parameter_filter:
       if (texts.size() == 2) handled = setParameterFilter(texts[0], texts[1], action.flagArgument);
       break;
-    case 81:
+    case act_set_browser_run_parameter_number_filter:
       if (texts.size() == 1 && reals.size() == 4) handled = setParameterFilter(texts[0], reals);
       break;
-    case 83:
+    case act_set_browser_sweep_variable_filter:
       if (texts.size() == 2) handled = setSweepVariableFilter(texts[0], texts[1], action.flagArgument);
       break;
-    case 84:
+    case act_set_browser_sweep_variable_number_filter:
       if (texts.size() == 1 && reals.size() == 4) handled = setSweepVariableFilter(texts[0], reals);
       break;
     default:

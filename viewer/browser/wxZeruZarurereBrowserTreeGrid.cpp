@@ -9,9 +9,12 @@
 #include "gui/framework/cOxGuiBase.h"
 #include "gui/treegrid/wxTreeGridDataWindowImpl.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/curves/wxCurveDescription.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
 
 using namespace zeruZarurereBrowserTreeGrid;
 using ox3::cCurvePlotDataSection;
@@ -173,7 +176,9 @@ std::string wxZeruZarurereBrowserTreeGrid::treeGridVirtualGetToolTip(unsigned co
   return column == 0 && row < mRows.size() ? mRows[row].getToolTip(dataRoot) : std::string();
 }
 
-void wxZeruZarurereBrowserTreeGrid::treeGridVirtualPopupMenuShown(bool shown) { raiseAction(shown ? 182 : 183); }
+void wxZeruZarurereBrowserTreeGrid::treeGridVirtualPopupMenuShown(bool shown) {
+  raiseAction(shown ? act_disable_file_reloading : act_reenable_file_reloading);
+}
 
 void wxZeruZarurereBrowserTreeGrid::getSectionAndCurveId(unsigned row, cCurvePlotDataSection*& section, int& curve,
                                                          std::vector<unsigned>&) const {
@@ -280,7 +285,7 @@ void wxZeruZarurereBrowserTreeGrid::on_size(int width, int height) {
 }
 
 void wxZeruZarurereBrowserTreeGrid::executeAction(wxZeruZarurereAction& action) {
-  if (action.actionNumber() == 152) redrawRequired(true, true);
+  if (action.actionNumber() == act_redraw) redrawRequired(true, true);
 }
 
 void wxZeruZarurereBrowserTreeGrid::configurationChanged() {

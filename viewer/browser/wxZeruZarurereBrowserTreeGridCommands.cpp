@@ -3,10 +3,13 @@
 // rebuild.
 #include "viewer/browser/wxZeruZarurereBrowserTreeGrid.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/curves/wxListOfCurveDescriptions.h"
 #include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
 
 using namespace zeruZarurereBrowserTreeGrid;
 using ox3::cCurvePlotDataSection;
@@ -94,7 +97,7 @@ bool wxZeruZarurereBrowserTreeGrid::closeDbSupport(cFileDbSupport& file) {
 }
 
 void wxZeruZarurereBrowserTreeGrid::onCloseFileImpl() {
-  raiseAction(277);
+  raiseAction(act_request_clear_garbage);
   cFileDbSupport* file = fileOfRow(mContextRow);
   if (file == nullptr) return;
   file->flagMarked = true;
@@ -103,7 +106,7 @@ void wxZeruZarurereBrowserTreeGrid::onCloseFileImpl() {
   unsigned marked = 0;
   dataRoot.getListOfAssociatedSections(file, sections, true, marked);
   for (cCurvePlotDataSection* section : sections) section->setFlagMustClose(true);
-  raiseAction(186);
+  raiseAction(act_close_marked_files);
   rebuildKeepingExpanders();
 }
 
@@ -118,7 +121,7 @@ void wxZeruZarurereBrowserTreeGrid::onReloadFileImpl() {
   cFileDbSupport* file = fileOfRow(mContextRow);
   if (file == nullptr) return;
   file->flagMarked = true;
-  raiseAction(225);
+  raiseAction(act_reload_marked_files);
 }
 
 // --- menus ---
@@ -126,9 +129,9 @@ void wxZeruZarurereBrowserTreeGrid::onReloadFileImpl() {
 void wxZeruZarurereBrowserTreeGrid::treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox3::cOxMenuEntry& menu,
                                                                             unsigned offset) {
   if (column != 0) return;
-  menu.pushItem(offset + 1218, "Open File");
-  menu.pushItem(offset + 1214, "Reload All Files");
-  menu.pushItem(offset + 1215, "Close All Files");
+  menu.pushItem(offset + menu_open_file, "Open File");
+  menu.pushItem(offset + menu_reload_all_files, "Reload All Files");
+  menu.pushItem(offset + menu_close_all_files, "Close All Files");
 }
 
 void wxZeruZarurereBrowserTreeGrid::treeGridVirtualExecuteColMenuAction(unsigned column, unsigned id) {
@@ -137,7 +140,7 @@ void wxZeruZarurereBrowserTreeGrid::treeGridVirtualExecuteColMenuAction(unsigned
 
 void wxZeruZarurereBrowserTreeGrid::on_commandEvent(long id) {
   onMenuImpl(id);
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
 }
 
 void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned row, unsigned expander,
@@ -153,8 +156,8 @@ void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned r
     mContextRow = row;
     if (expander < expanders.size()) {
       const bool open = expanders[expander].expanded;
-      menu.pushCheckItem(open ? 1201 : 1200, "Expand", open);
-      menu.pushItem(1203, "Plot All Curves");
+      menu.pushCheckItem(open ? menu_collapse : menu_expand, "Expand", open);
+      menu.pushItem(menu_plot_all_curves, "Plot All Curves");
     }
     cCurvePlotDataSection* section = nullptr;
     int curve = -1;
@@ -162,21 +165,21 @@ void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned r
     getSectionAndCurveId(row, section, curve, indices);
     const bool curveRow = section != nullptr && curve >= 0;
     if (curveRow) {
-      menu.pushItem(1202, "Plot Curve");
+      menu.pushItem(menu_plot_curve, "Plot Curve");
       const ox3::cCurvePlotVariable& variable = section->mVariables[static_cast<size_t>(curve)];
       const wxCurveStyle style = callBack.zeruZarurereVirtualGetCurveStyle(section, static_cast<unsigned>(curve),
                                                                            mSweepVariablePermutation, indices);
-      style.appendLineStyleMenu(5200, menu, variable);
-      style.appendSymbolMenu(5300, menu, variable);
-      style.appendLineWidthMenu(5400, menu, variable);
-      menu.pushItem(1209, "Line Color");
-      if (variable.flagComplex()) menu.pushItem(1210, "Line Color (imag)");
+      style.appendLineStyleMenu(menu_first_line_style, menu, variable);
+      style.appendSymbolMenu(menu_first_symbol, menu, variable);
+      style.appendLineWidthMenu(menu_first_line_width, menu, variable);
+      menu.pushItem(menu_line_colour, "Line Color");
+      if (variable.flagComplex()) menu.pushItem(menu_line_colour_imaginary, "Line Color (imag)");
     }
     if (curveRow) section = nullptr;
     if (cFileDbSupport* file = fileOfRow(row)) {
       separator();
-      menu.pushItem(1207, "Reload File", file->checkCanBeReloaded());
-      menu.pushItem(1205, "Close File", file->flagFileCanBeClosedByUser);
+      menu.pushItem(menu_reload_file, "Reload File", file->checkCanBeReloaded());
+      menu.pushItem(menu_close_file, "Close File", file->flagFileCanBeClosedByUser);
       if (section == nullptr && !curveRow) {
         std::vector<cCurvePlotDataSection*> sections;
         unsigned marked = 0;
@@ -190,83 +193,70 @@ void wxZeruZarurereBrowserTreeGrid::buildContextMenu(unsigned column, unsigned r
       const bool linked = mark != nullptr && mark->integerValue != 0;
       separator();
       // The last linked section cannot be unlinked.
-      menu.pushCheckItem(linked ? 1217 : 1216, "Use For Link To Schematic", linked,
-                         !linked || configuration.customerSpecializationSections.size() >= 2);
-      menu.pushItem(1219, "Define Mapping To Schematic", linked);
+      menu.pushCheckItem(
+          linked ? menu_stop_using_for_link_to_schematic : menu_use_for_link_to_schematic,
+          "Use For Link To Schematic", linked,
+          !linked || configuration.customerSpecializationSections.size() >= 2);
+      menu.pushItem(menu_define_mapping_to_schematic, "Define Mapping To Schematic", linked);
     }
     separator();
   }
-  menu.pushItem(1218, "Open File");
-  menu.pushItem(1214, "Reload All Files");
-  menu.pushItem(1215, "Close All Files");
+  menu.pushItem(menu_open_file, "Open File");
+  menu.pushItem(menu_reload_all_files, "Reload All Files");
+  menu.pushItem(menu_close_all_files, "Close All Files");
 }
 
 void wxZeruZarurereBrowserTreeGrid::treeGridVirtualContextMenu(unsigned column, unsigned row, unsigned expander) {
   ox3::cOxMenuEntry menu;
   buildContextMenu(column, row, expander, menu);
   if (menu.items.empty()) return;
-  raiseAction(182);
+  raiseAction(act_disable_file_reloading);
   int chosen = 0;
   showPopupMenuDialog(menu, chosen);
   if (chosen != 0) {
     onMenuImpl(chosen);
-    raiseAction(183);
+    raiseAction(act_reenable_file_reloading);
   }
 }
 
 bool wxZeruZarurereBrowserTreeGrid::showPopupMenu(ox3::cOxMenuEntry& menu) {
-  raiseAction(182);
+  raiseAction(act_disable_file_reloading);
   int chosen = 0;
   showPopupMenuDialog(menu, chosen);
   if (chosen == 0) return false;
   onMenuImpl(chosen);
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
   return true;
 }
 
 void wxZeruZarurereBrowserTreeGrid::onMenuImpl(long id) {
-  if (id >= 5200 && id <= 5213) return onLineStyleImpl(static_cast<unsigned>(id - 5200));
-  if (id >= 5300 && id <= 5319) return onSymbolImpl(static_cast<unsigned>(id - 5300));
-  if (id >= 5400 && id <= 5419) return onLineWidthImpl(static_cast<unsigned>(id - 5400));
+  if (id >= menu_first_line_style && id <= menu_last_line_style)
+    return onLineStyleImpl(static_cast<unsigned>(id - menu_first_line_style));
+  if (id >= menu_first_symbol && id <= menu_last_symbol)
+    return onSymbolImpl(static_cast<unsigned>(id - menu_first_symbol));
+  if (id >= menu_first_line_width && id <= menu_last_line_width)
+    return onLineWidthImpl(static_cast<unsigned>(id - menu_first_line_width));
   switch (id) {
-    case 1200:
+    case menu_expand:
       if (mContextExpander < expanders.size()) expandRecursive(mContextExpander, true);
       break;
-    case 1201:
+    case menu_collapse:
       if (mContextExpander < expanders.size()) expandRecursive(mContextExpander, false);
       break;
-    case 1202:
-    case 1203:
-      plotAllImpl(mContextRow);
+    case menu_plot_curve:
+    case menu_plot_all_curves: plotAllImpl(mContextRow); break;
+    case menu_close_file: onCloseFileImpl(); break;
+    case menu_reload_file: onReloadFileImpl(); break;
+    case menu_line_colour: onLineColourImpl(false); break;
+    case menu_line_colour_imaginary: onLineColourImpl(true); break;
+    case menu_reload_all_files: raiseAction(act_request_reload_all); break;
+    case menu_close_all_files: raiseAction(act_request_close_all); break;
+    case menu_open_file: raiseAction(act_open_file_button); break;
+    case menu_use_for_link_to_schematic:
+    case menu_stop_using_for_link_to_schematic:
+      onUseForCustomerSpecialization(id == menu_use_for_link_to_schematic);
       break;
-    case 1205:
-      onCloseFileImpl();
-      break;
-    case 1207:
-      onReloadFileImpl();
-      break;
-    case 1209:
-      onLineColourImpl(false);
-      break;
-    case 1210:
-      onLineColourImpl(true);
-      break;
-    case 1214:
-      raiseAction(224);
-      break;
-    case 1215:
-      raiseAction(223);
-      break;
-    case 1218:
-      raiseAction(178);
-      break;
-    case 1216:
-    case 1217:
-      onUseForCustomerSpecialization(id == 1216);
-      break;
-    case 1219:
-      raiseAction(305);
-      break;
+    case menu_define_mapping_to_schematic: raiseAction(act_define_mapping_to_schematic); break;
     default:
       break;
   }
@@ -288,7 +278,7 @@ void wxZeruZarurereBrowserTreeGrid::onUseForCustomerSpecialization(bool enable) 
     changed = configuration.enableForCustomerSpecializationSection(static_cast<cCurvePlotDataSection*>(row.mObject),
                                                                    enable);
   }
-  if (changed) raiseAction(291);
+  if (changed) raiseAction(act_browser_link_changed);
 }
 
 // --- plotting and collecting ---
@@ -302,7 +292,7 @@ void wxZeruZarurereBrowserTreeGrid::plotAllImpl(unsigned row) {
   configuration.flagPlotWithAction7 = false;
   wxListOfCurveDescriptions& list = configuration.listOfCurveDescriptions;
   addToListOfSelectedItems(row, list);
-  raiseAction(226);
+  raiseAction(act_plot_clipboard_curves_in_active_window);
 }
 
 void wxZeruZarurereBrowserTreeGrid::addToListOfSelectedItems(unsigned& row, wxListOfCurveDescriptions& list) {
@@ -403,7 +393,7 @@ void wxZeruZarurereBrowserTreeGrid::onLineWidthImpl(unsigned value) {
 }
 
 void wxZeruZarurereBrowserTreeGrid::onLineColourImpl(bool imaginary) {
-  raiseAction(182);
+  raiseAction(act_disable_file_reloading);
   changeContextCurveStyle([this, imaginary](wxCurveStyle& style) {
     unsigned& field = imaginary ? style.imagColour : style.realColour;
     unsigned chosen = field;
@@ -411,7 +401,7 @@ void wxZeruZarurereBrowserTreeGrid::onLineColourImpl(bool imaginary) {
     field = chosen;
     return true;
   });
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
 }
 
 // --- dragging ---

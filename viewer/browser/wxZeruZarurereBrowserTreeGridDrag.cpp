@@ -3,9 +3,12 @@
 // inside the viewer took them.
 
 #include "viewer/browser/wxZeruZarurereBrowserTreeGrid.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxCurveDragIcons.h"
 #include "viewer/shell/wxCurveListDataObject.h"
+
+using namespace zeruZarurereActionNumber;
 
 void wxZeruZarurereBrowserTreeGrid::beginDragImpl(unsigned row) {
   const std::string fileName = row < mRows.size() ? mRows[row].getExistingFileName() : std::string();
@@ -21,7 +24,7 @@ void wxZeruZarurereBrowserTreeGrid::beginDragImpl(unsigned row) {
     configuration.flagCurveListMode = false;
     return;
   }
-  raiseAction(182);
+  raiseAction(act_disable_file_reloading);
   getMousePositionOnScreen(mDragStartX, mDragStartY);
   mDragWithSinglePicture = mRightButtonDrag || count == 1;
   auto* object = new wxCurveListDataObject(getRoot(), &configuration, true);
@@ -40,7 +43,7 @@ void wxZeruZarurereBrowserTreeGrid::beginDragImpl(unsigned row) {
     return;
   }
   // A refused drop shows no effect here: the drag is over for the browser.
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
 }
 
 void wxZeruZarurereBrowserTreeGrid::on_checkDragSuccess(bool, bool& refused) {
@@ -52,13 +55,13 @@ void wxZeruZarurereBrowserTreeGrid::refusedDragAndDropEffectVirtualSignalEffectI
     configuration.flagPlotWithAction9 = false;
     configuration.flagPlotWithAction7 = false;
     configuration.flagNoSourceWidget = true;
-    raiseAction(226);
+    raiseAction(act_plot_clipboard_curves_in_active_window);
     return;
   }
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
 }
 
 void wxZeruZarurereBrowserTreeGrid::on_dragComplete() {
   refusedDragAndDropEffectVirtualSignalEffectIsComplete();
-  raiseAction(183);
+  raiseAction(act_reenable_file_reloading);
 }

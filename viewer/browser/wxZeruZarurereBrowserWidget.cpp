@@ -2,6 +2,11 @@
 
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 wxZeruZarurereBrowserWidget::wxZeruZarurereBrowserWidget(gtkOxWidget* parent,
                                                          wxZeruZarurereConfiguration& configuration,
@@ -131,20 +136,20 @@ void wxZeruZarurereBrowserWidget::switchToPage(unsigned page) {
     mFilter->hideWidget();
     setButtonStates();
     updateConfAndFilters(false);
-    send(286);
+    send(act_browser_button_state_1);
   } else if (page == 2) {
     mFilter->showWidget();
     mTree->hideWidget();
     mSetup->hideWidget();
     setButtonStates();
     updateConfAndFilters(false);
-    send(287);
+    send(act_browser_button_state_2);
   } else {
     mTree->showWidget();
     mSetup->hideWidget();
     mFilter->hideWidget();
     setButtonStates();
-    send(285);
+    send(act_browser_button_state_0);
   }
   layout();
 }
@@ -167,15 +172,12 @@ void wxZeruZarurereBrowserWidget::configurationChanged() {
 
 void wxZeruZarurereBrowserWidget::executeAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 70:
-      switchToPage(0);
-      break;
-    case 72:
-      break;
-    case 79:
-    case 82:
-    case 85:
-    case 373:
+    case act_show_browser: switchToPage(0); break;
+    case act_show_browser_setup: break;
+    case act_set_browser_item_order:
+    case act_set_browser_run_parameter_order:
+    case act_set_browser_sweep_variable_order:
+    case cmd_set_browser_default_item_order:
       mSetup->executeAction(action);
       if (action.handled) {
         mSetup->applyChanges();
@@ -183,22 +185,22 @@ void wxZeruZarurereBrowserWidget::executeAction(wxZeruZarurereAction& action) {
         mTree->cleanUpdate();
       }
       break;
-    case 80:
-    case 81:
-    case 83:
-    case 84:
+    case act_set_browser_run_parameter_filter:
+    case act_set_browser_run_parameter_number_filter:
+    case act_set_browser_sweep_variable_filter:
+    case act_set_browser_sweep_variable_number_filter:
       mFilter->executeAction(action);
       if (action.handled) {
         updateConfAndFilters(false);
         mTree->cleanUpdate();
       }
       break;
-    case 151:
+    case act_browser_configuration_changed:
       setupWindowButtonBar();
       layout();
       switchToPage(0);
       break;
-    case 522: {
+    case opt_show_browser_header: {
       switchToPage(0);
       const bool show = action.getDoubleArgAsBool(0, true);
       if (show)
@@ -239,12 +241,12 @@ void wxZeruZarurereBrowserWidget::buildMenu(ox3::cOxMenuEntry& menu) {
 }
 
 bool wxZeruZarurereBrowserWidget::showPopupMenu(ox3::cOxMenuEntry& menu) {
-  send(182);
+  send(act_disable_file_reloading);
   int chosen = 0;
   showPopupMenuDialog(menu, chosen);
   if (chosen == 0) return false;
   onMenuImpl(chosen);
-  send(183);
+  send(act_reenable_file_reloading);
   return true;
 }
 
@@ -299,7 +301,7 @@ void wxZeruZarurereBrowserWidget::onMenuImpl(int id) {
 
 void wxZeruZarurereBrowserWidget::on_commandEvent(long id) {
   onMenuImpl(static_cast<int>(id));
-  send(183);
+  send(act_reenable_file_reloading);
 }
 
 bool wxZeruZarurereBrowserWidget::on_drop(int x, int y, const std::string& text, const char* format, unsigned length) {
@@ -309,13 +311,9 @@ bool wxZeruZarurereBrowserWidget::on_drop(int x, int y, const std::string& text,
 
 void wxZeruZarurereBrowserWidget::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 262:
-      mBar->enableButton(command_move_up, action.flagArgument);
-      return;
-    case 263:
-      mBar->enableButton(command_move_down, action.flagArgument);
-      return;
-    case 264:
+    case act_enable_move_up: mBar->enableButton(command_move_up, action.flagArgument); return;
+    case act_enable_move_down: mBar->enableButton(command_move_down, action.flagArgument); return;
+    case act_enable_apply:
       mBar->enableButton(command_cancel, action.flagArgument);
       mBar->enableButton(command_apply, action.flagArgument);
       return;

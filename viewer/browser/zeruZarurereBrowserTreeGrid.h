@@ -18,6 +18,29 @@ namespace zeruZarurereBrowserTreeGrid {
 
 constexpr uint32_t noExpander = 0xFFFFFFFFu;
 
+// The ids of the browser's pop-up menus. The style sub-menus count from
+// their first id: line style, symbol and line width index = id - first.
+constexpr long menu_expand = 1200;
+constexpr long menu_collapse = 1201;
+constexpr long menu_plot_curve = 1202;
+constexpr long menu_plot_all_curves = 1203;
+constexpr long menu_close_file = 1205;
+constexpr long menu_reload_file = 1207;
+constexpr long menu_line_colour = 1209;
+constexpr long menu_line_colour_imaginary = 1210;
+constexpr long menu_reload_all_files = 1214;
+constexpr long menu_close_all_files = 1215;
+constexpr long menu_use_for_link_to_schematic = 1216;
+constexpr long menu_stop_using_for_link_to_schematic = 1217;
+constexpr long menu_open_file = 1218;
+constexpr long menu_define_mapping_to_schematic = 1219;
+constexpr long menu_first_line_style = 5200;
+constexpr long menu_last_line_style = 5213;
+constexpr long menu_first_symbol = 5300;
+constexpr long menu_last_symbol = 5319;
+constexpr long menu_first_line_width = 5400;
+constexpr long menu_last_line_width = 5419;
+
 // What one row of the waveform browser stands for. 8 and 9 are not made.
 enum browser_row_type : uint32_t {
   row_undefined = 0,

@@ -11,18 +11,20 @@
 #include "base/parsers/cInteractiveParser.h"
 #include "base/text/cOxString.h"
 #include "viewer/commands/wxZeruZarurereCommandKeywords.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 
 namespace {
 
 constexpr double kCommandNoLimit = std::numeric_limits<double>::quiet_NaN();
 
 // The keyword whose second word is a length followed by exactly that many
-// characters (action 481).
+// characters (cmd_show_string_in_text_editor).
 bool commandIsLengthPrefixed(const std::string& text) {
   static const std::string keyword = [] {
     std::string word;
     std::string callTip;
-    wxZeruZarurereCommand::getCmdAndCallTip(static_cast<zeruZarurereAction::act_type>(481), word, callTip);
+    wxZeruZarurereCommand::getCmdAndCallTip(
+        zeruZarurereCommandNumber::cmd_show_string_in_text_editor, word, callTip);
     return word;
   }();
   if (text.size() < keyword.size()) return false;
@@ -101,9 +103,20 @@ bool wxZeruZarurereCommand::checkCommandIsCritical() const {
   const unsigned n = type;
   if (n < zeruZarurereAction::act_no_command || n > zeruZarurereAction::act_last) return true;
   auto in = [n](unsigned first, unsigned last) { return n >= first && n <= last; };
-  return in(316, 318) || n == 322 || n == 323 || in(350, 353) || n == 367 || n == 370 || n == 371 || in(381, 384) ||
-         n == 396 || in(399, 407) || in(414, 416) || n == 419 || n == 420 || in(422, 425) || in(455, 460) ||
-         in(479, 482) || n == 493 || n == 497 || n == 510 || n == 523 || n == 587 || n == 588;
+  using namespace zeruZarurereCommandNumber;
+  return in(cmd_execute_command_file, cmd_unregister_command_file) ||
+         n == cmd_start_interactive_socket || n == cmd_shut_down_interactive_socket ||
+         in(cmd_open_file, cmd_close_file) || n == cmd_close || n == cmd_activate_measurements ||
+         n == cmd_activate_statistics || in(cmd_reload_file, cmd_add_points) ||
+         n == cmd_delete_tab || in(cmd_close_plot, cmd_add_curve_to_plot_by_id_and_index) ||
+         in(cmd_add_n_dimensional_curve_to_plot_by_index,
+            cmd_remove_n_dimensional_curve_from_plot_by_index) ||
+         n == cmd_zoom || n == cmd_set_cursor || in(cmd_set_x_axis_type, cmd_set_y2_axis_label) ||
+         in(cmd_clear_filters, cmd_spreadsheet_move_column) ||
+         in(cmd_show_command_file_in_text_editor, cmd_show_text_editor) ||
+         n == zeruZarurereAction::act_without_keyword || n == opt_use_notebook_with_tabs ||
+         n == opt_use_white_background || n == opt_make_curve_style_changes_global ||
+         n == opt_incremental_file_reload || n == opt_file_can_be_closed_by_user;
 }
 
 void wxZeruZarurereCommand::pushReturnValue(long value) { returnValues.push_back(std::to_string(value)); }

@@ -10,6 +10,9 @@
 #include "base/cOxLogger.h"
 #include "base/parsers/cInteractiveParser.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
+
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -218,7 +221,7 @@ bool directBrowserWords(wxZeruZarurereCommand& c, const ox3::cInteractiveParser&
 }
 
 bool directWait(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
-  c.type = 319;
+  c.type = cmd_wait;
   double seconds = 0;
   // A time that is not finite has no timer count: refused like a negative
   // one.
@@ -233,7 +236,7 @@ bool directWait(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser,
 // Limits as plain reals until the first percentage; from then on every
 // limit counts as a percentage, with or without its sign.
 bool directZoom(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
-  c.type = 419;
+  c.type = cmd_zoom;
   if (!parser.getAsString(1, c.plotName, false)) {
     logger.warnMsg("Interactive Mode: bad 1st argument.");
     return false;
@@ -260,7 +263,7 @@ bool directZoom(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser,
 }
 
 bool directSetCursor(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
-  c.type = 420;
+  c.type = cmd_set_cursor;
   if (!parser.getAsString(1, c.plotName, false)) {
     logger.warnMsg("Interactive Mode: bad 1st argument.");
     return false;
@@ -277,7 +280,7 @@ bool directSetCursor(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& pa
 // 389 on another page, 390 on the same page, 391 on the same page and
 // shown at once.
 bool directAddPlot(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& parser, ox3::cOxLogger& logger) {
-  c.type = 390;
+  c.type = cmd_add_plot;
   cDirectWords words(parser, logger);
   words.text(1, c.plotName);
   words.text(2, c.plotType, true);
@@ -286,7 +289,8 @@ bool directAddPlot(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& pars
   bool makeVisible = false;
   parser.getAsBool(3, samePage);
   parser.getAsBool(4, makeVisible);
-  c.type = !samePage ? 389 : (makeVisible ? 391 : 390);
+  c.type = !samePage ? cmd_add_plot_on_other_page
+                     : (makeVisible ? cmd_add_plot_and_make_visible : cmd_add_plot);
   if (c.plotType == "table")
     c.plotType = "spreadsheet";
   else if (c.plotType == "analog_bus")

@@ -4,11 +4,21 @@
 #include "editor/frame/cOxTextEditor.h"
 #include "editor/view/cOxScintillaCodeCompletion.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
+
 namespace {
+
+// Two call-backs of the editor that its own list leaves unnamed; the viewer
+// answers them by holding and resuming its file reloading.
+constexpr unsigned editorHoldsReloading = 126;
+constexpr unsigned editorReleasesReloading = 127;
 
 // The editor shows its tool bar.
 constexpr int commandFileEditorFlags = 2;
@@ -81,17 +91,23 @@ int wxZeruZarurereCommandFileEditor::executeAction(wxZeruZarurereAction& action)
   pendingAction = wxZeruZarurereAction();
   if (textEditor == nullptr) return ox3::rc_failed;
   switch (action.actionNumber()) {
-    case 160: {
+    case act_query_editor_can_close: {
       cOxTextEditorAction query(textEditorAction::act_query_modified);
       textEditor->executeAction(query);
       action.handled = query.handled;
       break;
     }
-    case 161: askCloseCurrentFile(action, 163); break;
-    case 166: askCloseCurrentFile(action, 162); break;
-    case 479: action.handled = showCommandFile(action.getStringArgument(0)); break;
-    case 480: action.handled = textEditor->openFile(action.getStringArgument(0), false, false, -1); break;
-    case 481: {
+    case act_ask_editor_close_before_exit: askCloseCurrentFile(action, act_editor_may_exit); break;
+    case act_close_text_editor_asking:
+      askCloseCurrentFile(action, act_editor_may_be_removed);
+      break;
+    case cmd_show_command_file_in_text_editor:
+      action.handled = showCommandFile(action.getStringArgument(0));
+      break;
+    case cmd_show_file_in_text_editor:
+      action.handled = textEditor->openFile(action.getStringArgument(0), false, false, -1);
+      break;
+    case cmd_show_string_in_text_editor: {
       cOxTextEditorAction show(textEditorAction::act_open_text_string, action.getStringArgument(0),
                                action.getStringArgument(1));
       action.handled = textEditor->executeAction(show);
@@ -114,7 +130,7 @@ void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
   // Running the file on disk after a failed save would run something
   // other than what the user sees; the editor has reported the failure.
   if (!textEditor->saveFile(std::string())) return;
-  wxZeruZarurereAction run(false, 202);
+  wxZeruZarurereAction run(false, act_run_command_file);
   run.stringArguments.push_back(fileName);
   owner.zeruZarurereVirtualCallBackAction(run);
 }
@@ -141,7 +157,7 @@ void wxZeruZarurereCommandFileEditor::on_hide() {
 void wxZeruZarurereCommandFileEditor::textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) {
   if (textEditor == nullptr) return;
   switch (action.type) {
-    case 73: {
+    case textEditorAction::cb_status_message: {
       long long severity = 0;
       if (!action.getIntArgument(severity, 0)) return;
       owner.zeruZarurereVirtualStatusBarMessage(static_cast<unsigned>(severity), action.getStringArgument(0),
@@ -149,13 +165,13 @@ void wxZeruZarurereCommandFileEditor::textEditorVirtualExecuteCallBackAction(cOx
       action.handled = true;
       return;
     }
-    case 75:
+    case textEditorAction::cb_user_button:
       if (action.getIntArgument(0) == commandFileEditorRunCommand) executeCurrentCommandFile();
       return;
-    case 78: enableKeyboardShortcuts(false); return;
-    case 79: enableKeyboardShortcuts(true); return;
-    case 107: sendToOwner(282); return;
-    case 108:
+    case textEditorAction::cb_focus_in: enableKeyboardShortcuts(false); return;
+    case textEditorAction::cb_focus_out: enableKeyboardShortcuts(true); return;
+    case textEditorAction::cb_attach_to_tabs: sendToOwner(act_attach_text_editor); return;
+    case textEditorAction::cb_close_confirmed:
       if (pendingAction.actionNumber() == 0) return;
       {
         wxZeruZarurereAction held = pendingAction;
@@ -164,10 +180,10 @@ void wxZeruZarurereCommandFileEditor::textEditorVirtualExecuteCallBackAction(cOx
       }
       action.handled = true;
       return;
-    case 126: sendToOwner(182); return;
-    case 127: sendToOwner(183); return;
-    case 129:
-      sendToOwner(174);
+    case editorHoldsReloading: sendToOwner(act_disable_file_reloading); return;
+    case editorReleasesReloading: sendToOwner(act_reenable_file_reloading); return;
+    case textEditorAction::cb_quit_key:
+      sendToOwner(act_exit);
       action.handled = true;
       return;
     default: return;

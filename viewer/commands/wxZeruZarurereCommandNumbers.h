@@ -79,11 +79,17 @@ constexpr act_type cmd_set_browser_sweep_variable_number_filter = 379;
 constexpr act_type cmd_set_browser_sweep_variable_order = 380;
 constexpr act_type cmd_reload_file = 381;
 constexpr act_type cmd_add_section = 382;
+// 383, 384 and 389, 391 have no entry in the keyword table: the direct
+// parser alone reads "add_curve", "add_points" and the forms of "add_plot".
+constexpr act_type cmd_add_curve = 383;
+constexpr act_type cmd_add_points = 384;
 constexpr act_type cmd_get_number_of_plots = 385;
 constexpr act_type cmd_get_plot_name = 386;
 constexpr act_type cmd_set_plot_axis_scale_factor = 387;
 constexpr act_type cmd_get_current_plot_name = 388;
+constexpr act_type cmd_add_plot_on_other_page = 389;
 constexpr act_type cmd_add_plot = 390;
+constexpr act_type cmd_add_plot_and_make_visible = 391;
 constexpr act_type cmd_make_tab_visible = 392;
 constexpr act_type cmd_detach_tab = 393;
 constexpr act_type cmd_show_toolbar_in_tab = 394;
@@ -143,6 +149,8 @@ constexpr act_type cmd_export_page_as_svg = 447;
 constexpr act_type cmd_export_as_data = 448;
 constexpr act_type cmd_show_export_as_data_dialog = 449;
 constexpr act_type cmd_show_export_as_image_dialog = 450;
+// No keyword and no handler: the dispatcher refuses it.
+constexpr act_type cmd_reserved_451 = 451;
 constexpr act_type cmd_compare_files = 452;
 constexpr act_type cmd_enable_plot_window_close_button = 453;
 constexpr act_type cmd_compare_csv_files = 454;

@@ -4,6 +4,7 @@
 
 #include "base/cBaseInfoCommon.h"
 #include "gui/framework/cOxGuiBase.h"
+#include "viewer/shell/zeruZarurereWindowType.h"
 
 namespace zeruZarurereConfiguration {
 
@@ -234,7 +235,7 @@ void wxZeruZarurereConfiguration::setDefaults() {
   minimumZoomBoxSize = 6;
   autoConnectPlots = false;
   recentFiles.clear();
-  exportSelection = 0;
+  exportSelection = zeruZarurereConfiguration::export_csv;
   exportFileName.clear();
   exportSeparator = ",";
   exportTextDelimiter = "\"";
@@ -292,7 +293,13 @@ bool wxZeruZarurereConfiguration::checkGuiOptionsChange(const zeruZarurereConfig
 
 bool wxZeruZarurereConfiguration::getCurrentWindowTypeAllowsMeasurements() const {
   switch (activeWindowKind) {
-    case 1: case 2: case 4: case 5: case 11: case 12: case 14: return true;
+    case zeruZarurereWidgetVirtual::analog:
+    case zeruZarurereWidgetVirtual::analog_connected:
+    case zeruZarurereWidgetVirtual::eye_diagram:
+    case zeruZarurereWidgetVirtual::fft:
+    case zeruZarurereWidgetVirtual::calculator:
+    case zeruZarurereWidgetVirtual::plugin:
+    case zeruZarurereWidgetVirtual::data_reduction: return true;
     default: return false;
   }
 }

@@ -107,6 +107,24 @@ enum key_binding_type : unsigned {
   key_nb_of_bindings
 };
 
+// The table export chosen in the export dialog (exportSelection): the
+// dialog's own formats in the order of its choice, the exporter plug-ins
+// from export_first_plugin on (index = value - export_first_plugin), PWF.
+enum export_selection_type : unsigned {
+  export_csv = 0,
+  export_spice_pwl = 1,
+  export_html = 2,
+  export_tdms = 3,
+  export_vcd = 4,
+  export_tmf = 5,
+  export_amf = 6,
+  export_matlab = 7,
+  export_spice_initial_conditions = 8,
+  export_first_plugin = 9,
+  export_last_plugin = 99999,
+  export_pwf = 100000,
+};
+
 // The time zone of time-stamp axes.
 enum time_zone_type : unsigned {
   time_zone_local = 0,
@@ -281,9 +299,7 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   // The viewer's loaded data, not owned; set by the viewer widget.
   ox3::cCurvePlotDataFile* dataFile = nullptr;
 
-  // Table export settings: 0 CSV, 1 SPICE PWL, 2 HTML, 3 TDMS, 4 VCD,
-  // 5 TMF, 6 AMF, 7 MATLAB, 8 SPICE initial conditions, 9 to 99999 the
-  // exporter plug-in of index value - 9, 100000 PWF.
+  // Table export settings; the selection is an export_selection_type.
   unsigned exportSelection = 0;
   std::string exportFileName;
   std::string exportSeparator = ",";
@@ -312,20 +328,41 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   double spiceInitialConditionsEffectiveX = 0.0;
   bool spiceInitialConditionsAtRuler = true;
 
-  bool checkIfCsvExportIsSelected() const { return exportSelection == 0; }
-  bool checkIfSpicePwlExportIsSelected() const { return exportSelection == 1; }
-  bool checkIfHtmlExportIsSelected() const { return exportSelection == 2; }
-  bool checkIfTdmsExportIsSelected() const { return exportSelection == 3; }
-  bool checkIfVcdExportIsSelected() const { return exportSelection == 4; }
-  bool checkIfTmfExportIsSelected() const { return exportSelection == 5; }
-  bool checkIfAmfExportIsSelected() const { return exportSelection == 6; }
-  bool checkIfMatlabExportIsSelected() const { return exportSelection == 7; }
-  bool checkIfSpiceIcExportIsSelected() const { return exportSelection == 8; }
-  bool checkIfPwfExportIsSelected() const { return exportSelection == 100000; }
+  bool checkIfCsvExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_csv;
+  }
+  bool checkIfSpicePwlExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_spice_pwl;
+  }
+  bool checkIfHtmlExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_html;
+  }
+  bool checkIfTdmsExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_tdms;
+  }
+  bool checkIfVcdExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_vcd;
+  }
+  bool checkIfTmfExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_tmf;
+  }
+  bool checkIfAmfExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_amf;
+  }
+  bool checkIfMatlabExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_matlab;
+  }
+  bool checkIfSpiceIcExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_spice_initial_conditions;
+  }
+  bool checkIfPwfExportIsSelected() const {
+    return exportSelection == zeruZarurereConfiguration::export_pwf;
+  }
   // index := value - 9 for 9 ... 99999; otherwise false, index untouched.
   bool checkIfPluginExportIsSelected(unsigned& index) const {
-    if (exportSelection < 9 || exportSelection > 99999) return false;
-    index = exportSelection - 9;
+    using namespace zeruZarurereConfiguration;
+    if (exportSelection < export_first_plugin || exportSelection > export_last_plugin) return false;
+    index = exportSelection - export_first_plugin;
     return true;
   }
   ox3::cOxLogger logger;
@@ -489,15 +526,19 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   bool getCurrentWindowTypeAllowsMeasurements() const;
 
   // --- exports: the select operations leave the changed flag alone ---
-  void selectCsvExportIsSelected() { exportSelection = 0; }
-  void selectSpicePwlExportIsSelected() { exportSelection = 1; }
-  void selectHtmlExportIsSelected() { exportSelection = 2; }
-  void selectTdmsExportIsSelected() { exportSelection = 3; }
-  void selectVcdExportIsSelected() { exportSelection = 4; }
-  void selectTmfExportIsSelected() { exportSelection = 5; }
-  void selectAmfExportIsSelected() { exportSelection = 6; }
-  void selectMatlabExportIsSelected() { exportSelection = 7; }
-  void selectPwfExportIsSelected() { exportSelection = 100000; }
+  void selectCsvExportIsSelected() { exportSelection = zeruZarurereConfiguration::export_csv; }
+  void selectSpicePwlExportIsSelected() {
+    exportSelection = zeruZarurereConfiguration::export_spice_pwl;
+  }
+  void selectHtmlExportIsSelected() { exportSelection = zeruZarurereConfiguration::export_html; }
+  void selectTdmsExportIsSelected() { exportSelection = zeruZarurereConfiguration::export_tdms; }
+  void selectVcdExportIsSelected() { exportSelection = zeruZarurereConfiguration::export_vcd; }
+  void selectTmfExportIsSelected() { exportSelection = zeruZarurereConfiguration::export_tmf; }
+  void selectAmfExportIsSelected() { exportSelection = zeruZarurereConfiguration::export_amf; }
+  void selectMatlabExportIsSelected() {
+    exportSelection = zeruZarurereConfiguration::export_matlab;
+  }
+  void selectPwfExportIsSelected() { exportSelection = zeruZarurereConfiguration::export_pwf; }
   void invertColours() {}
 
   // --- persistence ---

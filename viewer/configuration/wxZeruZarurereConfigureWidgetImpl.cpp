@@ -3,7 +3,10 @@
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
 #include "gui/framework/cOxSystemSettings.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfigureTreeGrid.h"
+
+using namespace zeruZarurereActionNumber;
 
 wxZeruZarurereConfigureWidgetImpl::wxZeruZarurereConfigureWidgetImpl(gtkOxWidget* parent,
                                                                      wxZeruZarurereConfiguration& configuration,
@@ -74,9 +77,7 @@ bool wxZeruZarurereConfigureWidgetImpl::acceptModifications() {
 void wxZeruZarurereConfigureWidgetImpl::on_commandEvent(long id) {
   if (mTree != nullptr) mTree->hideTextEditor();
   switch (id) {
-    case commandAttachToTabs:
-      sendAction(280);
-      break;
+    case commandAttachToTabs: sendAction(act_attach_configuration); break;
     case commandCancelChanges:
       resetWorkingCopy();
       mTree->copyFromConf();
@@ -102,12 +103,8 @@ void wxZeruZarurereConfigureWidgetImpl::on_commandEvent(long id) {
       insertCommandEvent(commandNotifyAccepted);
       break;
     }
-    case commandNotifyCancelled:
-      sendAction(207);
-      break;
-    case commandNotifyAccepted:
-      sendAction(208);
-      break;
+    case commandNotifyCancelled: sendAction(act_close_configuration_later); break;
+    case commandNotifyAccepted: sendAction(act_configuration_applied); break;
     default:
       break;
   }

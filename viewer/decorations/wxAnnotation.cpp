@@ -176,19 +176,19 @@ void wxAnnotation::computeEntriesToCompare(unsigned& first, unsigned& count) con
   first = 0;
   count = static_cast<unsigned>(dataPoints.size());
   switch (type) {
-    case 1:
-    case 2:
-    case 3: count = 2; break;
-    case 4:
-    case 6:
-    case 12:
-    case 13: count = 4; break;
-    case 5:
-    case 7: count = 6; break;
-    case 8:
-    case 9:
-    case 10:
-    case 11: count = 3; break;
+    case annotation_text:
+    case annotation_point:
+    case annotation_integer_y_point: count = 2; break;
+    case annotation_delta:
+    case annotation_delta_x:
+    case annotation_rise_time:
+    case annotation_fall_time: count = 4; break;
+    case annotation_delta_reference:
+    case annotation_delta_x_reference: count = 6; break;
+    case annotation_difference:
+    case annotation_deviation:
+    case annotation_x_interval:
+    case annotation_tangent: count = 3; break;
     default:
       if (checkIsInterpolation()) first = 3;
       break;
@@ -213,29 +213,29 @@ void wxAnnotation::createDataPointVectorForCopy(std::vector<double>& v) const {
   v.clear();
   const std::vector<double>& d = dataPoints;
   switch (type) {
-    case 2:
-    case 11:
+    case annotation_point:
+    case annotation_tangent:
       if (d.size() >= 1) v = {d[0]};
       break;
-    case 4:
-    case 6:
+    case annotation_delta:
+    case annotation_delta_x:
       if (d.size() >= 3) v = {d[0], d[2]};
       break;
-    case 5:
-    case 7:
+    case annotation_delta_reference:
+    case annotation_delta_x_reference:
       if (d.size() >= 6) v.assign(d.begin(), d.begin() + 6);
       break;
-    case 8:
+    case annotation_difference:
       if (d.size() >= 3) v = {d[0], d[2] - d[1]};
       break;
-    case 9:
+    case annotation_deviation:
       if (d.size() >= 3) v = {d[0], (d[2] - d[1]) * 0.5};
       break;
-    case 10:
+    case annotation_x_interval:
       if (d.size() >= 3) v = {d[0], d[1] - d[0]};
       break;
-    case 12:
-    case 13:
+    case annotation_rise_time:
+    case annotation_fall_time:
       if (d.size() >= 4) v = {d[0], d[2]};
       break;
     default:

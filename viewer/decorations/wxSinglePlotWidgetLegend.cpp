@@ -16,11 +16,11 @@ unsigned get_nb_legend_types() { return 5; }
 
 std::string get_legend_type_as_string(unsigned type) {
   switch (type) {
-    case 0: return "No Legend";
-    case 1: return "Automatically Hidden";
-    case 2: return "In Plot Window";
-    case 3: return "On the Left";
-    case 4: return "On the Right";
+    case wxSinglePlotWidgetLegend::legend_none: return "No Legend";
+    case wxSinglePlotWidgetLegend::legend_auto_hidden: return "Automatically Hidden";
+    case wxSinglePlotWidgetLegend::legend_in_plot: return "In Plot Window";
+    case wxSinglePlotWidgetLegend::legend_left: return "On the Left";
+    case wxSinglePlotWidgetLegend::legend_right: return "On the Right";
     default: return "";
   }
 }
@@ -44,11 +44,13 @@ wxSinglePlotWidgetLegend::wxSinglePlotWidgetLegend(gtkOxWidget* widget,
 // ---- state
 
 bool wxSinglePlotWidgetLegend::checkIfLegendIsShown() const {
-  return legendType == 2 || legendType == 3 || legendType == 4 || legendType == 6;
+  return legendType == legend_in_plot || legendType == legend_left || legendType == legend_right ||
+         legendType == legend_auto_hidden_shown;
 }
 
 bool wxSinglePlotWidgetLegend::checkIfLegendCanBeToggled() const {
-  return nbEntries > 0 && (legendType == 0 || legendType == 1 || legendType == 2 || legendType == 6);
+  return nbEntries > 0 && (legendType == legend_none || legendType == legend_auto_hidden ||
+                           legendType == legend_in_plot || legendType == legend_auto_hidden_shown);
 }
 
 bool wxSinglePlotWidgetLegend::getFlagParameterValues() const {
@@ -127,10 +129,12 @@ void wxSinglePlotWidgetLegend::update(int w, int h) {
   if (horizontalOffset > contentWidth - width) horizontalOffset = contentWidth - width;
   if (!horizontalScrollBarShown) horizontalOffset = 0;
 
-  if ((legendType == 1 || legendType == 2 || legendType == 6) && entryAreaHeight < previousAreaHeight)
+  if ((legendType == legend_auto_hidden || legendType == legend_in_plot ||
+       legendType == legend_auto_hidden_shown) &&
+      entryAreaHeight < previousAreaHeight)
     y0 += previousAreaHeight - entryAreaHeight;
 
-  if (legendType == 1 || legendType == 6) {
+  if (legendType == legend_auto_hidden || legendType == legend_auto_hidden_shown) {
     x0 = w - width;
     y0 = h - height;
   } else if (!isSidePlacement()) {
@@ -191,14 +195,14 @@ bool wxSinglePlotWidgetLegend::moveLegend(int mx, int my, int w, int h) {
 bool wxSinglePlotWidgetLegend::showLegendIfPossible(bool show, int w, int h) {
   if (nbEntries == 0 || !checkIfLegendCanBeToggled()) return false;
   if (!show) {
-    if (legendType == 2) legendType = 0;
-    if (legendType == 6) legendType = 1;
+    if (legendType == legend_in_plot) legendType = legend_none;
+    if (legendType == legend_auto_hidden_shown) legendType = legend_auto_hidden;
     return true;
   }
-  if (legendType == 2 || legendType == 6) return true;
-  legendType = legendType == 0 ? 2 : 6;
+  if (legendType == legend_in_plot || legendType == legend_auto_hidden_shown) return true;
+  legendType = legendType == legend_none ? legend_in_plot : legend_auto_hidden_shown;
   update(w, h);
-  if (legendType == 2) setPosition(w, h);
+  if (legendType == legend_in_plot) setPosition(w, h);
   return true;
 }
 
@@ -288,7 +292,7 @@ void wxSinglePlotWidgetLegend::getHorizontalScrollBarPosition(int& right, int& l
 
 void wxSinglePlotWidgetLegend::draw(gtkOxMemoryDrawContextInverted& dc, int, int, int w, int h, unsigned colour) {
   if (!checkIfLegendIsShown()) return;
-  const bool floating = legendType == 2 || legendType == 6;
+  const bool floating = legendType == legend_in_plot || legendType == legend_auto_hidden_shown;
   if (floating && plotData->empty()) return;
   const unsigned background = configuration->getBackgroundColor();
   dc.setDcPen(colour, 1, oxDrawContext::line_solid);
@@ -314,7 +318,7 @@ void wxSinglePlotWidgetLegend::draw(gtkOxMemoryDrawContextInverted& dc, int, int
   if (horizontalScrollBarShown) {
     int right = 0, length = 0;
     getHorizontalScrollBarPosition(right, length);
-    right += x0 + (legendType == 3 ? 1 : 0);
+    right += x0 + (legendType == legend_left ? 1 : 0);
     for (int row = 3; row <= 5; ++row) dc.dLine(right, y0 + row, right - length, y0 + row);
     dc.dLine(x0, y0 + 7, x0 + width, y0 + 7);
     entryBottom = y0 + 6;

@@ -47,6 +47,17 @@ std::string get_legend_type_as_string(unsigned type);
 // outlive the legend. GUI thread only; all fields are public.
 class wxSinglePlotWidgetLegend {
  public:
+  // The placements of legendType, in the order of the user's choice;
+  // legend_auto_hidden_shown is an automatically hidden legend popped up.
+  enum legend_type : unsigned {
+    legend_none = 0,
+    legend_auto_hidden = 1,
+    legend_in_plot = 2,
+    legend_left = 3,
+    legend_right = 4,
+    legend_auto_hidden_shown = 6,
+  };
+
   gtkOxWidget* parentWidget;
   std::vector<wxSinglePlotWidgetData>* plotData;
   const wxZeruZarurereConfiguration* configuration;
@@ -64,7 +75,7 @@ class wxSinglePlotWidgetLegend {
   int grabY = 0;
   int rightGap = 0;  // kept across resizes
   int topGap = 0;
-  unsigned legendType = 0;
+  unsigned legendType = legend_none;
   unsigned firstVisibleEntry = 0;
   int horizontalOffset = 0;
   unsigned nbVisibleEntries = 0;
@@ -181,8 +192,11 @@ class wxSinglePlotWidgetLegend {
   unsigned getCurveIndex(int mx, int my, bool& imag) const;
 
  private:
-  bool isSidePlacement() const { return legendType == 3 || legendType == 4; }
-  bool isMovable() const { return legendType != 1 && legendType != 3 && legendType != 4 && legendType != 6; }
+  bool isSidePlacement() const { return legendType == legend_left || legendType == legend_right; }
+  bool isMovable() const {
+    return legendType != legend_auto_hidden && legendType != legend_left &&
+           legendType != legend_right && legendType != legend_auto_hidden_shown;
+  }
   // H': the entry area less the horizontal bar's strip.
   int scrollAreaHeight() const { return horizontalScrollBarShown ? entryAreaHeight - 6 : entryAreaHeight; }
   void clampInside(int w, int h);

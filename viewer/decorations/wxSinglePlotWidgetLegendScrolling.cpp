@@ -123,7 +123,7 @@ bool wxSinglePlotWidgetLegend::checkOverCloseButton(int mx, int my) const {
 }
 
 bool wxSinglePlotWidgetLegend::checkOverDecoration(int mx, int my) {
-  if (!checkIfLegendIsShown() || legendType == 6) return false;
+  if (!checkIfLegendIsShown() || legendType == legend_auto_hidden_shown) return false;
   const int dx = mx - x0, dy = my - y0;
   if (!(0 < dx && dx < width && entryAreaHeight < dy && dy < height)) return false;
   grabX = dx;

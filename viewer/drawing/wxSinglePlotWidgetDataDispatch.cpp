@@ -4,6 +4,7 @@
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotDataType.h"
 #include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/model/curvePlotProperties.h"
 
 namespace {
 
@@ -63,17 +64,25 @@ void drawOnSweep(wxSinglePlotWidgetData& plot, gtkOxMemoryDrawContextInverted& d
       plot.drawRealMatrix(dc, x + from, y + first, monotony, step, 0, end - from, colBuffer);
   };
   switch (curve.getDataType()) {
-    case 17: plot.drawReal(dc, x, curve.floatValues(), monotony, from, to, colBuffer); break;
-    case 18: plot.drawReal(dc, x, curve.doubleValues(), monotony, from, to, colBuffer); break;
-    case 19: complexCurve(valuesOf<float>(curve, true)); break;
-    case 20: complexCurve(valuesOf<double>(curve, true)); break;
-    case 23: cut(float(), false); break;
-    case 24: cut(double(), false); break;
-    case 25: cut(float(), true); break;
-    case 26: cut(double(), true); break;
-    case 61:
-    case 62:
-    case 63: {
+    case ox3::curvePlotProperties::data_float:
+      plot.drawReal(dc, x, curve.floatValues(), monotony, from, to, colBuffer);
+      break;
+    case ox3::curvePlotProperties::data_double:
+      plot.drawReal(dc, x, curve.doubleValues(), monotony, from, to, colBuffer);
+      break;
+    case ox3::curvePlotProperties::data_float_complex:
+      complexCurve(valuesOf<float>(curve, true));
+      break;
+    case ox3::curvePlotProperties::data_double_complex:
+      complexCurve(valuesOf<double>(curve, true));
+      break;
+    case ox3::curvePlotProperties::data_float_sweep_matrix: cut(float(), false); break;
+    case ox3::curvePlotProperties::data_double_sweep_matrix: cut(double(), false); break;
+    case ox3::curvePlotProperties::data_float_complex_sweep_matrix: cut(float(), true); break;
+    case ox3::curvePlotProperties::data_double_complex_sweep_matrix: cut(double(), true); break;
+    case ox3::curvePlotProperties::sparse_logic:
+    case ox3::curvePlotProperties::sparse_logic_vector:
+    case ox3::curvePlotProperties::sparse_logic_with_strength: {
       const unsigned vectorSize = curve.getVectorSize();
       if (vectorSize < 2) {
         if (const char* records = recordsOf(curve, 9, to))
@@ -83,11 +92,11 @@ void drawOnSweep(wxSinglePlotWidgetData& plot, gtkOxMemoryDrawContextInverted& d
       }
       break;
     }
-    case 65:
+    case ox3::curvePlotProperties::sparse_discrete:
       if (const char* records = recordsOf(curve, 9, to))
         plot.drawSparseEnum(dc, x, reinterpret_cast<const unsigned char*>(records), monotony, from, to, colBuffer);
       break;
-    case 66:
+    case ox3::curvePlotProperties::discrete:
       if (const char* values = recordsOf(curve, 1, to))
         plot.drawDenseEnum(dc, x, reinterpret_cast<const unsigned char*>(values), monotony, from, to, colBuffer);
       break;
@@ -146,10 +155,10 @@ void wxSinglePlotWidgetData::drawCurve(gtkOxMemoryDrawContextInverted& dc, unsig
   }
 
   switch (sweep->getDataType()) {
-    case 18:
+    case ox3::curvePlotProperties::data_double:
       if (const double* x = sweep->doubleValues()) drawOnSweep(*this, dc, curve, x, monotony, from, to, colBuffer);
       break;
-    case 17:
+    case ox3::curvePlotProperties::data_float:
       if (const float* x = sweep->floatValues()) drawOnSweep(*this, dc, curve, x, monotony, from, to, colBuffer);
       break;
     default: break;
@@ -182,16 +191,20 @@ bool wxSinglePlotWidgetData::drawParametrizedCurve(gtkOxMemoryDrawContextInverte
     }
   };
   switch (curve.getDataType()) {
-    case 29:
+    case ox3::curvePlotProperties::parameterized_float:
       if (const float* x = curve.floatValues()) drawReal(dc, x, x + n, monotony, from, to, colBuffer);
       break;
-    case 30:
-    case 39:
+    case ox3::curvePlotProperties::parameterized_double:
+    case ox3::curvePlotProperties::double_algebraic:
       if (const double* x = curve.doubleValues()) drawReal(dc, x, x + n, monotony, from, to, colBuffer);
       break;
-    case 31: complexCurve(curve.floatValues()); break;
-    case 32:
-    case 40: complexCurve(curve.doubleValues()); break;
+    case ox3::curvePlotProperties::parameterized_float_complex:
+      complexCurve(curve.floatValues());
+      break;
+    case ox3::curvePlotProperties::parameterized_double_complex:
+    case ox3::curvePlotProperties::double_complex_algebraic:
+      complexCurve(curve.doubleValues());
+      break;
     default: break;
   }
   return true;

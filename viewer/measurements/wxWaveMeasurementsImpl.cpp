@@ -6,7 +6,10 @@
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+using namespace zeruZarurereActionNumber;
 
 wxWaveMeasurementsImpl::wxWaveMeasurementsImpl(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                                wxZeruZarurereMeasurementsVirtual& host)
@@ -135,7 +138,7 @@ void wxWaveMeasurementsImpl::rulerActivated() {
 }
 
 void wxWaveMeasurementsImpl::executeAction(wxZeruZarurereAction& action) {
-  if (action.actionNumber() == 170) return;
+  if (action.actionNumber() == act_refresh_measurements) return;
   if (mCursorTable != nullptr) mCursorTable->executeAction(action);
   if (mEyeTable != nullptr) mEyeTable->executeAction(action);
   if (mComparisonTable != nullptr) mComparisonTable->executeAction(action);
@@ -147,7 +150,7 @@ void wxWaveMeasurementsImpl::showMenuImpl() {
 }
 
 void wxWaveMeasurementsImpl::showPopupMenu(ox3::cOxMenuEntry& menu) {
-  mHost.zeruZarurereVirtualCallBackAction(182u);
+  mHost.zeruZarurereVirtualCallBackAction(act_disable_file_reloading);
   int chosen = 0;
   if (!showPopupMenuDialog(menu, chosen)) return;
   if (chosen == commandShowCursorPage) {
@@ -156,7 +159,7 @@ void wxWaveMeasurementsImpl::showPopupMenu(ox3::cOxMenuEntry& menu) {
     ox3::cOxMenuEntry empty;
     showPopupMenuDialog(empty, chosen);
   }
-  mHost.zeruZarurereVirtualCallBackAction(183u);
+  mHost.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
 }
 
 void wxWaveMeasurementsImpl::onMenuImpl(int id) {
@@ -173,7 +176,7 @@ void wxWaveMeasurementsImpl::on_commandEvent(long id) {
     switchToPage(0);
   else if (id == commandPopupMenu)
     showMenuImpl();
-  mHost.zeruZarurereVirtualCallBackAction(183u);
+  mHost.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
 }
 
 bool wxWaveMeasurementsImpl::on_drop(int x, int y, const std::string& format, const char* data, unsigned length) {

@@ -4,10 +4,13 @@
 
 #include "gui/treegrid/wxTreeGridSorting.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/model/curvePlotDataType.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -83,9 +86,10 @@ void wxZeruZarurereComparisonsGrid::configurationChanged() {
 }
 
 void wxZeruZarurereComparisonsGrid::executeAction(wxZeruZarurereAction& action) {
-  if (action.actionNumber() == 64) {
+  if (action.actionNumber() == act_configuration_changed) {
     configurationChanged();
-  } else if (action.actionNumber() == 122 && action.flagArgument != rowsAndColumnsInverted) {
+  } else if (action.actionNumber() == act_invert_statistics_grid &&
+             action.flagArgument != rowsAndColumnsInverted) {
     inverseRowCol();
   }
 }

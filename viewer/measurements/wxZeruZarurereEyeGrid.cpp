@@ -1,8 +1,11 @@
 #include "viewer/measurements/wxZeruZarurereEyeGrid.h"
 
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxEyePlot.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -50,7 +53,7 @@ void wxZeruZarurereEyeGrid::showEyePlotProperties(wxEyePlot* plot) {
   if (plot != mEyePlot) {
     setPlot(plot);
     if (!mEyePlotName.empty()) {
-      wxZeruZarurereAction action(mEyePlotName, 229);
+      wxZeruZarurereAction action(mEyePlotName, act_clear_temporary_annotations_of_plot);
       mEyePlotName.clear();
       mCallback.zeruZarurereVirtualCallBackAction(action);
       clearSelection();
@@ -96,9 +99,10 @@ void wxZeruZarurereEyeGrid::changeConfigurationIfNecessary() {
 }
 
 void wxZeruZarurereEyeGrid::executeAction(wxZeruZarurereAction& action) {
-  if (action.actionNumber() == 64) {
+  if (action.actionNumber() == act_configuration_changed) {
     configurationChanged();
-  } else if (action.actionNumber() == 123 && mEyePlot != nullptr && action.flagArgument != rowsAndColumnsInverted) {
+  } else if (action.actionNumber() == act_invert_eye_diagram_grid && mEyePlot != nullptr &&
+             action.flagArgument != rowsAndColumnsInverted) {
     inverseRowCol();
   }
 }

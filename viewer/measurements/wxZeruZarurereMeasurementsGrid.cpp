@@ -2,9 +2,12 @@
 
 #include "gui/treegrid/wxTreeGridSorting.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotVariable.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -72,7 +75,7 @@ void wxZeruZarurereMeasurementsGrid::showProperties(const wxSinglePlotWidgetImpl
   if (plot != mPlot) {
     setPlot(plot);
     if (!mPlotName.empty()) {
-      wxZeruZarurereAction action(mPlotName, 229);
+      wxZeruZarurereAction action(mPlotName, act_clear_temporary_annotations_of_plot);
       mPlotName.clear();
       mCallback.zeruZarurereVirtualCallBackAction(action);
       clearSelection();
@@ -110,9 +113,10 @@ void wxZeruZarurereMeasurementsGrid::clear() {
 }
 
 void wxZeruZarurereMeasurementsGrid::executeAction(wxZeruZarurereAction& action) {
-  if (action.actionNumber() == 64) {
+  if (action.actionNumber() == act_configuration_changed) {
     configurationChanged();
-  } else if (action.actionNumber() == 121 && action.flagArgument != rowsAndColumnsInverted) {
+  } else if (action.actionNumber() == act_invert_measurements_grid &&
+             action.flagArgument != rowsAndColumnsInverted) {
     inverseRowCol();
   }
 }

@@ -10,7 +10,10 @@
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/backend/gtkOxWidgetWithLabel.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace annotationDialog {
 namespace {
@@ -89,14 +92,14 @@ cTextEdit::cTextEdit(gtkGenericDialog* dialog, wxZeruZarurereConfiguration&,
   resetTabTraversalIndex(0);
 }
 
-cTextEdit::~cTextEdit() { callBack->zeruZarurereVirtualCallBackAction(294u); }
+cTextEdit::~cTextEdit() { callBack->zeruZarurereVirtualCallBackAction(act_dialog_closed); }
 
 void cTextEdit::getData() {
   if (textEdit != nullptr) data->text = textEdit->getText();
   data->flagChecked = permanentCheckBox == nullptr || permanentCheckBox->isChecked();
   data->flagConfirmed = true;
   if (schemeChoice != nullptr) data->choiceIndex = static_cast<int>(schemeChoice->getChoice());
-  callBack->zeruZarurereVirtualCallBackAction(292u);
+  callBack->zeruZarurereVirtualCallBackAction(act_annotation_dialog_confirmed);
 }
 
 void cTextEdit::on_commandEvent(long id) {

@@ -5,8 +5,11 @@
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace ox3 {
 
@@ -30,14 +33,12 @@ void cPageParameterDialogImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
 
 void cPageParameterDialogImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAction& action) {
   switch (action.type) {
-    case 61:
+    case act_apply_page_parameters:
       if (panel != nullptr) panel->copyMenuActivation(configuration->menuActivationFlags);
       closeDialog();
       page->postProcessPlotWidgetVirtualExecuteAction(action);
       break;
-    case 62:
-      closeDialog();
-      break;
+    case act_refresh_menu_activation: closeDialog(); break;
     default:
       page->postProcessPlotWidgetVirtualExecuteAction(action);
       break;

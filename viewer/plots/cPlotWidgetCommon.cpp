@@ -4,12 +4,15 @@
 
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/curves/wxCurveDescription.h"
 #include "viewer/plots/wxAnalogPlotVirtual.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotDataType.h"
 #include "waveform/model/cCurvePlotVariable.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -200,7 +203,7 @@ void cPlotWidgetCommon::styleChangedCommon(const wxCurveDescription& description
   page.analogPlotVirtualStyleChanged(description);
   if (!flagGlobalStyleChanges) return;
   const wxCurveStyle& style = description.curveStyle;
-  wxZeruZarurereAction action(false, 269u);
+  wxZeruZarurereAction action(false, act_set_curve_style);
   action.objectPointer = description.postProcessDescription.section;
   const long long arguments[] = {
       static_cast<long long>(description.postProcessDescription.curveIndex),
@@ -219,7 +222,7 @@ void cPlotWidgetCommon::styleChangedCommon(const wxCurveDescription& description
 
 void cPlotWidgetCommon::adjustGlobalCurveStyle(ox3::cCurvePlotDataSection* section, unsigned curveIndex,
                                                const wxCurveStyle& style) {
-  wxZeruZarurereAction action(false, 269u);
+  wxZeruZarurereAction action(false, act_set_curve_style);
   action.objectPointer = section;
   const long long arguments[] = {static_cast<long long>(curveIndex), 0, 0, static_cast<long long>(style.realLineWidth),
                                  static_cast<long long>(style.realColour)};
@@ -237,21 +240,21 @@ void cPlotWidgetCommon::postProcessCurveAddedOrUpdated(unsigned firstNewIndex, c
   ox3::cCurvePlotDataSection* section = createPostProcessSectionPtr();
   if (section == nullptr) return;
   if (firstNewIndex < section->mVariables.size()) {
-    wxZeruZarurereAction refresh(false, 261u);
+    wxZeruZarurereAction refresh(false, act_update_browser_section);
     refresh.objectPointer = section;
     passToPage(refresh);
   } else {
     const unsigned found = section->findVariableIndex(curveName);
     if (found < section->mVariables.size()) {
       section->mVariables[found].setFlagReloaded(true);
-      wxZeruZarurereAction redraw(false, 259u);
+      wxZeruZarurereAction redraw(false, act_reloaded_curves_changed);
       redraw.objectPointer = section;
       passToPage(redraw);
       section->mVariables[found].setFlagReloaded(false);
     }
   }
   if (!targetPlotName.empty()) {
-    wxZeruZarurereAction plot(targetPlotName, 265u);
+    wxZeruZarurereAction plot(targetPlotName, act_plot_curve);
     plot.objectPointer = section;
     plot.setStringArgument(section->completeName(false), 0);
     plot.setStringArgument(curveName, 1);

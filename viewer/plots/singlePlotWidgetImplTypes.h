@@ -34,6 +34,16 @@ enum mouse_position_type : unsigned {
   mouse_position_plot_annotation = 34,
 };
 
+// Where the annotation under the mouse lives: on a curve, as the fixed or
+// the mouse ruler's label, or in the plot's own lists (y1 then y2). A
+// source is its zone less mouse_position_curve_annotation.
+enum annotation_source_type : int {
+  annotation_source_curve = 0,
+  annotation_source_fixed_ruler = 1,
+  annotation_source_mouse_ruler = 2,
+  annotation_source_plot = 3,
+};
+
 // The pointer shape a zone gets.
 enum cursor_type : unsigned {
   plot_cursor_arrow = 1,

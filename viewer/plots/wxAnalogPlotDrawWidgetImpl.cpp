@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -191,14 +196,12 @@ void wxAnalogPlotDrawWidgetImpl::placeDrop(wxZeruZarurereAction& action) {
 bool wxAnalogPlotDrawWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   std::vector<std::string> names;
   switch (action.type) {
-    case 61:
+    case act_apply_page_parameters:
       executeActionAnalog(action);
       updateMenuActivation(activePlot, canSplitHorizontally(), canSplitVertically(), true, true);
       return true;
-    case 9:
-      executeDropAction(action);
-      return true;
-    case 23:
+    case act_plot_clipboard_curves: executeDropAction(action); return true;
+    case act_connect_plots:
       if (action.flagArgument) {
         flagConnectPlots = true;
         connectAllPlotsAnalog();
@@ -208,17 +211,13 @@ bool wxAnalogPlotDrawWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       }
       setActiveWindowAnalog(activePlot, canSplitHorizontally(), canSplitVertically(), true);
       return true;
-    case 74:
+    case act_split_at_named_plot:
       analogPageSplitAtNamedPlot(*this, action, [this](const std::string& name, std::vector<std::string>& added) {
         return splitHorizontally(name, false, added);
       });
       return true;
-    case 483:
-      splitVertically("", false, names);
-      return true;
-    case 484:
-      splitHorizontally("", false, names);
-      return true;
+    case cmd_split_vertically: splitVertically("", false, names); return true;
+    case cmd_split_horizontally: splitHorizontally("", false, names); return true;
     default:
       return executeActionAnalog(action);
   }
@@ -280,7 +279,7 @@ void wxAnalogBusPlotWidgetImpl::setActiveWindowBusPlot(wxSinglePlotWidgetImpl* p
 
 void wxAnalogBusPlotWidgetImpl::analogPlotVirtualSetActiveWindow(wxSinglePlotWidgetImpl* plot) {
   setActiveWindowBusPlot(plot);
-  zeruZarurereVirtualCallBackAction(192u);
+  zeruZarurereVirtualCallBackAction(act_activate_tab_under_mouse);
 }
 
 void wxAnalogBusPlotWidgetImpl::setActiveWindow(bool active) {
@@ -293,18 +292,16 @@ void wxAnalogBusPlotWidgetImpl::setActiveWindow(bool active) {
 bool wxAnalogBusPlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   std::vector<std::string> names;
   switch (action.type) {
-    case 61:
+    case act_apply_page_parameters:
       executeActionAnalog(action);
       updateMenuActivation(activePlot, canSplitHorizontally(), false, false, true);
       return true;
-    case 74:
+    case act_split_at_named_plot:
       analogPageSplitAtNamedPlot(*this, action, [this](const std::string& name, std::vector<std::string>& added) {
         return splitHorizontally(name, false, added);
       });
       return true;
-    case 484:
-      splitHorizontally("", false, names);
-      return true;
+    case cmd_split_horizontally: splitHorizontally("", false, names); return true;
     default:
       return executeActionAnalog(action);
   }

@@ -5,8 +5,13 @@
 
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 wxAnalogWidgetCommon::~wxAnalogWidgetCommon() {
   deconnectAllPlots();
@@ -399,7 +404,7 @@ void wxAnalogWidgetCommon::setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, b
   if (plot != activePlot) {
     activePlot = plot;
     if (plot != nullptr) {
-      if (checkWidgetIsShown()) zeruZarurereVirtualCallBackAction(192u);
+      if (checkWidgetIsShown()) zeruZarurereVirtualCallBackAction(act_activate_tab_under_mouse);
       plot->setFlagActiveWindow(true);
     } else {
       analogPlotVirtualShowAnalogPlotProperties(nullptr);
@@ -408,7 +413,7 @@ void wxAnalogWidgetCommon::setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, b
       if (other != plot) other->setFlagActiveWindow(false);
     }
   } else if (plot != nullptr && checkWidgetIsShown()) {
-    zeruZarurereVirtualCallBackAction(192u);
+    zeruZarurereVirtualCallBackAction(act_activate_tab_under_mouse);
   }
   updateMenuActivation(plot, canSplitHorizontally, canSplitVertically, connectEntry, false);
 }
@@ -416,7 +421,7 @@ void wxAnalogWidgetCommon::setActiveWindowAnalog(wxSinglePlotWidgetImpl* plot, b
 void wxAnalogWidgetCommon::applyPageParametersToActivePlot() {
   if (activePlot == nullptr) return;
   // A detached tab keeps its own parameters; the others share the viewer's.
-  wxZeruZarurereAction detached(false, 190);
+  wxZeruZarurereAction detached(false, act_query_detached);
   zeruZarurereVirtualCallBackAction(detached);
   activePlot->applyPageParameterChanges(detached.handled ? menuActivationFlags : viewerConfiguration.menuActivationFlags);
 }
@@ -424,7 +429,7 @@ void wxAnalogWidgetCommon::applyPageParametersToActivePlot() {
 void wxAnalogWidgetCommon::updateMenuActivation(wxSinglePlotWidgetImpl* plot, bool canSplitHorizontally,
                                                 bool canSplitVertically, bool connectEntry, bool force) {
   if (plot == nullptr) return;
-  wxZeruZarurereAction shown(false, 189);
+  wxZeruZarurereAction shown(false, act_query_menus_refresh);
   zeruZarurereVirtualCallBackAction(shown);
   if (!shown.handled) return;
   zeruZarurereClipBoard::cMenuActivationFlags flags;
@@ -445,36 +450,33 @@ bool wxAnalogWidgetCommon::executeActionAnalog(wxZeruZarurereAction& action) {
   const unsigned cell = static_cast<unsigned>(std::max<long long>(action.getIntArgument(0), 0));
   const bool cellGiven = action.getIntArgument(0) >= 0;
   switch (action.type) {
-    case 21:
-    case 22:
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 62:
-    case 450:
-    case 453:
-      return executeActionCommon(action);
-    case 61:
-      applyPageParametersToActivePlot();
-      return true;
-    case 33:
+    case act_previous_view_port:
+    case act_next_view_port:
+    case act_export_page_as_jpg:
+    case act_export_page_as_png:
+    case act_export_page_as_bmp:
+    case act_export_page_as_tif:
+    case act_export_page_as_svg:
+    case act_refresh_menu_activation:
+    case cmd_show_export_as_image_dialog:
+    case cmd_enable_plot_window_close_button: return executeActionCommon(action);
+    case act_apply_page_parameters: applyPageParametersToActivePlot(); return true;
+    case act_maximize_or_minimize_cell:
       if (cellGiven) maximizeOrMinimizeWindow(cell);
       return true;
-    case 37:
+    case act_close_cell:
       if (cellGiven) closeWindow(cell);
       return true;
-    case 38:
+    case act_clear_cell:
       if (cellGiven) clearWindow(cell);
       return true;
-    case 39:
+    case act_close_other_cells:
       if (cellGiven) closeOtherWindows(cell);
       return true;
-    case 133:
+    case act_count_plots:
       action.setIntArgument(action.getIntArgument(0) + static_cast<long long>(plotWindows.size()), 0);
       return true;
-    case 134: {
+    case act_get_plot_name: {
       long long n = action.getIntArgument(0);
       if (n >= static_cast<long long>(plotWindows.size())) {
         action.setIntArgument(n - static_cast<long long>(plotWindows.size()), 0);
@@ -488,20 +490,15 @@ bool wxAnalogWidgetCommon::executeActionAnalog(wxZeruZarurereAction& action) {
       }
       return true;
     }
-    case 135:
+    case act_get_current_plot_name:
       if (wxSinglePlotWidgetImpl* plot = getActiveOrFirstWindow()) action.setStringArgument(plot->plotName, 0);
       action.flagFound = action.handled = true;
       return true;
-    case 15:
-    case 68:
-    case 147:
-      return executeActionCommon(action);
-    case 64:
-      defineScrollBarColours();
-      break;
-    case 93:
-      action.handled = true;
-      break;
+    case act_rename:
+    case act_redraw_after_reload:
+    case act_query_worker_running: return executeActionCommon(action);
+    case act_configuration_changed: defineScrollBarColours(); break;
+    case act_tab_closes: action.handled = true; break;
     default:
       break;
   }
@@ -512,7 +509,8 @@ bool wxAnalogWidgetCommon::executeActionAnalog(wxZeruZarurereAction& action) {
   } else if (wxSinglePlotWidgetImpl* plot = findPlot(action.plotName)) {
     plot->executeAction(action);
     action.flagFound = true;
-    if (action.type == 131 && flagPlotMaximised && !checkPlotIsVisibleToSizer(plot)) {
+    if (action.type == act_make_plot_visible && flagPlotMaximised &&
+        !checkPlotIsVisibleToSizer(plot)) {
       analogPlotVirtualMinimizeWindow(activePlot);
       analogPlotVirtualMaximizeWindow(plot);
     }
@@ -520,8 +518,14 @@ bool wxAnalogWidgetCommon::executeActionAnalog(wxZeruZarurereAction& action) {
   return true;
 }
 
-void wxAnalogWidgetCommon::on_size(int, int) { zeruZarurereVirtualCallBackAction(222u); }
+void wxAnalogWidgetCommon::on_size(int, int) {
+  zeruZarurereVirtualCallBackAction(act_content_laid_out);
+}
 
-void wxAnalogWidgetCommon::on_scrolled(int, int) { zeruZarurereVirtualCallBackAction(222u); }
+void wxAnalogWidgetCommon::on_scrolled(int, int) {
+  zeruZarurereVirtualCallBackAction(act_content_laid_out);
+}
 
-void wxAnalogWidgetCommon::on_layoutComplete() { zeruZarurereVirtualCallBackAction(222u); }
+void wxAnalogWidgetCommon::on_layoutComplete() {
+  zeruZarurereVirtualCallBackAction(act_content_laid_out);
+}

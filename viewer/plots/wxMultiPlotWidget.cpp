@@ -6,11 +6,16 @@
 
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/backend/gtkOxDrawContext.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/access/fileDbSupport.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -130,7 +135,7 @@ void wxMultiPlotWidget::setActiveWindowCommon(wxSinglePlotWidgetImpl* plot) {
   if (plot == nullptr) {
     analogPlotVirtualShowAnalogPlotProperties(nullptr);
   } else if (checkWidgetIsShown()) {
-    wxZeruZarurereAction activate(false, 192u);
+    wxZeruZarurereAction activate(false, act_activate_tab_under_mouse);
     zeruZarurereVirtualCallBackAction(activate);
   }
 }
@@ -284,7 +289,7 @@ ox3::cCurvePlotDataSection* wxMultiPlotWidget::createNewToolBoxSectionImpl() {
 ox3::cCurvePlotDataSection* wxMultiPlotWidget::createNewToolBoxSection(const std::string& name) {
   ox3::cCurvePlotDataSection* section = createNewToolBoxSectionImpl();
   attributeUniqueNameToToolBoxSection(section, name);
-  wxZeruZarurereAction created(false, 260u);
+  wxZeruZarurereAction created(false, act_update_browser);
   created.objectPointer = section;
   zeruZarurereVirtualCallBackAction(created);
   return section;
@@ -339,7 +344,7 @@ void wxMultiPlotWidget::analogPlotVirtualDisableInteractiveMode(bool disable) {
 void wxMultiPlotWidget::analogPlotVirtualShowAnalogPlotProperties(wxSinglePlotWidgetImpl* plot) {
   host.zeruZarurereVirtualShowAnalogPlotProperties(plot, plotWindows);
   host.zeruZarurereVirtualShowEyePlotProperties(nullptr);
-  wxZeruZarurereAction shown(false, 295u);
+  wxZeruZarurereAction shown(false, act_show_plot_properties);
   zeruZarurereVirtualCallBackAction(shown);
 }
 
@@ -368,7 +373,9 @@ void wxMultiPlotWidget::analogPlotVirtualCloseAllOtherChildWindows(wxSinglePlotW
 }
 
 void wxMultiPlotWidget::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
-  if ((action.type == 254 || action.type == 255) && action.plotName.empty()) action.plotName = pageName;
+  if ((action.type == act_drop_on_plot || action.type == act_paste_on_plot) &&
+      action.plotName.empty())
+    action.plotName = pageName;
   host.zeruZarurereVirtualCallBackAction(action);
 }
 
@@ -387,63 +394,62 @@ void wxMultiPlotWidget::analogPlotVirtualCurveActivated(const wxCurveDescription
 bool wxMultiPlotWidget::executeActionCommon(wxZeruZarurereAction& action) {
   const bool match = checkIfPlotNameCorresponds(action, false, true);
   switch (action.type) {
-    case 13:
-    case 14:
+    case act_find_plot:
+    case act_find_page:
       if (action.plotName == pageName) action.flagFound = action.handled = true;
       return true;
-    case 15:
+    case act_rename:
       if (!action.getStringArgument(1).empty()) {
         setMultiPlotWindowName(action.getStringArgument(1));
         action.flagFound = action.handled = true;
       }
       return true;
-    case 21:
+    case act_previous_view_port:
       if (activePlot != nullptr) activePlot->switchViewPorts(-1);
       return true;
-    case 22:
+    case act_next_view_port:
       if (activePlot != nullptr) activePlot->switchViewPorts(1);
       return true;
-    case 23:
-      return true;
-    case 62:
+    case act_connect_plots: return true;
+    case act_refresh_menu_activation:
       setMenuActivationFlagsCommon(activePlot, viewerConfiguration.menuActivationFlags);
       return true;
-    case 68:
+    case act_redraw_after_reload:
       for (wxSinglePlotWidgetImpl* plot : plotWindows) plot->executeAction(action);
       return true;
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
-    case 450:
+    case act_export_page_as_jpg:
+    case act_export_page_as_png:
+    case act_export_page_as_bmp:
+    case act_export_page_as_tif:
+    case act_export_page_as_svg:
+    case cmd_show_export_as_image_dialog:
       // JPEG, PNG, BMP, TIFF, SVG; the command takes the format from the
       // file's extension.
       if (match) {
-        const int format = action.type == 450 ? 7 : static_cast<int>(action.type) - 54;
+        const int format = action.type == cmd_show_export_as_image_dialog
+                               ? act_drop_curves
+                               : static_cast<int>(action.type) - 54;
         action.handled = exportAsImage(format, action.getStringArgument(0));
       }
       return true;
-    case 93:
+    case act_tab_closes:
       if (postProcessPlotWidgetVirtualTabCloses()) action.handled = true;
       return true;
-    case 133:
-      action.setIntArgument(action.getIntArgument(0) + 1, 0);
-      return true;
-    case 134:
+    case act_count_plots: action.setIntArgument(action.getIntArgument(0) + 1, 0); return true;
+    case act_get_plot_name:
       if (action.getIntArgument(0) != 0) {
         action.setIntArgument(action.getIntArgument(0) - 1, 0);
         return true;
       }
       [[fallthrough]];
-    case 135:
+    case act_get_current_plot_name:
       action.setStringArgument(pageName, 0);
       action.flagFound = action.handled = true;
       return true;
-    case 147:
+    case act_query_worker_running:
       if (checkWorkerIsRunning()) action.flagFound = action.handled = true;
       return true;
-    case 453:
+    case cmd_enable_plot_window_close_button:
       if (match) flagCloseButtonsAllowed = action.getDoubleArgAsBool(0, true);
       return true;
     default:

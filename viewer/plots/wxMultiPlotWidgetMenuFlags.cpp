@@ -4,9 +4,12 @@
 
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 void wxMultiPlotWidget::setMenuActivationFlagsCommon(wxSinglePlotWidgetImpl* plot,
                                                      zeruZarurereClipBoard::cMenuActivationFlags& flags) {
@@ -45,13 +48,13 @@ void wxMultiPlotWidget::setMenuActivationFlagsCommon(wxSinglePlotWidgetImpl* plo
 }
 
 void wxMultiPlotWidget::updateGridMenu(bool force, const zeruZarurereClipBoard::cMenuActivationFlags& flags) {
-  wxZeruZarurereAction detached(false, 190);
+  wxZeruZarurereAction detached(false, act_query_detached);
   zeruZarurereVirtualCallBackAction(detached);
   if (detached.handled) {
     updateGridMenu(force, flags, menuActivationFlags);
     return;
   }
-  wxZeruZarurereAction current(false, 188);
+  wxZeruZarurereAction current(false, act_query_active_tab);
   zeruZarurereVirtualCallBackAction(current);
   if (current.handled) updateGridMenu(force, flags, viewerConfiguration.menuActivationFlags);
 }
@@ -60,5 +63,5 @@ void wxMultiPlotWidget::updateGridMenu(bool force, const zeruZarurereClipBoard::
                                        zeruZarurereClipBoard::cMenuActivationFlags& stored) {
   if (!force && !stored.checkMenuFlagsChanged(flags)) return;
   stored = flags;
-  zeruZarurereVirtualCallBackAction(180u);
+  zeruZarurereVirtualCallBackAction(act_menu_activation_changed);
 }

@@ -1,14 +1,17 @@
 // The page-parameter dialog of a multi-plot page.
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/cPageParameterDialog.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
+
+using namespace zeruZarurereActionNumber;
 
 bool wxMultiPlotWidget::showPostProcessParameters() {
   if (viewerConfiguration.postProcessParametersInPage)
     postProcessPlotWidgetVirtualShowPostProcessParametersInDialog();
   else
-    zeruZarurereVirtualCallBackAction(248u);
+    zeruZarurereVirtualCallBackAction(act_show_page_parameters);
   return true;
 }
 
@@ -16,12 +19,12 @@ void wxMultiPlotWidget::showPostProcessParametersInDialogImpl() {
   if (parameterDialog != nullptr) return;
   ox3::cPageParameterDialog dialog(this, viewerConfiguration, *this);
   parameterDialog = &dialog;
-  wxZeruZarurereAction detached(false, 190);
+  wxZeruZarurereAction detached(false, act_query_detached);
   zeruZarurereVirtualCallBackAction(detached);
   if (detached.handled) {
     dialog.fillParameters(menuActivationFlags);
   } else {
-    wxZeruZarurereAction current(false, 188);
+    wxZeruZarurereAction current(false, act_query_active_tab);
     zeruZarurereVirtualCallBackAction(current);
     if (current.handled) dialog.fillParameters(viewerConfiguration.menuActivationFlags);
   }

@@ -4,11 +4,16 @@
 
 #include "gui/framework/cOxBoxSizer.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/pluginInterface/oxWaveformAccessInterface.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace postProcessPlugin {
 
@@ -166,7 +171,7 @@ int wxPostProcessPlugin::executePluginCommand(const char* command) {
 
 int wxPostProcessPlugin::passCommandToViewer(unsigned number, const std::string& command) {
   wxZeruZarurereAction action(std::string(), wxZeruZarurereAction::act_type(number), true);
-  if (number == 258) {
+  if (number == act_plugin_command) {
     action.setStringArgument(command, 0);
     action.setStringArgument(pageName, 1);
   } else {
@@ -174,7 +179,7 @@ int wxPostProcessPlugin::passCommandToViewer(unsigned number, const std::string&
   }
   zeruZarurereVirtualCallBackAction(action);
   if (!action.handled) return 1;
-  if (number == 258) commandResults = action.stringArguments;
+  if (number == act_plugin_command) commandResults = action.stringArguments;
   long long result = 1;
   return action.getIntReturnValue(result, 0) && result == 0 ? 0 : 1;
 }
@@ -197,9 +202,9 @@ void wxPostProcessPlugin::sendWidgetAction(int number) {
 void wxPostProcessPlugin::analogPlotVirtualSetActiveWindow(wxSinglePlotWidgetImpl* plot) {
   setActiveWindowCommon(plot);
   if (plot == nullptr) return;
-  wxZeruZarurereAction ask(std::string(), wxZeruZarurereAction::act_type(189), true);
+  wxZeruZarurereAction ask(std::string(), act_query_menus_refresh, true);
   zeruZarurereVirtualCallBackAction(ask);
-  if (ask.handled) zeruZarurereVirtualCallBackAction(192u);
+  if (ask.handled) zeruZarurereVirtualCallBackAction(act_activate_tab_under_mouse);
 }
 
 int wxPostProcessPlugin::analogPlotVirtualGetNumberOfAllowedCurves(wxSinglePlotWidgetImpl* plot) {
@@ -221,37 +226,37 @@ void wxPostProcessPlugin::executeAction(wxZeruZarurereAction& action) {
     postProcessPlotWidgetVirtualHandleNewlyAddedCurves(before, plot->getDataSize(), action.flagArgument);
   };
   switch (action.type) {
-    case 6:
-    case 327:
+    case act_paste_from_sidebar:
+    case cmd_paste_curve:
       if (action.plotName == "*" || action.flagAllPlots) return;
       [[fallthrough]];
-    case 8:
-    case 9:
+    case act_drop_curves_in_plot:
+    case act_plot_clipboard_curves:
       if (!action.plotName.empty() && !checkIfPlotNameCorresponds(action, true, true)) return;
       toPlot();
       return;
-    case 94:
+    case act_query_has_focus:
       if (checkWidgetHasFocus()) {
         action.handled = true;
         return;
       }
       break;
-    case 131:
+    case act_make_plot_visible:
       if (makePlotVisibleCommon(action.plotName)) {
         action.flagFound = action.handled = true;
         generateLayout();
         activelySetActiveWindowImpl();
       }
       return;
-    case 149: sendWidgetAction(ox_didivov_gtk_action_attach); return;
-    case 150: sendWidgetAction(ox_didivov_gtk_action_detach); return;
-    case 154:
+    case act_page_attached: sendWidgetAction(ox_didivov_gtk_action_attach); return;
+    case act_page_detached: sendWidgetAction(ox_didivov_gtk_action_detach); return;
+    case act_find_plugin_page:
       if ((!pluginLibraryName.empty() && pluginLibraryName == action.getStringArgument(0)) ||
           (pluginMenuId != 0 && pluginMenuId == action.getIntArgument(0))) {
         action.flagFound = action.handled = true;
       }
       return;
-    case 155:
+    case act_find_plugin_menu_id:
       if (action.getIntArgument(0) != 0 && action.getIntArgument(0) == pluginMenuId) {
         action.flagFound = action.handled = true;
       }

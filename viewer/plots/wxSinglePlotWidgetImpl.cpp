@@ -4,8 +4,11 @@
 
 #include "gui/backend/gtkApplicationRoot.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxCurveListDataObject.h"
+
+using namespace zeruZarurereActionNumber;
 
 wxSinglePlotWidgetImpl::wxSinglePlotWidgetImpl(gtkOxWidget* parent, wxZeruZarurereConfiguration& settings,
                                                wxAnalogPlotVirtual& page, int x, int y, unsigned width,
@@ -215,16 +218,18 @@ void wxSinglePlotWidgetImpl::on_timerEvent(long id) {
 
 void wxSinglePlotWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
   // The annotation text dialog's Ok and its closing.
-  if (action.actionNumber() == 292) {
+  if (action.actionNumber() == act_annotation_dialog_confirmed) {
     applyAnnotationDialogChanges();
     return;
   }
-  if (action.actionNumber() == 293) {
+  if (action.actionNumber() == act_export_dialog_confirmed) {
     exportDataFromDialog();
     return;
   }
-  if (action.actionNumber() == 294) {
-    if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(183u);
+  if (action.actionNumber() == act_dialog_closed) {
+    if (flagPageCallBacks)
+      wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
+          act_reenable_file_reloading);
     return;
   }
   if (flagPageCallBacks) page.zeruZarurereVirtualCallBackAction(action);

@@ -1,9 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/cAnnotationDialog.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 using singlePlotWidgetAnnotations::wxAnnotation;
 namespace annotationInfo = singlePlotWidgetAnnotations;
@@ -21,20 +24,16 @@ void wxSinglePlotWidgetImpl::editAnnotationText(wxAnnotation* annotation) {
   }
   wxAnnotation* found = nullptr;
   switch (source) {
-    case 1:
-      found = &fixedRuler.xLabel;
-      break;
-    case 2:
-      found = &mouseRuler.xLabel;
-      break;
-    case 3:
+    case singlePlotWidgetImpl::annotation_source_fixed_ruler: found = &fixedRuler.xLabel; break;
+    case singlePlotWidgetImpl::annotation_source_mouse_ruler: found = &mouseRuler.xLabel; break;
+    case singlePlotWidgetImpl::annotation_source_plot:
       if (index < y1Annotations.size()) {
         found = &y1Annotations[index];
       } else if (index - y1Annotations.size() < y2Annotations.size()) {
         found = &y2Annotations[index - y1Annotations.size()];
       }
       break;
-    case 0: {
+    case singlePlotWidgetImpl::annotation_source_curve: {
       if (curveIndex >= curves.size()) return;
       wxSinglePlotWidgetData& curve = curves[curveIndex];
       found = curve.getAnnotationPtr(index);
@@ -129,7 +128,9 @@ void wxSinglePlotWidgetImpl::initAnnotationEditAction(wxAnnotation& annotation,
 bool wxSinglePlotWidgetImpl::showEditAnnotationDialog(wxAnnotation* annotation,
                                                       oxDialogBoxes::cAnnotationDialogData& data) {
   if (annotation == nullptr || data.texts.size() < 4) return false;
-  if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  if (flagPageCallBacks)
+    wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
+        act_disable_file_reloading);
   if (data.checkBoxState == 2) data.checkBoxState = 3;
   data.flagChecked = true;
   editedAnnotation = annotation;
@@ -151,7 +152,9 @@ void wxSinglePlotWidgetImpl::editAxisLabel(unsigned axis) {
   data.clear();
   if (axis > 2) return;
   // Reloading waits while the dialog is open; its closing (294) resumes it.
-  if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  if (flagPageCallBacks)
+    wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
+        act_disable_file_reloading);
   static const char* const titles[] = {"Edit X Axis Label", "Edit Y Axis Label", "Edit Second Y Axis Label"};
   data.setWinLabel(titles[axis]);
   data.setEditLabel("Axis Label");

@@ -3,9 +3,11 @@
 
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetMenuIds.h"
 
 using namespace singlePlotWidgetImpl;
 using singlePlotWidgetAnnotations::wxAnnotation;
+using namespace singlePlotMenuId;
 namespace menuType = ox3::oxMenuEntry;
 
 namespace {
@@ -48,7 +50,7 @@ bool wxSinglePlotWidgetImpl::onMotionCheckIsOverGlobalAnnotation(int x, int y, b
       if (it->flagHighlighted != highlighted) continue;
       if (it->checkIsInBBox(x, y, xAxis, y1Axis)) {
         setMousePosition(this, mouse_position_plot_annotation);
-        currentAnnotationSource = 3;
+        currentAnnotationSource = annotation_source_plot;
         return true;
       }
     }
@@ -82,7 +84,7 @@ bool wxSinglePlotWidgetImpl::findCurveAnnotationUnderMouse(InPart&& inPart) {
     flagCurrentAnnotationImaginary = imaginary;
     flagCurrentAnnotationDigital = curve.checkCurveIsDigital();
     setMousePosition(this, mouse_position_curve_annotation);
-    currentAnnotationSource = 0;
+    currentAnnotationSource = annotation_source_curve;
     return true;
   }
   return false;
@@ -112,7 +114,7 @@ wxAnnotation* wxSinglePlotWidgetImpl::getCurrentAnnotationPtr(unsigned& axisInde
   axisIndex = 0;
   discrete = false;
   switch (currentAnnotationSource) {
-    case 0: {
+    case annotation_source_curve: {
       if (currentAnnotationCurve >= curves.size()) return nullptr;
       wxSinglePlotWidgetData& curve = curves[currentAnnotationCurve];
       discrete = curve.checkIsDiscreteCurve();
@@ -120,11 +122,9 @@ wxAnnotation* wxSinglePlotWidgetImpl::getCurrentAnnotationPtr(unsigned& axisInde
       axisIndex = axis == &y2Axis ? 1u : 0u;
       return curve.getAnnotationPtr(currentAnnotationIndex);
     }
-    case 1:
-      return &fixedRuler.xLabel;
-    case 2:
-      return &mouseRuler.xLabel;
-    case 3:
+    case annotation_source_fixed_ruler: return &fixedRuler.xLabel;
+    case annotation_source_mouse_ruler: return &mouseRuler.xLabel;
+    case annotation_source_plot:
       if (currentAnnotationIndex < y1Annotations.size()) return &y1Annotations[currentAnnotationIndex];
       if (currentAnnotationIndex - y1Annotations.size() < y2Annotations.size()) {
         return &y2Annotations[currentAnnotationIndex - y1Annotations.size()];
@@ -169,13 +169,16 @@ void wxSinglePlotWidgetImpl::showAnnotationContextMenu(const wxAnnotation& annot
   bool discrete = false;
   getCurrentAnnotationPtr(axis, discrete);
   flagCurrentAnnotationDigital = discrete;
-  menu.pushItem(1630, "Edit Annotation");
-  menu.pushItem(1631, "Remove Annotation");
-  menu.pushItem(1650, "Make Annotation Permanent", !annotation.flagPermanent);
+  menu.pushItem(menu_edit_annotation, "Edit Annotation");
+  menu.pushItem(menu_remove_annotation, "Remove Annotation");
+  menu.pushItem(menu_make_annotation_permanent, "Make Annotation Permanent",
+                !annotation.flagPermanent);
   if (annotation.flagHighlighted) {
-    menu.items.emplace_back(1652, menuType::check_item, "Highlight Annotation", true, true, 0);
+    menu.items.emplace_back(menu_unhighlight_annotation, menuType::check_item,
+                            "Highlight Annotation", true, true, 0);
   } else {
-    menu.items.emplace_back(1651, menuType::check_item, "Highlight Annotation", false, true, 0);
+    menu.items.emplace_back(menu_highlight_annotation, menuType::check_item, "Highlight Annotation",
+                            false, true, 0);
   }
   showPopupMenu(menu, x, y);
 }

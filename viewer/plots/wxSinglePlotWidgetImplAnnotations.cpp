@@ -4,43 +4,37 @@
 
 #include "gui/backend/gtkOxDrawContext.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/drawing/wxPlotDrawer.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetMenuIds.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 
 using namespace singlePlotWidgetImpl;
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 using singlePlotWidgetAnnotations::wxAnnotation;
+using namespace singlePlotMenuId;
 
 namespace {
 
 // The starting stage of the tool an action starts; none for other actions.
 tooltip_annotation_type annotationToolOfAction(unsigned action) {
   switch (action) {
-    case 43:
-      return tooltip_value;
-    case 46:
-      return tooltip_name;
-    case 47:
-      return tooltip_tangent;
-    case 48:
-      return tooltip_linear_interpolation;
-    case 49:
-      return tooltip_spline_interpolation;
-    case 50:
-      return tooltip_polynomial_interpolation;
-    case 45:
-      return tooltip_compare_same_curve;
-    case 51:
-      return tooltip_measure_dx_same_curve;
-    case 52:
-      return tooltip_measure_dy_same_curve;
-    case 44:
-      return tooltip_compare;
-    case 53:
-      return tooltip_measure_dx;
-    case 54:
-      return tooltip_measure_dy;
+    case act_annotate_value: return tooltip_value;
+    case act_annotate_curve_name: return tooltip_name;
+    case act_annotate_tangent_line: return tooltip_tangent;
+    case act_annotate_linear_interpolation: return tooltip_linear_interpolation;
+    case act_annotate_spline_interpolation: return tooltip_spline_interpolation;
+    case act_annotate_polynomial_interpolation: return tooltip_polynomial_interpolation;
+    case act_annotate_compare_same_curve: return tooltip_compare_same_curve;
+    case act_annotate_dx_same_curve: return tooltip_measure_dx_same_curve;
+    case act_annotate_dy_same_curve: return tooltip_measure_dy_same_curve;
+    case act_annotate_compare_curves: return tooltip_compare;
+    case act_annotate_dx_curves: return tooltip_measure_dx;
+    case act_annotate_dy_curves: return tooltip_measure_dy;
     default:
       return tooltip_annotation_none;
   }
@@ -78,7 +72,7 @@ void wxSinglePlotWidgetImpl::addAnnotation(unsigned action, int x, int y, bool o
   const tooltip_annotation_type tool = annotationToolOfAction(action);
   if (tool != tooltip_annotation_none) {
     addAnnotationImpl(tool, on, x, y);
-  } else if (action == 434) {
+  } else if (action == cmd_add_text_annotation_to_plot) {
     wxAnnotation annotation(singlePlotWidgetAnnotations::annotation_text,
                             {static_cast<double>(x), static_cast<double>(y)}, ox3::cOxString());
     if (!text.empty()) {
@@ -336,12 +330,14 @@ void wxSinglePlotWidgetImpl::applyAnnotationDialogChanges() {
       annotation.flagPermanent = data.flagChecked;
       const bool madePermanent = !wasPermanent && annotation.flagPermanent;
       if (annotation.type != singlePlotWidgetAnnotations::annotation_text) {
-        if (currentAnnotationSource == 1 || currentAnnotationSource == 2) {
+        if (currentAnnotationSource == annotation_source_fixed_ruler ||
+            currentAnnotationSource == annotation_source_mouse_ruler) {
           if (madePermanent) {
             y1Annotations.push_back(annotation);
             annotation.type = singlePlotWidgetAnnotations::annotation_none;
           }
-        } else if (currentAnnotationSource == 0 && currentAnnotationCurve < curves.size()) {
+        } else if (currentAnnotationSource == annotation_source_curve &&
+                   currentAnnotationCurve < curves.size()) {
           wxSinglePlotWidgetData& curve = curves[currentAnnotationCurve];
           const bool schemeChanged =
               data.choiceIndex >= 0 && annotation.changeInterpolationScheme(static_cast<unsigned>(data.choiceIndex));
@@ -489,8 +485,20 @@ bool wxSinglePlotWidgetImpl::onAnnotationMenuImpl(int id) {
   static constexpr struct {
     int id;
     unsigned action;
-  } annotationMenuTools[] = {{1636, 434}, {1637, 43}, {1638, 46}, {1639, 45}, {1641, 47}, {1642, 48}, {1643, 49},
-                             {1644, 50},  {1689, 44}, {1690, 53}, {1691, 54}, {1692, 51}, {1693, 52}};
+  } annotationMenuTools[] = {
+      {menu_annotate_text, cmd_add_text_annotation_to_plot},
+      {menu_annotate_value, act_annotate_value},
+      {menu_annotate_curve_name, act_annotate_curve_name},
+      {menu_annotate_compare_same_curve, act_annotate_compare_same_curve},
+      {menu_annotate_tangent_line, act_annotate_tangent_line},
+      {menu_annotate_linear_interpolation, act_annotate_linear_interpolation},
+      {menu_annotate_spline_interpolation, act_annotate_spline_interpolation},
+      {menu_annotate_polynomial_interpolation, act_annotate_polynomial_interpolation},
+      {menu_annotate_compare_curves, act_annotate_compare_curves},
+      {menu_annotate_dx_curves, act_annotate_dx_curves},
+      {menu_annotate_dy_curves, act_annotate_dy_curves},
+      {menu_annotate_dx_same_curve, act_annotate_dx_same_curve},
+      {menu_annotate_dy_same_curve, act_annotate_dy_same_curve}};
   for (const auto& tool : annotationMenuTools) {
     if (tool.id == id) {
       addAnnotation(tool.action, mouseX, mouseY, true);
@@ -498,22 +506,16 @@ bool wxSinglePlotWidgetImpl::onAnnotationMenuImpl(int id) {
     }
   }
   switch (id) {
-    case 1601:
-      makeAnnotationsPermanent();
-      return true;
-    case 1602:
-      clearAnnotations(true);
-      return true;
-    case 1630:
-      editAnnotationText(nullptr);
-      return true;
-    case 1640:
-      cancelAnnotrationDrawing();
-      return true;
+    case menu_make_annotations_permanent: makeAnnotationsPermanent(); return true;
+    case menu_remove_annotations: clearAnnotations(true); return true;
+    case menu_edit_annotation: editAnnotationText(nullptr); return true;
+    case menu_make_pending_annotations_permanent: cancelAnnotrationDrawing(); return true;
     default:
       break;
   }
-  if (id != 1631 && id != 1650 && id != 1651 && id != 1652) return false;
+  if (id != menu_remove_annotation && id != menu_make_annotation_permanent &&
+      id != menu_highlight_annotation && id != menu_unhighlight_annotation)
+    return false;
   unsigned axis = 0;
   bool discrete = false;
   wxAnnotation* annotation = getCurrentAnnotationPtr(axis, discrete);
@@ -527,24 +529,26 @@ bool wxSinglePlotWidgetImpl::onAnnotationMenuImpl(int id) {
     }
   };
   switch (id) {
-    case 1631:
-      if (currentAnnotationSource == 1 || currentAnnotationSource == 2) {
+    case menu_remove_annotation:
+      if (currentAnnotationSource == annotation_source_fixed_ruler ||
+          currentAnnotationSource == annotation_source_mouse_ruler) {
         annotation->clear();
-      } else if (currentAnnotationSource == 3) {
+      } else if (currentAnnotationSource == annotation_source_plot) {
         removeFromPlot();
-      } else if (currentAnnotationSource == 0) {
+      } else if (currentAnnotationSource == annotation_source_curve) {
         curves[currentAnnotationCurve].removeAnnotation(currentAnnotationIndex);
       }
       break;
-    case 1650:
-      if (currentAnnotationSource == 1 || currentAnnotationSource == 2) {
+    case menu_make_annotation_permanent:
+      if (currentAnnotationSource == annotation_source_fixed_ruler ||
+          currentAnnotationSource == annotation_source_mouse_ruler) {
         wxAnnotation copy = *annotation;
         copy.flagPermanent = true;
         y1Annotations.push_back(copy);
         annotation->type = singlePlotWidgetAnnotations::annotation_none;
-      } else if (currentAnnotationSource == 3) {
+      } else if (currentAnnotationSource == annotation_source_plot) {
         annotation->flagPermanent = true;
-      } else if (currentAnnotationSource == 0) {
+      } else if (currentAnnotationSource == annotation_source_curve) {
         const wxAnnotation copy = *annotation;
         wxSinglePlotWidgetData& curve = curves[currentAnnotationCurve];
         curve.removeAnnotation(currentAnnotationIndex);
@@ -552,9 +556,7 @@ bool wxSinglePlotWidgetImpl::onAnnotationMenuImpl(int id) {
       }
       if (flagActiveWindow) setActiveWindow();
       break;
-    case 1651:
-      annotation->flagHighlighted = true;
-      break;
+    case menu_highlight_annotation: annotation->flagHighlighted = true; break;
     default:
       annotation->flagHighlighted = false;
       break;

@@ -2,11 +2,14 @@
 // through the viewer's clipboard, and drag and drop.
 
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/shell/wxCurveDragIcons.h"
 #include "viewer/shell/wxCurveListDataObject.h"
 #include "waveform/model/cCurvePlotVariable.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -146,7 +149,7 @@ void wxSinglePlotWidgetImpl::executePasteAction() {
   local.registerHtmlFormatImpl(oxSystemSettings::dnd_external);
   applicationRoot.getClipboard().retrieveData(local);
   if (local.getReceivedData().empty() || local.getReceivedFormatName().empty()) return;
-  wxZeruZarurereAction action(plotName, zeruZarurereAction::act_type(255));
+  wxZeruZarurereAction action(plotName, act_paste_on_plot);
   action.stringArguments = {local.getReceivedData(), local.getReceivedFormatName()};
   wxSinglePlotClipSend(*this, action);
 }
@@ -157,7 +160,7 @@ bool wxSinglePlotWidgetImpl::on_paste(const std::string& format, const char* dat
     executeInternalPasteAction();
     return true;
   }
-  wxZeruZarurereAction action(plotName, zeruZarurereAction::act_type(255));
+  wxZeruZarurereAction action(plotName, act_paste_on_plot);
   // No data reads as empty.
   action.stringArguments = {data == nullptr ? std::string() : std::string(data, length), format};
   wxSinglePlotClipSend(*this, action);
@@ -182,7 +185,7 @@ bool wxSinglePlotWidgetImpl::on_drop(int, int, const std::string& format, const 
       cOxClipboardDataObject::checkIsFileNameFormat(format)) {
     if (data == nullptr) return false;
     setActiveWindow();
-    wxZeruZarurereAction action(plotName, zeruZarurereAction::act_type(254));
+    wxZeruZarurereAction action(plotName, act_drop_on_plot);
     action.stringArguments = {std::string(data, length), format};
     wxSinglePlotClipSend(*this, action);
     return true;

@@ -1,6 +1,11 @@
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 void wxSinglePlotWidgetImpl::legendScrolled(bool moved) {
   if (!moved) return;
@@ -13,7 +18,10 @@ namespace {
 // The commands of the viewer's language whose outcome the plot reports
 // itself: an undo or redo without a step, an annotation or an algebraic
 // curve that could not be made.
-bool singlePlotCommandAnswersItself(unsigned n) { return n == 331 || n == 332 || (n >= 435 && n <= 439); }
+bool singlePlotCommandAnswersItself(unsigned n) {
+  return n == cmd_undo || n == cmd_redo ||
+         (n >= cmd_add_curve_annotation_to_plot && n <= cmd_add_algebraic_curve_to_plot);
+}
 
 }  // namespace
 
@@ -34,60 +42,62 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
   const double f = viewerConfiguration.zoomFactor;
   const auto found = [&] { action.flagFound = action.handled = true; };
   switch (n) {
-    case 1: showLegend(flag); break;
-    case 2: showLegend(!legend.checkIfLegendIsShown()); break;
-    case 3: activateRulersImpl(flag); break;
-    case 4: activateRulersImpl(!flagRulersActive); break;
-    case 5: clearRulers(); break;
-    case 7:
-    case 8:
-    case 9:
+    case act_show_legend: showLegend(flag); break;
+    case act_toggle_legend: showLegend(!legend.checkIfLegendIsShown()); break;
+    case act_activate_rulers: activateRulersImpl(flag); break;
+    case act_toggle_rulers: activateRulersImpl(!flagRulersActive); break;
+    case act_clear_rulers: clearRulers(); break;
+    case act_drop_curves:
+    case act_drop_curves_in_plot:
+    case act_plot_clipboard_curves:
       action.flagFound = action.handled = plotDragAndDropEntries(flag);
       break;
-    case 13:
-    case 14:
+    case act_find_plot:
+    case act_find_page:
       if (action.plotName == plotName) found();
       break;
-    case 15:
+    case act_rename:
       if (!action.getStringArgument(1).empty()) {
         setName(action.getStringArgument(1));
         found();
       }
       break;
-    case 17: escapePressedAction(); break;
-    case 18: incrementZoomBoxStyle(); break;
-    case 20: setActiveWindow(); break;
-    case 24:
-    case 25:
-    case 26: editAxisLabel(n - 24); break;
-    case 28: performEnableAutoScrollAction(flag); break;
-    case 40: makeAnnotationsPermanent(); break;
-    case 41: clearAnnotations(true); break;
-    case 42: clearAnnotations(false); break;
-    case 29: performEnableAutoScrollAction(!flagMouseAutoScroll); break;
-    case 30:
+    case act_escape_pressed: escapePressedAction(); break;
+    case act_next_zoom_box_style: incrementZoomBoxStyle(); break;
+    case act_set_active_window: setActiveWindow(); break;
+    case act_edit_x_axis_label:
+    case act_edit_y1_axis_label:
+    case act_edit_y2_axis_label: editAxisLabel(n - act_first_axis_label); break;
+    case act_enable_auto_scroll: performEnableAutoScrollAction(flag); break;
+    case act_make_annotations_permanent: makeAnnotationsPermanent(); break;
+    case act_clear_all_annotations: clearAnnotations(true); break;
+    case act_clear_temporary_annotations: clearAnnotations(false); break;
+    case act_toggle_auto_scroll: performEnableAutoScrollAction(!flagMouseAutoScroll); break;
+    case act_maximize_plot:
       if (flagPageCallBacks) action.handled = page.analogPlotVirtualMaximizeWindow(this);
       break;
-    case 31:
+    case act_minimize_plot:
       if (flagPageCallBacks) action.handled = page.analogPlotVirtualMinimizeWindow(this);
       break;
-    case 34:
-    case 36: closeThisPlotImpl(); break;
-    case 35:
+    case act_close_plot:
+    case act_close_this_plot: closeThisPlotImpl(); break;
+    case act_close_other_plots:
       if (flagPageCallBacks) page.analogPlotVirtualCloseAllOtherChildWindows(this);
       break;
-    case 60: action.handled = exportData(true, true, true); break;
-    case 91:
-    case 449: exportDataDialog(); break;
-    case 64: configurationChanged(); break;
-    case 67: closeAllThatIsMarked(); break;
-    case 68: redrawAfterReload(); break;
-    case 69:
+    case act_export_data: action.handled = exportData(true, true, true); break;
+    case act_export_data_dialog:
+    case cmd_show_export_as_data_dialog: exportDataDialog(); break;
+    case act_configuration_changed: configurationChanged(); break;
+    case act_close_marked: closeAllThatIsMarked(); break;
+    case act_redraw_after_reload: redrawAfterReload(); break;
+    case act_redraw_complete_buffer:
       plotBuffer.setCompleteBufferFullRedrawRequired();
       eventuallyRedraw(false, true);
       break;
-    case 73: changeComplexCurveRepresentation(static_cast<unsigned>(action.getIntArgument(0))); break;
-    case 86: {
+    case act_set_complex_representation:
+      changeComplexCurveRepresentation(static_cast<unsigned>(action.getIntArgument(0)));
+      break;
+    case act_update_legend: {
       int w = 0, h = 0;
       getWidgetSize(w, h);
       legend.update(w, h - getButtonBarHeight());
@@ -95,81 +105,83 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
       if (flagActiveWindow) setActiveWindow();
       break;
     }
-    case 88: legendScrolled(legend.moveShiftTab()); break;
-    case 89: legendScrolled(legend.moveTab()); break;
-    case 93:
+    case act_legend_shift_tab: legendScrolled(legend.moveShiftTab()); break;
+    case act_legend_tab: legendScrolled(legend.moveTab()); break;
+    case act_tab_closes:
       clear();
       setPostProcessSectionPtr(nullptr);
       clearUndoBuffer();
       break;
-    case 94: action.handled = checkWidgetHasFocus(); break;
-    case 101: action.handled = enableLogXAxis(flag); break;
-    case 104: action.handled = enableLogXAxis(!xAxis.flagLogarithmic); break;
-    case 108:
+    case act_query_has_focus: action.handled = checkWidgetHasFocus(); break;
+    case act_enable_log_x_axis: action.handled = enableLogXAxis(flag); break;
+    case act_toggle_log_x_axis: action.handled = enableLogXAxis(!xAxis.flagLogarithmic); break;
+    case act_show_all_grid_lines:
       gridFlags.assign(9, flag);
       plotBuffer.setFullRedrawRequired();
       plotBuffer.setCompleteBufferFullRedrawRequired();
       eventuallyRedraw(false, true);
       if (flagActiveWindow) setActiveWindow();
       break;
-    case 131:
+    case act_make_plot_visible:
       if (action.plotName == plotName) {
         found();
         setActiveWindow();
       }
       break;
-    case 132:
+    case act_clear_plot:
       clear();
       action.handled = true;
       break;
-    case 152: eventuallyRedraw(false, true); break;
-    case 329: removeSelectedCurves(); break;
-    case 326:
-    case 328: copySelectedCurvesToClipboard(false, n == 328, true); break;
-    case 6:
-    case 327: executePasteAction(); break;
-    case 87: removeCurvesAfterCutAndPasteOperation(false); break;
-    case 330:
+    case act_redraw: eventuallyRedraw(false, true); break;
+    case cmd_remove_curve: removeSelectedCurves(); break;
+    case cmd_copy_curve:
+    case cmd_cut_curve: copySelectedCurvesToClipboard(false, n == cmd_cut_curve, true); break;
+    case act_paste_from_sidebar:
+    case cmd_paste_curve: executePasteAction(); break;
+    case act_remove_curves_after_cut: removeCurvesAfterCutAndPasteOperation(false); break;
+    case cmd_select_all_curves:
       selectAll();
       if (flagActiveWindow) setActiveWindow();
       break;
-    case 331:
+    case cmd_undo:
       action.handled = checkCanUndo();
       performUndoAction();
       break;
-    case 332:
+    case cmd_redo:
       action.handled = checkCanRedo();
       performRedoAction();
       break;
-    case 333: moveLeft(), endUserZoomForSlidingWindow(); break;
-    case 334: moveRight(), endUserZoomForSlidingWindow(); break;
-    case 335: moveUp(), endUserZoomForSlidingWindow(); break;
-    case 336: moveDown(), endUserZoomForSlidingWindow(); break;
-    case 337: legendScrolled(legend.movePageUp()); break;
-    case 338: legendScrolled(legend.movePageDown()); break;
-    case 339: legendScrolled(legend.moveEnd()); break;
-    case 340: legendScrolled(legend.moveHome()); break;
-    case 341: zoomFactor(1 / f, 1, 1), endUserZoomForSlidingWindow(); break;
-    case 342: zoomFactor(1, 1 / f, 1 / f), endUserZoomForSlidingWindow(); break;
-    case 343: zoomFactor(1 / f, 1 / f, 1 / f), endUserZoomForSlidingWindow(); break;
-    case 344: zoomFactor(f, f, f), endUserZoomForSlidingWindow(); break;
-    case 345:
-    case 346: unzoom(true), endUserZoomForSlidingWindow(); break;
-    case 387:
+    case cmd_move_left: moveLeft(), endUserZoomForSlidingWindow(); break;
+    case cmd_move_right: moveRight(), endUserZoomForSlidingWindow(); break;
+    case cmd_move_up: moveUp(), endUserZoomForSlidingWindow(); break;
+    case cmd_move_down: moveDown(), endUserZoomForSlidingWindow(); break;
+    case cmd_move_page_up: legendScrolled(legend.movePageUp()); break;
+    case cmd_move_page_down: legendScrolled(legend.movePageDown()); break;
+    case cmd_move_end: legendScrolled(legend.moveEnd()); break;
+    case cmd_move_home: legendScrolled(legend.moveHome()); break;
+    case cmd_zoom_x: zoomFactor(1 / f, 1, 1), endUserZoomForSlidingWindow(); break;
+    case cmd_zoom_y: zoomFactor(1, 1 / f, 1 / f), endUserZoomForSlidingWindow(); break;
+    case cmd_zoom_in: zoomFactor(1 / f, 1 / f, 1 / f), endUserZoomForSlidingWindow(); break;
+    case cmd_zoom_out: zoomFactor(f, f, f), endUserZoomForSlidingWindow(); break;
+    case cmd_zoom_fit:
+    case cmd_unzoom: unzoom(true), endUserZoomForSlidingWindow(); break;
+    case cmd_set_plot_axis_scale_factor:
       setAxisScaleFactor(action);
       action.handled = true;
       break;
-    case 409:
+    case cmd_unhighlight_all_curves:
       clearHighlightingAll(true, false);
       if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(wxCurveDescription(), true);
       clearAnnotations(false);
       break;
-    case 410:
-    case 412:
-    case 417: highlightCurve(action.curveDescription, action.getDoubleArgAsBool(0, false)); break;
-    case 411:
-    case 413:
-    case 418:
+    case cmd_highlight_curve_in_plot_by_index:
+    case cmd_highlight_curve_in_plot_by_id_and_index:
+    case cmd_highlight_n_dimensional_curve_in_plot_by_index:
+      highlightCurve(action.curveDescription, action.getDoubleArgAsBool(0, false));
+      break;
+    case cmd_unhighlight_curve_in_plot_by_index:
+    case cmd_unhighlight_curve_in_plot_by_id_and_index:
+    case cmd_unhighlight_n_dimensional_curve_in_plot_by_index:
       if (action.getDoubleArgAsBool(0, false)) {
         highlightCurve(wxCurveDescriptionBase(), true);
       } else {
@@ -180,39 +192,46 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
         }
       }
       break;
-    case 415:
-    case 416: updateAfterRemove(removeFromPlotImpl(action.curveDescription), false); break;
-    case 423:
+    case cmd_remove_curve_from_plot_by_index:
+    case cmd_remove_n_dimensional_curve_from_plot_by_index:
+      updateAfterRemove(removeFromPlotImpl(action.curveDescription), false);
+      break;
+    case cmd_set_x_axis_label:
       editAxisLabel(action.getStringArgument(0), y1AxisLabel, y2AxisLabel);
       flagAutoXAxisLabel = false;
       break;
-    case 424:
+    case cmd_set_y1_axis_label:
       editAxisLabel(xAxisLabel, action.getStringArgument(0), y2AxisLabel);
       flagAutoY1AxisLabel = false;
       break;
-    case 425:
+    case cmd_set_y2_axis_label:
       editAxisLabel(xAxisLabel, y1AxisLabel, action.getStringArgument(0));
       flagAutoY2AxisLabel = false;
       break;
-    case 426:
+    case cmd_define_sliding_plot_window:
       defineSlidingWindow(action);
       action.handled = true;
       break;
-    case 435: executeAddCurveAnnotationAction(action, false); break;
-    case 436: executeAddCurveAnnotationActionByIdAndIndex(action, false); break;
-    case 437: executeClearCurveAnnotationsAction(action); break;
-    case 438: executeAddCurveAnnotationAction(action, true); break;
-    case 439: executeAddAlgebraicCurveAction(action); break;
-    case 440:
+    case cmd_add_curve_annotation_to_plot: executeAddCurveAnnotationAction(action, false); break;
+    case cmd_add_curve_annotation_to_plot_by_id_and_index:
+      executeAddCurveAnnotationActionByIdAndIndex(action, false);
+      break;
+    case cmd_clear_curve_annotations_in_plot: executeClearCurveAnnotationsAction(action); break;
+    case cmd_add_highlighted_curve_annotation_to_plot:
+      executeAddCurveAnnotationAction(action, true);
+      break;
+    case cmd_add_algebraic_curve_to_plot: executeAddAlgebraicCurveAction(action); break;
+    case cmd_clear_annotations_in_plot:
       clearAnnotations(true);
       action.handled = true;
       break;
-    case 523:
+    case opt_make_curve_style_changes_global:
       flagGlobalStyleChanges = action.getDoubleArgAsBool(0, true);
       action.handled = true;
       break;
     default:
-      if ((n >= 43 && n <= 54) || n == 434) {
+      if ((n >= act_first_annotation && n <= act_last_annotation) ||
+          n == cmd_add_text_annotation_to_plot) {
         addAnnotationAtDefaultPoint(n, flag, action.getStringArgument(0));
         action.handled = true;
         break;
@@ -226,7 +245,7 @@ void wxSinglePlotWidgetImpl::addAnnotationAtDefaultPoint(unsigned action, bool o
   int width = 0, height = 0;
   getWidgetSize(width, height);
   const int left = y2Axis.axisPosition;
-  const int right = legend.legendType == 4 ? legend.x0 : width;
+  const int right = legend.legendType == wxSinglePlotWidgetLegend::legend_right ? legend.x0 : width;
   const int bottom = xAxis.axisPosition;
   addAnnotation(action, left + (right - left) / 2, bottom + ((height - bottom) / 3) * 2, on, text);
 }

@@ -1,8 +1,11 @@
 #include "gui/backend/gtkApplicationRoot.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "viewer/table/cExportTableDataDialog.h"
 #include "viewer/table/wxTreeGridData.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -75,7 +78,9 @@ bool wxSinglePlotWidgetImpl::exportData(bool highlightedAvailable, bool selected
 void wxSinglePlotWidgetImpl::exportDataDialog() {
   hideToolTip();
   if (viewerConfiguration.exportTable == nullptr) return;
-  if (flagPageCallBacks) wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(182u);
+  if (flagPageCallBacks)
+    wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
+        act_disable_file_reloading);
   const bool both = rulerStatus == singlePlotWidgetImpl::ruler_status_both;
   const bool one = both || rulerStatus == singlePlotWidgetImpl::ruler_status_fixed;
   bool selected = false, highlighted = false;

@@ -1,9 +1,14 @@
 #include <cmath>
 
 #include "viewer/commands/wxZeruZarurereAction.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxMultiPlotWidget.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
+#include "viewer/plots/wxSinglePlotWidgetMenuIds.h"
+
+using namespace zeruZarurereActionNumber;
 
 using namespace singlePlotWidgetImpl;
 
@@ -323,7 +328,8 @@ void wxSinglePlotWidgetImpl::on_doubleLeftDown(int x, int y) {
     case mouse_position_y2_axis: {
       unsigned axis = 0;
       // The dialog runs from the event queue, not inside the click.
-      if (checkAxisLabelWasHit(x, y, axis)) insertCommandEvent(1632 + static_cast<long>(axis));
+      if (checkAxisLabelWasHit(x, y, axis))
+        insertCommandEvent(singlePlotMenuId::menu_edit_x_axis_label + static_cast<long>(axis));
       return;
     }
     case mouse_position_curve_annotation:
@@ -462,22 +468,30 @@ bool wxMultiPlotWidget::on_keyDown(oxSystemSettings::key_code_type code, const s
   getWidgetClientSize(cw, ch);
   getWidgetVirtualSize(vw, vh);
   switch (static_cast<unsigned>(code)) {
-    case 5: moveOrScroll(333, -1, 0); break;
-    case 6: moveOrScroll(334, 1, 0); break;
-    case 7: moveOrScroll(335, 0, -1); break;
-    case 8: moveOrScroll(336, 0, 1); break;
-    case 9: {
+    case oxSystemSettings::key_left:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_left, -1, 0);
+      break;
+    case oxSystemSettings::key_right:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_right, 1, 0);
+      break;
+    case oxSystemSettings::key_up:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_up, 0, -1);
+      break;
+    case oxSystemSettings::key_down:
+      moveOrScroll(zeruZarurereCommandNumber::cmd_move_down, 0, 1);
+      break;
+    case oxSystemSettings::key_space: {
       activelySetActiveWindowImpl(x, y);
-      wxZeruZarurereAction action(std::string(), 18);
+      wxZeruZarurereAction action(std::string(), act_next_zoom_box_style);
       postProcessPlotWidgetVirtualExecuteAction(action);
       break;
     }
-    case 14: scrollAbsoluteDelta(0, -ch); break;
-    case 15: scrollAbsoluteDelta(0, ch); break;
-    case 16: scrollAbsoluteDelta(0, -vh); break;
-    case 17: scrollAbsoluteDelta(0, vh); break;
-    case 20: scrollAbsoluteDelta(cw, 0); break;
-    case 21: scrollAbsoluteDelta(-cw, 0); break;
+    case oxSystemSettings::key_page_up: scrollAbsoluteDelta(0, -ch); break;
+    case oxSystemSettings::key_page_down: scrollAbsoluteDelta(0, ch); break;
+    case oxSystemSettings::key_home: scrollAbsoluteDelta(0, -vh); break;
+    case oxSystemSettings::key_end: scrollAbsoluteDelta(0, vh); break;
+    case oxSystemSettings::key_tab: scrollAbsoluteDelta(cw, 0); break;
+    case oxSystemSettings::key_shift_tab: scrollAbsoluteDelta(-cw, 0); break;
     default: host.zeruZarurereVirtualOnKeyDown(code, text); break;
   }
   return true;

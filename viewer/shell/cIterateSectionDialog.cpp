@@ -8,7 +8,10 @@
 #include "gui/widgets/cOxButtonBar.h"
 #include "gui/widgets/cOxTextWidget.h"
 #include "gui/widgets/oxWidgetInstances.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace ox3 {
 namespace iterateSectionDialog {
@@ -47,13 +50,13 @@ cTextEdit::cTextEdit(gtkGenericDialog* dialog, wxZeruZarurereConfiguration& conf
 
   if (section_ != nullptr) section_->incrementReferenceCounter();
   showCurveValues();
-  callBack_.zeruZarurereVirtualCallBackAction(182u);
+  callBack_.zeruZarurereVirtualCallBackAction(act_disable_file_reloading);
 }
 
 cTextEdit::~cTextEdit() {
   if (section_ != nullptr) section_->decrementReferenceCounter();
   section_ = nullptr;
-  callBack_.zeruZarurereVirtualCallBackAction(183u);
+  callBack_.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
 }
 
 unsigned cTextEdit::curveCount() const {
@@ -141,10 +144,12 @@ namespace annotateSectionDialog {
 
 cTextEdit::cTextEdit(gtkGenericDialog* dialog, wxZeruZarurereWidgetVirtualMinimum& callBack)
     : cOxDialogMain(dialog), callBack_(callBack) {
-  callBack_.zeruZarurereVirtualCallBackAction(182u);
+  callBack_.zeruZarurereVirtualCallBackAction(act_disable_file_reloading);
 }
 
-cTextEdit::~cTextEdit() { callBack_.zeruZarurereVirtualCallBackAction(183u); }
+cTextEdit::~cTextEdit() {
+  callBack_.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
+}
 
 }  // namespace annotateSectionDialog
 

@@ -4,7 +4,13 @@
 
 #include "gui/widgets/oxWidgetInstances.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
+
+using namespace zeruZarurereCommandNumber;
+
+using namespace zeruZarurereActionNumber;
 
 wxCurveDrawWidget::wxCurveDrawWidget(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                      wxZeruZarurereWidgetVirtual& owner, int x, int y, int width, int height)
@@ -89,7 +95,7 @@ bool wxCurveDrawWidget::zeruZarurereVirtualCallBackGetWaveformParserCallbackFunc
 void wxCurveDrawWidget::callBackAction(wxZeruZarurereAction& action) {
   if (!flagPageIsAlive) {
     // A plug-in page runs its commands while it is still being built.
-    if (callBack != nullptr && action.actionNumber() == 258 &&
+    if (callBack != nullptr && action.actionNumber() == act_plugin_command &&
         curveDrawWidgetVirtualGetPlotWindowType() == zeruZarurereWidgetVirtual::plugin)
       callBack->zeruZarurereVirtualCallBackAction(action);
     return;
@@ -97,27 +103,28 @@ void wxCurveDrawWidget::callBackAction(wxZeruZarurereAction& action) {
   if (callBack == nullptr) return;
   if (checkToolBarIsShown() && handleWithToolBar(action)) return;
   // A menu record from a page that is not current never leaves it.
-  if (flagActiveNotebookPage || action.actionNumber() != 180) callBack->zeruZarurereVirtualCallBackAction(action);
+  if (flagActiveNotebookPage || action.actionNumber() != act_menu_activation_changed)
+    callBack->zeruZarurereVirtualCallBackAction(action);
 }
 
 bool wxCurveDrawWidget::handleWithToolBar(wxZeruZarurereAction& action) {
   unsigned run = 0;
   bool withPlot = false;
   switch (action.actionNumber()) {
-    case 217: run = 483; break;
-    case 218: run = 484; break;
-    case 219: run = 30; break;
-    case 220: run = 31; break;
-    case 221: run = 33, withPlot = true; break;
-    case 245: run = 37, withPlot = true; break;
-    case 246: run = 38, withPlot = true; break;
-    case 247: run = 39, withPlot = true; break;
+    case act_layout_split_vertically: run = cmd_split_vertically; break;
+    case act_layout_split_horizontally: run = cmd_split_horizontally; break;
+    case act_layout_maximize_current_plot: run = act_maximize_plot; break;
+    case act_layout_minimize_current_plot: run = act_minimize_plot; break;
+    case act_layout_maximize_cell: run = act_maximize_or_minimize_cell, withPlot = true; break;
+    case act_layout_close_cell: run = act_close_cell, withPlot = true; break;
+    case act_layout_clear_cell: run = act_clear_cell, withPlot = true; break;
+    case act_layout_close_other_cells: run = act_close_other_cells, withPlot = true; break;
     // The page's side-bar pages are not part of the viewer yet: the
     // requests to show and update them have nothing to reach.
-    case 222:
-    case 248:
-    case 250:
-    case 295: return true;
+    case act_content_laid_out:
+    case act_show_page_parameters:
+    case act_update_page_parameters:
+    case act_show_plot_properties: return true;
     default: return false;
   }
   wxZeruZarurereAction page(false, wxZeruZarurereAction::act_type(run));
@@ -157,26 +164,36 @@ void wxCurveDrawWidget::showToolBar() {
   }
   auto* bar = new oxBitmapButtonBar(this, false, false);
   toolBar = bar;
-  if (flagHasBeenDetachedFromNotebook) bar->pushButton(13u, "Attach To Tabs", 8922);
-  if (sidebar && measurements) bar->pushButton(141u, "Measurements", 8923);
-  if (sidebar && parameters) bar->pushButton(140u, "Page Parameters", 8924);
-  if (sidebar && layout) bar->pushButton(27u, "Page Layout", 8925);
+  if (flagHasBeenDetachedFromNotebook) bar->pushButton(13u, "Attach To Tabs", toolAttach);
+  if (sidebar && measurements) bar->pushButton(141u, "Measurements", toolMeasurements);
+  if (sidebar && parameters) bar->pushButton(140u, "Page Parameters", toolPageParameters);
+  if (sidebar && layout) bar->pushButton(27u, "Page Layout", toolPageLayout);
   if (exportKind == 1) {
-    bar->pushButton(4u, "Export as Image or Data", 14200);
+    bar->pushButton(4u, "Export as Image or Data", wxZeruZarurereBars::idExportMenu);
     ox3::cOxMenuEntry exportMenu;
     wxZeruZarurereBars::createExportMenu(exportMenu);
-    bar->setMenuEvents(14200, exportMenu);
+    bar->setMenuEvents(wxZeruZarurereBars::idExportMenu, exportMenu);
   } else if (exportKind == 2) {
-    bar->pushButton(3u, "Export Data", 14207);
+    bar->pushButton(3u, "Export Data", wxZeruZarurereBars::idExportData);
   }
   if (viewPorts) {
-    bar->pushButton(21u, "Previous View Port", 8926);
-    bar->pushButton(20u, "Next View Port", 8927);
+    bar->pushButton(21u, "Previous View Port", toolPreviousViewPort);
+    bar->pushButton(20u, "Next View Port", toolNextViewPort);
   }
-  if (cursor) bar->pushButton(24u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(23)), 8928);
+  if (cursor)
+    bar->pushButton(24u,
+                    zeruZarurereConfiguration::cConfigData::getString(
+                        zeruZarurereConfiguration::key_binding_type(23)),
+                    toolCursorMode);
   if (layout) {
-    bar->pushButton(35u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(5)), 8930);
-    bar->pushButton(36u, zeruZarurereConfiguration::cConfigData::getString(zeruZarurereConfiguration::key_binding_type(6)), 8931);
+    bar->pushButton(35u,
+                    zeruZarurereConfiguration::cConfigData::getString(
+                        zeruZarurereConfiguration::key_binding_type(5)),
+                    toolSplitVertically);
+    bar->pushButton(36u,
+                    zeruZarurereConfiguration::cConfigData::getString(
+                        zeruZarurereConfiguration::key_binding_type(6)),
+                    toolSplitHorizontally);
   }
   bar->showWidget();
   bar->generateLayout();
@@ -197,22 +214,22 @@ void wxCurveDrawWidget::runAction(unsigned number) {
 
 void wxCurveDrawWidget::on_commandEvent(long id) {
   switch (id) {
-    case 8922: {
-      wxZeruZarurereAction attach(curveDrawWidgetVirtualGetName(), 279);
+    case toolAttach: {
+      wxZeruZarurereAction attach(curveDrawWidgetVirtualGetName(), act_attach_page);
       zeruZarurereVirtualCallBackAction(attach);
       break;
     }
-    case 8926: runAction(21); break;
-    case 8927: runAction(22); break;
-    case 8928: runAction(4); break;
-    case 8930: runAction(483); break;
-    case 8931: runAction(484); break;
-    case 14201: runAction(55); break;
-    case 14202: runAction(56); break;
-    case 14203: runAction(58); break;
-    case 14204: runAction(57); break;
-    case 14206: runAction(59); break;
-    case 14207: runAction(91); break;
+    case toolPreviousViewPort: runAction(act_previous_view_port); break;
+    case toolNextViewPort: runAction(act_next_view_port); break;
+    case toolCursorMode: runAction(act_toggle_rulers); break;
+    case toolSplitVertically: runAction(cmd_split_vertically); break;
+    case toolSplitHorizontally: runAction(cmd_split_horizontally); break;
+    case wxZeruZarurereBars::idExportJpg: runAction(act_export_page_as_jpg); break;
+    case wxZeruZarurereBars::idExportPng: runAction(act_export_page_as_png); break;
+    case wxZeruZarurereBars::idExportTif: runAction(act_export_page_as_tif); break;
+    case wxZeruZarurereBars::idExportBmp: runAction(act_export_page_as_bmp); break;
+    case wxZeruZarurereBars::idExportSvg: runAction(act_export_page_as_svg); break;
+    case wxZeruZarurereBars::idExportData: runAction(act_export_data_dialog); break;
     default: break;
   }
 }

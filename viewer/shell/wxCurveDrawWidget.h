@@ -103,7 +103,17 @@ class wxCurveDrawWidget : public gtkOxWidget, public wxZeruZarurereWidgetVirtual
   bool on_keyUp(oxSystemSettings::key_code_type code, const std::string& text, bool flag) override {
     return zeruZarurereVirtualOnKeyUp(code, text, flag);
   }
-  // The tool commands: attach (8922), view ports, cursor mode, splits and
+  // The ids of the page's own tools.
+  static constexpr long toolAttach = 8922;
+  static constexpr long toolMeasurements = 8923;
+  static constexpr long toolPageParameters = 8924;
+  static constexpr long toolPageLayout = 8925;
+  static constexpr long toolPreviousViewPort = 8926;
+  static constexpr long toolNextViewPort = 8927;
+  static constexpr long toolCursorMode = 8928;
+  static constexpr long toolSplitVertically = 8930;
+  static constexpr long toolSplitHorizontally = 8931;
+  // The tool commands: attach, view ports, cursor mode, splits and
   // exports run the page's actions.
   void on_commandEvent(long id) override;
   bool boxSizerVirtualCheckParentWidgetCorresponds() const override { return flagParentWidgetCorresponds; }

@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxAnalogPlotDrawWidgetImpl.h"
 #include "viewer/plots/wxPostProcessPlugin.h"
@@ -167,15 +169,19 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
   using wxCurveDrawWidget::zeruZarurereVirtualCallBackAction;
   void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override {
     switch (action.actionNumber()) {
-      case 188: action.handled = flagActiveNotebookPage; break;
-      case 189:
+      case zeruZarurereActionNumber::act_query_active_tab:
+        action.handled = flagActiveNotebookPage;
+        break;
+      case zeruZarurereActionNumber::act_query_menus_refresh:
         action.handled = flagActiveNotebookPage || flagHasBeenDetachedFromNotebook || !flagParentWidgetCorresponds;
         break;
-      case 190: action.handled = flagHasBeenDetachedFromNotebook || !flagParentWidgetCorresponds; break;
-      case 191:
+      case zeruZarurereActionNumber::act_query_detached:
+        action.handled = flagHasBeenDetachedFromNotebook || !flagParentWidgetCorresponds;
+        break;
+      case zeruZarurereActionNumber::act_query_page_alive:
         if (flagPageIsAlive && callBack != nullptr) action.handled = true;
         break;
-      case 192: activateUnderMouse(); break;
+      case zeruZarurereActionNumber::act_activate_tab_under_mouse: activateUnderMouse(); break;
       default: callBackAction(action); break;
     }
   }
@@ -210,15 +216,15 @@ class wxCurveDrawWidgetImpl : public wxCurveDrawWidget {
 template <typename T>
 void wxCurveDrawWidgetImpl<T>::curveDrawWidgetVirtualExecuteAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 13:
-    case 14:
+    case zeruZarurereActionNumber::act_find_plot:
+    case zeruZarurereActionNumber::act_find_page:
       if (action.plotName == pageName) {
         action.flagFound = true;
         action.handled = true;
         return;
       }
       break;
-    case 15: {
+    case zeruZarurereActionNumber::act_rename: {
       const std::string name = action.getStringArgument(1);
       if (!name.empty()) {
         pageName = name;
@@ -226,15 +232,15 @@ void wxCurveDrawWidgetImpl<T>::curveDrawWidgetVirtualExecuteAction(wxZeruZarurer
       }
       break;
     }
-    case 19: activateUnderMouse(); return;
-    case 93:
+    case zeruZarurereActionNumber::act_activate_page_under_mouse: activateUnderMouse(); return;
+    case zeruZarurereActionNumber::act_tab_closes:
       flagPageIsAlive = false;
       removeEventHandlersRecursive();
       break;
-    case 94:
+    case zeruZarurereActionNumber::act_query_has_focus:
       if (checkWidgetOrChildHasFocus()) action.handled = true;
       return;
-    case 140:
+    case zeruZarurereActionNumber::act_enable_layout:
       if constexpr (isPlotPage) {
         if (contentImpl != nullptr) {
           const bool enable = action.getIntArgument(0) != 0;
@@ -243,13 +249,17 @@ void wxCurveDrawWidgetImpl<T>::curveDrawWidgetVirtualExecuteAction(wxZeruZarurer
         }
       }
       return;
-    case 141:
+    case zeruZarurereActionNumber::act_delay_layout:
       if constexpr (isPlotPage)
         if (contentImpl != nullptr) contentImpl->setFlagDelayLayout(action.getIntArgument(0) != 0);
       return;
-    case 149: setFlagHasBeenDetachedFromNotebook(false); break;
-    case 150: setFlagHasBeenDetachedFromNotebook(true); break;
-    case 394:
+    case zeruZarurereActionNumber::act_page_attached:
+      setFlagHasBeenDetachedFromNotebook(false);
+      break;
+    case zeruZarurereActionNumber::act_page_detached:
+      setFlagHasBeenDetachedFromNotebook(true);
+      break;
+    case zeruZarurereCommandNumber::cmd_show_toolbar_in_tab:
       if (action.plotName == pageName) {
         if (action.getDoubleArgAsBool(0, true))
           showToolBar();
@@ -259,7 +269,7 @@ void wxCurveDrawWidgetImpl<T>::curveDrawWidgetVirtualExecuteAction(wxZeruZarurer
         action.handled = true;
       }
       return;
-    case 395:
+    case zeruZarurereCommandNumber::cmd_show_sidebar_in_tab:
       if (action.getDoubleArgAsBool(0, true))
         showToolBar();
       else

@@ -2,9 +2,12 @@
 
 #include <exception>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfigureWidgetImpl.h"
 #include "viewer/shell/wxCurveDrawWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 using wxZeruZarurereNotebookSelf = wxZeruZarurereViewerNotebook;
 
@@ -98,7 +101,7 @@ wxCurveDrawWidget* wxZeruZarurereNotebookSelf::createNewTab(zeruZarurereWidgetVi
 }
 
 bool wxZeruZarurereNotebookSelf::checkPageNameExists(const std::string& name) {
-  wxZeruZarurereAction question(name, 13);
+  wxZeruZarurereAction question(name, act_find_plot);
   executeAction(question);
   return question.handled || question.flagFound;
 }
@@ -190,7 +193,7 @@ bool wxZeruZarurereNotebookSelf::checkCurrentDrawAreaType(zeruZarurereWidgetVirt
 
 wxCurveDrawWidget* wxZeruZarurereNotebookSelf::getDrawArea(const std::string& name) {
   for (auto& entry : records_) {
-    wxZeruZarurereAction question(true, 13);
+    wxZeruZarurereAction question(true, act_find_plot);
     question.plotName = name;
     entry.second.drawArea->curveDrawWidgetVirtualExecuteAction(question);
     if (question.handled) return entry.second.drawArea;
@@ -353,7 +356,7 @@ void wxZeruZarurereNotebookSelf::deletePageImpl(void* page) {
 
 bool wxZeruZarurereNotebookSelf::closePlot(const std::string& name) {
   for (auto& entry : records_) {
-    wxZeruZarurereAction question(name, 36);
+    wxZeruZarurereAction question(name, act_close_this_plot);
     wxCurveDrawWidget* page = entry.second.drawArea;
     page->curveDrawWidgetVirtualExecuteAction(question);
     if (!question.flagFound) continue;
@@ -369,7 +372,7 @@ void wxZeruZarurereNotebookSelf::closeAllThatIsMarked(bool closeEmptiedPages) {
   std::map<void*, bool> emptyBefore;
   if (closeEmptiedPages)
     for (auto& entry : records_) emptyBefore[entry.first] = entry.second.drawArea->curveDrawWidgetVirtualCheckIsEmpty();
-  wxZeruZarurereAction release(true, 67);
+  wxZeruZarurereAction release(true, act_close_marked);
   executeAction(release);
   if (!closeEmptiedPages) return;
   std::vector<void*> emptied;
@@ -414,9 +417,9 @@ void wxZeruZarurereNotebookSelf::clearGarbage() {
     if (record.drawArea == nullptr) continue;
     record.drawArea->flagPageIsAlive = false;
     // Result flag: the page's worker has stopped and it may go.
-    wxZeruZarurereAction closing(true, 93);
+    wxZeruZarurereAction closing(true, act_tab_closes);
     record.drawArea->curveDrawWidgetVirtualExecuteAction(closing);
-    wxZeruZarurereAction focus(true, 94);
+    wxZeruZarurereAction focus(true, act_query_has_focus);
     if (closing.handled) record.drawArea->curveDrawWidgetVirtualExecuteAction(focus);
     if (!closing.handled || focus.handled) {
       kept.push_back(record);
@@ -450,9 +453,9 @@ void wxZeruZarurereNotebookSelf::setBusy(bool busy) {
 // ---------------------------------------------------------------- events
 
 void wxZeruZarurereNotebookSelf::on_notebookPageAdded(void* page, const std::string& label) {
-  zeruZarurereVirtualCallBackAction(204);
+  zeruZarurereVirtualCallBackAction(act_raise_sidebar);
   if (page != nullptr) {
-    wxZeruZarurereAction added(false, 210);
+    wxZeruZarurereAction added(false, act_notebook_page_added);
     added.objectPointer = page;
     added.setStringArgument(label, 0);
     zeruZarurereVirtualCallBackAction(added);
@@ -475,7 +478,7 @@ void wxZeruZarurereNotebookSelf::on_notebookPageRemoved(void* page) {
     }
     if (activeDrawArea == record.drawArea) activeDrawArea = nullptr;
     if (lastCurrentDrawArea == record.drawArea) lastCurrentDrawArea = nullptr;
-    wxZeruZarurereAction removal(true, 93);
+    wxZeruZarurereAction removal(true, act_tab_closes);
     record.drawArea->curveDrawWidgetVirtualExecuteAction(removal);
     garbage_.push_back(record);
   } else if (confWidget_ != nullptr && page == confWidgetAsWidget(confWidget_)) {
@@ -491,7 +494,7 @@ void wxZeruZarurereNotebookSelf::on_notebookPageRemoved(void* page) {
   }
   // Generated names start again from their first number once no page is left.
   if (records_.empty()) configuration_->plotNameCounter = 0;
-  wxZeruZarurereAction removed(false, 211);
+  wxZeruZarurereAction removed(false, act_notebook_page_removed);
   removed.objectPointer = page;
   removed.setStringArgument(name, 0);
   zeruZarurereVirtualCallBackAction(removed);
@@ -534,8 +537,8 @@ void wxZeruZarurereNotebookSelf::on_notebookPageChanged(int previous, int curren
     owner_->zeruZarurereVirtualPlotWindowActive(zeruZarurereWidgetVirtual::unclear);
   }
   owner_->zeruZarurereVirtualActivateStatusBar(statusBarActive);
-  zeruZarurereVirtualCallBackAction(204);
-  wxZeruZarurereAction changed(false, 212);
+  zeruZarurereVirtualCallBackAction(act_raise_sidebar);
+  wxZeruZarurereAction changed(false, act_notebook_page_changed);
   changed.setIntArgument(current, 0);
   changed.objectPointer = enteredPage;
   changed.setStringArgument(label, 0);
@@ -548,12 +551,12 @@ void wxZeruZarurereNotebookSelf::on_notebookPageChanged(int previous, int curren
 }
 
 void wxZeruZarurereNotebookSelf::on_notebookContextMenuShown(bool shown) {
-  wxZeruZarurereAction menu(true, shown ? 182 : 183);
+  wxZeruZarurereAction menu(true, shown ? act_disable_file_reloading : act_reenable_file_reloading);
   zeruZarurereVirtualCallBackAction(menu);
 }
 
 bool wxZeruZarurereNotebookSelf::notebookCheckPopupMenuIsShown() {
-  wxZeruZarurereAction question(false, 249);
+  wxZeruZarurereAction question(false, act_query_popup_menu_shown);
   zeruZarurereVirtualCallBackAction(question);
   return question.flagFound && question.flagArgument;
 }
@@ -571,9 +574,9 @@ void wxZeruZarurereNotebookSelf::on_estimateDetachedNotebookPageSize(void* page,
 void wxZeruZarurereNotebookSelf::on_notebookPageDetached(void* page) {
   if (page != nullptr && page == getTextEditWidget()) textEditorPageDetached(true);
   if (wxCurveDrawWidget* drawArea = findDrawArea(page)) {
-    wxZeruZarurereAction detached(false, 150);
+    wxZeruZarurereAction detached(false, act_page_detached);
     drawArea->curveDrawWidgetVirtualExecuteAction(detached);
-    zeruZarurereVirtualCallBackAction(214);
+    zeruZarurereVirtualCallBackAction(act_notebook_page_detached);
     if (flagBusy) findWidget(page)->enableWidget(false, oxSystemSettings::cursor_type(11));
   } else if (confWidget_ != nullptr && page == confWidgetAsWidget(confWidget_)) {
     confWidget_->setFlagHasBeenDetachedFromNotebook(true);
@@ -585,9 +588,9 @@ void wxZeruZarurereNotebookSelf::on_notebookPageDetached(void* page) {
 void wxZeruZarurereNotebookSelf::on_notebookPageAttached(void* page) {
   if (page != nullptr && page == getTextEditWidget()) textEditorPageDetached(false);
   if (wxCurveDrawWidget* drawArea = findDrawArea(page)) {
-    wxZeruZarurereAction attached(false, 149);
+    wxZeruZarurereAction attached(false, act_page_attached);
     drawArea->curveDrawWidgetVirtualExecuteAction(attached);
-    zeruZarurereVirtualCallBackAction(213);
+    zeruZarurereVirtualCallBackAction(act_notebook_page_reattached);
   } else if (confWidget_ != nullptr && page == confWidgetAsWidget(confWidget_)) {
     confWidget_->setFlagHasBeenDetachedFromNotebook(false);
   } else if (logWidget_ != nullptr && page == static_cast<gtkOxWidget*>(logWidget_)) {

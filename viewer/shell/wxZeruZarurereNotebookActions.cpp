@@ -1,10 +1,15 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfigureWidgetImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "waveform/model/cCurvePlotDataFile.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 using wxZeruZarurereNotebookRouter = wxZeruZarurereViewerNotebook;
 
@@ -16,46 +21,46 @@ wxCurveDrawWidget* wxZeruZarurereNotebookRouter::newDefaultPage() {
 
 void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 9:
+    case act_plot_clipboard_curves:
       if (action.plotName.empty() && !action.flagAllPlots) {
         actionPlotCurvesInActiveOrOtherWindow(action);
         return;
       }
       break;
-    case 10:
-      action.type = 9;
+    case act_plot_clipboard_curves_in_new_page:
+      action.type = act_plot_clipboard_curves;
       if (wxCurveDrawWidget* page = newDefaultPage()) page->curveDrawWidgetVirtualExecuteAction(action);
       return;
-    case 11: newDefaultPage(); return;
-    case 12: {
-      action.type = 9;
+    case act_new_default_page: newDefaultPage(); return;
+    case act_plot_clipboard_curves_in_page: {
+      action.type = act_plot_clipboard_curves;
       wxCurveDrawWidget* page = getDrawArea(int(action.getIntArgument(0)));
       if (page == nullptr) page = getDrawArea(action.getStringArgument(0));
       if (page != nullptr) page->curveDrawWidgetVirtualExecuteAction(action);
       return;
     }
-    case 64:
+    case act_configuration_changed:
       if (confWidget_ != nullptr) confWidget_->configurationChanged();
       break;
-    case 65:
+    case act_configuration_changed_only:
       if (confWidget_ != nullptr) confWidget_->configurationChanged();
       return;
-    case 67:
-    case 146: {
+    case act_close_marked:
+    case act_close_retired_pages: {
       const std::list<page_record> retired = garbage_;
       for (const auto& record : retired) record.drawArea->curveDrawWidgetVirtualExecuteAction(action);
       break;
     }
-    case 95:
-    case 347:
+    case act_close_all_tabs:
+    case cmd_close_all_tabs:
       actionCloseAllTabs();
       action.handled = true;
       return;
-    case 96: actionCloseCurrentTab(); return;
-    case 97: actionCloseOtherTabs(); return;
-    case 106: actionShowLogFile(); return;
-    case 107: actionShowPreferences(); return;
-    case 129: {
+    case act_close_current_tab: actionCloseCurrentTab(); return;
+    case act_close_other_tabs: actionCloseOtherTabs(); return;
+    case act_show_log_file: actionShowLogFile(); return;
+    case act_show_preferences: actionShowPreferences(); return;
+    case act_make_tab_visible: {
       bool found = false;
       std::vector<gtkOxWidget*> named;
       for (auto& entry : records_)
@@ -67,7 +72,7 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
       if (found) action.handled = true;
       return;
     }
-    case 130:
+    case act_remove_tab:
       for (auto& entry : records_)
         if (entry.second.drawArea->curveDrawWidgetVirtualGetName() == action.plotName) {
           removeNotebookPageWithoutDeleting(entry.second.widget, true);
@@ -75,7 +80,7 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
           break;
         }
       return;
-    case 134: {
+    case act_get_plot_name: {
       for (int index = 0; index < getNbOfNotebookPages(); ++index) {
         wxCurveDrawWidget* page = getDrawArea(index);
         if (page == nullptr) continue;
@@ -84,25 +89,25 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
       }
       return;
     }
-    case 136:
+    case act_set_no_command_line_mode:
       if (logWidget_ != nullptr) logWidget_->setNocliMode(action.flagArgument);
       return;
-    case 143: actionCloseConfiguration(); return;
-    case 148:
-    case 158:
-    case 165:
-    case 166:
-    case 479:
-    case 480:
-    case 481:
-    case 482: executeTextEditorAction(action); return;
-    case 153: actionNewPluginTab(action); return;
-    case 171: clearGarbage(); return;
-    case 172:
-    case 173:
+    case act_close_configuration: actionCloseConfiguration(); return;
+    case act_query_editor_blocks_exit:
+    case act_show_text_editor:
+    case act_remove_text_editor:
+    case act_close_text_editor_asking:
+    case cmd_show_command_file_in_text_editor:
+    case cmd_show_file_in_text_editor:
+    case cmd_show_string_in_text_editor:
+    case cmd_show_text_editor: executeTextEditorAction(action); return;
+    case act_new_plugin_page: actionNewPluginTab(action); return;
+    case act_clear_garbage: clearGarbage(); return;
+    case act_recreate_configuration_grid:
+    case act_recreate_configuration_grid_forced:
       if (confWidget_ != nullptr) confWidget_->reCreateGrid();
       return;
-    case 393: {
+    case cmd_detach_tab: {
       wxCurveDrawWidget* page = getDrawArea(action.plotName);
       if (page == nullptr) return;
       if (action.getDoubleArgAsBool(0, true))
@@ -111,21 +116,21 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
         attachNotebookPage(page);
       return;
     }
-    case 468:
+    case cmd_clear_command_logger:
       if (logWidget_ != nullptr && action.getDoubleArgAsBool(0, true)) {
         logWidget_->clear();
         action.flagFound = true;
       }
       action.handled = true;
       return;
-    case 470:
+    case cmd_show_logger_message:
       if (logWidget_ != nullptr)
         logWidget_->logMsgImpl(unsigned(uint32_t(action.getIntArgument(0))), action.getStringArgument(0), std::string());
       return;
-    case 483:
-    case 484: {
+    case cmd_split_vertically:
+    case cmd_split_horizontally: {
       std::vector<std::string> created;
-      const bool vertical = action.actionNumber() == 483;
+      const bool vertical = action.actionNumber() == cmd_split_vertically;
       if (vertical)
         actionSplitVertically(std::string(), false, action.plotName, created);
       else
@@ -147,11 +152,11 @@ void wxZeruZarurereNotebookRouter::routeAction(wxZeruZarurereAction& action) {
     for (wxCurveDrawWidget* page : pages) {
       page->curveDrawWidgetVirtualExecuteAction(action);
       if (!action.flagFound) continue;
-      if (number == 14) {
+      if (number == act_find_page) {
         action.setIntArgument(page->curveDrawWidgetVirtualGetPlotWindowType(), 0);
         return;
       }
-      if (number == 155) {
+      if (number == act_find_plugin_menu_id) {
         deletePageImpl(static_cast<gtkOxWidget*>(page));
         return;
       }
@@ -164,7 +169,7 @@ void wxZeruZarurereNotebookRouter::routeAction(wxZeruZarurereAction& action) {
     for (wxCurveDrawWidget* page : pages) {
       page->curveDrawWidgetVirtualExecuteAction(action);
       if (!action.flagFound) continue;
-      if (number == 131) switchToNotebookTab(page);
+      if (number == act_make_plot_visible) switchToNotebookTab(page);
       return;
     }
     return;
@@ -178,11 +183,11 @@ void wxZeruZarurereNotebookRouter::routeAction(wxZeruZarurereAction& action) {
     target->curveDrawWidgetVirtualExecuteAction(action);
     return;
   }
-  if (number == 7 || number == 8) {
-    action.type = 9;
+  if (number == act_drop_curves || number == act_drop_curves_in_plot) {
+    action.type = act_plot_clipboard_curves;
     if (wxCurveDrawWidget* page = newDefaultPage()) page->curveDrawWidgetVirtualExecuteAction(action);
   }
-  if (number == 6 || number == 327) executePasteAction(action);
+  if (number == act_paste_from_sidebar || number == cmd_paste_curve) executePasteAction(action);
 }
 
 void wxZeruZarurereNotebookRouter::actionNewPluginTab(wxZeruZarurereAction& action) {
@@ -212,7 +217,7 @@ void wxZeruZarurereNotebookRouter::actionNewPluginTab(wxZeruZarurereAction& acti
   } else {
     bool shown = false;
     for (auto& record : records_) {
-      wxZeruZarurereAction question(false, 154);
+      wxZeruZarurereAction question(false, act_find_plugin_page);
       question.setIntArgument(entry.mCommandId, 0);
       record.second.drawArea->curveDrawWidgetVirtualExecuteAction(question);
       if (question.handled) {
@@ -230,15 +235,17 @@ void wxZeruZarurereNotebookRouter::actionNewPluginTab(wxZeruZarurereAction& acti
 
 void wxZeruZarurereNotebookRouter::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 279:
+    case act_attach_page:
       if (wxCurveDrawWidget* page = getDrawArea(action.plotName)) attachNotebookPage(page);
       return;
-    case 280:
+    case act_attach_configuration:
       if (confWidget_ != nullptr) attachNotebookPage(confWidgetAsWidget(confWidget_));
       return;
-    case 281: logWidgetVirtualAttachToNotebook(); return;
-    case 181: removeAcceptedClipBoardCurvesFromInitialPlotWindow(); return;
-    case 282:
+    case act_attach_log: logWidgetVirtualAttachToNotebook(); return;
+    case act_remove_accepted_clipboard_curves:
+      removeAcceptedClipBoardCurvesFromInitialPlotWindow();
+      return;
+    case act_attach_text_editor:
       if (textEditWidget_ != nullptr) attachNotebookPage(getTextEditWidget());
       return;
     default: owner_->zeruZarurereVirtualCallBackAction(action); return;

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "gui/backend/gtkApplicationRoot.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfigureWidgetImpl.h"
 #include "viewer/shell/wxCurveListDataObject.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 using wxZeruZarurereNotebookPaste = wxZeruZarurereViewerNotebook;
 
@@ -88,7 +93,9 @@ bool wxZeruZarurereNotebookPaste::on_notebookDrop(int x, int y, const std::strin
     clip.dropTabIndex = tab;
     return true;
   }
-  wxZeruZarurereAction action(false, zeruZarurereAction::act_type(tab >= 0 ? 12 : 10));
+  wxZeruZarurereAction action(
+      false, zeruZarurereAction::act_type(tab >= 0 ? act_plot_clipboard_curves_in_page
+                                                   : act_plot_clipboard_curves_in_new_page));
   if (tab >= 0) action.setIntArgument(tab, 0);
   executeAction(action);
   return action.handled;
@@ -96,7 +103,7 @@ bool wxZeruZarurereNotebookPaste::on_notebookDrop(int x, int y, const std::strin
 
 bool wxZeruZarurereNotebookPaste::on_paste(const std::string& target, const char* data, unsigned length) {
   if (!configuration_->internalDndFormatName.empty() && target == configuration_->internalDndFormatName) {
-    wxZeruZarurereAction action(false, zeruZarurereAction::act_type(327));
+    wxZeruZarurereAction action(false, cmd_paste_curve);
     if (wxCurveDrawWidget* page = newDefaultPage()) page->curveDrawWidgetVirtualExecuteAction(action);
     return action.handled;
   }
@@ -120,7 +127,10 @@ bool wxZeruZarurereNotebookPaste::executePasteAction(wxZeruZarurereAction& actio
   if (local.getReceivedFormatName().empty() || local.getReceivedData().empty()) return false;
   const std::string& bytes = local.getReceivedData();
   wxZeruZarurereAction forward = wxZeruZarurereNotebookPasteAction(
-      "", action.actionNumber() == 6 ? 257 : 253, bytes.data(), unsigned(bytes.size()), local.getReceivedFormatName());
+      "",
+      action.actionNumber() == act_paste_from_sidebar ? act_paste_without_plotting
+                                                      : act_paste_on_notebook,
+      bytes.data(), unsigned(bytes.size()), local.getReceivedFormatName());
   owner_->zeruZarurereVirtualCallBackAction(forward);
   return true;
 }
@@ -133,7 +143,7 @@ bool wxZeruZarurereNotebookPaste::actionPlotCurvesInActiveOrOtherWindow(wxZeruZa
     return !page->flagHasBeenDetachedFromNotebook && page->flagParentWidgetCorresponds;
   };
   auto barDetached = [&] {
-    wxZeruZarurereAction question(false, zeruZarurereAction::act_type(278));
+    wxZeruZarurereAction question(false, act_query_bars_detached);
     owner_->zeruZarurereVirtualCallBackAction(question);
     return question.handled;
   };
@@ -172,7 +182,7 @@ bool wxZeruZarurereNotebookPaste::actionPlotCurvesInActiveOrOtherWindow(wxZeruZa
 
 bool wxZeruZarurereNotebookPaste::removeAcceptedClipBoardCurvesFromInitialPlotWindow() {
   if (configuration_->flagCutOperation) {
-    wxZeruZarurereAction action(true, zeruZarurereAction::act_type(87));
+    wxZeruZarurereAction action(true, act_remove_curves_after_cut);
     executeAction(action);
   }
   configuration_->flagCutOperation = false;

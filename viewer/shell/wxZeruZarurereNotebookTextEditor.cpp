@@ -1,8 +1,13 @@
 // The notebook's share of the command-file editor page: made once on
 // first need, a tab only while shown, asked before it is removed.
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 using wxZeruZarurereNotebookTextEditor = wxZeruZarurereViewerNotebook;
 
@@ -77,35 +82,35 @@ void wxZeruZarurereNotebookTextEditor::actionShowTextEdit(bool show) {
 
 bool wxZeruZarurereNotebookTextEditor::executeTextEditorAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 148: {
+    case act_query_editor_blocks_exit: {
       if (textEditWidget_ == nullptr || !flagTextEditWidgetShown) return true;
-      wxZeruZarurereAction saved(false, 160);
+      wxZeruZarurereAction saved(false, act_query_editor_can_close);
       textEditWidget_->executeAction(saved);
       if (saved.handled) return true;
       actionShowTextEdit(true);
-      wxZeruZarurereAction ask(false, 161);
+      wxZeruZarurereAction ask(false, act_ask_editor_close_before_exit);
       textEditWidget_->executeAction(ask);
       // The viewer must not exit before the user has answered.
       if (!ask.handled) action.handled = true;
       return true;
     }
-    case 158: actionShowTextEdit(true); return true;
-    case 165:
+    case act_show_text_editor: actionShowTextEdit(true); return true;
+    case act_remove_text_editor:
       if (textEditWidget_ != nullptr) removeNotebookPageWithoutDeleting(textEditWidget_, true);
       flagTextEditWidgetShown = false;
       return true;
-    case 166:
+    case act_close_text_editor_asking:
       if (textEditWidget_ == nullptr) return true;
       actionShowTextEdit(true);
       textEditWidget_->executeAction(action);
       return true;
-    case 479:
-    case 480:
-    case 481:
+    case cmd_show_command_file_in_text_editor:
+    case cmd_show_file_in_text_editor:
+    case cmd_show_string_in_text_editor:
       actionShowTextEdit(true);
       textEditWidget_->executeAction(action);
       return true;
-    case 482: {
+    case cmd_show_text_editor: {
       const bool show = action.getDoubleArgAsBool(0, true);
       actionShowTextEdit(show);
       // Carried out when the page is where it was asked to be; an editor
@@ -119,10 +124,10 @@ bool wxZeruZarurereNotebookTextEditor::executeTextEditorAction(wxZeruZarurereAct
 
 bool wxZeruZarurereNotebookTextEditor::on_notebookPageCanBeRemoved(void* page) {
   if (page == nullptr || page != static_cast<gtkOxWidget*>(textEditWidget_) || !flagTextEditWidgetShown) return true;
-  wxZeruZarurereAction saved(false, 160);
+  wxZeruZarurereAction saved(false, act_query_editor_can_close);
   textEditWidget_->executeAction(saved);
   if (saved.handled) return true;
-  wxZeruZarurereAction ask(false, 164);
+  wxZeruZarurereAction ask(false, act_editor_page_close_requested);
   zeruZarurereVirtualCallBackAction(ask);
   return false;
 }
@@ -130,7 +135,7 @@ bool wxZeruZarurereNotebookTextEditor::on_notebookPageCanBeRemoved(void* page) {
 bool wxZeruZarurereNotebookTextEditor::on_allNotebookPagesCanBeRemoved(void* except) {
   if (textEditWidget_ == nullptr || except == static_cast<gtkOxWidget*>(textEditWidget_) || !flagTextEditWidgetShown)
     return true;
-  wxZeruZarurereAction saved(false, 160);
+  wxZeruZarurereAction saved(false, act_query_editor_can_close);
   textEditWidget_->executeAction(saved);
   return saved.handled;
 }

@@ -13,12 +13,17 @@
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/cCommandCalculator.h"
 #include "viewer/shell/wxCurveListDataObject.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/table/wxTreeGridData.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 wxZeruZarurereWidgetImpl::wxZeruZarurereWidgetImpl(gtkApplicationRoot& root, GtkWidget* parent,
                                                    wxZeruZarurereConfiguration& viewerConfiguration,
@@ -78,8 +83,8 @@ void wxZeruZarurereWidgetImpl::stopWorker() {
 }
 
 void wxZeruZarurereWidgetImpl::startup() {
-  insertThreadEvent(2267);
-  startJob(6);
+  insertThreadEvent(threadBusy);
+  startJob(jobStartup);
 }
 
 void wxZeruZarurereWidgetImpl::applicationCloses() {
@@ -205,7 +210,7 @@ void wxZeruZarurereWidgetImpl::redrawStatusBar() {
 }
 
 void wxZeruZarurereWidgetImpl::redraw() {
-  wxZeruZarurereAction action(true, 69);
+  wxZeruZarurereAction action(true, act_redraw_complete_buffer);
   executeAction(action);
 }
 
@@ -223,11 +228,11 @@ void wxZeruZarurereWidgetImpl::setApplicationBusy(bool busy) {
   if (busy) {
     setNotebookBusy(true);
     setWidgetCursor(cursor);
-    host.zeruZarurereVirtualCallBackAction(266u);
+    host.zeruZarurereVirtualCallBackAction(act_viewer_busy);
   } else {
     forceEnabledWidgetCursor(oxSystemSettings::cursor_type(0));
     setNotebookBusy(false);
-    host.zeruZarurereVirtualCallBackAction(267u);
+    host.zeruZarurereVirtualCallBackAction(act_viewer_idle);
   }
 }
 
@@ -235,7 +240,7 @@ bool wxZeruZarurereWidgetImpl::checkIfReloadCanBeEnabled() {
   if (!flagStartupDone) return false;
   if (globalTimer().getFlagContextMenuIsShown() || globalTimer().getFlagDialogIsShown()) return false;
   if (launcher.getThreadState() == ox3::oxThread::thread_running) return false;
-  wxZeruZarurereAction working(true, 147);
+  wxZeruZarurereAction working(true, act_query_worker_running);
   executeAction(working);
   return !working.handled;
 }
@@ -254,7 +259,7 @@ bool wxZeruZarurereWidgetImpl::setFlagEnableReload(bool enable) {
   }
   if (!checkIfReloadCanBeEnabled()) return false;
   setApplicationBusy(false);
-  insertCommandEvent(2277);
+  insertCommandEvent(eventEnableReload);
   return true;
 }
 
@@ -277,11 +282,12 @@ void wxZeruZarurereWidgetImpl::setApplicationBusyImpl(bool busy, bool) {
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualDisableInteractiveMode(bool disable) {
   setFlagEnableReload(!disable);
-  host.zeruZarurereVirtualCallBackAction(disable ? 182u : 183u);
+  host.zeruZarurereVirtualCallBackAction(disable ? act_disable_file_reloading
+                                                 : act_reenable_file_reloading);
 }
 
 void wxZeruZarurereWidgetImpl::setNocliMode(bool on) {
-  wxZeruZarurereAction action(true, 136, on);
+  wxZeruZarurereAction action(true, act_set_no_command_line_mode, on);
   executeAction(action);
 }
 
@@ -340,14 +346,14 @@ bool wxZeruZarurereWidgetImpl::zeruZarurereVirtualLogProgressFromThread(const st
   progressDetail = detail;
   progressPercent = percent;
   flagProgressInterrupt = interruptButton;
-  insertThreadEvent(2278);
+  insertThreadEvent(threadLogProgress);
   return true;
 }
 
 void wxZeruZarurereWidgetImpl::logProgressFromThreadImpl() {
   ox3::cOxScopedTryLock lock(progressMutex);
   if (!lock.acquired()) {
-    insertCommandEvent(2278);
+    insertCommandEvent(eventLogProgress);
     return;
   }
   zeruZarurereVirtualLogProgress(progressText, progressDetail, progressPercent, flagProgressInterrupt);
@@ -372,11 +378,11 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotWindowActive(zeruZarurereW
 
 void wxZeruZarurereWidgetImpl::loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) {
   ox3::cOxFileLogger::loggerCallBackVirtualLogMessage(severity, text);
-  wxZeruZarurereAction action(false, 470);
+  wxZeruZarurereAction action(false, cmd_show_logger_message);
   action.setIntArgument(severity, 0);
   action.setStringArgument(text, 0);
   executeAction(action);
-  action.type = 268;
+  action.type = act_log_message;
   host.zeruZarurereVirtualCallBackAction(action);
 }
 

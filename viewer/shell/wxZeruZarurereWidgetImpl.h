@@ -62,6 +62,35 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   static constexpr long timerLoadConfiguration = 11109;
   static constexpr long timerSaveConfiguration = 11110;
   static constexpr long timerClearGarbage = 11112;
+  // Thread events: what a worker (or any thread) hands to the GUI thread.
+  static constexpr long threadParseResult = 2262;
+  static constexpr long threadBusy = 2267;
+  static constexpr long threadReloadEnabled = 2268;
+  static constexpr long threadClipboardLoaded = 2270;
+  static constexpr long threadFileReloaded = 2271;
+  static constexpr long threadMarkedFilesReloaded = 2272;
+  static constexpr long threadRunHandedOver = 2274;
+  static constexpr long threadLogProgress = 2278;
+  static constexpr long threadConfigurationChanged = 2279;
+  static constexpr long threadLogToTerminal = 2280;
+  static constexpr long threadStartup = 2283;
+  static constexpr long threadNotificationsDue = 2289;
+  // Command events: what the widget defers to its own event loop.
+  static constexpr long eventRebuildLayout = 2273;
+  static constexpr long eventCloseConfiguration = 2275;
+  static constexpr long eventEnableReload = 2277;
+  static constexpr long eventLogProgress = 2278;
+  static constexpr long eventCloseAll = 2281;
+  static constexpr long eventRemoveTextEditor = 2284;
+  static constexpr long eventExitConfirmed = 2285;
+  static constexpr long eventCloseTextEditorAsking = 2286;
+  static constexpr long eventEmptyCommandQueue = 2288;
+  // The worker's jobs.
+  static constexpr unsigned jobParseFile = 0;
+  static constexpr unsigned jobLoadClipboardCurves = 3;
+  static constexpr unsigned jobReloadMarkedFiles = 4;
+  static constexpr unsigned jobReloadFile = 5;
+  static constexpr unsigned jobStartup = 6;
 
   wxZeruZarurereWidgetImpl(gtkApplicationRoot& root, GtkWidget* parent, wxZeruZarurereConfiguration& configuration,
                            wxZeruZarurereWidgetVirtual& host, int x, int y, int width, int height);
@@ -120,7 +149,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   bool zeruZarurereVirtualStatusBarMessageFromThread(unsigned severity, const std::string& text,
                                                      const std::string& detail) override;
   // Any thread: stored under progressMutex, shown by the GUI thread
-  // (thread event 2278); only the last value stored before is shown.
+  // (threadLogProgress); only the last value stored before is shown.
   bool zeruZarurereVirtualLogProgressFromThread(const std::string& text, const std::string& detail,
                                                 unsigned percent, bool interruptButton) override;
   void logProgressFromThreadImpl();
@@ -164,8 +193,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void zeruZarurereVirtualPlotClipboardCurvesInActiveWindow() override;
   // Not the GUI thread: opens one file and waits for its parse result.
   ox3::returnCode openSingleFileThread(const std::string& name);
-  // Any thread: the host has notifications to deliver (thread event 2289).
-  void startNotificationTimerFromThread() { insertThreadEvent(2289); }
+  // Any thread: the host has notifications to deliver (threadNotificationsDue).
+  void startNotificationTimerFromThread() { insertThreadEvent(threadNotificationsDue); }
   void on_threadEvent(long id) override;
   void on_commandEvent(long id) override;
   void on_timerEvent(long id) override;
@@ -187,7 +216,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void zeruZarurereVirtualReloadAllFiles() override { reloadAll(); }
   void timerNotification();
   void redrawAfterReload();
-  void closeAll() { insertCommandEvent(2281); }
+  void closeAll() { insertCommandEvent(eventCloseAll); }
   void closeAllImpl();
   void closeAllThatIsMarked(bool closeEmptiedPages, bool sectionsChanged);
   void closeMarkedFiles();
@@ -352,7 +381,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void guiConfigurationChanged(bool force);
   void configurationChangedMeasurements() {}
   void updateConfigurationGrid();
-  void insertConfigurationChangedEvent() { insertThreadEvent(2279); }
+  void insertConfigurationChangedEvent() { insertThreadEvent(threadConfigurationChanged); }
   void startSaveToConfigurationTimer(bool force);
   void handleSaveConfigurationTimerEvent();
   void handleLoadConfigurationTimerEvent();
@@ -393,7 +422,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // command slot and blocks as a handed-over command does. An exception of
   // the standard family in job gives 3; never 18.
   int executeJobFromThread(const std::function<int()>& job);
-  // GUI thread (thread event 2274): runs the handed-over command or job, if
+  // GUI thread (threadRunHandedOver): runs the handed-over command or job, if
   // any.
   void executeCommandFromThreadImpl();
   // The default road: the command as an action to executeAction; 3 unless

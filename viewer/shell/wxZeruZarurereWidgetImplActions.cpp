@@ -7,10 +7,15 @@
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarWidget.h"
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -31,34 +36,43 @@ void wxZeruZarurereWidgetImpl::executeActionInNotebook(wxZeruZarurereAction& act
 void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   if (configuration.updatesSuspended) return;
   switch (action.actionNumber()) {
-    case 16: showLayout(); return;
-    case 66: insertCommandEvent(2281); return;
-    case 70:
-    case 72:
+    case act_show_layout: showLayout(); return;
+    case act_close_all: insertCommandEvent(eventCloseAll); return;
+    case act_show_browser:
+    case act_show_browser_setup:
       showBrowser();
       if (browserPage != nullptr) browserPage->executeAction(action);
       return;
-    case 71:
-    case 77:
-    case 92:
-    case 122: return;
-    case 78: showMeasurements(); return;
-    case 79: case 80: case 81: case 82: case 83: case 84: case 85: case 373: case 522:
+    case act_reserved_71:
+    case act_reserved_77:
+    case act_reserved_92:
+    case act_invert_statistics_grid: return;
+    case act_show_measurements: showMeasurements(); return;
+    case act_set_browser_item_order:
+    case act_set_browser_run_parameter_filter:
+    case act_set_browser_run_parameter_number_filter:
+    case act_set_browser_run_parameter_order:
+    case act_set_browser_sweep_variable_filter:
+    case act_set_browser_sweep_variable_number_filter:
+    case act_set_browser_sweep_variable_order:
+    case cmd_set_browser_default_item_order:
+    case opt_show_browser_header:
       if (browserPage != nullptr) browserPage->executeAction(action);
       return;
-    case 121: case 123: return;
-    case 98: reloadAll(); return;
-    case 99: openFile(); return;
-    case 100:
+    case act_invert_measurements_grid:
+    case act_invert_eye_diagram_grid: return;
+    case act_reload_all: reloadAll(); return;
+    case act_open_file: openFile(); return;
+    case act_open_recent_file:
       addToFilesToOpen(configuration.getLastOpenedFiles(unsigned(action.getIntArgument(0))));
       checkForToFilesToOpen(true);
       return;
-    case 127:
+    case act_new_calculator_page:
       for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
         if (book != nullptr) book->newTabFromMenu(zeruZarurereWidgetVirtual::calculator);
       on_childWidgetInserted();
       return;
-    case 128: {
+    case act_new_page: {
       const auto kind = zeruZarurereWidgetVirtual::window_type(action.getIntArgument(0));
       if (kind == zeruZarurereWidgetVirtual::unclear) return;
       for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
@@ -66,48 +80,49 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       on_childWidgetInserted();
       return;
     }
-    case 136:
+    case act_set_no_command_line_mode:
       // The logger's threshold has no setter; the mode travels to the
       // message-log page.
       configuration.noCommandLineMode = action.flagArgument;
       break;
-    case 138: {
+    case act_tool_bar_resized: {
       setMinSizesForSizer(false);
-      wxZeruZarurereAction layout(140, 1LL);
+      wxZeruZarurereAction layout(act_enable_layout, 1LL);
       executeActionInNotebook(layout);
       return;
     }
-    case 139: {
-      wxZeruZarurereAction layout(140, 0LL);
+    case act_tool_bar_shown: {
+      wxZeruZarurereAction layout(act_enable_layout, 0LL);
       executeActionInNotebook(layout);
       setMinSizesForSizer(false);
       return;
     }
-    case 142: setMinSizesForSizer(true); return;
-    case 144:
+    case act_set_min_sizes: setMinSizesForSizer(true); return;
+    case act_enable_status_bar:
       if (statusBar != nullptr) {
         configuration.enableStatusBar = action.flagArgument;
         statusBar->setFlagEnable(action.flagArgument);
       }
       return;
-    case 152: break;
-    case 156:
-    case 157: updatePasteMenuEntry(); return;
-    case 325:
+    case act_redraw: break;
+    case act_clipboard_changed:
+    case act_clipboard_emptied: updatePasteMenuEntry(); return;
+    case cmd_didivov_components_were_reparented:
       configuration.rebuildBarsPending = true;
       rebuildLayout();
       break;
-    case 327:
-      if (sideBar != nullptr && sideBar->checkMouseIsOverWidget()) action.type = 6;
+    case cmd_paste_curve:
+      if (sideBar != nullptr && sideBar->checkMouseIsOverWidget())
+        action.type = act_paste_from_sidebar;
       break;
-    case 348: setLogFileName(action); return;
-    case 357:
-    case 358: {
+    case cmd_set_log_file_name: setLogFileName(action); return;
+    case cmd_get_section_number_of_cuts:
+    case cmd_get_section_number_of_sweep_variables: {
       ox3::cCurvePlotDataSection* section =
           wxZeruZarurereWidgetImplSectionByCompleteName(dataFile, action.getStringArgument(0));
       if (section == nullptr) return;
       unsigned count = 0;
-      if (action.actionNumber() == 357) {
+      if (action.actionNumber() == cmd_get_section_number_of_cuts) {
         if (section->checkDefinesSweepMatrix()) {
           std::vector<unsigned> permutation;
           section->getDefaultSweepPermutationArray(permutation);
@@ -123,16 +138,35 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       action.handled = true;
       return;
     }
-    case 365: action.type = 230; zeruZarurereVirtualCallBackAction(action); return;
-    case 366: action.type = 231; zeruZarurereVirtualCallBackAction(action); return;
-    case 367:
-      action.type = action.getDoubleArg(0, 0.0) != 0.0 ? 284 : 283;
+    case cmd_show:
+      action.type = act_show_viewer;
       zeruZarurereVirtualCallBackAction(action);
       return;
-    case 410: case 411: case 412: case 413: case 415: case 416: case 417: case 418: curveAction(action); return;
-    case 466: action.type = 271; host.zeruZarurereVirtualCallBackAction(action); return;
-    case 467: action.type = 272; host.zeruZarurereVirtualCallBackAction(action); return;
-    case 469: {
+    case cmd_hide:
+      action.type = act_hide_viewer;
+      zeruZarurereVirtualCallBackAction(action);
+      return;
+    case cmd_close:
+      action.type = action.getDoubleArg(0, 0.0) != 0.0 ? act_close_viewer_forced : act_close_viewer;
+      zeruZarurereVirtualCallBackAction(action);
+      return;
+    case cmd_highlight_curve_in_plot_by_index:
+    case cmd_unhighlight_curve_in_plot_by_index:
+    case cmd_highlight_curve_in_plot_by_id_and_index:
+    case cmd_unhighlight_curve_in_plot_by_id_and_index:
+    case cmd_remove_curve_from_plot_by_index:
+    case cmd_remove_n_dimensional_curve_from_plot_by_index:
+    case cmd_highlight_n_dimensional_curve_in_plot_by_index:
+    case cmd_unhighlight_n_dimensional_curve_in_plot_by_index: curveAction(action); return;
+    case cmd_show_control_panel:
+      action.type = act_show_control_panel;
+      host.zeruZarurereVirtualCallBackAction(action);
+      return;
+    case cmd_show_command_logger:
+      action.type = act_show_command_logger;
+      host.zeruZarurereVirtualCallBackAction(action);
+      return;
+    case cmd_enable_command_logger: {
       const bool enable = action.getDoubleArgAsBool(0, true);
       if (enable != configuration.enableCommandLogger) {
         configuration.enableCommandLogger = enable;
@@ -142,18 +176,30 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       action.handled = true;
       return;
     }
-    case 471: action.type = 304; host.zeruZarurereVirtualCallBackAction(action); return;
-    case 485: action.handled = registerAvailablePlugins(); return;
-    case 487: action.handled = registerPlugin(action.getStringArgument(0)); return;
-    case 488: action.handled = unregisterPlugin(action.getStringArgument(0)); return;
-    case 491: openFileDialog(); return;
-    case 512: case 513: case 514: case 515: case 516: case 517: case 518: case 519: case 520: case 521: {
+    case cmd_bring_window_to_front:
+      action.type = act_bring_window_to_front;
+      host.zeruZarurereVirtualCallBackAction(action);
+      return;
+    case cmd_load_available_plugins: action.handled = registerAvailablePlugins(); return;
+    case cmd_load_plugin: action.handled = registerPlugin(action.getStringArgument(0)); return;
+    case cmd_unload_plugin: action.handled = unregisterPlugin(action.getStringArgument(0)); return;
+    case cmd_show_file_open_dialog: openFileDialog(); return;
+    case opt_enable_text_editor:
+    case opt_show_view_port_buttons:
+    case opt_show_new_plot_page_button:
+    case opt_show_change_shown_page_button:
+    case opt_show_split_page_buttons:
+    case opt_enable_browser_configuration:
+    case opt_show_execute_command_file_button:
+    case opt_show_exit_button:
+    case opt_show_detach_button:
+    case opt_show_attach_button: {
       bool* settings[] = {&configuration.enableTextEditor,          &configuration.showViewPortButtons,
                           &configuration.showNewPlotPageButton,     &configuration.showChangeShownPageButton,
                           &configuration.showSplitPageButtons,      &configuration.showBrowserParameterization,
                           &configuration.showExecuteCommandFileButton, &configuration.showExitButton,
                           &configuration.showDetachButton,          &configuration.showAttachButton};
-      bool& setting = *settings[action.actionNumber() - 512];
+      bool& setting = *settings[action.actionNumber() - opt_enable_text_editor];
       const bool value = action.getDoubleArgAsBool(0, true);
       if (value != setting) {
         setting = value;
@@ -162,23 +208,23 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       action.handled = true;
       return;
     }
-    case 568:
+    case opt_time_zone:
       configuration.setTimeZone(action.getStringArgument(0));
       configuration.rebuildBarsPending = true;
       rebuildLayout();
       updateConfigurationGrid();
       return;
-    case 569:
+    case opt_utc_offset:
       if (action.doubleArguments.empty()) return;
       configuration.utcOffset = action.doubleArguments[0];
       configuration.rebuildBarsPending = true;
       rebuildLayout();
       updateConfigurationGrid();
       return;
-    case 587:
-    case 588: {
+    case opt_incremental_file_reload:
+    case opt_file_can_be_closed_by_user: {
       ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(action.getStringArgument(0));
-      const bool incremental = action.actionNumber() == 587;
+      const bool incremental = action.actionNumber() == opt_incremental_file_reload;
       if (file == nullptr) {
         logger().noclMsg(incremental ? "The command \"set_option_incremental_file_reload\" FAILED."
                                      : "The command \"set_option_file_can_be_closed_by_user\" FAILED.");
@@ -188,12 +234,16 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
           action.getDoubleArgAsBool(0, true);
       return;
     }
-    case 589: configuration.minimumPlotHeight = action.getIntArgument(0); return;
-    case 590: configuration.minimumPlotWidth = action.getIntArgument(0); return;
+    case opt_minimum_analog_plot_height:
+      configuration.minimumPlotHeight = action.getIntArgument(0);
+      return;
+    case opt_minimum_analog_plot_width:
+      configuration.minimumPlotWidth = action.getIntArgument(0);
+      return;
     default: break;
   }
   executeActionInNotebook(action);
-  if (action.actionNumber() == 326) updatePasteMenuEntry();
+  if (action.actionNumber() == cmd_copy_curve) updatePasteMenuEntry();
 }
 
 void wxZeruZarurereWidgetImpl::setLogFileName(wxZeruZarurereAction& action) {
@@ -209,7 +259,8 @@ void wxZeruZarurereWidgetImpl::setLogFileName(wxZeruZarurereAction& action) {
 
 void wxZeruZarurereWidgetImpl::curveAction(wxZeruZarurereAction& action) {
   const unsigned number = action.actionNumber();
-  const bool byIdentifier = number == 412 || number == 413;
+  const bool byIdentifier = number == cmd_highlight_curve_in_plot_by_id_and_index ||
+                            number == cmd_unhighlight_curve_in_plot_by_id_and_index;
   ox3::cCurvePlotDataSection* section =
       byIdentifier ? dataFile.findSectionFromId(unsigned(action.getIntArgument(0)))
                    : dataFile.getDataSectionPtrFromName(action.getStringArgument(0));
@@ -227,7 +278,7 @@ void wxZeruZarurereWidgetImpl::curveAction(wxZeruZarurereAction& action) {
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAction& action) {
   // The parameters page edits a copy; the current record takes it before
   // the page applies it.
-  if (action.actionNumber() == 61 && pageParametersPage != nullptr)
+  if (action.actionNumber() == act_apply_page_parameters && pageParametersPage != nullptr)
     pageParametersPage->copyMenuActivation(configuration.menuActivationFlags);
   if (action.flagQueueAsCommand) {
     wxZeruZarurereCommand command;
@@ -236,7 +287,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAc
                                  [](const wxZeruZarurereCommand& queued) { return !queued.flagQueueAsCommand; });
     const bool atEnd = position == commandQueue.end();
     commandQueue.insert(position, command);
-    if (atEnd && flagReloadEnabled) insertCommandEvent(2288);
+    if (atEnd && flagReloadEnabled) insertCommandEvent(eventEmptyCommandQueue);
     return;
   }
   executeAction(action);
@@ -247,14 +298,14 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualForwardAction(wxZeruZarurereAc
 std::string wxZeruZarurereWidgetImpl::keyText(oxSystemSettings::key_code_type code, const std::string& typedText,
                                               bool shift, bool alt, bool ctrl) {
   switch (unsigned(code)) {
-    case 5: return "Left";
-    case 6: return "Right";
-    case 7: return "Up";
-    case 8: return "Down";
-    case 9: return " ";
-    case 12: return "Del";
-    case 13: return std::string();
-    case 22: return "Esc";
+    case oxSystemSettings::key_left: return "Left";
+    case oxSystemSettings::key_right: return "Right";
+    case oxSystemSettings::key_up: return "Up";
+    case oxSystemSettings::key_down: return "Down";
+    case oxSystemSettings::key_space: return " ";
+    case oxSystemSettings::key_delete: return "Del";
+    case oxSystemSettings::key_return: return std::string();
+    case oxSystemSettings::key_escape: return "Esc";
     default: break;
   }
   if (typedText.empty()) return std::string();
@@ -292,7 +343,7 @@ bool wxZeruZarurereWidgetImpl::on_keyDown(oxSystemSettings::key_code_type code, 
   } else if (text == "ctrl+o") {
     number = 99;
   } else if (text == "ctrl+q") {
-    zeruZarurereVirtualCallBackAction(174u);
+    zeruZarurereVirtualCallBackAction(act_exit);
     return true;
   } else if (text == "ctrl+z" || text == "ctrl+y" || text == "ctrl+a" || text == "ctrl+x" || text == "ctrl+c" ||
              text == "ctrl+v") {
@@ -306,7 +357,7 @@ bool wxZeruZarurereWidgetImpl::on_keyDown(oxSystemSettings::key_code_type code, 
     number = text == "up" ? 335 : text == "down" ? 336 : text == "left" ? 333 : 334;
   } else if (text == "esc") {
     if (sideBar != nullptr) sideBar->closeSideBar(true, false);
-    wxZeruZarurereAction escape(true, 17);
+    wxZeruZarurereAction escape(true, act_escape_pressed);
     escape.flagUseWidgetUnderMouse = true;
     executeAction(escape);
     return true;

@@ -17,6 +17,8 @@
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/decorations/wxAnnotation.h"
@@ -25,6 +27,10 @@
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/tables/cDidIvovXmlParser.h"
+
+using namespace zeruZarurereCommandNumber;
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -88,28 +94,32 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
   auto internal = [this](wxZeruZarurereAction&& sent) { executeAction(sent); };
   const unsigned number = action.actionNumber();
   switch (number) {
-    case 67:
-    case 68:
-    case 86: executeActionInNotebook(action); return;
-    case 162: insertCommandEvent(2284); return;
-    case 163: insertCommandEvent(2285); return;
-    case 164: insertCommandEvent(2286); return;
-    case 180: updateSidebarGridMenu(configuration.menuActivationFlags); break;
-    case 182: setFlagEnableReload(false); break;
-    case 183: setFlagEnableReload(true); break;
-    case 186: closeMarkedFiles(); return;
-    case 188: action.handled = false; return;
-    case 193:
-    case 194: addStyleToClipboardCurves(number == 194); return;
-    case 195:
+    case act_close_marked:
+    case act_redraw_after_reload:
+    case act_update_legend: executeActionInNotebook(action); return;
+    case act_editor_may_be_removed: insertCommandEvent(eventRemoveTextEditor); return;
+    case act_editor_may_exit: insertCommandEvent(eventExitConfirmed); return;
+    case act_editor_page_close_requested: insertCommandEvent(eventCloseTextEditorAsking); return;
+    case act_menu_activation_changed:
+      updateSidebarGridMenu(configuration.menuActivationFlags);
+      break;
+    case act_disable_file_reloading: setFlagEnableReload(false); break;
+    case act_reenable_file_reloading: setFlagEnableReload(true); break;
+    case act_close_marked_files: closeMarkedFiles(); return;
+    case act_query_active_tab: action.handled = false; return;
+    case act_add_style_to_clipboard_curves:
+    case act_add_style_to_clipboard_curves_all:
+      addStyleToClipboardCurves(number == act_add_style_to_clipboard_curves_all);
+      return;
+    case act_apply_browser_filter_rules:
       if (browserPage != nullptr) browserPage->applyBrowserFilterRules();
       return;
-    case 196: {
-      wxZeruZarurereAction notice(false, 197);
+    case act_notify_host: {
+      wxZeruZarurereAction notice(false, act_host_notice);
       host.zeruZarurereVirtualCallBackAction(notice);
       return;
     }
-    case 199: {
+    case act_choose_colour: {
       unsigned colour = unsigned(action.getIntArgument(0));
       if (openColourDialog(colour, colour)) {
         action.setIntArgument(colour, 0);
@@ -117,115 +127,142 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       }
       return;
     }
-    case 200:
-    case 201: return;
-    case 204: raiseSideBar(); return;
-    case 205:
-    case 206: enableKeyboardShortcuts(number == 205); return;
-    case 207: insertCommandEvent(2275); return;
-    case 208: {
-      wxZeruZarurereAction changed(false, 209);
+    case act_reserved_200:
+    case act_reserved_201: return;
+    case act_raise_sidebar: raiseSideBar(); return;
+    case act_enable_keyboard_shortcuts:
+    case act_disable_keyboard_shortcuts:
+      enableKeyboardShortcuts(number == act_enable_keyboard_shortcuts);
+      return;
+    case act_close_configuration_later: insertCommandEvent(eventCloseConfiguration); return;
+    case act_configuration_applied: {
+      wxZeruZarurereAction changed(false, act_configuration_was_changed);
       zeruZarurereVirtualCallBackAction(changed);
-      insertCommandEvent(2275);
+      insertCommandEvent(eventCloseConfiguration);
       return;
     }
-    case 209: configurationChanged(); break;
-    case 210:
-    case 211:
-    case 213:
-    case 214: updateSidebarNotebookButton(); break;
-    case 212: currentNotebookPageChanged(int(action.getIntArgument(0))); break;
-    case 217:
-    case 218: internal(wxZeruZarurereAction(false, number == 217 ? 483 : 484)); return;
-    case 219:
-    case 220: internal(wxZeruZarurereAction(false, number == 219 ? 30 : 31)); return;
-    case 221:
-    case 245:
-    case 246:
-    case 247: {
-      wxZeruZarurereAction sent(false, number == 221 ? 33 : number - 208);
+    case act_configuration_was_changed: configurationChanged(); break;
+    case act_notebook_page_added:
+    case act_notebook_page_removed:
+    case act_notebook_page_reattached:
+    case act_notebook_page_detached: updateSidebarNotebookButton(); break;
+    case act_notebook_page_changed:
+      currentNotebookPageChanged(int(action.getIntArgument(0)));
+      break;
+    case act_layout_split_vertically:
+    case act_layout_split_horizontally:
+      internal(wxZeruZarurereAction(false, number == act_layout_split_vertically
+                                               ? cmd_split_vertically
+                                               : cmd_split_horizontally));
+      return;
+    case act_layout_maximize_current_plot:
+    case act_layout_minimize_current_plot:
+      internal(wxZeruZarurereAction(false, number == act_layout_maximize_current_plot
+                                               ? act_maximize_plot
+                                               : act_minimize_plot));
+      return;
+    case act_layout_maximize_cell:
+    case act_layout_close_cell:
+    case act_layout_clear_cell:
+    case act_layout_close_other_cells: {
+      wxZeruZarurereAction sent(false, number == act_layout_maximize_cell
+                                           ? act_maximize_or_minimize_cell
+                                           : number - act_layout_close_cell + act_close_cell);
       sent.intArguments.assign(1, action.getIntArgument(0));
       executeAction(sent);
       return;
     }
-    case 222:
+    case act_content_laid_out:
       if (pageLayoutPage != nullptr) {
-        wxZeruZarurereAction refresh(false, 137);
+        wxZeruZarurereAction refresh(false, act_refresh_page_layout);
         pageLayoutPage->executeAction(refresh);
       }
       return;
-    case 223: internal(wxZeruZarurereAction(false, 66)); return;
-    case 224: internal(wxZeruZarurereAction(false, 98)); return;
-    case 225: reloadMarkedFiles(); return;
-    case 226: zeruZarurereVirtualPlotClipboardCurvesInActiveWindow(); return;
-    case 227:
-    case 228:
-      (number == 227 ? configuration.checkXAxisUnit : configuration.checkXAxisUnitInSpreadsheet) =
+    case act_request_close_all: internal(wxZeruZarurereAction(false, act_close_all)); return;
+    case act_request_reload_all: internal(wxZeruZarurereAction(false, act_reload_all)); return;
+    case act_reload_marked_files: reloadMarkedFiles(); return;
+    case act_plot_clipboard_curves_in_active_window:
+      zeruZarurereVirtualPlotClipboardCurvesInActiveWindow();
+      return;
+    case act_check_x_axis_unit:
+    case act_check_x_axis_unit_in_spreadsheet:
+      (number == act_check_x_axis_unit ? configuration.checkXAxisUnit
+                                       : configuration.checkXAxisUnitInSpreadsheet) =
           action.flagArgument;
-      internal(wxZeruZarurereAction(false, 20));
+      internal(wxZeruZarurereAction(false, act_set_active_window));
       return;
-    case 229:
-      if (!action.plotName.empty()) internal(wxZeruZarurereAction(action.plotName, 42));
+    case act_clear_temporary_annotations_of_plot:
+      if (!action.plotName.empty())
+        internal(wxZeruZarurereAction(action.plotName, act_clear_temporary_annotations));
       return;
-    case 248: showPageParameters(); break;
-    case 249:
+    case act_show_page_parameters: showPageParameters(); break;
+    case act_query_popup_menu_shown:
       action.flagFound = true;
       action.flagArgument = checkPopupMenuIsShown(true);
       return;
-    case 250:
+    case act_update_page_parameters:
       if (pageParametersPage != nullptr) pageParametersPage->updateProperties(false);
       return;
-    case 251:
-    case 252:
-    case 253:
-    case 254:
-    case 255:
-    case 256:
-    case 257: {
+    case act_drop_on_notebook:
+    case act_drop_on_page:
+    case act_paste_on_notebook:
+    case act_drop_on_plot:
+    case act_paste_on_plot:
+    case act_drop_without_plotting:
+    case act_paste_without_plotting: {
       bool forwardToHost = false;
       executeActionReceivedPasteOrDrop(action, forwardToHost);
       if (!forwardToHost) return;
       break;
     }
-    case 259: internal(wxZeruZarurereAction(true, 68)); return;
-    case 260: updateBrowser(); return;
-    case 261:
+    case act_reloaded_curves_changed:
+      internal(wxZeruZarurereAction(true, act_redraw_after_reload));
+      return;
+    case act_update_browser: updateBrowser(); return;
+    case act_update_browser_section:
       if (action.objectPointer != nullptr)
         updateBrowserSection(*static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer));
       return;
-    case 265:
+    case act_plot_curve:
       action.handled = plotCurve(action.getStringArgument(0), action.getStringArgument(1), action.plotName,
                                  action.flagArgument, std::string());
       return;
-    case 269: executeActionSetCurveStyle(action); return;
-    case 270:
+    case act_set_curve_style: executeActionSetCurveStyle(action); return;
+    case act_show_hidden_tool_widget:
       if (toolBar != nullptr) toolBar->showHiddenWidget(action.flagArgument);
       return;
-    case 308: showAnnotateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer)); return;
-    case 309: showIterateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer)); return;
-    case 273: startSaveToConfigurationTimer(false); return;
-    case 277: internal(wxZeruZarurereAction(false, 171)); return;
-    case 278:
+    case act_annotate_section:
+      showAnnotateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer));
+      return;
+    case act_iterate_section:
+      showIterateSectionDialog(static_cast<ox3::cCurvePlotDataSection*>(action.objectPointer));
+      return;
+    case act_save_configuration_later: startSaveToConfigurationTimer(false); return;
+    case act_request_clear_garbage:
+      internal(wxZeruZarurereAction(false, act_clear_garbage));
+      return;
+    case act_query_bars_detached:
       if ((sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) ||
           (browserPage != nullptr && !browserPage->checkParentWidgetCorresponds()))
         action.handled = true;
       return;
-    case 285:
-    case 286:
-    case 287:
-      configuration.browserButtonState = int(number - 285);
+    case act_browser_button_state_0:
+    case act_browser_button_state_1:
+    case act_browser_button_state_2:
+      configuration.browserButtonState = int(number - act_first_browser_button_state);
       enableOrDisableBrowserButton();
       return;
-    case 295:
+    case act_show_plot_properties:
       if (measurementsPage != nullptr) {
-        wxZeruZarurereAction refresh(false, 170);
+        wxZeruZarurereAction refresh(false, act_refresh_measurements);
         measurementsPage->executeAction(refresh);
       }
       return;
     default: break;
   }
   host.zeruZarurereVirtualCallBackAction(action);
-  if (!action.handled && number >= 251 && number <= 257 && executeCustomerSpecificActionReceivedPasteOrDrop(action))
+  if (!action.handled && number >= act_first_paste_or_drop && number <= act_last_paste_or_drop &&
+      executeCustomerSpecificActionReceivedPasteOrDrop(action))
     action.handled = true;
 }
 
@@ -364,7 +401,7 @@ int wxZeruZarurereWidgetImpl::executeCommandFromThread(wxZeruZarurereCommand& co
   handOverStatus = ox3::rc_undefined_status;
   handOverAsync = asyncFileRead;
   while (handOverStatus == ox3::rc_undefined_status) {
-    insertThreadEvent(2274);
+    insertThreadEvent(threadRunHandedOver);
     commandCondition.waitForCondition(lock);
   }
   command = commandFromThread;
@@ -396,7 +433,7 @@ int wxZeruZarurereWidgetImpl::executeJobFromThread(const std::function<int()>& j
   jobFromThread = &guarded;
   handOverStatus = ox3::rc_undefined_status;
   while (handOverStatus == ox3::rc_undefined_status) {
-    insertThreadEvent(2274);
+    insertThreadEvent(threadRunHandedOver);
     commandCondition.waitForCondition(lock);
   }
   return handOverStatus;

@@ -3,8 +3,11 @@
 #include <cmath>
 #include <limits>
 
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -53,9 +56,9 @@ int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bo
       }
       return ox3::rc_ok;
     case commandsExecuteCommandFile:
-    case 404:
-    case 405:
-    case 451: return ox3::rc_failed;
+    case cmd_add_voltages_in_spice_instance_to_plot:
+    case cmd_add_currents_in_spice_instance_to_plot:
+    case cmd_reserved_451: return ox3::rc_failed;
     default: break;
   }
   if (const int code = executeFileCommand(command, asyncFileRead); code >= 0) return code;
@@ -73,7 +76,9 @@ int wxZeruZarurereWidgetImpl::executeCommandAsAction(wxZeruZarurereCommand& comm
   executeAction(command);
   if (!command.handled) return ox3::rc_failed;
   const unsigned number = command.actionNumber();
-  if (number == 357 || number == 358 || number == 483 || number == 484)
+  if (number == cmd_get_section_number_of_cuts ||
+      number == cmd_get_section_number_of_sweep_variables || number == cmd_split_vertically ||
+      number == cmd_split_horizontally)
     command.returnValues.insert(command.returnValues.end(), command.stringArguments.begin(),
                                 command.stringArguments.end());
   return ox3::rc_ok;

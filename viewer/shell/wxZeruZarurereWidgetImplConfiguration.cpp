@@ -2,9 +2,12 @@
 #include <string>
 
 #include "gui/panels/wxCustomStatusBarImpl.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 void wxZeruZarurereWidgetImpl::configurationChanged() {
   if (configuration.updatesSuspended) return;
@@ -27,14 +30,14 @@ void wxZeruZarurereWidgetImpl::configurationChanged() {
     stopTimer(timerReloadCheck);
   configuration.rebuildBarsPending = true;
   rebuildLayout();
-  wxZeruZarurereAction reread(true, 64);
+  wxZeruZarurereAction reread(true, act_configuration_changed);
   executeActionInNotebook(reread);
   wxDataFileCurveDescription::configurationChanged();
   if (statusBar != nullptr) {
     statusBar->setFlagEnable(configuration.enableStatusBar);
     statusBar->setClearLogTimerDelay(configuration.messageVisibilityInterval);
   }
-  if (configuration.rebuildBarsPending) insertCommandEvent(2273);
+  if (configuration.rebuildBarsPending) insertCommandEvent(eventRebuildLayout);
 }
 
 void wxZeruZarurereWidgetImpl::rebuildLayout() {
@@ -55,7 +58,7 @@ void wxZeruZarurereWidgetImpl::guiConfigurationChanged(bool force) {
 }
 
 void wxZeruZarurereWidgetImpl::updateConfigurationGrid() {
-  wxZeruZarurereAction refresh(false, 65);
+  wxZeruZarurereAction refresh(false, act_configuration_changed_only);
   executeActionInNotebook(refresh);
 }
 

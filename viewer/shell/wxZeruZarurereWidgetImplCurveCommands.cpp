@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -19,28 +22,28 @@ int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command
   const std::vector<double>& colours = command.doubleArguments;
   const bool clearFromReal = command.getDoubleArgAsBool(0, false);
   switch (command.actionNumber()) {
-    case 400:
+    case cmd_add_curve_to_plot:
       return curveCommandsResult(
           plotCurve(command.sectionName, command.curveName, plot, command.flagValue, command.fileName));
-    case 401:
+    case cmd_add_curve_to_plot_by_name:
       return curveCommandsResult(plotCurve(command.getStringArgument(0), command.getStringArgument(1), plot,
                                            clearFromReal, command.fileName));
-    case 402: {
+    case cmd_add_voltage_on_spice_node_to_plot: {
       std::string found;
       return curveCommandsResult(plotSpiceNode(command.getStringArgument(0), command.getStringArgument(1), plot,
                                                clearFromReal, command.fileName, found, false));
     }
-    case 403:
+    case cmd_add_current_through_spice_device_to_plot:
       return curveCommandsResult(plotSpiceCurrent(command.getStringArgument(0), command.getStringArgument(1), plot,
                                                   clearFromReal, command.fileName, false));
-    case 406:
+    case cmd_add_curve_to_plot_by_index:
       return curveCommandsResult(plotCurveByIndex(command.sectionName, unsigned(command.itemIndex), plot,
                                                   command.flagValue, command.fileName, {}, {}));
-    case 407:
+    case cmd_add_curve_to_plot_by_id_and_index:
       return curveCommandsResult(plotCurveByIdAndIndex(unsigned(command.getIntArgument(0)),
                                                        unsigned(command.getIntArgument(1)), plot, clearFromReal,
                                                        command.fileName));
-    case 408: {
+    case cmd_highlight_curve: {
       // Names that find nothing highlight nothing; the command still
       // succeeds.
       try {
@@ -50,16 +53,16 @@ int wxZeruZarurereWidgetImpl::executeCurveCommand(wxZeruZarurereCommand& command
       }
       return ox3::rc_ok;
     }
-    case 427:
+    case cmd_colorize_curve_by_index:
       return curveCommandsResult(colorizeCurveImpl(dataFile.getDataSectionPtrFromName(command.getStringArgument(0)),
                                                    unsigned(command.getIntArgument(0)), colours));
-    case 428:
+    case cmd_colorize_curve_by_name:
       return curveCommandsResult(colorizeCurve(command.getStringArgument(0), command.getStringArgument(1), colours));
-    case 429:
+    case cmd_colorize_curve_to_plot_by_id_and_index:
       return curveCommandsResult(colorizeCurveImpl(dataFile.findSectionFromId(unsigned(command.getIntArgument(0))),
                                                    unsigned(command.getIntArgument(1)), colours));
-    case 431: decolorizeAllCurves(); return ox3::rc_ok;
-    case 421: return setCurveStyleCommand(command);
+    case cmd_decolorize_all_curves: decolorizeAllCurves(); return ox3::rc_ok;
+    case cmd_set_curve_style: return setCurveStyleCommand(command);
     default: return -1;
   }
 }

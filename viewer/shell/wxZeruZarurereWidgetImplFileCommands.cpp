@@ -2,9 +2,14 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -35,9 +40,13 @@ ox3::cCurvePlotVariable* fileCommandsCurve(ox3::cCurvePlotDataSection& section, 
 int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
   const std::string& name = command.sectionName;
   switch (command.actionNumber()) {
-    case 354: command.pushReturnValue(long(dataFile.sectionCount)); return ox3::rc_ok;
-    case 355: command.pushReturnValue(long(dataFile.getNumberOfToolBoxSections())); return ox3::rc_ok;
-    case 356: {
+    case cmd_get_number_of_sections:
+      command.pushReturnValue(long(dataFile.sectionCount));
+      return ox3::rc_ok;
+    case cmd_get_number_of_post_process_sections:
+      command.pushReturnValue(long(dataFile.getNumberOfToolBoxSections()));
+      return ox3::rc_ok;
+    case cmd_get_section_number_of_curves: {
       ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
       if (section == nullptr) return ox3::rc_failed;
       long count = 0;
@@ -46,7 +55,7 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       command.pushReturnValue(count);
       return ox3::rc_ok;
     }
-    case 359: {
+    case cmd_get_section_name: {
       const auto index = unsigned(command.sectionIndex);
       const ox3::cCurvePlotDataSection* section =
           index < dataFile.sectionCount ? dataFile.getDataSectionFromIndex(index) : nullptr;
@@ -54,13 +63,13 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       command.returnValues.push_back(section->completeName(false));
       return ox3::rc_ok;
     }
-    case 360: {
+    case cmd_get_section_file_name: {
       ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
       if (section == nullptr) return ox3::rc_failed;
       command.returnValues.push_back(section->fileName());
       return ox3::rc_ok;
     }
-    case 361: {
+    case cmd_get_section_x_unit: {
       ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
       if (section == nullptr || section->mSweepVariables.empty()) return ox3::rc_failed;
       const auto& sweep = section->mSweepVariables.front();
@@ -68,7 +77,7 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       command.returnValues.push_back(sweep.type->getUnitTypeOrName());
       return ox3::rc_ok;
     }
-    case 363: {
+    case cmd_get_curve_y_unit: {
       ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
       if (section == nullptr) return ox3::rc_failed;
       const ox3::cCurvePlotVariable* curve = fileCommandsCurve(*section, logger(), name, command.curveName);
@@ -76,7 +85,7 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       command.returnValues.push_back(curve->type->getUnitTypeOrName());
       return ox3::rc_ok;
     }
-    case 364: {
+    case cmd_get_curve_x_unit: {
       ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, true);
       if (section == nullptr) return ox3::rc_failed;
       // The curve is looked up first: a sweep unit is no answer for a
@@ -90,7 +99,7 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
                                          : ox3::curvePlotDataType::unitToString(curve->getXAxisUnitIdentifier()));
       return ox3::rc_ok;
     }
-    case 382: {
+    case cmd_add_section: {
       unsigned index = 0;
       if (dataFile.getDataSectionIndexFromName(name, index)) {
         logger().errorMsg("The section \"" + name + "\" already exists.");
@@ -104,10 +113,12 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       appendNewSectionsToBrowser();
       return ox3::rc_ok;
     }
-    case 349: command.returnValues.push_back(getFileLoggerName()); return ox3::rc_ok;
-    case 350: return openFileCommand(command, asyncFileRead);
-    case 351: closeAllImpl(); return ox3::rc_ok;
-    case 352: {
+    case cmd_get_log_file_name:
+      command.returnValues.push_back(getFileLoggerName());
+      return ox3::rc_ok;
+    case cmd_open_file: return openFileCommand(command, asyncFileRead);
+    case cmd_close_all: closeAllImpl(); return ox3::rc_ok;
+    case cmd_close_section: {
       ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
       if (section == nullptr) return ox3::rc_failed;
       section->setFlagMustClose(true);
@@ -115,7 +126,7 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       closeMarkedFiles();
       return ox3::rc_ok;
     }
-    case 353: {
+    case cmd_close_file: {
       unsigned index = 0;
       if (!dataFile.getDbSupportIndexFromName(command.fileName, index)) {
         logger().highWarnMsg("The file \"" + command.fileName + "\" was not found in the list of open files.");
@@ -128,21 +139,21 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
       closeMarkedFiles();
       return ox3::rc_ok;
     }
-    case 362: return curveNameCommand(command);
-    case 381: {
+    case cmd_get_curve_name: return curveNameCommand(command);
+    case cmd_reload_file: {
       setFlagEnableReload(false);
       setApplicationBusy(true);
       if (asyncFileRead) {
-        startJob(5, command.fileName, command.secondFileName);
+        startJob(jobReloadFile, command.fileName, command.secondFileName);
         return ox3::rc_queued;
       }
       reloadFileInThread(command.fileName, command.secondFileName);
       setFlagEnableReload(true);
       return jobResult;
     }
-    case 383: return addCurveCommand(command);
-    case 384: return addPointsCommand(command);
-    case 452:
+    case cmd_add_curve: return addCurveCommand(command);
+    case cmd_add_points: return addPointsCommand(command);
+    case cmd_compare_files:
       if (ox3::cCurvePlotDataFile::compareTwoFilesExact(command.fileName, command.textArgument)) {
         logger().noclMsg("File comparison for \"" + command.fileName + "\" succeeded.");
         return ox3::rc_ok;
@@ -171,14 +182,14 @@ int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bo
   }
   if (asyncFileRead) {
     filesInBatch = 1;
-    startJob(reload ? 5 : 0, name);
+    startJob(reload ? jobReloadFile : jobParseFile, name);
     return ox3::rc_queued;
   }
   {
     ox3::cOxScopedLock wait(waitMutex);
     parseFileInThreadImpl(name);
   }
-  insertThreadEvent(2262);
+  insertThreadEvent(threadParseResult);
   setFlagEnableReload(true);
   return jobResult;
 }
@@ -281,7 +292,7 @@ int wxZeruZarurereWidgetImpl::addPointsCommand(wxZeruZarurereCommand& command) {
   curve->resetMinMaxInitialized();
   curve->computeMinMaxValues();
   section->setFlagReloaded(true);
-  wxZeruZarurereAction changed(true, 68);
+  wxZeruZarurereAction changed(true, act_redraw_after_reload);
   executeActionInNotebook(changed);
   section->setFlagReloaded(false);
   return ox3::rc_ok;

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "gui/framework/oxDialogBoxes.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
 
 // ---------------------------------------------------------------- opening
 
@@ -54,7 +57,9 @@ void wxZeruZarurereWidgetImpl::openFiles(const std::list<std::string>& names) {
   checkForToFilesToOpen(true);
 }
 
-void wxZeruZarurereWidgetImpl::openFile() { host.zeruZarurereVirtualCallBackAction(178u); }
+void wxZeruZarurereWidgetImpl::openFile() {
+  host.zeruZarurereVirtualCallBackAction(act_open_file_button);
+}
 
 void wxZeruZarurereWidgetImpl::openFileDialog() {
   oxDialogBoxes::cOpenMultipleFilesDialog dialog;
@@ -79,14 +84,14 @@ void wxZeruZarurereWidgetImpl::openFileDialog() {
 }
 
 ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFile(std::string name) {
-  wxZeruZarurereAction permission(false, 274);
+  wxZeruZarurereAction permission(false, act_query_open_allowed);
   zeruZarurereVirtualCallBackAction(permission);
   if (!permission.flagFound || permission.handled) {
     batchRunning_ = false;
     return ox3::rc_failed;
   }
-  insertThreadEvent(2267);
-  startJob(0, name);
+  insertThreadEvent(threadBusy);
+  startJob(jobParseFile, name);
   return jobResult;
 }
 
@@ -100,7 +105,7 @@ void wxZeruZarurereWidgetImpl::reloadAll() {
     if (file.checkCanBeReloaded()) file.flagMarked = true;
   setFlagEnableReload(false);
   setApplicationBusy(true);
-  startJob(4);
+  startJob(jobReloadMarkedFiles);
   zeruZarurereVirtualDisableInteractiveMode(false);
 }
 
@@ -108,7 +113,7 @@ void wxZeruZarurereWidgetImpl::reloadMarkedFiles() {
   logger().setActionIsInterrupted(false);
   setFlagEnableReload(false);
   setApplicationBusy(true);
-  startJob(4);
+  startJob(jobReloadMarkedFiles);
 }
 
 void wxZeruZarurereWidgetImpl::timerNotification() {
@@ -127,7 +132,7 @@ void wxZeruZarurereWidgetImpl::timerNotification() {
     setFlagEnableReload(true);
     return;
   }
-  wxZeruZarurereAction question(true, 145);
+  wxZeruZarurereAction question(true, act_query_reload_refused);
   executeAction(question);
   if (question.handled) logger().noclMsg("Some files can't be reloaded.");
   logger().setActionIsInterrupted(false);
@@ -136,7 +141,7 @@ void wxZeruZarurereWidgetImpl::timerNotification() {
   } else {
     setFlagEnableReload(false);
     setApplicationBusy(true);
-    startJob(4);
+    startJob(jobReloadMarkedFiles);
   }
   setFlagEnableReload(true);
 }
@@ -150,13 +155,13 @@ void wxZeruZarurereWidgetImpl::redrawAfterReload() {
     if (section.mFileDbSupport != nullptr && section.checkSomethingChanged()) sectionsChanged = true;
   updateAfterReload(dataFile, files);
   closeAllThatIsMarked(false, sectionsChanged);
-  wxZeruZarurereAction release(true, 146);
+  wxZeruZarurereAction release(true, act_close_retired_pages);
   executeAction(release);
   if (release.handled) logger().noclMsg("Some files can't be closed.");
   closeAllMarkedSections();
   for (wxZeruZarurereViewerNotebook* book : {nativeNotebook, reducedNotebook}) {
     if (book == nullptr) continue;
-    wxZeruZarurereAction redrawn(true, 68);
+    wxZeruZarurereAction redrawn(true, act_redraw_after_reload);
     book->executeAction(redrawn);
     if (book == nativeNotebook && nativeNotebook == reducedNotebook) break;
   }
@@ -193,7 +198,7 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
   // the curves of the sections that close before those go.
   if (reducedNotebook != nullptr) reducedNotebook->closeAllThatIsMarked(false);
   if (nativeNotebook != nullptr && nativeNotebook != reducedNotebook) nativeNotebook->closeAllThatIsMarked(false);
-  wxZeruZarurereAction release(true, 146);
+  wxZeruZarurereAction release(true, act_close_retired_pages);
   // The dispatcher ignores everything while the viewer closes; the pages
   // must still let go of the marked curves.
   executeActionInNotebook(release);
@@ -207,7 +212,7 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
     close();
   zeruZarurereVirtualDisableInteractiveMode(false);
   lastCreatedPageName.clear();
-  wxZeruZarurereAction closed(false, 300);
+  wxZeruZarurereAction closed(false, act_all_files_closed);
   zeruZarurereVirtualCallBackAction(closed);
   startEventTimer(timerClearGarbage, 100, true);
 }
@@ -215,7 +220,7 @@ void wxZeruZarurereWidgetImpl::closeAllImpl() {
 void wxZeruZarurereWidgetImpl::closeMarkedFiles() {
   zeruZarurereVirtualDisableInteractiveMode(true);
   closeAllThatIsMarked(true, true);
-  wxZeruZarurereAction release(true, 146);
+  wxZeruZarurereAction release(true, act_close_retired_pages);
   executeAction(release);
   if (release.handled) logger().noclMsg("Some files can't be closed.");
   closeAllMarkedSections();
@@ -225,10 +230,10 @@ void wxZeruZarurereWidgetImpl::closeMarkedFiles() {
     if (file.flagMarked && file.dbType != 49 && file.dbType != 50 && !file.fullFileName.empty())
       closed.push_back(file.fullFileName);
   dataFile.closeMarkedFilesAndSectionsExceptToolBox();
-  wxZeruZarurereAction activate(false, 20);
+  wxZeruZarurereAction activate(false, act_set_active_window);
   executeAction(activate);
   for (const std::string& name : closed) {
-    wxZeruZarurereAction notice(false, 299, name);
+    wxZeruZarurereAction notice(false, act_file_closed, name);
     zeruZarurereVirtualCallBackAction(notice);
   }
   redraw();
@@ -238,7 +243,7 @@ void wxZeruZarurereWidgetImpl::closeMarkedFiles() {
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCloseMarkedSections() {
   closeAllThatIsMarked(true, true);
-  wxZeruZarurereAction release(true, 146);
+  wxZeruZarurereAction release(true, act_close_retired_pages);
   executeAction(release);
   if (release.handled) logger().noclMsg("Some sections can't be closed.");
   closeAllMarkedSections();

@@ -4,12 +4,15 @@
 
 #include "base/files/cOxFilePath.h"
 #include "gui/panels/wxSidebarWidget.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/access/cFileDbSupport.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
 
 // ---------------------------------------------------------------- launcher
 
@@ -24,18 +27,28 @@ void zeruZarurereWidget::wxZeruZarurereLauncher::executeThread() {
   if (owner == nullptr) return;
   ox3::cOxScopedLock openFiles(owner->dataFile.mutex);
   switch (job) {
-    case 0: owner->parseFileInThread(std::string(jobFileName)); break;
-    case 3: owner->loadCurvesToClipBoardInThread(); break;
-    case 4: owner->reloadMarkedFilesInThread(true); break;
-    case 5: owner->reloadFileInThread(jobFileName, jobSecondFileName); break;
-    case 6: owner->insertThreadEvent(2283); break;
+    case wxZeruZarurereWidgetImpl::jobParseFile:
+      owner->parseFileInThread(std::string(jobFileName));
+      break;
+    case wxZeruZarurereWidgetImpl::jobLoadClipboardCurves:
+      owner->loadCurvesToClipBoardInThread();
+      break;
+    case wxZeruZarurereWidgetImpl::jobReloadMarkedFiles:
+      owner->reloadMarkedFilesInThread(true);
+      break;
+    case wxZeruZarurereWidgetImpl::jobReloadFile:
+      owner->reloadFileInThread(jobFileName, jobSecondFileName);
+      break;
+    case wxZeruZarurereWidgetImpl::jobStartup:
+      owner->insertThreadEvent(wxZeruZarurereWidgetImpl::threadStartup);
+      break;
     default: break;
   }
 }
 
 bool wxZeruZarurereWidgetImpl::startJob(unsigned job, const std::string& fileName, const std::string& second) {
   launcher.joinThread();
-  if (job == 0 || job == 5) {
+  if (job == jobParseFile || job == jobReloadFile) {
     launcher.jobFileName = fileName;
     launcher.jobSecondFileName = second;
   }
@@ -54,7 +67,7 @@ void wxZeruZarurereWidgetImpl::setParserOptions(ox3::cCurvePlotParser& parser, b
 void wxZeruZarurereWidgetImpl::parseFileInThread(std::string name) {
   ox3::cOxScopedLock wait(waitMutex);
   parseFileInThreadImpl(std::move(name));
-  insertThreadEvent(2262);
+  insertThreadEvent(threadParseResult);
 }
 
 void wxZeruZarurereWidgetImpl::parseFileInThreadImpl(std::string name) {
@@ -86,7 +99,7 @@ void wxZeruZarurereWidgetImpl::loadCurvesToClipBoardInThread() {
     zeruZarurereVirtualLogProgressFromThread("", "", 100, true);
     logger().highWarnMsg("Can't load curves from data base.");
   }
-  insertThreadEvent(2270);
+  insertThreadEvent(threadClipboardLoaded);
 }
 
 void wxZeruZarurereWidgetImpl::reloadMarkedFilesImpl(bool) {
@@ -105,14 +118,14 @@ void wxZeruZarurereWidgetImpl::reloadMarkedFilesImpl(bool) {
 void wxZeruZarurereWidgetImpl::reloadMarkedFilesInThread(bool flag) {
   ox3::cOxScopedLock wait(waitMutex);
   reloadMarkedFilesImpl(flag);
-  insertThreadEvent(2272);
+  insertThreadEvent(threadMarkedFilesReloaded);
 }
 
 void wxZeruZarurereWidgetImpl::reloadMarkedFilesNotInThread(bool flag) {
   ox3::cOxScopedTryLock wait(waitMutex);
   if (wait.acquired()) {
     reloadMarkedFilesImpl(flag);
-    insertThreadEvent(2271);
+    insertThreadEvent(threadFileReloaded);
     return;
   }
   // A job holds the files: drop the marks, forget the change already
@@ -138,14 +151,14 @@ void wxZeruZarurereWidgetImpl::reloadFileInThread(const std::string& name, const
   }
   reloadedFiles.clear();
   for (const ox3::cFileDbSupport* file : reloaded) reloadedFiles.push_back(file->fullFileName);
-  insertThreadEvent(2271);
+  insertThreadEvent(threadFileReloaded);
 }
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualPlotClipboardCurvesInActiveWindow() {
   if (sideBar != nullptr) sideBar->closeSideBar(true, true);
   setFlagEnableReload(false);
   setApplicationBusy(true);
-  startJob(3);
+  startJob(jobLoadClipboardCurves);
 }
 
 ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFileThread(const std::string& name) {
@@ -154,11 +167,11 @@ ox3::returnCode wxZeruZarurereWidgetImpl::openSingleFileThread(const std::string
     jobResult = ox3::rc_undefined_status;
     filesInBatch = 1;
   }
-  wxZeruZarurereAction permission(false, 274);
+  wxZeruZarurereAction permission(false, act_query_open_allowed);
   zeruZarurereVirtualCallBackAction(permission);
   if (!permission.flagFound || permission.handled) return ox3::rc_failed;
-  insertThreadEvent(2267);
-  startJob(0, name);
+  insertThreadEvent(threadBusy);
+  startJob(jobParseFile, name);
   ox3::cOxScopedLock wait(waitMutex);
   while (jobResult == ox3::rc_undefined_status) jobDoneCondition.waitForCondition(wait);
   return jobResult;
@@ -188,7 +201,7 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
             low = std::min(low, section->mIdentifier);
             high = std::max(high, section->mIdentifier);
           }
-          wxZeruZarurereAction opened(false, 298, currentFile);
+          wxZeruZarurereAction opened(false, act_file_opened, currentFile);
           opened.intArguments.push_back(low);
           opened.intArguments.push_back(high);
           host.zeruZarurereVirtualCallBackAction(opened);
@@ -234,11 +247,11 @@ void wxZeruZarurereWidgetImpl::handleClipboardLoadResult() {
   } else {
     // Where the drop wanted the curves is recorded by the drop; without a
     // recorded destination they go to the current page.
-    wxZeruZarurereAction plot(false, 8);
+    wxZeruZarurereAction plot(false, act_drop_curves_in_plot);
     executeAction(plot);
   }
   setFlagEnableReload(true);
-  wxZeruZarurereAction activate(false, 19);
+  wxZeruZarurereAction activate(false, act_activate_page_under_mouse);
   executeAction(activate);
 }
 
@@ -280,9 +293,9 @@ void wxZeruZarurereWidgetImpl::keepFilesWhoseReloadFailed() {
 void wxZeruZarurereWidgetImpl::handleStartup() {
   flagStartupDone = true;
   enableReloadImpl();
-  wxZeruZarurereAction rebuild(true, 172);
+  wxZeruZarurereAction rebuild(true, act_recreate_configuration_grid);
   executeAction(rebuild);
-  wxZeruZarurereAction ready(true, 301);
+  wxZeruZarurereAction ready(true, act_viewer_started);
   zeruZarurereVirtualCallBackAction(ready);
 }
 
@@ -290,52 +303,54 @@ void wxZeruZarurereWidgetImpl::handleStartup() {
 
 void wxZeruZarurereWidgetImpl::on_threadEvent(long id) {
   switch (id) {
-    case 2262: handleParseResult(); break;
-    case 2267:
+    case threadParseResult: handleParseResult(); break;
+    case threadBusy:
       setFlagEnableReload(false);
       setApplicationBusy(true);
       break;
-    case 2268: setFlagEnableReload(true); break;
-    case 2270: handleClipboardLoadResult(); break;
-    case 2271:
-    case 2272: handleReloadResult(); break;
-    case 2274: executeCommandFromThreadImpl(); break;
-    case 2278: logProgressFromThreadImpl(); break;
-    case 2279: configurationChanged(); break;
-    case 2280: logMessageToTerminalImpl(); break;
-    case 2283: handleStartup(); break;
-    case 2289: host.zeruZarurereVirtualCallBackAction(303u); break;
+    case threadReloadEnabled: setFlagEnableReload(true); break;
+    case threadClipboardLoaded: handleClipboardLoadResult(); break;
+    case threadFileReloaded:
+    case threadMarkedFilesReloaded: handleReloadResult(); break;
+    case threadRunHandedOver: executeCommandFromThreadImpl(); break;
+    case threadLogProgress: logProgressFromThreadImpl(); break;
+    case threadConfigurationChanged: configurationChanged(); break;
+    case threadLogToTerminal: logMessageToTerminalImpl(); break;
+    case threadStartup: handleStartup(); break;
+    case threadNotificationsDue:
+      host.zeruZarurereVirtualCallBackAction(act_notifications_due);
+      break;
     default: break;
   }
 }
 
 void wxZeruZarurereWidgetImpl::on_commandEvent(long id) {
   switch (id) {
-    case 2273: rebuildLayout(); break;
-    case 2275: {
-      wxZeruZarurereAction close(false, 143);
+    case eventRebuildLayout: rebuildLayout(); break;
+    case eventCloseConfiguration: {
+      wxZeruZarurereAction close(false, act_close_configuration);
       executeAction(close);
       break;
     }
-    case 2277: enableReloadImpl(); break;
-    case 2278: logProgressFromThreadImpl(); break;
-    case 2281: closeAllImpl(); break;
-    case 2284: {
-      wxZeruZarurereAction remove(false, 165);
+    case eventEnableReload: enableReloadImpl(); break;
+    case eventLogProgress: logProgressFromThreadImpl(); break;
+    case eventCloseAll: closeAllImpl(); break;
+    case eventRemoveTextEditor: {
+      wxZeruZarurereAction remove(false, act_remove_text_editor);
       executeAction(remove);
       break;
     }
-    case 2285: {
-      wxZeruZarurereAction quit(false, 175);
+    case eventExitConfirmed: {
+      wxZeruZarurereAction quit(false, act_exit_confirmed);
       zeruZarurereVirtualCallBackAction(quit);
       break;
     }
-    case 2286: {
-      wxZeruZarurereAction show(false, 166);
+    case eventCloseTextEditorAsking: {
+      wxZeruZarurereAction show(false, act_close_text_editor_asking);
       executeAction(show);
       break;
     }
-    case 2288: emptyCommandQueue(); break;
+    case eventEmptyCommandQueue: emptyCommandQueue(); break;
     default: handleCommandEventEmittedFromSidebar(id); break;
   }
 }
@@ -350,7 +365,7 @@ void wxZeruZarurereWidgetImpl::on_timerEvent(long id) {
     case timerLoadConfiguration: handleLoadConfigurationTimerEvent(); break;
     case timerSaveConfiguration: handleSaveConfigurationTimerEvent(); break;
     case timerClearGarbage: {
-      wxZeruZarurereAction clear(false, 171);
+      wxZeruZarurereAction clear(false, act_clear_garbage);
       executeAction(clear);
       break;
     }

@@ -9,9 +9,12 @@
 
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarWidget.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -225,7 +228,7 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeAppearanceOption() {
     case opt_use_white_background: {
       c.setFlagUseWhiteBackground(boolean);
       // The pages of both notebooks are told the configuration changed.
-      wxZeruZarurereAction all(true, 64);
+      wxZeruZarurereAction all(true, act_configuration_changed);
       w.executeActionInNotebook(all);
       return ox3::rc_ok;
     }
@@ -354,7 +357,7 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeTableAndPlotOption() {
     case opt_check_x_axis_unit: {
       c.checkXAxisUnit = c.checkXAxisUnitInSpreadsheet = flag;
       updateGridAfterOption();
-      wxZeruZarurereAction check(false, 20);
+      wxZeruZarurereAction check(false, act_set_active_window);
       w.executeAction(check);
       return ox3::rc_ok;
     }

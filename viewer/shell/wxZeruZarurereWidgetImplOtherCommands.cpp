@@ -3,8 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -27,45 +32,54 @@ unsigned wxZeruZarurereWidgetImpl::progressPercentOf(double value) {
 int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command) {
   const unsigned number = command.actionNumber();
   switch (number) {
-    case 317:
+    case cmd_register_command_file:
       return configuration.openExportCommandFile(command.fileName, logger()) ? ox3::rc_ok : ox3::rc_failed;
-    case 318: return configuration.closeExportCommandFile(command.fileName) ? ox3::rc_ok : ox3::rc_failed;
-    case 370: {
+    case cmd_unregister_command_file:
+      return configuration.closeExportCommandFile(command.fileName) ? ox3::rc_ok : ox3::rc_failed;
+    case cmd_activate_measurements: {
       configuration.measurementsActive = command.flagValue;
-      wxZeruZarurereAction show(false, 78);
+      wxZeruZarurereAction show(false, act_show_measurements);
       executeAction(show);
       return otherCommandsHandled(show);
     }
-    case 372:
-    case 377:
-    case 380: {
+    case cmd_set_browser_item_order:
+    case cmd_set_browser_run_parameter_order:
+    case cmd_set_browser_sweep_variable_order: {
       // The names stay in returnValues and so come back as the results.
-      wxZeruZarurereAction order(false, number == 372 ? 79 : number == 377 ? 82 : 85);
+      wxZeruZarurereAction order(false, number == cmd_set_browser_item_order
+                                            ? act_set_browser_item_order
+                                        : number == cmd_set_browser_run_parameter_order
+                                            ? act_set_browser_run_parameter_order
+                                            : act_set_browser_sweep_variable_order);
       order.stringArguments.assign(command.returnValues.begin(), command.returnValues.end());
       executeAction(order);
       return otherCommandsHandled(order);
     }
-    case 374:
-    case 378: {
-      wxZeruZarurereAction filter(false, number == 374 ? 80 : 83);
+    case cmd_set_browser_run_parameter_filter:
+    case cmd_set_browser_sweep_variable_filter: {
+      wxZeruZarurereAction filter(false, number == cmd_set_browser_run_parameter_filter
+                                             ? act_set_browser_run_parameter_filter
+                                             : act_set_browser_sweep_variable_filter);
       filter.stringArguments = {command.curveName, command.textArgument};
       filter.flagArgument = command.flagValue;
       executeAction(filter);
       return otherCommandsHandled(filter);
     }
-    case 375:
-    case 379: {
-      wxZeruZarurereAction filter(false, number == 375 ? 81 : 84);
+    case cmd_set_browser_run_parameter_number_filter:
+    case cmd_set_browser_sweep_variable_number_filter: {
+      wxZeruZarurereAction filter(false, number == cmd_set_browser_run_parameter_number_filter
+                                             ? act_set_browser_run_parameter_number_filter
+                                             : act_set_browser_sweep_variable_number_filter);
       filter.stringArguments = {command.curveName};
       filter.doubleArguments = command.values;
       executeAction(filter);
       return otherCommandsHandled(filter);
     }
-    case 376:
+    case cmd_set_browser_run_parameter_style:
       if (!configuration.setUseRunParameterOrIndicesInBrowser(command.textArgument)) return ox3::rc_failed;
       updateBrowser();
       return ox3::rc_ok;
-    case 461: {
+    case cmd_read_configuration_file: {
       if (configuration.saveAutomatically) return ox3::rc_failed;
       if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
       configuration.resetFlagsForLoadingConfig();
@@ -80,28 +94,30 @@ int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command
                            : "The configuration file \"" + command.fileName + "\" could not be loaded.");
       return ox3::rc_failed;
     }
-    case 462:
+    case cmd_save_configuration_file:
       if (configuration.saveAutomatically) return ox3::rc_failed;
       if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
       configuration.setFlagConfigChanged(true);
       if (configuration.saveToConfig(logger())) return ox3::rc_ok;
       startEventTimer(timerSaveConfiguration, 1000, true);
       return ox3::rc_failed;
-    case 463: command.returnValues.push_back(configuration.confFileLocation); return ox3::rc_ok;
-    case 464:
+    case cmd_get_configuration_file_name:
+      command.returnValues.push_back(configuration.confFileLocation);
+      return ox3::rc_ok;
+    case cmd_show_status_bar_message:
       zeruZarurereVirtualStatusBarMessage(unsigned(command.integerArgument), command.textArgument, command.fileName);
       return ox3::rc_ok;
-    case 465:
+    case cmd_show_status_bar_progress:
       zeruZarurereVirtualLogProgress("", "", progressPercentOf(command.numberArgument), false);
       return ox3::rc_ok;
-    case 476: {
+    case cmd_set_customer_specialization: {
       configuration.setCustomerSpecializationType(command.getStringArgument(0));
       updateBrowser();
-      wxZeruZarurereAction changed(true, 64);
+      wxZeruZarurereAction changed(true, act_configuration_changed);
       executeActionInNotebook(changed);
       return ox3::rc_ok;
     }
-    case 486:
+    case cmd_widget_parents_changed:
       // Moving widgets between windows is no failure.
       widgetParentsChanged();
       return ox3::rc_ok;

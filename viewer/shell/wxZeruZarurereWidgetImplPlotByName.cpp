@@ -3,12 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/curves/wxCurvesLoadedTogether.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -40,8 +43,9 @@ wxPlotByNameTexts wxPlotByNameTextsForIndex(const std::string& section, unsigned
 
 // A plot action for the clipboard's drag-and-drop curves.
 wxZeruZarurereAction wxPlotByNameAction(unsigned number, const std::string& pageName, bool clear) {
-  wxZeruZarurereAction action(number == 10, wxZeruZarurereAction::act_type(number));
-  if (number == 8) action.plotName = pageName;
+  wxZeruZarurereAction action(number == act_plot_clipboard_curves_in_new_page,
+                              wxZeruZarurereAction::act_type(number));
+  if (number == act_drop_curves_in_plot) action.plotName = pageName;
   action.flagArgument = clear;
   action.flagNewCurves = true;
   return action;
@@ -214,7 +218,7 @@ bool wxZeruZarurereWidgetImpl::colorizeCurveImpl(ox3::cCurvePlotDataSection* sec
   const unsigned curve = index - wxPlotByNameSweepCount(*section);
   if (!wxPlotByNameHasCurve(*section, curve)) return false;
   section->mVariables[curve].colorization = colours;
-  wxZeruZarurereAction redraw(true, 152);
+  wxZeruZarurereAction redraw(true, act_redraw);
   executeAction(redraw);
   return true;
 }
@@ -275,6 +279,6 @@ bool wxZeruZarurereWidgetImpl::colorizeSpiceWildcardNodes(const std::string& sec
 
 void wxZeruZarurereWidgetImpl::decolorizeAllCurves() {
   dataFile.decolorizeAllCurves();
-  wxZeruZarurereAction redraw(true, 152);
+  wxZeruZarurereAction redraw(true, act_redraw);
   executeAction(redraw);
 }

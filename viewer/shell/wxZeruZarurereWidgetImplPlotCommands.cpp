@@ -4,10 +4,15 @@
 #include <cctype>
 #include <string>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "viewer/shell/zeruZarurereWindowType.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -47,100 +52,106 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
     return plotCommandsHandled(action);
   };
   switch (number) {
-    case 385: {
-      wxZeruZarurereAction count(true, 133);
+    case cmd_get_number_of_plots: {
+      wxZeruZarurereAction count(true, act_count_plots);
       count.setIntArgument(0, 0);
       executeAction(count);
       command.pushReturnValue(long(count.getIntArgument(0)));
       return ox3::rc_ok;
     }
-    case 386:
-    case 388: {
-      wxZeruZarurereAction name(number == 386, number == 386 ? 134 : 135);
-      if (number == 386) name.setIntArgument(command.itemIndex, 0);
+    case cmd_get_plot_name:
+    case cmd_get_current_plot_name: {
+      wxZeruZarurereAction name(number == cmd_get_plot_name, number == cmd_get_plot_name
+                                                                 ? act_get_plot_name
+                                                                 : act_get_current_plot_name);
+      if (number == cmd_get_plot_name) name.setIntArgument(command.itemIndex, 0);
       executeAction(name);
       const std::string found = name.getStringArgument(0);
       command.returnValues.push_back(found);
       return found.empty() ? ox3::rc_failed : ox3::rc_ok;
     }
-    case 389: return executeCommandAddNewPlot(command, true, false);
-    case 390: return executeCommandAddNewPlot(command, false, false);
-    case 391: return executeCommandAddNewPlot(command, false, true);
-    case 392:
-    case 396:
-    case 397:
-    case 398:
-    case 442:
-    case 455: {
-      const unsigned actionNumber = number == 392   ? 129
-                                    : number == 396 ? 130
-                                    : number == 397 ? 131
-                                    : number == 398 ? 132
-                                    : number == 442 ? 31
-                                                    : 124;
+    case cmd_add_plot_on_other_page: return executeCommandAddNewPlot(command, true, false);
+    case cmd_add_plot: return executeCommandAddNewPlot(command, false, false);
+    case cmd_add_plot_and_make_visible: return executeCommandAddNewPlot(command, false, true);
+    case cmd_make_tab_visible:
+    case cmd_delete_tab:
+    case cmd_make_plot_visible:
+    case cmd_clear_plot:
+    case cmd_minimize_plot:
+    case cmd_clear_filters: {
+      const unsigned actionNumber = number == cmd_make_tab_visible    ? act_make_tab_visible
+                                    : number == cmd_delete_tab        ? act_remove_tab
+                                    : number == cmd_make_plot_visible ? act_make_plot_visible
+                                    : number == cmd_clear_plot        ? act_clear_plot
+                                    : number == cmd_minimize_plot     ? act_minimize_plot
+                                                                      : act_clear_filters;
       wxZeruZarurereAction action(plot, actionNumber);
       return send(action);
     }
-    case 399: {
+    case cmd_close_plot: {
       // One notebook at a time; the reduced one is asked first.
       for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
         if (book != nullptr && book->closePlot(plot)) return ox3::rc_ok;
       return ox3::rc_failed;
     }
-    case 419:
+    case cmd_zoom:
       for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
         if (book != nullptr && book->zoomBoxPlotWindow(plot, command.zoomLimits, command.zoomInPercent))
           return ox3::rc_ok;
       return ox3::rc_failed;
-    case 420:
+    case cmd_set_cursor:
       for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
         if (book != nullptr && book->setCursorPlotWindow(plot, command.cursorPosition, command.cursorInPercent))
           return ox3::rc_ok;
       return ox3::rc_failed;
-    case 422: {
+    case cmd_set_x_axis_type: {
       const bool logarithmic = command.textArgument == "logarithmic" || command.textArgument == "log";
-      wxZeruZarurereAction axis(plot, 101, logarithmic);
+      wxZeruZarurereAction axis(plot, act_enable_log_x_axis, logarithmic);
       executeActionInNotebook(axis);
       return plotCommandsHandled(axis);
     }
-    case 441:
-    case 443:
-    case 444:
-    case 445:
-    case 446:
-    case 447: {
-      wxZeruZarurereAction action(plot, number == 441 ? 30 : number - 388, command.fileName);
+    case cmd_maximize_plot:
+    case cmd_export_page_as_jpg:
+    case cmd_export_page_as_png:
+    case cmd_export_page_as_bmp:
+    case cmd_export_page_as_tif:
+    case cmd_export_page_as_svg: {
+      wxZeruZarurereAction action(plot,
+                                  number == cmd_maximize_plot
+                                      ? act_maximize_plot
+                                      : number - cmd_export_page_as_jpg + act_export_page_as_jpg,
+                                  command.fileName);
       return send(action);
     }
-    case 448: {
-      wxZeruZarurereAction action(plot, 60, command.fileName);
+    case cmd_export_as_data: {
+      wxZeruZarurereAction action(plot, act_export_data, command.fileName);
       plotCommandsExportNameSwap swap(configuration.exportFileName, command.fileName);
       return send(action);
     }
-    case 456: {
-      wxZeruZarurereAction filter(plot, 125);
+    case cmd_set_filter: {
+      wxZeruZarurereAction filter(plot, act_set_filter);
       filter.stringArguments = {command.curveName, command.textArgument};
       return send(filter);
     }
-    case 457: {
-      wxZeruZarurereAction filter(plot, 126, command.curveName);
+    case cmd_set_number_filter: {
+      wxZeruZarurereAction filter(plot, act_set_number_filter, command.curveName);
       filter.doubleArguments = command.values;
       return send(filter);
     }
-    case 458: {
-      wxZeruZarurereAction columns(plot, 167);
+    case cmd_spreadsheet_get_nb_sweep_variable_columns: {
+      wxZeruZarurereAction columns(plot, act_get_number_of_columns);
       executeAction(columns);
       if (!columns.handled) return ox3::rc_failed;
       command.pushReturnValue(long(columns.getIntArgument(0)));
       return ox3::rc_ok;
     }
-    case 459: {
-      wxZeruZarurereAction sort(plot, 168, command.textArgument);
+    case cmd_spreadsheet_sort_column: {
+      wxZeruZarurereAction sort(plot, act_sort_column, command.textArgument);
       sort.setIntArgument(command.itemIndex, 0);
       return send(sort);
     }
-    case 460: {
-      wxZeruZarurereAction move(plot, 169);
+    case cmd_spreadsheet_move_column: {
+      wxZeruZarurereAction move(plot, act_move_column);
       move.setIntArgument(command.itemIndex, 0);
       move.doubleArguments = {double(command.integerArgument)};
       return send(move);
@@ -159,13 +170,13 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
       const auto& entries = plugins[plugin].mMenuEntries;
       for (size_t entry = 0; entry < entries.size(); ++entry) {
         if (plotCommandsLowerCase(entries[entry].mLabel) != command.plotType) continue;
-        wxZeruZarurereAction create(false, 153, name);
+        wxZeruZarurereAction create(false, act_new_plugin_page, name);
         create.setIntArgument(static_cast<long long>(plugin), 0);
         create.setIntArgument(static_cast<long long>(entry), 1);
         executeAction(create);
         if (create.handled) {
           if (makeVisible) {
-            wxZeruZarurereAction show(name, 131);
+            wxZeruZarurereAction show(name, act_make_plot_visible);
             executeAction(show);
           }
           return ox3::rc_ok;
@@ -175,20 +186,20 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
       }
     }
   }
-  wxZeruZarurereAction exists(name, 13);
+  wxZeruZarurereAction exists(name, act_find_plot);
   executeAction(exists);
   if (exists.handled) {
     logger().noclMsg("The plot window \"" + name + "\" already exists.");
     return ox3::rc_failed;
   }
   if (joinLastPage && !lastCreatedPageName.empty()) {
-    wxZeruZarurereAction last(true, 14);
+    wxZeruZarurereAction last(true, act_find_page);
     last.plotName = lastCreatedPageName;
     executeAction(last);
     const long long lastKind = last.handled ? last.getIntArgument(0) : -1;
     if (lastKind == static_cast<long long>(kind) &&
         (kind == zeruZarurereWidgetVirtual::analog || kind == zeruZarurereWidgetVirtual::analog_connected)) {
-      wxZeruZarurereAction join(true, 74);
+      wxZeruZarurereAction join(true, act_split_at_named_plot);
       join.stringArguments = {name, lastCreatedPageName};
       executeAction(join);
       if (join.handled) {
@@ -202,7 +213,7 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
   if (!newTabInteractive(kind, name, created)) return ox3::rc_failed;
   command.returnValues.push_back(created);
   if (makeVisible) {
-    wxZeruZarurereAction show(created, 131);
+    wxZeruZarurereAction show(created, act_make_plot_visible);
     executeAction(show);
   }
   return ox3::rc_ok;

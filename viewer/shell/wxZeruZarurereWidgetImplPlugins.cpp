@@ -7,8 +7,11 @@
 #include <string>
 #include <system_error>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -96,7 +99,7 @@ bool wxZeruZarurereWidgetImpl::unregisterPluginImpl(const std::string& path) {
     // Bounded, so that a page that claims without closing cannot hold the
     // viewer.
     for (int round = 0; round < 1000; ++round) {
-      wxZeruZarurereAction close(true, 155);
+      wxZeruZarurereAction close(true, act_find_plugin_menu_id);
       close.setStringArgument(path, 0);
       close.setIntArgument(id, 0);
       executeAction(close);

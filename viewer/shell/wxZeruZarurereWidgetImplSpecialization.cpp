@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/access/cCurvePlotParser.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereCommandNumber;
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -88,7 +94,7 @@ bool wxZeruZarurereWidgetImpl::handlePasteOrDropBrevik(const std::string& descri
   bool newPage = page.empty() || page == "*";
   if (page == ".") page.clear();
   if (newPage && !highlightOnly) {
-    wxZeruZarurereAction open(false, 11);
+    wxZeruZarurereAction open(false, act_new_default_page);
     executeAction(open);
   }
   const specializationCalls calls{
@@ -140,16 +146,18 @@ bool wxZeruZarurereWidgetImpl::receivedPasteOrDropDefineFlags(wxZeruZarurereActi
   plotCurves = true;
   const unsigned number = action.actionNumber();
   switch (number) {
-    case 251:
-    case 253: plotName.clear(); break;
-    case 252:
-    case 254:
-    case 255: plotName = action.plotName; break;
-    case 256:
-    case 257: plotCurves = false; break;
+    case act_drop_on_notebook:
+    case act_paste_on_notebook: plotName.clear(); break;
+    case act_drop_on_page:
+    case act_drop_on_plot:
+    case act_paste_on_plot: plotName = action.plotName; break;
+    case act_drop_without_plotting:
+    case act_paste_without_plotting: plotCurves = false; break;
     default: return false;
   }
-  if (number == 253 || number == 255 || number == 257) kind = "paste";
+  if (number == act_paste_on_notebook || number == act_paste_on_plot ||
+      number == act_paste_without_plotting)
+    kind = "paste";
   return true;
 }
 
@@ -184,13 +192,16 @@ bool wxZeruZarurereWidgetImpl::parseDroppedString(const std::string& text, std::
 
 int wxZeruZarurereWidgetImpl::executeSpecializationCommand(wxZeruZarurereCommand& command) {
   const unsigned number = command.actionNumber();
-  if (number != 430 && number != 432 && number != 433) return -1;
+  if (number != cmd_colorize_curve_for_specialization &&
+      number != cmd_highlight_curve_for_specialization &&
+      number != cmd_show_curve_for_specialization)
+    return -1;
   if (configuration.customerSpecialization != specializationBrevik) return ox3::rc_failed;
   const std::string description = command.getStringArgument(0);
   bool done = false;
-  if (number == 430)
+  if (number == cmd_colorize_curve_for_specialization)
     done = colorizeCurveForBrevikSpecialization(description, command.doubleArguments);
-  else if (number == 432)
+  else if (number == cmd_highlight_curve_for_specialization)
     done = handlePasteOrDropBrevik(description, std::string(), true);
   else
     done = handlePasteOrDropBrevik(description, command.plotName, false);

@@ -11,7 +11,10 @@
 #include "gui/backend/gtkOxEdit.h"
 #include "gui/backend/gtkOxWidgetWithLabel.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "waveform/model/cCurvePlotDataFile.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace exportTableDataDialog {
 namespace {
@@ -351,7 +354,8 @@ cExport::cExport(gtkOxWidget* dialog, wxZeruZarurereConfiguration& configuration
       formatChoice->pushText(name);
     }
   }
-  if (configuration.exportSelection >= formatChoice->getNumberOfChoices()) configuration.exportSelection = 0;
+  if (configuration.exportSelection >= formatChoice->getNumberOfChoices())
+    configuration.exportSelection = zeruZarurereConfiguration::export_csv;
   formatChoice->setChoice(configuration.exportSelection);
   numbers = new cNumbers(this, configuration);
   csv = new cCsv(this, configuration);
@@ -387,7 +391,7 @@ cExport::cExport(gtkOxWidget* dialog, wxZeruZarurereConfiguration& configuration
   handleExporterChoice();
 }
 
-cExport::~cExport() { owner.zeruZarurereVirtualCallBackAction(294u); }
+cExport::~cExport() { owner.zeruZarurereVirtualCallBackAction(act_dialog_closed); }
 
 void cExport::handleExporterChoice() {
   using row = cNumbers::row_type;
@@ -401,15 +405,26 @@ void cExport::handleExporterChoice() {
   gtkOxWidget* page = placeholder;
   std::vector<row> rows;
   switch (format) {
-    case 0: page = csv, rows = {row::row_precision, row::row_comma, row::row_error}; break;
-    case 1: rows = {row::row_precision, row::row_error, row::row_logic0, row::row_logic1, row::row_rise_fall}; break;
-    case 2: page = html, rows = {row::row_precision, row::row_comma, row::row_error}; break;
-    case 3:
-    case 5:
-    case 6: rows = {row::row_error}; break;
-    case 4: rows = {row::row_precision, row::row_time_scale, row::row_error}; break;
-    case 7: page = matlab, rows = {row::row_error}; break;
-    case 8: rows = {row::row_logic0, row::row_logic1, row::row_x_value, row::row_cursor}; break;
+    case zeruZarurereConfiguration::export_csv:
+      page = csv, rows = {row::row_precision, row::row_comma, row::row_error};
+      break;
+    case zeruZarurereConfiguration::export_spice_pwl:
+      rows = {row::row_precision, row::row_error, row::row_logic0, row::row_logic1,
+              row::row_rise_fall};
+      break;
+    case zeruZarurereConfiguration::export_html:
+      page = html, rows = {row::row_precision, row::row_comma, row::row_error};
+      break;
+    case zeruZarurereConfiguration::export_tdms:
+    case zeruZarurereConfiguration::export_tmf:
+    case zeruZarurereConfiguration::export_amf: rows = {row::row_error}; break;
+    case zeruZarurereConfiguration::export_vcd:
+      rows = {row::row_precision, row::row_time_scale, row::row_error};
+      break;
+    case zeruZarurereConfiguration::export_matlab: page = matlab, rows = {row::row_error}; break;
+    case zeruZarurereConfiguration::export_spice_initial_conditions:
+      rows = {row::row_logic0, row::row_logic1, row::row_x_value, row::row_cursor};
+      break;
     default: break;
   }
   page->showWidget();
@@ -425,17 +440,17 @@ void cExport::getData() {
   checkBoxes->getData();
   numbers->getData();
   switch (shownFormat) {
-    case 0:
+    case zeruZarurereConfiguration::export_csv:
       csv->text->getData();
       if (exportDialogUsable(csv->invert)) configuration.exportInvertRowsAndColumns = csv->invert->isChecked();
       break;
-    case 2:
+    case zeruZarurereConfiguration::export_html:
       if (exportDialogUsable(html->invert)) configuration.plotExportInvertRowsAndColumns = html->invert->isChecked();
       break;
-    case 7: matlab->getData(); break;
+    case zeruZarurereConfiguration::export_matlab: matlab->getData(); break;
     default: break;
   }
-  owner.zeruZarurereVirtualCallBackAction(293u);
+  owner.zeruZarurereVirtualCallBackAction(act_export_dialog_confirmed);
   closeDialog();
 }
 

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/table/cExportTableDataDialog.h"
 #include "waveform/gridexport/exportGridHandle.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -272,7 +275,7 @@ void wxTreeGridData::setActiveWindow() {
 void wxTreeGridData::updateGridMenu(bool force, const wxTreeGridMenuState& source, wxTreeGridMenuState& target) {
   if (!force && source == target) return;
   target = source;
-  owner.zeruZarurereVirtualCallBackAction(180u);
+  owner.zeruZarurereVirtualCallBackAction(act_menu_activation_changed);
 }
 
 bool wxTreeGridData::checkIfCurvesAreSelected() const {
@@ -329,8 +332,8 @@ bool wxTreeGridData::treeGridVirtualIsEnabled(unsigned column, unsigned row) { r
 
 treeGridVirtual::data_type wxTreeGridData::treeGridVirtualGetColType(unsigned column) const {
   switch (static_cast<unsigned>(gridList.getColTypeImpl(column))) {
-    case 18: return treeGridVirtual::type_real;
-    case 20: return treeGridVirtual::type_complex;
+    case ox3::curvePlotProperties::data_double: return treeGridVirtual::type_real;
+    case ox3::curvePlotProperties::data_double_complex: return treeGridVirtual::type_complex;
     default: return treeGridVirtual::type_text;
   }
 }
@@ -492,7 +495,7 @@ void wxTreeGridData::executeActionMoveColumn(wxZeruZarurereAction& action) {
 // ---- call-backs of the Export Data dialog
 
 void wxTreeGridData::exportDataDialog() {
-  owner.zeruZarurereVirtualCallBackAction(182u);
+  owner.zeruZarurereVirtualCallBackAction(act_disable_file_reloading);
   cExportTableDataDialog dialog(this, configuration, *this);
   dialog.enableItemsForTable(treeGridVirtualGetGridUsesExpanders(), gridList.getTableCompareValuesRelEps(),
                              rowsAndColumnsInverted, checkIfCurvesAreSelected(),
@@ -502,11 +505,13 @@ void wxTreeGridData::exportDataDialog() {
 
 void wxTreeGridData::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
   switch (action.actionNumber()) {
-    case 293:
+    case act_export_dialog_confirmed:
       exportFromDialog(-1e300, 1e300);
       configuration.setFlagConfigChanged(true);
       break;
-    case 294: owner.zeruZarurereVirtualCallBackAction(183u); break;
+    case act_dialog_closed:
+      owner.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
+      break;
     default: break;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "gui/treegrid/wxTreeGridImpl.h"
 #include "gui/treegrid/wxTreeGridVirtual.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereWidgetVirtual.h"
 #include "viewer/table/wxTreeGridSectionData.h"
@@ -212,7 +213,9 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   void treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox3::cOxMenuEntry& menu, unsigned firstId) override;
   void treeGridVirtualExecuteColMenuAction(unsigned column, unsigned relativeId) override;
   void treeGridVirtualPopupMenuShown(bool shown) override {
-    owner.zeruZarurereVirtualCallBackAction(shown ? 182u : 183u);
+    owner.zeruZarurereVirtualCallBackAction(
+        shown ? zeruZarurereActionNumber::act_disable_file_reloading
+              : zeruZarurereActionNumber::act_reenable_file_reloading);
   }
   bool treeGridVirtualCheckColCanBeSorted(unsigned column, bool& ascending, bool& descending,
                                           bool& unsorted) const override;

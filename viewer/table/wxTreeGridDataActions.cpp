@@ -1,7 +1,12 @@
 // The spreadsheet's column menu, sorting, filters and action dispatcher.
 
-#include "viewer/table/wxTreeGridData.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/curves/wxCurveStyle.h"
+#include "viewer/table/wxTreeGridData.h"
+
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -173,116 +178,116 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
   const unsigned n = sweepCount();
   const bool keep = n >= 2;
   switch (action.actionNumber()) {
-    case 6:
-    case 327: executeInternalPasteAction(); break;
-    case 87: removeCurvesAfterCutAndPasteOperation(false); break;
-    case 7:
-    case 8:
-    case 9:
+    case act_paste_from_sidebar:
+    case cmd_paste_curve: executeInternalPasteAction(); break;
+    case act_remove_curves_after_cut: removeCurvesAfterCutAndPasteOperation(false); break;
+    case act_drop_curves:
+    case act_drop_curves_in_plot:
+    case act_plot_clipboard_curves:
       if (action.flagArgument) clear(true);
       action.flagFound = true;
       action.handled = copySelectedCurvesFromClipboard(true);
       dropPositionValid = false;
       break;
-    case 326:
-    case 328:
-      copySelectedCurvesToClipboard(false, action.actionNumber() == 328);
+    case cmd_copy_curve:
+    case cmd_cut_curve:
+      copySelectedCurvesToClipboard(false, action.actionNumber() == cmd_cut_curve);
       if (configuration.clipBoardEntries.empty()) {
         resetCopyFailureFlagsImpl();
         undoBuffer.noCurveSelected = true;
         printDnDErrorMessage(false);
       }
       break;
-    case 20: setActiveWindow(); break;
-    case 60: {
+    case act_set_active_window: setActiveWindow(); break;
+    case act_export_data: {
       configuration.exportFileName = action.getStringArgument(0);
       action.flagFound = true;
       action.handled = exportFromDialog(-1e300, 1e300);
       break;
     }
-    case 91:
-    case 449: exportDataDialog(); break;
-    case 61:
-    case 90:
-      if (action.actionNumber() == 90) gridList.setFlagSplitComplexCurves(action.flagArgument);
+    case act_export_data_dialog:
+    case cmd_show_export_as_data_dialog: exportDataDialog(); break;
+    case act_apply_page_parameters:
+    case act_split_complex_curves:
+      if (action.actionNumber() == act_split_complex_curves)
+        gridList.setFlagSplitComplexCurves(action.flagArgument);
       if (gridList.getFlagSplitComplexCurves() && gridList.splitComplexCurvesImpl()) refreshGridOptionsAndGrid(keep);
-      if (action.actionNumber() == 61) refreshGridOptionsAndGrid(keep);
+      if (action.actionNumber() == act_apply_page_parameters) refreshGridOptionsAndGrid(keep);
       setActiveWindow();
       break;
-    case 64:
+    case act_configuration_changed:
       configurationChanged();
       gridList.handleAddedSectionData();
       applyConfiguration();
       refreshGridOptionsAndGrid(false);
       break;
-    case 67:
+    case act_close_marked:
       closeAllThatIsMarked();
       setActiveWindow();
       break;
-    case 68: redrawAfterReload(); break;
-    case 73:
+    case act_redraw_after_reload: redrawAfterReload(); break;
+    case act_set_complex_representation:
       gridList.setTableComplexCurveRepresentation(conversion_type(action.getIntArgument(0)));
       setActiveWindow();
       break;
-    case 93:
+    case act_tab_closes:
       clear(true);
       undoBuffer.clearUndoBuffer();
       action.handled = true;
       break;
-    case 118:
+    case act_invert_table_grid:
       if (action.flagArgument != rowsAndColumnsInverted) {
         inverseRowCol();
         refreshGridOptionsAndGrid(keep);
       }
       break;
-    case 119:
+    case act_repeat_values_in_expander:
       repeatValuesInExpander = action.flagArgument;
       expanderRowCellsShown = action.flagArgument;
       redraw(true, true);
       break;
-    case 120:
+    case act_interpolate_missing_values:
       gridList.setInterpolateMissingValues(action.flagArgument);
       redraw(true, true);
       setActiveWindow();
       break;
-    case 124: clearAllFilters(); break;
-    case 125: action.handled = executeActionAddFilterRule(action.getStringArgument(0), action.getStringArgument(1)); break;
-    case 126:
+    case act_clear_filters: clearAllFilters(); break;
+    case act_set_filter:
+      action.handled =
+          executeActionAddFilterRule(action.getStringArgument(0), action.getStringArgument(1));
+      break;
+    case act_set_number_filter:
       action.handled = executeActionAddNumberFilterRule(action.getStringArgument(0), action.doubleArguments);
       break;
-    case 132:
+    case act_clear_plot:
       clear(true);
       action.handled = true;
       break;
-    case 167:
+    case act_get_number_of_columns:
       action.setIntReturnValue(n, 0);
       action.handled = true;
       break;
-    case 168: executeActionSortColumn(action); break;
-    case 169: executeActionMoveColumn(action); break;
-    case 329:
+    case act_sort_column: executeActionSortColumn(action); break;
+    case act_move_column: executeActionMoveColumn(action); break;
+    case cmd_remove_curve:
       removeSelectedColumns(true);
       setActiveWindow();
       break;
-    case 330:
+    case cmd_select_all_curves:
       selectAll();
       redraw(true, true);
       setActiveWindow();
       break;
-    case 331:
-      performUndoAction();
-      break;
-    case 332:
-      performRedoAction();
-      break;
-    case 333: scroll(-1, 0); break;
-    case 334: scroll(1, 0); break;
-    case 335: scroll(0, -1); break;
-    case 336: scroll(0, 1); break;
-    case 337: scrollPage(-1); break;
-    case 338: scrollPage(1); break;
-    case 339: scrollPage(100000); break;
-    case 340: scrollPage(-100000); break;
+    case cmd_undo: performUndoAction(); break;
+    case cmd_redo: performRedoAction(); break;
+    case cmd_move_left: scroll(-1, 0); break;
+    case cmd_move_right: scroll(1, 0); break;
+    case cmd_move_up: scroll(0, -1); break;
+    case cmd_move_down: scroll(0, 1); break;
+    case cmd_move_page_up: scrollPage(-1); break;
+    case cmd_move_page_down: scrollPage(1); break;
+    case cmd_move_end: scrollPage(100000); break;
+    case cmd_move_home: scrollPage(-100000); break;
     default: break;
   }
 }

@@ -4,9 +4,12 @@
 
 #include <algorithm>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxCurveListDataObject.h"
 #include "waveform/gridexport/exportGridHandle.h"
 #include "waveform/model/cCurvePlotVariable.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -42,7 +45,8 @@ void wxTreeGridData::copySelectedCurvesToClipboard(bool dragAndDrop, bool cut) {
     if (const wxCurveDescription* d = gridList.getDescPtrFromColIndex(total - n))
       entries.emplace_back(*d, total - n, this, conversionOfCurve(total - n), false);
   }
-  owner.zeruZarurereVirtualCallBackAction(cut ? 194u : 193u);
+  owner.zeruZarurereVirtualCallBackAction(cut ? act_add_style_to_clipboard_curves_all
+                                              : act_add_style_to_clipboard_curves);
   if (!dragAndDrop && !entries.empty()) {
     lastExportFormat = TreeGridExportFormatType(0);
     exportString.clear();
@@ -149,7 +153,7 @@ void wxTreeGridData::executeInternalPasteAction() {
   const bool done = copySelectedCurvesFromClipboard(false);
   reportRefusals = report;
   if (!done) printDnDErrorMessage(false);
-  owner.zeruZarurereVirtualCallBackAction(181u);
+  owner.zeruZarurereVirtualCallBackAction(act_remove_accepted_clipboard_curves);
 }
 
 void wxTreeGridData::printDnDErrorMessage(bool dragAndDrop) {

@@ -1,8 +1,11 @@
 // The spreadsheet as drag source and drop target of curves.
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/shell/wxCurveDragIcons.h"
 #include "viewer/shell/wxCurveListDataObject.h"
 #include "viewer/table/wxTreeGridData.h"
+
+using namespace zeruZarurereActionNumber;
 
 bool wxTreeGridData::treeGridVirtualColumnIsDragged(unsigned column, bool control) {
   rightButtonDrag = false;
@@ -20,7 +23,7 @@ bool wxTreeGridData::treeGridVirtualColumnIsDraggedRightButton(unsigned column, 
 void wxTreeGridData::startDragOperation(bool cut, unsigned column) {
   internalMove = false;
   resetCopyFailureFlagsImpl();
-  owner.zeruZarurereVirtualCallBackAction(182u);
+  owner.zeruZarurereVirtualCallBackAction(act_disable_file_reloading);
   copySelectedCurvesToClipboard(true, cut);
   dragSourceColumn = column;
   const size_t dragged = configuration.dragAndDropEntries.size();
@@ -40,7 +43,7 @@ void wxTreeGridData::startDragOperation(bool cut, unsigned column) {
     undoBuffer.noCurveSelected = true;
     printDnDErrorMessage(true);
   }
-  owner.zeruZarurereVirtualCallBackAction(183u);
+  owner.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
 }
 
 void wxTreeGridData::on_dragComplete() { insertCommandEvent(dragCompleteEvent); }
@@ -70,7 +73,7 @@ void wxTreeGridData::refusedDragAndDropEffectVirtualSignalEffectIsComplete() {
     undoBuffer.targetRefusedDnd = true;
     printDnDErrorMessage(true);
   }
-  owner.zeruZarurereVirtualCallBackAction(183u);
+  owner.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);
 }
 
 bool wxTreeGridData::on_drop(int, int, const std::string& format, const char* data, unsigned length) {
@@ -87,7 +90,7 @@ bool wxTreeGridData::on_drop(int, int, const std::string& format, const char* da
   }
   if (data == nullptr || length == 0) return false;
   setActiveWindow();
-  wxZeruZarurereAction action(tablePageName, zeruZarurereAction::act_type(254));
+  wxZeruZarurereAction action(tablePageName, act_drop_on_plot);
   action.stringArguments = {std::string(data, length), format};
   owner.zeruZarurereVirtualCallBackAction(action);
   return true;

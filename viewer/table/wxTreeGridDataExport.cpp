@@ -237,7 +237,8 @@ bool wxTreeGridData::exportFromDialog(double xMin, double xMax) {
     std::string failure;
     bool done = false;
     if (configuration.dataFile != nullptr || configuration.checkIfCsvExportIsSelected() ||
-        configuration.checkIfHtmlExportIsSelected() || configuration.exportSelection >= 9) {
+        configuration.checkIfHtmlExportIsSelected() ||
+        configuration.exportSelection >= zeruZarurereConfiguration::export_first_plugin) {
       if (configuration.dataFile != nullptr) {
         done = exportFile(out, options, fileName, xMin, xMax, failure);
       } else {

@@ -2,6 +2,9 @@
 
 #include "gui/backend/gtkOxDrawContext.h"
 #include "gui/framework/cOxBoxSizer.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -39,7 +42,7 @@ void wxTreeGridTableWidgetImpl::on_display() {
 
 void wxTreeGridTableWidgetImpl::on_enter(int, int) {
   if (configuration != nullptr && configuration->activateOnMouseEnter && owner != nullptr)
-    owner->zeruZarurereVirtualCallBackAction(192u);
+    owner->zeruZarurereVirtualCallBackAction(act_activate_tab_under_mouse);
 }
 
 void wxTreeGridTableWidgetImpl::setActiveTab() {
@@ -52,24 +55,28 @@ void wxTreeGridTableWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   std::string& name = tableData->tablePageName;
   if (!wxTreeGridTableWidgetAddressed(action, name)) return;
   switch (action.actionNumber()) {
-    case 13:
-    case 14:
+    case act_find_plot:
+    case act_find_page:
       if (action.plotName == name) action.flagFound = action.handled = true;
       break;
-    case 15:
+    case act_rename:
       if (!action.getStringArgument(1).empty()) {
         name = action.getStringArgument(1);
         action.flagFound = action.handled = true;
       }
       break;
-    case 131:
+    case act_make_plot_visible:
       if (action.plotName == name) {
         action.flagFound = action.handled = true;
         tableData->setActiveWindow();
       }
       break;
-    case 133: action.setIntArgument(static_cast<long long>(static_cast<unsigned long long>(action.getIntArgument(0)) + 1u), 0); break;
-    case 134: {
+    case act_count_plots:
+      action.setIntArgument(
+          static_cast<long long>(static_cast<unsigned long long>(action.getIntArgument(0)) + 1u),
+          0);
+      break;
+    case act_get_plot_name: {
       const auto n = static_cast<unsigned long long>(action.getIntArgument(0));
       if (n != 0) {
         action.setIntArgument(static_cast<long long>(n - 1u), 0);
@@ -79,7 +86,7 @@ void wxTreeGridTableWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       }
       break;
     }
-    case 135:
+    case act_get_current_plot_name:
       action.setStringArgument(name, 0);
       action.flagFound = action.handled = true;
       break;
