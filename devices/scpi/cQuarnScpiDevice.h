@@ -68,10 +68,12 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // Discards the input left over from earlier queries, sends the line (CR
   // LF added unless present) and reads the answer: 1 answered, 2 empty
   // answer of a ZAV module, 0 no complete answer, 5 not written whole, 7
-  // not the answer to this line. The line is logged only once it is fully
-  // written.
+  // not the answer to this line (the module's identity answers no other
+  // query). The line is logged only once it is fully written. After a
+  // failed query the link is resynchronised first; when that fails the
+  // query counts as failed (0 or 5) and its line is not sent.
   int query(const std::string& command, cOxString& answer);
-  // 6 when the answer is no number.
+  // 6 when the answer is no number, which also calls for resynchronising.
   int query(const std::string& command, cOxString& answer, unsigned long long& value);
   int query(const std::string& command, cOxString& answer, unsigned char& value);
   int query(const std::string& command, cOxString& answer, std::string& value);
@@ -144,6 +146,16 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool transportIsOpen();
   int readRaw(cOxString& text);
   void discardLeftOverInput();
+  // The module answers in order, so once the answer to a query whose answer
+  // is known has come, nothing a stall held back is still on the way: after
+  // a failed query "*IDN?" is sent and every line is read and dropped until
+  // the identity comes, within a query's give-up time. queryAnswered when
+  // the answers are in step (also when no identity is known yet on this
+  // link, when only identities can be on the way), else queryNoAnswer or
+  // queryNotWritten.
+  int resynchronise();
+  // A query failed: its answer may still come, as that of a later query.
+  int answersOutOfStep(int result);
   // Writes the whole line; false when any part could not be written.
   bool writeLine(const std::string& line);
   bool openTransport();
@@ -169,6 +181,11 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // The reading thread's own: whether the module answered "*IDN?" on the
   // present connection.
   bool mIdentifiedOnThisConnection = false;
+  // The reading thread's own: the module's answer to "*IDN?" on the present
+  // link, and whether a query failed since answers were last known to be
+  // in step with the queries.
+  cOxString mIdentityOnThisLink;
+  bool mAnswersOutOfStep = false;
   // Poll steps since "Connection established": a status read before the
   // first complete pass is compared with values partly from before the
   // drop, so its changes are not reported.

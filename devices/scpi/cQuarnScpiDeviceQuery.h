@@ -19,6 +19,7 @@ constexpr unsigned kReadWaitMs = 10;
 constexpr unsigned kSerialEmptyReads = 300;
 constexpr unsigned kTcpEmptyReads = 3;
 constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kIdentityQuery = "*IDN?";
 // An answer of a module is a few hundred bytes; a peer that goes on sending
 // without a line end is given up at this length instead of being buffered
 // for as long as it sends.
@@ -66,6 +67,17 @@ inline std::string trimmedCopy(const std::string& text) {
   cOxString copy = text;
   copy.trim();
   return copy;
+}
+
+// Whether a complete line of `text` from `from` on reads `line` once
+// trimmed; `from` moves to the start of the line not yet complete.
+inline bool holdsLine(const std::string& text, size_t& from, const std::string& line) {
+  for (size_t end = text.find('\n', from); end != std::string::npos; end = text.find('\n', from)) {
+    const bool found = trimmedCopy(text.substr(from, end - from)) == line;
+    from = end + 1;
+    if (found) return true;
+  }
+  return false;
 }
 
 }  // namespace scpi
@@ -146,13 +158,51 @@ void cQuarnScpiDevice<Interface>::discardLeftOverInput() {
 }
 
 template <typename Interface>
+int cQuarnScpiDevice<Interface>::resynchronise() {
+  if (!mAnswersOutOfStep || mIdentityOnThisLink.empty()) return queryAnswered;
+  discardLeftOverInput();
+  const std::string line = std::string(scpi::kIdentityQuery) + scpi::kLineEnd;
+  if (!writeLine(line)) return queryNotWritten;
+  this->writeMessageToCommunicationLog(line, true);
+  cOxString dropped;
+  size_t unchecked = 0;
+  unsigned empty = 0;
+  bool inStep = false;
+  while (!inStep && empty < getMaxErrorCount() && dropped.size() <= scpi::kMaxAnswerBytes) {
+    if (this->waitUnlessStopRequested(scpi::kReadWaitMs)) break;
+    cOxString piece;
+    if (readRaw(piece) <= 0) {
+      ++empty;
+      continue;
+    }
+    empty = 0;
+    dropped += piece;
+    inStep = scpi::holdsLine(dropped, unchecked, mIdentityOnThisLink);
+  }
+  this->writeMessageToCommunicationLog(dropped, false);
+  mAnswersOutOfStep = !inStep;
+  return inStep ? queryAnswered : queryNoAnswer;
+}
+
+template <typename Interface>
+int cQuarnScpiDevice<Interface>::answersOutOfStep(int result) {
+  mAnswersOutOfStep = true;
+  return result;
+}
+
+// A new link carries no answer of the old one.
+template <typename Interface>
 bool cQuarnScpiDevice<Interface>::openTransport() {
+  mIdentityOnThisLink.clear();
+  mAnswersOutOfStep = false;
   return this->openSerialBus();
 }
 
 template <typename Interface>
 void cQuarnScpiDevice<Interface>::closeTransport() {
   this->closeSerialBus();
+  mIdentityOnThisLink.clear();
+  mAnswersOutOfStep = false;
 }
 
 // --- query layer ---
@@ -206,17 +256,23 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
   std::string line = command;
   if (line.find(scpi::kLineEnd) == std::string::npos) line += scpi::kLineEnd;
   answer.clear();
+  const int inStep = resynchronise();
+  if (inStep != queryAnswered) {
+    ++this->mQueryFailureCount;
+    return inStep;
+  }
   discardLeftOverInput();
   if (!writeLine(line)) {
     ++this->mQueryFailureCount;
-    return queryNotWritten;
+    return answersOutOfStep(queryNotWritten);
   }
   this->writeMessageToCommunicationLog(line, true);
   const bool echoed = !networkKind();
   const unsigned lines = echoed ? 2 : 1;
   if (!readSerialImpl(answer, lines)) {
     ++this->mQueryFailureCount;
-    return scpi::holdsMoreThanLines(answer, lines) ? queryNotItsAnswer : queryNoAnswer;
+    return answersOutOfStep(scpi::holdsMoreThanLines(answer, lines) ? queryNotItsAnswer
+                                                                     : queryNoAnswer);
   }
   if (echoed) {
     // The serial module echoes the line first: another echo means the
@@ -224,11 +280,17 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
     const size_t echoEnd = answer.find('\n');
     if (scpi::trimmedCopy(answer.substr(0, echoEnd)) != scpi::trimmedCopy(line)) {
       ++this->mQueryFailureCount;
-      return queryNotItsAnswer;
+      return answersOutOfStep(queryNotItsAnswer);
     }
     answer.erase(0, echoEnd + 1);
   }
   answer.trim();
+  // A late answer to a resynchronising "*IDN?".
+  if (!mIdentityOnThisLink.empty() && answer == mIdentityOnThisLink &&
+      scpi::trimmedCopy(line) != scpi::kIdentityQuery) {
+    ++this->mQueryFailureCount;
+    return answersOutOfStep(queryNotItsAnswer);
+  }
   this->mQueryFailureCount = 0;
   return scpi::isZavKind(this->mInterfaceType) && answer.empty() ? queryEmptyAnswer
                                                                  : queryAnswered;
@@ -240,7 +302,7 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
   const int result = query(command, answer);
   if (result != queryAnswered) return result;
   unsigned long long read = 0;
-  if (!answer.toUint64(read)) return queryNotANumber;
+  if (!answer.toUint64(read)) return answersOutOfStep(queryNotANumber);
   value = read;
   return result;
 }
@@ -251,7 +313,7 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
   const int result = query(command, answer);
   if (result != queryAnswered) return result;
   unsigned long long read = 0;
-  if (!answer.toUint64(read)) return queryNotANumber;
+  if (!answer.toUint64(read)) return answersOutOfStep(queryNotANumber);
   value = static_cast<unsigned char>(read & 0xFF);
   return result;
 }
@@ -270,7 +332,7 @@ int cQuarnScpiDevice<Interface>::query(const std::string& command, cOxString& an
   const int result = query(command, answer);
   if (result != queryAnswered) return result;
   cOxString text = answer;
-  return convertStringToDouble(text, value) ? queryAnswered : queryNotANumber;
+  return convertStringToDouble(text, value) ? queryAnswered : answersOutOfStep(queryNotANumber);
 }
 
 template <typename Interface>
@@ -289,6 +351,7 @@ bool cQuarnScpiDevice<Interface>::reportReadFailure(cDevicePropertyCollection& m
   this->logCrateMessage(3, "Reading from " + readFailureConnection() + " failed.");
   this->logCrateMessage(6, "command: " + command + " answer: " + shown);
   module.passSucceeded = false;
+  answersOutOfStep(queryNotItsAnswer);
   return false;
 }
 
@@ -404,7 +467,7 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
   // An answer that is not this query's (identities of several queries run
   // together) names no module, and must not lead to the probe of another
   // instrument set either.
-  if (query("*IDN?", answer) != queryAnswered || scpi::countQuarnNames(answer) > 1) {
+  if (query(scpi::kIdentityQuery, answer) != queryAnswered || scpi::countQuarnNames(answer) > 1) {
     answer.clear();
     return false;
   }
@@ -430,6 +493,7 @@ bool cQuarnScpiDevice<Interface>::analyzeQuarnIdString(cOxString& answer) {
     this->mDeviceStatus = deviceProperty::status_ok;
   }
   if (this->mInterfaceType == zel::interface_not_identified) return false;
+  mIdentityOnThisLink = answer;
   if (!recognised) {
     // A configured device takes any answering peer for a Quarn module; say
     // so, since the user's writes will go to it.

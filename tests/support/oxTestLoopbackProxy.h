@@ -6,8 +6,9 @@
 // connection of its own to the peer, and bytes are passed on both ways as
 // they come. It can cut every link at once (a dropped line) or stall the
 // line (it goes quiet while staying open: what the peer sends is
-// swallowed, or held back and let through late when the stall ends, and
-// no further client is taken in). It counts accepted
+// swallowed, or held back and let through late when the stall ends or
+// just after the client's next line passed, and no further client is
+// taken in). It counts accepted
 // clients and the line feeds that clients sent, so a test can tell how
 // many requests went out and how many of them got no reply.
 #include <netinet/in.h>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <mutex>
 #include <string>
@@ -58,14 +60,18 @@ class oxTestLoopbackProxy {
   unsigned unansweredRequests() const { return unanswered_.load(); }
   // Closes both ends of every link; later clients are served as before.
   void dropLinks() { command('d'); }
-  enum class lateBytes { swallowed, delivered };
+  enum class lateBytes { swallowed, delivered, deliveredAfterNextRequest };
   // While stalled the peer's bytes are read and thrown away, or kept and
-  // passed on in one go when the stall ends.
+  // passed on in one go when the stall ends, or once the stall has ended
+  // just after the client's next line went to the peer, so that they
+  // arrive while the client waits for that line's answer.
   void stall(bool on, lateBytes late = lateBytes::swallowed) {
-    if (on) delivered_.store(late == lateBytes::delivered);
+    if (on) late_.store(late);
     stalled_.store(on);
     command('w');
   }
+  // The peer's bytes held back on links that are still up, not yet passed on.
+  std::size_t heldBytes() const { return heldBytes_.load(); }
 
  private:
   struct cLink {
@@ -120,27 +126,33 @@ class oxTestLoopbackProxy {
       const auto lines = static_cast<unsigned>(std::count(buffer, buffer + n, '\n'));
       requests_ += lines;
       unanswered_ += lines;
-    } else if (stalled_.load()) {
-      if (delivered_.load()) heldFor(from).append(buffer, static_cast<size_t>(n));
+      if (::send(to, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) != n) return false;
+      if (lines > 0 && !stalled_.load() && late_.load() == lateBytes::deliveredAfterNextRequest)
+        deliverHeldBytes(linkOf(from, &cLink::client));
       return true;
-    } else {
-      unanswered_ = 0;
     }
+    if (stalled_.load()) {
+      if (late_.load() != lateBytes::swallowed) {
+        linkOf(from, &cLink::peer).held.append(buffer, static_cast<size_t>(n));
+        heldBytes_ += static_cast<std::size_t>(n);
+      }
+      return true;
+    }
+    unanswered_ = 0;
     return ::send(to, buffer, static_cast<size_t>(n), MSG_NOSIGNAL) == n;
   }
 
-  std::string& heldFor(int peer) {
-    return std::find_if(links_.begin(), links_.end(), [&](const cLink& l) { return l.peer == peer; })->held;
+  cLink& linkOf(int fd, int cLink::*end) {
+    return *std::find_if(links_.begin(), links_.end(), [&](const cLink& l) { return l.*end == fd; });
   }
 
-  void deliverHeldBytes() {
-    for (cLink& link : links_) {
-      if (link.held.empty()) continue;
-      unanswered_ = 0;
-      // A client that has gone ends its link at the next poll.
-      (void)::send(link.client, link.held.data(), link.held.size(), MSG_NOSIGNAL);
-      link.held.clear();
-    }
+  void deliverHeldBytes(cLink& link) {
+    if (link.held.empty()) return;
+    unanswered_ = 0;
+    // A client that has gone ends its link at the next poll.
+    (void)::send(link.client, link.held.data(), link.held.size(), MSG_NOSIGNAL);
+    heldBytes_ -= link.held.size();
+    link.held.clear();
   }
 
   void serve() {
@@ -158,8 +170,10 @@ class oxTestLoopbackProxy {
         if (what == 'd') {
           for (const cLink& link : links_) closeLink(link);
           links_.clear();
+          heldBytes_ = 0;
         }
-        if (what == 'w' && !stalled_.load()) deliverHeldBytes();
+        if (what == 'w' && !stalled_.load() && late_.load() == lateBytes::delivered)
+          for (cLink& link : links_) deliverHeldBytes(link);
         {
           const std::lock_guard<std::mutex> lock(doneMutex_);
           ++done_;
@@ -184,6 +198,7 @@ class oxTestLoopbackProxy {
         if (alive) {
           kept.push_back(std::move(links_[i]));
         } else {
+          heldBytes_ -= links_[i].held.size();
           closeLink(links_[i]);
         }
       }
@@ -200,7 +215,8 @@ class oxTestLoopbackProxy {
   std::atomic<unsigned> requests_{0};
   std::atomic<unsigned> unanswered_{0};
   std::atomic<bool> stalled_{false};
-  std::atomic<bool> delivered_{false};
+  std::atomic<lateBytes> late_{lateBytes::swallowed};
+  std::atomic<std::size_t> heldBytes_{0};
   std::mutex doneMutex_;
   std::condition_variable doneChanged_;
   unsigned done_ = 0;  // commands carried out

@@ -596,6 +596,37 @@ TEST(cQuarnScpiDeviceWallClockTest, AfterAStallEveryAnswerIsItsQuerys) {
   }
 }
 
+// A late answer that comes while the next query of the same shape waits
+// for its own: the first query's list of currents is held back until the
+// next request has passed, and is not taken for that query's voltages.
+TEST(cQuarnScpiDeviceWallClockTest, ALateAnswerIsNotTheNextQuerys) {
+  test::cScpiTcpModule module;
+  giveChannelsReadingsOfTheirOwn(module);
+  test::oxTestLoopbackProxy proxy{module.port};
+  ASSERT_NE(proxy.port(), 0);
+  cQuarnScpiNetworkDevice device;
+  device.mSocket.timeOutSeconds = 0;
+  device.mSocket.timeOutMicroseconds = 200000;
+  ASSERT_TRUE(device.openSerialBus("network-scpi://127.0.0.1:" + std::to_string(proxy.port()),
+                                   zel::interface_network_scpi));
+  cOxString identity;
+  ASSERT_TRUE(device.analyzeQuarnIdString(identity));
+  const std::string all = device.getAllChannelString(16);
+
+  proxy.stall(true, test::oxTestLoopbackProxy::lateBytes::deliveredAfterNextRequest);
+  cOxString answer;
+  EXPECT_EQ(device.query(":MEAS:CURR?" + all, answer), device.queryNoAnswer);
+  ASSERT_TRUE(eventually([&] { return proxy.heldBytes() > 0; }));
+  proxy.stall(false);
+  EXPECT_EQ(device.query(":MEAS:VOLT?" + all, answer), device.queryAnswered);
+  cOxString voltages = test::simulatedReply(module.agent, ":MEAS:VOLT?" + all);
+  voltages.trim();
+  EXPECT_EQ(std::string(answer), std::string(voltages));
+  EXPECT_EQ(device.mQueryFailureCount, 0u);
+  EXPECT_EQ(proxy.heldBytes(), 0u) << "the late answer was let through";
+  device.closeSerialBus();
+}
+
 // Channels ramping up the whole time are never reported as ramping down,
 // however the first pass after a reconnection reads their words.
 TEST(cQuarnScpiDeviceWallClockTest, ARampingChannelKeepsItsStatusOverReconnections) {
