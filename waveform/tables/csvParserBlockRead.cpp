@@ -13,6 +13,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -25,6 +26,11 @@ namespace ox3 {
 namespace csvParser {
 
 namespace {
+
+// Blocks per thread: a thread the system gives less time to (a loaded
+// machine) takes fewer of them, so that no thread is left with a large
+// block when the others are done.
+constexpr unsigned kBlocksPerThread = 4;
 
 struct cRowBlock {
   const char* begin = nullptr;
@@ -94,18 +100,25 @@ uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* e
   return rows;
 }
 
+// Every block done once, by `count` threads that each take the next block
+// not yet taken.
 template <class Work>
-void onThreads(std::vector<cRowBlock>& blocks, Work work) {
+void onThreads(std::vector<cRowBlock>& blocks, unsigned count, Work work) {
+  std::atomic<size_t> next{0};
+  auto takeBlocks = [&] {
+    for (size_t k = next++; k < blocks.size(); k = next++) work(blocks[k]);
+  };
   std::vector<std::thread> threads;
-  threads.reserve(blocks.size());
-  for (cRowBlock& block : blocks) {
+  threads.reserve(count);
+  for (unsigned t = 0; t < count; ++t) {
     try {
-      threads.emplace_back([&work, &block] { work(block); });
+      threads.emplace_back(takeBlocks);
     } catch (const std::system_error&) {
-      // No thread to be had: the block is done here.
-      work(block);
+      // No more threads to be had: the blocks left are done here.
+      break;
     }
   }
+  takeBlocks();
   for (std::thread& t : threads) t.join();
 }
 
@@ -120,10 +133,12 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   if (mMapped == nullptr || columns == 0 || bytes < mBlockReadFrom || !mTable.mEntries.empty()) return false;
   const unsigned threads = mReadThreads != 0 ? mReadThreads : usableCoresForBlocks();
   if (threads < 2) return false;
-  std::vector<cRowBlock> blocks = cutAtLineEnds(begin.data(), end.data(), threads);
+  std::vector<cRowBlock> blocks = cutAtLineEnds(begin.data(), end.data(), threads * kBlocksPerThread);
   if (blocks.size() < 2) return false;
+  // The calling thread takes blocks too.
+  const unsigned helpers = std::min<unsigned>(threads, static_cast<unsigned>(blocks.size())) - 1;
 
-  onThreads(blocks, [&](cRowBlock& block) {
+  onThreads(blocks, helpers, [&](cRowBlock& block) {
     block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data(), kReleaseStep);
   });
   uint64_t rows = 0;
@@ -136,7 +151,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   mTable.reserveEntries(static_cast<size_t>(rows * columns));
 
   const char* const dataStart = begin.getDataStart();
-  onThreads(blocks, [&](cRowBlock& block) {
+  onThreads(blocks, helpers, [&](cRowBlock& block) {
     try {
       block.table = std::make_unique<cCsvParserTempData>(mTable.mLogger);
       cCsvParserTempData& table = *block.table;
