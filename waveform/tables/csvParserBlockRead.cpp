@@ -169,12 +169,16 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       Iterator pos(dataStart, block.begin);
       const Iterator stop(dataStart, block.end);
       const bool read = lexer.parseData(pos, stop);
+      // Less than a release step of the block's text is left resident, but
+      // there are many blocks.
+      mMapped->releasePages(lexer.mReleasedTo, static_cast<uint64_t>(block.end - mMapped->data));
       block.decimalComma = lexer.mFlagDecimalCommaSeen;
       block.asOnOneThread = read && pos == stop && !lexer.mFlagTrailerSeen &&
                             table.mRowIndex == block.firstRow + block.rows && table.mCurrentCol == 0 &&
                             table.mFlagPrnFile == mTable.mFlagPrnFile;
       table.mBlockRecord = nullptr;
       block.firstWord = table.mEntries.nextWordCell(0);
+      table.mEntries.handRowStartsOn();
     } catch (...) {
       // The read on one thread meets the same failure and reports it.
       block.asOnOneThread = false;
