@@ -11,6 +11,7 @@
 // column.
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -31,6 +32,8 @@ namespace {
 // machine) takes fewer of them, so that no thread is left with a large
 // block when the others are done.
 constexpr unsigned kBlocksPerThread = 4;
+// Bytes counted per read of the file: well inside a core's cache.
+constexpr ptrdiff_t kCountChunk = ptrdiff_t{64} << 10;
 
 struct cRowBlock {
   const char* begin = nullptr;
@@ -77,26 +80,54 @@ std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsign
   return blocks;
 }
 
-// The rows the lexer ends in [begin, end): one per run of line ends, and the
-// last one of the text when no line end closes it. The pages counted go
-// back to the system step by step, so that the text is never resident
-// whole.
-uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* end, bool atTextEnd,
-                   uint64_t releaseStep) {
-  if (begin == end) return 0;
-  auto lineEnd = [](char c) { return static_cast<uint64_t>(c == '\n') | static_cast<uint64_t>(c == '\r'); };
-  // A block starts at the text's start or right after a run.
-  uint64_t rows = lineEnd(*begin);
-  for (const char* from = begin + 1; from < end;) {
-    const char* to = end - from > static_cast<ptrdiff_t>(releaseStep) ? from + releaseStep : end;
-    // A run starts at a line end after another byte; the loop vectorises.
-    const auto n = static_cast<size_t>(to - from);
-    const char* before = from - 1;
-    for (size_t i = 0; i < n; ++i) rows += lineEnd(from[i]) & (lineEnd(before[i]) ^ 1);
-    mapped.releasePages(static_cast<uint64_t>(from - mapped.data), static_cast<uint64_t>(to - mapped.data));
-    from = to;
+// 1 for a line-end byte.
+inline uint64_t lineEnd(char c) { return static_cast<uint64_t>(c == '\n') | static_cast<uint64_t>(c == '\r'); }
+
+// The runs of line ends that start in bytes[0, n), `before` being the byte
+// in front of them. The runs of each stretch of 255 bytes are summed in a
+// byte, so that the loop vectorises over as many bytes as a vector holds.
+uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
+  if (n == 0) return 0;
+  constexpr size_t kStretch = 255;
+  uint64_t runs = lineEnd(bytes[0]) & (lineEnd(before) ^ 1);
+  for (size_t from = 1; from < n; from += kStretch) {
+    const size_t to = std::min(n, from + kStretch);
+    uint8_t stretch = 0;
+    for (size_t i = from; i < to; ++i)
+      stretch += static_cast<uint8_t>((bytes[i] == '\n' || bytes[i] == '\r') & !(bytes[i - 1] == '\n' || bytes[i - 1] == '\r'));
+    runs += stretch;
   }
-  if (atTextEnd && !tableText::isLineEnd(end[-1])) ++rows;
+  return runs;
+}
+
+// The rows the lexer ends in [begin, end): one per run of line ends, and the
+// last one of the text when no line end closes it. A mapped file's bytes
+// are read through the file into a small buffer, so that counting maps no
+// page the lexer maps again; other texts are counted in place.
+uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* end, bool atTextEnd) {
+  if (begin == end) return 0;
+  // A block starts at the text's start or right after a run.
+  char before = '\0';
+  uint64_t rows = 0;
+  const char* from = begin;
+  if (mapped.fileDescriptor > 0 && mapped.ownedCopy == 0) {
+    std::vector<char> buffer(kCountChunk);
+    while (from < end) {
+      const size_t want = static_cast<size_t>(std::min<ptrdiff_t>(end - from, kCountChunk));
+      const ssize_t got = ::pread(mapped.fileDescriptor, buffer.data(), want, from - mapped.data);
+      // A file cut short since it was mapped: the rest is counted in place.
+      if (got <= 0) break;
+      const auto n = static_cast<size_t>(got);
+      rows += runsStartingIn(buffer.data(), n, before);
+      before = buffer[n - 1];
+      from += n;
+    }
+  }
+  if (from < end) {
+    rows += runsStartingIn(from, static_cast<size_t>(end - from), before);
+    before = end[-1];
+  }
+  if (atTextEnd && !lineEnd(before)) ++rows;
   return rows;
 }
 
@@ -139,7 +170,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   const unsigned helpers = std::min<unsigned>(threads, static_cast<unsigned>(blocks.size())) - 1;
 
   onThreads(blocks, helpers, [&](cRowBlock& block) {
-    block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data(), kReleaseStep);
+    block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data());
   });
   uint64_t rows = 0;
   for (cRowBlock& block : blocks) {
