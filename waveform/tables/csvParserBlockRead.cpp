@@ -80,21 +80,19 @@ std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsign
   return blocks;
 }
 
-// 1 for a line-end byte.
-inline uint64_t lineEnd(char c) { return static_cast<uint64_t>(c == '\n') | static_cast<uint64_t>(c == '\r'); }
-
 // The runs of line ends that start in bytes[0, n), `before` being the byte
 // in front of them. The runs of each stretch of 255 bytes are summed in a
 // byte, so that the loop vectorises over as many bytes as a vector holds.
 uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
   if (n == 0) return 0;
   constexpr size_t kStretch = 255;
-  uint64_t runs = lineEnd(bytes[0]) & (lineEnd(before) ^ 1);
+  using tableText::isLineEnd;
+  uint64_t runs = isLineEnd(bytes[0]) && !isLineEnd(before);
   for (size_t from = 1; from < n; from += kStretch) {
     const size_t to = std::min(n, from + kStretch);
     uint8_t stretch = 0;
     for (size_t i = from; i < to; ++i)
-      stretch += static_cast<uint8_t>((bytes[i] == '\n' || bytes[i] == '\r') & !(bytes[i - 1] == '\n' || bytes[i - 1] == '\r'));
+      stretch += static_cast<uint8_t>(isLineEnd(bytes[i]) & !isLineEnd(bytes[i - 1]));
     runs += stretch;
   }
   return runs;
@@ -127,7 +125,7 @@ uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* e
     rows += runsStartingIn(from, static_cast<size_t>(end - from), before);
     before = end[-1];
   }
-  if (atTextEnd && !lineEnd(before)) ++rows;
+  if (atTextEnd && !tableText::isLineEnd(before)) ++rows;
   return rows;
 }
 
