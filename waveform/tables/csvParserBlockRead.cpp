@@ -92,7 +92,7 @@ uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
     const size_t to = std::min(n, from + kStretch);
     uint8_t stretch = 0;
     for (size_t i = from; i < to; ++i)
-      stretch += static_cast<uint8_t>(isLineEnd(bytes[i]) & !isLineEnd(bytes[i - 1]));
+      stretch += static_cast<uint8_t>(unsigned{isLineEnd(bytes[i])} & unsigned{!isLineEnd(bytes[i - 1])});
     runs += stretch;
   }
   return runs;
