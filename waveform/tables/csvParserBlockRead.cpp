@@ -198,8 +198,8 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       Iterator pos(dataStart, block.begin);
       const Iterator stop(dataStart, block.end);
       const bool read = lexer.parseData(pos, stop);
-      // Less than a release step of the block's text is left resident, but
-      // there are many blocks.
+      // The lexer leaves up to a release step of the block's text resident;
+      // over many blocks that would add up to much of the text.
       mMapped->releasePages(lexer.mReleasedTo, static_cast<uint64_t>(block.end - mMapped->data));
       block.decimalComma = lexer.mFlagDecimalCommaSeen;
       block.asOnOneThread = read && pos == stop && !lexer.mFlagTrailerSeen &&
