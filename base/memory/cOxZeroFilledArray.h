@@ -61,6 +61,10 @@ class cOxZeroFilledArray {
   bool empty() const { return mSize == 0; }
   size_t capacity() const { return mCapacity; }
   const T* data() const { return mData; }
+  // The whole capacity, for writers that fill elements beyond the size
+  // before the array grows over them (as when several threads each fill a
+  // range of it): growing keeps what they wrote.
+  T* room() { return mData; }
   T& operator[](size_t i) { return mData[i]; }
   const T& operator[](size_t i) const { return mData[i]; }
   T& back() { return mData[mSize - 1]; }
@@ -79,7 +83,8 @@ class cOxZeroFilledArray {
     if (mSize == mCapacity) grow();
     ++mSize;
   }
-  // Grown elements read as zero; without a value they are written nowhere.
+  // Grown elements read as zero (or as written through room()); without a
+  // value they are written nowhere.
   void resize(size_t n) {
     if (n < mSize) zeroFilledPages::zero(mData + n, mData + mSize);
     reserve(n);

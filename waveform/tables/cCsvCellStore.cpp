@@ -111,6 +111,20 @@ cCsvCellStore::ColumnValues cCsvCellStore::takeColumn(size_t col) {
 void cCsvCellStore::lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t rows) {
   for (size_t c = 0; c < mColumns.size() && c < target.mColumns.size(); ++c)
     mColumns[c].lend(target.mColumns[c].begin() + firstRow, rows);
+  mRowsTarget = &target;
+  mRowsTargetFirst = firstRow;
+  mRowStartsHandedOn = false;
+}
+
+void cCsvCellStore::handRowStartsOn() {
+  if (mRowsTarget == nullptr || mRowStarts.empty()) return;
+  cOxZeroFilledArray<uint32_t>& theirs = mRowsTarget->mRowStarts;
+  // Only the room beyond the target's rows is written: other blocks fill
+  // their own rows of it at the same time, and the target grows into it
+  // without clearing it.
+  if (theirs.capacity() < mRowsTargetFirst + mRowStarts.size() || theirs.size() > mRowsTargetFirst) return;
+  std::memcpy(theirs.room() + mRowsTargetFirst, mRowStarts.data(), mRowStarts.size() * sizeof(uint32_t));
+  mRowStartsHandedOn = true;
 }
 
 void cCsvCellStore::appendBlock(const cCsvCellStore& block, size_t firstWord) {
@@ -126,8 +140,10 @@ void cCsvCellStore::appendBlock(const cCsvCellStore& block, size_t firstWord) {
     }
   }
   if (!block.mRowStarts.empty()) {
+    const bool inPlace = block.mRowStartsHandedOn && block.mRowsTarget == this && block.mRowsTargetFirst == rowBase;
     mRowStarts.resize(rowBase + block.mRowStarts.size());
-    std::memcpy(&mRowStarts[rowBase], block.mRowStarts.data(), block.mRowStarts.size() * sizeof(uint32_t));
+    if (!inPlace)
+      std::memcpy(&mRowStarts[rowBase], block.mRowStarts.data(), block.mRowStarts.size() * sizeof(uint32_t));
   }
   const uint64_t textBase = mTexts.size();
   mTexts.insert(mTexts.end(), block.mTexts.begin(), block.mTexts.end());

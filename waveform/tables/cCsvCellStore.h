@@ -87,6 +87,11 @@ class cCsvCellStore {
   // store's filling and take the block (appendBlock). Rows beyond `rows`
   // move the reals into arrays of this store.
   void lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t rows);
+  // Once filled, on the filling thread: where the plain rows start goes
+  // into the target's room too (when it has room reserved for them), so
+  // that appendBlock finds them in place instead of copying them on the
+  // joining thread.
+  void handRowStartsOn();
   // The cells of `block`, a store of the same width and source holding
   // whole rows that follow this store's (its reals lent from here, or not),
   // come after this store's, which ends at a row's end. `firstWord` is
@@ -337,6 +342,11 @@ class cCsvCellStore {
   bool mHasTextEnds = false;
   std::array<bool, 256> mTextEnds{};
   cOxZeroFilledArray<uint32_t> mRowStarts;
+  // The store and row the rows are lent from (lendRowsOf), and whether the
+  // row starts went there (handRowStartsOn).
+  cCsvCellStore* mRowsTarget = nullptr;
+  size_t mRowsTargetFirst = 0;
+  bool mRowStartsHandedOn = false;
   bool mRowPlain = false;
   const char* mPlainEnd = nullptr;
   size_t mReleased = 0;

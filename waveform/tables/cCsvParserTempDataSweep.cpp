@@ -239,6 +239,9 @@ const cCsvSweepColInformation& cCsvParserTempData::generateSweepColInfo() {
     }
     ++row;
     ++rowsSeen;
+    // No sweep column is left to find, and the rows after this one change
+    // nothing of the answer.
+    if (limit == 0) break;
   }
   // The x axis and at least one curve column must remain.
   if (nbCols < 3 || limit == 0 || rowsSeen <= limit || nbCols <= limit) {

@@ -11,8 +11,10 @@
 // column.
 
 #include <sched.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -25,6 +27,13 @@ namespace ox3 {
 namespace csvParser {
 
 namespace {
+
+// Blocks per thread: a thread the system gives less time to (a loaded
+// machine) takes fewer of them, so that no thread is left with a large
+// block when the others are done.
+constexpr unsigned kBlocksPerThread = 4;
+// Bytes counted per read of the file: well inside a core's cache.
+constexpr ptrdiff_t kCountChunk = ptrdiff_t{64} << 10;
 
 struct cRowBlock {
   const char* begin = nullptr;
@@ -71,41 +80,74 @@ std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsign
   return blocks;
 }
 
-// The rows the lexer ends in [begin, end): one per run of line ends, and the
-// last one of the text when no line end closes it. The pages counted go
-// back to the system step by step, so that the text is never resident
-// whole.
-uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* end, bool atTextEnd,
-                   uint64_t releaseStep) {
-  if (begin == end) return 0;
-  auto lineEnd = [](char c) { return static_cast<uint64_t>(c == '\n') | static_cast<uint64_t>(c == '\r'); };
-  // A block starts at the text's start or right after a run.
-  uint64_t rows = lineEnd(*begin);
-  for (const char* from = begin + 1; from < end;) {
-    const char* to = end - from > static_cast<ptrdiff_t>(releaseStep) ? from + releaseStep : end;
-    // A run starts at a line end after another byte; the loop vectorises.
-    const auto n = static_cast<size_t>(to - from);
-    const char* before = from - 1;
-    for (size_t i = 0; i < n; ++i) rows += lineEnd(from[i]) & (lineEnd(before[i]) ^ 1);
-    mapped.releasePages(static_cast<uint64_t>(from - mapped.data), static_cast<uint64_t>(to - mapped.data));
-    from = to;
+// The runs of line ends that start in bytes[0, n), `before` being the byte
+// in front of them. The runs of each stretch of 255 bytes are summed in a
+// byte, so that the loop vectorises over as many bytes as a vector holds.
+uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
+  if (n == 0) return 0;
+  constexpr size_t kStretch = 255;
+  using tableText::isLineEnd;
+  uint64_t runs = isLineEnd(bytes[0]) && !isLineEnd(before);
+  for (size_t from = 1; from < n; from += kStretch) {
+    const size_t to = std::min(n, from + kStretch);
+    uint8_t stretch = 0;
+    for (size_t i = from; i < to; ++i)
+      stretch += static_cast<uint8_t>(unsigned{isLineEnd(bytes[i])} & unsigned{!isLineEnd(bytes[i - 1])});
+    runs += stretch;
   }
-  if (atTextEnd && !tableText::isLineEnd(end[-1])) ++rows;
+  return runs;
+}
+
+// The rows the lexer ends in [begin, end): one per run of line ends, and the
+// last one of the text when no line end closes it. A mapped file's bytes
+// are read through the file into a small buffer, so that counting maps no
+// page the lexer maps again; other texts are counted in place.
+uint64_t countRows(const cOxMemoryFile& mapped, const char* begin, const char* end, bool atTextEnd) {
+  if (begin == end) return 0;
+  // A block starts at the text's start or right after a run.
+  char before = '\0';
+  uint64_t rows = 0;
+  const char* from = begin;
+  if (mapped.fileDescriptor > 0 && mapped.ownedCopy == 0) {
+    std::vector<char> buffer(kCountChunk);
+    while (from < end) {
+      const size_t want = static_cast<size_t>(std::min<ptrdiff_t>(end - from, kCountChunk));
+      const ssize_t got = ::pread(mapped.fileDescriptor, buffer.data(), want, from - mapped.data);
+      // A file cut short since it was mapped: the rest is counted in place.
+      if (got <= 0) break;
+      const auto n = static_cast<size_t>(got);
+      rows += runsStartingIn(buffer.data(), n, before);
+      before = buffer[n - 1];
+      from += n;
+    }
+  }
+  if (from < end) {
+    rows += runsStartingIn(from, static_cast<size_t>(end - from), before);
+    before = end[-1];
+  }
+  if (atTextEnd && !tableText::isLineEnd(before)) ++rows;
   return rows;
 }
 
+// Every block done once, by `count` threads that each take the next block
+// not yet taken.
 template <class Work>
-void onThreads(std::vector<cRowBlock>& blocks, Work work) {
+void onThreads(std::vector<cRowBlock>& blocks, unsigned count, Work work) {
+  std::atomic<size_t> next{0};
+  auto takeBlocks = [&] {
+    for (size_t k = next++; k < blocks.size(); k = next++) work(blocks[k]);
+  };
   std::vector<std::thread> threads;
-  threads.reserve(blocks.size());
-  for (cRowBlock& block : blocks) {
+  threads.reserve(count);
+  for (unsigned t = 0; t < count; ++t) {
     try {
-      threads.emplace_back([&work, &block] { work(block); });
+      threads.emplace_back(takeBlocks);
     } catch (const std::system_error&) {
-      // No thread to be had: the block is done here.
-      work(block);
+      // No more threads to be had: the blocks left are done here.
+      break;
     }
   }
+  takeBlocks();
   for (std::thread& t : threads) t.join();
 }
 
@@ -120,11 +162,13 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   if (mMapped == nullptr || columns == 0 || bytes < mBlockReadFrom || !mTable.mEntries.empty()) return false;
   const unsigned threads = mReadThreads != 0 ? mReadThreads : usableCoresForBlocks();
   if (threads < 2) return false;
-  std::vector<cRowBlock> blocks = cutAtLineEnds(begin.data(), end.data(), threads);
+  std::vector<cRowBlock> blocks = cutAtLineEnds(begin.data(), end.data(), threads * kBlocksPerThread);
   if (blocks.size() < 2) return false;
+  // The calling thread takes blocks too.
+  const unsigned helpers = std::min<unsigned>(threads, static_cast<unsigned>(blocks.size())) - 1;
 
-  onThreads(blocks, [&](cRowBlock& block) {
-    block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data(), kReleaseStep);
+  onThreads(blocks, helpers, [&](cRowBlock& block) {
+    block.rows = countRows(*mMapped, block.begin, block.end, block.end == end.data());
   });
   uint64_t rows = 0;
   for (cRowBlock& block : blocks) {
@@ -136,7 +180,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
   mTable.reserveEntries(static_cast<size_t>(rows * columns));
 
   const char* const dataStart = begin.getDataStart();
-  onThreads(blocks, [&](cRowBlock& block) {
+  onThreads(blocks, helpers, [&](cRowBlock& block) {
     try {
       block.table = std::make_unique<cCsvParserTempData>(mTable.mLogger);
       cCsvParserTempData& table = *block.table;
@@ -154,12 +198,16 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       Iterator pos(dataStart, block.begin);
       const Iterator stop(dataStart, block.end);
       const bool read = lexer.parseData(pos, stop);
+      // The lexer leaves up to a release step of the block's text resident;
+      // over many blocks that would add up to much of the text.
+      mMapped->releasePages(lexer.mReleasedTo, static_cast<uint64_t>(block.end - mMapped->data));
       block.decimalComma = lexer.mFlagDecimalCommaSeen;
       block.asOnOneThread = read && pos == stop && !lexer.mFlagTrailerSeen &&
                             table.mRowIndex == block.firstRow + block.rows && table.mCurrentCol == 0 &&
                             table.mFlagPrnFile == mTable.mFlagPrnFile;
       table.mBlockRecord = nullptr;
       block.firstWord = table.mEntries.nextWordCell(0);
+      table.mEntries.handRowStartsOn();
     } catch (...) {
       // The read on one thread meets the same failure and reports it.
       block.asOnOneThread = false;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
+#include <vector>
 
 #include "base/memory/cOxValueBlock.h"
 
@@ -38,6 +40,25 @@ TEST(cOxZeroFilledArray, ElementsNotWrittenReadAsZero) {
   copy.clear();
   copy.resize(200);
   EXPECT_EQ(copy[99], 0u);
+}
+
+// Ranges of the room beyond the size, filled from several threads at once,
+// are kept when the array grows over them; the rest still reads as zero.
+TEST(cOxZeroFilledArray, GrowingKeepsWhatWasWrittenIntoTheRoom) {
+  constexpr size_t kRange = 300000;
+  constexpr unsigned kThreads = 3;
+  cOxZeroFilledArray<uint32_t> words;
+  words.reserve(kThreads * kRange + kRange);
+  std::vector<std::thread> fillers;
+  for (unsigned t = 0; t < kThreads; ++t)
+    fillers.emplace_back([&words, t] {
+      uint32_t* room = words.room();
+      for (size_t i = 0; i < kRange / 2; ++i) room[t * kRange + i] = static_cast<uint32_t>(t * kRange + i + 1);
+    });
+  for (std::thread& f : fillers) f.join();
+  words.resize(kThreads * kRange);
+  for (size_t i = 0; i < kThreads * kRange; ++i)
+    ASSERT_EQ(words[i], i % kRange < kRange / 2 ? i + 1 : 0u) << i;
 }
 
 // A block keeps its bytes through growth across the heap and mapping

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace ox3 {
 namespace {
@@ -173,6 +175,67 @@ TEST(cCsvCellStore, PlainRowsKeepTheirTextsThroughEdits) {
   EXPECT_EQ(released.type(0), col_undefined);
   EXPECT_TRUE(released.text(0).empty());
   EXPECT_EQ(released.text(10), "11");
+}
+
+// Blocks of whole rows filled on threads of their own, their reals lent
+// from the table and where their plain rows start handed on to it (or, for
+// the last block, copied when joined), read back after the join as the
+// table filled on one thread does.
+TEST(cCsvCellStore, BlocksFilledOnThreadsJoinAsOneTable) {
+  const std::string source = "1,22,333\n4.5,6e1,-7\n8,9,x\n10,11,12\n13,14,15";
+  std::array<bool, 256> ends{};
+  ends[','] = ends['\n'] = true;
+  const auto prepare = [&](cCsvCellStore& store) {
+    store.setSource(source.data(), source.size(), nullptr);
+    store.setTextEnds(ends);
+    store.arrangeInColumns(3);
+  };
+  // The cells of the rows starting at bytes [from, to) of the source.
+  const auto fill = [&](cCsvCellStore& store, size_t from, size_t to) {
+    for (size_t at = from; at < to;) {
+      const size_t end = std::min(source.find_first_of(",\n", at), source.size());
+      const std::string text = source.substr(at, end - at);
+      if (text == "x")
+        store.push_back(cCsvParserTempDataEntry(text));
+      else
+        store.emplaceReal(std::stod(text), source.data() + at, end - at);
+      at = end + 1;
+    }
+  };
+  cCsvCellStore table;
+  prepare(table);
+  table.reserve(15);
+  const size_t secondBlock = source.find("8,"), thirdBlock = source.find("13,");
+  cCsvCellStore first, second, third;
+  for (cCsvCellStore* block : {&first, &second, &third}) prepare(*block);
+  first.lendRowsOf(table, 0, 2);
+  second.lendRowsOf(table, 2, 2);
+  third.lendRowsOf(table, 4, 1);
+  std::thread one([&] {
+    fill(first, 0, secondBlock);
+    first.handRowStartsOn();
+  });
+  std::thread two([&] {
+    fill(second, secondBlock, thirdBlock);
+    second.handRowStartsOn();
+  });
+  fill(third, thirdBlock, source.size());
+  one.join();
+  two.join();
+  for (const cCsvCellStore* block : {&first, &second, &third}) table.appendBlock(*block, block->nextWordCell(0));
+
+  cCsvCellStore alone;
+  prepare(alone);
+  fill(alone, 0, source.size());
+  ASSERT_EQ(table.size(), 15u);
+  for (size_t i = 0; i < alone.size(); ++i) {
+    EXPECT_EQ(table.text(i), alone.text(i)) << i;
+    EXPECT_EQ(table.type(i), alone.type(i)) << i;
+    if (alone.type(i) == col_real) {
+      EXPECT_EQ(table.real(i), alone.real(i)) << i;
+    }
+  }
+  EXPECT_EQ(table.text(13), "14");
 }
 
 // A column taken whole holds the column's reals in row order; the table's
