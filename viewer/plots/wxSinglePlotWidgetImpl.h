@@ -247,6 +247,26 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type representation,
                           unsigned& index, unsigned limit);
   bool addCurveToPlotData(wxCurveDescription& description, unsigned& index, unsigned limit);
+  // The steps of adding a curve. A refusal sets the failure marks, is
+  // reported while flagReportAdmissionFailures is set, and answers false;
+  // a and b are the axes of the primary and secondary parts, 0 the first
+  // y axis, 1 the second.
+  void reportAdmissionFailure(const char* text);
+  // The x unit is the reason when xIncompatible, else the y unit, told
+  // with yMessage.
+  void markAxisRefused(bool xIncompatible, const char* yMessage);
+  bool admitCurve(wxCurveDescription& description);
+  bool takeAxesBesideShownCurves(wxCurveDescription& description, complex_data_conversion_type p,
+                                 complex_data_conversion_type s, bool hasSecond, unsigned& a, unsigned& b,
+                                 bool& secondTaken);
+  bool takeAxesOfFirstCurve(wxCurveDescription& description, complex_data_conversion_type p,
+                            complex_data_conversion_type s, bool hasSecond, unsigned& a, unsigned& b,
+                            bool& secondTaken, bool& initX);
+  void placeSecondYAxis();
+  // A curve found shown takes the new axes; otherwise a new one is added.
+  void storeCurve(wxCurveDescription& description, complex_data_conversion_type p, complex_data_conversion_type s,
+                  bool complex, const wxSinglePlotWidgetAxis& axisA, const wxSinglePlotWidgetAxis& axisB,
+                  unsigned b, bool found, unsigned& index);
   // 0 first y axis, 1 second, ~0u refused (xIncompatible tells whether
   // the x unit was the reason).
   unsigned getCorrespondingAxis(const wxCurveDescription& description, complex_data_conversion_type conversion,
