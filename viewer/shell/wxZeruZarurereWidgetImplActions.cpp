@@ -54,18 +54,11 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       checkForToFilesToOpen(true);
       return;
     case 127:
-      for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
-        if (book != nullptr) book->newTabFromMenu(zeruZarurereWidgetVirtual::calculator);
-      on_childWidgetInserted();
+      newCalculatorTab();
       return;
-    case 128: {
-      const auto kind = zeruZarurereWidgetVirtual::window_type(action.getIntArgument(0));
-      if (kind == zeruZarurereWidgetVirtual::unclear) return;
-      for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
-        if (book != nullptr) book->newTabFromMenu(kind);
-      on_childWidgetInserted();
+    case 128:
+      newTabOfKind(action);
       return;
-    }
     case 136:
       // The logger's threshold has no setter; the mode travels to the
       // message-log page.
@@ -102,27 +95,9 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       break;
     case 348: setLogFileName(action); return;
     case 357:
-    case 358: {
-      ox3::cCurvePlotDataSection* section =
-          wxZeruZarurereWidgetImplSectionByCompleteName(dataFile, action.getStringArgument(0));
-      if (section == nullptr) return;
-      unsigned count = 0;
-      if (action.actionNumber() == 357) {
-        if (section->checkDefinesSweepMatrix()) {
-          std::vector<unsigned> permutation;
-          section->getDefaultSweepPermutationArray(permutation);
-          count = section->computeNbOfCutsPerCurve(permutation);
-        } else {
-          count = 1;
-        }
-      } else {
-        for (const auto& sweep : section->mSweepVariables)
-          if (!sweep.checkMustClose()) ++count;
-      }
-      action.stringArguments.assign(1, std::to_string(count));
-      action.handled = true;
+    case 358:
+      answerSectionCount(action);
       return;
-    }
     case 365: action.type = 230; zeruZarurereVirtualCallBackAction(action); return;
     case 366: action.type = 231; zeruZarurereVirtualCallBackAction(action); return;
     case 367:
@@ -132,36 +107,17 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case 410: case 411: case 412: case 413: case 415: case 416: case 417: case 418: curveAction(action); return;
     case 466: action.type = 271; host.zeruZarurereVirtualCallBackAction(action); return;
     case 467: action.type = 272; host.zeruZarurereVirtualCallBackAction(action); return;
-    case 469: {
-      const bool enable = action.getDoubleArgAsBool(0, true);
-      if (enable != configuration.enableCommandLogger) {
-        configuration.enableCommandLogger = enable;
-        showOrHideTools();
-        if (!enable) setConsoleLogger(false, getConsoleLevel());
-      }
-      action.handled = true;
+    case 469:
+      enableCommandLogger(action);
       return;
-    }
     case 471: action.type = 304; host.zeruZarurereVirtualCallBackAction(action); return;
     case 485: action.handled = registerAvailablePlugins(); return;
     case 487: action.handled = registerPlugin(action.getStringArgument(0)); return;
     case 488: action.handled = unregisterPlugin(action.getStringArgument(0)); return;
     case 491: openFileDialog(); return;
-    case 512: case 513: case 514: case 515: case 516: case 517: case 518: case 519: case 520: case 521: {
-      bool* settings[] = {&configuration.enableTextEditor,          &configuration.showViewPortButtons,
-                          &configuration.showNewPlotPageButton,     &configuration.showChangeShownPageButton,
-                          &configuration.showSplitPageButtons,      &configuration.showBrowserParameterization,
-                          &configuration.showExecuteCommandFileButton, &configuration.showExitButton,
-                          &configuration.showDetachButton,          &configuration.showAttachButton};
-      bool& setting = *settings[action.actionNumber() - 512];
-      const bool value = action.getDoubleArgAsBool(0, true);
-      if (value != setting) {
-        setting = value;
-        showOrHideTools();
-      }
-      action.handled = true;
+    case 512: case 513: case 514: case 515: case 516: case 517: case 518: case 519: case 520: case 521:
+      showOrHideTool(action);
       return;
-    }
     case 568:
       configuration.setTimeZone(action.getStringArgument(0));
       configuration.rebuildBarsPending = true;
@@ -176,24 +132,87 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       updateConfigurationGrid();
       return;
     case 587:
-    case 588: {
-      ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(action.getStringArgument(0));
-      const bool incremental = action.actionNumber() == 587;
-      if (file == nullptr) {
-        logger().noclMsg(incremental ? "The command \"set_option_incremental_file_reload\" FAILED."
-                                     : "The command \"set_option_file_can_be_closed_by_user\" FAILED.");
-        return;
-      }
-      (incremental ? file->flagIncrementalFileReload : file->flagFileCanBeClosedByUser) =
-          action.getDoubleArgAsBool(0, true);
+    case 588:
+      setFileReloadOption(action);
       return;
-    }
     case 589: configuration.minimumPlotHeight = action.getIntArgument(0); return;
     case 590: configuration.minimumPlotWidth = action.getIntArgument(0); return;
     default: break;
   }
   executeActionInNotebook(action);
   if (action.actionNumber() == 326) updatePasteMenuEntry();
+}
+
+void wxZeruZarurereWidgetImpl::newCalculatorTab() {
+  for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
+    if (book != nullptr) book->newTabFromMenu(zeruZarurereWidgetVirtual::calculator);
+  on_childWidgetInserted();
+}
+
+void wxZeruZarurereWidgetImpl::newTabOfKind(wxZeruZarurereAction& action) {
+  const auto kind = zeruZarurereWidgetVirtual::window_type(action.getIntArgument(0));
+  if (kind == zeruZarurereWidgetVirtual::unclear) return;
+  for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
+    if (book != nullptr) book->newTabFromMenu(kind);
+  on_childWidgetInserted();
+}
+
+void wxZeruZarurereWidgetImpl::answerSectionCount(wxZeruZarurereAction& action) {
+  ox3::cCurvePlotDataSection* section =
+      wxZeruZarurereWidgetImplSectionByCompleteName(dataFile, action.getStringArgument(0));
+  if (section == nullptr) return;
+  unsigned count = 0;
+  if (action.actionNumber() == 357) {
+    if (section->checkDefinesSweepMatrix()) {
+      std::vector<unsigned> permutation;
+      section->getDefaultSweepPermutationArray(permutation);
+      count = section->computeNbOfCutsPerCurve(permutation);
+    } else {
+      count = 1;
+    }
+  } else {
+    for (const auto& sweep : section->mSweepVariables)
+      if (!sweep.checkMustClose()) ++count;
+  }
+  action.stringArguments.assign(1, std::to_string(count));
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::enableCommandLogger(wxZeruZarurereAction& action) {
+  const bool enable = action.getDoubleArgAsBool(0, true);
+  if (enable != configuration.enableCommandLogger) {
+    configuration.enableCommandLogger = enable;
+    showOrHideTools();
+    if (!enable) setConsoleLogger(false, getConsoleLevel());
+  }
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::showOrHideTool(wxZeruZarurereAction& action) {
+  bool* settings[] = {&configuration.enableTextEditor,          &configuration.showViewPortButtons,
+                      &configuration.showNewPlotPageButton,     &configuration.showChangeShownPageButton,
+                      &configuration.showSplitPageButtons,      &configuration.showBrowserParameterization,
+                      &configuration.showExecuteCommandFileButton, &configuration.showExitButton,
+                      &configuration.showDetachButton,          &configuration.showAttachButton};
+  bool& setting = *settings[action.actionNumber() - 512];
+  const bool value = action.getDoubleArgAsBool(0, true);
+  if (value != setting) {
+    setting = value;
+    showOrHideTools();
+  }
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::setFileReloadOption(wxZeruZarurereAction& action) {
+  ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(action.getStringArgument(0));
+  const bool incremental = action.actionNumber() == 587;
+  if (file == nullptr) {
+    logger().noclMsg(incremental ? "The command \"set_option_incremental_file_reload\" FAILED."
+                                 : "The command \"set_option_file_can_be_closed_by_user\" FAILED.");
+    return;
+  }
+  (incremental ? file->flagIncrementalFileReload : file->flagFileCanBeClosedByUser) =
+      action.getDoubleArgAsBool(0, true);
 }
 
 void wxZeruZarurereWidgetImpl::setLogFileName(wxZeruZarurereAction& action) {
