@@ -2,6 +2,7 @@
 #define OX_DEVICES_SERIAL_CQUARNZOZSERIALDEVICE_H
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ class cQuarnZozSerialDevice : public cSerialDevice {
 
   // --- model (caller holds the mutex) ---
   bool updateDataImpl(cDeviceProperty& property);
+  // The module's own properties and those that combine the channels;
+  // nothing for a property of one channel.
+  std::optional<bool> updateModuleData(cDeviceProperty& property, unsigned count, bool validChannel);
+  // A channel property asked for no channel in particular: the interval of
+  // the channels' values, or the auto-start word they share.
+  bool updateAllChannelsData(cDeviceProperty& property, unsigned count);
   // Applies a program-side value; false for an invalid channel.
   bool writeDataImpl(const cDeviceProperty& property);
   bool updateChannelName(cDeviceProperty& property);
