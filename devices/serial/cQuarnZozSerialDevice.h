@@ -124,6 +124,14 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
   // One read command of the cycle; false when it failed.
   void runReadCommand(unsigned index, unsigned channel);
+  // The reads of runReadCommand that do more than store a value: a status
+  // change is logged; a voltage beyond reason is refused; a current above
+  // the software trip ramps the channel down once; the last channel's
+  // micro-range read ends a full cycle.
+  void readStatusByte(unsigned channel, const std::string& n);
+  void readMeasuredVoltage(unsigned channel, const std::string& n, double voltageNominal);
+  void readMeasuredCurrent(unsigned channel, const std::string& n);
+  void readMicroRangeTripEndingCycle(unsigned channel, const std::string& n, bool zuz);
   void moveReducedCycle(unsigned& index, unsigned& channel);
   void blankChannel(unsigned channel);
   void updateConnectionState();
