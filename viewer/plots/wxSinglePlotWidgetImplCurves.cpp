@@ -401,15 +401,7 @@ bool wxSinglePlotWidgetImpl::setComplexCurveConversion(complex_data_conversion_t
       y1Axis.setDataUnitIdentifier(slots[0]);
       y2Axis.setDataUnitIdentifier(slots[1]);
     }
-    if (!y2Axis.flagUsed) {
-      int p0 = 0, p1 = 0;
-      computeYAxisPositions(p0, p1, true);
-      y2Axis.flagUsed = true;
-      if (p0 != y1Axis.axisPosition || p1 != y2Axis.axisPosition) {
-        applyYAxisPositions(p0, p1);
-        if (flagPageCallBacks) page.analogPlotVirtualSynchronizeY1AxisPositions(this, p1);
-      }
-    }
+    if (!y2Axis.flagUsed) placeSecondYAxis();
   } else {
     y1Axis.resetLabelAndScaleFactor();
     y1Axis.setDataUnitIdentifier(slots[0] < 0 ? 0 : slots[0]);
