@@ -117,7 +117,7 @@ class wxEyeMeasurements::cCurveCell {
   // Width, height, amplitude and SNR of the eye, 13 to 16, and its
   // jitter, 23 and 24.
   bool eyeCell(unsigned type);
-  // 17 to 22.
+  // The rise and fall times, 17 to 22, on the top-eye row of each curve.
   bool edgeTimeCell(unsigned type);
 
  private:
