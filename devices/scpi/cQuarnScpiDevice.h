@@ -172,7 +172,9 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   bool connect();
   void markModuleNotRespondingLocked();
   void detectModule();
+  class cActionWriter;
   void executeAction(const cDeviceProperty& action, unsigned& pollStep);
+  class cPollReads;
   bool pollStep(cDevicePropertyCollection& module, unsigned step, bool& valuesChanged);
   void resetPollingState(cDevicePropertyCollection& module) const;
   void endOfPass(bool valuesChanged);

@@ -105,6 +105,15 @@ class cQuarnDizDevice : public cSerialDevice {
                                              bool echo) override;
   // One complete command; false when it cannot be parsed.
   bool handleAgendRequestImpl(const cOxString& command, cOxString& answer);
+  // A command with a channel list: the answers of the listed channels
+  // joined by ","; false when the list cannot be parsed.
+  bool handleAgentChannelsRequest(const std::string& word, const std::string& value, const std::string& value2,
+                                  const std::string& list, cOxString& answer);
+  // One channel's answer, empty for a setting; anyChange is set when a
+  // real setting changed.
+  std::string handleAgentChannelRequest(cQuarnChannel& c, const std::string& word, const std::string& value,
+                                        const std::string& value2, bool& anyChange);
+  void handleAgentModuleRequest(const std::string& word, const std::string& value, cOxString& answer);
   // Random measurements and temperature into the model and the curves.
   void deviceVirtualUpdateTimerEvent() override;
 

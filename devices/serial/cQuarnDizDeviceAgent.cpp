@@ -147,59 +147,74 @@ bool cQuarnDizDevice::handleAgendRequestImpl(const cOxString& command, cOxString
     value = words[1];
     splitValueAndList(words[2], value2, list);
   }
-  if (!list.empty()) {
-    std::vector<bool> selected;
-    if (!parseChannelList(list, channels.size(), selected)) return false;
-    bool anyChange = false;
-    std::string joined;
-    for (size_t k = 0; k < channels.size(); ++k) {
-      if (!selected[k]) continue;
-      cQuarnChannel& c = channels[k];
-      std::string one;
-      double real = 0.0;
-      uint32_t integer = 0;
-      auto setReal = [&](double& field) {
-        if (!readCommandReal(value, real)) return;
-        if (field != real) anyChange = true;
-        field = real;
-        ++mValueUpdateIndex;
-      };
-      if (word == ":READ:VOLT:NOM?") one = serialDevice::numberText(c.nominalVoltage) + "V";
-      else if (word == ":READ:VOLT:BOU?") one = serialDevice::numberText(c.maximumTerminalVoltage) + "V";
-      else if (word == ":READ:CURR:NOM?") one = serialDevice::numberText(c.nominalCurrent) + "A";
-      else if (word == ":READ:CURR:BOU?") one = serialDevice::numberText(c.maximumCurrent) + "A";
-      else if (word == ":READ:VOLT?") one = serialDevice::numberText(c.setVoltage) + "V";
-      else if (word == ":READ:CURR?") one = serialDevice::numberText(c.setCurrent) + "A";
-      else if (word == ":MEAS:VOLT?") one = serialDevice::numberText(c.measuredVoltage) + "V";
-      else if (word == ":MEAS:CURR?") one = serialDevice::numberText(c.measuredCurrent) + "A";
-      else if (word == ":READ:CHAN:EV:MASK?") one = std::to_string(c.eventMaskBits);
-      else if (word == ":READ:CHAN:CONT?") one = std::to_string(c.controlBits);
-      else if (word == ":READ:CHAN:STAT?") one = std::to_string(c.statusBits);
-      else if (word == ":READ:CHAN:EV:STAT?") one = std::to_string(c.eventStatusBits);
-      else if (word == ":CONF:VCT:COEF?") one = serialDevice::numberText(c.vctCoefficient);
-      else if (word == ":READ:CHAN:TEMP?") one = serialDevice::numberText(serialDevice::kNaN);
-      else if (word == ":CONF:TRIP:TIME?") one = std::to_string(c.delayedTripTime) + "ms";
-      else if (word == ":CONF:TRIP:ACT?") one = std::to_string(c.delayedTripAction);
-      else if (word == ":CONF:INH:ACT?") one = std::to_string(c.externalInhibitAction);
-      else if (word == ":VOLT" && value == "ON") c.controlBits |= 8u;
-      else if (word == ":VOLT" && value == "OFF") c.controlBits &= ~8u;
-      else if (word == ":VOLT" && value == "EMCY" && value2 == "OFF") c.controlBits |= 32u;
-      else if (word == ":VOLT" && value == "EMCY" && value2 == "CLR") c.controlBits &= ~32u;
-      else if (word == ":VOLT") setReal(c.setVoltage);
-      else if (word == ":VOLT:BOU") setReal(c.maximumTerminalVoltage);
-      else if (word == ":CURR") setReal(c.setCurrent);
-      else if (word == ":CURR:BOU") setReal(c.maximumCurrent);
-      else if (word == ":EVENT" && value == "CLEAR") c.eventStatusBits = 0;
-      else if (word == ":CONF:CHAN:EV:MASK" && readUnsigned(value, integer)) c.eventMaskBits = integer;
-      else if (word == ":CONF:TRIP:TIME" && readUnsigned(value, integer)) c.delayedTripTime = static_cast<int32_t>(integer);
-      else if (word == ":CONF:TRIP:ACT" && readUnsigned(value, integer)) c.delayedTripAction = static_cast<int32_t>(integer);
-      else if (word == ":CONF:INH:ACT" && readUnsigned(value, integer)) c.externalInhibitAction = static_cast<int32_t>(integer);
-      if (!one.empty()) joined += (joined.empty() ? "" : ",") + one;
-    }
-    if (anyChange) ++mValueUpdateIndex;
-    answer = joined;
-    return true;
+  if (!list.empty()) return handleAgentChannelsRequest(word, value, value2, list, answer);
+  handleAgentModuleRequest(word, value, answer);
+  return true;
+}
+
+bool cQuarnDizDevice::handleAgentChannelsRequest(const std::string& word, const std::string& value,
+                                                 const std::string& value2, const std::string& list,
+                                                 cOxString& answer) {
+  std::vector<bool> selected;
+  if (!parseChannelList(list, channels.size(), selected)) return false;
+  bool anyChange = false;
+  std::string joined;
+  for (size_t k = 0; k < channels.size(); ++k) {
+    if (!selected[k]) continue;
+    const std::string one = handleAgentChannelRequest(channels[k], word, value, value2, anyChange);
+    if (!one.empty()) joined += (joined.empty() ? "" : ",") + one;
   }
+  if (anyChange) ++mValueUpdateIndex;
+  answer = joined;
+  return true;
+}
+
+std::string cQuarnDizDevice::handleAgentChannelRequest(cQuarnChannel& c, const std::string& word,
+                                                       const std::string& value, const std::string& value2,
+                                                       bool& anyChange) {
+  std::string one;
+  double real = 0.0;
+  uint32_t integer = 0;
+  auto setReal = [&](double& field) {
+    if (!readCommandReal(value, real)) return;
+    if (field != real) anyChange = true;
+    field = real;
+    ++mValueUpdateIndex;
+  };
+  if (word == ":READ:VOLT:NOM?") one = serialDevice::numberText(c.nominalVoltage) + "V";
+  else if (word == ":READ:VOLT:BOU?") one = serialDevice::numberText(c.maximumTerminalVoltage) + "V";
+  else if (word == ":READ:CURR:NOM?") one = serialDevice::numberText(c.nominalCurrent) + "A";
+  else if (word == ":READ:CURR:BOU?") one = serialDevice::numberText(c.maximumCurrent) + "A";
+  else if (word == ":READ:VOLT?") one = serialDevice::numberText(c.setVoltage) + "V";
+  else if (word == ":READ:CURR?") one = serialDevice::numberText(c.setCurrent) + "A";
+  else if (word == ":MEAS:VOLT?") one = serialDevice::numberText(c.measuredVoltage) + "V";
+  else if (word == ":MEAS:CURR?") one = serialDevice::numberText(c.measuredCurrent) + "A";
+  else if (word == ":READ:CHAN:EV:MASK?") one = std::to_string(c.eventMaskBits);
+  else if (word == ":READ:CHAN:CONT?") one = std::to_string(c.controlBits);
+  else if (word == ":READ:CHAN:STAT?") one = std::to_string(c.statusBits);
+  else if (word == ":READ:CHAN:EV:STAT?") one = std::to_string(c.eventStatusBits);
+  else if (word == ":CONF:VCT:COEF?") one = serialDevice::numberText(c.vctCoefficient);
+  else if (word == ":READ:CHAN:TEMP?") one = serialDevice::numberText(serialDevice::kNaN);
+  else if (word == ":CONF:TRIP:TIME?") one = std::to_string(c.delayedTripTime) + "ms";
+  else if (word == ":CONF:TRIP:ACT?") one = std::to_string(c.delayedTripAction);
+  else if (word == ":CONF:INH:ACT?") one = std::to_string(c.externalInhibitAction);
+  else if (word == ":VOLT" && value == "ON") c.controlBits |= 8u;
+  else if (word == ":VOLT" && value == "OFF") c.controlBits &= ~8u;
+  else if (word == ":VOLT" && value == "EMCY" && value2 == "OFF") c.controlBits |= 32u;
+  else if (word == ":VOLT" && value == "EMCY" && value2 == "CLR") c.controlBits &= ~32u;
+  else if (word == ":VOLT") setReal(c.setVoltage);
+  else if (word == ":VOLT:BOU") setReal(c.maximumTerminalVoltage);
+  else if (word == ":CURR") setReal(c.setCurrent);
+  else if (word == ":CURR:BOU") setReal(c.maximumCurrent);
+  else if (word == ":EVENT" && value == "CLEAR") c.eventStatusBits = 0;
+  else if (word == ":CONF:CHAN:EV:MASK" && readUnsigned(value, integer)) c.eventMaskBits = integer;
+  else if (word == ":CONF:TRIP:TIME" && readUnsigned(value, integer)) c.delayedTripTime = static_cast<int32_t>(integer);
+  else if (word == ":CONF:TRIP:ACT" && readUnsigned(value, integer)) c.delayedTripAction = static_cast<int32_t>(integer);
+  else if (word == ":CONF:INH:ACT" && readUnsigned(value, integer)) c.externalInhibitAction = static_cast<int32_t>(integer);
+  return one;
+}
+
+void cQuarnDizDevice::handleAgentModuleRequest(const std::string& word, const std::string& value, cOxString& answer) {
   uint32_t integer = 0;
   if (word == "*IDN?") {
     answer = "quarn," + moduleType + "," + serialNumber + "," + firmwareRelease;
@@ -260,7 +275,6 @@ bool cQuarnDizDevice::handleAgendRequestImpl(const cOxString& command, cOxString
     setModuleRamp(ramp, changed);
     if (changed) ++mValueUpdateIndex;
   }
-  return true;
 }
 
 void cQuarnDizDevice::deviceVirtualUpdateTimerEvent() {

@@ -183,6 +183,15 @@ bool cQuarnZozSerialDevice::updateDataImpl(cDeviceProperty& property) {
   property.updateBeforeShow = false;
   const unsigned count = channelCountLocked();
   const bool validChannel = property.channelIndex < count;
+  if (const std::optional<bool> shown = updateModuleData(property, count, validChannel)) return *shown;
+  if (validChannel)
+    return channels[property.channelIndex].updateDataImpl(property, nominalVoltage, nominalCurrent,
+                                                          mFlagConnected);
+  return updateAllChannelsData(property, count);
+}
+
+std::optional<bool> cQuarnZozSerialDevice::updateModuleData(cDeviceProperty& property, unsigned count,
+                                                            bool validChannel) {
   auto orOfChannels = [&](auto test) {
     bool any = false;
     for (unsigned k = 0; k < count && k < 2; ++k) any = any || test(channels[k]);
@@ -261,9 +270,10 @@ bool cQuarnZozSerialDevice::updateDataImpl(cDeviceProperty& property) {
     default:
       break;
   }
-  if (validChannel)
-    return channels[property.channelIndex].updateDataImpl(property, nominalVoltage, nominalCurrent,
-                                                          mFlagConnected);
+  return std::nullopt;
+}
+
+bool cQuarnZozSerialDevice::updateAllChannelsData(cDeviceProperty& property, unsigned count) {
   std::vector<double> values;
   switch (static_cast<int>(property.type)) {
     case type_iset:

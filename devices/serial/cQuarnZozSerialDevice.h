@@ -2,6 +2,7 @@
 #define OX_DEVICES_SERIAL_CQUARNZOZSERIALDEVICE_H
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ class cQuarnZozSerialDevice : public cSerialDevice {
 
   // --- model (caller holds the mutex) ---
   bool updateDataImpl(cDeviceProperty& property);
+  // The module's own properties and those that combine the channels;
+  // nothing for a property of one channel.
+  std::optional<bool> updateModuleData(cDeviceProperty& property, unsigned count, bool validChannel);
+  // A channel property asked for no channel in particular: the interval of
+  // the channels' values, or the auto-start word they share.
+  bool updateAllChannelsData(cDeviceProperty& property, unsigned count);
   // Applies a program-side value; false for an invalid channel.
   bool writeDataImpl(const cDeviceProperty& property);
   bool updateChannelName(cDeviceProperty& property);
@@ -117,6 +124,14 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   unsigned channelCountLocked() const { return static_cast<unsigned>(channels.size()); }
   // One read command of the cycle; false when it failed.
   void runReadCommand(unsigned index, unsigned channel);
+  // The reads of runReadCommand that do more than store a value: a status
+  // change is logged; a voltage beyond reason is refused; a current above
+  // the software trip ramps the channel down once; the last channel's
+  // micro-range read ends a full cycle.
+  void readStatusByte(unsigned channel, const std::string& n);
+  void readMeasuredVoltage(unsigned channel, const std::string& n, double voltageNominal);
+  void readMeasuredCurrent(unsigned channel, const std::string& n);
+  void readMicroRangeTripEndingCycle(unsigned channel, const std::string& n, bool zuz);
   void moveReducedCycle(unsigned& index, unsigned& channel);
   void blankChannel(unsigned channel);
   void updateConnectionState();

@@ -216,25 +216,7 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
   cOxString raw;
   switch (index) {
     case 0:
-      if (queryRead("T" + n + "\r\n", byte, channel)) {
-        std::string before;
-        std::string after;
-        int severity = 1;
-        {
-          cOxScopedLock lock(mMutex);
-          if (channel >= channelCountLocked()) return;
-          cChannel& c = channels[channel];
-          if (byte == c.moduleStatus) return;
-          before = c.getChannelStatusAsString(mFlagConnected);
-          c.moduleStatus = byte;
-          ++mValueUpdateIndex;
-          after = c.getChannelStatusAsString(mFlagConnected);
-          severity = c.statusSeverity;
-        }
-        if (after != before)
-          logChannelMessage(0, channel, static_cast<unsigned>(severity),
-                            "Status changed to \"" + after + "\".");
-      }
+      readStatusByte(channel, n);
       return;
     case 1: {
       std::string status;
@@ -264,66 +246,105 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
       return;
     }
     case 7:
-      if (queryRead("U" + n + "\r\n", value, channel, raw)) {
-        if (std::fabs(value) > 10000.0 && std::fabs(value) > 2.0 * voltageNominal) {
-          logChannelMessage(0, channel, 3,
-                            "Reading from " + mPortName + " failed (received \"" + raw + "\").");
-          return;
-        }
-        storeValue(channel, &cChannel::measuredVoltage, value);
-        pushSample(channel, kTypeVmeas, value);
-      }
+      readMeasuredVoltage(channel, n, voltageNominal);
       return;
     case 8:
-      if (queryRead("I" + n + "\r\n", value, channel, raw)) {
-        std::string message;
-        {
-          cOxScopedLock lock(mMutex);
-          if (channel >= channelCountLocked()) return;
-          cChannel& c = channels[channel];
-          if (serialDevice::readingDiffers(c.measuredCurrent, value)) {
-            c.measuredCurrent = value;
-            ++mValueUpdateIndex;
-          }
-          if (c.softwareCurrentTrip > 0 && value > c.softwareCurrentTrip) {
-            c.softwareTripEvent = true;
-            if (!c.softwareTripHandled) {
-              c.softwareTripHandled = true;
-              std::ostringstream text;
-              text << "Software trip current (" << c.softwareCurrentTrip * 1e6
-                   << " uA) exceeded by measured current (" << value * 1e6
-                   << " uA). Ramping down.";
-              message = text.str();
-              cDeviceProperty confirm(type_confirm_channel_voltage_settings);
-              confirm.channelIndex = channel;
-              cDeviceProperty zero(type_vset, 0.0);
-              zero.channelIndex = channel;
-              pendingWrites.push_front(confirm);
-              pendingWrites.push_front(zero);
-              mFlagUpdating = true;
-            }
-          }
-        }
-        if (!message.empty()) logChannelMessage(0, channel, 2, message);
-        pushSample(channel, kTypeImeas, value);
-      }
+      readMeasuredCurrent(channel, n);
       return;
     case 9:
       if (queryRead("V" + n + "\r\n", byte, channel))
         storeValue(channel, &cChannel::rampSpeed, byte);
       return;
-    case 10: {
-      if (zuz && queryReadGetCurrentPrecision("LS" + n + "\r\n", value, channel))
-        storeValue(channel, &cChannel::currentTripMicroRange, value);
-      cOxScopedLock lock(mMutex);
-      if (!fullCycleDone && channel + 1 == channelCountLocked()) {
-        if (!connectionChanged) fullCycleDone = true;
-        connectionChanged = false;
-      }
+    case 10:
+      readMicroRangeTripEndingCycle(channel, n, zuz);
       return;
-    }
     default:
       return;
+  }
+}
+
+void cQuarnZozSerialDevice::readStatusByte(unsigned channel, const std::string& n) {
+  unsigned char byte = 0;
+  if (queryRead("T" + n + "\r\n", byte, channel)) {
+    std::string before;
+    std::string after;
+    int severity = 1;
+    {
+      cOxScopedLock lock(mMutex);
+      if (channel >= channelCountLocked()) return;
+      cChannel& c = channels[channel];
+      if (byte == c.moduleStatus) return;
+      before = c.getChannelStatusAsString(mFlagConnected);
+      c.moduleStatus = byte;
+      ++mValueUpdateIndex;
+      after = c.getChannelStatusAsString(mFlagConnected);
+      severity = c.statusSeverity;
+    }
+    if (after != before)
+      logChannelMessage(0, channel, static_cast<unsigned>(severity),
+                        "Status changed to \"" + after + "\".");
+  }
+}
+
+void cQuarnZozSerialDevice::readMeasuredVoltage(unsigned channel, const std::string& n, double voltageNominal) {
+  double value = 0.0;
+  cOxString raw;
+  if (queryRead("U" + n + "\r\n", value, channel, raw)) {
+    if (std::fabs(value) > 10000.0 && std::fabs(value) > 2.0 * voltageNominal) {
+      logChannelMessage(0, channel, 3,
+                        "Reading from " + mPortName + " failed (received \"" + raw + "\").");
+      return;
+    }
+    storeValue(channel, &cChannel::measuredVoltage, value);
+    pushSample(channel, kTypeVmeas, value);
+  }
+}
+
+void cQuarnZozSerialDevice::readMeasuredCurrent(unsigned channel, const std::string& n) {
+  double value = 0.0;
+  cOxString raw;
+  if (queryRead("I" + n + "\r\n", value, channel, raw)) {
+    std::string message;
+    {
+      cOxScopedLock lock(mMutex);
+      if (channel >= channelCountLocked()) return;
+      cChannel& c = channels[channel];
+      if (serialDevice::readingDiffers(c.measuredCurrent, value)) {
+        c.measuredCurrent = value;
+        ++mValueUpdateIndex;
+      }
+      if (c.softwareCurrentTrip > 0 && value > c.softwareCurrentTrip) {
+        c.softwareTripEvent = true;
+        if (!c.softwareTripHandled) {
+          c.softwareTripHandled = true;
+          std::ostringstream text;
+          text << "Software trip current (" << c.softwareCurrentTrip * 1e6
+               << " uA) exceeded by measured current (" << value * 1e6
+               << " uA). Ramping down.";
+          message = text.str();
+          cDeviceProperty confirm(type_confirm_channel_voltage_settings);
+          confirm.channelIndex = channel;
+          cDeviceProperty zero(type_vset, 0.0);
+          zero.channelIndex = channel;
+          pendingWrites.push_front(confirm);
+          pendingWrites.push_front(zero);
+          mFlagUpdating = true;
+        }
+      }
+    }
+    if (!message.empty()) logChannelMessage(0, channel, 2, message);
+    pushSample(channel, kTypeImeas, value);
+  }
+}
+
+void cQuarnZozSerialDevice::readMicroRangeTripEndingCycle(unsigned channel, const std::string& n, bool zuz) {
+  double value = 0.0;
+  if (zuz && queryReadGetCurrentPrecision("LS" + n + "\r\n", value, channel))
+    storeValue(channel, &cChannel::currentTripMicroRange, value);
+  cOxScopedLock lock(mMutex);
+  if (!fullCycleDone && channel + 1 == channelCountLocked()) {
+    if (!connectionChanged) fullCycleDone = true;
+    connectionChanged = false;
   }
 }
 

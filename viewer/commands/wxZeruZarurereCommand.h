@@ -179,6 +179,15 @@ class wxZeruZarurereCommand : public wxZeruZarurereAction {
   // them; otherwise result holds the branch's outcome.
   bool parseDirectCommand(const ox3::cInteractiveParser& parser, const std::string& keyword, ox3::cOxLogger& logger,
                           bool& result);
+  // The words of a direct keyword that names files and settings, curves of
+  // a section, or a plot; nothing for a keyword of another kind. Kind and
+  // Words are the direct keywords' own types, known only where they parse.
+  template <class Kind, class Words>
+  void readDirectFileWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words);
+  template <class Kind, class Words>
+  void readDirectCurveWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words);
+  template <class Kind, class Words>
+  void readDirectPlotWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words);
 };
 
 #endif  // OX_VIEWER_COMMANDS_WXZERUZARURERECOMMAND_H

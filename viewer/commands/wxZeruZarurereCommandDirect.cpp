@@ -311,42 +311,10 @@ void directCurveStyle(wxZeruZarurereCommand& c, const ox3::cInteractiveParser& p
 
 }  // namespace
 
-bool wxZeruZarurereCommand::parseDirectCommand(const ox3::cInteractiveParser& parser, const std::string& keyword,
-                                               ox3::cOxLogger& logger, bool& result) {
-  const cDirectMap& map = directKeywords();
-  const auto found = map.find(keyword);
-  if (found == map.end()) return false;
-  const cDirectEntry entry = found->second;
-  cDirectWords words(parser, logger);
+template <class Kind, class Words>
+void wxZeruZarurereCommand::readDirectFileWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words) {
   std::string word;
-  result = true;
-
-  switch (entry.kind) {
-    case eDirectKind::browserOrder:
-    case eDirectKind::browserStyle:
-    case eDirectKind::browserFilter:
-    case eDirectKind::browserNumberFilter:
-      // Without their words these succeed and keep number 310.
-      if (directBrowserWords(*this, parser, entry.kind)) type = entry.number;
-      return true;
-    case eDirectKind::wait:
-      result = directWait(*this, parser, logger);
-      return true;
-    case eDirectKind::zoom:
-      result = directZoom(*this, parser, logger);
-      return true;
-    case eDirectKind::setCursor:
-      result = directSetCursor(*this, parser, logger);
-      return true;
-    case eDirectKind::addPlot:
-      result = directAddPlot(*this, parser, logger);
-      return true;
-    default:
-      break;
-  }
-
-  type = entry.number;
-  switch (entry.kind) {
+  switch (kind) {
     case eDirectKind::existingFile:
       words.text(1, word);
       fileName = computeAbsoluteFileName(baseDirectory, word);
@@ -361,90 +329,9 @@ bool wxZeruZarurereCommand::parseDirectCommand(const ox3::cInteractiveParser& pa
       words.text(1, textArgument);
       words.integer(2, integerArgument);
       break;
-    case eDirectKind::sectionName:
-      words.text(1, sectionName);
-      break;
-    case eDirectKind::sectionIndex:
-      words.integer(1, sectionIndex);
-      break;
-    case eDirectKind::curveByIndex:
-      words.text(1, sectionName);
-      words.integer(2, itemIndex);
-      break;
-    case eDirectKind::curveUnit:
-      words.text(1, sectionName);
-      words.text(2, curveName);
-      break;
     case eDirectKind::optionalFlag:
       flagValue = true;
       parser.getAsBool(1, flagValue);
-      break;
-    case eDirectKind::addCurve:
-      words.text(1, sectionName);
-      words.text(2, curveName);
-      words.boolean(3, complexValues);
-      if (parser.getAsString(4, xTypeName, false) && parser.getAsString(5, yTypeName, false))
-        directAppendReals(parser, 6, values);
-      break;
-    case eDirectKind::addPoints:
-      words.text(1, sectionName);
-      words.text(2, curveName);
-      directAppendReals(parser, 3, values);
-      break;
-    case eDirectKind::plotName:
-      words.text(1, plotName);
-      break;
-    case eDirectKind::plotIndex:
-      words.integer(1, itemIndex);
-      break;
-    case eDirectKind::addCurveToPlot:
-      words.text(1, sectionName);
-      words.text(2, curveName);
-      words.text(3, plotName);
-      parser.getAsBool(4, flagValue);
-      if (parser.getAsString(5, word, false)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
-      break;
-    case eDirectKind::addCurveToPlotByIndex:
-      words.text(1, plotName);
-      words.text(2, sectionName);
-      words.integer(3, itemIndex);
-      parser.getAsBool(4, flagValue);
-      if (parser.getAsString(5, word, false)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
-      break;
-    case eDirectKind::highlightCurve:
-      words.text(1, sectionName);
-      words.text(2, curveName);
-      flagValue = true;
-      parser.getAsBool(3, flagValue);
-      break;
-    case eDirectKind::setCurveStyle:
-      words.text(1, sectionName);
-      words.text(2, curveName);
-      directCurveStyle(*this, parser);
-      break;
-    case eDirectKind::setXAxisType:
-      words.text(1, plotName);
-      words.text(2, textArgument);
-      break;
-    case eDirectKind::setFilter:
-      words.text(1, plotName);
-      words.text(2, curveName);
-      words.textWithMessage(3, textArgument, "Interactive Mode: bad 3nd argument.");
-      break;
-    case eDirectKind::setNumberFilter:
-      words.text(1, plotName);
-      words.text(2, curveName);
-      directAppendReals(parser, 3, values);
-      break;
-    case eDirectKind::sortColumn:
-      words.text(1, plotName);
-      words.integer(2, itemIndex);
-      words.text(3, textArgument);
-      break;
-    case eDirectKind::moveColumn:
-      words.text(1, plotName);
-      words.integer(2, itemIndex);
-      words.integer(3, integerArgument);
       break;
     case eDirectKind::exportPage:
       words.text(1, plotName);
@@ -475,6 +362,143 @@ bool wxZeruZarurereCommand::parseDirectCommand(const ox3::cInteractiveParser& pa
     default:
       break;
   }
+}
+
+template <class Kind, class Words>
+void wxZeruZarurereCommand::readDirectCurveWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words) {
+  switch (kind) {
+    case eDirectKind::sectionName:
+      words.text(1, sectionName);
+      break;
+    case eDirectKind::sectionIndex:
+      words.integer(1, sectionIndex);
+      break;
+    case eDirectKind::curveByIndex:
+      words.text(1, sectionName);
+      words.integer(2, itemIndex);
+      break;
+    case eDirectKind::curveUnit:
+      words.text(1, sectionName);
+      words.text(2, curveName);
+      break;
+    case eDirectKind::addCurve:
+      words.text(1, sectionName);
+      words.text(2, curveName);
+      words.boolean(3, complexValues);
+      if (parser.getAsString(4, xTypeName, false) && parser.getAsString(5, yTypeName, false))
+        directAppendReals(parser, 6, values);
+      break;
+    case eDirectKind::addPoints:
+      words.text(1, sectionName);
+      words.text(2, curveName);
+      directAppendReals(parser, 3, values);
+      break;
+    case eDirectKind::highlightCurve:
+      words.text(1, sectionName);
+      words.text(2, curveName);
+      flagValue = true;
+      parser.getAsBool(3, flagValue);
+      break;
+    case eDirectKind::setCurveStyle:
+      words.text(1, sectionName);
+      words.text(2, curveName);
+      directCurveStyle(*this, parser);
+      break;
+    default:
+      break;
+  }
+}
+
+template <class Kind, class Words>
+void wxZeruZarurereCommand::readDirectPlotWords(Kind kind, const ox3::cInteractiveParser& parser, Words& words) {
+  std::string word;
+  switch (kind) {
+    case eDirectKind::plotName:
+      words.text(1, plotName);
+      break;
+    case eDirectKind::plotIndex:
+      words.integer(1, itemIndex);
+      break;
+    case eDirectKind::addCurveToPlot:
+      words.text(1, sectionName);
+      words.text(2, curveName);
+      words.text(3, plotName);
+      parser.getAsBool(4, flagValue);
+      if (parser.getAsString(5, word, false)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
+      break;
+    case eDirectKind::addCurveToPlotByIndex:
+      words.text(1, plotName);
+      words.text(2, sectionName);
+      words.integer(3, itemIndex);
+      parser.getAsBool(4, flagValue);
+      if (parser.getAsString(5, word, false)) fileName = computeAbsoluteFileNameMightNotExist(baseDirectory, word);
+      break;
+    case eDirectKind::setXAxisType:
+      words.text(1, plotName);
+      words.text(2, textArgument);
+      break;
+    case eDirectKind::setFilter:
+      words.text(1, plotName);
+      words.text(2, curveName);
+      words.textWithMessage(3, textArgument, "Interactive Mode: bad 3nd argument.");
+      break;
+    case eDirectKind::setNumberFilter:
+      words.text(1, plotName);
+      words.text(2, curveName);
+      directAppendReals(parser, 3, values);
+      break;
+    case eDirectKind::sortColumn:
+      words.text(1, plotName);
+      words.integer(2, itemIndex);
+      words.text(3, textArgument);
+      break;
+    case eDirectKind::moveColumn:
+      words.text(1, plotName);
+      words.integer(2, itemIndex);
+      words.integer(3, integerArgument);
+      break;
+    default:
+      break;
+  }
+}
+
+bool wxZeruZarurereCommand::parseDirectCommand(const ox3::cInteractiveParser& parser, const std::string& keyword,
+                                               ox3::cOxLogger& logger, bool& result) {
+  const cDirectMap& map = directKeywords();
+  const auto found = map.find(keyword);
+  if (found == map.end()) return false;
+  const cDirectEntry entry = found->second;
+  cDirectWords words(parser, logger);
+  result = true;
+
+  switch (entry.kind) {
+    case eDirectKind::browserOrder:
+    case eDirectKind::browserStyle:
+    case eDirectKind::browserFilter:
+    case eDirectKind::browserNumberFilter:
+      // Without their words these succeed and keep number 310.
+      if (directBrowserWords(*this, parser, entry.kind)) type = entry.number;
+      return true;
+    case eDirectKind::wait:
+      result = directWait(*this, parser, logger);
+      return true;
+    case eDirectKind::zoom:
+      result = directZoom(*this, parser, logger);
+      return true;
+    case eDirectKind::setCursor:
+      result = directSetCursor(*this, parser, logger);
+      return true;
+    case eDirectKind::addPlot:
+      result = directAddPlot(*this, parser, logger);
+      return true;
+    default:
+      break;
+  }
+
+  type = entry.number;
+  readDirectFileWords(entry.kind, parser, words);
+  readDirectCurveWords(entry.kind, parser, words);
+  readDirectPlotWords(entry.kind, parser, words);
   result = words.ok();
   return true;
 }

@@ -19,6 +19,8 @@ using singlePlotWidgetAnnotations::annotation_x_interval;
 
 const double kEyeNaN = std::numeric_limits<double>::quiet_NaN();
 
+using measurementCells::setMarker;
+
 // The histogram bin of a position: (position - offset) * scale truncated
 // toward zero and clamped to 0 ... count - 1, all in double so that no
 // out-of-range number is ever converted. False for NaN and without bins.
@@ -85,27 +87,80 @@ bool wxEyeMeasurements::localValue(unsigned type, unsigned row, const wxMeasurem
   return cache.getValue(type, row, value);
 }
 
+// One cell of a curve row: the row's eye and the analysis results, and the
+// value and marker the cell gets.
+class wxEyeMeasurements::cCurveCell {
+ public:
+  cCurveCell(wxEyeMeasurements& owner, unsigned legendIndex, unsigned k, double& value, wxAnnotation& annotation)
+      : owner(owner),
+        legendIndex(legendIndex),
+        k(k),
+        value(value),
+        annotation(annotation),
+        options(owner.plot->eyeOptions),
+        results(owner.plot->eyeResults),
+        T(options.getTimeInterval()),
+        levels(results.levels),
+        amplitudes(results.crossingAmplitudes),
+        firstCurve(legendIndex == 0),
+        firstEye(firstCurve && k == 0),
+        topEye(static_cast<size_t>(k) + 2 == levels.size()),
+        hasCentre(results.getCenterOfFirstTimeInterval(centre, T)),
+        hasT0(results.getFirstTimePoint(t0, T)),
+        hasAmplitude(k < amplitudes.size()),
+        amplitude(hasAmplitude ? amplitudes[k] : kEyeNaN) {}
+
+  // The ruler values and local statistics, 0 to 8.
+  bool rulerCell(unsigned type, unsigned row, const wxMeasurementRuler& cursor, const wxMeasurementRuler& reference);
+  // The crossing interval and amplitude and the mean levels, 9 to 12.
+  bool levelCell(unsigned type);
+  // Width, height, amplitude and SNR of the eye, 13 to 16, and its
+  // jitter, 23 and 24.
+  bool eyeCell(unsigned type);
+  // The rise and fall times, 17 to 22, on the top-eye row of each curve.
+  bool edgeTimeCell(unsigned type);
+
+ private:
+  void label(const char* prefix) { measurementCells::setMarkerLabel(annotation, prefix, value, 6); }
+
+  wxEyeMeasurements& owner;
+  const unsigned legendIndex;
+  const unsigned k;
+  double& value;
+  wxAnnotation& annotation;
+  const ox3::cEyeDiagramAnalysisOptions& options;
+  const ox3::cEyeDiagramCurveData& results;
+  const double T;
+  const std::vector<double>& levels;
+  const std::vector<double>& amplitudes;
+  const bool firstCurve;
+  const bool firstEye;
+  const bool topEye;
+  double centre = 0, t0 = 0;
+  const bool hasCentre;
+  const bool hasT0;
+  const bool hasAmplitude;
+  const double amplitude;
+};
+
 bool wxEyeMeasurements::curveCell(unsigned type, unsigned row, const wxMeasurementRuler& cursor,
                                   const wxMeasurementRuler& reference, double& value, wxAnnotation& annotation) {
   const auto [legendIndex, k] = plot->rowEntries[row - 1];
   if (plot->legend.getCurvePtr(legendIndex) == nullptr || type > 24) return false;
-  const ox3::cEyeDiagramAnalysisOptions& options = plot->eyeOptions;
-  const ox3::cEyeDiagramCurveData& results = plot->eyeResults;
-  const double T = options.getTimeInterval();
-  const std::vector<double>& levels = results.levels;
-  const std::vector<double>& amplitudes = results.crossingAmplitudes;
-  const bool firstCurve = legendIndex == 0;
-  const bool firstEye = firstCurve && k == 0;
-  const bool topEye = static_cast<size_t>(k) + 2 == levels.size();
-  double centre = 0, t0 = 0;
-  const bool hasCentre = results.getCenterOfFirstTimeInterval(centre, T);
-  const bool hasT0 = results.getFirstTimePoint(t0, T);
-  const bool hasAmplitude = k < amplitudes.size();
-  const double amplitude = hasAmplitude ? amplitudes[k] : kEyeNaN;
+  cCurveCell cell(*this, legendIndex, k, value, annotation);
+  if (type <= 8) return cell.rulerCell(type, row, cursor, reference);
+  if (type <= 12) return cell.levelCell(type);
+  if (type <= 16 || type >= 23) return cell.eyeCell(type);
+  return cell.edgeTimeCell(type);
+}
 
-  using measurementCells::setMarker;
-  auto label = [&](const char* prefix) { measurementCells::setMarkerLabel(annotation, prefix, value, 6); };
-  double m = 0, s = 0, v = 0, w = 0, cursorX = 0, cursorY = 0, low = 0, high = 0;
+bool wxEyeMeasurements::cCurveCell::rulerCell(unsigned type, unsigned row, const wxMeasurementRuler& cursor,
+                                              const wxMeasurementRuler& reference) {
+  const bool flagRulersActive = owner.flagRulersActive;
+  ox3::cMeasuredValuesComputationOnDemand& cache = owner.cache;
+  const auto localValue = [this](unsigned t, unsigned r, const wxMeasurementRuler& c, const wxMeasurementRuler& ref,
+                                 double& out) { return owner.localValue(t, r, c, ref, out); };
+  double m = 0, s = 0, v = 0, w = 0, cursorX = 0, cursorY = 0;
   switch (type) {
     case 0:
     case 1: {
@@ -160,6 +215,13 @@ bool wxEyeMeasurements::curveCell(unsigned type, unsigned row, const wxMeasureme
       }
       return true;
     }
+    default:
+      return false;
+  }
+}
+
+bool wxEyeMeasurements::cCurveCell::levelCell(unsigned type) {
+  switch (type) {
     case 9: {
       if (!firstEye || results.crossingTimes.empty() || !results.getAverageTimeInterval(value)) return false;
       double start = 0, end = 0;
@@ -184,6 +246,14 @@ bool wxEyeMeasurements::curveCell(unsigned type, unsigned row, const wxMeasureme
       value = levels[0];
       if (hasCentre) setMarker(annotation, annotation_point, {centre, value}), label("avg low level: ");
       return true;
+    default:
+      return false;
+  }
+}
+
+bool wxEyeMeasurements::cCurveCell::eyeCell(unsigned type) {
+  double low = 0, high = 0;
+  switch (type) {
     case 13: {
       if (!firstCurve) return false;
       double left = 0, right = 0;
@@ -222,8 +292,11 @@ bool wxEyeMeasurements::curveCell(unsigned type, unsigned row, const wxMeasureme
       }
       return true;
     default:
-      break;
+      return false;
   }
+}
+
+bool wxEyeMeasurements::cCurveCell::edgeTimeCell(unsigned type) {
   // 17 to 22: rise and fall times, on the top-eye row of each curve.
   if (!topEye || legendIndex >= results.curves.size()) return false;
   const ox3::eyeDiagramCurveData::cCurve& record = results.curves[legendIndex];

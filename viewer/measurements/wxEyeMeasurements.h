@@ -51,6 +51,8 @@ class wxEyeMeasurements {
   void computeOnDemandValues(const wxMeasurementRuler& first, const wxMeasurementRuler& second, unsigned row);
 
  private:
+  class cCurveCell;
+
   ox3::cMeasuredValuesComputationOnDemand& cache;
   wxMeasurementRuler mCursorReading;
   wxMeasurementRuler mReferenceReading;

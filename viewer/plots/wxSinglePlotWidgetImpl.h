@@ -247,6 +247,26 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type representation,
                           unsigned& index, unsigned limit);
   bool addCurveToPlotData(wxCurveDescription& description, unsigned& index, unsigned limit);
+  // The steps of adding a curve. A refusal sets the failure marks, is
+  // reported while flagReportAdmissionFailures is set, and answers false;
+  // a and b are the axes of the primary and secondary parts, 0 the first
+  // y axis, 1 the second.
+  void reportAdmissionFailure(const char* text);
+  // The x unit is the reason when xIncompatible, else the y unit, told
+  // with yMessage.
+  void markAxisRefused(bool xIncompatible, const char* yMessage);
+  bool admitCurve(wxCurveDescription& description);
+  bool takeAxesBesideShownCurves(wxCurveDescription& description, complex_data_conversion_type p,
+                                 complex_data_conversion_type s, bool hasSecond, unsigned& a, unsigned& b,
+                                 bool& secondTaken);
+  bool takeAxesOfFirstCurve(wxCurveDescription& description, complex_data_conversion_type p,
+                            complex_data_conversion_type s, bool hasSecond, unsigned& a, unsigned& b,
+                            bool& secondTaken, bool& initX);
+  void placeSecondYAxis();
+  // A curve found shown takes the new axes; otherwise a new one is added.
+  void storeCurve(wxCurveDescription& description, complex_data_conversion_type p, complex_data_conversion_type s,
+                  bool complex, const wxSinglePlotWidgetAxis& axisA, const wxSinglePlotWidgetAxis& axisB,
+                  unsigned b, bool found, unsigned& index);
   // 0 first y axis, 1 second, ~0u refused (xIncompatible tells whether
   // the x unit was the reason).
   unsigned getCorrespondingAxis(const wxCurveDescription& description, complex_data_conversion_type conversion,
@@ -505,6 +525,36 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // realMotion: a real motion or enter event (restarts the tool-tip delay).
   void onMotionImpl(int x, int y, bool leftHeld, bool rightHeld, bool realMotion, bool ctrlHeld);
   void onMotionImpl(bool realMotion);
+  // The steps of a motion: a drag moves what the press took (a ruler, the
+  // legend, a scroll bar, a curve) or the zoom box; a hover names the zone
+  // under the pointer and takes the pointer shape it shows.
+  void restartMotionToolTip(bool realMotion);
+  void rightDragZoomMotion(int dx, int dy);
+  bool pointerPassedDragDistance() const;
+  void leftDragMotion(int dx, int dy, int width, int height, bool ctrlHeld);
+  void dragGrabbedItem(int width, int height, bool ctrlHeld);
+  void moveZoomBox(int dx, int dy, int width, int height);
+  void stretchZoomBox();
+  // True when a curve drag started and the motion is done.
+  bool rightDragMotion();
+  void hoverMotion(int width, int height);
+  void refreshScrollBarsUnderPointer();
+  void releaseRulerGrab();
+  // True when the pointer is over a button, the legend or an annotation
+  // and the motion is done.
+  bool hoverOverButtonsLegendOrAnnotation(int width, int height, unsigned rulerType);
+  // The zone of the plot or axes under the pointer; pointer is set where
+  // the zone has its own shape.
+  singlePlotWidgetImpl::mouse_position_type axisZoneUnderPointer(int width, int height,
+                                                                 singlePlotWidgetImpl::cursor_type& pointer);
+  // A ruler within 3 pixels of the pointer is taken for moving.
+  void grabRulerUnderPointer(unsigned rulerType, singlePlotWidgetImpl::cursor_type& pointer);
+  void grabVerticalRuler(singlePlotWidgetImpl::cursor_type& pointer);
+  void grabHorizontalRuler(singlePlotWidgetImpl::cursor_type& pointer);
+  // at is the pointer's pixel along the ruler's axis; shape the pointer
+  // shown over the ruler.
+  void grabRuler(int at, int mouseRulerAt, int fixedRulerAt, singlePlotWidgetImpl::cursor_type shape,
+                 singlePlotWidgetImpl::cursor_type& pointer);
   // A press may come with no motion inside the plot before it (a pointer
   // brought onto the plot at once, a tap): the zone and position under the
   // press are taken first, as a motion to it without buttons would have.

@@ -38,11 +38,59 @@ unsigned wxSinglePlotWidgetImpl::getCorrespondingAxis(const wxCurveDescription& 
 bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description, complex_data_conversion_type p,
                                                 complex_data_conversion_type s, unsigned& index, unsigned limit) {
   if (description.postProcessDescription.checkIsMarkedForClosing()) return true;
-  auto report = [this](const char* text) {
-    if (flagReportAdmissionFailures) applicationRoot.debugMsg(text);
-  };
+  if (!admitCurve(description)) return false;
+  if (p == conversion_none) std::swap(p, s);
+  const bool complex =
+      description.getCurvePlotVariablePtr() != nullptr && description.getCurvePlotVariablePtr()->flagComplex();
+  const bool hasSecond = complex && s != conversion_none;
+  unsigned a = 0, b = singlePlotAxisRefused;
+  bool secondTaken = false, initX = false;
+  if (!curves.empty()) {
+    if (!takeAxesBesideShownCurves(description, p, s, hasSecond, a, b, secondTaken)) return false;
+  } else {
+    if (!takeAxesOfFirstCurve(description, p, s, hasSecond, a, b, secondTaken, initX)) return false;
+  }
+  if (secondTaken) placeSecondYAxis();
+  const wxSinglePlotWidgetAxis& axisA = a == 1 ? static_cast<const wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
+  const wxSinglePlotWidgetAxis& axisB = b == 1 ? static_cast<const wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
+  bool changed = false;
+  const bool found = checkIfPlotAlreadyExists(description, p, s, changed, index, limit);
+  if (found && !changed) return true;
+  storeCurve(description, p, s, complex, axisA, axisB, b, found, index);
+  wxSinglePlotWidgetData& curve = curves[index];
+  curve.computeDerivedMinMaxValuesIfNecessary(true);
+  incrementBoundingBox(curve);
+  if (initX) {
+    xAxis.initSweep(description);
+    if (flagPageCallBacks) {
+      page.analogPlotVirtualLockXAxisType(this, xAxis.flagLogarithmic, xAxis.dataType, xAxis.label,
+                                          xAxis.labelScaleFactor);
+    }
+  }
+  (a == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis).adjustScaleFactor(description, p);
+  if (hasSecond && b != singlePlotAxisRefused) {
+    (b == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis).adjustScaleFactor(description, s);
+  }
+  return true;
+}
+
+void wxSinglePlotWidgetImpl::reportAdmissionFailure(const char* text) {
+  if (flagReportAdmissionFailures) applicationRoot.debugMsg(text);
+}
+
+void wxSinglePlotWidgetImpl::markAxisRefused(bool xIncompatible, const char* yMessage) {
+  if (xIncompatible) {
+    setFlagIncompatX();
+    reportAdmissionFailure("Incompatible X axis units.");
+  } else {
+    setFlagIncompatY();
+    reportAdmissionFailure(yMessage);
+  }
+}
+
+bool wxSinglePlotWidgetImpl::admitCurve(wxCurveDescription& description) {
   if (!checkCurveCanBePlotted(description)) {
-    report("Incompatible curve data type.");
+    reportAdmissionFailure("Incompatible curve data type.");
     setFlagIncompatDataType();
     return false;
   }
@@ -52,92 +100,86 @@ bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
     applicationRoot.debugMsg("The maximum allowed number of curves has been reached.");
     return false;
   }
-  if (p == conversion_none) std::swap(p, s);
-  const bool complex =
-      description.getCurvePlotVariablePtr() != nullptr && description.getCurvePlotVariablePtr()->flagComplex();
-  const bool hasSecond = complex && s != conversion_none;
-  unsigned a = 0, b = singlePlotAxisRefused;
-  bool secondTaken = false, initX = false;
-  if (!curves.empty()) {
-    bool xIncompatible = false;
-    a = getCorrespondingAxis(description, p, xIncompatible);
-    if (a == singlePlotAxisRefused) {
-      if (xIncompatible) {
-        setFlagIncompatX();
-        report("Incompatible X axis units.");
-      } else {
-        setFlagIncompatY();
-        report("Incompatible Y axis units.");
-      }
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::takeAxesBesideShownCurves(wxCurveDescription& description,
+                                                       complex_data_conversion_type p,
+                                                       complex_data_conversion_type s, bool hasSecond, unsigned& a,
+                                                       unsigned& b, bool& secondTaken) {
+  bool xIncompatible = false;
+  a = getCorrespondingAxis(description, p, xIncompatible);
+  if (a == singlePlotAxisRefused) {
+    markAxisRefused(xIncompatible, "Incompatible Y axis units.");
+    return false;
+  }
+  if (a == 1 && !y2Axis.flagUsed) {
+    y2Axis.init(description, p);
+    secondTaken = true;
+  }
+  if (hasSecond) {
+    b = getCorrespondingAxis(description, s, xIncompatible);
+    if (b == singlePlotAxisRefused) {
+      if (flagReportAdmissionFailures)
+        markAxisRefused(xIncompatible, "Incompatible Y axis units for imaginary part of the curve.");
       return false;
     }
-    if (a == 1 && !y2Axis.flagUsed) {
-      y2Axis.init(description, p);
+    if (b == 1 && !y2Axis.flagUsed && !secondTaken) {
+      y2Axis.init(description, s);
       secondTaken = true;
     }
-    if (hasSecond) {
-      b = getCorrespondingAxis(description, s, xIncompatible);
-      if (b == singlePlotAxisRefused) {
-        if (flagReportAdmissionFailures) {
-          if (xIncompatible) {
-            setFlagIncompatX();
-            report("Incompatible X axis units.");
-          } else {
-            setFlagIncompatY();
-            report("Incompatible Y axis units for imaginary part of the curve.");
-          }
-        }
-        return false;
-      }
-      if (b == 1 && !y2Axis.flagUsed && !secondTaken) {
-        y2Axis.init(description, s);
-        secondTaken = true;
-      }
+  }
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::takeAxesOfFirstCurve(wxCurveDescription& description, complex_data_conversion_type p,
+                                                  complex_data_conversion_type s, bool hasSecond, unsigned& a,
+                                                  unsigned& b, bool& secondTaken, bool& initX) {
+  const int xUnit = description.getSweepVariableUnitIdentifier();
+  page.analogPlotVirtualConnectPlotIfPossible(this, xUnit);
+  bool fits = false, logX = false;
+  std::string label;
+  double scale = 1.0;
+  if (page.analogPlotVirtualCheckIfXAxisTypeIsLocked(this, xUnit, fits, logX, label, scale)) {
+    if (!fits) {
+      reportAdmissionFailure("Incompatible X axis units.");
+      setFlagIncompatX();
+      return false;
     }
+    xAxis.synchronizeToSharedAxis(xUnit, scale, label, logX);
   } else {
-    const int xUnit = description.getSweepVariableUnitIdentifier();
-    page.analogPlotVirtualConnectPlotIfPossible(this, xUnit);
-    bool fits = false, logX = false;
-    std::string label;
-    double scale = 1.0;
-    if (page.analogPlotVirtualCheckIfXAxisTypeIsLocked(this, xUnit, fits, logX, label, scale)) {
-      if (!fits) {
-        report("Incompatible X axis units.");
-        setFlagIncompatX();
-        return false;
-      }
-      xAxis.synchronizeToSharedAxis(xUnit, scale, label, logX);
+    xAxis.setDataUnitIdentifier(xUnit);
+    initX = true;
+  }
+  y1Axis.init(description, p);
+  a = 0;
+  if (hasSecond) {
+    bool xIncompatible = false;
+    if (getCorrespondingAxis(description, s, xIncompatible) == 0) {
+      b = 0;
     } else {
-      xAxis.setDataUnitIdentifier(xUnit);
-      initX = true;
-    }
-    y1Axis.init(description, p);
-    a = 0;
-    if (hasSecond) {
-      bool xIncompatible = false;
-      if (getCorrespondingAxis(description, s, xIncompatible) == 0) {
-        b = 0;
-      } else {
-        y2Axis.init(description, s);
-        secondTaken = true;
-        b = 1;
-      }
+      y2Axis.init(description, s);
+      secondTaken = true;
+      b = 1;
     }
   }
-  if (secondTaken) {
-    int p0 = 0, p1 = 0;
-    computeYAxisPositions(p0, p1, true);
-    y2Axis.flagUsed = true;
-    if (p0 != y1Axis.axisPosition || p1 != y2Axis.axisPosition) {
-      applyYAxisPositions(p0, p1);
-      if (flagPageCallBacks) page.analogPlotVirtualSynchronizeY1AxisPositions(this, p1);
-    }
+  return true;
+}
+
+void wxSinglePlotWidgetImpl::placeSecondYAxis() {
+  int p0 = 0, p1 = 0;
+  computeYAxisPositions(p0, p1, true);
+  y2Axis.flagUsed = true;
+  if (p0 != y1Axis.axisPosition || p1 != y2Axis.axisPosition) {
+    applyYAxisPositions(p0, p1);
+    if (flagPageCallBacks) page.analogPlotVirtualSynchronizeY1AxisPositions(this, p1);
   }
-  const wxSinglePlotWidgetAxis& axisA = a == 1 ? static_cast<const wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
-  const wxSinglePlotWidgetAxis& axisB = b == 1 ? static_cast<const wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis;
-  bool changed = false;
-  const bool found = checkIfPlotAlreadyExists(description, p, s, changed, index, limit);
-  if (found && !changed) return true;
+}
+
+void wxSinglePlotWidgetImpl::storeCurve(wxCurveDescription& description, complex_data_conversion_type p,
+                                        complex_data_conversion_type s, bool complex,
+                                        const wxSinglePlotWidgetAxis& axisA, const wxSinglePlotWidgetAxis& axisB,
+                                        unsigned b, bool found, unsigned& index) {
   if (found) {
     wxSinglePlotWidgetData& shown = curves[index];
     if (shown.realConversion == p) shown.realYAxis = &axisA;
@@ -160,21 +202,6 @@ bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
     }
     addToAddedCurves(added);
   }
-  wxSinglePlotWidgetData& curve = curves[index];
-  curve.computeDerivedMinMaxValuesIfNecessary(true);
-  incrementBoundingBox(curve);
-  if (initX) {
-    xAxis.initSweep(description);
-    if (flagPageCallBacks) {
-      page.analogPlotVirtualLockXAxisType(this, xAxis.flagLogarithmic, xAxis.dataType, xAxis.label,
-                                          xAxis.labelScaleFactor);
-    }
-  }
-  (a == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis).adjustScaleFactor(description, p);
-  if (hasSecond && b != singlePlotAxisRefused) {
-    (b == 1 ? static_cast<wxSinglePlotWidgetAxis&>(y2Axis) : y1Axis).adjustScaleFactor(description, s);
-  }
-  return true;
 }
 
 bool wxSinglePlotWidgetImpl::addCurveToPlotData(wxCurveDescription& description,
@@ -374,15 +401,7 @@ bool wxSinglePlotWidgetImpl::setComplexCurveConversion(complex_data_conversion_t
       y1Axis.setDataUnitIdentifier(slots[0]);
       y2Axis.setDataUnitIdentifier(slots[1]);
     }
-    if (!y2Axis.flagUsed) {
-      int p0 = 0, p1 = 0;
-      computeYAxisPositions(p0, p1, true);
-      y2Axis.flagUsed = true;
-      if (p0 != y1Axis.axisPosition || p1 != y2Axis.axisPosition) {
-        applyYAxisPositions(p0, p1);
-        if (flagPageCallBacks) page.analogPlotVirtualSynchronizeY1AxisPositions(this, p1);
-      }
-    }
+    if (!y2Axis.flagUsed) placeSecondYAxis();
   } else {
     y1Axis.resetLabelAndScaleFactor();
     y1Axis.setDataUnitIdentifier(slots[0] < 0 ? 0 : slots[0]);

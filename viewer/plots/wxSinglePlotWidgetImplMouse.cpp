@@ -125,14 +125,7 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
   mouseX = x;
   mouseY = height - y;
   const int dx = mouseX - previousX, dy = mouseY - previousY;
-  const int plotLeft = y2Axis.axisPosition, xLine = xAxis.axisPosition;
-  if (realMotion || toolTipAnnotationType != tooltip_annotation_none) {
-    startToolTipCounter();
-  } else {
-    hideToolTip();
-    showToolTip();
-  }
-
+  restartMotionToolTip(realMotion);
   if (flagPageCallBacks) {
     page.analogPlotVirtualSetCursorPosition(cursorPositionText(
         xAxis.pixelToValue(mouseX), y1Axis.pixelToValue(mouseY), y2Axis.pixelToValue(mouseY), y2Axis.flagUsed));
@@ -142,113 +135,167 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
     return;
   }
   if (flagRightDragZoom) {
-    if (dx != 0) {
-      const double shift = xAxis.flagLogarithmic
-                               ? std::pow(10.0, (plotLeft - dx - xAxis.logOffset) * xAxis.valuePerPixel)
-                               : -dx * xAxis.valuePerPixel;
-      scrollXFactor(shift, false);
-      syncAfterScrolling(true);
-    }
-    scrollY(-dy, false);
+    rightDragZoomMotion(dx, dy);
     flagMotionEventQueued = false;
     return;
   }
-  const auto dragDistancePassed = [&] {
-    const int d = static_cast<int>(viewerConfiguration.dragStartDistance);
-    return std::abs(mouseX - zoomBoxX0) > d || std::abs(mouseY - zoomBoxY0) > d;
-  };
   if (leftHeld) {
-    if (rulerStatus == ruler_status_move_fixed || rulerStatus == ruler_status_move_fixed_alone) {
-      if (plotLeft < mouseX && mouseX < width) setFixedRuler(mouseX, mouseY, true);
-    } else if (rulerStatus == ruler_status_move_mouse) {
-      if (plotLeft < mouseX && mouseX < width) setMouseRuler(mouseX, mouseY, true);
-    } else if (flagLegendMoving) {
-      if (legend.moveLegend(mouseX, mouseY, width, height - getButtonBarHeight())) {
-        plotBuffer.setAddedCurve();
-        eventuallyRedraw(false, true);
-      }
-    } else if (mousePosition == mouse_position_legend_scroll_bar) {
-      if (legend.moveScrollBar(mouseX, mouseY)) {
-        plotBuffer.setAddedCurve();
-        eventuallyRedraw(false, true);
-      }
-    } else if (mousePosition == mouse_position_legend_horizontal_scroll_bar) {
-      if (legend.moveHorizontalScrollBar(mouseX, mouseY)) {
-        plotBuffer.setAddedCurve();
-        eventuallyRedraw(false, true);
-      }
-    } else if (mousePosition == mouse_position_x_scroll_bar) {
-      const int p = zoomBoxX0;
-      zoomBoxX0 = mouseX;
-      zoomBoxY0 = mouseY;
-      if (xAxis.scrollBarRatio != 0.0) scrollDX((mouseX - p) / xAxis.scrollBarRatio, true);
-    } else if (mousePosition == mouse_position_y1_scroll_bar || mousePosition == mouse_position_y2_scroll_bar) {
-      const bool first = mousePosition == mouse_position_y1_scroll_bar;
-      const wxSinglePlotWidgetYAxis& axis = first ? y1Axis : y2Axis;
-      const int p = zoomBoxY0;
-      zoomBoxX0 = mouseX;
-      zoomBoxY0 = mouseY;
-      if (axis.scrollBarRatio != 0.0) {
-        const int pixels = static_cast<int>(std::lround((mouseY - p) / axis.scrollBarRatio));
-        if (first) {
-          scrollY0(pixels, true);
-        } else {
-          scrollY1(pixels, true);
-        }
-      }
-    } else if (flagCurvePressed == 1 && dragDistancePassed()) {
-      stopTimer(timerToolTip);
-      if (toolTipAnnotationType == tooltip_annotation_none) stopToolTip();
-      // Ctrl copies; otherwise the configured drag option decides.
-      startDragOperation(mousePosition == mouse_position_legend, !ctrlHeld && viewerConfiguration.curveDragEnabled);
-      flagZoomBoxPending = false;
-      moveBoxActive = false;
-    }
-    if (moveBoxActive) {
-      int sx = dx, sy = dy;
-      if (zoomBoxX0 + sx < plotLeft) sx = plotLeft - zoomBoxX0;
-      if (zoomBoxX1 + sx > width) sx = width - zoomBoxX1;
-      const int floor = mousePosition == mouse_position_curve_annotation ? xLine : 0;
-      if (zoomBoxY0 + sy < floor) sy = floor - zoomBoxY0;
-      if (zoomBoxY1 + sy > height) sy = height - zoomBoxY1;
-      if (sx < 0 && mouseX > zoomBoxX1 - 3) sx = 0;
-      if (sx > 0 && mouseX < zoomBoxX0 + 3) sx = 0;
-      if (sy < 0 && mouseY > zoomBoxY1 - 3) sy = 0;
-      if (sy > 0 && mouseY < zoomBoxY0 + 3) sy = 0;
-      zoomBoxX0 += sx, zoomBoxX1 += sx, zoomBoxY0 += sy, zoomBoxY1 += sy;
-      drawZoomBox();
-    }
-    if (!flagZoomBoxPending) {
-      flagMotionEventQueued = false;
-      stopToolTip();
-      return;
-    }
-    if (flagRulersActive && (rulerStatus == ruler_status_mouse || rulerStatus == ruler_status_fixed) &&
-        mouseRuler.flagActive) {
-      mouseRuler.disable();
-      if (flagPageCallBacks) page.analogPlotVirtualRulerWasCleared(this, 1, rulerStatus, flagRulersActive);
-      for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(rulerLabelSlot(1));
-    }
-    zoomBoxX1 = mouseX;
-    zoomBoxY1 = mouseY;
-    drawZoomBox();
-    flagMotionEventQueued = false;
+    leftDragMotion(dx, dy, width, height, ctrlHeld);
     return;
   }
-  if (rightHeld) {
-    stopToolTip();
-    if (flagCurvePressed == 1 && dragDistancePassed()) {
-      stopTimer(timerToolTip);
-      scheduledOperation = scheduled_none;
-      if (flagDragArmed) startDragOperation(mousePosition == mouse_position_legend, false);
-      flagZoomBoxPending = false;
-      moveBoxActive = false;
-      flagMotionEventQueued = false;
-      return;
-    }
-  }
+  if (rightHeld && rightDragMotion()) return;
+  hoverMotion(width, height);
+}
 
-  // No drag.
+void wxSinglePlotWidgetImpl::restartMotionToolTip(bool realMotion) {
+  if (realMotion || toolTipAnnotationType != tooltip_annotation_none) {
+    startToolTipCounter();
+  } else {
+    hideToolTip();
+    showToolTip();
+  }
+}
+
+void wxSinglePlotWidgetImpl::rightDragZoomMotion(int dx, int dy) {
+  const int plotLeft = y2Axis.axisPosition;
+  if (dx != 0) {
+    const double shift = xAxis.flagLogarithmic
+                             ? std::pow(10.0, (plotLeft - dx - xAxis.logOffset) * xAxis.valuePerPixel)
+                             : -dx * xAxis.valuePerPixel;
+    scrollXFactor(shift, false);
+    syncAfterScrolling(true);
+  }
+  scrollY(-dy, false);
+}
+
+bool wxSinglePlotWidgetImpl::pointerPassedDragDistance() const {
+  const int d = static_cast<int>(viewerConfiguration.dragStartDistance);
+  return std::abs(mouseX - zoomBoxX0) > d || std::abs(mouseY - zoomBoxY0) > d;
+}
+
+void wxSinglePlotWidgetImpl::leftDragMotion(int dx, int dy, int width, int height, bool ctrlHeld) {
+  dragGrabbedItem(width, height, ctrlHeld);
+  if (moveBoxActive) moveZoomBox(dx, dy, width, height);
+  if (!flagZoomBoxPending) {
+    flagMotionEventQueued = false;
+    stopToolTip();
+    return;
+  }
+  stretchZoomBox();
+  flagMotionEventQueued = false;
+}
+
+void wxSinglePlotWidgetImpl::dragGrabbedItem(int width, int height, bool ctrlHeld) {
+  const int plotLeft = y2Axis.axisPosition;
+  if (rulerStatus == ruler_status_move_fixed || rulerStatus == ruler_status_move_fixed_alone) {
+    if (plotLeft < mouseX && mouseX < width) setFixedRuler(mouseX, mouseY, true);
+  } else if (rulerStatus == ruler_status_move_mouse) {
+    if (plotLeft < mouseX && mouseX < width) setMouseRuler(mouseX, mouseY, true);
+  } else if (flagLegendMoving) {
+    if (legend.moveLegend(mouseX, mouseY, width, height - getButtonBarHeight())) {
+      plotBuffer.setAddedCurve();
+      eventuallyRedraw(false, true);
+    }
+  } else if (mousePosition == mouse_position_legend_scroll_bar) {
+    if (legend.moveScrollBar(mouseX, mouseY)) {
+      plotBuffer.setAddedCurve();
+      eventuallyRedraw(false, true);
+    }
+  } else if (mousePosition == mouse_position_legend_horizontal_scroll_bar) {
+    if (legend.moveHorizontalScrollBar(mouseX, mouseY)) {
+      plotBuffer.setAddedCurve();
+      eventuallyRedraw(false, true);
+    }
+  } else if (mousePosition == mouse_position_x_scroll_bar) {
+    const int p = zoomBoxX0;
+    zoomBoxX0 = mouseX;
+    zoomBoxY0 = mouseY;
+    if (xAxis.scrollBarRatio != 0.0) scrollDX((mouseX - p) / xAxis.scrollBarRatio, true);
+  } else if (mousePosition == mouse_position_y1_scroll_bar || mousePosition == mouse_position_y2_scroll_bar) {
+    const bool first = mousePosition == mouse_position_y1_scroll_bar;
+    const wxSinglePlotWidgetYAxis& axis = first ? y1Axis : y2Axis;
+    const int p = zoomBoxY0;
+    zoomBoxX0 = mouseX;
+    zoomBoxY0 = mouseY;
+    if (axis.scrollBarRatio != 0.0) {
+      const int pixels = static_cast<int>(std::lround((mouseY - p) / axis.scrollBarRatio));
+      if (first) {
+        scrollY0(pixels, true);
+      } else {
+        scrollY1(pixels, true);
+      }
+    }
+  } else if (flagCurvePressed == 1 && pointerPassedDragDistance()) {
+    stopTimer(timerToolTip);
+    if (toolTipAnnotationType == tooltip_annotation_none) stopToolTip();
+    // Ctrl copies; otherwise the configured drag option decides.
+    startDragOperation(mousePosition == mouse_position_legend, !ctrlHeld && viewerConfiguration.curveDragEnabled);
+    flagZoomBoxPending = false;
+    moveBoxActive = false;
+  }
+}
+
+void wxSinglePlotWidgetImpl::moveZoomBox(int dx, int dy, int width, int height) {
+  const int plotLeft = y2Axis.axisPosition, xLine = xAxis.axisPosition;
+  int sx = dx, sy = dy;
+  if (zoomBoxX0 + sx < plotLeft) sx = plotLeft - zoomBoxX0;
+  if (zoomBoxX1 + sx > width) sx = width - zoomBoxX1;
+  const int floor = mousePosition == mouse_position_curve_annotation ? xLine : 0;
+  if (zoomBoxY0 + sy < floor) sy = floor - zoomBoxY0;
+  if (zoomBoxY1 + sy > height) sy = height - zoomBoxY1;
+  if (sx < 0 && mouseX > zoomBoxX1 - 3) sx = 0;
+  if (sx > 0 && mouseX < zoomBoxX0 + 3) sx = 0;
+  if (sy < 0 && mouseY > zoomBoxY1 - 3) sy = 0;
+  if (sy > 0 && mouseY < zoomBoxY0 + 3) sy = 0;
+  zoomBoxX0 += sx, zoomBoxX1 += sx, zoomBoxY0 += sy, zoomBoxY1 += sy;
+  drawZoomBox();
+}
+
+void wxSinglePlotWidgetImpl::stretchZoomBox() {
+  if (flagRulersActive && (rulerStatus == ruler_status_mouse || rulerStatus == ruler_status_fixed) &&
+      mouseRuler.flagActive) {
+    mouseRuler.disable();
+    if (flagPageCallBacks) page.analogPlotVirtualRulerWasCleared(this, 1, rulerStatus, flagRulersActive);
+    for (wxSinglePlotWidgetData& curve : curves) curve.clearRulerAnnotations(rulerLabelSlot(1));
+  }
+  zoomBoxX1 = mouseX;
+  zoomBoxY1 = mouseY;
+  drawZoomBox();
+}
+
+bool wxSinglePlotWidgetImpl::rightDragMotion() {
+  stopToolTip();
+  if (flagCurvePressed == 1 && pointerPassedDragDistance()) {
+    stopTimer(timerToolTip);
+    scheduledOperation = scheduled_none;
+    if (flagDragArmed) startDragOperation(mousePosition == mouse_position_legend, false);
+    flagZoomBoxPending = false;
+    moveBoxActive = false;
+    flagMotionEventQueued = false;
+    return true;
+  }
+  return false;
+}
+
+void wxSinglePlotWidgetImpl::hoverMotion(int width, int height) {
+  refreshScrollBarsUnderPointer();
+  releaseRulerGrab();
+  disableAutoLegend(false);
+  const unsigned rulerType = mouseRuler.rulerType;
+  if (hoverOverButtonsLegendOrAnnotation(width, height, rulerType)) return;
+  cursor_type pointer = plot_cursor_crosshair;
+  const mouse_position_type zone = axisZoneUnderPointer(width, height, pointer);
+  setMousePosition(this, zone);
+  if (zone == mouse_position_plot) {
+    pointer = plot_cursor_crosshair;
+    grabRulerUnderPointer(rulerType, pointer);
+  }
+  if (toolTipAnnotationType != tooltip_annotation_none) pointer = plot_cursor_pencil;
+  setPlotCursor(this, pointer, rulerType);
+  flagMotionEventQueued = false;
+}
+
+void wxSinglePlotWidgetImpl::refreshScrollBarsUnderPointer() {
   if (plotMouseOnScrollBar(mousePosition)) {
     const bool a = xAxis.getFlagScrollBarMustBeAdjusted();
     const bool b = y1Axis.getFlagScrollBarMustBeAdjusted();
@@ -258,6 +305,9 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
       eventuallyRedraw(false, true);
     }
   }
+}
+
+void wxSinglePlotWidgetImpl::releaseRulerGrab() {
   if (rulerStatus == ruler_status_move_fixed || rulerStatus == ruler_status_move_mouse) {
     rulerStatus = ruler_status_both;
     flagRulersActive = false;
@@ -267,12 +317,14 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
   } else if (rulerStatus == ruler_status_move_fixed_alone) {
     rulerStatus = ruler_status_fixed;
   }
-  disableAutoLegend(false);
-  const unsigned rulerType = mouseRuler.rulerType;
+}
+
+bool wxSinglePlotWidgetImpl::hoverOverButtonsLegendOrAnnotation(int width, int height, unsigned rulerType) {
+  const int plotLeft = y2Axis.axisPosition, xLine = xAxis.axisPosition;
   if (cPlotWidgetCommon::adaptMousePositionFromButtonBar(this, mouseX, mouseY, width, height)) {
     setPlotCursor(this, plot_cursor_arrow, rulerType);
     flagMotionEventQueued = false;
-    return;
+    return true;
   }
   if (flagRulersActive) {
     if (rulerStatus == ruler_status_none) rulerStatus = ruler_status_mouse;
@@ -292,7 +344,7 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
     setMousePosition(this, zone);
     setPlotCursor(this, pointer, rulerType);
     flagMotionEventQueued = false;
-    return;
+    return true;
   } else if (toolTipAnnotationType == tooltip_annotation_none) {
     xAxis.computeMinMaxUpdate(plotLeft, width);
     y1Axis.computeMinMaxUpdate(xLine, height);
@@ -300,13 +352,15 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
     if (onMotionCheckIsOverAnnotation(mouseX, mouseY, width, height)) {
       setPlotCursor(this, plot_cursor_hand, rulerType);
       flagMotionEventQueued = false;
-      return;
+      return true;
     }
   }
+  return false;
+}
 
-  // Axis zones.
+mouse_position_type wxSinglePlotWidgetImpl::axisZoneUnderPointer(int width, int height, cursor_type& pointer) {
+  const int plotLeft = y2Axis.axisPosition, xLine = xAxis.axisPosition;
   const mouse_position_type previous = mousePosition;
-  cursor_type pointer = plot_cursor_crosshair;
   if (previous == mouse_position_legend) {
     pointer = plot_cursor_arrow;
   } else if (previous == mouse_position_legend_scroll_bar || previous == mouse_position_y1_scroll_bar ||
@@ -335,44 +389,39 @@ void wxSinglePlotWidgetImpl::onMotionImpl(int x, int y, bool leftHeld, bool righ
       zone = mouse_position_y1_scroll_bar, pointer = plot_cursor_scroll_y;
     }
   }
-  setMousePosition(this, zone);
+  return zone;
+}
 
-  if (zone == mouse_position_plot) {
-    pointer = plot_cursor_crosshair;
-    const auto vertical = [&] {
-      if (rulerStatus == ruler_status_both) {
-        if (std::abs(mouseX - mouseRuler.xPixel) < 3) {
-          rulerStatus = ruler_status_move_mouse, pointer = plot_cursor_ruler_x;
-        } else if (std::abs(mouseX - fixedRuler.xPixel) < 3) {
-          rulerStatus = ruler_status_move_fixed, pointer = plot_cursor_ruler_x;
-        }
-      } else if (rulerStatus == ruler_status_fixed && !flagRulersActive && std::abs(mouseX - fixedRuler.xPixel) < 3) {
-        rulerStatus = ruler_status_move_fixed_alone, pointer = plot_cursor_ruler_x;
-      }
-    };
-    const auto horizontal = [&] {
-      if (rulerStatus == ruler_status_both) {
-        if (std::abs(mouseY - mouseRuler.yPixel) < 3) {
-          rulerStatus = ruler_status_move_mouse, pointer = plot_cursor_ruler_y;
-        } else if (std::abs(mouseY - fixedRuler.yPixel) < 3) {
-          rulerStatus = ruler_status_move_fixed, pointer = plot_cursor_ruler_y;
-        }
-      } else if (rulerStatus == ruler_status_fixed && !flagRulersActive && std::abs(mouseY - fixedRuler.yPixel) < 3) {
-        rulerStatus = ruler_status_move_fixed_alone, pointer = plot_cursor_ruler_y;
-      }
-    };
-    if (rulerType == 2) {
-      vertical();
-      if (pointer == plot_cursor_crosshair) horizontal();
-    } else if (rulerType == 3 || rulerType == 5) {
-      horizontal();
-    } else if (rulerType != 0) {
-      vertical();
-    }
+void wxSinglePlotWidgetImpl::grabRulerUnderPointer(unsigned rulerType, cursor_type& pointer) {
+  if (rulerType == 2) {
+    grabVerticalRuler(pointer);
+    if (pointer == plot_cursor_crosshair) grabHorizontalRuler(pointer);
+  } else if (rulerType == 3 || rulerType == 5) {
+    grabHorizontalRuler(pointer);
+  } else if (rulerType != 0) {
+    grabVerticalRuler(pointer);
   }
-  if (toolTipAnnotationType != tooltip_annotation_none) pointer = plot_cursor_pencil;
-  setPlotCursor(this, pointer, rulerType);
-  flagMotionEventQueued = false;
+}
+
+void wxSinglePlotWidgetImpl::grabVerticalRuler(cursor_type& pointer) {
+  grabRuler(mouseX, mouseRuler.xPixel, fixedRuler.xPixel, plot_cursor_ruler_x, pointer);
+}
+
+void wxSinglePlotWidgetImpl::grabHorizontalRuler(cursor_type& pointer) {
+  grabRuler(mouseY, mouseRuler.yPixel, fixedRuler.yPixel, plot_cursor_ruler_y, pointer);
+}
+
+void wxSinglePlotWidgetImpl::grabRuler(int at, int mouseRulerAt, int fixedRulerAt, cursor_type shape,
+                                       cursor_type& pointer) {
+  if (rulerStatus == ruler_status_both) {
+    if (std::abs(at - mouseRulerAt) < 3) {
+      rulerStatus = ruler_status_move_mouse, pointer = shape;
+    } else if (std::abs(at - fixedRulerAt) < 3) {
+      rulerStatus = ruler_status_move_fixed, pointer = shape;
+    }
+  } else if (rulerStatus == ruler_status_fixed && !flagRulersActive && std::abs(at - fixedRulerAt) < 3) {
+    rulerStatus = ruler_status_move_fixed_alone, pointer = shape;
+  }
 }
 
 void wxSinglePlotWidgetImpl::on_enter(int x, int y) {

@@ -535,6 +535,16 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   bool startJob(unsigned job, const std::string& fileName = std::string(), const std::string& second = std::string());
   void curveAction(wxZeruZarurereAction& action);
   void setLogFileName(wxZeruZarurereAction& action);
+  // The actions of executeAction that take more than a few lines.
+  void newCalculatorTab();
+  void newTabOfKind(wxZeruZarurereAction& action);
+  // The number of cuts per curve (357) or of open sweep variables of the
+  // section named by the first argument, as the action's only string.
+  void answerSectionCount(wxZeruZarurereAction& action);
+  void enableCommandLogger(wxZeruZarurereAction& action);
+  // One of the ten tool settings 512 to 521, in the order of the menu.
+  void showOrHideTool(wxZeruZarurereAction& action);
+  void setFileReloadOption(wxZeruZarurereAction& action);
   void startReloadTimer();
   // Stops the worker before anything it reports to goes away.
   void stopWorker();

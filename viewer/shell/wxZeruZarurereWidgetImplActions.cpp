@@ -67,19 +67,8 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       addToFilesToOpen(configuration.getLastOpenedFiles(unsigned(action.getIntArgument(0))));
       checkForToFilesToOpen(true);
       return;
-    case act_new_calculator_page:
-      for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
-        if (book != nullptr) book->newTabFromMenu(zeruZarurereWidgetVirtual::calculator);
-      on_childWidgetInserted();
-      return;
-    case act_new_page: {
-      const auto kind = zeruZarurereWidgetVirtual::window_type(action.getIntArgument(0));
-      if (kind == zeruZarurereWidgetVirtual::unclear) return;
-      for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
-        if (book != nullptr) book->newTabFromMenu(kind);
-      on_childWidgetInserted();
-      return;
-    }
+    case act_new_calculator_page: newCalculatorTab(); return;
+    case act_new_page: newTabOfKind(action); return;
     case act_set_no_command_line_mode:
       // The logger's threshold has no setter; the mode travels to the
       // message-log page.
@@ -117,27 +106,7 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       break;
     case cmd_set_log_file_name: setLogFileName(action); return;
     case cmd_get_section_number_of_cuts:
-    case cmd_get_section_number_of_sweep_variables: {
-      ox3::cCurvePlotDataSection* section =
-          wxZeruZarurereWidgetImplSectionByCompleteName(dataFile, action.getStringArgument(0));
-      if (section == nullptr) return;
-      unsigned count = 0;
-      if (action.actionNumber() == cmd_get_section_number_of_cuts) {
-        if (section->checkDefinesSweepMatrix()) {
-          std::vector<unsigned> permutation;
-          section->getDefaultSweepPermutationArray(permutation);
-          count = section->computeNbOfCutsPerCurve(permutation);
-        } else {
-          count = 1;
-        }
-      } else {
-        for (const auto& sweep : section->mSweepVariables)
-          if (!sweep.checkMustClose()) ++count;
-      }
-      action.stringArguments.assign(1, std::to_string(count));
-      action.handled = true;
-      return;
-    }
+    case cmd_get_section_number_of_sweep_variables: answerSectionCount(action); return;
     case cmd_show:
       action.type = act_show_viewer;
       zeruZarurereVirtualCallBackAction(action);
@@ -166,16 +135,7 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       action.type = act_show_command_logger;
       host.zeruZarurereVirtualCallBackAction(action);
       return;
-    case cmd_enable_command_logger: {
-      const bool enable = action.getDoubleArgAsBool(0, true);
-      if (enable != configuration.enableCommandLogger) {
-        configuration.enableCommandLogger = enable;
-        showOrHideTools();
-        if (!enable) setConsoleLogger(false, getConsoleLevel());
-      }
-      action.handled = true;
-      return;
-    }
+    case cmd_enable_command_logger: enableCommandLogger(action); return;
     case cmd_bring_window_to_front:
       action.type = act_bring_window_to_front;
       host.zeruZarurereVirtualCallBackAction(action);
@@ -193,21 +153,7 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case opt_show_execute_command_file_button:
     case opt_show_exit_button:
     case opt_show_detach_button:
-    case opt_show_attach_button: {
-      bool* settings[] = {&configuration.enableTextEditor,          &configuration.showViewPortButtons,
-                          &configuration.showNewPlotPageButton,     &configuration.showChangeShownPageButton,
-                          &configuration.showSplitPageButtons,      &configuration.showBrowserParameterization,
-                          &configuration.showExecuteCommandFileButton, &configuration.showExitButton,
-                          &configuration.showDetachButton,          &configuration.showAttachButton};
-      bool& setting = *settings[action.actionNumber() - opt_enable_text_editor];
-      const bool value = action.getDoubleArgAsBool(0, true);
-      if (value != setting) {
-        setting = value;
-        showOrHideTools();
-      }
-      action.handled = true;
-      return;
-    }
+    case opt_show_attach_button: showOrHideTool(action); return;
     case opt_time_zone:
       configuration.setTimeZone(action.getStringArgument(0));
       configuration.rebuildBarsPending = true;
@@ -222,18 +168,7 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       updateConfigurationGrid();
       return;
     case opt_incremental_file_reload:
-    case opt_file_can_be_closed_by_user: {
-      ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(action.getStringArgument(0));
-      const bool incremental = action.actionNumber() == opt_incremental_file_reload;
-      if (file == nullptr) {
-        logger().noclMsg(incremental ? "The command \"set_option_incremental_file_reload\" FAILED."
-                                     : "The command \"set_option_file_can_be_closed_by_user\" FAILED.");
-        return;
-      }
-      (incremental ? file->flagIncrementalFileReload : file->flagFileCanBeClosedByUser) =
-          action.getDoubleArgAsBool(0, true);
-      return;
-    }
+    case opt_file_can_be_closed_by_user: setFileReloadOption(action); return;
     case opt_minimum_analog_plot_height:
       configuration.minimumPlotHeight = action.getIntArgument(0);
       return;
@@ -244,6 +179,83 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   }
   executeActionInNotebook(action);
   if (action.actionNumber() == cmd_copy_curve) updatePasteMenuEntry();
+}
+
+void wxZeruZarurereWidgetImpl::newCalculatorTab() {
+  for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
+    if (book != nullptr) book->newTabFromMenu(zeruZarurereWidgetVirtual::calculator);
+  on_childWidgetInserted();
+}
+
+void wxZeruZarurereWidgetImpl::newTabOfKind(wxZeruZarurereAction& action) {
+  const auto kind = zeruZarurereWidgetVirtual::window_type(action.getIntArgument(0));
+  if (kind == zeruZarurereWidgetVirtual::unclear) return;
+  for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
+    if (book != nullptr) book->newTabFromMenu(kind);
+  on_childWidgetInserted();
+}
+
+void wxZeruZarurereWidgetImpl::answerSectionCount(wxZeruZarurereAction& action) {
+  ox3::cCurvePlotDataSection* section =
+      wxZeruZarurereWidgetImplSectionByCompleteName(dataFile, action.getStringArgument(0));
+  if (section == nullptr) return;
+  unsigned count = 0;
+  if (action.actionNumber() == cmd_get_section_number_of_cuts) {
+    if (section->checkDefinesSweepMatrix()) {
+      std::vector<unsigned> permutation;
+      section->getDefaultSweepPermutationArray(permutation);
+      count = section->computeNbOfCutsPerCurve(permutation);
+    } else {
+      count = 1;
+    }
+  } else {
+    for (const auto& sweep : section->mSweepVariables)
+      if (!sweep.checkMustClose()) ++count;
+  }
+  action.stringArguments.assign(1, std::to_string(count));
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::enableCommandLogger(wxZeruZarurereAction& action) {
+  const bool enable = action.getDoubleArgAsBool(0, true);
+  if (enable != configuration.enableCommandLogger) {
+    configuration.enableCommandLogger = enable;
+    showOrHideTools();
+    if (!enable) setConsoleLogger(false, getConsoleLevel());
+  }
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::showOrHideTool(wxZeruZarurereAction& action) {
+  bool* settings[] = {&configuration.enableTextEditor,
+                      &configuration.showViewPortButtons,
+                      &configuration.showNewPlotPageButton,
+                      &configuration.showChangeShownPageButton,
+                      &configuration.showSplitPageButtons,
+                      &configuration.showBrowserParameterization,
+                      &configuration.showExecuteCommandFileButton,
+                      &configuration.showExitButton,
+                      &configuration.showDetachButton,
+                      &configuration.showAttachButton};
+  bool& setting = *settings[action.actionNumber() - opt_enable_text_editor];
+  const bool value = action.getDoubleArgAsBool(0, true);
+  if (value != setting) {
+    setting = value;
+    showOrHideTools();
+  }
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::setFileReloadOption(wxZeruZarurereAction& action) {
+  ox3::cFileDbSupport* file = dataFile.findDbSupportPtr(action.getStringArgument(0));
+  const bool incremental = action.actionNumber() == opt_incremental_file_reload;
+  if (file == nullptr) {
+    logger().noclMsg(incremental ? "The command \"set_option_incremental_file_reload\" FAILED."
+                                 : "The command \"set_option_file_can_be_closed_by_user\" FAILED.");
+    return;
+  }
+  (incremental ? file->flagIncrementalFileReload : file->flagFileCanBeClosedByUser) =
+      action.getDoubleArgAsBool(0, true);
 }
 
 void wxZeruZarurereWidgetImpl::setLogFileName(wxZeruZarurereAction& action) {
@@ -354,7 +366,10 @@ bool wxZeruZarurereWidgetImpl::on_keyDown(oxSystemSettings::key_code_type code, 
   } else if (text == "del") {
     number = 329;
   } else if (text == "up" || text == "down" || text == "left" || text == "right") {
-    number = text == "up" ? 335 : text == "down" ? 336 : text == "left" ? 333 : 334;
+    number = text == "up"     ? 335
+             : text == "down" ? 336
+             : text == "left" ? cmd_move_left
+                              : cmd_move_right;
   } else if (text == "esc") {
     if (sideBar != nullptr) sideBar->closeSideBar(true, false);
     wxZeruZarurereAction escape(true, act_escape_pressed);

@@ -21,6 +21,11 @@ namespace gridExporterText {
 struct cCsvColumn;
 }  // namespace gridExporterText
 
+namespace gridExporterVcd {
+struct cColumnReader;
+class cChangeWriter;
+}  // namespace gridExporterVcd
+
 namespace gridExporter {
 
 // One output column of a writer: a grid column whole, or one part of a
@@ -181,6 +186,22 @@ class cGridExporter : public cCurvePlotParserBin {
   // How the CSV writer reads each grid column over rows 0 to nRows - 1.
   std::vector<gridExporterText::cCsvColumn> csvColumns(unsigned nRows) const;
   std::string number(double value) const;
+  // The steps of exportToVcd. The time scale fails with a debug message;
+  // the readers read plain double columns straight from their runs.
+  bool setVcdTimeScale(double& multiplier);
+  void writeVcdDefinitions(std::ostream& out);
+  double vcdColumnValue(const cColumn& column, unsigned row, std::vector<double>& pair);
+  double vcdRealValue(const std::vector<gridExporterVcd::cColumnReader>& readers, std::vector<double>& pair,
+                      size_t k, unsigned row);
+  double vcdSweepValue(const std::vector<gridExporterVcd::cColumnReader>& readers, unsigned row);
+  void writeVcdChanges(std::ostream& out, double multiplier);
+  // The first row at or after the export start, the last row if none is.
+  unsigned firstVcdRow(const std::vector<gridExporterVcd::cColumnReader>& readers, unsigned nRows);
+  void writeVcdDumpVars(gridExporterVcd::cChangeWriter& writer, std::vector<gridExporterVcd::cColumnReader>& readers,
+                        std::vector<double>& pair, unsigned first);
+  void writeVcdChangeRows(gridExporterVcd::cChangeWriter& writer,
+                          std::vector<gridExporterVcd::cColumnReader>& readers, std::vector<double>& pair,
+                          unsigned first, unsigned nRows, double multiplier, int64_t previous);
   // One real sweep column and a curve column, else false (debug messages).
   bool spiceChecks();
 

@@ -64,9 +64,32 @@ void cGridExporter<L>::generateVcdScopeRecursive(std::ostream& out, const cCurve
 
 template <class L>
 bool cGridExporter<L>::exportToVcd(std::ostream& out) {
-  using gridExporterVcd::timeStamp;
   if (gridList.getNumberOfSweepVariables() != 1) return false;
   options.exportFormat = curveFileExporterCommon::export_vcd;
+  double multiplier = 0;
+  if (!setVcdTimeScale(multiplier)) return false;
+  computeColumnVector(true, false, false);
+  if (!checkCurvesOverRealSweep()) return false;
+  const unsigned savedPrecision = gridList.getPrecision();
+  const bool savedScientific = gridList.getFlagScientific();
+  const bool savedInterpolate = gridList.getInterpolateMissingValues();
+  const auto savedBusType = gridList.getGlobalDigitalBusType();
+  gridList.setPrecision(options.precision);
+  gridList.setFlagScientific(true);
+  gridList.setInterpolateMissingValues(options.flagInterpolateMissingValues);
+  gridList.setGlobalDigitalBusType(derivedCurveFunction::digital_binary);
+
+  writeVcdDefinitions(out);
+  writeVcdChanges(out, multiplier);
+  gridList.setPrecision(savedPrecision);
+  gridList.setFlagScientific(savedScientific);
+  gridList.setInterpolateMissingValues(savedInterpolate);
+  gridList.setGlobalDigitalBusType(savedBusType);
+  return true;
+}
+
+template <class L>
+bool cGridExporter<L>::setVcdTimeScale(double& multiplier) {
   double scale = gridList.getVariableScaleFactor(0);
   if (!options.vcdTimeScale.empty()) {
     const std::string text = options.vcdTimeScale;
@@ -85,18 +108,12 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
     options.debugMsg("Bad time scale.");
     return false;
   }
-  const double multiplier = (scale > 0 ? scale : 1.0) / options.vcdTimeScaleFactor;
-  computeColumnVector(true, false, false);
-  if (!checkCurvesOverRealSweep()) return false;
-  const unsigned savedPrecision = gridList.getPrecision();
-  const bool savedScientific = gridList.getFlagScientific();
-  const bool savedInterpolate = gridList.getInterpolateMissingValues();
-  const auto savedBusType = gridList.getGlobalDigitalBusType();
-  gridList.setPrecision(options.precision);
-  gridList.setFlagScientific(true);
-  gridList.setInterpolateMissingValues(options.flagInterpolateMissingValues);
-  gridList.setGlobalDigitalBusType(derivedCurveFunction::digital_binary);
+  multiplier = (scale > 0 ? scale : 1.0) / options.vcdTimeScaleFactor;
+  return true;
+}
 
+template <class L>
+void cGridExporter<L>::writeVcdDefinitions(std::ostream& out) {
   std::vector<std::string> names;
   std::vector<unsigned> order;
   for (size_t k = 1; k < columns.size(); ++k) {
@@ -118,102 +135,129 @@ bool cGridExporter<L>::exportToVcd(std::ostream& out) {
       << "$timescale " << options.vcdTimeScale << " $end\n";
   generateVcdScopeRecursive(out, root, std::string());
   out << "$enddefinitions $end\n";
+}
 
+template <class L>
+double cGridExporter<L>::vcdColumnValue(const cColumn& column, unsigned row, std::vector<double>& pair) {
+  if (column.kind == curvePlotProperties::data_double) return gridList.getDoubleValueImpl(column.gridColumn, row);
+  gridList.getDoubleVectorValueImpl(column.gridColumn, row, pair);
+  return column.part < pair.size() ? pair[column.part] : NAN;
+}
+
+template <class L>
+double cGridExporter<L>::vcdRealValue(const std::vector<gridExporterVcd::cColumnReader>& readers,
+                                      std::vector<double>& pair, size_t k, unsigned row) {
+  return readers[k].plain ? readers[k].at(row) : vcdColumnValue(columns[k], row, pair);
+}
+
+template <class L>
+double cGridExporter<L>::vcdSweepValue(const std::vector<gridExporterVcd::cColumnReader>& readers, unsigned row) {
+  return readers[0].plain ? readers[0].at(row) : gridList.getDoubleValueImpl(columns[0].gridColumn, row);
+}
+
+template <class L>
+void cGridExporter<L>::writeVcdChanges(std::ostream& out, double multiplier) {
+  using gridExporterVcd::timeStamp;
   // Millions of changes: the lines go through a buffer of their own, and
   // a real value equal in every bit to the last one written, whose text
   // could only be the same, is not formatted again.
   gridExporterVcd::cChangeWriter writer(out, options.precision);
   std::vector<double> pair;
-  auto columnValue = [&](const cColumn& column, unsigned row) {
-    if (column.kind == curvePlotProperties::data_double) return gridList.getDoubleValueImpl(column.gridColumn, row);
-    gridList.getDoubleVectorValueImpl(column.gridColumn, row, pair);
-    return column.part < pair.size() ? pair[column.part] : NAN;
-  };
-
   const unsigned nRows = gridList.getNumberOfRows();
   std::vector<gridExporterVcd::cColumnReader> readers(columns.size());
   for (size_t k = 0; k < columns.size(); ++k) {
     if (columns[k].kind == curvePlotProperties::data_double)
       readers[k].plain = gridList.plainDoubleColumn(columns[k].gridColumn, nRows, readers[k].run);
   }
-  auto realValue = [&](size_t k, unsigned row) {
-    return readers[k].plain ? readers[k].at(row) : columnValue(columns[k], row);
-  };
-  auto sweepValue = [&](unsigned row) {
-    return readers[0].plain ? readers[0].at(row) : gridList.getDoubleValueImpl(columns[0].gridColumn, row);
-  };
+  unsigned first = firstVcdRow(readers, nRows);
+  // A row without a time stamp writes nothing; the dump waits for the
+  // first row that has one.
+  int64_t previous = 0;
+  while (first < nRows && !timeStamp(vcdSweepValue(readers, first), multiplier, previous)) ++first;
+  if (first < nRows) {
+    writer.stamp(previous);
+    writeVcdDumpVars(writer, readers, pair, first);
+    writeVcdChangeRows(writer, readers, pair, first, nRows, multiplier, previous);
+  }
+  writer.flush();
+}
+
+template <class L>
+unsigned cGridExporter<L>::firstVcdRow(const std::vector<gridExporterVcd::cColumnReader>& readers, unsigned nRows) {
   unsigned first = 0;
   if (nRows > 1) {
     while (first < nRows) {
-      const double x = sweepValue(first);
+      const double x = vcdSweepValue(readers, first);
       if (std::isnan(x) || x >= options.exportStart) break;
       ++first;
     }
     if (first == nRows) first = nRows - 1;
   }
-  // A row without a time stamp writes nothing; the dump waits for the
-  // first row that has one.
-  int64_t previous = 0;
-  while (first < nRows && !timeStamp(sweepValue(first), multiplier, previous)) ++first;
-  if (first < nRows) {
-    writer.stamp(previous);
-    writer.text("$dumpvars\n");
-    for (size_t k = 1; k < columns.size(); ++k) {
-      cColumn& column = columns[k];
-      if (column.kind == curvePlotProperties::data_string) {
-        column.lastValue = gridList.getValueImpl(column.gridColumn, first);
-      } else if (column.kind == curvePlotProperties::data_double ||
-                 column.kind == curvePlotProperties::data_double_complex) {
-        const double value = realValue(k, first);
-        column.lastValue = writer.realText(value);
-        readers[k].remember(value);
-      } else {
-        continue;
-      }
-      writer.valueLine(column, column.lastValue);
+  return first;
+}
+
+template <class L>
+void cGridExporter<L>::writeVcdDumpVars(gridExporterVcd::cChangeWriter& writer,
+                                        std::vector<gridExporterVcd::cColumnReader>& readers,
+                                        std::vector<double>& pair, unsigned first) {
+  writer.text("$dumpvars\n");
+  for (size_t k = 1; k < columns.size(); ++k) {
+    cColumn& column = columns[k];
+    if (column.kind == curvePlotProperties::data_string) {
+      column.lastValue = gridList.getValueImpl(column.gridColumn, first);
+    } else if (column.kind == curvePlotProperties::data_double ||
+               column.kind == curvePlotProperties::data_double_complex) {
+      const double value = vcdRealValue(readers, pair, k, first);
+      column.lastValue = writer.realText(value);
+      readers[k].remember(value);
+    } else {
+      continue;
     }
-    writer.text("$end\n");
-    std::string text;
-    gridExporterVcd::cPlainChangeBlocks blocks(readers, columns, writer);
-    const bool allPlain = std::all_of(readers.begin(), readers.end(), [](const auto& r) { return r.plain; });
-    for (unsigned r = first + 1; r < nRows; ++r) {
-      const double x = sweepValue(r);
-      if (x > options.exportStop) break;
-      int64_t stamp = 0;
-      if (!timeStamp(x, multiplier, stamp)) continue;
-      if (stamp > previous && allPlain) {
-        blocks.add(r, stamp);
-      } else if (stamp > previous) {
-        writer.stamp(stamp);
-        for (size_t k = 1; k < columns.size(); ++k) {
-          cColumn& column = columns[k];
-          if (column.kind == curvePlotProperties::data_string) {
-            text = gridList.getValueImpl(column.gridColumn, r);
-            if (text.empty()) continue;
-          } else if (column.kind == curvePlotProperties::data_double ||
-                     column.kind == curvePlotProperties::data_double_complex) {
-            const double value = realValue(k, r);
-            if (std::isnan(value) || readers[k].same(value)) continue;
-            readers[k].remember(value);
-            writer.realText(value, text);
-          } else {
-            continue;
-          }
-          if (text == column.lastValue) continue;
-          column.lastValue = text;
-          writer.valueLine(column, text);
-        }
-      }
-      previous = stamp;
-    }
-    blocks.write();
+    writer.valueLine(column, column.lastValue);
   }
-  writer.flush();
-  gridList.setPrecision(savedPrecision);
-  gridList.setFlagScientific(savedScientific);
-  gridList.setInterpolateMissingValues(savedInterpolate);
-  gridList.setGlobalDigitalBusType(savedBusType);
-  return true;
+  writer.text("$end\n");
+}
+
+template <class L>
+void cGridExporter<L>::writeVcdChangeRows(gridExporterVcd::cChangeWriter& writer,
+                                          std::vector<gridExporterVcd::cColumnReader>& readers,
+                                          std::vector<double>& pair, unsigned first, unsigned nRows,
+                                          double multiplier, int64_t previous) {
+  using gridExporterVcd::timeStamp;
+  std::string text;
+  gridExporterVcd::cPlainChangeBlocks blocks(readers, columns, writer);
+  const bool allPlain = std::all_of(readers.begin(), readers.end(), [](const auto& r) { return r.plain; });
+  for (unsigned r = first + 1; r < nRows; ++r) {
+    const double x = vcdSweepValue(readers, r);
+    if (x > options.exportStop) break;
+    int64_t stamp = 0;
+    if (!timeStamp(x, multiplier, stamp)) continue;
+    if (stamp > previous && allPlain) {
+      blocks.add(r, stamp);
+    } else if (stamp > previous) {
+      writer.stamp(stamp);
+      for (size_t k = 1; k < columns.size(); ++k) {
+        cColumn& column = columns[k];
+        if (column.kind == curvePlotProperties::data_string) {
+          text = gridList.getValueImpl(column.gridColumn, r);
+          if (text.empty()) continue;
+        } else if (column.kind == curvePlotProperties::data_double ||
+                   column.kind == curvePlotProperties::data_double_complex) {
+          const double value = vcdRealValue(readers, pair, k, r);
+          if (std::isnan(value) || readers[k].same(value)) continue;
+          readers[k].remember(value);
+          writer.realText(value, text);
+        } else {
+          continue;
+        }
+        if (text == column.lastValue) continue;
+        column.lastValue = text;
+        writer.valueLine(column, text);
+      }
+    }
+    previous = stamp;
+  }
+  blocks.write();
 }
 
 }  // namespace ox3

@@ -143,6 +143,43 @@ TEST(cQuarnZozSerialDeviceTest, PropertiesFromTheModel) {
   EXPECT_TRUE(device.mDeviceFlags.listChannelsInSpreadsheet);
 }
 
+// A channel property asked for no channel in particular takes what the
+// channels hold together; the module's own ratings are shown read-only.
+TEST(cQuarnZozSerialDeviceTest, PropertiesOfNoChannelInParticular) {
+  cZelCurveData curves;
+  cQuarnZozSerialDevice device(curves);
+  device.createAgent(zel::zel_agent_device_zuz);
+  ASSERT_EQ(device.channels.size(), 2u);
+  device.channels[0].rampSpeed = 10.0;
+  device.channels[1].rampSpeed = 30.0;
+  cDeviceProperty ramp(propertyType(192));
+  ramp.channelIndex = 7;
+  EXPECT_TRUE(device.deviceVirtualUpdateData(ramp));
+  cDeviceProperty expected(propertyType(192));
+  expected.defineDoubleInterval({10.0, 30.0});
+  EXPECT_EQ(ramp.getValueAsString(false), expected.getValueAsString(false));
+
+  device.channels[0].autoStartRegister = 0b1010;
+  device.channels[1].autoStartRegister = 0b1000;
+  cDeviceProperty autoStart(propertyType(458));
+  autoStart.channelIndex = 7;
+  autoStart.index = 3;
+  EXPECT_TRUE(device.deviceVirtualUpdateData(autoStart));
+  EXPECT_EQ(autoStart.integerValue, 1) << "bit 3 is set on both channels";
+  autoStart.index = 1;
+  EXPECT_TRUE(device.deviceVirtualUpdateData(autoStart));
+  EXPECT_EQ(autoStart.integerValue, 0) << "bit 1 is set on the first channel only";
+
+  cDeviceProperty nominal(propertyType(585));
+  EXPECT_FALSE(device.deviceVirtualUpdateData(nominal));
+  EXPECT_FALSE(nominal.writable);
+  EXPECT_GT(nominal.realValue, 0.0);
+
+  cDeviceProperty unknown(propertyType(999));
+  unknown.channelIndex = 7;
+  EXPECT_FALSE(device.deviceVirtualUpdateData(unknown));
+}
+
 // --- simulated module ---
 
 TEST(cQuarnZozSerialDeviceTest, SimulatedModuleAnswers) {
