@@ -361,7 +361,11 @@ bool cZelGenericPageImpl::zelVirtualCallBack(cZelAction& action) {
         width.convertToFwdAction();
         if (action.type == zel::act_spreadsheet_row_header_width_request && mFlags != nullptr)
           run(mFlags, width);
-        if (action.type == zel::act_flags_row_header_width_request && mSpreadSheet != nullptr)
+        // The names line up only under a flag table in view: a hidden one,
+        // which a style left behind, measures its own labels on every
+        // refresh and would narrow the names and undo the user's drag.
+        if (action.type == zel::act_flags_row_header_width_request && mSpreadSheet != nullptr &&
+            mFlags != nullptr && mFlags->getFlagShown())
           run(mSpreadSheet, width);
       }
       return true;

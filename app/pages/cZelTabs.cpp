@@ -161,6 +161,13 @@ void cZelTabs::configurationChanged() {
     cZelAction overview(zel::act_show_system_details);
     showOverviewPage(overview);
   }
+  // In the reduced notebook Messages follows the selection; where the
+  // selections have pages of their own it lists every message, as a start
+  // in such a style gives it.
+  if (checkUsesDetailsPages() && mMessagesPage != nullptr) {
+    cZelAction overview(zel::act_show_system_details);
+    mMessagesPage->executeAction(overview);
+  }
   if (mMainData.checkIfConnectionPageIsShownInDialog())
     takeOut(mConnectionPage);
   else

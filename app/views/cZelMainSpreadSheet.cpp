@@ -118,6 +118,14 @@ void cZelMainSpreadSheet::configurationChanged() {
   clearRowData();
   if (show.type != 0) executeAction(show);
   treeGridInternalRestoreColumnOrder();
+  // The rows come back as many as before, which measures nothing: the names
+  // would keep the width a flag table of another style gave them.
+  if (ownRowHeaderWidth_ > 0 && ownRowHeaderWidth_ != rowHeaderWidth) {
+    rowHeaderWidth = ownRowHeaderWidth_;
+    resizeWindows();
+    redraw(true, true);
+    treeGridVirtualRowHeaderWasResized(rowHeaderWidth);
+  }
 }
 
 // --- update tick ---

@@ -175,6 +175,9 @@ class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, pub
   ox3::cDataTreeOptions treeOptions_;
   int selectedRow_ = -1;
   bool applyingRowHeaderWidth_ = false;
+  // The names' width as this list measured it or the user dragged it; a
+  // flag table's width is only borrowed. Zero before the first measure.
+  int ownRowHeaderWidth_ = 0;
   ox3::deviceProperty::property_unit_type unitIsetLv_ = ox3::deviceProperty::unit_none;
   ox3::deviceProperty::property_unit_type unitImeasLv_ = ox3::deviceProperty::unit_none;
   ox3::deviceProperty::property_unit_type unitIsetHv_ = ox3::deviceProperty::unit_none;

@@ -77,7 +77,9 @@ void cZelMainSpreadSheet::treeGridVirtualRowHeaderActivated(unsigned row) {
 
 void cZelMainSpreadSheet::treeGridVirtualRowHeaderWasResized(int width) {
   // A width that came from the flag table is not sent back to it.
-  if (applyingRowHeaderWidth_ || !data_.mFlagStarted) return;
+  if (applyingRowHeaderWidth_) return;
+  ownRowHeaderWidth_ = width;
+  if (!data_.mFlagStarted) return;
   cZelAction request(zel::act_spreadsheet_row_header_width_request, static_cast<long long>(width));
   callBack_.zelVirtualCallBack(request);
 }

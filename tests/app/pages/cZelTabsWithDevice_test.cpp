@@ -342,6 +342,46 @@ TEST_F(cZelTabsWithDevice, EveryStyleReachesTheChannelListAndCompleteComesBackWh
   window.reset();
 }
 
+// "Single Page" and back to "Complete" from the Configuration page: the
+// crate page keeps the widths of its names and columns, its name column
+// still widens when the user drags its border, and Messages shows the
+// system again.
+TEST_F(cZelTabsWithDevice, ASinglePageRoundTripLeavesTheChannelListAndMessagesAsTheyWere) {
+  auto window = startCompleteStyle();
+  ASSERT_NE(window, nullptr);
+  cZelGuiMainData& data = window->getMainData();
+  cZelTabs& tabs = *window->getController()->getTabs();
+  cZelMainSpreadSheet* sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
+  gtkPumpFor(600);
+  const int names = sheet->rowHeaderWidth;
+  const std::vector<int> columns = sheet->colWidths;
+  const zel::cPageContents* messages = tabs.getMessagesPage()->contents();
+  ASSERT_NE(messages, nullptr);
+  ASSERT_EQ(messages->mPageType, zel::page_system);
+
+  for (const unsigned style : {3u, 2u}) {
+    cZelAction configuration(zel::act_show_configuration);
+    tabs.executeAction(configuration);
+    data.mGuiStyle = style;
+    window->getController()->zelVirtualCallBack(zel::act_communication_log_request);
+    gtkPumpFor(1200);  // the ticks that take pages out and refresh the flags
+  }
+  sheet = waitForChannelsInFront(tabs);
+  ASSERT_NE(sheet, nullptr);
+  gtkPumpFor(600);
+  EXPECT_EQ(sheet->rowHeaderWidth, names);
+  EXPECT_EQ(sheet->colWidths, columns);
+  messages = tabs.getMessagesPage()->contents();
+  ASSERT_NE(messages, nullptr);
+  EXPECT_EQ(messages->mPageType, zel::page_system);
+
+  sheet->treeGridInternalResizeColumn(-1, 40);
+  gtkPumpFor(1200);
+  EXPECT_EQ(sheet->rowHeaderWidth, names + 40) << "the dragged name column keeps its width";
+  window.reset();
+}
+
 // "Channel List Columns" and the channel list agree: a ticked column the
 // module gives no values for is shown as not available, every other ticked
 // one is a column of the list.
