@@ -401,7 +401,8 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
   }
   std::vector<std::string> lines;
   lines.swap(terminalLines);
-  for (const std::string& line : lines) stdOutTerminal->appendText(line);
+  // Each result is a line of its own, however many files ran before.
+  for (const std::string& line : lines) stdOutTerminal->appendText(line + '\n');
 }
 
 // ---------------------------------------------------------------- browser page
