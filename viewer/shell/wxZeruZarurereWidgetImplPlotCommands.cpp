@@ -181,6 +181,7 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
     logger().noclMsg("The plot window \"" + name + "\" already exists.");
     return ox3::rc_failed;
   }
+  if (flagForgetPageCreatedLast.exchange(false)) lastCreatedPageName.clear();
   if (joinLastPage && !lastCreatedPageName.empty()) {
     wxZeruZarurereAction last(true, 14);
     last.plotName = lastCreatedPageName;
