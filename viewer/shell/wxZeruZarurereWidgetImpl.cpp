@@ -401,7 +401,7 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
   }
   std::vector<std::string> lines;
   lines.swap(terminalLines);
-  // Each result is a line of its own, however many files ran before.
+  // One result a line: the terminal itself breaks no lines.
   for (const std::string& line : lines) stdOutTerminal->appendText(line + '\n');
 }
 
