@@ -64,7 +64,8 @@ bool cOxTextEditor::saveFile(const std::string& name) {
     statusBarMessage(1, "Saved file \"%%\".", reported);
     return true;
   }
-  statusBarMessage(2, "Failed to save file \"%%\".", reported);
+  const cOxScintilla* view = getCurrentScintillaPage();
+  statusBarMessage(2, view != nullptr ? view->failedSaveText("%%") : "Failed to save file \"%%\".", reported);
   return false;
 }
 

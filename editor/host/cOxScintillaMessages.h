@@ -77,6 +77,9 @@ class cOxScintillaMessages : public Host {
   // the text still counts as modified, when opening, writing or closing
   // failed.
   bool SaveFile(const ox3::cOxString& fileName);
+  // The system's reason why the last SaveFile failed ("No space left on
+  // device"); empty after a save that held or when none is known.
+  const std::string& getSaveFailure() const { return saveFailure_; }
   // True only while LoadFile hands the file's text to the control.
   bool getFlagFileIsLoaded() const { return loading_; }
   // The file last loaded mixes line-end kinds; ConvertEOLs clears it.
@@ -864,6 +867,7 @@ class cOxScintillaMessages : public Host {
   int loadedEncoding_ = 0;
   bool loading_ = false;
   bool inhomogeneousEol_ = false;
+  std::string saveFailure_;
 };
 
 extern template class cOxScintillaMessages<gtkOxScintilla>;

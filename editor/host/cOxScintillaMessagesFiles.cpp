@@ -104,7 +104,11 @@ bool cOxScintillaMessages<Host>::SaveFile(const ox3::cOxString& fileName) {
   ox3::cOxFilePath path(fileName);
   ox3::cOxReplacingFile replacing(path.name());
   std::ostream& out = replacing.stream();
-  if (!replacing.isOpen()) return false;
+  saveFailure_.clear();
+  if (!replacing.isOpen()) {
+    saveFailure_ = replacing.failure();
+    return false;
+  }
   const long long n = std::max<long long>(this->msg(SCI_GETTEXTLENGTH, 0, 0), 0);
   char* buffer = scratchBuffer(static_cast<std::size_t>(n) + 1);
   this->msg(SCI_GETTEXT, sciInt(n + 1), sciPointer(buffer));
@@ -120,7 +124,10 @@ bool cOxScintillaMessages<Host>::SaveFile(const ox3::cOxString& fileName) {
   out.write(bytes, static_cast<std::streamsize>(length));
   // The save point waits until every byte is on the disk; until then the
   // older file of that name stays whole.
-  if (!replacing.commit()) return false;
+  if (!replacing.commit()) {
+    saveFailure_ = replacing.failure();
+    return false;
+  }
   this->msg(SCI_SETSAVEPOINT, 0, 0);
   return true;
 }

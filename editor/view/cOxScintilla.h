@@ -118,9 +118,12 @@ class cOxScintilla : public cOxScintillaStyles {
   // modified; a failed save to the file offers the save-as dialog.
   bool saveFile(const std::string& name);
   // Writes and adopts the name. On failure: error log line, status message
-  // 73 "Failed to save file \"%%\"." (severity 2), false, and the name and
-  // the modified state stay.
+  // 73 "Failed to save file \"%%\" (<the system's reason>)." (severity 2),
+  // false, and the name and the modified state stay.
   bool saveFileImpl(const std::string& name);
+  // "Failed to save file \"<name>\"." with the reason the last save failed
+  // in brackets before the full stop, when one is known.
+  std::string failedSaveText(const std::string& name) const;
   // "Save File As"; false when cancelled.
   bool saveFileAsDialog();
   // True when no modified text would be lost; otherwise, when told to,

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr const char* kReadOnlyFileMessage = "The file \"%%\" can't be edited (read-only).";
-constexpr const char* kFailedSaveMessage = "Failed to save file \"%%\".";
 
 }  // namespace
 
@@ -135,8 +134,8 @@ bool cOxScintilla::saveFile(const std::string& name) {
 
 bool cOxScintilla::saveFileImpl(const std::string& name) {
   if (!SaveFile(name)) {
-    logger().errorMsg("Failed to save file \"" + name + "\".");
-    sendStatusMessage(kFailedSaveMessage, name, 2);
+    logger().errorMsg(failedSaveText(name));
+    sendStatusMessage(failedSaveText("%%"), name, 2);
     return false;
   }
   changeBarMarkAsSaved();
@@ -151,6 +150,11 @@ bool cOxScintilla::saveFileImpl(const std::string& name) {
   lastWriteTime = oxScintilla::cFileStamp::of(fileName);
   updateMenuItemActivation(false);
   return true;
+}
+
+std::string cOxScintilla::failedSaveText(const std::string& name) const {
+  const std::string& reason = getSaveFailure();
+  return "Failed to save file \"" + name + "\"" + (reason.empty() ? std::string() : " (" + reason + ")") + ".";
 }
 
 bool cOxScintilla::saveFileAsDialog() {

@@ -79,6 +79,7 @@ int wxDidIvovWidgetWrapper::tryLockAndExecuteCommandFile(const std::string& file
 
 int wxDidIvovWidgetWrapper::runLockedCommandFile(const std::string& fileName) {
   commandFileStack_.clear();
+  if (explorer_ != nullptr) explorer_->forgetPageCreatedLast();
   flagThreadBusy_ = true;
   int result = ox_wp_error;
   try {

@@ -6,8 +6,11 @@
 #include <sstream>
 #include <thread>
 
+#include "editor/frame/cOxTextEditor.h"
 #include "tests/embed/embedTestSupport.h"
 #include "tests/support/oxTestTempDirectory.h"
+#include "viewer/commands/wxZeruZarurereCommandFileEditor.h"
+#include "viewer/shell/wxZeruZarurereNotebook.h"
 
 namespace ox3::test {
 namespace {
@@ -153,6 +156,40 @@ TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, GuiStartsRunAtOnceOrWhenTheLockIs
   ASSERT_TRUE(gtkPumpUntil([&] { return !handedOver() && !viewer().checkWorkerRunning(); }, 10000));
   holder.join();
   EXPECT_EQ(sections(), 2);
+}
+
+// The program makes its first page itself ("add_plot "plot 1" analog 0"
+// when the viewer has none). A file run from the text editor's run button
+// whose first line is "add_plot <name> analog 0" finds no page created last
+// by a command of its own: the plot appears as a page of its name. A later
+// line of the same run joins that page.
+TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, AddPlotFromTheEditorJoinsNoPageTheRunDidNotCreate) {
+  ASSERT_EQ(gtk_didivov_execute_command(id, "add_plot \"plot 1\" analog 0"), 0);
+  wxZeruZarurereViewerNotebook& book = *viewer().getExplorer()->notebook();
+  // The page of that name, as "Change Shown Page" lists it, else the
+  // name of the page that shows a plot of that name.
+  auto pageOf = [&](const std::string& name) {
+    wxCurveDrawWidget* area = book.getDrawArea(name);
+    return area != nullptr ? area->curveDrawWidgetVirtualGetName() : std::string();
+  };
+  ASSERT_EQ(pageOf("plot 1"), "plot 1");
+  auto runFromEditor = [&](const std::string& file) {
+    const std::string show = "show_command_file_in_text_editor \"" + file + "\"";
+    ASSERT_EQ(gtk_didivov_execute_command(id, show.c_str()), 0);
+    ASSERT_NE(book.getTextEditor(), nullptr);
+    book.getTextEditor()->getTextEditor()->insertCommandEvent(cOxTextEditor::cmd_first_user_button + 21);
+    gtkPumpFor(200);
+  };
+  runFromEditor(write("c3.cmd", "add_plot firstplot analog 0\n"));
+  EXPECT_TRUE(gtkPumpUntil([&] { return !pageOf("firstplot").empty(); }, 10000));
+  EXPECT_EQ(pageOf("firstplot"), "firstplot");
+
+  runFromEditor(write("two.cmd", "add_plot myplot analog 0\nadd_plot joined analog 0\n"));
+  EXPECT_TRUE(gtkPumpUntil([&] { return !pageOf("joined").empty(); }, 10000));
+  EXPECT_EQ(pageOf("myplot"), "myplot");
+  EXPECT_EQ(pageOf("joined"), "myplot") << "the second plot joins the page the run created";
+  ASSERT_EQ(gtk_didivov_execute_command(id, "get_number_of_plots"), 0);
+  EXPECT_EQ(results(id).at(0), "4");
 }
 
 TEST_F(wxDidIvovWidgetWrapperCommandFilesTest, XmlCommandBuffersRunAsOneText) {

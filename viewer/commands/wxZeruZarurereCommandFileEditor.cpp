@@ -26,6 +26,8 @@ constexpr int commandFileEditorFlags = 2;
 constexpr long long commandFileEditorRunCommand = 21;
 // The built-in "run" icon of the editor's run button.
 constexpr unsigned commandFileEditorRunBitmap = 65;
+// Why a text that was never saved to a file does not run.
+constexpr const char* neverSavedMessage = "The file must have been saved first.";
 
 }  // namespace
 
@@ -124,7 +126,9 @@ void wxZeruZarurereCommandFileEditor::executeCurrentCommandFile() {
   if (!textEditor->executeAction(current)) return;
   const std::string fileName = current.getStringArgument(0);
   if (fileName.empty()) {
-    owner.zeruZarurereVirtualStatusBarMessage(2, "The file must have been saved first.", std::string());
+    // An embedding may show no status bar: the log says it as well.
+    owner.zeruZarurereVirtualStatusBarMessage(2, neverSavedMessage, std::string());
+    logger().warnMsg(neverSavedMessage);
     return;
   }
   // Running the file on disk after a failed save would run something

@@ -49,8 +49,8 @@ class wxZeruZarurereCommandFileEditor : public gtkOxWidget, public cOxTextEditor
   // action came out handled, else 3.
   int executeAction(wxZeruZarurereAction& action);
   // Saves the file shown and asks the owner to run it (202 with the name).
-  // A text never saved, or a save that fails, runs nothing and says so on
-  // the status bar.
+  // A text never saved runs nothing and says so on the status bar and in
+  // the log; a save that fails runs nothing and the editor says why.
   void executeCurrentCommandFile();
   // 205 (true) or 206 (false) to the owner.
   void enableKeyboardShortcuts(bool enable);

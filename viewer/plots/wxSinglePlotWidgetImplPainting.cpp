@@ -61,10 +61,17 @@ void wxSinglePlotWidgetImpl::computeYAxisPositions(int& p0, int& p1, bool second
   p1 = secondShown ? p0 + singlePlotYAxisBand : p0;
 }
 
-void wxSinglePlotWidgetImpl::updateLegendAxesAndRulers(bool) {
+void wxSinglePlotWidgetImpl::updateLegendAxesAndRulers(bool recomputeRulerValues) {
   int wc = 0, h = 0;
   getCanvasSize(wc, h);
   legend.update(wc - y2Axis.axisPosition, h - xAxis.axisPosition);
+  if (recomputeRulerValues) {
+    mouseRuler.computeDoublePosition();
+    fixedRuler.computeDoublePosition();
+  }
+  // A ruler keeps its x value through any change of the plot's size; its
+  // line, drawn at its pixel, must follow its labels, drawn at its value.
+  redrawRulers();
   xAxis.computeMinMaxUpdate(y2Axis.axisPosition, wc);
   y1Axis.computeMinMaxUpdate(xAxis.axisPosition, h);
   y2Axis.computeMinMaxUpdate(xAxis.axisPosition, h);

@@ -407,7 +407,8 @@ void wxZeruZarurereWidgetImpl::logMessageToTerminalImpl() {
   }
   std::vector<std::string> lines;
   lines.swap(terminalLines);
-  for (const std::string& line : lines) stdOutTerminal->appendText(line);
+  // One result a line: the terminal itself breaks no lines.
+  for (const std::string& line : lines) stdOutTerminal->appendText(line + '\n');
 }
 
 // ---------------------------------------------------------------- browser page

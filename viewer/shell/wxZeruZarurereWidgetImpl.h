@@ -1,6 +1,7 @@
 #ifndef OX_VIEWER_SHELL_WXZERUZARUREREWIDGETIMPL_H
 #define OX_VIEWER_SHELL_WXZERUZARUREREWIDGETIMPL_H
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -388,6 +389,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // The layout rebuild of option changes.
   void rebuildLayout();
 
+  // A command file run begins: its "add_plot <name> <kind> 0" joins only a
+  // page that a command of the run created, never one that stood before
+  // (the embedding's own first page, a page of an earlier run). Any thread.
+  void forgetPageCreatedLast() { flagForgetPageCreatedLast = true; }
+
   // ---- the command language's share (a source file of its own)
   using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
   void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override;
@@ -476,6 +482,9 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   bool flagWaiting = false;
   std::list<wxZeruZarurereCommand> commandQueue;
   std::string lastCreatedPageName;
+  // Set from any thread when a command file run begins; the next
+  // "add_plot" forgets lastCreatedPageName first (see forgetPageCreatedLast).
+  std::atomic<bool> flagForgetPageCreatedLast{false};
   ox3::cOxMutex progressMutex{"ZeruZarurere::queueProgress"};
   uint32_t progressPercent = 0;
   bool flagProgressInterrupt = false;

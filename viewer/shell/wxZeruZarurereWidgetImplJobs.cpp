@@ -184,8 +184,12 @@ void wxZeruZarurereWidgetImpl::handleParseResult() {
   switch (jobResult) {
     case ox3::rc_ok:
     case ox3::rc_partly_parsed: {
-      configuration.addLastOpenedFiles(currentFile);
-      sidebarUpdatePreviouslyOpenedFiles();
+      // The list holds files the user can open again: a plug-in's data
+      // (the live values of an edition) has a name but is no file.
+      if (ox3::cOxFilePath(currentFile).exists()) {
+        configuration.addLastOpenedFiles(currentFile);
+        sidebarUpdatePreviouslyOpenedFiles();
+      }
       if (jobResult == ox3::rc_partly_parsed)
         zeruZarurereVirtualStatusBarMessage(4, "The file \"%%\" was only parsed partially.", currentFile);
       else

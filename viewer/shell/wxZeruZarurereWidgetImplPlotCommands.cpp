@@ -192,6 +192,7 @@ int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& co
     logger().noclMsg("The plot window \"" + name + "\" already exists.");
     return ox3::rc_failed;
   }
+  if (flagForgetPageCreatedLast.exchange(false)) lastCreatedPageName.clear();
   if (joinLastPage && !lastCreatedPageName.empty()) {
     wxZeruZarurereAction last(true, act_find_page);
     last.plotName = lastCreatedPageName;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,10 +18,12 @@
 #include "app/pages/cZelTabs.h"
 #include "app/pages/zelPageFlags.h"
 #include "devices/scpi/cScpiSimulatedServer.h"
+#include "embed/viewer/gtkDidIvovWidget.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "tests/app/appTestSupport.h"
 #include "tests/embed/client/clientTestSupport.h"
 #include "tests/waveform/readers/ngspiceTestSupport.h"
+#include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 namespace ox3::test {
 namespace {
@@ -135,6 +138,27 @@ TEST_F(oxtuvoViewerCommandLineTest, FilesOfTheCommandLineOpenInTheViewerAndEditi
             std::to_string(plots[0].names.size()));
   // Edition and viewer option words are not files to open.
   EXPECT_EQ(ask(*viewer, "get_number_of_sections"), std::to_string(section + 1));
+}
+
+// "Recently Opened" holds files the user can open again, never the live
+// data of the edition ("hv_control"), which has a name but is no file.
+TEST_F(oxtuvoViewerCommandLineTest, RecentFilesHoldNoLiveData) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(runNgspice(home, "rc\nr1 in 0 1k\nv1 in 0 dc 1\n.tran 10u 1m\n.end\n", "rc.raw", false));
+  // The module of the last run, whose values the live data carry.
+  cScpiSimulatedServer module;
+  ASSERT_NE(module.port(), 0);
+  ASSERT_TRUE(zelSeedDemoSettings(module.connection()));
+  cZelDidIvovWrapper* viewer = open({"--hv_control", (home / "rc.raw").string()});
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(gtkPumpUntil([&] { return window->getMainData().getManagedDevices().size() == 1; }, 30000));
+  // The live data and the raw file: two sections.
+  ASSERT_TRUE(gtkPumpUntil([&] { return std::atoi(ask(*viewer, "get_number_of_sections").c_str()) >= 2; }, 30000))
+      << ask(*viewer, "get_number_of_sections");
+  gtkPumpFor(500);
+  const std::list<std::string>& recent =
+      gtkDidIvovWidgetMemory().find(viewer->getDidIvovWidget())->getConfiguration().recentFiles;
+  for (const std::string& file : recent) EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
 }
 
 // The page in front once start-up has restored the module of the last run

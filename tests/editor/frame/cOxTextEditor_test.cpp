@@ -18,6 +18,7 @@
 #include "gui/panels/wxSidebarWidget.h"
 #include "tests/editor/editorPageTestSupport.h"
 #include "tests/gui/backend/xTestPointerSupport.h"
+#include "tests/support/oxTestFullDisk.h"
 
 namespace ox3::test {
 namespace {
@@ -175,8 +176,36 @@ TEST_F(cOxTextEditorWallClockTest, OpeningChecksTheNameLoadsTheFileAndReportsThe
   view()->InsertTextRaw(0, "x");
   owner.clear();
   EXPECT_FALSE(page->saveFile("/dev/full"));
-  EXPECT_EQ(statusMessages().back(), "2 Failed to save file \"%%\". /dev/full");
+  EXPECT_EQ(statusMessages().back(), "2 Failed to save file \"%%\" (No space left on device). /dev/full");
   EXPECT_EQ(page->getCurrentFileName(), amp);
+}
+
+// Save onto a full disk: the error and the status message give the
+// system's reason, and the old file stays whole.
+TEST_F(cOxTextEditorWallClockTest, ASaveOntoAFullDiskSaysWhyAndKeepsTheOldFile) {
+  oxTestFullDisk disk;
+  if (!disk.ok()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+  const std::string old = "add_plot firstplot analog 0\n";
+  ASSERT_TRUE(disk.put("old.cmd", old));
+  const std::string target = ox3::cOxFilePath((disk / "old.cmd").string()).name();
+  open(2);
+  ASSERT_TRUE(f.show());
+  ASSERT_TRUE(page->openFile(target, false, false, -1));
+  ASSERT_TRUE(disk.fill());
+  view()->InsertTextRaw(0, "# a line the disk has no room for\n");
+  owner.clear();
+  // The view offers another name after the failure; the user declines.
+  gtkTestFileChooserAnswer cancel(gtkTestFileChooserAnswer::eWait::folderKnown, [](GtkWidget* chooser) {
+    gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+  });
+  EXPECT_FALSE(page->saveFile(""));
+  EXPECT_TRUE(cancel.answered());
+  EXPECT_TRUE(f.log.has(3, "Failed to save file \"" + target + "\" (No space left on device).")) << f.log.all();
+  ASSERT_FALSE(statusMessages().empty());
+  EXPECT_EQ(statusMessages().back(), "2 Failed to save file \"%%\" (No space left on device). " + target);
+  EXPECT_EQ(editorReadBytes(target), old);
+  EXPECT_TRUE(view()->GetModify());
+  EXPECT_EQ(disk.entries(), 2u) << "no temporary file is left";
 }
 
 TEST_F(cOxTextEditorWallClockTest, ATextNeverNamedGoesToTheSaveAsChooser) {

@@ -170,10 +170,10 @@ TEST_F(cOxScintillaViewFilesTest, AFailedSaveKeepsNameAndModifiedTextAndSaysSo) 
   EXPECT_FALSE(v->saveFileImpl("/dev/full"));
   EXPECT_EQ(v->fileName, path);
   EXPECT_TRUE(v->GetModify());
-  EXPECT_TRUE(f.log.has(3, "Failed to save file \"/dev/full\"."));
+  EXPECT_TRUE(f.log.has(3, "Failed to save file \"/dev/full\" (No space left on device).")) << f.log.all();
   ASSERT_EQ(f.owner.count(73), 1);
   EXPECT_EQ(f.owner.of(73)[0].stringArguments,
-            (std::vector<std::string>{"Failed to save file \"%%\".", "/dev/full"}));
+            (std::vector<std::string>{"Failed to save file \"%%\" (No space left on device).", "/dev/full"}));
   EXPECT_EQ(f.owner.of(73)[0].intArguments, std::vector<int64_t>{2});
   EXPECT_EQ(f.changeMark(0), 23);
 
@@ -240,7 +240,7 @@ TEST_F(cOxScintillaViewFilesTest, ATextWithoutFileIsModifiedAndNamedByItsExtensi
                                   [](GtkWidget* chooser) { gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL); });
   f.owner.clear();
   EXPECT_FALSE(v->saveFile(""));
-  EXPECT_TRUE(f.log.has(3, "Failed to save file \"\"."));
+  EXPECT_TRUE(f.log.has(3, "Failed to save file \"\" (No such file or directory).")) << f.log.all();
   EXPECT_EQ(f.owner.count(73), 1);
   EXPECT_TRUE(v->GetModify());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -206,6 +207,56 @@ TEST_F(wxSinglePlotWidgetImplGuiTest, WheelBurstsBecomeOneZoom) {
   const uint32_t at = plot->currentIndex;
   plot->switchViewPorts(2);
   EXPECT_EQ(plot->currentIndex, at);
+}
+
+// Two rulers placed as two clicks place them, then the plot narrows (as
+// when the side bar beside it widens): each ruler's line stands at the
+// column its x value maps to on the new x axis, none at its old column.
+TEST_F(wxSinglePlotWidgetImplGuiTest, RulerLinesFollowTheirValuesWhenThePlotIsResized) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  ox3::cCurvePlotDataSection* tran = simulate(ox3::test::curvesTransientCircuit, "tran.raw");
+  ASSERT_NE(tran, nullptr);
+  wxCurveDescription in(tran, 0, ox3::test::plainStyle(ox3::test::blue));
+  wxCurveDescription out(tran, 1, ox3::test::plainStyle(ox3::test::red));
+  ASSERT_TRUE(plot->addToPlot(in));
+  ASSERT_TRUE(plot->addToPlot(out));
+  const int row = plotHeight / 2;
+  plot->setFixedRuler(200, row, false);
+  plot->setMouseRuler(420, row, false);
+  ASSERT_TRUE(plot->fixedRuler.flagActive && plot->mouseRuler.flagActive);
+  const double values[] = {plot->fixedRuler.xValue, plot->mouseRuler.xValue};
+  const int oldColumns[] = {plot->fixedRuler.xPixel, plot->mouseRuler.xPixel};
+
+  constexpr int narrowWidth = 330;
+  plot->resizeWidget(0, 0, narrowWidth, plotHeight);
+  int w = 0, h = 0;
+  plot->getWidgetSize(w, h);
+  ASSERT_EQ(w, narrowWidth);
+  ox3::test::cPlotImage image(guiRoot(), narrowWidth, plotHeight);
+  image.draw([&](gtkOxMemoryDrawContextInverted& dc) { plot->paint(dc, narrowWidth, plotHeight); });
+
+  // The x axis maps its view onto the plot area's columns, left ... width.
+  const int left = plot->y2Axis.axisPosition, bottom = plot->xAxis.axisPosition;
+  const double x0 = plot->xAxis.minValue, x1 = plot->xAxis.maxValue;
+  const unsigned foreground = configuration.getForegroundColor();
+  // The rows of the plot area the column's line covers: the long dashes
+  // of the mouse ruler cover more than a quarter of them.
+  auto lineRows = [&](int column) {
+    int inked = 0;
+    for (int r = bottom + 2; r < plotHeight - 2; ++r) inked += image.pixel(column, r) == foreground ? 1 : 0;
+    return inked;
+  };
+  const int plotRows = plotHeight - 4 - bottom;
+  for (int k = 0; k < 2; ++k) {
+    const int expected = left + static_cast<int>((values[k] - x0) * (narrowWidth - left) / (x1 - x0));
+    int best = expected;
+    for (int c = expected - 1; c <= expected + 1; ++c)
+      if (lineRows(c) > lineRows(best)) best = c;
+    EXPECT_GE(lineRows(best) * 4, plotRows) << "ruler " << k << " has no line near column " << expected;
+    if (std::abs(oldColumns[k] - best) > 2) {
+      EXPECT_LT(lineRows(oldColumns[k]) * 10, plotRows) << "ruler " << k << " left its line at " << oldColumns[k];
+    }
+  }
 }
 
 TEST_F(wxSinglePlotWidgetImplGuiTest, PaintedCurveFollowsTheFittedViewOfTheRawFile) {

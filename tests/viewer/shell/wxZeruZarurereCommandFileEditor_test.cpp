@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -225,6 +226,23 @@ TEST_F(commandFileEditorWallClockTest, ATextNeverSavedRunsNothing) {
   host.reset();
   runFromEditor();
   EXPECT_TRUE(host.hasMessage("2 The file must have been saved first. | "));
+  // An embedding without a status bar still shows the log.
+  const std::vector<std::string> warnings = host.logged(5);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "The file must have been saved first."), warnings.end());
+  EXPECT_EQ(host.count(202), 0u);
+  EXPECT_EQ(sectionCount(), "0");
+}
+
+// The editor's own new buffer, typed into and run: nothing runs, and the
+// log says why.
+TEST_F(commandFileEditorWallClockTest, RunningTheNewBufferSaysWhyNothingRan) {
+  ASSERT_EQ(run("show_text_editor 1"), 0);
+  ASSERT_NE(view(), nullptr);
+  append("add_section N\n");
+  host.reset();
+  runFromEditor();
+  const std::vector<std::string> warnings = host.logged(5);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(), "The file must have been saved first."), warnings.end());
   EXPECT_EQ(host.count(202), 0u);
   EXPECT_EQ(sectionCount(), "0");
 }
@@ -244,7 +262,7 @@ TEST_F(commandFileEditorWallClockTest, ASaveThatFailsRunsNothing) {
   });
   runFromEditor();
   EXPECT_TRUE(cancel.answered());
-  EXPECT_TRUE(host.hasMessage("2 Failed to save file \"%%\". | " + file));
+  EXPECT_TRUE(host.hasMessage("2 Failed to save file \"%%\" (No such file or directory). | " + file));
   EXPECT_EQ(host.count(202), 0u);
   EXPECT_TRUE(view()->GetModify()) << "the text stays unsaved";
   EXPECT_EQ(sectionCount(), "0");

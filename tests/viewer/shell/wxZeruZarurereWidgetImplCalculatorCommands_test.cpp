@@ -110,4 +110,26 @@ TEST_F(calculatorCommandsWallClockTest, AnEquationShowsItsValueAndItsCurve) {
   EXPECT_FALSE(terminalLeft);
 }
 
+// Results of separate runs stand on lines of their own in the terminal
+// window, never run together.
+TEST_F(calculatorCommandsWallClockTest, TheTerminalShowsEachResultOnALineOfItsOwn) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "ngspice is not installed";
+  ASSERT_TRUE(simulate(shellTransientCircuit("rc lines", "20u"), "rc.raw"));
+  EXPECT_EQ(fromThread("open_file " + path("rc.raw")), 0);
+  ASSERT_TRUE(settled());
+  const std::string section = answer("get_section_name 0");
+  const std::string curve = "waveform(\\\"" + section + "\\\",\\\"v(out)\\\")";
+  const auto [firstCode, first] = run("add_algebraic_equation calc \"vout = " + curve + "\"");
+  ASSERT_EQ(firstCode, 0);
+  ASSERT_EQ(first.size(), 1u);
+  ASSERT_TRUE(gtkPumpUntil([&] { return viewer->stdOutTerminal != nullptr; }, 5000));
+  gtkPumpFor(20);
+  const auto [secondCode, second] = run("add_algebraic_equation calc \"dvout = derivative(" + curve + ")\"");
+  ASSERT_EQ(secondCode, 0);
+  ASSERT_EQ(second.size(), 1u);
+  const std::string expected = first[0] + "\n" + second[0] + "\n";
+  auto shown = [&] { return std::string(viewer->stdOutTerminal->getTextEdit()->getMultiLineEdit()->getText().c_str()); };
+  EXPECT_TRUE(gtkPumpUntil([&] { return shown() == expected; }, 5000)) << shown();
+}
+
 }  // namespace
