@@ -87,7 +87,7 @@ bool cConnectionData::writeDataLocked(const cDeviceProperty& property,
 bool cConnectionData::writeDataLocked(const std::vector<cDeviceProperty>& properties,
                                       const device::cWriteDataOptions& /*options*/) {
   for (const cDeviceProperty& property : properties) {
-    if (property.type != 127) {
+    if (property.type != type_clear_events_of_all_modules) {
       actionQueue.push_back(property);
       continue;
     }

@@ -44,7 +44,7 @@ bool cConnectionData::generateDataTreeLocked(const cDeviceProperty& node,
       return generateCrateTree(node, entries, options, connected, connection);
     case type_modules:
       return generateAllSlotsTree(node, entries, options, connected);
-    case 47:
+    case type_crate_configuration:
       return generateCrateProperties(node, entries, options, status, connection);
     default:
       break;
@@ -53,22 +53,19 @@ bool cConnectionData::generateDataTreeLocked(const cDeviceProperty& node,
   switch (static_cast<int>(node.type)) {
     case type_module:
       return module->generateModuleTree(node, entries, options, connected);
-    case 30:
+    case type_channels_of_module:
     case type_channels:
       return module->generateModuleChannelTree(node, entries, options, connected);
-    case 41:
-      return module->generateModuleStatus(node, entries, options);
-    case 43:
-      return module->generateModuleControl(node, entries, options);
-    case 44:
+    case type_module_status_group: return module->generateModuleStatus(node, entries, options);
+    case type_module_control_group: return module->generateModuleControl(node, entries, options);
+    case type_module_event_status_group:
       return module->generateModuleEventStatus(node, entries, options);
-    case 45:
+    case type_module_event_mask_group:
       return module->generateModuleEventMask(node, entries, options);
-    case 46:
+    case type_module_event_channel_mask_group:
       return module->generateModuleEventChannelMask(node, entries, options);
-    case 48:
-      return module->generateModuleProperties(node, entries, options);
-    case 63:
+    case type_module_configuration: return module->generateModuleProperties(node, entries, options);
+    case type_module_monitoring:
       return module->generateModuleSupervisionTree(node, entries, options, connected);
     default:
       break;
@@ -83,7 +80,7 @@ bool cConnectionData::generateDataTreeLocked(const cDeviceProperty& node,
       return channel->generateChannelEventStatus(node, entries, options);
     case type_event_mask_38:
       return channel->generateChannelEventMask(node, entries, options);
-    case 49:
+    case type_channel_configuration:
       return channel->generateChannelProperties(node, entries, options);
     default:
       return false;

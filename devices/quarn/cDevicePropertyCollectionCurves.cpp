@@ -225,16 +225,11 @@ void cDevicePropertyCollection::getAssociatedCurvesChannel(
     const cDeviceProperty& node, std::vector<zel::cCurveDefinition>& curves) const {
   if (curveSection == nullptr) return;
   switch (static_cast<int>(node.type)) {
-    case 59:
-      return;
-    case 64:
-    case 71:
-      appendCurve(curves, type_curve_index_4, type_vmeas);
-      return;
-    case 67:
-    case 74:
-      appendCurve(curves, type_curve_index_7, type_imeas);
-      return;
+    case type_module_temperature_live: return;
+    case type_voltage_curves:
+    case type_output_voltage_live: appendCurve(curves, type_curve_index_4, type_vmeas); return;
+    case type_current_curves:
+    case type_output_current_live: appendCurve(curves, type_curve_index_7, type_imeas); return;
     default:
       appendCurve(curves, type_curve_index_4, type_vmeas);
       appendCurve(curves, type_curve_index_7, type_imeas);

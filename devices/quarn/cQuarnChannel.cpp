@@ -26,13 +26,22 @@ const std::vector<int32_t> channelControlTypes = {
 
 quarnCommon::register_kind channelRegisterOf(int t) {
   using quarnCommon::register_kind;
-  if (t == 235 || (t >= 238 && t <= 240) || t == 243 || t == 255 || t == 260 ||
-      (t >= 263 && t <= 265) || (t >= 267 && t <= 272)) {
+  if (t == type_channel_status_on ||
+      (t >= type_channel_status_positive_polarity && t <= type_channel_status_input_error) ||
+      t == type_channel_status_external_inhibit_detected || t == type_channel_status_ramping ||
+      t == type_channel_status_emergency_off_260 ||
+      (t >= type_channel_status_low_current_measurement_range &&
+       t <= type_channel_status_current_trip_occurred_265) ||
+      (t >= 267 && t <= type_channel_status_voltage_limit_exceeded)) {
     return register_kind::status;
   }
-  if (t == 445 || t == 447) return register_kind::control;
-  if (t >= 467 && t <= 481) return register_kind::event_status;
-  if (t >= 483 && t <= 496) return register_kind::event_mask;
+  if (t == type_channel_control_on || t == type_channel_control_emergency_off)
+    return register_kind::control;
+  if (t >= type_channel_event_current_trip_occurred && t <= type_channel_event_arc_management_error)
+    return register_kind::event_status;
+  if (t >= type_channel_event_mask_current_trip &&
+      t <= type_channel_event_mask_arc_management_error)
+    return register_kind::event_mask;
   return register_kind::none;
 }
 
@@ -74,16 +83,20 @@ cQuarnChannel::device_status_type cQuarnChannel::getChannelStatus(bool connected
 bool cQuarnChannel::writeDataImpl(const cDeviceProperty& property, bool& changed) {
   const int t = property.type;
   switch (t) {
-    case 183: storeReal(property.realValue, measuredVoltage, changed); return true;
-    case 184: storeReal(property.realValue, measuredCurrent, changed); return true;
-    case 189: storeReal(property.realValue, setVoltage, changed); return true;
-    case 191: storeReal(property.realValue, setCurrent, changed); return true;
-    case 198: storeReal(property.realValue, maximumTerminalVoltage, changed); return true;
-    case 199: storeReal(property.realValue, maximumCurrent, changed); return true;
-    case 214:
-    case 577:
-    case 229: {
-      int32_t& stored = t == 214 ? delayedTripTime : t == 577 ? delayedTripAction : externalInhibitAction;
+    case type_vterm: storeReal(property.realValue, measuredVoltage, changed); return true;
+    case type_imeas: storeReal(property.realValue, measuredCurrent, changed); return true;
+    case type_vset: storeReal(property.realValue, setVoltage, changed); return true;
+    case type_iset: storeReal(property.realValue, setCurrent, changed); return true;
+    case type_maximum_terminal_voltage:
+      storeReal(property.realValue, maximumTerminalVoltage, changed);
+      return true;
+    case type_maximum_current: storeReal(property.realValue, maximumCurrent, changed); return true;
+    case type_delayed_trip_time:
+    case type_delayed_trip_action:
+    case type_supervision_external_inhibit_action: {
+      int32_t& stored = t == type_delayed_trip_time     ? delayedTripTime
+                        : t == type_delayed_trip_action ? delayedTripAction
+                                                        : externalInhibitAction;
       if (property.integerValue != static_cast<int64_t>(stored)) {
         stored = static_cast<int32_t>(static_cast<uint32_t>(property.integerValue));
         changed = true;
@@ -99,30 +112,33 @@ bool cQuarnChannel::writeDataImpl(const cDeviceProperty& property, bool& changed
 bool cQuarnChannel::updateDataImpl(cDeviceProperty& request, bool connected) const {
   const int t = request.type;
   switch (t) {
-    case 183: fillReal(request, measuredVoltage, false); return true;
-    case 184: fillReal(request, measuredCurrent, false); return true;
-    case 192: fillReal(request, voltageRampSpeed, false); return true;
-    case 211: fillReal(request, currentRampSpeed, false); return true;
-    case 585: fillReal(request, nominalVoltage, false); return true;
-    case 586: fillReal(request, nominalCurrent, false); return true;
-    case 189: fillReal(request, setVoltage, true); return true;
-    case 191: fillReal(request, setCurrent, true); return true;
-    case 198: fillReal(request, maximumTerminalVoltage, true); return true;
-    case 199: fillReal(request, maximumCurrent, true); return true;
-    case 214:
+    case type_vterm: fillReal(request, measuredVoltage, false); return true;
+    case type_imeas: fillReal(request, measuredCurrent, false); return true;
+    case type_voltage_ramp_speed: fillReal(request, voltageRampSpeed, false); return true;
+    case type_current_ramp_speed: fillReal(request, currentRampSpeed, false); return true;
+    case type_nominal_voltage: fillReal(request, nominalVoltage, false); return true;
+    case type_nominal_current: fillReal(request, nominalCurrent, false); return true;
+    case type_vset: fillReal(request, setVoltage, true); return true;
+    case type_iset: fillReal(request, setCurrent, true); return true;
+    case type_maximum_terminal_voltage:
+      fillReal(request, maximumTerminalVoltage, true);
+      return true;
+    case type_maximum_current: fillReal(request, maximumCurrent, true); return true;
+    case type_delayed_trip_time:
       request.integerValue = delayedTripTime;
       request.dataType = data_int32;
       request.defineUnit();
       request.writable = true;
       return true;
-    case 229:
-    case 577:
-      request.integerValue = t == 229 ? externalInhibitAction : delayedTripAction;
+    case type_supervision_external_inhibit_action:
+    case type_delayed_trip_action:
+      request.integerValue =
+          t == type_supervision_external_inhibit_action ? externalInhibitAction : delayedTripAction;
       request.dataType = data_enum_int32;
       request.defineUnit();
       request.writable = true;
       return true;
-    case 453: {
+    case type_status_453: {
       const device_status_type status = getChannelStatus(connected);
       request.text = cDeviceProperty::getStatusTypeAsString(status);
       request.integerValue = status;
@@ -191,7 +207,9 @@ bool cQuarnChannel::generateChannelConfiguration(const cDeviceProperty& node,
   for (int column = zel::column_status; column <= zel::column_software_current_trip; ++column) {
     const property_type type = zel::spreadsheet_column_type_to_device_property_type(
         static_cast<zel::spreadsheet_column_type>(column));
-    if (type == 183 || type == 184 || type == 192 || type == 211 || type == 453) continue;
+    if (type == type_vterm || type == type_imeas || type == type_voltage_ramp_speed ||
+        type == type_current_ramp_speed || type == type_status_453)
+      continue;
     cDeviceProperty entry(type);
     updateDataImpl(entry, connected);
     if (entry.dataType == data_undefined) continue;

@@ -22,35 +22,33 @@ void append(std::vector<std::string>& texts, const std::vector<std::string>& mor
 void cQuarnCommon::getEnumValues(const cDeviceProperty& property, std::vector<std::string>& texts,
                                  std::vector<bool>& enabled) {
   switch (static_cast<int>(property.type)) {
-    case 217:
-    case 232:
+    case type_sense_regulation_mode:
+    case type_sense_regulation_mode_232:
       append(texts, {"Fast (short cable)", "Moderate (medium length cable)", "Slow (long cable)"});
-      if (property.type == 232) texts.push_back("Slow");
+      if (property.type == type_sense_regulation_mode_232) texts.push_back("Slow");
       return;
-    case 222:
-    case 223:
-    case 225:
-    case 230:
+    case type_supervision_action_for_sense_voltage_below_minimum:
+    case type_supervision_action_maximum_sense_voltage_exceeded:
+    case type_supervision_action_maximum_current_exceeded:
+    case type_supervision_action_internal_communication_timeout:
       append(texts, failureActions);
       return;
-    case 224:
-    case 227:
-    case 228:
+    case type_supervision_action_maximum_terminal_voltage_exceeded:
+    case type_supervision_action_maximum_temperature_exceeded:
+    case type_supervision_action_maximum_power_exceeded:
       append(texts, failureActions);
       enabled.insert(enabled.end(), {false, true, true, true});
       return;
-    case 226:
-    case 229:
+    case type_supervision_delayed_trip_action:
+    case type_supervision_external_inhibit_action:
       append(texts, {"Ignore failure", "Ramp down channel", "Switch off channel without ramp",
                      "Switch off entire module without ramp"});
       return;
-    case 231:
+    case type_switch_off_behavior:
       append(texts, {"Ramp down at switch off", "No ramp at switch off"});
       return;
-    case 233:
-      append(texts, {"External sense", "Internal sense"});
-      return;
-    case 234:
+    case type_sense_regulation: append(texts, {"External sense", "Internal sense"}); return;
+    case type_external_inhibit:
       append(texts, {"External inhibit disabled", "External inhibit enabled"});
       return;
     case type_on_off: {

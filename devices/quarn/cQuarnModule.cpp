@@ -38,10 +38,16 @@ constexpr statusBitRule statusRules[] = {
 
 quarnCommon::register_kind moduleRegisterOf(int t) {
   using quarnCommon::register_kind;
-  if (t >= 273 && t <= 286) return register_kind::status;
-  if ((t >= 426 && t <= 432) || t == 434) return register_kind::event_status;
-  if (t >= 436 && t <= 443) return register_kind::event_mask;
-  if (t >= 514 && t <= 517) return register_kind::control;
+  if (t >= type_module_status_fine_adjustment_active && t <= type_module_status_kill_enabled)
+    return register_kind::status;
+  if ((t >= type_module_event_power_supply_failure &&
+       t <= type_module_event_power_supply_failure_432) ||
+      t == type_module_event_temperature_high)
+    return register_kind::event_status;
+  if (t >= type_module_event_mask_power_failure && t <= type_module_event_mask_temperature_high)
+    return register_kind::event_mask;
+  if (t >= type_module_control_clear_events && t <= type_module_control_kill_enable)
+    return register_kind::control;
   return register_kind::none;
 }
 
@@ -53,9 +59,15 @@ cQuarnModule::device_status_type cQuarnModule::computeModuleStatus() const {
 
 bool cQuarnModule::writeDataImpl(const cDeviceProperty& property, bool& changed) {
   switch (static_cast<int>(property.type)) {
-    case 518: storeReal(property.realValue, moduleTemperature, changed); return true;
-    case 520: storeReal(property.realValue, supplyVoltage5V, changed); return true;
-    case 521: storeReal(property.realValue, supplyVoltage24V, changed); return true;
+    case type_module_temperature_518:
+      storeReal(property.realValue, moduleTemperature, changed);
+      return true;
+    case type_module_supply_voltage_5v_520:
+      storeReal(property.realValue, supplyVoltage5V, changed);
+      return true;
+    case type_module_supply_voltage_24v_521:
+      storeReal(property.realValue, supplyVoltage24V, changed);
+      return true;
     default: break;
   }
   return storeRegister(moduleRegisterOf(property.type), property, changed);
@@ -63,9 +75,9 @@ bool cQuarnModule::writeDataImpl(const cDeviceProperty& property, bool& changed)
 
 bool cQuarnModule::updateDataImpl(cDeviceProperty& request, bool /*connected*/) const {
   switch (static_cast<int>(request.type)) {
-    case 518: request.realValue = moduleTemperature; return true;
-    case 520: request.realValue = supplyVoltage5V; return true;
-    case 521: request.realValue = supplyVoltage24V; return true;
+    case type_module_temperature_518: request.realValue = moduleTemperature; return true;
+    case type_module_supply_voltage_5v_520: request.realValue = supplyVoltage5V; return true;
+    case type_module_supply_voltage_24v_521: request.realValue = supplyVoltage24V; return true;
     default: break;
   }
   return readRegister(moduleRegisterOf(request.type), request);
@@ -75,14 +87,12 @@ bool cQuarnModule::defineSpreadsheetRow(const cDeviceProperty& /*node*/,
                                         std::vector<cDeviceProperty>& row) const {
   for (cDeviceProperty& column : row) {
     switch (static_cast<int>(column.type)) {
-      case 189:
-      case 191:
-      case 192:
-      case 198:
-      case 199:
-      case 211:
-        column.writable = true;
-        break;
+      case type_vset:
+      case type_iset:
+      case type_voltage_ramp_speed:
+      case type_maximum_terminal_voltage:
+      case type_maximum_current:
+      case type_current_ramp_speed: column.writable = true; break;
       default:
         break;
     }

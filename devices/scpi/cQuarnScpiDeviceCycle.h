@@ -524,15 +524,25 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cActionWriter::channelAction(unsigned number) {
   switch (number) {
-    case 94: send(":VOLT ON" + one, 12, target::channel, "Switched on."); return true;
-    case 95: send(":VOLT OFF" + one, 12, target::channel, "Switched off."); return true;
-    case 96: send(":VOLT EMCY OFF" + one, 12, target::channel, "Emergency off."); return true;
-    case 97: send(":VOLT EMCY CLR" + one, 12, target::channel, "Emergency cleared."); return true;
-    case 98: send(":EV CLEAR" + one, 16, target::channel, "Channel events were cleared."); return true;
-    case 100:
+    case deviceProperty::type_switch_channel_on:
+      send(":VOLT ON" + one, 12, target::channel, "Switched on.");
+      return true;
+    case deviceProperty::type_switch_channel_off:
+      send(":VOLT OFF" + one, 12, target::channel, "Switched off.");
+      return true;
+    case deviceProperty::type_channel_emergency_off:
+      send(":VOLT EMCY OFF" + one, 12, target::channel, "Emergency off.");
+      return true;
+    case deviceProperty::type_channel_clear_emergency:
+      send(":VOLT EMCY CLR" + one, 12, target::channel, "Emergency cleared.");
+      return true;
+    case deviceProperty::type_channel_clear_events:
+      send(":EV CLEAR" + one, 16, target::channel, "Channel events were cleared.");
+      return true;
+    case deviceProperty::type_channel_polarity_positive:
       send(":CONF:OUTP:POL p" + one, 26, target::channel, "Output polarity set to positive.");
       return true;
-    case 101:
+    case deviceProperty::type_channel_polarity_negative:
       send(":CONF:OUTP:POL n" + one, 26, target::channel, "Output polarity set to negative.");
       return true;
     case deviceProperty::type_vset:
@@ -585,37 +595,45 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::channelAction(unsigned number) 
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cActionWriter::allChannelsAction(unsigned number) {
   switch (number) {
-    case 135:
+    case deviceProperty::type_vset_of_all_channels:
       send(":VOLT " + value + all, 20, target::allChannels, "Output voltage set to " + value + " V.");
       return true;
-    case 136:
+    case deviceProperty::type_vbound_of_all_channels:
       send(":VOLT:BOU " + value + all, 7, target::allChannels,
            "Voltage bound set to " + value + " V.");
       return true;
-    case 137:
+    case deviceProperty::type_iset_of_all_channels:
       send(":CURR " + value + all, 21, target::allChannels,
            "Output current set to " + milli + " mA.");
       return true;
-    case 138:
+    case deviceProperty::type_ibound_of_all_channels:
       send(":CURR:BOU " + value + all, 8, target::allChannels,
            "Current bound set to " + milli + " mA.");
       return true;
-    case 139: send(":VOLT ON" + all, 12, target::allChannels, "Switched on."); return true;
-    case 140: send(":VOLT OFF" + all, 12, target::allChannels, "Switched off."); return true;
-    case 141: send(":VOLT EMCY OFF" + all, 12, target::allChannels, "Emergency off."); return true;
-    case 142: send(":VOLT EMCY CLR" + all, 12, target::allChannels, "Emergency cleared."); return true;
-    case 143:
+    case deviceProperty::type_switch_all_channels_on:
+      send(":VOLT ON" + all, 12, target::allChannels, "Switched on.");
+      return true;
+    case deviceProperty::type_switch_all_channels_off:
+      send(":VOLT OFF" + all, 12, target::allChannels, "Switched off.");
+      return true;
+    case deviceProperty::type_emergency_off_of_all_channels:
+      send(":VOLT EMCY OFF" + all, 12, target::allChannels, "Emergency off.");
+      return true;
+    case deviceProperty::type_clear_emergency_of_all_channels:
+      send(":VOLT EMCY CLR" + all, 12, target::allChannels, "Emergency cleared.");
+      return true;
+    case deviceProperty::type_clear_events_of_all_channels:
       send(":EV CLEAR" + all, 16, target::allChannels, "All channel events were cleared.");
       return true;
-    case 144:
+    case deviceProperty::type_trip_time_of_all_channels:
       send(":CONF:TRIP:TIME " + std::to_string(integer) + all, 13, target::allChannels,
            "Trip time set to " + std::to_string(integer) + " ms.");
       return true;
-    case 145:
+    case deviceProperty::type_trip_action_of_all_channels:
       send(":CONF:TRIP:ACT " + std::to_string(integer) + all, 14, target::allChannels,
            "Trip action set to " + std::to_string(integer) + ".");
       return true;
-    case 146:
+    case deviceProperty::type_inhibit_action_of_all_channels:
       send(":CONF:INH:ACT " + std::to_string(integer) + all, 15, target::allChannels,
            "External inhibit action set to " + std::to_string(integer) + ".");
       return true;
@@ -632,15 +650,23 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::allChannelsAction(unsigned numb
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cActionWriter::moduleAction(unsigned number) {
   switch (number) {
-    case 119:
-    case 127:
+    case deviceProperty::type_module_clear_events:
+    case deviceProperty::type_clear_events_of_all_modules:
       send(":EV CLEAR" + all + ";:CONF:EV CLEAR;*CLS", 16, target::crate,
            "All module events cleared.");
       return true;
-    case 121: control(":CONF:ADJ ENABLE", "Fine adjustment enabled."); return true;
-    case 122: control(":CONF:ADJ DISABLE", "Fine adjustment disabled."); return true;
-    case 123: control(":CONF:KILL ENABLE", "Kill enabled."); return true;
-    case 124: control(":CONF:KILL DISABLE", "Kill disabled."); return true;
+    case deviceProperty::type_enable_module_fine_adjust:
+      control(":CONF:ADJ ENABLE", "Fine adjustment enabled.");
+      return true;
+    case deviceProperty::type_disable_module_fine_adjust:
+      control(":CONF:ADJ DISABLE", "Fine adjustment disabled.");
+      return true;
+    case deviceProperty::type_enable_module_kill:
+      control(":CONF:KILL ENABLE", "Kill enabled.");
+      return true;
+    case deviceProperty::type_disable_module_kill:
+      control(":CONF:KILL DISABLE", "Kill disabled.");
+      return true;
     case deviceProperty::type_module_control_fine_adjustment:
       if (action.getBoolValue())
         control(":CONF:ADJ ENABLE", "Fine adjustment enabled.");
@@ -653,7 +679,7 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::moduleAction(unsigned number) {
       else
         control(":CONF:KILL DISABLE", "Kill disabled.");
       return true;
-    case 128:
+    case deviceProperty::type_module_reset:
       if (device.write(module, "*RST", channel)) {
         {
           cOxScopedLock lock(device.mMutex);
@@ -679,7 +705,7 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::moduleAction(unsigned number) {
       send(":CONF:AVER " + std::to_string(integer), 9, target::channelOfModule,
            name + " set to " + std::to_string(integer) + ".");
       return true;
-    case 129: device.closeTransport(); return true;
+    case deviceProperty::type_reconnect: device.closeTransport(); return true;
     default: return false;
   }
 }
