@@ -105,6 +105,128 @@ class loggerWalk : public ::testing::Test {
     user.typeText(text);
   }
 
+  // Starts the File Logger writing the log every second, as a user does:
+  // the file and the interval typed in the page's fields, then "Start Data
+  // Logger", until the log file is opened.
+  void startLogging(const std::filesystem::path& log) {
+    ASSERT_TRUE(channelListInFront()) << "the first start did not come to rest on the channel list";
+    ASSERT_TRUE(pressFileLoggerTab()) << "the File Logger tab did not open";
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilStill(pageArea()));
+    // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
+    // Interval (seconds)", "Floating Point Resolution", "Maximum File Size (Mb)".
+    const std::vector<cScreenRect> fields = whiteFields(frame.x + 700);
+    ASSERT_EQ(fields.size(), 5u) << "not the File Logger page";
+    typeInto(fields[1], log.string());
+    typeInto(fields[2], "1");
+    // "Start Data Logger" and "Stop Data Logger" down the page's left side.
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilStill(pageArea()));
+    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
+    ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
+    // "Start Data Logger" lights up once the page has taken the module on a
+    // tick of its own, and on a loaded machine a reconnection may bring the
+    // channel list to the front again: a user goes back to the File Logger
+    // and presses again, and so does this walk, until the log file is opened.
+    // A key lost on a loaded display leaves a name whose folder is not
+    // there: a user who sees no log types the name again.
+    auto nextPress = std::chrono::steady_clock::now();
+    bool pressed = false;
+    ASSERT_TRUE(programEventually(
+        [&] {
+          if (std::filesystem::exists(log)) return true;
+          if (std::chrono::steady_clock::now() >= nextPress) {
+            if (whiteFields(frame.x + 700).size() != 5) (void)pressFileLoggerTab();
+            const std::vector<cScreenRect> now = whiteFields(frame.x + 700);
+            if (pressed && now.size() == 5) {
+              typeInto(now[1], log.string());
+              typeInto(now[2], "1");
+              user.parkPointer();
+              user.waitUntilStill(pageArea(), 5);
+            }
+            pressed = true;
+            user.pressAt(tools[0].centreX(), tools[0].centreY());
+            nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          }
+          return false;
+        },
+        kWindowWait))
+        << "the data logger never started";
+  }
+  // The data rows' times, from the line's first field.
+  static std::vector<double> rowTimes(const std::filesystem::path& log) {
+    std::vector<double> times;
+    for (const std::string& row : dataLines(readBytes(log.string())))
+      times.push_back(std::stod(row.substr(0, row.find(','))));
+    return times;
+  }
+
+  // The main tool bar's icons: eight in the "Complete" style, six on a
+  // "Single Page", "Configuration" among them.
+  std::vector<cScreenRect> mainButtons() { return user.iconsInBand({frame.x, frame.y + 8, frame.width, 28}); }
+  // Chooses the style on the Configuration page, as a user does: the page
+  // through its tool-bar button, a press on the Style row's value, the
+  // entry of the menu that opens ("Reduced", "Reduced with browser",
+  // "Complete", "Single Page"), then the page's "Apply" at the top of its
+  // side tool bar. Done when the tool bar shows that style's icons.
+  void chooseStyle(size_t entry, size_t configurationButton, size_t buttonsAfter) {
+    constexpr const char* kMenu = "_NET_WM_WINDOW_TYPE_POPUP_MENU";
+    user.parkPointer();
+    std::vector<cScreenRect> buttons = mainButtons();
+    ASSERT_GT(buttons.size(), configurationButton);
+    restPointerInWindow();
+    user.pressAt(buttons[configurationButton].centreX(), buttons[configurationButton].centreY());
+    // "Style" lies under "User Interface", the sixth line of the page.
+    const cScreenRect style{frame.x + 470, frame.y + 533, 200, 16};
+    ASSERT_TRUE(programEventually([&] { return user.textLines(pageArea()).size() >= 10; }, kChangeWait));
+    user.parkPointer();
+    ASSERT_TRUE(user.waitUntilStill(pageArea()));
+    Window menu = 0;
+    user.pressAt(style.x + 30, style.centreY());
+    ASSERT_TRUE(programEventually(
+        [&] {
+          const std::vector<Window> menus = user.windowsOfType(kMenu);
+          menu = menus.empty() ? 0 : menus.back();
+          return menu != 0;
+        },
+        kChangeWait))
+        << "no menu of styles";
+    // The pointer leaves the menu so that no entry is lit, and a tool tip
+    // over it goes.
+    user.parkPointer();
+    std::vector<cScreenRect> entries;
+    ASSERT_TRUE(programEventually(
+        [&] {
+          const cScreenRect box = user.geometry(menu);
+          entries = user.textLines({box.x + 4, box.y + 4, box.width - 8, box.height - 8});
+          return entries.size() == 4 && user.windowsOfType("_NET_WM_WINDOW_TYPE_TOOLTIP").empty();
+        },
+        kChangeWait))
+        << entries.size() << " entries, not the four styles";
+    ASSERT_TRUE(user.waitUntilSettled(menu));
+    user.pressAt(entries[entry].x + 40, entries[entry].centreY());
+    ASSERT_TRUE(programEventually([&] { return user.windowsOfType(kMenu).empty(); }, kChangeWait));
+    user.parkPointer();
+    const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
+    ASSERT_GE(tools.size(), 3u) << "no Apply down the page";
+    // "Apply" may light up only on the page's next tick after the choice: a
+    // user who sees no change presses it again.
+    auto nextPress = std::chrono::steady_clock::now();
+    EXPECT_TRUE(programEventually(
+        [&] {
+          user.parkPointer();
+          if (mainButtons().size() == buttonsAfter) return true;
+          if (std::chrono::steady_clock::now() >= nextPress) {
+            user.x().moveTo(tools[0].centreX() + 6, tools[0].centreY());
+            user.pressAt(tools[0].centreX(), tools[0].centreY());
+            nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+          }
+          return false;
+        },
+        kWindowWait))
+        << "the style did not change: " << tools[0].x << "," << tools[0].y;
+  }
+
   cWalkUser user;
   std::unique_ptr<cWalkProgram> program;
   Window main = 0;
@@ -118,38 +240,7 @@ class loggerWalk : public ::testing::Test {
 TEST_F(loggerWalk, TheFileLoggerTabLogsTheModuleUnderControl) {
   oxTestTempDirectory folder("oxwalklog");
   const std::filesystem::path log = folder / "walk_log.csv";
-  ASSERT_TRUE(channelListInFront()) << "the first start did not come to rest on the channel list";
-  ASSERT_TRUE(pressFileLoggerTab()) << "the File Logger tab did not open";
-  user.parkPointer();
-  ASSERT_TRUE(user.waitUntilStill(pageArea()));
-  // "Hardware Connection Parameters", "Data Log Output File", "Fixed Sample
-  // Interval (seconds)", "Floating Point Resolution", "Maximum File Size (Mb)".
-  const std::vector<cScreenRect> fields = whiteFields(frame.x + 700);
-  ASSERT_EQ(fields.size(), 5u) << "not the File Logger page";
-  typeInto(fields[1], log.string());
-  typeInto(fields[2], "1");
-  // "Start Data Logger" and "Stop Data Logger" down the page's left side.
-  user.parkPointer();
-  ASSERT_TRUE(user.waitUntilStill(pageArea()));
-  const std::vector<cScreenRect> tools = user.iconsDownBand({frame.x + 14, pageArea().y - 10, 30, 150});
-  ASSERT_GE(tools.size(), 2u) << "no start and stop buttons";
-  // "Start Data Logger" lights up once the page has taken the module on a
-  // tick of its own, and on a loaded machine a reconnection may bring the
-  // channel list to the front again: a user goes back to the File Logger
-  // and presses again, and so does this walk, until the log file is opened.
-  auto nextPress = std::chrono::steady_clock::now();
-  ASSERT_TRUE(programEventually(
-      [&] {
-        if (std::filesystem::exists(log)) return true;
-        if (std::chrono::steady_clock::now() >= nextPress) {
-          if (whiteFields(frame.x + 700).size() != 5) (void)pressFileLoggerTab();
-          user.pressAt(tools[0].centreX(), tools[0].centreY());
-          nextPress = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        }
-        return false;
-      },
-      kWindowWait))
-      << "the data logger never started";
+  ASSERT_NO_FATAL_FAILURE(startLogging(log));
   std::vector<double> times;
   EXPECT_TRUE(programEventually(
       [&] {
@@ -164,6 +255,24 @@ TEST_F(loggerWalk, TheFileLoggerTabLogsTheModuleUnderControl) {
   // read cycle of the time it was due.
   ASSERT_GE(times.size(), 2u);
   EXPECT_NEAR((times.back() - times.front()) / double(times.size() - 1), 1.0, 0.3) << times.size() << " rows";
+}
+
+// The logger writing every second goes on through a change of the style to
+// "Single Page" and back to "Complete": its rows follow one another a
+// second apart across both changes.
+TEST_F(loggerWalk, TheFileLoggerGoesOnThroughAStyleChange) {
+  oxTestTempDirectory folder("oxwalkstyle");
+  const std::filesystem::path log = folder / "walk_log.csv";
+  ASSERT_NO_FATAL_FAILURE(startLogging(log));
+  ASSERT_TRUE(programEventually([&] { return rowTimes(log).size() >= 2; }, kWindowWait)) << "no rows logged";
+  ASSERT_NO_FATAL_FAILURE(chooseStyle(3, 7, 6));
+  ASSERT_NO_FATAL_FAILURE(chooseStyle(2, 4, 8));
+  const size_t rowsAtTheEnd = rowTimes(log).size();
+  EXPECT_TRUE(programEventually([&] { return rowTimes(log).size() >= rowsAtTheEnd + 3; }, kWindowWait))
+      << "the logger stopped: " << rowsAtTheEnd << " rows";
+  const std::vector<double> times = rowTimes(log);
+  for (size_t i = 1; i < times.size(); ++i)
+    EXPECT_LE(times[i] - times[i - 1], 1.5) << "a gap after row " << i << " of " << times.size();
 }
 
 }  // namespace

@@ -317,6 +317,87 @@ TEST_F(oxtuvoWalk, AnNgspiceRawFileOpensThroughTheChooserAndACurveIsPlotted) {
   user.x().type(XK_Escape);
 }
 
+// Cursor Mode, the viewer tool bar's cursor tool, puts a cursor at each of
+// two presses in the plot: each a vertical line at its press's column, and
+// the side bar's Measurements panel lists "Ref Cursor" and "Cursor" above
+// their difference and the curve's extremes.
+TEST_F(oxtuvoWalk, TwoPressesInCursorModeDrawTwoCursorsAndTheirMeasurements) {
+  if (!ngspiceAvailable()) GTEST_SKIP() << "no ngspice";
+  oxTestTempDirectory folder("oxwalkcursor");
+  ASSERT_TRUE(runNgspice(folder, rcCircuit(), "rc.raw", false));
+  openViewer();
+  plotOutOfRaw((folder / "rc.raw").string());
+  // The cursor tool shows a thin cross of a pale red no other icon of the
+  // bar has (the folder's yellow lies near it).
+  auto paleRed = [&](const cScreenRect& r) {
+    size_t count = 0;
+    for (unsigned p : user.area(r))
+      count += std::abs(int(p & 0xFF) - 0xD4) <= 16 && std::abs(int((p >> 8) & 0xFF) - 0x82) <= 16 &&
+                       std::abs(int((p >> 16) & 0xFF) - 0x80) <= 16
+                   ? 1
+                   : 0;
+    return count;
+  };
+  cScreenRect cursorTool;
+  for (const cScreenRect& icon : viewerButtons)
+    if (cursorTool.width == 0 && paleRed({icon.x, icon.y - 8, icon.width, 18}) >= 8) cursorTool = icon;
+  ASSERT_GT(cursorTool.width, 0) << "no cursor tool";
+  user.x().moveTo(cursorTool.centreX() + 4, cursorTool.centreY());
+  user.pressAt(cursorTool.centreX(), cursorTool.centreY());
+  const cScreenRect plot = viewerPlot();
+  ASSERT_TRUE(user.waitUntilStill(plot));
+  // A cursor is a line of dark pixels down at least a third of the plot,
+  // within a few columns of the press (it goes to the nearest point).
+  auto cursorNear = [&](int column) {
+    for (int x = column - 4; x <= column + 4; ++x) {
+      size_t dark = 0;
+      for (unsigned p : user.area({x, plot.y, 1, plot.height})) dark += darkPixel(p) ? 1 : 0;
+      if (dark * 3 >= size_t(plot.height)) return true;
+    }
+    return false;
+  };
+  const int first = plot.x + plot.width * 3 / 10, second = plot.x + plot.width * 6 / 10;
+  ASSERT_FALSE(cursorNear(first) || cursorNear(second)) << "a line stands there before the presses";
+  // The pointer comes into the plot before the press, as a user's hand
+  // brings it there.
+  user.x().moveTo(first - 6, plot.centreY());
+  user.pressAt(first, plot.centreY());
+  EXPECT_TRUE(programEventually([&] { return cursorNear(first); }, kChangeWait)) << "no cursor at the first press, the cursor tool at " << cursorTool.x << "," << cursorTool.y;
+  user.parkPointer();
+  user.x().moveTo(second - 6, plot.centreY());
+  user.pressAt(second, plot.centreY());
+  EXPECT_TRUE(programEventually([&] { return cursorNear(second); }, kChangeWait)) << "no cursor at the second press";
+  EXPECT_TRUE(cursorNear(first)) << "the first cursor went";
+
+  // The side bar's panels below the browser: "Measurements", "Page
+  // Parameters", "Page Layout"; a press on the first opens it.
+  user.parkPointer();
+  const cScreenRect sideFoot{openFileButton().x + 14, frame.y + frame.height - 95, 190, 90};
+  std::vector<cScreenRect> panels = user.textLines(sideFoot);
+  ASSERT_EQ(panels.size(), 3u) << "not the side bar's three closed panels";
+  user.pressAt(sideFoot.x + 30, panels[0].centreY());
+  // It opens under the browser's closed header, and its rows' names stand
+  // in its first column below its heading: the shorter "Cursor" under the
+  // longer "Ref Cursor", then "Abs Diff", "Global Min" and "Global Max".
+  std::vector<int> widths;
+  EXPECT_TRUE(programEventually(
+      [&] {
+        user.parkPointer();
+        widths.clear();
+        const cScreenRect names{openFileButton().x - 8, openFileButton().y + 130, 105, 112};
+        for (const cScreenRect& line : user.textLines(names)) {
+          const std::vector<unsigned> pixels = user.area(line);
+          int last = -1;
+          for (size_t i = 0; i < pixels.size(); ++i)
+            if (darkPixel(pixels[i])) last = std::max(last, int(i % size_t(line.width)));
+          if (line.height <= 16) widths.push_back(last);
+        }
+        return widths.size() == 5 && widths[0] > widths[1] + 15 && widths[1] > 30;
+      },
+      kChangeWait))
+      << widths.size() << " rows in the Measurements panel";
+}
+
 // A table numpy writes (a header line, 200,000 rows) opens through Open
 // File and the chooser, its columns are listed under it, and a double click
 // plots one.
