@@ -376,8 +376,10 @@ void cCurvePlotParserTabulatedData::takeColumn(cTable& table, unsigned k, unsign
   // Comment rows hold cells of the column too; the data rows close up in
   // runs.
   const size_t rows = std::min(column.count, comment.size());
-  size_t kept = 0;
-  for (size_t r = 0; r < rows;) {
+  // Without comment rows every row is kept, and scanning the flags of each
+  // column costs as much as a column's conversion step.
+  size_t kept = table.mCommentLines.empty() ? rows : 0;
+  for (size_t r = kept; r < rows;) {
     size_t next = r;
     while (next < rows && !comment[next]) ++next;
     if (next > r && kept != r) std::memmove(values + kept, values + r, (next - r) * sizeof(double));
