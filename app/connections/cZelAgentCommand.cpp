@@ -31,7 +31,7 @@ void cPropGrid::setToDefaults() {
                   address + ":161";
   mSerialPort = "/dev/ttyS4";
   mSerialDevice = 0;
-  mAgentType = 0;
+  mAgentType = kAgentRs232;
   update();
 }
 
@@ -58,7 +58,7 @@ void cPropGrid::startSerialAgent(std::vector<int64_t>&) {}
 
 bool cPropGrid::executeAction(cZelAction& action) {
   if (action.type == zel::act_agent_start ||
-      (action.type == zel::act_agent_start_button && mAgentType == 1)) {
+      (action.type == zel::act_agent_start_button && mAgentType == kAgentSnmp)) {
     startSnmpAgent(action.intReturnValues);
     if (!action.intReturnValues.empty()) action.handled = true;
   }
@@ -120,7 +120,7 @@ bool cZelAgentCommand::start(cZelAction& action) {
   mOwner->zelVirtualCallBack(zel::act_enable_reset_to_defaults, 0);
   action.intReturnValues.clear();
   if (action.type == zel::act_agent_start ||
-      (action.type == zel::act_agent_start_button && mGrid->mAgentType == 1))
+      (action.type == zel::act_agent_start_button && mGrid->mAgentType == mGrid->kAgentSnmp))
     mGrid->startSnmpAgent(action.intReturnValues);
   if (!action.intReturnValues.empty()) action.handled = true;
   if (!action.handled) return false;

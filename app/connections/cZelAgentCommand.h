@@ -51,7 +51,10 @@ class cPropGrid : public wxTreeGridProperties, public wxTreeGridPropertiesVirtua
   std::string mAgentCommand;
   unsigned mCrateTypeShown = 0;
   unsigned mCrateType = 0;
-  unsigned mAgentType = 0;
+  // The agent kinds of the "Agent Type" choice, in its order.
+  static constexpr unsigned kAgentRs232 = 0;
+  static constexpr unsigned kAgentSnmp = 1;
+  unsigned mAgentType = kAgentRs232;
   std::vector<unsigned> mSlots;
   std::vector<std::string> mCrateTypeNames;
   std::vector<std::string> mSlotContentNames;

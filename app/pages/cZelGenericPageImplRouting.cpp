@@ -51,7 +51,7 @@ void cZelGenericPageImpl::forEachView(F&& f) {
 
 bool cZelGenericPageImpl::broadcast(cZelAction& action) {
   const zel::zel_page_type kind = mOwn.mPageType;
-  if (kind == zel::page_none || kind == 8 || kind > zel::page_file_logger) return false;
+  if (kind == zel::page_none || kind == zel::page_unused_8 || kind > zel::page_file_logger) return false;
   bool result = false;
   forEachView([&](auto* view) { result = run(view, action); });
   return result;

@@ -348,6 +348,9 @@ bool cQuarnScpiDevice<Interface>::cPollReads::outputSettings(unsigned step) {
   return ok;
 }
 
+// The module's poll table: the case numbers are the positions of the SCPI
+// query items in the order the reading cycle asks them, data of the cycle's
+// sequence rather than a family of kinds.
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, unsigned step,
                                            bool& changed) {

@@ -22,6 +22,8 @@ inline constexpr zel_page_type page_system = 4;          // overview of the whol
 inline constexpr zel_page_type page_crate = 5;
 inline constexpr zel_page_type page_module = 6;
 inline constexpr zel_page_type page_channel = 7;
+// No page is made of kind 8; a page of that kind takes no broadcast.
+inline constexpr zel_page_type page_unused_8 = 8;
 inline constexpr zel_page_type page_flag_table = 9;
 inline constexpr zel_page_type page_connections = 10;
 inline constexpr zel_page_type page_flags = 11;
