@@ -67,14 +67,21 @@ class cDecimalDigits {
   // The nearest double to +-digits * 10^scale; +-0 without a non-zero
   // digit, +-infinity beyond the largest double.
   [[gnu::always_inline]] double toDouble(bool negative) const {
-    // Both factors exact, so the one product or quotient rounds once.
-    if (m_count <= kLeadingDigits && m_leading <= (uint64_t{1} << 53) && m_scale >= -22 &&
-        m_scale <= 22) {
-      const double magnitude = m_scale < 0 ? static_cast<double>(m_leading) / kPowers[-m_scale]
-                                           : static_cast<double>(m_leading) * kPowers[m_scale];
-      return negative ? -magnitude : magnitude;
-    }
+    double value = 0.0;
+    if (m_count <= kLeadingDigits && toDoubleExactly(m_leading, m_scale, negative, value))
+      return value;
     return convert(m_leading, m_digits, m_count, m_scale, m_sticky, negative);
+  }
+
+  // +-digits * 10^scale where both factors are exact doubles, so that the
+  // one product or quotient rounds once; false (value untouched) otherwise.
+  [[gnu::always_inline]] static bool toDoubleExactly(uint64_t digits, int64_t scale, bool negative,
+                                                     double& value) {
+    if (digits > (uint64_t{1} << 53) || scale < -22 || scale > 22) return false;
+    const double magnitude = scale < 0 ? static_cast<double>(digits) / kPowers[-scale]
+                                       : static_cast<double>(digits) * kPowers[scale];
+    value = negative ? -magnitude : magnitude;
+    return true;
   }
 
  private:

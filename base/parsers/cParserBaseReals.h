@@ -7,7 +7,10 @@
 // double once, so an engineering prefix is a power of ten added to the
 // exponent rather than a second rounded product.
 
+#include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "base/parsers/cDecimalDigits.h"
@@ -114,6 +117,108 @@ template <class Iterator>
       cur = atE;
     }
   }
+  return true;
+}
+
+// ---- short decimals, a word of eight bytes at a time ----
+// Most cells of a numeric table are short decimals ("-123.456789",
+// "1.234560e-03"): their digit runs are taken a word at a time and their
+// value computed in one step where that is exact. A number of any other
+// shape is left to scanReal, which reads it the same way byte by byte.
+
+// The bytes from the number's start that scanShortReal may read.
+constexpr ptrdiff_t kShortRealWindow = 32;
+
+namespace shortReals {
+
+constexpr unsigned kWordBytes = 8;
+// A run of this many digits may go on: the byte-wise scan takes it.
+constexpr unsigned kLongRun = kWordBytes;
+// Exponents of more digits are left to the byte-wise scan.
+constexpr unsigned kExponentDigits = 3;
+
+constexpr uint64_t kEveryByte(uint8_t b) { return uint64_t{b} * 0x0101010101010101u; }
+
+// The bytes at p as a word whose lowest byte is p[0].
+[[gnu::always_inline]] inline uint64_t loadWord(const char* p) {
+  uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+  return word;
+}
+
+// How many of the word's bytes, from its first on, are '0' to '9' (0 to 8).
+// Each byte becomes 0x33 exactly when it is a digit; the carry out of a
+// byte of 0xFA or more reaches only the bytes after that non-digit.
+[[gnu::always_inline]] inline unsigned leadingDigitBytes(uint64_t word) {
+  const uint64_t high = kEveryByte(0xF0);
+  const uint64_t marks = ((word & high) | (((word + kEveryByte(0x06)) & high) >> 4)) ^ kEveryByte(0x33);
+  return marks == 0 ? kWordBytes : static_cast<unsigned>(std::countr_zero(marks)) / 8;
+}
+
+// The value of the word's first n bytes, all digits (1 <= n <= 8). The
+// digits are moved to the top of the word behind zero digits, then summed
+// in pairs, fours and the eight at once.
+[[gnu::always_inline]] inline uint64_t digitsValue(uint64_t word, unsigned n) {
+  uint64_t v = (word - kEveryByte('0')) << (8 * (kWordBytes - n));
+  v = v * 10 + (v >> 8);
+  constexpr uint64_t pairs = 0x000000FF000000FFu;
+  constexpr uint64_t byHundreds = 100 + (uint64_t{1000000} << 32);
+  constexpr uint64_t byOnes = 1 + (uint64_t{10000} << 32);
+  return ((((v & pairs) * byHundreds) + (((v >> 16) & pairs) * byOnes)) >> 32) & 0xFFFFFFFFu;
+}
+
+constexpr uint64_t kPowersOfTen[kWordBytes] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
+}  // namespace shortReals
+
+// The value and the end of the number at cur as scanReal and
+// cDecimalDigits::toDouble give them, for a short decimal: a sign, at most
+// seven digits before and after the point, at most three exponent digits,
+// and a value that one exact step gives. False, cur unmoved, for any other
+// text. At least kShortRealWindow bytes must follow cur.
+[[gnu::always_inline]] inline bool scanShortReal(const char*& cur, double& value,
+                                                 bool commaIsPoint) {
+  using namespace shortReals;
+  const char* p = cur;
+  const bool negative = *p == '-';
+  if (negative || *p == '+') ++p;
+  uint64_t word = loadWord(p);
+  const unsigned integerDigits = leadingDigitBytes(word);
+  if (integerDigits == kLongRun) return false;
+  uint64_t digits = integerDigits != 0 ? digitsValue(word, integerDigits) : 0;
+  p += integerDigits;
+  int64_t scale = 0;
+  if (*p == ',' && commaIsPoint) return false;
+  if (*p == '.') {
+    ++p;
+    word = loadWord(p);
+    const unsigned fractionDigits = leadingDigitBytes(word);
+    if (fractionDigits == kLongRun) return false;
+    if (fractionDigits != 0) {
+      digits = digits * kPowersOfTen[fractionDigits] + digitsValue(word, fractionDigits);
+      scale = -static_cast<int64_t>(fractionDigits);
+      p += fractionDigits;
+    } else if (integerDigits == 0) {
+      return false;
+    }
+  } else if (integerDigits == 0) {
+    return false;
+  }
+  if (*p == 'e' || *p == 'E') {
+    const char* exponentStart = p + 1;
+    const bool negativeExponent = *exponentStart == '-';
+    if (negativeExponent || *exponentStart == '+') ++exponentStart;
+    word = loadWord(exponentStart);
+    const unsigned exponentDigits = leadingDigitBytes(word);
+    // No exponent digit: the byte-wise scan ends the number before the 'e'.
+    if (exponentDigits == 0 || exponentDigits > kExponentDigits) return false;
+    const auto exponent = static_cast<int64_t>(digitsValue(word, exponentDigits));
+    scale += negativeExponent ? -exponent : exponent;
+    p = exponentStart + exponentDigits;
+  }
+  if (!cDecimalDigits::toDoubleExactly(digits, scale, negative, value)) return false;
+  cur = p;
   return true;
 }
 

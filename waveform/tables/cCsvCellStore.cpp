@@ -116,6 +116,13 @@ void cCsvCellStore::lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t ro
   mRowStartsHandedOn = false;
 }
 
+void cCsvCellStore::reserveLentRows(size_t rows) {
+  const size_t cells = rows * mWidth;
+  if (mPlainRows) mRowStarts.reserve(rows + 1);
+  mRefs.reserve(cells);
+  mSourceBases.reserve((cells >> kGroupShift) + 1);
+}
+
 void cCsvCellStore::handRowStartsOn() {
   if (mRowsTarget == nullptr || mRowStarts.empty()) return;
   cOxZeroFilledArray<uint32_t>& theirs = mRowsTarget->mRowStarts;

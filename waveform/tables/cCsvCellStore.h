@@ -87,6 +87,11 @@ class cCsvCellStore {
   // store's filling and take the block (appendBlock). Rows beyond `rows`
   // move the reals into arrays of this store.
   void lendRowsOf(cCsvCellStore& target, size_t firstRow, size_t rows);
+  // Room for the cells of `rows` rows beside the lent columns, taken before
+  // the filling starts: an array that moves as it grows takes the process's
+  // address-space lock, which the page faults of every other filling thread
+  // then wait on.
+  void reserveLentRows(size_t rows);
   // Once filled, on the filling thread: where the plain rows start goes
   // into the target's room too (when it has room reserved for them), so
   // that appendBlock finds them in place instead of copying them on the

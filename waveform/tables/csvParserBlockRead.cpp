@@ -190,6 +190,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       table.resizeCols(columns);
       table.mEntries.setSource(begin.data(), bytes, nullptr);
       table.mEntries.lendRowsOf(mTable.mEntries, block.firstRow, block.rows);
+      table.mEntries.reserveLentRows(block.rows);
       table.mRowIndex = static_cast<uint32_t>(block.firstRow);
       table.mFlagChecks = true;
       table.mBlockRecord = &block.record;

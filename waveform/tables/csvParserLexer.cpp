@@ -536,12 +536,17 @@ bool cParser<H, I>::takePlainNumberCell(I& pos, const I& end) {
       cDecimalDigits digits(storage);
       bool negative = false;
       I number = after;
-      const bool scanned = parserBaseReals::scanReal(number, stop, digits, negative, false,
-                                                     mFlagDecimalCommaAllowed, commaUsed);
+      const char* shortEnd = textStart;
+      const bool shortReal = stop.data() - textStart >= parserBaseReals::kShortRealWindow &&
+                             parserBaseReals::scanShortReal(shortEnd, value, mFlagDecimalCommaAllowed);
+      if (shortReal) number = I(pos.getDataStart(), shortEnd);
+      const bool scanned =
+          shortReal || parserBaseReals::scanReal(number, stop, digits, negative, false,
+                                                 mFlagDecimalCommaAllowed, commaUsed);
       const bool plainEnd = !(number < stop) || *number == ' ' || *number == '\t' ||
                             getByteClass(*number) >= byte_separator;
       if (scanned && (!mFlagAllowUnits || plainEnd)) {
-        value = digits.toDouble(negative);
+        if (!shortReal) value = digits.toDouble(negative);
         after = number;
       } else if (!mFlagAllowUnits ||
                  !parsePlainNumber(after, stop, value, mFlagDecimalCommaAllowed, commaUsed)) {

@@ -484,5 +484,57 @@ TYPED_TEST(RealsTest, PrefixesRoundLikeTheExponent) {
                 tokens, expected);
 }
 
+// The word-wise scan of short decimals either leaves a number to the
+// byte-wise scan or gives exactly what that scan and its rounding give, and
+// what strtod gives; it takes every form a numeric table is written in.
+TEST(ShortRealsTest, TakesWhatTheByteWiseScanGives) {
+  struct Text {
+    std::string text;
+    bool commaIsPoint;
+  };
+  std::vector<Text> texts;
+  for (const char* t :
+       {"0", "-0", "+0.0", "7", "-.5", "+.5", "5.", "5.e3", ".", "-", "+", "-.", "e5", "1e", "1e+", "1E-",
+        "1.5E+07", "1.5e-022", "1.5e23", "1.5e-23", "1e308", "9999999.9999999", "99999999",
+        "1.23456789", "0000001.5", "00000001.5", "1.5e0001", "123,456", "1.5,2", "-1e-7,", "3.25e+00x",
+        "12.5 ", "4.5\t", "8\n", "6.02214e23", "1.602177e-19", "0.0000001", "1234567.1234567e-22"})
+    for (bool comma : {false, true}) texts.push_back({t, comma});
+  std::mt19937_64 random(20261231);
+  std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+  for (const char* form : {"%.6e", "%.6f", "%.5e", "%.3f", "%.7g", "%+.2E", "%.0f"})
+    for (int i = 0; i < 2000; ++i) {
+      char text[64];
+      std::snprintf(text, sizeof text, form, value(random) * std::pow(10.0, static_cast<int>(random() % 9) - 4));
+      texts.push_back({text, false});
+    }
+
+  size_t tableFormsTaken = 0;
+  for (const Text& t : texts) {
+    SCOPED_TRACE(t.text);
+    // Room for the word-wise reads, and a separator behind the number.
+    const std::string padded = t.text + "," + std::string(parserBaseReals::kShortRealWindow, ' ');
+    const char* shortEnd = padded.data();
+    double shortValue = kUntouchedReal;
+    if (!parserBaseReals::scanShortReal(shortEnd, shortValue, t.commaIsPoint)) {
+      EXPECT_EQ(shortEnd, padded.data());
+      EXPECT_EQ(shortValue, kUntouchedReal);
+      continue;
+    }
+    const char* byteEnd = padded.data();
+    cDecimalDigits::Storage storage;
+    cDecimalDigits digits(storage);
+    bool negative = false, commaUsed = false;
+    ASSERT_TRUE(parserBaseReals::scanReal(byteEnd, padded.data() + padded.size(), digits, negative, false,
+                                          t.commaIsPoint, commaUsed));
+    EXPECT_EQ(shortEnd, byteEnd);
+    EXPECT_FALSE(commaUsed);
+    EXPECT_EQ(std::bit_cast<uint64_t>(shortValue), std::bit_cast<uint64_t>(digits.toDouble(negative)));
+    EXPECT_EQ(std::bit_cast<uint64_t>(shortValue), std::bit_cast<uint64_t>(std::strtod(padded.c_str(), nullptr)));
+    tableFormsTaken += &t >= &texts[texts.size() - 14000] ? 1 : 0;
+  }
+  // "%.7g" and "%.0f" of large values leave the word-wise scan's limits at times.
+  EXPECT_GT(tableFormsTaken, 13000u);
+}
+
 }  // namespace
 }  // namespace ox3::test
