@@ -164,13 +164,13 @@ void cCsvCellStore::appendBlock(const cCsvCellStore& block, size_t firstWord) {
     const uint32_t r = block.mRefs[i];
     const uint32_t kind = r & kKindMask;
     switch (r >> kPlaceShift & 3) {
-      case in_none: mRefs[base + i] = r; break;
+      case in_none: mRefs.set(base + i, r); break;
       case in_side: {
         const SideCell& side = block.mSide[r >> kLengthShift];
-        mRefs[base + i] = packSide(kind, side.imag, moved(side.text));
+        mRefs.set(base + i, packSide(kind, side.imag, moved(side.text)));
         break;
       }
-      default: mRefs[base + i] = packLocation(base + i, kind, moved(block.locate(i)));
+      default: mRefs.set(base + i, packLocation(base + i, kind, moved(block.locate(i))));
     }
   }
   mRowPlain = false;
@@ -181,15 +181,16 @@ size_t cCsvCellStore::nextWordCell(size_t from) const {
   if (from < mReleased) return from;
   constexpr size_t kRun = 16;
   const size_t n = mRefs.size();
+  const size_t last = std::min(n, mRefs.wordsEnd());
   const uint32_t* refs = mRefs.data();
   size_t i = from;
-  for (; i + kRun <= n; i += kRun) {
+  for (; i + kRun <= last; i += kRun) {
     uint32_t any = 0;
     for (size_t k = 0; k < kRun; ++k) any |= refs[i + k];
     if (any != kPlain) break;
   }
-  while (i < n && refs[i] == kPlain) ++i;
-  return i;
+  while (i < last && refs[i] == kPlain) ++i;
+  return i < last ? i : std::max(i, n);
 }
 
 // ---- plain rows
@@ -232,13 +233,13 @@ cCsvCellStore::Location cCsvCellStore::locatePlain(size_t i) const {
 void cCsvCellStore::writePlainRow() {
   mRowPlain = false;
   for (size_t i = mRefs.size() - mNextColumn; i < mRefs.size(); ++i)
-    mRefs[i] = packLocation(i, csvParserTempData::col_real, locatePlain(i));
+    mRefs.set(i, packLocation(i, csvParserTempData::col_real, locatePlain(i)));
 }
 
 void cCsvCellStore::writeAllPlainRows() {
   if (mWidth == 0) return;
   for (size_t i = mReleased; i < mRefs.size(); ++i)
-    if (mRefs[i] == kPlain) mRefs[i] = packLocation(i, csvParserTempData::col_real, locatePlain(i));
+    if (mRefs[i] == kPlain) mRefs.set(i, packLocation(i, csvParserTempData::col_real, locatePlain(i)));
 }
 
 // ---- cells
@@ -377,13 +378,13 @@ cCsvCellStore::Entry cCsvCellStore::operator[](size_t i) const {
 
 void cCsvCellStore::set(size_t i, const Entry& entry) {
   setReal(i, entry.mReal);
-  mRefs[i] = pack(i, entry);
+  mRefs.set(i, pack(i, entry));
 }
 
 void cCsvCellStore::setType(size_t i, col_type kind) {
   if (mRefs[i] == kPlain)
-    mRefs[i] = i < mReleased ? kNoText : packLocation(i, csvParserTempData::col_real, locatePlain(i));
-  mRefs[i] = (mRefs[i] & ~kKindMask) | kind;
+    mRefs.set(i, i < mReleased ? kNoText : packLocation(i, csvParserTempData::col_real, locatePlain(i)));
+  mRefs.set(i, (mRefs[i] & ~kKindMask) | kind);
 }
 
 void cCsvCellStore::copyCell(size_t to, size_t from) {
@@ -392,7 +393,7 @@ void cCsvCellStore::copyCell(size_t to, size_t from) {
   const uint32_t kind = type(from);
   // A side cell may be shared; any other is placed anew relative to its new
   // group.
-  mRefs[to] = (r >> kPlaceShift & 3) == in_side ? r : packLocation(to, kind, locate(from));
+  mRefs.set(to, (r >> kPlaceShift & 3) == in_side ? r : packLocation(to, kind, locate(from)));
 }
 
 template <class From>

@@ -112,7 +112,7 @@ class cCsvCellStore {
     endPlainRow();
     appendReal(entry.mReal);
     mRefs.push_back(kNoText);
-    mRefs.back() = pack(mRefs.size() - 1, entry);
+    mRefs.set(mRefs.size() - 1, pack(mRefs.size() - 1, entry));
   }
   void emplace_back() {
     endPlainRow();
@@ -187,6 +187,51 @@ class cCsvCellStore {
   static constexpr uint64_t kNoBase = ~uint64_t{0};
   enum place : uint32_t { in_none = 0, in_source = 1, in_texts = 2, in_side = 3 };
   static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+  // The cells' words, and how far words other than the plain one reach:
+  // every cell from wordsEnd() on is plain, so that a walk for words stops
+  // there instead of reading a large plain rest. Every write goes through
+  // set or an append, which keep that end.
+  class Words {
+   public:
+    size_t size() const { return mWords.size(); }
+    bool empty() const { return mWords.empty(); }
+    const uint32_t* data() const { return mWords.data(); }
+    size_t capacity() const { return mWords.capacity(); }
+    size_t wordsEnd() const { return mEnd; }
+    uint32_t operator[](size_t i) const { return mWords[i]; }
+    void set(size_t i, uint32_t word) {
+      mWords[i] = word;
+      if (word != kPlain && i >= mEnd) mEnd = i + 1;
+    }
+    void push_back(uint32_t word) {
+      mWords.push_back(word);
+      if (word != kPlain) mEnd = mWords.size();
+    }
+    void appendZero() { mWords.appendZero(); }
+    void reserve(size_t n) { mWords.reserve(n); }
+    // Grown cells are plain.
+    void resize(size_t n) {
+      mWords.resize(n);
+      mEnd = std::min(mEnd, n);
+    }
+    void resize(size_t n, uint32_t word) {
+      const size_t old = mWords.size();
+      mWords.resize(n, word);
+      mEnd = word != kPlain && n > old ? n : std::min(mEnd, n);
+    }
+    void clear() { resize(0); }
+    void zeroBefore(size_t n) { mWords.zeroBefore(n); }
+    Words& operator=(cOxZeroFilledArray<uint32_t>&& words) {
+      mWords = std::move(words);
+      mEnd = mWords.size();
+      return *this;
+    }
+
+   private:
+    cOxZeroFilledArray<uint32_t> mWords;
+    size_t mEnd = 0;
+  };
 
   // The reals of one column of the column layout.
   class Column {
@@ -339,7 +384,7 @@ class cCsvCellStore {
   size_t mNextColumn = 0;
   // Cells reserved, shared out over the columns when they are made.
   size_t mReservedCells = 0;
-  cOxZeroFilledArray<uint32_t> mRefs;
+  Words mRefs;
   // Plain rows: where each row's first text lies (by row index; a row
   // starting 4 GiB or more into the source is never plain), the state
   // of the row under way, and cells given back, which read as empty.

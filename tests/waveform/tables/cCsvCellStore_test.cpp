@@ -177,6 +177,45 @@ TEST(cCsvCellStore, PlainRowsKeepTheirTextsThroughEdits) {
   EXPECT_EQ(released.text(10), "11");
 }
 
+// A walk for the cells with words of their own finds every one that comes
+// after a long plain run, whichever edit wrote it, and stops at the end.
+TEST(cCsvCellStore, WordsAfterPlainRowsAreFoundWhateverWroteThem) {
+  std::string text;
+  for (int row = 0; row < 400; ++row) text += std::to_string(row) + ",1.5,-2\n";
+  auto source = std::make_shared<std::string>(text);
+  std::array<bool, 256> ends{};
+  ends[','] = ends['\n'] = true;
+  cCsvCellStore store;
+  store.setSource(source->data(), source->size(), source);
+  store.setTextEnds(ends);
+  store.arrangeInColumns(3);
+  for (size_t at = 0; at < source->size();) {
+    const size_t end = source->find_first_of(",\n", at);
+    store.emplaceReal(std::stod(source->substr(at, end - at)), source->data() + at, end - at);
+    at = end + 1;
+  }
+  const size_t n = store.size();
+  ASSERT_EQ(n, 1200u);
+  const auto words = [&store] {
+    std::vector<size_t> found;
+    for (size_t i = store.nextWordCell(0); i < store.size(); i = store.nextWordCell(i + 1)) found.push_back(i);
+    return found;
+  };
+  EXPECT_TRUE(words().empty());
+  store.setType(1000, col_time_stamp);
+  EXPECT_EQ(words(), (std::vector<size_t>{1000}));
+  store.set(500, cCsvParserTempDataEntry(std::string("x")));
+  EXPECT_EQ(words(), (std::vector<size_t>{500, 1000}));
+  store.copyCell(1100, 500);
+  EXPECT_EQ(words(), (std::vector<size_t>{500, 1000, 1100}));
+  store.resize(n + 2);
+  EXPECT_EQ(words(), (std::vector<size_t>{500, 1000, 1100, n, n + 1}));
+  store.resize(1050);
+  EXPECT_EQ(words(), (std::vector<size_t>{500, 1000}));
+  EXPECT_EQ(store.nextWordCell(1001), store.size());
+  EXPECT_EQ(store.nextWordCell(5000), 5000u);
+}
+
 // Blocks of whole rows filled on threads of their own, their reals lent
 // from the table and where their plain rows start handed on to it (or, for
 // the last block, copied when joined), read back after the join as the
