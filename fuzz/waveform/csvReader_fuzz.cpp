@@ -2,7 +2,8 @@
 // up (comments, units, complex cells, validity check), with the separator
 // the first input byte chooses (0 detects it), then the column analysis and
 // the sweep-column walks the readers run on the result. The same text read
-// in blocks on three threads must end exactly as the read on one.
+// in blocks on three threads, and read cell by cell without the runs of
+// short decimals, must end exactly as the read on one.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   blocks.mBlockReadFrom = 1;
   blocks.mReadThreads = 3;
   if (blocks.parseCsvString(text) != result || !sameTables(blocks.tempData(), table)) __builtin_trap();
+  ox3::cCsvParser cellByCell(logger);
+  setUp(cellByCell, data[0]);
+  cellByCell.mShortCells = false;
+  if (cellByCell.parseCsvString(text) != result || !sameTables(cellByCell.tempData(), table)) __builtin_trap();
   if (result == 0 || result == 15) {
     unsigned index = 0;
     table.getNumberOfColNamesFromFirstCommentRow(index);

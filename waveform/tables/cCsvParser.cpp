@@ -33,8 +33,11 @@ int cCsvParser::runLexer(Handler& handler) {
   lexer.mFlagAllowComplex = mFlagAllowComplex;
   lexer.mBlockReadFrom = mBlockReadFrom;
   lexer.mReadThreads = mReadThreads;
+  lexer.mShortCells = mShortCells;
   lexer.setValidityCriteria(mValidityRowInterval, mValidityRatio1, mValidityRatio2);
-  return lexer.parseCsvFile(handler);
+  const int result = lexer.parseCsvFile(handler);
+  mLastReadInBlocks = lexer.mReadInBlocks;
+  return result;
 }
 
 int cCsvParser::runMapped(std::shared_ptr<cParserBaseMappedIteratorHandler> mapped) {

@@ -59,6 +59,11 @@ class cCsvParser : public cOxLogger {
   // read on one.
   uint64_t mBlockReadFrom = csvParser::kBlockReadFrom;
   unsigned mReadThreads = 0;
+  // Runs of short decimals are read a run at a time, with the outcome of
+  // the read cell by cell (false reads every cell alone).
+  bool mShortCells = true;
+  // Whether the last read went in blocks (its outcome is the same either way).
+  bool mLastReadInBlocks = false;
 
  private:
   template <class Handler, class Iterator>

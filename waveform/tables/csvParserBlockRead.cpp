@@ -13,8 +13,13 @@
 #include <sched.h>
 #include <unistd.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -81,19 +86,31 @@ std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsign
 }
 
 // The runs of line ends that start in bytes[0, n), `before` being the byte
-// in front of them. The runs of each stretch of 255 bytes are summed in a
-// byte, so that the loop vectorises over as many bytes as a vector holds.
+// in front of them: the bytes that are line ends after a byte that is not.
+// Sixteen bytes at a time give a mask of their line ends; a run starts at
+// every set bit whose lower neighbour (the byte before) is clear.
 uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
-  if (n == 0) return 0;
-  constexpr size_t kStretch = 255;
   using tableText::isLineEnd;
-  uint64_t runs = isLineEnd(bytes[0]) && !isLineEnd(before);
-  for (size_t from = 1; from < n; from += kStretch) {
-    const size_t to = std::min(n, from + kStretch);
-    uint8_t stretch = 0;
-    for (size_t i = from; i < to; ++i)
-      stretch += static_cast<uint8_t>(unsigned{isLineEnd(bytes[i])} & unsigned{!isLineEnd(bytes[i - 1])});
-    runs += stretch;
+  uint64_t runs = 0;
+  size_t i = 0;
+  bool previous = isLineEnd(before);
+#if defined(__SSE2__)
+  constexpr size_t kVector = 16;
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i carriageReturn = _mm_set1_epi8('\r');
+  for (; i + kVector <= n; i += kVector) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const auto ends = static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, newline), _mm_cmpeq_epi8(v, carriageReturn))));
+    const uint32_t endsBefore = (ends << 1) | uint32_t{previous};
+    runs += static_cast<uint64_t>(std::popcount(ends & ~endsBefore));
+    previous = (ends >> (kVector - 1)) != 0;
+  }
+#endif
+  for (; i < n; ++i) {
+    const bool end = isLineEnd(bytes[i]);
+    runs += end && !previous;
+    previous = end;
   }
   return runs;
 }
@@ -186,6 +203,7 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       cCsvParserTempData& table = *block.table;
       cParser lexer(table);
       lexer.takeSettingsOf(*this);
+      lexer.mShortCells = mShortCells;
       table.mFlagPrnFile = mTable.mFlagPrnFile;
       table.resizeCols(columns);
       table.mEntries.setSource(begin.data(), bytes, nullptr);

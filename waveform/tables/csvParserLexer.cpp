@@ -160,6 +160,7 @@ returnCode cParser<H, I>::parseCsvFile(H& handler) {
   mTable.mFlagChecks = true;
   if constexpr (std::is_same_v<H, cParserBaseMappedIteratorHandler>) mMapped = &handler.memoryFile;
   bool read = readInBlocks(begin, end);
+  mReadInBlocks = read;
   if (!read) {
     reserveCells(begin, end);
     I pos = begin;
@@ -414,7 +415,9 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
   bool commentLine = false;
   startLine(pos, end, commentLine);
   std::string text;
+  const bool shortCells = shortCellsApply(dates);
   while (pos < end) {
+    if (shortCells && !mTable.mFlagCommentRow) takeShortCells(pos, end);
     if (*pos == ' ' || *pos == '\t') csvSkip(pos, end, true);
     bool taken = false;
     if (dates && !mTable.mFlagCommentRow) {
@@ -570,6 +573,36 @@ bool cParser<H, I>::takePlainNumberCell(I& pos, const I& end) {
     if (commaUsed) mFlagDecimalCommaSeen = true;
     pos = after;
     return true;
+  }
+}
+
+template <class H, class I>
+bool cParser<H, I>::shortCellsApply(bool dates) const {
+  // Blank separators end a number's text after the blanks, a separator of
+  // the caller's choice may be a number's character: the general path
+  // reads those.
+  return std::is_same_v<I, cParserBaseMappedIterator> && mShortCells && !mFlagSampling && !dates &&
+         mSeparator != sep_other && mSeparator != sep_multiple_space &&
+         mSeparator != sep_tab_or_multiple_space && mSeparator != sep_tab_space_or_comma;
+}
+
+template <class H, class I>
+void cParser<H, I>::takeShortCells(I& pos, const I& end) {
+  if constexpr (std::is_same_v<I, cParserBaseMappedIterator>) {
+    const char* const stop = end.data();
+    const char* at = pos.data();
+    while (stop - at >= parserBaseReals::kShortRealWindow) {
+      const char* number = at;
+      double value = 0.0;
+      if (!parserBaseReals::scanShortReal(number, value, mFlagDecimalCommaAllowed)) break;
+      const char separator = *number;
+      if (getByteClass(separator) != byte_separator || tableText::isBlankOrTab(separator) ||
+          tableText::isLineEnd(separator))
+        break;
+      mTable.addDoubleValue(value, at, static_cast<size_t>(number - at));
+      at = number + 1;
+    }
+    pos = I(pos.getDataStart(), at);
   }
 }
 

@@ -87,6 +87,10 @@ class cBase {
   // on one thread would, or is done again on one thread.
   uint64_t mBlockReadFrom = kBlockReadFrom;
   unsigned mReadThreads = 0;
+  // Runs of short decimals read a run at a time (takeShortCells).
+  bool mShortCells = true;
+  // Whether the last read went in blocks.
+  bool mReadInBlocks = false;
 
  protected:
   // Rebuilt whenever the separator changes, so that cells are scanned by
@@ -138,6 +142,13 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // pass over mapped text with the outcome of the general path; false (pos
   // unchanged) for every other cell.
   bool takePlainNumberCell(Iterator& pos, const Iterator& end);
+  // Whether the cells of this read may go through takeShortCells.
+  bool shortCellsApply(bool dates) const;
+  // The run of short decimals each followed by a separator that is not a
+  // blank, from pos on: each read as the general path reads it and its
+  // separator passed, so that pos is left at the start of a cell that the
+  // general path reads (the row's last one, at the least).
+  void takeShortCells(Iterator& pos, const Iterator& end);
   bool parsePlainNumber(Iterator& pos, const Iterator& end, double& value, bool allowComma,
                         bool& commaUsed) const;
   bool endOfLine(Iterator& pos, const Iterator& end, bool& commentLine);

@@ -118,17 +118,21 @@ TEST(CsvBlockRead, EveryTextReadsOnSeveralThreadsAsOnOne) {
 
 // A large table read in blocks gives its columns whole, as the read on one
 // thread does.
+// Rows ending in every kind of line end, blank lines among them: the blocks'
+// rows are counted right, or the read would go on one thread.
 TEST(CsvBlockRead, ColumnsOfATableReadInBlocksAreTakenWhole) {
   test::oxTestTempDirectory scratch;
   std::string text = "t,a,b\n";
+  const char* const lineEnds[] = {"\n", "\r\n", "\r", "\n\n", "\r\n\r\n"};
   for (int r = 0; r < 5000; ++r)
-    text += std::to_string(r) + "," + std::to_string(r * 0.5) + "," + std::to_string(-r) + "\n";
+    text += std::to_string(r) + "," + std::to_string(r * 0.5) + "," + std::to_string(-r) + lineEnds[r * 7 % 5];
   test::writeFile(scratch / "t.csv", text);
   cOxLogger logger;
   cCsvParser parser(logger);
   parser.mBlockReadFrom = 1;
   parser.mReadThreads = 4;
   ASSERT_EQ(parser.parseCsvFile((scratch / "t.csv").string()), 0);
+  EXPECT_TRUE(parser.mLastReadInBlocks);
   cCsvParserTempData& t = parser.tempData();
   ASSERT_EQ(t.mEntries.columns(), 3u);
   ASSERT_EQ(t.getNbOfRows(), 5001u);
