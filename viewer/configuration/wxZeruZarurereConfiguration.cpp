@@ -216,7 +216,7 @@ wxZeruZarurereConfiguration::wxZeruZarurereConfiguration() {
   setDefaults();
   setDefaultGuiOptions();
   plotNameCounter = 0;
-  browserButtonState = -1;
+  browserButtonState = zeruZarurereConfiguration::browser_state_unknown;
   programOriginNumber = loadedOriginNumber = 0;
   dataFile = nullptr;
   saveAutomatically = applicationBusy = false;

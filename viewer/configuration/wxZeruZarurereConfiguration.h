@@ -46,6 +46,14 @@ enum browser_parameter_type : unsigned {
   browser_parameter_hierarchy = 3,
 };
 
+// The browser's view that its button state reports (browserButtonState).
+enum browser_button_state_type : int {
+  browser_state_unknown = -1,
+  browser_shows_curve_tree = 0,
+  browser_shows_setup = 1,
+  browser_shows_filters = 2,
+};
+
 // "Run Indices" ... "Parameter Hierarchy"; "" for any other value.
 std::string browser_parameter_type_to_string(browser_parameter_type kind);
 std::string browser_parameter_type_to_string(unsigned kind);
@@ -460,8 +468,8 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   bool applicationBusy = false;
   // Number of the last generated plot name; never decreases.
   unsigned plotNameCounter = 0;
-  // 0 curve tree, 1 set-up, 2 filters, -1 before the first switch.
-  int browserButtonState = -1;
+  // A browser_button_state_type; browser_state_unknown before the first switch.
+  int browserButtonState = zeruZarurereConfiguration::browser_state_unknown;
   // This program writes 0; other origins lose their fonts on loading.
   unsigned programOriginNumber = 0;
   unsigned loadedOriginNumber = 0;
@@ -626,6 +634,14 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
  private:
   // Trims the recent files to maxRecentFiles, a negative limit read as 0.
   void trimRecentFiles();
+  // The main record's fields in stored order, a step each: directories,
+  // key bindings, plot look and fonts; the export; plot and parser limits;
+  // spreadsheet and browser; formats of dates, CSV and MATLAB files.
+  void serializedeserializeGeneralFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializeExportFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializePlotAndParserFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializeSpreadsheetAndBrowserFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializeFormatFields(ox3::cDataBaseSerializer& s);
 
  public:
   // "Cursor Style" is "Simple Values".
