@@ -13,6 +13,8 @@ namespace {
 constexpr unsigned wxTreeGridDataSplitId = 10100;
 constexpr unsigned wxTreeGridDataFirstBusId = 10102;
 constexpr unsigned wxTreeGridDataMaxBusEntries = 20;
+// More pages than any table has: a scroll by it reaches the last or first row.
+constexpr int wxTreeGridDataPagesToEitherEnd = 100000;
 
 using wxTreeGridDataConversion = ox3::derivedCurveFunction::complex_data_conversion_type;
 
@@ -183,44 +185,16 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
     case act_remove_curves_after_cut: removeCurvesAfterCutAndPasteOperation(false); break;
     case act_drop_curves:
     case act_drop_curves_in_plot:
-    case act_plot_clipboard_curves:
-      if (action.flagArgument) clear(true);
-      action.flagFound = true;
-      action.handled = copySelectedCurvesFromClipboard(true);
-      dropPositionValid = false;
-      break;
-    case cmd_copy_curve:
-    case cmd_cut_curve:
-      copySelectedCurvesToClipboard(false, action.actionNumber() == cmd_cut_curve);
-      if (configuration.clipBoardEntries.empty()) {
-        resetCopyFailureFlagsImpl();
-        undoBuffer.noCurveSelected = true;
-        printDnDErrorMessage(false);
-      }
-      break;
+    case act_plot_clipboard_curves: executeActionPlotClipboardCurves(action); break;
+    case cmd_copy_curve: executeActionCopyCurves(false); break;
+    case cmd_cut_curve: executeActionCopyCurves(true); break;
     case act_set_active_window: setActiveWindow(); break;
-    case act_export_data: {
-      configuration.exportFileName = action.getStringArgument(0);
-      action.flagFound = true;
-      action.handled = exportFromDialog(-1e300, 1e300);
-      break;
-    }
+    case act_export_data: executeActionExportData(action); break;
     case act_export_data_dialog:
     case cmd_show_export_as_data_dialog: exportDataDialog(); break;
     case act_apply_page_parameters:
-    case act_split_complex_curves:
-      if (action.actionNumber() == act_split_complex_curves)
-        gridList.setFlagSplitComplexCurves(action.flagArgument);
-      if (gridList.getFlagSplitComplexCurves() && gridList.splitComplexCurvesImpl()) refreshGridOptionsAndGrid(keep);
-      if (action.actionNumber() == act_apply_page_parameters) refreshGridOptionsAndGrid(keep);
-      setActiveWindow();
-      break;
-    case act_configuration_changed:
-      configurationChanged();
-      gridList.handleAddedSectionData();
-      applyConfiguration();
-      refreshGridOptionsAndGrid(false);
-      break;
+    case act_split_complex_curves: executeActionSplitComplexCurves(action, keep); break;
+    case act_configuration_changed: executeActionConfigurationChanged(); break;
     case act_close_marked:
       closeAllThatIsMarked();
       setActiveWindow();
@@ -235,17 +209,8 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
       undoBuffer.clearUndoBuffer();
       action.handled = true;
       break;
-    case act_invert_table_grid:
-      if (action.flagArgument != rowsAndColumnsInverted) {
-        inverseRowCol();
-        refreshGridOptionsAndGrid(keep);
-      }
-      break;
-    case act_repeat_values_in_expander:
-      repeatValuesInExpander = action.flagArgument;
-      expanderRowCellsShown = action.flagArgument;
-      redraw(true, true);
-      break;
+    case act_invert_table_grid: executeActionInvertRowsAndColumns(action.flagArgument, keep); break;
+    case act_repeat_values_in_expander: executeActionRepeatValuesInExpander(action.flagArgument); break;
     case act_interpolate_missing_values:
       gridList.setInterpolateMissingValues(action.flagArgument);
       redraw(true, true);
@@ -253,8 +218,7 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
       break;
     case act_clear_filters: clearAllFilters(); break;
     case act_set_filter:
-      action.handled =
-          executeActionAddFilterRule(action.getStringArgument(0), action.getStringArgument(1));
+      action.handled = executeActionAddFilterRule(action.getStringArgument(0), action.getStringArgument(1));
       break;
     case act_set_number_filter:
       action.handled = executeActionAddNumberFilterRule(action.getStringArgument(0), action.doubleArguments);
@@ -286,8 +250,56 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
     case cmd_move_down: scroll(0, 1); break;
     case cmd_move_page_up: scrollPage(-1); break;
     case cmd_move_page_down: scrollPage(1); break;
-    case cmd_move_end: scrollPage(100000); break;
-    case cmd_move_home: scrollPage(-100000); break;
+    case cmd_move_end: scrollPage(wxTreeGridDataPagesToEitherEnd); break;
+    case cmd_move_home: scrollPage(-wxTreeGridDataPagesToEitherEnd); break;
     default: break;
   }
+}
+
+void wxTreeGridData::executeActionPlotClipboardCurves(wxZeruZarurereAction& action) {
+  if (action.flagArgument) clear(true);
+  action.flagFound = true;
+  action.handled = copySelectedCurvesFromClipboard(true);
+  dropPositionValid = false;
+}
+
+void wxTreeGridData::executeActionCopyCurves(bool cut) {
+  copySelectedCurvesToClipboard(false, cut);
+  if (!configuration.clipBoardEntries.empty()) return;
+  resetCopyFailureFlagsImpl();
+  undoBuffer.noCurveSelected = true;
+  printDnDErrorMessage(false);
+}
+
+void wxTreeGridData::executeActionExportData(wxZeruZarurereAction& action) {
+  configuration.exportFileName = action.getStringArgument(0);
+  action.flagFound = true;
+  action.handled = exportFromDialog(-1e300, 1e300);
+}
+
+void wxTreeGridData::executeActionSplitComplexCurves(wxZeruZarurereAction& action, bool keep) {
+  const bool apply = action.actionNumber() == act_apply_page_parameters;
+  if (!apply) gridList.setFlagSplitComplexCurves(action.flagArgument);
+  if (gridList.getFlagSplitComplexCurves() && gridList.splitComplexCurvesImpl()) refreshGridOptionsAndGrid(keep);
+  if (apply) refreshGridOptionsAndGrid(keep);
+  setActiveWindow();
+}
+
+void wxTreeGridData::executeActionConfigurationChanged() {
+  configurationChanged();
+  gridList.handleAddedSectionData();
+  applyConfiguration();
+  refreshGridOptionsAndGrid(false);
+}
+
+void wxTreeGridData::executeActionInvertRowsAndColumns(bool inverted, bool keep) {
+  if (inverted == rowsAndColumnsInverted) return;
+  inverseRowCol();
+  refreshGridOptionsAndGrid(keep);
+}
+
+void wxTreeGridData::executeActionRepeatValuesInExpander(bool repeat) {
+  repeatValuesInExpander = repeat;
+  expanderRowCellsShown = repeat;
+  redraw(true, true);
 }
