@@ -13,13 +13,6 @@
 
 using namespace zeruZarurereActionNumber;
 
-namespace {
-
-constexpr unsigned wxTreeGridDataCurrentPage = 188;
-constexpr unsigned wxTreeGridDataDetachedPage = 190;
-
-}  // namespace
-
 wxTreeGridData::wxTreeGridData(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                wxZeruZarurereWidgetVirtual& owner, int x, int y, int width, int height)
     : wxTreeGridImpl(parent, *this, x, y, width, height), configuration(configuration), owner(owner) {
@@ -252,9 +245,9 @@ void wxTreeGridData::highlightCurve(const wxCurveDescriptionBase& curve, bool cl
 }
 
 void wxTreeGridData::setActiveWindow() {
-  wxZeruZarurereAction current(false, wxZeruZarurereAction::act_type(wxTreeGridDataCurrentPage));
+  wxZeruZarurereAction current(false, act_query_active_tab);
   owner.zeruZarurereVirtualCallBackAction(current);
-  wxZeruZarurereAction detached(false, wxZeruZarurereAction::act_type(wxTreeGridDataDetachedPage));
+  wxZeruZarurereAction detached(false, act_query_detached);
   owner.zeruZarurereVirtualCallBackAction(detached);
   if (!current.handled && !detached.handled) return;
   wxTreeGridMenuState state;
@@ -460,7 +453,7 @@ void wxTreeGridData::performUndoAction() {
   const bool enabled = undoBuffer.getFlagUndoBufferEnabled();
   if (wxTreeGridUndoBuffer::cEntry* entry = undoBuffer.getPreviousUndo()) {
     undoBuffer.setFlagUndoBufferEnabled(false);
-    if (entry->type == 1)
+    if (entry->type == wxTreeGridUndoBuffer::entry_added)
       performUndoRedoActionRemove(*entry);
     else
       performUndoRedoActionAdd(*entry);
@@ -473,7 +466,7 @@ void wxTreeGridData::performRedoAction() {
   const bool enabled = undoBuffer.getFlagUndoBufferEnabled();
   if (wxTreeGridUndoBuffer::cEntry* entry = undoBuffer.getNextRedo()) {
     undoBuffer.setFlagUndoBufferEnabled(false);
-    if (entry->type == 1)
+    if (entry->type == wxTreeGridUndoBuffer::entry_added)
       performUndoRedoActionAdd(*entry);
     else
       performUndoRedoActionRemove(*entry);
