@@ -95,7 +95,9 @@ std::string browser_colorization_type_to_string(unsigned kind) {
   return configurationName(configurationColorizations, kind);
 }
 std::string browser_selection_type_to_string(unsigned kind) { return configurationName(configurationSelections, kind); }
-std::string customer_specialization_type_to_string(unsigned kind) { return kind == 1 ? "Brevik" : "None"; }
+std::string customer_specialization_type_to_string(unsigned kind) {
+  return kind == customer_brevik ? "Brevik" : "None";
+}
 std::string legend_position_to_string(unsigned kind) { return configurationName(configurationLegendPositions, kind); }
 // Kind 15 and any other unknown kind give "plot".
 std::string plotTypeToName(unsigned windowKind) {
@@ -161,21 +163,21 @@ void cConfigData::setDefaults() {
   spreadsheetInvertRowsAndColumns = false;
   spreadsheetRepeatValues = false;
   measurementsInvertGrid = eyeDiagramMeasurementsInvertGrid = statisticsInvertGrid = true;
-  browserColorization = 0;
+  browserColorization = browser_no_colorization;
   browserHighlightSelectedCurves = false;
-  browserSelectHighlightedCurves = 0;
+  browserSelectHighlightedCurves = browser_select_never;
   browserFullHierarchicalNames = false;
   browserParameterKind = browser_run_indices_and_values;
   browserGenerateXmlForDragAndDrop = false;
-  timeZoneType = 0;
+  timeZoneType = time_zone_local;
   utcOffset = 0.0;
   logFileLocation.clear();
   maxPlotsSplitHorizontally = maxPlotsSplitVertically = 4;
   maxBusPlots = 100;
-  pasteDropPageKind = 1;
+  pasteDropPageKind = zeruZarurereWidgetVirtual::analog;
   sideBarWidth = -1;
   commaDecimalSeparatorForDragAndDrop = false;
-  customerSpecialization = 0;
+  customerSpecialization = customer_none;
   postProcessParametersInPage = true;
   computeTimeZoneOffset();
 }

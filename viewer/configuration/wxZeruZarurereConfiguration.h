@@ -18,6 +18,7 @@
 #include "viewer/configuration/wxZeruZarurerePostProcessConfiguration.h"
 #include "viewer/curves/wxCurveStyle.h"
 #include "viewer/shell/wxZeruZarurereClipBoard.h"
+#include "viewer/shell/zeruZarurereWindowType.h"
 #include "waveform/values/derivedCurveFunction.h"
 
 
@@ -46,6 +47,27 @@ enum browser_parameter_type : unsigned {
   browser_parameter_hierarchy = 3,
 };
 
+// The customer specializations (customerSpecialization).
+enum customer_specialization_type : unsigned {
+  customer_none = 0,
+  customer_brevik = 1,
+};
+
+// How the browser colours the names of curves (browserColorization).
+enum browser_colorization_type : unsigned {
+  browser_no_colorization = 0,
+  browser_colorize_text = 1,
+  browser_colorize_text_background = 2,
+};
+
+// When the browser selects the curves highlighted in a plot
+// (browserSelectHighlightedCurves).
+enum browser_selection_type : unsigned {
+  browser_select_never = 0,
+  browser_select_if_visible = 1,
+  browser_select_always = 2,
+};
+
 // The browser's view that its button state reports (browserButtonState).
 enum browser_button_state_type : int {
   browser_state_unknown = -1,
@@ -66,7 +88,7 @@ std::string ruler_style_to_string(unsigned kind);
 std::string browser_colorization_type_to_string(unsigned kind);
 // "Never", "If Visible", "Always".
 std::string browser_selection_type_to_string(unsigned kind);
-// 1 "Brevik", any other value "None".
+// customer_brevik "Brevik", any other value "None".
 std::string customer_specialization_type_to_string(unsigned kind);
 // "No Legend", "Automatically Hidden", "In Plot Window", "On the Left",
 // "On the Right"; "" for any other value.
@@ -204,9 +226,9 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   bool measurementsInvertGrid = true;
   bool eyeDiagramMeasurementsInvertGrid = true;
   bool statisticsInvertGrid = true;
-  unsigned browserColorization = 0;
+  unsigned browserColorization = zeruZarurereConfiguration::browser_no_colorization;
   bool browserHighlightSelectedCurves = false;
-  unsigned browserSelectHighlightedCurves = 0;
+  unsigned browserSelectHighlightedCurves = zeruZarurereConfiguration::browser_select_never;
   bool browserFullHierarchicalNames = false;
   bool browserGenerateXmlForDragAndDrop = false;
   std::string logFileLocation;
@@ -214,7 +236,7 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   unsigned maxPlotsSplitVertically = 4;
   unsigned maxBusPlots = 100;
   // Page kind of the page made for pasted or dropped curves.
-  unsigned pasteDropPageKind = 1;
+  unsigned pasteDropPageKind = zeruZarurereWidgetVirtual::analog;
   bool useNotebookWithTabs = true;
   bool showBrowserParameterization = false;
   bool enableStatusBar = true;
@@ -303,7 +325,7 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   // mouse.
   bool closestCurvePicking = true;
   // 1: the schematic-tool customer.
-  unsigned customerSpecialization = 0;
+  unsigned customerSpecialization = zeruZarurereConfiguration::customer_none;
   // The viewer's loaded data, not owned; set by the viewer widget.
   ox3::cCurvePlotDataFile* dataFile = nullptr;
 
@@ -530,7 +552,7 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   bool checkGuiOptionsChange(const zeruZarurereConfiguration::cConfigData& other) const;
 
   // --- page kinds ---
-  bool getCurrentWindowTypeAllowsStatistics() const { return activeWindowKind == 1; }
+  bool getCurrentWindowTypeAllowsStatistics() const { return activeWindowKind == zeruZarurereWidgetVirtual::analog; }
   bool getCurrentWindowTypeAllowsMeasurements() const;
 
   // --- exports: the select operations leave the changed flag alone ---
