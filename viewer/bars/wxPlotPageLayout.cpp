@@ -268,7 +268,7 @@ void wxLayout::on_display() {
   gtkOxBufferedDrawContext dc(this, false);
   const unsigned background = getWidgetBackgroundColour();
   const unsigned foreground = getWidgetForegroundColour();
-  const unsigned system = systemSettings().getSystemColor(oxSystemSettings::color_type(5));
+  const unsigned system = systemSettings().getSystemColor(oxSystemSettings::col_red);
   const unsigned dim = cOxGuiBase::mixColours(background, foreground);
   dc.initWithBackgroundColour(oxSystemSettings::bg_style(0), background);
   int w = 0, h = 0, viewX = 0, viewY = 0;
@@ -424,7 +424,7 @@ wxPlotPageLayout::wxPlotPageLayout(gtkOxWidget* parent, wxZeruZarurereConfigurat
   setWidgetLabel("wxPlotPageLayout");
   using zeruZarurereConfiguration::cConfigData;
   buttonBar = new oxBitmapButtonBar(this, true, false);
-  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_type(12));
+  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_small_bar_button);
   buttonBar->setButtonSize(side, side);
   buttonBar->pushButton(75u,
                         ox3::cOxString(cConfigData::getString(zeruZarurereConfiguration::key_split_page_vertically)),

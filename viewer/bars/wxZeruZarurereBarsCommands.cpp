@@ -232,8 +232,9 @@ bool wxZeruZarurereBars::pickFromRanges(long id, wxZeruZarurereAction& forward) 
   } else if (id >= bar_first_complex_representation) {
     const long i = id - bar_first_complex_representation;
     using zeruZarurereConfiguration::complexRepresentations;
-    const long long conversion =
-        i < bar_offered_complex_representations ? (long long)complexRepresentations[i].conversion : 1;
+    const long long conversion = i < bar_offered_complex_representations
+                                     ? (long long)complexRepresentations[i].conversion
+                                     : (long long)ox3::derivedCurveFunction::conversion_none;
     forward = wxZeruZarurereAction(act_set_complex_representation, conversion);
   } else {
     return false;

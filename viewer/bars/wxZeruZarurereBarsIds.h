@@ -152,7 +152,8 @@ constexpr long bar_head_13473 = 13473;
 constexpr long bar_head_13477 = 13477;
 
 // --- "Complex Curve Representation": choice i has id first + i; the eight
-// offered choices come first, any later id of the range picks the real part ---
+// offered choices come first, any later id of the range asks for
+// conversion_none ---
 constexpr long bar_complex_representation_menu = 13550;
 constexpr long bar_first_complex_representation = bar_complex_representation_menu;
 constexpr long bar_last_complex_representation = 13999;

@@ -252,7 +252,7 @@ void wxPageParametersGrid::treeGridVirtualTextEditorShown(bool shown) {
 // ---------------------------------------------------------------- page
 
 wxZeruZarurerePageParameters::wxZeruZarurerePageParameters(gtkOxWidget* parent)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0) {
   setWidgetLabel("wxZeruZarurerePageParameters");
 }
 
@@ -264,7 +264,7 @@ void wxZeruZarurerePageParameters::createPage(wxZeruZarurereConfiguration& confi
   flagDialogMode = false;
   flagParametersChanged = false;
   buttonBar = new oxBitmapButtonBar(this, true, false);
-  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_type(12));
+  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_small_bar_button);
   buttonBar->setButtonSize(side, side);
   grid = new zeruZarurerePageParameters::wxPageParametersGrid(this, configuration, callback);
   auto* sizer = new cOxBoxSizer(2, 1);

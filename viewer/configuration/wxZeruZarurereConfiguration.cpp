@@ -79,14 +79,14 @@ const char* const configurationPlotNames[] = {
 }  // namespace
 
 const complexRepresentation complexRepresentations[8] = {
-    {"Real Part", ox3::derivedCurveFunction::complex_data_conversion_type(3)},
-    {"Imaginary Part", ox3::derivedCurveFunction::complex_data_conversion_type(4)},
-    {"Angle", ox3::derivedCurveFunction::complex_data_conversion_type(7)},
-    {"Magnitude", ox3::derivedCurveFunction::complex_data_conversion_type(5)},
-    {"Magnitude in DB", ox3::derivedCurveFunction::complex_data_conversion_type(6)},
-    {"Real and Imaginary Part", ox3::derivedCurveFunction::complex_data_conversion_type(8)},
-    {"Magnitude and Angle", ox3::derivedCurveFunction::complex_data_conversion_type(9)},
-    {"Magnitude in DB and Angle", ox3::derivedCurveFunction::complex_data_conversion_type(10)},
+    {"Real Part", ox3::derivedCurveFunction::conversion_real},
+    {"Imaginary Part", ox3::derivedCurveFunction::conversion_imaginary},
+    {"Angle", ox3::derivedCurveFunction::conversion_angle},
+    {"Magnitude", ox3::derivedCurveFunction::conversion_magnitude},
+    {"Magnitude in DB", ox3::derivedCurveFunction::conversion_magnitude_db},
+    {"Real and Imaginary Part", ox3::derivedCurveFunction::conversion_real_and_imaginary},
+    {"Magnitude and Angle", ox3::derivedCurveFunction::conversion_magnitude_and_angle},
+    {"Magnitude in DB and Angle", ox3::derivedCurveFunction::conversion_magnitude_db_and_angle},
 };
 
 std::string ruler_style_to_string(ruler_style_type kind) { return ruler_style_to_string(unsigned(kind)); }

@@ -53,7 +53,7 @@ gtkOxWidget* exportDialogLabel(gtkOxWidget* parent, const std::string& text, int
 }
 
 gtkOxWidget* exportDialogSpacer(gtkOxWidget* parent) {
-  return new gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0);
+  return new gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
 }
 
 // The page forwards its children's commands to the dialog page.
@@ -99,7 +99,7 @@ bool exportDialogUsable(const gtkOxWidget* widget) { return widget->checkWidgetI
 // ---- cCheckBoxes
 
 cCheckBoxes::cCheckBoxes(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   exportDialogPage(this, "cCheckBoxes");
   const auto& c = configuration;
   cursorInterval =
@@ -137,7 +137,7 @@ void cCheckBoxes::getData() {
 // ---- cNumbers
 
 cNumbers::cNumbers(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   exportDialogPage(this, "cNumbers");
   const auto& c = configuration;
   auto edit = [this](const std::string& text) {
@@ -215,7 +215,7 @@ void cNumbers::getData() {
 // ---- cCsvText, cCsv, cHtml, cMatlab
 
 cCsvText::cCsvText(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   setWidgetLabel("cCsvText");
   separatorChoice = new gtkOxChoice(this, idChoice, false);
   for (const char* t : {"comma", "semicolon", "colon", "space", "tab", "other"}) separatorChoice->pushText(t);
@@ -295,7 +295,7 @@ void cCsvText::getData() {
 }
 
 cCsv::cCsv(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0) {
   exportDialogPage(this, "cCsv");
   text = new cCsvText(this, configuration);
   text->setFlagForwardCommandEvents(false);
@@ -308,7 +308,7 @@ cCsv::cCsv(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
 }
 
 cHtml::cHtml(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0) {
   exportDialogPage(this, "cHtml");
   invert = new gtkOxCheckBox(this, "Invert rows and columns.", configuration.plotExportInvertRowsAndColumns,
                              idFirstCheckBox);
@@ -318,7 +318,7 @@ cHtml::cHtml(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
 }
 
 cMatlab::cMatlab(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   exportDialogPage(this, "cMatlab");
   auto edit = [this](const std::string& text) {
     auto* e = new gtkOxSingleLineEdit(this, 0);
@@ -382,7 +382,7 @@ cExport::cExport(gtkOxWidget* dialog, wxZeruZarurereConfiguration& configuration
   placeholder = exportDialogSpacer(this);
 
   std::vector<gtkOxButton*> buttons;
-  auto* bar = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0);
+  auto* bar = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
   bar->setFlagForwardCommandEvents(true);
   auto* barSizer = new cOxBoxSizer(1, 2);
   barSizer->flagUniformCells = true;

@@ -32,9 +32,9 @@ void wxTreeGridData::create() {
   setWidgetLabel("wxTreeGridData");
   groupRemovals = false;
   selectionCallBacksEnabled = true;
-  setWidgetAcceptsFileNameDrops(oxSystemSettings::dnd_type(2));
-  setWidgetAcceptsStringDrops(oxSystemSettings::dnd_type(2));
-  setWidgetAcceptsHtmlDrops(oxSystemSettings::dnd_type(2));
+  setWidgetAcceptsFileNameDrops(oxSystemSettings::dnd_external);
+  setWidgetAcceptsStringDrops(oxSystemSettings::dnd_external);
+  setWidgetAcceptsHtmlDrops(oxSystemSettings::dnd_external);
   colMenuEnabled = true;
   sortingAllowed = true;
   removingAllowed = true;
@@ -120,8 +120,8 @@ bool wxTreeGridData::addCurveToPlotData(wxCurveDescription& description, convers
   const ox3::cCurvePlotVariable* curve = description.getCurvePlotVariablePtr();
   if (section == nullptr || curve == nullptr) return false;
   if (!ox3::exportGridHandle::holdsComplexValues(h)) {
-    conversion = conversion_type(0);
-  } else if (conversion == conversion_type(0)) {
+    conversion = ox3::derivedCurveFunction::conversion_undefined;
+  } else if (conversion == ox3::derivedCurveFunction::conversion_undefined) {
     conversion = gridList.getTableComplexCurveRepresentation();
   }
   gridList.clearErrorMessage();
@@ -339,9 +339,9 @@ const wxCurveDescription* wxTreeGridData::curveOfColumn(unsigned column) const {
 }
 
 wxTreeGridData::conversion_type wxTreeGridData::conversionOfCurve(unsigned curveIndex) const {
-  if (curveIndex >= gridList.colToCurveMap().size()) return conversion_type(0);
+  if (curveIndex >= gridList.colToCurveMap().size()) return ox3::derivedCurveFunction::conversion_undefined;
   const auto& entry = gridList.colToCurveMap()[curveIndex];
-  conversion_type conversion = conversion_type(0);
+  conversion_type conversion = ox3::derivedCurveFunction::conversion_undefined;
   entry.first->getDescPtrFromCurveIndex(entry.second, conversion);
   return conversion;
 }

@@ -22,7 +22,7 @@ using wxTreeGridDataConversion = ox3::derivedCurveFunction::complex_data_convers
 bool wxTreeGridDataIsPair(wxTreeGridDataConversion conversion) {
   wxTreeGridDataConversion first{}, second{};
   ox3::derivedCurveFunction::split_conversion_type(conversion, first, second);
-  return first != wxTreeGridDataConversion(1) && second != wxTreeGridDataConversion(1);
+  return first != ox3::derivedCurveFunction::conversion_none && second != ox3::derivedCurveFunction::conversion_none;
 }
 
 // One radio entry per complex conversion, the current one ticked.
@@ -31,8 +31,8 @@ void wxTreeGridDataConversionMenu(ox3::cOxMenuEntry& menu, unsigned firstId, wxT
   for (unsigned i = 0; i < ox3::derivedCurveFunction::get_nb_conversion_type_strings(); ++i) {
     wxTreeGridDataConversion conversion{};
     const std::string name = ox3::derivedCurveFunction::conversion_type_to_string(i, conversion);
-    sub->items.emplace_back(static_cast<long>(firstId + i), ox3::oxMenuEntry::menu_entry_type(4), name,
-                            conversion == current, true, 0u);
+    sub->items.emplace_back(static_cast<long>(firstId + i), ox3::oxMenuEntry::radio_item, name, conversion == current,
+                            true, 0u);
   }
 }
 
@@ -47,7 +47,7 @@ void wxTreeGridData::treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox
     if (gridList.checkIfCurveIsComplex(c, conversion)) {
       wxTreeGridDataConversionMenu(menu, firstId, conversion);
       if (wxTreeGridDataIsPair(conversion))
-        menu.items.emplace_back(static_cast<long>(firstId + wxTreeGridDataSplitId), ox3::oxMenuEntry::menu_entry_type(2),
+        menu.items.emplace_back(static_cast<long>(firstId + wxTreeGridDataSplitId), ox3::oxMenuEntry::plain_item,
                                 "Split Complex Curve", false, true, 0u);
     }
     unsigned width = 0;
@@ -58,8 +58,8 @@ void wxTreeGridData::treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox
       const unsigned current = d != nullptr ? static_cast<unsigned>(d->postProcessDescription.digitalFormat) : 0;
       ox3::cOxMenuEntry* sub = menu.addSubItem("Bus Value Representation", 0);
       for (unsigned i = 0; i < names.size() && i < wxTreeGridDataMaxBusEntries; ++i)
-        sub->items.emplace_back(static_cast<long>(firstId + wxTreeGridDataFirstBusId + i),
-                                ox3::oxMenuEntry::menu_entry_type(3), names[i], i == current, true, 0u);
+        sub->items.emplace_back(static_cast<long>(firstId + wxTreeGridDataFirstBusId + i), ox3::oxMenuEntry::check_item,
+                                names[i], i == current, true, 0u);
     }
     return;
   }
@@ -82,7 +82,7 @@ void wxTreeGridData::treeGridVirtualExecuteColMenuAction(unsigned column, unsign
   }
   conversion_type conversion{};
   ox3::derivedCurveFunction::conversion_type_to_string(id, conversion);
-  if (conversion == conversion_type(1)) return;
+  if (conversion == ox3::derivedCurveFunction::conversion_none) return;
   if (column < n) {
     gridList.setSweepVariableComplexConversion(column, conversion);
   } else {
@@ -144,7 +144,7 @@ bool wxTreeGridDataFindSweepColumn(const wxTreeGridList& grid, const std::string
   const unsigned n = grid.getNumberOfSweepVariables();
   for (unsigned i = 0; i < n; ++i) {
     std::string unit;
-    if (first.getSweepVariableName(i, ox3::derivedCurveFunction::complex_data_conversion_type(0), unit) == name) {
+    if (first.getSweepVariableName(i, ox3::derivedCurveFunction::conversion_undefined, unit) == name) {
       column = i;
       return true;
     }

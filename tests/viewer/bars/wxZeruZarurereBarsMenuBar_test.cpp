@@ -168,7 +168,7 @@ TEST_F(wxZeruZarurereBarsMenuBarTest, IdsWithoutEntriesAndTheEndsOfTheRangesHave
       // Heads send nothing.
       {13444, true, {0, {}, false, 0}},
       {13477, true, {0, {}, false, 0}},
-      // Past the eight offered representations: the real part.
+      // Past the eight offered representations: conversion_none (1).
       {13558, true, {73, {1}, false, 0}},
       {13999, true, {73, {1}, false, 0}},
       {14099, true, {128, {99}, false, 0}},
