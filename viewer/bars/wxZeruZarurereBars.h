@@ -267,8 +267,8 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   // Layout, split, maximize, view-port and annotation entries on both bars.
   void enablePageAndViewEntries(bool layout);
 
-  // --- the steps of a pick (wxZeruZarurereBarsCommands.cpp); each is false
-  // for an id it does not know ---
+  // --- the steps of a pick (wxZeruZarurereBarsCommands.cpp); a step that
+  // answers is false for an id it does not know ---
   // Ids whose actions read the page's state or that do work of their own.
   bool pickWithOwnStep(long id, wxZeruZarurereAction& forward);
   // Grid lines, fixed actions, annotation modes and menu heads.

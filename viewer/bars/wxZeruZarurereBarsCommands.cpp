@@ -1,7 +1,6 @@
 // Picks of tools, menu entries and side-bar buttons: an event id becomes
 // a forward action and a call-back action, both queued as commands.
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
 #include "gui/panels/wxSidebarWidget.h"
@@ -11,11 +10,9 @@
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 
-using namespace zeruZarurereBarsId;
-
-using namespace zeruZarurereCommandNumber;
-
 using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereBarsId;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 

@@ -53,8 +53,6 @@ const wxZeruZarurereBarsTool wxZeruZarurereBarsTools[] = {
     {28, nullptr, key_show_message_logger, bar_message_logger, 3},
 };
 
-constexpr long wxZeruZarurereBarsCursorTool = bar_cursor_mode_tool;
-
 ox3::cOxMenuEntry wxZeruZarurereBarsPlainList(std::initializer_list<std::pair<long, const char*>> entries) {
   ox3::cOxMenuEntry list;
   for (const auto& [id, label] : entries)
@@ -93,7 +91,7 @@ void wxZeruZarurereBars::addToolsImpl(zeruZarurereBars::wxToolBar& bar) {
             ? zeruZarurereConfiguration::cConfigData::getString(
                   zeruZarurereConfiguration::key_binding_type(tool.binding))
             : std::string(tool.tip);
-    if (tool.id == wxZeruZarurereBarsCursorTool)
+    if (tool.id == bar_cursor_mode_tool)
       bar.pushCheckableMenuEntry(tool.image, tip, tool.id, false, tool.hideRank);
     else
       bar.pushMenuEntry(tool.image, tip, tool.id, false, tool.hideRank);
