@@ -259,7 +259,15 @@ void wxZeruZarurereBars::pluginUnregistered(unsigned itemId) {
 // ---------------------------------------------------------------- configuration
 
 void wxZeruZarurereBars::sidebarConfigurationChanged() {
-  if (viewerConfiguration.rebuildBarsPending) placeToolBar();
+  if (viewerConfiguration.rebuildBarsPending) {
+    placeToolBar();
+    // A tool bar made afresh starts with its page tools off, whatever
+    // pages are open.
+    if (sideBar != nullptr) {
+      enableOrDisableBrowserButton(sideBar->checkWidgetIsShown());
+      updateSidebarNotebookButton();
+    }
+  }
   if (sideBar != nullptr) {
     int width = 0, height = 0;
     sideBar->getWidgetSize(width, height);

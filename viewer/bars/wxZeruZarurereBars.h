@@ -202,6 +202,9 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   bool handleCommandEventEmittedFromSidebar(long id);
 
   // --- configuration ---
+  // With rebuildBarsPending the tool bar is placed again and the page
+  // tools follow the side bar and the open pages; then the side bar's
+  // width and settings, the recent files and the menu bar's options.
   void sidebarConfigurationChanged();
   void widgetParentsChanged();
   // Places the tool bar by the tool-bar style; part of the above while
