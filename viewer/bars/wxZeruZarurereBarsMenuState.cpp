@@ -11,11 +11,18 @@
 #include "viewer/bars/wxZeruZarurereBars.h"
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 
 using namespace zeruZarurereBarsId;
+
+// The top widget stores the browser's state action as the view it names.
+static_assert(zeruZarurereConfiguration::browser_shows_filters - zeruZarurereConfiguration::browser_shows_curve_tree ==
+                  int(zeruZarurereActionNumber::act_last_browser_button_state -
+                      zeruZarurereActionNumber::act_first_browser_button_state),
+              "one browser view per state action");
 
 namespace {
 
