@@ -8,11 +8,25 @@
 #include "gui/framework/cOxGuiBase.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
+#include "viewer/bars/wxZeruZarurereBarsActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
 using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereBarsAction;
+
+namespace {
+
+// The plain pointer after a drag; the framework's list has no name for 1.
+constexpr auto wxLayoutPointerCursor = oxSystemSettings::cursor_type(1);
+
+// The page kinds whose plots the miniature shows and rearranges.
+bool wxPlotPageLayoutIsAnalog(unsigned kind) {
+  return kind == zeruZarurereWidgetVirtual::analog || kind == zeruZarurereWidgetVirtual::analog_connected;
+}
+
+}  // namespace
 
 namespace plotPageLayout {
 
@@ -254,7 +268,7 @@ void wxLayout::on_display() {
   gtkOxBufferedDrawContext dc(this, false);
   const unsigned background = getWidgetBackgroundColour();
   const unsigned foreground = getWidgetForegroundColour();
-  const unsigned system = systemSettings().getSystemColor(oxSystemSettings::color_type(5));
+  const unsigned system = systemSettings().getSystemColor(oxSystemSettings::col_red);
   const unsigned dim = cOxGuiBase::mixColours(background, foreground);
   dc.initWithBackgroundColour(oxSystemSettings::bg_style(0), background);
   int w = 0, h = 0, viewX = 0, viewY = 0;
@@ -350,16 +364,16 @@ void wxLayout::on_leftDown(int x, int y) {
   dragX = int(col) * cw;
   dragY = int(row) * ch;
   draggedPlot = int(permutation[slot]);
-  setWidgetCursor(oxSystemSettings::cursor_type(7));
+  setWidgetCursor(oxSystemSettings::cursor_hand);
   redrawRequired(true, false);
 }
 
 void wxLayout::on_leftUp(int, int) {
   flagDragging = false;
   draggedPlot = 0;
-  setWidgetCursor(oxSystemSettings::cursor_type(1));
+  setWidgetCursor(wxLayoutPointerCursor);
   redrawRequired(true, false);
-  commandEventFromChild(13034);
+  commandEventFromChild(wxPlotPageLayout::idReleased);
 }
 
 void wxLayout::on_doubleLeftDown(int x, int y) {
@@ -368,7 +382,7 @@ void wxLayout::on_doubleLeftDown(int x, int y) {
   if (!getPlotIndex(x, y, cw, ch, row, col, slot)) return;
   applyPermutation();
   clickedPlot = int(slot);
-  commandEventFromChild(13035);
+  commandEventFromChild(wxPlotPageLayout::idMaximizePlot);
 }
 
 void wxLayout::on_rightDown(int x, int y) {
@@ -376,9 +390,9 @@ void wxLayout::on_rightDown(int x, int y) {
   unsigned row = 0, col = 0, slot = 0;
   if (getPlotIndex(x, y, cw, ch, row, col, slot)) {
     clickedPlot = int(permutation[slot]);
-    commandEventFromChild(13036);
+    commandEventFromChild(wxPlotPageLayout::idPlotMenu);
   } else {
-    commandEventFromChild(13033);
+    commandEventFromChild(wxPlotPageLayout::idPageMenu);
   }
 }
 
@@ -409,14 +423,19 @@ wxPlotPageLayout::wxPlotPageLayout(gtkOxWidget* parent, wxZeruZarurereConfigurat
       callback(host) {
   setWidgetLabel("wxPlotPageLayout");
   using zeruZarurereConfiguration::cConfigData;
-  using zeruZarurereConfiguration::key_binding_type;
   buttonBar = new oxBitmapButtonBar(this, true, false);
-  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_type(12));
+  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_small_bar_button);
   buttonBar->setButtonSize(side, side);
-  buttonBar->pushButton(75u, ox3::cOxString(cConfigData::getString(key_binding_type(5))), idSplitVertically);
-  buttonBar->pushButton(76u, ox3::cOxString(cConfigData::getString(key_binding_type(6))), idSplitHorizontally);
-  buttonBar->pushButton(73u, ox3::cOxString(cConfigData::getString(key_binding_type(9))), idMaximize);
-  buttonBar->pushButton(74u, ox3::cOxString(cConfigData::getString(key_binding_type(10))), idRestore);
+  buttonBar->pushButton(75u,
+                        ox3::cOxString(cConfigData::getString(zeruZarurereConfiguration::key_split_page_vertically)),
+                        idSplitVertically);
+  buttonBar->pushButton(76u,
+                        ox3::cOxString(cConfigData::getString(zeruZarurereConfiguration::key_split_page_horizontally)),
+                        idSplitHorizontally);
+  buttonBar->pushButton(
+      73u, ox3::cOxString(cConfigData::getString(zeruZarurereConfiguration::key_maximize_current_plot)), idMaximize);
+  buttonBar->pushButton(
+      74u, ox3::cOxString(cConfigData::getString(zeruZarurereConfiguration::key_minimize_current_plot)), idRestore);
   buttonBar->pushButton(72u, ox3::cOxString("Cancel Layout Changes"), idCancel);
   buttonBar->pushButton(70u, ox3::cOxString("Apply Layout Changes"), idApply);
   buttonBar->pushExpander();
@@ -439,12 +458,12 @@ void wxPlotPageLayout::updateLayoutMenu(const zeruZarurereClipBoard::cMenuActiva
   const unsigned kind = flags.windowType;
   gtkOxWidget* window = static_cast<gtkOxWidget*>(flags.pageWidget);
   // Only a spreadsheet's window is handed on while hidden.
-  if (kind != 1 && kind != 2 && kind != 3) window = nullptr;
+  if (!wxPlotPageLayoutIsAnalog(kind) && kind != zeruZarurereWidgetVirtual::spreadsheet) window = nullptr;
   if (kind != managedKind) {
     // The page shown before may be gone: it is let go before the layout
     // measures again.
     layout->setManagedWindow(window);
-    const bool analog = kind == 1 || kind == 2;
+    const bool analog = wxPlotPageLayoutIsAnalog(kind);
     if (analog) {
       buttonBar->showWidget();
       layout->showWidget();
@@ -456,13 +475,14 @@ void wxPlotPageLayout::updateLayoutMenu(const zeruZarurereClipBoard::cMenuActiva
     layout->update();
     generateLayout();
   }
-  setManagedWindow(window, zeruZarurereWidgetVirtual::window_type(window != nullptr ? kind : 0));
+  setManagedWindow(
+      window, zeruZarurereWidgetVirtual::window_type(window != nullptr ? kind : zeruZarurereWidgetVirtual::unclear));
 }
 
 void wxPlotPageLayout::setManagedWindow(gtkOxWidget* window, zeruZarurereWidgetVirtual::window_type kind) {
   layout->setManagedWindow(window);
   if (checkWidgetIsShown()) generateLayout();
-  managedKind = window != nullptr ? unsigned(kind) : 0;
+  managedKind = window != nullptr ? unsigned(kind) : unsigned(zeruZarurereWidgetVirtual::unclear);
   enableOrDisableButtons();
 }
 
@@ -487,13 +507,13 @@ void wxPlotPageLayout::checkMenuFlagsButtons(bool& addRow, bool& addCol, bool& c
                                              bool& permutationChanged) const {
   permutationChanged = layout->checkIfPermutationChanged();
   addRow = addCol = canMaximize = isMaximized = false;
-  if (managedKind == 1) {
+  if (managedKind == zeruZarurereWidgetVirtual::analog) {
     addCol = layout->cols < viewerConfiguration.maxPlotsSplitVertically;
     addRow = layout->rows < viewerConfiguration.maxPlotsSplitHorizontally;
-  } else if (managedKind == 2) {
+  } else if (managedKind == zeruZarurereWidgetVirtual::analog_connected) {
     addRow = layout->rows < viewerConfiguration.maxBusPlots;
   }
-  if ((managedKind == 1 || managedKind == 2) && (layout->rows > 1 || layout->cols > 1)) {
+  if (wxPlotPageLayoutIsAnalog(managedKind) && (layout->rows > 1 || layout->cols > 1)) {
     canMaximize = true;
     for (unsigned cell = 0; cell < layout->rows * layout->cols; ++cell) {
       if (layout->checkIfSizerWidgetIsShown(cell)) continue;
@@ -517,12 +537,13 @@ void wxPlotPageLayout::enableOrDisableButtons() {
 
 void wxPlotPageLayout::buildMenu(ox3::cOxMenuEntry& menu) const {
   using zeruZarurereConfiguration::cConfigData;
-  using zeruZarurereConfiguration::key_binding_type;
   bool addRow = false, addCol = false, canMaximize = false, isMaximized = false, changed = false;
   checkMenuFlagsButtons(addRow, addCol, canMaximize, isMaximized, changed);
-  menu.pushItem(idSplitVertically, ox3::cOxString(cConfigData::getString(key_binding_type(5))), addCol);
-  menu.pushItem(idSplitHorizontally, ox3::cOxString(cConfigData::getString(key_binding_type(6))), addRow);
-  const ox3::cOxString maximize(cConfigData::getString(key_binding_type(9)));
+  menu.pushItem(idSplitVertically,
+                ox3::cOxString(cConfigData::getString(zeruZarurereConfiguration::key_split_page_vertically)), addCol);
+  menu.pushItem(idSplitHorizontally,
+                ox3::cOxString(cConfigData::getString(zeruZarurereConfiguration::key_split_page_horizontally)), addRow);
+  const ox3::cOxString maximize(cConfigData::getString(zeruZarurereConfiguration::key_maximize_current_plot));
   if (canMaximize)
     menu.pushCheckItem(idMaximize, maximize, false, true);
   else
@@ -575,19 +596,19 @@ void wxPlotPageLayout::handleChoice(long id) {
   unsigned number = 0;
   bool withPlot = false;
   switch (id) {
-    case idCancel: number = 216; break;
+    case idCancel: number = act_layout_changes_cancelled; break;
     case idApply:
       layout->applyPermutation();
-      number = 215;
+      number = act_layout_changes_applied;
       break;
-    case idSplitVertically: number = 217; break;
-    case idSplitHorizontally: number = 218; break;
-    case idMaximize: number = 219; break;
-    case idRestore: number = 220; break;
-    case idMaximizePlot: number = 221, withPlot = true; break;
-    case idClosePlot: number = 245, withPlot = true; break;
-    case idCloseOtherPlots: number = 247, withPlot = true; break;
-    case idClearPlot: number = 246, withPlot = true; break;
+    case idSplitVertically: number = act_layout_split_vertically; break;
+    case idSplitHorizontally: number = act_layout_split_horizontally; break;
+    case idMaximize: number = act_layout_maximize_current_plot; break;
+    case idRestore: number = act_layout_minimize_current_plot; break;
+    case idMaximizePlot: number = act_layout_maximize_cell, withPlot = true; break;
+    case idClosePlot: number = act_layout_close_cell, withPlot = true; break;
+    case idCloseOtherPlots: number = act_layout_close_other_cells, withPlot = true; break;
+    case idClearPlot: number = act_layout_clear_cell, withPlot = true; break;
     case idReleased: enableOrDisableButtons(); break;
     case idShown: reset(); break;
     default: break;

@@ -11,9 +11,12 @@
 #include "gui/panels/wxCustomStatusBarImpl.h"
 #include "gui/panels/wxSidebarWidget.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
+
+using namespace zeruZarurereBarsId;
 
 wxZeruZarurereBars::wxZeruZarurereBars(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                        wxZeruZarurereWidgetVirtual& owner, ox3::cOxLogger& logger)
@@ -183,14 +186,22 @@ namespace {
 template <typename Bar>
 void wxZeruZarurereBarsShowItems(Bar& bar, const wxZeruZarurereConfiguration& c) {
   const std::pair<long, bool> items[] = {
-      {13422, !c.useNotebookWithTabs},          {13404, c.showExitButton},
-      {13485, c.showAttachButton},              {13486, c.showDetachButton},
-      {13420, c.enableCommandLogger},           {13482, c.enableTextEditor},
-      {13415, c.showViewPortButtons},           {13416, c.showViewPortButtons},
-      {14000, c.showNewPlotPageButton},         {13484, c.showNewPlotPageButton},
-      {14002, c.showNewPlotPageButton},         {13476, c.showBrowserParameterization},
-      {17700, c.showChangeShownPageButton},     {13407, c.showSplitPageButtons},
-      {13408, c.showSplitPageButtons},          {13479, c.showExecuteCommandFileButton},
+      {bar_close_pages_menu, !c.useNotebookWithTabs},
+      {bar_exit, c.showExitButton},
+      {bar_attach, c.showAttachButton},
+      {bar_floating, c.showDetachButton},
+      {bar_message_logger, c.enableCommandLogger},
+      {bar_text_editor, c.enableTextEditor},
+      {bar_next_view_port, c.showViewPortButtons},
+      {bar_previous_view_port, c.showViewPortButtons},
+      {bar_new_page_menu, c.showNewPlotPageButton},
+      {bar_new_page_unused, c.showNewPlotPageButton},
+      {bar_new_connected_analog_plots, c.showNewPlotPageButton},
+      {bar_browser_setup, c.showBrowserParameterization},
+      {bar_change_shown_page_menu, c.showChangeShownPageButton},
+      {bar_split_page_vertically, c.showSplitPageButtons},
+      {bar_split_page_horizontally, c.showSplitPageButtons},
+      {bar_execute_command_file, c.showExecuteCommandFileButton},
   };
   for (const auto& [id, shown] : items) bar.showItem(id, shown);
 }
@@ -248,7 +259,15 @@ void wxZeruZarurereBars::pluginUnregistered(unsigned itemId) {
 // ---------------------------------------------------------------- configuration
 
 void wxZeruZarurereBars::sidebarConfigurationChanged() {
-  if (viewerConfiguration.rebuildBarsPending) placeToolBar();
+  if (viewerConfiguration.rebuildBarsPending) {
+    placeToolBar();
+    // A tool bar made afresh starts with its page tools off, whatever
+    // pages are open.
+    if (sideBar != nullptr) {
+      enableOrDisableBrowserButton(sideBar->checkWidgetIsShown());
+      updateSidebarNotebookButton();
+    }
+  }
   if (sideBar != nullptr) {
     int width = 0, height = 0;
     sideBar->getWidgetSize(width, height);
@@ -328,7 +347,7 @@ void wxZeruZarurereBars::fitSideBarToPages() {
   if (shortfall <= 0 || wanted <= width) return;
   sideBar->setFlagResizedByUser(true, wanted, height);
   fittedSideBarWidth = wanted;
-  sendForward(138);
+  sendForward(zeruZarurereActionNumber::act_tool_bar_resized);
 }
 
 void wxZeruZarurereBars::showLayout() { showSidebarPage(pageLayoutPage); }

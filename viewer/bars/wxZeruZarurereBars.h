@@ -9,6 +9,7 @@
 #include "gui/panels/wxSidebarWidgetConfiguration.h"
 #include "viewer/bars/wxPlotPageLayout.h"
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
+#include "viewer/bars/wxZeruZarurereBarsIds.h"
 #include "viewer/bars/wxZeruZarurereSidebarPageRelay.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
@@ -24,6 +25,7 @@ class wxCustomStatusBarImpl;
 class wxZeruZarurereConfiguration;
 class wxZeruZarurereWidgetVirtual;
 class wxCurveDescriptionBase;
+class wxZeruZarurereAction;
 namespace ox3 {
 class cOxLogger;
 class cOxMenuEntry;
@@ -46,21 +48,21 @@ class cOxMenuEntry;
 class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
  public:
   // Ids shared by the tool bar, the menu bar and the side-bar menus.
-  static constexpr long idRecentFilesMenu = 14100;
-  static constexpr long idFirstRecentFile = 14101;
-  static constexpr long idNewPageMenu = 14000;
-  static constexpr long idClosePagesMenu = 13422;
-  static constexpr long idChangeShownPageMenu = 17700;
-  static constexpr long idComplexRepresentationMenu = 13550;
-  static constexpr long idFirstPluginEntry = 14301;
+  static constexpr long idRecentFilesMenu = zeruZarurereBarsId::bar_recent_files_menu;
+  static constexpr long idFirstRecentFile = zeruZarurereBarsId::bar_first_recent_file;
+  static constexpr long idNewPageMenu = zeruZarurereBarsId::bar_new_page_menu;
+  static constexpr long idClosePagesMenu = zeruZarurereBarsId::bar_close_pages_menu;
+  static constexpr long idChangeShownPageMenu = zeruZarurereBarsId::bar_change_shown_page_menu;
+  static constexpr long idComplexRepresentationMenu = zeruZarurereBarsId::bar_complex_representation_menu;
+  static constexpr long idFirstPluginEntry = zeruZarurereBarsId::bar_first_plugin_entry;
   // The export pop-up of the plot windows and its entries.
-  static constexpr long idExportMenu = 14200;
-  static constexpr long idExportJpg = 14201;
-  static constexpr long idExportPng = 14202;
-  static constexpr long idExportTif = 14203;
-  static constexpr long idExportBmp = 14204;
-  static constexpr long idExportSvg = 14206;
-  static constexpr long idExportData = 14207;
+  static constexpr long idExportMenu = zeruZarurereBarsId::bar_export_menu;
+  static constexpr long idExportJpg = zeruZarurereBarsId::bar_export_jpg;
+  static constexpr long idExportPng = zeruZarurereBarsId::bar_export_png;
+  static constexpr long idExportTif = zeruZarurereBarsId::bar_export_tif;
+  static constexpr long idExportBmp = zeruZarurereBarsId::bar_export_bmp;
+  static constexpr long idExportSvg = zeruZarurereBarsId::bar_export_svg;
+  static constexpr long idExportData = zeruZarurereBarsId::bar_export_data;
 
   wxZeruZarurereBars(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                      wxZeruZarurereWidgetVirtual& callback, ox3::cOxLogger& logger);
@@ -94,7 +96,7 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   // The width the side bar was given to show its pages whole; 0 before.
   int fittedSideBarWidth = 0;
   // Only grows: ids of removed plug-ins are not handed out again.
-  int menuIdCounter = 14300;
+  int menuIdCounter = zeruZarurereBarsId::bar_plugin_ids_base;
   // 0 while the "Extensions" menu does not exist.
   int extensionsMenuId = 0;
 
@@ -152,7 +154,8 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   // Plug-ins from list position index on get "Extensions" entries.
   void newPluginRegistered(unsigned index);
   void pluginUnregistered(unsigned itemId);
-  // "Recently Opened": ids 14101 + list position, empty names skipped.
+  // "Recently Opened": ids idFirstRecentFile + list position, empty names
+  // skipped.
   void sidebarUpdatePreviouslyOpenedFiles();
   // The GUI show options on both bars, then the recent files.
   void showOrHideTools();
@@ -185,12 +188,12 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
       std::vector<std::pair<std::string, std::vector<std::string>>>& list);
   // Appends the four annotation entries; the flag is not used.
   static void createAnnotationMenu(ox3::cOxMenuEntry& menu, bool forToolBar);
-  // A bar's annotation pop-up or sub-menu (13500), built afresh.
+  // A bar's annotation pop-up or sub-menu, built afresh.
   template <typename Bar>
   static void createAnnotationMenu(Bar& bar, bool forToolBar) {
     ox3::cOxMenuEntry entry;
     createAnnotationMenu(entry, forToolBar);
-    bar.setMenuEvents(13500, entry);
+    bar.setMenuEvents(zeruZarurereBarsId::bar_annotation_menu, entry);
   }
   // The active annotation mode is checked; the mode ids are disabled.
   void updateAnnotationMenu(const zeruZarurereClipBoard::cMenuActivationFlags& flags);
@@ -199,6 +202,9 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   bool handleCommandEventEmittedFromSidebar(long id);
 
   // --- configuration ---
+  // With rebuildBarsPending the tool bar is placed again and the page
+  // tools follow the side bar and the open pages; then the side bar's
+  // width and settings, the recent files and the menu bar's options.
   void sidebarConfigurationChanged();
   void widgetParentsChanged();
   // Places the tool bar by the tool-bar style; part of the above while
@@ -222,14 +228,16 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   void sidebarWidgetVirtualIndicatorMoved() override;
   void sidebarWidgetVirtualIndicatorClicked() override;
   void sidebarWidgetVirtualIndicatorClicked(unsigned page) override;
-  // Forward action 138; a changed width is stored and saved (call-back 273).
+  // Forwards act_tool_bar_resized; a changed width is stored and saved
+  // (call-back act_save_configuration_later).
   void sidebarWidgetVirtualResized() override;
   void sidebarWidgetVirtualResizing() override;
-  // In side-bar style 6 the side bar stays and the top widget gets 244.
+  // A side bar the host holds stays; the top widget gets
+  // act_close_host_sidebar.
   void sidebarWidgetVirtualCloseButtonHit() override;
   void sidebarWidgetVirtualPermanentButtonHit() override;
   // Permanent styles move the side bar into the top widget, the others
-  // into the notebook area; forward action 142.
+  // into the notebook area; forwards act_set_min_sizes.
   void sidebarWidgetVirtualStyleChanged() override;
   void sidebarWidgetVirtualTemporaryButtonHit() override;
   // The side-bar page buttons follow the side bar's current page.
@@ -238,7 +246,8 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   // False while the pointer rests on the tool-bar indicator.
   bool sidebarWidgetVirtualCheckSidebarCanBeClosed() override;
   // Text, HTML, file names and the external curve list become call-back
-  // 256 (the bytes, then the format); the internal curve list is refused.
+  // act_drop_without_plotting (the bytes, then the format); the internal
+  // curve list is refused.
   bool sidebarWidgetVirtualOnDrop(int x, int y, const std::string& format, const char* data,
                                   unsigned length) override;
 
@@ -251,6 +260,30 @@ class wxZeruZarurereBars : public wxSidebarWidgetVirtual {
   void addToolsImpl(zeruZarurereBars::wxToolBar& bar);
   void sendForward(unsigned number);
   void sendCallBack(unsigned number);
+
+  // --- the steps of the entry-state update (wxZeruZarurereBarsMenuState.cpp) ---
+  // Zoom entries with a plot, the cursor tool and annotation menu with
+  // annotations; the export entries always off.
+  void enableZoomAndAnnotationTools(bool plot, bool annotate);
+  // The side-bar pages' enabled flags; the pages follow the current page.
+  void enableSidebarPages(bool measurements, bool pageParameters, bool pageLayout);
+  // Layout, split, maximize, view-port and annotation entries on both bars.
+  void enablePageAndViewEntries(bool layout);
+
+  // --- the steps of a pick (wxZeruZarurereBarsCommands.cpp); a step that
+  // answers is false for an id it does not know ---
+  // Ids whose actions read the page's state or that do work of their own.
+  bool pickWithOwnStep(long id, wxZeruZarurereAction& forward);
+  // Grid lines, fixed actions, annotation modes and menu heads.
+  bool pickFromTables(long id, wxZeruZarurereAction& forward, wxZeruZarurereAction& back);
+  void pickGridLine(size_t line, wxZeruZarurereAction& forward);
+  // Shown pages, plug-in entries, recent files, new pages and complex
+  // representations, from the highest range down.
+  bool pickFromRanges(long id, wxZeruZarurereAction& forward);
+  // An id no plug-in entry carries leaves the action empty.
+  void pickPluginEntry(long id, wxZeruZarurereAction& forward);
+  // Each action with a number is queued as a command: forward, then back.
+  void sendPickedActions(wxZeruZarurereAction& forward, wxZeruZarurereAction& back);
 };
 
 #endif  // OX_VIEWER_BARS_WXZERUZARUREREBARS_H

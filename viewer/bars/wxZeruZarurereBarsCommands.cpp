@@ -1,7 +1,6 @@
 // Picks of tools, menu entries and side-bar buttons: an event id becomes
 // a forward action and a call-back action, both queued as commands.
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
 #include "gui/panels/wxSidebarWidget.h"
@@ -11,9 +10,9 @@
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 
-using namespace zeruZarurereCommandNumber;
-
 using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereBarsId;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -25,59 +24,59 @@ struct wxZeruZarurereBarsFixedPick {
 };
 
 const wxZeruZarurereBarsFixedPick wxZeruZarurereBarsFixedPicks[] = {
-    {13404, 0, act_exit},
-    {13405, act_open_file, 0},
-    {13406, act_reload_all, 0},
-    {13407, cmd_split_vertically, 0},
-    {13408, cmd_split_horizontally, 0},
-    {13409, act_show_layout, act_show_page_layout},
-    {13410, cmd_zoom_in, 0},
-    {13411, cmd_zoom_out, 0},
-    {13412, cmd_zoom_x, 0},
-    {13413, cmd_zoom_y, 0},
-    {13414, cmd_unzoom, 0},
-    {13415, act_next_view_port, 0},
-    {13416, act_previous_view_port, 0},
-    {13417, act_toggle_rulers, 0},
-    {13418, act_show_browser, act_show_browser_panel},
-    {13419, act_reserved_71, 0},
-    {13420, act_show_log_file, 0},
-    {13421, act_show_preferences, 0},
-    {13423, act_maximize_plot, 0},
-    {13424, act_minimize_plot, 0},
-    {13427, act_close_all, 0},
-    {13428, cmd_cut_curve, 0},
-    {13429, cmd_copy_curve, 0},
-    {13430, cmd_paste_curve, 0},
-    {13431, cmd_remove_curve, 0},
-    {13432, cmd_select_all_curves, 0},
-    {13433, cmd_undo, 0},
-    {13434, cmd_redo, 0},
-    {13436, 0, act_show_page_parameters},
-    {13437, act_close_current_tab, 0},
-    {13438, act_close_all_tabs, 0},
-    {13439, act_close_other_tabs, 0},
-    {13440, act_close_plot, 0},
-    {13442, act_close_other_plots, 0},
-    {13464, cmd_move_up, 0},
-    {13465, cmd_move_down, 0},
-    {13466, cmd_move_left, 0},
-    {13467, cmd_move_right, 0},
-    {13468, act_show_measurements, act_show_measurements_panel},
-    {13471, act_clear_rulers, 0},
-    {13476, act_show_browser_setup, act_show_browser_panel},
-    {13479, 0, act_execute_command_file_dialog},
-    {13480, 0, act_disable_file_reloading},
-    {13481, 0, act_reenable_file_reloading},
-    {13482, act_show_text_editor, 0},
-    {13485, 0, act_attach_button},
-    {13486, 0, act_detach_button},
-    {13506, cmd_add_text_annotation_to_plot, 0},
-    {13507, act_edit_x_axis_label, 0},
-    {13508, act_edit_y1_axis_label, 0},
-    {13509, act_edit_y2_axis_label, 0},
-    {13510, act_make_annotations_permanent, 0},
-    {13511, act_clear_all_annotations, 0},
+    {bar_exit, 0, act_exit},
+    {bar_open_file, act_open_file, 0},
+    {bar_reload_all_files, act_reload_all, 0},
+    {bar_split_page_vertically, cmd_split_vertically, 0},
+    {bar_split_page_horizontally, cmd_split_horizontally, 0},
+    {bar_page_layout, act_show_layout, act_show_page_layout},
+    {bar_zoom_in, cmd_zoom_in, 0},
+    {bar_zoom_out, cmd_zoom_out, 0},
+    {bar_zoom_x, cmd_zoom_x, 0},
+    {bar_zoom_y, cmd_zoom_y, 0},
+    {bar_unzoom, cmd_unzoom, 0},
+    {bar_next_view_port, act_next_view_port, 0},
+    {bar_previous_view_port, act_previous_view_port, 0},
+    {bar_cursor_mode_tool, act_toggle_rulers, 0},
+    {bar_browser, act_show_browser, act_show_browser_panel},
+    {bar_reserved_71, act_reserved_71, 0},
+    {bar_message_logger, act_show_log_file, 0},
+    {bar_configuration, act_show_preferences, 0},
+    {bar_maximize_plot, act_maximize_plot, 0},
+    {bar_minimize_plot, act_minimize_plot, 0},
+    {bar_close_all_files, act_close_all, 0},
+    {bar_cut_selected_curves, cmd_cut_curve, 0},
+    {bar_copy_selected_curves, cmd_copy_curve, 0},
+    {bar_paste_curves, cmd_paste_curve, 0},
+    {bar_remove_selected_curves, cmd_remove_curve, 0},
+    {bar_select_all_curves, cmd_select_all_curves, 0},
+    {bar_undo, cmd_undo, 0},
+    {bar_redo, cmd_redo, 0},
+    {bar_show_page_parameters, 0, act_show_page_parameters},
+    {bar_close_current_page, act_close_current_tab, 0},
+    {bar_close_all_pages, act_close_all_tabs, 0},
+    {bar_close_all_other_pages, act_close_other_tabs, 0},
+    {bar_close_current_plot, act_close_plot, 0},
+    {bar_close_other_plots, act_close_other_plots, 0},
+    {bar_scroll_up, cmd_move_up, 0},
+    {bar_scroll_down, cmd_move_down, 0},
+    {bar_scroll_left, cmd_move_left, 0},
+    {bar_scroll_right, cmd_move_right, 0},
+    {bar_show_measurement_window, act_show_measurements, act_show_measurements_panel},
+    {bar_remove_cursors, act_clear_rulers, 0},
+    {bar_browser_setup, act_show_browser_setup, act_show_browser_panel},
+    {bar_execute_command_file, 0, act_execute_command_file_dialog},
+    {bar_disable_file_reloading, 0, act_disable_file_reloading},
+    {bar_reenable_file_reloading, 0, act_reenable_file_reloading},
+    {bar_text_editor, act_show_text_editor, 0},
+    {bar_attach, 0, act_attach_button},
+    {bar_floating, 0, act_detach_button},
+    {bar_annotate_text, cmd_add_text_annotation_to_plot, 0},
+    {bar_edit_x_axis_label, act_edit_x_axis_label, 0},
+    {bar_edit_y_axis_label, act_edit_y1_axis_label, 0},
+    {bar_edit_second_y_axis_label, act_edit_y2_axis_label, 0},
+    {bar_make_annotations_permanent, act_make_annotations_permanent, 0},
+    {bar_remove_annotations, act_clear_all_annotations, 0},
     {wxZeruZarurereBars::idExportJpg, act_export_page_as_jpg, 0},
     {wxZeruZarurereBars::idExportPng, act_export_page_as_png, 0},
     {wxZeruZarurereBars::idExportTif, act_export_page_as_tif, 0},
@@ -87,125 +86,171 @@ const wxZeruZarurereBarsFixedPick wxZeruZarurereBarsFixedPicks[] = {
 };
 
 // Heads of menus and pop-ups: handled, nothing sent.
-const long wxZeruZarurereBarsMenuHeads[] = {13422, 13444, 13445, 13447, 13469, 13472, 13473, 13477, 14000, 14100};
+const long wxZeruZarurereBarsMenuHeads[] = {
+    bar_close_pages_menu, bar_head_13444, bar_head_13445, bar_grid_menu,     bar_head_13469,
+    bar_head_13472,       bar_head_13473, bar_head_13477, bar_new_page_menu, bar_recent_files_menu,
+};
 
-// An annotation mode: the range of the page's annotation state that means
-// it is active (the first value is what setting it writes) and the action.
+using zeruZarurereClipBoard::cMenuActivationFlags;
+
+// An annotation mode: how the page's annotation state tells it is active,
+// how a pick sets it, and the action the pick sends.
 struct wxZeruZarurereBarsAnnotationPick {
   long id;
-  uint32_t first;
-  uint32_t last;
+  bool (cMenuActivationFlags::*active)() const;
+  void (cMenuActivationFlags::*activate)();
   unsigned forward;
 };
 
 const wxZeruZarurereBarsAnnotationPick wxZeruZarurereBarsAnnotationPicks[] = {
-    {13501, 1, 2, act_annotate_value},
-    {13502, 3, 4, act_annotate_curve_name},
-    {13503, 31, 34, act_annotate_compare_curves},
-    {13504, 5, 6, act_annotate_tangent_line},
-    {13505, 7, 10, act_annotate_linear_interpolation},
-    {13512, 11, 14, act_annotate_spline_interpolation},
-    {13513, 15, 18, act_annotate_polynomial_interpolation},
-    {13514, 19, 22, act_annotate_compare_same_curve},
-    {13515, 35, 38, act_annotate_dx_curves},
-    {13516, 39, 42, act_annotate_dy_curves},
-    {13517, 23, 26, act_annotate_dx_same_curve},
-    {13518, 27, 30, act_annotate_dy_same_curve},
+    {bar_annotate_value, &cMenuActivationFlags::checkValueAnnotationIsActive,
+     &cMenuActivationFlags::setValueAnnotationIsActive, act_annotate_value},
+    {bar_annotate_curve_name, &cMenuActivationFlags::checkNameAnnotationIsActive,
+     &cMenuActivationFlags::setNameAnnotationIsActive, act_annotate_curve_name},
+    {bar_annotate_compare_curves, &cMenuActivationFlags::checkCompareAnnotationIsActive,
+     &cMenuActivationFlags::setCompareAnnotationIsActive, act_annotate_compare_curves},
+    {bar_annotate_tangent_line, &cMenuActivationFlags::checkTangentLineAnnotationIsActive,
+     &cMenuActivationFlags::setTangentLineAnnotationIsActive, act_annotate_tangent_line},
+    {bar_annotate_linear_interpolation, &cMenuActivationFlags::checkLinearInterpolationAnnotationIsActive,
+     &cMenuActivationFlags::setLinearInterpolationAnnotationIsActive, act_annotate_linear_interpolation},
+    {bar_annotate_spline_interpolation, &cMenuActivationFlags::checkSplineInterpolationAnnotationIsActive,
+     &cMenuActivationFlags::setSplineInterpolationAnnotationIsActive, act_annotate_spline_interpolation},
+    {bar_annotate_polynomial_interpolation, &cMenuActivationFlags::checkPolynomialInterpolationAnnotationIsActive,
+     &cMenuActivationFlags::setPolynomialInterpolationAnnotationIsActive, act_annotate_polynomial_interpolation},
+    {bar_annotate_compare_same_curve, &cMenuActivationFlags::checkCompareSameCurveAnnotationIsActive,
+     &cMenuActivationFlags::setCompareSameCurveAnnotationIsActive, act_annotate_compare_same_curve},
+    {bar_annotate_dx_curves, &cMenuActivationFlags::checkMeasureDxAnnotationIsActive,
+     &cMenuActivationFlags::setMeasureDxAnnotationIsActive, act_annotate_dx_curves},
+    {bar_annotate_dy_curves, &cMenuActivationFlags::checkMeasureDyAnnotationIsActive,
+     &cMenuActivationFlags::setMeasureDyAnnotationIsActive, act_annotate_dy_curves},
+    {bar_annotate_dx_same_curve, &cMenuActivationFlags::checkMeasureDxSameCurveAnnotationIsActive,
+     &cMenuActivationFlags::setMeasureDxSameCurveAnnotationIsActive, act_annotate_dx_same_curve},
+    {bar_annotate_dy_same_curve, &cMenuActivationFlags::checkMeasureDySameCurveAnnotationIsActive,
+     &cMenuActivationFlags::setMeasureDySameCurveAnnotationIsActive, act_annotate_dy_same_curve},
 };
+
+template <typename Table>
+auto wxZeruZarurereBarsFindPick(const Table& table, long id) {
+  const auto* pick = std::find_if(std::begin(table), std::end(table), [id](const auto& row) { return row.id == id; });
+  return pick != std::end(table) ? pick : nullptr;
+}
+
+// The action switches what the pick's entry shows: its flag is the
+// opposite of the current state.
+void wxZeruZarurereBarsToggle(wxZeruZarurereAction& action, unsigned number, bool current) {
+  action.type = number;
+  action.flagArgument = !current;
+}
 
 }  // namespace
 
 bool wxZeruZarurereBars::handleCommandEventEmittedFromSidebar(long id) {
   wxZeruZarurereAction forward(false, 0);
   wxZeruZarurereAction back(false, 0);
-  const zeruZarurereClipBoard::cMenuActivationFlags& f = menuFlags;
-  bool handled = true;
-  auto toggle = [&](unsigned number, bool current) {
-    forward.type = number;
-    forward.flagArgument = !current;
-  };
+  if (!pickWithOwnStep(id, forward) && !pickFromTables(id, forward, back) && !pickFromRanges(id, forward)) return false;
+  sendPickedActions(forward, back);
+  return true;
+}
+
+bool wxZeruZarurereBars::pickWithOwnStep(long id, wxZeruZarurereAction& forward) {
+  const cMenuActivationFlags& f = menuFlags;
+  auto toggle = [&forward](unsigned number, bool current) { wxZeruZarurereBarsToggle(forward, number, current); };
   switch (id) {
-    case 1028:
+    case wxSidebarWidget::closeUnlessMouseOverCommand:
       if (sideBar != nullptr) sideBar->closeSideBar(false, true);
       break;
-    case 13425:
+    case bar_new_analog_plot_page:
       forward = wxZeruZarurereAction(act_new_page, (long long)zeruZarurereWidgetVirtual::analog);
       break;
-    case 13426:
-      forward =
-          wxZeruZarurereAction(act_new_page, (long long)zeruZarurereWidgetVirtual::spreadsheet);
+    case bar_new_spreadsheet_page:
+      forward = wxZeruZarurereAction(act_new_page, (long long)zeruZarurereWidgetVirtual::spreadsheet);
       break;
-    case 13435: toggle(act_connect_plots, f.flagPlotsConnected); break;
-    case 13441: forward.type = f.flagPlotMaximized ? act_minimize_plot : act_maximize_plot; break;
-    case 13443: toggle(act_enable_log_x_axis, f.flagLogarithmicXAxis); break;
-    case 13446: toggle(act_show_legend, f.flagLegendShown); break;
-    case 13457:
+    case bar_connect_plots: toggle(act_connect_plots, f.flagPlotsConnected); break;
+    case bar_maximize_current_plot: forward.type = f.flagPlotMaximized ? act_minimize_plot : act_maximize_plot; break;
+    case bar_logarithmic_x_axis: toggle(act_enable_log_x_axis, f.flagLogarithmicXAxis); break;
+    case bar_show_legend: toggle(act_show_legend, f.flagLegendShown); break;
+    case bar_check_x_axis_unit_in_plots:
       viewerConfiguration.checkXAxisUnit = !viewerConfiguration.checkXAxisUnit;
       forward.type = act_set_active_window;
       break;
-    case 13458: toggle(act_split_complex_curves, f.flagSplitComplexCurves); break;
-    case 13459:
+    case bar_split_complex_curves: toggle(act_split_complex_curves, f.flagSplitComplexCurves); break;
+    case bar_check_x_axis_unit_in_spreadsheets:
       viewerConfiguration.checkXAxisUnitInSpreadsheet = !viewerConfiguration.checkXAxisUnitInSpreadsheet;
       forward.type = act_set_active_window;
       break;
-    case 13460: toggle(act_invert_table_grid, f.flagInvertRowsAndColumns); break;
-    case 13461: toggle(act_interpolate_missing_values, f.flagInterpolateMissingValues); break;
-    case 13462: toggle(act_repeat_values_in_expander, f.flagRepeatValuesInExpander); break;
-    case 13463: toggle(act_enable_auto_scroll, f.flagAutoScroll); break;
-    case 13470: toggle(act_activate_rulers, f.flagCursorMode); break;
-    case 13478: toggle(act_show_all_grid_lines, gridShown); break;
-    default: handled = false; break;
+    case bar_invert_rows_and_columns: toggle(act_invert_table_grid, f.flagInvertRowsAndColumns); break;
+    case bar_interpolate_missing_values: toggle(act_interpolate_missing_values, f.flagInterpolateMissingValues); break;
+    case bar_repeat_values_in_expander: toggle(act_repeat_values_in_expander, f.flagRepeatValuesInExpander); break;
+    case bar_auto_scroll_mode: toggle(act_enable_auto_scroll, f.flagAutoScroll); break;
+    case bar_activate_cursor_mode: toggle(act_activate_rulers, f.flagCursorMode); break;
+    case bar_show_grid: toggle(act_show_all_grid_lines, gridShown); break;
+    default: return false;
   }
-  if (!handled) {
-    handled = true;
-    if (id >= 13448 && id <= 13456) {
-      const size_t k = size_t(id - 13448);
-      // Fewer than nine grid flags: the page has no grid to read, so the
-      // pick turns its line on.
-      toggle(unsigned(act_first_grid_line + k), f.gridLines.size() >= 9 && f.gridLines[k]);
-    } else if (const auto* fixed = std::find_if(std::begin(wxZeruZarurereBarsFixedPicks),
-                                                std::end(wxZeruZarurereBarsFixedPicks),
-                                                [id](const auto& pick) { return pick.id == id; });
-               fixed != std::end(wxZeruZarurereBarsFixedPicks)) {
-      forward.type = fixed->forward;
-      back.type = fixed->callBack;
-    } else if (const auto* mode = std::find_if(std::begin(wxZeruZarurereBarsAnnotationPicks),
-                                               std::end(wxZeruZarurereBarsAnnotationPicks),
-                                               [id](const auto& pick) { return pick.id == id; });
-               mode != std::end(wxZeruZarurereBarsAnnotationPicks)) {
-      const bool active = menuFlags.annotationState >= mode->first && menuFlags.annotationState <= mode->last;
-      menuFlags.setNoAnnotationIsActive();
-      if (!active) menuFlags.annotationState = mode->first;
-      toggle(mode->forward, active);
-    } else if (std::find(std::begin(wxZeruZarurereBarsMenuHeads), std::end(wxZeruZarurereBarsMenuHeads), id) !=
-               std::end(wxZeruZarurereBarsMenuHeads)) {
-      // A head opens its menu and sends nothing.
-    } else if (id >= 17701) {
-      for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
-        if (book != nullptr) book->switchToNotebookTab(int(id - 17701));
-    } else if (id >= idFirstPluginEntry) {
-      const auto& plugins = viewerConfiguration.plugins;
-      bool found = false;
-      for (size_t p = 0; p < plugins.size() && !found; ++p) {
-        for (size_t e = 0; e < plugins[p].mMenuEntries.size() && !found; ++e) {
-          if (plugins[p].mMenuEntries[e].mCommandId != id) continue;
-          forward = wxZeruZarurereAction(act_new_plugin_page, (long long)p, (long long)e);
-          found = true;
-        }
-      }
-    } else if (id >= idFirstRecentFile) {
-      forward = wxZeruZarurereAction(act_open_recent_file, (long long)(id - idFirstRecentFile));
-    } else if (id >= 14001) {
-      forward = wxZeruZarurereAction(act_new_page, (long long)(id - idNewPageMenu));
-    } else if (id >= idComplexRepresentationMenu) {
-      const long i = id - idComplexRepresentationMenu;
-      using zeruZarurereConfiguration::complexRepresentations;
-      const long long conversion = i < 8 ? (long long)complexRepresentations[i].conversion : 1;
-      forward = wxZeruZarurereAction(act_set_complex_representation, conversion);
-    } else {
-      return false;
+  return true;
+}
+
+bool wxZeruZarurereBars::pickFromTables(long id, wxZeruZarurereAction& forward, wxZeruZarurereAction& back) {
+  if (id >= bar_first_grid_line && id <= bar_last_grid_line) {
+    pickGridLine(size_t(id - bar_first_grid_line), forward);
+  } else if (const auto* fixed = wxZeruZarurereBarsFindPick(wxZeruZarurereBarsFixedPicks, id)) {
+    forward.type = fixed->forward;
+    back.type = fixed->callBack;
+  } else if (const auto* mode = wxZeruZarurereBarsFindPick(wxZeruZarurereBarsAnnotationPicks, id)) {
+    const bool active = (menuFlags.*mode->active)();
+    menuFlags.setNoAnnotationIsActive();
+    if (!active) (menuFlags.*mode->activate)();
+    wxZeruZarurereBarsToggle(forward, mode->forward, active);
+  } else if (std::find(std::begin(wxZeruZarurereBarsMenuHeads), std::end(wxZeruZarurereBarsMenuHeads), id) ==
+             std::end(wxZeruZarurereBarsMenuHeads)) {
+    return false;
+  }
+  // A head opens its menu and sends nothing.
+  return true;
+}
+
+void wxZeruZarurereBars::pickGridLine(size_t line, wxZeruZarurereAction& forward) {
+  const std::vector<bool>& lines = menuFlags.gridLines;
+  constexpr size_t gridLines = size_t(bar_last_grid_line - bar_first_grid_line + 1);
+  // Fewer than nine grid flags: the page has no grid to read, so the pick
+  // turns its line on.
+  wxZeruZarurereBarsToggle(forward, unsigned(act_first_grid_line + line), lines.size() >= gridLines && lines[line]);
+}
+
+bool wxZeruZarurereBars::pickFromRanges(long id, wxZeruZarurereAction& forward) {
+  if (id >= bar_first_shown_page) {
+    for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
+      if (book != nullptr) book->switchToNotebookTab(int(id - bar_first_shown_page));
+  } else if (id >= bar_first_plugin_entry) {
+    pickPluginEntry(id, forward);
+  } else if (id >= bar_first_recent_file) {
+    forward = wxZeruZarurereAction(act_open_recent_file, (long long)(id - bar_first_recent_file));
+  } else if (id >= bar_first_new_page) {
+    forward = wxZeruZarurereAction(act_new_page, (long long)(id - bar_new_page_menu));
+  } else if (id >= bar_first_complex_representation) {
+    const long i = id - bar_first_complex_representation;
+    using zeruZarurereConfiguration::complexRepresentations;
+    const long long conversion = i < bar_offered_complex_representations
+                                     ? (long long)complexRepresentations[i].conversion
+                                     : (long long)ox3::derivedCurveFunction::conversion_none;
+    forward = wxZeruZarurereAction(act_set_complex_representation, conversion);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void wxZeruZarurereBars::pickPluginEntry(long id, wxZeruZarurereAction& forward) {
+  const auto& plugins = viewerConfiguration.plugins;
+  for (size_t p = 0; p < plugins.size(); ++p) {
+    for (size_t e = 0; e < plugins[p].mMenuEntries.size(); ++e) {
+      if (plugins[p].mMenuEntries[e].mCommandId != id) continue;
+      forward = wxZeruZarurereAction(act_new_plugin_page, (long long)p, (long long)e);
+      return;
     }
   }
+}
+
+void wxZeruZarurereBars::sendPickedActions(wxZeruZarurereAction& forward, wxZeruZarurereAction& back) {
   if (forward.actionNumber() != 0) {
     forward.flagQueueAsCommand = true;
     callback.zeruZarurereVirtualForwardAction(forward);
@@ -214,5 +259,4 @@ bool wxZeruZarurereBars::handleCommandEventEmittedFromSidebar(long id) {
     back.flagQueueAsCommand = true;
     callback.zeruZarurereVirtualCallBackAction(back);
   }
-  return true;
 }

@@ -11,9 +11,18 @@
 #include "viewer/bars/wxZeruZarurereBars.h"
 #include "viewer/bars/wxZeruZarurerePageParameters.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
+
+using namespace zeruZarurereBarsId;
+
+// The top widget stores the browser's state action as the view it names.
+static_assert(zeruZarurereConfiguration::browser_shows_filters - zeruZarurereConfiguration::browser_shows_curve_tree ==
+                  int(zeruZarurereActionNumber::act_last_browser_button_state -
+                      zeruZarurereActionNumber::act_first_browser_button_state),
+              "one browser view per state action");
 
 namespace {
 
@@ -88,13 +97,92 @@ void wxZeruZarurereBarsEnableRunTimeEntry(gtkOxMenuBar& bar, long menuId, long i
     if (entryId == id && entry.item != nullptr) gtk_widget_set_sensitive(entry.item, enable ? TRUE : FALSE);
 }
 
+void wxZeruZarurereBarsUpdateEditAndPlotEntries(gtkOxMenuBar& bar, const zeruZarurereClipBoard::cMenuActivationFlags& f,
+                                                const wxZeruZarurereBarsKindSwitches& s, bool paste,
+                                                const wxZeruZarurereConfiguration& configuration) {
+  bar.enableMenuEntry(bar_execute_command_file, configuration.sideBarGridMenuFlag);
+  bar.enableMenuEntry(bar_cut_selected_curves, f.flagCutPossible);
+  bar.enableMenuEntry(bar_copy_selected_curves, f.flagCopyPossible);
+  bar.enableMenuEntry(bar_remove_selected_curves, f.flagRemovePossible);
+  bar.enableMenuEntry(bar_paste_curves, paste);
+  bar.enableMenuEntry(bar_select_all_curves, !f.flagNoCurves);
+  bar.enableMenuEntry(bar_undo, f.flagUndoPossible);
+  bar.enableMenuEntry(bar_redo, f.flagRedoPossible);
+  bar.enableMenuEntry(bar_close_current_plot, f.flagClosePlotPossible);
+  bar.enableMenuEntry(bar_close_other_plots, f.flagCloseOtherPlotsPossible);
+  bar.checkMenuEntry(bar_show_legend, f.flagLegendShown);
+  bar.enableMenuEntry(bar_show_legend, f.flagLegendCanBeToggled);
+  if (oxMenuBar::cMenu* annotations = bar.findMenu(bar_annotation_menu);
+      annotations != nullptr && annotations->item != nullptr)
+    gtk_widget_set_sensitive(annotations->item, s.annotate ? TRUE : FALSE);
+  bar.enableMenuEntry(bar_activate_cursor_mode, s.annotate);
+  bar.checkMenuEntry(bar_activate_cursor_mode, f.flagCursorMode);
+  bar.enableMenuEntry(bar_auto_scroll_mode, f.flagAutoScrollPossible);
+  bar.checkMenuEntry(bar_auto_scroll_mode, f.flagAutoScroll);
+  bar.enableMenuEntry(bar_remove_cursors, f.flagRulersShown);
+  bar.enableMenuEntry(bar_logarithmic_x_axis, s.logX);
+  bar.checkMenuEntry(bar_logarithmic_x_axis, f.flagLogarithmicXAxis);
+  bar.enableMenuEntry(bar_connect_plots, f.flagConnectPossible);
+  bar.checkMenuEntry(bar_connect_plots, f.flagPlotsConnected);
+  bar.enableMenuEntry(bar_maximize_current_plot, f.flagMaximizePossible);
+  bar.checkMenuEntry(bar_maximize_current_plot, f.flagPlotMaximized);
+  wxZeruZarurereBarsEnableMenuHead(bar, bar_spreadsheet_menu, s.spreadsheet);
+  bar.checkMenuEntry(bar_split_complex_curves, f.flagSplitComplexCurves);
+  bar.checkMenuEntry(bar_invert_rows_and_columns, f.flagInvertRowsAndColumns);
+  bar.checkMenuEntry(bar_interpolate_missing_values, f.flagInterpolateMissingValues);
+  bar.checkMenuEntry(bar_repeat_values_in_expander, f.flagRepeatValuesInExpander);
+  if (!f.flagRepeatValuesPossible)
+    bar.enableMenuEntry(bar_repeat_values_in_expander, false);
+  else if (f.windowType == zeruZarurereWidgetVirtual::spreadsheet)
+    bar.enableMenuEntry(bar_repeat_values_in_expander, true);
+}
+
+// The "Grid" sub-menu from the page's nine grid flags; whether any line
+// shows. Without a plot or its flags the sub-menu is disabled and its
+// checks stay.
+bool wxZeruZarurereBarsUpdateGridMenu(gtkOxMenuBar& bar, const zeruZarurereClipBoard::cMenuActivationFlags& f,
+                                      bool plot) {
+  constexpr long gridLines = bar_last_grid_line - bar_first_grid_line + 1;
+  if (!plot || f.gridLines.size() < size_t(gridLines)) {
+    wxZeruZarurereBarsEnableMenuHead(bar, bar_grid_menu, false);
+    return false;
+  }
+  const bool shown = std::any_of(f.gridLines.begin(), f.gridLines.begin() + gridLines, [](bool line) { return line; });
+  wxZeruZarurereBarsEnableMenuHead(bar, bar_grid_menu, true);
+  bar.checkMenuEntry(bar_show_grid, shown);
+  for (long k = 0; k < gridLines; ++k) bar.checkMenuEntry(bar_first_grid_line + k, f.gridLines[size_t(k)]);
+  for (long id : {bar_second_y_axis_zero_line, bar_coarse_second_y_axis_grid, bar_fine_second_y_axis_grid})
+    bar.enableMenuEntry(id, f.flagSecondYAxis);
+  return shown;
+}
+
+void wxZeruZarurereBarsUpdateAxisAndViewEntries(gtkOxMenuBar& bar, const zeruZarurereClipBoard::cMenuActivationFlags& f,
+                                                const wxZeruZarurereBarsKindSwitches& s,
+                                                const wxZeruZarurereConfiguration& configuration) {
+  bar.enableMenuEntry(bar_check_x_axis_unit_in_plots, s.plot);
+  bar.checkMenuEntry(bar_check_x_axis_unit_in_plots, configuration.checkXAxisUnit);
+  bar.enableMenuEntry(bar_check_x_axis_unit_in_spreadsheets, s.spreadsheet);
+  bar.checkMenuEntry(bar_check_x_axis_unit_in_spreadsheets, configuration.checkXAxisUnitInSpreadsheet);
+  for (long id : {bar_scroll_up, bar_scroll_down, bar_scroll_left, bar_scroll_right}) bar.enableMenuEntry(id, s.scroll);
+  bar.enableMenuEntry(bar_show_page_parameters, s.plot || s.spreadsheet);
+  wxZeruZarurereBarsEnableMenuHead(bar, bar_complex_representation_menu, s.complex);
+  if (!s.complex) return;
+  bar.uncheckMenuEntries(bar_complex_representation_menu);
+  using zeruZarurereConfiguration::complexRepresentations;
+  for (unsigned i = 0; i < unsigned(bar_offered_complex_representations); ++i) {
+    if (complexRepresentations[i].conversion != f.complexConversion) continue;
+    bar.checkMenuEntryInMenu(bar_complex_representation_menu, i, true);
+    break;
+  }
+}
+
 }  // namespace
 
 void wxZeruZarurereBars::updatePasteMenuEntry() {
   wxZeruZarurereViewerNotebook* book = reducedNotebook != nullptr ? reducedNotebook : nativeNotebook;
   if (menuBar == nullptr || book == nullptr) return;
   viewerConfiguration.setFlagPastePossible(book->getRoot().getClipboard());
-  menuBar->enableMenuEntry(13430, viewerConfiguration.getFlagPastePossible(menuFlags.windowType));
+  menuBar->enableMenuEntry(bar_paste_curves, viewerConfiguration.getFlagPastePossible(menuFlags.windowType));
 }
 
 int wxZeruZarurereBars::updateSidebarGridMenu(const zeruZarurereClipBoard::cMenuActivationFlags& flags) {
@@ -106,22 +194,38 @@ int wxZeruZarurereBars::updateSidebarGridMenu() {
   const zeruZarurereClipBoard::cMenuActivationFlags& f = menuFlags;
   const bool paste = viewerConfiguration.getFlagPastePossible(f.windowType);
   const wxZeruZarurereBarsKindSwitches s = wxZeruZarurereBarsSwitchesOf(f);
-  if (f.windowType == 0) viewerConfiguration.clearMenuActivationFlags();
+  if (f.windowType == zeruZarurereWidgetVirtual::unclear) viewerConfiguration.clearMenuActivationFlags();
+  enableZoomAndAnnotationTools(s.plot, s.annotate);
+  enableSidebarPages(s.annotate, s.plot || s.spreadsheet, s.layout);
+  enablePageAndViewEntries(s.layout);
+  if (menuBar != nullptr) {
+    wxZeruZarurereBarsUpdateEditAndPlotEntries(*menuBar, f, s, paste, viewerConfiguration);
+    gridShown = wxZeruZarurereBarsUpdateGridMenu(*menuBar, f, s.plot);
+    wxZeruZarurereBarsUpdateAxisAndViewEntries(*menuBar, f, s, viewerConfiguration);
+  }
+  if (sideBar == nullptr) return 0;
+  return enableOrDisableBrowserButton(sideBar->checkWidgetIsShown());
+}
 
-  for (long id : {13410, 13411, 13412, 13413, 13414}) enableMenuEntry(id, s.plot);
-  for (long id : {13417, 13500}) enableMenuEntry(id, s.annotate);
-  if (s.annotate) {
-    enableMenuEntry(13509, f.flagSecondYAxis);
-    if (menuBar != nullptr) wxZeruZarurereBarsEnableRunTimeEntry(*menuBar, 13500, 13509, f.flagSecondYAxis);
+void wxZeruZarurereBars::enableZoomAndAnnotationTools(bool plot, bool annotate) {
+  const zeruZarurereClipBoard::cMenuActivationFlags& f = menuFlags;
+  for (long id : {bar_zoom_in, bar_zoom_out, bar_zoom_x, bar_zoom_y, bar_unzoom}) enableMenuEntry(id, plot);
+  for (long id : {bar_cursor_mode_tool, bar_annotation_menu}) enableMenuEntry(id, annotate);
+  if (annotate) {
+    enableMenuEntry(bar_edit_second_y_axis_label, f.flagSecondYAxis);
+    if (menuBar != nullptr)
+      wxZeruZarurereBarsEnableRunTimeEntry(*menuBar, bar_annotation_menu, bar_edit_second_y_axis_label,
+                                           f.flagSecondYAxis);
   }
   // Only the plot windows' own button bars carry the export entries.
-  for (long id : {idExportMenu, idExportJpg, idExportPng, idExportTif, idExportBmp, idExportSvg,
-                  idExportData})
+  for (long id : {idExportMenu, idExportJpg, idExportPng, idExportTif, idExportBmp, idExportSvg, idExportData})
     enableMenuEntry(id, false);
+}
 
-  measurementsEnabled = s.annotate;
-  pageParametersEnabled = s.plot || s.spreadsheet;
-  pageLayoutEnabled = s.layout;
+void wxZeruZarurereBars::enableSidebarPages(bool measurements, bool pageParameters, bool pageLayout) {
+  measurementsEnabled = measurements;
+  pageParametersEnabled = pageParameters;
+  pageLayoutEnabled = pageLayout;
   if (sideBar != nullptr) {
     if (pageLayoutPage != nullptr) sideBar->enableManagedWidget(pageLayoutPage, pageLayoutEnabled);
     if (pageParametersPage != nullptr) sideBar->enableManagedWidget(pageParametersPage, pageParametersEnabled);
@@ -131,85 +235,20 @@ int wxZeruZarurereBars::updateSidebarGridMenu() {
   if (pageParametersPage != nullptr) pageParametersPage->updateProperties(false);
   if (measurementsPage != nullptr && !measurementsEnabled) measurementsPage->clear();
   fitSideBarToPages();
+}
 
-  enableMenuEntry(13409, s.layout);
-  enableMenuEntry(13407, f.flagSplitVerticallyPossible);
-  enableMenuEntry(13408, f.flagSplitHorizontallyPossible);
-  enableMenuEntry(13423, f.flagMaximizePossible);
-  enableMenuEntry(13424, f.flagPlotMaximized);
-  enableMenuEntry(13416, f.flagPreviousViewPort);
-  enableMenuEntry(13415, f.flagNextViewPort);
+void wxZeruZarurereBars::enablePageAndViewEntries(bool layout) {
+  const zeruZarurereClipBoard::cMenuActivationFlags& f = menuFlags;
+  enableMenuEntry(bar_page_layout, layout);
+  enableMenuEntry(bar_split_page_vertically, f.flagSplitVerticallyPossible);
+  enableMenuEntry(bar_split_page_horizontally, f.flagSplitHorizontallyPossible);
+  enableMenuEntry(bar_maximize_plot, f.flagMaximizePossible);
+  enableMenuEntry(bar_minimize_plot, f.flagPlotMaximized);
+  enableMenuEntry(bar_previous_view_port, f.flagPreviousViewPort);
+  enableMenuEntry(bar_next_view_port, f.flagNextViewPort);
   updateAnnotationMenu(f);
-  enableMenuEntry(13511, f.numberOfAnnotations != 0);
-  enableMenuEntry(13510, f.numberOfPendingAnnotations != 0);
-
-  if (menuBar != nullptr) {
-    gtkOxMenuBar& bar = *menuBar;
-    bar.enableMenuEntry(13479, viewerConfiguration.sideBarGridMenuFlag);
-    bar.enableMenuEntry(13428, f.flagCutPossible);
-    bar.enableMenuEntry(13429, f.flagCopyPossible);
-    bar.enableMenuEntry(13431, f.flagRemovePossible);
-    bar.enableMenuEntry(13430, paste);
-    bar.enableMenuEntry(13432, !f.flagNoCurves);
-    bar.enableMenuEntry(13433, f.flagUndoPossible);
-    bar.enableMenuEntry(13434, f.flagRedoPossible);
-    bar.enableMenuEntry(13440, f.flagClosePlotPossible);
-    bar.enableMenuEntry(13442, f.flagCloseOtherPlotsPossible);
-    bar.checkMenuEntry(13446, f.flagLegendShown);
-    bar.enableMenuEntry(13446, f.flagLegendCanBeToggled);
-    if (oxMenuBar::cMenu* annotations = bar.findMenu(13500); annotations != nullptr && annotations->item != nullptr)
-      gtk_widget_set_sensitive(annotations->item, s.annotate ? TRUE : FALSE);
-    bar.enableMenuEntry(13470, s.annotate);
-    bar.checkMenuEntry(13470, f.flagCursorMode);
-    bar.enableMenuEntry(13463, f.flagAutoScrollPossible);
-    bar.checkMenuEntry(13463, f.flagAutoScroll);
-    bar.enableMenuEntry(13471, f.flagRulersShown);
-    bar.enableMenuEntry(13443, s.logX);
-    bar.checkMenuEntry(13443, f.flagLogarithmicXAxis);
-    bar.enableMenuEntry(13435, f.flagConnectPossible);
-    bar.checkMenuEntry(13435, f.flagPlotsConnected);
-    bar.enableMenuEntry(13441, f.flagMaximizePossible);
-    bar.checkMenuEntry(13441, f.flagPlotMaximized);
-    wxZeruZarurereBarsEnableMenuHead(bar, 10005, s.spreadsheet);
-    bar.checkMenuEntry(13458, f.flagSplitComplexCurves);
-    bar.checkMenuEntry(13460, f.flagInvertRowsAndColumns);
-    bar.checkMenuEntry(13461, f.flagInterpolateMissingValues);
-    bar.checkMenuEntry(13462, f.flagRepeatValuesInExpander);
-    if (!f.flagRepeatValuesPossible)
-      bar.enableMenuEntry(13462, false);
-    else if (f.windowType == 3)
-      bar.enableMenuEntry(13462, true);
-
-    gridShown = false;
-    if (s.plot && f.gridLines.size() >= 9) {
-      gridShown = std::any_of(f.gridLines.begin(), f.gridLines.begin() + 9, [](bool line) { return line; });
-      wxZeruZarurereBarsEnableMenuHead(bar, 13447, true);
-      bar.checkMenuEntry(13478, gridShown);
-      for (long k = 0; k < 9; ++k) bar.checkMenuEntry(13448 + k, f.gridLines[size_t(k)]);
-      for (long id : {13450, 13453, 13456}) bar.enableMenuEntry(id, f.flagSecondYAxis);
-    } else {
-      wxZeruZarurereBarsEnableMenuHead(bar, 13447, false);
-    }
-
-    bar.enableMenuEntry(13457, s.plot);
-    bar.checkMenuEntry(13457, viewerConfiguration.checkXAxisUnit);
-    bar.enableMenuEntry(13459, s.spreadsheet);
-    bar.checkMenuEntry(13459, viewerConfiguration.checkXAxisUnitInSpreadsheet);
-    for (long id : {13464, 13465, 13466, 13467}) bar.enableMenuEntry(id, s.scroll);
-    bar.enableMenuEntry(13436, s.plot || s.spreadsheet);
-    wxZeruZarurereBarsEnableMenuHead(bar, idComplexRepresentationMenu, s.complex);
-    if (s.complex) {
-      bar.uncheckMenuEntries(idComplexRepresentationMenu);
-      using zeruZarurereConfiguration::complexRepresentations;
-      for (unsigned i = 0; i < 8; ++i) {
-        if (complexRepresentations[i].conversion != f.complexConversion) continue;
-        bar.checkMenuEntryInMenu(idComplexRepresentationMenu, i, true);
-        break;
-      }
-    }
-  }
-  if (sideBar == nullptr) return 0;
-  return enableOrDisableBrowserButton(sideBar->checkWidgetIsShown());
+  enableMenuEntry(bar_remove_annotations, f.numberOfAnnotations != 0);
+  enableMenuEntry(bar_make_annotations_permanent, f.numberOfPendingAnnotations != 0);
 }
 
 int wxZeruZarurereBars::enableOrDisableBrowserButton() {
@@ -224,34 +263,35 @@ int wxZeruZarurereBars::enableOrDisableBrowserButton(bool sideBarShown) {
   };
   if (sideBarEnabled) {
     if (browserPage != nullptr && browserPage->checkParentWidgetCorresponds()) {
-      showMenuEntry(13418, true);
+      showMenuEntry(bar_browser, true);
       const bool e = !(sideBarShown && sideBar->checkIsCurrentPage(browserPage));
       switch (viewerConfiguration.browserButtonState) {
-        case 0:
-          enableMenuEntry(13418, e);
-          enableMenuEntry(13476, true);
+        case zeruZarurereConfiguration::browser_shows_curve_tree:
+          enableMenuEntry(bar_browser, e);
+          enableMenuEntry(bar_browser_setup, true);
           break;
-        case 1:
-          enableMenuEntry(13418, true);
-          enableMenuEntry(13476, e);
+        case zeruZarurereConfiguration::browser_shows_setup:
+          enableMenuEntry(bar_browser, true);
+          enableMenuEntry(bar_browser_setup, e);
           break;
         default:
-          enableMenuEntry(13418, true);
-          enableMenuEntry(13476, true);
+          enableMenuEntry(bar_browser, true);
+          enableMenuEntry(bar_browser_setup, true);
           break;
       }
     } else if (browserPage != nullptr) {
-      enableMenuEntry(13418, true);
-      enableMenuEntry(13476, true);
+      enableMenuEntry(bar_browser, true);
+      enableMenuEntry(bar_browser_setup, true);
     }
-    if (measurementsPage != nullptr) enableMenuEntry(13468, measurementsEnabled && !showing(measurementsPage));
+    if (measurementsPage != nullptr)
+      enableMenuEntry(bar_show_measurement_window, measurementsEnabled && !showing(measurementsPage));
     if (pageParametersPage != nullptr)
-      enableMenuEntry(13436, pageParametersEnabled && !showing(pageParametersPage));
-    if (pageLayoutPage != nullptr) enableMenuEntry(13409, pageLayoutEnabled && !showing(pageLayoutPage));
+      enableMenuEntry(bar_show_page_parameters, pageParametersEnabled && !showing(pageParametersPage));
+    if (pageLayoutPage != nullptr) enableMenuEntry(bar_page_layout, pageLayoutEnabled && !showing(pageLayoutPage));
   }
   if (browserPage == nullptr || !sideBarEnabled) {
-    showMenuEntry(13418, false);
-    enableMenuEntry(13476, false);
+    showMenuEntry(bar_browser, false);
+    enableMenuEntry(bar_browser_setup, false);
   }
   return 0;
 }
@@ -266,9 +306,9 @@ void wxZeruZarurereBars::updateSidebarNotebookButton() {
   }
   const size_t pages = list.items.size();
   enableMenuEntry(idClosePagesMenu, pages > 0);
-  enableMenuEntry(13437, pages > 0);
-  enableMenuEntry(13438, pages > 0);
-  enableMenuEntry(13439, pages > 1);
+  enableMenuEntry(bar_close_current_page, pages > 0);
+  enableMenuEntry(bar_close_all_pages, pages > 0);
+  enableMenuEntry(bar_close_all_other_pages, pages > 1);
   // A single page has nothing to change to.
   if (pages == 1) list.items.clear();
   setMenuEvents(idChangeShownPageMenu, list);

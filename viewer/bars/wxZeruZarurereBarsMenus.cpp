@@ -3,6 +3,8 @@
 #include "gui/backend/gtkOxMenuBar.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
 
+using namespace zeruZarurereBarsId;
+
 namespace {
 
 using wxZeruZarurereBarsModeCheck = bool (zeruZarurereClipBoard::cMenuActivationFlags::*)() const;
@@ -10,18 +12,24 @@ using wxZeruZarurereBarsModeCheck = bool (zeruZarurereClipBoard::cMenuActivation
 // Annotation modes in the order they are looked at: the first active one
 // is checked.
 const std::pair<long, wxZeruZarurereBarsModeCheck> wxZeruZarurereBarsAnnotationModes[] = {
-    {13501, &zeruZarurereClipBoard::cMenuActivationFlags::checkValueAnnotationIsActive},
-    {13502, &zeruZarurereClipBoard::cMenuActivationFlags::checkNameAnnotationIsActive},
-    {13514, &zeruZarurereClipBoard::cMenuActivationFlags::checkCompareSameCurveAnnotationIsActive},
-    {13503, &zeruZarurereClipBoard::cMenuActivationFlags::checkCompareAnnotationIsActive},
-    {13515, &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDxAnnotationIsActive},
-    {13516, &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDyAnnotationIsActive},
-    {13517, &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDxSameCurveAnnotationIsActive},
-    {13518, &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDySameCurveAnnotationIsActive},
-    {13504, &zeruZarurereClipBoard::cMenuActivationFlags::checkTangentLineAnnotationIsActive},
-    {13505, &zeruZarurereClipBoard::cMenuActivationFlags::checkLinearInterpolationAnnotationIsActive},
-    {13512, &zeruZarurereClipBoard::cMenuActivationFlags::checkSplineInterpolationAnnotationIsActive},
-    {13513, &zeruZarurereClipBoard::cMenuActivationFlags::checkPolynomialInterpolationAnnotationIsActive},
+    {bar_annotate_value, &zeruZarurereClipBoard::cMenuActivationFlags::checkValueAnnotationIsActive},
+    {bar_annotate_curve_name, &zeruZarurereClipBoard::cMenuActivationFlags::checkNameAnnotationIsActive},
+    {bar_annotate_compare_same_curve,
+     &zeruZarurereClipBoard::cMenuActivationFlags::checkCompareSameCurveAnnotationIsActive},
+    {bar_annotate_compare_curves, &zeruZarurereClipBoard::cMenuActivationFlags::checkCompareAnnotationIsActive},
+    {bar_annotate_dx_curves, &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDxAnnotationIsActive},
+    {bar_annotate_dy_curves, &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDyAnnotationIsActive},
+    {bar_annotate_dx_same_curve,
+     &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDxSameCurveAnnotationIsActive},
+    {bar_annotate_dy_same_curve,
+     &zeruZarurereClipBoard::cMenuActivationFlags::checkMeasureDySameCurveAnnotationIsActive},
+    {bar_annotate_tangent_line, &zeruZarurereClipBoard::cMenuActivationFlags::checkTangentLineAnnotationIsActive},
+    {bar_annotate_linear_interpolation,
+     &zeruZarurereClipBoard::cMenuActivationFlags::checkLinearInterpolationAnnotationIsActive},
+    {bar_annotate_spline_interpolation,
+     &zeruZarurereClipBoard::cMenuActivationFlags::checkSplineInterpolationAnnotationIsActive},
+    {bar_annotate_polynomial_interpolation,
+     &zeruZarurereClipBoard::cMenuActivationFlags::checkPolynomialInterpolationAnnotationIsActive},
 };
 
 void wxZeruZarurereBarsAppendPlain(ox3::cOxMenuEntry& menu, long id, const char* label) {
@@ -41,14 +49,14 @@ void wxZeruZarurereBars::createExportFileExtensionList(
 }
 
 void wxZeruZarurereBars::createAnnotationMenu(ox3::cOxMenuEntry& menu, bool) {
-  wxZeruZarurereBarsAppendPlain(menu, 13506, "Text");
-  wxZeruZarurereBarsAppendPlain(menu, 13507, "Edit X Axis Label");
-  wxZeruZarurereBarsAppendPlain(menu, 13508, "Edit Y Axis Label");
-  wxZeruZarurereBarsAppendPlain(menu, 13509, "Edit Second Y Axis Label");
+  wxZeruZarurereBarsAppendPlain(menu, bar_annotate_text, "Text");
+  wxZeruZarurereBarsAppendPlain(menu, bar_edit_x_axis_label, "Edit X Axis Label");
+  wxZeruZarurereBarsAppendPlain(menu, bar_edit_y_axis_label, "Edit Y Axis Label");
+  wxZeruZarurereBarsAppendPlain(menu, bar_edit_second_y_axis_label, "Edit Second Y Axis Label");
 }
 
 void wxZeruZarurereBars::updateAnnotationMenu(const zeruZarurereClipBoard::cMenuActivationFlags& flags) {
-  uncheckMenuEntries(13500);
+  uncheckMenuEntries(bar_annotation_menu);
   for (const auto& [id, active] : wxZeruZarurereBarsAnnotationModes) {
     if (!(flags.*active)()) continue;
     checkMenuEntry(id, true);

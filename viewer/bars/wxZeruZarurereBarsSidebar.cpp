@@ -3,12 +3,14 @@
 #include "gui/framework/cOxClipboardDataObject.h"
 #include "gui/panels/wxSidebarWidget.h"
 #include "viewer/bars/wxZeruZarurereBars.h"
+#include "viewer/bars/wxZeruZarurereBarsActionNumbers.h"
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 
 using namespace zeruZarurereActionNumber;
+using zeruZarurereBarsAction::act_close_host_sidebar;
 
 namespace {
 
@@ -38,24 +40,24 @@ void wxZeruZarurereBars::sidebarWidgetVirtualIndicatorClicked(unsigned page) {
 }
 
 void wxZeruZarurereBars::sidebarWidgetVirtualResized() {
-  sendForward(138);
+  sendForward(act_tool_bar_resized);
   if (sideBar == nullptr) return;
   int width = 0, height = 0;
   sideBar->getWidgetSize(width, height);
   if (width == viewerConfiguration.sideBarWidth) return;
   viewerConfiguration.sideBarWidth = width;
   viewerConfiguration.setFlagConfigChanged(true);
-  sendCallBack(273);
+  sendCallBack(act_save_configuration_later);
 }
 
 void wxZeruZarurereBars::sidebarWidgetVirtualResizing() {
-  if (viewerConfiguration.adjustLayoutWhileResizingSidebar()) sendForward(139);
+  if (viewerConfiguration.adjustLayoutWhileResizingSidebar()) sendForward(act_tool_bar_shown);
 }
 
 void wxZeruZarurereBars::sidebarWidgetVirtualCloseButtonHit() {
   if (sideBar == nullptr) return;
   if (sidebarSettings().sidebarStyle == sidebarWidgetConfiguration::sidebar_permanent_host) {
-    sendCallBack(244);
+    sendCallBack(act_close_host_sidebar);
   } else {
     sideBar->closeButtonHit();
   }
@@ -83,14 +85,14 @@ void wxZeruZarurereBars::sidebarWidgetVirtualStyleChanged() {
     if (parentWidget != nullptr && sideBar->getParentWidgetPtr() != parentWidget) sideBar->reparentWidget(parentWidget);
     sideBar->showWidget();
   }
-  sendForward(142);
+  sendForward(act_set_min_sizes);
   if (sideBar != nullptr) enableOrDisableBrowserButton(sideBar->checkWidgetIsShown());
   raiseSideBar();
 }
 
 void wxZeruZarurereBars::sidebarWidgetVirtualSidebarShown(bool shown) {
   enableOrDisableBrowserButton(shown);
-  sendCallBack(204);
+  sendCallBack(act_raise_sidebar);
   if (sideBar == nullptr) return;
   sideBar->setFlagIndicatorCanBeDragged(!shown);
   raiseSideBar();

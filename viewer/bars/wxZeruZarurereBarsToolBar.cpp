@@ -5,6 +5,9 @@
 #include "viewer/bars/zeruZarurereBarsToolBar.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 
+using namespace zeruZarurereBarsId;
+using namespace zeruZarurereConfiguration;
+
 namespace {
 
 // One tool: its image number, its tip (a key binding's label when binding
@@ -18,39 +21,37 @@ struct wxZeruZarurereBarsTool {
 };
 
 const wxZeruZarurereBarsTool wxZeruZarurereBarsTools[] = {
-    {5, "Exit", -1, 13404, 0},
-    {13, "Attach", -1, 13485, 0},
-    {162, "Floating", -1, 13486, 0},
+    {5, "Exit", -1, bar_exit, 0},
+    {13, "Attach", -1, bar_attach, 0},
+    {162, "Floating", -1, bar_floating, 0},
     {0, nullptr, -1, 0, 0},
-    {6, "Open File", -1, 13405, 1},
-    {7, "Recently Opened", -1, 14100, 1},
-    {8, nullptr, 0, 13406, 2},
+    {6, "Open File", -1, bar_open_file, 1},
+    {7, "Recently Opened", -1, bar_recent_files_menu, 1},
+    {8, nullptr, key_reload_all_files, bar_reload_all_files, 2},
     {0, nullptr, -1, 0, 0},
-    {10, "New Plot Page", -1, 14000, 2},
-    {11, "New Analog Plot Page", -1, 13425, 9},
-    {12, "New Spreadsheet Page", -1, 13426, 9},
-    {14, "Change Shown Page", -1, 17700, 3},
-    {16, "Close Pages", -1, 13422, 3},
+    {10, "New Plot Page", -1, bar_new_page_menu, 2},
+    {11, "New Analog Plot Page", -1, bar_new_analog_plot_page, 9},
+    {12, "New Spreadsheet Page", -1, bar_new_spreadsheet_page, 9},
+    {14, "Change Shown Page", -1, bar_change_shown_page_menu, 3},
+    {16, "Close Pages", -1, bar_close_pages_menu, 3},
     {0, nullptr, -1, 0, 0},
-    {21, "Previous View Port", -1, 13416, 8},
-    {20, "Next View Port", -1, 13415, 8},
-    {17, nullptr, 19, 13414, 9},
-    {18, nullptr, 14, 13410, 10},
-    {19, nullptr, 15, 13411, 10},
-    {22, nullptr, 16, 13412, 11},
-    {23, nullptr, 17, 13413, 11},
+    {21, "Previous View Port", -1, bar_previous_view_port, 8},
+    {20, "Next View Port", -1, bar_next_view_port, 8},
+    {17, nullptr, key_unzoom, bar_unzoom, 9},
+    {18, nullptr, key_zoom_in, bar_zoom_in, 10},
+    {19, nullptr, key_zoom_out, bar_zoom_out, 10},
+    {22, nullptr, key_zoom_x, bar_zoom_x, 11},
+    {23, nullptr, key_zoom_y, bar_zoom_y, 11},
     {0, nullptr, -1, 0, 0},
-    {24, nullptr, 23, 13417, 5},
-    {26, "Annotations", -1, 13500, 5},
-    {35, nullptr, 5, 13407, 13},
-    {36, nullptr, 6, 13408, 13},
+    {24, nullptr, key_activate_cursor_mode, bar_cursor_mode_tool, 5},
+    {26, "Annotations", -1, bar_annotation_menu, 5},
+    {35, nullptr, key_split_page_vertically, bar_split_page_vertically, 13},
+    {36, nullptr, key_split_page_horizontally, bar_split_page_horizontally, 13},
     {0, nullptr, -1, 0, 0},
-    {38, "Text Editor", -1, 13482, 3},
-    {39, nullptr, 28, 13421, 4},
-    {28, nullptr, 27, 13420, 3},
+    {38, "Text Editor", -1, bar_text_editor, 3},
+    {39, nullptr, key_show_configuration, bar_configuration, 4},
+    {28, nullptr, key_show_message_logger, bar_message_logger, 3},
 };
-
-constexpr long wxZeruZarurereBarsCursorTool = 13417;
 
 ox3::cOxMenuEntry wxZeruZarurereBarsPlainList(std::initializer_list<std::pair<long, const char*>> entries) {
   ox3::cOxMenuEntry list;
@@ -90,17 +91,19 @@ void wxZeruZarurereBars::addToolsImpl(zeruZarurereBars::wxToolBar& bar) {
             ? zeruZarurereConfiguration::cConfigData::getString(
                   zeruZarurereConfiguration::key_binding_type(tool.binding))
             : std::string(tool.tip);
-    if (tool.id == wxZeruZarurereBarsCursorTool)
+    if (tool.id == bar_cursor_mode_tool)
       bar.pushCheckableMenuEntry(tool.image, tip, tool.id, false, tool.hideRank);
     else
       bar.pushMenuEntry(tool.image, tip, tool.id, false, tool.hideRank);
   }
   bar.setMenuEvents(idNewPageMenu,
-                    wxZeruZarurereBarsPlainList({{14001, "Analog Plot"}, {14002, "Analog Connected Plots"},
-                                                 {14003, "Spreadsheet"}}));
+                    wxZeruZarurereBarsPlainList({{bar_new_analog_plot, "Analog Plot"},
+                                                 {bar_new_connected_analog_plots, "Analog Connected Plots"},
+                                                 {bar_new_spreadsheet, "Spreadsheet"}}));
   bar.setMenuEvents(idClosePagesMenu,
-                    wxZeruZarurereBarsPlainList({{13437, "Close Current Page"}, {13438, "Close All Pages"},
-                                                 {13439, "Close All Other Pages"}}));
+                    wxZeruZarurereBarsPlainList({{bar_close_current_page, "Close Current Page"},
+                                                 {bar_close_all_pages, "Close All Pages"},
+                                                 {bar_close_all_other_pages, "Close All Other Pages"}}));
   createAnnotationMenu(bar, true);
   for (long id : {idChangeShownPageMenu, idClosePagesMenu, idRecentFilesMenu}) bar.enableMenuEntry(id, false);
 }

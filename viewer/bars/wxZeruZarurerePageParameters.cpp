@@ -6,6 +6,7 @@
 #include "gui/framework/cOxBoxSizer.h"
 #include "gui/framework/cOxMenuEntry.h"
 #include "gui/framework/cOxSystemSettings.h"
+#include "viewer/bars/wxZeruZarurereBarsActionNumbers.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxWaveEyeDiagramConfiguration.h"
@@ -119,11 +120,10 @@ void wxPageParametersGrid::updateAnalogPlotParameters(bool rebuild, bool withGro
     using zeruZarurereConfiguration::cConfigData;
     if (withGroup) addPropertyWithExpander("Current Plot", "");
     logXAxisEntry = unsigned(entries.size());
-    addRefProperty(cConfigData::getString(zeruZarurereConfiguration::key_binding_type(12)),
+    addRefProperty(cConfigData::getString(zeruZarurereConfiguration::key_logarithmic_x_axis),
                    flags.flagLogarithmicXAxis, true);
     legendEntry = unsigned(entries.size());
-    addRefProperty(cConfigData::getString(zeruZarurereConfiguration::key_binding_type(11)), flags.flagLegendShown,
-                   true);
+    addRefProperty(cConfigData::getString(zeruZarurereConfiguration::key_show_legend), flags.flagLegendShown, true);
     addEnumProperty("Complex curve representation", complexConversionIndex, complexConversionNames, true);
     // Bound to the setting itself: it takes effect at once, apart from
     // Apply and Cancel.
@@ -252,7 +252,7 @@ void wxPageParametersGrid::treeGridVirtualTextEditorShown(bool shown) {
 // ---------------------------------------------------------------- page
 
 wxZeruZarurerePageParameters::wxZeruZarurerePageParameters(gtkOxWidget* parent)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0) {
   setWidgetLabel("wxZeruZarurerePageParameters");
 }
 
@@ -264,7 +264,7 @@ void wxZeruZarurerePageParameters::createPage(wxZeruZarurereConfiguration& confi
   flagDialogMode = false;
   flagParametersChanged = false;
   buttonBar = new oxBitmapButtonBar(this, true, false);
-  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_type(12));
+  const int side = systemSettings().getSystemMetric(oxSystemSettings::metric_small_bar_button);
   buttonBar->setButtonSize(side, side);
   grid = new zeruZarurerePageParameters::wxPageParametersGrid(this, configuration, callback);
   auto* sizer = new cOxBoxSizer(2, 1);
@@ -394,7 +394,7 @@ void wxZeruZarurerePageParameters::on_commandEvent(long id) {
 void wxZeruZarurerePageParameters::handleChoice(long id) {
   switch (id) {
     case idCancel:
-      sendForward(62);
+      sendForward(act_refresh_menu_activation);
       updateProperties(flagDialogMode);
       break;
     case idApply:
@@ -405,10 +405,10 @@ void wxZeruZarurerePageParameters::handleChoice(long id) {
       }
       flagParametersChanged = false;
       grid->setComplexConversion();
-      sendForward(61);
+      sendForward(act_apply_page_parameters);
       break;
     case idRestrictToCursors:
-      sendForward(63);
+      sendForward(zeruZarurereBarsAction::act_restrict_to_cursor_interval);
       updateProperties(flagDialogMode);
       break;
     case idExtractFundamental:

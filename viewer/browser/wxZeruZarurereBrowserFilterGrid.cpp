@@ -21,29 +21,48 @@ std::string browserFilterBoundText(double value) {
   return text.str();
 }
 
+// The rows of one rule's block in the grid, in order; the rule's values
+// follow, one row each, from filter_first_value on.
+enum browser_filter_row : unsigned {
+  filter_rule_head = 0,
+  filter_number_filters = 1,
+  filter_min_real = 2,
+  filter_max_real = 3,
+  filter_min_imaginary = 4,
+  filter_max_imaginary = 5,
+  filter_discrete_filters = 6,
+  filter_all = 7,
+  filter_first_value = 8,
+};
+
 double* browserFilterBound(browserConfiguration::wxFilterRules& rule, unsigned k) {
   switch (k) {
-    case 2:
-      return &rule.mBounds.mMinReal;
-    case 3:
-      return &rule.mBounds.mMaxReal;
-    case 4:
-      return &rule.mBounds.mMinImaginary;
-    case 5:
-      return &rule.mBounds.mMaxImaginary;
-    default:
-      return nullptr;
+    case filter_min_real: return &rule.mBounds.mMinReal;
+    case filter_max_real: return &rule.mBounds.mMaxReal;
+    case filter_min_imaginary: return &rule.mBounds.mMinImaginary;
+    case filter_max_imaginary: return &rule.mBounds.mMaxImaginary;
+    default: return nullptr;
   }
 }
 
-const char* const browserFilterLabels[8] = {"",
-                                            "Number filters",
-                                            "Minimum real part",
-                                            "Maximum real part",
-                                            "Minimum imaginary part",
-                                            "Maximum imaginary part",
-                                            "Discrete filters",
-                                            "All"};
+// The number filters' sub-block: its head and the four bounds.
+constexpr unsigned filter_number_rows = filter_discrete_filters - filter_number_filters;
+constexpr unsigned filter_bound_rows = filter_max_imaginary - filter_number_filters;
+// The discrete filters' sub-block without its values: its head and "All".
+constexpr unsigned filter_discrete_rows = filter_first_value - filter_discrete_filters;
+static_assert(filter_number_rows == 5 && filter_bound_rows == 4 && filter_discrete_rows == 2, "a rule's rows");
+
+bool browserFilterIsBound(unsigned k) { return k >= filter_min_real && k <= filter_max_imaginary; }
+
+// The head's label names the rule and is built where it is shown.
+const char* const browserFilterLabels[filter_first_value] = {"",
+                                                             "Number filters",
+                                                             "Minimum real part",
+                                                             "Maximum real part",
+                                                             "Minimum imaginary part",
+                                                             "Maximum imaginary part",
+                                                             "Discrete filters",
+                                                             "All"};
 
 }  // namespace
 
@@ -113,8 +132,8 @@ void wxZeruZarurereBrowserFilterGrid::clearFilters() {
 
 unsigned wxZeruZarurereBrowserFilterGrid::treeGridVirtualGetNumberOfRows() const {
   size_t n = 1;
-  for (const auto& rule : mRunParameters) n += 8 + rule.mValues.size();
-  for (const auto& rule : mSweepVariables) n += 8 + rule.mValues.size();
+  for (const auto& rule : mRunParameters) n += filter_first_value + rule.mValues.size();
+  for (const auto& rule : mSweepVariables) n += filter_first_value + rule.mValues.size();
   return static_cast<unsigned>(n);
 }
 
@@ -122,7 +141,7 @@ browserConfiguration::wxFilterRules* wxZeruZarurereBrowserFilterGrid::findFilter
                                                                                      bool& runParameter) {
   for (auto* list : {&mRunParameters, &mSweepVariables}) {
     for (auto& rule : *list) {
-      const size_t size = 8 + rule.mValues.size();
+      const size_t size = filter_first_value + rule.mValues.size();
       if (row < size) {
         runParameter = list == &mRunParameters;
         return &rule;
@@ -141,9 +160,10 @@ std::string wxZeruZarurereBrowserFilterGrid::treeGridVirtualGetValue(unsigned co
   wxFilterRules* rule = findFilterRule(k, runParameter);
   if (rule == nullptr) return std::string();
   if (column == 0) {
-    if (k == 0) return std::string(runParameter ? "Run parameter" : "Sweep variable") + " \"" + rule->mName + "\"";
-    if (k < 8) return browserFilterLabels[k];
-    return rule->mValues[k - 8].first;
+    if (k == filter_rule_head)
+      return std::string(runParameter ? "Run parameter" : "Sweep variable") + " \"" + rule->mName + "\"";
+    if (k < filter_first_value) return browserFilterLabels[k];
+    return rule->mValues[k - filter_first_value].first;
   }
   if (const double* bound = browserFilterBound(*rule, k)) return browserFilterBoundText(*bound);
   return std::string();
@@ -156,8 +176,8 @@ treeGridVirtual::data_type wxZeruZarurereBrowserFilterGrid::treeGridVirtualGetCe
   unsigned k = row - 1;
   bool runParameter = false;
   if (findFilterRule(k, runParameter) == nullptr) return treeGridVirtual::type_text;
-  if (k >= 2 && k <= 5) return treeGridVirtual::type_real;
-  if (k >= 7) return treeGridVirtual::type_boolean;
+  if (browserFilterIsBound(k)) return treeGridVirtual::type_real;
+  if (k >= filter_all) return treeGridVirtual::type_boolean;
   return treeGridVirtual::type_text;
 }
 
@@ -168,8 +188,8 @@ bool wxZeruZarurereBrowserFilterGrid::treeGridVirtualGetBooleanValue(unsigned co
   bool runParameter = false;
   wxFilterRules* rule = findFilterRule(k, runParameter);
   if (rule == nullptr) return false;
-  if (k == 7) return rule->mAllAccepted;
-  if (k >= 8) return rule->mValues[k - 8].second;
+  if (k == filter_all) return rule->mAllAccepted;
+  if (k >= filter_first_value) return rule->mValues[k - filter_first_value].second;
   return false;
 }
 
@@ -183,11 +203,11 @@ void wxZeruZarurereBrowserFilterGrid::treeGridVirtualToggleBooleanValue(unsigned
     unsigned k = row - 1;
     bool runParameter = false;
     wxFilterRules* rule = findFilterRule(k, runParameter);
-    if (rule == nullptr || k < 7) return;
-    if (k == 7)
+    if (rule == nullptr || k < filter_all) return;
+    if (k == filter_all)
       rule->setAll(!rule->mAllAccepted);
     else
-      rule->mValues[k - 8].second = !rule->mValues[k - 8].second;
+      rule->mValues[k - filter_first_value].second = !rule->mValues[k - filter_first_value].second;
   }
   setChanged();
 }
@@ -233,7 +253,7 @@ void wxZeruZarurereBrowserFilterGrid::reBuid() {
       wxTreeGridExpander ruleExpander;
       ruleExpander.expanded = expandedAt(index);
       ruleExpander.totalPermutedRow = row;
-      ruleExpander.nbRows = 8 + n;
+      ruleExpander.nbRows = filter_first_value + n;
       ruleExpander.level = 0;
       ruleExpander.previousIdentical = index == 0 ? 0 : previousRule;
       ruleExpander.nextIdentical = index + 3;
@@ -244,23 +264,23 @@ void wxZeruZarurereBrowserFilterGrid::reBuid() {
       mGrid->addExpander(ruleExpander);
       wxTreeGridExpander numbers;
       numbers.expanded = expandedAt(index + 1);
-      numbers.totalPermutedRow = row + 1;
-      numbers.nbRows = 5;
+      numbers.totalPermutedRow = row + filter_number_filters;
+      numbers.nbRows = filter_number_rows;
       numbers.level = 1;
       numbers.nextIdentical = index + 2;
       numbers.previousIdentical = index + 1;
-      if (ruleExpander.expanded && numbers.expanded) visible += 4;
+      if (ruleExpander.expanded && numbers.expanded) visible += filter_bound_rows;
       mGrid->addExpander(numbers);
       wxTreeGridExpander discrete;
       discrete.expanded = expandedAt(index + 2);
-      discrete.totalPermutedRow = row + 6;
-      discrete.nbRows = n + 2;
+      discrete.totalPermutedRow = row + filter_discrete_filters;
+      discrete.nbRows = n + filter_discrete_rows;
       discrete.level = 1;
       discrete.nextIdentical = index + 2;
       discrete.previousIdentical = index + 1;
       if (ruleExpander.expanded && discrete.expanded) visible += n + 1;
       mGrid->addExpander(discrete);
-      row += 8 + n;
+      row += filter_first_value + n;
       index += 3;
     }
   }

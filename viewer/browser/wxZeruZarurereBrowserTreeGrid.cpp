@@ -241,7 +241,7 @@ void wxZeruZarurereBrowserTreeGrid::treeGridVirtualElementActivated(unsigned, un
 bool wxZeruZarurereBrowserTreeGrid::treeGridVirtualGetCellColours(unsigned column, unsigned row, bool, unsigned& text,
                                                                   unsigned& background) {
   const unsigned mode = configuration.browserColorization;
-  if (mode == 0 || column != 0 || row >= mRows.size()) return false;
+  if (mode == zeruZarurereConfiguration::browser_no_colorization || column != 0 || row >= mRows.size()) return false;
   const wxBrowserRow& r = mRows[row];
   if (r.mType == row_file_name || r.mObject == nullptr || r.mCurveIndex < 0) return false;
   const auto* section = static_cast<const cCurvePlotDataSection*>(r.mObject);
@@ -253,12 +253,12 @@ bool wxZeruZarurereBrowserTreeGrid::treeGridVirtualGetCellColours(unsigned colum
   if (!std::isfinite(value) || std::fabs(value) >= 9223372036854775808.0) return false;
   const auto colour =
       static_cast<unsigned>(static_cast<unsigned long long>(static_cast<long long>(value)) & 0xFFFFFFFFu);
-  if (mode == 1) {
+  if (mode == zeruZarurereConfiguration::browser_colorize_text) {
     text = colour;
     background = 0xFFFFFF;
     return true;
   }
-  if (mode == 2) {
+  if (mode == zeruZarurereConfiguration::browser_colorize_text_background) {
     background = colour;
     text = ox3::cOxGuiBase::getColourContrast(colour, 0) < 192.0 ? 0xFFFFFFu : 0u;
     return true;
@@ -305,7 +305,9 @@ void wxZeruZarurereBrowserTreeGrid::configurationChanged() {
 void wxZeruZarurereBrowserTreeGrid::curveHighlightedImpl(const wxCurveDescription& description, bool clearOthers,
                                                          bool highlighted) {
   const unsigned mode = configuration.browserSelectHighlightedCurves;
-  if (mode != 1 && mode != 2) return;
+  if (mode != zeruZarurereConfiguration::browser_select_if_visible &&
+      mode != zeruZarurereConfiguration::browser_select_always)
+    return;
   const bool saved = mSelectionCallbacksEnabled;
   mSelectionCallbacksEnabled = false;
   [&] {
@@ -322,7 +324,7 @@ void wxZeruZarurereBrowserTreeGrid::curveHighlightedImpl(const wxCurveDescriptio
     unsigned row = 0;
     if (!findCurveItem(row, curve.section, curve.curveIndex, curve.sweepIndices) || row >= mRows.size()) return;
     if (highlighted) {
-      if (mode == 2 && !checkIsVisible(row)) ensureVisible(row);
+      if (mode == zeruZarurereConfiguration::browser_select_always && !checkIsVisible(row)) ensureVisible(row);
       selectRow(row, false);
     } else {
       deselectRow(row, false);

@@ -79,14 +79,14 @@ const char* const configurationPlotNames[] = {
 }  // namespace
 
 const complexRepresentation complexRepresentations[8] = {
-    {"Real Part", ox3::derivedCurveFunction::complex_data_conversion_type(3)},
-    {"Imaginary Part", ox3::derivedCurveFunction::complex_data_conversion_type(4)},
-    {"Angle", ox3::derivedCurveFunction::complex_data_conversion_type(7)},
-    {"Magnitude", ox3::derivedCurveFunction::complex_data_conversion_type(5)},
-    {"Magnitude in DB", ox3::derivedCurveFunction::complex_data_conversion_type(6)},
-    {"Real and Imaginary Part", ox3::derivedCurveFunction::complex_data_conversion_type(8)},
-    {"Magnitude and Angle", ox3::derivedCurveFunction::complex_data_conversion_type(9)},
-    {"Magnitude in DB and Angle", ox3::derivedCurveFunction::complex_data_conversion_type(10)},
+    {"Real Part", ox3::derivedCurveFunction::conversion_real},
+    {"Imaginary Part", ox3::derivedCurveFunction::conversion_imaginary},
+    {"Angle", ox3::derivedCurveFunction::conversion_angle},
+    {"Magnitude", ox3::derivedCurveFunction::conversion_magnitude},
+    {"Magnitude in DB", ox3::derivedCurveFunction::conversion_magnitude_db},
+    {"Real and Imaginary Part", ox3::derivedCurveFunction::conversion_real_and_imaginary},
+    {"Magnitude and Angle", ox3::derivedCurveFunction::conversion_magnitude_and_angle},
+    {"Magnitude in DB and Angle", ox3::derivedCurveFunction::conversion_magnitude_db_and_angle},
 };
 
 std::string ruler_style_to_string(ruler_style_type kind) { return ruler_style_to_string(unsigned(kind)); }
@@ -95,7 +95,9 @@ std::string browser_colorization_type_to_string(unsigned kind) {
   return configurationName(configurationColorizations, kind);
 }
 std::string browser_selection_type_to_string(unsigned kind) { return configurationName(configurationSelections, kind); }
-std::string customer_specialization_type_to_string(unsigned kind) { return kind == 1 ? "Brevik" : "None"; }
+std::string customer_specialization_type_to_string(unsigned kind) {
+  return kind == customer_brevik ? "Brevik" : "None";
+}
 std::string legend_position_to_string(unsigned kind) { return configurationName(configurationLegendPositions, kind); }
 // Kind 15 and any other unknown kind give "plot".
 std::string plotTypeToName(unsigned windowKind) {
@@ -161,21 +163,21 @@ void cConfigData::setDefaults() {
   spreadsheetInvertRowsAndColumns = false;
   spreadsheetRepeatValues = false;
   measurementsInvertGrid = eyeDiagramMeasurementsInvertGrid = statisticsInvertGrid = true;
-  browserColorization = 0;
+  browserColorization = browser_no_colorization;
   browserHighlightSelectedCurves = false;
-  browserSelectHighlightedCurves = 0;
+  browserSelectHighlightedCurves = browser_select_never;
   browserFullHierarchicalNames = false;
   browserParameterKind = browser_run_indices_and_values;
   browserGenerateXmlForDragAndDrop = false;
-  timeZoneType = 0;
+  timeZoneType = time_zone_local;
   utcOffset = 0.0;
   logFileLocation.clear();
   maxPlotsSplitHorizontally = maxPlotsSplitVertically = 4;
   maxBusPlots = 100;
-  pasteDropPageKind = 1;
+  pasteDropPageKind = zeruZarurereWidgetVirtual::analog;
   sideBarWidth = -1;
   commaDecimalSeparatorForDragAndDrop = false;
-  customerSpecialization = 0;
+  customerSpecialization = customer_none;
   postProcessParametersInPage = true;
   computeTimeZoneOffset();
 }
@@ -216,7 +218,7 @@ wxZeruZarurereConfiguration::wxZeruZarurereConfiguration() {
   setDefaults();
   setDefaultGuiOptions();
   plotNameCounter = 0;
-  browserButtonState = -1;
+  browserButtonState = zeruZarurereConfiguration::browser_state_unknown;
   programOriginNumber = loadedOriginNumber = 0;
   dataFile = nullptr;
   saveAutomatically = applicationBusy = false;

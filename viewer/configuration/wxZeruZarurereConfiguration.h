@@ -18,6 +18,7 @@
 #include "viewer/configuration/wxZeruZarurerePostProcessConfiguration.h"
 #include "viewer/curves/wxCurveStyle.h"
 #include "viewer/shell/wxZeruZarurereClipBoard.h"
+#include "viewer/shell/zeruZarurereWindowType.h"
 #include "waveform/values/derivedCurveFunction.h"
 
 
@@ -46,6 +47,35 @@ enum browser_parameter_type : unsigned {
   browser_parameter_hierarchy = 3,
 };
 
+// The customer specializations (customerSpecialization).
+enum customer_specialization_type : unsigned {
+  customer_none = 0,
+  customer_brevik = 1,
+};
+
+// How the browser colours the names of curves (browserColorization).
+enum browser_colorization_type : unsigned {
+  browser_no_colorization = 0,
+  browser_colorize_text = 1,
+  browser_colorize_text_background = 2,
+};
+
+// When the browser selects the curves highlighted in a plot
+// (browserSelectHighlightedCurves).
+enum browser_selection_type : unsigned {
+  browser_select_never = 0,
+  browser_select_if_visible = 1,
+  browser_select_always = 2,
+};
+
+// The browser's view that its button state reports (browserButtonState).
+enum browser_button_state_type : int {
+  browser_state_unknown = -1,
+  browser_shows_curve_tree = 0,
+  browser_shows_setup = 1,
+  browser_shows_filters = 2,
+};
+
 // "Run Indices" ... "Parameter Hierarchy"; "" for any other value.
 std::string browser_parameter_type_to_string(browser_parameter_type kind);
 std::string browser_parameter_type_to_string(unsigned kind);
@@ -58,7 +88,7 @@ std::string ruler_style_to_string(unsigned kind);
 std::string browser_colorization_type_to_string(unsigned kind);
 // "Never", "If Visible", "Always".
 std::string browser_selection_type_to_string(unsigned kind);
-// 1 "Brevik", any other value "None".
+// customer_brevik "Brevik", any other value "None".
 std::string customer_specialization_type_to_string(unsigned kind);
 // "No Legend", "Automatically Hidden", "In Plot Window", "On the Left",
 // "On the Right"; "" for any other value.
@@ -196,9 +226,9 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   bool measurementsInvertGrid = true;
   bool eyeDiagramMeasurementsInvertGrid = true;
   bool statisticsInvertGrid = true;
-  unsigned browserColorization = 0;
+  unsigned browserColorization = zeruZarurereConfiguration::browser_no_colorization;
   bool browserHighlightSelectedCurves = false;
-  unsigned browserSelectHighlightedCurves = 0;
+  unsigned browserSelectHighlightedCurves = zeruZarurereConfiguration::browser_select_never;
   bool browserFullHierarchicalNames = false;
   bool browserGenerateXmlForDragAndDrop = false;
   std::string logFileLocation;
@@ -206,7 +236,7 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   unsigned maxPlotsSplitVertically = 4;
   unsigned maxBusPlots = 100;
   // Page kind of the page made for pasted or dropped curves.
-  unsigned pasteDropPageKind = 1;
+  unsigned pasteDropPageKind = zeruZarurereWidgetVirtual::analog;
   bool useNotebookWithTabs = true;
   bool showBrowserParameterization = false;
   bool enableStatusBar = true;
@@ -295,7 +325,7 @@ class cConfigData : public wxWaveMeasurementConfiguration,
   // mouse.
   bool closestCurvePicking = true;
   // 1: the schematic-tool customer.
-  unsigned customerSpecialization = 0;
+  unsigned customerSpecialization = zeruZarurereConfiguration::customer_none;
   // The viewer's loaded data, not owned; set by the viewer widget.
   ox3::cCurvePlotDataFile* dataFile = nullptr;
 
@@ -460,8 +490,8 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   bool applicationBusy = false;
   // Number of the last generated plot name; never decreases.
   unsigned plotNameCounter = 0;
-  // 0 curve tree, 1 set-up, 2 filters, -1 before the first switch.
-  int browserButtonState = -1;
+  // A browser_button_state_type; browser_state_unknown before the first switch.
+  int browserButtonState = zeruZarurereConfiguration::browser_state_unknown;
   // This program writes 0; other origins lose their fonts on loading.
   unsigned programOriginNumber = 0;
   unsigned loadedOriginNumber = 0;
@@ -522,7 +552,7 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
   bool checkGuiOptionsChange(const zeruZarurereConfiguration::cConfigData& other) const;
 
   // --- page kinds ---
-  bool getCurrentWindowTypeAllowsStatistics() const { return activeWindowKind == 1; }
+  bool getCurrentWindowTypeAllowsStatistics() const { return activeWindowKind == zeruZarurereWidgetVirtual::analog; }
   bool getCurrentWindowTypeAllowsMeasurements() const;
 
   // --- exports: the select operations leave the changed flag alone ---
@@ -626,6 +656,14 @@ class wxZeruZarurereConfiguration : public zeruZarurereConfiguration::cConfigDat
  private:
   // Trims the recent files to maxRecentFiles, a negative limit read as 0.
   void trimRecentFiles();
+  // The main record's fields in stored order, a step each: directories,
+  // key bindings, plot look and fonts; the export; plot and parser limits;
+  // spreadsheet and browser; formats of dates, CSV and MATLAB files.
+  void serializedeserializeGeneralFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializeExportFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializePlotAndParserFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializeSpreadsheetAndBrowserFields(ox3::cDataBaseSerializer& s);
+  void serializedeserializeFormatFields(ox3::cDataBaseSerializer& s);
 
  public:
   // "Cursor Style" is "Simple Values".

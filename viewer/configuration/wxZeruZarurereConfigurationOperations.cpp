@@ -48,7 +48,7 @@ void cConfigData::initAxisColours() {
 
 bool cConfigData::setUseRunParameterOrIndicesInBrowser(const std::string& name) {
   const std::string wanted = operationsLowerCase(name);
-  for (unsigned kind = 0; kind <= 3; ++kind)
+  for (unsigned kind = browser_run_indices; kind <= browser_parameter_hierarchy; ++kind)
     if (operationsLowerCase(browser_parameter_type_to_string(kind)) == wanted) {
       browserParameterKind = browser_parameter_type(kind);
       return true;
@@ -130,7 +130,7 @@ std::string wxZeruZarurereConfiguration::generateCurvePlotName(unsigned windowKi
 }
 
 void wxZeruZarurereConfiguration::curvePlotNameAttributed(const std::string& name) {
-  for (unsigned kind = 0; kind <= 15; ++kind) {
+  for (unsigned kind = zeruZarurereWidgetVirtual::unclear; kind <= zeruZarurereWidgetVirtual::smith_chart; ++kind) {
     const std::string prefix = zeruZarurereConfiguration::plotTypeToName(kind) + " ";
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     unsigned number = 0;
@@ -216,8 +216,9 @@ void wxZeruZarurereConfiguration::setCustomerSpecializationType(const std::strin
   ox3::cOxString wanted(name);
   wanted.trim();
   const std::string lower = operationsLowerCase(wanted);
-  customerSpecialization = 0;
-  for (unsigned kind = 0; kind <= 1; ++kind) {
+  customerSpecialization = zeruZarurereConfiguration::customer_none;
+  for (unsigned kind = zeruZarurereConfiguration::customer_none; kind <= zeruZarurereConfiguration::customer_brevik;
+       ++kind) {
     std::string text = operationsLowerCase(zeruZarurereConfiguration::customer_specialization_type_to_string(kind));
     std::string underscored = text;
     std::replace(underscored.begin(), underscored.end(), ' ', '_');
@@ -227,7 +228,7 @@ void wxZeruZarurereConfiguration::setCustomerSpecializationType(const std::strin
 }
 
 void wxZeruZarurereConfiguration::adjustForCustomerSpecializationType() {
-  if (customerSpecialization != 1) return;
+  if (customerSpecialization != zeruZarurereConfiguration::customer_brevik) return;
   using namespace zeruZarurereConfiguration;
   keyBinding(key_unzoom) = "1";
   keyBinding(key_zoom_in) = "I";

@@ -2,6 +2,7 @@
 // record, 36 the post-processing record, 37 the browser record; only the
 // first entry of each type is read or rewritten.
 #include <exception>
+#include <utility>
 #include <vector>
 
 #include "base/cBaseInfoCommon.h"
@@ -45,14 +46,16 @@ void persistenceRead(ox3::cDataBaseInterface& store, unsigned long long key, ox3
   record.serializing = false;
 }
 
-// Origin numbers that share fonts: 3 and 9, 4 and 7, 6 and 8.
+// The origin numbers that files store for the programs that share fonts,
+// each with its group; any other origin is in no group (0).
+const std::pair<unsigned, int> persistenceOriginGroups[] = {
+    {3, 1}, {9, 1}, {4, 2}, {7, 2}, {6, 3}, {8, 3},
+};
+
 int persistenceOriginGroup(unsigned origin) {
-  switch (origin) {
-    case 3: case 9: return 1;
-    case 4: case 7: return 2;
-    case 6: case 8: return 3;
-    default: return 0;
-  }
+  for (const auto& [member, group] : persistenceOriginGroups)
+    if (member == origin) return group;
+  return 0;
 }
 
 // A field whose type is an enumeration, stored as unsigned.
@@ -65,7 +68,26 @@ void persistenceEnumField(ox3::cDataBaseSerializer& s, E& value) {
 
 }  // namespace
 
+// The stored order of the main record's fields: every step below keeps
+// its fields in the order files hold them.
 void wxZeruZarurereConfiguration::serializedeserialize(ox3::cDataBaseSerializer& s) {
+  serializedeserializeGeneralFields(s);
+  serializedeserializeExportFields(s);
+  serializedeserializePlotAndParserFields(s);
+  wxExplorerConfigurationBasic::serializedeserialize(s);
+  defaultCurveStyle.serializedeserialize(s);
+  frequencyCurveStyle.serializedeserialize(s);
+  matrixCurveStyle.serializedeserialize(s);
+  digitalCurveStyle.serializedeserialize(s);
+  mainPartRead = true;
+  wxWaveMeasurementConfiguration::serializedeserialize(s);
+  wxZeruZarurerePostProcessConfiguration::serializedeserialize(s);
+  wxWaveformCalculatorConfiguration::serializedeserialize(s);
+  serializedeserializeSpreadsheetAndBrowserFields(s);
+  serializedeserializeFormatFields(s);
+}
+
+void wxZeruZarurereConfiguration::serializedeserializeGeneralFields(ox3::cDataBaseSerializer& s) {
   using configurationFields::field;
   field(s, autoReloadInterval);
   field(s, maxRecentFiles);
@@ -92,6 +114,10 @@ void wxZeruZarurereConfiguration::serializedeserialize(ox3::cDataBaseSerializer&
   field(s, highlightColor);
   for (std::string* font : {&browserFont, &legendFont, &axisFont, &spreadsheetFont, &annotationFont, &spareFont})
     field(s, *font);
+}
+
+void wxZeruZarurereConfiguration::serializedeserializeExportFields(ox3::cDataBaseSerializer& s) {
+  using configurationFields::field;
   field(s, exportSelection);
   field(s, exportFileName);
   field(s, exportSeparator);
@@ -107,6 +133,10 @@ void wxZeruZarurereConfiguration::serializedeserialize(ox3::cDataBaseSerializer&
   field(s, exportLogicZeroLevel);
   field(s, exportLogicOneLevel);
   field(s, exportLogicRiseFallTime);
+}
+
+void wxZeruZarurereConfiguration::serializedeserializePlotAndParserFields(ox3::cDataBaseSerializer& s) {
+  using configurationFields::field;
   field(s, plotComplexRepresentation);
   field(s, persistedFlagC);
   field(s, parserConvertToFloat);
@@ -114,15 +144,10 @@ void wxZeruZarurereConfiguration::serializedeserialize(ox3::cDataBaseSerializer&
   field(s, minimumPlotWidth);
   field(s, minimumPlotHeight);
   field(s, logFileLocation);
-  wxExplorerConfigurationBasic::serializedeserialize(s);
-  defaultCurveStyle.serializedeserialize(s);
-  frequencyCurveStyle.serializedeserialize(s);
-  matrixCurveStyle.serializedeserialize(s);
-  digitalCurveStyle.serializedeserialize(s);
-  mainPartRead = true;
-  wxWaveMeasurementConfiguration::serializedeserialize(s);
-  wxZeruZarurerePostProcessConfiguration::serializedeserialize(s);
-  wxWaveformCalculatorConfiguration::serializedeserialize(s);
+}
+
+void wxZeruZarurereConfiguration::serializedeserializeSpreadsheetAndBrowserFields(ox3::cDataBaseSerializer& s) {
+  using configurationFields::field;
   field(s, messageVisibilityInterval);
   field(s, unzoomWhenCurveIsAdded);
   field(s, activateOnMouseEnter);
@@ -140,6 +165,10 @@ void wxZeruZarurereConfiguration::serializedeserialize(ox3::cDataBaseSerializer&
   field(s, browserFullHierarchicalNames);
   persistenceEnumField(s, browserParameterKind);
   field(s, browserGenerateXmlForDragAndDrop);
+}
+
+void wxZeruZarurereConfiguration::serializedeserializeFormatFields(ox3::cDataBaseSerializer& s) {
+  using configurationFields::field;
   field(s, storedOriginNumber);
   field(s, sideBarWidth);
   field(s, commaDecimalSeparatorForDragAndDrop);

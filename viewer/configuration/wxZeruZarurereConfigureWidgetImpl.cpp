@@ -11,7 +11,7 @@ using namespace zeruZarurereActionNumber;
 wxZeruZarurereConfigureWidgetImpl::wxZeruZarurereConfigureWidgetImpl(gtkOxWidget* parent,
                                                                      wxZeruZarurereConfiguration& configuration,
                                                                      wxZeruZarurereWidgetVirtual& callback)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0),
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0),
       mConfiguration(configuration),
       mCallback(callback) {
   setWidgetLabel("wxZeruZarurereConfigureWidgetImpl");

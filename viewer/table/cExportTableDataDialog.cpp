@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "gui/backend/gtkOxButton.h"
 #include "gui/backend/gtkOxChoice.h"
@@ -26,6 +27,17 @@ const char* const exportDialogFormatNames[] = {
     "Dolphin Smash Compatible, Complex (*.amf)", "Matlab level 5 (*.mat)",
     "Spice Initial Conditions (*.ic)"};
 const char* const exportDialogSeparators[] = {",", ";", ":", " ", "\t"};
+// The separator choice after the five fixed ones: the entry's text.
+constexpr unsigned exportDialogOtherSeparator = 5;
+static_assert(std::size(exportDialogSeparators) == exportDialogOtherSeparator, "five fixed separators");
+
+// The text delimiter's choices, in the choice's order.
+enum export_dialog_delimiter : unsigned {
+  delimiter_double_quotes = 0,
+  delimiter_single_quotes = 1,
+  delimiter_none = 2,
+  delimiter_other = 3,
+};
 
 gtkOxWidget* exportDialogLabel(gtkOxWidget* parent, const std::string& text, int widen = 0) {
   auto* label = new gtkOxWidget(parent->getRoot());
@@ -41,7 +53,7 @@ gtkOxWidget* exportDialogLabel(gtkOxWidget* parent, const std::string& text, int
 }
 
 gtkOxWidget* exportDialogSpacer(gtkOxWidget* parent) {
-  return new gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0);
+  return new gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
 }
 
 // The page forwards its children's commands to the dialog page.
@@ -87,14 +99,17 @@ bool exportDialogUsable(const gtkOxWidget* widget) { return widget->checkWidgetI
 // ---- cCheckBoxes
 
 cCheckBoxes::cCheckBoxes(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   exportDialogPage(this, "cCheckBoxes");
   const auto& c = configuration;
-  cursorInterval = new gtkOxCheckBox(this, "Restrict to interval defined by cursors.", c.exportOnlyInterval, 10200);
-  selectedCurves = new gtkOxCheckBox(this, "Restrict to selected curves.", c.exportOnlySelected, 10201);
-  expandedPart = new gtkOxCheckBox(this, "Restrict to expanded part of columns.", c.exportOnlyVisible, 10202);
-  highlightedCurves = new gtkOxCheckBox(this, "Restrict to highlighted curves.", c.exportOnlyHighlighted, 10203);
-  interpolate = new gtkOxCheckBox(this, "Interpolate missing values.", c.exportInterpolate, 10204);
+  cursorInterval =
+      new gtkOxCheckBox(this, "Restrict to interval defined by cursors.", c.exportOnlyInterval, idFirstCheckBox);
+  selectedCurves = new gtkOxCheckBox(this, "Restrict to selected curves.", c.exportOnlySelected, idFirstCheckBox + 1);
+  expandedPart =
+      new gtkOxCheckBox(this, "Restrict to expanded part of columns.", c.exportOnlyVisible, idFirstCheckBox + 2);
+  highlightedCurves =
+      new gtkOxCheckBox(this, "Restrict to highlighted curves.", c.exportOnlyHighlighted, idFirstCheckBox + 3);
+  interpolate = new gtkOxCheckBox(this, "Interpolate missing values.", c.exportInterpolate, idFirstCheckBox + 4);
   auto* sizer = new cOxBoxSizer(3, 2);
   for (gtkOxWidget* w : std::vector<gtkOxWidget*>{cursorInterval, selectedCurves, expandedPart, highlightedCurves,
                                                   interpolate, exportDialogSpacer(this)}) {
@@ -122,7 +137,7 @@ void cCheckBoxes::getData() {
 // ---- cNumbers
 
 cNumbers::cNumbers(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   exportDialogPage(this, "cNumbers");
   const auto& c = configuration;
   auto edit = [this](const std::string& text) {
@@ -136,8 +151,9 @@ cNumbers::cNumbers(gtkOxWidget* parent, wxZeruZarurereConfiguration& configurati
   for (const char* t : {"auto", "1fs", "1ps", "1ns", "1us", "1ms", "1s"}) timeScale->pushText(t);
   timeScale->setText(c.exportTimeScale.empty() ? std::string("auto") : c.exportTimeScale);
   xValue = edit(exportDialogNumber(c.spiceInitialConditionsX, "%.17g"));
-  comma = new gtkOxCheckBox(this, "Use comma as decimal separator.", c.exportCommaDecimalSeparator, 10200);
-  cursor = new gtkOxCheckBox(this, "Use value defined by cursor.", c.spiceInitialConditionsAtRuler, 10201);
+  comma = new gtkOxCheckBox(this, "Use comma as decimal separator.", c.exportCommaDecimalSeparator, idFirstCheckBox);
+  cursor =
+      new gtkOxCheckBox(this, "Use value defined by cursor.", c.spiceInitialConditionsAtRuler, idFirstCheckBox + 1);
   logic0 = edit(exportDialogNumber(c.exportLogicZeroLevel, "%.17g"));
   logic1 = edit(exportDialogNumber(c.exportLogicOneLevel, "%.17g"));
   riseFall = edit(exportDialogNumber(c.exportLogicRiseFallTime, "%.17g"));
@@ -199,7 +215,7 @@ void cNumbers::getData() {
 // ---- cCsvText, cCsv, cHtml, cMatlab
 
 cCsvText::cCsvText(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   setWidgetLabel("cCsvText");
   separatorChoice = new gtkOxChoice(this, idChoice, false);
   for (const char* t : {"comma", "semicolon", "colon", "space", "tab", "other"}) separatorChoice->pushText(t);
@@ -210,23 +226,23 @@ cCsvText::cCsvText(gtkOxWidget* parent, wxZeruZarurereConfiguration& configurati
 
   const std::string& separator = configuration.exportSeparator;
   separatorEntry->setText(separator);
-  unsigned choice = 5;
-  for (unsigned i = 0; i < 5 && separator.size() == 1; ++i)
+  unsigned choice = exportDialogOtherSeparator;
+  for (unsigned i = 0; i < exportDialogOtherSeparator && separator.size() == 1; ++i)
     if (separator == exportDialogSeparators[i]) choice = i;
   separatorChoice->setChoice(choice);
-  separatorEntry->enableWidget(choice == 5);
+  separatorEntry->enableWidget(choice == exportDialogOtherSeparator);
 
   const std::string& delimiter = configuration.exportTextDelimiter;
   delimiterEntry->setText(delimiter);
-  unsigned kind = 2;
+  unsigned kind = delimiter_none;
   if (delimiter == "\"")
-    kind = 0;
+    kind = delimiter_double_quotes;
   else if (delimiter == "'")
-    kind = 1;
+    kind = delimiter_single_quotes;
   else if (delimiter.size() == 1)
-    kind = 3;
+    kind = delimiter_other;
   delimiterChoice->setChoice(kind);
-  delimiterEntry->enableWidget(kind == 2 || kind == 3);
+  delimiterEntry->enableWidget(kind == delimiter_none || kind == delimiter_other);
 
   auto* sizer = new cOxBoxSizer(2, 3);
   sizer->setColIsGrowable(0, false);
@@ -248,7 +264,7 @@ void cCsvText::on_commandEvent(long id) {
 
 void cCsvText::handleChoice() {
   const unsigned s = separatorChoice->getChoice();
-  if (s < 5) {
+  if (s < exportDialogOtherSeparator) {
     storedSeparator = exportDialogSeparators[s];
     separatorEntry->setText(storedSeparator);
     separatorEntry->enableWidget(false);
@@ -257,15 +273,15 @@ void cCsvText::handleChoice() {
     separatorEntry->enableWidget(true);
   }
   switch (delimiterChoice->getChoice()) {
-    case 0:
+    case delimiter_double_quotes:
       delimiterEntry->setText("\"");
       delimiterEntry->enableWidget(false);
       break;
-    case 1:
+    case delimiter_single_quotes:
       delimiterEntry->setText("'");
       delimiterEntry->enableWidget(false);
       break;
-    case 2:
+    case delimiter_none:
       delimiterEntry->setText("");
       delimiterEntry->enableWidget(false);
       break;
@@ -279,11 +295,12 @@ void cCsvText::getData() {
 }
 
 cCsv::cCsv(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0) {
   exportDialogPage(this, "cCsv");
   text = new cCsvText(this, configuration);
   text->setFlagForwardCommandEvents(false);
-  invert = new gtkOxCheckBox(this, "Invert rows and columns.", configuration.exportInvertRowsAndColumns, 10200);
+  invert =
+      new gtkOxCheckBox(this, "Invert rows and columns.", configuration.exportInvertRowsAndColumns, idFirstCheckBox);
   auto* sizer = new cOxBoxSizer(2, 1);
   sizer->addManagedWidget(text);
   sizer->addManagedWidget(invert);
@@ -291,16 +308,17 @@ cCsv::cCsv(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
 }
 
 cHtml::cHtml(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0) {
   exportDialogPage(this, "cHtml");
-  invert = new gtkOxCheckBox(this, "Invert rows and columns.", configuration.plotExportInvertRowsAndColumns, 10200);
+  invert = new gtkOxCheckBox(this, "Invert rows and columns.", configuration.plotExportInvertRowsAndColumns,
+                             idFirstCheckBox);
   auto* sizer = new cOxBoxSizer(1, 1);
   sizer->addManagedWidget(invert);
   exportDialogLayout(this, sizer);
 }
 
 cMatlab::cMatlab(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration)
-    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0), configuration(configuration) {
+    : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0), configuration(configuration) {
   exportDialogPage(this, "cMatlab");
   auto edit = [this](const std::string& text) {
     auto* e = new gtkOxSingleLineEdit(this, 0);
@@ -364,7 +382,7 @@ cExport::cExport(gtkOxWidget* dialog, wxZeruZarurereConfiguration& configuration
   placeholder = exportDialogSpacer(this);
 
   std::vector<gtkOxButton*> buttons;
-  auto* bar = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_style(1), 0);
+  auto* bar = new gtkOxWidget(this, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0);
   bar->setFlagForwardCommandEvents(true);
   auto* barSizer = new cOxBoxSizer(1, 2);
   barSizer->flagUniformCells = true;

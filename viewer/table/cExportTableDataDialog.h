@@ -22,6 +22,7 @@ enum : long {
   idCancel = 10112,
   idExport = 10113,
   idChoice = 10114,
+  // Each page numbers its check boxes from here, in the order it builds them.
   idFirstCheckBox = 10200,
 };
 

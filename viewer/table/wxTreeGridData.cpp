@@ -13,13 +13,6 @@
 
 using namespace zeruZarurereActionNumber;
 
-namespace {
-
-constexpr unsigned wxTreeGridDataCurrentPage = 188;
-constexpr unsigned wxTreeGridDataDetachedPage = 190;
-
-}  // namespace
-
 wxTreeGridData::wxTreeGridData(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                                wxZeruZarurereWidgetVirtual& owner, int x, int y, int width, int height)
     : wxTreeGridImpl(parent, *this, x, y, width, height), configuration(configuration), owner(owner) {
@@ -39,9 +32,9 @@ void wxTreeGridData::create() {
   setWidgetLabel("wxTreeGridData");
   groupRemovals = false;
   selectionCallBacksEnabled = true;
-  setWidgetAcceptsFileNameDrops(oxSystemSettings::dnd_type(2));
-  setWidgetAcceptsStringDrops(oxSystemSettings::dnd_type(2));
-  setWidgetAcceptsHtmlDrops(oxSystemSettings::dnd_type(2));
+  setWidgetAcceptsFileNameDrops(oxSystemSettings::dnd_external);
+  setWidgetAcceptsStringDrops(oxSystemSettings::dnd_external);
+  setWidgetAcceptsHtmlDrops(oxSystemSettings::dnd_external);
   colMenuEnabled = true;
   sortingAllowed = true;
   removingAllowed = true;
@@ -127,8 +120,8 @@ bool wxTreeGridData::addCurveToPlotData(wxCurveDescription& description, convers
   const ox3::cCurvePlotVariable* curve = description.getCurvePlotVariablePtr();
   if (section == nullptr || curve == nullptr) return false;
   if (!ox3::exportGridHandle::holdsComplexValues(h)) {
-    conversion = conversion_type(0);
-  } else if (conversion == conversion_type(0)) {
+    conversion = ox3::derivedCurveFunction::conversion_undefined;
+  } else if (conversion == ox3::derivedCurveFunction::conversion_undefined) {
     conversion = gridList.getTableComplexCurveRepresentation();
   }
   gridList.clearErrorMessage();
@@ -252,9 +245,9 @@ void wxTreeGridData::highlightCurve(const wxCurveDescriptionBase& curve, bool cl
 }
 
 void wxTreeGridData::setActiveWindow() {
-  wxZeruZarurereAction current(false, wxZeruZarurereAction::act_type(wxTreeGridDataCurrentPage));
+  wxZeruZarurereAction current(false, act_query_active_tab);
   owner.zeruZarurereVirtualCallBackAction(current);
-  wxZeruZarurereAction detached(false, wxZeruZarurereAction::act_type(wxTreeGridDataDetachedPage));
+  wxZeruZarurereAction detached(false, act_query_detached);
   owner.zeruZarurereVirtualCallBackAction(detached);
   if (!current.handled && !detached.handled) return;
   wxTreeGridMenuState state;
@@ -346,9 +339,9 @@ const wxCurveDescription* wxTreeGridData::curveOfColumn(unsigned column) const {
 }
 
 wxTreeGridData::conversion_type wxTreeGridData::conversionOfCurve(unsigned curveIndex) const {
-  if (curveIndex >= gridList.colToCurveMap().size()) return conversion_type(0);
+  if (curveIndex >= gridList.colToCurveMap().size()) return ox3::derivedCurveFunction::conversion_undefined;
   const auto& entry = gridList.colToCurveMap()[curveIndex];
-  conversion_type conversion = conversion_type(0);
+  conversion_type conversion = ox3::derivedCurveFunction::conversion_undefined;
   entry.first->getDescPtrFromCurveIndex(entry.second, conversion);
   return conversion;
 }
@@ -460,7 +453,7 @@ void wxTreeGridData::performUndoAction() {
   const bool enabled = undoBuffer.getFlagUndoBufferEnabled();
   if (wxTreeGridUndoBuffer::cEntry* entry = undoBuffer.getPreviousUndo()) {
     undoBuffer.setFlagUndoBufferEnabled(false);
-    if (entry->type == 1)
+    if (entry->type == wxTreeGridUndoBuffer::entry_added)
       performUndoRedoActionRemove(*entry);
     else
       performUndoRedoActionAdd(*entry);
@@ -473,7 +466,7 @@ void wxTreeGridData::performRedoAction() {
   const bool enabled = undoBuffer.getFlagUndoBufferEnabled();
   if (wxTreeGridUndoBuffer::cEntry* entry = undoBuffer.getNextRedo()) {
     undoBuffer.setFlagUndoBufferEnabled(false);
-    if (entry->type == 1)
+    if (entry->type == wxTreeGridUndoBuffer::entry_added)
       performUndoRedoActionAdd(*entry);
     else
       performUndoRedoActionRemove(*entry);

@@ -271,6 +271,18 @@ class wxTreeGridData : public wxTreeGridImpl, public wxTreeGridVirtual, public w
   // The status-bar text with %% for the file, and the same as a line of the
   // viewer's log with the reason.
   void reportExportFailure(const std::string& text, const std::string& fileName, const std::string& reason);
+
+  // ---- the dispatcher's steps
+  // Drop or plot the clipboard's curves; the flag argument clears first.
+  void executeActionPlotClipboardCurves(wxZeruZarurereAction& action);
+  // Nothing copied: the undo buffer and the log say why.
+  void executeActionCopyCurves(bool cut);
+  void executeActionExportData(wxZeruZarurereAction& action);
+  // Also the page parameters' apply, which refreshes the grid in any case.
+  void executeActionSplitComplexCurves(wxZeruZarurereAction& action, bool keep);
+  void executeActionConfigurationChanged();
+  void executeActionInvertRowsAndColumns(bool inverted, bool keep);
+  void executeActionRepeatValuesInExpander(bool repeat);
 };
 
 #endif  // OX_VIEWER_TABLE_WXTREEGRIDDATA_H

@@ -13,6 +13,8 @@ namespace {
 constexpr unsigned wxTreeGridDataSplitId = 10100;
 constexpr unsigned wxTreeGridDataFirstBusId = 10102;
 constexpr unsigned wxTreeGridDataMaxBusEntries = 20;
+// More pages than any table has: a scroll by it reaches the last or first row.
+constexpr int wxTreeGridDataPagesToEitherEnd = 100000;
 
 using wxTreeGridDataConversion = ox3::derivedCurveFunction::complex_data_conversion_type;
 
@@ -20,7 +22,7 @@ using wxTreeGridDataConversion = ox3::derivedCurveFunction::complex_data_convers
 bool wxTreeGridDataIsPair(wxTreeGridDataConversion conversion) {
   wxTreeGridDataConversion first{}, second{};
   ox3::derivedCurveFunction::split_conversion_type(conversion, first, second);
-  return first != wxTreeGridDataConversion(1) && second != wxTreeGridDataConversion(1);
+  return first != ox3::derivedCurveFunction::conversion_none && second != ox3::derivedCurveFunction::conversion_none;
 }
 
 // One radio entry per complex conversion, the current one ticked.
@@ -29,8 +31,8 @@ void wxTreeGridDataConversionMenu(ox3::cOxMenuEntry& menu, unsigned firstId, wxT
   for (unsigned i = 0; i < ox3::derivedCurveFunction::get_nb_conversion_type_strings(); ++i) {
     wxTreeGridDataConversion conversion{};
     const std::string name = ox3::derivedCurveFunction::conversion_type_to_string(i, conversion);
-    sub->items.emplace_back(static_cast<long>(firstId + i), ox3::oxMenuEntry::menu_entry_type(4), name,
-                            conversion == current, true, 0u);
+    sub->items.emplace_back(static_cast<long>(firstId + i), ox3::oxMenuEntry::radio_item, name, conversion == current,
+                            true, 0u);
   }
 }
 
@@ -45,7 +47,7 @@ void wxTreeGridData::treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox
     if (gridList.checkIfCurveIsComplex(c, conversion)) {
       wxTreeGridDataConversionMenu(menu, firstId, conversion);
       if (wxTreeGridDataIsPair(conversion))
-        menu.items.emplace_back(static_cast<long>(firstId + wxTreeGridDataSplitId), ox3::oxMenuEntry::menu_entry_type(2),
+        menu.items.emplace_back(static_cast<long>(firstId + wxTreeGridDataSplitId), ox3::oxMenuEntry::plain_item,
                                 "Split Complex Curve", false, true, 0u);
     }
     unsigned width = 0;
@@ -56,8 +58,8 @@ void wxTreeGridData::treeGridVirtualAppendMenuItemsToColMenu(unsigned column, ox
       const unsigned current = d != nullptr ? static_cast<unsigned>(d->postProcessDescription.digitalFormat) : 0;
       ox3::cOxMenuEntry* sub = menu.addSubItem("Bus Value Representation", 0);
       for (unsigned i = 0; i < names.size() && i < wxTreeGridDataMaxBusEntries; ++i)
-        sub->items.emplace_back(static_cast<long>(firstId + wxTreeGridDataFirstBusId + i),
-                                ox3::oxMenuEntry::menu_entry_type(3), names[i], i == current, true, 0u);
+        sub->items.emplace_back(static_cast<long>(firstId + wxTreeGridDataFirstBusId + i), ox3::oxMenuEntry::check_item,
+                                names[i], i == current, true, 0u);
     }
     return;
   }
@@ -80,7 +82,7 @@ void wxTreeGridData::treeGridVirtualExecuteColMenuAction(unsigned column, unsign
   }
   conversion_type conversion{};
   ox3::derivedCurveFunction::conversion_type_to_string(id, conversion);
-  if (conversion == conversion_type(1)) return;
+  if (conversion == ox3::derivedCurveFunction::conversion_none) return;
   if (column < n) {
     gridList.setSweepVariableComplexConversion(column, conversion);
   } else {
@@ -142,7 +144,7 @@ bool wxTreeGridDataFindSweepColumn(const wxTreeGridList& grid, const std::string
   const unsigned n = grid.getNumberOfSweepVariables();
   for (unsigned i = 0; i < n; ++i) {
     std::string unit;
-    if (first.getSweepVariableName(i, ox3::derivedCurveFunction::complex_data_conversion_type(0), unit) == name) {
+    if (first.getSweepVariableName(i, ox3::derivedCurveFunction::conversion_undefined, unit) == name) {
       column = i;
       return true;
     }
@@ -183,44 +185,16 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
     case act_remove_curves_after_cut: removeCurvesAfterCutAndPasteOperation(false); break;
     case act_drop_curves:
     case act_drop_curves_in_plot:
-    case act_plot_clipboard_curves:
-      if (action.flagArgument) clear(true);
-      action.flagFound = true;
-      action.handled = copySelectedCurvesFromClipboard(true);
-      dropPositionValid = false;
-      break;
-    case cmd_copy_curve:
-    case cmd_cut_curve:
-      copySelectedCurvesToClipboard(false, action.actionNumber() == cmd_cut_curve);
-      if (configuration.clipBoardEntries.empty()) {
-        resetCopyFailureFlagsImpl();
-        undoBuffer.noCurveSelected = true;
-        printDnDErrorMessage(false);
-      }
-      break;
+    case act_plot_clipboard_curves: executeActionPlotClipboardCurves(action); break;
+    case cmd_copy_curve: executeActionCopyCurves(false); break;
+    case cmd_cut_curve: executeActionCopyCurves(true); break;
     case act_set_active_window: setActiveWindow(); break;
-    case act_export_data: {
-      configuration.exportFileName = action.getStringArgument(0);
-      action.flagFound = true;
-      action.handled = exportFromDialog(-1e300, 1e300);
-      break;
-    }
+    case act_export_data: executeActionExportData(action); break;
     case act_export_data_dialog:
     case cmd_show_export_as_data_dialog: exportDataDialog(); break;
     case act_apply_page_parameters:
-    case act_split_complex_curves:
-      if (action.actionNumber() == act_split_complex_curves)
-        gridList.setFlagSplitComplexCurves(action.flagArgument);
-      if (gridList.getFlagSplitComplexCurves() && gridList.splitComplexCurvesImpl()) refreshGridOptionsAndGrid(keep);
-      if (action.actionNumber() == act_apply_page_parameters) refreshGridOptionsAndGrid(keep);
-      setActiveWindow();
-      break;
-    case act_configuration_changed:
-      configurationChanged();
-      gridList.handleAddedSectionData();
-      applyConfiguration();
-      refreshGridOptionsAndGrid(false);
-      break;
+    case act_split_complex_curves: executeActionSplitComplexCurves(action, keep); break;
+    case act_configuration_changed: executeActionConfigurationChanged(); break;
     case act_close_marked:
       closeAllThatIsMarked();
       setActiveWindow();
@@ -235,17 +209,8 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
       undoBuffer.clearUndoBuffer();
       action.handled = true;
       break;
-    case act_invert_table_grid:
-      if (action.flagArgument != rowsAndColumnsInverted) {
-        inverseRowCol();
-        refreshGridOptionsAndGrid(keep);
-      }
-      break;
-    case act_repeat_values_in_expander:
-      repeatValuesInExpander = action.flagArgument;
-      expanderRowCellsShown = action.flagArgument;
-      redraw(true, true);
-      break;
+    case act_invert_table_grid: executeActionInvertRowsAndColumns(action.flagArgument, keep); break;
+    case act_repeat_values_in_expander: executeActionRepeatValuesInExpander(action.flagArgument); break;
     case act_interpolate_missing_values:
       gridList.setInterpolateMissingValues(action.flagArgument);
       redraw(true, true);
@@ -253,8 +218,7 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
       break;
     case act_clear_filters: clearAllFilters(); break;
     case act_set_filter:
-      action.handled =
-          executeActionAddFilterRule(action.getStringArgument(0), action.getStringArgument(1));
+      action.handled = executeActionAddFilterRule(action.getStringArgument(0), action.getStringArgument(1));
       break;
     case act_set_number_filter:
       action.handled = executeActionAddNumberFilterRule(action.getStringArgument(0), action.doubleArguments);
@@ -286,8 +250,56 @@ void wxTreeGridData::executeAction(wxZeruZarurereAction& action) {
     case cmd_move_down: scroll(0, 1); break;
     case cmd_move_page_up: scrollPage(-1); break;
     case cmd_move_page_down: scrollPage(1); break;
-    case cmd_move_end: scrollPage(100000); break;
-    case cmd_move_home: scrollPage(-100000); break;
+    case cmd_move_end: scrollPage(wxTreeGridDataPagesToEitherEnd); break;
+    case cmd_move_home: scrollPage(-wxTreeGridDataPagesToEitherEnd); break;
     default: break;
   }
+}
+
+void wxTreeGridData::executeActionPlotClipboardCurves(wxZeruZarurereAction& action) {
+  if (action.flagArgument) clear(true);
+  action.flagFound = true;
+  action.handled = copySelectedCurvesFromClipboard(true);
+  dropPositionValid = false;
+}
+
+void wxTreeGridData::executeActionCopyCurves(bool cut) {
+  copySelectedCurvesToClipboard(false, cut);
+  if (!configuration.clipBoardEntries.empty()) return;
+  resetCopyFailureFlagsImpl();
+  undoBuffer.noCurveSelected = true;
+  printDnDErrorMessage(false);
+}
+
+void wxTreeGridData::executeActionExportData(wxZeruZarurereAction& action) {
+  configuration.exportFileName = action.getStringArgument(0);
+  action.flagFound = true;
+  action.handled = exportFromDialog(-1e300, 1e300);
+}
+
+void wxTreeGridData::executeActionSplitComplexCurves(wxZeruZarurereAction& action, bool keep) {
+  const bool apply = action.actionNumber() == act_apply_page_parameters;
+  if (!apply) gridList.setFlagSplitComplexCurves(action.flagArgument);
+  if (gridList.getFlagSplitComplexCurves() && gridList.splitComplexCurvesImpl()) refreshGridOptionsAndGrid(keep);
+  if (apply) refreshGridOptionsAndGrid(keep);
+  setActiveWindow();
+}
+
+void wxTreeGridData::executeActionConfigurationChanged() {
+  configurationChanged();
+  gridList.handleAddedSectionData();
+  applyConfiguration();
+  refreshGridOptionsAndGrid(false);
+}
+
+void wxTreeGridData::executeActionInvertRowsAndColumns(bool inverted, bool keep) {
+  if (inverted == rowsAndColumnsInverted) return;
+  inverseRowCol();
+  refreshGridOptionsAndGrid(keep);
+}
+
+void wxTreeGridData::executeActionRepeatValuesInExpander(bool repeat) {
+  repeatValuesInExpander = repeat;
+  expanderRowCellsShown = repeat;
+  redraw(true, true);
 }

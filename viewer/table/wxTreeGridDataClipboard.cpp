@@ -72,14 +72,14 @@ bool wxTreeGridData::copySelectedCurvesFromClipboard(bool dragAndDrop) {
     }
     if (entry.flagAccepted) continue;
     const bool complex = ox3::exportGridHandle::holdsComplexValues(entry.curve.postProcessDescription);
-    wxTreeGridDataClipConversion conversion = wxTreeGridDataClipConversion(0);
+    wxTreeGridDataClipConversion conversion = ox3::derivedCurveFunction::conversion_undefined;
     if (complex) conversion = gridList.getTableComplexCurveRepresentation();
     wxTreeGridDataClipConversion first{}, second{};
     ox3::derivedCurveFunction::split_conversion_type(conversion, first, second);
     bool accepted = false;
     wxCurveDescription description(entry.curve);
-    if (complex && gridList.getFlagSplitComplexCurves() &&
-        first != wxTreeGridDataClipConversion(1) && second != wxTreeGridDataClipConversion(1)) {
+    if (complex && gridList.getFlagSplitComplexCurves() && first != ox3::derivedCurveFunction::conversion_none &&
+        second != ox3::derivedCurveFunction::conversion_none) {
       accepted = addCurveToPlotData(description, first);
       accepted = addCurveToPlotData(description, second) && accepted;
     } else {

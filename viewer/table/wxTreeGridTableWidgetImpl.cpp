@@ -37,7 +37,8 @@ void wxTreeGridTableWidgetImpl::on_display() {
     return;
   }
   gtkOxBufferedDrawContext dc(this, false);
-  dc.initWithBackgroundColour(oxSystemSettings::bg_style(6), tableData != nullptr ? tableData->backgroundColour : 0);
+  dc.initWithBackgroundColour(oxSystemSettings::bg_style_uniform,
+                              tableData != nullptr ? tableData->backgroundColour : 0);
 }
 
 void wxTreeGridTableWidgetImpl::on_enter(int, int) {

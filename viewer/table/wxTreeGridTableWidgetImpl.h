@@ -21,7 +21,7 @@
 class wxTreeGridTableWidgetImpl : public gtkOxWidget {
  public:
   wxTreeGridTableWidgetImpl(gtkOxWidget* parent, int x, int y, unsigned width, unsigned height)
-      : gtkOxWidget(parent, x, y, width, height, 0, oxSystemSettings::border_style(1), 0) {}
+      : gtkOxWidget(parent, x, y, width, height, 0, oxSystemSettings::border_default, 0) {}
   ~wxTreeGridTableWidgetImpl() override;
 
   void create(wxZeruZarurereConfiguration& viewerConfiguration, int x, int y, int width, int height);

@@ -21,12 +21,12 @@ void wxTreeGridUndoBuffer::append(unsigned type, const wxCurveDescription& curve
 
 void wxTreeGridUndoBuffer::addToAddedCurves(const wxCurveDescription& curve, conversion_type conversion,
                                             unsigned column) {
-  append(1, curve, conversion, column);
+  append(entry_added, curve, conversion, column);
 }
 
 void wxTreeGridUndoBuffer::addToRemovedCurves(const wxCurveDescription& curve, conversion_type conversion,
                                               unsigned column) {
-  append(2, curve, conversion, column);
+  append(entry_removed, curve, conversion, column);
 }
 
 void wxTreeGridUndoBuffer::removeLastEntryIfEmpty() {

@@ -22,15 +22,17 @@ class wxTreeGridUndoBuffer {
     conversion_type conversion = ox3::derivedCurveFunction::conversion_undefined;
     unsigned column = 0;
   };
+  // What an entry's records did, which its undo reverses.
+  enum entry_type : unsigned { entry_added = 1, entry_removed = 2 };
   struct cEntry {
-    unsigned type = 1;  // 1 added, 2 removed
+    unsigned type = entry_added;
     std::vector<cRecord> records;
   };
 
   static constexpr size_t maxEntries = 100;
 
-  void addedCurves() { open(1); }
-  void removedCurves() { open(2); }
+  void addedCurves() { open(entry_added); }
+  void removedCurves() { open(entry_removed); }
   // Appends to the last entry when it is of that type and enabled.
   void addToAddedCurves(const wxCurveDescription& curve, conversion_type conversion, unsigned column);
   void addToRemovedCurves(const wxCurveDescription& curve, conversion_type conversion, unsigned column);

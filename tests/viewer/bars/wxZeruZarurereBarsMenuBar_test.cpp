@@ -145,6 +145,46 @@ TEST_F(wxZeruZarurereBarsMenuBarTest, EveryEntrySendsItsActionsQueuedAsCommands)
   for (const pickCase& c : cases) EXPECT_TRUE(barsPickSent(pick(c.path), c.sends)) << c.path.back();
 }
 
+// Ids that no entry of these bars carries, and the ends of the id ranges.
+TEST_F(wxZeruZarurereBarsMenuBarTest, IdsWithoutEntriesAndTheEndsOfTheRangesHaveFixedAnswers) {
+  struct idCase {
+    long id;
+    bool handled;
+    barsExpectedPick sends;
+  };
+  const idCase cases[] = {
+      {13419, true, {71, {}, false, 0}},
+      {13423, true, {30, {}, false, 0}},
+      {13424, true, {31, {}, false, 0}},
+      {13476, true, {72, {}, false, 289}},
+      {13480, true, {0, {}, false, 182}},
+      {13481, true, {0, {}, false, 183}},
+      {14201, true, {55, {}, false, 0}},
+      {14202, true, {56, {}, false, 0}},
+      {14203, true, {58, {}, false, 0}},
+      {14204, true, {57, {}, false, 0}},
+      {14206, true, {59, {}, false, 0}},
+      {14207, true, {91, {}, false, 0}},
+      // Heads send nothing.
+      {13444, true, {0, {}, false, 0}},
+      {13477, true, {0, {}, false, 0}},
+      // Past the eight offered representations: conversion_none (1).
+      {13558, true, {73, {1}, false, 0}},
+      {13999, true, {73, {1}, false, 0}},
+      {14099, true, {128, {99}, false, 0}},
+      {14300, true, {100, {199}, false, 0}},
+      // A plug-in id that no entry carries sends nothing and counts as handled.
+      {17700, true, {0, {}, false, 0}},
+      {13549, false, {0, {}, false, 0}},
+      {13000, false, {0, {}, false, 0}},
+  };
+  for (const idCase& c : cases) {
+    take();
+    EXPECT_EQ(viewer->handleCommandEventEmittedFromSidebar(c.id), c.handled) << c.id;
+    EXPECT_TRUE(barsPickSent(take(), c.sends)) << c.id;
+  }
+}
+
 TEST_F(wxZeruZarurereBarsMenuBarTest, CheckXAxisUnitEntriesFlipTheirOwnOptionBeforeTheyAsk) {
   const bool plots = configuration.checkXAxisUnit;
   const bool sheets = configuration.checkXAxisUnitInSpreadsheet;

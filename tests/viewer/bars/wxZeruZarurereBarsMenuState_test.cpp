@@ -309,6 +309,44 @@ TEST_F(wxZeruZarurereBarsMenuStateTest, ThePageMenuListsPagesWhenThereIsAChoice)
   EXPECT_EQ(current, other);
 }
 
+// A tool bar made by a later configuration change starts with the page
+// tools off; applying the configuration brings them in step with the
+// pages already open.
+class wxZeruZarurereBarsLateToolBarTest : public barsFixture {
+ protected:
+  void SetUp() override {
+    configure = [](wxZeruZarurereConfiguration& c) {
+      c.sideBarSettings.toolbarStyle = sidebarWidgetConfiguration::toolbar_none;
+    };
+    barsFixture::SetUp();
+  }
+};
+
+TEST_F(wxZeruZarurereBarsLateToolBarTest, ThePageToolsFollowThePagesOpenBeforeIt) {
+  ASSERT_EQ(viewer->toolBar, nullptr);
+  ASSERT_NE(viewer->sideBar, nullptr);
+  wxZeruZarurereViewerNotebook* book = viewer->notebook();
+  ASSERT_NE(book, nullptr);
+  book->newTabFromMenu(zeruZarurereWidgetVirtual::spreadsheet);
+  book->newTabFromMenu(zeruZarurereWidgetVirtual::spreadsheet);
+  ASSERT_EQ(book->getNbOfNotebookPages(), 2);
+  viewer->updateSidebarNotebookButton();
+
+  configuration.sideBarSettings.toolbarStyle = sidebarWidgetConfiguration::toolbar_permanent_top;
+  viewer->guiConfigurationChanged(true);
+  ASSERT_NE(viewer->toolBar, nullptr);
+  auto tool = [&](long id) -> stateToolEntry* {
+    for (stateToolEntry* entry : viewer->toolBar->entries())
+      if (entry->eventId == id) return entry;
+    return nullptr;
+  };
+  ASSERT_NE(tool(13422), nullptr);
+  ASSERT_NE(tool(17700), nullptr);
+  EXPECT_TRUE(tool(13422)->getFlagEnabled()) << "Close Pages";
+  EXPECT_TRUE(tool(17700)->getFlagEnabled()) << "Change Shown Page";
+  EXPECT_EQ(tool(17700)->menu.items.size(), 2u);
+}
+
 TEST_F(wxZeruZarurereBarsMenuStateTest, SideBarPageButtonsAreOffWhileTheirPageShows) {
   ASSERT_NE(viewer->sideBar, nullptr);
   viewer->updateSidebarGridMenu(page(1));

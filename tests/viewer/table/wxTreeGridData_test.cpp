@@ -316,6 +316,33 @@ TEST_F(tableFixture, ClosingAFileDropsItsColumnsWithoutUndoRecords) {
   tran->setFlagMustClose(false);
 }
 
+TEST_F(tableFixture, SplittingComplexCurvesAndRepeatingValuesByAction) {
+  OX_SKIP_WITHOUT_NGSPICE();
+  cCurvePlotDataSection* ac = simulate(curvesAcCircuit, "ac.raw");
+  ASSERT_NE(ac, nullptr);
+  configuration.spreadsheetComplexRepresentation = 8;  // real and imaginary part
+  wxZeruZarurereAction changed(false, wxZeruZarurereAction::act_type(64));
+  table->executeAction(changed);
+  ASSERT_TRUE(add(ac, 1));
+  ASSERT_EQ(table->gridList.getNumberOfOrdinaryVariables(), 1u);
+
+  wxZeruZarurereAction keepWhole(false, wxZeruZarurereAction::act_type(90), false);
+  table->executeAction(keepWhole);
+  EXPECT_EQ(table->gridList.getNumberOfOrdinaryVariables(), 1u);
+  wxZeruZarurereAction split(false, wxZeruZarurereAction::act_type(90), true);
+  table->executeAction(split);
+  EXPECT_TRUE(table->gridList.getFlagSplitComplexCurves());
+  EXPECT_EQ(table->gridList.getNumberOfOrdinaryVariables(), 2u);
+  EXPECT_EQ(table->nbOfTotalCols, 3u);
+
+  for (bool repeat : {true, false}) {
+    wxZeruZarurereAction values(false, wxZeruZarurereAction::act_type(119), repeat);
+    table->executeAction(values);
+    EXPECT_EQ(table->repeatValuesInExpander, repeat);
+    EXPECT_EQ(table->expanderRowCellsShown, repeat);
+  }
+}
+
 TEST_F(tableFixture, SortingFilteringAndInversionByAction) {
   OX_SKIP_WITHOUT_NGSPICE();
   cCurvePlotDataSection* tran = simulate(curvesTransientCircuit, "tran.raw");
