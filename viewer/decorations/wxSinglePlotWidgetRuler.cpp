@@ -66,8 +66,8 @@ bool wxSinglePlotWidgetRuler::showsDifferences() const {
 // ---- positioning
 
 bool wxSinglePlotWidgetRuler::setPosition(int px, int py) {
-  if (rulerType < 1 || rulerType > 5) return false;
-  if (rulerType != 1) {
+  if (rulerType < singlePlotWidgetRuler::ruler_curves || rulerType > singlePlotWidgetRuler::ruler_last) return false;
+  if (rulerType != singlePlotWidgetRuler::ruler_curves) {
     xPixel = px;
     previousXValue = xValue;
     xValue = xAxis.pixelToValue(px);
@@ -101,12 +101,12 @@ void wxSinglePlotWidgetRuler::computeIntegerPosition() {
   if (!flagActive) return;
   xPixel = rulerTruncate(xAxis.valueToPixel(xValue));
   yPixel = rulerTruncate(y1Axis.valueToPixel(yValue));
-  if (rulerType == 1) computeIntegerYCoordinates();
+  if (rulerType == singlePlotWidgetRuler::ruler_curves) computeIntegerYCoordinates();
 }
 
 void wxSinglePlotWidgetRuler::computeDoublePosition() {
   snapPlan.invalidate();
-  if (flagActive && rulerType == 1) computeDoubleYCoordinates();
+  if (flagActive && rulerType == singlePlotWidgetRuler::ruler_curves) computeDoubleYCoordinates();
 }
 
 void wxSinglePlotWidgetRuler::computeXCoordinateOnGrid(int px) {

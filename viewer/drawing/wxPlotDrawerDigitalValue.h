@@ -74,11 +74,11 @@ class wxPlotDrawerDigitalValue : public wxPlotDrawerTarget {
   int level(Y state) const {
     switch (static_cast<char>(state)) {
       case '0':
-      case 10: return row0;
+      case ox3::derivedCurveFunction::level_code_low: return row0;
       case '1':
-      case 12: return row1;
+      case ox3::derivedCurveFunction::level_code_high: return row1;
       case 'z':
-      case 11: return rowMid;
+      case ox3::derivedCurveFunction::level_code_high_impedance: return rowMid;
       default: return rowLast;
     }
   }
