@@ -19,9 +19,6 @@ using namespace zeruZarurereCommandNumber;
 
 namespace {
 
-// Legend type 6: an automatically hidden legend while it is shown.
-constexpr unsigned multiPlotLegendAutoShown = 6;
-constexpr unsigned multiPlotLegendAutoHidden = 1;
 // How long the worker may take to stop when the page goes.
 constexpr unsigned multiPlotWorkerJoinMs = 2000;
 
@@ -64,7 +61,9 @@ wxSinglePlotWidgetImpl* wxMultiPlotWidget::createSinglePlotAnalog(int x, int y, 
   plot->setWidgetMinimumSize(plotMinimumWidth, plotMinimumHeight);
   if (!plotWindows.empty()) {
     const unsigned type = plotWindows.front()->legend.legendType;
-    plot->legend.legendType = type == multiPlotLegendAutoShown ? multiPlotLegendAutoHidden : type;
+    plot->legend.legendType = type == wxSinglePlotWidgetLegend::legend_auto_hidden_shown
+                                  ? wxSinglePlotWidgetLegend::legend_auto_hidden
+                                  : type;
   }
   plotWindows.push_back(plot);
   return plot;

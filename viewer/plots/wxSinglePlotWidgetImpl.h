@@ -396,15 +396,15 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // Widget coordinates, y downward; axis 0 x, 1 first y, 2 second y.
   bool checkAxisLabelWasHit(int x, int y, unsigned& axis);
   void setGridFlag(bool on, unsigned index);
-  void xZeroLine(bool on) { setGridFlag(on, 0); }
-  void y0ZeroLine(bool on) { setGridFlag(on, 1); }
-  void y1ZeroLine(bool on) { setGridFlag(on, 2); }
-  void xCoarseGrid(bool on) { setGridFlag(on, 3); }
-  void y0CoarseGrid(bool on) { setGridFlag(on, 4); }
-  void y1CoarseGrid(bool on) { setGridFlag(on, 5); }
-  void xFineGrid(bool on) { setGridFlag(on, 6); }
-  void y0FineGrid(bool on) { setGridFlag(on, 7); }
-  void y1FineGrid(bool on) { setGridFlag(on, 8); }
+  void xZeroLine(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_x_zero_line); }
+  void y0ZeroLine(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y1_zero_line); }
+  void y1ZeroLine(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y2_zero_line); }
+  void xCoarseGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_x_coarse); }
+  void y0CoarseGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y1_coarse); }
+  void y1CoarseGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y2_coarse); }
+  void xFineGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_x_fine); }
+  void y0FineGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y1_fine); }
+  void y1FineGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y2_fine); }
 
   // ---- legend
   void showLegend(bool show);
@@ -656,7 +656,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void redrawRulers();
   void disableRulerRepositioning();
   void setRulerType(singlePlotWidgetRuler::ruler_type type);
-  bool checkIfRulerIsShown() const { return rulerStatus >= 2 && rulerStatus <= 6; }
+  bool checkIfRulerIsShown() const {
+    return rulerStatus >= singlePlotWidgetImpl::ruler_status_fixed &&
+           rulerStatus <= singlePlotWidgetImpl::ruler_status_move_mouse;
+  }
   // Both rulers shown: their x values in increasing order.
   bool defineXIntervalFromRulers(double& from, double& to) const;
 
@@ -685,20 +688,21 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // (combined index: y1 first), one value annotation in each ruler.
   using wxAnnotation = singlePlotWidgetAnnotations::wxAnnotation;
   // Whether a tool stage belongs to the tool: true exactly on its range.
-  static bool checkValueAnnotationIsActive(unsigned kind) { return kind >= 1 && kind <= 2; }
-  static bool checkNameAnnotationIsActive(unsigned kind) { return kind >= 3 && kind <= 4; }
-  static bool checkTangentLineAnnotationIsActive(unsigned kind) { return kind >= 5 && kind <= 6; }
-  static bool checkLinearInterpolationAnnotationIsActive(unsigned kind) { return kind >= 7 && kind <= 10; }
-  static bool checkSplineInterpolationAnnotationIsActive(unsigned kind) { return kind >= 11 && kind <= 14; }
-  static bool checkPolynomialInterpolationAnnotationIsActive(unsigned kind) { return kind >= 15 && kind <= 18; }
-  static bool checkCompareSameCurveAnnotationIsActive(unsigned kind) { return kind >= 19 && kind <= 22; }
-  static bool checkMeasureDxSameCurveAnnotationIsActive(unsigned kind) { return kind >= 23 && kind <= 26; }
-  static bool checkMeasureDySameCurveAnnotationIsActive(unsigned kind) { return kind >= 27 && kind <= 30; }
-  static bool checkCompareAnnotationIsActive(unsigned kind) { return kind >= 31 && kind <= 34; }
-  static bool checkMeasureDxAnnotationIsActive(unsigned kind) { return kind >= 35 && kind <= 38; }
-  static bool checkMeasureDyAnnotationIsActive(unsigned kind) { return kind >= 39 && kind <= 42; }
-  // Actions 43 to 54 start (on) or end a tool; 434 adds a text annotation
-  // centred on the point, asking for the text in the dialog when empty.
+  static bool checkValueAnnotationIsActive(unsigned kind);
+  static bool checkNameAnnotationIsActive(unsigned kind);
+  static bool checkTangentLineAnnotationIsActive(unsigned kind);
+  static bool checkLinearInterpolationAnnotationIsActive(unsigned kind);
+  static bool checkSplineInterpolationAnnotationIsActive(unsigned kind);
+  static bool checkPolynomialInterpolationAnnotationIsActive(unsigned kind);
+  static bool checkCompareSameCurveAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDxSameCurveAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDySameCurveAnnotationIsActive(unsigned kind);
+  static bool checkCompareAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDxAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDyAnnotationIsActive(unsigned kind);
+  // Actions act_first_annotation to act_last_annotation start (on) or end
+  // a tool; cmd_add_text_annotation_to_plot adds a text annotation centred
+  // on the point, asking for the text in the dialog when empty.
   void addAnnotation(unsigned action, int x, int y, bool on, const std::string& text);
   void addAnnotation(unsigned action, int x, int y, bool on) { addAnnotation(action, x, y, on, std::string()); }
   void addAnnotationImpl(singlePlotWidgetImpl::tooltip_annotation_type kind, bool on, int x, int y);
@@ -842,6 +846,12 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
  private:
   // The case of the action number alone; true when there is one.
   bool executeActionCase(wxZeruZarurereAction& action);
+  // The press by the kind of tool: offset is the stage less the tool's first.
+  void toolTipPointToolPress(unsigned offset);
+  void toolTipInterpolationToolPress(unsigned first, unsigned offset);
+  void toolTipTwoPointToolPress(unsigned first, unsigned offset);
+  // The found point becomes the first of the interpolation's points.
+  void startInterpolationAtFoundPoint(unsigned first);
   // The buttons show the mode: the rulers button while it is off.
   void setRulerButtons(bool on);
   void selectionChanged();

@@ -117,11 +117,10 @@ void wxSinglePlotWidgetImpl::initAnnotationEditAction(wxAnnotation& annotation,
   }
   if (annotation.checkIsInterpolation()) {
     data.choices.clear();
-    for (unsigned kind = 14; kind <= 19; ++kind) {
-      data.choices.push_back(
-          wxAnnotation::getAnnotationTypeAsString(static_cast<singlePlotWidgetAnnotations::annotation_type>(kind)));
-    }
-    data.choiceIndex = static_cast<int>(annotation.type) - 14;
+    using namespace singlePlotWidgetAnnotations;
+    for (unsigned kind = annotation_linear_interpolation; kind <= annotation_polynomial_extrapolation; ++kind)
+      data.choices.push_back(wxAnnotation::getAnnotationTypeAsString(static_cast<annotation_type>(kind)));
+    data.choiceIndex = static_cast<int>(annotation.type) - static_cast<int>(annotation_linear_interpolation);
   }
 }
 

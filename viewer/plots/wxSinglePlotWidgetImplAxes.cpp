@@ -311,7 +311,8 @@ bool wxSinglePlotWidgetImpl::checkAxisLabelWasHit(int x, int y, unsigned& axis) 
 }
 
 void wxSinglePlotWidgetImpl::setGridFlag(bool on, unsigned index) {
-  if (gridFlags.size() < 9) gridFlags.resize(9, false);
+  if (gridFlags.size() < singlePlotWidgetImpl::grid_nb_flags)
+    gridFlags.resize(singlePlotWidgetImpl::grid_nb_flags, false);
   if (index >= gridFlags.size() || gridFlags[index] == on) return;
   gridFlags[index] = on;
   fullRedraw();
