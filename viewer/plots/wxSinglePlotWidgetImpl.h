@@ -844,8 +844,22 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   std::string getToolTipTypeAsString() const { return "????"; }
 
  private:
-  // The case of the action number alone; true when there is one.
+  // The case of the action number alone; true when there is one. The
+  // numbers fall into three tables: the plot window's actions, the
+  // commands on its curves and view, its annotations.
   bool executeActionCase(wxZeruZarurereAction& action);
+  bool executePlotWindowAction(wxZeruZarurereAction& action);
+  bool executeCurveCommand(wxZeruZarurereAction& action);
+  bool executeAnnotationAction(wxZeruZarurereAction& action);
+  // Steps of the tables.
+  void redrawCompleteBuffer();
+  void updateLegendLayout();
+  // The tab closes: the plot lets go of its curves and its section.
+  void letGoWhenTabCloses();
+  void showAllGridLines(bool on);
+  void unhighlightAllCurves();
+  // Every highlighting off with argument 0 set, else that of the command's curve.
+  void unhighlightCurveOfCommand(const wxZeruZarurereAction& action);
   // The press by the kind of tool: offset is the stage less the tool's first.
   void toolTipPointToolPress(unsigned offset);
   void toolTipInterpolationToolPress(unsigned first, unsigned offset);
