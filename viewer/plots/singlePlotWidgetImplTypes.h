@@ -75,8 +75,9 @@ enum cursor_type : unsigned {
   plot_cursor_pencil = 11,
 };
 
-// An operation a press or a wheel burst left for later: 1 to 8 run on the
-// button release, 9 to 22 when timer 10103 fires; 10, 15 and 16 do nothing.
+// An operation a press or a wheel burst left for later: those up to
+// scheduled_right_button run on the button release, the scrolls and zooms
+// when timerScheduledOperation fires; 10, 15 and 16 do nothing.
 enum scheduled_operation_type : unsigned {
   scheduled_none = 0,
   scheduled_select_legend_entry = 1,
@@ -123,7 +124,8 @@ enum ruler_index_type : unsigned {
   ruler_index_mouse = 1,
 };
 
-// States 4 to 6 last while a ruler line is grabbed by the mouse.
+// ruler_status_move_fixed to ruler_status_move_mouse last while a ruler
+// line is grabbed by the mouse.
 enum ruler_status_type : unsigned {
   ruler_status_none = 0,
   ruler_status_mouse = 1,

@@ -11,6 +11,16 @@ using namespace zeruZarurereActionNumber;
 using singlePlotWidgetAnnotations::wxAnnotation;
 namespace annotationInfo = singlePlotWidgetAnnotations;
 
+namespace {
+
+// The states of the dialog's "Make Permanent" box: bit 0 checked, above 1
+// the user may change it.
+constexpr int permanentBoxCheckedFixed = 1;
+constexpr int permanentBoxUncheckedFree = 2;
+constexpr int permanentBoxCheckedFree = 3;
+
+}  // namespace
+
 void wxSinglePlotWidgetImpl::editAnnotationText(wxAnnotation* annotation) {
   oxDialogBoxes::cAnnotationDialogData& data = annotationDialogData;
   data.clear();
@@ -84,7 +94,7 @@ void wxSinglePlotWidgetImpl::initAnnotationEditAction(wxAnnotation& annotation,
   hideAutomaticToolTip();
   for (const char* text : {"Edit Annotation", "Annotation Text", "Make Permanent"}) data.texts.emplace_back(text);
   data.texts.emplace_back(annotation.text);
-  data.checkBoxState = annotation.flagPermanent ? 1 : 2;
+  data.checkBoxState = annotation.flagPermanent ? permanentBoxCheckedFixed : permanentBoxUncheckedFree;
   if (curve != nullptr) {
     int offset = 0;
     const bool localTime = viewerConfiguration.checkIfLocalTimeIsUsed(offset);
@@ -130,7 +140,7 @@ bool wxSinglePlotWidgetImpl::showEditAnnotationDialog(wxAnnotation* annotation,
   if (flagPageCallBacks)
     wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
         act_disable_file_reloading);
-  if (data.checkBoxState == 2) data.checkBoxState = 3;
+  if (data.checkBoxState == permanentBoxUncheckedFree) data.checkBoxState = permanentBoxCheckedFree;
   data.flagChecked = true;
   editedAnnotation = annotation;
   editedAxisLabel = -1;
