@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int timeStampUnit = 57;
+constexpr int timeStampUnit = ox3::curvePlotDataType::date;
 
 // The calendar conversions whose labels carry a date and a time zone.
 bool showsCalendar(ox3::derivedCurveFunction::double_data_conversion_type conversion) {

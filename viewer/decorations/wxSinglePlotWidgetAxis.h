@@ -91,7 +91,7 @@ class wxSinglePlotWidgetAxis {
   double clipMinValue = 0.0;
   int clipEndPixel = 0;
   int clipStartPixel = 0;
-  int dataType = 0;  // a unit; 57 marks time stamps
+  int dataType = 0;  // a unit; curvePlotDataType::date marks time stamps
   double boundingBoxMin = 0.0;
   double boundingBoxMax = 1.0;
   bool flagScrollBarNeeded = false;

@@ -56,7 +56,12 @@ const wxSinglePlotWidgetAxis& wxSinglePlotWidgetRuler::partAxis(const wxSinglePl
 
 bool wxSinglePlotWidgetRuler::buildsLabels() const {
   const unsigned style = confData().rulerStyle;
-  return style >= 2 && style <= 5 && !flagMouseRuler;
+  return checkStyleUsesAnnotations(style) && !flagMouseRuler;
+}
+
+bool wxSinglePlotWidgetRuler::checkStyleUsesAnnotations(unsigned style) {
+  using namespace zeruZarurereConfiguration;
+  return style >= ruler_values_in_annotations && style <= ruler_values_and_names_in_non_overlapping_annotations;
 }
 
 bool wxSinglePlotWidgetRuler::showsDifferences() const {

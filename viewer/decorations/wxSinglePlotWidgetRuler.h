@@ -183,6 +183,8 @@ class wxSinglePlotWidgetRuler {
   void drawNormalRuler(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top,
                        wxPlotDrawerColBuffer& colBuffer);
   void drawAnnotation(gtkOxMemoryDrawContextInverted& dc, wxPlotDrawerColBuffer& colBuffer);
+  // The cursor styles that show the values in annotations.
+  static bool checkStyleUsesAnnotations(unsigned style);
 
  private:
   bool buildsLabels() const;

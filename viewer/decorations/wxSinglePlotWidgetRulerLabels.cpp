@@ -32,7 +32,7 @@ std::string rulerScaledNumber(double v, int precision, const std::string& unit) 
   return v != 0 ? rulerNumber(v, precision) + unit : rulerNumber(v, precision);
 }
 
-bool rulerAnnotationStyle(unsigned style) { return style >= 2 && style <= 5; }
+bool rulerAnnotationStyle(unsigned style) { return wxSinglePlotWidgetRuler::checkStyleUsesAnnotations(style); }
 bool rulerNonOverlappingStyle(unsigned style) {
   return style == zeruZarurereConfiguration::ruler_values_in_non_overlapping_annotations ||
          style == zeruZarurereConfiguration::ruler_values_and_names_in_non_overlapping_annotations;

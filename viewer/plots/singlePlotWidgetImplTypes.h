@@ -117,6 +117,14 @@ enum zoom_box_type : unsigned {
   zoom_box_out_y1 = 12,
 };
 
+// The axes of a plot as its title dialog and the axis-title actions and
+// menu entries number them.
+enum plot_axis_type : int {
+  plot_axis_x = 0,
+  plot_axis_y1 = 1,
+  plot_axis_y2 = 2,
+};
+
 // The two rulers as commands and the plots of a page that follow one
 // another number them.
 enum ruler_index_type : unsigned {

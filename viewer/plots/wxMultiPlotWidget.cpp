@@ -19,6 +19,10 @@ using namespace zeruZarurereCommandNumber;
 
 namespace {
 
+static_assert(static_cast<int>(act_export_page_as_svg - act_export_page_as_jpg) ==
+                  wxMultiPlotWidget::image_format_svg - wxMultiPlotWidget::image_format_jpeg,
+              "the export actions follow the image formats");
+
 // How long the worker may take to stop when the page goes.
 constexpr unsigned multiPlotWorkerJoinMs = 2000;
 
@@ -426,8 +430,8 @@ bool wxMultiPlotWidget::executeActionCommon(wxZeruZarurereAction& action) {
       // file's extension.
       if (match) {
         const int format = action.type == cmd_show_export_as_image_dialog
-                               ? act_drop_curves
-                               : static_cast<int>(action.type) - 54;
+                               ? image_format_from_extension
+                               : image_format_jpeg + static_cast<int>(action.type - act_export_page_as_jpg);
         action.handled = exportAsImage(format, action.getStringArgument(0));
       }
       return true;

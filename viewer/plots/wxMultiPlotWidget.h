@@ -117,9 +117,17 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   void executeThread(unsigned job) { postProcessPlotWidgetVirtualPostProcessInThread(job); }
   bool checkWorkerIsRunning() const { return postProcessWorker.getThreadState() == ox3::oxThread::thread_running; }
 
-  // ---- export as an image. Format codes: 0 none preset, 1 JPEG, 2 PNG,
-  // 3 BMP, 4 TIFF, 5 SVG, 6 GIF, 7 from the file's extension. SVG and GIF
-  // are not written.
+  // ---- export as an image. SVG and GIF are not written.
+  enum image_format_type : int {
+    image_format_none = 0,  // none preset
+    image_format_jpeg = 1,
+    image_format_png = 2,
+    image_format_bmp = 3,
+    image_format_tiff = 4,
+    image_format_svg = 5,
+    image_format_gif = 6,
+    image_format_from_extension = 7,
+  };
   // The visible plots in their on-screen arrangement; true when written.
   bool exportAsImage(int format, std::string fileName);
   bool exportAsImage(gtkOxWidget* parent, int format, std::string& fileName,

@@ -145,7 +145,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   int dragScreenX = 0;
   int dragScreenY = 0;
   oxDialogBoxes::cAnnotationDialogData annotationDialogData;
-  int editedAxisLabel = -1;
+  int editedAxisLabel = -1;  // a plot_axis_type, -1 while no title is edited
   singlePlotWidgetAnnotations::wxAnnotation* editedAnnotation = nullptr;
   // ---- sliding window
   bool flagSlidingWindow = false;
@@ -390,10 +390,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void computeAutoAxisLabels(unsigned first);
   // Titles lose carriage returns, new-lines become blanks, ends trimmed.
   void editAxisLabel(const std::string& x, const std::string& y1, const std::string& y2);
-  // The title dialog of axis 0 (x), 1 (first y) or 2 (second y), modal.
+  // The title dialog of a plot_axis_type, modal.
   void editAxisLabel(unsigned axis);
   void createAxisBitmaps();
-  // Widget coordinates, y downward; axis 0 x, 1 first y, 2 second y.
+  // Widget coordinates, y downward; axis a plot_axis_type.
   bool checkAxisLabelWasHit(int x, int y, unsigned& axis);
   void setGridFlag(bool on, unsigned index);
   void xZeroLine(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_x_zero_line); }
@@ -700,6 +700,8 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   static bool checkCompareAnnotationIsActive(unsigned kind);
   static bool checkMeasureDxAnnotationIsActive(unsigned kind);
   static bool checkMeasureDyAnnotationIsActive(unsigned kind);
+  // The points and preview stages of the interpolation tools.
+  static bool checkInterpolationHoldsPoints(unsigned stage);
   // Actions act_first_annotation to act_last_annotation start (on) or end
   // a tool; cmd_add_text_annotation_to_plot adds a text annotation centred
   // on the point, asking for the text in the dialog when empty.

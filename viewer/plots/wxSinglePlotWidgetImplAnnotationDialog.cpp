@@ -19,6 +19,12 @@ constexpr int permanentBoxCheckedFixed = 1;
 constexpr int permanentBoxUncheckedFree = 2;
 constexpr int permanentBoxCheckedFree = 3;
 
+// The information a logic curve gives as its own value texts.
+bool isLogicValueInformation(annotationInfo::annotation_info_type kind) {
+  return kind == annotationInfo::info_y_value || kind == annotationInfo::info_xy_value ||
+         kind == annotationInfo::info_reference_y_value || kind == annotationInfo::info_reference_xy_value;
+}
+
 }  // namespace
 
 void wxSinglePlotWidgetImpl::editAnnotationText(wxAnnotation* annotation) {
@@ -99,14 +105,14 @@ void wxSinglePlotWidgetImpl::initAnnotationEditAction(wxAnnotation& annotation,
     int offset = 0;
     const bool localTime = viewerConfiguration.checkIfLocalTimeIsUsed(offset);
     const bool curveDigital = digital && curve->checkCurveIsDigital();
-    for (unsigned k = 0; k <= 17; ++k) {
+    for (unsigned k = annotationInfo::info_deviation; k <= annotationInfo::info_all_points; ++k) {
       const auto kind = static_cast<annotationInfo::annotation_info_type>(k);
       std::string name, value;
       bool given = false;
-      if (curveDigital && (k == 4 || k == 5 || k == 7 || k == 8)) {
+      if (curveDigital && isLogicValueInformation(kind)) {
         name = wxAnnotation::getCurveInformationName(kind);
         given = curve->getCurveInformationValue(kind, annotation, value, false, legend);
-      } else if (curveDigital && k == 10) {
+      } else if (curveDigital && kind == annotationInfo::info_delta_y_value) {
         continue;
       } else {
         const bool part = curveDigital ? false : imaginary;
@@ -159,15 +165,17 @@ void wxSinglePlotWidgetImpl::editAxisLabel(unsigned axis) {
   hideAutomaticToolTip();
   oxDialogBoxes::cAnnotationDialogData& data = annotationDialogData;
   data.clear();
-  if (axis > 2) return;
-  // Reloading waits while the dialog is open; its closing (294) resumes it.
+  using namespace singlePlotWidgetImpl;
+  if (axis > plot_axis_y2) return;
+  // Reloading waits while the dialog is open; its closing
+  // (act_dialog_closed) resumes it.
   if (flagPageCallBacks)
     wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
         act_disable_file_reloading);
   static const char* const titles[] = {"Edit X Axis Label", "Edit Y Axis Label", "Edit Second Y Axis Label"};
   data.setWinLabel(titles[axis]);
   data.setEditLabel("Axis Label");
-  data.setOrgText(axis == 0 ? xAxisLabel : axis == 1 ? y1AxisLabel : y2AxisLabel);
+  data.setOrgText(axis == plot_axis_x ? xAxisLabel : axis == plot_axis_y1 ? y1AxisLabel : y2AxisLabel);
   editedAxisLabel = static_cast<int>(axis);
   editedAnnotation = nullptr;
   {

@@ -22,9 +22,9 @@ void wxSinglePlotWidgetImpl::placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned
   plotBuffer.setAddedCurve();
   plotBuffer.setChangedSomething();
   eventuallyRedraw(false, true);
-  const bool dragged = number == 0 ? (rulerStatus == ruler_status_move_fixed ||
-                                      rulerStatus == ruler_status_move_fixed_alone)
-                                   : rulerStatus == ruler_status_move_mouse;
+  const bool dragged = number == ruler_index_fixed
+                           ? (rulerStatus == ruler_status_move_fixed || rulerStatus == ruler_status_move_fixed_alone)
+                           : rulerStatus == ruler_status_move_mouse;
   if (dragged) {
     if (fromMotion) {
       startEventTimer(timerDelayedActivation, 100, true);
@@ -35,16 +35,20 @@ void wxSinglePlotWidgetImpl::placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned
   // The other ruler's labels follow: the fixed ruler's differences are
   // measured against the mouse ruler.
   const unsigned style = viewerConfiguration.rulerStyle;
-  wxSinglePlotWidgetRuler& other = number == 0 ? mouseRuler : fixedRuler;
-  if (other.flagActive && style >= 2 && style <= 5) {
+  wxSinglePlotWidgetRuler& other = number == ruler_index_fixed ? mouseRuler : fixedRuler;
+  if (other.flagActive && wxSinglePlotWidgetRuler::checkStyleUsesAnnotations(style)) {
     other.computeDoublePosition();
     other.computeIntegerPosition();
   }
 }
 
-void wxSinglePlotWidgetImpl::setFixedRuler(int x, int y, bool fromMotion) { placeRuler(fixedRuler, 0, x, y, fromMotion); }
+void wxSinglePlotWidgetImpl::setFixedRuler(int x, int y, bool fromMotion) {
+  placeRuler(fixedRuler, ruler_index_fixed, x, y, fromMotion);
+}
 
-void wxSinglePlotWidgetImpl::setMouseRuler(int x, int y, bool fromMotion) { placeRuler(mouseRuler, 1, x, y, fromMotion); }
+void wxSinglePlotWidgetImpl::setMouseRuler(int x, int y, bool fromMotion) {
+  placeRuler(mouseRuler, ruler_index_mouse, x, y, fromMotion);
+}
 
 void wxSinglePlotWidgetImpl::hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify) {
   if (!ruler.flagActive) return;

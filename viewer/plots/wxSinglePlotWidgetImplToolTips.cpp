@@ -59,6 +59,15 @@ bool toolTipIsInterpolationPointsStage(unsigned s) {
 bool toolTipIsInterpolationPreviewStage(unsigned s) {
   return toolTipIsInterpolationTool(toolTipFirstStage(s)) && toolTipStageOffset(s) == toolTipStagePreview;
 }
+// The stages past the search of the tools that draw on their curve: all
+// but the dx and dy measures.
+bool toolTipDrawsOnCurve(unsigned s) {
+  if (s == tooltip_annotation_none || s > tooltip_last_stage) return false;
+  const unsigned first = toolTipFirstStage(s);
+  const bool measure = first == tooltip_measure_dx_same_curve || first == tooltip_measure_dy_same_curve ||
+                       first == tooltip_measure_dx || first == tooltip_measure_dy;
+  return !measure && s - first >= toolTipStageFound;
+}
 bool toolTipIsSecondPointStage(unsigned s) {
   return toolTipIsTwoPointStage(s) && toolTipStageOffset(s) >= toolTipStageSecondSearch;
 }
@@ -461,6 +470,10 @@ bool wxSinglePlotWidgetImpl::checkMeasureDyAnnotationIsActive(unsigned kind) {
   return toolTipInStages(kind, tooltip_measure_dy, tooltip_last_stage + 1);
 }
 
+bool wxSinglePlotWidgetImpl::checkInterpolationHoldsPoints(unsigned stage) {
+  return toolTipIsInterpolationPointsStage(stage) || toolTipIsInterpolationPreviewStage(stage);
+}
+
 // ---- presses of the tools
 
 bool wxSinglePlotWidgetImpl::toolTipAnnotationPress() {
@@ -538,9 +551,7 @@ void wxSinglePlotWidgetImpl::drawToolTipAnnotation(gtkOxMemoryDrawContextInverte
   dc.setDcBrush(viewerConfiguration.getBackgroundColor());
   dc.textColour = viewerConfiguration.getAxisColor();
   dc.setDcPen(toolTipPen);
-  const unsigned s = toolTipAnnotationType;
-  const bool onCurve = s == 2 || s == 4 || s == 6 || (s >= 8 && s <= 10) || (s >= 12 && s <= 14) ||
-                       (s >= 16 && s <= 18) || (s >= 20 && s <= 22) || (s >= 32 && s <= 34);
+  const bool onCurve = toolTipDrawsOnCurve(toolTipAnnotationType);
   wxSinglePlotWidgetData* curve = toolTipCurveIndex < curves.size() ? &curves[toolTipCurveIndex] : nullptr;
   const wxSinglePlotWidgetAxis* yAxis = &y1Axis;
   if (curve != nullptr) yAxis = flagToolTipImaginaryPart ? curve->imagYAxis : curve->realYAxis;
