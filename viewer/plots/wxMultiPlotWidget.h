@@ -108,7 +108,7 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   ox3::cCurvePlotDataSection* createNewToolBoxSection(const std::string& name);
   ox3::cCurvePlotDataSection* getMultiPlotCommonPostProcessSectionPtr();
   void attributeUniqueNameToToolBoxSection(ox3::cCurvePlotDataSection* section, const std::string& name);
-  // Page kind 5 only: one of the configured post-process styles, keeping
+  // FFT pages only: one of the configured post-process styles, keeping
   // the colours.
   void adaptCurveStyleForPostProcess(wxCurveStyle& style, bool symbols);
 
@@ -153,7 +153,7 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   void setMenuActivationFlagsCommon(wxSinglePlotWidgetImpl* plot, zeruZarurereClipBoard::cMenuActivationFlags& flags);
   // Into the page's own record while the tab is detached, else into the
   // viewer's while the tab is the current one; a changed (or forced)
-  // record raises call-back action 180.
+  // record raises call-back act_menu_activation_changed.
   void updateGridMenu(bool force, const zeruZarurereClipBoard::cMenuActivationFlags& flags);
   void updateGridMenu(bool force, const zeruZarurereClipBoard::cMenuActivationFlags& flags,
                       zeruZarurereClipBoard::cMenuActivationFlags& stored);

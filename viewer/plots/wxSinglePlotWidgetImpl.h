@@ -297,7 +297,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void clear();
   // Empties the plot as one undoable step (the trash and close buttons).
   void removeAllCurves();
-  // Lets go of the curves whose data are about to close (action 67).
+  // Lets go of the curves whose data are about to close (act_close_marked).
   void closeAllThatIsMarked();
 
   // ---- actions addressed to the plot: results travel in the record
@@ -344,7 +344,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool exportData(bool highlightedAvailable, bool selectedAvailable, bool intervalAvailable);
   // "Export Data" for this plot, modal; reloading pauses until it closes.
   void exportDataDialog();
-  // The dialog's Export (action 293).
+  // The dialog's Export (act_export_dialog_confirmed).
   void exportDataFromDialog();
   // spiceInitialConditionsEffectiveX from the rulers when asked for.
   void defineExporterSpiceInitialConditionsX();
@@ -519,7 +519,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void on_motion(int x, int y) override;
   void on_enter(int x, int y) override;
   void on_leave() override;
-  // Command events are menu commands (1199 replays the mouse motion);
+  // Command events are menu commands (motionReplayEvent replays the mouse motion);
   // file reloading is allowed again afterwards.
   void on_commandEvent(long id) override;
   // realMotion: a real motion or enter event (restarts the tool-tip delay).
@@ -559,7 +559,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // brought onto the plot at once, a tap): the zone and position under the
   // press are taken first, as a motion to it without buttons would have.
   void followPointerToPress(int x, int y);
-  // At most one replay is queued: command event 1199 to the plot itself.
+  // At most one replay is queued: motionReplayEvent to the plot itself.
   void registerOnMotionEvent();
   void triggerMouseMotionEvent() { adaptMousePositionFromButtonBar(); }
   using cPlotWidgetCommon::adaptMousePositionFromButtonBar;
@@ -602,7 +602,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void showMainContextMenu(int x, int y);
   // Reloading is suspended while the menu is up; a choice runs onMenuImpl.
   void showPopupMenu(ox3::cOxMenuEntry& menu, int x, int y);
-  // A menu command or command event; every command but 1199 ends with a
+  // A menu command or command event; every command but motionReplayEvent ends with a
   // queued motion replay. Unknown ids go to the page as trigger events.
   void onMenuImpl(int id);
   void appendPlotWindowFunctionsToContextMenu(ox3::cOxMenuEntry& menu,
