@@ -35,8 +35,15 @@ std::string blanksAsUnderscores(std::string text) {
   return text;
 }
 
-bool isPointLike(unsigned type) { return type == 2 || type == 3 || type == 8 || type == 9 || type == 11; }
-bool isTwoPoint(unsigned type) { return (type >= 4 && type <= 7) || type == 10 || type == 12 || type == 13; }
+// The kinds whose first coordinate is the x of a curve point.
+bool isPointLike(unsigned type) {
+  return type == annotation_point || type == annotation_integer_y_point || type == annotation_difference ||
+         type == annotation_deviation || type == annotation_tangent;
+}
+// The kinds that join two curve points.
+bool isDeltaKind(unsigned type) { return type >= annotation_delta && type <= annotation_delta_x_reference; }
+bool isEdgeKind(unsigned type) { return type == annotation_rise_time || type == annotation_fall_time; }
+bool isTwoPoint(unsigned type) { return isDeltaKind(type) || type == annotation_x_interval || isEdgeKind(type); }
 bool isValidInterpolation(const std::vector<double>& v) { return v.size() >= 5 && v.size() % 2 == 1; }
 
 }  // namespace
@@ -166,7 +173,8 @@ bool wxAnnotation::getCurveXAxisValue(double& x) const {
 }
 
 bool wxAnnotation::getCurveRefXAxisValue(double& x) const {
-  const bool hasReference = (type >= 4 && type <= 8) || type == 10 || type == 12 || type == 13;
+  const bool hasReference =
+      isDeltaKind(type) || type == annotation_difference || type == annotation_x_interval || isEdgeKind(type);
   if (!hasReference || dataPoints.empty()) return false;
   x = dataPoints[0];
   return true;

@@ -136,7 +136,9 @@ class wxAnnotation {
   // As getTypeFromString after cutting a trailing "_real" or "_imag" (any
   // case); imag tells which.
   void setType(const std::string& name, bool& imag);
-  static bool checkIsInterpolation(annotation_type type) { return type >= 14 && type < 20; }
+  static bool checkIsInterpolation(annotation_type type) {
+    return type >= annotation_linear_interpolation && type <= annotation_polynomial_extrapolation;
+  }
   bool checkIsInterpolation() const { return checkIsInterpolation(type); }
   static bool checkIsInterpolation(std::string& name) { return checkIsInterpolation(getTypeFromString(name)); }
   // "Deviation", "Gradient", ... ; "" for 18 and 22 on.

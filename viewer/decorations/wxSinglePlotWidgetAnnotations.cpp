@@ -16,8 +16,16 @@ using ox3::derivedCurveFunction::complex_data_conversion_type;
 
 const oxDrawContext::cOxPen skipPen{0xFFFFFF, 1, 0, oxDrawContext::line_transparent};
 
-bool isRealPart(complex_data_conversion_type c) { return c == 0 || c == 1 || c == 3; }
-bool isImagPart(complex_data_conversion_type c) { return c == 0 || c == 1 || c == 4; }
+// A conversion that is no derivation keeps both parts.
+bool keepsBothParts(complex_data_conversion_type c) {
+  return c == ox3::derivedCurveFunction::conversion_undefined || c == ox3::derivedCurveFunction::conversion_none;
+}
+bool isRealPart(complex_data_conversion_type c) {
+  return keepsBothParts(c) || c == ox3::derivedCurveFunction::conversion_real;
+}
+bool isImagPart(complex_data_conversion_type c) {
+  return keepsBothParts(c) || c == ox3::derivedCurveFunction::conversion_imaginary;
+}
 
 // The number of points of a value store: its fixed count, else the used
 // bytes over the element size.

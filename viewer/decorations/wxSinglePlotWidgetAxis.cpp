@@ -14,11 +14,12 @@
 
 namespace {
 
-constexpr int timeStampUnit = 57;
+constexpr int timeStampUnit = ox3::curvePlotDataType::date;
 
 // The calendar conversions whose labels carry a date and a time zone.
 bool showsCalendar(ox3::derivedCurveFunction::double_data_conversion_type conversion) {
-  return (conversion >= 2 && conversion <= 5) || conversion == 9;
+  using namespace ox3::derivedCurveFunction;
+  return (conversion >= date_month_day_year && conversion <= date_year_month_day) || conversion == time_only;
 }
 
 // What zoomFactor and updateScaleForLogAxis restore when they refuse.

@@ -14,9 +14,25 @@ class wxZeruZarurereConfiguration;
 
 namespace singlePlotWidgetAxis {
 
+// The kinds of tick, in the order their labels get room.
+enum tick_kind : unsigned { tick_zero = 0, tick_coarse = 1, tick_fine = 2 };
+
+// The time-stamp classes of computeTimeStampPrecision: the unit of half
+// the visible span. From time_years on, each class is one decade more of
+// years (time_years + n for 10^n years).
+enum time_class : int {
+  time_seconds = 0,
+  time_minutes,
+  time_hours,
+  time_days,
+  time_weeks,
+  time_months,
+  time_years,
+};
+
 // One tick of an axis as the last tick computation left it.
 struct cTickLabel {
-  unsigned kind = 1;       // 0 zero tick, 1 coarse, 2 fine
+  unsigned kind = tick_coarse;  // a tick_kind
   double pixel = 0.0;      // along the axis
   int labelPosition = -1;  // -1 while the label is not shown
   std::string text;        // empty for a tick without label
@@ -75,7 +91,7 @@ class wxSinglePlotWidgetAxis {
   double clipMinValue = 0.0;
   int clipEndPixel = 0;
   int clipStartPixel = 0;
-  int dataType = 0;  // a unit; 57 marks time stamps
+  int dataType = 0;  // a unit; curvePlotDataType::date marks time stamps
   double boundingBoxMin = 0.0;
   double boundingBoxMax = 1.0;
   bool flagScrollBarNeeded = false;
@@ -198,8 +214,8 @@ class wxSinglePlotWidgetAxis {
   // is set when distance does not move the value any more.
   void computeFirstTick(double visibleMin, double distance, double& anchor, long long& tickIndex,
                         long double& tickValue, int ticksPerLabel, bool& precisionLost) const;
-  // Steps of seconds ... years; returns the time-unit class, 0 (distance
-  // unchanged, ticksPerLabel 1) for a half-span up to a minute.
+  // Steps of seconds ... years; returns the time_class, time_seconds
+  // (distance unchanged, ticksPerLabel 1) for a half-span up to a minute.
   int computeTickDistanceTimeStamp(double a, double b, double& distance, int& ticksPerLabel);
   int computeTimeStampPrecision(double a, double b);
   // Decimals of labels of a ... b with tick distance; capped at 10.
@@ -257,8 +273,8 @@ class wxSinglePlotWidgetAxis {
   void computeFallbackTicks(double distance, int endPixel,
                             const std::function<std::string(double value, double& roundingError)>& labelText);
   // Vertical (x axis) or horizontal (y axes) grid lines of the given kinds.
-  void drawGridLines(gtkOxMemoryDrawContextInverted& dc, unsigned colour, bool kind0, bool kind1, bool kind2,
-                     int shift, int low, int high, int from, int to, bool vertical) const;
+  void drawGridLines(gtkOxMemoryDrawContextInverted& dc, unsigned colour, bool zeroTicks, bool coarseTicks,
+                     bool fineTicks, int shift, int low, int high, int from, int to, bool vertical) const;
 
  private:
   void decideDateRequired();

@@ -8,7 +8,16 @@
 #include "viewer/decorations/plotPixel.h"
 #include "viewer/decorations/wxSinglePlotWidgetAxis.h"
 
+using namespace singlePlotWidgetAxis;
+
 namespace {
+
+constexpr double kSecondsPerMinute = 60;
+constexpr double kSecondsPerHour = 3600;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kSecondsPerWeek = 604800;
+constexpr double kSecondsPerMonth = 2592000;  // 30 days
+constexpr double kSecondsPerYear = 31536000;  // 365 days
 
 // A count of ticks or steps taken from a double; far beyond any layout
 // but still safe to double and multiply in 64 bits.
@@ -40,12 +49,12 @@ struct cAxisTicksTimeUnit {
 
 cAxisTicksTimeUnit axisTicksTimeUnit(int timeClass) {
   switch (timeClass) {
-    case 1: return {60, 5};
-    case 2: return {3600, 6};
-    case 3: return {86400, 7};
-    case 4: return {604800, 4};
-    case 5: return {2592000, 6};
-    default: return {std::pow(10.0, timeClass - 6) * 31536000, 5};
+    case time_minutes: return {kSecondsPerMinute, 5};
+    case time_hours: return {kSecondsPerHour, 6};
+    case time_days: return {kSecondsPerDay, 7};
+    case time_weeks: return {kSecondsPerWeek, 4};
+    case time_months: return {kSecondsPerMonth, 6};
+    default: return {std::pow(10.0, timeClass - time_years) * kSecondsPerYear, 5};
   }
 }
 
@@ -159,20 +168,20 @@ void wxSinglePlotWidgetAxis::computeFirstTick(double visibleMin, double distance
 
 int wxSinglePlotWidgetAxis::computeTimeStampPrecision(double a, double b) {
   const double h = std::abs(b - a) / 2;
-  if (!(h > 60)) return 0;
-  if (h <= 3600) return 1;
-  if (h <= 86400) return 2;
-  if (h <= 604800) return 3;
-  if (h <= 2592000) return 4;
-  if (h < 31536000) return 5;
+  if (!(h > kSecondsPerMinute)) return time_seconds;
+  if (h <= kSecondsPerHour) return time_minutes;
+  if (h <= kSecondsPerDay) return time_hours;
+  if (h <= kSecondsPerWeek) return time_days;
+  if (h <= kSecondsPerMonth) return time_weeks;
+  if (h < kSecondsPerYear) return time_months;
   // A span that is not finite counts as the largest class.
-  const double decades = std::floor(std::log10(h / 31536000));
-  return 6 + static_cast<int>(std::min(decades, 300.0));
+  const double decades = std::floor(std::log10(h / kSecondsPerYear));
+  return time_years + static_cast<int>(std::min(decades, 300.0));
 }
 
 int wxSinglePlotWidgetAxis::computeTickDistanceTimeStamp(double a, double b, double& distance, int& ticksPerLabel) {
   const int timeClass = computeTimeStampPrecision(a, b);
-  if (timeClass == 0) {
+  if (timeClass == time_seconds) {
     ticksPerLabel = 1;
     return 0;
   }
@@ -186,11 +195,12 @@ int wxSinglePlotWidgetAxis::computeTickDistanceTimeStamp(double a, double b, dou
       while (s > 200 * v && std::isfinite(v)) v *= 10;
     }
     d = s <= 30 * v ? v : s <= 50 * v ? 2 * v : 5 * v;
-  } else if (timeClass <= 3) {
+  } else if (timeClass <= time_days) {
     d = s >= 5 * base ? base / 2 : s < 3 * base ? base / 6 : base / 4;
-  } else if (timeClass <= 6) {
-    static constexpr double finer[] = {86400, 604800, 2592000};
-    if (s < 5 * base) d = finer[timeClass - 4];
+  } else if (timeClass <= time_years) {
+    // Weeks step by days, months by weeks, years by months.
+    static constexpr double finer[] = {kSecondsPerDay, kSecondsPerWeek, kSecondsPerMonth};
+    if (s < 5 * base) d = finer[timeClass - time_weeks];
   } else if (s < 10 * base) {
     if (s >= 5 * base) {
       d = base / 2;
@@ -337,10 +347,10 @@ wxSinglePlotWidgetAxis::cLinearWalk wxSinglePlotWidgetAxis::walkLinearTicks(
       break;
     }
     if (ticksPerLabel == 0 || tickIndex % ticksPerLabel != 0) {
-      tickLabels.emplace_back(2, p, value);
+      tickLabels.emplace_back(tick_fine, p, value);
     } else {
       const bool zero = std::abs(value) < 0.01 * distance;
-      tickLabels.emplace_back(zero ? 0 : 1, p, value);
+      tickLabels.emplace_back(zero ? tick_zero : tick_coarse, p, value);
       if (labelled(pixel)) {
         auto& tick = tickLabels.back();
         tick.text = labelText(value, zero, tick.roundingError);
@@ -375,7 +385,7 @@ void wxSinglePlotWidgetAxis::computeFallbackTicks(
   while (x <= endPixel) {
     double error = 0;
     std::string text = labelText(static_cast<double>(value), error);
-    tickLabels.emplace_back(1, x, static_cast<double>(value), text);
+    tickLabels.emplace_back(tick_coarse, x, static_cast<double>(value), text);
     tickLabels.back().roundingError = error;
     const int next = plotPixel::saturate(x + step);
     if (next == x || next > endPixel) break;
@@ -392,16 +402,16 @@ void wxSinglePlotWidgetAxis::simplifyTickLabelsLog(gtkOxMemoryDrawContextInverte
     auto& reference = tickLabels[r];
     const int half = axisTicksTextWidth(dc, reference.text) / 2;
     reference.labelPosition = plotPixel::saturate(reference.pixel - half);
-    simplifyTickLabelsLog(dc, low, reference.labelPosition, 0, 0, r);
-    simplifyTickLabelsLog(dc, plotPixel::saturate(reference.pixel + half), high, 0, r + 1, n);
+    simplifyTickLabelsLog(dc, low, reference.labelPosition, tick_zero, 0, r);
+    simplifyTickLabelsLog(dc, plotPixel::saturate(reference.pixel + half), high, tick_zero, r + 1, n);
   } else {
-    simplifyTickLabelsLog(dc, low, high, 0, 0, n);
+    simplifyTickLabelsLog(dc, low, high, tick_zero, 0, n);
   }
 }
 
 void wxSinglePlotWidgetAxis::simplifyTickLabelsLog(gtkOxMemoryDrawContextInverted& dc, int low, int high,
                                                    unsigned kind, unsigned first, unsigned end) {
-  if (kind > 2 || first >= end) return;
+  if (kind > tick_fine || first >= end) return;
   unsigned previous = first;
   for (unsigned i = first; i < end; ++i) {
     auto& tick = tickLabels[i];
@@ -419,14 +429,15 @@ void wxSinglePlotWidgetAxis::simplifyTickLabelsLog(gtkOxMemoryDrawContextInverte
   simplifyTickLabelsLog(dc, low, high, kind + 1, previous, end);
 }
 
-void wxSinglePlotWidgetAxis::drawGridLines(gtkOxMemoryDrawContextInverted& dc, unsigned colour, bool kind0,
-                                           bool kind1, bool kind2, int shift, int low, int high, int from, int to,
-                                           bool vertical) const {
+void wxSinglePlotWidgetAxis::drawGridLines(gtkOxMemoryDrawContextInverted& dc, unsigned colour, bool zeroTicks,
+                                           bool coarseTicks, bool fineTicks, int shift, int low, int high, int from,
+                                           int to, bool vertical) const {
   dc.setDcPen(colour);
   for (const auto& tick : tickLabels) {
     const int p = plotPixel::saturate(shift + tick.pixel);
     if (p > high) break;
-    const bool wanted = (tick.kind == 0 && kind0) || (tick.kind == 1 && kind1) || (tick.kind == 2 && kind2);
+    const bool wanted = (tick.kind == tick_zero && zeroTicks) || (tick.kind == tick_coarse && coarseTicks) ||
+                        (tick.kind == tick_fine && fineTicks);
     if (!wanted || p < low) continue;
     if (vertical)
       dc.dLine(p, from, p, to);

@@ -211,6 +211,18 @@ double wxSinglePlotWidgetData::findGradientForAnnotation(double x, double u, dou
 void wxSinglePlotWidgetData::annotationPermanentFromAction(bool imag, bool logX, wxAnnotation& annotation,
                                                            const std::vector<double>& values,
                                                            const wxSinglePlotWidgetLegend& legend) {
+  annotation.dataPoints.clear();
+  if (!annotationPointsFromValues(imag, logX, annotation, values)) {
+    viewerConfiguration->logger.debugMsg("Not enough valid points for defining an annotation.");
+    annotation.clear();
+    return;
+  }
+  replaceAnnotationTextPlaceholers(annotation, imag, legend);
+  annotatePermanent(imag, annotation);
+}
+
+bool wxSinglePlotWidgetData::annotationPointsFromValues(bool imag, bool logX, wxAnnotation& annotation,
+                                                        const std::vector<double>& values) const {
   using namespace singlePlotWidgetAnnotations;
   const size_t n = values.size();
   unsigned index = 0;
@@ -219,104 +231,96 @@ void wxSinglePlotWidgetData::annotationPermanentFromAction(bool imag, bool logX,
     annotation.dataPoints.assign(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(count));
     return true;
   };
-  annotation.dataPoints.clear();
-  bool ok = false;
   switch (annotation.type) {
     case annotation_point:
-      if (n >= 2)
-        ok = take(2);
-      else if (n == 1)
-        ok = define(values[0]);
-      break;
+      if (n >= 2) return take(2);
+      return n == 1 && define(values[0]);
     case annotation_delta:
     case annotation_delta_x:
-      if (n >= 4)
-        ok = take(4);
-      else if (n == 2)
-        ok = define(values[0]) && define(values[1]);
-      break;
+      if (n >= 4) return take(4);
+      return n == 2 && define(values[0]) && define(values[1]);
     case annotation_delta_reference:
-    case annotation_delta_x_reference:
-      if (n >= 6) ok = take(6);
-      break;
+    case annotation_delta_x_reference: return n >= 6 && take(6);
     case annotation_difference:
-      if (n >= 3) {
-        ok = take(3);
-      } else if (n == 2 && define(values[0])) {
-        annotation.dataPoints.push_back(annotation.dataPoints[1] + values[1]);
-        ok = true;
-      }
-      break;
-    case annotation_deviation:
-      if (n >= 3) {
-        annotation.dataPoints = {values[0], values[1] - values[2], values[2] + values[1]};
-        ok = true;
-      } else if (n == 2 && define(values[0])) {
-        const double y = annotation.dataPoints[1];
-        annotation.dataPoints.push_back(y + values[1]);
-        annotation.dataPoints[1] = y - values[1];
-        ok = true;
-      }
-      break;
+      if (n >= 3) return take(3);
+      if (n != 2 || !define(values[0])) return false;
+      annotation.dataPoints.push_back(annotation.dataPoints[1] + values[1]);
+      return true;
+    case annotation_deviation: return deviationPointsFromValues(imag, logX, annotation, values);
     case annotation_x_interval:
-      if (n >= 3) {
-        ok = take(3);
-      } else if (n == 2 && define(values[0])) {
-        annotation.dataPoints.push_back(annotation.dataPoints[1]);
-        annotation.dataPoints[1] = values[0] + values[1];
-        ok = true;
-      }
-      break;
+      if (n >= 3) return take(3);
+      if (n != 2 || !define(values[0])) return false;
+      annotation.dataPoints.push_back(annotation.dataPoints[1]);
+      annotation.dataPoints[1] = values[0] + values[1];
+      return true;
     case annotation_tangent:
-      if (n >= 3) {
-        ok = take(3);
-      } else if (n == 1 && define(values[0])) {
-        const double g = findGradientForAnnotation(values[0], annotation.dataPoints[1], 0, index, imag);
-        if (!std::isnan(g)) {
-          annotation.dataPoints.push_back(g);
-          ok = true;
-        }
-      }
-      break;
+      if (n >= 3) return take(3);
+      return n == 1 && tangentPointsFromValue(imag, logX, annotation, values[0]);
     case annotation_rise_time:
-    case annotation_fall_time: {
-      const bool rise = annotation.type == annotation_rise_time;
-      if (n >= 4) {
-        ok = rise ? values[3] > values[1] : values[1] > values[3];
-        if (ok) take(4);
-      } else if (n == 2 && define(values[0]) && define(values[1])) {
-        const std::vector<double>& d = annotation.dataPoints;
-        ok = rise ? d[3] > d[1] : d[1] > d[3];
-      }
-      break;
-    }
-    default:
-      if (annotation.checkIsInterpolation() && n >= 1) {
-        annotation.dataPoints = {0, 0, -1};
-        unsigned ignored = 0;
-        for (size_t i = 0; i < n; ++i) {
-          const bool repeated = std::find(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(i), values[i]) !=
-                                values.begin() + static_cast<std::ptrdiff_t>(i);
-          if (repeated || !define(values[i])) ++ignored;
-        }
-        if (ignored < n) {
-          ok = true;
-          if (ignored > 0) {
-            std::ostringstream message;
-            message << "Creating annotation : " << ignored << " of " << n << " data points were ignored.";
-            viewerConfiguration->logger.warnMsg(message.str());
-          }
-        }
-      }
-      break;
+    case annotation_fall_time: return edgePointsFromValues(imag, logX, annotation, values);
+    default: return annotation.checkIsInterpolation() && interpolationPointsFromValues(imag, logX, annotation, values);
   }
-  if (!ok) {
-    viewerConfiguration->logger.debugMsg("Not enough valid points for defining an annotation.");
-    annotation.clear();
-    return;
+}
+
+bool wxSinglePlotWidgetData::deviationPointsFromValues(bool imag, bool logX, wxAnnotation& annotation,
+                                                       const std::vector<double>& values) const {
+  const size_t n = values.size();
+  if (n >= 3) {
+    annotation.dataPoints = {values[0], values[1] - values[2], values[2] + values[1]};
+    return true;
   }
-  replaceAnnotationTextPlaceholers(annotation, imag, legend);
-  annotatePermanent(imag, annotation);
+  unsigned index = 0;
+  if (n != 2 || !defineDataPointForAnnotation(imag, logX, annotation, values[0], index)) return false;
+  const double y = annotation.dataPoints[1];
+  annotation.dataPoints.push_back(y + values[1]);
+  annotation.dataPoints[1] = y - values[1];
+  return true;
+}
+
+bool wxSinglePlotWidgetData::tangentPointsFromValue(bool imag, bool logX, wxAnnotation& annotation, double x) const {
+  unsigned index = 0;
+  if (!defineDataPointForAnnotation(imag, logX, annotation, x, index)) return false;
+  const double g = findGradientForAnnotation(x, annotation.dataPoints[1], 0, index, imag);
+  if (std::isnan(g)) return false;
+  annotation.dataPoints.push_back(g);
+  return true;
+}
+
+bool wxSinglePlotWidgetData::edgePointsFromValues(bool imag, bool logX, wxAnnotation& annotation,
+                                                  const std::vector<double>& values) const {
+  const bool rise = annotation.type == singlePlotWidgetAnnotations::annotation_rise_time;
+  const size_t n = values.size();
+  if (n >= 4) {
+    const bool ok = rise ? values[3] > values[1] : values[1] > values[3];
+    if (ok) annotation.dataPoints.assign(values.begin(), values.begin() + 4);
+    return ok;
+  }
+  unsigned index = 0;
+  if (n != 2 || !defineDataPointForAnnotation(imag, logX, annotation, values[0], index) ||
+      !defineDataPointForAnnotation(imag, logX, annotation, values[1], index))
+    return false;
+  const std::vector<double>& d = annotation.dataPoints;
+  return rise ? d[3] > d[1] : d[1] > d[3];
+}
+
+bool wxSinglePlotWidgetData::interpolationPointsFromValues(bool imag, bool logX, wxAnnotation& annotation,
+                                                           const std::vector<double>& values) const {
+  const size_t n = values.size();
+  if (n == 0) return false;
+  annotation.dataPoints = {0, 0, -1};
+  unsigned index = 0, ignored = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const auto before = values.begin() + static_cast<std::ptrdiff_t>(i);
+    const bool repeated = std::find(values.begin(), before, values[i]) != before;
+    if (repeated || !defineDataPointForAnnotation(imag, logX, annotation, values[i], index)) ++ignored;
+  }
+  if (ignored == n) return false;
+  if (ignored > 0) {
+    std::ostringstream message;
+    message << "Creating annotation : " << ignored << " of " << n << " data points were ignored.";
+    viewerConfiguration->logger.warnMsg(message.str());
+  }
+  return true;
 }
 
 bool wxSinglePlotWidgetData::getCurveInformationValue(annotation_info_type kind, wxAnnotation& annotation,

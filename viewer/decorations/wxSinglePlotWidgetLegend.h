@@ -118,7 +118,7 @@ class wxSinglePlotWidgetLegend {
   void updateForData(const std::vector<wxSinglePlotWidgetData>* data, int& maxWidth, int& maxHeight,
                      unsigned& curveIndex);
   // Movable types: the lower-left corner at (x, y), kept inside w x h,
-  // and the gaps recomputed; types 1, 3, 4 and 6 do not move.
+  // and the gaps recomputed; the automatically hidden and side placements do not move.
   void setPositionImpl(int x, int y, int w, int h);
   // Into the top-right corner.
   void setPosition(int w, int h) { setPositionImpl(w, h, w, h); }

@@ -56,7 +56,12 @@ const wxSinglePlotWidgetAxis& wxSinglePlotWidgetRuler::partAxis(const wxSinglePl
 
 bool wxSinglePlotWidgetRuler::buildsLabels() const {
   const unsigned style = confData().rulerStyle;
-  return style >= 2 && style <= 5 && !flagMouseRuler;
+  return checkStyleUsesAnnotations(style) && !flagMouseRuler;
+}
+
+bool wxSinglePlotWidgetRuler::checkStyleUsesAnnotations(unsigned style) {
+  using namespace zeruZarurereConfiguration;
+  return style >= ruler_values_in_annotations && style <= ruler_values_and_names_in_non_overlapping_annotations;
 }
 
 bool wxSinglePlotWidgetRuler::showsDifferences() const {
@@ -66,8 +71,8 @@ bool wxSinglePlotWidgetRuler::showsDifferences() const {
 // ---- positioning
 
 bool wxSinglePlotWidgetRuler::setPosition(int px, int py) {
-  if (rulerType < 1 || rulerType > 5) return false;
-  if (rulerType != 1) {
+  if (rulerType < singlePlotWidgetRuler::ruler_curves || rulerType > singlePlotWidgetRuler::ruler_last) return false;
+  if (rulerType != singlePlotWidgetRuler::ruler_curves) {
     xPixel = px;
     previousXValue = xValue;
     xValue = xAxis.pixelToValue(px);
@@ -101,12 +106,12 @@ void wxSinglePlotWidgetRuler::computeIntegerPosition() {
   if (!flagActive) return;
   xPixel = rulerTruncate(xAxis.valueToPixel(xValue));
   yPixel = rulerTruncate(y1Axis.valueToPixel(yValue));
-  if (rulerType == 1) computeIntegerYCoordinates();
+  if (rulerType == singlePlotWidgetRuler::ruler_curves) computeIntegerYCoordinates();
 }
 
 void wxSinglePlotWidgetRuler::computeDoublePosition() {
   snapPlan.invalidate();
-  if (flagActive && rulerType == 1) computeDoubleYCoordinates();
+  if (flagActive && rulerType == singlePlotWidgetRuler::ruler_curves) computeDoubleYCoordinates();
 }
 
 void wxSinglePlotWidgetRuler::computeXCoordinateOnGrid(int px) {

@@ -17,10 +17,23 @@ class wxZeruZarurereConfiguration;
 
 namespace singlePlotWidgetRuler {
 
-// 1 vertical, following the curves (values, snapping, labels); 2 vertical
-// and horizontal; 3 horizontal; 4 vertical; 5 horizontal. Types 2 to 5
-// follow no curve. Any other value is neither drawn nor positioned.
+// The kinds of ruler. ruler_curves is vertical and follows the curves
+// (values, snapping, labels); ruler_first_free to ruler_last follow no
+// curve, the first two with read-outs of their position. Any other value
+// is neither drawn nor positioned; the plot's pointer takes ruler_none as
+// a plain crosshair.
 using ruler_type = unsigned;
+
+constexpr ruler_type ruler_none = 0;
+constexpr ruler_type ruler_curves = 1;
+constexpr ruler_type ruler_cross = 2;  // vertical and horizontal
+constexpr ruler_type ruler_horizontal = 3;
+constexpr ruler_type ruler_vertical_line = 4;
+constexpr ruler_type ruler_horizontal_line = 5;
+constexpr ruler_type ruler_first_free = ruler_cross;
+constexpr ruler_type ruler_last = ruler_horizontal_line;
+
+static_assert(ruler_first_free == ruler_curves + 1, "the free rulers follow the curve ruler");
 
 }  // namespace singlePlotWidgetRuler
 
@@ -71,7 +84,7 @@ class wxSinglePlotWidgetRuler {
   wxSinglePlotWidgetRuler* partner = nullptr;
   wxAnnotation xLabel;
   bool flagLabelsPlaced = false;
-  singlePlotWidgetRuler::ruler_type rulerType = 1;
+  singlePlotWidgetRuler::ruler_type rulerType = singlePlotWidgetRuler::ruler_curves;
   unsigned closestPointIndex = 0;
 
   wxSinglePlotWidgetRuler(const wxSinglePlotWidgetXAxis& x, const wxSinglePlotWidgetYAxis& y1,
@@ -170,6 +183,8 @@ class wxSinglePlotWidgetRuler {
   void drawNormalRuler(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top,
                        wxPlotDrawerColBuffer& colBuffer);
   void drawAnnotation(gtkOxMemoryDrawContextInverted& dc, wxPlotDrawerColBuffer& colBuffer);
+  // The cursor styles that show the values in annotations.
+  static bool checkStyleUsesAnnotations(unsigned style);
 
  private:
   bool buildsLabels() const;

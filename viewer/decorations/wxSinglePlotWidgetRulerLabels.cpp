@@ -32,7 +32,7 @@ std::string rulerScaledNumber(double v, int precision, const std::string& unit) 
   return v != 0 ? rulerNumber(v, precision) + unit : rulerNumber(v, precision);
 }
 
-bool rulerAnnotationStyle(unsigned style) { return style >= 2 && style <= 5; }
+bool rulerAnnotationStyle(unsigned style) { return wxSinglePlotWidgetRuler::checkStyleUsesAnnotations(style); }
 bool rulerNonOverlappingStyle(unsigned style) {
   return style == zeruZarurereConfiguration::ruler_values_in_non_overlapping_annotations ||
          style == zeruZarurereConfiguration::ruler_values_and_names_in_non_overlapping_annotations;
@@ -128,7 +128,7 @@ void wxSinglePlotWidgetRuler::buildXLabel() {
 void wxSinglePlotWidgetRuler::repositionAnnotations(gtkOxMemoryDrawContextInverted& dc, int left, int bottom,
                                                     int right, int top) {
   if (!rulerNonOverlappingStyle(confData().rulerStyle)) return;
-  if (!flagActive || rulerType != 1 || flagLabelsPlaced) return;
+  if (!flagActive || rulerType != singlePlotWidgetRuler::ruler_curves || flagLabelsPlaced) return;
   flagLabelsPlaced = true;
   dc.setDcFont(confData().annotationFont);
   rulerRefreshAscent(dc);
@@ -282,14 +282,16 @@ void wxSinglePlotWidgetRuler::drawNormalRuler(gtkOxMemoryDrawContextInverted& dc
 void wxSinglePlotWidgetRuler::draw(gtkOxMemoryDrawContextInverted& dc, int left, int bottom, int right, int top,
                                    wxPlotDrawerColBuffer& colBuffer) {
   if (!flagActive) return;
-  if (rulerType == 1) {
+  using namespace singlePlotWidgetRuler;
+  if (rulerType == ruler_curves) {
     drawNormalRuler(dc, left, bottom, right, top, colBuffer);
     return;
   }
-  if (rulerType < 2 || rulerType > 5) return;
-  const bool vertical = rulerType == 2 || rulerType == 4;
-  const bool horizontal = rulerType != 4;
-  const bool texts = (rulerType == 2 || rulerType == 3) && confData().rulerStyle == rulerStyle::ruler_simple_values;
+  if (rulerType < ruler_first_free || rulerType > ruler_last) return;
+  const bool vertical = rulerType == ruler_cross || rulerType == ruler_vertical_line;
+  const bool horizontal = rulerType != ruler_vertical_line;
+  const bool texts = (rulerType == ruler_cross || rulerType == ruler_horizontal) &&
+                     confData().rulerStyle == rulerStyle::ruler_simple_values;
   const unsigned foreground = confData().getForegroundColor();
   dc.textColour = foreground;
   dc.setDcPen(oxDrawContext::cOxPen{foreground, 1, 0,

@@ -72,7 +72,7 @@ int wxSinglePlotWidgetXAxis::computeTicksLinearTimeStamp(gtkOxMemoryDrawContextI
                                                          int& timeClass, int& ticksPerLabel, int& labelPitch,
                                                          int& labelHeight) {
   timeClass = computeTickDistanceTimeStamp(visibleMin, visibleMax, distance, ticksPerLabel);
-  if (timeClass != 0) return timeClass;
+  if (timeClass != singlePlotWidgetAxis::time_seconds) return timeClass;
   int labelPrecision = 0;
   return computeTicksLinear(dc, endPixel, visibleMin, visibleMax, distance, labelPrecision, ticksPerLabel,
                             labelPitch, labelHeight);
@@ -242,7 +242,7 @@ void wxSinglePlotWidgetXAxis::computeAxesTicksLog(gtkOxMemoryDrawContextInverted
     int previousPixel = 0;
     if (decade >= visibleMin) {
       const double p = valueToPixel(decade);
-      addTick(k != 0 || e == 0 ? 0 : 1, p, decade);
+      addTick(k != 0 || e == 0 ? singlePlotWidgetAxis::tick_zero : singlePlotWidgetAxis::tick_coarse, p, decade);
       previousPixel = plotPixel::saturate(p);
     } else {
       long long c = xAxisStepCount(std::floor((visibleMin - decade) / step));
@@ -266,9 +266,9 @@ void wxSinglePlotWidgetXAxis::computeAxesTicksLog(gtkOxMemoryDrawContextInverted
       }
       if (v >= visibleMin) {
         if (digit == 0)
-          addTick(1, p, v);
+          addTick(singlePlotWidgetAxis::tick_coarse, p, v);
         else if (digit % labelEvery == 0)
-          addTick(2, p, v);
+          addTick(singlePlotWidgetAxis::tick_fine, p, v);
       }
       previousPixel = plotPixel::saturate(p);
       previousValue = v;

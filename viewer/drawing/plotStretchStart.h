@@ -52,7 +52,9 @@ inline bool isIncreasing(ox3::derivedCurveFunction::value_monotony_type monotony
 
 // The codes whose curves are walked from a linear scan to their end.
 inline bool isScanned(ox3::derivedCurveFunction::value_monotony_type monotony) {
-  return monotony == 0 || monotony == 2 || monotony == 3 || monotony == 6 || monotony == 7;
+  using namespace ox3::derivedCurveFunction;
+  return monotony == monotony_unknown || monotony == monotony_none || monotony == monotony_constant ||
+         monotony == monotony_decreasing || monotony == monotony_strictly_decreasing;
 }
 
 // The start of a stretch and its walk bound.

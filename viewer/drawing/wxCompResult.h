@@ -11,6 +11,10 @@ namespace singlePlotWidgetData {
 // one block.
 class wxCompResult : public ox3::cCurvePlotVariableComparison {
  public:
+  // The correspondence kinds that carry an index, first to last.
+  static constexpr unsigned firstIndexedKind = 5;
+  static constexpr unsigned lastIndexedKind = 6;
+
   unsigned correspondenceKind = 0;
   unsigned initialCurveIndex = 0xFFFFFFFFu;
   bool initialCurveFlag = false;
@@ -28,10 +32,10 @@ class wxCompResult : public ox3::cCurvePlotVariableComparison {
     initialCurveIndex = index;
     initialCurveFlag = flag;
   }
-  // True with the index and flag for kinds 5 and 6; outputs untouched
+  // True with the index and flag for the indexed kinds; outputs untouched
   // otherwise.
   bool getCorrespondingInitialCurveIndex(unsigned& index, bool& flag) const {
-    if (correspondenceKind != 5 && correspondenceKind != 6) return false;
+    if (correspondenceKind < firstIndexedKind || correspondenceKind > lastIndexedKind) return false;
     index = initialCurveIndex;
     flag = initialCurveFlag;
     return true;

@@ -74,11 +74,11 @@ class wxPlotDrawerDigitalValue : public wxPlotDrawerTarget {
   int level(Y state) const {
     switch (static_cast<char>(state)) {
       case '0':
-      case 10: return row0;
+      case ox3::derivedCurveFunction::level_code_low: return row0;
       case '1':
-      case 12: return row1;
+      case ox3::derivedCurveFunction::level_code_high: return row1;
       case 'z':
-      case 11: return rowMid;
+      case ox3::derivedCurveFunction::level_code_high_impedance: return rowMid;
       default: return rowLast;
     }
   }
@@ -91,7 +91,7 @@ class wxPlotDrawerDigitalValue : public wxPlotDrawerTarget {
     dc.setDcPen(penOf(prevState));
     dc.dLine(prevPixelX, from, curPixelX, from);
     if (curState == 'x') {
-      if (prevState == 12) rowLast = row1;
+      if (prevState == ox3::derivedCurveFunction::level_code_high) rowLast = row1;
       return;
     }
     const int to = level(curState);
@@ -110,9 +110,9 @@ class wxPlotDrawerDigitalValue : public wxPlotDrawerTarget {
     const Y state = stateOf(record);
     double v = 0;
     int row = row0;
-    if (state == '1' || state == 12)
+    if (state == '1' || state == ox3::derivedCurveFunction::level_code_high)
       v = 1, row = row1;
-    else if (state == 'z' || state == 11)
+    else if (state == 'z' || state == ox3::derivedCurveFunction::level_code_high_impedance)
       v = 0.5, row = rowMid;
     if (!(v >= yClipMin && v <= yClipMax)) return;
     colBuffer->offer(dc, mark, columnOf(pointX(nullptr, record)), row, size);

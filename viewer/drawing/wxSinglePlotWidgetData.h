@@ -331,6 +331,17 @@ class wxSinglePlotWidgetData : public wxSinglePlotWidgetAnnotations {
                                         const wxSinglePlotWidgetLegend& legend) const;
 
  private:
+  // The record's numbers from those of a command or a copy, by its kind;
+  // false when too few of them are usable. The steps of the kinds that
+  // take more than a copy.
+  bool annotationPointsFromValues(bool imag, bool logX, wxAnnotation& annotation,
+                                  const std::vector<double>& values) const;
+  bool deviationPointsFromValues(bool imag, bool logX, wxAnnotation& annotation,
+                                 const std::vector<double>& values) const;
+  bool tangentPointsFromValue(bool imag, bool logX, wxAnnotation& annotation, double x) const;
+  bool edgePointsFromValues(bool imag, bool logX, wxAnnotation& annotation, const std::vector<double>& values) const;
+  bool interpolationPointsFromValues(bool imag, bool logX, wxAnnotation& annotation,
+                                     const std::vector<double>& values) const;
   singlePlotWidgetData::wxCompResult& resultRecord();
   int symbolSize() const;
   const wxSinglePlotWidgetAxis& partAxis(bool flagImag) const { return flagImag ? *imagYAxis : *realYAxis; }

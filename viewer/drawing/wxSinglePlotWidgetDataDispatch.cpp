@@ -140,7 +140,8 @@ void wxSinglePlotWidgetData::drawCurve(gtkOxMemoryDrawContextInverted& dc, unsig
         if (curve.derivationElement < stride && static_cast<size_t>(to) * stride <= source.usedBytes / sizeof(double))
           drawDerived(dc, x, y + curve.derivationElement, monotony, dft::conversion_real, stride, from, to, false,
                       colBuffer);
-      } else if (source.getDataType() >= 61 && source.getDataType() <= 63) {
+      } else if (source.getDataType() >= ox3::curvePlotProperties::sparse_logic &&
+                 source.getDataType() <= ox3::curvePlotProperties::sparse_logic_with_strength) {
         const unsigned vectorSize = source.getVectorSize();
         const char* records = recordsOf(source, 8 + vectorSize, to);
         if (records != nullptr && curve.derivationElement < std::max(vectorSize, 1u))
@@ -173,7 +174,7 @@ bool wxSinglePlotWidgetData::drawParametrizedCurve(gtkOxMemoryDrawContextInverte
   if (curve.derivationConversion != dft::conversion_undefined) {
     if (section == nullptr || curve.derivationSource >= section->mVariables.size()) return true;
     const cCurvePlotVariable& source = section->mVariables[curve.derivationSource];
-    if (source.getDataType() != 32) return true;
+    if (source.getDataType() != ox3::curvePlotProperties::parameterized_double_complex) return true;
     const unsigned n = source.size();
     if (const double* x = source.doubleValues())
       drawDerived(dc, x, x + n, monotony, curve.derivationConversion, 2, from, std::min(to, n), false, colBuffer);

@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "viewer/configuration/wxWaveMeasurementConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
@@ -11,10 +12,13 @@ namespace {
 using singlePlotWidgetAnnotations::annotation_difference;
 using singlePlotWidgetAnnotations::annotation_point;
 
-constexpr unsigned kCompareAverage = 3;
-constexpr unsigned kCompareSigma = 4;
-constexpr unsigned kCompareMin = 6;
-constexpr unsigned kCompareMax = 7;
+using namespace waveMeasurementConfiguration;
+
+// The group statistics are cached under the columns that show them.
+constexpr unsigned kCompareAverage = compare_average;
+constexpr unsigned kCompareSigma = compare_std_dev;
+constexpr unsigned kCompareMin = compare_min;
+constexpr unsigned kCompareMax = compare_max;
 const double kCompareNaN = std::numeric_limits<double>::quiet_NaN();
 
 }  // namespace
@@ -160,74 +164,84 @@ bool wxComparisonMeasurements::computeDoubleValueAndPoints(unsigned col, unsigne
     if (active == nullptr) return false;
     // A later statistics pass reads the rulers again into the same buffers.
     const wxMeasurementRuler ruler = *active;
-    const double x = ruler.xValue;
-    const int yPrecision = plot->y1Axis.precision;
-    auto label = [&](const char* prefix, double v) { measurementCells::setMarkerLabel(marker, prefix, v, precision); };
     const unsigned fixed = fixedRows();
-    if (row == 0) {
-      if (col != 0) return false;
-      value = x;
-      if (plot->xAxis.checkIsTimeStampConvertedToDate()) text = plot->xAxis.convertTimeStampToString(x);
-      precision = plot->xAxis.precision;
-      return true;
-    }
-    if (row < fixed) {
-      const unsigned group = row - 1;
-      double average = 0, sigma = 0, minimum = 0, maximum = 0;
-      switch (col) {
-        case 3:
-          if (!computeAverage(average, group)) return false;
-          value = average;
-          precision = yPrecision;
-          measurementCells::setMarker(marker, annotation_point, {x, average});
-          label("cursor avg: ", average);
-          return true;
-        case 4:
-        case 5: {
-          if (!computeSigma(sigma, group) || !computeAverage(average, group)) return false;
-          value = col == 4 ? sigma : 3 * sigma;
-          measurementCells::setMarker(marker, annotation_difference, {x, average - value, average + value});
-          label(col == 4 ? "+- std dev: " : "+- 3 std dev: ", value);
-          return true;
-        }
-        case 6:
-        case 7:
-          if (!computeEnvelope(minimum, maximum, group)) return false;
-          value = col == 6 ? minimum : maximum;
-          precision = yPrecision;
-          measurementCells::setMarker(marker, annotation_point, {x, value});
-          label(col == 6 ? "cursor min: " : "cursor max: ", value);
-          return true;
-        default:
-          return false;
-      }
-    }
-    const unsigned entry = row - fixed;
-    const wxSinglePlotWidgetData* curve = plot->legend.getCurvePtr(entry);
-    if (curve == nullptr) return false;
-    if (col == 0) {
-      const double v = ruler.valueOf(entry);
-      if (std::isnan(v)) return false;
-      unsigned index = 0;
-      if (ruler.pointIndexOf(entry, index)) curve->curveDescription.getDigitalCurveValue(text, index);
-      value = v;
-      if (text.empty()) precision = yPrecision;
-      measurementCells::setMarker(marker, annotation_point, {x, v});
-      measurementCells::setMarkerText(marker,
-                                      "val: " + (text.empty() ? measurementCells::formatValue(v, precision) : text));
-      return true;
-    }
-    if (col != 1 && col != 2) return false;
-    if (curve->checkIsDiscreteCurve()) return false;
-    double d = 0, at = 0, firstValue = 0, secondValue = 0;
-    const bool ok = col == 1 ? computeAbsDifference(entry, ruler, d, at, firstValue, secondValue)
-                             : computeRelDifference(entry, ruler, d, at, firstValue, secondValue);
-    if (!ok || std::isnan(firstValue) || std::isnan(secondValue)) return false;
-    value = std::fabs(d);
-    measurementCells::setMarker(marker, annotation_difference, {at, firstValue, secondValue});
-    label(col == 1 ? "abs diff: " : "rel diff: ", value);
-    return true;
+    if (row == 0) return xAxisCell(col, ruler, value, text, precision);
+    if (row < fixed) return groupCell(col, row - 1, ruler, value, marker, precision);
+    return entryCell(col, row - fixed, ruler, value, text, marker, precision);
   } catch (const std::exception&) {
     return false;
   }
+}
+
+bool wxComparisonMeasurements::xAxisCell(unsigned col, const wxMeasurementRuler& ruler, double& value,
+                                         std::string& text, int& precision) const {
+  if (col != compare_cursor) return false;
+  value = ruler.xValue;
+  if (plot->xAxis.checkIsTimeStampConvertedToDate()) text = plot->xAxis.convertTimeStampToString(ruler.xValue);
+  precision = plot->xAxis.precision;
+  return true;
+}
+
+bool wxComparisonMeasurements::groupCell(unsigned col, unsigned group, const wxMeasurementRuler& ruler, double& value,
+                                         wxAnnotation& marker, int& precision) {
+  const double x = ruler.xValue;
+  const int yPrecision = plot->y1Axis.precision;
+  auto label = [&](const char* prefix, double v) { measurementCells::setMarkerLabel(marker, prefix, v, precision); };
+  double average = 0, sigma = 0, minimum = 0, maximum = 0;
+  switch (col) {
+    case compare_average:
+      if (!computeAverage(average, group)) return false;
+      value = average;
+      precision = yPrecision;
+      measurementCells::setMarker(marker, annotation_point, {x, average});
+      label("cursor avg: ", average);
+      return true;
+    case compare_std_dev:
+    case compare_3_std_dev: {
+      if (!computeSigma(sigma, group) || !computeAverage(average, group)) return false;
+      value = col == compare_std_dev ? sigma : 3 * sigma;
+      measurementCells::setMarker(marker, annotation_difference, {x, average - value, average + value});
+      label(col == compare_std_dev ? "+- std dev: " : "+- 3 std dev: ", value);
+      return true;
+    }
+    case compare_min:
+    case compare_max:
+      if (!computeEnvelope(minimum, maximum, group)) return false;
+      value = col == compare_min ? minimum : maximum;
+      precision = yPrecision;
+      measurementCells::setMarker(marker, annotation_point, {x, value});
+      label(col == compare_min ? "cursor min: " : "cursor max: ", value);
+      return true;
+    default: return false;
+  }
+}
+
+bool wxComparisonMeasurements::entryCell(unsigned col, unsigned entry, const wxMeasurementRuler& ruler, double& value,
+                                         std::string& text, wxAnnotation& marker, int& precision) {
+  const double x = ruler.xValue;
+  const wxSinglePlotWidgetData* curve = plot->legend.getCurvePtr(entry);
+  if (curve == nullptr) return false;
+  if (col == compare_cursor) {
+    const double v = ruler.valueOf(entry);
+    if (std::isnan(v)) return false;
+    unsigned index = 0;
+    if (ruler.pointIndexOf(entry, index)) curve->curveDescription.getDigitalCurveValue(text, index);
+    value = v;
+    if (text.empty()) precision = plot->y1Axis.precision;
+    measurementCells::setMarker(marker, annotation_point, {x, v});
+    measurementCells::setMarkerText(marker,
+                                    "val: " + (text.empty() ? measurementCells::formatValue(v, precision) : text));
+    return true;
+  }
+  if (col != compare_abs_diff && col != compare_rel_diff) return false;
+  if (curve->checkIsDiscreteCurve()) return false;
+  double d = 0, at = 0, firstValue = 0, secondValue = 0;
+  const bool absolute = col == compare_abs_diff;
+  const bool ok = absolute ? computeAbsDifference(entry, ruler, d, at, firstValue, secondValue)
+                           : computeRelDifference(entry, ruler, d, at, firstValue, secondValue);
+  if (!ok || std::isnan(firstValue) || std::isnan(secondValue)) return false;
+  value = std::fabs(d);
+  measurementCells::setMarker(marker, annotation_difference, {at, firstValue, secondValue});
+  measurementCells::setMarkerLabel(marker, absolute ? "abs diff: " : "rel diff: ", value, precision);
+  return true;
 }

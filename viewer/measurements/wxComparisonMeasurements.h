@@ -24,8 +24,8 @@ class wxSinglePlotWidgetImpl;
 // the plot that is not discrete (logic or enumerated). A group without
 // qualifying entries has no statistics: its cells stay empty. The group
 // statistics are computed once per ruler position into the cache (row g,
-// types 3 average, 4 deviation, 6 minimum, 7 maximum); a NaN result is not
-// held and is computed again at the next request.
+// under compare_average, compare_std_dev, compare_min, compare_max); a
+// NaN result is not held and is computed again at the next request.
 //
 // The plot and the cache are referred to. GUI thread only.
 class wxComparisonMeasurements {
@@ -70,6 +70,14 @@ class wxComparisonMeasurements {
 
   // The first active ruler read into the buffers; null when none is shown.
   const wxMeasurementRuler* activeRuler();
+
+  // The cells of row 0, of a group's statistics row and of a legend
+  // entry's row.
+  bool xAxisCell(unsigned col, const wxMeasurementRuler& ruler, double& value, std::string& text, int& precision) const;
+  bool groupCell(unsigned col, unsigned group, const wxMeasurementRuler& ruler, double& value, wxAnnotation& marker,
+                 int& precision);
+  bool entryCell(unsigned col, unsigned entry, const wxMeasurementRuler& ruler, double& value, std::string& text,
+                 wxAnnotation& marker, int& precision);
 
   bool qualifies(unsigned entry) const;
   bool readGroup(unsigned type, unsigned group, double& value);

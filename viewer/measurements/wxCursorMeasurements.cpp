@@ -5,6 +5,7 @@
 #include <exception>
 #include <vector>
 
+#include "viewer/configuration/wxWaveMeasurementConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -14,9 +15,11 @@ namespace {
 using singlePlotWidgetAnnotations::annotation_delta;
 using singlePlotWidgetAnnotations::annotation_point;
 
+using namespace waveMeasurementConfiguration;
+
 // Cache layout: the extremes under their types, their x positions after.
-constexpr unsigned kCursorLocalMin = 7;
-constexpr unsigned kCursorLocalMax = 8;
+constexpr unsigned kCursorLocalMin = measure_local_min;
+constexpr unsigned kCursorLocalMax = measure_local_max;
 constexpr unsigned kCursorXOfMin = 2;
 constexpr unsigned kCursorXOfMax = 3;
 
@@ -40,7 +43,7 @@ bool wxCursorMeasurements::computeDoubleValueAndPoints(unsigned col, unsigned ro
                                                        wxAnnotation& annotation, int& precision) {
   precision = 6;
   try {
-    if (plot == nullptr || row >= rowCount() || col > 9) return false;
+    if (plot == nullptr || row >= rowCount() || col > measure_local_peak_to_peak) return false;
     // Read into kept buffers: a cell served from the cache allocates nothing.
     readRulers(mCursorReading, mReferenceReading);
     const wxMeasurementRuler& cursor = mCursorReading;
@@ -66,39 +69,37 @@ bool wxCursorMeasurements::xAxisCell(unsigned col, const wxMeasurementRuler& cur
   const double xR = reference.xValue, xC = cursor.xValue;
   double low = 0, high = 0;
   switch (col) {
-    case 0:
-    case 1: {
-      const wxMeasurementRuler& ruler = col == 0 ? reference : cursor;
+    case measure_ref_cursor:
+    case measure_cursor: {
+      const wxMeasurementRuler& ruler = col == measure_ref_cursor ? reference : cursor;
       if (!ruler.flagActive || std::isnan(ruler.xValue)) return false;
       value = ruler.xValue;
       text = dateText(value);
       precision = xPrecision;
       return true;
     }
-    case 2:
+    case measure_abs_diff:
       if (!flagBothRulersShown || std::isnan(xC) || std::isnan(xR)) return false;
       value = std::fabs(xC - xR);
       return true;
-    case 3:
+    case measure_rel_diff:
       if (!flagBothRulersShown || std::isnan(xC) || xC == 0) return false;
       value = (xC - xR) / std::fabs(xC);
       return true;
-    case 4:
-    case 5:
-      value = col == 4 ? plot->xAxis.boundingBoxMin : plot->xAxis.boundingBoxMax;
+    case measure_global_min:
+    case measure_global_max:
+      value = col == measure_global_min ? plot->xAxis.boundingBoxMin : plot->xAxis.boundingBoxMax;
       text = dateText(value);
       precision = xPrecision;
       return true;
-    case 6:
-      value = plot->xAxis.boundingBoxMax - plot->xAxis.boundingBoxMin;
-      return true;
-    case 7:
-    case 8:
+    case measure_global_peak_to_peak: value = plot->xAxis.boundingBoxMax - plot->xAxis.boundingBoxMin; return true;
+    case measure_local_min:
+    case measure_local_max:
       if (!flagBothRulersShown || !localValue(col, 0, cursor, reference, value)) return false;
       text = dateText(value);
       precision = xPrecision;
       return true;
-    default:
+    default:  // measure_local_peak_to_peak
       if (!flagBothRulersShown || !localValue(kCursorLocalMax, 0, cursor, reference, high) ||
           !localValue(kCursorLocalMin, 0, cursor, reference, low))
         return false;
@@ -125,9 +126,9 @@ bool wxCursorMeasurements::curveCell(unsigned col, unsigned entry, const wxMeasu
   };
   const unsigned row = entry + 1;
   switch (col) {
-    case 0:
-    case 1: {
-      const wxMeasurementRuler& ruler = col == 0 ? reference : cursor;
+    case measure_ref_cursor:
+    case measure_cursor: {
+      const wxMeasurementRuler& ruler = col == measure_ref_cursor ? reference : cursor;
       const double v = ruler.valueOf(entry);
       if (!ruler.flagActive || std::isnan(v)) return false;
       value = v;
@@ -138,7 +139,7 @@ bool wxCursorMeasurements::curveCell(unsigned col, unsigned entry, const wxMeasu
                                       "val: " + (text.empty() ? measurementCells::formatValue(v, precision) : text));
       return true;
     }
-    case 2: {
+    case measure_abs_diff: {
       if (!flagBothRulersShown) return false;
       std::string textR, textC;
       if (logicText(reference, textR) && logicText(cursor, textC)) {
@@ -154,29 +155,30 @@ bool wxCursorMeasurements::curveCell(unsigned col, unsigned entry, const wxMeasu
       measurementCells::setMarkerLabel(annotation, "abs diff: ", value, 6);
       return true;
     }
-    case 3:
+    case measure_rel_diff:
       if (!flagBothRulersShown || discrete || std::isnan(vC) || std::isnan(vR) || vC == 0) return false;
       value = (vC - vR) / vC;
       measurementCells::setMarker(annotation, annotation_delta, {xC, vC, xR, vR});
       measurementCells::setMarkerLabel(annotation, "rel diff: ", value, 6);
       return true;
-    case 4:
-    case 5:
-    case 6:
+    case measure_global_min:
+    case measure_global_max:
+    case measure_global_peak_to_peak:
       if (discrete) return false;
       return globalCell(col, *curve, imaginary, value, annotation);
-    case 7:
-    case 8: {
+    case measure_local_min:
+    case measure_local_max: {
       if (discrete || !flagBothRulersShown || !localValue(col, row, cursor, reference, value)) return false;
       precision = yPrecision(cursor);
       double x = 0;
-      if (cache.getValueVectorEntry(row, col == 7 ? kCursorXOfMin : kCursorXOfMax, x)) {
+      if (cache.getValueVectorEntry(row, col == measure_local_min ? kCursorXOfMin : kCursorXOfMax, x)) {
         measurementCells::setMarker(annotation, annotation_point, {x, value});
-        measurementCells::setMarkerLabel(annotation, (col == 7 ? "loc min: " : "loc max: "), value, precision);
+        measurementCells::setMarkerLabel(annotation, (col == measure_local_min ? "loc min: " : "loc max: "), value,
+                                         precision);
       }
       return true;
     }
-    default: {
+    default: {  // measure_local_peak_to_peak
       double low = 0, high = 0;
       if (discrete || !flagBothRulersShown || !localValue(kCursorLocalMax, row, cursor, reference, high) ||
           !localValue(kCursorLocalMin, row, cursor, reference, low))
@@ -201,15 +203,16 @@ bool wxCursorMeasurements::globalCell(unsigned col, const wxSinglePlotWidgetAnno
   const unsigned maxIndex = imaginaryPart ? curve.getImagMaxYIndex() : curve.getRealMaxYIndex();
   const unsigned samples = curve.curveDescription.size();
   double xMin = 0, xMax = 0;
-  if (col == 4 || col == 5) {
-    const double v = col == 4 ? minimum : maximum;
-    const unsigned index = col == 4 ? minIndex : maxIndex;
+  if (col == measure_global_min || col == measure_global_max) {
+    const bool isMinimum = col == measure_global_min;
+    const double v = isMinimum ? minimum : maximum;
+    const unsigned index = isMinimum ? minIndex : maxIndex;
     if (std::isnan(v)) return false;
     value = v;
     if (index < samples) {
       double x = 0;
       if (measurementCells::sampleX(curve, index, x)) measurementCells::setMarker(annotation, annotation_point, {x, v});
-      measurementCells::setMarkerLabel(annotation, (col == 4 ? "glob min: " : "glob max: "), v, 6);
+      measurementCells::setMarkerLabel(annotation, (isMinimum ? "glob min: " : "glob max: "), v, 6);
     }
     return true;
   }

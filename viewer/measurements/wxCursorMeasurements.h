@@ -19,9 +19,10 @@ class wxSinglePlotWidgetAnnotations;
 // selecting it draws.
 //
 // Values at the rulers and the global extremes are read from what the
-// plot keeps; only the local extremes (columns 7 to 9) need a pass over
-// the samples, done once per row for a pair of ruler positions and kept
-// in the cache: per row (minimum, maximum, x of minimum, x of maximum),
+// plot keeps; only the local extremes (measure_local_min to
+// measure_local_peak_to_peak) need a pass over the samples, done once per
+// row for a pair of ruler positions and kept in the cache: per row
+// (minimum, maximum, x of minimum, x of maximum),
 // for row 0 the two ruler x positions, smaller first. Whether both rulers
 // count as shown is the table's flag, set when the plot was last shown;
 // whether one ruler is shown is read when the cell is computed.
@@ -66,7 +67,7 @@ class wxCursorMeasurements {
                  double& value, std::string& text, wxAnnotation& annotation, int& precision);
   bool globalCell(unsigned col, const wxSinglePlotWidgetAnnotations& curve, bool imaginary, double& value,
                   wxAnnotation& annotation);
-  // Type 7 or 8 of the row, measured on a miss.
+  // measure_local_min or measure_local_max of the row, measured on a miss.
   bool localValue(unsigned type, unsigned row, const wxMeasurementRuler& cursor, const wxMeasurementRuler& reference,
                   double& value);
   std::string dateText(double x) const;

@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <vector>
 
+#include "viewer/configuration/wxWaveEyeDiagramConfiguration.h"
 #include "viewer/measurements/wxEyePlot.h"
 #include "waveform/spectral/cEyeDiagramAnalysis.h"
 
@@ -20,6 +22,10 @@ using singlePlotWidgetAnnotations::annotation_x_interval;
 const double kEyeNaN = std::numeric_limits<double>::quiet_NaN();
 
 using measurementCells::setMarker;
+using namespace waveEyeDiagramConfiguration;
+
+// The entries of the x-axis row of the cache, by position.
+enum x_row_entry : unsigned { x_row_reference_x, x_row_reference_y, x_row_cursor_x, x_row_cursor_y };
 
 // The histogram bin of a position: (position - offset) * scale truncated
 // toward zero and clamped to 0 ... count - 1, all in double so that no
@@ -68,14 +74,15 @@ bool wxEyeMeasurements::computeDoubleValueAndPoints(unsigned type, unsigned row,
 
 bool wxEyeMeasurements::xAxisCell(unsigned type, const wxMeasurementRuler& cursor, const wxMeasurementRuler& reference,
                                   double& value, std::string& text) {
-  if (type == 0 || type == 1) {
-    const wxMeasurementRuler& ruler = type == 0 ? reference : cursor;
+  if (type == eye_ref_cursor || type == eye_cursor) {
+    const wxMeasurementRuler& ruler = type == eye_ref_cursor ? reference : cursor;
     if (!ruler.flagActive || std::isnan(ruler.xValue)) return false;
     value = ruler.xValue;
     if (plot->xAxis.checkIsTimeStampConvertedToDate()) text = plot->xAxis.convertTimeStampToString(value);
     return true;
   }
-  if (type != 2 || !flagRulersActive || std::isnan(cursor.xValue) || std::isnan(reference.xValue)) return false;
+  if (type != eye_abs_diff || !flagRulersActive || std::isnan(cursor.xValue) || std::isnan(reference.xValue))
+    return false;
   value = cursor.xValue - reference.xValue;
   return true;
 }
@@ -110,14 +117,17 @@ class wxEyeMeasurements::cCurveCell {
         hasAmplitude(k < amplitudes.size()),
         amplitude(hasAmplitude ? amplitudes[k] : kEyeNaN) {}
 
-  // The ruler values and local statistics, 0 to 8.
+  // The ruler values and local statistics, eye_ref_cursor to
+  // eye_local_vert_3_std_dev.
   bool rulerCell(unsigned type, unsigned row, const wxMeasurementRuler& cursor, const wxMeasurementRuler& reference);
-  // The crossing interval and amplitude and the mean levels, 9 to 12.
+  // The crossing interval and amplitude and the mean levels,
+  // eye_crossing_interval to eye_average_low_level.
   bool levelCell(unsigned type);
-  // Width, height, amplitude and SNR of the eye, 13 to 16, and its
-  // jitter, 23 and 24.
+  // Width, height, amplitude and SNR of the eye (eye_width to eye_snr)
+  // and its jitter (eye_rms_jitter, eye_peak_to_peak_jitter).
   bool eyeCell(unsigned type);
-  // The rise and fall times, 17 to 22, on the top-eye row of each curve.
+  // The rise and fall times, eye_average_rise_time to eye_max_fall_time,
+  // on the top-eye row of each curve.
   bool edgeTimeCell(unsigned type);
 
  private:
@@ -146,11 +156,11 @@ class wxEyeMeasurements::cCurveCell {
 bool wxEyeMeasurements::curveCell(unsigned type, unsigned row, const wxMeasurementRuler& cursor,
                                   const wxMeasurementRuler& reference, double& value, wxAnnotation& annotation) {
   const auto [legendIndex, k] = plot->rowEntries[row - 1];
-  if (plot->legend.getCurvePtr(legendIndex) == nullptr || type > 24) return false;
+  if (plot->legend.getCurvePtr(legendIndex) == nullptr || type >= eye_nb_of_measured_values) return false;
   cCurveCell cell(*this, legendIndex, k, value, annotation);
-  if (type <= 8) return cell.rulerCell(type, row, cursor, reference);
-  if (type <= 12) return cell.levelCell(type);
-  if (type <= 16 || type >= 23) return cell.eyeCell(type);
+  if (type <= eye_local_vert_3_std_dev) return cell.rulerCell(type, row, cursor, reference);
+  if (type <= eye_average_low_level) return cell.levelCell(type);
+  if (type <= eye_snr || type >= eye_rms_jitter) return cell.eyeCell(type);
   return cell.edgeTimeCell(type);
 }
 
@@ -162,56 +172,60 @@ bool wxEyeMeasurements::cCurveCell::rulerCell(unsigned type, unsigned row, const
                                  double& out) { return owner.localValue(t, r, c, ref, out); };
   double m = 0, s = 0, v = 0, w = 0, cursorX = 0, cursorY = 0;
   switch (type) {
-    case 0:
-    case 1: {
-      const wxMeasurementRuler& ruler = type == 0 ? reference : cursor;
+    case eye_ref_cursor:
+    case eye_cursor: {
+      const wxMeasurementRuler& ruler = type == eye_ref_cursor ? reference : cursor;
       if (!firstEye || !ruler.flagActive || std::isnan(ruler.yValue)) return false;
       value = ruler.yValue;
       setMarker(annotation, annotation_point, {ruler.xValue, ruler.yValue});
       label("val: ");
       return true;
     }
-    case 2:
+    case eye_abs_diff:
       if (!firstEye || !flagRulersActive || std::isnan(cursor.yValue) || std::isnan(reference.yValue)) return false;
       value = cursor.yValue - reference.yValue;
       setMarker(annotation, annotation_delta, {cursor.xValue, cursor.yValue, reference.xValue, reference.yValue});
       label("abs diff: ");
       return true;
-    case 3:
-    case 4:
-    case 5: {
-      if (!firstEye || !flagRulersActive || !localValue(type == 3 ? 3 : 4, row, cursor, reference, type == 3 ? m : s))
+    case eye_local_horiz_mean:
+    case eye_local_horiz_std_dev:
+    case eye_local_horiz_3_std_dev: {
+      const bool mean = type == eye_local_horiz_mean;
+      if (!firstEye || !flagRulersActive ||
+          !localValue(mean ? eye_local_horiz_mean : eye_local_horiz_std_dev, row, cursor, reference, mean ? m : s))
         return false;
-      const bool hasY = cache.getValueVectorEntry(0, 3, cursorY);
-      if (type == 3) {
+      const bool hasY = cache.getValueVectorEntry(0, x_row_cursor_y, cursorY);
+      if (mean) {
         value = m;
         if (hasY) setMarker(annotation, annotation_point, {m, cursorY});
         if (hasY) label("loc horiz mean: ");
         return true;
       }
-      value = type == 4 ? s : 3 * s;
-      if (hasY && cache.getValue(3, row, m)) {
+      value = type == eye_local_horiz_std_dev ? s : 3 * s;
+      if (hasY && cache.getValue(eye_local_horiz_mean, row, m)) {
         setMarker(annotation, annotation_x_interval, {m - value, m + value, cursorY});
-        label(type == 4 ? "loc horiz std dev: " : "loc horiz 3 std dev: ");
+        label(type == eye_local_horiz_std_dev ? "loc horiz std dev: " : "loc horiz 3 std dev: ");
       }
       return true;
     }
-    case 6:
-    case 7:
-    case 8: {
-      if (!firstEye || !flagRulersActive || !localValue(type == 6 ? 6 : 7, row, cursor, reference, type == 6 ? v : w))
+    case eye_local_vert_mean:
+    case eye_local_vert_std_dev:
+    case eye_local_vert_3_std_dev: {
+      const bool mean = type == eye_local_vert_mean;
+      if (!firstEye || !flagRulersActive ||
+          !localValue(mean ? eye_local_vert_mean : eye_local_vert_std_dev, row, cursor, reference, mean ? v : w))
         return false;
-      const bool hasX = cache.getValueVectorEntry(0, 2, cursorX);
-      if (type == 6) {
+      const bool hasX = cache.getValueVectorEntry(0, x_row_cursor_x, cursorX);
+      if (mean) {
         value = v;
         if (hasX) setMarker(annotation, annotation_point, {cursorX, v});
         if (hasX) label("loc vert mean: ");
         return true;
       }
-      value = type == 7 ? w : 3 * w;
-      if (hasX && cache.getValue(6, row, v)) {
+      value = type == eye_local_vert_std_dev ? w : 3 * w;
+      if (hasX && cache.getValue(eye_local_vert_mean, row, v)) {
         setMarker(annotation, annotation_difference, {cursorX, v - value, v + value});
-        label(type == 7 ? "loc vert std dev: " : "loc vert 3 std dev: ");
+        label(type == eye_local_vert_std_dev ? "loc vert std dev: " : "loc vert 3 std dev: ");
       }
       return true;
     }
@@ -222,7 +236,7 @@ bool wxEyeMeasurements::cCurveCell::rulerCell(unsigned type, unsigned row, const
 
 bool wxEyeMeasurements::cCurveCell::levelCell(unsigned type) {
   switch (type) {
-    case 9: {
+    case eye_crossing_interval: {
       if (!firstEye || results.crossingTimes.empty() || !results.getAverageTimeInterval(value)) return false;
       double start = 0, end = 0;
       if (!amplitudes.empty() && results.getFirstTimeInterval(start, end, T)) {
@@ -231,17 +245,17 @@ bool wxEyeMeasurements::cCurveCell::levelCell(unsigned type) {
       }
       return true;
     }
-    case 10:
+    case eye_crossing_amplitude:
       if (!firstCurve || !hasAmplitude) return false;
       value = amplitude;
       if (hasT0) setMarker(annotation, annotation_point, {t0, amplitude}), label("crossing amplitude: ");
       return true;
-    case 11:
+    case eye_average_high_level:
       if (!firstCurve || static_cast<size_t>(k) + 1 >= levels.size()) return false;
       value = levels[k + 1];
       if (hasCentre) setMarker(annotation, annotation_point, {centre, value}), label("avg high level: ");
       return true;
-    case 12:
+    case eye_average_low_level:
       if (!firstEye || levels.empty()) return false;
       value = levels[0];
       if (hasCentre) setMarker(annotation, annotation_point, {centre, value}), label("avg low level: ");
@@ -254,7 +268,7 @@ bool wxEyeMeasurements::cCurveCell::levelCell(unsigned type) {
 bool wxEyeMeasurements::cCurveCell::eyeCell(unsigned type) {
   double low = 0, high = 0;
   switch (type) {
-    case 13: {
+    case eye_width: {
       if (!firstCurve) return false;
       double left = 0, right = 0;
       if (results.getAverageEyeWidth(left, right, T, k)) {
@@ -264,31 +278,32 @@ bool wxEyeMeasurements::cCurveCell::eyeCell(unsigned type) {
       }
       return results.getEyeWidth(value, T, k);
     }
-    case 14:
-    case 15:
-      if (!firstCurve || !(type == 14 ? results.getEyeHeight(low, high, k) : results.getEyeAmplitude(low, high, k)))
+    case eye_height:
+    case eye_amplitude:
+      if (!firstCurve ||
+          !(type == eye_height ? results.getEyeHeight(low, high, k) : results.getEyeAmplitude(low, high, k)))
         return false;
       value = high - low;
       if (hasCentre) {
         setMarker(annotation, annotation_difference, {centre, low, high});
-        label(type == 14 ? "eye height: " : "eye amplitude: ");
+        label(type == eye_height ? "eye height: " : "eye amplitude: ");
       }
       return true;
-    case 16:
+    case eye_snr:
       if (!firstCurve || !results.computeSNR(value, k)) return false;
       if (hasCentre && results.getEyeHeight(low, high, k))
         setMarker(annotation, annotation_difference, {centre, low, high}), label("SNR: ");
       return true;
-    case 23:
-    case 24:
+    case eye_rms_jitter:
+    case eye_peak_to_peak_jitter:
       if (!firstCurve) return false;
-      if (type == 23 ? !(k < results.crossingJitter.size() && results.computeRmsJitter(low, high, T, k))
-                     : !results.computePeakToPeakJitter(low, high, T, k))
+      if (type == eye_rms_jitter ? !(k < results.crossingJitter.size() && results.computeRmsJitter(low, high, T, k))
+                                 : !results.computePeakToPeakJitter(low, high, T, k))
         return false;
-      value = type == 23 ? (high - low) / 2 : high - low;
+      value = type == eye_rms_jitter ? (high - low) / 2 : high - low;
       if (hasT0 && hasAmplitude) {
         setMarker(annotation, annotation_x_interval, {low, high, amplitude});
-        label(type == 23 ? "RMS jitter: " : "PP jitter: ");
+        label(type == eye_rms_jitter ? "RMS jitter: " : "PP jitter: ");
       }
       return true;
     default:
@@ -297,7 +312,8 @@ bool wxEyeMeasurements::cCurveCell::eyeCell(unsigned type) {
 }
 
 bool wxEyeMeasurements::cCurveCell::edgeTimeCell(unsigned type) {
-  // 17 to 22: rise and fall times, on the top-eye row of each curve.
+  // The tables follow the order of the types: average, minimum, maximum,
+  // each rising then falling.
   if (!topEye || legendIndex >= results.curves.size()) return false;
   const ox3::eyeDiagramCurveData::cCurve& record = results.curves[legendIndex];
   static const char* const prefixes[] = {"avg. rise time: ", "avg. fall time: ", "min. rise time: ",
@@ -310,7 +326,8 @@ bool wxEyeMeasurements::cCurveCell::edgeTimeCell(unsigned type) {
                                         &record.minFallTimePoints,
                                         &record.maxRiseTimePoints,
                                         &record.maxFallTimePoints};
-  const unsigned at = type - 17;
+  static_assert(eye_max_fall_time - eye_average_rise_time + 1 == std::size(prefixes), "one prefix per edge time");
+  const unsigned at = type - eye_average_rise_time;
   if (std::isnan(times[at])) return false;
   value = times[at];
   const bool rising = at % 2 == 0;

@@ -15,10 +15,12 @@ class wxEyePlot;
 // the 25 measured values of waveEyeDiagramConfiguration::measure_eye_type,
 // with the marker selecting a cell draws in the eye plot. Everything is
 // read from the plot's rulers and eye results; only the local density
-// statistics between the rulers (types 3 to 8) walk the eye's histogram,
-// once per row for a pair of ruler positions, and are kept in the cache:
-// per curve row (horizontal mean, horizontal deviation, vertical mean,
-// vertical deviation) under types 3, 4, 6, 7; for row 0 (reference x,
+// statistics between the rulers (eye_local_horiz_mean to
+// eye_local_vert_3_std_dev) walk the eye's histogram, once per row for a
+// pair of ruler positions, and are kept in the cache: per curve row
+// (horizontal mean, horizontal deviation, vertical mean, vertical
+// deviation) under eye_local_horiz_mean, eye_local_horiz_std_dev,
+// eye_local_vert_mean, eye_local_vert_std_dev; for row 0 (reference x,
 // reference y, cursor x, cursor y). A NaN statistic is not kept.
 //
 // Whether both rulers count as active is the table's flag, set when the

@@ -73,7 +73,8 @@ void wxMeasurementCurveRowsGrid::treeGridVirtualElementSelected(unsigned col, un
     std::string text;
     wxAnnotation annotation;
     int precision = 6;
-    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0) {
+    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) &&
+        annotation.type != singlePlotWidgetAnnotations::annotation_none) {
       mCallback.zeruZarurereVirtualHighlightAnnotation(shownPlot(), plotIndex, imaginary, exclusive, annotation);
       return;
     }
@@ -92,8 +93,8 @@ void wxMeasurementCurveRowsGrid::treeGridVirtualElementDeselected(unsigned col, 
     int precision = 6;
     unsigned plotIndex = 0;
     bool imaginary = false;
-    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) && annotation.type != 0 &&
-        curveOfRow(row, plotIndex, imaginary))
+    if (computeDoubleValueAndPoints(col, row, value, text, annotation, precision) &&
+        annotation.type != singlePlotWidgetAnnotations::annotation_none && curveOfRow(row, plotIndex, imaginary))
       mCallback.zeruZarurereVirtualClearAnnotation(plot, plotIndex, imaginary, all, annotation, false);
     return;
   }

@@ -32,7 +32,7 @@ wxWaveMeasurementsImpl::wxWaveMeasurementsImpl(gtkOxWidget* parent, wxZeruZarure
   setBoxSizer(sizer);
   registerSizeEvent();
   setWidgetLabel("measurement_widget");
-  mCurrentPage = 0;
+  mCurrentPage = pageCursor;
   configurationChanged();
 }
 
@@ -50,16 +50,18 @@ void wxWaveMeasurementsImpl::getWidgetOptimumSize(int& width, int& height, int m
 }
 
 void wxWaveMeasurementsImpl::switchToPage(unsigned page) {
-  if ((page == 1 && mEyeTable == nullptr) || (page == 2 && mComparisonTable == nullptr) || page == mCurrentPage) return;
+  if ((page == pageEye && mEyeTable == nullptr) || (page == pageComparison && mComparisonTable == nullptr) ||
+      page == mCurrentPage)
+    return;
   mCurrentPage = page;
-  const unsigned shown = page == 1 || page == 2 ? page : 0;
+  const unsigned shown = page == pageEye || page == pageComparison ? page : pageCursor;
   const long ids[] = {commandShowCursorPage, commandEyePage, commandComparisonPage};
-  for (unsigned p = 0; p < 3; ++p) {
+  for (unsigned p = 0; p < nbPages; ++p) {
     mButtonBar->setFlagChecked(ids[p], p == shown);
     mButtonBar->enableButton(ids[p], p != shown);
   }
   gtkOxWidget* tables[] = {mCursorTable, mEyeTable, mComparisonTable};
-  for (unsigned p = 0; p < 3; ++p) {
+  for (unsigned p = 0; p < nbPages; ++p) {
     if (tables[p] == nullptr) continue;
     if (p == shown)
       tables[p]->showWidget();
@@ -84,38 +86,38 @@ void wxWaveMeasurementsImpl::enableOrDisableMeasurementPages(bool autoSwitch, bo
   eyeHasPlot = mEyeTable != nullptr && mEyeTable->eyePlot() != nullptr;
   comparisonHasPlot = mComparisonTable != nullptr && mComparisonTable->plot() != nullptr;
   if (autoSwitch) {
-    if (mCurrentPage == 2) {
+    if (mCurrentPage == pageComparison) {
       if (comparisonHasPlot) {
         comparisonHasPlot = false;
         return;
       }
-      switchToPage(cursorHasPlot || !eyeHasPlot ? 0 : 1);
+      switchToPage(cursorHasPlot || !eyeHasPlot ? pageCursor : pageEye);
     }
-    if (mCurrentPage == 1) {
+    if (mCurrentPage == pageEye) {
       if (eyeHasPlot) {
         eyeHasPlot = false;
         return;
       }
-      switchToPage(cursorHasPlot || !comparisonHasPlot ? 0 : 2);
+      switchToPage(cursorHasPlot || !comparisonHasPlot ? pageCursor : pageComparison);
     }
-    if (mCurrentPage == 0) {
+    if (mCurrentPage == pageCursor) {
       if (cursorHasPlot) {
         cursorHasPlot = false;
         return;
       }
       if (eyeHasPlot)
-        switchToPage(1);
+        switchToPage(pageEye);
       else if (comparisonHasPlot)
-        switchToPage(2);
+        switchToPage(pageComparison);
       else {
         cursorHasPlot = false;
         return;
       }
     }
   }
-  if (mCurrentPage == 0) cursorHasPlot = false;
-  if (mCurrentPage == 1) eyeHasPlot = false;
-  if (mCurrentPage == 2) comparisonHasPlot = false;
+  if (mCurrentPage == pageCursor) cursorHasPlot = false;
+  if (mCurrentPage == pageEye) eyeHasPlot = false;
+  if (mCurrentPage == pageComparison) comparisonHasPlot = false;
 }
 
 void wxWaveMeasurementsImpl::showProperties(const wxSinglePlotWidgetImpl* plot) {
@@ -154,7 +156,7 @@ void wxWaveMeasurementsImpl::showPopupMenu(ox3::cOxMenuEntry& menu) {
   int chosen = 0;
   if (!showPopupMenuDialog(menu, chosen)) return;
   if (chosen == commandShowCursorPage) {
-    switchToPage(0);
+    switchToPage(pageCursor);
   } else if (chosen == commandPopupMenu) {
     ox3::cOxMenuEntry empty;
     showPopupMenuDialog(empty, chosen);
@@ -164,7 +166,7 @@ void wxWaveMeasurementsImpl::showPopupMenu(ox3::cOxMenuEntry& menu) {
 
 void wxWaveMeasurementsImpl::onMenuImpl(int id) {
   if (id == commandShowCursorPage) {
-    switchToPage(0);
+    switchToPage(pageCursor);
   } else if (id == commandPopupMenu) {
     ox3::cOxMenuEntry menu;
     showPopupMenu(menu);
@@ -173,7 +175,7 @@ void wxWaveMeasurementsImpl::onMenuImpl(int id) {
 
 void wxWaveMeasurementsImpl::on_commandEvent(long id) {
   if (id == commandShowCursorPage)
-    switchToPage(0);
+    switchToPage(pageCursor);
   else if (id == commandPopupMenu)
     showMenuImpl();
   mHost.zeruZarurereVirtualCallBackAction(act_reenable_file_reloading);

@@ -19,16 +19,17 @@ class wxZeruZarurereAction;
 class wxZeruZarurereConfiguration;
 
 // The side-bar page "Measurements": a bar with one button over the three
-// measurement tables, one shown at a time (page 0 cursor measurements, 1
-// eye diagram, 2 comparisons). It passes what its host tells it to the
+// measurement tables, one shown at a time (pageCursor, pageEye,
+// pageComparison). It passes what its host tells it to the
 // tables and what the tables ask (highlights, markers, actions) to its
 // host unchanged: the tables' call-back is the panel itself.
 //
 // The cursor table follows showProperties; the comparison table is fed
 // the same way (showProperties, clear, rulerActivated) so that it compares
 // the curves of the same plot; the eye table follows showEyePlotProperties.
-// Before and after its pop-up menu the panel sends the host actions 182
-// and 183 (file reloading held back while the menu is open).
+// Before and after its pop-up menu the panel sends the host
+// act_disable_file_reloading and act_reenable_file_reloading (file
+// reloading held back while the menu is open).
 //
 // The bar and the tables are child widgets, owned by the widget tree. The
 // configuration and the host are referred to and must outlive the panel.
@@ -40,13 +41,20 @@ class wxWaveMeasurementsImpl : public gtkOxWidget, public wxZeruZarurereMeasurem
   static constexpr long commandComparisonPage = 13724;
   static constexpr long commandPopupMenu = 13725;
 
+  // The pages, one per table.
+  static constexpr unsigned pageCursor = 0;
+  static constexpr unsigned pageEye = 1;
+  static constexpr unsigned pageComparison = 2;
+  static constexpr unsigned nbPages = 3;
+
   wxWaveMeasurementsImpl(gtkOxWidget* parent, wxZeruZarurereConfiguration& configuration,
                          wxZeruZarurereMeasurementsVirtual& host);
   ~wxWaveMeasurementsImpl() override = default;
 
   // ---- pages
-  // Page 1 or 2 whose table is missing, and the page shown, are ignored; a
-  // number above 2 shows the cursor page under that number.
+  // The eye or comparison page whose table is missing, and the page shown,
+  // are ignored; a number past the pages shows the cursor page under that
+  // number.
   void switchToPage(unsigned page);
   unsigned currentPage() const { return mCurrentPage; }
   // Which tables have a plot; with autoSwitch an empty page gives way to
@@ -61,7 +69,7 @@ class wxWaveMeasurementsImpl : public gtkOxWidget, public wxZeruZarurereMeasurem
   void configurationChanged();
   void clear();
   void rulerActivated();
-  // Every action but 170 goes to the three tables.
+  // Every action but act_refresh_measurements goes to the three tables.
   void executeAction(wxZeruZarurereAction& action);
 
   // ---- menus and commands

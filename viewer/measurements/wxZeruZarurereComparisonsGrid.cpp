@@ -5,6 +5,7 @@
 #include "gui/treegrid/wxTreeGridSorting.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/configuration/wxWaveMeasurementConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -14,8 +15,11 @@ using namespace zeruZarurereActionNumber;
 
 namespace {
 
-constexpr unsigned kComparisonColumns = 12;
-constexpr unsigned kComparisonCacheTypes = 13;
+using namespace waveMeasurementConfiguration;
+
+// The offered comparisons, all but compare_unused.
+constexpr unsigned kComparisonColumns = compare_unused;
+constexpr unsigned kComparisonCacheTypes = compare_nb_of_values;
 
 const char* const kComparisonToolTips[kComparisonColumns] = {
     "The curve values under the current cursor.",
@@ -111,7 +115,9 @@ void wxZeruZarurereComparisonsGrid::showProperties(const wxSinglePlotWidgetImpl*
     if (x != mMeasuredValues.keyFirst() || std::isnan(x) || std::isnan(mMeasuredValues.keyFirst()))
       sorting.resetAllSortIndicators();
     if (changed) mMeasuredValues.clear();
-    mMeasuredValues.reInit(kComparisonCacheTypes, 2, x, x, {1, 2, 3, 4, 6, 7});
+    mMeasuredValues.reInit(
+        kComparisonCacheTypes, 2, x, x,
+        {compare_abs_diff, compare_rel_diff, compare_average, compare_std_dev, compare_min, compare_max});
   }
   const unsigned fixed = mCells.fixedRows();
   if (firstSortableRow != fixed) {
@@ -194,7 +200,7 @@ void wxZeruZarurereComparisonsGrid::treeGridVirtualElementSelected(unsigned col,
   std::string text;
   int precision = 6;
   if (markerTarget(row, curveIndex, flag) && computeDoubleValueAndPoints(col, row, value, text, marker, precision) &&
-      marker.type != 0) {
+      marker.type != singlePlotWidgetAnnotations::annotation_none) {
     mCallback.zeruZarurereVirtualHighlightAnnotation(mPlot, curveIndex, flag, clearFirst, marker);
     return;
   }
@@ -214,7 +220,8 @@ void wxZeruZarurereComparisonsGrid::treeGridVirtualElementDeselected(unsigned co
   double value = 0;
   std::string text;
   int precision = 6;
-  if (computeDoubleValueAndPoints(col, row, value, text, marker, precision) && marker.type != 0)
+  if (computeDoubleValueAndPoints(col, row, value, text, marker, precision) &&
+      marker.type != singlePlotWidgetAnnotations::annotation_none)
     mCallback.zeruZarurereVirtualClearAnnotation(mPlot, curveIndex, flag, clearFirst, marker, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/configuration/wxWaveEyeDiagramConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxEyePlot.h"
 
@@ -9,7 +10,9 @@ using namespace zeruZarurereActionNumber;
 
 namespace {
 
-constexpr unsigned kEyeColumns = 25;
+using namespace waveEyeDiagramConfiguration;
+
+constexpr unsigned kEyeColumns = eye_nb_of_measured_values;
 
 }  // namespace
 
@@ -66,8 +69,9 @@ void wxZeruZarurereEyeGrid::showEyePlotProperties(wxEyePlot* plot) {
   mCells.readRulers(cursor, reference);
   mRulersActive = mCells.flagRulersActive = cursor.flagActive && reference.flagActive;
   if (mRulersActive) {
-    mMeasuredValues.reInit(kEyeColumns, treeGridVirtualGetNumberOfRows(), reference.xValue, cursor.xValue,
-                           {3, 4, 6, 7});
+    mMeasuredValues.reInit(
+        kEyeColumns, treeGridVirtualGetNumberOfRows(), reference.xValue, cursor.xValue,
+        {eye_local_horiz_mean, eye_local_horiz_std_dev, eye_local_vert_mean, eye_local_vert_std_dev});
     computeOnDemandValues(reference, cursor, 0);
   }
   dataChanged(false, false);

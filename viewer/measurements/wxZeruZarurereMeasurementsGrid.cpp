@@ -3,6 +3,7 @@
 #include "gui/treegrid/wxTreeGridSorting.h"
 #include "viewer/commands/wxZeruZarurereAction.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/configuration/wxWaveMeasurementConfiguration.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 #include "waveform/model/cCurvePlotVariable.h"
@@ -11,9 +12,12 @@ using namespace zeruZarurereActionNumber;
 
 namespace {
 
-constexpr unsigned kMeasurementsColumns = 10;
-// Types 0 ... 10 of the cache; the local minimum and maximum are cached.
-constexpr unsigned kMeasurementsCacheTypes = 11;
+using namespace waveMeasurementConfiguration;
+
+// The offered measurements, all but measure_unused.
+constexpr unsigned kMeasurementsColumns = measure_unused;
+// Every type has a place in the cache; the local minimum and maximum are cached.
+constexpr unsigned kMeasurementsCacheTypes = measure_nb_of_values;
 
 }  // namespace
 
@@ -98,7 +102,7 @@ void wxZeruZarurereMeasurementsGrid::showProperties(const wxSinglePlotWidgetImpl
     if (changed || !(mMeasuredValues.keyFirst() == reference.xValue)) sorting.resetAllOtherSortIndicators(1);
     if (changed || !(mMeasuredValues.keySecond() == cursor.xValue)) sorting.resetAllOtherSortIndicators(0);
     mMeasuredValues.reInit(kMeasurementsCacheTypes, treeGridVirtualGetNumberOfRows(), reference.xValue, cursor.xValue,
-                           {7, 8});
+                           {measure_local_min, measure_local_max});
   } else if (changed) {
     sorting.resetAllSortIndicators();
   }

@@ -34,7 +34,7 @@ class wxZeruZarurereMeasurementsGrid : public wxMeasurementCurveRowsGrid {
   void configurationChanged();
   void changeConfigurationIfNecessary();
   // Takes the plot the viewer now shows, or none. Another plot first asks
-  // the host (action 229 with the previous plot's name) to remove the
+  // the host (act_clear_temporary_annotations_of_plot with the previous plot's name) to remove the
   // markers left there. Moving a ruler empties the local values.
   void showProperties(const wxSinglePlotWidgetImpl* plot);
   void clear();

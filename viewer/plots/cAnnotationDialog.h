@@ -16,8 +16,8 @@ namespace annotationDialog {
 // The contents of the annotation text dialog: the text of an annotation
 // or axis label, offered texts to insert, an interpolation scheme and the
 // "Make Permanent" box, as the record asks. Ok writes the record (text,
-// flagChecked, flagConfirmed, choiceIndex) and sends action 292; Cancel
-// leaves it untouched. The contents send action 294 when destroyed. The
+// flagChecked, flagConfirmed, choiceIndex) and sends act_annotation_dialog_confirmed; Cancel
+// leaves it untouched. The contents send act_dialog_closed when destroyed. The
 // record and the call-back are referred to and outlive the dialog.
 //
 // Record texts: [0] title, [1] frame label, [2] check-box label (empty:

@@ -66,7 +66,7 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
   singlePlotWidgetImpl::wxTrueDropTargetVirtual* trueDropTarget = nullptr;
   complex_data_conversion_type complexRepresentation = ox3::derivedCurveFunction::conversion_real_and_imaginary;
   uint32_t maxAlgebraicVariables = 1;
-  // A style change also changes the curve's stored style (action 269).
+  // A style change also changes the curve's stored style (act_set_curve_style).
   bool flagGlobalStyleChanges = false;
 
   cPlotWidgetCommon(gtkApplicationRoot& root, wxZeruZarurereConfiguration& configuration, wxAnalogPlotVirtual& page);
@@ -131,16 +131,16 @@ class cPlotWidgetCommon : public wxPlotWidgetButtonBar, public wxSinglePlotWidge
 
   // ---- styles
   // The page is told; with flagGlobalStyleChanges the viewer also gets
-  // action 269 with the whole style.
+  // act_set_curve_style with the whole style.
   void styleChangedCommon(const wxCurveDescription& description);
   // Action 269 with the real width and colour only.
   void adjustGlobalCurveStyle(ox3::cCurvePlotDataSection* section, unsigned curveIndex, const wxCurveStyle& style);
   void adjustGlobalCurveStyle(const wxCurveDescription& description);
 
   // ---- computed curves
-  // A curve appended at firstNewIndex: action 261 (browser refresh); else
-  // the curve named curveName was recomputed: action 259 while it is
-  // marked reloaded. A target plot name adds action 265 (plot it there).
+  // A curve appended at firstNewIndex: act_update_browser_section (browser refresh); else
+  // the curve named curveName was recomputed: act_reloaded_curves_changed while it is
+  // marked reloaded. A target plot name adds act_plot_curve (plot it there).
   void postProcessCurveAddedOrUpdated(unsigned firstNewIndex, const std::string& curveName,
                                       const std::string& targetPlotName);
   // String argument 0 evaluated into a curve of postProcessSection: a

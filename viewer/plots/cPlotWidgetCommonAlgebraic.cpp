@@ -71,7 +71,8 @@ bool cPlotWidgetCommon::evaluateIntoSection(ox3::cWaveformExpressionEvaluator& e
   evaluator.setTargetSection(section);
   evaluator.setDataFile(viewerConfiguration.dataFile);
   const int result = evaluator.topLevelEvaluate(expression, true);
-  if (result == 0 || result == 1 || result == 13) {
+  using namespace ox3::baseExpression;
+  if (result == op_empty || result == op_failure || result == op_stop) {
     applicationRoot.errorMsg("The expression evaluation failed.");
     return false;
   }

@@ -34,6 +34,21 @@ enum mouse_position_type : unsigned {
   mouse_position_plot_annotation = 34,
 };
 
+// The grid lines of gridFlags, in the order of the grid actions: the zero
+// lines of x, y1 and y2, then their coarse grids, then their fine grids.
+enum grid_flag_type : unsigned {
+  grid_x_zero_line = 0,
+  grid_y1_zero_line,
+  grid_y2_zero_line,
+  grid_x_coarse,
+  grid_y1_coarse,
+  grid_y2_coarse,
+  grid_x_fine,
+  grid_y1_fine,
+  grid_y2_fine,
+  grid_nb_flags
+};
+
 // Where the annotation under the mouse lives: on a curve, as the fixed or
 // the mouse ruler's label, or in the plot's own lists (y1 then y2). A
 // source is its zone less mouse_position_curve_annotation.
@@ -44,20 +59,25 @@ enum annotation_source_type : int {
   annotation_source_plot = 3,
 };
 
-// The pointer shape a zone gets.
+// The pointer shape a zone gets. plot_cursor_ruler takes its shape from
+// the ruler type; it and the reserved kinds are mapped but never requested.
 enum cursor_type : unsigned {
   plot_cursor_arrow = 1,
   plot_cursor_crosshair = 2,
+  plot_cursor_ruler = 3,
   plot_cursor_ruler_x = 4,
   plot_cursor_ruler_y = 5,
   plot_cursor_scroll_x = 6,
   plot_cursor_scroll_y = 7,
   plot_cursor_hand = 8,
+  plot_cursor_reserved_9 = 9,
+  plot_cursor_reserved_10 = 10,
   plot_cursor_pencil = 11,
 };
 
-// An operation a press or a wheel burst left for later: 1 to 8 run on the
-// button release, 9 to 22 when timer 10103 fires; 10, 15 and 16 do nothing.
+// An operation a press or a wheel burst left for later: those up to
+// scheduled_right_button run on the button release, the scrolls and zooms
+// when timerScheduledOperation fires; 10, 15 and 16 do nothing.
 enum scheduled_operation_type : unsigned {
   scheduled_none = 0,
   scheduled_select_legend_entry = 1,
@@ -97,7 +117,23 @@ enum zoom_box_type : unsigned {
   zoom_box_out_y1 = 12,
 };
 
-// States 4 to 6 last while a ruler line is grabbed by the mouse.
+// The axes of a plot as its title dialog and the axis-title actions and
+// menu entries number them.
+enum plot_axis_type : int {
+  plot_axis_x = 0,
+  plot_axis_y1 = 1,
+  plot_axis_y2 = 2,
+};
+
+// The two rulers as commands and the plots of a page that follow one
+// another number them.
+enum ruler_index_type : unsigned {
+  ruler_index_fixed = 0,
+  ruler_index_mouse = 1,
+};
+
+// ruler_status_move_fixed to ruler_status_move_mouse last while a ruler
+// line is grabbed by the mouse.
 enum ruler_status_type : unsigned {
   ruler_status_none = 0,
   ruler_status_mouse = 1,

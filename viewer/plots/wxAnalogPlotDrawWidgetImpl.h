@@ -6,7 +6,7 @@
 
 #include "viewer/plots/wxAnalogWidgetCommon.h"
 
-// The analog page (kind 1): a grid of plots that splits into more rows and
+// The analog page (window kind analog): a grid of plots that splits into more rows and
 // columns up to the configured maxima, its plots connected on a shared x
 // axis when the configuration asked for it at creation. Action 9 spreads
 // dropped curves over plots, growing the grid towards a square.
@@ -50,16 +50,18 @@ class wxAnalogPlotDrawWidgetImpl : public wxAnalogWidgetCommon {
  private:
   // Puts a new plot of the page into the grid and names it.
   wxSinglePlotWidgetImpl* addSplitPlot(const std::string& name, std::vector<std::string>& newNames, int cell);
-  // Offers action 9 to the plots from `first` on; true when one took it.
+  // Offers act_plot_clipboard_curves to the plots from `first` on; true
+  // when one took it.
   bool offerDrop(wxZeruZarurereAction& action, std::vector<wxSinglePlotWidgetImpl*> plots, bool& emptyPlotSeen);
-  // Offers action 9 to the active plot, the others, then to plots split
-  // off for it; curves no plot took are reported as not plotted.
+  // Offers act_plot_clipboard_curves to the active plot, the others, then
+  // to plots split off for it; curves no plot took are reported as not
+  // plotted.
   void executeDropAction(wxZeruZarurereAction& action);
   void placeDrop(wxZeruZarurereAction& action);
   void reportUnplacedDrop();
 };
 
-// The bus page (kind 2): one column of plots, all in one connected group,
+// The bus page (window kind analog_connected): one column of plots, all in one connected group,
 // growing by one plot of the minimum plot height per split.
 class wxAnalogBusPlotWidgetImpl : public wxAnalogWidgetCommon {
  public:

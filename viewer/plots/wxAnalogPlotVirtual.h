@@ -74,8 +74,8 @@ struct wxContextMenuActivation {
 // connection, the context-menu defaults. GUI thread only.
 //
 // Calling orders the plots keep: activation is SetActiveWindow, then
-// ShowAnalogPlotProperties; a modal dialog is wrapped in actions 182 and
-// 183; adding a curve asks GetNumberOfAllowedCurves, ConnectPlotIfPossible,
+// ShowAnalogPlotProperties; a modal dialog is wrapped in
+// act_disable_file_reloading and act_reenable_file_reloading; adding a curve asks GetNumberOfAllowedCurves, ConnectPlotIfPossible,
 // CheckIfXAxisTypeIsLocked, AdjustCurveStyleForNewCurve in that order.
 class wxAnalogPlotVirtual : public wxZeruZarurereWidgetVirtualMinimum {
  public:

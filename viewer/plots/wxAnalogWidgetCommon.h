@@ -11,7 +11,7 @@ class cOxBoxSizer;
 
 // The part of the analog and bus pages whose plots lie in a grid sizer
 // (cells row by row): adding plots into the first empty cell, closing one
-// plot later in the GUI thread (command event 112) with its empty row or
+// plot later in the GUI thread (closePlotEvent) with its empty row or
 // column, closing all others, maximising one plot and restoring the grid,
 // forwarding the plots' notifications to the x-axis connection under a
 // re-entry guard, and the page actions that address plots by cell or name.

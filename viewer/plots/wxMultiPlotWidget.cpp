@@ -19,9 +19,10 @@ using namespace zeruZarurereCommandNumber;
 
 namespace {
 
-// Legend type 6: an automatically hidden legend while it is shown.
-constexpr unsigned multiPlotLegendAutoShown = 6;
-constexpr unsigned multiPlotLegendAutoHidden = 1;
+static_assert(static_cast<int>(act_export_page_as_svg - act_export_page_as_jpg) ==
+                  wxMultiPlotWidget::image_format_svg - wxMultiPlotWidget::image_format_jpeg,
+              "the export actions follow the image formats");
+
 // How long the worker may take to stop when the page goes.
 constexpr unsigned multiPlotWorkerJoinMs = 2000;
 
@@ -64,7 +65,9 @@ wxSinglePlotWidgetImpl* wxMultiPlotWidget::createSinglePlotAnalog(int x, int y, 
   plot->setWidgetMinimumSize(plotMinimumWidth, plotMinimumHeight);
   if (!plotWindows.empty()) {
     const unsigned type = plotWindows.front()->legend.legendType;
-    plot->legend.legendType = type == multiPlotLegendAutoShown ? multiPlotLegendAutoHidden : type;
+    plot->legend.legendType = type == wxSinglePlotWidgetLegend::legend_auto_hidden_shown
+                                  ? wxSinglePlotWidgetLegend::legend_auto_hidden
+                                  : type;
   }
   plotWindows.push_back(plot);
   return plot;
@@ -427,8 +430,8 @@ bool wxMultiPlotWidget::executeActionCommon(wxZeruZarurereAction& action) {
       // file's extension.
       if (match) {
         const int format = action.type == cmd_show_export_as_image_dialog
-                               ? act_drop_curves
-                               : static_cast<int>(action.type) - 54;
+                               ? image_format_from_extension
+                               : image_format_jpeg + static_cast<int>(action.type - act_export_page_as_jpg);
         action.handled = exportAsImage(format, action.getStringArgument(0));
       }
       return true;

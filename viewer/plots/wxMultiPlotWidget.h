@@ -108,7 +108,7 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   ox3::cCurvePlotDataSection* createNewToolBoxSection(const std::string& name);
   ox3::cCurvePlotDataSection* getMultiPlotCommonPostProcessSectionPtr();
   void attributeUniqueNameToToolBoxSection(ox3::cCurvePlotDataSection* section, const std::string& name);
-  // Page kind 5 only: one of the configured post-process styles, keeping
+  // FFT pages only: one of the configured post-process styles, keeping
   // the colours.
   void adaptCurveStyleForPostProcess(wxCurveStyle& style, bool symbols);
 
@@ -117,9 +117,17 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   void executeThread(unsigned job) { postProcessPlotWidgetVirtualPostProcessInThread(job); }
   bool checkWorkerIsRunning() const { return postProcessWorker.getThreadState() == ox3::oxThread::thread_running; }
 
-  // ---- export as an image. Format codes: 0 none preset, 1 JPEG, 2 PNG,
-  // 3 BMP, 4 TIFF, 5 SVG, 6 GIF, 7 from the file's extension. SVG and GIF
-  // are not written.
+  // ---- export as an image. SVG and GIF are not written.
+  enum image_format_type : int {
+    image_format_none = 0,  // none preset
+    image_format_jpeg = 1,
+    image_format_png = 2,
+    image_format_bmp = 3,
+    image_format_tiff = 4,
+    image_format_svg = 5,
+    image_format_gif = 6,
+    image_format_from_extension = 7,
+  };
   // The visible plots in their on-screen arrangement; true when written.
   bool exportAsImage(int format, std::string fileName);
   bool exportAsImage(gtkOxWidget* parent, int format, std::string& fileName,
@@ -145,7 +153,7 @@ class wxMultiPlotWidget : public cOxScrolledWidget<gtkOxWidget>,
   void setMenuActivationFlagsCommon(wxSinglePlotWidgetImpl* plot, zeruZarurereClipBoard::cMenuActivationFlags& flags);
   // Into the page's own record while the tab is detached, else into the
   // viewer's while the tab is the current one; a changed (or forced)
-  // record raises call-back action 180.
+  // record raises call-back act_menu_activation_changed.
   void updateGridMenu(bool force, const zeruZarurereClipBoard::cMenuActivationFlags& flags);
   void updateGridMenu(bool force, const zeruZarurereClipBoard::cMenuActivationFlags& flags,
                       zeruZarurereClipBoard::cMenuActivationFlags& stored);

@@ -21,11 +21,14 @@ struct wxMultiPlotImageFormat {
   const char* pixbufType;  // null: not written by GdkPixbuf
 };
 
-// Codes 1 to 6; the first extension is the one appended.
+// The first extension is the one appended.
 constexpr wxMultiPlotImageFormat wxMultiPlotImageFormats[] = {
-    {1, {".jpg", ".jpeg"}, oxDialogBoxes::jpeg, "jpeg"}, {2, {".png", nullptr}, oxDialogBoxes::png, "png"},
-    {3, {".bmp", nullptr}, oxDialogBoxes::bmp, "bmp"},   {4, {".tif", ".tiff"}, oxDialogBoxes::tiff, "tiff"},
-    {5, {".svg", nullptr}, oxDialogBoxes::svg, nullptr}, {6, {".gif", nullptr}, oxDialogBoxes::gif, nullptr},
+    {wxMultiPlotWidget::image_format_jpeg, {".jpg", ".jpeg"}, oxDialogBoxes::jpeg, "jpeg"},
+    {wxMultiPlotWidget::image_format_png, {".png", nullptr}, oxDialogBoxes::png, "png"},
+    {wxMultiPlotWidget::image_format_bmp, {".bmp", nullptr}, oxDialogBoxes::bmp, "bmp"},
+    {wxMultiPlotWidget::image_format_tiff, {".tif", ".tiff"}, oxDialogBoxes::tiff, "tiff"},
+    {wxMultiPlotWidget::image_format_svg, {".svg", nullptr}, oxDialogBoxes::svg, nullptr},
+    {wxMultiPlotWidget::image_format_gif, {".gif", nullptr}, oxDialogBoxes::gif, nullptr},
 };
 
 const wxMultiPlotImageFormat* wxMultiPlotImageFormatOf(int code) {
@@ -121,7 +124,7 @@ std::string wxMultiPlotWidget::openExportDialogIfNecessary(gtkOxWidget* parent, 
 
   ox3::cOxFilePath path(fileName);
   const std::string extension = path.extensionLowerCase();
-  if (format == 7) {
+  if (format == image_format_from_extension) {
     for (const wxMultiPlotImageFormat& f : wxMultiPlotImageFormats) {
       if (!wxMultiPlotImageAccepts(f, extension)) continue;
       format = f.code;
@@ -138,7 +141,7 @@ std::string wxMultiPlotWidget::openExportDialogIfNecessary(gtkOxWidget* parent, 
 bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::string& fileName,
                                       const std::list<wxSinglePlotWidgetImpl*>& plots, ox3::cOxLogger& logger) {
   fileName = openExportDialogIfNecessary(parent, format, fileName, logger);
-  if (fileName.empty() || plots.empty() || format == 7) return false;
+  if (fileName.empty() || plots.empty() || format == image_format_from_extension) return false;
 
   int minX = 0, minY = 0, maxX = 0, maxY = 0;
   for (const wxSinglePlotWidgetImpl* plot : plots) {
@@ -149,7 +152,7 @@ bool wxMultiPlotWidget::exportAsImage(gtkOxWidget* parent, int format, std::stri
     maxX = std::max(maxX, x + w), maxY = std::max(maxY, y + h);
   }
   const std::string failure = "Failed to export shown curves to " + wxMultiPlotQuoted(fileName) + ".";
-  if (format == 5) {
+  if (format == image_format_svg) {
     logger.errorMsg(failure);
     return false;
   }

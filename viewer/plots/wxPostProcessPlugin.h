@@ -24,7 +24,7 @@ class cPluginPage : public gtkOxWidget {
 
 }  // namespace postProcessPlugin
 
-// The notebook page (window kind 12, plugin) that hosts a post-process GUI
+// The notebook page (window kind plugin) that hosts a post-process GUI
 // plug-in's widget below one plot. The plug-in gets two call-backs, with
 // this page as their context, to run commands ("show_plot_widget",
 // "show_or_hide_plot_widget", "hide_plot_widget", "get_current_plot_name",

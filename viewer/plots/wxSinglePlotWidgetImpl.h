@@ -145,7 +145,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   int dragScreenX = 0;
   int dragScreenY = 0;
   oxDialogBoxes::cAnnotationDialogData annotationDialogData;
-  int editedAxisLabel = -1;
+  int editedAxisLabel = -1;  // a plot_axis_type, -1 while no title is edited
   singlePlotWidgetAnnotations::wxAnnotation* editedAnnotation = nullptr;
   // ---- sliding window
   bool flagSlidingWindow = false;
@@ -297,7 +297,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void clear();
   // Empties the plot as one undoable step (the trash and close buttons).
   void removeAllCurves();
-  // Lets go of the curves whose data are about to close (action 67).
+  // Lets go of the curves whose data are about to close (act_close_marked).
   void closeAllThatIsMarked();
 
   // ---- actions addressed to the plot: results travel in the record
@@ -344,7 +344,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   bool exportData(bool highlightedAvailable, bool selectedAvailable, bool intervalAvailable);
   // "Export Data" for this plot, modal; reloading pauses until it closes.
   void exportDataDialog();
-  // The dialog's Export (action 293).
+  // The dialog's Export (act_export_dialog_confirmed).
   void exportDataFromDialog();
   // spiceInitialConditionsEffectiveX from the rulers when asked for.
   void defineExporterSpiceInitialConditionsX();
@@ -390,21 +390,21 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void computeAutoAxisLabels(unsigned first);
   // Titles lose carriage returns, new-lines become blanks, ends trimmed.
   void editAxisLabel(const std::string& x, const std::string& y1, const std::string& y2);
-  // The title dialog of axis 0 (x), 1 (first y) or 2 (second y), modal.
+  // The title dialog of a plot_axis_type, modal.
   void editAxisLabel(unsigned axis);
   void createAxisBitmaps();
-  // Widget coordinates, y downward; axis 0 x, 1 first y, 2 second y.
+  // Widget coordinates, y downward; axis a plot_axis_type.
   bool checkAxisLabelWasHit(int x, int y, unsigned& axis);
   void setGridFlag(bool on, unsigned index);
-  void xZeroLine(bool on) { setGridFlag(on, 0); }
-  void y0ZeroLine(bool on) { setGridFlag(on, 1); }
-  void y1ZeroLine(bool on) { setGridFlag(on, 2); }
-  void xCoarseGrid(bool on) { setGridFlag(on, 3); }
-  void y0CoarseGrid(bool on) { setGridFlag(on, 4); }
-  void y1CoarseGrid(bool on) { setGridFlag(on, 5); }
-  void xFineGrid(bool on) { setGridFlag(on, 6); }
-  void y0FineGrid(bool on) { setGridFlag(on, 7); }
-  void y1FineGrid(bool on) { setGridFlag(on, 8); }
+  void xZeroLine(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_x_zero_line); }
+  void y0ZeroLine(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y1_zero_line); }
+  void y1ZeroLine(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y2_zero_line); }
+  void xCoarseGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_x_coarse); }
+  void y0CoarseGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y1_coarse); }
+  void y1CoarseGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y2_coarse); }
+  void xFineGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_x_fine); }
+  void y0FineGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y1_fine); }
+  void y1FineGrid(bool on) { setGridFlag(on, singlePlotWidgetImpl::grid_y2_fine); }
 
   // ---- legend
   void showLegend(bool show);
@@ -519,7 +519,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void on_motion(int x, int y) override;
   void on_enter(int x, int y) override;
   void on_leave() override;
-  // Command events are menu commands (1199 replays the mouse motion);
+  // Command events are menu commands (motionReplayEvent replays the mouse motion);
   // file reloading is allowed again afterwards.
   void on_commandEvent(long id) override;
   // realMotion: a real motion or enter event (restarts the tool-tip delay).
@@ -559,7 +559,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // brought onto the plot at once, a tap): the zone and position under the
   // press are taken first, as a motion to it without buttons would have.
   void followPointerToPress(int x, int y);
-  // At most one replay is queued: command event 1199 to the plot itself.
+  // At most one replay is queued: motionReplayEvent to the plot itself.
   void registerOnMotionEvent();
   void triggerMouseMotionEvent() { adaptMousePositionFromButtonBar(); }
   using cPlotWidgetCommon::adaptMousePositionFromButtonBar;
@@ -602,7 +602,7 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void showMainContextMenu(int x, int y);
   // Reloading is suspended while the menu is up; a choice runs onMenuImpl.
   void showPopupMenu(ox3::cOxMenuEntry& menu, int x, int y);
-  // A menu command or command event; every command but 1199 ends with a
+  // A menu command or command event; every command but motionReplayEvent ends with a
   // queued motion replay. Unknown ids go to the page as trigger events.
   void onMenuImpl(int id);
   void appendPlotWindowFunctionsToContextMenu(ox3::cOxMenuEntry& menu,
@@ -656,7 +656,10 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   void redrawRulers();
   void disableRulerRepositioning();
   void setRulerType(singlePlotWidgetRuler::ruler_type type);
-  bool checkIfRulerIsShown() const { return rulerStatus >= 2 && rulerStatus <= 6; }
+  bool checkIfRulerIsShown() const {
+    return rulerStatus >= singlePlotWidgetImpl::ruler_status_fixed &&
+           rulerStatus <= singlePlotWidgetImpl::ruler_status_move_mouse;
+  }
   // Both rulers shown: their x values in increasing order.
   bool defineXIntervalFromRulers(double& from, double& to) const;
 
@@ -685,20 +688,23 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   // (combined index: y1 first), one value annotation in each ruler.
   using wxAnnotation = singlePlotWidgetAnnotations::wxAnnotation;
   // Whether a tool stage belongs to the tool: true exactly on its range.
-  static bool checkValueAnnotationIsActive(unsigned kind) { return kind >= 1 && kind <= 2; }
-  static bool checkNameAnnotationIsActive(unsigned kind) { return kind >= 3 && kind <= 4; }
-  static bool checkTangentLineAnnotationIsActive(unsigned kind) { return kind >= 5 && kind <= 6; }
-  static bool checkLinearInterpolationAnnotationIsActive(unsigned kind) { return kind >= 7 && kind <= 10; }
-  static bool checkSplineInterpolationAnnotationIsActive(unsigned kind) { return kind >= 11 && kind <= 14; }
-  static bool checkPolynomialInterpolationAnnotationIsActive(unsigned kind) { return kind >= 15 && kind <= 18; }
-  static bool checkCompareSameCurveAnnotationIsActive(unsigned kind) { return kind >= 19 && kind <= 22; }
-  static bool checkMeasureDxSameCurveAnnotationIsActive(unsigned kind) { return kind >= 23 && kind <= 26; }
-  static bool checkMeasureDySameCurveAnnotationIsActive(unsigned kind) { return kind >= 27 && kind <= 30; }
-  static bool checkCompareAnnotationIsActive(unsigned kind) { return kind >= 31 && kind <= 34; }
-  static bool checkMeasureDxAnnotationIsActive(unsigned kind) { return kind >= 35 && kind <= 38; }
-  static bool checkMeasureDyAnnotationIsActive(unsigned kind) { return kind >= 39 && kind <= 42; }
-  // Actions 43 to 54 start (on) or end a tool; 434 adds a text annotation
-  // centred on the point, asking for the text in the dialog when empty.
+  static bool checkValueAnnotationIsActive(unsigned kind);
+  static bool checkNameAnnotationIsActive(unsigned kind);
+  static bool checkTangentLineAnnotationIsActive(unsigned kind);
+  static bool checkLinearInterpolationAnnotationIsActive(unsigned kind);
+  static bool checkSplineInterpolationAnnotationIsActive(unsigned kind);
+  static bool checkPolynomialInterpolationAnnotationIsActive(unsigned kind);
+  static bool checkCompareSameCurveAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDxSameCurveAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDySameCurveAnnotationIsActive(unsigned kind);
+  static bool checkCompareAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDxAnnotationIsActive(unsigned kind);
+  static bool checkMeasureDyAnnotationIsActive(unsigned kind);
+  // The points and preview stages of the interpolation tools.
+  static bool checkInterpolationHoldsPoints(unsigned stage);
+  // Actions act_first_annotation to act_last_annotation start (on) or end
+  // a tool; cmd_add_text_annotation_to_plot adds a text annotation centred
+  // on the point, asking for the text in the dialog when empty.
   void addAnnotation(unsigned action, int x, int y, bool on, const std::string& text);
   void addAnnotation(unsigned action, int x, int y, bool on) { addAnnotation(action, x, y, on, std::string()); }
   void addAnnotationImpl(singlePlotWidgetImpl::tooltip_annotation_type kind, bool on, int x, int y);
@@ -840,8 +846,28 @@ class wxSinglePlotWidgetImpl : public gtkOxWidget,
   std::string getToolTipTypeAsString() const { return "????"; }
 
  private:
-  // The case of the action number alone; true when there is one.
+  // The case of the action number alone; true when there is one. The
+  // numbers fall into three tables: the plot window's actions, the
+  // commands on its curves and view, its annotations.
   bool executeActionCase(wxZeruZarurereAction& action);
+  bool executePlotWindowAction(wxZeruZarurereAction& action);
+  bool executeCurveCommand(wxZeruZarurereAction& action);
+  bool executeAnnotationAction(wxZeruZarurereAction& action);
+  // Steps of the tables.
+  void redrawCompleteBuffer();
+  void updateLegendLayout();
+  // The tab closes: the plot lets go of its curves and its section.
+  void letGoWhenTabCloses();
+  void showAllGridLines(bool on);
+  void unhighlightAllCurves();
+  // Every highlighting off with argument 0 set, else that of the command's curve.
+  void unhighlightCurveOfCommand(const wxZeruZarurereAction& action);
+  // The press by the kind of tool: offset is the stage less the tool's first.
+  void toolTipPointToolPress(unsigned offset);
+  void toolTipInterpolationToolPress(unsigned first, unsigned offset);
+  void toolTipTwoPointToolPress(unsigned first, unsigned offset);
+  // The found point becomes the first of the interpolation's points.
+  void startInterpolationAtFoundPoint(unsigned first);
   // The buttons show the mode: the rulers button while it is off.
   void setRulerButtons(bool on);
   void selectionChanged();

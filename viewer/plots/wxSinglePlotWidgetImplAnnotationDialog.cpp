@@ -11,6 +11,22 @@ using namespace zeruZarurereActionNumber;
 using singlePlotWidgetAnnotations::wxAnnotation;
 namespace annotationInfo = singlePlotWidgetAnnotations;
 
+namespace {
+
+// The states of the dialog's "Make Permanent" box: bit 0 checked, above 1
+// the user may change it.
+constexpr int permanentBoxCheckedFixed = 1;
+constexpr int permanentBoxUncheckedFree = 2;
+constexpr int permanentBoxCheckedFree = 3;
+
+// The information a logic curve gives as its own value texts.
+bool isLogicValueInformation(annotationInfo::annotation_info_type kind) {
+  return kind == annotationInfo::info_y_value || kind == annotationInfo::info_xy_value ||
+         kind == annotationInfo::info_reference_y_value || kind == annotationInfo::info_reference_xy_value;
+}
+
+}  // namespace
+
 void wxSinglePlotWidgetImpl::editAnnotationText(wxAnnotation* annotation) {
   oxDialogBoxes::cAnnotationDialogData& data = annotationDialogData;
   data.clear();
@@ -84,19 +100,19 @@ void wxSinglePlotWidgetImpl::initAnnotationEditAction(wxAnnotation& annotation,
   hideAutomaticToolTip();
   for (const char* text : {"Edit Annotation", "Annotation Text", "Make Permanent"}) data.texts.emplace_back(text);
   data.texts.emplace_back(annotation.text);
-  data.checkBoxState = annotation.flagPermanent ? 1 : 2;
+  data.checkBoxState = annotation.flagPermanent ? permanentBoxCheckedFixed : permanentBoxUncheckedFree;
   if (curve != nullptr) {
     int offset = 0;
     const bool localTime = viewerConfiguration.checkIfLocalTimeIsUsed(offset);
     const bool curveDigital = digital && curve->checkCurveIsDigital();
-    for (unsigned k = 0; k <= 17; ++k) {
+    for (unsigned k = annotationInfo::info_deviation; k <= annotationInfo::info_all_points; ++k) {
       const auto kind = static_cast<annotationInfo::annotation_info_type>(k);
       std::string name, value;
       bool given = false;
-      if (curveDigital && (k == 4 || k == 5 || k == 7 || k == 8)) {
+      if (curveDigital && isLogicValueInformation(kind)) {
         name = wxAnnotation::getCurveInformationName(kind);
         given = curve->getCurveInformationValue(kind, annotation, value, false, legend);
-      } else if (curveDigital && k == 10) {
+      } else if (curveDigital && kind == annotationInfo::info_delta_y_value) {
         continue;
       } else {
         const bool part = curveDigital ? false : imaginary;
@@ -117,11 +133,10 @@ void wxSinglePlotWidgetImpl::initAnnotationEditAction(wxAnnotation& annotation,
   }
   if (annotation.checkIsInterpolation()) {
     data.choices.clear();
-    for (unsigned kind = 14; kind <= 19; ++kind) {
-      data.choices.push_back(
-          wxAnnotation::getAnnotationTypeAsString(static_cast<singlePlotWidgetAnnotations::annotation_type>(kind)));
-    }
-    data.choiceIndex = static_cast<int>(annotation.type) - 14;
+    using namespace singlePlotWidgetAnnotations;
+    for (unsigned kind = annotation_linear_interpolation; kind <= annotation_polynomial_extrapolation; ++kind)
+      data.choices.push_back(wxAnnotation::getAnnotationTypeAsString(static_cast<annotation_type>(kind)));
+    data.choiceIndex = static_cast<int>(annotation.type) - static_cast<int>(annotation_linear_interpolation);
   }
 }
 
@@ -131,7 +146,7 @@ bool wxSinglePlotWidgetImpl::showEditAnnotationDialog(wxAnnotation* annotation,
   if (flagPageCallBacks)
     wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
         act_disable_file_reloading);
-  if (data.checkBoxState == 2) data.checkBoxState = 3;
+  if (data.checkBoxState == permanentBoxUncheckedFree) data.checkBoxState = permanentBoxCheckedFree;
   data.flagChecked = true;
   editedAnnotation = annotation;
   editedAxisLabel = -1;
@@ -150,15 +165,17 @@ void wxSinglePlotWidgetImpl::editAxisLabel(unsigned axis) {
   hideAutomaticToolTip();
   oxDialogBoxes::cAnnotationDialogData& data = annotationDialogData;
   data.clear();
-  if (axis > 2) return;
-  // Reloading waits while the dialog is open; its closing (294) resumes it.
+  using namespace singlePlotWidgetImpl;
+  if (axis > plot_axis_y2) return;
+  // Reloading waits while the dialog is open; its closing
+  // (act_dialog_closed) resumes it.
   if (flagPageCallBacks)
     wxZeruZarurereWidgetVirtualMinimum::zeruZarurereVirtualCallBackAction(
         act_disable_file_reloading);
   static const char* const titles[] = {"Edit X Axis Label", "Edit Y Axis Label", "Edit Second Y Axis Label"};
   data.setWinLabel(titles[axis]);
   data.setEditLabel("Axis Label");
-  data.setOrgText(axis == 0 ? xAxisLabel : axis == 1 ? y1AxisLabel : y2AxisLabel);
+  data.setOrgText(axis == plot_axis_x ? xAxisLabel : axis == plot_axis_y1 ? y1AxisLabel : y2AxisLabel);
   editedAxisLabel = static_cast<int>(axis);
   editedAnnotation = nullptr;
   {

@@ -10,16 +10,11 @@ using singlePlotWidgetAnnotations::wxAnnotation;
 using namespace singlePlotMenuId;
 namespace menuType = ox3::oxMenuEntry;
 
-namespace {
-// Legend placement 4 takes the right edge of the plot area.
-constexpr unsigned annotationHitLegendOnTheRight = 4;
-}  // namespace
-
 // ---- hit tests
 
 bool wxSinglePlotWidgetImpl::onMotionCheckIsOverAnnotation(int x, int y, int width, int height) {
   if (moveBoxActive || !viewerConfiguration.annotationsMovable) return false;
-  const int right = legend.legendType == annotationHitLegendOnTheRight ? legend.x0 : width;
+  const int right = legend.legendType == wxSinglePlotWidgetLegend::legend_right ? legend.x0 : width;
   if (x < y2Axis.axisPosition || x > right || y > height) return false;
   const auto hit = [&](mouse_position_type zone) {
     setMousePosition(this, zone);

@@ -40,10 +40,6 @@ tooltip_annotation_type annotationToolOfAction(unsigned action) {
   }
 }
 
-bool annotationStageHoldsPoints(unsigned stage) {
-  return stage == 9 || stage == 10 || stage == 13 || stage == 14 || stage == 17 || stage == 18;
-}
-
 // Removes the pending entries; a permanent entry reached after a removal
 // loses its highlight.
 void annotationsRemovePending(std::vector<wxAnnotation>& list, bool& changed) {
@@ -125,7 +121,7 @@ void wxSinglePlotWidgetImpl::cancelAnnotrationDrawing() {
 }
 
 void wxSinglePlotWidgetImpl::makePendingAnnotationsPermanent() {
-  if (!annotationStageHoldsPoints(toolTipAnnotationType)) return;
+  if (!checkInterpolationHoldsPoints(toolTipAnnotationType)) return;
   toolTipAnnotationType = tooltip_annotation_none;
   if (toolTipAnnotation.type == singlePlotWidgetAnnotations::annotation_none) return;
   if (toolTipCurveIndex < curves.size()) {
@@ -352,12 +348,12 @@ void wxSinglePlotWidgetImpl::applyAnnotationDialogChanges() {
       }
       if (flagActiveWindow) setActiveWindow();
       plotBuffer.setAddedCurve();
-    } else if (editedAxisLabel >= 0 && editedAxisLabel <= 2) {
+    } else if (editedAxisLabel >= plot_axis_x && editedAxisLabel <= plot_axis_y2) {
       const std::string text = data.text;
-      if (editedAxisLabel == 0) {
+      if (editedAxisLabel == plot_axis_x) {
         flagAutoXAxisLabel = false;
         editAxisLabel(text, y1AxisLabel, y2AxisLabel);
-      } else if (editedAxisLabel == 1) {
+      } else if (editedAxisLabel == plot_axis_y1) {
         flagAutoY1AxisLabel = false;
         editAxisLabel(xAxisLabel, text, y2AxisLabel);
       } else {

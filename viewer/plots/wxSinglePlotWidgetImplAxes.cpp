@@ -30,8 +30,6 @@ std::string singlePlotAxesLower(std::string text) {
 
 const std::string& singlePlotAxesText(const ox3::cOxString& text) { return static_cast<const std::string&>(text); }
 
-constexpr unsigned singlePlotAxesLegendOnTheLeft = 3;
-
 }  // namespace
 
 bool wxSinglePlotWidgetImpl::setXAxisPosition() {
@@ -289,29 +287,30 @@ bool wxSinglePlotWidgetImpl::checkAxisLabelWasHit(int x, int y, unsigned& axis) 
     getWidgetTextExtent(tx, w, th);
     const int f = (y2Axis.axisPosition + wc - w) / 2;
     if (f <= x && x <= f + w && h - th <= y && y < h) {
-      axis = 0;
+      axis = singlePlotWidgetImpl::plot_axis_x;
       return true;
     }
   }
-  const int left = legend.legendType == singlePlotAxesLegendOnTheLeft ? legend.width : 0;
+  const int left = legend.legendType == wxSinglePlotWidgetLegend::legend_left ? legend.width : 0;
   auto hit = [&](const gtkOxDrawableBitmap& bitmap, int x0) {
     const int bw = static_cast<int>(bitmap.getWidth()), bh = static_cast<int>(bitmap.getHeight());
     const int g = (h - xAxis.axisPosition - bh) / 2;
     return x0 <= x && x < x0 + bw && g < y && y < g + bh;
   };
   if (!singlePlotAxesText(y1AxisLabel).empty() && hit(y1LabelBitmap, left)) {
-    axis = 1;
+    axis = singlePlotWidgetImpl::plot_axis_y1;
     return true;
   }
   if (y2Axis.flagUsed && !singlePlotAxesText(y2AxisLabel).empty() && hit(y2LabelBitmap, y1Axis.axisPosition)) {
-    axis = 2;
+    axis = singlePlotWidgetImpl::plot_axis_y2;
     return true;
   }
   return false;
 }
 
 void wxSinglePlotWidgetImpl::setGridFlag(bool on, unsigned index) {
-  if (gridFlags.size() < 9) gridFlags.resize(9, false);
+  if (gridFlags.size() < singlePlotWidgetImpl::grid_nb_flags)
+    gridFlags.resize(singlePlotWidgetImpl::grid_nb_flags, false);
   if (index >= gridFlags.size() || gridFlags[index] == on) return;
   gridFlags[index] = on;
   fullRedraw();

@@ -11,8 +11,6 @@ namespace {
 
 using ox3::derivedCurveFunction::conversion_none;
 constexpr unsigned singlePlotAxisRefused = ~0u;
-// The legend mode that shows the legend inside the plot.
-constexpr unsigned singlePlotLegendInPlot = 2;
 
 bool singlePlotAxisTakes(wxSinglePlotWidgetAxis& axis, const wxCurveDescription& description,
                          ox3::derivedCurveFunction::complex_data_conversion_type conversion) {
@@ -191,7 +189,7 @@ void wxSinglePlotWidgetImpl::storeCurve(wxCurveDescription& description, complex
     page.analogPlotVirtualAdjustCurveStyleForNewCurve(this, description);
     curves.emplace_back(viewerConfiguration, description, xAxis, axisA);
     wxSinglePlotWidgetData& added = curves.back();
-    if (curves.size() == 1) showLegend(legend.legendType == singlePlotLegendInPlot);
+    if (curves.size() == 1) showLegend(legend.legendType == wxSinglePlotWidgetLegend::legend_in_plot);
     if (checkCurvesCanBeRemoved()) flagTrashButton = true;
     added.setRealConversion(p);
     if (complex) {

@@ -7,6 +7,9 @@
 using namespace zeruZarurereActionNumber;
 using namespace zeruZarurereCommandNumber;
 
+static_assert(singlePlotWidgetImpl::grid_nb_flags == act_last_grid_line - act_first_grid_line + 1,
+              "one grid flag per grid action");
+
 void wxSinglePlotWidgetImpl::legendScrolled(bool moved) {
   if (!moved) return;
   plotBuffer.setAddedCurve();
@@ -37,9 +40,12 @@ bool wxSinglePlotWidgetImpl::executeAction(wxZeruZarurereAction& action) {
 }
 
 bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
+  return executePlotWindowAction(action) || executeCurveCommand(action) || executeAnnotationAction(action);
+}
+
+bool wxSinglePlotWidgetImpl::executePlotWindowAction(wxZeruZarurereAction& action) {
   const unsigned n = action.actionNumber();
   const bool flag = action.flagArgument;
-  const double f = viewerConfiguration.zoomFactor;
   const auto found = [&] { action.flagFound = action.handled = true; };
   switch (n) {
     case act_show_legend: showLegend(flag); break;
@@ -69,9 +75,6 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
     case act_edit_y1_axis_label:
     case act_edit_y2_axis_label: editAxisLabel(n - act_first_axis_label); break;
     case act_enable_auto_scroll: performEnableAutoScrollAction(flag); break;
-    case act_make_annotations_permanent: makeAnnotationsPermanent(); break;
-    case act_clear_all_annotations: clearAnnotations(true); break;
-    case act_clear_temporary_annotations: clearAnnotations(false); break;
     case act_toggle_auto_scroll: performEnableAutoScrollAction(!flagMouseAutoScroll); break;
     case act_maximize_plot:
       if (flagPageCallBacks) action.handled = page.analogPlotVirtualMaximizeWindow(this);
@@ -90,38 +93,18 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
     case act_configuration_changed: configurationChanged(); break;
     case act_close_marked: closeAllThatIsMarked(); break;
     case act_redraw_after_reload: redrawAfterReload(); break;
-    case act_redraw_complete_buffer:
-      plotBuffer.setCompleteBufferFullRedrawRequired();
-      eventuallyRedraw(false, true);
-      break;
+    case act_redraw_complete_buffer: redrawCompleteBuffer(); break;
     case act_set_complex_representation:
       changeComplexCurveRepresentation(static_cast<unsigned>(action.getIntArgument(0)));
       break;
-    case act_update_legend: {
-      int w = 0, h = 0;
-      getWidgetSize(w, h);
-      legend.update(w, h - getButtonBarHeight());
-      legendScrolled(true);
-      if (flagActiveWindow) setActiveWindow();
-      break;
-    }
+    case act_update_legend: updateLegendLayout(); break;
     case act_legend_shift_tab: legendScrolled(legend.moveShiftTab()); break;
     case act_legend_tab: legendScrolled(legend.moveTab()); break;
-    case act_tab_closes:
-      clear();
-      setPostProcessSectionPtr(nullptr);
-      clearUndoBuffer();
-      break;
+    case act_tab_closes: letGoWhenTabCloses(); break;
     case act_query_has_focus: action.handled = checkWidgetHasFocus(); break;
     case act_enable_log_x_axis: action.handled = enableLogXAxis(flag); break;
     case act_toggle_log_x_axis: action.handled = enableLogXAxis(!xAxis.flagLogarithmic); break;
-    case act_show_all_grid_lines:
-      gridFlags.assign(9, flag);
-      plotBuffer.setFullRedrawRequired();
-      plotBuffer.setCompleteBufferFullRedrawRequired();
-      eventuallyRedraw(false, true);
-      if (flagActiveWindow) setActiveWindow();
-      break;
+    case act_show_all_grid_lines: showAllGridLines(flag); break;
     case act_make_plot_visible:
       if (action.plotName == plotName) {
         found();
@@ -133,6 +116,15 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
       action.handled = true;
       break;
     case act_redraw: eventuallyRedraw(false, true); break;
+    default: return false;
+  }
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::executeCurveCommand(wxZeruZarurereAction& action) {
+  const unsigned n = action.actionNumber();
+  const double f = viewerConfiguration.zoomFactor;
+  switch (n) {
     case cmd_remove_curve: removeSelectedCurves(); break;
     case cmd_copy_curve:
     case cmd_cut_curve: copySelectedCurvesToClipboard(false, n == cmd_cut_curve, true); break;
@@ -169,11 +161,7 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
       setAxisScaleFactor(action);
       action.handled = true;
       break;
-    case cmd_unhighlight_all_curves:
-      clearHighlightingAll(true, false);
-      if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(wxCurveDescription(), true);
-      clearAnnotations(false);
-      break;
+    case cmd_unhighlight_all_curves: unhighlightAllCurves(); break;
     case cmd_highlight_curve_in_plot_by_index:
     case cmd_highlight_curve_in_plot_by_id_and_index:
     case cmd_highlight_n_dimensional_curve_in_plot_by_index:
@@ -181,17 +169,7 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
       break;
     case cmd_unhighlight_curve_in_plot_by_index:
     case cmd_unhighlight_curve_in_plot_by_id_and_index:
-    case cmd_unhighlight_n_dimensional_curve_in_plot_by_index:
-      if (action.getDoubleArgAsBool(0, false)) {
-        highlightCurve(wxCurveDescriptionBase(), true);
-      } else {
-        unsigned index = 0;
-        if (findCurveIndex(action.curveDescription, index)) {
-          clearHighlighting(index, false);
-          clearHighlighting(index, true);
-        }
-      }
-      break;
+    case cmd_unhighlight_n_dimensional_curve_in_plot_by_index: unhighlightCurveOfCommand(action); break;
     case cmd_remove_curve_from_plot_by_index:
     case cmd_remove_n_dimensional_curve_from_plot_by_index:
       updateAfterRemove(removeFromPlotImpl(action.curveDescription), false);
@@ -212,6 +190,21 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
       defineSlidingWindow(action);
       action.handled = true;
       break;
+    case opt_make_curve_style_changes_global:
+      flagGlobalStyleChanges = action.getDoubleArgAsBool(0, true);
+      action.handled = true;
+      break;
+    default: return false;
+  }
+  return true;
+}
+
+bool wxSinglePlotWidgetImpl::executeAnnotationAction(wxZeruZarurereAction& action) {
+  const unsigned n = action.actionNumber();
+  switch (n) {
+    case act_make_annotations_permanent: makeAnnotationsPermanent(); break;
+    case act_clear_all_annotations: clearAnnotations(true); break;
+    case act_clear_temporary_annotations: clearAnnotations(false); break;
     case cmd_add_curve_annotation_to_plot: executeAddCurveAnnotationAction(action, false); break;
     case cmd_add_curve_annotation_to_plot_by_id_and_index:
       executeAddCurveAnnotationActionByIdAndIndex(action, false);
@@ -225,20 +218,60 @@ bool wxSinglePlotWidgetImpl::executeActionCase(wxZeruZarurereAction& action) {
       clearAnnotations(true);
       action.handled = true;
       break;
-    case opt_make_curve_style_changes_global:
-      flagGlobalStyleChanges = action.getDoubleArgAsBool(0, true);
-      action.handled = true;
-      break;
     default:
-      if ((n >= act_first_annotation && n <= act_last_annotation) ||
-          n == cmd_add_text_annotation_to_plot) {
-        addAnnotationAtDefaultPoint(n, flag, action.getStringArgument(0));
+      if ((n >= act_first_annotation && n <= act_last_annotation) || n == cmd_add_text_annotation_to_plot) {
+        addAnnotationAtDefaultPoint(n, action.flagArgument, action.getStringArgument(0));
         action.handled = true;
         break;
       }
       return false;
   }
   return true;
+}
+
+void wxSinglePlotWidgetImpl::redrawCompleteBuffer() {
+  plotBuffer.setCompleteBufferFullRedrawRequired();
+  eventuallyRedraw(false, true);
+}
+
+void wxSinglePlotWidgetImpl::updateLegendLayout() {
+  int w = 0, h = 0;
+  getWidgetSize(w, h);
+  legend.update(w, h - getButtonBarHeight());
+  legendScrolled(true);
+  if (flagActiveWindow) setActiveWindow();
+}
+
+void wxSinglePlotWidgetImpl::letGoWhenTabCloses() {
+  clear();
+  setPostProcessSectionPtr(nullptr);
+  clearUndoBuffer();
+}
+
+void wxSinglePlotWidgetImpl::showAllGridLines(bool on) {
+  gridFlags.assign(singlePlotWidgetImpl::grid_nb_flags, on);
+  plotBuffer.setFullRedrawRequired();
+  plotBuffer.setCompleteBufferFullRedrawRequired();
+  eventuallyRedraw(false, true);
+  if (flagActiveWindow) setActiveWindow();
+}
+
+void wxSinglePlotWidgetImpl::unhighlightAllCurves() {
+  clearHighlightingAll(true, false);
+  if (flagPageCallBacks) page.analogPlotVirtualCurveHighlighted(wxCurveDescription(), true);
+  clearAnnotations(false);
+}
+
+void wxSinglePlotWidgetImpl::unhighlightCurveOfCommand(const wxZeruZarurereAction& action) {
+  if (action.getDoubleArgAsBool(0, false)) {
+    highlightCurve(wxCurveDescriptionBase(), true);
+    return;
+  }
+  unsigned index = 0;
+  if (findCurveIndex(action.curveDescription, index)) {
+    clearHighlighting(index, false);
+    clearHighlighting(index, true);
+  }
 }
 
 void wxSinglePlotWidgetImpl::addAnnotationAtDefaultPoint(unsigned action, bool on, const std::string& text) {

@@ -5,17 +5,13 @@
 
 namespace {
 
-constexpr unsigned singlePlotLegendAutoHidden = 1;
-constexpr unsigned singlePlotLegendLeft = 3;
-constexpr unsigned singlePlotLegendRight = 4;
-constexpr unsigned singlePlotLegendAutoShown = 6;
 constexpr int singlePlotLegendMaxPanel = 300;
 
 }  // namespace
 
 void wxSinglePlotWidgetImpl::defineLegendSize(int width, int height) {
   const int panel = std::min(static_cast<int>(0.3 * width), singlePlotLegendMaxPanel);
-  if (legend.legendType == singlePlotLegendLeft) {
+  if (legend.legendType == wxSinglePlotWidgetLegend::legend_left) {
     if (legend.setFixedPosition(1, 1, panel - 2, height - 2)) {
       int p0 = 0, p1 = 0;
       computeYAxisPositions(p0, p1, y2Axis.flagUsed);
@@ -25,7 +21,7 @@ void wxSinglePlotWidgetImpl::defineLegendSize(int width, int height) {
       }
     }
     if (flagPageCallBacks) page.analogPlotVirtualEntirelySynchronizeY1AxisPositions(this);
-  } else if (legend.legendType == singlePlotLegendRight) {
+  } else if (legend.legendType == wxSinglePlotWidgetLegend::legend_right) {
     legend.setFixedPosition(width - panel + 1, 1, panel - 2, height - 2);
   }
 }
@@ -62,7 +58,7 @@ void wxSinglePlotWidgetImpl::showLegend(bool show) {
     getCanvasSize(w, h);
     if (legend.showLegendIfPossible(show, w, h - getButtonBarHeight())) {
       flagLegendButton = !show;
-      if (legend.legendType == singlePlotLegendAutoShown) {
+      if (legend.legendType == wxSinglePlotWidgetLegend::legend_auto_hidden_shown) {
         flagLegendCanBeHidden = false;
         startEventTimer(timerHideLegend, 2000, true);
       }
@@ -70,7 +66,8 @@ void wxSinglePlotWidgetImpl::showLegend(bool show) {
       if (flagActiveWindow) setActiveWindow();
     }
   }
-  const bool side = legend.legendType == singlePlotLegendLeft || legend.legendType == singlePlotLegendRight;
+  const bool side = legend.legendType == wxSinglePlotWidgetLegend::legend_left ||
+                    legend.legendType == wxSinglePlotWidgetLegend::legend_right;
   const bool button = !show && !curves.empty() && !side;
   if (button != flagLegendButton) {
     flagLegendButton = button;
@@ -82,12 +79,12 @@ void wxSinglePlotWidgetImpl::showLegend(bool show) {
 void wxSinglePlotWidgetImpl::onShowLegendImpl() { showLegend(!legend.checkIfLegendIsShown()); }
 
 void wxSinglePlotWidgetImpl::disableAutoLegend(bool force) {
-  if (!flagLegendCanBeHidden || legend.legendType != singlePlotLegendAutoShown) return;
+  if (!flagLegendCanBeHidden || legend.legendType != wxSinglePlotWidgetLegend::legend_auto_hidden_shown) return;
   if (!force && mouseX >= legend.x0 && mouseY <= legend.y0 + legend.height &&
       mousePosition != singlePlotWidgetImpl::mouse_position_none) {
     return;
   }
-  legend.legendType = singlePlotLegendAutoHidden;
+  legend.legendType = wxSinglePlotWidgetLegend::legend_auto_hidden;
   if (!curves.empty()) flagLegendButton = true;
   if (flagActiveWindow) setActiveWindow();
   legendMustBeRedrawn();

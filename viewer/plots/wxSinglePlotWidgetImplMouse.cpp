@@ -6,8 +6,26 @@
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 using namespace singlePlotWidgetImpl;
+using namespace singlePlotWidgetRuler;
 
 namespace {
+
+// The framework's pointer kinds for the plot's shapes. Those without a
+// name there: 1, 5 and 6 show the default pointer, 4 the horizontal
+// double arrow and 10 the crosshair, kept apart from the named ones as the
+// framework applies only a kind that differs from the current one.
+constexpr unsigned kPointerPlain = 1;
+constexpr unsigned kPointerCrossRuler = 4;
+constexpr unsigned kPointerReserved5 = 5;
+constexpr unsigned kPointerReserved6 = 6;
+constexpr unsigned kPointerCrossOnWhite = 10;
+
+// The pointer that shows the way a ruler of the type moves.
+unsigned rulerPointerKind(unsigned rulerType) {
+  if (rulerType == ruler_cross) return kPointerCrossRuler;
+  if (rulerType == ruler_horizontal || rulerType == ruler_horizontal_line) return oxSystemSettings::cursor_size_ns;
+  return oxSystemSettings::cursor_size_we;
+}
 
 // The hover label of a button zone; empty for zones without one.
 std::string plotMouseZoneLabel(mouse_position_type position, bool graph) {
@@ -52,19 +70,22 @@ bool cPlotWidgetCommon::adaptMousePositionFromButtonBar(gtkOxWidget* widget, int
 void cPlotWidgetCommon::setPlotCursor(gtkOxWidget* widget, cursor_type cursor, unsigned rulerType) {
   if (widget == nullptr || cursor == plotCursor) return;
   plotCursor = cursor;
-  unsigned kind = 0;
-  switch (static_cast<unsigned>(cursor)) {
-    case 1: kind = 1; break;
-    case 2: kind = viewerConfiguration.lastWhiteBackground ? 10 : 9; break;
-    case 3: kind = rulerType == 2 ? 4 : (rulerType == 3 || rulerType == 5) ? 3 : 2; break;
-    case 4:
-    case 6: kind = 2; break;
-    case 5:
-    case 7: kind = 3; break;
-    case 8: kind = 7; break;
-    case 9: kind = 5; break;
-    case 10: kind = 6; break;
-    case 11: kind = 8; break;
+  using namespace oxSystemSettings;
+  unsigned kind = cursor_arrow;
+  switch (cursor) {
+    case plot_cursor_arrow: kind = kPointerPlain; break;
+    case plot_cursor_crosshair:
+      kind = viewerConfiguration.lastWhiteBackground ? kPointerCrossOnWhite : cursor_cross;
+      break;
+    case plot_cursor_ruler: kind = rulerPointerKind(rulerType); break;
+    case plot_cursor_ruler_x:
+    case plot_cursor_scroll_x: kind = cursor_size_we; break;
+    case plot_cursor_ruler_y:
+    case plot_cursor_scroll_y: kind = cursor_size_ns; break;
+    case plot_cursor_hand: kind = cursor_hand; break;
+    case plot_cursor_reserved_9: kind = kPointerReserved5; break;
+    case plot_cursor_reserved_10: kind = kPointerReserved6; break;
+    case plot_cursor_pencil: kind = cursor_pencil; break;
     default: return;
   }
   widget->setEnabledWidgetCursor(static_cast<oxSystemSettings::cursor_type>(kind));
@@ -393,12 +414,12 @@ mouse_position_type wxSinglePlotWidgetImpl::axisZoneUnderPointer(int width, int 
 }
 
 void wxSinglePlotWidgetImpl::grabRulerUnderPointer(unsigned rulerType, cursor_type& pointer) {
-  if (rulerType == 2) {
+  if (rulerType == ruler_cross) {
     grabVerticalRuler(pointer);
     if (pointer == plot_cursor_crosshair) grabHorizontalRuler(pointer);
-  } else if (rulerType == 3 || rulerType == 5) {
+  } else if (rulerType == ruler_horizontal || rulerType == ruler_horizontal_line) {
     grabHorizontalRuler(pointer);
-  } else if (rulerType != 0) {
+  } else if (rulerType != ruler_none) {
     grabVerticalRuler(pointer);
   }
 }

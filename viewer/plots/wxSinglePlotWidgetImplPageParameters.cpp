@@ -2,9 +2,10 @@
 #include "viewer/shell/wxZeruZarurereClipBoard.h"
 
 void wxSinglePlotWidgetImpl::applyPageParameterChanges(zeruZarurereClipBoard::cMenuActivationFlags& flags) {
-  if (gridFlags.size() != 9) gridFlags.resize(9, true);
+  using singlePlotWidgetImpl::grid_nb_flags;
+  if (gridFlags.size() != grid_nb_flags) gridFlags.resize(grid_nb_flags, true);
   // A record of another size carries no grid settings.
-  if (flags.gridLines.size() == 9) gridFlags = flags.gridLines;
+  if (flags.gridLines.size() == grid_nb_flags) gridFlags = flags.gridLines;
   enableLogXAxis(flags.flagLogarithmicXAxis);
   showLegend(flags.flagLegendShown);
   changeComplexCurveRepresentation(static_cast<unsigned>(flags.complexConversion));

@@ -9,9 +9,6 @@
 
 namespace {
 
-// Legend type 4 stands right of the canvas.
-constexpr unsigned singlePlotLegendOnTheRight = 4;
-constexpr unsigned singlePlotLegendOnTheLeft = 3;
 // A y axis band wide enough for its tick labels.
 constexpr int singlePlotYAxisBand = 60;
 
@@ -35,7 +32,7 @@ void wxSinglePlotWidgetImpl::legendMustBeRedrawn() {
 
 void wxSinglePlotWidgetImpl::getCanvasSize(int& width, int& height) const {
   getWidgetSize(width, height);
-  if (legend.legendType == singlePlotLegendOnTheRight) width = legend.x0;
+  if (legend.legendType == wxSinglePlotWidgetLegend::legend_right) width = legend.x0;
 }
 
 void wxSinglePlotWidgetImpl::getCanvasCoordinates(int x, int y, int& cx, int& cy) const {
@@ -56,7 +53,7 @@ void wxSinglePlotWidgetImpl::getDrawAreaSize(int& width, int& height) const {
 }
 
 void wxSinglePlotWidgetImpl::computeYAxisPositions(int& p0, int& p1, bool secondShown) const {
-  const int left = legend.legendType == singlePlotLegendOnTheLeft ? legend.width : 0;
+  const int left = legend.legendType == wxSinglePlotWidgetLegend::legend_left ? legend.width : 0;
   p0 = left + singlePlotYAxisBand;
   p1 = secondShown ? p0 + singlePlotYAxisBand : p0;
 }
@@ -137,7 +134,7 @@ void wxSinglePlotWidgetImpl::paint(gtkOxMemoryDrawContextInverted& dc) {
 
 void wxSinglePlotWidgetImpl::paint(gtkOxMemoryDrawContextInverted& dc, unsigned width, unsigned height) {
   const int h = static_cast<int>(height);
-  const int wc = legend.legendType == singlePlotLegendOnTheRight ? legend.x0 : static_cast<int>(width);
+  const int wc = legend.legendType == wxSinglePlotWidgetLegend::legend_right ? legend.x0 : static_cast<int>(width);
   const int px = xAxis.axisPosition, py2 = y2Axis.axisPosition;
   const unsigned background = viewerConfiguration.getBackgroundColor();
   const bool onlyAxes = plotBuffer.completeStatus == plotBuffer::status_only_axes;
@@ -265,29 +262,24 @@ void wxSinglePlotWidgetImpl::drawAllHighlightedCurves(gtkOxMemoryDrawContextInve
 }
 
 void wxSinglePlotWidgetImpl::drawGrid(gtkOxMemoryDrawContextInverted& dc, int x0, int y0, int x1, int y1) {
-  if (gridFlags.size() != 9) return;
+  using namespace singlePlotWidgetAxis;
+  using namespace singlePlotWidgetImpl;
+  if (gridFlags.size() != grid_nb_flags) return;
   const int px = xAxis.axisPosition, py2 = y2Axis.axisPosition;
-  auto flags = [this](int axis, bool& zero, bool& coarse, bool& fine) {
-    zero = gridFlags[static_cast<size_t>(axis)];
-    coarse = gridFlags[static_cast<size_t>(3 + axis)];
-    fine = gridFlags[static_cast<size_t>(6 + axis)];
+  // The lines of one kind of one axis, given the axis's zero-line flag.
+  auto drawLines = [&](auto& axis, unsigned kind, unsigned zeroLine, int shift) {
+    const bool zero = gridFlags[zeroLine];
+    const bool coarse = gridFlags[zeroLine + grid_x_coarse];
+    const bool fine = gridFlags[zeroLine + grid_x_fine];
+    if (kind == tick_fine) axis.drawGridFine(dc, zero, coarse, fine, shift, x0, y0, x1, y1);
+    if (kind == tick_coarse) axis.drawGridCoarse(dc, zero, coarse, fine, shift, x0, y0, x1, y1);
+    if (kind == tick_zero) axis.drawGridZero(dc, zero, coarse, fine, shift, x0, y0, x1, y1);
   };
-  bool z = false, c = false, f = false;
   // Fine first, so coarse lines and zero lines lie on top.
-  for (int kind = 2; kind >= 0; --kind) {
-    flags(0, z, c, f);
-    if (kind == 2) xAxis.drawGridFine(dc, z, c, f, -py2, x0, y0, x1, y1);
-    if (kind == 1) xAxis.drawGridCoarse(dc, z, c, f, -py2, x0, y0, x1, y1);
-    if (kind == 0) xAxis.drawGridZero(dc, z, c, f, -py2, x0, y0, x1, y1);
-    flags(1, z, c, f);
-    if (kind == 2) y1Axis.drawGridFine(dc, z, c, f, -px, x0, y0, x1, y1);
-    if (kind == 1) y1Axis.drawGridCoarse(dc, z, c, f, -px, x0, y0, x1, y1);
-    if (kind == 0) y1Axis.drawGridZero(dc, z, c, f, -px, x0, y0, x1, y1);
-    if (!y2Axis.flagUsed) continue;
-    flags(2, z, c, f);
-    if (kind == 2) y2Axis.drawGridFine(dc, z, c, f, -px, x0, y0, x1, y1);
-    if (kind == 1) y2Axis.drawGridCoarse(dc, z, c, f, -px, x0, y0, x1, y1);
-    if (kind == 0) y2Axis.drawGridZero(dc, z, c, f, -px, x0, y0, x1, y1);
+  for (const unsigned kind : {tick_fine, tick_coarse, tick_zero}) {
+    drawLines(xAxis, kind, grid_x_zero_line, -py2);
+    drawLines(y1Axis, kind, grid_y1_zero_line, -px);
+    if (y2Axis.flagUsed) drawLines(y2Axis, kind, grid_y2_zero_line, -px);
   }
 }
 
@@ -313,7 +305,7 @@ void wxSinglePlotWidgetImpl::drawAxes(gtkOxMemoryDrawContextInverted& dc, int wi
   dc.setDcPen(colour);
   const bool overX = mousePosition == singlePlotWidgetImpl::mouse_position_x_axis;
   xAxis.draw(dc, width, height, delta, overX);
-  const int left = legend.legendType == singlePlotLegendOnTheLeft ? legend.width : 0;
+  const int left = legend.legendType == wxSinglePlotWidgetLegend::legend_left ? legend.width : 0;
   // Rotated axis titles come with the axis layout.
   y1Axis.draw(dc, width, height, delta, left, left, mousePosition == singlePlotWidgetImpl::mouse_position_y1_axis,
               viewerConfiguration.drawDeltaLabels);

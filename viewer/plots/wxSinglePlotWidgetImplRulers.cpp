@@ -22,9 +22,9 @@ void wxSinglePlotWidgetImpl::placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned
   plotBuffer.setAddedCurve();
   plotBuffer.setChangedSomething();
   eventuallyRedraw(false, true);
-  const bool dragged = number == 0 ? (rulerStatus == ruler_status_move_fixed ||
-                                      rulerStatus == ruler_status_move_fixed_alone)
-                                   : rulerStatus == ruler_status_move_mouse;
+  const bool dragged = number == ruler_index_fixed
+                           ? (rulerStatus == ruler_status_move_fixed || rulerStatus == ruler_status_move_fixed_alone)
+                           : rulerStatus == ruler_status_move_mouse;
   if (dragged) {
     if (fromMotion) {
       startEventTimer(timerDelayedActivation, 100, true);
@@ -35,16 +35,20 @@ void wxSinglePlotWidgetImpl::placeRuler(wxSinglePlotWidgetRuler& ruler, unsigned
   // The other ruler's labels follow: the fixed ruler's differences are
   // measured against the mouse ruler.
   const unsigned style = viewerConfiguration.rulerStyle;
-  wxSinglePlotWidgetRuler& other = number == 0 ? mouseRuler : fixedRuler;
-  if (other.flagActive && style >= 2 && style <= 5) {
+  wxSinglePlotWidgetRuler& other = number == ruler_index_fixed ? mouseRuler : fixedRuler;
+  if (other.flagActive && wxSinglePlotWidgetRuler::checkStyleUsesAnnotations(style)) {
     other.computeDoublePosition();
     other.computeIntegerPosition();
   }
 }
 
-void wxSinglePlotWidgetImpl::setFixedRuler(int x, int y, bool fromMotion) { placeRuler(fixedRuler, 0, x, y, fromMotion); }
+void wxSinglePlotWidgetImpl::setFixedRuler(int x, int y, bool fromMotion) {
+  placeRuler(fixedRuler, ruler_index_fixed, x, y, fromMotion);
+}
 
-void wxSinglePlotWidgetImpl::setMouseRuler(int x, int y, bool fromMotion) { placeRuler(mouseRuler, 1, x, y, fromMotion); }
+void wxSinglePlotWidgetImpl::setMouseRuler(int x, int y, bool fromMotion) {
+  placeRuler(mouseRuler, ruler_index_mouse, x, y, fromMotion);
+}
 
 void wxSinglePlotWidgetImpl::hideRuler(wxSinglePlotWidgetRuler& ruler, unsigned number, bool notify) {
   if (!ruler.flagActive) return;
@@ -59,10 +63,10 @@ void wxSinglePlotWidgetImpl::disableFixedRuler(bool notify) { hideRuler(fixedRul
 void wxSinglePlotWidgetImpl::disableMouseRuler(bool notify) { hideRuler(mouseRuler, 1, notify); }
 
 void wxSinglePlotWidgetImpl::setRulerImpl(unsigned ruler, int x, int y) {
-  if (ruler == 1) {
+  if (ruler == ruler_index_mouse) {
     rulerStatus = ruler_status_both;
     setMouseRuler(x, y, false);
-  } else if (ruler == 0) {
+  } else if (ruler == ruler_index_fixed) {
     if (rulerStatus != ruler_status_fixed && rulerStatus != ruler_status_both && rulerStatus != ruler_status_mouse) {
       rulerStatus = ruler_status_fixed;
     }
@@ -77,16 +81,16 @@ int wxSinglePlotWidgetImpl::valueToRulerPixel(const wxSinglePlotWidgetAxis& axis
 
 void wxSinglePlotWidgetImpl::setRuler(unsigned ruler, double x, double y, bool percent, int status, bool rulersMode) {
   const int px = valueToRulerPixel(xAxis, x, percent), py = valueToRulerPixel(y1Axis, y, percent);
-  if (ruler == 0) {
+  if (ruler == ruler_index_fixed) {
     if (rulerStatus != ruler_status_fixed && rulerStatus != ruler_status_both && rulerStatus != ruler_status_mouse) {
       rulerStatus = ruler_status_fixed;
     }
     setFixedRuler(px, py, false);
-  } else if (ruler == 1) {
+  } else if (ruler == ruler_index_mouse) {
     rulerStatus = ruler_status_both;
     setMouseRuler(px, py, false);
   }
-  if (status == 0) return;
+  if (status == static_cast<int>(ruler_status_none)) return;
   rulerStatus = static_cast<ruler_status_type>(status);
   flagRulersActive = rulersMode;
   if (flagRulersButton == !rulersMode && flagNoRulersButton == rulersMode) return;
@@ -154,9 +158,9 @@ void wxSinglePlotWidgetImpl::activateRulersImpl(bool on) {
 }
 
 void wxSinglePlotWidgetImpl::clearRuler(int ruler, int status, bool rulersMode) {
-  if (ruler == 0) {
+  if (ruler == ruler_index_fixed) {
     disableFixedRuler(true);
-  } else if (ruler == 1) {
+  } else if (ruler == ruler_index_mouse) {
     disableMouseRuler(true);
   }
   rulerStatus = static_cast<ruler_status_type>(status);
@@ -196,9 +200,10 @@ void wxSinglePlotWidgetImpl::synchronizeRulers(ruler_status_type status, bool ru
                                                const wxSinglePlotWidgetRuler& mouse) {
   flagRulersActive = rulersMode;
   rulerStatus = status;
-  if (fixed.flagActive) setRuler(0, fixed.xValue, fixed.yValue, false, static_cast<int>(status), rulersMode);
+  if (fixed.flagActive)
+    setRuler(ruler_index_fixed, fixed.xValue, fixed.yValue, false, static_cast<int>(status), rulersMode);
   if (mouse.flagActive) {
-    setRuler(1, mouse.xValue, mouse.yValue, false, static_cast<int>(rulerStatus), flagRulersActive);
+    setRuler(ruler_index_mouse, mouse.xValue, mouse.yValue, false, static_cast<int>(rulerStatus), flagRulersActive);
   }
 }
 

@@ -43,6 +43,7 @@ unsigned toolTipFirstStage(unsigned s) {
 }
 
 unsigned toolTipStageOffset(unsigned s) { return s - toolTipFirstStage(s); }
+bool toolTipInStages(unsigned s, unsigned first, unsigned next) { return s >= first && s < next; }
 
 bool toolTipIsInterpolationTool(unsigned first) {
   return first >= tooltip_linear_interpolation && first <= tooltip_polynomial_interpolation;
@@ -57,6 +58,15 @@ bool toolTipIsInterpolationPointsStage(unsigned s) {
 }
 bool toolTipIsInterpolationPreviewStage(unsigned s) {
   return toolTipIsInterpolationTool(toolTipFirstStage(s)) && toolTipStageOffset(s) == toolTipStagePreview;
+}
+// The stages past the search of the tools that draw on their curve: all
+// but the dx and dy measures.
+bool toolTipDrawsOnCurve(unsigned s) {
+  if (s == tooltip_annotation_none || s > tooltip_last_stage) return false;
+  const unsigned first = toolTipFirstStage(s);
+  const bool measure = first == tooltip_measure_dx_same_curve || first == tooltip_measure_dy_same_curve ||
+                       first == tooltip_measure_dx || first == tooltip_measure_dy;
+  return !measure && s - first >= toolTipStageFound;
 }
 bool toolTipIsSecondPointStage(unsigned s) {
   return toolTipIsTwoPointStage(s) && toolTipStageOffset(s) >= toolTipStageSecondSearch;
@@ -420,58 +430,112 @@ void wxSinglePlotWidgetImpl::makeToolTipAnnotationPermanent() {
   annotationsMustBeRedrawn();
 }
 
+// ---- the tools' stages
+
+// Each tool's stages run from its first value to the next tool's.
+bool wxSinglePlotWidgetImpl::checkValueAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_value, tooltip_name);
+}
+bool wxSinglePlotWidgetImpl::checkNameAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_name, tooltip_tangent);
+}
+bool wxSinglePlotWidgetImpl::checkTangentLineAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_tangent, tooltip_linear_interpolation);
+}
+bool wxSinglePlotWidgetImpl::checkLinearInterpolationAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_linear_interpolation, tooltip_spline_interpolation);
+}
+bool wxSinglePlotWidgetImpl::checkSplineInterpolationAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_spline_interpolation, tooltip_polynomial_interpolation);
+}
+bool wxSinglePlotWidgetImpl::checkPolynomialInterpolationAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_polynomial_interpolation, tooltip_compare_same_curve);
+}
+bool wxSinglePlotWidgetImpl::checkCompareSameCurveAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_compare_same_curve, tooltip_measure_dx_same_curve);
+}
+bool wxSinglePlotWidgetImpl::checkMeasureDxSameCurveAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_measure_dx_same_curve, tooltip_measure_dy_same_curve);
+}
+bool wxSinglePlotWidgetImpl::checkMeasureDySameCurveAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_measure_dy_same_curve, tooltip_compare);
+}
+bool wxSinglePlotWidgetImpl::checkCompareAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_compare, tooltip_measure_dx);
+}
+bool wxSinglePlotWidgetImpl::checkMeasureDxAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_measure_dx, tooltip_measure_dy);
+}
+bool wxSinglePlotWidgetImpl::checkMeasureDyAnnotationIsActive(unsigned kind) {
+  return toolTipInStages(kind, tooltip_measure_dy, tooltip_last_stage + 1);
+}
+
+bool wxSinglePlotWidgetImpl::checkInterpolationHoldsPoints(unsigned stage) {
+  return toolTipIsInterpolationPointsStage(stage) || toolTipIsInterpolationPreviewStage(stage);
+}
+
 // ---- presses of the tools
 
 bool wxSinglePlotWidgetImpl::toolTipAnnotationPress() {
   const unsigned stage = toolTipAnnotationType;
-  if (stage == 0 || stage > tooltip_last_stage) return false;
+  if (stage == tooltip_annotation_none || stage > tooltip_last_stage) return false;
   const unsigned first = toolTipFirstStage(stage);
   const unsigned offset = stage - first;
-  const bool interpolation = first >= 7 && first <= 15;
-  const auto endMode = [&] { stopToolTipCounter(tooltip_annotation_none); };
-  if (first <= 5) {
-    if (offset == 0) {
-      endMode();
-    } else {
-      makeToolTipAnnotationPermanent();
-    }
-  } else if (interpolation) {
-    if (offset == 0 || offset == 2) {
-      endMode();
-    } else if (offset == 1) {
-      if (toolTipCurveIndex < curves.size() && toolTipAnnotation.dataPoints.size() >= 2) {
-        wxSinglePlotWidgetData& curve = curves[toolTipCurveIndex];
-        const auto kind = static_cast<annotationKind::annotation_type>(14 + (first - 7) / 4);
-        wxAnnotation annotation;
-        annotation.createAnnotation(kind, curve.getCurveName(flagToolTipImaginaryPart, false),
-                                    {toolTipAnnotation.dataPoints[0], toolTipAnnotation.dataPoints[1]});
-        toolTipAnnotation = annotation;
-        interpolationPoints.clear();
-        createOrUpdatePostProcessCurveForAnnotation(curve, toolTipAnnotation, flagToolTipImaginaryPart);
-        toolTipAnnotationType = tooltip_annotation_type(first + 2);
-        if (flagActiveWindow) setActiveWindow();
-      }
-    } else {
-      interpolationPoints.clear();
-      toolTipAnnotationType = tooltip_annotation_type(first + 2);
-    }
-  } else {
-    switch (offset) {
-      case 0:
-      case 2:
-        endMode();
-        break;
-      case 1:
-        toolTipAnnotationType = tooltip_annotation_type(first + 2);
-        break;
-      default:
-        makeToolTipAnnotationPermanent();
-        toolTipAnnotationType = tooltip_annotation_type(first);
-        break;
-    }
-  }
+  if (first <= tooltip_tangent)
+    toolTipPointToolPress(offset);
+  else if (toolTipIsInterpolationTool(first))
+    toolTipInterpolationToolPress(first, offset);
+  else
+    toolTipTwoPointToolPress(first, offset);
   setActiveWindow();
   return true;
+}
+
+void wxSinglePlotWidgetImpl::toolTipPointToolPress(unsigned offset) {
+  if (offset == toolTipStageSearch)
+    stopToolTipCounter(tooltip_annotation_none);
+  else
+    makeToolTipAnnotationPermanent();
+}
+
+void wxSinglePlotWidgetImpl::toolTipInterpolationToolPress(unsigned first, unsigned offset) {
+  if (offset == toolTipStageSearch || offset == toolTipStagePoints) {
+    stopToolTipCounter(tooltip_annotation_none);
+  } else if (offset == toolTipStageFound) {
+    startInterpolationAtFoundPoint(first);
+  } else {
+    interpolationPoints.clear();
+    toolTipAnnotationType = toolTipStage(first, toolTipStagePoints);
+  }
+}
+
+void wxSinglePlotWidgetImpl::startInterpolationAtFoundPoint(unsigned first) {
+  if (toolTipCurveIndex >= curves.size() || toolTipAnnotation.dataPoints.size() < toolTipValuesOfFirstPoint) return;
+  wxSinglePlotWidgetData& curve = curves[toolTipCurveIndex];
+  // The interpolation tools follow one another as their annotation kinds do.
+  const auto kind =
+      static_cast<annotationKind::annotation_type>(annotationKind::annotation_linear_interpolation +
+                                                   (first - tooltip_linear_interpolation) / toolTipStagesOfLongTool);
+  wxAnnotation annotation;
+  annotation.createAnnotation(kind, curve.getCurveName(flagToolTipImaginaryPart, false),
+                              {toolTipAnnotation.dataPoints[0], toolTipAnnotation.dataPoints[1]});
+  toolTipAnnotation = annotation;
+  interpolationPoints.clear();
+  createOrUpdatePostProcessCurveForAnnotation(curve, toolTipAnnotation, flagToolTipImaginaryPart);
+  toolTipAnnotationType = toolTipStage(first, toolTipStagePoints);
+  if (flagActiveWindow) setActiveWindow();
+}
+
+void wxSinglePlotWidgetImpl::toolTipTwoPointToolPress(unsigned first, unsigned offset) {
+  switch (offset) {
+    case toolTipStageSearch:
+    case toolTipStageSecondSearch: stopToolTipCounter(tooltip_annotation_none); break;
+    case toolTipStageFound: toolTipAnnotationType = toolTipStage(first, toolTipStageSecondSearch); break;
+    default:
+      makeToolTipAnnotationPermanent();
+      toolTipAnnotationType = toolTipStage(first, toolTipStageSearch);
+      break;
+  }
 }
 
 // ---- drawing
@@ -487,9 +551,7 @@ void wxSinglePlotWidgetImpl::drawToolTipAnnotation(gtkOxMemoryDrawContextInverte
   dc.setDcBrush(viewerConfiguration.getBackgroundColor());
   dc.textColour = viewerConfiguration.getAxisColor();
   dc.setDcPen(toolTipPen);
-  const unsigned s = toolTipAnnotationType;
-  const bool onCurve = s == 2 || s == 4 || s == 6 || (s >= 8 && s <= 10) || (s >= 12 && s <= 14) ||
-                       (s >= 16 && s <= 18) || (s >= 20 && s <= 22) || (s >= 32 && s <= 34);
+  const bool onCurve = toolTipDrawsOnCurve(toolTipAnnotationType);
   wxSinglePlotWidgetData* curve = toolTipCurveIndex < curves.size() ? &curves[toolTipCurveIndex] : nullptr;
   const wxSinglePlotWidgetAxis* yAxis = &y1Axis;
   if (curve != nullptr) yAxis = flagToolTipImaginaryPart ? curve->imagYAxis : curve->realYAxis;

@@ -101,6 +101,33 @@ TEST(wxAnnotationTest, ReferenceCurveAndPositionsReadOnlyEntriesThatExist) {
   }
 }
 
+// Over every kind: the entry that holds the x on the curve, the entry of
+// the reference x, and whether the kind is an interpolation (-1: none).
+TEST(wxAnnotationTest, EachKindReadsItsXFromItsOwnEntry) {
+  struct kindCase {
+    unsigned type;
+    int curveX, referenceX;
+    bool interpolation;
+  };
+  const kindCase cases[] = {{0, -1, -1, false}, {1, -1, -1, false}, {2, 0, -1, false},  {3, 0, -1, false},
+                            {4, 2, 0, false},   {5, 2, 0, false},   {6, 2, 0, false},   {7, 2, 0, false},
+                            {8, 0, 0, false},   {9, 0, -1, false},  {10, 1, 0, false},  {11, 0, -1, false},
+                            {12, 2, 0, false},  {13, 2, 0, false},  {14, -1, -1, true}, {15, -1, -1, true},
+                            {16, -1, -1, true}, {17, -1, -1, true}, {18, -1, -1, true}, {19, -1, -1, true},
+                            {20, -1, -1, false}};
+  const vec entries = {10, 11, 12, 13, 14, 15};
+  for (const kindCase& c : cases) {
+    const wxAnnotation annotation(annotation_type(c.type), entries, "");
+    double x = -1;
+    EXPECT_EQ(annotation.getCurveXAxisValue(x), c.curveX >= 0) << c.type;
+    EXPECT_EQ(x, c.curveX >= 0 ? entries[c.curveX] : -1) << c.type;
+    x = -1;
+    EXPECT_EQ(annotation.getCurveRefXAxisValue(x), c.referenceX >= 0) << c.type;
+    EXPECT_EQ(x, c.referenceX >= 0 ? entries[c.referenceX] : -1) << c.type;
+    EXPECT_EQ(wxAnnotation::checkIsInterpolation(annotation_type(c.type)), c.interpolation) << c.type;
+  }
+}
+
 TEST(wxAnnotationTest, EqualityComparesTypeTextAndIdentifyingEntries) {
   const wxAnnotation a(annotation_type(2), {1.5, 0.25, 10, 20}, "max");
   wxAnnotation b(annotation_type(2), {1.5, 0.25, -3, 4}, "max");

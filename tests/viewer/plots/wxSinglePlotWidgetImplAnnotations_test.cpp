@@ -12,6 +12,7 @@
 #include "tests/viewer/drawing/drawingTestSupport.h"
 #include "tests/viewer/plots/plotsTestSupport.h"
 #include "tests/viewer/plots/shownPlotTestSupport.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/plots/wxSinglePlotWidgetImpl.h"
 
 namespace {
@@ -74,6 +75,32 @@ TEST_F(singlePlotAnnotationsFixture, EachToolTestHoldsExactlyOnItsRange) {
       EXPECT_EQ(tool.test(kind), kind >= tool.first && kind <= tool.last) << tool.first << " at " << kind;
     }
   }
+}
+
+// The unhighlight commands clear the curve they name, or with argument 0
+// set every curve of the plot; a description of no curve of the plot
+// changes nothing.
+TEST_F(singlePlotAnnotationsFixture, UnhighlightCommandsClearTheNamedCurveOrAll) {
+  using namespace zeruZarurereCommandNumber;
+  ASSERT_NE(plotOutput(), nullptr);
+  wxSinglePlotWidgetData& curve = plot->curves[0];
+  auto command = [&](unsigned number, const wxCurveDescriptionBase& description, double all) {
+    wxZeruZarurereAction action(false, number);
+    action.curveDescription = description;
+    action.doubleArguments = {all};
+    return plot->executeAction(action);
+  };
+  const wxCurveDescriptionBase output = curve.curveDescription;
+  ASSERT_TRUE(command(cmd_highlight_curve_in_plot_by_index, output, 0));
+  ASSERT_TRUE(curve.flagRealHighlighted);
+  EXPECT_TRUE(command(cmd_unhighlight_curve_in_plot_by_index, wxCurveDescriptionBase(), 0));
+  EXPECT_TRUE(curve.flagRealHighlighted);
+  EXPECT_TRUE(command(cmd_unhighlight_curve_in_plot_by_id_and_index, output, 0));
+  EXPECT_FALSE(curve.flagRealHighlighted);
+
+  ASSERT_TRUE(command(cmd_highlight_curve_in_plot_by_index, output, 0));
+  EXPECT_TRUE(command(cmd_unhighlight_n_dimensional_curve_in_plot_by_index, wxCurveDescriptionBase(), 1));
+  EXPECT_FALSE(curve.flagRealHighlighted);
 }
 
 TEST_F(singlePlotAnnotationsFixture, ActionsStartToolsAtTheMiddlePointAndStopThem) {

@@ -71,6 +71,37 @@ TEST_F(singlePlotMouseWallClockTest, RealMotionShowsTheValuesUnderThePointer) {
   ASSERT_TRUE(ox3::test::gtkPumpUntil([&] { return plot->mousePosition == mouse_position_none; }));
 }
 
+// The framework pointer kind each plot pointer gives the widget; the ruler
+// pointer follows the ruler type, the crosshair the white background. A
+// kind of 12 or more is recorded but applies no pointer.
+TEST_F(singlePlotMouseWallClockTest, EachPointerGivesItsFrameworkPointer) {
+  struct pointerCase {
+    cursor_type pointer;
+    unsigned rulerType;
+    bool white;
+    unsigned framework;
+  };
+  const pointerCase cases[] = {
+      {plot_cursor_arrow, 1, false, 1},    {plot_cursor_crosshair, 1, false, 9}, {plot_cursor_crosshair, 1, true, 10},
+      {plot_cursor_ruler, 2, false, 4},    {plot_cursor_ruler, 3, false, 3},     {plot_cursor_ruler, 5, false, 3},
+      {plot_cursor_ruler, 1, false, 2},    {plot_cursor_ruler, 4, false, 2},     {plot_cursor_ruler, 0, false, 2},
+      {plot_cursor_ruler_x, 1, false, 2},  {plot_cursor_scroll_x, 1, false, 2},  {plot_cursor_ruler_y, 1, false, 3},
+      {plot_cursor_scroll_y, 1, false, 3}, {plot_cursor_hand, 1, false, 7},      {cursor_type(9), 1, false, 5},
+      {cursor_type(10), 1, false, 6},      {plot_cursor_pencil, 1, false, 8},
+  };
+  for (const pointerCase& c : cases) {
+    configuration.lastWhiteBackground = c.white;
+    plot->plotCursor = cursor_type(0);
+    plot->setPlotCursor(plot, c.pointer, c.rulerType);
+    EXPECT_EQ(plot->plotCursor, c.pointer);
+    EXPECT_EQ(static_cast<unsigned>(plot->getCursor()), c.framework) << c.pointer << " " << c.rulerType;
+  }
+  configuration.lastWhiteBackground = false;
+  plot->setPlotCursor(plot, cursor_type(12), 1);
+  EXPECT_EQ(plot->plotCursor, cursor_type(12));
+  EXPECT_EQ(static_cast<unsigned>(plot->getCursor()), 8u) << "the pencil stays";
+}
+
 TEST_F(singlePlotMouseWallClockTest, ZonesFollowTheAxisLinesAndTheButtonBar) {
   plot->setYAxisPositions(true);
   const int l = left(), b = bottom(), y1 = plot->y1Axis.axisPosition;
