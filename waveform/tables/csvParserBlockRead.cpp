@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <memory>
 #include <system_error>
 #include <thread>
@@ -85,10 +84,19 @@ std::vector<cRowBlock> cutAtLineEnds(const char* first, const char* last, unsign
   return blocks;
 }
 
+// The bits set in a word (std::popcount without an instruction for it is a
+// call into the run-time library).
+constexpr unsigned bitsSet(uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<unsigned>((x * 0x0101010101010101u) >> 56);
+}
+
 // The runs of line ends that start in bytes[0, n), `before` being the byte
 // in front of them: the bytes that are line ends after a byte that is not.
-// Sixteen bytes at a time give a mask of their line ends; a run starts at
-// every set bit whose lower neighbour (the byte before) is clear.
+// Sixty-four bytes at a time give a mask of their line ends; a run starts
+// at every set bit whose lower neighbour (the byte before) is clear.
 uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
   using tableText::isLineEnd;
   uint64_t runs = 0;
@@ -96,15 +104,19 @@ uint64_t runsStartingIn(const char* bytes, size_t n, char before) {
   bool previous = isLineEnd(before);
 #if defined(__SSE2__)
   constexpr size_t kVector = 16;
+  constexpr size_t kStride = 64;
   const __m128i newline = _mm_set1_epi8('\n');
   const __m128i carriageReturn = _mm_set1_epi8('\r');
-  for (; i + kVector <= n; i += kVector) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    const auto ends = static_cast<uint32_t>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, newline), _mm_cmpeq_epi8(v, carriageReturn))));
-    const uint32_t endsBefore = (ends << 1) | uint32_t{previous};
-    runs += static_cast<uint64_t>(std::popcount(ends & ~endsBefore));
-    previous = (ends >> (kVector - 1)) != 0;
+  const auto lineEnds = [&](size_t at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+    return static_cast<uint64_t>(static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, newline), _mm_cmpeq_epi8(v, carriageReturn)))));
+  };
+  for (; i + kStride <= n; i += kStride) {
+    const uint64_t ends = lineEnds(i) | lineEnds(i + kVector) << 16 | lineEnds(i + 2 * kVector) << 32 |
+                          lineEnds(i + 3 * kVector) << 48;
+    runs += bitsSet(ends & ~((ends << 1) | uint64_t{previous}));
+    previous = (ends >> (kStride - 1)) != 0;
   }
 #endif
   for (; i < n; ++i) {
@@ -212,6 +224,10 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
       table.mRowIndex = static_cast<uint32_t>(block.firstRow);
       table.mFlagChecks = true;
       table.mBlockRecord = &block.record;
+      // A record for every validity check due in the block, made room for
+      // at once for the reason the cells' arrays are.
+      if (mValidityRowInterval != 0)
+        block.record.counts.reserve((block.rows / mValidityRowInterval + 1) * (1 + 3 * size_t{columns}));
       lexer.mMapped = mMapped;
       lexer.mReleasedTo = static_cast<uint64_t>(block.begin - mMapped->data);
       Iterator pos(dataStart, block.begin);
