@@ -82,7 +82,7 @@ bool cSnmpRedaruCrate::deviceVirtualStopReadingOfData() {
 
 void cSnmpRedaruCrate::deviceVirtualConnectionError() {
   cSnmpDevice::deviceVirtualConnectionError();
-  updateMode = 6;
+  updateMode = snmp::update_connection_error;
 }
 
 void cSnmpRedaruCrate::pushFloatProperty(std::vector<uint32_t>&, double) {}

@@ -25,13 +25,14 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // The flag form of an integer or text data type; any other type stays.
 constexpr deviceProperty::property_data_type flagForm(deviceProperty::property_data_type type) {
-  switch (static_cast<int>(type)) {
-    case 4: return dt(10);
-    case 5: return dt(11);
-    case 6: return dt(12);
-    case 7: return dt(13);
-    case 9: return dt(14);
-    case 15: return dt(16);
+  using namespace deviceProperty;
+  switch (type) {
+    case data_uint32: return data_flags_uint32;
+    case data_uint64: return data_flags_uint64;
+    case data_int32: return data_flags_int32;
+    case data_int64: return data_flags_int64;
+    case data_text: return data_flags_hex_text;
+    case data_uint_bits: return data_flags_bits;
     default: return type;
   }
 }
@@ -51,10 +52,6 @@ constexpr deviceProperty::property_type kTypeCrateMainSwitch = pt(91);
 constexpr deviceProperty::property_type kTypeModulePositionOfOutput = pt(92);
 constexpr deviceProperty::property_type kTypeInterfaceKind = pt(93);
 constexpr deviceProperty::property_type kTypeModuleIdentification = pt(398);
-
-// The interface kinds a crate answers for its modules.
-constexpr int kInterfaceKindOfModule = 24;
-constexpr int kInterfaceKindOfQuarnModule = 25;
 
 // A channel index up to this is an output row; above it, a module or crate row.
 constexpr uint32_t kLastChannelRow = 9999;
