@@ -208,6 +208,20 @@ class cSnmpRedaruCrate : public cSnmpDevice {
                                                         unsigned modulePosition);
   bool clearHvChannelEvents(snmp_pdu* message, unsigned modulePosition, unsigned outputIndex);
   bool clearLvChannelEvents(snmp_pdu* message, unsigned modulePosition, unsigned outputIndex);
+  // The steps of deviceVirtualAppendPropertyForWriteOperation. appendScalar
+  // sets the first entry of a type, appendRow the entry of a column at a row.
+  bool appendScalar(snmp_pdu* message, property_type type, int64_t value);
+  bool appendRow(snmp_pdu* message, property_type type, unsigned row, int64_t value);
+  bool appendSwitchChannelOn(snmp_pdu* message, unsigned outputIndex);
+  // A low-voltage output's emergency is kept in the model, not in the crate.
+  bool appendChannelEmergencyOff(snmp_pdu* message, unsigned outputIndex);
+  bool appendChannelClearEmergency(snmp_pdu* message, unsigned outputIndex);
+  bool isQuarnModuleOrNone(int modulePosition) const;
+  // By the kind of module at that position (-1 for none).
+  bool clearChannelEvents(snmp_pdu* message, int modulePosition, unsigned outputIndex);
+  bool appendModuleClearEvents(snmp_pdu* message, unsigned modulePosition);
+  bool appendCrateClearEvents(snmp_pdu* message);
+  bool appendSetValue(snmp_pdu* message, const cDeviceProperty& property);
 
   // --- curves (device mutex held) ---
   void updateCurveValues();

@@ -53,6 +53,19 @@ constexpr deviceProperty::property_type kTypeModulePositionOfOutput = pt(92);
 constexpr deviceProperty::property_type kTypeInterfaceKind = pt(93);
 constexpr deviceProperty::property_type kTypeModuleIdentification = pt(398);
 
+// Values of an output's switch column: what a SET asks the output to do.
+constexpr int64_t kOutputSwitchOff = 0;
+constexpr int64_t kOutputSwitchOn = 1;
+constexpr int64_t kOutputResetEmergencyOff = 2;
+constexpr int64_t kOutputSetEmergencyOff = 3;
+constexpr int64_t kOutputClearEvents = 10;
+
+// Values of the group switch that reach every high-voltage module.
+constexpr int64_t kGroupDisableKill = 4;
+constexpr int64_t kGroupEnableKill = 5;
+constexpr int64_t kGroupDisableFineAdjust = 6;
+constexpr int64_t kGroupEnableFineAdjust = 7;
+
 // A channel index up to this is an output row; above it, a module or crate row.
 constexpr uint32_t kLastChannelRow = 9999;
 inline bool isChannelRow(uint32_t channelIndex) { return channelIndex <= kLastChannelRow; }
