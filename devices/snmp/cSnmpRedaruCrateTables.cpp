@@ -1,4 +1,5 @@
-// Property, value and flag tables of a crate, module or channel.
+// Property, value and flag tables of a crate, module or channel. A flag
+// table is the list, bit by bit, of the property types a status word shows.
 #include <initializer_list>
 
 #include "devices/snmp/cSnmpRedaruCrate.h"
@@ -6,7 +7,6 @@
 
 namespace ox3 {
 
-using snmp::dt;
 using snmp::pt;
 
 namespace {
@@ -16,18 +16,20 @@ constexpr int32_t kReserved = 1;
 constexpr int32_t R = -1;
 
 deviceProperty::property_data_type twoBitForm(deviceProperty::property_data_type type) {
-  switch (static_cast<int>(type)) {
-    case 4: return dt(22);
-    case 5: return dt(23);
-    case 6: return dt(24);
-    case 7: return dt(26);
+  using namespace deviceProperty;
+  switch (type) {
+    case data_uint32: return data_field_2bit_a;
+    case data_uint64: return data_field_2bit_b;
+    case data_int32: return data_field_2bit;
+    case data_int64: return data_field_2bit_c;
     default: return type;
   }
 }
 
+// The integer types, from data_uint32 to data_int64, hold single bits too.
 deviceProperty::property_data_type oneBitForm(deviceProperty::property_data_type type) {
-  const int t = static_cast<int>(type);
-  return t >= 4 && t <= 7 ? dt(21) : type;
+  using namespace deviceProperty;
+  return type >= data_uint32 && type <= data_int64 ? data_field_1bit : type;
 }
 
 void setIndices(cDeviceProperty& row, const cDeviceProperty& parent) {
@@ -202,10 +204,12 @@ bool cSnmpRedaruCrate::generateChannelControl(const cDeviceProperty& parent,
 bool cSnmpRedaruCrate::generateCrateProperties(const cDeviceProperty& parent,
                                                std::vector<cDeviceProperty>& rows,
                                                const cDataTreeOptions&) const {
-  for (int32_t type : {411, 397, 165, 399}) {
+  using namespace deviceProperty;
+  for (property_type type : {type_nominal_fan_speed, type_serial_number, type_system_up_time,
+                             type_power_supply_operating_time}) {
     cDeviceProperty row;
-    const cSnmpTree& tree = type == 165 ? systemTree : snmpTree;
-    if (!tree.find(pt(type), row)) continue;
+    const cSnmpTree& tree = type == type_system_up_time ? systemTree : snmpTree;
+    if (!tree.find(type, row)) continue;
     row.crateIndex = parent.crateIndex;
     row.slotIndex = row.channelIndex = cDeviceProperty::noIndex;
     row.defineUnit();
@@ -249,116 +253,163 @@ bool cSnmpRedaruCrate::generateModuleProperties(const cDeviceProperty& parent,
   return true;
 }
 
-bool cSnmpRedaruCrate::generateChannelProperties(const cDeviceProperty& parent,
-                                                 std::vector<cDeviceProperty>& rows,
-                                                 const cDataTreeOptions&) const {
-  const unsigned x = parent.channelIndex;
-  auto treeRow = [&](int32_t type, cDeviceProperty& row) {
-    if (!lookUp(pt(type), x, row)) return false;
-    setIndices(row, parent);
-    row.defineUnit();
-    return true;
-  };
-  cDeviceProperty behaviour, user;
-  const bool hasB = treeRow(195, behaviour);
-  const bool hasU = treeRow(219, user);
-  behaviour.writable = user.writable = true;
-  const cOutput* output = findChannelFromChannelIndex(x);
-  if (output == nullptr) return true;
+namespace {
 
-  auto real = [&](int32_t type, double value) {
-    cDeviceProperty row(pt(type));
-    row.dataType = deviceProperty::data_double;
+using namespace deviceProperty;
+
+// The rows of a channel's property table, appended in the order they are
+// asked for. The supervision behaviour and the user configuration hold
+// the action and option rows as bit fields.
+class cChannelPropertyRows {
+ public:
+  cChannelPropertyRows(const cSnmpRedaruCrate& crate, const cDeviceProperty& parent,
+                       std::vector<cDeviceProperty>& rows)
+      : crate_(crate), parent_(parent), rows_(rows) {
+    hasBehaviour_ = treeRow(type_supervision_behavior, behaviour_);
+    hasUser_ = treeRow(type_user_config, user_);
+    behaviour_.writable = user_.writable = true;
+  }
+
+  bool hasUserConfiguration() const { return hasUser_; }
+
+  void real(property_type type, double value) {
+    cDeviceProperty row(type);
+    row.dataType = data_double;
     row.realValue = value;
-    setIndices(row, parent);
+    setIndices(row, parent_);
     row.defineUnit();
     row.setReadWriteFromType();
-    rows.push_back(std::move(row));
-  };
-  auto fromTree = [&](int32_t type, bool writable, bool lowVoltage = false) {
+    rows_.push_back(std::move(row));
+  }
+
+  void fromTree(property_type type, bool writable, bool lowVoltage = false) {
     cDeviceProperty row;
     if (!treeRow(type, row)) return;
     row.writable = writable;
     if (lowVoltage) row.defineUnitLV();
-    rows.push_back(std::move(row));
-  };
-  auto action = [&](int32_t type, uint32_t bit) {
-    if (!hasB) return;
-    cDeviceProperty row = behaviour;
-    row.type = pt(type);
-    row.dataType = twoBitForm(behaviour.dataType);
-    row.index = bit;
-    rows.push_back(std::move(row));
-  };
-  auto userRow = [&](int32_t type, uint32_t bit, bool twoBits) {
-    cDeviceProperty row = user;
-    row.type = pt(type);
-    row.dataType = twoBits ? twoBitForm(user.dataType) : oneBitForm(user.dataType);
-    row.index = bit;
-    rows.push_back(std::move(row));
-  };
-  auto heading = [&](int32_t type) {
-    cDeviceProperty row = cDeviceProperty(pt(type));
-    row.auxIndex1 = 1;
-    setIndices(row, parent);
-    row.setReadWriteFromType();
-    rows.push_back(std::move(row));
-  };
-
-  if (!flagIsMuhse) {
-    real(585, output->nominalVoltage);
-    real(586, output->nominalCurrent);
+    rows_.push_back(std::move(row));
   }
-  if (output->flagIsQuarn) {
-    real(583, output->voltageLimit);
-    real(584, output->currentLimit);
-    fromTree(214, true);
-    action(226, 6);
-    action(229, 12);
+
+  void enumFromTree(property_type type) {
+    cDeviceProperty row;
+    if (!treeRow(type, row)) return;
+    row.writable = true;
+    row.convertToEnum();
+    rows_.push_back(std::move(row));
+  }
+
+  // The two bits of the supervision behaviour from `bit` on.
+  void action(property_type type, uint32_t bit) {
+    if (!hasBehaviour_) return;
+    cDeviceProperty row = behaviour_;
+    row.type = type;
+    row.dataType = twoBitForm(behaviour_.dataType);
+    row.index = bit;
+    rows_.push_back(std::move(row));
+  }
+
+  void userOption(property_type type, uint32_t bit, bool twoBits) {
+    cDeviceProperty row = user_;
+    row.type = type;
+    row.dataType = twoBits ? twoBitForm(user_.dataType) : oneBitForm(user_.dataType);
+    row.index = bit;
+    rows_.push_back(std::move(row));
+  }
+
+  void heading(property_type type) {
+    cDeviceProperty row = cDeviceProperty(type);
+    row.auxIndex1 = 1;
+    setIndices(row, parent_);
+    row.setReadWriteFromType();
+    rows_.push_back(std::move(row));
+  }
+
+ private:
+  bool treeRow(property_type type, cDeviceProperty& row) const {
+    if (!crate_.lookUp(type, parent_.channelIndex, row)) return false;
+    setIndices(row, parent_);
+    row.defineUnit();
     return true;
   }
-  fromTree(185, false);
-  fromTree(179, true);
-  if (hasU) {
-    userRow(231, 0, false);
-    heading(79);
-    userRow(232, 1, true);
-    userRow(233, 3, false);
-  } else if (flagIsMuhse) {
-    cDeviceProperty row;
-    if (treeRow(217, row)) {
-      row.writable = true;
-      row.convertToEnum();
-      rows.push_back(std::move(row));
-    }
+
+  const cSnmpRedaruCrate& crate_;
+  const cDeviceProperty& parent_;
+  std::vector<cDeviceProperty>& rows_;
+  cDeviceProperty behaviour_;
+  cDeviceProperty user_;
+  bool hasBehaviour_ = false;
+  bool hasUser_ = false;
+};
+
+void appendQuarnChannelProperties(cChannelPropertyRows& table, const cSnmpOutput& output) {
+  table.real(type_hardware_voltage_limit_583, output.voltageLimit);
+  table.real(type_hardware_current_limit_584, output.currentLimit);
+  table.fromTree(type_delayed_trip_time, true);
+  table.action(type_supervision_delayed_trip_action, 6);
+  table.action(type_supervision_external_inhibit_action, 12);
+}
+
+void appendSenseRegulation(cChannelPropertyRows& table, bool muhse) {
+  if (table.hasUserConfiguration()) {
+    table.userOption(type_switch_off_behavior, 0, false);
+    table.heading(type_sense_line_regulation);
+    table.userOption(type_sense_regulation_mode_232, 1, true);
+    table.userOption(type_sense_regulation, 3, false);
+  } else if (muhse) {
+    table.enumFromTree(type_sense_regulation_mode);
   }
-  heading(80);
-  fromTree(196, true);
-  action(222, 0);
-  fromTree(201, false);
-  fromTree(197, true);
-  action(223, 2);
-  heading(81);
-  fromTree(202, false);
-  fromTree(198, true);
-  action(224, 4);
-  heading(82);
-  fromTree(203, false, true);
-  fromTree(199, true, true);
-  action(225, 6);
-  heading(83);
-  fromTree(204, true);
-  action(228, 10);
-  if (flagIsMuhse) {
-    heading(85);
-    fromTree(218, false);
-    fromTree(200, true);
-    action(227, 8);
+}
+
+void appendSupervision(cChannelPropertyRows& table, bool muhse) {
+  table.heading(type_sense_voltage_supervision);
+  table.fromTree(type_minimum_sense_voltage, true);
+  table.action(type_supervision_action_for_sense_voltage_below_minimum, 0);
+  table.fromTree(type_configuration_maximum_sense_voltage, false);
+  table.fromTree(type_maximum_sense_voltage, true);
+  table.action(type_supervision_action_maximum_sense_voltage_exceeded, 2);
+  table.heading(type_terminal_voltage_supervision);
+  table.fromTree(type_configuration_maximum_terminal_voltage, false);
+  table.fromTree(type_maximum_terminal_voltage, true);
+  table.action(type_supervision_action_maximum_terminal_voltage_exceeded, 4);
+  table.heading(type_current_supervision);
+  table.fromTree(type_configuration_maximum_current, false, true);
+  table.fromTree(type_maximum_current, true, true);
+  table.action(type_supervision_action_maximum_current_exceeded, 6);
+  table.heading(type_power_supervision);
+  table.fromTree(type_maximum_load_power, true);
+  table.action(type_supervision_action_maximum_power_exceeded, 10);
+  if (muhse) {
+    table.heading(type_temperature_supervision);
+    table.fromTree(type_configuration_maximum_temperature, false);
+    table.fromTree(type_maximum_temperature, true);
+    table.action(type_supervision_action_maximum_temperature_exceeded, 8);
   }
-  heading(86);
-  if (!flagIsMuhse) action(227, 8);
-  action(230, 14);
-  if (hasU) userRow(234, 4, false);
+  table.heading(type_other_supervision);
+  if (!muhse) table.action(type_supervision_action_maximum_temperature_exceeded, 8);
+  table.action(type_supervision_action_internal_communication_timeout, 14);
+  if (table.hasUserConfiguration()) table.userOption(type_external_inhibit, 4, false);
+}
+
+}  // namespace
+
+bool cSnmpRedaruCrate::generateChannelProperties(const cDeviceProperty& parent,
+                                                 std::vector<cDeviceProperty>& rows,
+                                                 const cDataTreeOptions&) const {
+  cChannelPropertyRows table(*this, parent, rows);
+  const cOutput* output = findChannelFromChannelIndex(parent.channelIndex);
+  if (output == nullptr) return true;
+  if (!flagIsMuhse) {
+    table.real(type_nominal_voltage, output->nominalVoltage);
+    table.real(type_nominal_current, output->nominalCurrent);
+  }
+  if (output->flagIsQuarn) {
+    appendQuarnChannelProperties(table, *output);
+    return true;
+  }
+  table.fromTree(type_measured_channel_temperature, false);
+  table.fromTree(type_group_index, true);
+  appendSenseRegulation(table, flagIsMuhse);
+  appendSupervision(table, flagIsMuhse);
   return true;
 }
 
