@@ -85,7 +85,7 @@ bool cSnmpRedaruCrate::generateCrateControl(const cDeviceProperty& parent,
   if (!snmpTree.find(pt(344), source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = source.channelIndex = cDeviceProperty::noIndex;
-  appendBits(rows, source, {351}, true, 0, [](unsigned) { return 0u; });
+  appendBits(rows, source, {deviceProperty::type_crate_main_switch_on}, true, 0, [](unsigned) { return 0u; });
   if (options.showAllBits)
     appendBits(rows, source, {R, R, R, R, R, R, R, R, R, R, R, R, R, R, R}, true, 1,
                [this](unsigned i) { return hexStringBitConversion(i); });
