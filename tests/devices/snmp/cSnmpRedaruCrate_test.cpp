@@ -204,6 +204,48 @@ TEST(cSnmpRedaruCrate, ConvertsChannelAndModuleStatus) {
   EXPECT_EQ(crate->computeModuleStatus(5), 0);
 }
 
+TEST(cSnmpRedaruCrate, ConvertsQuarnModuleStatusBitByBit) {
+  // Bits 8, 10, 12, 13 and 14 of the status word are good states, set when
+  // nothing is wrong; each row changes one bit of that good word.
+  cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({1}));
+  auto bits = [&](std::initializer_list<unsigned> numbers) {
+    unsigned value = 0;
+    for (unsigned n : numbers) crate->setBit(value, n);
+    return value;
+  };
+  const unsigned good = bits({8, 10, 12, 13, 14});
+  struct Case {
+    unsigned status, events;
+    int kind;
+    std::string text;
+  };
+  const Case cases[] = {
+      {good, 0, 8, "Ok"},
+      {good | bits({6}), 0, 18, "Input Error"},
+      {good | bits({3}), 0, 3, "High Voltage On"},
+      {good | bits({2}), 0, 30, "Live Insertion"},
+      {good, bits({0}), 16, "Power Supply Failure"},
+      {good | bits({4}), 0, 20, "Maintenance Required"},
+      {good, bits({4}), 20, "Maintenance Required"},
+      {good & ~bits({14}), 0, 15, "Temperature High"},
+      {good, bits({14}), 15, "Temperature High"},
+      {good & ~bits({13}), 0, 16, "Power Supply Failure"},
+      {good, bits({13}), 16, "Power Supply Failure"},
+      {good & ~bits({12}), 0, 6, "Module Error"},
+      {good, bits({5}), 25, "Hardware Voltage Limit Exceeded"},
+      {good & ~bits({10}), 0, 17, "Safety Loop Open"},
+      {good, bits({10}), 17, "Safety Loop Open"},
+      {good | bits({11}), 0, 6, "Event Active"},
+      {good & ~bits({8}), 0, 6, "Sum Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text;
+    EXPECT_EQ(crate->convertToModuleStatusHv(c.status, c.events, text), c.kind);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
 TEST(cSnmpRedaruCrate, LogsStatusChangesOnlyAfterTheFirstComputation) {
   cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({2}));
   unsigned tripped = 0;
