@@ -126,6 +126,7 @@ enum property_type : int32_t {
   type_clear_events_of_all_modules = 127,
   type_module_reset = 128,
   type_reconnect = 129,
+  type_snmp_walk = 130,
   type_enable_fine_adjust_of_all_modules = 131,
   type_disable_fine_adjust_of_all_modules = 132,
   type_enable_kill_of_all_modules = 133,
