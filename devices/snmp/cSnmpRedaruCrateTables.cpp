@@ -7,11 +7,15 @@
 
 namespace ox3 {
 
+using namespace deviceProperty;
+
 using snmp::pt;
 
 namespace {
 
-constexpr int32_t kReserved = 1;
+constexpr int32_t kReserved = type_reserved;
+// The summary row of a low-voltage module's status word; no kind of its own.
+constexpr int32_t kTypeModuleStatusSummary = 295;
 // In a bit table: a reserved row listed only with the reserved-bits option.
 constexpr int32_t R = -1;
 
@@ -69,11 +73,26 @@ bool cSnmpRedaruCrate::generateCrateStatus(const cDeviceProperty& parent,
                                            std::vector<cDeviceProperty>& rows,
                                            const cDataTreeOptions& options) const {
   cDeviceProperty source;
-  if (!snmpTree.find(pt(345), source)) return true;
+  if (!snmpTree.find(type_crate_status, source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = source.channelIndex = cDeviceProperty::noIndex;
   appendBits(rows, source,
-             {352, 353, 354, 355, 356, 357, 1, 1, 360, 361, 362, 363, 364, 365, R, R},
+             {type_crate_status_main_on,
+              type_crate_status_main_inhibit,
+              type_crate_status_local_control_only,
+              type_crate_status_input_failure,
+              type_crate_status_channel_error,
+              type_crate_status_fan_tray_failure,
+              kReserved,
+              kReserved,
+              type_crate_status_plug_and_play_incompatible,
+              type_crate_status_bus_reset,
+              type_crate_status_supply_derating,
+              type_crate_status_supply_failure,
+              type_crate_status_supply_derating_2,
+              type_crate_status_supply_failure_2,
+              R,
+              R},
              options.showAllBits, 0, [this](unsigned i) { return hexStringBitConversion(i); });
   return true;
 }
@@ -82,10 +101,10 @@ bool cSnmpRedaruCrate::generateCrateControl(const cDeviceProperty& parent,
                                             std::vector<cDeviceProperty>& rows,
                                             const cDataTreeOptions& options) const {
   cDeviceProperty source;
-  if (!snmpTree.find(pt(344), source)) return true;
+  if (!snmpTree.find(type_main_switch, source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = source.channelIndex = cDeviceProperty::noIndex;
-  appendBits(rows, source, {deviceProperty::type_crate_main_switch_on}, true, 0, [](unsigned) { return 0u; });
+  appendBits(rows, source, {type_crate_main_switch_on}, true, 0, [](unsigned) { return 0u; });
   if (options.showAllBits)
     appendBits(rows, source, {R, R, R, R, R, R, R, R, R, R, R, R, R, R, R}, true, 1,
                [this](unsigned i) { return hexStringBitConversion(i); });
@@ -98,12 +117,27 @@ bool cSnmpRedaruCrate::generateSlotStatus(const cDeviceProperty& parent,
   const unsigned s = parent.slotIndex;
   if (!hasModule(s) || !modules[s].flagIsQuarn) return true;
   cDeviceProperty source;
-  if (!exactLookUp(pt(321), static_cast<unsigned>(modules[s].slotNumber), source)) return true;
+  if (!exactLookUp(type_module_status, static_cast<unsigned>(modules[s].slotNumber), source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = s;
   source.channelIndex = cDeviceProperty::noIndex;
   appendBits(rows, source,
-             {273, R, 274, 275, 276, 429, 278, R, 279, 280, 281, 282, 283, 284, 285, 286},
+             {type_module_status_fine_adjustment_active,
+              R,
+              type_module_status_live_insertion,
+              type_module_status_high_voltage_on,
+              type_module_status_maintenance_required,
+              type_module_event_hardware_voltage_limit_exceeded,
+              type_module_status_input_error,
+              R,
+              type_module_status_sum_error,
+              type_module_status_ramping,
+              type_module_status_safety_loop_open,
+              type_module_status_event_active,
+              type_module_status_module_error,
+              type_module_status_power_supply_failure,
+              type_module_status_temperature_high,
+              type_module_status_kill_enabled},
              options.showAllBits, 0, [this](unsigned i) { return hexStringBitConversion(i); });
   return true;
 }
@@ -114,11 +148,27 @@ bool cSnmpRedaruCrate::generateSlotEventStatus(const cDeviceProperty& parent,
   const unsigned s = parent.slotIndex;
   if (!hasModule(s) || !modules[s].flagIsQuarn) return true;
   cDeviceProperty source;
-  if (!exactLookUp(pt(323), static_cast<unsigned>(modules[s].slotNumber), source)) return true;
+  if (!exactLookUp(type_event_status, static_cast<unsigned>(modules[s].slotNumber), source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = s;
   source.channelIndex = cDeviceProperty::noIndex;
-  appendBits(rows, source, {426, R, 427, R, 428, 429, 430, R, R, R, 431, R, R, 432, 434, R},
+  appendBits(rows, source,
+             {type_module_event_power_supply_failure,
+              R,
+              type_module_event_live_insertion,
+              R,
+              type_module_event_maintenance_required,
+              type_module_event_hardware_voltage_limit_exceeded,
+              type_module_event_input_error,
+              R,
+              R,
+              R,
+              type_module_event_safety_loop_open,
+              R,
+              R,
+              type_module_event_power_supply_failure_432,
+              type_module_event_temperature_high,
+              R},
              options.showAllBits, 0, [this](unsigned i) { return hexStringBitConversion(i); });
   return true;
 }
@@ -129,17 +179,30 @@ bool cSnmpRedaruCrate::generateModuleStatusPlusEvents(const cDeviceProperty& par
   const unsigned s = parent.slotIndex;
   if (!hasModule(s) || modules[s].flagIsQuarn) return true;
   const auto position = [this](unsigned i) { return hexStringBitConversion(i); };
-  cDeviceProperty summary(pt(295));
+  cDeviceProperty summary(pt(kTypeModuleStatusSummary));
   summary.dataType = deviceProperty::data_uint64;
   summary.integerValue = modules[s].statusSummary;
   setIndices(summary, parent);
   appendBits(rows, summary,
-             {296, 297, 298, 299, 300, 301, 302, 303, R, 304, 305, 306, 307, 1},
+             {type_module_status_event_on,
+              type_module_status_event_external_inhibit_detected,
+              type_module_status_event_sense_voltage_below_minimum,
+              type_module_status_event_max_sense_voltage_exceeded,
+              type_module_status_event_max_terminal_voltage_exceeded,
+              type_module_status_event_max_current_exceeded,
+              type_module_status_event_maximum_temperature_exceeded,
+              type_module_status_event_maximum_load_power_exceeded,
+              R,
+              type_module_status_event_timeout_occurred,
+              type_module_status_event_constant_current_mode,
+              type_module_status_event_ramping_up,
+              type_module_status_event_ramping_down,
+              kReserved},
              options.showAllBits, 0, position);
   cDeviceProperty emergency = summary;
   emergency.integerValue = modules[s].flagSoftwareEmergencyOff ? 1 : 0;
-  appendBits(rows, emergency, {308}, true, 0, [](unsigned) { return 0u; });
-  appendBits(rows, summary, {1}, true, 15, position);
+  appendBits(rows, emergency, {type_module_status_event_emergency_off}, true, 0, [](unsigned) { return 0u; });
+  appendBits(rows, summary, {kReserved}, true, 15, position);
   return true;
 }
 
@@ -148,27 +211,63 @@ bool cSnmpRedaruCrate::generateChannelStatus(const cDeviceProperty& parent,
                                              const cDataTreeOptions& options) const {
   const unsigned x = parent.channelIndex;
   cDeviceProperty source;
-  if (!exactLookUp(pt(180), x, source)) return true;
+  if (!exactLookUp(type_status, x, source)) return true;
   setIndices(source, parent);
   const cOutput* output = findChannelFromChannelIndex(x);
   const bool reserved = options.showAllBits;
   const auto position = [this](unsigned i) { return hexStringBitConversion(i); };
   if (output != nullptr && output->flagIsQuarn) {
     appendBits(rows, source,
-               {235, 243, R, R, 272, 248, R, R, R, R, 254, 256, 257, 258, 260, 261, 262, 263, 269,
-                271, R, R, R, R},
+               {type_channel_status_on,
+                type_channel_status_external_inhibit_detected,
+                R,
+                R,
+                type_channel_status_voltage_limit_exceeded,
+                type_channel_status_current_trip_occurred,
+                R,
+                R,
+                R,
+                R,
+                type_channel_status_constant_current_mode_254,
+                type_channel_status_ramping_up,
+                type_channel_status_ramping_down,
+                type_channel_status_kill_enabled,
+                type_channel_status_emergency_off_260,
+                type_channel_status_fine_adjustment_active,
+                type_channel_status_constant_voltage_mode,
+                type_channel_status_low_current_measurement_range,
+                type_channel_status_vbound_exceeded,
+                type_channel_status_current_limit_exceeded_271,
+                R,
+                R,
+                R,
+                R},
                reserved, 0, position);
     return true;
   }
   appendBits(rows, source,
-             {235, 244, 245, 246, 247, 249, 250, 251, R, 252, 253, 256, 257, 1}, reserved, 0,
-             position);
-  cDeviceProperty emergency(pt(180));
+             {type_channel_status_on,
+              type_channel_status_external_inhibit_detected_244,
+              type_channel_status_sense_voltage_below_minimum,
+              type_channel_status_max_sense_voltage_exceeded,
+              type_channel_status_max_terminal_voltage_exceeded,
+              type_channel_status_max_current_exceeded,
+              type_channel_status_maximum_temperature_exceeded,
+              type_channel_status_maximum_load_power_exceeded,
+              R,
+              type_channel_status_timeout_occurred,
+              type_channel_status_constant_current_mode,
+              type_channel_status_ramping_up,
+              type_channel_status_ramping_down,
+              kReserved},
+             reserved, 0, position);
+  cDeviceProperty emergency(type_status);
   emergency.dataType = deviceProperty::data_uint64;
   emergency.integerValue = output != nullptr && output->flagSoftwareEmergencyOff ? 1 : 0;
   setIndices(emergency, parent);
-  appendBits(rows, emergency, {259}, true, 0, [](unsigned) { return 0u; });
-  appendBits(rows, source, {1, 1, 1, 1, 1, R, R, R, R}, reserved, 15, position);
+  appendBits(rows, emergency, {type_channel_status_emergency_off}, true, 0, [](unsigned) { return 0u; });
+  appendBits(rows, source, {kReserved, kReserved, kReserved, kReserved, kReserved, R, R, R, R}, reserved, 15,
+             position);
   return true;
 }
 
@@ -176,16 +275,21 @@ bool cSnmpRedaruCrate::generateChannelControl(const cDeviceProperty& parent,
                                               std::vector<cDeviceProperty>& rows,
                                               const cDataTreeOptions& options) const {
   cDeviceProperty source;
-  if (!exactLookUp(pt(188), parent.channelIndex, source)) return true;
+  if (!exactLookUp(type_switch, parent.channelIndex, source)) return true;
   setIndices(source, parent);
   source.writable = false;
   source.convertToEnum();
-  const std::pair<int32_t, uint32_t> values[] = {{444, 0}, {445, 1}, {446, 2}, {447, 3},
-                                                 {448, 10}};
+  // Each control row and the switch value it writes.
+  const std::pair<property_type, int64_t> values[] = {
+      {type_channel_control_off, snmp::kOutputSwitchOff},
+      {type_channel_control_on, snmp::kOutputSwitchOn},
+      {type_channel_control_clear_emergency_off, snmp::kOutputResetEmergencyOff},
+      {type_channel_control_emergency_off, snmp::kOutputSetEmergencyOff},
+      {type_channel_control_clear_events, snmp::kOutputClearEvents}};
   for (const auto& [type, value] : values) {
     cDeviceProperty row = source;
-    row.type = pt(type);
-    row.index = value;
+    row.type = type;
+    row.index = static_cast<uint32_t>(value);
     rows.push_back(std::move(row));
   }
   if (options.showAllBits) {
@@ -224,21 +328,22 @@ bool cSnmpRedaruCrate::generateModuleProperties(const cDeviceProperty& parent,
                                                 const cDataTreeOptions&) const {
   const unsigned s = parent.slotIndex;
   if (!hasModule(s)) return true;
+  using namespace deviceProperty;
   const cModule& module = modules[s];
-  auto text = [&](int32_t type, const std::string& value) {
+  auto text = [&](property_type type, const std::string& value) {
     if (value.empty()) return;
-    cDeviceProperty row(pt(type));
+    cDeviceProperty row(type);
     row.dataType = deviceProperty::data_text;
     row.text = value;
     row.writable = false;
     rows.push_back(std::move(row));
   };
-  text(525, module.serialNumber);
-  text(module.flagIsQuarn ? 528 : 315, module.moduleType);
-  text(526, module.firmwareRelease);
-  auto fromSlot = [&](int32_t type) {
+  text(type_serial_number_525, module.serialNumber);
+  text(module.flagIsQuarn ? type_firmware_528 : type_module_name, module.moduleType);
+  text(type_firmware_release, module.firmwareRelease);
+  auto fromSlot = [&](property_type type) {
     cDeviceProperty row;
-    if (!lookUp(pt(type), static_cast<unsigned>(module.slotNumber), row))
+    if (!lookUp(type, static_cast<unsigned>(module.slotNumber), row))
       return;
     row.crateIndex = parent.crateIndex;
     row.slotIndex = s;
@@ -247,9 +352,13 @@ bool cSnmpRedaruCrate::generateModuleProperties(const cDeviceProperty& parent,
     row.setReadWriteFromType();
     rows.push_back(std::move(row));
   };
-  fromSlot(314);
+  fromSlot(type_description);
   if (module.flagIsQuarn)
-    for (int32_t type : {317, 318, 319, 320, 329, 327, 328}) fromSlot(type);
+    for (property_type type :
+         {type_hardware_voltage_limit, type_hardware_current_limit, type_module_voltage_ramp_speed,
+          type_module_current_ramp_speed, type_module_temperature_329, type_module_supply_voltage_24v,
+          type_module_supply_voltage_5v})
+      fromSlot(type);
   return true;
 }
 
@@ -416,8 +525,11 @@ bool cSnmpRedaruCrate::generateChannelProperties(const cDeviceProperty& parent,
 bool cSnmpRedaruCrate::generateChannelValues(const cDeviceProperty& parent,
                                              std::vector<cDeviceProperty>& rows,
                                              const cDataTreeOptions&) const {
-  for (int32_t type : {189, 183, 198, 202, 191, 184, 199, 203, 182, 201})
-    appendVectorProperty(parent.crateIndex, rows, pt(type), parent.channelIndex);
+  for (property_type type :
+       {type_vset, type_vterm, type_maximum_terminal_voltage, type_configuration_maximum_terminal_voltage,
+        type_iset, type_imeas, type_maximum_current, type_configuration_maximum_current, type_vmeas,
+        type_configuration_maximum_sense_voltage})
+    appendVectorProperty(parent.crateIndex, rows, type, parent.channelIndex);
   return true;
 }
 
