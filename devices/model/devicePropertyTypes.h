@@ -150,6 +150,8 @@ enum property_type : int32_t {
   type_crate_clear_events = 159,
   type_crate_emergency_off = 160,
   type_crate_clear_emergency = 161,
+  type_system_description = 163,
+  type_system_object_id = 164,
   type_system_up_time = 165,
   type_number_of_outputs = 170,
   type_output_table = 171,
