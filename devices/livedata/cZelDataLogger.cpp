@@ -8,6 +8,7 @@
 
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
+#include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
 #include "base/dateAndTime.h"
 #include "devices/model/cDevice.h"
@@ -32,9 +33,9 @@ class cZelCsvLoggerCommaFacet : public std::numpunct<CharT> {
   CharT m_point;
 };
 
-constexpr unsigned kActionMessage = 13;
-constexpr unsigned kActionStatus = 14;
-constexpr unsigned kActionSizeExceeded = 377;
+constexpr unsigned kActionMessage = zel::act_log_message_request;
+constexpr unsigned kActionStatus = zel::act_status_message_request;
+constexpr unsigned kActionSizeExceeded = zel::act_data_logger_stopped_request;
 constexpr long long kSuccess = 1;
 constexpr long long kFailure = 2;
 

@@ -4,6 +4,7 @@
 
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
+#include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
 #include "devices/livedata/cZelCurveData.h"
 
@@ -14,15 +15,15 @@ namespace {
 constexpr char kMutexName[] = "cDevice";
 
 // Message actions of the application.
-constexpr unsigned kCommonLog = 13;
-constexpr unsigned kCommonStatus = 14;
-constexpr unsigned kCrateLog = 215;
-constexpr unsigned kSlotLog = 216;
-constexpr unsigned kChannelLog = 217;
-constexpr unsigned kCrateStatus = 218;
-constexpr unsigned kSlotStatus = 219;
-constexpr unsigned kChannelStatus = 220;
-constexpr unsigned kClearCrate = 222;
+constexpr unsigned kCommonLog = zel::act_log_message_request;
+constexpr unsigned kCommonStatus = zel::act_status_message_request;
+constexpr unsigned kCrateLog = zel::act_crate_message_request;
+constexpr unsigned kSlotLog = zel::act_slot_message_request;
+constexpr unsigned kChannelLog = zel::act_channel_message_request;
+constexpr unsigned kCrateStatus = zel::act_crate_status_message_request;
+constexpr unsigned kSlotStatus = zel::act_slot_status_message_request;
+constexpr unsigned kChannelStatus = zel::act_channel_status_message_request;
+constexpr unsigned kClearCrate = zel::act_clear_crate_messages_request;
 constexpr unsigned kClearSlot = 223;
 constexpr unsigned kClearChannel = 224;
 // Debug is the last level the application shows.
