@@ -24,15 +24,15 @@ constexpr unsigned kCrateStatus = zel::act_crate_status_message_request;
 constexpr unsigned kSlotStatus = zel::act_slot_status_message_request;
 constexpr unsigned kChannelStatus = zel::act_channel_status_message_request;
 constexpr unsigned kClearCrate = zel::act_clear_crate_messages_request;
-constexpr unsigned kClearSlot = 223;
-constexpr unsigned kClearChannel = 224;
+constexpr unsigned kClearSlot = zel::act_clear_slot_messages_request;
+constexpr unsigned kClearChannel = zel::act_clear_channel_messages_request;
 // Debug is the last level the application shows.
 constexpr unsigned kMaxSeverity = 6;
 
 // Name kinds asked of deviceVirtualUpdateData.
 constexpr auto kCrateName = deviceProperty::type_crate;
-constexpr auto kSlotName = static_cast<deviceProperty::property_type>(88);
-constexpr auto kChannelName = static_cast<deviceProperty::property_type>(87);
+constexpr auto kSlotName = deviceProperty::type_module_row;
+constexpr auto kChannelName = deviceProperty::type_channel_name_row;
 
 constexpr uint32_t kNoCrate = 0xFFFFFFFFu;
 constexpr unsigned kMaxNamedIndex = 99999;

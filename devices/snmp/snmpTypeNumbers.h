@@ -43,14 +43,18 @@ inline bool isUsable(double value) {
   return kind == FP_NORMAL || kind == FP_ZERO;
 }
 
-// Row types of the crate views that have no enumerator of their own.
-constexpr deviceProperty::property_type kTypeChannelStatusGroup = pt(36);
-constexpr deviceProperty::property_type kTypeOutputName = pt(87);  // named as type 32
-constexpr deviceProperty::property_type kTypeModuleName = pt(88);  // named as type 29
-constexpr deviceProperty::property_type kTypeModuleSlotNumber = pt(90);
-constexpr deviceProperty::property_type kTypeCrateMainSwitch = pt(91);
-constexpr deviceProperty::property_type kTypeModulePositionOfOutput = pt(92);
-constexpr deviceProperty::property_type kTypeInterfaceKind = pt(93);
+// Row types of the crate views, by the crate's own names.
+constexpr deviceProperty::property_type kTypeChannelStatusGroup = deviceProperty::type_channel_status_group;
+// Named as a channel row.
+constexpr deviceProperty::property_type kTypeOutputName = deviceProperty::type_channel_name_row;
+// Named as a module row.
+constexpr deviceProperty::property_type kTypeModuleName = deviceProperty::type_module_row;
+constexpr deviceProperty::property_type kTypeModuleSlotNumber = deviceProperty::type_module_slot_number;
+constexpr deviceProperty::property_type kTypeCrateMainSwitch = deviceProperty::type_crate_main_switch;
+constexpr deviceProperty::property_type kTypeModulePositionOfOutput =
+    deviceProperty::type_module_position_of_channel;
+constexpr deviceProperty::property_type kTypeInterfaceKind = deviceProperty::type_interface_kind;
+// No kind of its own: the crate serial number and the module's slot.
 constexpr deviceProperty::property_type kTypeModuleIdentification = pt(398);
 
 // Values of an output's switch column: what a SET asks the output to do.
