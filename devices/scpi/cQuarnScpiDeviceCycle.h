@@ -13,6 +13,8 @@ namespace ox3 {
 namespace scpi {
 
 constexpr unsigned kNoChannel = 0xFFFFFFFFu;
+// The output modes of a channel, one property kind each.
+constexpr int kOutputModes = deviceProperty::type_channel_mode_last - deviceProperty::type_channel_mode_first + 1;
 
 inline std::string real(double value) {
   std::ostringstream text;
@@ -584,7 +586,7 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::channelAction(unsigned number) 
       return true;
     case deviceProperty::type_output_mode_index:
       // A negative index would reach the module as mode 0 or below.
-      if (!hasInteger || integer < 0 || integer + 1 > 16) return true;
+      if (!hasInteger || integer < 0 || integer + 1 > scpi::kOutputModes) return true;
       send(":CONF:OUTP:MODE " + std::to_string(integer + 1) + one, poll_output_mode, target::channel,
            "Output mode set to " + std::to_string(integer + 1) + ".");
       return true;
@@ -731,7 +733,8 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::setChannelMode(cDevicePropertyCollection& module, int,
                                                  unsigned slot, unsigned channel, int mode) {
-  if (channel > 999999 || mode < 0 || mode > 15 || channel >= module.channels.size()) return false;
+  if (channel > 999999 || mode < 0 || mode >= scpi::kOutputModes || channel >= module.channels.size())
+    return false;
   this->logChannelMessage(slot, channel, 1,
                           "Output mode set to " +
                               module.channels[channel].convertOutputModeToString(
