@@ -482,8 +482,8 @@ void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
     const unsigned c = p.channelIndex;
     const int t = static_cast<int>(p.type);
     auto plain = [&](unsigned severity, const std::string& text) {
-      if (s > 99999) logCrateMessage(severity, text);
-      else if (c > 9999) logSlotMessage(s, severity, text);
+      if (snmp::isCrateRow(s)) logCrateMessage(severity, text);
+      else if (!snmp::isChannelRow(c)) logSlotMessage(s, severity, text);
       else logChannelMessage(s, c, severity, text);
     };
     if (!success) {
@@ -503,15 +503,15 @@ void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
     }
     auto channels = [&](const std::string& text) {
       for (const cOutput& output : outputs)
-        if (s > 99999 || output.modulePosition == static_cast<int>(s))
+        if (snmp::isCrateRow(s) || output.modulePosition == static_cast<int>(s))
           logChannelMessage(static_cast<unsigned>(output.modulePosition),
                             static_cast<unsigned>(output.outputIndex), 1, text);
-      if (t == type_module_clear_events && s <= 99999) logSlotMessage(s, 1, text);
-      if (t == type_clear_events_of_all_modules && s > 99999)
+      if (t == type_module_clear_events && !snmp::isCrateRow(s)) logSlotMessage(s, 1, text);
+      if (t == type_clear_events_of_all_modules && snmp::isCrateRow(s))
         for (size_t m = 0; m < modules.size(); ++m) logSlotMessage(static_cast<unsigned>(m), 1, text);
     };
     auto quarnModules = [&](const std::string& text) {
-      if (s > 99999) {
+      if (snmp::isCrateRow(s)) {
         for (size_t m = 0; m < modules.size(); ++m)
           if (modules[m].flagIsQuarn) logSlotMessage(static_cast<unsigned>(m), 1, text);
       } else {

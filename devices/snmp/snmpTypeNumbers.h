@@ -73,6 +73,9 @@ constexpr int64_t kGroupEnableFineAdjust = 7;
 // A channel index up to this is an output row; above it, a module or crate row.
 constexpr uint32_t kLastChannelRow = 9999;
 inline bool isChannelRow(uint32_t channelIndex) { return channelIndex <= kLastChannelRow; }
+// A slot index up to this is a module's row; above it, the crate's.
+constexpr uint32_t kLastSlotRow = 99999;
+inline bool isCrateRow(uint32_t slotIndex) { return slotIndex > kLastSlotRow; }
 // The slot numbers a module identification names.
 constexpr int kLastIdentifiedSlotNumber = 99999;
 
