@@ -9,8 +9,9 @@
 
 namespace ox3::snmp {
 
-// Property types of the REDARU object tree are numbers fixed by saved
-// profiles; most have no enumerator, so the crate code names them by number.
+// Property types, data types and status kinds are numbers fixed by saved
+// profiles. These turn a number without an enumerator of its own (a row
+// kind, a badge code, a column of the object tree's tables) into its family.
 constexpr deviceProperty::property_type pt(int32_t number) {
   return static_cast<deviceProperty::property_type>(number);
 }
@@ -44,7 +45,8 @@ inline bool isUsable(double value) {
 }
 
 // Row types of the crate views, by the crate's own names.
-constexpr deviceProperty::property_type kTypeChannelStatusGroup = deviceProperty::type_channel_status_group;
+constexpr deviceProperty::property_type kTypeChannelStatusGroup =
+    deviceProperty::type_channel_status_group;
 // Named as a channel row.
 constexpr deviceProperty::property_type kTypeOutputName = deviceProperty::type_channel_name_row;
 // Named as a module row.
