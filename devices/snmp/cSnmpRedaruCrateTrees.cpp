@@ -79,20 +79,20 @@ bool cSnmpRedaruCrate::generateCrateTree(const cDeviceProperty& parent,
   if (options.crateInformation) addCrateInformation(rows);
   if (options.showModules) {
     if (options.groupModules) {
-      rows.push_back(expandableCrateRow(28, parent));
+      rows.push_back(expandableCrateRow(type_modules, parent));
     } else {
       generateAllSlotsTree(parent, rows, options);
     }
   } else if (options.groupChannels) {
     if (options.showChannels) {
-      rows.push_back(expandableCrateRow(31, parent));
+      rows.push_back(expandableCrateRow(type_channels, parent));
     } else {
       generateAllChannelsTree(parent, rows, options);
     }
   }
   if (options.showCurves &&
       (crateCurveDefinitions[0].checkIsValid() || crateCurveDefinitions[1].checkIsValid())) {
-    cDeviceProperty monitoring = expandableCrateRow(70, parent);
+    cDeviceProperty monitoring = expandableCrateRow(type_crate_monitoring, parent);
     monitoring.name = "Crate Monitoring";
     rows.push_back(std::move(monitoring));
   }
@@ -177,7 +177,7 @@ bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
         monitored = true;
     }
     if (monitored) {
-      cDeviceProperty row = rowOf(63, parent);
+      cDeviceProperty row = rowOf(type_module_monitoring, parent);
       row.name = "Module Monitoring";
       row.auxIndex1 = kExpandable;
       rows.push_back(std::move(row));
@@ -219,14 +219,15 @@ bool cSnmpRedaruCrate::generateAllChannelsTree(const cDeviceProperty& parent,
 bool cSnmpRedaruCrate::generateChannelTree(const cDeviceProperty& parent,
                                            std::vector<cDeviceProperty>& rows,
                                            const cDataTreeOptions& options) const {
-  auto add = [&](int32_t type) {
+  auto add = [&](property_type type) {
     cDeviceProperty row = rowOf(type, parent);
     row.auxIndex1 = kExpandable;
     rows.push_back(std::move(row));
   };
-  if (options.option12) add(33);
+  if (options.option12) add(type_values);
   if (options.option13) {
-    for (int32_t type : {34, 35, 37, 38}) add(type);
+    for (property_type type : {type_control_flags, type_status_flags, type_event_status_flags, type_event_mask_38})
+      add(type);
   }
   return true;
 }
