@@ -10,6 +10,43 @@
 
 using ox3::cOxScopedLock;
 
+namespace {
+
+// The positions of a live section's properties, in the order the host asks
+// for them; a position past the last is no property.
+enum sectionPropertyPosition : int {
+  at_number_of_sweep_variables = 0,
+  at_total_number_of_variables = 1,
+  at_section_name = 2,
+  at_section_changed = 3,
+  at_section_identifier = 4,
+};
+
+// A curve's properties, in the same way.
+enum variablePropertyPosition : int {
+  at_variable_name = 0,
+  at_sweep_flag = 1,
+  at_data_type = 2,
+  at_number_of_values = 3,
+  at_string_data_size = 4,
+  at_y_axis_unit = 5,
+  at_variable_changed = 6,
+  at_x_axis_unit = 7,
+  at_plot_color = 8,
+  at_plot_line_style = 9,
+  at_plot_symbol = 10,
+};
+
+// The file's properties; a closed file has the one property that says so.
+enum filePropertyPosition : int {
+  at_data_base_access = 0,
+  at_number_of_sections = 1,
+  at_file_changed = 2,
+  at_file_closed = 0,
+};
+
+}  // namespace
+
 // ---------------------------------------------------------------- variable
 
 cOxWpDataVariable::cOxWpDataVariable(const std::string& name, ox_wp_data_type type, unsigned int samples)
@@ -287,23 +324,23 @@ int cOxWpDataSection::copyVariableDataLocked(unsigned int index, ox_wp_data_type
 
 int cOxWpDataSection::getSectionProperty(int index, _ox_wp_prop_type* prop) {
   switch (index) {
-    case 0:
+    case at_number_of_sweep_variables:
       setIntProperty(prop, ox_wp_prop_section_number_of_sweep_variables, separateX_ ? 0 : 1);
       return 0;
-    case 1:
+    case at_total_number_of_variables:
       setIntProperty(prop, ox_wp_prop_section_total_number_of_variables, variables_.size());
       return 0;
-    case 2:
+    case at_section_name:
       nameText_ = name_;
       setTextProperty(prop, ox_wp_prop_section_name, nameText_.c_str());
       return 0;
-    case 3:
+    case at_section_changed:
       // Reported and then kept set: every later read sees the section as
       // changed, so the viewer always refreshes live curves.
       setIntProperty(prop, ox_wp_prop_section_changed, changed_ ? 1 : 0);
       changed_ = true;
       return 0;
-    case 4:
+    case at_section_identifier:
       setIntProperty(prop, ox_wp_prop_section_identifier, static_cast<int64_t>(identifier_));
       return 0;
     default:
@@ -321,23 +358,23 @@ int cOxWpDataSection::getVariableProperty(unsigned int variable, int index, _ox_
   if (variable >= variables_.size()) return 1;
   cOxWpDataVariable& v = variables_[variable];
   switch (index) {
-    case 0:
+    case at_variable_name:
       propertyText_ = v.name();
       setTextProperty(prop, ox_wp_prop_variable_name, propertyText_.c_str());
       return 0;
-    case 1:
+    case at_sweep_flag:
       setIntProperty(prop, ox_wp_prop_variable_sweep_variable, (!separateX_ && variable == 0) ? 1 : 0);
       return 0;
-    case 2:
+    case at_data_type:
       setIntProperty(prop, ox_wp_prop_variable_data_type, v.dataType());
       return 0;
-    case 3:
+    case at_number_of_values:
       setIntProperty(prop, ox_wp_prop_variable_number_of_values, v.getNumberOfValues());
       return 0;
-    case 4:
+    case at_string_data_size:
       setIntProperty(prop, ox_wp_prop_variable_string_data_size, 0);
       return 0;
-    case 5:
+    case at_y_axis_unit:
       if (v.yUnit() == ox_wp_text_unit) {
         propertyText_ = v.yUnitText();
         setTextProperty(prop, ox_wp_prop_variable_y_axis_unit, propertyText_.c_str());
@@ -345,20 +382,20 @@ int cOxWpDataSection::getVariableProperty(unsigned int variable, int index, _ox_
         setIntProperty(prop, ox_wp_prop_variable_y_axis_unit, v.yUnit());
       }
       return 0;
-    case 6:
+    case at_variable_changed:
       setIntProperty(prop, ox_wp_prop_variable_changed, v.isChanged() ? 1 : 0);
       v.setChanged(false);
       return 0;
-    case 7:
+    case at_x_axis_unit:
       setIntProperty(prop, ox_wp_prop_variable_x_axis_unit, v.xUnit() != ox_wp_no_unit ? v.xUnit() : sectionXUnit_);
       return 0;
-    case 8:
+    case at_plot_color:
       setTextProperty(prop, ox_wp_prop_variable_plot_color, "");
       return 0;
-    case 9:
+    case at_plot_line_style:
       setTextProperty(prop, ox_wp_prop_variable_plot_line_style, "solid_line");
       return 0;
-    case 10:
+    case at_plot_symbol:
       setTextProperty(prop, ox_wp_prop_variable_plot_symbol, "no_symbol");
       return 0;
     default:
@@ -470,18 +507,18 @@ void cOxWpDataFile::releaseLocked() {
 
 int cOxWpDataFile::getFileProperty(int index, _ox_wp_prop_type* prop) {
   if (closed_) {
-    if (index != 0) return 1;
+    if (index != at_file_closed) return 1;
     setIntProperty(prop, ox_wp_prop_file_closed, 1);
     return 0;
   }
   switch (index) {
-    case 0:
+    case at_data_base_access:
       setIntProperty(prop, ox_wp_prop_file_data_base_access, 1);
       return 0;
-    case 1:
+    case at_number_of_sections:
       setIntProperty(prop, ox_wp_prop_file_number_of_sections, static_cast<int64_t>(sections_.size()));
       return 0;
-    case 2:
+    case at_file_changed:
       setIntProperty(prop, ox_wp_prop_file_changed, changed_ ? 1 : 0);
       changed_ = false;
       return 0;

@@ -8,6 +8,7 @@
 
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
+#include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
 #include "base/dateAndTime.h"
 #include "devices/model/cDevice.h"
@@ -32,9 +33,9 @@ class cZelCsvLoggerCommaFacet : public std::numpunct<CharT> {
   CharT m_point;
 };
 
-constexpr unsigned kActionMessage = 13;
-constexpr unsigned kActionStatus = 14;
-constexpr unsigned kActionSizeExceeded = 377;
+constexpr unsigned kActionMessage = zel::act_log_message_request;
+constexpr unsigned kActionStatus = zel::act_status_message_request;
+constexpr unsigned kActionSizeExceeded = zel::act_data_logger_stopped_request;
 constexpr long long kSuccess = 1;
 constexpr long long kFailure = 2;
 
@@ -149,8 +150,9 @@ std::string cZelCsvLogger::getFileFormatString(uint32_t layout) {
 }
 
 std::string cZelCsvLogger::getIntervalFormatString(uint32_t type) {
-  if (type == 0) return "Fixed Length Sample Interval";
-  if (type == 1) return "Variable Length Sample Interval With Data Compression";
+  if (type == zelCsvLogger::interval_fixed) return "Fixed Length Sample Interval";
+  if (type == zelCsvLogger::interval_variable_with_compression)
+    return "Variable Length Sample Interval With Data Compression";
   return std::string();
 }
 
@@ -210,7 +212,9 @@ bool cZelCsvLogger::initializeDataLoggerImpl(std::list<cDevice*> devices, unsign
   m_startTime = get_time_stamp_ms_precision();
   m_rowOpen = false;
   m_writtenTime = m_middleTime = m_previousTime = kNoTime;
-  m_intervalType = m_settings.intervalType >= 2 ? 0 : m_settings.intervalType;
+  m_intervalType = m_settings.intervalType > zelCsvLogger::interval_variable_with_compression
+                       ? zelCsvLogger::interval_fixed
+                       : m_settings.intervalType;
   m_thresholds[0] = atLeastZero(m_settings.voltageThreshold, 0.0);
   m_thresholds[1] = atLeastZero(m_settings.currentThreshold, 0.0);
 
@@ -466,7 +470,7 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
   });
   if (!due) return;
 
-  const bool variable = m_intervalType == 1;
+  const bool variable = m_intervalType == zelCsvLogger::interval_variable_with_compression;
   bool write = false;
   for (cDeviceData& data : m_devices) {
     if (data.device == nullptr) continue;
@@ -528,8 +532,8 @@ void cZelCsvLogger::checkForUpdatesForDataLogger(uint64_t now) {
 }
 
 void cZelCsvLogger::stopLogging() {
-  if (m_file.is_open() && m_intervalType == 1 && m_previousTime != kNoTime &&
-      m_previousTime > m_writtenTime) {
+  if (m_file.is_open() && m_intervalType == zelCsvLogger::interval_variable_with_compression &&
+      m_previousTime != kNoTime && m_previousTime > m_writtenTime) {
     for (const cDeviceData& data : m_devices) printDataRow(m_previousTime, m_form, data.previous);
     m_writtenTime = m_previousTime;
     closeDataRow();

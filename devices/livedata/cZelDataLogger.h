@@ -29,6 +29,13 @@ enum edition_type : uint32_t {
   edition_vorlek_amp_control = 4,
 };
 
+// How the logger spaces its rows; the settings keep it as this number. Any
+// number above the last counts as the fixed interval.
+enum interval_type : int32_t {
+  interval_fixed = 0,
+  interval_variable_with_compression = 1,  // a row only when a value moved past its threshold
+};
+
 // The data-logger settings of the application data. The logger reads them
 // at every start (the interval also at every row), so the record must
 // outlive the logger.
@@ -38,7 +45,7 @@ struct cSettings {
   int32_t precision = 3;             // digits after the point; the logger keeps it to 0..20
   double maximumFileSizeMb = 100.0;  // millions of bytes
   uint32_t fileFormat = 0;           // the logging page copies it into the logger
-  int32_t intervalType = 0;          // 0 fixed, 1 variable with compression
+  int32_t intervalType = interval_fixed;  // an interval_type
   double voltageThreshold = 1.0;     // V
   double currentThreshold = 1e-6;    // A
   edition_type edition = edition_hv_control;
@@ -155,7 +162,7 @@ class cZelCsvLogger {
   double m_maximumFileSizeMb = 100.0;
   uint32_t m_fileFormat = 3;
   uint64_t m_startTime = 0;
-  int32_t m_intervalType = 0;
+  int32_t m_intervalType = zelCsvLogger::interval_fixed;
   double m_thresholds[2] = {0.0, 0.0};  // V, A
   uint64_t m_writtenTime = kNoTime;     // variable mode: the last written row
   uint64_t m_middleTime = kNoTime;      // the first sample after it

@@ -4,6 +4,7 @@
 
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
+#include "devices/zel/zelActionNumbers.h"
 #include "base/text/cOxString.h"
 #include "devices/livedata/cZelCurveData.h"
 
@@ -14,24 +15,24 @@ namespace {
 constexpr char kMutexName[] = "cDevice";
 
 // Message actions of the application.
-constexpr unsigned kCommonLog = 13;
-constexpr unsigned kCommonStatus = 14;
-constexpr unsigned kCrateLog = 215;
-constexpr unsigned kSlotLog = 216;
-constexpr unsigned kChannelLog = 217;
-constexpr unsigned kCrateStatus = 218;
-constexpr unsigned kSlotStatus = 219;
-constexpr unsigned kChannelStatus = 220;
-constexpr unsigned kClearCrate = 222;
-constexpr unsigned kClearSlot = 223;
-constexpr unsigned kClearChannel = 224;
+constexpr unsigned kCommonLog = zel::act_log_message_request;
+constexpr unsigned kCommonStatus = zel::act_status_message_request;
+constexpr unsigned kCrateLog = zel::act_crate_message_request;
+constexpr unsigned kSlotLog = zel::act_slot_message_request;
+constexpr unsigned kChannelLog = zel::act_channel_message_request;
+constexpr unsigned kCrateStatus = zel::act_crate_status_message_request;
+constexpr unsigned kSlotStatus = zel::act_slot_status_message_request;
+constexpr unsigned kChannelStatus = zel::act_channel_status_message_request;
+constexpr unsigned kClearCrate = zel::act_clear_crate_messages_request;
+constexpr unsigned kClearSlot = zel::act_clear_slot_messages_request;
+constexpr unsigned kClearChannel = zel::act_clear_channel_messages_request;
 // Debug is the last level the application shows.
 constexpr unsigned kMaxSeverity = 6;
 
 // Name kinds asked of deviceVirtualUpdateData.
 constexpr auto kCrateName = deviceProperty::type_crate;
-constexpr auto kSlotName = static_cast<deviceProperty::property_type>(88);
-constexpr auto kChannelName = static_cast<deviceProperty::property_type>(87);
+constexpr auto kSlotName = deviceProperty::type_module_row;
+constexpr auto kChannelName = deviceProperty::type_channel_name_row;
 
 constexpr uint32_t kNoCrate = 0xFFFFFFFFu;
 constexpr unsigned kMaxNamedIndex = 99999;

@@ -1,6 +1,7 @@
 // What a property kind implies beyond its name: its group head, whether the
 // user may edit it, its default unit and how a flag of that kind is coloured.
-// The kind numbers are persistent, so the tables list them as numbers.
+// The kind numbers are persistent, so the tables list them as numbers: each
+// table is a list of ranges of kinds; a kind that stands alone goes by name.
 #include <initializer_list>
 
 #include "devices/model/cDeviceProperty.h"
@@ -65,8 +66,8 @@ flagColour flagColourOf(int kind) {
   if (contains({{277, 277}, {279, 279}, {281, 281}, {283, 285}}, kind)) {
     return flagColour::invertedError;
   }
-  if (kind == 236) return flagColour::inverted;
-  if (kind == 280) return flagColour::inverted1;
+  if (kind == type_channel_status_on_236) return flagColour::inverted;
+  if (kind == type_module_status_ramping) return flagColour::inverted1;
   if (contains({{240, 240},
                 {252, 252},
                 {255, 257},
@@ -133,14 +134,14 @@ property_unit_type unitOf(int kind) {
   }
   if (contains({{186, 187}, {204, 204}}, kind)) return unit_W;
   if (contains({{192, 194}}, kind)) return unit_V_per_s;
-  if (kind == 203) return unit_A;
-  if (kind == 211) return unit_mA_per_s;
+  if (kind == type_configuration_maximum_current) return unit_A;
+  if (kind == type_current_ramp_speed) return unit_mA_per_s;
   if (contains({{214, 214}, {578, 578}}, kind)) return unit_ms;
   if (contains({{215, 216}, {317, 318}, {519, 519}}, kind)) return unit_percent;
   if (contains({{221, 221}, {456, 456}, {572, 572}, {642, 643}, {649, 649}}, kind)) return unit_uA;
   if (contains({{319, 320}}, kind)) return unit_percent_per_s;
-  if (kind == 411) return unit_rpm;
-  if (kind == 574) return unit_V_per_K;
+  if (kind == type_nominal_fan_speed) return unit_rpm;
+  if (kind == type_vct_coefficient) return unit_V_per_K;
   return unit_none;
 }
 
@@ -197,7 +198,7 @@ property_unit_type cDeviceProperty::defineUnit(property_type kind) { return unit
 property_unit_type cDeviceProperty::defineUnitHV(property_type kind) { return unitOf(kind); }
 
 property_unit_type cDeviceProperty::defineUnitLV(property_type kind) {
-  if (kind == 199 || kind == 586) return unit_A;
+  if (kind == type_maximum_current || kind == type_nominal_current) return unit_A;
   return unitOf(kind);
 }
 

@@ -79,7 +79,7 @@ const stateSentences* sentencesOf(int kind) {
       return &saveVoltage;
     case type_save_ramp_speed_to_eeprom:
       return &saveRamp;
-    case 463:
+    case type_crate_status_output_quality:
       return &quality;
     default:
       return nullptr;

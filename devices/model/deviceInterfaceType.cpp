@@ -32,47 +32,64 @@ std::string connectionString(const cConnectionFields& f, bool withCommunity) {
 
 }  // namespace
 
-bool checkIsSnmpInterface(uint32_t kind) { return in(kind, 11, 17); }
+using namespace zel;
+
+bool checkIsSnmpInterface(uint32_t kind) { return in(kind, interface_snmp, interface_redaru_crate_last); }
 
 bool checkIsSerialInterface(uint32_t kind) {
-  return in(kind, 18, 23) || in(kind, 28, 47) || in(kind, 100, 131) || kind == 151 || kind == 500;
+  return in(kind, interface_serial_port, interface_diz) ||
+         in(kind, interface_zoz_variant_first, interface_zav_avoiding_timeout) ||
+         in(kind, interface_serial_speed_first, interface_serial_speed_last) || kind == interface_do51r ||
+         kind == interface_integer_set_voltage;
 }
 
 bool checkIsZuzInterface(uint32_t kind) {
-  return kind == 19 || kind == 21 || kind == 40 || kind == 42 || kind == 43;
+  return kind == interface_zuz || kind == interface_zuz_2 || kind == interface_zuz_variant ||
+         kind == interface_zuz_mirrored || kind == interface_zuz_mirrored_2;
 }
 
-bool checkIsDizInterface(uint32_t kind) { return kind == 23 || kind == 41; }
+bool checkIsDizInterface(uint32_t kind) {
+  return kind == interface_diz || kind == interface_diz_avoiding_timeout;
+}
 
-bool checkIsZavInterface(uint32_t kind) { return kind == 46 || kind == 47; }
+bool checkIsZavInterface(uint32_t kind) {
+  return kind == interface_zav || kind == interface_zav_avoiding_timeout;
+}
 
 bool checkIsInterfaceAvoidingTimeout(uint32_t kind) {
-  return kind == 41 || kind == 47;
+  return kind == interface_diz_avoiding_timeout || kind == interface_zav_avoiding_timeout;
 }
 
-bool checkRequiresMirroredCommunication(uint32_t kind) { return in(kind, 42, 45); }
+bool checkRequiresMirroredCommunication(uint32_t kind) {
+  return in(kind, interface_zuz_mirrored, interface_mirrored_2);
+}
 
 bool checkSetVoltageSupportsFloat(uint32_t kind) {
-  return kind != zel::interface_integer_set_voltage;
+  return kind != interface_integer_set_voltage;
 }
 
-bool checkIsSerialNetworkInterface(uint32_t kind) { return in(kind, 70, 72); }
+bool checkIsSerialNetworkInterface(uint32_t kind) {
+  return in(kind, interface_network_scpi_first, interface_network_scpi_identified);
+}
 
 bool checkIsCanInterface(uint32_t kind) {
-  return in(kind, 200, 204) || kind == 300 || in(kind, 304, 316);
+  return in(kind, interface_can_first, interface_can_last) || kind == interface_socket_can ||
+         in(kind, interface_socket_can_dudi, interface_usb_can_dudi_125k);
 }
 
 bool checkIsSocketCanInterface(uint32_t kind) {
-  return kind == 300 || kind == 304;
+  return kind == interface_socket_can || kind == interface_socket_can_dudi;
 }
 
 bool checkIsNetworkCanInterface(uint32_t kind) {
-  return kind == 305 || kind == 306;
+  return kind == interface_network_can || kind == interface_network_can_dudi;
 }
 
-bool checkIsSerialCanInterface(uint32_t kind) { return in(kind, 307, 311); }
+bool checkIsSerialCanInterface(uint32_t kind) {
+  return in(kind, interface_serial_can, interface_serial_can_dudi_250k);
+}
 
-bool checkIsUsbCanInterface(uint32_t kind) { return in(kind, 312, 316); }
+bool checkIsUsbCanInterface(uint32_t kind) { return in(kind, interface_usb_can, interface_usb_can_dudi_125k); }
 
 uint32_t getCanBusBaudRate(uint32_t kind) {
   switch (kind) {
@@ -90,7 +107,9 @@ std::string getInterfaceTypeAsString(uint32_t kind) {
   if (checkIsZuzInterface(kind)) return "quarn ZUZ";
   if (checkIsDizInterface(kind)) return "quarn DIZ";
   if (checkIsZavInterface(kind)) return "quarn ZAV";
-  if (kind == 20 || kind == 22 || in(kind, 28, 39)) return "quarn ZOZ";
+  if (kind == interface_zoz || kind == interface_zoz_2 ||
+      in(kind, interface_zoz_variant_first, interface_zoz_variant_last))
+    return "quarn ZOZ";
   switch (kind) {
     case zel::interface_redaru_mpv: return "Redaru MPV";
     case zel::interface_zud: return "quarn ZUD";

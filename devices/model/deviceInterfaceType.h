@@ -75,7 +75,8 @@ namespace device {
 
 // --- kind predicates (cDevice offers each as a static and a member) ---
 bool checkIsSnmpInterface(uint32_t kind);
-// 18-23, 28-47, 100-131, 151 and 500.
+// The plain serial kinds, the ZOZ variants to ZAV, the serial speeds, DO51R
+// and interface_integer_set_voltage (18-23, 28-47, 100-131, 151 and 500).
 bool checkIsSerialInterface(uint32_t kind);
 bool checkIsZuzInterface(uint32_t kind);
 bool checkIsDizInterface(uint32_t kind);

@@ -1122,9 +1122,9 @@ const char* fixedShortName(int kind) {
       return "TRIP";
     case type_channel_status_current_limit_exceeded:
       return "I LIMIT";
-    case 267:
+    case type_channel_status_current_control:
       return "CC";
-    case 268:
+    case type_channel_status_voltage_control:
       return "CV";
     case type_channel_status_vbound_exceeded:
       return "V BOUND";
@@ -1204,9 +1204,9 @@ const char* fixedShortName(int kind) {
       return "RAMP DOWN";
     case type_module_status_event_emergency_off:
       return "EMCY";
-    case 350:
+    case type_crate_main_switch_off:
       return "OFF";
-    case 351:
+    case type_crate_main_switch_on:
     case type_crate_status_main_on:
       return "ON";
     case type_crate_status_main_inhibit:
@@ -1249,7 +1249,7 @@ const char* fixedShortName(int kind) {
       return "SAFETY";
     case type_module_event_power_supply_failure_432:
       return "SUPPLY";
-    case 433:
+    case type_module_event_error:
       return "ERROR";
     case type_module_event_temperature_high:
       return "MAX TEMP";
@@ -1299,7 +1299,7 @@ const char* fixedShortName(int kind) {
       return "SAVE RAMP";
     case type_external_inhibit_detected:
       return "INHIBIT";
-    case 463:
+    case type_crate_status_output_quality:
       return "QUALITY";
     case type_ilimit_vlimit_exceeded:
       return "ERROR";
@@ -1309,7 +1309,7 @@ const char* fixedShortName(int kind) {
       return "TRIP";
     case type_channel_event_external_inhibit_detected:
       return "INHIBIT";
-    case 469:
+    case type_channel_event_error:
       return "ERROR";
     case type_channel_event_input_error:
       return "IN ERROR";
@@ -1375,7 +1375,7 @@ const char* fixedShortName(int kind) {
       return "TRIP";
     case type_external_inhibit_detected_535:
       return "INHIBIT";
-    case 536:
+    case type_crate_event_status_error:
       return "ERROR";
     case type_software_current_trip:
       return "Isoft";

@@ -43,23 +43,25 @@ constexpr uint8_t kLengthMask = 0x0F;
 constexpr uint32_t kExtendedMark = 0x80000000u;
 constexpr uint32_t kRemoteMark = 0x40000000u;
 
+// The status record functions the adapter sends and the bytes of payload
+// each carries: a table of the adapter protocol's codes.
+constexpr int kPayloadInLengthBits = -2;  // (status & kLengthMask) bytes
+struct statusFunctionPayload {
+  uint8_t function;
+  int bytes;
+};
+constexpr statusFunctionPayload kStatusPayloads[] = {
+    {1, kPayloadInLengthBits}, {2, 2}, {3, 1}, {4, 2}, {5, kPayloadInLengthBits}, {10, 0},
+};
+
 // Payload size of a status record, or -1 for a function the adapter does
 // not send.
 int statusPayload(uint8_t function, uint8_t statusAndLength) {
-  switch (function) {
-    case 1:
-    case 5:
-      return statusAndLength & kLengthMask;
-    case 2:
-    case 4:
-      return 2;
-    case 3:
-      return 1;
-    case 10:
-      return 0;
-    default:
-      return -1;
+  for (const statusFunctionPayload& entry : kStatusPayloads) {
+    if (entry.function != function) continue;
+    return entry.bytes == kPayloadInLengthBits ? statusAndLength & kLengthMask : entry.bytes;
   }
+  return -1;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "devices/model/cDevice.h"
 #include "devices/model/zelAgentSlotType.h"
 #include "devices/quarn/cQuarnConnectionDevice.h"
+#include "devices/scpi/scpiPollSteps.h"
 #include "devices/transports/cNetworkSerialInterface.h"
 #include "devices/transports/cSerialBusInterface.h"
 
@@ -47,8 +48,8 @@ class cQuarnScpiDevice : public cQuarnConnectionDevice<Interface> {
   // The answer cannot be the answer to this query: it holds more lines
   // than one answer has, or the echo of another command.
   static constexpr int queryNotItsAnswer = 7;
-  // Steps of the poll cycle, 0 to 29.
-  static constexpr unsigned lastPollStep = 29;
+  // Steps of the poll cycle (scpi::poll_step_type), from 0 to this.
+  static constexpr unsigned lastPollStep = scpi::poll_last;
   // A module reporting more channels than this is not believed.
   static constexpr unsigned long long maximumChannelCount = 64;
   // Failed detections in a row after which the transport is closed, so that

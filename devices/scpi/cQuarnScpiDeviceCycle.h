@@ -13,9 +13,8 @@ namespace ox3 {
 namespace scpi {
 
 constexpr unsigned kNoChannel = 0xFFFFFFFFu;
-constexpr deviceProperty::property_type kReset = static_cast<deviceProperty::property_type>(128);
-constexpr deviceProperty::property_type kReconnect =
-    static_cast<deviceProperty::property_type>(129);
+// The output modes of a channel, one property kind each.
+constexpr int kOutputModes = deviceProperty::type_channel_mode_last - deviceProperty::type_channel_mode_first + 1;
 
 inline std::string real(double value) {
   std::ostringstream text;
@@ -39,7 +38,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
     empty = mConnectionData.moduleList.empty();
   }
   if (!up || !mIdentifiedOnThisConnection || empty || !transportIsOpen()) {
-    if (action.type == scpi::kReconnect) {
+    if (action.type == deviceProperty::type_reconnect) {
       closeTransport();
     } else if (action.type != deviceProperty::type_undefined) {
       this->logCrateMessage(
@@ -49,7 +48,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
   }
   cDevicePropertyCollection& module = mConnectionData.moduleList.front();
   passChannel = 0;
-  pollStep = pollStep + 1 > lastPollStep ? 0 : pollStep + 1;
+  pollStep = pollStep + 1 > lastPollStep ? scpi::poll_first : pollStep + 1;
   if (action.type != deviceProperty::type_undefined) {
     passChannel = action.channelIndex;
     executeAction(action, pollStep);
@@ -61,7 +60,7 @@ bool cQuarnScpiDevice<Interface>::serialDeviceVirtualReadData(unsigned& pollStep
   }
   bool valuesChanged = false;
   if (available) {
-    if (pollStep == 24) return false;
+    if (pollStep == scpi::poll_end_of_pass) return false;
     this->pollStep(module, pollStep, valuesChanged);
   }
   if (mStepsSinceEstablished <= lastPollStep) ++mStepsSinceEstablished;
@@ -211,13 +210,14 @@ bool cQuarnScpiDevice<Interface>::cPollReads::channelModeLists(unsigned step) {
   static const char* const prefixes[] = {":CONF:OUTP:POL:", ":CONF:OUTP:MODE:",
                                          ":READ:VOLT:MODE:", ":READ:CURR:MODE:"};
   cOxString answer;
-  const bool ok = device.queryRead(module, perChannel(prefixes[step]), answer);
+  const bool ok =
+      device.queryRead(module, perChannel(prefixes[step - scpi::poll_polarity_list]), answer);
   if (ok) {
     cOxScopedLock lock(device.mMutex);
-    if (step == 0) module.createAllSubPropertyPolarityList(answer, changed);
-    if (step == 1) module.createAllSubPropertyModeList(answer, changed);
-    if (step == 2) module.createAllSubPropertyVoltageModeList(answer, changed);
-    if (step == 3) module.createAllSubPropertyCurrentModeList(answer, changed);
+    if (step == scpi::poll_polarity_list) module.createAllSubPropertyPolarityList(answer, changed);
+    if (step == scpi::poll_output_mode_list) module.createAllSubPropertyModeList(answer, changed);
+    if (step == scpi::poll_voltage_mode_list) module.createAllSubPropertyVoltageModeList(answer, changed);
+    if (step == scpi::poll_current_mode_list) module.createAllSubPropertyCurrentModeList(answer, changed);
   }
   record(ok, {step});
   return ok;
@@ -233,7 +233,7 @@ bool cQuarnScpiDevice<Interface>::cPollReads::adcFilterSize() {
     if (module.createPropertyIntegerValue(type_adc_filter_size, static_cast<int>(value)))
       changed = true;
   }
-  record(ok, {9});
+  record(ok, {scpi::poll_adc_filter_size});
   return ok;
 }
 
@@ -241,17 +241,15 @@ template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cPollReads::rampsOrLimits(unsigned step) {
   using namespace deviceProperty;
   std::vector<cOxString> parts;
-  const bool ok = joined(step == 10 ? ":READ:RAMP:VOLT?;CURR?" : ":READ:VOLT:LIM?;:READ:CURR:LIM?",
-                         2, parts);
+  const bool ramps = step == scpi::poll_ramp_speeds;
+  const bool ok = joined(ramps ? ":READ:RAMP:VOLT?;CURR?" : ":READ:VOLT:LIM?;:READ:CURR:LIM?", 2, parts);
   if (ok && !parts.empty()) {
     cOxScopedLock lock(device.mMutex);
-    const property_type first = step == 10 ? type_module_voltage_ramp_speed
-                                           : type_hardware_voltage_limit;
-    const property_type second = step == 10 ? type_module_current_ramp_speed
-                                            : type_hardware_current_limit;
+    const property_type first = ramps ? type_module_voltage_ramp_speed : type_hardware_voltage_limit;
+    const property_type second = ramps ? type_module_current_ramp_speed : type_hardware_current_limit;
     if (module.createPropertyDoubleValue(first, parts[0])) changed = true;
     if (module.createPropertyDoubleValue(second, parts[1])) changed = true;
-    if (step == 25 && changed) {
+    if (step == scpi::poll_hardware_limits && changed) {
       bool limitsChanged = false;
       module.computeAllSubPropertyVoltageCurrentLimits(limitsChanged);
       if (limitsChanged) ++device.mStructureUpdateIndex;
@@ -281,11 +279,13 @@ bool cQuarnScpiDevice<Interface>::cPollReads::tripSettings(unsigned step) {
   static const char* const commands[] = {":CONF:TRIP:TIME?", ":CONF:TRIP:ACT?", ":CONF:INH:ACT?"};
   static const property_type types[] = {type_delayed_trip_time_578, type_delayed_trip_action,
                                         type_external_inhibit_action};
-  const bool ok = channels(commands[step - 13], types[step - 13], false);
-  if (step == 15 || ok)
+  const unsigned place = step - scpi::poll_trip_time;
+  const bool ok = channels(commands[place], types[place], false);
+  // The trip time and action fail together.
+  if (step == scpi::poll_inhibit_action || ok)
     record(ok, {step});
   else
-    record(ok, {13, 14});
+    record(ok, {scpi::poll_trip_time, scpi::poll_trip_action});
   return ok;
 }
 
@@ -332,7 +332,7 @@ template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cPollReads::channelTemperatures() {
   cOxString answer;
   const bool ok = device.queryRead(module, ":READ:CHAN:TEMP?" + all, answer);
-  record(ok, {23});
+  record(ok, {scpi::poll_channel_temperatures});
   return ok;
 }
 
@@ -343,57 +343,58 @@ bool cQuarnScpiDevice<Interface>::cPollReads::outputSettings(unsigned step) {
                                          ":READ:CHAN:EV:MASK?"};
   static const property_type types[] = {type_output_polarity, type_output_mode_index,
                                         type_channel_event_mask};
-  const bool ok = channels(commands[step - 26], types[step - 26], false);
+  const unsigned place = step - scpi::poll_output_polarity;
+  const bool ok = channels(commands[place], types[place], false);
   record(ok, {step});
   return ok;
 }
 
-// The module's poll table: the case numbers are the positions of the SCPI
-// query items in the order the reading cycle asks them, data of the cycle's
-// sequence rather than a family of kinds.
+// The module's poll table: one read per step of the cycle.
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::pollStep(cDevicePropertyCollection& module, unsigned step,
                                            bool& changed) {
   cPollReads reads(*this, module, changed);
   using namespace deviceProperty;
+  using namespace scpi;
   switch (step) {
-    case 0:
-    case 1:
-    case 2:
-    case 3: return reads.channelModeLists(step);
-    case 4: return reads.channels(":READ:VOLT:NOM?", type_nominal_voltage, true);
-    case 5: return reads.channels(":READ:CURR:NOM?", type_nominal_current, true);
-    case 6: return true;
-    case 7: return reads.channels(":READ:VOLT:BOU?", type_vbound, true);
-    case 8: {
+    case poll_polarity_list:
+    case poll_output_mode_list:
+    case poll_voltage_mode_list:
+    case poll_current_mode_list: return reads.channelModeLists(step);
+    case poll_nominal_voltage: return reads.channels(":READ:VOLT:NOM?", type_nominal_voltage, true);
+    case poll_nominal_current: return reads.channels(":READ:CURR:NOM?", type_nominal_current, true);
+    case poll_nothing: return true;
+    case poll_vbound: return reads.channels(":READ:VOLT:BOU?", type_vbound, true);
+    case poll_ibound: {
       const bool ok = reads.channels(":READ:CURR:BOU?", type_ibound, true);
-      reads.record(ok, {8});
+      reads.record(ok, {poll_ibound});
       return ok;
     }
-    case 9: return reads.adcFilterSize();
-    case 10:
-    case 25: return reads.rampsOrLimits(step);
-    case 11: return reads.moduleSupplies();
-    case 12: return reads.channels(":READ:CHAN:CONT?", type_switch, false);
-    case 13:
-    case 14:
-    case 15: return reads.tripSettings(step);
-    case 16: return reads.moduleStatus();
-    case 17:
-    case 29: return reads.measuredValues();
-    case 18: return reads.channelStatus();
-    case 19: return reads.channels(":READ:CHAN:EV:STAT?", type_channel_event, false);
-    case 20: return reads.channels(":READ:VOLT?", type_vset, true);
-    case 21: return reads.channels(":READ:CURR?", type_iset, true);
-    case 22: {
+    case poll_adc_filter_size: return reads.adcFilterSize();
+    case poll_ramp_speeds:
+    case poll_hardware_limits: return reads.rampsOrLimits(step);
+    case poll_module_supplies: return reads.moduleSupplies();
+    case poll_channel_control: return reads.channels(":READ:CHAN:CONT?", type_switch, false);
+    case poll_trip_time:
+    case poll_trip_action:
+    case poll_inhibit_action: return reads.tripSettings(step);
+    case poll_module_status: return reads.moduleStatus();
+    case poll_measured_values:
+    case poll_measured_values_again: return reads.measuredValues();
+    case poll_channel_status: return reads.channelStatus();
+    case poll_channel_event_status:
+      return reads.channels(":READ:CHAN:EV:STAT?", type_channel_event, false);
+    case poll_vset: return reads.channels(":READ:VOLT?", type_vset, true);
+    case poll_iset: return reads.channels(":READ:CURR?", type_iset, true);
+    case poll_vct_coefficient: {
       const bool ok = reads.channels(":CONF:VCT:COEF?", type_vct_coefficient, true);
-      reads.record(ok, {22});
+      reads.record(ok, {poll_vct_coefficient});
       return ok;
     }
-    case 23: return reads.channelTemperatures();
-    case 26:
-    case 27:
-    case 28: return reads.outputSettings(step);
+    case poll_channel_temperatures: return reads.channelTemperatures();
+    case poll_output_polarity:
+    case poll_output_mode:
+    case poll_channel_event_mask: return reads.outputSettings(step);
     default: return false;
   }
 }
@@ -485,9 +486,11 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
   bool moduleAction(unsigned number);
   // Every output mode of the menu, not only the first three.
   void outputModeFromMenu(unsigned number) {
-    if (number >= 103 && number <= 118) {
-      const std::string mode = std::to_string(number - 103 + 1);
-      send(":CONF:OUTP:MODE " + mode + one, 27, target::channel, "Output mode set to " + mode + ".");
+    using namespace deviceProperty;
+    if (number >= type_channel_mode_first && number <= type_channel_mode_last) {
+      const std::string mode = std::to_string(number - type_channel_mode_first + 1);
+      send(":CONF:OUTP:MODE " + mode + one, scpi::poll_output_mode, target::channel,
+           "Output mode set to " + mode + ".");
     }
   }
 
@@ -505,8 +508,8 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
     return true;
   }
   void control(const std::string& command, const std::string& message) {
-    send(command, 16, target::crate, message);
-    pollStep = 16;
+    send(command, scpi::poll_module_status, target::crate, message);
+    pollStep = scpi::poll_module_status;
   }
 
   cQuarnScpiDevice& device;
@@ -526,69 +529,70 @@ class cQuarnScpiDevice<Interface>::cActionWriter {
 
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cActionWriter::channelAction(unsigned number) {
+  using namespace scpi;
   switch (number) {
     case deviceProperty::type_switch_channel_on:
-      send(":VOLT ON" + one, 12, target::channel, "Switched on.");
+      send(":VOLT ON" + one, poll_channel_control, target::channel, "Switched on.");
       return true;
     case deviceProperty::type_switch_channel_off:
-      send(":VOLT OFF" + one, 12, target::channel, "Switched off.");
+      send(":VOLT OFF" + one, poll_channel_control, target::channel, "Switched off.");
       return true;
     case deviceProperty::type_channel_emergency_off:
-      send(":VOLT EMCY OFF" + one, 12, target::channel, "Emergency off.");
+      send(":VOLT EMCY OFF" + one, poll_channel_control, target::channel, "Emergency off.");
       return true;
     case deviceProperty::type_channel_clear_emergency:
-      send(":VOLT EMCY CLR" + one, 12, target::channel, "Emergency cleared.");
+      send(":VOLT EMCY CLR" + one, poll_channel_control, target::channel, "Emergency cleared.");
       return true;
     case deviceProperty::type_channel_clear_events:
-      send(":EV CLEAR" + one, 16, target::channel, "Channel events were cleared.");
+      send(":EV CLEAR" + one, poll_module_status, target::channel, "Channel events were cleared.");
       return true;
     case deviceProperty::type_channel_polarity_positive:
-      send(":CONF:OUTP:POL p" + one, 26, target::channel, "Output polarity set to positive.");
+      send(":CONF:OUTP:POL p" + one, poll_output_polarity, target::channel, "Output polarity set to positive.");
       return true;
     case deviceProperty::type_channel_polarity_negative:
-      send(":CONF:OUTP:POL n" + one, 26, target::channel, "Output polarity set to negative.");
+      send(":CONF:OUTP:POL n" + one, poll_output_polarity, target::channel, "Output polarity set to negative.");
       return true;
     case deviceProperty::type_vset:
-      send(":VOLT " + value + one, 20, target::channel, "Output voltage set to " + value + " V.");
+      send(":VOLT " + value + one, poll_vset, target::channel, "Output voltage set to " + value + " V.");
       return true;
     case deviceProperty::type_iset:
-      send(":CURR " + value + one, 21, target::channel, "Output current set to " + milli + " mA.");
+      send(":CURR " + value + one, poll_iset, target::channel, "Output current set to " + milli + " mA.");
       return true;
     case deviceProperty::type_vbound:
-      send(":VOLT:BOU " + value + one, 7, target::channel, "Voltage bound set to " + value + " V.");
+      send(":VOLT:BOU " + value + one, poll_vbound, target::channel, "Voltage bound set to " + value + " V.");
       return true;
     case deviceProperty::type_ibound:
-      send(":CURR:BOU " + value + one, 8, target::channel,
+      send(":CURR:BOU " + value + one, poll_ibound, target::channel,
            "Current bound set to " + milli + " mA.");
       return true;
     case deviceProperty::type_channel_event_mask:
-      send(":EV:MASK " + std::to_string(integer) + one, 28, target::channel,
+      send(":EV:MASK " + std::to_string(integer) + one, poll_channel_event_mask, target::channel,
            name + " set to " + std::to_string(integer) + ".");
       return true;
     case deviceProperty::type_vct_coefficient:
-      send(":CONF:VCT:COEF " + value + one, 22, target::channel, "VCT set to " + value + ".");
+      send(":CONF:VCT:COEF " + value + one, poll_vct_coefficient, target::channel, "VCT set to " + value + ".");
       return true;
     case deviceProperty::type_delayed_trip_action:
-      send(":CONF:TRIP:ACT " + std::to_string(integer) + one, 14, target::channel,
+      send(":CONF:TRIP:ACT " + std::to_string(integer) + one, poll_trip_action, target::channel,
            "Trip action set to " + std::to_string(integer) + ".");
       return true;
     case deviceProperty::type_delayed_trip_time_578:
-      send(":CONF:TRIP:TIME " + std::to_string(integer) + one, 13, target::channel,
+      send(":CONF:TRIP:TIME " + std::to_string(integer) + one, poll_trip_time, target::channel,
            "Trip time set to " + std::to_string(integer) + " ms.");
       return true;
     case deviceProperty::type_external_inhibit_action:
-      send(":CONF:INH:ACT " + std::to_string(integer) + one, 15, target::channel,
+      send(":CONF:INH:ACT " + std::to_string(integer) + one, poll_inhibit_action, target::channel,
            "External inhibit action set to " + std::to_string(integer) + ".");
       return true;
     case deviceProperty::type_output_mode_index:
       // A negative index would reach the module as mode 0 or below.
-      if (!hasInteger || integer < 0 || integer + 1 > 16) return true;
-      send(":CONF:OUTP:MODE " + std::to_string(integer + 1) + one, 27, target::channel,
+      if (!hasInteger || integer < 0 || integer + 1 > scpi::kOutputModes) return true;
+      send(":CONF:OUTP:MODE " + std::to_string(integer + 1) + one, poll_output_mode, target::channel,
            "Output mode set to " + std::to_string(integer + 1) + ".");
       return true;
     case deviceProperty::type_output_polarity:
       if (!hasInteger) return true;
-      send(std::string(":CONF:OUTP:POL ") + (integer != 0 ? "p" : "n") + one, 26, target::channel,
+      send(std::string(":CONF:OUTP:POL ") + (integer != 0 ? "p" : "n") + one, poll_output_polarity, target::channel,
            integer != 0 ? "Output polarity set to positive." : "Output polarity set to negative.");
       return true;
     default: return false;
@@ -597,52 +601,53 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::channelAction(unsigned number) 
 
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cActionWriter::allChannelsAction(unsigned number) {
+  using namespace scpi;
   switch (number) {
     case deviceProperty::type_vset_of_all_channels:
-      send(":VOLT " + value + all, 20, target::allChannels, "Output voltage set to " + value + " V.");
+      send(":VOLT " + value + all, poll_vset, target::allChannels, "Output voltage set to " + value + " V.");
       return true;
     case deviceProperty::type_vbound_of_all_channels:
-      send(":VOLT:BOU " + value + all, 7, target::allChannels,
+      send(":VOLT:BOU " + value + all, poll_vbound, target::allChannels,
            "Voltage bound set to " + value + " V.");
       return true;
     case deviceProperty::type_iset_of_all_channels:
-      send(":CURR " + value + all, 21, target::allChannels,
+      send(":CURR " + value + all, poll_iset, target::allChannels,
            "Output current set to " + milli + " mA.");
       return true;
     case deviceProperty::type_ibound_of_all_channels:
-      send(":CURR:BOU " + value + all, 8, target::allChannels,
+      send(":CURR:BOU " + value + all, poll_ibound, target::allChannels,
            "Current bound set to " + milli + " mA.");
       return true;
     case deviceProperty::type_switch_all_channels_on:
-      send(":VOLT ON" + all, 12, target::allChannels, "Switched on.");
+      send(":VOLT ON" + all, poll_channel_control, target::allChannels, "Switched on.");
       return true;
     case deviceProperty::type_switch_all_channels_off:
-      send(":VOLT OFF" + all, 12, target::allChannels, "Switched off.");
+      send(":VOLT OFF" + all, poll_channel_control, target::allChannels, "Switched off.");
       return true;
     case deviceProperty::type_emergency_off_of_all_channels:
-      send(":VOLT EMCY OFF" + all, 12, target::allChannels, "Emergency off.");
+      send(":VOLT EMCY OFF" + all, poll_channel_control, target::allChannels, "Emergency off.");
       return true;
     case deviceProperty::type_clear_emergency_of_all_channels:
-      send(":VOLT EMCY CLR" + all, 12, target::allChannels, "Emergency cleared.");
+      send(":VOLT EMCY CLR" + all, poll_channel_control, target::allChannels, "Emergency cleared.");
       return true;
     case deviceProperty::type_clear_events_of_all_channels:
-      send(":EV CLEAR" + all, 16, target::allChannels, "All channel events were cleared.");
+      send(":EV CLEAR" + all, poll_module_status, target::allChannels, "All channel events were cleared.");
       return true;
     case deviceProperty::type_trip_time_of_all_channels:
-      send(":CONF:TRIP:TIME " + std::to_string(integer) + all, 13, target::allChannels,
+      send(":CONF:TRIP:TIME " + std::to_string(integer) + all, poll_trip_time, target::allChannels,
            "Trip time set to " + std::to_string(integer) + " ms.");
       return true;
     case deviceProperty::type_trip_action_of_all_channels:
-      send(":CONF:TRIP:ACT " + std::to_string(integer) + all, 14, target::allChannels,
+      send(":CONF:TRIP:ACT " + std::to_string(integer) + all, poll_trip_action, target::allChannels,
            "Trip action set to " + std::to_string(integer) + ".");
       return true;
     case deviceProperty::type_inhibit_action_of_all_channels:
-      send(":CONF:INH:ACT " + std::to_string(integer) + all, 15, target::allChannels,
+      send(":CONF:INH:ACT " + std::to_string(integer) + all, poll_inhibit_action, target::allChannels,
            "External inhibit action set to " + std::to_string(integer) + ".");
       return true;
     case deviceProperty::type_on_off: {
       const bool on = action.integerValue != 0;
-      send(std::string(on ? ":VOLT ON" : ":VOLT OFF") + (channel > n ? all : one), 12,
+      send(std::string(on ? ":VOLT ON" : ":VOLT OFF") + (channel > n ? all : one), poll_channel_control,
            target::allChannels, on ? "Switched on." : "Switched off.");
       return true;
     }
@@ -652,10 +657,11 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::allChannelsAction(unsigned numb
 
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::cActionWriter::moduleAction(unsigned number) {
+  using namespace scpi;
   switch (number) {
     case deviceProperty::type_module_clear_events:
     case deviceProperty::type_clear_events_of_all_modules:
-      send(":EV CLEAR" + all + ";:CONF:EV CLEAR;*CLS", 16, target::crate,
+      send(":EV CLEAR" + all + ";:CONF:EV CLEAR;*CLS", poll_module_status, target::crate,
            "All module events cleared.");
       return true;
     case deviceProperty::type_enable_module_fine_adjust:
@@ -688,24 +694,24 @@ bool cQuarnScpiDevice<Interface>::cActionWriter::moduleAction(unsigned number) {
           cOxScopedLock lock(device.mMutex);
           device.resetPollingState(module);
         }
-        pollStep = 4;
+        pollStep = poll_nominal_voltage;
         device.logCrateMessage(1, "Module reset.");
       }
       return true;
     case deviceProperty::type_module_voltage_ramp_speed:
-      send(":CONF:RAMP:VOLT " + value, 10, target::channelOfModule,
+      send(":CONF:RAMP:VOLT " + value, poll_ramp_speeds, target::channelOfModule,
            "Voltage ramp speed set to " + value + " % of Vnom.");
       return true;
     case deviceProperty::type_module_current_ramp_speed:
-      send(":CONF:RAMP:CURR " + value, 10, target::channelOfModule,
+      send(":CONF:RAMP:CURR " + value, poll_ramp_speeds, target::channelOfModule,
            "Current ramp speed set to " + value + " % of Inom.");
       return true;
     case deviceProperty::type_module_event_mask:
-      send(":CONF:EV:MASK " + std::to_string(integer), 16, target::channelOfModule,
+      send(":CONF:EV:MASK " + std::to_string(integer), poll_module_status, target::channelOfModule,
            name + " set to " + std::to_string(integer) + ".");
       return true;
     case deviceProperty::type_adc_filter_size:
-      send(":CONF:AVER " + std::to_string(integer), 9, target::channelOfModule,
+      send(":CONF:AVER " + std::to_string(integer), poll_adc_filter_size, target::channelOfModule,
            name + " set to " + std::to_string(integer) + ".");
       return true;
     case deviceProperty::type_reconnect: device.closeTransport(); return true;
@@ -727,7 +733,8 @@ void cQuarnScpiDevice<Interface>::executeAction(const cDeviceProperty& action,
 template <typename Interface>
 bool cQuarnScpiDevice<Interface>::setChannelMode(cDevicePropertyCollection& module, int,
                                                  unsigned slot, unsigned channel, int mode) {
-  if (channel > 999999 || mode < 0 || mode > 15 || channel >= module.channels.size()) return false;
+  if (channel > 999999 || mode < 0 || mode >= scpi::kOutputModes || channel >= module.channels.size())
+    return false;
   this->logChannelMessage(slot, channel, 1,
                           "Output mode set to " +
                               module.channels[channel].convertOutputModeToString(

@@ -592,11 +592,14 @@ void cQuarnScpiDevice<Interface>::enableOrDisableItemsDependingOnFirmwareVersion
   auto off = [&module](std::initializer_list<unsigned> steps) {
     for (unsigned step : steps) module.setPropertyIsAvailable(step, false);
   };
-  if (!option[2]) off({0, 1, 2, 3, 26, 27});
-  if (!option[3]) off({13, 14});
-  if (!option[4]) off({15});
-  if (!option[5]) off({22, 23});
-  if (!option[9] && !option[10]) off({25});
+  using namespace scpi;
+  if (!option[2])
+    off({poll_polarity_list, poll_output_mode_list, poll_voltage_mode_list, poll_current_mode_list,
+         poll_output_polarity, poll_output_mode});
+  if (!option[3]) off({poll_trip_time, poll_trip_action});
+  if (!option[4]) off({poll_inhibit_action});
+  if (!option[5]) off({poll_vct_coefficient, poll_channel_temperatures});
+  if (!option[9] && !option[10]) off({poll_hardware_limits});
   if (firmware == "N06C2") module.fastQueryInterval = 250;
   if (firmware == "E08F2" || firmware == "N04C2") module.fastQueryInterval = 150;
   hvmiccNeeded = option[11];

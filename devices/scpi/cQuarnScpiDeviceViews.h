@@ -18,7 +18,7 @@ bool cQuarnScpiDevice<Interface>::deviceVirtualGetDeviceMenu(
     const device::cDeviceMenuOptions& options) {
   const bool result = Base::deviceVirtualGetDeviceMenu(property, menu, options);
   if (result && property.channelIndex > 1000 && property.slotIndex == 0 && !options.forToolBar)
-    menu.pushEntry(static_cast<property_type>(128), "Reset", true, false, false);
+    menu.pushEntry(deviceProperty::type_module_reset, "Reset", true, false, false);
   return result;
 }
 

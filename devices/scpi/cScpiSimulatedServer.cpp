@@ -6,7 +6,7 @@ cScpiSimulatedServer::cScpiSimulatedServer()
     : server_([this](const std::string& line) { return cScpiLineServer::cAnswer{reply(line), false}; }) {
   // No client knows the port yet; the lock orders the agent before any reply.
   cOxScopedLock lock(module_.mMutex);
-  module_.createAgent(24, 0);
+  module_.createAgent(zel::zel_agent_device_zud, 0);
 }
 
 std::string cScpiSimulatedServer::connection() const {

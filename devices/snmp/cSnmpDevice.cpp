@@ -149,7 +149,7 @@ void cSnmpDevice::setBit(unsigned& value, unsigned bit) const {
 
 std::string cSnmpDevice::getSysDescr() const {
   cDeviceProperty description;
-  if (!systemTree.find(pt(163), description)) return {};
+  if (!systemTree.find(deviceProperty::type_system_description, description)) return {};
   return description.text;
 }
 
@@ -195,8 +195,8 @@ bool cSnmpDevice::extractRedaruCrateInformation(bool force) {
 
 void cSnmpDevice::setRedaruCrateIdentified() {
   mDeviceStatus = deviceProperty::status_identified;
-  if (mInterfaceType >= 11 && mInterfaceType <= 14)
-    mInterfaceType = static_cast<zel::device_interface_type>(16);
+  if (mInterfaceType >= zel::interface_snmp && mInterfaceType <= zel::interface_snmp_last)
+    mInterfaceType = zel::interface_redaru_crate;
 }
 
 bool cSnmpDevice::updateCrateName() {
@@ -216,7 +216,7 @@ void cSnmpDevice::updateCrateNameAndStatus() {
   }
   if (!systemTree.children.empty()) mDeviceStatus = deviceProperty::status_unknown_device;
   cDeviceProperty objectId;
-  if (systemTree.find(pt(164), objectId)) {
+  if (systemTree.find(deviceProperty::type_system_object_id, objectId)) {
     const std::string& v = objectId.text;
     if (startsWith(v, kRedaruBaseOidText) || startsWith(v, kLinuxAgentOidText))
       setRedaruCrateIdentified();
@@ -270,24 +270,26 @@ void cSnmpDevice::createRedaruMpodAgent(zel::zel_agent_crate_type kind) {
         "10:12:44 UTC 2021 armv7l";
     objectId = kLinuxAgentOidText;
   }
-  // The tree's root is the system group, so its keys are column and instance.
-  auto put = [this](uint32_t column, int32_t type, int32_t dataType, const std::string& text,
-                    int64_t integer) {
+  // The tree's root is the system group, so its keys are column and
+  // instance. Its columns after the up time have no kind of their own.
+  auto put = [this](uint32_t column, int32_t type, deviceProperty::property_data_type dataType,
+                    const std::string& text, int64_t integer) {
     cDeviceProperty cell;
     cell.type = pt(type);
-    cell.dataType = snmp::dt(dataType);
+    cell.dataType = dataType;
     cell.text = text;
     cell.integerValue = integer;
     bool inserted = false, changed = false;
     systemTree.insert(0, {column, 0}, cell, inserted, changed);
   };
-  put(1, 163, 9, description, 0);
-  put(2, 164, 9, objectId, 0);
-  put(3, 165, 4, "", 466884);
-  put(4, 166, 9, "", 0);
-  put(5, 167, 9, "", 0);
-  put(6, 168, 9, "", 0);
-  put(7, 169, 6, "", 79);
+  using namespace deviceProperty;
+  put(1, type_system_description, data_text, description, 0);
+  put(2, type_system_object_id, data_text, objectId, 0);
+  put(3, type_system_up_time, data_uint32, "", 466884);
+  put(4, 166, data_text, "", 0);
+  put(5, 167, data_text, "", 0);
+  put(6, 168, data_text, "", 0);
+  put(7, 169, data_int32, "", 79);
   ++mStructureUpdateIndex;
 }
 

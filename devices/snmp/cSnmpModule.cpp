@@ -75,14 +75,14 @@ const cSnmpOutputCurve* cSnmpModule::findCurve(property_type kind) const {
 
 bool cSnmpModule::getPropertyValueAsInteger(property_type type, int& value) const {
   value = 0;
-  int kind = 0;
+  property_type kind = type_undefined;
   switch (static_cast<int>(type)) {
-    case type_curve_index_0: kind = 59; break;
-    case type_curve_index_1: kind = 60; break;
-    case type_curve_index_2: kind = 61; break;
+    case type_curve_index_0: kind = type_module_temperature_live; break;
+    case type_curve_index_1: kind = type_module_supply_5v_live; break;
+    case type_curve_index_2: kind = type_module_supply_24v_live; break;
     default: return false;
   }
-  const cSnmpOutputCurve* curve = findCurve(pt(kind));
+  const cSnmpOutputCurve* curve = findCurve(kind);
   if (curve == nullptr) return false;
   value = curve->mVariableIndex;
   return true;

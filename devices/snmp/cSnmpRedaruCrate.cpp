@@ -21,37 +21,38 @@ using snmp::pt;
 namespace {
 
 struct cCurveRule {
-  int32_t condition;  // tree entry that must exist at the output row; 0: always
-  int32_t nameCode;
-  int32_t kind;
+  property_type condition;  // tree entry that must exist at the output row; undefined: always
+  property_type nameCode;
+  property_type kind;
   ox_wp_unit_type unit;
 };
 
 const cCurveRule kQuarnOutputCurves[] = {
-    {183, 658, 71, ox_wp_volt},
-    {184, 661, 74, ox_wp_ampere},
-    {0, 663, 76, ox_wp_watt},
+    {type_vterm, type_curve_index_4, type_output_voltage_live, ox_wp_volt},
+    {type_imeas, type_curve_index_7, type_output_current_live, ox_wp_ampere},
+    {type_undefined, type_curve_index_9, type_output_terminal_power_live, ox_wp_watt},
 };
 
 const cCurveRule kOtherOutputCurves[] = {
-    {183, 659, 72, ox_wp_volt},
-    {182, 660, 73, ox_wp_volt},
-    {184, 661, 74, ox_wp_ampere},
-    {185, 662, 75, ox_wp_degree_centigrade},
-    {0, 663, 76, ox_wp_watt},
+    {type_vterm, type_curve_index_5, type_output_terminal_voltage_live, ox_wp_volt},
+    {type_vmeas, type_curve_index_6, type_output_sense_voltage_live, ox_wp_volt},
+    {type_imeas, type_curve_index_7, type_output_current_live, ox_wp_ampere},
+    {type_measured_channel_temperature, type_curve_index_8, type_output_temperature_live,
+     ox_wp_degree_centigrade},
+    {type_undefined, type_curve_index_9, type_output_terminal_power_live, ox_wp_watt},
 };
 
 struct cModuleCurveRule {
-  int32_t entry;
+  property_type entry;
   const char* name;
-  int32_t kind;
+  property_type kind;
   ox_wp_unit_type unit;
 };
 
 const cModuleCurveRule kQuarnModuleCurves[] = {
-    {329, "Temp", 59, ox_wp_degree_centigrade},
-    {327, "24V Supply", 61, ox_wp_volt},
-    {328, "5V Supply", 60, ox_wp_volt},
+    {type_module_temperature_329, "Temp", type_module_temperature_live, ox_wp_degree_centigrade},
+    {type_module_supply_voltage_24v, "24V Supply", type_module_supply_24v_live, ox_wp_volt},
+    {type_module_supply_voltage_5v, "5V Supply", type_module_supply_5v_live, ox_wp_volt},
 };
 
 }  // namespace
@@ -82,7 +83,7 @@ bool cSnmpRedaruCrate::deviceVirtualStopReadingOfData() {
 
 void cSnmpRedaruCrate::deviceVirtualConnectionError() {
   cSnmpDevice::deviceVirtualConnectionError();
-  updateMode = 6;
+  updateMode = snmp::update_connection_error;
 }
 
 void cSnmpRedaruCrate::pushFloatProperty(std::vector<uint32_t>&, double) {}
@@ -382,10 +383,10 @@ void cSnmpRedaruCrate::addOutputCurves(const cModule& module, unsigned channel, 
   const unsigned outputIndex = static_cast<unsigned>(output.outputIndex);
   for (const cCurveRule& rule : rules) {
     cSnmpOutputCurve curve;
-    if (rule.condition != 0 && !lookUp(pt(rule.condition), outputIndex, curve.oid)) continue;
-    curve.mPropertyType = pt(rule.kind);
+    if (rule.condition != type_undefined && !lookUp(rule.condition, outputIndex, curve.oid)) continue;
+    curve.mPropertyType = rule.kind;
     if (module.curveSection != nullptr) {
-      const std::string name = cDevicePropertyCollection::getCurveName(pt(rule.nameCode), channel, channel);
+      const std::string name = cDevicePropertyCollection::getCurveName(rule.nameCode, channel, channel);
       curve.mSection = module.curveSection;
       curve.mVariableIndex = static_cast<int32_t>(
           module.curveSection->lockAndFindOrPushTimeVariable(name, samples, rule.unit));
@@ -400,8 +401,8 @@ void cSnmpRedaruCrate::addModuleCurves(cModule& module, unsigned slot, unsigned 
   if (module.flagIsQuarn) {
     for (const cModuleCurveRule& rule : kQuarnModuleCurves) {
       cSnmpOutputCurve curve;
-      if (!lookUp(pt(rule.entry), slot, curve.oid)) continue;
-      curve.mPropertyType = pt(rule.kind);
+      if (!lookUp(rule.entry, slot, curve.oid)) continue;
+      curve.mPropertyType = rule.kind;
       curve.mSection = module.curveSection;
       curve.mVariableIndex = static_cast<int32_t>(
           module.curveSection->lockAndFindOrPushTimeVariable(rule.name, samples, rule.unit));

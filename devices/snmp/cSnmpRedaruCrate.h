@@ -10,6 +10,7 @@
 #include "devices/model/zelAgentCrateType.h"
 #include "devices/snmp/cSnmpDevice.h"
 #include "devices/snmp/cSnmpModule.h"
+#include "devices/snmp/snmpUpdateNumbers.h"
 #include "devices/zel/cCurveDefinition.h"
 
 class cOxWpDataSection;
@@ -106,7 +107,7 @@ class cSnmpRedaruCrate : public cSnmpDevice {
 
   // --- update cycle ---
   void deviceVirtualGetUpdateInformationFailed(unsigned index, const std::string& text) override;
-  // Step `index` (0 to 40) of the update list; false after the last.
+  // Step `index` (snmp::update_step_type) of the update list; false after the last.
   bool deviceVirtualGetUpdateInformation(bool unused, unsigned& index, unsigned& count,
                                          std::string& oid) override;
   void deviceVirtualGetUpdateComplete(bool succeeded) override;
@@ -207,6 +208,20 @@ class cSnmpRedaruCrate : public cSnmpDevice {
                                                         unsigned modulePosition);
   bool clearHvChannelEvents(snmp_pdu* message, unsigned modulePosition, unsigned outputIndex);
   bool clearLvChannelEvents(snmp_pdu* message, unsigned modulePosition, unsigned outputIndex);
+  // The steps of deviceVirtualAppendPropertyForWriteOperation. appendScalar
+  // sets the first entry of a type, appendRow the entry of a column at a row.
+  bool appendScalar(snmp_pdu* message, property_type type, int64_t value);
+  bool appendRow(snmp_pdu* message, property_type type, unsigned row, int64_t value);
+  bool appendSwitchChannelOn(snmp_pdu* message, unsigned outputIndex);
+  // A low-voltage output's emergency is kept in the model, not in the crate.
+  bool appendChannelEmergencyOff(snmp_pdu* message, unsigned outputIndex);
+  bool appendChannelClearEmergency(snmp_pdu* message, unsigned outputIndex);
+  bool isQuarnModuleOrNone(int modulePosition) const;
+  // By the kind of module at that position (-1 for none).
+  bool clearChannelEvents(snmp_pdu* message, int modulePosition, unsigned outputIndex);
+  bool appendModuleClearEvents(snmp_pdu* message, unsigned modulePosition);
+  bool appendCrateClearEvents(snmp_pdu* message);
+  bool appendSetValue(snmp_pdu* message, const cDeviceProperty& property);
 
   // --- curves (device mutex held) ---
   void updateCurveValues();
@@ -337,10 +352,13 @@ class cSnmpRedaruCrate : public cSnmpDevice {
   cOxWpDataSection* crateCurveSection = nullptr;  // not owned
   std::array<zel::cCurveDefinition, 2> crateCurveDefinitions;  // "Pterm", auxiliary power
   std::vector<std::vector<uint32_t>> curveOids;
-  std::atomic<uint32_t> updateMode = 0;
+  std::atomic<uint32_t> updateMode = snmp::update_not_started;  // an snmp::update_mode_type
 
  private:
   bool hasModule(unsigned position) const { return position < modules.size(); }
+
+  // Rebuilds the model from the tree read in a full pass and enters a normal mode.
+  void endFullPass();
 
   // The steps of computeStructureFromTree. locateModuleRow moves cursor to
   // the next module's row of the tree and false when there is none left.

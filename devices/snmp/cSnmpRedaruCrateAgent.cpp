@@ -145,8 +145,10 @@ void cSnmpRedaruCrate::createSnmpTree(zel::zel_agent_crate_type kind) {
 
 void cSnmpRedaruCrate::completeSnmpTree() {
   snmpTree.completeTree(type_root, true);
-  for (int32_t type : {345, 180, 321, 323, 324})
-    snmpTree.setDataType(pt(type), deviceProperty::data_uint_bits);
+  using namespace deviceProperty;
+  for (property_type type : {type_crate_status, type_status, type_module_status, type_event_status,
+                             type_module_event_channel_status})
+    snmpTree.setDataType(type, data_uint_bits);
 }
 
 // --- requests ---

@@ -7,19 +7,21 @@ namespace ox3 {
 
 using namespace deviceProperty;
 
-using snmp::pt;
 
 namespace {
 
-constexpr int kError = 29;
-constexpr int kNotice = 30;
-constexpr int kMode = 31;
-constexpr int kOff = 32;
+// How a badge is drawn: an error, a plain "on", or one of the badge codes
+// past the status kinds.
+constexpr device_status_type kError = status_error_flag;
+constexpr device_status_type kOn = status_ok;
+constexpr device_status_type kNotice = snmp::st(30);
+constexpr device_status_type kMode = snmp::st(31);
+constexpr device_status_type kOff = snmp::st(32);
 
-void pushBadge(std::vector<cDeviceProperty>& badges, int32_t type, int code) {
+void pushBadge(std::vector<cDeviceProperty>& badges, property_type type, device_status_type code) {
   cDeviceProperty row;
-  row.type = pt(type);
-  row.status = snmp::st(code);
+  row.type = type;
+  row.status = code;
   badges.push_back(std::move(row));
 }
 
@@ -63,7 +65,7 @@ void cSnmpRedaruCrate::generateCrateBadges(const cDeviceProperty&,
   if (!mFlagConnected || mDeviceStatus == deviceProperty::status_connecting) {
     cDeviceProperty connecting;
     connecting.text = "Connecting";
-    connecting.status = snmp::st(kError);
+    connecting.status = kError;
     badges.push_back(std::move(connecting));
     return;
   }
@@ -71,14 +73,17 @@ void cSnmpRedaruCrate::generateCrateBadges(const cDeviceProperty&,
   if (!snmpTree.find(type_crate_status, status)) return;
   const unsigned v = static_cast<unsigned>(status.integerValue);
   auto bit = [&](unsigned n) { return checkBitIsSet(v, n); };
-  const std::pair<unsigned, int32_t> errors[] = {{1, 353}, {2, 354},  {3, 355},  {4, 356},
-                                                 {5, 357}, {8, 360},  {10, 362}, {11, 363},
-                                                 {12, 364}, {13, 365}};
+  const std::pair<unsigned, property_type> errors[] = {
+      {1, type_crate_status_main_inhibit},       {2, type_crate_status_local_control_only},
+      {3, type_crate_status_input_failure},      {4, type_crate_status_channel_error},
+      {5, type_crate_status_fan_tray_failure},   {8, type_crate_status_plug_and_play_incompatible},
+      {10, type_crate_status_supply_derating},   {11, type_crate_status_supply_failure},
+      {12, type_crate_status_supply_derating_2}, {13, type_crate_status_supply_failure_2}};
   for (const auto& [n, type] : errors)
     if (bit(n)) pushBadge(badges, type, kError);
-  if (bit(0)) pushBadge(badges, 352, 8);
-  else pushBadge(badges, 444, kOff);
-  if (bit(9)) pushBadge(badges, 361, kNotice);
+  if (bit(0)) pushBadge(badges, type_crate_status_main_on, kOn);
+  else pushBadge(badges, type_channel_control_off, kOff);
+  if (bit(9)) pushBadge(badges, type_crate_status_bus_reset, kNotice);
 }
 
 void cSnmpRedaruCrate::generateModuleBadgesHv(const cDeviceProperty& row,
@@ -94,25 +99,25 @@ void cSnmpRedaruCrate::generateModuleBadgesHv(const cDeviceProperty& row,
                          ? static_cast<unsigned>(eventEntry.integerValue) : 0;
   auto sBit = [&](unsigned n) { return checkBitIsSet(s, n); };
   auto eBit = [&](unsigned n) { return checkBitIsSet(e, n); };
-  if (eBit(0)) pushBadge(badges, 426, kError);
-  if (sBit(4)) pushBadge(badges, 276, kError);
-  else if (eBit(4)) pushBadge(badges, 428, kError);
-  if (!sBit(14)) pushBadge(badges, 285, kError);
-  else if (eBit(14)) pushBadge(badges, 434, kError);
-  if (!sBit(13)) pushBadge(badges, 284, kError);
-  else if (eBit(13)) pushBadge(badges, 432, kError);
-  if (!sBit(12)) pushBadge(badges, 283, kError);
-  if (eBit(5)) pushBadge(badges, 429, kError);
-  if (!sBit(10)) pushBadge(badges, 281, kError);
-  else if (eBit(10)) pushBadge(badges, 431, kError);
-  if (sBit(11)) pushBadge(badges, 282, kError);
-  if (!sBit(8)) pushBadge(badges, 279, kError);
-  if (sBit(3)) pushBadge(badges, 275, 8);
-  if (sBit(15)) pushBadge(badges, 286, kMode);
-  if (sBit(0)) pushBadge(badges, 273, kMode);
-  if (sBit(2)) pushBadge(badges, 274, kNotice);
-  if (sBit(6)) pushBadge(badges, 278, kNotice);
-  if (!sBit(9)) pushBadge(badges, 280, kNotice);
+  if (eBit(0)) pushBadge(badges, type_module_event_power_supply_failure, kError);
+  if (sBit(4)) pushBadge(badges, type_module_status_maintenance_required, kError);
+  else if (eBit(4)) pushBadge(badges, type_module_event_maintenance_required, kError);
+  if (!sBit(14)) pushBadge(badges, type_module_status_temperature_high, kError);
+  else if (eBit(14)) pushBadge(badges, type_module_event_temperature_high, kError);
+  if (!sBit(13)) pushBadge(badges, type_module_status_power_supply_failure, kError);
+  else if (eBit(13)) pushBadge(badges, type_module_event_power_supply_failure_432, kError);
+  if (!sBit(12)) pushBadge(badges, type_module_status_module_error, kError);
+  if (eBit(5)) pushBadge(badges, type_module_event_hardware_voltage_limit_exceeded, kError);
+  if (!sBit(10)) pushBadge(badges, type_module_status_safety_loop_open, kError);
+  else if (eBit(10)) pushBadge(badges, type_module_event_safety_loop_open, kError);
+  if (sBit(11)) pushBadge(badges, type_module_status_event_active, kError);
+  if (!sBit(8)) pushBadge(badges, type_module_status_sum_error, kError);
+  if (sBit(3)) pushBadge(badges, type_module_status_high_voltage_on, kOn);
+  if (sBit(15)) pushBadge(badges, type_module_status_kill_enabled, kMode);
+  if (sBit(0)) pushBadge(badges, type_module_status_fine_adjustment_active, kMode);
+  if (sBit(2)) pushBadge(badges, type_module_status_live_insertion, kNotice);
+  if (sBit(6)) pushBadge(badges, type_module_status_input_error, kNotice);
+  if (!sBit(9)) pushBadge(badges, type_module_status_ramping, kNotice);
 }
 
 void cSnmpRedaruCrate::generateModuleBadgesLv(const cModule& module, const cDeviceProperty&,
@@ -121,14 +126,14 @@ void cSnmpRedaruCrate::generateModuleBadgesLv(const cModule& module, const cDevi
   const unsigned w = module.statusSummary;
   auto bit = [&](unsigned n) { return checkBitIsSet(w, n); };
   for (unsigned n = 1; n <= 7; ++n)
-    if (bit(n)) pushBadge(badges, static_cast<int32_t>(296 + n), kError);
-  if (module.flagSoftwareEmergencyOff) pushBadge(badges, 308, kError);
-  if (bit(0)) pushBadge(badges, 296, 8);
-  else pushBadge(badges, 444, kOff);
-  if (bit(9)) pushBadge(badges, 304, kNotice);
-  if (bit(11)) pushBadge(badges, 306, kNotice);
-  if (bit(12)) pushBadge(badges, 307, kNotice);
-  if (bit(10)) pushBadge(badges, 305, kMode);
+    if (bit(n)) pushBadge(badges, static_cast<property_type>(type_module_status_event_on + n), kError);
+  if (module.flagSoftwareEmergencyOff) pushBadge(badges, type_module_status_event_emergency_off, kError);
+  if (bit(0)) pushBadge(badges, type_module_status_event_on, kOn);
+  else pushBadge(badges, type_channel_control_off, kOff);
+  if (bit(9)) pushBadge(badges, type_module_status_event_timeout_occurred, kNotice);
+  if (bit(11)) pushBadge(badges, type_module_status_event_ramping_up, kNotice);
+  if (bit(12)) pushBadge(badges, type_module_status_event_ramping_down, kNotice);
+  if (bit(10)) pushBadge(badges, type_module_status_event_constant_current_mode, kMode);
 }
 
 void cSnmpRedaruCrate::generateChannelBadges(const cDeviceProperty& row,
@@ -140,27 +145,36 @@ void cSnmpRedaruCrate::generateChannelBadges(const cDeviceProperty& row,
   const cOutput* output = findChannelFromChannelIndex(x);
   const bool q = output != nullptr && output->flagIsQuarn;
   auto bit = [&](unsigned n) { return checkBitIsSet(s, n); };
-  if (bit(1)) pushBadge(badges, 243, kError);
-  if (bit(2)) pushBadge(badges, 245, kError);
-  if (bit(3)) pushBadge(badges, 246, kError);
-  if (bit(4)) pushBadge(badges, q ? 272 : 247, kError);
-  if (bit(5)) pushBadge(badges, q ? 248 : 249, kError);
-  if (bit(6)) pushBadge(badges, 250, kError);
-  if (bit(7)) pushBadge(badges, 251, kError);
+  if (bit(1)) pushBadge(badges, type_channel_status_external_inhibit_detected, kError);
+  if (bit(2)) pushBadge(badges, type_channel_status_sense_voltage_below_minimum, kError);
+  if (bit(3)) pushBadge(badges, type_channel_status_max_sense_voltage_exceeded, kError);
+  if (bit(4))
+    pushBadge(badges,
+              q ? type_channel_status_voltage_limit_exceeded : type_channel_status_max_terminal_voltage_exceeded,
+              kError);
+  if (bit(5))
+    pushBadge(badges, q ? type_channel_status_current_trip_occurred : type_channel_status_max_current_exceeded,
+              kError);
+  if (bit(6)) pushBadge(badges, type_channel_status_maximum_temperature_exceeded, kError);
+  if (bit(7)) pushBadge(badges, type_channel_status_maximum_load_power_exceeded, kError);
   if (q ? bit(14) : (output != nullptr && output->flagSoftwareEmergencyOff))
-    pushBadge(badges, q ? 260 : 259, kError);
-  if (bit(18)) pushBadge(badges, 269, kError);
-  if (bit(19)) pushBadge(badges, 271, kError);
-  if (bit(0)) pushBadge(badges, 235, 8);
-  else pushBadge(badges, 444, kOff);
-  if (bit(9)) pushBadge(badges, 252, kNotice);
-  if (bit(11)) pushBadge(badges, 256, kNotice);
-  if (bit(12)) pushBadge(badges, 257, kNotice);
-  if (bit(10)) pushBadge(badges, q ? 254 : 253, kMode);
-  if (bit(13)) pushBadge(badges, 258, kMode);
-  if (bit(15)) pushBadge(badges, 261, kMode);
-  if (bit(16)) pushBadge(badges, 262, kMode);
-  if (bit(17)) pushBadge(badges, 263, kMode);
+    pushBadge(badges, q ? type_channel_status_emergency_off_260 : type_channel_status_emergency_off,
+              kError);
+  if (bit(18)) pushBadge(badges, type_channel_status_vbound_exceeded, kError);
+  if (bit(19)) pushBadge(badges, type_channel_status_current_limit_exceeded_271, kError);
+  if (bit(0)) pushBadge(badges, type_channel_status_on, kOn);
+  else pushBadge(badges, type_channel_control_off, kOff);
+  if (bit(9)) pushBadge(badges, type_channel_status_timeout_occurred, kNotice);
+  if (bit(11)) pushBadge(badges, type_channel_status_ramping_up, kNotice);
+  if (bit(12)) pushBadge(badges, type_channel_status_ramping_down, kNotice);
+  if (bit(10))
+    pushBadge(badges,
+              q ? type_channel_status_constant_current_mode_254 : type_channel_status_constant_current_mode,
+              kMode);
+  if (bit(13)) pushBadge(badges, type_channel_status_kill_enabled, kMode);
+  if (bit(15)) pushBadge(badges, type_channel_status_fine_adjustment_active, kMode);
+  if (bit(16)) pushBadge(badges, type_channel_status_constant_voltage_mode, kMode);
+  if (bit(17)) pushBadge(badges, type_channel_status_low_current_measurement_range, kMode);
 }
 
 // --- tool tips ---
@@ -261,17 +275,17 @@ bool cSnmpRedaruCrate::getCrateDeviceMenu(const cDeviceProperty&, device::cDevic
   menu.pushEntry(type_clear_emergency_of_all_channels, "Clear Emergency", true, false, false);
   bool anyQuarn = false;
   for (const cModule& module : modules) anyQuarn = anyQuarn || module.flagIsQuarn;
-  device::cDeviceMenuEntry& hv = menu.pushSubEntry("High Voltage Modules", pt(156));
+  device::cDeviceMenuEntry& hv = menu.pushSubEntry("High Voltage Modules", type_high_voltage_modules_submenu);
   hv.pushEntry(type_enable_fine_adjust_of_all_modules, "Enable Fine Adjust", anyQuarn, false, false);
   hv.pushEntry(type_disable_fine_adjust_of_all_modules, "Disable Fine Adjust", anyQuarn, false, false);
   hv.pushEntry(type_enable_kill_of_all_modules, "Enable Kill", anyQuarn, false, false);
   hv.pushEntry(type_disable_kill_of_all_modules, "Disable Kill", anyQuarn, false, false);
   if (actions) {
-    device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", pt(155));
-    profile.pushEntry(pt(157), "Save Profile", true, false, false);
-    profile.pushEntry(pt(158), "Restore Profile", true, false, false);
+    device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", type_profile_submenu);
+    profile.pushEntry(type_save_profile_entry, "Save Profile", true, false, false);
+    profile.pushEntry(type_restore_profile_entry, "Restore Profile", true, false, false);
   } else {
-    menu.pushEntry(pt(130), "SNMP Walk (Debug)", true, false, false);
+    menu.pushEntry(type_snmp_walk, "SNMP Walk (Debug)", true, false, false);
   }
   return true;
 }
@@ -286,9 +300,9 @@ bool cSnmpRedaruCrate::getModuleDeviceMenu(const cDeviceProperty&, device::cDevi
   menu.pushEntry(type_emergency_off_of_all_channels, "Emergency Off", true, false, false);
   menu.pushEntry(type_clear_emergency_of_all_channels, "Clear Emergency", true, false, false);
   if (options.forToolBar) {
-    device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", pt(155));
-    profile.pushEntry(pt(157), "Save Profile", true, false, false);
-    profile.pushEntry(pt(158), "Restore Profile", true, false, false);
+    device::cDeviceMenuEntry& profile = menu.pushSubEntry("Save And Restore Profile", type_profile_submenu);
+    profile.pushEntry(type_save_profile_entry, "Save Profile", true, false, false);
+    profile.pushEntry(type_restore_profile_entry, "Restore Profile", true, false, false);
   }
   return true;
 }

@@ -88,9 +88,9 @@ void cSnmpRedaruCrate::updateCurveValues() {
   pushReduced(crateCurveDefinitions[0], t, powerSum);
   if (curveOids.empty()) {
     for (unsigned r = 1; r <= 8; ++r) {
-      for (int32_t type : {404, 405}) {
+      for (property_type type : {type_measurement_voltage, type_measurement_current}) {
         std::vector<uint32_t> oid;
-        if (!lookUp(pt(type), r, oid)) oid.clear();
+        if (!lookUp(type, r, oid)) oid.clear();
         curveOids.push_back(std::move(oid));
       }
     }
@@ -109,29 +109,29 @@ void cSnmpRedaruCrate::deviceVirtualUpdateTimerEvent() {
   const uint64_t now = get_time_stamp_ms_precision();
   cOxRandom64 random(now == 0 ? 11 : now);
   cOxScopedLock lock(mMutex);
-  auto bump = [](cSnmpTree& tree, int32_t type, int64_t step) {
+  auto bump = [](cSnmpTree& tree, property_type type, int64_t step) {
     cDeviceProperty entry;
-    if (!tree.find(pt(type), entry)) return;
+    if (!tree.find(type, entry)) return;
     entry.integerValue += step;
     tree.handleSetCurrent(0, entry.oid, entry);
   };
-  bump(snmpTree, 399, 1);
-  bump(systemTree, 165, 101);
+  bump(snmpTree, type_power_supply_operating_time, 1);
+  bump(systemTree, type_system_up_time, 101);
 
   for (const cModule& module : modules) {
     const unsigned slot = static_cast<unsigned>(module.slotNumber);
-    auto store = [&](int32_t type, double base, double spread) {
+    auto store = [&](property_type type, double base, double spread) {
       const double value = module.flagIsQuarn ? base + spread * random.uniform() : 0.0;
       cDeviceProperty entry;
-      if (!lookUp(pt(type), slot, entry)) return;
+      if (!lookUp(type, slot, entry)) return;
       entry.dataType = deviceProperty::data_double;
       entry.realValue = value;
       entry.integerValue = 0;
       snmpTree.handleSetCurrent(0, entry.oid, entry);
     };
-    store(329, 30.0, 10.0);
-    store(327, 24.0, 1.0);
-    store(328, 5.0, 1.0);
+    store(type_module_temperature_329, 30.0, 10.0);
+    store(type_module_supply_voltage_24v, 24.0, 1.0);
+    store(type_module_supply_voltage_5v, 5.0, 1.0);
   }
 
   for (const cOutput& output : outputs) {

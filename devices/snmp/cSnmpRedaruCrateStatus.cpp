@@ -9,28 +9,32 @@ namespace ox3 {
 
 using namespace deviceProperty;
 
-using snmp::pt;
 
 namespace {
 
-// The last entry that applies decides kind and text.
+// The kind a module's live insertion reports; it has no text of its own.
+constexpr device_status_type kStatusLiveInsertion = snmp::st(30);
+
+// The last entry that applies decides kind and text. The conversions are
+// tables of the crate's status bits: a bit's number, the property type
+// whose name says what it means, and the status kind it gives.
 class cStatusChoice {
  public:
-  explicit cStatusChoice(int kind) : kind_(kind) {}
-  void set(int type, int kind) {
+  explicit cStatusChoice(device_status_type kind) : kind_(kind) {}
+  void set(property_type type, device_status_type kind) {
     kind_ = kind;
     type_ = type;
   }
-  void setKindOnly(int kind) { kind_ = kind; }
+  void setKindOnly(device_status_type kind) { kind_ = kind; }
   int finish(std::string& text) const {
-    text = type_ != 0 ? cDeviceProperty::getTypeAsString(pt(type_), "", 0)
-                      : cDeviceProperty::getStatusTypeAsString(snmp::st(kind_));
+    text = type_ != type_undefined ? cDeviceProperty::getTypeAsString(type_, "", 0)
+                                   : cDeviceProperty::getStatusTypeAsString(kind_);
     return kind_;
   }
 
  private:
-  int kind_;
-  int type_ = 0;
+  device_status_type kind_;
+  property_type type_ = type_undefined;
 };
 
 }  // namespace
@@ -38,24 +42,33 @@ class cStatusChoice {
 int cSnmpRedaruCrate::convertToChannelStatus(unsigned status, std::string& text,
                                              bool quarnOutput, bool emergencyOff) const {
   auto bit = [&](unsigned n) { return checkBitIsSet(status, n); };
-  cStatusChoice choice(0);
-  if (bit(16)) choice.set(262, 22);
-  else choice.setKindOnly(bit(0) ? 3 : 2);
-  if (bit(10)) choice.set(quarnOutput ? 254 : 253, 21);
-  if (bit(11)) choice.set(256, 4);
-  if (bit(12)) choice.set(257, 5);
-  if (bit(9)) choice.set(252, 6);
-  if (bit(2)) choice.set(245, 6);
-  if (bit(3)) choice.set(246, 6);
-  if (bit(4)) choice.set(quarnOutput ? 272 : 247, 6);
-  if (bit(5)) choice.set(quarnOutput ? 248 : 249, 6);
-  if (bit(6)) choice.set(250, 6);
-  if (bit(7)) choice.set(251, 6);
-  if (bit(18)) choice.set(269, 6);
-  if (bit(19)) choice.set(271, 6);
-  if (bit(1)) choice.set(243, 6);
-  if (quarnOutput && bit(14)) choice.set(260, 6);
-  if (!quarnOutput && emergencyOff) choice.set(259, 6);
+  cStatusChoice choice(status_undefined);
+  if (bit(16)) choice.set(type_channel_status_constant_voltage_mode, status_constant_voltage);
+  else choice.setKindOnly(bit(0) ? status_switched_on : status_switched_off);
+  if (bit(10))
+    choice.set(quarnOutput ? type_channel_status_constant_current_mode_254
+                           : type_channel_status_constant_current_mode,
+               status_constant_current);
+  if (bit(11)) choice.set(type_channel_status_ramping_up, status_ramping_up);
+  if (bit(12)) choice.set(type_channel_status_ramping_down, status_ramping_down);
+  if (bit(9)) choice.set(type_channel_status_timeout_occurred, status_error);
+  if (bit(2)) choice.set(type_channel_status_sense_voltage_below_minimum, status_error);
+  if (bit(3)) choice.set(type_channel_status_max_sense_voltage_exceeded, status_error);
+  if (bit(4))
+    choice.set(quarnOutput ? type_channel_status_voltage_limit_exceeded
+                           : type_channel_status_max_terminal_voltage_exceeded,
+               status_error);
+  if (bit(5))
+    choice.set(quarnOutput ? type_channel_status_current_trip_occurred
+                           : type_channel_status_max_current_exceeded,
+               status_error);
+  if (bit(6)) choice.set(type_channel_status_maximum_temperature_exceeded, status_error);
+  if (bit(7)) choice.set(type_channel_status_maximum_load_power_exceeded, status_error);
+  if (bit(18)) choice.set(type_channel_status_vbound_exceeded, status_error);
+  if (bit(19)) choice.set(type_channel_status_current_limit_exceeded_271, status_error);
+  if (bit(1)) choice.set(type_channel_status_external_inhibit_detected, status_error);
+  if (quarnOutput && bit(14)) choice.set(type_channel_status_emergency_off_260, status_error);
+  if (!quarnOutput && emergencyOff) choice.set(type_channel_status_emergency_off, status_error);
   return choice.finish(text);
 }
 
@@ -86,26 +99,28 @@ std::string cSnmpRedaruCrate::convertToChannelStatusString(const cDeviceProperty
 int cSnmpRedaruCrate::convertToModuleStatusLv(const cModule& module, std::string& text) const {
   const unsigned status = module.statusSummary;
   auto bit = [&](unsigned n) { return checkBitIsSet(status, n); };
-  cStatusChoice choice(0);
-  if (bit(16)) choice.set(262, 8);
-  else choice.setKindOnly(bit(0) ? 3 : 2);
-  if (bit(10)) choice.set(253, 21);
-  if (bit(11)) choice.set(256, 4);
-  if (bit(12)) choice.set(257, 5);
-  if (bit(9)) choice.set(252, 6);
-  if (bit(2)) choice.set(245, 6);
-  if (bit(3)) choice.set(246, 6);
-  if (bit(4)) choice.set(247, 6);
-  if (bit(5)) choice.set(249, 6);
-  if (bit(6)) choice.set(250, 6);
-  if (bit(7)) choice.set(251, 6);
-  if (bit(18)) choice.set(269, 6);
-  if (bit(19)) choice.set(271, 6);
-  if (bit(1)) choice.set(243, 6);
-  if (module.flagSoftwareEmergencyOff) choice.set(259, 6);
+  cStatusChoice choice(status_undefined);
+  if (bit(16)) choice.set(type_channel_status_constant_voltage_mode, status_ok);
+  else choice.setKindOnly(bit(0) ? status_switched_on : status_switched_off);
+  if (bit(10)) choice.set(type_channel_status_constant_current_mode, status_constant_current);
+  if (bit(11)) choice.set(type_channel_status_ramping_up, status_ramping_up);
+  if (bit(12)) choice.set(type_channel_status_ramping_down, status_ramping_down);
+  if (bit(9)) choice.set(type_channel_status_timeout_occurred, status_error);
+  if (bit(2)) choice.set(type_channel_status_sense_voltage_below_minimum, status_error);
+  if (bit(3)) choice.set(type_channel_status_max_sense_voltage_exceeded, status_error);
+  if (bit(4)) choice.set(type_channel_status_max_terminal_voltage_exceeded, status_error);
+  if (bit(5)) choice.set(type_channel_status_max_current_exceeded, status_error);
+  if (bit(6)) choice.set(type_channel_status_maximum_temperature_exceeded, status_error);
+  if (bit(7)) choice.set(type_channel_status_maximum_load_power_exceeded, status_error);
+  if (bit(18)) choice.set(type_channel_status_vbound_exceeded, status_error);
+  if (bit(19)) choice.set(type_channel_status_current_limit_exceeded_271, status_error);
+  if (bit(1)) choice.set(type_channel_status_external_inhibit_detected, status_error);
+  if (module.flagSoftwareEmergencyOff) choice.set(type_channel_status_emergency_off, status_error);
   return choice.finish(text);
 }
 
+// The bits tested clear (8, 10, 12, 13, 14 of the status word) are good
+// states: the module reports a fault by clearing them.
 int cSnmpRedaruCrate::convertToModuleStatusHv(unsigned long long status,
                                               unsigned long long events,
                                               std::string& text) const {
@@ -113,23 +128,23 @@ int cSnmpRedaruCrate::convertToModuleStatusHv(unsigned long long status,
   const unsigned e = static_cast<unsigned>(events);
   auto sBit = [&](unsigned n) { return checkBitIsSet(s, n); };
   auto eBit = [&](unsigned n) { return checkBitIsSet(e, n); };
-  cStatusChoice choice(8);
-  if (sBit(6)) choice.set(278, 18);
-  if (sBit(3)) choice.set(275, 3);
-  if (sBit(2)) choice.set(274, 30);
-  if (eBit(0)) choice.set(426, 16);
-  if (sBit(4)) choice.set(276, 20);
-  else if (eBit(4)) choice.set(428, 20);
-  if (!sBit(14)) choice.set(285, 15);
-  else if (eBit(14)) choice.set(434, 15);
-  if (!sBit(13)) choice.set(284, 16);
-  else if (eBit(13)) choice.set(432, 16);
-  if (!sBit(12)) choice.set(283, 6);
-  if (eBit(5)) choice.set(429, 25);
-  if (!sBit(10)) choice.set(281, 17);
-  else if (eBit(10)) choice.set(431, 17);
-  if (sBit(11)) choice.set(282, 6);
-  if (!sBit(8)) choice.set(279, 6);
+  cStatusChoice choice(status_ok);
+  if (sBit(6)) choice.set(type_module_status_input_error, status_input_error);
+  if (sBit(3)) choice.set(type_module_status_high_voltage_on, status_switched_on);
+  if (sBit(2)) choice.set(type_module_status_live_insertion, kStatusLiveInsertion);
+  if (eBit(0)) choice.set(type_module_event_power_supply_failure, status_power_supply_error);
+  if (sBit(4)) choice.set(type_module_status_maintenance_required, status_maintenance_required);
+  else if (eBit(4)) choice.set(type_module_event_maintenance_required, status_maintenance_required);
+  if (!sBit(14)) choice.set(type_module_status_temperature_high, status_max_temperature_exceeded);
+  else if (eBit(14)) choice.set(type_module_event_temperature_high, status_max_temperature_exceeded);
+  if (!sBit(13)) choice.set(type_module_status_power_supply_failure, status_power_supply_error);
+  else if (eBit(13)) choice.set(type_module_event_power_supply_failure_432, status_power_supply_error);
+  if (!sBit(12)) choice.set(type_module_status_module_error, status_error);
+  if (eBit(5)) choice.set(type_module_event_hardware_voltage_limit_exceeded, status_voltage_limit_exceeded);
+  if (!sBit(10)) choice.set(type_module_status_safety_loop_open, status_safety_loop_open);
+  else if (eBit(10)) choice.set(type_module_event_safety_loop_open, status_safety_loop_open);
+  if (sBit(11)) choice.set(type_module_status_event_active, status_error);
+  if (!sBit(8)) choice.set(type_module_status_sum_error, status_error);
   return choice.finish(text);
 }
 
@@ -209,24 +224,24 @@ void cSnmpRedaruCrate::computeAllChannelsStatus(bool logChanges) {
 }
 
 void cSnmpRedaruCrate::computeCrateStatus() {
-  int kind = 0;
+  device_status_type kind = status_undefined;
   cDeviceProperty mainSwitch;
   if (snmpTree.find(type_main_switch, mainSwitch)) {
     flagMainSwitchOn = false;
     int value = 0;
     if (mainSwitch.getValueAsInteger(value) && value != 0) {
       flagMainSwitchOn = true;
-      kind = 3;
+      kind = status_switched_on;
     } else {
-      kind = 2;
+      kind = status_switched_off;
     }
   }
   cDeviceProperty status;
   if (snmpTree.find(type_crate_status, status)) {
     const uint64_t value = static_cast<uint64_t>(status.integerValue);
-    kind = checkBitIsSet(static_cast<unsigned>(value), 0) ? 8 : 2;
+    kind = checkBitIsSet(static_cast<unsigned>(value), 0) ? status_ok : status_switched_off;
     const uint64_t bit0 = 1ull << hexStringBitConversion(0);
-    if ((value & ~bit0) != 0) kind = 6;
+    if ((value & ~bit0) != 0) kind = status_error;
   }
   unsigned count = 0;
   if (snmpTree.find(type_number_of_modules, count)) {
@@ -239,7 +254,7 @@ void cSnmpRedaruCrate::computeCrateStatus() {
   }
   if (snmpTree.find(type_number_of_outputs, count)) numberOfOutputs = count;
   else numberOfOutputs = getModuleOutputsForCC24();
-  if (mDeviceStatus != snmp::st(kind)) mDeviceStatus = snmp::st(kind);
+  if (mDeviceStatus != kind) mDeviceStatus = kind;
 }
 
 void cSnmpRedaruCrate::computeFlagSoftwareEmergencyOffForModule(unsigned modulePosition) {
@@ -256,20 +271,20 @@ void cSnmpRedaruCrate::computeFlagSoftwareEmergencyOffForModule(unsigned moduleP
 }
 
 void cSnmpRedaruCrate::computeVlimIlimForAllChannels() {
-  auto realAt = [this](int32_t type, unsigned row) {
+  auto realAt = [this](property_type type, unsigned row) {
     cDeviceProperty cell;
-    return lookUp(pt(type), row, cell) ? cell.realValue : snmp::kNan;
+    return lookUp(type, row, cell) ? cell.realValue : snmp::kNan;
   };
   for (const cModule& module : modules) {
     if (!module.flagIsQuarn) continue;
     const unsigned slot = static_cast<unsigned>(module.slotNumber);
-    const double voltageLimit = realAt(317, slot);
-    const double currentLimit = realAt(318, slot);
+    const double voltageLimit = realAt(type_hardware_voltage_limit, slot);
+    const double currentLimit = realAt(type_hardware_current_limit, slot);
     for (uint32_t x : module.outputIndices) {
       cOutput* output = findChannelFromChannelIndex(x);
       if (output == nullptr) continue;
-      const double vmax = realAt(202, x);
-      const double imax = realAt(203, x);
+      const double vmax = realAt(type_configuration_maximum_terminal_voltage, x);
+      const double imax = realAt(type_configuration_maximum_current, x);
       if (snmp::isUsable(vmax)) {
         output->nominalVoltage = vmax;
         if (snmp::isUsable(voltageLimit)) output->voltageLimit = vmax * voltageLimit * 0.01;

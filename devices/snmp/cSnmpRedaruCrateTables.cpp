@@ -1,4 +1,5 @@
-// Property, value and flag tables of a crate, module or channel.
+// Property, value and flag tables of a crate, module or channel. A flag
+// table is the list, bit by bit, of the property types a status word shows.
 #include <initializer_list>
 
 #include "devices/snmp/cSnmpRedaruCrate.h"
@@ -6,28 +7,33 @@
 
 namespace ox3 {
 
-using snmp::dt;
+using namespace deviceProperty;
+
 using snmp::pt;
 
 namespace {
 
-constexpr int32_t kReserved = 1;
+constexpr int32_t kReserved = type_reserved;
+// The summary row of a low-voltage module's status word; no kind of its own.
+constexpr int32_t kTypeModuleStatusSummary = 295;
 // In a bit table: a reserved row listed only with the reserved-bits option.
 constexpr int32_t R = -1;
 
 deviceProperty::property_data_type twoBitForm(deviceProperty::property_data_type type) {
-  switch (static_cast<int>(type)) {
-    case 4: return dt(22);
-    case 5: return dt(23);
-    case 6: return dt(24);
-    case 7: return dt(26);
+  using namespace deviceProperty;
+  switch (type) {
+    case data_uint32: return data_field_2bit_a;
+    case data_uint64: return data_field_2bit_b;
+    case data_int32: return data_field_2bit;
+    case data_int64: return data_field_2bit_c;
     default: return type;
   }
 }
 
+// The integer types, from data_uint32 to data_int64, hold single bits too.
 deviceProperty::property_data_type oneBitForm(deviceProperty::property_data_type type) {
-  const int t = static_cast<int>(type);
-  return t >= 4 && t <= 7 ? dt(21) : type;
+  using namespace deviceProperty;
+  return type >= data_uint32 && type <= data_int64 ? data_field_1bit : type;
 }
 
 void setIndices(cDeviceProperty& row, const cDeviceProperty& parent) {
@@ -67,11 +73,26 @@ bool cSnmpRedaruCrate::generateCrateStatus(const cDeviceProperty& parent,
                                            std::vector<cDeviceProperty>& rows,
                                            const cDataTreeOptions& options) const {
   cDeviceProperty source;
-  if (!snmpTree.find(pt(345), source)) return true;
+  if (!snmpTree.find(type_crate_status, source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = source.channelIndex = cDeviceProperty::noIndex;
   appendBits(rows, source,
-             {352, 353, 354, 355, 356, 357, 1, 1, 360, 361, 362, 363, 364, 365, R, R},
+             {type_crate_status_main_on,
+              type_crate_status_main_inhibit,
+              type_crate_status_local_control_only,
+              type_crate_status_input_failure,
+              type_crate_status_channel_error,
+              type_crate_status_fan_tray_failure,
+              kReserved,
+              kReserved,
+              type_crate_status_plug_and_play_incompatible,
+              type_crate_status_bus_reset,
+              type_crate_status_supply_derating,
+              type_crate_status_supply_failure,
+              type_crate_status_supply_derating_2,
+              type_crate_status_supply_failure_2,
+              R,
+              R},
              options.showAllBits, 0, [this](unsigned i) { return hexStringBitConversion(i); });
   return true;
 }
@@ -80,10 +101,10 @@ bool cSnmpRedaruCrate::generateCrateControl(const cDeviceProperty& parent,
                                             std::vector<cDeviceProperty>& rows,
                                             const cDataTreeOptions& options) const {
   cDeviceProperty source;
-  if (!snmpTree.find(pt(344), source)) return true;
+  if (!snmpTree.find(type_main_switch, source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = source.channelIndex = cDeviceProperty::noIndex;
-  appendBits(rows, source, {351}, true, 0, [](unsigned) { return 0u; });
+  appendBits(rows, source, {type_crate_main_switch_on}, true, 0, [](unsigned) { return 0u; });
   if (options.showAllBits)
     appendBits(rows, source, {R, R, R, R, R, R, R, R, R, R, R, R, R, R, R}, true, 1,
                [this](unsigned i) { return hexStringBitConversion(i); });
@@ -96,12 +117,27 @@ bool cSnmpRedaruCrate::generateSlotStatus(const cDeviceProperty& parent,
   const unsigned s = parent.slotIndex;
   if (!hasModule(s) || !modules[s].flagIsQuarn) return true;
   cDeviceProperty source;
-  if (!exactLookUp(pt(321), static_cast<unsigned>(modules[s].slotNumber), source)) return true;
+  if (!exactLookUp(type_module_status, static_cast<unsigned>(modules[s].slotNumber), source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = s;
   source.channelIndex = cDeviceProperty::noIndex;
   appendBits(rows, source,
-             {273, R, 274, 275, 276, 429, 278, R, 279, 280, 281, 282, 283, 284, 285, 286},
+             {type_module_status_fine_adjustment_active,
+              R,
+              type_module_status_live_insertion,
+              type_module_status_high_voltage_on,
+              type_module_status_maintenance_required,
+              type_module_event_hardware_voltage_limit_exceeded,
+              type_module_status_input_error,
+              R,
+              type_module_status_sum_error,
+              type_module_status_ramping,
+              type_module_status_safety_loop_open,
+              type_module_status_event_active,
+              type_module_status_module_error,
+              type_module_status_power_supply_failure,
+              type_module_status_temperature_high,
+              type_module_status_kill_enabled},
              options.showAllBits, 0, [this](unsigned i) { return hexStringBitConversion(i); });
   return true;
 }
@@ -112,11 +148,27 @@ bool cSnmpRedaruCrate::generateSlotEventStatus(const cDeviceProperty& parent,
   const unsigned s = parent.slotIndex;
   if (!hasModule(s) || !modules[s].flagIsQuarn) return true;
   cDeviceProperty source;
-  if (!exactLookUp(pt(323), static_cast<unsigned>(modules[s].slotNumber), source)) return true;
+  if (!exactLookUp(type_event_status, static_cast<unsigned>(modules[s].slotNumber), source)) return true;
   source.crateIndex = parent.crateIndex;
   source.slotIndex = s;
   source.channelIndex = cDeviceProperty::noIndex;
-  appendBits(rows, source, {426, R, 427, R, 428, 429, 430, R, R, R, 431, R, R, 432, 434, R},
+  appendBits(rows, source,
+             {type_module_event_power_supply_failure,
+              R,
+              type_module_event_live_insertion,
+              R,
+              type_module_event_maintenance_required,
+              type_module_event_hardware_voltage_limit_exceeded,
+              type_module_event_input_error,
+              R,
+              R,
+              R,
+              type_module_event_safety_loop_open,
+              R,
+              R,
+              type_module_event_power_supply_failure_432,
+              type_module_event_temperature_high,
+              R},
              options.showAllBits, 0, [this](unsigned i) { return hexStringBitConversion(i); });
   return true;
 }
@@ -127,17 +179,30 @@ bool cSnmpRedaruCrate::generateModuleStatusPlusEvents(const cDeviceProperty& par
   const unsigned s = parent.slotIndex;
   if (!hasModule(s) || modules[s].flagIsQuarn) return true;
   const auto position = [this](unsigned i) { return hexStringBitConversion(i); };
-  cDeviceProperty summary(pt(295));
+  cDeviceProperty summary(pt(kTypeModuleStatusSummary));
   summary.dataType = deviceProperty::data_uint64;
   summary.integerValue = modules[s].statusSummary;
   setIndices(summary, parent);
   appendBits(rows, summary,
-             {296, 297, 298, 299, 300, 301, 302, 303, R, 304, 305, 306, 307, 1},
+             {type_module_status_event_on,
+              type_module_status_event_external_inhibit_detected,
+              type_module_status_event_sense_voltage_below_minimum,
+              type_module_status_event_max_sense_voltage_exceeded,
+              type_module_status_event_max_terminal_voltage_exceeded,
+              type_module_status_event_max_current_exceeded,
+              type_module_status_event_maximum_temperature_exceeded,
+              type_module_status_event_maximum_load_power_exceeded,
+              R,
+              type_module_status_event_timeout_occurred,
+              type_module_status_event_constant_current_mode,
+              type_module_status_event_ramping_up,
+              type_module_status_event_ramping_down,
+              kReserved},
              options.showAllBits, 0, position);
   cDeviceProperty emergency = summary;
   emergency.integerValue = modules[s].flagSoftwareEmergencyOff ? 1 : 0;
-  appendBits(rows, emergency, {308}, true, 0, [](unsigned) { return 0u; });
-  appendBits(rows, summary, {1}, true, 15, position);
+  appendBits(rows, emergency, {type_module_status_event_emergency_off}, true, 0, [](unsigned) { return 0u; });
+  appendBits(rows, summary, {kReserved}, true, 15, position);
   return true;
 }
 
@@ -146,27 +211,63 @@ bool cSnmpRedaruCrate::generateChannelStatus(const cDeviceProperty& parent,
                                              const cDataTreeOptions& options) const {
   const unsigned x = parent.channelIndex;
   cDeviceProperty source;
-  if (!exactLookUp(pt(180), x, source)) return true;
+  if (!exactLookUp(type_status, x, source)) return true;
   setIndices(source, parent);
   const cOutput* output = findChannelFromChannelIndex(x);
   const bool reserved = options.showAllBits;
   const auto position = [this](unsigned i) { return hexStringBitConversion(i); };
   if (output != nullptr && output->flagIsQuarn) {
     appendBits(rows, source,
-               {235, 243, R, R, 272, 248, R, R, R, R, 254, 256, 257, 258, 260, 261, 262, 263, 269,
-                271, R, R, R, R},
+               {type_channel_status_on,
+                type_channel_status_external_inhibit_detected,
+                R,
+                R,
+                type_channel_status_voltage_limit_exceeded,
+                type_channel_status_current_trip_occurred,
+                R,
+                R,
+                R,
+                R,
+                type_channel_status_constant_current_mode_254,
+                type_channel_status_ramping_up,
+                type_channel_status_ramping_down,
+                type_channel_status_kill_enabled,
+                type_channel_status_emergency_off_260,
+                type_channel_status_fine_adjustment_active,
+                type_channel_status_constant_voltage_mode,
+                type_channel_status_low_current_measurement_range,
+                type_channel_status_vbound_exceeded,
+                type_channel_status_current_limit_exceeded_271,
+                R,
+                R,
+                R,
+                R},
                reserved, 0, position);
     return true;
   }
   appendBits(rows, source,
-             {235, 244, 245, 246, 247, 249, 250, 251, R, 252, 253, 256, 257, 1}, reserved, 0,
-             position);
-  cDeviceProperty emergency(pt(180));
+             {type_channel_status_on,
+              type_channel_status_external_inhibit_detected_244,
+              type_channel_status_sense_voltage_below_minimum,
+              type_channel_status_max_sense_voltage_exceeded,
+              type_channel_status_max_terminal_voltage_exceeded,
+              type_channel_status_max_current_exceeded,
+              type_channel_status_maximum_temperature_exceeded,
+              type_channel_status_maximum_load_power_exceeded,
+              R,
+              type_channel_status_timeout_occurred,
+              type_channel_status_constant_current_mode,
+              type_channel_status_ramping_up,
+              type_channel_status_ramping_down,
+              kReserved},
+             reserved, 0, position);
+  cDeviceProperty emergency(type_status);
   emergency.dataType = deviceProperty::data_uint64;
   emergency.integerValue = output != nullptr && output->flagSoftwareEmergencyOff ? 1 : 0;
   setIndices(emergency, parent);
-  appendBits(rows, emergency, {259}, true, 0, [](unsigned) { return 0u; });
-  appendBits(rows, source, {1, 1, 1, 1, 1, R, R, R, R}, reserved, 15, position);
+  appendBits(rows, emergency, {type_channel_status_emergency_off}, true, 0, [](unsigned) { return 0u; });
+  appendBits(rows, source, {kReserved, kReserved, kReserved, kReserved, kReserved, R, R, R, R}, reserved, 15,
+             position);
   return true;
 }
 
@@ -174,16 +275,21 @@ bool cSnmpRedaruCrate::generateChannelControl(const cDeviceProperty& parent,
                                               std::vector<cDeviceProperty>& rows,
                                               const cDataTreeOptions& options) const {
   cDeviceProperty source;
-  if (!exactLookUp(pt(188), parent.channelIndex, source)) return true;
+  if (!exactLookUp(type_switch, parent.channelIndex, source)) return true;
   setIndices(source, parent);
   source.writable = false;
   source.convertToEnum();
-  const std::pair<int32_t, uint32_t> values[] = {{444, 0}, {445, 1}, {446, 2}, {447, 3},
-                                                 {448, 10}};
+  // Each control row and the switch value it writes.
+  const std::pair<property_type, int64_t> values[] = {
+      {type_channel_control_off, snmp::kOutputSwitchOff},
+      {type_channel_control_on, snmp::kOutputSwitchOn},
+      {type_channel_control_clear_emergency_off, snmp::kOutputResetEmergencyOff},
+      {type_channel_control_emergency_off, snmp::kOutputSetEmergencyOff},
+      {type_channel_control_clear_events, snmp::kOutputClearEvents}};
   for (const auto& [type, value] : values) {
     cDeviceProperty row = source;
-    row.type = pt(type);
-    row.index = value;
+    row.type = type;
+    row.index = static_cast<uint32_t>(value);
     rows.push_back(std::move(row));
   }
   if (options.showAllBits) {
@@ -202,10 +308,12 @@ bool cSnmpRedaruCrate::generateChannelControl(const cDeviceProperty& parent,
 bool cSnmpRedaruCrate::generateCrateProperties(const cDeviceProperty& parent,
                                                std::vector<cDeviceProperty>& rows,
                                                const cDataTreeOptions&) const {
-  for (int32_t type : {411, 397, 165, 399}) {
+  using namespace deviceProperty;
+  for (property_type type : {type_nominal_fan_speed, type_serial_number, type_system_up_time,
+                             type_power_supply_operating_time}) {
     cDeviceProperty row;
-    const cSnmpTree& tree = type == 165 ? systemTree : snmpTree;
-    if (!tree.find(pt(type), row)) continue;
+    const cSnmpTree& tree = type == type_system_up_time ? systemTree : snmpTree;
+    if (!tree.find(type, row)) continue;
     row.crateIndex = parent.crateIndex;
     row.slotIndex = row.channelIndex = cDeviceProperty::noIndex;
     row.defineUnit();
@@ -220,21 +328,22 @@ bool cSnmpRedaruCrate::generateModuleProperties(const cDeviceProperty& parent,
                                                 const cDataTreeOptions&) const {
   const unsigned s = parent.slotIndex;
   if (!hasModule(s)) return true;
+  using namespace deviceProperty;
   const cModule& module = modules[s];
-  auto text = [&](int32_t type, const std::string& value) {
+  auto text = [&](property_type type, const std::string& value) {
     if (value.empty()) return;
-    cDeviceProperty row(pt(type));
+    cDeviceProperty row(type);
     row.dataType = deviceProperty::data_text;
     row.text = value;
     row.writable = false;
     rows.push_back(std::move(row));
   };
-  text(525, module.serialNumber);
-  text(module.flagIsQuarn ? 528 : 315, module.moduleType);
-  text(526, module.firmwareRelease);
-  auto fromSlot = [&](int32_t type) {
+  text(type_serial_number_525, module.serialNumber);
+  text(module.flagIsQuarn ? type_firmware_528 : type_module_name, module.moduleType);
+  text(type_firmware_release, module.firmwareRelease);
+  auto fromSlot = [&](property_type type) {
     cDeviceProperty row;
-    if (!lookUp(pt(type), static_cast<unsigned>(module.slotNumber), row))
+    if (!lookUp(type, static_cast<unsigned>(module.slotNumber), row))
       return;
     row.crateIndex = parent.crateIndex;
     row.slotIndex = s;
@@ -243,130 +352,184 @@ bool cSnmpRedaruCrate::generateModuleProperties(const cDeviceProperty& parent,
     row.setReadWriteFromType();
     rows.push_back(std::move(row));
   };
-  fromSlot(314);
+  fromSlot(type_description);
   if (module.flagIsQuarn)
-    for (int32_t type : {317, 318, 319, 320, 329, 327, 328}) fromSlot(type);
+    for (property_type type :
+         {type_hardware_voltage_limit, type_hardware_current_limit, type_module_voltage_ramp_speed,
+          type_module_current_ramp_speed, type_module_temperature_329, type_module_supply_voltage_24v,
+          type_module_supply_voltage_5v})
+      fromSlot(type);
   return true;
 }
 
-bool cSnmpRedaruCrate::generateChannelProperties(const cDeviceProperty& parent,
-                                                 std::vector<cDeviceProperty>& rows,
-                                                 const cDataTreeOptions&) const {
-  const unsigned x = parent.channelIndex;
-  auto treeRow = [&](int32_t type, cDeviceProperty& row) {
-    if (!lookUp(pt(type), x, row)) return false;
-    setIndices(row, parent);
-    row.defineUnit();
-    return true;
-  };
-  cDeviceProperty behaviour, user;
-  const bool hasB = treeRow(195, behaviour);
-  const bool hasU = treeRow(219, user);
-  behaviour.writable = user.writable = true;
-  const cOutput* output = findChannelFromChannelIndex(x);
-  if (output == nullptr) return true;
+namespace {
 
-  auto real = [&](int32_t type, double value) {
-    cDeviceProperty row(pt(type));
-    row.dataType = deviceProperty::data_double;
+using namespace deviceProperty;
+
+// The rows of a channel's property table, appended in the order they are
+// asked for. The supervision behaviour and the user configuration hold
+// the action and option rows as bit fields.
+class cChannelPropertyRows {
+ public:
+  cChannelPropertyRows(const cSnmpRedaruCrate& crate, const cDeviceProperty& parent,
+                       std::vector<cDeviceProperty>& rows)
+      : crate_(crate), parent_(parent), rows_(rows) {
+    hasBehaviour_ = treeRow(type_supervision_behavior, behaviour_);
+    hasUser_ = treeRow(type_user_config, user_);
+    behaviour_.writable = user_.writable = true;
+  }
+
+  bool hasUserConfiguration() const { return hasUser_; }
+
+  void real(property_type type, double value) {
+    cDeviceProperty row(type);
+    row.dataType = data_double;
     row.realValue = value;
-    setIndices(row, parent);
+    setIndices(row, parent_);
     row.defineUnit();
     row.setReadWriteFromType();
-    rows.push_back(std::move(row));
-  };
-  auto fromTree = [&](int32_t type, bool writable, bool lowVoltage = false) {
+    rows_.push_back(std::move(row));
+  }
+
+  void fromTree(property_type type, bool writable, bool lowVoltage = false) {
     cDeviceProperty row;
     if (!treeRow(type, row)) return;
     row.writable = writable;
     if (lowVoltage) row.defineUnitLV();
-    rows.push_back(std::move(row));
-  };
-  auto action = [&](int32_t type, uint32_t bit) {
-    if (!hasB) return;
-    cDeviceProperty row = behaviour;
-    row.type = pt(type);
-    row.dataType = twoBitForm(behaviour.dataType);
-    row.index = bit;
-    rows.push_back(std::move(row));
-  };
-  auto userRow = [&](int32_t type, uint32_t bit, bool twoBits) {
-    cDeviceProperty row = user;
-    row.type = pt(type);
-    row.dataType = twoBits ? twoBitForm(user.dataType) : oneBitForm(user.dataType);
-    row.index = bit;
-    rows.push_back(std::move(row));
-  };
-  auto heading = [&](int32_t type) {
-    cDeviceProperty row = cDeviceProperty(pt(type));
-    row.auxIndex1 = 1;
-    setIndices(row, parent);
-    row.setReadWriteFromType();
-    rows.push_back(std::move(row));
-  };
-
-  if (!flagIsMuhse) {
-    real(585, output->nominalVoltage);
-    real(586, output->nominalCurrent);
+    rows_.push_back(std::move(row));
   }
-  if (output->flagIsQuarn) {
-    real(583, output->voltageLimit);
-    real(584, output->currentLimit);
-    fromTree(214, true);
-    action(226, 6);
-    action(229, 12);
+
+  void enumFromTree(property_type type) {
+    cDeviceProperty row;
+    if (!treeRow(type, row)) return;
+    row.writable = true;
+    row.convertToEnum();
+    rows_.push_back(std::move(row));
+  }
+
+  // The two bits of the supervision behaviour from `bit` on.
+  void action(property_type type, uint32_t bit) {
+    if (!hasBehaviour_) return;
+    cDeviceProperty row = behaviour_;
+    row.type = type;
+    row.dataType = twoBitForm(behaviour_.dataType);
+    row.index = bit;
+    rows_.push_back(std::move(row));
+  }
+
+  void userOption(property_type type, uint32_t bit, bool twoBits) {
+    cDeviceProperty row = user_;
+    row.type = type;
+    row.dataType = twoBits ? twoBitForm(user_.dataType) : oneBitForm(user_.dataType);
+    row.index = bit;
+    rows_.push_back(std::move(row));
+  }
+
+  void heading(property_type type) {
+    cDeviceProperty row = cDeviceProperty(type);
+    row.auxIndex1 = 1;
+    setIndices(row, parent_);
+    row.setReadWriteFromType();
+    rows_.push_back(std::move(row));
+  }
+
+ private:
+  bool treeRow(property_type type, cDeviceProperty& row) const {
+    if (!crate_.lookUp(type, parent_.channelIndex, row)) return false;
+    setIndices(row, parent_);
+    row.defineUnit();
     return true;
   }
-  fromTree(185, false);
-  fromTree(179, true);
-  if (hasU) {
-    userRow(231, 0, false);
-    heading(79);
-    userRow(232, 1, true);
-    userRow(233, 3, false);
-  } else if (flagIsMuhse) {
-    cDeviceProperty row;
-    if (treeRow(217, row)) {
-      row.writable = true;
-      row.convertToEnum();
-      rows.push_back(std::move(row));
-    }
+
+  const cSnmpRedaruCrate& crate_;
+  const cDeviceProperty& parent_;
+  std::vector<cDeviceProperty>& rows_;
+  cDeviceProperty behaviour_;
+  cDeviceProperty user_;
+  bool hasBehaviour_ = false;
+  bool hasUser_ = false;
+};
+
+void appendQuarnChannelProperties(cChannelPropertyRows& table, const cSnmpOutput& output) {
+  table.real(type_hardware_voltage_limit_583, output.voltageLimit);
+  table.real(type_hardware_current_limit_584, output.currentLimit);
+  table.fromTree(type_delayed_trip_time, true);
+  table.action(type_supervision_delayed_trip_action, 6);
+  table.action(type_supervision_external_inhibit_action, 12);
+}
+
+void appendSenseRegulation(cChannelPropertyRows& table, bool muhse) {
+  if (table.hasUserConfiguration()) {
+    table.userOption(type_switch_off_behavior, 0, false);
+    table.heading(type_sense_line_regulation);
+    table.userOption(type_sense_regulation_mode_232, 1, true);
+    table.userOption(type_sense_regulation, 3, false);
+  } else if (muhse) {
+    table.enumFromTree(type_sense_regulation_mode);
   }
-  heading(80);
-  fromTree(196, true);
-  action(222, 0);
-  fromTree(201, false);
-  fromTree(197, true);
-  action(223, 2);
-  heading(81);
-  fromTree(202, false);
-  fromTree(198, true);
-  action(224, 4);
-  heading(82);
-  fromTree(203, false, true);
-  fromTree(199, true, true);
-  action(225, 6);
-  heading(83);
-  fromTree(204, true);
-  action(228, 10);
-  if (flagIsMuhse) {
-    heading(85);
-    fromTree(218, false);
-    fromTree(200, true);
-    action(227, 8);
+}
+
+void appendSupervision(cChannelPropertyRows& table, bool muhse) {
+  table.heading(type_sense_voltage_supervision);
+  table.fromTree(type_minimum_sense_voltage, true);
+  table.action(type_supervision_action_for_sense_voltage_below_minimum, 0);
+  table.fromTree(type_configuration_maximum_sense_voltage, false);
+  table.fromTree(type_maximum_sense_voltage, true);
+  table.action(type_supervision_action_maximum_sense_voltage_exceeded, 2);
+  table.heading(type_terminal_voltage_supervision);
+  table.fromTree(type_configuration_maximum_terminal_voltage, false);
+  table.fromTree(type_maximum_terminal_voltage, true);
+  table.action(type_supervision_action_maximum_terminal_voltage_exceeded, 4);
+  table.heading(type_current_supervision);
+  table.fromTree(type_configuration_maximum_current, false, true);
+  table.fromTree(type_maximum_current, true, true);
+  table.action(type_supervision_action_maximum_current_exceeded, 6);
+  table.heading(type_power_supervision);
+  table.fromTree(type_maximum_load_power, true);
+  table.action(type_supervision_action_maximum_power_exceeded, 10);
+  if (muhse) {
+    table.heading(type_temperature_supervision);
+    table.fromTree(type_configuration_maximum_temperature, false);
+    table.fromTree(type_maximum_temperature, true);
+    table.action(type_supervision_action_maximum_temperature_exceeded, 8);
   }
-  heading(86);
-  if (!flagIsMuhse) action(227, 8);
-  action(230, 14);
-  if (hasU) userRow(234, 4, false);
+  table.heading(type_other_supervision);
+  if (!muhse) table.action(type_supervision_action_maximum_temperature_exceeded, 8);
+  table.action(type_supervision_action_internal_communication_timeout, 14);
+  if (table.hasUserConfiguration()) table.userOption(type_external_inhibit, 4, false);
+}
+
+}  // namespace
+
+bool cSnmpRedaruCrate::generateChannelProperties(const cDeviceProperty& parent,
+                                                 std::vector<cDeviceProperty>& rows,
+                                                 const cDataTreeOptions&) const {
+  cChannelPropertyRows table(*this, parent, rows);
+  const cOutput* output = findChannelFromChannelIndex(parent.channelIndex);
+  if (output == nullptr) return true;
+  if (!flagIsMuhse) {
+    table.real(type_nominal_voltage, output->nominalVoltage);
+    table.real(type_nominal_current, output->nominalCurrent);
+  }
+  if (output->flagIsQuarn) {
+    appendQuarnChannelProperties(table, *output);
+    return true;
+  }
+  table.fromTree(type_measured_channel_temperature, false);
+  table.fromTree(type_group_index, true);
+  appendSenseRegulation(table, flagIsMuhse);
+  appendSupervision(table, flagIsMuhse);
   return true;
 }
 
 bool cSnmpRedaruCrate::generateChannelValues(const cDeviceProperty& parent,
                                              std::vector<cDeviceProperty>& rows,
                                              const cDataTreeOptions&) const {
-  for (int32_t type : {189, 183, 198, 202, 191, 184, 199, 203, 182, 201})
-    appendVectorProperty(parent.crateIndex, rows, pt(type), parent.channelIndex);
+  for (property_type type :
+       {type_vset, type_vterm, type_maximum_terminal_voltage, type_configuration_maximum_terminal_voltage,
+        type_iset, type_imeas, type_maximum_current, type_configuration_maximum_current, type_vmeas,
+        type_configuration_maximum_sense_voltage})
+    appendVectorProperty(parent.crateIndex, rows, type, parent.channelIndex);
   return true;
 }
 

@@ -79,20 +79,20 @@ bool cSnmpRedaruCrate::generateCrateTree(const cDeviceProperty& parent,
   if (options.crateInformation) addCrateInformation(rows);
   if (options.showModules) {
     if (options.groupModules) {
-      rows.push_back(expandableCrateRow(28, parent));
+      rows.push_back(expandableCrateRow(type_modules, parent));
     } else {
       generateAllSlotsTree(parent, rows, options);
     }
   } else if (options.groupChannels) {
     if (options.showChannels) {
-      rows.push_back(expandableCrateRow(31, parent));
+      rows.push_back(expandableCrateRow(type_channels, parent));
     } else {
       generateAllChannelsTree(parent, rows, options);
     }
   }
   if (options.showCurves &&
       (crateCurveDefinitions[0].checkIsValid() || crateCurveDefinitions[1].checkIsValid())) {
-    cDeviceProperty monitoring = expandableCrateRow(70, parent);
+    cDeviceProperty monitoring = expandableCrateRow(type_crate_monitoring, parent);
     monitoring.name = "Crate Monitoring";
     rows.push_back(std::move(monitoring));
   }
@@ -177,7 +177,7 @@ bool cSnmpRedaruCrate::generateSlotChannelTree(const cDeviceProperty& parent,
         monitored = true;
     }
     if (monitored) {
-      cDeviceProperty row = rowOf(63, parent);
+      cDeviceProperty row = rowOf(type_module_monitoring, parent);
       row.name = "Module Monitoring";
       row.auxIndex1 = kExpandable;
       rows.push_back(std::move(row));
@@ -219,14 +219,15 @@ bool cSnmpRedaruCrate::generateAllChannelsTree(const cDeviceProperty& parent,
 bool cSnmpRedaruCrate::generateChannelTree(const cDeviceProperty& parent,
                                            std::vector<cDeviceProperty>& rows,
                                            const cDataTreeOptions& options) const {
-  auto add = [&](int32_t type) {
+  auto add = [&](property_type type) {
     cDeviceProperty row = rowOf(type, parent);
     row.auxIndex1 = kExpandable;
     rows.push_back(std::move(row));
   };
-  if (options.option12) add(33);
+  if (options.option12) add(type_values);
   if (options.option13) {
-    for (int32_t type : {34, 35, 37, 38}) add(type);
+    for (property_type type : {type_control_flags, type_status_flags, type_event_status_flags, type_event_mask_38})
+      add(type);
   }
   return true;
 }
@@ -235,13 +236,13 @@ bool cSnmpRedaruCrate::generateCrateMonitoringTree(const cDeviceProperty& parent
                                                    std::vector<cDeviceProperty>& rows,
                                                    const cDataTreeOptions& options) const {
   if (!options.showCurves) return false;
-  const int32_t types[2] = {77, 78};
-  const int32_t codes[2] = {664, 665};
+  const property_type types[2] = {type_output_power_live_77, type_output_power_live_78};
+  const property_type codes[2] = {type_curve_index_10, type_curve_index_11};
   for (size_t i = 0; i < 2; ++i) {
     const zel::cCurveDefinition& curve = crateCurveDefinitions[i];
     if (!curve.checkIsValid()) continue;
-    cDeviceProperty row(pt(types[i]));
-    row.name = cDevicePropertyCollection::getCurveName(pt(codes[i]), 0, 0);
+    cDeviceProperty row(types[i]);
+    row.name = cDevicePropertyCollection::getCurveName(codes[i], 0, 0);
     row.integerValue = curve.mVariableIndex;
     row.status = deviceProperty::status_blank;
     row.crateIndex = parent.crateIndex;
@@ -256,33 +257,37 @@ bool cSnmpRedaruCrate::generateModuleMonitoringTree(const cDeviceProperty& paren
   const unsigned s = parent.slotIndex;
   if (!hasModule(s) || !options.showCurves) return false;
   const cModule& module = modules[s];
-  auto curveRow = [&](int32_t type, int32_t code, unsigned k, int variable) {
+  auto curveRow = [&](property_type type, property_type code, unsigned k, int variable) {
     cDeviceProperty row = rowOf(type, parent);
-    row.name = cDevicePropertyCollection::getCurveName(pt(code), k, 0);
+    row.name = cDevicePropertyCollection::getCurveName(code, k, 0);
     row.integerValue = variable;
     row.status = deviceProperty::status_blank;
     return row;
   };
   int variable = 0;
   if (module.flagIsQuarn) {
-    const int32_t codes[4] = {654, 655, 656, 657};
-    for (int i = 0; i < 4; ++i)
-      if (module.getPropertyValueAsInteger(pt(codes[i]), variable))
-        rows.push_back(curveRow(59 + i, codes[i], 0, variable));
+    // Each module curve and the row that lists it, in their order.
+    const std::pair<property_type, property_type> curves[4] = {
+        {type_curve_index_0, type_module_temperature_live},
+        {type_curve_index_1, type_module_supply_5v_live},
+        {type_curve_index_2, type_module_supply_24v_live},
+        {type_curve_index_3, type_module_supply_minus_24v_live}};
+    for (const auto& [code, type] : curves)
+      if (module.getPropertyValueAsInteger(code, variable)) rows.push_back(curveRow(type, code, 0, variable));
   }
   for (size_t k = 0; k < module.outputIndices.size(); ++k) {
     const uint32_t x = module.outputIndices[k];
     for (const cOutput& output : outputs) {
       if (output.outputIndex != static_cast<int>(x)) continue;
-      auto outputRow = [&](int32_t type, int32_t code) {
-        if (!output.getPropertyValueAsInteger(pt(code), variable)) return;
+      auto outputRow = [&](property_type type, property_type code) {
+        if (!output.getPropertyValueAsInteger(code, variable)) return;
         cDeviceProperty row = curveRow(type, code, static_cast<unsigned>(k), variable);
         row.slotIndex = s;
         row.channelIndex = x;
         rows.push_back(std::move(row));
       };
-      if (!module.flagIsQuarn) outputRow(75, 662);
-      outputRow(76, 663);
+      if (!module.flagIsQuarn) outputRow(type_output_temperature_live, type_curve_index_8);
+      outputRow(type_output_terminal_power_live, type_curve_index_9);
     }
   }
   return true;

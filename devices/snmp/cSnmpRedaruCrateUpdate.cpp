@@ -5,12 +5,12 @@
 #include "base/cOxMutex.h"
 #include "devices/snmp/cSnmpRedaruCrate.h"
 #include "devices/snmp/snmpTypeNumbers.h"
+#include "devices/snmp/snmpUpdateNumbers.h"
 
 namespace ox3 {
 
 using namespace deviceProperty;
 
-using snmp::dt;
 using snmp::pt;
 
 namespace {
@@ -21,7 +21,20 @@ bool isOneOf(int value, std::initializer_list<int> values) {
   return false;
 }
 
-bool isFullPass(uint32_t mode) { return mode == 1 || mode == 5 || mode == 7; }
+bool isFullPass(uint32_t mode) {
+  return mode == snmp::update_first_full_pass || mode == snmp::update_full_pass_after_restart ||
+         mode == snmp::update_full_pass_after_connection_error;
+}
+
+// The full pass a pending request starts; any other mode stays.
+uint32_t startRequestedPass(uint32_t mode) {
+  switch (mode) {
+    case snmp::update_not_started: return snmp::update_first_full_pass;
+    case snmp::update_restart_requested: return snmp::update_full_pass_after_restart;
+    case snmp::update_connection_error: return snmp::update_full_pass_after_connection_error;
+    default: return mode;
+  }
+}
 
 // Values, and the data type when the asker gave none, of an entry read back.
 void takeValues(cDeviceProperty& property, const cDeviceProperty& entry) {
@@ -31,19 +44,123 @@ void takeValues(cDeviceProperty& property, const cDeviceProperty& entry) {
   if (property.dataType == deviceProperty::data_undefined) property.dataType = entry.dataType;
 }
 
+// The step of the standard system group, outside the enterprise node.
+const char* const kSystemUpTimeOid = ".1.3.6.1.2.1.1.3.0";
+
+// Entries read at once below a step's OID.
+constexpr unsigned kSystemGroupEntries = 3;
+constexpr unsigned kGroupTableRows = 3;
+constexpr unsigned kModuleTableEntriesPerModule = 16;
+constexpr unsigned kExtraStatusRowsOfCC24 = 32;
+constexpr unsigned kAuxiliarySupplies = 8;
+
+// What the update list of a crate depends on, read once per call.
+struct cUpdateListFacts {
+  bool muhse = false;
+  bool cc24 = false;
+  bool checkForCC24 = false;
+  bool mainSwitchOn = false;
+  unsigned outputs = 0;
+  unsigned modules = 0;
+};
+
+// The OID of a step below the enterprise node and the entries to read
+// there; no suffix when the step does not apply to the crate.
+struct cUpdateColumn {
+  const char* suffix = nullptr;
+  unsigned rows = 0;
+};
+
+cUpdateColumn moduleTableColumn(const cUpdateListFacts& crate) {
+  if (crate.muhse || !crate.mainSwitchOn) return {};
+  unsigned rows = kModuleTableEntriesPerModule * crate.modules;
+  if (rows == 0 && (crate.cc24 || crate.checkForCC24)) rows = kModuleTableEntriesPerModule;
+  return {".1.3.6.1", rows};
+}
+
+cUpdateColumn outputStatusColumn(const cUpdateListFacts& crate) {
+  if (crate.outputs == 0 && !crate.cc24) return {};
+  return {".1.3.2.1.4", crate.outputs + (crate.cc24 ? kExtraStatusRowsOfCC24 : 0)};
+}
+
+// The update list as a table of its steps (the system up time excepted).
+cUpdateColumn columnOfStep(unsigned step, const cUpdateListFacts& crate) {
+  using namespace snmp;
+  const bool muhse = crate.muhse;
+  const bool cc24 = crate.cc24;
+  const auto single = [](const char* suffix, bool condition = true) {
+    return condition ? cUpdateColumn{suffix, 0} : cUpdateColumn{};
+  };
+  const auto output = [&crate](const char* suffix, bool condition = true) {
+    return crate.outputs != 0 && condition ? cUpdateColumn{suffix, crate.outputs} : cUpdateColumn{};
+  };
+  const auto module = [&crate](const char* suffix) {
+    return crate.modules != 0 ? cUpdateColumn{suffix, crate.modules} : cUpdateColumn{};
+  };
+  const auto auxiliary = [muhse](const char* suffix) {
+    return muhse ? cUpdateColumn{} : cUpdateColumn{suffix, kAuxiliarySupplies};
+  };
+  switch (step) {
+    case step_system_group: return {".1.1", kSystemGroupEntries};
+    case step_number_of_outputs: return single(".1.3.1.0", !cc24);
+    case step_serial_number: return single(".1.6.2.0");
+    case step_group_switches: return {".1.3.4.1.9", kGroupTableRows};
+    case step_nominal_fan_speed: return single(".1.7.6.0", !muhse);
+    case step_number_of_modules: return single(".1.3.5.0", !muhse && !cc24);
+    case step_module_table: return moduleTableColumn(crate);
+    case step_output_index: return output(".1.3.2.1.1", !cc24);
+    case step_output_group_index: return output(".1.3.2.1.3", !cc24);
+    case step_output_status: return outputStatusColumn(crate);
+    case step_vterm: return output(".1.3.2.1.6");
+    case step_vmeas: return output(".1.3.2.1.5");
+    case step_imeas: return output(".1.3.2.1.7");
+    case step_measured_channel_temperature: return output(".1.3.2.1.8");
+    case step_output_switch: return output(".1.3.2.1.9");
+    case step_vset: return output(".1.3.2.1.10");
+    case step_iset: return output(".1.3.2.1.12");
+    case step_supervision_behavior: return output(".1.3.2.1.15");
+    case step_configuration_maximum_terminal_voltage: return output(".1.3.2.1.22");
+    case step_configuration_maximum_sense_voltage: return output(".1.3.2.1.21");
+    case step_configuration_maximum_current: return output(".1.3.2.1.23");
+    case step_maximum_terminal_voltage: return output(".1.3.2.1.18");
+    case step_maximum_current: return output(".1.3.2.1.19");
+    case step_delayed_trip_time: return output(".1.3.2.1.27", !muhse);
+    case step_minimum_sense_voltage: return output(".1.3.2.1.16");
+    case step_maximum_sense_voltage: return output(".1.3.2.1.17");
+    case step_maximum_load_power: return output(".1.3.2.1.24");
+    case step_maximum_temperature: return output(".1.3.2.1.20", muhse);
+    case step_sense_regulation_mode: return output(".1.3.2.1.38", muhse);
+    case step_configuration_maximum_temperature: return output(".1.3.2.1.39", muhse);
+    case step_module_hardware_voltage_limit: return module(".1.3.6.1.4");
+    case step_module_hardware_current_limit: return module(".1.3.6.1.5");
+    case step_module_voltage_ramp_speed: return module(".1.3.6.1.6");
+    case step_module_current_ramp_speed: return module(".1.3.6.1.7");
+    case step_voltage_rise_rate: return output(".1.3.2.1.13");
+    case step_voltage_fall_rate: return output(".1.3.2.1.14");
+    case step_power_supply_operating_time: return single(".1.6.3.0");
+    case step_user_config: return output(".1.3.2.1.37", !muhse);
+    case step_auxiliary_measurement_voltage: return auxiliary(".1.6.5.1.3");
+    case step_auxiliary_measurement_current: return auxiliary(".1.6.5.1.4");
+    default: return {};
+  }
+}
+
 }  // namespace
 
 // --- the update list ---
 
 bool cSnmpRedaruCrate::checkUpdateStatusIsInNormalMode() const {
   const uint32_t mode = updateMode;
-  return mode == 2 || mode == 3;
+  return mode == snmp::update_normal_main_switch_on || mode == snmp::update_normal_main_switch_off;
 }
 
 void cSnmpRedaruCrate::deviceVirtualGetUpdateInformationFailed(unsigned index,
                                                                const std::string&) {
-  if (!flagIsCC24 && flagCheckForCC24 && (index == 1 || index == 5 || index == 7))
-    flagIsCC24 = true;
+  // The columns a CC24 controller does not answer.
+  const bool unansweredByCC24 = index == snmp::step_number_of_outputs ||
+                                index == snmp::step_number_of_modules ||
+                                index == snmp::step_output_index;
+  if (!flagIsCC24 && flagCheckForCC24 && unansweredByCC24) flagIsCC24 = true;
 }
 
 void cSnmpRedaruCrate::deviceVirtualGetUpdateComplete(bool) {}
@@ -54,102 +171,40 @@ bool cSnmpRedaruCrate::deviceVirtualGetUpdateInformation(bool, unsigned& index, 
   count = 0;
   oid.clear();
   const uint32_t mode = updateMode;
-  if (mode == 0 || mode == 4 || mode == 6) {
+  if (const uint32_t pass = startRequestedPass(mode); pass != mode) {
     index = 0;
-    updateMode = mode + 1;
+    updateMode = pass;
   }
-  if (index > 40) {
-    if (isFullPass(updateMode)) {
-      ++mStructureUpdateIndex;
-      ++mValueUpdateIndex;
-      completeSnmpTree();
-      computeStructureFromTree();
-      computeCrateStatus();
-      computeVlimIlimForAllChannels();
-      updateMode = flagMainSwitchOn ? 2 : 3;
-    }
+  if (index > snmp::step_last) {
+    if (isFullPass(updateMode)) endFullPass();
     index = 0;
     return false;
   }
-  const bool muhse = flagIsMuhse;
-  const bool cc24 = flagIsCC24;
-  const unsigned nOut = numberOfOutputs;
-  const unsigned nMod = numberOfModules;
-  const char* suffix = nullptr;
-  unsigned rows = 0;
-  auto outputColumn = [&](const char* column, bool condition = true) {
-    if (nOut != 0 && condition) {
-      suffix = column;
-      rows = nOut;
-    }
-  };
-  switch (index) {
-    case 0: suffix = ".1.1"; rows = 3; break;
-    case 1: if (!cc24) suffix = ".1.3.1.0"; break;
-    case 2: suffix = ".1.6.2.0"; break;
-    case 3: suffix = ".1.3.4.1.9"; rows = 3; break;
-    case 4: if (!muhse) suffix = ".1.7.6.0"; break;
-    case 5: if (!muhse && !cc24) suffix = ".1.3.5.0"; break;
-    case 6:
-      if (!muhse && flagMainSwitchOn) {
-        suffix = ".1.3.6.1";
-        rows = 16 * nMod;
-        if (rows == 0 && (cc24 || flagCheckForCC24)) rows = 16;
-      }
-      break;
-    case 7: outputColumn(".1.3.2.1.1", !cc24); break;
-    case 8: outputColumn(".1.3.2.1.3", !cc24); break;
-    case 9:
-      if (nOut != 0 || cc24) {
-        suffix = ".1.3.2.1.4";
-        rows = nOut + (cc24 ? 32 : 0);
-      }
-      break;
-    case 10: outputColumn(".1.3.2.1.6"); break;
-    case 11: outputColumn(".1.3.2.1.5"); break;
-    case 12: outputColumn(".1.3.2.1.7"); break;
-    case 13: outputColumn(".1.3.2.1.8"); break;
-    case 14: outputColumn(".1.3.2.1.9"); break;
-    case 15: outputColumn(".1.3.2.1.10"); break;
-    case 16: outputColumn(".1.3.2.1.12"); break;
-    case 17: outputColumn(".1.3.2.1.15"); break;
-    case 18: outputColumn(".1.3.2.1.22"); break;
-    case 19: outputColumn(".1.3.2.1.21"); break;
-    case 20: outputColumn(".1.3.2.1.23"); break;
-    case 21: outputColumn(".1.3.2.1.18"); break;
-    case 22: outputColumn(".1.3.2.1.19"); break;
-    case 23: outputColumn(".1.3.2.1.27", !muhse); break;
-    case 24: outputColumn(".1.3.2.1.16"); break;
-    case 25: outputColumn(".1.3.2.1.17"); break;
-    case 26: outputColumn(".1.3.2.1.24"); break;
-    case 27: outputColumn(".1.3.2.1.20", muhse); break;
-    case 28: outputColumn(".1.3.2.1.38", muhse); break;
-    case 29: outputColumn(".1.3.2.1.39", muhse); break;
-    case 30: case 31: case 32: case 33: {
-      static const char* const columns[] = {".1.3.6.1.4", ".1.3.6.1.5", ".1.3.6.1.6",
-                                            ".1.3.6.1.7"};
-      if (nMod != 0) {
-        suffix = columns[index - 30];
-        rows = nMod;
-      }
-      break;
-    }
-    case 34: outputColumn(".1.3.2.1.13"); break;
-    case 35: outputColumn(".1.3.2.1.14"); break;
-    case 36: suffix = ".1.6.3.0"; break;
-    case 37: outputColumn(".1.3.2.1.37", !muhse); break;
-    case 38:
-      oid = ".1.3.6.1.2.1.1.3.0";
-      return true;
-    case 39: if (!muhse) { suffix = ".1.6.5.1.3"; rows = 8; } break;
-    case 40: if (!muhse) { suffix = ".1.6.5.1.4"; rows = 8; } break;
-    default: break;
+  if (index == snmp::step_system_up_time) {
+    oid = kSystemUpTimeOid;
+    return true;
   }
-  if (suffix != nullptr) {
-    oid = redaruBaseOidText + suffix;
-    count = rows;
+  const cUpdateColumn column = columnOfStep(index, {.muhse = flagIsMuhse,
+                                                    .cc24 = flagIsCC24,
+                                                    .checkForCC24 = flagCheckForCC24,
+                                                    .mainSwitchOn = flagMainSwitchOn,
+                                                    .outputs = numberOfOutputs,
+                                                    .modules = numberOfModules});
+  if (column.suffix != nullptr) {
+    oid = redaruBaseOidText + column.suffix;
+    count = column.rows;
   }
   return true;
+}
+
+void cSnmpRedaruCrate::endFullPass() {
+  ++mStructureUpdateIndex;
+  ++mValueUpdateIndex;
+  completeSnmpTree();
+  computeStructureFromTree();
+  computeCrateStatus();
+  computeVlimIlimForAllChannels();
+  updateMode = flagMainSwitchOn ? snmp::update_normal_main_switch_on : snmp::update_normal_main_switch_off;
 }
 
 // --- values for the pages ---
@@ -249,7 +304,7 @@ bool cSnmpRedaruCrate::updateDataHandledByType(cDeviceProperty& property, bool& 
       result = hasModule(s);
       if (result)
         property.integerValue =
-            modules[s].flagIsQuarn ? snmp::kInterfaceKindOfQuarnModule : snmp::kInterfaceKindOfModule;
+            modules[s].flagIsQuarn ? zel::interface_zud : zel::interface_redaru_mpv;
       return true;
     case dp::type_system_up_time:
       result = updateSystemValue(property);
@@ -400,7 +455,7 @@ namespace {
 template <typename Indices>
 bool mergeChannels(const cSnmpTree& tree, const Indices& indices, cDeviceProperty& property) {
   const int dataType = static_cast<int>(property.dataType);
-  if (dataType >= 1 && dataType <= 3) {
+  if (dataType >= data_float && dataType <= data_double_interval) {
     std::vector<double> values;
     for (unsigned x : indices) {
       cDeviceProperty entry;
@@ -410,7 +465,7 @@ bool mergeChannels(const cSnmpTree& tree, const Indices& indices, cDevicePropert
     property.defineDoubleInterval(values);
     return true;
   }
-  if (dataType == 7 || dataType == 8) {
+  if (dataType == data_int64 || dataType == data_int64_interval) {
     std::vector<long long> values;
     for (unsigned x : indices) {
       cDeviceProperty entry;
@@ -420,13 +475,13 @@ bool mergeChannels(const cSnmpTree& tree, const Indices& indices, cDevicePropert
     property.defineIntInterval(values);
     return true;
   }
-  if ((dataType == 24 || dataType == 25) && property.getBaseType() == type_supervision_behavior) {
+  if ((dataType == data_field_2bit || dataType == data_field_2bit_mixed) && property.getBaseType() == type_supervision_behavior) {
     bool any = false, same = true;
     int common = 0;
     for (unsigned x : indices) {
       cDeviceProperty entry;
       if (!tree.findVectorImpl(type_supervision_behavior, x, 0, entry)) continue;
-      entry.dataType = dt(24);
+      entry.dataType = data_field_2bit;
       entry.index = property.index;
       int field = 0;
       if (!entry.getValueAsInteger(field)) {
@@ -438,11 +493,11 @@ bool mergeChannels(const cSnmpTree& tree, const Indices& indices, cDevicePropert
       any = true;
     }
     if (any && same) {
-      property.dataType = dt(24);
+      property.dataType = data_field_2bit;
       property.setIntegerValue(common);
       return true;
     }
-    property.dataType = dt(25);
+    property.dataType = data_field_2bit_mixed;
     return false;
   }
   return false;

@@ -11,7 +11,15 @@ namespace ox3 {
 using namespace deviceProperty;
 
 using snmp::isWildcard;
-using snmp::pt;
+using snmp::kGroupDisableFineAdjust;
+using snmp::kGroupDisableKill;
+using snmp::kGroupEnableFineAdjust;
+using snmp::kGroupEnableKill;
+using snmp::kOutputClearEvents;
+using snmp::kOutputResetEmergencyOff;
+using snmp::kOutputSetEmergencyOff;
+using snmp::kOutputSwitchOff;
+using snmp::kOutputSwitchOn;
 
 namespace {
 
@@ -50,12 +58,12 @@ bool cSnmpRedaruCrate::writeDataImpl(const cDeviceProperty& property) {
       // Only a simulated crate has a tree of its own to rebuild.
       if (flagAgentCreated) createAgentLocked(agentCrateType);
       return true;
-    case type_switch_channel_on: return snmpTree.writeVector(type_switch, c, integerCell(1));
-    case type_switch_channel_off: return snmpTree.writeVector(type_switch, c, integerCell(0));
-    case type_channel_emergency_off: return snmpTree.writeVector(type_switch, c, integerCell(3));
-    case type_channel_clear_emergency: return snmpTree.writeVector(type_switch, c, integerCell(2));
+    case type_switch_channel_on: return snmpTree.writeVector(type_switch, c, integerCell(kOutputSwitchOn));
+    case type_switch_channel_off: return snmpTree.writeVector(type_switch, c, integerCell(kOutputSwitchOff));
+    case type_channel_emergency_off: return snmpTree.writeVector(type_switch, c, integerCell(kOutputSetEmergencyOff));
+    case type_channel_clear_emergency: return snmpTree.writeVector(type_switch, c, integerCell(kOutputResetEmergencyOff));
     case type_channel_clear_events: {
-      const bool stored = snmpTree.writeVector(type_switch, c, integerCell(10));
+      const bool stored = snmpTree.writeVector(type_switch, c, integerCell(kOutputClearEvents));
       logChannelMessage(static_cast<unsigned>(findModuleIndexForOutput(c)), c, 1,
                         "Events were cleared.");
       return stored;
@@ -66,7 +74,7 @@ bool cSnmpRedaruCrate::writeDataImpl(const cDeviceProperty& property) {
   if (!property.oid.empty()) return snmpTree.handleSetCurrent(0, property.oid, property);
   // The addressed output's row, or the module's row at its slot; the first
   // entry of the type would put a set value on another output.
-  if (c <= 9999) return snmpTree.writeVector(property.type, c, property);
+  if (snmp::isChannelRow(c)) return snmpTree.writeVector(property.type, c, property);
   if (hasModule(property.slotIndex))
     return snmpTree.writeVector(property.type,
                                 static_cast<unsigned>(modules[property.slotIndex].slotNumber),
@@ -165,7 +173,7 @@ void cSnmpRedaruCrate::expandToEntireSlotImpl(unsigned modulePosition,
   for (uint32_t x : module.outputIndices) {
     std::vector<uint32_t> oid;
     const bool found = lookUp(t, x, oid);
-    if (found && (dataType == 24 || dataType == 25)) {
+    if (found && (dataType == data_field_2bit || dataType == data_field_2bit_mixed)) {
       cDeviceProperty current;
       if (!readExact(oid, current)) continue;
       const uint64_t mask = property.index < 62 ? 3ull << property.index : 0;
@@ -211,91 +219,36 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
   if (!property.oid.empty()) return false;
   const unsigned s = property.slotIndex;
   const unsigned c = property.channelIndex;
-  auto appendScalar = [&](int32_t type, int64_t value) {
-    cDeviceProperty entry;
-    if (!snmpTree.find(pt(type), entry)) return false;
-    entry.integerValue = value;
-    return appendPropertyImpl(message, entry);
-  };
-  auto appendRow = [&](int32_t type, unsigned row, int64_t value) {
-    cDeviceProperty entry;
-    if (!lookUp(pt(type), row, entry)) return false;
-    entry.integerValue = value;
-    return appendPropertyImpl(message, entry);
-  };
-  const cOutput* output = findChannelFromChannelIndex(c);
-  const int m = findModuleIndexForOutput(c);
-  const bool quarnOrNone = m < 0 || modules[static_cast<size_t>(m)].flagIsQuarn;
-  auto clearEvents = [&](int module, unsigned x) {
-    if (module >= 0 && !modules[static_cast<size_t>(module)].flagIsQuarn)
-      return clearLvChannelEvents(message, static_cast<unsigned>(module), x);
-    return clearHvChannelEvents(message, static_cast<unsigned>(module), x);
-  };
   switch (static_cast<int>(property.type)) {
     case type_crate_main_switch:
     case type_main_switch: {
       unsigned value = 0;
       if (!property.getValueAsInteger(value)) return false;
-      return appendScalar(344, value);
+      return appendScalar(message, type_main_switch, value);
     }
-    case type_switch_crate_on: return appendScalar(344, 1);
-    case type_switch_crate_off: return appendScalar(344, 0);
-    case type_switch_channel_on:
-      if (output != nullptr && output->flagSoftwareEmergencyOff) return false;
-      return appendRow(188, c, 1);
-    case type_switch_channel_off: return appendRow(188, c, 0);
-    case type_channel_emergency_off:
-      if (quarnOrNone) return appendRow(188, c, 3);
-      modules[static_cast<size_t>(m)].flagSoftwareEmergencyOff = true;
-      if (cOutput* target = findChannelFromChannelIndex(c)) target->flagSoftwareEmergencyOff = true;
-      return appendRow(188, c, 0);
-    case type_channel_clear_emergency: {
-      if (quarnOrNone) return appendRow(188, c, 2);
-      cOutput* target = findChannelFromChannelIndex(c);
-      if (target == nullptr) return false;
-      if (!target->flagSoftwareEmergencyOff) return true;
-      target->flagSoftwareEmergencyOff = false;
-      computeFlagSoftwareEmergencyOffForModule(static_cast<unsigned>(m));
-      ++mValueUpdateIndex;
-      return true;
-    }
-    case type_channel_clear_events: return clearEvents(m, c);
-    case type_module_clear_events: {
-      if (!hasModule(s)) return true;
-      bool all = true;
-      for (uint32_t x : modules[s].outputIndices)
-        if (!clearEvents(static_cast<int>(s), x)) all = false;
-      cDeviceProperty entry;
-      if (lookUp(type_clear_events, static_cast<unsigned>(modules[s].slotNumber),
-                                  entry)) {
-        entry.integerValue = 1;
-        return appendPropertyImpl(message, entry);
-      }
-      return all;
-    }
+    case type_switch_crate_on: return appendScalar(message, type_main_switch, kOutputSwitchOn);
+    case type_switch_crate_off: return appendScalar(message, type_main_switch, kOutputSwitchOff);
+    case type_switch_channel_on: return appendSwitchChannelOn(message, c);
+    case type_switch_channel_off: return appendRow(message, type_switch, c, kOutputSwitchOff);
+    case type_channel_emergency_off: return appendChannelEmergencyOff(message, c);
+    case type_channel_clear_emergency: return appendChannelClearEmergency(message, c);
+    case type_channel_clear_events:
+      return clearChannelEvents(message, findModuleIndexForOutput(c), c);
+    case type_module_clear_events: return appendModuleClearEvents(message, s);
     case type_clear_events_of_all_modules:
-    case type_crate_clear_events: {
-      bool result = true;
-      for (size_t p = 0; p < modules.size(); ++p) {
-        for (uint32_t x : modules[p].outputIndices)
-          if (!clearEvents(static_cast<int>(p), x)) result = false;
-        cDeviceProperty entry;
-        if (lookUp(type_clear_events, static_cast<unsigned>(modules[p].slotNumber),
-                                    entry)) {
-          entry.integerValue = 1;
-          if (!appendPropertyImpl(message, entry)) result = false;
-        }
-      }
-      return result;
-    }
-    case type_enable_fine_adjust_of_all_modules: return appendRow(311, 0, 7);
-    case type_disable_fine_adjust_of_all_modules: return appendRow(311, 0, 6);
-    case type_enable_kill_of_all_modules: return appendRow(311, 0, 5);
-    case type_disable_kill_of_all_modules: return appendRow(311, 0, 4);
+    case type_crate_clear_events: return appendCrateClearEvents(message);
+    case type_enable_fine_adjust_of_all_modules:
+      return appendRow(message, type_groups_switch, 0, kGroupEnableFineAdjust);
+    case type_disable_fine_adjust_of_all_modules:
+      return appendRow(message, type_groups_switch, 0, kGroupDisableFineAdjust);
+    case type_enable_kill_of_all_modules:
+      return appendRow(message, type_groups_switch, 0, kGroupEnableKill);
+    case type_disable_kill_of_all_modules:
+      return appendRow(message, type_groups_switch, 0, kGroupDisableKill);
     case type_switch_all_channels_on:
       return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
     case type_switch_all_channels_off:
-      return appendForWriteOperationSwitchAllChannels(message, 0, s, c);
+      return appendForWriteOperationSwitchAllChannels(message, kOutputSwitchOff, s, c);
     case type_emergency_off_of_all_channels:
       ++mValueUpdateIndex;
       return appendForWriteOperationEmergencyOffAllChannels(message, s);
@@ -303,14 +256,101 @@ bool cSnmpRedaruCrate::deviceVirtualAppendPropertyForWriteOperation(
       ++mValueUpdateIndex;
       return appendForWriteOperationClearEmergencyAllChannels(message, s);
     case type_on_off:
-      if (property.integerValue == 0) return appendForWriteOperationSwitchAllChannels(message, 0, s, c);
-      if (property.integerValue == 1) return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
+      if (property.integerValue == kOutputSwitchOff)
+        return appendForWriteOperationSwitchAllChannels(message, kOutputSwitchOff, s, c);
+      if (property.integerValue == kOutputSwitchOn)
+        return appendForWriteOperationSwitchAllChannelsOn(message, s, c);
       return false;
     default:
-      break;
+      return appendSetValue(message, property);
   }
-  // A set value: the entry at the addressed output's row, the output index
-  // like every other write.
+}
+
+bool cSnmpRedaruCrate::appendScalar(snmp_pdu* message, property_type type, int64_t value) {
+  cDeviceProperty entry;
+  if (!snmpTree.find(type, entry)) return false;
+  entry.integerValue = value;
+  return appendPropertyImpl(message, entry);
+}
+
+bool cSnmpRedaruCrate::appendRow(snmp_pdu* message, property_type type, unsigned row,
+                                 int64_t value) {
+  cDeviceProperty entry;
+  if (!lookUp(type, row, entry)) return false;
+  entry.integerValue = value;
+  return appendPropertyImpl(message, entry);
+}
+
+bool cSnmpRedaruCrate::appendSwitchChannelOn(snmp_pdu* message, unsigned outputIndex) {
+  const cOutput* output = findChannelFromChannelIndex(outputIndex);
+  if (output != nullptr && output->flagSoftwareEmergencyOff) return false;
+  return appendRow(message, type_switch, outputIndex, kOutputSwitchOn);
+}
+
+bool cSnmpRedaruCrate::isQuarnModuleOrNone(int modulePosition) const {
+  return modulePosition < 0 || modules[static_cast<size_t>(modulePosition)].flagIsQuarn;
+}
+
+bool cSnmpRedaruCrate::appendChannelEmergencyOff(snmp_pdu* message, unsigned outputIndex) {
+  const int m = findModuleIndexForOutput(outputIndex);
+  if (isQuarnModuleOrNone(m)) return appendRow(message, type_switch, outputIndex, kOutputSetEmergencyOff);
+  modules[static_cast<size_t>(m)].flagSoftwareEmergencyOff = true;
+  if (cOutput* target = findChannelFromChannelIndex(outputIndex)) target->flagSoftwareEmergencyOff = true;
+  return appendRow(message, type_switch, outputIndex, kOutputSwitchOff);
+}
+
+bool cSnmpRedaruCrate::appendChannelClearEmergency(snmp_pdu* message, unsigned outputIndex) {
+  const int m = findModuleIndexForOutput(outputIndex);
+  if (isQuarnModuleOrNone(m))
+    return appendRow(message, type_switch, outputIndex, kOutputResetEmergencyOff);
+  cOutput* target = findChannelFromChannelIndex(outputIndex);
+  if (target == nullptr) return false;
+  if (!target->flagSoftwareEmergencyOff) return true;
+  target->flagSoftwareEmergencyOff = false;
+  computeFlagSoftwareEmergencyOffForModule(static_cast<unsigned>(m));
+  ++mValueUpdateIndex;
+  return true;
+}
+
+bool cSnmpRedaruCrate::clearChannelEvents(snmp_pdu* message, int modulePosition, unsigned outputIndex) {
+  if (modulePosition >= 0 && !modules[static_cast<size_t>(modulePosition)].flagIsQuarn)
+    return clearLvChannelEvents(message, static_cast<unsigned>(modulePosition), outputIndex);
+  return clearHvChannelEvents(message, static_cast<unsigned>(modulePosition), outputIndex);
+}
+
+bool cSnmpRedaruCrate::appendModuleClearEvents(snmp_pdu* message, unsigned modulePosition) {
+  if (!hasModule(modulePosition)) return true;
+  const cModule& module = modules[modulePosition];
+  bool all = true;
+  for (uint32_t x : module.outputIndices)
+    if (!clearChannelEvents(message, static_cast<int>(modulePosition), x)) all = false;
+  cDeviceProperty entry;
+  if (lookUp(type_clear_events, static_cast<unsigned>(module.slotNumber), entry)) {
+    entry.integerValue = 1;
+    return appendPropertyImpl(message, entry);
+  }
+  return all;
+}
+
+bool cSnmpRedaruCrate::appendCrateClearEvents(snmp_pdu* message) {
+  bool result = true;
+  for (size_t p = 0; p < modules.size(); ++p) {
+    for (uint32_t x : modules[p].outputIndices)
+      if (!clearChannelEvents(message, static_cast<int>(p), x)) result = false;
+    cDeviceProperty entry;
+    if (lookUp(type_clear_events, static_cast<unsigned>(modules[p].slotNumber), entry)) {
+      entry.integerValue = 1;
+      if (!appendPropertyImpl(message, entry)) result = false;
+    }
+  }
+  return result;
+}
+
+bool cSnmpRedaruCrate::appendSetValue(snmp_pdu* message, const cDeviceProperty& property) {
+  // The entry at the addressed output's row, the output index like every
+  // other write.
+  const unsigned s = property.slotIndex;
+  const unsigned c = property.channelIndex;
   if (!hasModule(s)) return false;
   bool listed = false;
   for (uint32_t x : modules[s].outputIndices)
@@ -356,7 +396,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationSwitchAllChannelsOn(snmp_pdu* mess
       result = false;
       continue;
     }
-    entry.integerValue = 1;
+    entry.integerValue = kOutputSwitchOn;
     if (!appendPropertyImpl(message, entry)) result = false;
   }
   return result;
@@ -372,11 +412,11 @@ bool cSnmpRedaruCrate::appendForWriteOperationEmergencyOffAllChannels(snmp_pdu* 
     const bool found =
         lookUp(type_switch, static_cast<unsigned>(output.outputIndex), entry);
     if (output.flagIsQuarn) {
-      entry.integerValue = 3;
+      entry.integerValue = kOutputSetEmergencyOff;
       if (!found || !appendPropertyImpl(message, entry)) result = false;
     } else {
       if (found) {
-        entry.integerValue = 0;
+        entry.integerValue = kOutputSwitchOff;
         if (!appendPropertyImpl(message, entry)) result = false;
       }
       output.flagSoftwareEmergencyOff = true;
@@ -404,7 +444,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationClearEmergencyAllChannels(snmp_pdu
       result = false;
       continue;
     }
-    entry.integerValue = 2;
+    entry.integerValue = kOutputResetEmergencyOff;
     if (!appendPropertyImpl(message, entry)) result = false;
   }
   if (hasModule(modulePosition)) {
@@ -418,7 +458,7 @@ bool cSnmpRedaruCrate::appendForWriteOperationClearEmergencyAllChannels(snmp_pdu
 bool cSnmpRedaruCrate::clearHvChannelEvents(snmp_pdu* message, unsigned, unsigned outputIndex) {
   cDeviceProperty entry;
   if (!lookUp(type_switch, outputIndex, entry)) return false;
-  entry.integerValue = 10;
+  entry.integerValue = kOutputClearEvents;
   return appendPropertyImpl(message, entry);
 }
 
@@ -428,7 +468,7 @@ bool cSnmpRedaruCrate::clearLvChannelEvents(snmp_pdu* message, unsigned, unsigne
   if (checkBitIsSet(static_cast<unsigned>(status.integerValue), 0)) return true;
   cDeviceProperty entry;
   if (!lookUp(type_switch, outputIndex, entry)) return true;
-  entry.integerValue = 0;
+  entry.integerValue = kOutputSwitchOff;
   return appendPropertyImpl(message, entry);
 }
 
@@ -442,8 +482,8 @@ void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
     const unsigned c = p.channelIndex;
     const int t = static_cast<int>(p.type);
     auto plain = [&](unsigned severity, const std::string& text) {
-      if (s > 99999) logCrateMessage(severity, text);
-      else if (c > 9999) logSlotMessage(s, severity, text);
+      if (snmp::isCrateRow(s)) logCrateMessage(severity, text);
+      else if (!snmp::isChannelRow(c)) logSlotMessage(s, severity, text);
       else logChannelMessage(s, c, severity, text);
     };
     if (!success) {
@@ -463,15 +503,15 @@ void cSnmpRedaruCrate::deviceVirtualGenerateLogMessagesAfterWriting(
     }
     auto channels = [&](const std::string& text) {
       for (const cOutput& output : outputs)
-        if (s > 99999 || output.modulePosition == static_cast<int>(s))
+        if (snmp::isCrateRow(s) || output.modulePosition == static_cast<int>(s))
           logChannelMessage(static_cast<unsigned>(output.modulePosition),
                             static_cast<unsigned>(output.outputIndex), 1, text);
-      if (t == type_module_clear_events && s <= 99999) logSlotMessage(s, 1, text);
-      if (t == type_clear_events_of_all_modules && s > 99999)
+      if (t == type_module_clear_events && !snmp::isCrateRow(s)) logSlotMessage(s, 1, text);
+      if (t == type_clear_events_of_all_modules && snmp::isCrateRow(s))
         for (size_t m = 0; m < modules.size(); ++m) logSlotMessage(static_cast<unsigned>(m), 1, text);
     };
     auto quarnModules = [&](const std::string& text) {
-      if (s > 99999) {
+      if (snmp::isCrateRow(s)) {
         for (size_t m = 0; m < modules.size(); ++m)
           if (modules[m].flagIsQuarn) logSlotMessage(static_cast<unsigned>(m), 1, text);
       } else {

@@ -9,8 +9,9 @@
 
 namespace ox3::snmp {
 
-// Property types of the REDARU object tree are numbers fixed by saved
-// profiles; most have no enumerator, so the crate code names them by number.
+// Property types, data types and status kinds are numbers fixed by saved
+// profiles. These turn a number without an enumerator of its own (a row
+// kind, a badge code, a column of the object tree's tables) into its family.
 constexpr deviceProperty::property_type pt(int32_t number) {
   return static_cast<deviceProperty::property_type>(number);
 }
@@ -25,13 +26,14 @@ constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 // The flag form of an integer or text data type; any other type stays.
 constexpr deviceProperty::property_data_type flagForm(deviceProperty::property_data_type type) {
-  switch (static_cast<int>(type)) {
-    case 4: return dt(10);
-    case 5: return dt(11);
-    case 6: return dt(12);
-    case 7: return dt(13);
-    case 9: return dt(14);
-    case 15: return dt(16);
+  using namespace deviceProperty;
+  switch (type) {
+    case data_uint32: return data_flags_uint32;
+    case data_uint64: return data_flags_uint64;
+    case data_int32: return data_flags_int32;
+    case data_int64: return data_flags_int64;
+    case data_text: return data_flags_hex_text;
+    case data_uint_bits: return data_flags_bits;
     default: return type;
   }
 }
@@ -42,23 +44,40 @@ inline bool isUsable(double value) {
   return kind == FP_NORMAL || kind == FP_ZERO;
 }
 
-// Row types of the crate views that have no enumerator of their own.
-constexpr deviceProperty::property_type kTypeChannelStatusGroup = pt(36);
-constexpr deviceProperty::property_type kTypeOutputName = pt(87);  // named as type 32
-constexpr deviceProperty::property_type kTypeModuleName = pt(88);  // named as type 29
-constexpr deviceProperty::property_type kTypeModuleSlotNumber = pt(90);
-constexpr deviceProperty::property_type kTypeCrateMainSwitch = pt(91);
-constexpr deviceProperty::property_type kTypeModulePositionOfOutput = pt(92);
-constexpr deviceProperty::property_type kTypeInterfaceKind = pt(93);
+// Row types of the crate views, by the crate's own names.
+constexpr deviceProperty::property_type kTypeChannelStatusGroup =
+    deviceProperty::type_channel_status_group;
+// Named as a channel row.
+constexpr deviceProperty::property_type kTypeOutputName = deviceProperty::type_channel_name_row;
+// Named as a module row.
+constexpr deviceProperty::property_type kTypeModuleName = deviceProperty::type_module_row;
+constexpr deviceProperty::property_type kTypeModuleSlotNumber = deviceProperty::type_module_slot_number;
+constexpr deviceProperty::property_type kTypeCrateMainSwitch = deviceProperty::type_crate_main_switch;
+constexpr deviceProperty::property_type kTypeModulePositionOfOutput =
+    deviceProperty::type_module_position_of_channel;
+constexpr deviceProperty::property_type kTypeInterfaceKind = deviceProperty::type_interface_kind;
+// No kind of its own: the crate serial number and the module's slot.
 constexpr deviceProperty::property_type kTypeModuleIdentification = pt(398);
 
-// The interface kinds a crate answers for its modules.
-constexpr int kInterfaceKindOfModule = 24;
-constexpr int kInterfaceKindOfQuarnModule = 25;
+// Values of an output's switch column: what a SET asks the output to do.
+constexpr int64_t kOutputSwitchOff = 0;
+constexpr int64_t kOutputSwitchOn = 1;
+constexpr int64_t kOutputResetEmergencyOff = 2;
+constexpr int64_t kOutputSetEmergencyOff = 3;
+constexpr int64_t kOutputClearEvents = 10;
+
+// Values of the group switch that reach every high-voltage module.
+constexpr int64_t kGroupDisableKill = 4;
+constexpr int64_t kGroupEnableKill = 5;
+constexpr int64_t kGroupDisableFineAdjust = 6;
+constexpr int64_t kGroupEnableFineAdjust = 7;
 
 // A channel index up to this is an output row; above it, a module or crate row.
 constexpr uint32_t kLastChannelRow = 9999;
 inline bool isChannelRow(uint32_t channelIndex) { return channelIndex <= kLastChannelRow; }
+// A slot index up to this is a module's row; above it, the crate's.
+constexpr uint32_t kLastSlotRow = 99999;
+inline bool isCrateRow(uint32_t slotIndex) { return slotIndex > kLastSlotRow; }
 // The slot numbers a module identification names.
 constexpr int kLastIdentifiedSlotNumber = 99999;
 

@@ -8,7 +8,7 @@ namespace {
 
 const char* const kDefaultName = "Serial Device";
 const char* const kConnectionPrefix = "RS232 ";
-constexpr auto kInterfaceKindProperty = static_cast<deviceProperty::property_type>(93);
+constexpr auto kInterfaceKindProperty = deviceProperty::type_interface_kind;
 
 }  // namespace
 

@@ -97,6 +97,33 @@ TEST(cSnmpRedaruCrateWrite, SoftwareEmergencyOffOfLowVoltageOutputs) {
   for (const auto& output : crate->outputs) EXPECT_FALSE(output.flagSoftwareEmergencyOff);
 }
 
+TEST(cSnmpRedaruCrateWrite, SetsThatNeedNoMessageSucceedWithoutATransport) {
+  // Without a transport every SET that would be sent fails; what the model
+  // settles by itself still succeeds.
+  cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({2, 1}));
+  struct cCase {
+    const char* what;
+    cDeviceProperty property;
+    bool sent;
+  };
+  cDeviceProperty onOffOther = rowOf(571, 0, 2);
+  onOffOther.integerValue = 2;
+  const cCase cases[] = {
+      {"module clear events, no such module", rowOf(119, 7), true},
+      {"clear emergency of an output not off", rowOf(97, 0, 2), true},
+      {"channel switch on", rowOf(94, 0, 2), false},
+      {"crate switch on", rowOf(125), false},
+      {"kill of all modules", rowOf(133), false},
+      {"on-off neither on nor off", onOffOther, false},
+      {"set value of an output the module does not list", setValue(189, 0, 150, 1.0), false},
+      {"set value of the addressed output", setValue(189, 0, 2, 1.0), false},
+  };
+  for (const cCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(crate->deviceVirtualAppendPropertyForWriteOperation(nullptr, c.property), c.sent);
+  }
+}
+
 TEST(cSnmpRedaruCrateWrite, ExpandsOverModulesAndChannels) {
   cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({2, 1}));
   std::vector<cDeviceProperty> out;

@@ -204,6 +204,48 @@ TEST(cSnmpRedaruCrate, ConvertsChannelAndModuleStatus) {
   EXPECT_EQ(crate->computeModuleStatus(5), 0);
 }
 
+TEST(cSnmpRedaruCrate, ConvertsQuarnModuleStatusBitByBit) {
+  // Bits 8, 10, 12, 13 and 14 of the status word are good states, set when
+  // nothing is wrong; each row changes one bit of that good word.
+  cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({1}));
+  auto bits = [&](std::initializer_list<unsigned> numbers) {
+    unsigned value = 0;
+    for (unsigned n : numbers) crate->setBit(value, n);
+    return value;
+  };
+  const unsigned good = bits({8, 10, 12, 13, 14});
+  struct Case {
+    unsigned status, events;
+    int kind;
+    std::string text;
+  };
+  const Case cases[] = {
+      {good, 0, 8, "Ok"},
+      {good | bits({6}), 0, 18, "Input Error"},
+      {good | bits({3}), 0, 3, "High Voltage On"},
+      {good | bits({2}), 0, 30, "Live Insertion"},
+      {good, bits({0}), 16, "Power Supply Failure"},
+      {good | bits({4}), 0, 20, "Maintenance Required"},
+      {good, bits({4}), 20, "Maintenance Required"},
+      {good & ~bits({14}), 0, 15, "Temperature High"},
+      {good, bits({14}), 15, "Temperature High"},
+      {good & ~bits({13}), 0, 16, "Power Supply Failure"},
+      {good, bits({13}), 16, "Power Supply Failure"},
+      {good & ~bits({12}), 0, 6, "Module Error"},
+      {good, bits({5}), 25, "Hardware Voltage Limit Exceeded"},
+      {good & ~bits({10}), 0, 17, "Safety Loop Open"},
+      {good, bits({10}), 17, "Safety Loop Open"},
+      {good | bits({11}), 0, 6, "Event Active"},
+      {good & ~bits({8}), 0, 6, "Sum Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text;
+    EXPECT_EQ(crate->convertToModuleStatusHv(c.status, c.events, text), c.kind);
+    EXPECT_EQ(text, c.text);
+  }
+}
+
 TEST(cSnmpRedaruCrate, LogsStatusChangesOnlyAfterTheFirstComputation) {
   cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({2}));
   unsigned tripped = 0;
@@ -266,6 +308,46 @@ TEST(cSnmpRedaruCrate, UpdateListFollowsItsModes) {
   crate->deviceVirtualConnectionError();
   EXPECT_EQ(crate->updateMode, 6u);
   EXPECT_FALSE(crate->mFlagConnected);
+}
+
+TEST(cSnmpRedaruCrate, UpdateListNamesEveryColumnOfAnMpodCrate) {
+  // One module of 8 outputs, main switch on: every step but the three
+  // MUHSE-only columns applies.
+  cSimulatedCrate crate(zel::zel_agent_crate_mpod, slotsOf({1}));
+  crate->updateMode = 0;
+  unsigned first = 0, rows = 0;
+  std::string start;
+  crate->deviceVirtualGetUpdateInformation(false, first, rows, start);
+  struct cStep {
+    unsigned index;
+    const char* suffix;  // below the enterprise node; "" for a step left out
+    unsigned count;
+  };
+  const cStep steps[] = {
+      {0, ".1.1", 3},          {1, ".1.3.1.0", 0},      {2, ".1.6.2.0", 0},
+      {3, ".1.3.4.1.9", 3},    {4, ".1.7.6.0", 0},      {5, ".1.3.5.0", 0},
+      {6, ".1.3.6.1", 16},     {7, ".1.3.2.1.1", 8},    {8, ".1.3.2.1.3", 8},
+      {9, ".1.3.2.1.4", 8},    {10, ".1.3.2.1.6", 8},   {11, ".1.3.2.1.5", 8},
+      {12, ".1.3.2.1.7", 8},   {13, ".1.3.2.1.8", 8},   {14, ".1.3.2.1.9", 8},
+      {15, ".1.3.2.1.10", 8},  {16, ".1.3.2.1.12", 8},  {17, ".1.3.2.1.15", 8},
+      {18, ".1.3.2.1.22", 8},  {19, ".1.3.2.1.21", 8},  {20, ".1.3.2.1.23", 8},
+      {21, ".1.3.2.1.18", 8},  {22, ".1.3.2.1.19", 8},  {23, ".1.3.2.1.27", 8},
+      {24, ".1.3.2.1.16", 8},  {25, ".1.3.2.1.17", 8},  {26, ".1.3.2.1.24", 8},
+      {27, "", 0},             {28, "", 0},             {29, "", 0},
+      {30, ".1.3.6.1.4", 1},   {31, ".1.3.6.1.5", 1},   {32, ".1.3.6.1.6", 1},
+      {33, ".1.3.6.1.7", 1},   {34, ".1.3.2.1.13", 8},  {35, ".1.3.2.1.14", 8},
+      {36, ".1.6.3.0", 0},     {37, ".1.3.2.1.37", 8},  {39, ".1.6.5.1.3", 8},
+      {40, ".1.6.5.1.4", 8},
+  };
+  for (const cStep& step : steps) {
+    SCOPED_TRACE(step.index);
+    unsigned index = step.index, count = 99;
+    std::string oid = "x";
+    ASSERT_TRUE(crate->deviceVirtualGetUpdateInformation(false, index, count, oid));
+    EXPECT_EQ(index, step.index);
+    EXPECT_EQ(oid, *step.suffix ? std::string(".1.3.6.1.4.1.19947") + step.suffix : "");
+    EXPECT_EQ(count, step.count);
+  }
 }
 
 TEST(cSnmpRedaruCrate, UpdateListLeavesOutWhatACrateDoesNotHave) {
