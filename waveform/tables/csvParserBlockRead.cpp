@@ -46,6 +46,8 @@ struct cRowBlock {
   uint64_t rows = 0;
   std::unique_ptr<cCsvParserTempData> table;
   cCsvParserTempData::cBlockRecord record;
+  // The counts of the blocks before this one, for its validity records.
+  std::unique_ptr<cCsvParserTempData> before;
   // The first cell of the table that is not a plain real, found on the
   // block's thread so that the join passes plain rows over at once.
   size_t firstWord = 0;
@@ -249,19 +251,32 @@ bool cParser<cParserBaseMappedIteratorHandler, cParserBaseMappedIterator>::readI
     }
   });
 
-  cCsvParserTempData before(mTable.mLogger);
-  before.resizeCols(columns);
-  for (const cRowBlock& block : blocks) {
-    if (!block.asOnOneThread || !before.checkRecordedExpectations(block.record, mValidityRowInterval)) return false;
-    before.addCounts(*block.table);
+  if (!std::all_of(blocks.begin(), blocks.end(), [](const cRowBlock& b) { return b.asOnOneThread; })) return false;
+  // Each block's validity records are checked on the threads, against the
+  // counts of the blocks before it.
+  for (size_t k = 0; k < blocks.size(); ++k) {
+    blocks[k].before = std::make_unique<cCsvParserTempData>(mTable.mLogger);
+    blocks[k].before->resizeCols(columns);
+    if (k == 0) continue;
+    blocks[k].before->addCounts(*blocks[k - 1].before);
+    blocks[k].before->addCounts(*blocks[k - 1].table);
   }
+  onThreads(blocks, helpers, [&](cRowBlock& block) {
+    block.asOnOneThread = block.before->checkRecordedExpectations(block.record, mValidityRowInterval);
+    std::vector<uint32_t>().swap(block.record.counts);
+  });
+  if (!std::all_of(blocks.begin(), blocks.end(), [](const cRowBlock& b) { return b.asOnOneThread; })) return false;
   bool decimalComma = false;
   for (cRowBlock& block : blocks) {
     mTable.appendBlock(*block.table, block.firstWord);
     for (const std::string& warning : block.record.warnings) mTable.mLogger.warnMsg(warning);
     decimalComma = decimalComma || block.decimalComma;
-    block.table.reset();
   }
+  // The blocks' own arrays go back on the threads too.
+  onThreads(blocks, helpers, [](cRowBlock& block) {
+    block.table.reset();
+    block.before.reset();
+  });
   mFlagDecimalCommaSeen = decimalComma;
   mFlagPartlyParsed = false;
   return true;
