@@ -147,7 +147,7 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void storeValue(unsigned channel, double cChannel::*field, double value);
   // A register byte of the channel; the value index rises when it changes.
   void storeValue(unsigned channel, uint8_t cChannel::*field, uint8_t value);
-  void pushSample(unsigned channel, int type, double value);
+  void pushSample(unsigned channel, deviceProperty::property_type type, double value);
   void logStatusChange(unsigned channel, const std::string& before);
 
   // Write step of a pass; moves index to the read-back command on success.

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/quarnZozReadSteps.h"
 #include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 using namespace deviceProperty;
+using enum quarnZozSerialDevice::read_step;
 
 namespace {
 
@@ -181,7 +183,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
         }
       }
       if (!ok) break;
-      index = 5;
+      index = read_set_voltage;
       logChannelMessage(0, channel, kInformation,
                         "Output voltage set to " + serialDevice::numberText(value) + " V.");
       return;
@@ -199,12 +201,12 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
         if (!queryWriteImpl("L" + n + "=" + convertToUnsignedInt(counted, static_cast<unsigned>(digits)),
                             answer, result))
           break;
-        index = 6;
+        index = read_current_trip;
         logChannelMessage(0, channel, kInformation,
                           "Current set to " + serialDevice::numberText(value * 1000.0) + " mA.");
       } else {
         if (!queryWriteImpl("LS" + n + "=" + convertToUnsignedInt(counted, 5), answer, result)) break;
-        index = 10;
+        index = read_micro_range_trip;
         logChannelMessage(0, channel, kInformation,
                           "Iset (uA range) set to " + serialDevice::numberText(value * 1e6) + " uA.");
       }
@@ -217,7 +219,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
       }
       const unsigned speed = static_cast<unsigned>(value + 0.5);
       if (!queryWriteImpl("V" + n + "=" + convertToUnsignedInt(speed, 3), answer, result)) break;
-      index = 9;
+      index = read_ramp_speed;
       logChannelMessage(0, channel, kInformation,
                         "Output voltage change rate set to " + std::to_string(speed) + " V/s.");
       return;
@@ -230,7 +232,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
       }
       const unsigned steps = static_cast<unsigned>(counted);
       if (!queryWriteImpl("LB" + n + "=" + convertToUnsignedInt(steps, 5), answer, result)) break;
-      index = 6;
+      index = read_current_trip;
       logChannelMessage(0, channel, kInformation,
                         "Iset (mA range) set to " + serialDevice::numberText(value * 1000.0) + " mA.");
       return;
@@ -254,7 +256,7 @@ void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned
       if (!queryWriteImpl("A" + n + "=" + convertToUnsignedInt(static_cast<unsigned>(word), 2), answer,
                           result))
         break;
-      index = 4;
+      index = read_auto_start;
       const char* message = entry.type != type_enable_auto_start ? "Saved value to eeprom."
                             : word != 0      ? "Wrote auto start flag."
                                              : "Erased auto start flag.";
