@@ -5,6 +5,7 @@
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/model/cDevice.h"
+#include "devices/serial/quarnZozVariants.h"
 #include "devices/serial/serialDeviceValues.h"
 
 namespace ox3::quarnZozSerialDevice {
@@ -345,18 +346,16 @@ void cChannel::initializeForAgent(zel::device_interface_type kind) {
   measuredVoltage = 100.0;
   measuredCurrent = 1e-05;
   voltageLimit = 2000.0;
-  if (kind >= 28 && kind <= 39) voltageLimit = 2100.0;
-  if (kind == 40) voltageLimit = 3100.0;
   currentLimit = 0.006;
-  switch (static_cast<unsigned>(kind)) {
-    case 28: case 34: currentLimit = 0.012; break;
-    case 29: case 35: currentLimit = 0.003; break;
-    case 30: case 36: currentLimit = 0.0004; break;
-    case 31: case 37: currentLimit = 0.0024; break;
-    case 32: case 38: currentLimit = 0.00017; break;
-    case 33: case 39: currentLimit = 1.9e-05; break;
-    case 40: currentLimit = 0.001; break;
-    default: break;
+  if (quarnZozVariant::isVariant(kind)) {
+    // The variants' current ranges, by position in either half.
+    static constexpr double kVariantCurrentLimits[quarnZozVariant::per_half] = {
+        0.012, 0.003, 0.0004, 0.0024, 0.00017, 1.9e-05};
+    voltageLimit = 2100.0;
+    currentLimit = kVariantCurrentLimits[quarnZozVariant::positionInHalf(kind)];
+  } else if (kind == zel::interface_zuz_variant) {
+    voltageLimit = 3100.0;
+    currentLimit = 0.001;
   }
   setVoltage = 500.0;
   rampSpeed = 50;

@@ -67,6 +67,59 @@ TEST(cQuarnZozChannelTest, StatusFollowsWordBitsAndConnection) {
   EXPECT_TRUE(channel.checkMeasurementsRequired(false));
 }
 
+// The kind of a module sets its channel count and, for a ZUZ, its second
+// current range; any other kind leaves the channels as they are.
+TEST(cQuarnZozSerialDeviceTest, ChannelLayoutFollowsTheKind) {
+  struct cCase {
+    unsigned kind;
+    size_t channels;
+    bool zuz;
+  };
+  const std::vector<cCase> cases = {
+      {19, 2, true},  {40, 2, true},  {42, 2, true},  {21, 1, true},  {43, 1, true},
+      {20, 2, false}, {28, 2, false}, {33, 2, false}, {44, 2, false}, {500, 2, false},
+      {22, 1, false}, {34, 1, false}, {39, 1, false}, {45, 1, false}, {23, 3, false},
+      {27, 3, false}, {41, 3, false}, {46, 3, false}, {151, 3, false},
+  };
+  cZelCurveData curves;
+  for (const cCase& c : cases) {
+    cQuarnZozSerialDevice device(curves);
+    device.channels.resize(3);
+    device.applyChannelLayoutLocked(c.kind);
+    EXPECT_EQ(device.channels.size(), c.channels) << c.kind;
+    EXPECT_EQ(device.isZuz, c.zuz) << c.kind;
+    for (const cChannel& channel : device.channels) EXPECT_EQ(channel.hasTwoCurrentRanges, c.zuz) << c.kind;
+  }
+}
+
+// Each simulated variant starts its channels at the limits of its kind:
+// the ZOZ variants' halves share their current ranges in order.
+TEST(cQuarnZozSerialDeviceTest, SimulatedVariantsStartAtTheirLimits) {
+  struct cCase {
+    zel::zel_agent_device_type agent;
+    size_t channels;
+    double voltageLimit;
+    double currentLimit;
+  };
+  const std::vector<cCase> cases = {
+      {1, 2, 2000.0, 0.006},  {2, 2, 2000.0, 0.006},  {3, 2, 3100.0, 0.001},
+      {4, 1, 2000.0, 0.006},  {8, 2, 2100.0, 0.012},  {9, 2, 2100.0, 0.003},
+      {10, 2, 2100.0, 0.0004}, {11, 2, 2100.0, 0.0024}, {12, 2, 2100.0, 0.00017},
+      {13, 2, 2100.0, 1.9e-05}, {14, 1, 2100.0, 0.012}, {16, 1, 2100.0, 0.0004},
+      {19, 1, 2100.0, 1.9e-05}, {20, 2, 2000.0, 0.006},
+  };
+  cZelCurveData curves;
+  for (const cCase& c : cases) {
+    cQuarnZozSerialDevice module(curves);
+    module.createAgent(c.agent);
+    ASSERT_EQ(module.channels.size(), c.channels) << c.agent;
+    for (const cChannel& channel : module.channels) {
+      EXPECT_DOUBLE_EQ(channel.voltageLimit, c.voltageLimit) << c.agent;
+      EXPECT_DOUBLE_EQ(channel.currentLimit, c.currentLimit) << c.agent;
+    }
+  }
+}
+
 TEST(cQuarnZozSerialDeviceTest, NumberForms) {
   using D = cQuarnZozSerialDevice;
   EXPECT_EQ(D::convertToUnsignedInt(7, 3), "007");
