@@ -184,7 +184,7 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
     } else if (!silent && !module.moduleResponding) {
       module.moduleResponding = true;
       module.pendingRequests = 0;
-      module.awaitedObject = 0;
+      module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
       ++this->mValueUpdateIndex;
       generateLogMessageForModuleStatusChange(i);
     }
@@ -192,7 +192,7 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
     // owes, at most once a second, and ask it again from the start.
     if (silent && module.pendingRequests > 0 && now >= mSilenceClearing[i] + silenceLimitMs) {
       module.pendingRequests = 0;
-      module.awaitedObject = 0;
+      module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
       resetSchedule(module);
       mSilenceClearing[i] = now;
     }

@@ -23,6 +23,11 @@ constexpr zel_agent_device_type zel_agent_device_zuz = 2;
 constexpr zel_agent_device_type zel_agent_device_diz = 6;
 constexpr zel_agent_device_type zel_agent_device_diz_avoiding_timeout = 7;
 constexpr zel_agent_device_type zel_agent_device_do51r = 26;
+// Simulated module devices of a CAN connection.
+constexpr zel_agent_device_type zel_agent_device_zav = 21;
+constexpr zel_agent_device_type zel_agent_device_zav_2 = 22;
+constexpr zel_agent_device_type zel_agent_device_zav_with_can_address = 23;
+constexpr zel_agent_device_type zel_agent_device_zud_network_can = 25;
 
 }  // namespace zel
 

@@ -170,27 +170,27 @@ bool cDevicePropertyCollection::resizeChannels(unsigned count) {
 
 void cDevicePropertyCollection::createAllSubPropertyModeList(const cOxString& answer,
                                                              bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 3);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::mode_numbers);
 }
 
 void cDevicePropertyCollection::createAllSubPropertyVoltageModeList(const cOxString& answer,
                                                                     bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 0);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::voltage_modes);
 }
 
 void cDevicePropertyCollection::createAllSubPropertyCurrentModeList(const cOxString& answer,
                                                                     bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 1);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::current_modes);
 }
 
 void cDevicePropertyCollection::createAllSubPropertyPolarityList(const cOxString& answer,
                                                                  bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 2);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::polarities);
 }
 
 void cDevicePropertyCollection::createAllSubPropertySomethingModeList(const cOxString& answer,
                                                                       bool& changed,
-                                                                      unsigned listKind) {
+                                                                      mode_list_kind listKind) {
   std::vector<cOxString> groups;
   answer.splitString(groups, ';', true);
   for (size_t i = 0; i < groups.size() && i < channels.size(); ++i) {
@@ -198,20 +198,10 @@ void cDevicePropertyCollection::createAllSubPropertySomethingModeList(const cOxS
     group.lowerCase();
     cDevicePropertyCollection& channel = channels[i];
     switch (listKind) {
-      case 0:
-        channel.createPropertyVoltageModeList(group, changed);
-        break;
-      case 1:
-        channel.createPropertyCurrentModeList(group, changed);
-        break;
-      case 2:
-        channel.createPropertyPolarityList(group, changed);
-        break;
-      case 3:
-        channel.createPropertyModeList(group, changed);
-        break;
-      default:
-        break;
+      case mode_list_kind::voltage_modes: channel.createPropertyVoltageModeList(group, changed); break;
+      case mode_list_kind::current_modes: channel.createPropertyCurrentModeList(group, changed); break;
+      case mode_list_kind::polarities: channel.createPropertyPolarityList(group, changed); break;
+      case mode_list_kind::mode_numbers: channel.createPropertyModeList(group, changed); break;
     }
   }
 }
