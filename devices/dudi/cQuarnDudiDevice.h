@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -210,6 +211,28 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   void resetSchedule(cDevicePropertyCollection& module) const;
   void superviseModules(uint64_t now);
   void executeAction(const cDeviceProperty& action, std::ostringstream& text);
+  // What an action addresses; a channel the module lacks is not valid.
+  struct cActionTarget {
+    cDevicePropertyCollection& module;
+    int address;
+    unsigned slot;
+    unsigned channel;
+    bool channelValid;
+  };
+  // The steps of executeAction: a switching action, a module value or a
+  // channel value of the write tables; false when the kind is not theirs.
+  bool executeSwitchingAction(const cDeviceProperty& action, property_type type,
+                              const cActionTarget& target);
+  bool writeModuleValue(const cDeviceProperty& action, property_type type,
+                        const cActionTarget& target, std::ostringstream& text);
+  void writeChannelValue(const cDeviceProperty& action, property_type type,
+                         const cActionTarget& target, std::ostringstream& text);
+  // Writes the channel's switch object, reads it back and logs the message.
+  void switchChannel(const cActionTarget& target, unsigned short object, unsigned short value,
+                     const char* message);
+  void switchModuleControlFlag(const cActionTarget& target, unsigned bit, bool value,
+                               const char* on, const char* off);
+  void clearModuleEvents(const cActionTarget& target);
   void pollModule(cDevicePropertyCollection& module, unsigned index, int address);
   unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now) const;
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
@@ -230,6 +253,15 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                        zel::can_communication_error_type& error);
   bool handleAgentWrite(cDevicePropertyCollection& module, unsigned object,
                         const cQuarnDudiCanFrame& request, zel::can_communication_error_type& error);
+  // The steps of handleAgentWrite. A write of the module's or a channel's
+  // objects: whether it was applied; nothing for an object not theirs.
+  bool applyAgentLogOn(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& request);
+  std::optional<bool> applyAgentModuleWrite(cDevicePropertyCollection& module, unsigned object,
+                                            const cQuarnDudiCanFrame& request);
+  std::optional<bool> applyAgentChannelWrite(cDevicePropertyCollection& module, unsigned object,
+                                             const cQuarnDudiCanFrame& request);
+  bool storeAgentChannelWord(cDevicePropertyCollection& module, unsigned object,
+                             unsigned char channel, property_type type, unsigned value);
   bool handleAgentNetwork(const cQuarnDudiCanFrame& request,
                           zel::can_communication_error_type& error);
 

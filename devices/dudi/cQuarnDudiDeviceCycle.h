@@ -12,8 +12,8 @@ namespace ox3 {
 
 namespace dudi {
 
-constexpr deviceProperty::property_type kReconnect = static_cast<deviceProperty::property_type>(129);
-constexpr deviceProperty::property_type kLogOut = static_cast<deviceProperty::property_type>(154);
+constexpr deviceProperty::property_type kReconnect = deviceProperty::type_reconnect;
+constexpr deviceProperty::property_type kLogOut = deviceProperty::type_log_out;
 
 // Module writes that carry a plain 16-bit value.
 struct cModuleWrite {
@@ -307,104 +307,147 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   if (module == nullptr ||
       !module->getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
     return;
-  const unsigned slot = action.slotIndex;
   const unsigned channel = action.channelIndex;
   // The frames carry only the channel's low byte: an index that names no
   // channel of the module must not reach another one.
-  const bool channelValid = channel <= noChannelLimit && channel < module->channels.size();
-  const unsigned char wireChannel = static_cast<unsigned char>(channel);
+  const cActionTarget target{*module, address, action.slotIndex, channel,
+                             channel <= noChannelLimit && channel < module->channels.size()};
   property_type type = action.getBaseType();
   if (type == deviceProperty::type_module_control) type = action.type;
-  const unsigned typeNumber = static_cast<unsigned>(type);
-  const int64_t integer = action.integerValue;
   text.str(std::string());
   text.clear();
-  cQuarnDudiCanFrame frame;
-
-  auto channelSwitch = [&](unsigned short object, unsigned short value, const char* message) {
-    if (!channelValid) return;
-    frame.createDudiChannelWriteCommand(address, object, wireChannel, value);
-    logAndWriteCanRaw(frame);
-    sendDudiChannelReadCommand(*module, address, object, wireChannel);
-    this->logChannelMessage(slot, channel, 1, message);
-  };
-  auto controlFlag = [&](unsigned bit, bool value, const char* on, const char* off) {
-    if (writeModuleControlFlag(*module, address, bit, value))
-      this->logSlotMessage(slot, 1, value ? on : off);
-  };
-
-  switch (typeNumber) {
-    case deviceProperty::type_switch_channel_on: return channelSwitch(0x4001, 8, "Switched on.");
-    case deviceProperty::type_switch_channel_off: return channelSwitch(0x4001, 0, "Switched off.");
-    case deviceProperty::type_channel_emergency_off:
-      return channelSwitch(0x4001, 32, "Emergency off.");
-    case deviceProperty::type_channel_clear_emergency:
-      return channelSwitch(0x4001, 0, "Emergency cleared.");
-    case deviceProperty::type_channel_clear_events:
-      return channelSwitch(0x4002, 0xFFFF, "Clearing channel events.");
-    case deviceProperty::type_set_channel_polarity:
-    case deviceProperty::type_output_polarity:
-      setChannelPolarity(*module, address, slot, channel, static_cast<int>(integer));
-      return;
-    case deviceProperty::type_channel_polarity_positive:
-      setChannelPolarity(*module, address, slot, channel, 1); return;
-    case deviceProperty::type_channel_polarity_negative:
-      setChannelPolarity(*module, address, slot, channel, 0); return;
-    case deviceProperty::type_set_channel_mode:
-    case deviceProperty::type_output_mode_index:
-      setChannelMode(*module, address, slot, channel, static_cast<int>(integer));
-      return;
-    case deviceProperty::type_module_clear_events: {
-      for (size_t c = 0; c < module->channels.size(); ++c) {
-        const unsigned short all = 0xFFFF;
-        frame.createDudiChannelWriteCommand(address, 0x4002, static_cast<unsigned char>(c), all);
-        logAndWriteCanRaw(frame);
-      }
-      if (writeModuleControlFlag(*module, address, 6, true))
-        this->logSlotMessage(slot, 1, "Clearing module events.");
-      return;
-    }
-    case deviceProperty::type_enable_module_fine_adjust:
-      return controlFlag(12, true, "Enabling fine adjust.", "");
-    case deviceProperty::type_disable_module_fine_adjust:
-      return controlFlag(12, false, "", "Disabling fine adjust.");
-    case deviceProperty::type_enable_module_kill:
-      return controlFlag(14, true, "Enabling kill.", "");
-    case deviceProperty::type_disable_module_kill:
-      return controlFlag(14, false, "", "Disabling kill.");
-    case deviceProperty::type_module_control_fine_adjustment:
-      return controlFlag(12, action.getBoolValue(), "Enabling fine adjust.",
-                         "Disabling fine adjust.");
-    case deviceProperty::type_module_control_kill_enable:
-      return controlFlag(14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
-    case deviceProperty::type_switch_all_channels_on:
-      writeAllChannelsSwitch(*module, address, 8);
-      return this->logSlotMessage(slot, 1, "All channels switched on.");
-    case deviceProperty::type_switch_all_channels_off:
-      writeAllChannelsSwitch(*module, address, 0);
-      return this->logSlotMessage(slot, 1, "All channels switched off.");
-    case deviceProperty::type_emergency_off_of_all_channels:
-      writeAllChannelsSwitch(*module, address, 32);
-      return this->logSlotMessage(slot, 1, "Emergency off for all channels.");
-    case deviceProperty::type_clear_emergency_of_all_channels:
-      writeAllChannelsSwitch(*module, address, 0);
-      return this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
-    default: break;
-  }
+  if (executeSwitchingAction(action, type, target)) return;
+  const unsigned typeNumber = static_cast<unsigned>(type);
   constexpr unsigned firstMode = deviceProperty::type_channel_mode_first;
   if (typeNumber >= firstMode && typeNumber <= deviceProperty::type_channel_mode_last) {
-    setChannelMode(*module, address, slot, channel, static_cast<int>(typeNumber - firstMode));
+    setChannelMode(*module, address, target.slot, channel, static_cast<int>(typeNumber - firstMode));
     return;
   }
+  if (writeModuleValue(action, type, target, text)) return;
+  writeChannelValue(action, type, target, text);
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action, property_type type,
+                                                   const cActionTarget& target) {
+  cDevicePropertyCollection& module = target.module;
+  const int address = target.address;
+  const unsigned slot = target.slot;
+  const unsigned channel = target.channel;
+  const int integer = static_cast<int>(action.integerValue);
+  switch (static_cast<unsigned>(type)) {
+    case deviceProperty::type_switch_channel_on:
+      switchChannel(target, 0x4001, 8, "Switched on.");
+      return true;
+    case deviceProperty::type_switch_channel_off:
+      switchChannel(target, 0x4001, 0, "Switched off.");
+      return true;
+    case deviceProperty::type_channel_emergency_off:
+      switchChannel(target, 0x4001, 32, "Emergency off.");
+      return true;
+    case deviceProperty::type_channel_clear_emergency:
+      switchChannel(target, 0x4001, 0, "Emergency cleared.");
+      return true;
+    case deviceProperty::type_channel_clear_events:
+      switchChannel(target, 0x4002, 0xFFFF, "Clearing channel events.");
+      return true;
+    case deviceProperty::type_set_channel_polarity:
+    case deviceProperty::type_output_polarity:
+      setChannelPolarity(module, address, slot, channel, integer);
+      return true;
+    case deviceProperty::type_channel_polarity_positive:
+      setChannelPolarity(module, address, slot, channel, 1); return true;
+    case deviceProperty::type_channel_polarity_negative:
+      setChannelPolarity(module, address, slot, channel, 0); return true;
+    case deviceProperty::type_set_channel_mode:
+    case deviceProperty::type_output_mode_index:
+      setChannelMode(module, address, slot, channel, integer);
+      return true;
+    case deviceProperty::type_module_clear_events: clearModuleEvents(target); return true;
+    case deviceProperty::type_enable_module_fine_adjust:
+      switchModuleControlFlag(target, 12, true, "Enabling fine adjust.", "");
+      return true;
+    case deviceProperty::type_disable_module_fine_adjust:
+      switchModuleControlFlag(target, 12, false, "", "Disabling fine adjust.");
+      return true;
+    case deviceProperty::type_enable_module_kill:
+      switchModuleControlFlag(target, 14, true, "Enabling kill.", "");
+      return true;
+    case deviceProperty::type_disable_module_kill:
+      switchModuleControlFlag(target, 14, false, "", "Disabling kill.");
+      return true;
+    case deviceProperty::type_module_control_fine_adjustment:
+      switchModuleControlFlag(target, 12, action.getBoolValue(), "Enabling fine adjust.",
+                              "Disabling fine adjust.");
+      return true;
+    case deviceProperty::type_module_control_kill_enable:
+      switchModuleControlFlag(target, 14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
+      return true;
+    case deviceProperty::type_switch_all_channels_on:
+      writeAllChannelsSwitch(module, address, 8);
+      this->logSlotMessage(slot, 1, "All channels switched on.");
+      return true;
+    case deviceProperty::type_switch_all_channels_off:
+      writeAllChannelsSwitch(module, address, 0);
+      this->logSlotMessage(slot, 1, "All channels switched off.");
+      return true;
+    case deviceProperty::type_emergency_off_of_all_channels:
+      writeAllChannelsSwitch(module, address, 32);
+      this->logSlotMessage(slot, 1, "Emergency off for all channels.");
+      return true;
+    case deviceProperty::type_clear_emergency_of_all_channels:
+      writeAllChannelsSwitch(module, address, 0);
+      this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
+      return true;
+    default: return false;
+  }
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::switchChannel(const cActionTarget& target, unsigned short object,
+                                          unsigned short value, const char* message) {
+  if (!target.channelValid) return;
+  const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
+  cQuarnDudiCanFrame frame;
+  frame.createDudiChannelWriteCommand(target.address, object, wireChannel, value);
+  logAndWriteCanRaw(frame);
+  sendDudiChannelReadCommand(target.module, target.address, object, wireChannel);
+  this->logChannelMessage(target.slot, target.channel, 1, message);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::switchModuleControlFlag(const cActionTarget& target, unsigned bit,
+                                                    bool value, const char* on, const char* off) {
+  if (writeModuleControlFlag(target.module, target.address, bit, value))
+    this->logSlotMessage(target.slot, 1, value ? on : off);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::clearModuleEvents(const cActionTarget& target) {
+  cQuarnDudiCanFrame frame;
+  for (size_t c = 0; c < target.module.channels.size(); ++c) {
+    const unsigned short all = 0xFFFF;
+    frame.createDudiChannelWriteCommand(target.address, 0x4002, static_cast<unsigned char>(c), all);
+    logAndWriteCanRaw(frame);
+  }
+  if (writeModuleControlFlag(target.module, target.address, 6, true))
+    this->logSlotMessage(target.slot, 1, "Clearing module events.");
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::writeModuleValue(const cDeviceProperty& action, property_type type,
+                                             const cActionTarget& target, std::ostringstream& text) {
   const std::string name = cDeviceProperty::getTypeAsString(type);
+  const int64_t integer = action.integerValue;
+  cQuarnDudiCanFrame frame;
   for (const dudi::cModuleWrite& entry : dudi::kModuleWrites) {
     if (entry.type != type) continue;
     if (entry.real) {
-      frame.createDudiWriteCommand(address, entry.object, action.realValue);
+      frame.createDudiWriteCommand(target.address, entry.object, action.realValue);
       text << name << " set to " << action.realValue << entry.unit;
     } else {
       const unsigned short value = static_cast<unsigned short>(integer);
-      frame.createDudiWriteCommand(address, entry.object, value);
+      frame.createDudiWriteCommand(target.address, entry.object, value);
       text << name << " set to ";
       if (type == deviceProperty::type_adc_sample_rate ||
           type == deviceProperty::type_adc_filter_size)
@@ -414,28 +457,38 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
       text << entry.unit;
     }
     logAndWriteCanRaw(frame);
-    sendDudiReadCommand(*module, address, entry.object);
-    this->logSlotMessage(slot, 1, text.str());
-    return;
+    sendDudiReadCommand(target.module, target.address, entry.object);
+    this->logSlotMessage(target.slot, 1, text.str());
+    return true;
   }
+  return false;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, property_type type,
+                                              const cActionTarget& target, std::ostringstream& text) {
+  const std::string name = cDeviceProperty::getTypeAsString(type);
+  const int64_t integer = action.integerValue;
+  const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
+  cQuarnDudiCanFrame frame;
   for (const dudi::cChannelWrite& entry : dudi::kChannelWrites) {
     if (entry.type != type) continue;
-    if (!channelValid) return;
+    if (!target.channelValid) return;
     switch (entry.size) {
       case dudi::width::ui8: {
         const unsigned char value = static_cast<unsigned char>(integer);
-        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, value);
+        frame.createDudiChannelWriteCommand(target.address, entry.object, wireChannel, value);
         text << name << " set to " << static_cast<unsigned>(value) << ".";
         break;
       }
       case dudi::width::ui16: {
         const unsigned short value = static_cast<unsigned short>(integer);
-        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, value);
+        frame.createDudiChannelWriteCommand(target.address, entry.object, wireChannel, value);
         text << name << " set to " << value << ".";
         break;
       }
       case dudi::width::real: {
-        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, action.realValue);
+        frame.createDudiChannelWriteCommand(target.address, entry.object, wireChannel, action.realValue);
         if (type == deviceProperty::type_vset) {
           text << "Vset set to " << action.realValue << " V.";
         } else if (type == deviceProperty::type_iset) {
@@ -451,8 +504,8 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
       }
     }
     logAndWriteCanRaw(frame);
-    sendDudiChannelReadCommand(*module, address, entry.object, wireChannel);
-    this->logChannelMessage(slot, channel, 1, text.str());
+    sendDudiChannelReadCommand(target.module, target.address, entry.object, wireChannel);
+    this->logChannelMessage(target.slot, target.channel, 1, text.str());
     return;
   }
 }

@@ -642,6 +642,8 @@ enum property_type : int32_t {
   type_switch_setpoint_on = 147,
   type_switch_setpoint_off = 148,
   type_shutdown_request = 153,
+  // The CAN module device's request to log its modules off.
+  type_log_out = 154,
 };
 
 // How the value of a property is held.

@@ -17,10 +17,17 @@ namespace {
 using test::eventually;
 
 constexpr unsigned kCrateLog = 215;
+constexpr unsigned kModuleLog = 216;
 constexpr unsigned kChannelLog = 217;
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool containsEnding(const std::vector<std::string>& texts, const std::string& ending) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+  });
 }
 
 size_t countReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned short object) {
@@ -110,6 +117,36 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
   queueVset(device, 3, 12.0);
   ASSERT_TRUE(eventually([&] { return agentVset(gateway.agent, 3) == 12.0; }));
   EXPECT_EQ(agentVset(gateway.agent, 1), 100.0);
+
+  // Each kind of action goes out and is reported on its level: switches of
+  // a channel, of the module's control word and of all channels, the
+  // clearing of the module's events, a module value and a channel value.
+  struct cAction {
+    deviceProperty::property_type type;
+    unsigned channel;
+    double real;
+    int64_t integer;
+    unsigned log;
+    const char* ending;
+  };
+  const cAction actions[] = {
+      {deviceProperty::type_switch_channel_on, 1, 0.0, 0, kChannelLog, "Switched on."},
+      {deviceProperty::type_channel_emergency_off, 4, 0.0, 0, kChannelLog, "Emergency off."},
+      {deviceProperty::type_enable_module_kill, 0, 0.0, 0, kModuleLog, "Enabling kill."},
+      {deviceProperty::type_module_clear_events, 0, 0.0, 0, kModuleLog, "Clearing module events."},
+      {deviceProperty::type_switch_all_channels_off, 0, 0.0, 0, kModuleLog, "All channels switched off."},
+      {deviceProperty::type_module_voltage_ramp_speed, 0, 5.0, 0, kModuleLog, " set to 5%."},
+      {deviceProperty::type_channel_event_mask, 2, 0.0, 3, kChannelLog, " set to 3."},
+      {deviceProperty::type_ibound, 2, 0.002, 0, kChannelLog, "Ibound set to 2 mA."},
+  };
+  for (const cAction& a : actions) {
+    cDeviceProperty action(a.type, a.real);
+    action.integerValue = a.integer;
+    action.slotIndex = 0;
+    action.channelIndex = a.channel;
+    ASSERT_TRUE(device.deviceVirtualWriteData(action, device::cWriteDataOptions()));
+    EXPECT_TRUE(eventually([&] { return containsEnding(callBack.texts(a.log), a.ending); })) << a.ending;
+  }
 
   // One lost answer: the module is asked again from the start.
   const size_t firmwareReads = countReads(gateway.received(), 0x1203);
