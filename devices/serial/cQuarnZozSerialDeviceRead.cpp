@@ -15,9 +15,9 @@
 namespace ox3 {
 
 using namespace deviceProperty;
-using enum quarnZozSerialDevice::read_step;
 
 bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigned& channel) {
+  using enum quarnZozSerialDevice::read_step;
   bool optimize = true;
   {
     cOxScopedLock lock(mMutex);
@@ -71,6 +71,7 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
 }
 
 void cQuarnZozSerialDevice::resetReadCommandIndex(unsigned& index, unsigned& channel) {
+  using enum quarnZozSerialDevice::read_step;
   index = read_step_first;
   channel = 0;
   cOxScopedLock lock(mMutex);
@@ -193,6 +194,7 @@ void cQuarnZozSerialDevice::pushSample(unsigned channel, property_type type, dou
 }
 
 void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
+  using enum quarnZozSerialDevice::read_step;
   unsigned count;
   double voltageNominal;
   double currentNominal;
@@ -369,6 +371,7 @@ void cQuarnZozSerialDevice::blankChannel(unsigned channel) {
 }
 
 void cQuarnZozSerialDevice::moveReducedCycle(unsigned& index, unsigned& channel) {
+  using enum quarnZozSerialDevice::read_step;
   bool a = true;
   bool b = true;
   bool precisionKnown;

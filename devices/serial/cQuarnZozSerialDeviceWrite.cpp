@@ -12,7 +12,6 @@
 namespace ox3 {
 
 using namespace deviceProperty;
-using enum quarnZozSerialDevice::read_step;
 
 namespace {
 
@@ -149,6 +148,7 @@ void cQuarnZozSerialDevice::confirmChannel(unsigned channel) {
 }
 
 void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& index) {
+  using enum quarnZozSerialDevice::read_step;
   const unsigned channel = entry.channelIndex;
   const std::string n = std::to_string(channel + 1);
   const double value = entry.realValue;
