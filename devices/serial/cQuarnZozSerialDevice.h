@@ -152,6 +152,32 @@ class cQuarnZozSerialDevice : public cSerialDevice {
 
   // Write step of a pass; moves index to the read-back command on success.
   void carryOutWrite(const cDeviceProperty& entry, unsigned& index);
+  // --- the steps of carryOutWrite ---
+  // A queued write's channel ("n" counts from 1), its value and the module's
+  // number forms, read once under the mutex.
+  struct cZozWrite {
+    unsigned channel = 0;
+    std::string n;
+    double value = 0.0;
+    int digits = 0;
+    int exponent = 0;
+    bool integerForm = false;
+    unsigned count = 0;
+    double currentLimit = 0.0;
+  };
+  cZozWrite writeContext(const cDeviceProperty& entry);
+  // Each sends one setting; false with the module's `result` when it was
+  // not taken, true when it was or a bad value was refused and logged.
+  bool writeSetVoltage(const cZozWrite& w, unsigned& index, zel::serial_read_type& result);
+  // Iset, or the trip current of the uA range.
+  bool writeCurrent(bool setCurrent, const cZozWrite& w, unsigned& index,
+                    zel::serial_read_type& result);
+  bool writeRampSpeed(const cZozWrite& w, unsigned& index, zel::serial_read_type& result);
+  bool writeMilliampereRangeTrip(const cZozWrite& w, unsigned& index,
+                                 zel::serial_read_type& result);
+  // The auto-start flag, or a save to the EEPROM (which also sets the register).
+  bool writeAutoStartRegister(const cDeviceProperty& entry, const cZozWrite& w, unsigned& index,
+                              zel::serial_read_type& result);
   void writeFailedLogErrorMessage(zel::serial_read_type result, unsigned channel);
   bool refuseBadValue(double value, unsigned channel, const std::string& text, double scale,
                       const char* unit);

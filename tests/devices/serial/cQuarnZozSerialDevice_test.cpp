@@ -462,6 +462,51 @@ TEST(cQuarnZozSerialDeviceTest, WritesGoOutAsModuleCommandsAndAreReadBack) {
   }));
 }
 
+// The settings of a ZUZ go out in the module's number forms, each read back
+// in the same pass where it has a read command, and are reported.
+TEST(cQuarnZozSerialDeviceTest, CurrentsAndRegistersGoOutInTheirForms) {
+  cZozOnPty line(zel::zel_agent_device_zuz);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("LS2"));
+  struct cWrite {
+    int type;
+    unsigned channel;
+    double real;
+    int integer;
+    const char* command;
+    const char* readBack;  // null: none
+    const char* message;
+  };
+  const cWrite writes[] = {
+      {191, 0, 50e-6, 0, "L1=50000", "LB1", "Current set to 0.05 mA."},
+      {221, 0, 2e-6, 0, "LS1=02000", "LS1", "Iset (uA range) set to 2 uA."},
+      {460, 1, 0.0, 3, "A2=03", "A2", "Saved value to eeprom."},
+      {458, 0, 0.0, 0, "A1=00", "A1", "Erased auto start flag."},
+      {454, 1, 0.0, 0, "G2", nullptr, "Voltage setting confirmed. Ramping to new output voltage."},
+  };
+  std::vector<cDeviceProperty> queued;
+  for (const cWrite& w : writes) {
+    cDeviceProperty property = w.real != 0.0 ? cDeviceProperty(propertyType(w.type), w.real)
+                                             : cDeviceProperty(propertyType(w.type), w.integer);
+    property.channelIndex = w.channel;
+    queued.push_back(property);
+  }
+  line.device.deviceVirtualWriteData(queued, device::cWriteDataOptions());
+  ASSERT_TRUE(eventually([&] { return containsText(line.messages(), writes[4].message); }));
+  const std::vector<std::string> r = line.far->requests();
+  const std::vector<std::string> messages = line.messages();
+  for (const cWrite& w : writes) {
+    const auto sent = std::find(r.begin(), r.end(), w.command);
+    ASSERT_NE(sent, r.end()) << w.command;
+    if (w.readBack != nullptr) {
+      ASSERT_NE(sent + 1, r.end()) << w.command;
+      EXPECT_EQ(*(sent + 1), w.readBack) << w.command;
+    }
+    EXPECT_TRUE(containsText(messages, w.message)) << w.message;
+  }
+  EXPECT_FALSE(containsText(messages, "Writing failed."));
+}
+
 TEST(cQuarnZozSerialDeviceTest, RefusedFractionalVoltageFallsBackToIntegerForm) {
   cZozOnPty line(20);  // kind 500: whole volts only
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
