@@ -191,6 +191,15 @@ class cQuarnZozSerialDevice : public cSerialDevice {
                                         std::vector<cDeviceProperty>& rows,
                                         const cDataTreeOptions& options);
   std::string agentReply(const std::string& command, const std::string& echoText);
+  // The steps of agentReply, by the form of the command: "#" or "W"; a
+  // letter and a channel digit, asked or set ("D1", "D1=0500"); two letters
+  // and a channel digit ("LB1", "LS1=00500").
+  std::string agentModuleReply(char c, const std::string& replyText);
+  std::string agentChannelReply(const std::string& command, const std::string& replyText);
+  std::string agentChannelQueryReply(char c, char n, const cChannel& ch, const std::string& replyText);
+  std::string agentChannelSettingReply(char c, cChannel& ch, cOxString value,
+                                       const std::string& replyText);
+  std::string agentTwoLetterReply(const std::string& command, const std::string& replyText);
 };
 
 }  // namespace ox3

@@ -278,6 +278,17 @@ TEST(cQuarnZozSerialDeviceTest, SimulatedModuleAnswers) {
   zuz.createAgent(zel::zel_agent_device_zuz);
   zuz.serialDeviceVirtualHandleAgentRequest(cOxString("LB1=00005"), answer, false);
   EXPECT_DOUBLE_EQ(zuz.channels[0].currentTrip, 5e-07);
+  auto zuzReply = [&](const std::string& request) {
+    zuz.serialDeviceVirtualHandleAgentRequest(cOxString(request), answer, false);
+    return std::string(answer);
+  };
+  EXPECT_EQ(zuzReply("LB1"), "+5000-10\r\n");
+  EXPECT_EQ(zuzReply("LB3"), "?WCN\r\n");
+  EXPECT_EQ(zuzReply("LX1"), "????\r\n");
+  EXPECT_EQ(zuzReply("LS2=00100"), "\r\n");
+  EXPECT_DOUBLE_EQ(zuz.channels[1].currentTripMicroRange, 1e-07) << "counts of 10^-9 A";
+  EXPECT_EQ(zuzReply("W"), "3\r\n");
+  EXPECT_EQ(zuzReply("D1=x"), "????\r\n");
 }
 
 TEST(cQuarnZozSerialDeviceTest, TimerEventSimulatesMeasurementsWithinTheLimits) {
