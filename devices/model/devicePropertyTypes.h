@@ -644,6 +644,8 @@ enum property_type : int32_t {
   type_shutdown_request = 153,
   // The CAN module device's request to log its modules off.
   type_log_out = 154,
+  // A channel event of an error that has no kind of its own.
+  type_channel_event_error = 469,
 };
 
 // How the value of a property is held.

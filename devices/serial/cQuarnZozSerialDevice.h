@@ -190,6 +190,20 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void generateCrateConfigurationLocked(const cDeviceProperty& parent,
                                         std::vector<cDeviceProperty>& rows,
                                         const cDataTreeOptions& options);
+  // The rows of deviceVirtualGenerateDataTree, one step per kind of parent.
+  void generateCrateTreeLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,
+                               const cDataTreeOptions& options);
+  void generateCrateStatusLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows);
+  bool generateModuleRowLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,
+                               const cDataTreeOptions& options);
+  bool generateChannelRowsLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,
+                                 const cDataTreeOptions& options);
+  // For a valid channel only.
+  void generateChannelStatusFlagsLocked(const cDeviceProperty& parent,
+                                        std::vector<cDeviceProperty>& rows,
+                                        const cDataTreeOptions& options);
+  void generateChannelEventFlagsLocked(const cDeviceProperty& parent,
+                                       std::vector<cDeviceProperty>& rows);
   std::string agentReply(const std::string& command, const std::string& echoText);
   // The steps of agentReply, by the form of the command: "#" or "W"; a
   // letter and a channel digit, asked or set ("D1", "D1=0500"); two letters

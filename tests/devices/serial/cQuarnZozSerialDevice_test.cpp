@@ -620,6 +620,46 @@ TEST(cQuarnZozSerialDeviceTest, AllModuleChannelsWriteDoesNotDeadlock) {
   EXPECT_TRUE(device.deviceVirtualCheckIsUpdating());
 }
 
+// Each kind of parent gets its rows, in order; a channel table of a channel
+// the module lacks gets none.
+TEST(cQuarnZozSerialDeviceTest, TreeRowsByKindOfParent) {
+  cZelCurveData curves;
+  cQuarnZozSerialDevice device(curves);
+  device.createAgent(zel::zel_agent_device_zoz);  // two channels
+  struct cCase {
+    int parent;
+    unsigned channel;
+    bool channelsBelowHeading;
+    bool result;
+    std::vector<int> types;
+  };
+  const std::vector<cCase> cases = {
+      {20, 0, true, true, {31}},
+      {20, 0, false, true, {32, 32}},
+      {28, 0, false, true, {29}},
+      {22, 0, false, true, {462, 463, 464, 465}},
+      {24, 0, false, true, {535, 536, 534}},
+      {34, 1, false, true, {458, 459, 460, 461}},
+      {37, 1, false, true, {468, 469, 467}},
+      {36, 0, false, false, {}},
+      {37, 2, false, false, {}},
+      {34, 2, false, false, {}},
+  };
+  for (const cCase& c : cases) {
+    cDataTreeOptions options;
+    options.groupChannels = true;
+    options.showModules = true;
+    options.showChannels = c.channelsBelowHeading;
+    cDeviceProperty parent(propertyType(c.parent));
+    parent.channelIndex = c.channel;
+    std::vector<cDeviceProperty> rows;
+    EXPECT_EQ(device.deviceVirtualGenerateDataTree(parent, rows, options), c.result) << c.parent;
+    std::vector<int> types;
+    for (const cDeviceProperty& r : rows) types.push_back(r.type);
+    EXPECT_EQ(types, c.types) << c.parent << " " << c.channel;
+  }
+}
+
 TEST(cQuarnZozSerialDeviceTest, TreesBadgesFlagsAndMenus) {
   cZelCurveData curves;
   cQuarnZozSerialDevice device(curves);
