@@ -93,7 +93,7 @@ bool cConnectionData::writeDataLocked(const std::vector<cDeviceProperty>& proper
     }
     for (uint32_t m = 0; m < moduleList.size(); ++m) {
       cDeviceProperty copy = property;
-      copy.type = static_cast<property_type>(119);
+      copy.type = type_module_clear_events;
       copy.crateIndex = 0;
       copy.slotIndex = m;
       copy.channelIndex = 0;
@@ -404,7 +404,7 @@ bool cConnectionData::updateModuleOutputName(cDeviceProperty& request, bool conn
   const cDevicePropertyCollection* channel = findChannel(request);
   if (module != nullptr && channel != nullptr) {
     std::string label;
-    if (channel->getPropertyValueAsString(static_cast<property_type>(87), label)) {
+    if (channel->getPropertyValueAsString(type_channel_name_row, label)) {
       request.name = label;
     }
     status = channel->computeChannelStatus(connected && module->moduleResponding);

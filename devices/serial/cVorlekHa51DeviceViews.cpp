@@ -35,7 +35,7 @@ const cAction kActions[] = {
 };
 
 // The crate-wide kind under which a channel's set value is queued.
-int crateWideType(int type) {
+property_type crateWideType(property_type type) {
   switch (type) {
     case type_vset: return type_vset_of_all_channels;
     case type_vbound: return type_vbound_of_all_channels;
@@ -99,7 +99,7 @@ bool cVorlekHa51Device::deviceVirtualWriteDataAllCrateChannels(
   cOxScopedLock lock(mMutex);
   for (const cDeviceProperty& property : properties) {
     cDeviceProperty copy = property;
-    copy.type = serialDevice::typeNumbered(crateWideType(property.type));
+    copy.type = crateWideType(property.type);
     pendingWrites.push_back(copy);
   }
   if (!pendingWrites.empty()) mFlagUpdating = true;
