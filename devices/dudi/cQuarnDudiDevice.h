@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "devices/dudi/cQuarnDudiCanFrame.h"
+#include "devices/dudi/dudiConnectionStates.h"
 #include "devices/model/cDevice.h"
 #include "devices/model/zelAgentSlotType.h"
 #include "devices/quarn/cQuarnConnectionDevice.h"

@@ -135,7 +135,7 @@ bool cQuarnDudiDevice<Bus>::createAgent(zel::zel_agent_device_type kind, unsigne
   cDevicePropertyCollection& module = mConnectionData.moduleList.back();
   cDeviceProperty status(deviceProperty::type_connection_status);
   status.dataType = deviceProperty::data_int64;
-  status.integerValue = 0;
+  status.integerValue = dudi::connection_created;
   module.insertProperty(status);
   ++this->mStructureUpdateIndex;
   ++this->mValueUpdateIndex;
@@ -273,7 +273,8 @@ bool cQuarnDudiDevice<Bus>::applyAgentLogOn(cDevicePropertyCollection& module,
                                             const cQuarnDudiCanFrame& request) {
   unsigned char value = 0;
   if (!request.getData(value, 1)) return false;
-  module.createPropertyIntegerValue(deviceProperty::type_connection_status, value != 0 ? 5 : 3);
+  module.createPropertyIntegerValue(deviceProperty::type_connection_status,
+                                    value != 0 ? dudi::connection_logged_on : dudi::connection_logged_off);
   return true;
 }
 
@@ -413,9 +414,9 @@ bool cQuarnDudiDevice<Bus>::handleAgentNetwork(const cQuarnDudiCanFrame& request
   }
   int status = -1;
   switch (request.data[0] & 0xFC) {
-    case 0xC8: status = 1; break;
-    case 0xCC: status = 2; break;
-    case 0xC4: status = 3; break;
+    case 0xC8: status = dudi::connection_nmt_c8; break;
+    case 0xCC: status = dudi::connection_nmt_cc; break;
+    case 0xC4: status = dudi::connection_logged_off; break;
     case 0xF8: return true;
     default:
       error = zel::can_communication_unknown_object;
@@ -437,14 +438,15 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualHandleAgentRequest(
     int status = 0;
     int address = 0;
     if (!module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status) ||
-        (status != 3 && status != 4) ||
+        (status != dudi::connection_logged_off && status != dudi::connection_log_on_requested) ||
         !module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
       continue;
     cQuarnDudiCanFrame frame;
     frame.createAgentReply2byte(address, dudi::kLogOn, 0x00, dudi::kLogOnClass);
     frame.identifier |= 0x1;
     replies.push_back(frame);
-    module.createPropertyIntegerValue(deviceProperty::type_connection_status, 4);
+    module.createPropertyIntegerValue(deviceProperty::type_connection_status,
+                                      dudi::connection_log_on_requested);
   }
   return false;
 }

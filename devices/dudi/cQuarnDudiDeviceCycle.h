@@ -161,7 +161,8 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
     int address = 0;
     if (module.pendingRequests != 0 ||
         !module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status) ||
-        status != 5 || !module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
+        status != dudi::connection_logged_on ||
+        !module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
       continue;
     pollModule(module, i, address);
   }

@@ -117,7 +117,7 @@ bool cQuarnDudiDevice<Bus>::handleDeviceLogOn(const cQuarnDudiCanFrame& frame) {
   defineInterfaceTypeAfterLogOn(zel::interface_not_identified);
   cDevicePropertyCollection* module = findFrontEndDevice(static_cast<unsigned char>(address));
   if (module == nullptr) return true;
-  module->createPropertyIntegerValue(deviceProperty::type_connection_status, 5);
+  module->createPropertyIntegerValue(deviceProperty::type_connection_status, dudi::connection_logged_on);
   module->pendingRequests = 0;
   module->awaitedObject = cDevicePropertyCollection::noAwaitedObject;
   return true;
