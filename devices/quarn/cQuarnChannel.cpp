@@ -218,8 +218,9 @@ bool cQuarnChannel::generateChannelConfiguration(const cDeviceProperty& node,
     entries.push_back(entry);
   }
   entries.push_back(groupEntry(type_output_supervision));
-  for (int type : {214, 577, 229}) {
-    cDeviceProperty entry(static_cast<property_type>(type));
+  for (property_type type :
+       {type_delayed_trip_time, type_delayed_trip_action, type_supervision_external_inhibit_action}) {
+    cDeviceProperty entry(type);
     updateDataImpl(entry, connected);
     place(entry);
     entries.push_back(entry);

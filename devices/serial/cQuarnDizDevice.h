@@ -135,7 +135,7 @@ class cQuarnDizDevice : public cSerialDevice {
   bool setChannelIntegers(std::vector<cOxString>& words, bool& changed, int32_t cQuarnChannel::*field,
                           const char* unit);
   bool setMeasured(std::vector<cOxString>& words, bool& changed, double cQuarnChannel::*field,
-                   int type);
+                   deviceProperty::property_type type);
   bool queryRead(const std::string& command, cOxString& answer);
   void readStep(unsigned step, bool& changed);
   void carryOutWrite(const cDeviceProperty& entry, unsigned& step);
