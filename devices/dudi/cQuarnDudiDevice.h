@@ -11,6 +11,7 @@
 
 #include "devices/dudi/cQuarnDudiCanFrame.h"
 #include "devices/dudi/dudiConnectionStates.h"
+#include "devices/dudi/dudiPollSteps.h"
 #include "devices/model/cDevice.h"
 #include "devices/model/zelAgentSlotType.h"
 #include "devices/quarn/cQuarnConnectionDevice.h"
@@ -45,14 +46,14 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   static constexpr uint64_t silenceLimitMs = 1000;
   // A bus without any frame for longer than this counts as lost.
   static constexpr uint64_t busSilenceLimitMs = 3000;
-  // Schedule steps: 0-39 first round, 40-81 repeating round, 82 end,
-  // 83 and 84 the measurement pair.
-  static constexpr unsigned firstRoundStep = 0;
-  static constexpr unsigned roundStep = 40;
-  static constexpr unsigned curveStep = 81;
-  static constexpr unsigned endOfRoundStep = 82;
-  static constexpr unsigned voltageStep = 83;
-  static constexpr unsigned currentStep = 84;
+  // Schedule steps (dudi::poll_step): 0-39 first round, 40-81 repeating
+  // round, 82 end, 83 and 84 the measurement pair.
+  static constexpr unsigned firstRoundStep = dudi::poll_first_round;
+  static constexpr unsigned roundStep = dudi::poll_round;
+  static constexpr unsigned curveStep = dudi::poll_curves;
+  static constexpr unsigned endOfRoundStep = dudi::poll_end_of_round;
+  static constexpr unsigned voltageStep = dudi::poll_measured_voltages;
+  static constexpr unsigned currentStep = dudi::poll_measured_currents;
   // Channel indexes above this stand for no channel.
   static constexpr unsigned noChannelLimit = 999999;
 
@@ -238,6 +239,7 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now) const;
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
                 uint64_t now);
+  void sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address);
   void writeAllChannelsSwitch(cDevicePropertyCollection& module, int address,
                               unsigned short value);
   // --- decoding pieces ---

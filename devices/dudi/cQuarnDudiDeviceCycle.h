@@ -4,6 +4,9 @@
 // The reading cycle of cQuarnDudiDevice: connection, reception, module and
 // bus supervision, queued writes and the read schedule. Member
 // definitions, included only by the files that instantiate the template.
+// The hexadecimal numbers are the protocol's object codes.
+
+#include <iterator>
 
 #include "devices/dudi/cQuarnDudiDeviceDecoding.h"
 #include "devices/dudi/cQuarnDudiDeviceWrites.h"
@@ -234,60 +237,69 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::sendStep(cDevicePropertyCollection& module, unsigned index,
                                      int address, unsigned step, uint64_t now) {
+  using namespace dudi;
+  // The objects of the runs of plain reads, one per step of the run.
   static constexpr unsigned short kModuleReads[] = {
-      0x1003, 0x1204, 0x1205, 0x1100, 0x1101, 0x1102, 0x1103, 0x1107, 0x1202};  // steps 40-48
+      0x1003, 0x1204, 0x1205, 0x1100, 0x1101, 0x1102, 0x1103, 0x1107, 0x1202};
   static constexpr unsigned short kChannelReads[] = {
       0x6141, 0x6140, 0x6003, 0x6005, 0x6006, 0x6007, 0x6109,
-      0x6100, 0x6101, 0x6104, 0x6105, 0x6120, 0x6122, 0x6200};  // steps 50-63
+      0x6100, 0x6101, 0x6104, 0x6105, 0x6120, 0x6122, 0x6200};
   static constexpr unsigned short kStatusReads[] = {0x1001, 0x1000, 0x1002, 0x1004, 0x1005, 0x1006,
-                                                    0x1007, 0x1090, 0x1104, 0x1105, 0x1106,
-                                                    0x2001};  // steps 64-75
-  if (step == 0) return sendDudiReadCommand(module, address, 0x1203);
-  if (step == 1) return sendDudiReadCommand(module, address, 0x1201);
-  if (step == 2) {
-    sendDudiReadCommand(module, address, 0x1209);
-    module.textParts.clear();
-    return;
-  }
-  if (step == 3) return sendDudiReadCommand(module, address, 0x1200);
-  if (step == 4) return sendDcpReadCommand(module, address, 0xE0);
-  if (step >= 5 && step <= 20)
-    return sendDudiMultiChannelReadCommand(module, address,
-                                           static_cast<unsigned short>(0x6150 + step - 5));
-  if (step >= 21 && step <= 36)
-    return sendDudiMultiChannelReadCommand(module, address,
-                                           static_cast<unsigned short>(0x6160 + step - 21));
-  if (step == 37) return sendDudiMultiChannelReadCommand(module, address, 0x6106);
-  if (step == 38) return sendDudiMultiChannelReadCommand(module, address, 0x6107);
+                                                    0x1007, 0x1090, 0x1104, 0x1105, 0x1106, 0x2001};
+  static_assert(std::size(kModuleReads) == poll_module_reads_last - poll_module_reads_first + 1);
+  static_assert(std::size(kChannelReads) == poll_channel_reads_last - poll_channel_reads_first + 1);
+  static_assert(std::size(kStatusReads) == poll_status_reads_last - poll_status_reads_first + 1);
   if (step == roundStep) module.cycleStartTime = now;
-  if (step >= 40 && step <= 48) return sendDudiReadCommand(module, address, kModuleReads[step - 40]);
-  if (step >= 50 && step <= 63)
-    return sendDudiMultiChannelReadCommand(module, address, kChannelReads[step - 50]);
-  if (step >= 64 && step <= 75) return sendDudiReadCommand(module, address, kStatusReads[step - 64]);
-  if (step == 76) {
-    cQuarnDudiCanFrame frame;
-    frame.createDudiReadCommand(address, 0x2002);
-    logAndWriteCanRaw(frame);
-    module.pendingRequests += 10;
-    module.awaitedObject = 0x2002;
-    return;
+  if (step >= poll_voltage_modes_first && step <= poll_voltage_modes_last)
+    return sendDudiMultiChannelReadCommand(
+        module, address, static_cast<unsigned short>(0x6150 + step - poll_voltage_modes_first));
+  if (step >= poll_current_modes_first && step <= poll_current_modes_last)
+    return sendDudiMultiChannelReadCommand(
+        module, address, static_cast<unsigned short>(0x6160 + step - poll_current_modes_first));
+  if (step >= poll_module_reads_first && step <= poll_module_reads_last)
+    return sendDudiReadCommand(module, address, kModuleReads[step - poll_module_reads_first]);
+  if (step >= poll_channel_reads_first && step <= poll_channel_reads_last)
+    return sendDudiMultiChannelReadCommand(module, address, kChannelReads[step - poll_channel_reads_first]);
+  if (step >= poll_status_reads_first && step <= poll_status_reads_last)
+    return sendDudiReadCommand(module, address, kStatusReads[step - poll_status_reads_first]);
+  switch (step) {
+    case poll_firmware_name: return sendDudiReadCommand(module, address, 0x1203);
+    case poll_firmware_release: return sendDudiReadCommand(module, address, 0x1201);
+    case poll_description:
+      sendDudiReadCommand(module, address, 0x1209);
+      module.textParts.clear();
+      return;
+    case poll_serial_number: return sendDudiReadCommand(module, address, 0x1200);
+    case poll_channel_count: return sendDcpReadCommand(module, address, 0xE0);
+    case poll_nominal_voltages: return sendDudiMultiChannelReadCommand(module, address, 0x6106);
+    case poll_nominal_currents: return sendDudiMultiChannelReadCommand(module, address, 0x6107);
+    case poll_supply_measurements: return sendSupplyMeasurementsRead(module, address);
+    case poll_channel_switches: return sendDudiMultiChannelReadCommand(module, address, 0x6001);
+    case poll_channel_status: return sendDudiMultiChannelReadCommand(module, address, 0x6000);
+    case poll_channel_events: return sendDudiMultiChannelReadCommand(module, address, 0x6002);
+    case poll_external_temperatures: return sendDudiMultiChannelReadCommand(module, address, 0x6121);
+    case poll_curves:
+      if (!module.firstPassDone) {
+        createCurvesLocked(index, module);
+        module.firstPassDone = true;
+      }
+      return;
+    case poll_measured_voltages:
+      module.lastFastQueryTime = now;
+      return sendDudiMultiChannelReadCommand(module, address, 0x6102);
+    case poll_measured_currents: return sendDudiMultiChannelReadCommand(module, address, 0x6103);
+    default: return;
   }
-  if (step == 77) return sendDudiMultiChannelReadCommand(module, address, 0x6001);
-  if (step == 78) return sendDudiMultiChannelReadCommand(module, address, 0x6000);
-  if (step == 79) return sendDudiMultiChannelReadCommand(module, address, 0x6002);
-  if (step == 80) return sendDudiMultiChannelReadCommand(module, address, 0x6121);
-  if (step == curveStep) {
-    if (!module.firstPassDone) {
-      createCurvesLocked(index, module);
-      module.firstPassDone = true;
-    }
-    return;
-  }
-  if (step == voltageStep) {
-    module.lastFastQueryTime = now;
-    return sendDudiMultiChannelReadCommand(module, address, 0x6102);
-  }
-  if (step == currentStep) return sendDudiMultiChannelReadCommand(module, address, 0x6103);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address) {
+  cQuarnDudiCanFrame frame;
+  frame.createDudiReadCommand(address, 0x2002);
+  logAndWriteCanRaw(frame);
+  // The module answers in ten frames.
+  module.pendingRequests += 10;
+  module.awaitedObject = 0x2002;
 }
 
 template <typename Bus>

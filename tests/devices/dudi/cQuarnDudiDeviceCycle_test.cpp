@@ -174,6 +174,48 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
   EXPECT_NE(log.find(connection + " reading 0x229 [3] 0x d8 00 1a "), std::string::npos);
 }
 
+// The polling schedule reads the module's objects in its order, one round
+// after the other, the measurement pair between them; the steps that the
+// module's firmware (E08F2) lacks are left out.
+TEST(cQuarnDudiDeviceCycleWallClockTest, ScheduleReadsTheObjectsInOrder) {
+  cZelCurveData curves;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device(curves);
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  const std::vector<unsigned short> firstRound = {0x1203, 0x1201, 0x1209, 0x1200, 0x6106, 0x6107};
+  const std::vector<unsigned short> round = {
+      0x1003, 0x1204, 0x1205, 0x1100, 0x1101, 0x1102, 0x1103, 0x1107, 0x1202,          // module values
+      0x6003, 0x6005, 0x6006, 0x6007, 0x6109, 0x6100, 0x6101, 0x6104, 0x6105, 0x6120,  // channel values
+      0x6122, 0x6200,
+      0x1001, 0x1000, 0x1002, 0x1004, 0x1005, 0x1006, 0x1007, 0x1104, 0x1105, 0x1106,  // module status
+      0x2001, 0x6001, 0x6000, 0x6002, 0x6121};                                        // channel status
+  auto reads = [&] {
+    std::vector<unsigned short> objects;
+    for (const cQuarnDudiCanFrame& f : gateway.received()) {
+      if ((f.identifier & 1) == 0 || f.length < 2) continue;
+      const unsigned short object = static_cast<unsigned short>((f.data[0] << 8) | f.data[1]);
+      if (object != 0x6102 && object != 0x6103) objects.push_back(object);
+    }
+    return objects;
+  };
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<unsigned short> r = reads();
+    return std::search(r.begin(), r.end(), round.begin(), round.end()) != r.end();
+  }, std::chrono::seconds(20)));
+  const std::vector<unsigned short> r = reads();
+  const auto repeating = std::search(r.begin(), r.end(), round.begin(), round.end());
+  size_t next = 0;
+  for (auto it = r.begin(); it != repeating && next < firstRound.size(); ++it)
+    if (*it == firstRound[next]) ++next;
+  EXPECT_EQ(next, firstRound.size()) << "the first round before the repeating one";
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
+}
+
 // The same module behind a serial-to-CAN adapter on a pty.
 TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheSerialAdapter) {
   test::cPtyPair line;
