@@ -50,7 +50,8 @@ void addAll(const cDevicePropertyCollection& collection, std::initializer_list<p
   for (property_type type : types) collection.addPropertyImpl(type, node, entries);
 }
 
-// A word and the flag type of each of its bits, 0 where a bit has no meaning.
+// A register's bit layout: the word and the property kind of each of its
+// bits, bit 0 first, 0 where a bit has no meaning.
 struct flagTable {
   property_type word;
   std::array<int, 16> flags;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t noChannelBit = cQuarnCommon::noBitProperty;
 
+// The registers' bit layouts: the property kind of each bit, bit 0 first.
 const std::vector<int32_t> channelStatusTypes = {
     238, 239, 240, 235, 255, 260, 267, 268,
     263, 270, 264, 269, 243, 265, 271, 272};

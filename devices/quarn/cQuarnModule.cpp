@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t noModuleBit = cQuarnCommon::noBitProperty;
 
+// The registers' bit layouts: the property kind of each bit, bit 0 first.
 const std::vector<int32_t> moduleStatusTypes = {
     273,         noModuleBit, 274,         noModuleBit, 276,         noModuleBit, 278,         noModuleBit,
     279,         280,         281,         282,         283,         284,         285,         286};
