@@ -23,18 +23,10 @@ const char* const kCurveNames[cVorlekHa51Device::curveCount] = {
     "V(in_analog)", "V(in_digital)", "Temp(HV+)", "Temp(HV-)", "Temp(dc/dc)", "V(out)", "I(out)"};
 
 ox_wp_unit_type curveUnit(int curve) {
-  using D = cVorlekHa51Device;
-  switch (curve) {
-    case D::curvePositiveSupplyCurrent:
-    case D::curveNegativeSupplyCurrent:
-    case D::curveOutputCurrent:
-      return ox_wp_ampere;
-    case D::curvePositiveTemperature:
-    case D::curveNegativeTemperature:
-    case D::curveDcdcTemperature:
-      return ox_wp_degree_centigrade;
-    default:
-      return ox_wp_volt;
+  switch (cVorlekHa51Device::curvePropertyType(curve)) {
+    case type_imeas: return ox_wp_ampere;
+    case type_module_temperature_live: return ox_wp_degree_centigrade;
+    default: return ox_wp_volt;
   }
 }
 

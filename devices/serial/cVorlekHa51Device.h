@@ -42,6 +42,8 @@ class cVorlekHa51Device : public cSerialDevice {
     curveOutputCurrent,
   };
   static_assert(curveOutputCurrent + 1 == curveCount);
+  // The kind of a curve's values: a current, a temperature or a voltage.
+  static deviceProperty::property_type curvePropertyType(int curve);
 
   explicit cVorlekHa51Device(cZelCurveData& curves);
   ~cVorlekHa51Device() override;

@@ -49,22 +49,6 @@ property_type crateWideType(property_type type) {
   }
 }
 
-// The kind of the live curve at a position of the curve table.
-property_type curvePropertyType(unsigned curve) {
-  using D = cVorlekHa51Device;
-  switch (curve) {
-    case D::curvePositiveSupplyCurrent:
-    case D::curveNegativeSupplyCurrent:
-    case D::curveOutputCurrent:
-      return type_imeas;
-    case D::curvePositiveTemperature:
-    case D::curveNegativeTemperature:
-    case D::curveDcdcTemperature:
-      return type_module_temperature_live;
-    default:
-      return type_vmeas;
-  }
-}
 
 cDeviceProperty textBadge(const char* text, device_status_type status) {
   cDeviceProperty b;
@@ -75,6 +59,21 @@ cDeviceProperty textBadge(const char* text, device_status_type status) {
 }
 
 }  // namespace
+
+property_type cVorlekHa51Device::curvePropertyType(int curve) {
+  switch (curve) {
+    case curvePositiveSupplyCurrent:
+    case curveNegativeSupplyCurrent:
+    case curveOutputCurrent:
+      return type_imeas;
+    case curvePositiveTemperature:
+    case curveNegativeTemperature:
+    case curveDcdcTemperature:
+      return type_module_temperature_live;
+    default:
+      return type_vmeas;
+  }
+}
 
 // --- writes ---
 
@@ -271,7 +270,7 @@ void cVorlekHa51Device::deviceVirtualGetAssociatedCurves(const cDeviceProperty& 
     const int32_t variable = curveVariables[k];
     if (variable < 0 || variable > 9999) continue;
     zel::cCurveDefinition curve;
-    curve.mPropertyType = curvePropertyType(k);
+    curve.mPropertyType = curvePropertyType(static_cast<int>(k));
     curve.mSection = curveSection;
     curve.mVariableIndex = variable;
     curves.push_back(curve);
