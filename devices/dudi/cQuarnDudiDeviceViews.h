@@ -69,7 +69,8 @@ void cQuarnDudiDevice<Bus>::enableOrDisableItemsDependingOnFirmwareVersion(
   if (!option[6]) off(dudi::poll_group_indices, dudi::poll_group_indices);
   if (!option[7]) off(dudi::poll_values_changed_counter, dudi::poll_values_changed_counter);
   if (!option[8]) off(dudi::poll_supply_measurements, dudi::poll_supply_measurements);
-  if (!option[9] && !option[10]) off(dudi::poll_hardware_voltage_limit, dudi::poll_hardware_current_limit);
+  if (!option[9] && !option[10])
+    off(dudi::poll_hardware_voltage_limit, dudi::poll_hardware_current_limit);
   if (firmware == "N06C2") module.fastQueryInterval = 250;
   if (firmware == "E08F2" || firmware == "N04C2") module.fastQueryInterval = 150;
 }

@@ -16,10 +16,6 @@ namespace {
 
 constexpr uint32_t groupHead = 1;  // tree level of an entry the GUI can expand
 
-// The badges without a text of their own take the flags' colours: a warning
-// for transient states, a notice for operating modes and settings, inactive
-// for a channel that is off.
-
 void takeIndices(cDeviceProperty& entry, const cDeviceProperty& node) {
   entry.crateIndex = node.crateIndex;
   entry.slotIndex = node.slotIndex;
@@ -318,6 +314,9 @@ bool cDevicePropertyCollection::generateModuleEventChannelMask(
 }
 
 // --- status-flag strips ---
+// A badge takes a flag's colour for what is no error: a warning for a
+// transient state, a notice for an operating mode or setting, inactive for
+// a channel that is off.
 
 void cDevicePropertyCollection::generateModuleStatusFlags(
     const cDeviceProperty& /*node*/, std::vector<cDeviceProperty>& flags,
