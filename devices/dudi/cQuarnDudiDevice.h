@@ -3,12 +3,15 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "devices/dudi/cQuarnDudiCanFrame.h"
+#include "devices/dudi/dudiConnectionStates.h"
+#include "devices/dudi/dudiPollSteps.h"
 #include "devices/model/cDevice.h"
 #include "devices/model/zelAgentSlotType.h"
 #include "devices/quarn/cQuarnConnectionDevice.h"
@@ -43,14 +46,14 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   static constexpr uint64_t silenceLimitMs = 1000;
   // A bus without any frame for longer than this counts as lost.
   static constexpr uint64_t busSilenceLimitMs = 3000;
-  // Schedule steps: 0-39 first round, 40-81 repeating round, 82 end,
-  // 83 and 84 the measurement pair.
-  static constexpr unsigned firstRoundStep = 0;
-  static constexpr unsigned roundStep = 40;
-  static constexpr unsigned curveStep = 81;
-  static constexpr unsigned endOfRoundStep = 82;
-  static constexpr unsigned voltageStep = 83;
-  static constexpr unsigned currentStep = 84;
+  // Schedule steps (dudi::poll_step): 0-39 first round, 40-81 repeating
+  // round, 82 end, 83 and 84 the measurement pair.
+  static constexpr unsigned firstRoundStep = dudi::poll_first_round;
+  static constexpr unsigned roundStep = dudi::poll_round;
+  static constexpr unsigned curveStep = dudi::poll_curves;
+  static constexpr unsigned endOfRoundStep = dudi::poll_end_of_round;
+  static constexpr unsigned voltageStep = dudi::poll_measured_voltages;
+  static constexpr unsigned currentStep = dudi::poll_measured_currents;
   // Channel indexes above this stand for no channel.
   static constexpr unsigned noChannelLimit = 999999;
 
@@ -210,10 +213,33 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
   void resetSchedule(cDevicePropertyCollection& module) const;
   void superviseModules(uint64_t now);
   void executeAction(const cDeviceProperty& action, std::ostringstream& text);
+  // What an action addresses; a channel the module lacks is not valid.
+  struct cActionTarget {
+    cDevicePropertyCollection& module;
+    int address;
+    unsigned slot;
+    unsigned channel;
+    bool channelValid;
+  };
+  // The steps of executeAction: a switching action, a module value or a
+  // channel value of the write tables; false when the kind is not theirs.
+  bool executeSwitchingAction(const cDeviceProperty& action, property_type type,
+                              const cActionTarget& target);
+  bool writeModuleValue(const cDeviceProperty& action, property_type type,
+                        const cActionTarget& target, std::ostringstream& text);
+  void writeChannelValue(const cDeviceProperty& action, property_type type,
+                         const cActionTarget& target, std::ostringstream& text);
+  // Writes the channel's switch object, reads it back and logs the message.
+  void switchChannel(const cActionTarget& target, unsigned short object, unsigned short value,
+                     const char* message);
+  void switchModuleControlFlag(const cActionTarget& target, unsigned bit, bool value,
+                               const char* on, const char* off);
+  void clearModuleEvents(const cActionTarget& target);
   void pollModule(cDevicePropertyCollection& module, unsigned index, int address);
   unsigned chooseStep(cDevicePropertyCollection& module, uint64_t now) const;
   void sendStep(cDevicePropertyCollection& module, unsigned index, int address, unsigned step,
                 uint64_t now);
+  void sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address);
   void writeAllChannelsSwitch(cDevicePropertyCollection& module, int address,
                               unsigned short value);
   // --- decoding pieces ---
@@ -230,6 +256,15 @@ class cQuarnDudiDevice : public cQuarnConnectionDevice<Bus> {
                        zel::can_communication_error_type& error);
   bool handleAgentWrite(cDevicePropertyCollection& module, unsigned object,
                         const cQuarnDudiCanFrame& request, zel::can_communication_error_type& error);
+  // The steps of handleAgentWrite. A write of the module's or a channel's
+  // objects: whether it was applied; nothing for an object not theirs.
+  bool applyAgentLogOn(cDevicePropertyCollection& module, const cQuarnDudiCanFrame& request);
+  std::optional<bool> applyAgentModuleWrite(cDevicePropertyCollection& module, unsigned object,
+                                            const cQuarnDudiCanFrame& request);
+  std::optional<bool> applyAgentChannelWrite(cDevicePropertyCollection& module, unsigned object,
+                                             const cQuarnDudiCanFrame& request);
+  bool storeAgentChannelWord(cDevicePropertyCollection& module, unsigned object,
+                             unsigned char channel, property_type type, unsigned value);
   bool handleAgentNetwork(const cQuarnDudiCanFrame& request,
                           zel::can_communication_error_type& error);
 

@@ -135,7 +135,7 @@ bool cQuarnDudiDevice<Bus>::createAgent(zel::zel_agent_device_type kind, unsigne
   cDevicePropertyCollection& module = mConnectionData.moduleList.back();
   cDeviceProperty status(deviceProperty::type_connection_status);
   status.dataType = deviceProperty::data_int64;
-  status.integerValue = 0;
+  status.integerValue = dudi::connection_created;
   module.insertProperty(status);
   ++this->mStructureUpdateIndex;
   ++this->mValueUpdateIndex;
@@ -252,13 +252,37 @@ template <typename Bus>
 bool cQuarnDudiDevice<Bus>::handleAgentWrite(cDevicePropertyCollection& module, unsigned object,
                                              const cQuarnDudiCanFrame& request,
                                              zel::can_communication_error_type& error) {
-  using namespace deviceProperty;
-  if (object == dudi::kLogOn) {
-    unsigned char value = 0;
-    if (!request.getData(value, 1)) return false;
-    module.createPropertyIntegerValue(type_connection_status, value != 0 ? 5 : 3);
-    return true;
+  if (object == dudi::kLogOn) return applyAgentLogOn(module, request);
+  if (const std::optional<bool> applied = applyAgentModuleWrite(module, object, request))
+    return *applied;
+  if (object == 0x12A0) return true;
+  switch (object) {
+    // The channels' read-back objects take no writes.
+    case 0x6005: case 0x6006: case 0x6100: case 0x6101: case 0x6120: case 0x6140: case 0x6141:
+      return false;
+    default: break;
   }
+  if (const std::optional<bool> applied = applyAgentChannelWrite(module, object, request))
+    return *applied;
+  error = zel::can_communication_unknown_object;
+  return false;
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::applyAgentLogOn(cDevicePropertyCollection& module,
+                                            const cQuarnDudiCanFrame& request) {
+  unsigned char value = 0;
+  if (!request.getData(value, 1)) return false;
+  module.createPropertyIntegerValue(deviceProperty::type_connection_status,
+                                    value != 0 ? dudi::connection_logged_on : dudi::connection_logged_off);
+  return true;
+}
+
+template <typename Bus>
+std::optional<bool> cQuarnDudiDevice<Bus>::applyAgentModuleWrite(cDevicePropertyCollection& module,
+                                                                 unsigned object,
+                                                                 const cQuarnDudiCanFrame& request) {
+  using namespace deviceProperty;
   struct cModuleTarget {
     unsigned short object;
     property_type type;
@@ -300,12 +324,14 @@ bool cQuarnDudiDevice<Bus>::handleAgentWrite(cDevicePropertyCollection& module, 
     module.createPropertyIntegerValue(type_values_changed_counter, static_cast<int>(value));
     return true;
   }
-  if (object == 0x12A0) return true;
-  switch (object) {
-    case 0x6005: case 0x6006: case 0x6100: case 0x6101: case 0x6120: case 0x6140: case 0x6141:
-      return false;
-    default: break;
-  }
+  return std::nullopt;
+}
+
+template <typename Bus>
+std::optional<bool> cQuarnDudiDevice<Bus>::applyAgentChannelWrite(cDevicePropertyCollection& module,
+                                                                  unsigned object,
+                                                                  const cQuarnDudiCanFrame& request) {
+  using namespace deviceProperty;
   struct cChannelTarget {
     unsigned short object;
     property_type type;
@@ -345,30 +371,38 @@ bool cQuarnDudiDevice<Bus>::handleAgentWrite(cDevicePropertyCollection& module, 
       if (!request.getData(word, 3)) return false;
       value = word;
     }
-    if (object == 0x4002) {
-      int stored = 0;
-      if (channel >= module.channels.size() ||
-          !module.channels[channel].getPropertyValueAsInteger(type_channel_event, stored))
-        return false;
-      module.createSubPropertyIntegerValue(channel, type_channel_event,
-                                           static_cast<int>(static_cast<unsigned>(stored) & ~value));
-      return true;
-    }
-    if (object == 0x4140) {
-      module.createSubPropertyIntegerValue(channel, type_output_mode_index,
-                                           static_cast<unsigned char>(value - 1));
-      return true;
-    }
-    if (object == 0x4141) {
-      if (value != 0xFF && value > 1) return false;
-      return module.createSubPropertyIntegerValue(channel, type_output_polarity,
-                                                  value == 0xFF ? 0 : static_cast<int>(value));
-    }
-    module.createSubPropertyIntegerValue(channel, target.type, static_cast<int>(value));
+    return storeAgentChannelWord(module, object, channel, target.type, value);
+  }
+  return std::nullopt;
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::storeAgentChannelWord(cDevicePropertyCollection& module, unsigned object,
+                                                  unsigned char channel, property_type type,
+                                                  unsigned value) {
+  using namespace deviceProperty;
+  if (object == 0x4002) {
+    // Set bits clear the channel's events.
+    int stored = 0;
+    if (channel >= module.channels.size() ||
+        !module.channels[channel].getPropertyValueAsInteger(type_channel_event, stored))
+      return false;
+    module.createSubPropertyIntegerValue(channel, type_channel_event,
+                                         static_cast<int>(static_cast<unsigned>(stored) & ~value));
     return true;
   }
-  error = zel::can_communication_unknown_object;
-  return false;
+  if (object == 0x4140) {
+    module.createSubPropertyIntegerValue(channel, type_output_mode_index,
+                                         static_cast<unsigned char>(value - 1));
+    return true;
+  }
+  if (object == 0x4141) {
+    if (value != 0xFF && value > 1) return false;
+    return module.createSubPropertyIntegerValue(channel, type_output_polarity,
+                                                value == 0xFF ? 0 : static_cast<int>(value));
+  }
+  module.createSubPropertyIntegerValue(channel, type, static_cast<int>(value));
+  return true;
 }
 
 template <typename Bus>
@@ -380,9 +414,9 @@ bool cQuarnDudiDevice<Bus>::handleAgentNetwork(const cQuarnDudiCanFrame& request
   }
   int status = -1;
   switch (request.data[0] & 0xFC) {
-    case 0xC8: status = 1; break;
-    case 0xCC: status = 2; break;
-    case 0xC4: status = 3; break;
+    case 0xC8: status = dudi::connection_nmt_c8; break;
+    case 0xCC: status = dudi::connection_nmt_cc; break;
+    case 0xC4: status = dudi::connection_logged_off; break;
     case 0xF8: return true;
     default:
       error = zel::can_communication_unknown_object;
@@ -404,14 +438,15 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualHandleAgentRequest(
     int status = 0;
     int address = 0;
     if (!module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status) ||
-        (status != 3 && status != 4) ||
+        (status != dudi::connection_logged_off && status != dudi::connection_log_on_requested) ||
         !module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
       continue;
     cQuarnDudiCanFrame frame;
     frame.createAgentReply2byte(address, dudi::kLogOn, 0x00, dudi::kLogOnClass);
     frame.identifier |= 0x1;
     replies.push_back(frame);
-    module.createPropertyIntegerValue(deviceProperty::type_connection_status, 4);
+    module.createPropertyIntegerValue(deviceProperty::type_connection_status,
+                                      dudi::connection_log_on_requested);
   }
   return false;
 }

@@ -4,6 +4,9 @@
 // The reading cycle of cQuarnDudiDevice: connection, reception, module and
 // bus supervision, queued writes and the read schedule. Member
 // definitions, included only by the files that instantiate the template.
+// The hexadecimal numbers are the protocol's object codes.
+
+#include <iterator>
 
 #include "devices/dudi/cQuarnDudiDeviceDecoding.h"
 #include "devices/dudi/cQuarnDudiDeviceWrites.h"
@@ -12,8 +15,8 @@ namespace ox3 {
 
 namespace dudi {
 
-constexpr deviceProperty::property_type kReconnect = static_cast<deviceProperty::property_type>(129);
-constexpr deviceProperty::property_type kLogOut = static_cast<deviceProperty::property_type>(154);
+constexpr deviceProperty::property_type kReconnect = deviceProperty::type_reconnect;
+constexpr deviceProperty::property_type kLogOut = deviceProperty::type_log_out;
 
 // Module writes that carry a plain 16-bit value.
 struct cModuleWrite {
@@ -161,7 +164,8 @@ bool cQuarnDudiDevice<Bus>::canDeviceVirtualReadData(unsigned&, unsigned&) {
     int address = 0;
     if (module.pendingRequests != 0 ||
         !module.getPropertyValueAsInteger(deviceProperty::type_connection_status, status) ||
-        status != 5 || !module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
+        status != dudi::connection_logged_on ||
+        !module.getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
       continue;
     pollModule(module, i, address);
   }
@@ -184,7 +188,7 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
     } else if (!silent && !module.moduleResponding) {
       module.moduleResponding = true;
       module.pendingRequests = 0;
-      module.awaitedObject = 0;
+      module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
       ++this->mValueUpdateIndex;
       generateLogMessageForModuleStatusChange(i);
     }
@@ -192,7 +196,7 @@ void cQuarnDudiDevice<Bus>::superviseModules(uint64_t now) {
     // owes, at most once a second, and ask it again from the start.
     if (silent && module.pendingRequests > 0 && now >= mSilenceClearing[i] + silenceLimitMs) {
       module.pendingRequests = 0;
-      module.awaitedObject = 0;
+      module.awaitedObject = cDevicePropertyCollection::noAwaitedObject;
       resetSchedule(module);
       mSilenceClearing[i] = now;
     }
@@ -233,60 +237,69 @@ void cQuarnDudiDevice<Bus>::pollModule(cDevicePropertyCollection& module, unsign
 template <typename Bus>
 void cQuarnDudiDevice<Bus>::sendStep(cDevicePropertyCollection& module, unsigned index,
                                      int address, unsigned step, uint64_t now) {
+  using namespace dudi;
+  // The objects of the runs of plain reads, one per step of the run.
   static constexpr unsigned short kModuleReads[] = {
-      0x1003, 0x1204, 0x1205, 0x1100, 0x1101, 0x1102, 0x1103, 0x1107, 0x1202};  // steps 40-48
+      0x1003, 0x1204, 0x1205, 0x1100, 0x1101, 0x1102, 0x1103, 0x1107, 0x1202};
   static constexpr unsigned short kChannelReads[] = {
       0x6141, 0x6140, 0x6003, 0x6005, 0x6006, 0x6007, 0x6109,
-      0x6100, 0x6101, 0x6104, 0x6105, 0x6120, 0x6122, 0x6200};  // steps 50-63
+      0x6100, 0x6101, 0x6104, 0x6105, 0x6120, 0x6122, 0x6200};
   static constexpr unsigned short kStatusReads[] = {0x1001, 0x1000, 0x1002, 0x1004, 0x1005, 0x1006,
-                                                    0x1007, 0x1090, 0x1104, 0x1105, 0x1106,
-                                                    0x2001};  // steps 64-75
-  if (step == 0) return sendDudiReadCommand(module, address, 0x1203);
-  if (step == 1) return sendDudiReadCommand(module, address, 0x1201);
-  if (step == 2) {
-    sendDudiReadCommand(module, address, 0x1209);
-    module.textParts.clear();
-    return;
-  }
-  if (step == 3) return sendDudiReadCommand(module, address, 0x1200);
-  if (step == 4) return sendDcpReadCommand(module, address, 0xE0);
-  if (step >= 5 && step <= 20)
-    return sendDudiMultiChannelReadCommand(module, address,
-                                           static_cast<unsigned short>(0x6150 + step - 5));
-  if (step >= 21 && step <= 36)
-    return sendDudiMultiChannelReadCommand(module, address,
-                                           static_cast<unsigned short>(0x6160 + step - 21));
-  if (step == 37) return sendDudiMultiChannelReadCommand(module, address, 0x6106);
-  if (step == 38) return sendDudiMultiChannelReadCommand(module, address, 0x6107);
+                                                    0x1007, 0x1090, 0x1104, 0x1105, 0x1106, 0x2001};
+  static_assert(std::size(kModuleReads) == poll_module_reads_last - poll_module_reads_first + 1);
+  static_assert(std::size(kChannelReads) == poll_channel_reads_last - poll_channel_reads_first + 1);
+  static_assert(std::size(kStatusReads) == poll_status_reads_last - poll_status_reads_first + 1);
   if (step == roundStep) module.cycleStartTime = now;
-  if (step >= 40 && step <= 48) return sendDudiReadCommand(module, address, kModuleReads[step - 40]);
-  if (step >= 50 && step <= 63)
-    return sendDudiMultiChannelReadCommand(module, address, kChannelReads[step - 50]);
-  if (step >= 64 && step <= 75) return sendDudiReadCommand(module, address, kStatusReads[step - 64]);
-  if (step == 76) {
-    cQuarnDudiCanFrame frame;
-    frame.createDudiReadCommand(address, 0x2002);
-    logAndWriteCanRaw(frame);
-    module.pendingRequests += 10;
-    module.awaitedObject = 0x2002;
-    return;
+  if (step >= poll_voltage_modes_first && step <= poll_voltage_modes_last)
+    return sendDudiMultiChannelReadCommand(
+        module, address, static_cast<unsigned short>(0x6150 + step - poll_voltage_modes_first));
+  if (step >= poll_current_modes_first && step <= poll_current_modes_last)
+    return sendDudiMultiChannelReadCommand(
+        module, address, static_cast<unsigned short>(0x6160 + step - poll_current_modes_first));
+  if (step >= poll_module_reads_first && step <= poll_module_reads_last)
+    return sendDudiReadCommand(module, address, kModuleReads[step - poll_module_reads_first]);
+  if (step >= poll_channel_reads_first && step <= poll_channel_reads_last)
+    return sendDudiMultiChannelReadCommand(module, address, kChannelReads[step - poll_channel_reads_first]);
+  if (step >= poll_status_reads_first && step <= poll_status_reads_last)
+    return sendDudiReadCommand(module, address, kStatusReads[step - poll_status_reads_first]);
+  switch (step) {
+    case poll_firmware_name: return sendDudiReadCommand(module, address, 0x1203);
+    case poll_firmware_release: return sendDudiReadCommand(module, address, 0x1201);
+    case poll_description:
+      sendDudiReadCommand(module, address, 0x1209);
+      module.textParts.clear();
+      return;
+    case poll_serial_number: return sendDudiReadCommand(module, address, 0x1200);
+    case poll_channel_count: return sendDcpReadCommand(module, address, 0xE0);
+    case poll_nominal_voltages: return sendDudiMultiChannelReadCommand(module, address, 0x6106);
+    case poll_nominal_currents: return sendDudiMultiChannelReadCommand(module, address, 0x6107);
+    case poll_supply_measurements: return sendSupplyMeasurementsRead(module, address);
+    case poll_channel_switches: return sendDudiMultiChannelReadCommand(module, address, 0x6001);
+    case poll_channel_status: return sendDudiMultiChannelReadCommand(module, address, 0x6000);
+    case poll_channel_events: return sendDudiMultiChannelReadCommand(module, address, 0x6002);
+    case poll_external_temperatures: return sendDudiMultiChannelReadCommand(module, address, 0x6121);
+    case poll_curves:
+      if (!module.firstPassDone) {
+        createCurvesLocked(index, module);
+        module.firstPassDone = true;
+      }
+      return;
+    case poll_measured_voltages:
+      module.lastFastQueryTime = now;
+      return sendDudiMultiChannelReadCommand(module, address, 0x6102);
+    case poll_measured_currents: return sendDudiMultiChannelReadCommand(module, address, 0x6103);
+    default: return;
   }
-  if (step == 77) return sendDudiMultiChannelReadCommand(module, address, 0x6001);
-  if (step == 78) return sendDudiMultiChannelReadCommand(module, address, 0x6000);
-  if (step == 79) return sendDudiMultiChannelReadCommand(module, address, 0x6002);
-  if (step == 80) return sendDudiMultiChannelReadCommand(module, address, 0x6121);
-  if (step == curveStep) {
-    if (!module.firstPassDone) {
-      createCurvesLocked(index, module);
-      module.firstPassDone = true;
-    }
-    return;
-  }
-  if (step == voltageStep) {
-    module.lastFastQueryTime = now;
-    return sendDudiMultiChannelReadCommand(module, address, 0x6102);
-  }
-  if (step == currentStep) return sendDudiMultiChannelReadCommand(module, address, 0x6103);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::sendSupplyMeasurementsRead(cDevicePropertyCollection& module, int address) {
+  cQuarnDudiCanFrame frame;
+  frame.createDudiReadCommand(address, 0x2002);
+  logAndWriteCanRaw(frame);
+  // The module answers in ten frames.
+  module.pendingRequests += 10;
+  module.awaitedObject = 0x2002;
 }
 
 template <typename Bus>
@@ -307,104 +320,147 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
   if (module == nullptr ||
       !module->getPropertyValueAsInteger(deviceProperty::type_can_device_id, address))
     return;
-  const unsigned slot = action.slotIndex;
   const unsigned channel = action.channelIndex;
   // The frames carry only the channel's low byte: an index that names no
   // channel of the module must not reach another one.
-  const bool channelValid = channel <= noChannelLimit && channel < module->channels.size();
-  const unsigned char wireChannel = static_cast<unsigned char>(channel);
+  const cActionTarget target{*module, address, action.slotIndex, channel,
+                             channel <= noChannelLimit && channel < module->channels.size()};
   property_type type = action.getBaseType();
   if (type == deviceProperty::type_module_control) type = action.type;
-  const unsigned typeNumber = static_cast<unsigned>(type);
-  const int64_t integer = action.integerValue;
   text.str(std::string());
   text.clear();
-  cQuarnDudiCanFrame frame;
-
-  auto channelSwitch = [&](unsigned short object, unsigned short value, const char* message) {
-    if (!channelValid) return;
-    frame.createDudiChannelWriteCommand(address, object, wireChannel, value);
-    logAndWriteCanRaw(frame);
-    sendDudiChannelReadCommand(*module, address, object, wireChannel);
-    this->logChannelMessage(slot, channel, 1, message);
-  };
-  auto controlFlag = [&](unsigned bit, bool value, const char* on, const char* off) {
-    if (writeModuleControlFlag(*module, address, bit, value))
-      this->logSlotMessage(slot, 1, value ? on : off);
-  };
-
-  switch (typeNumber) {
-    case deviceProperty::type_switch_channel_on: return channelSwitch(0x4001, 8, "Switched on.");
-    case deviceProperty::type_switch_channel_off: return channelSwitch(0x4001, 0, "Switched off.");
-    case deviceProperty::type_channel_emergency_off:
-      return channelSwitch(0x4001, 32, "Emergency off.");
-    case deviceProperty::type_channel_clear_emergency:
-      return channelSwitch(0x4001, 0, "Emergency cleared.");
-    case deviceProperty::type_channel_clear_events:
-      return channelSwitch(0x4002, 0xFFFF, "Clearing channel events.");
-    case deviceProperty::type_set_channel_polarity:
-    case deviceProperty::type_output_polarity:
-      setChannelPolarity(*module, address, slot, channel, static_cast<int>(integer));
-      return;
-    case deviceProperty::type_channel_polarity_positive:
-      setChannelPolarity(*module, address, slot, channel, 1); return;
-    case deviceProperty::type_channel_polarity_negative:
-      setChannelPolarity(*module, address, slot, channel, 0); return;
-    case deviceProperty::type_set_channel_mode:
-    case deviceProperty::type_output_mode_index:
-      setChannelMode(*module, address, slot, channel, static_cast<int>(integer));
-      return;
-    case deviceProperty::type_module_clear_events: {
-      for (size_t c = 0; c < module->channels.size(); ++c) {
-        const unsigned short all = 0xFFFF;
-        frame.createDudiChannelWriteCommand(address, 0x4002, static_cast<unsigned char>(c), all);
-        logAndWriteCanRaw(frame);
-      }
-      if (writeModuleControlFlag(*module, address, 6, true))
-        this->logSlotMessage(slot, 1, "Clearing module events.");
-      return;
-    }
-    case deviceProperty::type_enable_module_fine_adjust:
-      return controlFlag(12, true, "Enabling fine adjust.", "");
-    case deviceProperty::type_disable_module_fine_adjust:
-      return controlFlag(12, false, "", "Disabling fine adjust.");
-    case deviceProperty::type_enable_module_kill:
-      return controlFlag(14, true, "Enabling kill.", "");
-    case deviceProperty::type_disable_module_kill:
-      return controlFlag(14, false, "", "Disabling kill.");
-    case deviceProperty::type_module_control_fine_adjustment:
-      return controlFlag(12, action.getBoolValue(), "Enabling fine adjust.",
-                         "Disabling fine adjust.");
-    case deviceProperty::type_module_control_kill_enable:
-      return controlFlag(14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
-    case deviceProperty::type_switch_all_channels_on:
-      writeAllChannelsSwitch(*module, address, 8);
-      return this->logSlotMessage(slot, 1, "All channels switched on.");
-    case deviceProperty::type_switch_all_channels_off:
-      writeAllChannelsSwitch(*module, address, 0);
-      return this->logSlotMessage(slot, 1, "All channels switched off.");
-    case deviceProperty::type_emergency_off_of_all_channels:
-      writeAllChannelsSwitch(*module, address, 32);
-      return this->logSlotMessage(slot, 1, "Emergency off for all channels.");
-    case deviceProperty::type_clear_emergency_of_all_channels:
-      writeAllChannelsSwitch(*module, address, 0);
-      return this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
-    default: break;
-  }
+  if (executeSwitchingAction(action, type, target)) return;
+  const unsigned typeNumber = static_cast<unsigned>(type);
   constexpr unsigned firstMode = deviceProperty::type_channel_mode_first;
   if (typeNumber >= firstMode && typeNumber <= deviceProperty::type_channel_mode_last) {
-    setChannelMode(*module, address, slot, channel, static_cast<int>(typeNumber - firstMode));
+    setChannelMode(*module, address, target.slot, channel, static_cast<int>(typeNumber - firstMode));
     return;
   }
+  if (writeModuleValue(action, type, target, text)) return;
+  writeChannelValue(action, type, target, text);
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::executeSwitchingAction(const cDeviceProperty& action, property_type type,
+                                                   const cActionTarget& target) {
+  cDevicePropertyCollection& module = target.module;
+  const int address = target.address;
+  const unsigned slot = target.slot;
+  const unsigned channel = target.channel;
+  const int integer = static_cast<int>(action.integerValue);
+  switch (static_cast<unsigned>(type)) {
+    case deviceProperty::type_switch_channel_on:
+      switchChannel(target, 0x4001, 8, "Switched on.");
+      return true;
+    case deviceProperty::type_switch_channel_off:
+      switchChannel(target, 0x4001, 0, "Switched off.");
+      return true;
+    case deviceProperty::type_channel_emergency_off:
+      switchChannel(target, 0x4001, 32, "Emergency off.");
+      return true;
+    case deviceProperty::type_channel_clear_emergency:
+      switchChannel(target, 0x4001, 0, "Emergency cleared.");
+      return true;
+    case deviceProperty::type_channel_clear_events:
+      switchChannel(target, 0x4002, 0xFFFF, "Clearing channel events.");
+      return true;
+    case deviceProperty::type_set_channel_polarity:
+    case deviceProperty::type_output_polarity:
+      setChannelPolarity(module, address, slot, channel, integer);
+      return true;
+    case deviceProperty::type_channel_polarity_positive:
+      setChannelPolarity(module, address, slot, channel, 1); return true;
+    case deviceProperty::type_channel_polarity_negative:
+      setChannelPolarity(module, address, slot, channel, 0); return true;
+    case deviceProperty::type_set_channel_mode:
+    case deviceProperty::type_output_mode_index:
+      setChannelMode(module, address, slot, channel, integer);
+      return true;
+    case deviceProperty::type_module_clear_events: clearModuleEvents(target); return true;
+    case deviceProperty::type_enable_module_fine_adjust:
+      switchModuleControlFlag(target, 12, true, "Enabling fine adjust.", "");
+      return true;
+    case deviceProperty::type_disable_module_fine_adjust:
+      switchModuleControlFlag(target, 12, false, "", "Disabling fine adjust.");
+      return true;
+    case deviceProperty::type_enable_module_kill:
+      switchModuleControlFlag(target, 14, true, "Enabling kill.", "");
+      return true;
+    case deviceProperty::type_disable_module_kill:
+      switchModuleControlFlag(target, 14, false, "", "Disabling kill.");
+      return true;
+    case deviceProperty::type_module_control_fine_adjustment:
+      switchModuleControlFlag(target, 12, action.getBoolValue(), "Enabling fine adjust.",
+                              "Disabling fine adjust.");
+      return true;
+    case deviceProperty::type_module_control_kill_enable:
+      switchModuleControlFlag(target, 14, action.getBoolValue(), "Enabling kill.", "Disabling kill.");
+      return true;
+    case deviceProperty::type_switch_all_channels_on:
+      writeAllChannelsSwitch(module, address, 8);
+      this->logSlotMessage(slot, 1, "All channels switched on.");
+      return true;
+    case deviceProperty::type_switch_all_channels_off:
+      writeAllChannelsSwitch(module, address, 0);
+      this->logSlotMessage(slot, 1, "All channels switched off.");
+      return true;
+    case deviceProperty::type_emergency_off_of_all_channels:
+      writeAllChannelsSwitch(module, address, 32);
+      this->logSlotMessage(slot, 1, "Emergency off for all channels.");
+      return true;
+    case deviceProperty::type_clear_emergency_of_all_channels:
+      writeAllChannelsSwitch(module, address, 0);
+      this->logSlotMessage(slot, 1, "Emergency cleared for all channels.");
+      return true;
+    default: return false;
+  }
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::switchChannel(const cActionTarget& target, unsigned short object,
+                                          unsigned short value, const char* message) {
+  if (!target.channelValid) return;
+  const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
+  cQuarnDudiCanFrame frame;
+  frame.createDudiChannelWriteCommand(target.address, object, wireChannel, value);
+  logAndWriteCanRaw(frame);
+  sendDudiChannelReadCommand(target.module, target.address, object, wireChannel);
+  this->logChannelMessage(target.slot, target.channel, 1, message);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::switchModuleControlFlag(const cActionTarget& target, unsigned bit,
+                                                    bool value, const char* on, const char* off) {
+  if (writeModuleControlFlag(target.module, target.address, bit, value))
+    this->logSlotMessage(target.slot, 1, value ? on : off);
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::clearModuleEvents(const cActionTarget& target) {
+  cQuarnDudiCanFrame frame;
+  for (size_t c = 0; c < target.module.channels.size(); ++c) {
+    const unsigned short all = 0xFFFF;
+    frame.createDudiChannelWriteCommand(target.address, 0x4002, static_cast<unsigned char>(c), all);
+    logAndWriteCanRaw(frame);
+  }
+  if (writeModuleControlFlag(target.module, target.address, 6, true))
+    this->logSlotMessage(target.slot, 1, "Clearing module events.");
+}
+
+template <typename Bus>
+bool cQuarnDudiDevice<Bus>::writeModuleValue(const cDeviceProperty& action, property_type type,
+                                             const cActionTarget& target, std::ostringstream& text) {
   const std::string name = cDeviceProperty::getTypeAsString(type);
+  const int64_t integer = action.integerValue;
+  cQuarnDudiCanFrame frame;
   for (const dudi::cModuleWrite& entry : dudi::kModuleWrites) {
     if (entry.type != type) continue;
     if (entry.real) {
-      frame.createDudiWriteCommand(address, entry.object, action.realValue);
+      frame.createDudiWriteCommand(target.address, entry.object, action.realValue);
       text << name << " set to " << action.realValue << entry.unit;
     } else {
       const unsigned short value = static_cast<unsigned short>(integer);
-      frame.createDudiWriteCommand(address, entry.object, value);
+      frame.createDudiWriteCommand(target.address, entry.object, value);
       text << name << " set to ";
       if (type == deviceProperty::type_adc_sample_rate ||
           type == deviceProperty::type_adc_filter_size)
@@ -414,28 +470,38 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
       text << entry.unit;
     }
     logAndWriteCanRaw(frame);
-    sendDudiReadCommand(*module, address, entry.object);
-    this->logSlotMessage(slot, 1, text.str());
-    return;
+    sendDudiReadCommand(target.module, target.address, entry.object);
+    this->logSlotMessage(target.slot, 1, text.str());
+    return true;
   }
+  return false;
+}
+
+template <typename Bus>
+void cQuarnDudiDevice<Bus>::writeChannelValue(const cDeviceProperty& action, property_type type,
+                                              const cActionTarget& target, std::ostringstream& text) {
+  const std::string name = cDeviceProperty::getTypeAsString(type);
+  const int64_t integer = action.integerValue;
+  const unsigned char wireChannel = static_cast<unsigned char>(target.channel);
+  cQuarnDudiCanFrame frame;
   for (const dudi::cChannelWrite& entry : dudi::kChannelWrites) {
     if (entry.type != type) continue;
-    if (!channelValid) return;
+    if (!target.channelValid) return;
     switch (entry.size) {
       case dudi::width::ui8: {
         const unsigned char value = static_cast<unsigned char>(integer);
-        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, value);
+        frame.createDudiChannelWriteCommand(target.address, entry.object, wireChannel, value);
         text << name << " set to " << static_cast<unsigned>(value) << ".";
         break;
       }
       case dudi::width::ui16: {
         const unsigned short value = static_cast<unsigned short>(integer);
-        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, value);
+        frame.createDudiChannelWriteCommand(target.address, entry.object, wireChannel, value);
         text << name << " set to " << value << ".";
         break;
       }
       case dudi::width::real: {
-        frame.createDudiChannelWriteCommand(address, entry.object, wireChannel, action.realValue);
+        frame.createDudiChannelWriteCommand(target.address, entry.object, wireChannel, action.realValue);
         if (type == deviceProperty::type_vset) {
           text << "Vset set to " << action.realValue << " V.";
         } else if (type == deviceProperty::type_iset) {
@@ -451,8 +517,8 @@ void cQuarnDudiDevice<Bus>::executeAction(const cDeviceProperty& action, std::os
       }
     }
     logAndWriteCanRaw(frame);
-    sendDudiChannelReadCommand(*module, address, entry.object, wireChannel);
-    this->logChannelMessage(slot, channel, 1, text.str());
+    sendDudiChannelReadCommand(target.module, target.address, entry.object, wireChannel);
+    this->logChannelMessage(target.slot, target.channel, 1, text.str());
     return;
   }
 }

@@ -5,6 +5,7 @@
 // definitions, included only by the files that instantiate the template.
 
 #include "devices/dudi/cQuarnDudiDeviceModules.h"
+#include "devices/dudi/dudiPollSteps.h"
 
 namespace ox3 {
 
@@ -25,22 +26,22 @@ inline constexpr cModuleObject kModuleObjects[] = {
     {0x1001, deviceProperty::type_module_control, value_kind::ui16, -1},
     {0x1002, deviceProperty::type_event_status, value_kind::ui16, -1},
     {0x1003, deviceProperty::type_module_event_mask, value_kind::ui16, -1},
-    {0x1004, deviceProperty::type_module_event_channel_status, value_kind::ui16, 67},
-    {0x1005, deviceProperty::type_module_event_channel_mask, value_kind::ui16, 68},
-    {0x1006, deviceProperty::type_module_event_group_status, value_kind::ui16, 69},
-    {0x1007, deviceProperty::type_module_event_group_mask, value_kind::ui16, 70},
-    {0x1090, deviceProperty::type_values_changed_counter, value_kind::ui32, 71},
-    {0x1100, deviceProperty::type_module_voltage_ramp_speed, value_kind::real, 43},
-    {0x1101, deviceProperty::type_module_current_ramp_speed, value_kind::real, 44},
-    {0x1102, deviceProperty::type_hardware_voltage_limit, value_kind::real, 45},
-    {0x1103, deviceProperty::type_hardware_current_limit, value_kind::real, 46},
-    {0x1104, deviceProperty::type_module_supply_voltage_24v_521, value_kind::real, 72},
-    {0x1105, deviceProperty::type_module_supply_voltage_5v_520, value_kind::real, 73},
-    {0x1106, deviceProperty::type_module_temperature_518, value_kind::real, 74},
-    {0x1107, deviceProperty::type_error_detection_threshold, value_kind::real, 47},
-    {0x1113, deviceProperty::type_controller_uptime, value_kind::ui32, 49},
+    {0x1004, deviceProperty::type_module_event_channel_status, value_kind::ui16, poll_module_event_channel_status},
+    {0x1005, deviceProperty::type_module_event_channel_mask, value_kind::ui16, poll_module_event_channel_mask},
+    {0x1006, deviceProperty::type_module_event_group_status, value_kind::ui16, poll_module_event_group_status},
+    {0x1007, deviceProperty::type_module_event_group_mask, value_kind::ui16, poll_module_event_group_mask},
+    {0x1090, deviceProperty::type_values_changed_counter, value_kind::ui32, poll_values_changed_counter},
+    {0x1100, deviceProperty::type_module_voltage_ramp_speed, value_kind::real, poll_module_voltage_ramp_speed},
+    {0x1101, deviceProperty::type_module_current_ramp_speed, value_kind::real, poll_module_current_ramp_speed},
+    {0x1102, deviceProperty::type_hardware_voltage_limit, value_kind::real, poll_hardware_voltage_limit},
+    {0x1103, deviceProperty::type_hardware_current_limit, value_kind::real, poll_hardware_current_limit},
+    {0x1104, deviceProperty::type_module_supply_voltage_24v_521, value_kind::real, poll_supply_voltage_24v},
+    {0x1105, deviceProperty::type_module_supply_voltage_5v_520, value_kind::real, poll_supply_voltage_5v},
+    {0x1106, deviceProperty::type_module_temperature_518, value_kind::real, poll_module_temperature},
+    {0x1107, deviceProperty::type_error_detection_threshold, value_kind::real, poll_error_detection_threshold},
+    {0x1113, deviceProperty::type_controller_uptime, value_kind::ui32, poll_controller_uptime},
     {0x1200, deviceProperty::type_serial_number_525, value_kind::ui32, -1},
-    {0x1202, deviceProperty::type_can_bit_rate, value_kind::ui16, 48},
+    {0x1202, deviceProperty::type_can_bit_rate, value_kind::ui16, poll_can_bit_rate},
     {0x1203, deviceProperty::type_firmware_528, value_kind::text, -1},
     {0x1204, deviceProperty::type_adc_sample_rate, value_kind::ui16, -1},
     {0x1205, deviceProperty::type_adc_filter_size, value_kind::ui16, -1},
@@ -61,24 +62,24 @@ inline constexpr cChannelObject kChannelObjects[] = {
     {0x4001, deviceProperty::type_switch, channel_kind::ui16, -1},
     {0x4002, deviceProperty::type_channel_event, channel_kind::ui16, -1},
     {0x4003, deviceProperty::type_channel_event_mask, channel_kind::ui16, -1},
-    {0x4005, deviceProperty::type_delayed_trip_time_578, channel_kind::ui16, 53},
-    {0x4006, deviceProperty::type_delayed_trip_action, channel_kind::ui8, 54},
-    {0x4007, deviceProperty::type_external_inhibit_action, channel_kind::ui8, 55},
+    {0x4005, deviceProperty::type_delayed_trip_time_578, channel_kind::ui16, poll_delayed_trip_times},
+    {0x4006, deviceProperty::type_delayed_trip_action, channel_kind::ui8, poll_delayed_trip_actions},
+    {0x4007, deviceProperty::type_external_inhibit_action, channel_kind::ui8, poll_external_inhibit_actions},
     {0x4100, deviceProperty::type_vset, channel_kind::real, -1},
     {0x4101, deviceProperty::type_iset, channel_kind::real, -1},
     {0x4102, deviceProperty::type_vmeas, channel_kind::voltage, -1},
     {0x4103, deviceProperty::type_imeas, channel_kind::current, -1},
-    {0x4104, deviceProperty::type_vbound, channel_kind::real, 59},
-    {0x4105, deviceProperty::type_ibound, channel_kind::real, 60},
+    {0x4104, deviceProperty::type_vbound, channel_kind::real, poll_voltage_bounds},
+    {0x4105, deviceProperty::type_ibound, channel_kind::real, poll_current_bounds},
     {0x4106, deviceProperty::type_nominal_voltage, channel_kind::real, -1},
     {0x4107, deviceProperty::type_nominal_current, channel_kind::real, -1},
-    {0x4109, deviceProperty::type_current_measurement_with_range, channel_kind::none, 56},
-    {0x4120, deviceProperty::type_vct_coefficient, channel_kind::real, 61},
-    {0x4121, deviceProperty::type_external_temperature, channel_kind::real, 80},
-    {0x4122, deviceProperty::type_external_resistor_value, channel_kind::real, 62},
-    {0x4140, deviceProperty::type_output_mode_index, channel_kind::mode, 51},
-    {0x4141, deviceProperty::type_output_polarity, channel_kind::polarity, 50},
-    {0x4200, deviceProperty::type_group_index, channel_kind::ui8, 63},
+    {0x4109, deviceProperty::type_current_measurement_with_range, channel_kind::none, poll_current_measurement_ranges},
+    {0x4120, deviceProperty::type_vct_coefficient, channel_kind::real, poll_vct_coefficients},
+    {0x4121, deviceProperty::type_external_temperature, channel_kind::real, poll_external_temperatures},
+    {0x4122, deviceProperty::type_external_resistor_value, channel_kind::real, poll_external_resistor_values},
+    {0x4140, deviceProperty::type_output_mode_index, channel_kind::mode, poll_output_modes},
+    {0x4141, deviceProperty::type_output_polarity, channel_kind::polarity, poll_output_polarities},
+    {0x4200, deviceProperty::type_group_index, channel_kind::ui8, poll_group_indices},
 };
 
 inline void markUnavailable(cDevicePropertyCollection& module, int step) {
@@ -130,12 +131,12 @@ bool cQuarnDudiDevice<Bus>::decodeModuleObject(cDevicePropertyCollection& module
   if (object == 0x1209) return decodeDescriptionPart(module, frame);
   if (object == 0x1201) {
     if (frame.length < 6) {
-      dudi::markUnavailable(module, 1);
+      dudi::markUnavailable(module, dudi::poll_firmware_release);
       return false;
     }
     const double release = dudi::firmwareRelease(frame);
     if (!module.createPropertyDoubleValue(deviceProperty::type_firmware_release_538, release)) {
-      dudi::markUnavailable(module, 1);
+      dudi::markUnavailable(module, dudi::poll_firmware_release);
       return false;
     }
     std::string firmware;
@@ -146,7 +147,8 @@ bool cQuarnDudiDevice<Bus>::decodeModuleObject(cDevicePropertyCollection& module
   if (object == 0x2001 || object == 0x2002) {
     float value = 0;
     if (frame.length < 3 || !frame.getData(value, 3)) {
-      dudi::markUnavailable(module, object == 0x2001 ? 75 : 76);
+      dudi::markUnavailable(module, object == 0x2001 ? dudi::poll_temperature_sensors
+                                                           : dudi::poll_supply_measurements);
       return false;
     }
     const unsigned sensor = frame.data[2];
@@ -211,7 +213,8 @@ bool cQuarnDudiDevice<Bus>::decodeChannelObject(cDevicePropertyCollection& modul
     mode = {static_cast<unsigned short>(key),
             static_cast<property_type>((current ? deviceProperty::type_imode_0
                                                 : deviceProperty::type_vmode_0) + k),
-            dudi::channel_kind::real, static_cast<int>((current ? 21 : 5) + k)};
+            dudi::channel_kind::real,
+            static_cast<int>((current ? dudi::poll_current_modes_first : dudi::poll_voltage_modes_first) + k)};
     entry = &mode;
   } else {
     for (const dudi::cChannelObject& candidate : dudi::kChannelObjects)

@@ -117,9 +117,9 @@ bool cQuarnDudiDevice<Bus>::handleDeviceLogOn(const cQuarnDudiCanFrame& frame) {
   defineInterfaceTypeAfterLogOn(zel::interface_not_identified);
   cDevicePropertyCollection* module = findFrontEndDevice(static_cast<unsigned char>(address));
   if (module == nullptr) return true;
-  module->createPropertyIntegerValue(deviceProperty::type_connection_status, 5);
+  module->createPropertyIntegerValue(deviceProperty::type_connection_status, dudi::connection_logged_on);
   module->pendingRequests = 0;
-  module->awaitedObject = 0;
+  module->awaitedObject = cDevicePropertyCollection::noAwaitedObject;
   return true;
 }
 
@@ -167,8 +167,11 @@ zel::device_interface_type cQuarnDudiDevice<Bus>::getModuleTypeImpl(
       const int address = static_cast<int>(frame.moduleAddress());
       cDevicePropertyCollection* module = findFrontEndDevice(static_cast<unsigned char>(address));
       if (module == nullptr || module->pendingRequests != 0) continue;
+      // The log-on's chain of the module's identification objects.
       switch (module->awaitedObject) {
-        case 0: sendDudiReadCommand(*module, address, 0x1200); break;
+        case cDevicePropertyCollection::noAwaitedObject:
+          sendDudiReadCommand(*module, address, 0x1200);
+          break;
         case 0x1200: sendDudiReadCommand(*module, address, 0x1203); break;
         case 0x1203: sendDudiReadCommand(*module, address, 0x1201); break;
         case 0x1201: sendDudiReadCommand(*module, address, 0x1209); break;

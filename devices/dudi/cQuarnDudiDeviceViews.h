@@ -55,21 +55,22 @@ void cQuarnDudiDevice<Bus>::enableOrDisableItemsDependingOnFirmwareVersion(
   auto off = [&module](unsigned first, unsigned last) {
     for (unsigned step = first; step <= last; ++step) module.setPropertyIsAvailable(step, false);
   };
-  if (!option[1]) off(2, 2);
+  if (!option[1]) off(dudi::poll_description, dudi::poll_description);
   if (!option[2]) {
-    off(5, 36);
-    off(50, 51);
+    off(dudi::poll_voltage_modes_first, dudi::poll_current_modes_last);
+    off(dudi::poll_output_polarities, dudi::poll_output_modes);
   }
-  if (!option[3]) off(53, 54);
-  if (!option[4]) off(55, 55);
+  if (!option[3]) off(dudi::poll_delayed_trip_times, dudi::poll_delayed_trip_actions);
+  if (!option[4]) off(dudi::poll_external_inhibit_actions, dudi::poll_external_inhibit_actions);
   if (!option[5]) {
-    off(61, 62);
-    off(80, 80);
+    off(dudi::poll_vct_coefficients, dudi::poll_external_resistor_values);
+    off(dudi::poll_external_temperatures, dudi::poll_external_temperatures);
   }
-  if (!option[6]) off(63, 63);
-  if (!option[7]) off(71, 71);
-  if (!option[8]) off(76, 76);
-  if (!option[9] && !option[10]) off(45, 46);
+  if (!option[6]) off(dudi::poll_group_indices, dudi::poll_group_indices);
+  if (!option[7]) off(dudi::poll_values_changed_counter, dudi::poll_values_changed_counter);
+  if (!option[8]) off(dudi::poll_supply_measurements, dudi::poll_supply_measurements);
+  if (!option[9] && !option[10])
+    off(dudi::poll_hardware_voltage_limit, dudi::poll_hardware_current_limit);
   if (firmware == "N06C2") module.fastQueryInterval = 250;
   if (firmware == "E08F2" || firmware == "N04C2") module.fastQueryInterval = 150;
 }

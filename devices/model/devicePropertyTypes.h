@@ -647,6 +647,12 @@ enum property_type : int32_t {
   type_curve_index_9 = 663,
   type_curve_index_10 = 664,
   type_curve_index_11 = 665,
+  // Commands of the DO51R amplifier's tool-bar menu.
+  type_switch_setpoint_on = 147,
+  type_switch_setpoint_off = 148,
+  type_shutdown_request = 153,
+  // The CAN module device's request to log its modules off.
+  type_log_out = 154,
 };
 
 // How the value of a property is held.
@@ -735,6 +741,10 @@ enum device_status_type : int32_t {
   status_voltage_bound_exceeded = 27,
   status_current_bound_exceeded = 28,
   status_error_flag = 29,  // no text, counts as an error
+  // Statuses of the status flags alone: the flag's colour, no text.
+  status_flag_warning = 30,   // amber
+  status_flag_notice = 31,    // blue
+  status_flag_inactive = 32,  // grey
 };
 
 }  // namespace deviceProperty

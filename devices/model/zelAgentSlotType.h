@@ -26,7 +26,7 @@ constexpr zel_agent_device_type zel_agent_device_do51r = 26;
 // Simulated module devices.
 constexpr zel_agent_device_type zel_agent_device_zav = 21;
 constexpr zel_agent_device_type zel_agent_device_zav_2 = 22;
-constexpr zel_agent_device_type zel_agent_device_zav_with_address = 23;
+constexpr zel_agent_device_type zel_agent_device_zav_with_can_address = 23;
 constexpr zel_agent_device_type zel_agent_device_zud = 24;  // of SocketCAN, as any other value
 constexpr zel_agent_device_type zel_agent_device_zud_network_can = 25;
 

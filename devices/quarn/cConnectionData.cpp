@@ -93,7 +93,7 @@ bool cConnectionData::writeDataLocked(const std::vector<cDeviceProperty>& proper
     }
     for (uint32_t m = 0; m < moduleList.size(); ++m) {
       cDeviceProperty copy = property;
-      copy.type = static_cast<property_type>(119);
+      copy.type = type_module_clear_events;
       copy.crateIndex = 0;
       copy.slotIndex = m;
       copy.channelIndex = 0;
@@ -304,7 +304,7 @@ bool cConnectionData::updateDataImpl(cDeviceProperty& request, bool connected) {
   if (request.channelIndex < wholeTarget) {
     switch (static_cast<int>(request.type)) {
       case type_channel:
-      case 87:
+      case type_channel_name_row:
         return updateModuleOutputName(request, connected);
       case type_vmeas:
       case type_vterm:
@@ -355,7 +355,7 @@ bool cConnectionData::updateDataImpl(cDeviceProperty& request, bool connected) {
 
   switch (static_cast<int>(request.type)) {
     case type_module:
-    case 88:
+    case type_module_row:
       request.name = module->getModuleName(request.slotIndex);
       request.text = request.name;
       request.status = module->computeModuleStatus(connected);
@@ -364,8 +364,8 @@ bool cConnectionData::updateDataImpl(cDeviceProperty& request, bool connected) {
       request.dataType = data_uint32;
       request.setIntegerValue(1);
       return true;
-    case 93:
-      request.setIntegerValue(27);
+    case type_interface_kind:
+      request.setIntegerValue(zel::interface_quarn_hv_module);
       return true;
     case type_serial_number: {
       request.type = type_serial_number_525;
@@ -404,7 +404,7 @@ bool cConnectionData::updateModuleOutputName(cDeviceProperty& request, bool conn
   const cDevicePropertyCollection* channel = findChannel(request);
   if (module != nullptr && channel != nullptr) {
     std::string label;
-    if (channel->getPropertyValueAsString(static_cast<property_type>(87), label)) {
+    if (channel->getPropertyValueAsString(type_channel_name_row, label)) {
       request.name = label;
     }
     status = channel->computeChannelStatus(connected && module->moduleResponding);

@@ -290,7 +290,7 @@ bool cConnectionData::getDeviceMenuLocked(const cDeviceProperty& node,
   } else if (const cDevicePropertyCollection* module = findModule(node)) {
     module->getModuleDeviceMenu(node, menu, options);
   } else {
-    menu.pushEntry(static_cast<property_type>(129), "Reconnect", true, false, false);
+    menu.pushEntry(type_reconnect, "Reconnect", true, false, false);
   }
   return true;
 }

@@ -127,9 +127,10 @@ class cDevicePropertyCollection {
   void createAllSubPropertyVoltageModeList(const cOxString& answer, bool& changed);
   void createAllSubPropertyCurrentModeList(const cOxString& answer, bool& changed);
   void createAllSubPropertyPolarityList(const cOxString& answer, bool& changed);
-  // listKind: 0 voltages, 1 currents, 2 polarities, 3 mode numbers.
+  // Which list an answer of "group;group;..." (one group per channel) holds.
+  enum class mode_list_kind { voltage_modes, current_modes, polarities, mode_numbers };
   void createAllSubPropertySomethingModeList(const cOxString& answer, bool& changed,
-                                             unsigned listKind);
+                                             mode_list_kind listKind);
   void createPropertyModeList(const cOxString& text, bool& changed);
   void createPropertyVoltageModeList(const cOxString& text, bool& changed);
   void createPropertyCurrentModeList(const cOxString& text, bool& changed);
@@ -296,7 +297,8 @@ class cDevicePropertyCollection {
   std::vector<cDevicePropertyCollection> channels;         // channel number = index
   zel::device_interface_type deviceKind = zel::interface_not_identified;
   int32_t pendingRequests = 0;  // DUDI read requests awaiting a reply
-  uint32_t awaitedObject = 0;   // DUDI object number of the last request
+  static constexpr uint32_t noAwaitedObject = 0;
+  uint32_t awaitedObject = noAwaitedObject;  // DUDI object number of the last request
   uint32_t nextQueryStep = 0;
   uint32_t nextFastQueryStep = 0;
   bool firstPassDone = false;

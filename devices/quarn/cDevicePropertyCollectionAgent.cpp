@@ -201,10 +201,14 @@ bool cConnectionData::createAgent(zel::zel_agent_device_type kind, unsigned int,
   moduleList.resize(1);
   cDevicePropertyCollection& module = moduleList.front();
   zel::device_interface_type interfaceKind = zel::interface_socket_can_dudi;
-  if (kind == 21 || kind == 22 || kind == 23) interfaceKind = zel::interface_zav;
-  if (kind == 25) interfaceKind = zel::interface_network_can_dudi;
+  const bool withoutAddress =
+      kind == zel::zel_agent_device_zav || kind == zel::zel_agent_device_zav_2;
+  if (withoutAddress || kind == zel::zel_agent_device_zav_with_can_address)
+    interfaceKind = zel::interface_zav;
+  if (kind == zel::zel_agent_device_zud_network_can)
+    interfaceKind = zel::interface_network_can_dudi;
   module.initModule(interfaceKind, true);
-  if (kind != 21 && kind != 22) {
+  if (!withoutAddress) {
     cDeviceProperty address(deviceProperty::type_can_device_id);
     address.dataType = deviceProperty::data_int64;
     address.integerValue = 0;

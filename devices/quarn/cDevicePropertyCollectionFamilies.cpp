@@ -30,25 +30,25 @@ property_type vmode(unsigned k) { return quarnTypes::typeOf(type_vmode_0 + stati
 property_type imode(unsigned k) { return quarnTypes::typeOf(type_imode_0 + static_cast<int>(k)); }
 
 struct integerRow {
-  int type;
+  property_type type;
   unsigned long long simulated;
 };
 struct realRow {
-  int type;
+  property_type type;
   float simulated;
 };
 
 void insertIntegers(cDevicePropertyCollection& target, std::initializer_list<integerRow> rows,
                     bool simulated) {
   for (const integerRow& row : rows) {
-    target.insertProperty<unsigned long long>(quarnTypes::typeOf(row.type), simulated ? row.simulated : 0);
+    target.insertProperty<unsigned long long>(row.type, simulated ? row.simulated : 0);
   }
 }
 
 void insertReals(cDevicePropertyCollection& target, std::initializer_list<realRow> rows,
                  bool simulated) {
   for (const realRow& row : rows) {
-    target.insertProperty<float>(quarnTypes::typeOf(row.type), simulated ? row.simulated : notRead);
+    target.insertProperty<float>(row.type, simulated ? row.simulated : notRead);
   }
 }
 
@@ -65,22 +65,32 @@ void insertText(cDevicePropertyCollection& target, property_type type, const std
 
 void cDevicePropertyCollection::initZudModule(bool simulated) {
   deviceKind = kindZudModule;
-  insertIntegers(*this, {{321, 30473}, {513, 6144}, {323, 64}, {435, 1024}, {523, 50}, {524, 64}},
+  insertIntegers(*this,
+                 {{type_module_status, 30473},
+                  {type_module_control, 6144},
+                  {type_event_status, 64},
+                  {type_module_event_mask, 1024},
+                  {type_adc_sample_rate, 50},
+                  {type_adc_filter_size, 64}},
                  simulated);
   insertReals(*this,
-              {{319, 1.0f},
-               {320, 1.0f},
-               {317, 105.0f},
-               {318, 95.0f},
-               {521, 24.001f},
-               {520, 5.001f},
-               {518, 35.005f},
-               {519, 11.11f}},
+              {{type_module_voltage_ramp_speed, 1.0f},
+               {type_module_current_ramp_speed, 1.0f},
+               {type_hardware_voltage_limit, 105.0f},
+               {type_hardware_current_limit, 95.0f},
+               {type_module_supply_voltage_24v_521, 24.001f},
+               {type_module_supply_voltage_5v_520, 5.001f},
+               {type_module_temperature_518, 35.005f},
+               {type_error_detection_threshold, 11.11f}},
               simulated);
-  insertIntegers(*this, {{525, 1105200623}, {526, 394502}, {527, 250}}, simulated);
+  insertIntegers(*this,
+                 {{type_serial_number_525, 1105200623},
+                  {type_firmware_release, 394502},
+                  {type_can_bit_rate, 250}},
+                 simulated);
   insertText(*this, type_firmware_528, simulated ? "E08F2" : "");
   insertText(*this, type_description_529, simulated ? "DO164-10v805ARU" : "");
-  insertIntegers(*this, {{530, 34}}, simulated);
+  insertIntegers(*this, {{type_values_changed_counter, 34}}, simulated);
 }
 
 void cDevicePropertyCollection::initZavModule(bool simulated) {
@@ -91,21 +101,34 @@ void cDevicePropertyCollection::initZavModule(bool simulated) {
 
 void cDevicePropertyCollection::initZudChannel(bool simulated) {
   deviceKind = kindZudChannel;
-  insertIntegers(*this, {{180, 152}, {188, 8}, {466, 128}, {482, 0}}, simulated);
+  insertIntegers(*this,
+                 {{type_status, 152},
+                  {type_switch, 8},
+                  {type_channel_event, 128},
+                  {type_channel_event_mask, 0}},
+                 simulated);
   insertReals(*this,
-              {{189, 100.0f},
-               {191, 1e-8f},
-               {182, 1900.0f},
-               {184, 1.9e-8f},
-               {587, 2000.0f},
-               {588, 0.0019f},
-               {585, 2000.0f},
-               {586, 1.9e-8f}},
+              {{type_vset, 100.0f},
+               {type_iset, 1e-8f},
+               {type_vmeas, 1900.0f},
+               {type_imeas, 1.9e-8f},
+               {type_vbound, 2000.0f},
+               {type_ibound, 0.0019f},
+               {type_nominal_voltage, 2000.0f},
+               {type_nominal_current, 1.9e-8f}},
               simulated);
   if (!simulated) return;
-  insertIntegers(*this, {{577, 4}, {578, 0}, {579, 4}}, true);
-  insertReals(*this, {{574, 1.234f}, {575, 1.9e-8f}, {576, 4.321f}}, true);
-  insertIntegers(*this, {{179, 2}}, true);
+  insertIntegers(*this,
+                 {{type_delayed_trip_action, 4},
+                  {type_delayed_trip_time_578, 0},
+                  {type_external_inhibit_action, 4}},
+                 true);
+  insertReals(*this,
+              {{type_vct_coefficient, 1.234f},
+               {type_external_temperature, 1.9e-8f},
+               {type_external_resistor_value, 4.321f}},
+              true);
+  insertIntegers(*this, {{type_group_index, 2}}, true);
 }
 
 void cDevicePropertyCollection::initZavChannel(bool simulated, bool withLimits, bool withModes,
@@ -113,19 +136,24 @@ void cDevicePropertyCollection::initZavChannel(bool simulated, bool withLimits, 
   initZudChannel(simulated);
   deviceKind = kindZavChannel;
   if (!simulated) return;
-  if (withLimits) insertReals(*this, {{583, 4.321f}, {584, 4.321f}}, true);
-  if (withModes) {
-    insertIntegers(*this, {{580, 0}}, true);
+  if (withLimits) {
     insertReals(*this,
-                {{589, 2000.0f},
-                 {605, 0.004f},
-                 {590, 4000.0f},
-                 {606, 0.003f},
-                 {591, 6000.0f},
-                 {607, 0.002f}},
+                {{type_hardware_voltage_limit_583, 4.321f},
+                 {type_hardware_current_limit_584, 4.321f}},
                 true);
   }
-  if (withPolarity) insertIntegers(*this, {{581, 1}}, true);
+  if (withModes) {
+    insertIntegers(*this, {{type_output_mode_index, 0}}, true);
+    insertReals(*this,
+                {{type_vmode_0, 2000.0f},
+                 {type_imode_0, 0.004f},
+                 {type_vmode_1, 4000.0f},
+                 {type_imode_1, 0.003f},
+                 {type_vmode_2, 6000.0f},
+                 {type_imode_2, 0.002f}},
+                true);
+  }
+  if (withPolarity) insertIntegers(*this, {{type_output_polarity, 1}}, true);
 }
 
 void cDevicePropertyCollection::initChannel(zel::device_interface_type kind, bool simulated) {
@@ -170,27 +198,27 @@ bool cDevicePropertyCollection::resizeChannels(unsigned count) {
 
 void cDevicePropertyCollection::createAllSubPropertyModeList(const cOxString& answer,
                                                              bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 3);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::mode_numbers);
 }
 
 void cDevicePropertyCollection::createAllSubPropertyVoltageModeList(const cOxString& answer,
                                                                     bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 0);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::voltage_modes);
 }
 
 void cDevicePropertyCollection::createAllSubPropertyCurrentModeList(const cOxString& answer,
                                                                     bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 1);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::current_modes);
 }
 
 void cDevicePropertyCollection::createAllSubPropertyPolarityList(const cOxString& answer,
                                                                  bool& changed) {
-  createAllSubPropertySomethingModeList(answer, changed, 2);
+  createAllSubPropertySomethingModeList(answer, changed, mode_list_kind::polarities);
 }
 
 void cDevicePropertyCollection::createAllSubPropertySomethingModeList(const cOxString& answer,
                                                                       bool& changed,
-                                                                      unsigned listKind) {
+                                                                      mode_list_kind listKind) {
   std::vector<cOxString> groups;
   answer.splitString(groups, ';', true);
   for (size_t i = 0; i < groups.size() && i < channels.size(); ++i) {
@@ -198,20 +226,10 @@ void cDevicePropertyCollection::createAllSubPropertySomethingModeList(const cOxS
     group.lowerCase();
     cDevicePropertyCollection& channel = channels[i];
     switch (listKind) {
-      case 0:
-        channel.createPropertyVoltageModeList(group, changed);
-        break;
-      case 1:
-        channel.createPropertyCurrentModeList(group, changed);
-        break;
-      case 2:
-        channel.createPropertyPolarityList(group, changed);
-        break;
-      case 3:
-        channel.createPropertyModeList(group, changed);
-        break;
-      default:
-        break;
+      case mode_list_kind::voltage_modes: channel.createPropertyVoltageModeList(group, changed); break;
+      case mode_list_kind::current_modes: channel.createPropertyCurrentModeList(group, changed); break;
+      case mode_list_kind::polarities: channel.createPropertyPolarityList(group, changed); break;
+      case mode_list_kind::mode_numbers: channel.createPropertyModeList(group, changed); break;
     }
   }
 }

@@ -176,9 +176,9 @@ std::vector<double> modeList(const cDevicePropertyCollection& channel, property_
   return values;
 }
 
-void channelCommand(cDevicePropertyCollection& channel, const std::string& header,
-                    const std::string& argument, const std::string& second, std::string& answer,
-                    bool& changed) {
+// A channel's answer to a query; false when the header is no query.
+bool answerChannelQuery(const cDevicePropertyCollection& channel, const std::string& header,
+                        std::string& answer) {
   static const cQuery queries[] = {
       {":READ:VOLT:BOU?", type_vbound, "V"},       {":READ:VOLT:NOM?", type_nominal_voltage, "V"},
       {":READ:CURR:BOU?", type_ibound, "A"},       {":READ:CURR:NOM?", type_nominal_current, "A"},
@@ -191,20 +191,20 @@ void channelCommand(cDevicePropertyCollection& channel, const std::string& heade
       {":READ:CHAN:TEMP?", type_external_temperature, ""},
       {":CONF:TRIP:ACT?", type_delayed_trip_action, nullptr},
       {":CONF:INH:ACT?", type_external_inhibit_action, nullptr},
-      {":READ:VOLT:LIM?", static_cast<property_type>(583), "V"},
-      {":READ:CURR:LIM?", static_cast<property_type>(584), "A"},
+      {":READ:VOLT:LIM?", type_hardware_voltage_limit_583, "V"},
+      {":READ:CURR:LIM?", type_hardware_current_limit_584, "A"},
   };
   bool present = false;
   for (const cQuery& query : queries) {
     if (header != query.header) continue;
     answer = query.unit != nullptr ? realText(channel, query.type, query.unit, present)
                                    : integerText(channel, query.type, present);
-    return;
+    return true;
   }
   if (header == ":CONF:TRIP:TIME?") {
     answer = integerText(channel, type_delayed_trip_time_578, present);
     if (present) answer += "ms";
-    return;
+    return true;
   }
   int mode = 0;
   const bool hasMode = channel.getPropertyValueAsInteger(type_output_mode_index, mode);
@@ -212,20 +212,20 @@ void channelCommand(cDevicePropertyCollection& channel, const std::string& heade
     int polarity = 0;
     if (channel.getPropertyValueAsInteger(type_output_polarity, polarity))
       answer = polarity == 1 ? "p" : "n";
-    return;
+    return true;
   }
   if (header == ":CONF:OUTP:POL:LIST?") {
     int polarity = 0;
     if (channel.getPropertyValueAsInteger(type_output_polarity, polarity)) answer = "p,n";
-    return;
+    return true;
   }
   if (header == ":CONF:OUTP:MODE?") {
     if (hasMode) answer = std::to_string(mode + 1);
-    return;
+    return true;
   }
   if (header == ":CONF:OUTP:MODE:LIST?" || header == ":READ:VOLT:MODE:LIST?" ||
       header == ":READ:CURR:MODE:LIST?") {
-    if (!hasMode) return;
+    if (!hasMode) return true;
     const std::vector<double> values =
         modeList(channel, header == ":READ:CURR:MODE:LIST?" ? type_imode_0 : type_vmode_0);
     std::ostringstream text;
@@ -237,8 +237,14 @@ void channelCommand(cDevicePropertyCollection& channel, const std::string& heade
         text << static_cast<float>(values[i]);
     }
     answer = text.str();
-    return;
+    return true;
   }
+  return false;
+}
+
+// A setting of a channel; a header or value it does not take changes nothing.
+void applyChannelSetting(cDevicePropertyCollection& channel, const std::string& header,
+                         const std::string& argument, const std::string& second, bool& changed) {
   double real = 0;
   int integer = 0;
   struct cRealSetting {
@@ -308,6 +314,13 @@ void channelCommand(cDevicePropertyCollection& channel, const std::string& heade
       return;
     }
   }
+}
+
+void channelCommand(cDevicePropertyCollection& channel, const std::string& header,
+                    const std::string& argument, const std::string& second, std::string& answer,
+                    bool& changed) {
+  if (answerChannelQuery(channel, header, answer)) return;
+  applyChannelSetting(channel, header, argument, second, changed);
 }
 
 }  // namespace

@@ -145,18 +145,19 @@ namespace {
 
 void appendModeEntries(const cDevicePropertyCollection& channel, device::cDeviceMenuEntry& menu,
                        int selected, bool enabled) {
+  static_assert(type_channel_mode_last == type_channel_mode_first + 15);
   for (unsigned i = 0; i <= 15; ++i) {
     const std::string name = channel.convertOutputModeToString(i);
     if (name.empty()) break;
-    menu.pushEntry(quarnTypes::typeOf(103 + static_cast<int>(i)), name, enabled,
+    menu.pushEntry(quarnTypes::typeOf(type_channel_mode_first + static_cast<int>(i)), name, enabled,
                    static_cast<int>(i) == selected, true);
   }
 }
 
 void appendPolarityEntries(device::cDeviceMenuEntry& menu, const std::string& negative,
                            const std::string& positive, int polarity, bool enabled) {
-  menu.pushEntry(quarnTypes::typeOf(101), negative, enabled, polarity == 0, true);
-  menu.pushEntry(quarnTypes::typeOf(100), positive, enabled, polarity != 0, true);
+  menu.pushEntry(type_channel_polarity_negative, negative, enabled, polarity == 0, true);
+  menu.pushEntry(type_channel_polarity_positive, positive, enabled, polarity != 0, true);
 }
 
 }  // namespace
@@ -168,8 +169,8 @@ void cDevicePropertyCollection::getChannelDeviceMenu(
   if (!getPropertyValueAsInteger(type_switch, control)) return;
   const bool on = testBit(control, 3);
   const bool emergency = testBit(control, 5);
-  menu.pushEntry(quarnTypes::typeOf(94), "Switch Channel On", !on && !emergency, on, true);
-  menu.pushEntry(quarnTypes::typeOf(95), "Switch Channel Off", on, !on, true);
+  menu.pushEntry(type_switch_channel_on, "Switch Channel On", !on && !emergency, on, true);
+  menu.pushEntry(type_switch_channel_off, "Switch Channel Off", on, !on, true);
 
   // Output polarity and mode can change only while the output is off.
   int polarity = 0;
@@ -178,7 +179,7 @@ void cDevicePropertyCollection::getChannelDeviceMenu(
   const bool hasMode = getPropertyValueAsInteger(type_output_mode_index, mode);
   if (options.forToolBar) {
     if (hasPolarity && hasMode) {
-      device::cDeviceMenuEntry& sub = menu.pushSubEntry("Output Configuration", quarnTypes::typeOf(582));
+      device::cDeviceMenuEntry& sub = menu.pushSubEntry("Output Configuration", type_output_mode);
       appendPolarityEntries(sub, "Negative Polarity", "Positive Polarity", polarity, !on);
       appendModeEntries(*this, sub, mode, !on);
     }
@@ -193,15 +194,15 @@ void cDevicePropertyCollection::getChannelDeviceMenu(
     }
   }
 
-  menu.pushEntry(quarnTypes::typeOf(98), "Clear Channel Events", true, false, false);
-  menu.pushEntry(quarnTypes::typeOf(96), "Emergency Off", !emergency, emergency, false);
-  menu.pushEntry(quarnTypes::typeOf(97), "Clear Emergency", emergency, !emergency, false);
+  menu.pushEntry(type_channel_clear_events, "Clear Channel Events", true, false, false);
+  menu.pushEntry(type_channel_emergency_off, "Emergency Off", !emergency, emergency, false);
+  menu.pushEntry(type_channel_clear_emergency, "Clear Emergency", emergency, !emergency, false);
 }
 
 void cDevicePropertyCollection::getModuleDeviceMenu(
     const cDeviceProperty& /*node*/, device::cDeviceMenuEntry& menu,
     const device::cDeviceMenuOptions& options) const {
-  menu.pushEntry(quarnTypes::typeOf(119), "Clear Module And Channel Events", true, false, false);
+  menu.pushEntry(type_module_clear_events, "Clear Module And Channel Events", true, false, false);
   if (!options.forToolBar) {
     int status = 0;
     int control = 0;
@@ -209,19 +210,20 @@ void cDevicePropertyCollection::getModuleDeviceMenu(
         getPropertyValueAsInteger(type_module_control, control)) {
       // The action of a checked entry undoes the state it shows.
       const bool fineAdjust = testBit(control, 12);
-      menu.pushEntry(quarnTypes::typeOf(fineAdjust ? 122 : 121), "Fine Adjust", true, fineAdjust, true);
+      menu.pushEntry(fineAdjust ? type_disable_module_fine_adjust : type_enable_module_fine_adjust,
+                     "Fine Adjust", true, fineAdjust, true);
       const bool kill = testBit(status, 15);
-      menu.pushEntry(quarnTypes::typeOf(kill ? 124 : 123), "Kill Enable", true, kill, true);
+      menu.pushEntry(kill ? type_disable_module_kill : type_enable_module_kill, "Kill Enable", true, kill, true);
     }
-    menu.pushEntry(quarnTypes::typeOf(139), "Switch All Channels On", true, false, false);
-    menu.pushEntry(quarnTypes::typeOf(140), "Switch All Channels Off", true, false, false);
+    menu.pushEntry(type_switch_all_channels_on, "Switch All Channels On", true, false, false);
+    menu.pushEntry(type_switch_all_channels_off, "Switch All Channels Off", true, false, false);
   }
-  menu.pushEntry(quarnTypes::typeOf(141), "Emergency Off For All Channels", true, false, false);
-  menu.pushEntry(quarnTypes::typeOf(142), "Clear Emergency For All Channels", true, false, false);
+  menu.pushEntry(type_emergency_off_of_all_channels, "Emergency Off For All Channels", true, false, false);
+  menu.pushEntry(type_clear_emergency_of_all_channels, "Clear Emergency For All Channels", true, false, false);
   if (options.forToolBar) {
-    device::cDeviceMenuEntry& sub = menu.pushSubEntry("Save And Restore Profile", quarnTypes::typeOf(155));
-    sub.pushEntry(quarnTypes::typeOf(157), "Save Profile", true, false, false);
-    sub.pushEntry(quarnTypes::typeOf(158), "Restore Profile", true, false, false);
+    device::cDeviceMenuEntry& sub = menu.pushSubEntry("Save And Restore Profile", type_profile_submenu);
+    sub.pushEntry(type_save_profile_entry, "Save Profile", true, false, false);
+    sub.pushEntry(type_restore_profile_entry, "Restore Profile", true, false, false);
   }
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 constexpr uint32_t groupHead = 1;  // tree level of an entry the GUI can expand
 
-// Colour classes of the views without a text of their own: 30 transient
-// states, 31 operating modes and settings, 32 a channel that is off.
-device_status_type statusOf(int code) { return static_cast<device_status_type>(code); }
-
 void takeIndices(cDeviceProperty& entry, const cDeviceProperty& node) {
   entry.crateIndex = node.crateIndex;
   entry.slotIndex = node.slotIndex;
@@ -45,12 +41,13 @@ property_data_type flagDataType(property_data_type type) {
   }
 }
 
-void addAll(const cDevicePropertyCollection& collection, std::initializer_list<int> types,
+void addAll(const cDevicePropertyCollection& collection, std::initializer_list<property_type> types,
             const cDeviceProperty& node, std::vector<cDeviceProperty>& entries) {
-  for (int type : types) collection.addPropertyImpl(quarnTypes::typeOf(type), node, entries);
+  for (property_type type : types) collection.addPropertyImpl(type, node, entries);
 }
 
-// A word and the flag type of each of its bits, 0 where a bit has no meaning.
+// A register's bit layout: the word and the property kind of each of its
+// bits, bit 0 first, 0 where a bit has no meaning.
 struct flagTable {
   property_type word;
   std::array<int, 16> flags;
@@ -95,20 +92,20 @@ bool appendFlagTable(const cDevicePropertyCollection& collection, const flagTabl
 }
 
 // A cleared curve entry of `node` that carries no value yet.
-cDeviceProperty curveEntry(int type, const cDeviceProperty& node, std::string name) {
+cDeviceProperty curveEntry(property_type type, const cDeviceProperty& node, std::string name) {
   cDeviceProperty entry;
   entry.clear();
-  entry.type = quarnTypes::typeOf(type);
+  entry.type = type;
   takeIndices(entry, node);
   entry.name = std::move(name);
   entry.status = status_blank;
   return entry;
 }
 
-cDeviceProperty statusBadge(int type, device_status_type status) {
+cDeviceProperty statusBadge(property_type type, device_status_type status) {
   cDeviceProperty entry;
   entry.clear();
-  entry.type = quarnTypes::typeOf(type);
+  entry.type = type;
   entry.status = status;
   return entry;
 }
@@ -132,15 +129,21 @@ bool cDevicePropertyCollection::addPropertyImpl(property_type type, const cDevic
 bool cDevicePropertyCollection::generateChannelProperties(const cDeviceProperty& node,
                                                           std::vector<cDeviceProperty>& entries,
                                                           const cDataTreeOptions& options) const {
-  addAll(*this, {585, 586, 583, 584, 581, 580, 578, 577, 579, 574, 575}, node, entries);
-  if (options.showEventProperties) addAll(*this, {482, 179}, node, entries);
+  addAll(*this, {type_nominal_voltage, type_nominal_current, type_hardware_voltage_limit_583,
+                 type_hardware_current_limit_584, type_output_polarity, type_output_mode_index,
+                 type_delayed_trip_time_578, type_delayed_trip_action, type_external_inhibit_action,
+                 type_vct_coefficient, type_external_temperature}, node, entries);
+  if (options.showEventProperties)
+    addAll(*this, {type_channel_event_mask, type_group_index}, node, entries);
   return true;
 }
 
 bool cDevicePropertyCollection::generateModuleProperties(const cDeviceProperty& node,
                                                          std::vector<cDeviceProperty>& entries,
                                                          const cDataTreeOptions& options) const {
-  addAll(*this, {525, 528, 538, 529, 317, 318, 319, 320}, node, entries);
+  addAll(*this, {type_serial_number_525, type_firmware_528, type_firmware_release_538,
+                 type_description_529, type_hardware_voltage_limit, type_hardware_current_limit,
+                 type_module_voltage_ramp_speed, type_module_current_ramp_speed}, node, entries);
   int control = 0;
   if (getPropertyValueAsInteger(type_module_control, control)) {
     cDeviceProperty word;
@@ -151,15 +154,20 @@ bool cDevicePropertyCollection::generateModuleProperties(const cDeviceProperty& 
     word.dataType = flagDataType(word.dataType);
     word.writable = true;
     takeIndices(word, node);
-    for (auto [type, position] : {std::pair{516, 12u}, std::pair{517, 14u}}) {
+    for (auto [type, position] : {std::pair{type_module_control_fine_adjustment, 12u},
+                                  std::pair{type_module_control_kill_enable, 14u}}) {
       cDeviceProperty flag = word;
-      flag.type = quarnTypes::typeOf(type);
+      flag.type = type;
       flag.index = position;
       entries.push_back(flag);
     }
   }
-  addAll(*this, {523, 524, 519, 527, 518, 520, 521, 522}, node, entries);
-  if (options.showEventProperties) addAll(*this, {435, 324, 531, 532, 533}, node, entries);
+  addAll(*this, {type_adc_sample_rate, type_adc_filter_size, type_error_detection_threshold,
+                 type_can_bit_rate, type_module_temperature_518, type_module_supply_voltage_5v_520,
+                 type_module_supply_voltage_24v_521, type_module_supply_voltage_minus_24v}, node, entries);
+  if (options.showEventProperties) addAll(*this, {type_module_event_mask,
+                 type_module_event_channel_status, type_module_event_channel_mask,
+                 type_module_event_group_status, type_module_event_group_mask}, node, entries);
   return true;
 }
 
@@ -184,11 +192,12 @@ bool cDevicePropertyCollection::generateModuleChannelTree(const cDeviceProperty&
     entries.push_back(entry);
     if (!options.showCurves) continue;
     for (auto [indexType, entryType] :
-         {std::pair{type_curve_index_4, 71}, std::pair{type_curve_index_7, 74}}) {
+         {std::pair{type_curve_index_4, type_output_voltage_live},
+          std::pair{type_curve_index_7, type_output_current_live}}) {
       int curve = 0;
       if (!channel.getPropertyValueAsInteger(indexType, curve)) continue;
       cDeviceProperty curveEntry = entry;
-      curveEntry.type = quarnTypes::typeOf(entryType);
+      curveEntry.type = entryType;
       curveEntry.name = getCurveName(indexType, i, 0);
       curveEntry.integerValue = curve;
       curveEntry.status = status_blank;
@@ -206,7 +215,8 @@ bool cDevicePropertyCollection::generateModuleTree(const cDeviceProperty& node,
   const unsigned count = static_cast<unsigned>(channels.size());
   if (options.showCurves && count >= 2) {
     for (auto [indexType, entryType] :
-         {std::pair{type_curve_index_4, 64}, std::pair{type_curve_index_7, 67}}) {
+         {std::pair{type_curve_index_4, type_voltage_curves},
+          std::pair{type_curve_index_7, type_current_curves}}) {
       if (channels[0].properties.count(indexType) == 0) continue;
       entries.push_back(curveEntry(entryType, node, getCurveName(indexType, 0, count - 1)));
     }
@@ -216,7 +226,7 @@ bool cDevicePropertyCollection::generateModuleTree(const cDeviceProperty& node,
   if (options.showCurves && getPropertyValueAsInteger(type_curve_index_0, curve)) {
     cDeviceProperty monitoring;
     monitoring.clear();
-    monitoring.type = quarnTypes::typeOf(63);
+    monitoring.type = type_module_monitoring;
     monitoring.name = "Module Monitoring";
     monitoring.auxIndex1 = groupHead;
     takeIndices(monitoring, node);
@@ -230,8 +240,10 @@ bool cDevicePropertyCollection::generateModuleSupervisionTree(const cDevicePrope
                                                               const cDataTreeOptions& /*options*/,
                                                               bool /*connected*/) const {
   for (auto [indexType, entryType] :
-       {std::pair{type_curve_index_0, 59}, std::pair{type_curve_index_1, 60},
-        std::pair{type_curve_index_2, 61}, std::pair{type_curve_index_3, 62}}) {
+       {std::pair{type_curve_index_0, type_module_temperature_live},
+        std::pair{type_curve_index_1, type_module_supply_5v_live},
+        std::pair{type_curve_index_2, type_module_supply_24v_live},
+        std::pair{type_curve_index_3, type_module_supply_minus_24v_live}}) {
     int curve = 0;
     if (!getPropertyValueAsInteger(indexType, curve)) continue;
     cDeviceProperty entry = curveEntry(entryType, node, getCurveName(indexType, 0, 0));
@@ -296,11 +308,15 @@ bool cDevicePropertyCollection::generateModuleEventChannelMask(
     const cDataTreeOptions& options) const {
   flagTable table = {type_module_event_channel_mask, {}};
   const size_t named = std::min<size_t>(channels.size(), table.flags.size());
-  for (size_t b = 0; b < named; ++b) table.flags[b] = 497 + static_cast<int>(b);  // "CH 0" on
+  for (size_t b = 0; b < named; ++b)
+    table.flags[b] = type_module_event_channel_mask_ch_0 + static_cast<int>(b);
   return appendFlagTable(*this, table, node, entries, options);
 }
 
 // --- status-flag strips ---
+// A badge takes a flag's colour for what is no error: a warning for a
+// transient state, a notice for an operating mode or setting, inactive for
+// a channel that is off.
 
 void cDevicePropertyCollection::generateModuleStatusFlags(
     const cDeviceProperty& /*node*/, std::vector<cDeviceProperty>& flags,
@@ -309,34 +325,39 @@ void cDevicePropertyCollection::generateModuleStatusFlags(
   if (!getPropertyValueAsInteger(type_module_status, s)) return;
   int e = 0;
   if (!getPropertyValueAsInteger(type_event_status, e)) e = 0;
+  auto error = [&](property_type type) { flags.push_back(statusBadge(type, status_error_flag)); };
   // Several status bits are set while all is well; a clear bit is the fault.
   if (testBit(s, 4)) {
-    flags.push_back(statusBadge(276, status_error_flag));
+    error(type_module_status_maintenance_required);
   } else if (testBit(e, 4)) {
-    flags.push_back(statusBadge(428, status_error_flag));
+    error(type_module_event_maintenance_required);
   }
-  for (auto [n, statusFlag, eventFlag] : {std::tuple{14u, 285, 434}, std::tuple{13u, 284, 432}}) {
+  for (auto [n, statusFlag, eventFlag] :
+       {std::tuple{14u, type_module_status_temperature_high, type_module_event_temperature_high},
+        std::tuple{13u, type_module_status_power_supply_failure,
+                   type_module_event_power_supply_failure_432}}) {
     if (!testBit(s, n)) {
-      flags.push_back(statusBadge(statusFlag, status_error_flag));
+      error(statusFlag);
     } else if (testBit(e, n)) {
-      flags.push_back(statusBadge(eventFlag, status_error_flag));
+      error(eventFlag);
     }
   }
-  if (!testBit(s, 12)) flags.push_back(statusBadge(283, status_error_flag));
-  if (testBit(e, 5)) flags.push_back(statusBadge(429, status_error_flag));
+  if (!testBit(s, 12)) error(type_module_status_module_error);
+  if (testBit(e, 5)) error(type_module_event_hardware_voltage_limit_exceeded);
   if (!testBit(s, 10)) {
-    flags.push_back(statusBadge(281, status_error_flag));
+    error(type_module_status_safety_loop_open);
   } else if (testBit(e, 10)) {
-    flags.push_back(statusBadge(431, status_error_flag));
+    error(type_module_event_safety_loop_open);
   }
-  if (testBit(s, 11)) flags.push_back(statusBadge(282, status_error_flag));
-  if (!testBit(s, 8)) flags.push_back(statusBadge(279, status_error_flag));
-  if (testBit(s, 3)) flags.push_back(statusBadge(275, status_ok));
-  if (testBit(s, 15)) flags.push_back(statusBadge(286, statusOf(31)));
-  if (testBit(s, 0)) flags.push_back(statusBadge(273, statusOf(31)));
-  if (testBit(s, 2)) flags.push_back(statusBadge(274, statusOf(30)));
-  if (testBit(s, 6)) flags.push_back(statusBadge(278, statusOf(30)));
-  if (!testBit(s, 9)) flags.push_back(statusBadge(280, statusOf(30)));
+  if (testBit(s, 11)) error(type_module_status_event_active);
+  if (!testBit(s, 8)) error(type_module_status_sum_error);
+  if (testBit(s, 3)) flags.push_back(statusBadge(type_module_status_high_voltage_on, status_ok));
+  if (testBit(s, 15)) flags.push_back(statusBadge(type_module_status_kill_enabled, status_flag_notice));
+  if (testBit(s, 0))
+    flags.push_back(statusBadge(type_module_status_fine_adjustment_active, status_flag_notice));
+  if (testBit(s, 2)) flags.push_back(statusBadge(type_module_status_live_insertion, status_flag_warning));
+  if (testBit(s, 6)) flags.push_back(statusBadge(type_module_status_input_error, status_flag_warning));
+  if (!testBit(s, 9)) flags.push_back(statusBadge(type_module_status_ramping, status_flag_warning));
 }
 
 void cDevicePropertyCollection::generateChannelStatusFlags(
@@ -346,23 +367,37 @@ void cDevicePropertyCollection::generateChannelStatusFlags(
   if (!getPropertyValueAsInteger(type_status, s)) return;
   int e = 0;
   if (!getPropertyValueAsInteger(type_channel_event, e)) e = 0;
-  flags.push_back(testBit(s, 3) ? statusBadge(235, status_ok) : statusBadge(444, statusOf(32)));
-  for (auto [n, statusFlag, eventFlag] :
-       {std::tuple{5u, 260, 473}, std::tuple{13u, 265, 467}, std::tuple{12u, 243, 468},
-        std::tuple{15u, 272, 479}, std::tuple{14u, 271, 478}, std::tuple{11u, 269, 477},
-        std::tuple{10u, 264, 476}, std::tuple{1u, 239, 480}}) {
+  flags.push_back(testBit(s, 3) ? statusBadge(type_channel_status_on, status_ok)
+                                : statusBadge(type_channel_control_off, status_flag_inactive));
+  // A bit of the status word and its event, in the order of the strip.
+  for (auto [n, statusFlag, eventFlag] : {
+           std::tuple{5u, type_channel_status_emergency_off_260, type_channel_event_emergency_off},
+           std::tuple{13u, type_channel_status_current_trip_occurred_265,
+                      type_channel_event_current_trip_occurred},
+           std::tuple{12u, type_channel_status_external_inhibit_detected,
+                      type_channel_event_external_inhibit_detected},
+           std::tuple{15u, type_channel_status_voltage_limit_exceeded,
+                      type_channel_event_voltage_limit_exceeded},
+           std::tuple{14u, type_channel_status_current_limit_exceeded_271,
+                      type_channel_event_current_limit_exceeded},
+           std::tuple{11u, type_channel_status_vbound_exceeded, type_channel_event_vbound_exceeded},
+           std::tuple{10u, type_channel_status_ibound_exceeded, type_channel_event_ibound_exceeded},
+           std::tuple{1u, type_channel_status_arc_detection, type_channel_event_arc_detection}}) {
     if (testBit(s, n)) {
       flags.push_back(statusBadge(statusFlag, status_error_flag));
     } else if (testBit(e, n)) {
       flags.push_back(statusBadge(eventFlag, status_error_flag));
     }
   }
-  if (testBit(e, 9)) flags.push_back(statusBadge(481, status_error_flag));
-  if (testBit(s, 6)) flags.push_back(statusBadge(254, statusOf(31)));
-  if (testBit(s, 7)) flags.push_back(statusBadge(262, statusOf(31)));
-  if (testBit(s, 8)) flags.push_back(statusBadge(263, statusOf(31)));
-  if (testBit(s, 4)) flags.push_back(statusBadge(255, statusOf(30)));
-  if (testBit(s, 2)) flags.push_back(statusBadge(240, statusOf(30)));
+  if (testBit(e, 9)) flags.push_back(statusBadge(type_channel_event_arc_management_error, status_error_flag));
+  if (testBit(s, 6))
+    flags.push_back(statusBadge(type_channel_status_constant_current_mode_254, status_flag_notice));
+  if (testBit(s, 7))
+    flags.push_back(statusBadge(type_channel_status_constant_voltage_mode, status_flag_notice));
+  if (testBit(s, 8))
+    flags.push_back(statusBadge(type_channel_status_low_current_measurement_range, status_flag_notice));
+  if (testBit(s, 4)) flags.push_back(statusBadge(type_channel_status_ramping, status_flag_warning));
+  if (testBit(s, 2)) flags.push_back(statusBadge(type_channel_status_input_error, status_flag_warning));
 }
 
 }  // namespace ox3

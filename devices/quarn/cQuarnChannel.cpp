@@ -12,6 +12,7 @@ namespace {
 
 constexpr int32_t noChannelBit = cQuarnCommon::noBitProperty;
 
+// The registers' bit layouts: the property kind of each bit, bit 0 first.
 const std::vector<int32_t> channelStatusTypes = {
     238, 239, 240, 235, 255, 260, 267, 268,
     263, 270, 264, 269, 243, 265, 271, 272};
@@ -218,8 +219,9 @@ bool cQuarnChannel::generateChannelConfiguration(const cDeviceProperty& node,
     entries.push_back(entry);
   }
   entries.push_back(groupEntry(type_output_supervision));
-  for (int type : {214, 577, 229}) {
-    cDeviceProperty entry(static_cast<property_type>(type));
+  for (property_type type :
+       {type_delayed_trip_time, type_delayed_trip_action, type_supervision_external_inhibit_action}) {
+    cDeviceProperty entry(type);
     updateDataImpl(entry, connected);
     place(entry);
     entries.push_back(entry);

@@ -13,8 +13,7 @@ namespace ox3 {
 
 namespace quarn {
 
-constexpr deviceProperty::property_type kChannelName =
-    static_cast<deviceProperty::property_type>(87);
+constexpr deviceProperty::property_type kChannelName = deviceProperty::type_channel_name_row;
 
 }  // namespace quarn
 
@@ -135,7 +134,7 @@ void cQuarnConnectionDevice<Transport>::generateCrateStatusFlags(
     entry.status = deviceProperty::status_ok;
     entry.text = "Connected";
   } else {
-    entry.status = static_cast<device_status_type>(32);
+    entry.status = deviceProperty::status_flag_inactive;
     entry.text = "---";
   }
   flags.push_back(entry);

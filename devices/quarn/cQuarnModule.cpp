@@ -10,6 +10,7 @@ namespace {
 
 constexpr int32_t noModuleBit = cQuarnCommon::noBitProperty;
 
+// The registers' bit layouts: the property kind of each bit, bit 0 first.
 const std::vector<int32_t> moduleStatusTypes = {
     273,         noModuleBit, 274,         noModuleBit, 276,         noModuleBit, 278,         noModuleBit,
     279,         280,         281,         282,         283,         284,         285,         286};
@@ -131,15 +132,15 @@ bool cQuarnModule::generateModuleEventMask(const cDeviceProperty& node,
 bool cQuarnModule::generateModuleConfiguration(const cDeviceProperty& node,
                                                std::vector<cDeviceProperty>& entries,
                                                const cDataTreeOptions& /*options*/) const {
-  auto value = [&node](int type, double real, property_unit_type unit) {
-    cDeviceProperty entry(static_cast<property_type>(type), real);
+  auto value = [&node](property_type type, double real, property_unit_type unit) {
+    cDeviceProperty entry(type, real);
     entry.crateIndex = node.crateIndex;
     entry.unit = unit;
     entry.writable = false;
     return entry;
   };
-  auto flag = [&node, this](int type, uint32_t bit) {
-    cDeviceProperty entry(static_cast<property_type>(type));
+  auto flag = [&node, this](property_type type, uint32_t bit) {
+    cDeviceProperty entry(type);
     entry.crateIndex = node.crateIndex;
     entry.dataType = data_flags_uint64;
     entry.integerValue = static_cast<int64_t>(controlBits);
@@ -148,14 +149,17 @@ bool cQuarnModule::generateModuleConfiguration(const cDeviceProperty& node,
     return entry;
   };
   entries.push_back(groupEntry(type_information));
-  entries.push_back(value(585, nominalVoltage, unit_V));
-  entries.push_back(value(586, nominalCurrent, unit_mA));
-  entries.push_back(value(518, moduleTemperature, cDeviceProperty::defineUnit(type_module_temperature_518)));
-  entries.push_back(value(520, supplyVoltage5V, cDeviceProperty::defineUnit(type_module_supply_voltage_5v_520)));
-  entries.push_back(value(521, supplyVoltage24V, cDeviceProperty::defineUnit(type_module_supply_voltage_24v_521)));
+  entries.push_back(value(type_nominal_voltage, nominalVoltage, unit_V));
+  entries.push_back(value(type_nominal_current, nominalCurrent, unit_mA));
+  entries.push_back(value(type_module_temperature_518, moduleTemperature,
+                          cDeviceProperty::defineUnit(type_module_temperature_518)));
+  entries.push_back(value(type_module_supply_voltage_5v_520, supplyVoltage5V,
+                          cDeviceProperty::defineUnit(type_module_supply_voltage_5v_520)));
+  entries.push_back(value(type_module_supply_voltage_24v_521, supplyVoltage24V,
+                          cDeviceProperty::defineUnit(type_module_supply_voltage_24v_521)));
   entries.push_back(groupEntry(type_control));
-  entries.push_back(flag(516, 12));
-  entries.push_back(flag(517, 14));
+  entries.push_back(flag(type_module_control_fine_adjustment, 12));
+  entries.push_back(flag(type_module_control_kill_enable, 14));
   appendConfigurationMask(type_event_mask, node, entries, moduleEventMaskTypes);
   return true;
 }

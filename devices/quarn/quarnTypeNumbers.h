@@ -5,8 +5,8 @@
 
 namespace ox3::quarnTypes {
 
-// Property types without an enumerator are named by their number, fixed by
-// saved profiles.
+// The kind at an offset from the first of a run of kinds (the channel modes,
+// the bits of a register); the numbers are fixed by saved profiles.
 constexpr deviceProperty::property_type typeOf(int number) {
   return static_cast<deviceProperty::property_type>(number);
 }

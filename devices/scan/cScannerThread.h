@@ -10,22 +10,23 @@
 #include "base/cOxThread.h"
 #include "devices/zel/cZelAction.h"
 #include "devices/zel/cZelVirtual.h"
+#include "devices/zel/zelActionNumbers.h"
 
 namespace ox3 {
 
 namespace scan {
 
-// Numbers of the actions the scanners send to their owner.
-constexpr unsigned kMessageAction = 14;   // text, detail text, severity
-constexpr unsigned kProgressAction = 16;  // text, percentage
-constexpr unsigned kSnmpFoundAction = 236;
-constexpr unsigned kSnmpOverAction = 237;
-constexpr unsigned kDevicesFoundAction = 238;
-constexpr unsigned kDevicesOverAction = 239;
-constexpr unsigned kSerialPortsReadyAction = 240;
-constexpr unsigned kCanFoundAction = 241;
-constexpr unsigned kCanOverAction = 242;
-constexpr unsigned kCanPortsReadyAction = 243;
+// The actions the scanners send to their owner.
+constexpr unsigned kMessageAction = zel::act_status_message_request;       // text, detail text, severity
+constexpr unsigned kProgressAction = zel::act_progress_with_interrupt_request;  // text, percentage
+constexpr unsigned kSnmpFoundAction = zel::act_found_device;
+constexpr unsigned kSnmpOverAction = zel::act_ip_scan_over;
+constexpr unsigned kDevicesFoundAction = zel::act_device_scan_found;
+constexpr unsigned kDevicesOverAction = zel::act_device_scan_over;
+constexpr unsigned kSerialPortsReadyAction = zel::act_serial_ports_ready;
+constexpr unsigned kCanFoundAction = zel::act_adapter_scan_found;
+constexpr unsigned kCanOverAction = zel::act_adapter_scan_over;
+constexpr unsigned kCanPortsReadyAction = zel::act_can_ports_ready;
 
 // done * 100 / total, cut toward zero; 0 for no candidates.
 inline long long percentage(unsigned long long done, unsigned long long total) {

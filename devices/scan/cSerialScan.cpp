@@ -19,7 +19,10 @@ cSerialScan::cSerialScan(cZelVirtual& callBack) : cSerialPortScanner(callBack) {
 cSerialScan::~cSerialScan() { endScanThread(); }
 
 bool cSerialScan::checkIsAcceptedKind(unsigned kind) {
-  return (kind >= 19 && kind <= 23) || (kind >= 40 && kind <= 45) || kind == 151 || kind == 500;
+  const auto in = [kind](uint32_t first, uint32_t last) { return kind >= first && kind <= last; };
+  return in(zel::interface_zuz, zel::interface_diz) ||
+         in(zel::interface_zuz_variant, zel::interface_mirrored_2) || kind == zel::interface_do51r ||
+         kind == zel::interface_integer_set_voltage;
 }
 
 void cSerialScan::scanImpl() {

@@ -167,7 +167,7 @@ bool cQuarnDizDevice::setChannelEventMask(std::vector<cOxString>& words, bool& c
 }
 
 bool cQuarnDizDevice::setMeasured(std::vector<cOxString>& words, bool& changed,
-                                  double cQuarnChannel::*field, int type) {
+                                  double cQuarnChannel::*field, property_type type) {
   cOxScopedLock lock(mMutex);
   if (words.size() != channels.size()) return false;
   const double t = static_cast<double>(get_time_stamp_ms_precision()) / 1000.0;
@@ -180,16 +180,16 @@ bool cQuarnDizDevice::setMeasured(std::vector<cOxString>& words, bool& changed,
       changed = true;
     }
     if (curves != nullptr)
-      channels[i].appendCurveValue(*curves, static_cast<property_type>(type), t, value);
+      channels[i].appendCurveValue(*curves, type, t, value);
   }
   return true;
 }
 
 bool cQuarnDizDevice::setChannelMeasuredVoltage(std::vector<cOxString>& words, bool& changed) {
-  return setMeasured(words, changed, &cQuarnChannel::measuredVoltage, 183);
+  return setMeasured(words, changed, &cQuarnChannel::measuredVoltage, type_vterm);
 }
 bool cQuarnDizDevice::setChannelMeasuredCurrent(std::vector<cOxString>& words, bool& changed) {
-  return setMeasured(words, changed, &cQuarnChannel::measuredCurrent, 184);
+  return setMeasured(words, changed, &cQuarnChannel::measuredCurrent, type_imeas);
 }
 
 bool cQuarnDizDevice::setModuleFlags(std::vector<cOxString>& words, bool& changed) {
@@ -467,9 +467,9 @@ void cQuarnDizDevice::createCurves() {
     return index;
   };
   for (unsigned n = 0; n < channelCountLocked(); ++n) {
-    for (int type : {183, 184}) {
+    for (property_type type : {type_vterm, type_imeas}) {
       zel::cCurveDefinition curve;
-      curve.mPropertyType = static_cast<property_type>(type);
+      curve.mPropertyType = type;
       curve.mSection = section;
       curve.mVariableIndex = static_cast<int32_t>(
           variable((type == type_vterm ? "Vmeas" : "Imeas") + std::to_string(n), type == type_vterm ? ox_wp_volt : ox_wp_ampere));

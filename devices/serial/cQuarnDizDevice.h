@@ -2,6 +2,7 @@
 #define OX_DEVICES_SERIAL_CQUARNDIZDEVICE_H
 
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "devices/quarn/cQuarnChannel.h"
 #include "devices/quarn/cQuarnModule.h"
 #include "devices/serial/cSerialDevice.h"
+#include "devices/serial/quarnDizReadSteps.h"
 
 namespace ox3 {
 
@@ -25,7 +27,7 @@ class cQuarnDizDevice : public cSerialDevice {
  public:
   // A channel count above this from the module is not believed.
   static constexpr unsigned maxChannels = 64;
-  static constexpr unsigned stepCount = 21;
+  static constexpr unsigned stepCount = quarnDiz::read_step_count;
 
   explicit cQuarnDizDevice(cZelCurveData& curves);
   ~cQuarnDizDevice() override;
@@ -133,10 +135,32 @@ class cQuarnDizDevice : public cSerialDevice {
   bool setChannelIntegers(std::vector<cOxString>& words, bool& changed, int32_t cQuarnChannel::*field,
                           const char* unit);
   bool setMeasured(std::vector<cOxString>& words, bool& changed, double cQuarnChannel::*field,
-                   int type);
+                   deviceProperty::property_type type);
   bool queryRead(const std::string& command, cOxString& answer);
   void readStep(unsigned step, bool& changed);
   void carryOutWrite(const cDeviceProperty& entry, unsigned& step);
+  // --- the steps of carryOutWrite ---
+  enum class write_target { channel, all_channels, crate };
+  // A write's command, the read step that follows it and what is logged where.
+  struct cDizWrite {
+    std::string command;
+    unsigned next;
+    std::string message;
+    write_target target = write_target::channel;
+  };
+  // A queued write's value and its channel lists ",(@c)" and ",(@0-last)".
+  struct cWriteValues {
+    double real = 0.0;
+    int integer = 0;
+    std::string one;
+    std::string all;
+  };
+  static std::optional<cDizWrite> channelWrite(int type, const cWriteValues& values);
+  static std::optional<cDizWrite> allChannelsWrite(int type, const cWriteValues& values);
+  // Nothing while the nominal value is unknown.
+  static std::optional<cDizWrite> rampSpeedWrite(int type, double value, double nominal);
+  void carryOutModuleControlWrite(const cDeviceProperty& entry, unsigned channel, unsigned& step);
+  void sendWrite(const cDizWrite& write, unsigned channel, unsigned& step);
   void identifyInPass();
   void updateConnectionState();
   void logAllChannels(unsigned severity, const std::string& text);

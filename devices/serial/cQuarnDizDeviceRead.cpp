@@ -2,11 +2,14 @@
 // before a step.
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/serial/cQuarnDizDevice.h"
+#include "devices/serial/quarnDizReadSteps.h"
 #include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
@@ -61,6 +64,7 @@ void cQuarnDizDevice::identifyInPass() {
 }
 
 bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& channel) {
+  using enum quarnDiz::read_step;
   bool changed = false;
   openSerialInPass();
   bool unidentified;
@@ -88,13 +92,13 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
     }
   }
   channel = 0;
-  step = step + 1 >= stepCount ? 0 : step + 1;
+  step = step + 1 >= stepCount ? read_step_first : step + 1;
   if (entry.type != deviceProperty::type_undefined) {
     channel = entry.channelIndex;
     carryOutWrite(entry, step);
   }
   if (checkQueryFunctionalityIsAvailable(step)) {
-    if (step >= 19) return false;
+    if (step > read_step_last_query) return false;
     readStep(step, changed);
   }
   if (changed) {
@@ -106,6 +110,7 @@ bool cQuarnDizDevice::serialDeviceVirtualReadData(unsigned& step, unsigned& chan
 }
 
 void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
+  using enum quarnDiz::read_step;
   std::string list;
   {
     cOxScopedLock lock(mMutex);
@@ -119,6 +124,7 @@ void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
     setter store;
     bool counted;
   };
+  // One row per query step, in step order.
   const cStep steps[] = {
       {":READ:VOLT:NOM?", true, ',', &cQuarnDizDevice::setChannelNominalVoltage, false},
       {":READ:CURR:NOM?", true, ',', &cQuarnDizDevice::setChannelNominalCurrent, false},
@@ -140,6 +146,7 @@ void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
       {":MEAS:VOLT?", true, ',', &cQuarnDizDevice::setChannelMeasuredVoltage, false},
       {":CONF:VCT:COEF?", true, ',', &cQuarnDizDevice::setChannelVctCoefficient, true},
   };
+  static_assert(sizeof steps / sizeof steps[0] == read_step_last_query + 1);
   if (step >= sizeof steps / sizeof steps[0]) return;
   const cStep& s = steps[step];
   cOxString answer;
@@ -163,7 +170,7 @@ void cQuarnDizDevice::readStep(unsigned step, bool& changed) {
       (this->*s.store)(words, changed);
     }
   }
-  if (step != 17) return;
+  if (step != read_measurements) return;
   if (queryRead(":MEAS:CURR?" + list, answer)) {
     std::vector<cOxString> words = split(answer, ',');
     setChannelMeasuredCurrent(words, changed);
@@ -233,7 +240,6 @@ bool cQuarnDizDevice::write(const std::string& command, unsigned channel) {
 }
 
 void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step) {
-  using serialDevice::numberText;
   const unsigned c = entry.channelIndex;
   unsigned count;
   double nominalVoltage;
@@ -244,105 +250,139 @@ void cQuarnDizDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& step
     nominalVoltage = module.nominalVoltage;
     nominalCurrent = module.nominalCurrent;
   }
-  const double v = entry.realValue;
-  int n = 0;
-  entry.getValueAsInteger(n);
-  const std::string one = ",(@" + std::to_string(c) + ")";
-  const std::string all = count == 0 ? std::string() : ",(@0-" + std::to_string(count - 1) + ")";
-  enum eTarget { toChannel, toAll, toCrate };
-  std::string command;
-  unsigned next = step;
-  std::string message;
-  eTarget target = toChannel;
+  cWriteValues values;
+  values.real = entry.realValue;
+  entry.getValueAsInteger(values.integer);
+  values.one = ",(@" + std::to_string(c) + ")";
+  values.all = count == 0 ? std::string() : ",(@0-" + std::to_string(count - 1) + ")";
   const int type = entry.type;
   const bool allChannelType = (type >= type_vset_of_all_channels && type <= type_inhibit_action_of_all_channels);
   // Nothing to address on a module without channels.
   if (allChannelType && count == 0) return;
-  switch (type) {
-    case type_switch_channel_on:
-      command = ":VOLT ON" + one; next = 14; message = "Switched on."; break;
-    case type_switch_channel_off:
-      command = ":VOLT OFF" + one; next = 7; message = "Switched off."; break;
-    case type_channel_emergency_off:
-      command = ":VOLT EMCY OFF" + one; next = 7; message = "Emergency off."; break;
-    case type_channel_clear_emergency:
-      command = ":VOLT EMCY CLR" + one; next = 7; message = "Emergency cleared."; break;
-    case type_channel_clear_events:
-      command = ":EVENT CLEAR" + one; next = 14; message = "Events were cleared."; break;
-    case type_clear_events_of_all_modules:
-      command = "*CLS"; next = 7; message = "All module events cleared."; target = toCrate; break;
-    case type_module_reset:
-      command = "*RST"; next = 0; message = "Module reset."; target = toCrate; break;
-    case type_vset_of_all_channels:
-      command = ":VOLT " + numberText(v) + all; next = 15; message = "Output voltage set to " + numberText(v) + " V."; target = toAll; break;
-    case type_vbound_of_all_channels:
-      command = ":VOLT:BOU " + numberText(v) + all; next = 14; message = "Voltage bound set to " + numberText(v) + " V."; target = toAll; break;
-    case type_iset_of_all_channels:
-      command = ":CURR " + numberText(v) + all; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; target = toAll; break;
-    case type_ibound_of_all_channels:
-      command = ":CURR:BOU " + numberText(v) + all; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; target = toAll; break;
-    case type_switch_all_channels_on:
-      command = ":VOLT ON" + all; next = 7; message = "Switched on."; target = toAll; break;
-    case type_switch_all_channels_off:
-      command = ":VOLT OFF" + all; next = 7; message = "Switched off."; target = toAll; break;
-    case type_emergency_off_of_all_channels:
-      command = ":VOLT EMCY OFF" + all; next = 7; message = "Emergency off."; target = toAll; break;
-    case type_clear_emergency_of_all_channels:
-      command = ":VOLT EMCY CLR" + all; next = 7; message = "Emergency cleared."; target = toAll; break;
-    case type_clear_events_of_all_channels:
-      command = ":EVENT CLEAR" + all; next = 14; message = "Events were cleared."; target = toAll; break;
-    case type_trip_time_of_all_channels:
-      command = ":CONF:TRIP:TIME " + std::to_string(n) + all; next = 9; message = "Trip time set to " + std::to_string(n) + " ms."; target = toAll; break;
-    case type_trip_action_of_all_channels:
-      command = ":CONF:TRIP:ACT " + std::to_string(n) + all; next = 10; message = "Trip action set to " + std::to_string(n) + "."; target = toAll; break;
-    case type_inhibit_action_of_all_channels:
-      command = ":CONF:INH:ACT " + std::to_string(n) + all; next = 11; message = "External inhibit action set to " + std::to_string(n) + "."; target = toAll; break;
-    case type_vset:
-      command = ":VOLT " + numberText(v) + one; next = 15; message = "Output voltage set to " + numberText(v) + " V."; break;
-    case type_iset:
-      command = ":CURR " + numberText(v) + one; next = 16; message = "Output current set to " + numberText(v * 1000) + " mA."; break;
-    case type_voltage_ramp_speed:
-    case type_current_ramp_speed: {
-      const double nominal = type == type_voltage_ramp_speed ? nominalVoltage : nominalCurrent;
-      // An unknown nominal value would send a percentage of "nan".
-      if (nominal == 0.0 || !std::isfinite(nominal)) return;
-      const double p = v / nominal * 100;
-      command = (type == type_voltage_ramp_speed ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + numberText(p);
-      next = 5;
-      message = (type == type_voltage_ramp_speed ? "Voltage ramp speed set to " : "Current ramp speed set to ") + numberText(p) +
-                (type == type_voltage_ramp_speed ? " % of Vnom." : " % of Inom.");
-      break;
-    }
-    case type_delayed_trip_time:
-      command = ":CONF:TRIP:TIME " + std::to_string(n) + one; next = 9; message = "Trip time set to " + std::to_string(n) + " ms."; break;
-    case type_supervision_external_inhibit_action:
-      command = ":CONF:INH:ACT " + std::to_string(n) + one; next = 11; message = "External inhibit action set to " + std::to_string(n) + "."; break;
-    case type_module_control_fine_adjustment:
-    case type_module_control_kill_enable: {
-      const bool on = entry.getBoolValue();
-      command = std::string(type == type_module_control_fine_adjustment ? ":CONF:ADJ " : ":CONF:KILL ") + (on ? "ENABLE" : "DISABLE");
-      message = type == type_module_control_fine_adjustment ? (on ? "Fine adjustment enabled." : "Fine adjustment disabled.")
-                            : (on ? "Kill enabled." : "Kill disabled.");
-      target = toCrate;
-      const bool ok = write(command, c);
-      step = 12;
-      if (ok) logCrateMessage(1, message);
-      return;
-    }
-    case type_delayed_trip_action:
-      command = ":CONF:TRIP:ACT " + std::to_string(n) + one; next = 10; message = "Trip action set to " + std::to_string(n) + "."; break;
-    case type_vbound:
-      command = ":VOLT:BOU " + numberText(v) + one; next = 15; message = "Voltage bound set to " + numberText(v) + " V."; break;
-    case type_ibound:
-      command = ":CURR:BOU " + numberText(v) + one; next = 16; message = "Current bound set to " + numberText(v * 1000) + " mA."; break;
-    default:
-      return;
+  if (type == type_module_control_fine_adjustment || type == type_module_control_kill_enable) {
+    carryOutModuleControlWrite(entry, c, step);
+    return;
   }
-  if (!write(command, c)) return;
-  step = next;
-  if (target == toChannel) logChannelMessage(serialDevice::kAllIndices, c, 1, message);
-  else if (target == toAll) logAllChannels(1, message);
-  else logCrateMessage(1, message);
+  std::optional<cDizWrite> write;
+  if (type == type_voltage_ramp_speed || type == type_current_ramp_speed)
+    write = rampSpeedWrite(type, values.real, type == type_voltage_ramp_speed ? nominalVoltage : nominalCurrent);
+  else if (allChannelType)
+    write = allChannelsWrite(type, values);
+  else
+    write = channelWrite(type, values);
+  if (write) sendWrite(*write, c, step);
+}
+
+std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::channelWrite(int type, const cWriteValues& w) {
+  using enum quarnDiz::read_step;
+  using serialDevice::numberText;
+  const std::string n = std::to_string(w.integer);
+  switch (type) {
+    case type_switch_channel_on: return cDizWrite{":VOLT ON" + w.one, read_event_status, "Switched on."};
+    case type_switch_channel_off: return cDizWrite{":VOLT OFF" + w.one, read_event_masks, "Switched off."};
+    case type_channel_emergency_off:
+      return cDizWrite{":VOLT EMCY OFF" + w.one, read_event_masks, "Emergency off."};
+    case type_channel_clear_emergency:
+      return cDizWrite{":VOLT EMCY CLR" + w.one, read_event_masks, "Emergency cleared."};
+    case type_channel_clear_events:
+      return cDizWrite{":EVENT CLEAR" + w.one, read_event_status, "Events were cleared."};
+    case type_clear_events_of_all_modules:
+      return cDizWrite{"*CLS", read_event_masks, "All module events cleared.", write_target::crate};
+    case type_module_reset: return cDizWrite{"*RST", read_step_first, "Module reset.", write_target::crate};
+    case type_vset:
+      return cDizWrite{":VOLT " + numberText(w.real) + w.one, read_set_voltages,
+                       "Output voltage set to " + numberText(w.real) + " V."};
+    case type_iset:
+      return cDizWrite{":CURR " + numberText(w.real) + w.one, read_set_currents,
+                       "Output current set to " + numberText(w.real * 1000) + " mA."};
+    case type_delayed_trip_time:
+      return cDizWrite{":CONF:TRIP:TIME " + n + w.one, read_trip_times, "Trip time set to " + n + " ms."};
+    case type_supervision_external_inhibit_action:
+      return cDizWrite{":CONF:INH:ACT " + n + w.one, read_inhibit_actions,
+                       "External inhibit action set to " + n + "."};
+    case type_delayed_trip_action:
+      return cDizWrite{":CONF:TRIP:ACT " + n + w.one, read_trip_actions, "Trip action set to " + n + "."};
+    case type_vbound:
+      return cDizWrite{":VOLT:BOU " + numberText(w.real) + w.one, read_set_voltages,
+                       "Voltage bound set to " + numberText(w.real) + " V."};
+    case type_ibound:
+      return cDizWrite{":CURR:BOU " + numberText(w.real) + w.one, read_set_currents,
+                       "Current bound set to " + numberText(w.real * 1000) + " mA."};
+    default: return std::nullopt;
+  }
+}
+
+std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::allChannelsWrite(int type, const cWriteValues& w) {
+  using enum quarnDiz::read_step;
+  using serialDevice::numberText;
+  const std::string n = std::to_string(w.integer);
+  const auto all = [&](std::string command, unsigned next, std::string message) {
+    return cDizWrite{std::move(command) + w.all, next, std::move(message), write_target::all_channels};
+  };
+  switch (type) {
+    case type_vset_of_all_channels:
+      return all(":VOLT " + numberText(w.real), read_set_voltages,
+                 "Output voltage set to " + numberText(w.real) + " V.");
+    case type_vbound_of_all_channels:
+      return all(":VOLT:BOU " + numberText(w.real), read_event_status,
+                 "Voltage bound set to " + numberText(w.real) + " V.");
+    case type_iset_of_all_channels:
+      return all(":CURR " + numberText(w.real), read_set_currents,
+                 "Output current set to " + numberText(w.real * 1000) + " mA.");
+    case type_ibound_of_all_channels:
+      return all(":CURR:BOU " + numberText(w.real), read_set_currents,
+                 "Current bound set to " + numberText(w.real * 1000) + " mA.");
+    case type_switch_all_channels_on: return all(":VOLT ON", read_event_masks, "Switched on.");
+    case type_switch_all_channels_off: return all(":VOLT OFF", read_event_masks, "Switched off.");
+    case type_emergency_off_of_all_channels: return all(":VOLT EMCY OFF", read_event_masks, "Emergency off.");
+    case type_clear_emergency_of_all_channels:
+      return all(":VOLT EMCY CLR", read_event_masks, "Emergency cleared.");
+    case type_clear_events_of_all_channels: return all(":EVENT CLEAR", read_event_status, "Events were cleared.");
+    case type_trip_time_of_all_channels:
+      return all(":CONF:TRIP:TIME " + n, read_trip_times, "Trip time set to " + n + " ms.");
+    case type_trip_action_of_all_channels:
+      return all(":CONF:TRIP:ACT " + n, read_trip_actions, "Trip action set to " + n + ".");
+    case type_inhibit_action_of_all_channels:
+      return all(":CONF:INH:ACT " + n, read_inhibit_actions, "External inhibit action set to " + n + ".");
+    default: return std::nullopt;
+  }
+}
+
+std::optional<cQuarnDizDevice::cDizWrite> cQuarnDizDevice::rampSpeedWrite(int type, double value,
+                                                                          double nominal) {
+  using enum quarnDiz::read_step;
+  using serialDevice::numberText;
+  // An unknown nominal value would send a percentage of "nan".
+  if (nominal == 0.0 || !std::isfinite(nominal)) return std::nullopt;
+  const double p = value / nominal * 100;
+  const bool voltage = type == type_voltage_ramp_speed;
+  return cDizWrite{(voltage ? ":CONF:RAMP:VOLT " : ":CONF:RAMP:CURR ") + numberText(p), read_ramp_speeds,
+                   (voltage ? "Voltage ramp speed set to " : "Current ramp speed set to ") + numberText(p) +
+                       (voltage ? " % of Vnom." : " % of Inom.")};
+}
+
+void cQuarnDizDevice::carryOutModuleControlWrite(const cDeviceProperty& entry, unsigned channel,
+                                                 unsigned& step) {
+  using enum quarnDiz::read_step;
+  const bool fineAdjustment = entry.type == type_module_control_fine_adjustment;
+  const bool on = entry.getBoolValue();
+  const std::string command =
+      std::string(fineAdjustment ? ":CONF:ADJ " : ":CONF:KILL ") + (on ? "ENABLE" : "DISABLE");
+  const char* message = fineAdjustment ? (on ? "Fine adjustment enabled." : "Fine adjustment disabled.")
+                                       : (on ? "Kill enabled." : "Kill disabled.");
+  const bool ok = write(command, channel);
+  step = read_module_flags;
+  if (ok) logCrateMessage(1, message);
+}
+
+void cQuarnDizDevice::sendWrite(const cDizWrite& w, unsigned channel, unsigned& step) {
+  if (!write(w.command, channel)) return;
+  step = w.next;
+  switch (w.target) {
+    case write_target::channel: logChannelMessage(serialDevice::kAllIndices, channel, 1, w.message); break;
+    case write_target::all_channels: logAllChannels(1, w.message); break;
+    case write_target::crate: logCrateMessage(1, w.message); break;
+  }
 }
 
 }  // namespace ox3

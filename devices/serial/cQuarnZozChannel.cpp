@@ -5,6 +5,7 @@
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/model/cDevice.h"
+#include "devices/serial/quarnZozVariants.h"
 #include "devices/serial/serialDeviceValues.h"
 
 namespace ox3::quarnZozSerialDevice {
@@ -84,42 +85,55 @@ enum class writable_mark { kept, set, cleared };
 
 // A property type held as one real field of the channel.
 struct cRealField {
-  int type;
+  deviceProperty::property_type type;
   double cChannel::*field;
   writable_mark writable;
   range_layout layout;
 };
 
 constexpr cRealField kRealFields[] = {
-    {182, &cChannel::measuredVoltage, writable_mark::kept, range_layout::any},
-    {184, &cChannel::measuredCurrent, writable_mark::kept, range_layout::any},
-    {189, &cChannel::setVoltage, writable_mark::set, range_layout::any},
-    {191, &cChannel::currentTrip, writable_mark::set, range_layout::singleRange},
-    {220, &cChannel::currentTrip, writable_mark::set, range_layout::twoRanges},
-    {221, &cChannel::currentTripMicroRange, writable_mark::set, range_layout::twoRanges},
-    {572, &cChannel::softwareCurrentTrip, writable_mark::set, range_layout::any},
-    {583, &cChannel::voltageLimit, writable_mark::cleared, range_layout::any},
-    {584, &cChannel::currentLimit, writable_mark::cleared, range_layout::any},
+    {deviceProperty::type_vmeas, &cChannel::measuredVoltage,
+     writable_mark::kept, range_layout::any},
+    {deviceProperty::type_imeas, &cChannel::measuredCurrent,
+     writable_mark::kept, range_layout::any},
+    {deviceProperty::type_vset, &cChannel::setVoltage, writable_mark::set, range_layout::any},
+    {deviceProperty::type_iset, &cChannel::currentTrip,
+     writable_mark::set, range_layout::singleRange},
+    {deviceProperty::type_trip_current_1st_measurement_range_ma_range, &cChannel::currentTrip,
+     writable_mark::set, range_layout::twoRanges},
+    {deviceProperty::type_trip_current_2nd_measurement_range_ua_range, &cChannel::currentTripMicroRange,
+     writable_mark::set, range_layout::twoRanges},
+    {deviceProperty::type_software_current_trip, &cChannel::softwareCurrentTrip,
+     writable_mark::set, range_layout::any},
+    {deviceProperty::type_hardware_voltage_limit_583, &cChannel::voltageLimit,
+     writable_mark::cleared, range_layout::any},
+    {deviceProperty::type_hardware_current_limit_584, &cChannel::currentLimit,
+     writable_mark::cleared, range_layout::any},
 };
 
 // A property type that shows a register byte of the channel as a word or one of its bits.
 struct cWordField {
-  int type;
+  deviceProperty::property_type type;
   uint8_t cChannel::*field;
 };
 
 constexpr cWordField kWordFields[] = {
-    {236, &cChannel::moduleStatus},      {237, &cChannel::moduleStatus},
-    {238, &cChannel::moduleStatus},      {241, &cChannel::moduleStatus},
-    {242, &cChannel::moduleStatus},      {243, &cChannel::moduleStatus},
-    {258, &cChannel::moduleStatus},      {458, &cChannel::autoStartRegister},
-    {459, &cChannel::autoStartRegister}, {460, &cChannel::autoStartRegister},
-    {461, &cChannel::autoStartRegister},
+    {deviceProperty::type_channel_status_on_236, &cChannel::moduleStatus},
+    {deviceProperty::type_channel_status_output_quality_not_guaranteed, &cChannel::moduleStatus},
+    {deviceProperty::type_channel_status_positive_polarity, &cChannel::moduleStatus},
+    {deviceProperty::type_channel_status_manual_mode, &cChannel::moduleStatus},
+    {deviceProperty::type_channel_status_ilimit_vlimit_exceeded, &cChannel::moduleStatus},
+    {deviceProperty::type_channel_status_external_inhibit_detected, &cChannel::moduleStatus},
+    {deviceProperty::type_channel_status_kill_enabled, &cChannel::moduleStatus},
+    {deviceProperty::type_enable_auto_start, &cChannel::autoStartRegister},
+    {deviceProperty::type_save_current_to_eeprom, &cChannel::autoStartRegister},
+    {deviceProperty::type_save_voltage_to_eeprom, &cChannel::autoStartRegister},
+    {deviceProperty::type_save_ramp_speed_to_eeprom, &cChannel::autoStartRegister},
 };
 
 // A ramp or trip mark with the status word that sets it and the two marks it clears.
 struct cMarkField {
-  int type;
+  deviceProperty::property_type type;
   const char* word;
   bool cChannel::*mark;
   bool cChannel::*other1;
@@ -127,21 +141,24 @@ struct cMarkField {
 };
 
 constexpr cMarkField kMarkFields[] = {
-    {256, "L2H", &cChannel::rampingUp, &cChannel::rampingDown, &cChannel::tripped},
-    {257, "H2L", &cChannel::rampingDown, &cChannel::rampingUp, &cChannel::tripped},
-    {265, "TRP", &cChannel::tripped, &cChannel::rampingUp, &cChannel::rampingDown},
+    {deviceProperty::type_channel_status_ramping_up, "L2H",
+     &cChannel::rampingUp, &cChannel::rampingDown, &cChannel::tripped},
+    {deviceProperty::type_channel_status_ramping_down, "H2L",
+     &cChannel::rampingDown, &cChannel::rampingUp, &cChannel::tripped},
+    {deviceProperty::type_channel_status_current_trip_occurred_265, "TRP",
+     &cChannel::tripped, &cChannel::rampingUp, &cChannel::rampingDown},
 };
 
 // A read-only event flag of the channel.
 struct cEventField {
-  int type;
+  deviceProperty::property_type type;
   bool cChannel::*flag;
 };
 
 constexpr cEventField kEventFields[] = {
-    {467, &cChannel::tripEvent},
-    {468, &cChannel::inhibitEvent},
-    {469, &cChannel::errorEvent},
+    {deviceProperty::type_channel_event_current_trip_occurred, &cChannel::tripEvent},
+    {deviceProperty::type_channel_event_external_inhibit_detected, &cChannel::inhibitEvent},
+    {deviceProperty::type_channel_event_error, &cChannel::errorEvent},
 };
 
 // The entry of a field table for a property type, or null.
@@ -345,18 +362,16 @@ void cChannel::initializeForAgent(zel::device_interface_type kind) {
   measuredVoltage = 100.0;
   measuredCurrent = 1e-05;
   voltageLimit = 2000.0;
-  if (kind >= 28 && kind <= 39) voltageLimit = 2100.0;
-  if (kind == 40) voltageLimit = 3100.0;
   currentLimit = 0.006;
-  switch (static_cast<unsigned>(kind)) {
-    case 28: case 34: currentLimit = 0.012; break;
-    case 29: case 35: currentLimit = 0.003; break;
-    case 30: case 36: currentLimit = 0.0004; break;
-    case 31: case 37: currentLimit = 0.0024; break;
-    case 32: case 38: currentLimit = 0.00017; break;
-    case 33: case 39: currentLimit = 1.9e-05; break;
-    case 40: currentLimit = 0.001; break;
-    default: break;
+  if (quarnZozVariant::isVariant(kind)) {
+    // The variants' current ranges, by position in either half.
+    static constexpr double kVariantCurrentLimits[quarnZozVariant::per_half] = {
+        0.012, 0.003, 0.0004, 0.0024, 0.00017, 1.9e-05};
+    voltageLimit = 2100.0;
+    currentLimit = kVariantCurrentLimits[quarnZozVariant::positionInHalf(kind)];
+  } else if (kind == zel::interface_zuz_variant) {
+    voltageLimit = 3100.0;
+    currentLimit = 0.001;
   }
   setVoltage = 500.0;
   rampSpeed = 50;

@@ -8,6 +8,7 @@
 #include "base/dateAndTime.h"
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
+#include "devices/serial/quarnZozVariants.h"
 
 namespace ox3 {
 
@@ -40,15 +41,18 @@ void cQuarnZozSerialDevice::applyChannelLayoutLocked(unsigned kind) {
   isZuz = false;
   unsigned count = channelCountLocked();
   bool twoRanges = false;
-  if (kind == 19 || kind == 40 || kind == 42) {
+  if (kind == zel::interface_zuz || kind == zel::interface_zuz_variant ||
+      kind == zel::interface_zuz_mirrored) {
     count = 2;
     isZuz = twoRanges = true;
-  } else if (kind == 21 || kind == 43) {
+  } else if (kind == zel::interface_zuz_2 || kind == zel::interface_zuz_mirrored_2) {
     count = 1;
     isZuz = twoRanges = true;
-  } else if (kind == 20 || (kind >= 28 && kind <= 33) || kind == 44 || kind == 500) {
+  } else if (kind == zel::interface_zoz || quarnZozVariant::hasTwoChannels(kind) ||
+             kind == zel::interface_mirrored || kind == zel::interface_integer_set_voltage) {
     count = 2;
-  } else if (kind == 22 || (kind >= 34 && kind <= 39) || kind == 45) {
+  } else if (kind == zel::interface_zoz_2 || quarnZozVariant::hasOneChannel(kind) ||
+             kind == zel::interface_mirrored_2) {
     count = 1;
   }
   channels.resize(count);

@@ -147,11 +147,37 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void storeValue(unsigned channel, double cChannel::*field, double value);
   // A register byte of the channel; the value index rises when it changes.
   void storeValue(unsigned channel, uint8_t cChannel::*field, uint8_t value);
-  void pushSample(unsigned channel, int type, double value);
+  void pushSample(unsigned channel, deviceProperty::property_type type, double value);
   void logStatusChange(unsigned channel, const std::string& before);
 
   // Write step of a pass; moves index to the read-back command on success.
   void carryOutWrite(const cDeviceProperty& entry, unsigned& index);
+  // --- the steps of carryOutWrite ---
+  // A queued write's channel ("n" counts from 1), its value and the module's
+  // number forms, read once under the mutex.
+  struct cZozWrite {
+    unsigned channel = 0;
+    std::string n;
+    double value = 0.0;
+    int digits = 0;
+    int exponent = 0;
+    bool integerForm = false;
+    unsigned count = 0;
+    double currentLimit = 0.0;
+  };
+  cZozWrite writeContext(const cDeviceProperty& entry);
+  // Each sends one setting; false with the module's `result` when it was
+  // not taken, true when it was or a bad value was refused and logged.
+  bool writeSetVoltage(const cZozWrite& w, unsigned& index, zel::serial_read_type& result);
+  // Iset, or the trip current of the uA range.
+  bool writeCurrent(bool setCurrent, const cZozWrite& w, unsigned& index,
+                    zel::serial_read_type& result);
+  bool writeRampSpeed(const cZozWrite& w, unsigned& index, zel::serial_read_type& result);
+  bool writeMilliampereRangeTrip(const cZozWrite& w, unsigned& index,
+                                 zel::serial_read_type& result);
+  // The auto-start flag, or a save to the EEPROM (which also sets the register).
+  bool writeAutoStartRegister(const cDeviceProperty& entry, const cZozWrite& w, unsigned& index,
+                              zel::serial_read_type& result);
   void writeFailedLogErrorMessage(zel::serial_read_type result, unsigned channel);
   bool refuseBadValue(double value, unsigned channel, const std::string& text, double scale,
                       const char* unit);
@@ -164,7 +190,30 @@ class cQuarnZozSerialDevice : public cSerialDevice {
   void generateCrateConfigurationLocked(const cDeviceProperty& parent,
                                         std::vector<cDeviceProperty>& rows,
                                         const cDataTreeOptions& options);
+  // The rows of deviceVirtualGenerateDataTree, one step per kind of parent.
+  void generateCrateTreeLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,
+                               const cDataTreeOptions& options);
+  void generateCrateStatusLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows);
+  bool generateModuleRowLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,
+                               const cDataTreeOptions& options);
+  bool generateChannelRowsLocked(const cDeviceProperty& parent, std::vector<cDeviceProperty>& rows,
+                                 const cDataTreeOptions& options);
+  // For a valid channel only.
+  void generateChannelStatusFlagsLocked(const cDeviceProperty& parent,
+                                        std::vector<cDeviceProperty>& rows,
+                                        const cDataTreeOptions& options);
+  void generateChannelEventFlagsLocked(const cDeviceProperty& parent,
+                                       std::vector<cDeviceProperty>& rows);
   std::string agentReply(const std::string& command, const std::string& echoText);
+  // The steps of agentReply, by the form of the command: "#" or "W"; a
+  // letter and a channel digit, asked or set ("D1", "D1=0500"); two letters
+  // and a channel digit ("LB1", "LS1=00500").
+  std::string agentModuleReply(char c, const std::string& replyText);
+  std::string agentChannelReply(const std::string& command, const std::string& replyText);
+  std::string agentChannelQueryReply(char c, char n, const cChannel& ch, const std::string& replyText);
+  std::string agentChannelSettingReply(char c, cChannel& ch, cOxString value,
+                                       const std::string& replyText);
+  std::string agentTwoLetterReply(const std::string& command, const std::string& replyText);
 };
 
 }  // namespace ox3

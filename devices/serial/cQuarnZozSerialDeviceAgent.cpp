@@ -66,95 +66,113 @@ void cQuarnZozSerialDevice::serialDeviceVirtualHandleAgentRequest(const cOxStrin
 
 std::string cQuarnZozSerialDevice::agentReply(const std::string& command,
                                               const std::string& replyText) {
+  if (command.empty()) return replyText + "????";
+  if (command.size() == 1) return agentModuleReply(command[0], replyText);
+  if (isChannelDigit(command[1])) return agentChannelReply(command, replyText);
+  return agentTwoLetterReply(command, replyText);
+}
+
+std::string cQuarnZozSerialDevice::agentModuleReply(char c, const std::string& replyText) {
+  if (c == '#')
+    return replyText + serialNumber + ";" + firmwareRelease + ";" + defaultText(nominalVoltage) +
+           "V;" + defaultText(nominalCurrent * 1000.0) + "mA";
+  if (c == 'W') return replyText + "3";
+  return replyText + "????";
+}
+
+std::string cQuarnZozSerialDevice::agentChannelReply(const std::string& command,
+                                                     const std::string& replyText) {
   const std::string fallback = replyText + "????";
-  if (command.empty()) return fallback;
   const char c = command[0];
-  if (command.size() == 1) {
-    if (c == '#')
-      return replyText + serialNumber + ";" + firmwareRelease + ";" + defaultText(nominalVoltage) +
-             "V;" + defaultText(nominalCurrent * 1000.0) + "mA";
-    if (c == 'W') return replyText + "3";
-    return fallback;
-  }
   const char n = command[1];
-  const unsigned count = channelCountLocked();
-  if (isChannelDigit(n)) {
-    const unsigned channel = static_cast<unsigned>(n - '1');
-    if (channel >= count) return n == '1' ? fallback : replyText + "?WCN";
-    cChannel& ch = channels[channel];
-    if (command.size() == 2) {
-      switch (c) {
-        case 'A':
-          return replyText + convertToUnsignedInt(ch.autoStartRegister, 3);
-        case 'D':
-          return replyText + convertDoubleToString(ch.setVoltage);
-        case 'G':
-        case 'S':
-          return replyText + "S" + n + "=" + ch.statusText;
-        case 'I':
-          return replyText + convertDoubleToString(ch.measuredCurrent);
-        case 'L':
-          return replyText + convertDoubleToString(ch.currentTrip, currentExponent, currentDigits);
-        case 'M':
-          return replyText + convertDoubleToString(ch.voltageLimit / nominalVoltage * 100.0);
-        case 'N':
-          return replyText + convertDoubleToString(ch.currentLimit / nominalCurrent * 100.0);
-        case 'T':
-          return replyText + convertToUnsignedInt(ch.moduleStatus, 3);
-        case 'U':
-          return replyText + convertDoubleToString(ch.measuredVoltage);
-        case 'V':
-          return replyText + convertToUnsignedInt(ch.rampSpeed, 3);
-        default:
-          return fallback;
-      }
-    }
-    if (command[2] != '=') return fallback;
-    cOxString value = command.substr(3);
-    switch (c) {
-      case 'A':
-      case 'V': {
-        unsigned long long number = 0;
-        const bool digitsOnly = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
-        if (!digitsOnly || !value.toUnsignedInt(number)) return fallback;
-        uint8_t& field = c == 'A' ? ch.autoStartRegister : ch.rampSpeed;
-        if (number <= 255 && field != number) {
-          field = static_cast<uint8_t>(number);
-          ++mValueUpdateIndex;
-        }
-        return replyText;
-      }
-      case 'D': {
-        if (!checkSetVoltageSupportsFloat() &&
-            (value.size() != 4 || value.find('.') != std::string::npos))
-          return fallback;
-        double number = 0.0;
-        if (!convertStringToDouble(value, number)) return fallback;
-        if (ch.setVoltage != number) {
-          ch.setVoltage = number;
-          ++mValueUpdateIndex;
-        }
-        return replyText;
-      }
-      case 'L': {
-        double number = 0.0;
-        if (!convertStringToDouble(value, number)) return fallback;
-        number *= std::pow(10.0, currentExponent);
-        if (ch.currentTrip != number) {
-          ch.currentTrip = number;
-          ++mValueUpdateIndex;
-        }
-        return replyText;
-      }
-      default:
-        return fallback;
-    }
+  const unsigned channel = static_cast<unsigned>(n - '1');
+  if (channel >= channelCountLocked()) return n == '1' ? fallback : replyText + "?WCN";
+  cChannel& ch = channels[channel];
+  if (command.size() == 2) return agentChannelQueryReply(c, n, ch, replyText);
+  if (command[2] != '=') return fallback;
+  return agentChannelSettingReply(c, ch, command.substr(3), replyText);
+}
+
+std::string cQuarnZozSerialDevice::agentChannelQueryReply(char c, char n, const cChannel& ch,
+                                                          const std::string& replyText) {
+  switch (c) {
+    case 'A':
+      return replyText + convertToUnsignedInt(ch.autoStartRegister, 3);
+    case 'D':
+      return replyText + convertDoubleToString(ch.setVoltage);
+    case 'G':
+    case 'S':
+      return replyText + "S" + n + "=" + ch.statusText;
+    case 'I':
+      return replyText + convertDoubleToString(ch.measuredCurrent);
+    case 'L':
+      return replyText + convertDoubleToString(ch.currentTrip, currentExponent, currentDigits);
+    case 'M':
+      return replyText + convertDoubleToString(ch.voltageLimit / nominalVoltage * 100.0);
+    case 'N':
+      return replyText + convertDoubleToString(ch.currentLimit / nominalCurrent * 100.0);
+    case 'T':
+      return replyText + convertToUnsignedInt(ch.moduleStatus, 3);
+    case 'U':
+      return replyText + convertDoubleToString(ch.measuredVoltage);
+    case 'V':
+      return replyText + convertToUnsignedInt(ch.rampSpeed, 3);
+    default:
+      return replyText + "????";
   }
-  if (command.size() < 3 || n == '=') return fallback;
+}
+
+std::string cQuarnZozSerialDevice::agentChannelSettingReply(char c, cChannel& ch, cOxString value,
+                                                            const std::string& replyText) {
+  const std::string fallback = replyText + "????";
+  switch (c) {
+    case 'A':
+    case 'V': {
+      unsigned long long number = 0;
+      const bool digitsOnly = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+      if (!digitsOnly || !value.toUnsignedInt(number)) return fallback;
+      uint8_t& field = c == 'A' ? ch.autoStartRegister : ch.rampSpeed;
+      if (number <= 255 && field != number) {
+        field = static_cast<uint8_t>(number);
+        ++mValueUpdateIndex;
+      }
+      return replyText;
+    }
+    case 'D': {
+      if (!checkSetVoltageSupportsFloat() &&
+          (value.size() != 4 || value.find('.') != std::string::npos))
+        return fallback;
+      double number = 0.0;
+      if (!convertStringToDouble(value, number)) return fallback;
+      if (ch.setVoltage != number) {
+        ch.setVoltage = number;
+        ++mValueUpdateIndex;
+      }
+      return replyText;
+    }
+    case 'L': {
+      double number = 0.0;
+      if (!convertStringToDouble(value, number)) return fallback;
+      number *= std::pow(10.0, currentExponent);
+      if (ch.currentTrip != number) {
+        ch.currentTrip = number;
+        ++mValueUpdateIndex;
+      }
+      return replyText;
+    }
+    default:
+      return fallback;
+  }
+}
+
+std::string cQuarnZozSerialDevice::agentTwoLetterReply(const std::string& command,
+                                                       const std::string& replyText) {
+  const std::string fallback = replyText + "????";
+  if (command.size() < 3 || command[1] == '=') return fallback;
   const char m = command[2];
   if (!isChannelDigit(m)) return fallback;
   const unsigned channel = static_cast<unsigned>(m - '1');
-  if (channel >= count) return m == '1' ? fallback : replyText + "?WCN";
+  if (channel >= channelCountLocked()) return m == '1' ? fallback : replyText + "?WCN";
   cChannel& ch = channels[channel];
   const std::string letters = command.substr(0, 2);
   if (command.size() == 3) {

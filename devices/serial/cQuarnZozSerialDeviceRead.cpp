@@ -9,20 +9,15 @@
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/quarnZozReadSteps.h"
 #include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
 
 using namespace deviceProperty;
 
-namespace {
-
-constexpr int kTypeVmeas = 182;
-constexpr int kTypeImeas = 184;
-
-}  // namespace
-
 bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigned& channel) {
+  using enum quarnZozSerialDevice::read_step;
   bool optimize = true;
   {
     cOxScopedLock lock(mMutex);
@@ -49,10 +44,10 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
     count = channelCountLocked();
   }
   if (channel < count) {
-    if (index > 10) resetReadCommandIndex(index, channel);
+    if (index > read_step_last) resetReadCommandIndex(index, channel);
   } else {
     channel = 0;
-    if (++index > 10) resetReadCommandIndex(index, channel);
+    if (++index > read_step_last) resetReadCommandIndex(index, channel);
   }
   bool reduced;
   {
@@ -76,7 +71,8 @@ bool cQuarnZozSerialDevice::serialDeviceVirtualReadData(unsigned& index, unsigne
 }
 
 void cQuarnZozSerialDevice::resetReadCommandIndex(unsigned& index, unsigned& channel) {
-  index = 0;
+  using enum quarnZozSerialDevice::read_step;
+  index = read_step_first;
   channel = 0;
   cOxScopedLock lock(mMutex);
   setFlagCycleIsCompleteLocked(true);
@@ -190,15 +186,15 @@ void cQuarnZozSerialDevice::storeValue(unsigned channel, uint8_t cChannel::*fiel
   ++mValueUpdateIndex;
 }
 
-void cQuarnZozSerialDevice::pushSample(unsigned channel, int type, double value) {
+void cQuarnZozSerialDevice::pushSample(unsigned channel, property_type type, double value) {
   cOxScopedLock lock(mMutex);
   // A stopped device has closed its section; nothing may reach it then.
   if (mCurveData == nullptr || channel >= channelCountLocked()) return;
-  channels[channel].appendCurveValue(static_cast<property_type>(type), serialDevice::wholeSecondsNow(),
-                                     value);
+  channels[channel].appendCurveValue(type, serialDevice::wholeSecondsNow(), value);
 }
 
 void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
+  using enum quarnZozSerialDevice::read_step;
   unsigned count;
   double voltageNominal;
   double currentNominal;
@@ -215,47 +211,47 @@ void cQuarnZozSerialDevice::runReadCommand(unsigned index, unsigned channel) {
   unsigned char byte = 0;
   cOxString raw;
   switch (index) {
-    case 0:
+    case read_status_byte:
       readStatusByte(channel, n);
       return;
-    case 1: {
+    case read_status_text: {
       std::string status;
       if (queryRead("S" + n + "\r\n", status, channel)) setStringStatus(status, channel);
       return;
     }
-    case 2:
+    case read_voltage_limit:
       if (queryRead("M" + n + "\r\n", value, channel, raw))
         storeValue(channel, &cChannel::voltageLimit, value * 0.01 * voltageNominal);
       return;
-    case 3:
+    case read_current_limit:
       if (queryRead("N" + n + "\r\n", value, channel, raw))
         storeValue(channel, &cChannel::currentLimit, value * 0.01 * currentNominal);
       return;
-    case 4:
+    case read_auto_start:
       if (queryRead("A" + n + "\r\n", byte, channel))
         storeValue(channel, &cChannel::autoStartRegister, byte);
       return;
-    case 5:
+    case read_set_voltage:
       if (queryRead("D" + n + "\r\n", value, channel, raw))
         storeValue(channel, &cChannel::setVoltage, value);
       return;
-    case 6: {
+    case read_current_trip: {
       const bool ok = zuz ? queryRead("LB" + n + "\r\n", value, channel, raw)
                           : queryReadGetCurrentPrecision("L" + n + "\r\n", value, channel);
       if (ok) storeValue(channel, &cChannel::currentTrip, value);
       return;
     }
-    case 7:
+    case read_measured_voltage:
       readMeasuredVoltage(channel, n, voltageNominal);
       return;
-    case 8:
+    case read_measured_current:
       readMeasuredCurrent(channel, n);
       return;
-    case 9:
+    case read_ramp_speed:
       if (queryRead("V" + n + "\r\n", byte, channel))
         storeValue(channel, &cChannel::rampSpeed, byte);
       return;
-    case 10:
+    case read_micro_range_trip:
       readMicroRangeTripEndingCycle(channel, n, zuz);
       return;
     default:
@@ -296,7 +292,7 @@ void cQuarnZozSerialDevice::readMeasuredVoltage(unsigned channel, const std::str
       return;
     }
     storeValue(channel, &cChannel::measuredVoltage, value);
-    pushSample(channel, kTypeVmeas, value);
+    pushSample(channel, type_vmeas, value);
   }
 }
 
@@ -333,7 +329,7 @@ void cQuarnZozSerialDevice::readMeasuredCurrent(unsigned channel, const std::str
       }
     }
     if (!message.empty()) logChannelMessage(0, channel, 2, message);
-    pushSample(channel, kTypeImeas, value);
+    pushSample(channel, type_imeas, value);
   }
 }
 
@@ -370,11 +366,12 @@ void cQuarnZozSerialDevice::blankChannel(unsigned channel) {
       current = true;
     }
   }
-  if (voltage) pushSample(channel, kTypeVmeas, std::nan(""));
-  if (current) pushSample(channel, kTypeImeas, std::nan(""));
+  if (voltage) pushSample(channel, type_vmeas, std::nan(""));
+  if (current) pushSample(channel, type_imeas, std::nan(""));
 }
 
 void cQuarnZozSerialDevice::moveReducedCycle(unsigned& index, unsigned& channel) {
+  using enum quarnZozSerialDevice::read_step;
   bool a = true;
   bool b = true;
   bool precisionKnown;
@@ -390,31 +387,31 @@ void cQuarnZozSerialDevice::moveReducedCycle(unsigned& index, unsigned& channel)
   const bool onlyFirst = a && !b;
   const bool onlySecond = !a && b;
   auto toMeasurements = [&] {
-    index = 7;
+    index = read_measured_voltage;
     channel = onlySecond ? 1 : 0;
   };
   switch (index) {
-    case 0:
+    case read_status_byte:
       break;
-    case 1:
-    case 7:
+    case read_status_text:
+    case read_measured_voltage:
       if (onlyFirst && channel == 1) {
-        index = index == 1 ? 7 : 8;
+        index = index == read_status_text ? read_measured_voltage : read_measured_current;
         channel = 0;
       } else if (onlySecond && channel == 0) {
         channel = 1;
       }
       break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
+    case read_voltage_limit:
+    case read_current_limit:
+    case read_auto_start:
+    case read_set_voltage:
       toMeasurements();
       break;
-    case 6:
+    case read_current_trip:
       if (checkIsZuzInterface() || precisionKnown) toMeasurements();
       break;
-    case 8:
+    case read_measured_current:
       if (onlyFirst && channel == 1) resetReadCommandIndex(index, channel);
       else if (onlySecond && channel == 0) channel = 1;
       break;

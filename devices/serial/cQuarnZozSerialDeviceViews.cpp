@@ -27,8 +27,8 @@ bool crateInformation(const cDataTreeOptions& o) { return o.crateInformation; }
 bool channelValues(const cDataTreeOptions& o) { return o.option12; }
 bool reservedBits(const cDataTreeOptions& o) { return o.showAllBits; }
 
-cDeviceProperty row(const cDeviceProperty& parent, int type) {
-  cDeviceProperty r(serialDevice::typeNumbered(type));
+cDeviceProperty row(const cDeviceProperty& parent, property_type type) {
+  cDeviceProperty r(type);
   r.crateIndex = parent.crateIndex;
   r.slotIndex = serialDevice::kAllIndices;
   r.channelIndex = parent.channelIndex;
@@ -36,7 +36,7 @@ cDeviceProperty row(const cDeviceProperty& parent, int type) {
   return r;
 }
 
-cDeviceProperty flagRow(const cDeviceProperty& parent, int type, unsigned word, unsigned bit,
+cDeviceProperty flagRow(const cDeviceProperty& parent, property_type type, unsigned word, unsigned bit,
                         deviceProperty::property_data_type dataType) {
   cDeviceProperty r = row(parent, type);
   r.dataType = dataType;
@@ -45,15 +45,15 @@ cDeviceProperty flagRow(const cDeviceProperty& parent, int type, unsigned word, 
   return r;
 }
 
-cDeviceProperty onOffRow(const cDeviceProperty& parent, int type, bool value) {
+cDeviceProperty onOffRow(const cDeviceProperty& parent, property_type type, bool value) {
   cDeviceProperty r = row(parent, type);
   r.dataType = deviceProperty::data_uint64;
   r.integerValue = value ? 1 : 0;
   return r;
 }
 
-cDeviceProperty valueRow(const cDeviceProperty& parent, int type, double value, bool writable) {
-  cDeviceProperty r(serialDevice::typeNumbered(type), value);
+cDeviceProperty valueRow(const cDeviceProperty& parent, property_type type, double value, bool writable) {
+  cDeviceProperty r(type, value);
   r.crateIndex = parent.crateIndex;
   r.slotIndex = serialDevice::kAllIndices;
   r.channelIndex = parent.channelIndex;
@@ -63,15 +63,17 @@ cDeviceProperty valueRow(const cDeviceProperty& parent, int type, double value, 
   return r;
 }
 
-cDeviceProperty typeBadge(int type, int status) {
-  cDeviceProperty b(serialDevice::typeNumbered(type));
-  b.status = static_cast<deviceProperty::device_status_type>(status);
+cDeviceProperty typeBadge(property_type type, device_status_type status) {
+  cDeviceProperty b(type);
+  b.status = status;
   return b;
 }
 
 void appendControlFlags(const cDeviceProperty& parent, unsigned word, std::vector<cDeviceProperty>& rows,
                         deviceProperty::property_data_type dataType, bool writable) {
-  const int types[] = {458, 459, 460, 461};
+  // The register's bits from the top.
+  const property_type types[] = {type_enable_auto_start, type_save_current_to_eeprom,
+                                 type_save_voltage_to_eeprom, type_save_ramp_speed_to_eeprom};
   const unsigned bits[] = {3, 2, 1, 0};
   for (int i = 0; i < 4; ++i) {
     cDeviceProperty r = flagRow(parent, types[i], word, bits[i], dataType);
@@ -87,95 +89,33 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
                                                           const cDataTreeOptions& options) {
   cOxScopedLock lock(mMutex);
   rows.clear();
-  const unsigned count = channelCountLocked();
-  const bool validChannel = parent.channelIndex < count;
-  auto allChannels = [&]() {
-    if (!showChannels(options)) return false;
-    for (unsigned k = 0; k < count; ++k) {
-      cDeviceProperty r = row(parent, 32);
-      r.channelIndex = k;
-      r.writable = true;
-      updateChannelName(r);
-      if (expandableChannels(options)) r.auxIndex1 = 1;
-      rows.push_back(r);
-    }
-    return true;
-  };
+  const bool validChannel = parent.channelIndex < channelCountLocked();
   switch (static_cast<int>(parent.type)) {
     case type_crate:
-      if (crateInformation(options)) addCrateInformation(rows);
-      if (channelsBelowHeading(options) && showChannels(options)) {
-        cDeviceProperty r(serialDevice::typeNumbered(31));
-        r.crateIndex = parent.crateIndex;
-        r.auxIndex1 = 1;
-        rows.push_back(r);
-      } else {
-        allChannels();
-      }
+      generateCrateTreeLocked(parent, rows, options);
       return true;
     case type_crate_status_group:
-    case type_crate_event_status_group: {
-      const int statusTypes[] = {462, 463, 464, 465};
-      const int eventTypes[] = {535, 536, 534};
-      const bool status = parent.type == type_crate_status_group;
-      const int* types = status ? statusTypes : eventTypes;
-      for (int i = 0; i < (status ? 4 : 3); ++i) {
-        cDeviceProperty r = row(parent, types[i]);
-        r.channelIndex = serialDevice::kAllIndices;
-        r.dataType = deviceProperty::data_uint32;
-        updateDataImpl(r);
-        r.writable = false;
-        rows.push_back(r);
-      }
+    case type_crate_event_status_group:
+      generateCrateStatusLocked(parent, rows);
       return true;
-    }
-    case type_modules: {
-      if (!showModules(options)) return false;
-      cDeviceProperty r(serialDevice::typeNumbered(29));
-      r.crateIndex = parent.crateIndex;
-      r.slotIndex = 0;
-      r.channelIndex = serialDevice::kAllIndices;
-      if (expandableModules(options)) r.auxIndex1 = 1;
-      cSerialDevice::updateDataImpl(r);
-      rows.push_back(r);
-      return true;
-    }
+    case type_modules:
+      return generateModuleRowLocked(parent, rows, options);
     case type_channels_of_module:
     case type_channels:
-      return allChannels();
+      return generateChannelRowsLocked(parent, rows, options);
     case type_control_flags:
       if (!validChannel) return false;
       appendControlFlags(parent, channels[parent.channelIndex].autoStartRegister, rows,
                          deviceProperty::data_flags_uint64, false);
       return true;
-    case type_status_flags: {
+    case type_status_flags:
       if (!validChannel) return false;
-      cChannel& c = channels[parent.channelIndex];
-      const unsigned s = c.moduleStatus;
-      const auto flags = deviceProperty::data_flags_uint64;
-      rows.push_back(flagRow(parent, 236, s, 3, flags));
-      rows.push_back(flagRow(parent, 243, s, 5, flags));
-      rows.push_back(flagRow(parent, 237, s, 7, flags));
-      rows.push_back(flagRow(parent, 242, s, 6, flags));
-      rows.push_back(onOffRow(parent, 256, c.rampingUp));
-      rows.push_back(onOffRow(parent, 257, c.rampingDown));
-      rows.push_back(onOffRow(parent, 265, c.tripped));
-      rows.push_back(flagRow(parent, 258, s, 4, flags));
-      rows.push_back(flagRow(parent, 238, s, 2, flags));
-      rows.push_back(flagRow(parent, 241, s, 1, flags));
-      if (reservedBits(options)) {
-        while (rows.size() < 16) rows.push_back(flagRow(parent, 1, s, 16, flags));
-      }
+      generateChannelStatusFlagsLocked(parent, rows, options);
       return true;
-    }
-    case type_event_status_flags: {
+    case type_event_status_flags:
       if (!validChannel) return false;
-      const cChannel& c = channels[parent.channelIndex];
-      rows.push_back(onOffRow(parent, 468, c.inhibitEvent));
-      rows.push_back(onOffRow(parent, 469, c.errorEvent));
-      rows.push_back(onOffRow(parent, 467, c.tripEvent));
+      generateChannelEventFlagsLocked(parent, rows);
       return true;
-    }
     case type_crate_configuration:
       generateCrateConfigurationLocked(parent, rows, options);
       return true;
@@ -184,6 +124,96 @@ bool cQuarnZozSerialDevice::deviceVirtualGenerateDataTree(const cDeviceProperty&
     default:
       return false;
   }
+}
+
+void cQuarnZozSerialDevice::generateCrateTreeLocked(const cDeviceProperty& parent,
+                                                    std::vector<cDeviceProperty>& rows,
+                                                    const cDataTreeOptions& options) {
+  if (crateInformation(options)) addCrateInformation(rows);
+  if (channelsBelowHeading(options) && showChannels(options)) {
+    cDeviceProperty r(type_channels);
+    r.crateIndex = parent.crateIndex;
+    r.auxIndex1 = 1;
+    rows.push_back(r);
+  } else {
+    generateChannelRowsLocked(parent, rows, options);
+  }
+}
+
+void cQuarnZozSerialDevice::generateCrateStatusLocked(const cDeviceProperty& parent,
+                                                      std::vector<cDeviceProperty>& rows) {
+  const property_type statusTypes[] = {type_external_inhibit_detected, type_crate_status_output_quality,
+                                       type_ilimit_vlimit_exceeded, type_current_limit_exceeded};
+  const property_type eventTypes[] = {type_external_inhibit_detected_535, type_crate_event_status_error,
+                                      type_current_limit_exceeded_534};
+  const bool status = parent.type == type_crate_status_group;
+  const property_type* types = status ? statusTypes : eventTypes;
+  for (int i = 0; i < (status ? 4 : 3); ++i) {
+    cDeviceProperty r = row(parent, types[i]);
+    r.channelIndex = serialDevice::kAllIndices;
+    r.dataType = deviceProperty::data_uint32;
+    updateDataImpl(r);
+    r.writable = false;
+    rows.push_back(r);
+  }
+}
+
+bool cQuarnZozSerialDevice::generateModuleRowLocked(const cDeviceProperty& parent,
+                                                    std::vector<cDeviceProperty>& rows,
+                                                    const cDataTreeOptions& options) {
+  if (!showModules(options)) return false;
+  cDeviceProperty r(type_module);
+  r.crateIndex = parent.crateIndex;
+  r.slotIndex = 0;
+  r.channelIndex = serialDevice::kAllIndices;
+  if (expandableModules(options)) r.auxIndex1 = 1;
+  cSerialDevice::updateDataImpl(r);
+  rows.push_back(r);
+  return true;
+}
+
+bool cQuarnZozSerialDevice::generateChannelRowsLocked(const cDeviceProperty& parent,
+                                                      std::vector<cDeviceProperty>& rows,
+                                                      const cDataTreeOptions& options) {
+  if (!showChannels(options)) return false;
+  for (unsigned k = 0; k < channelCountLocked(); ++k) {
+    cDeviceProperty r = row(parent, type_channel);
+    r.channelIndex = k;
+    r.writable = true;
+    updateChannelName(r);
+    if (expandableChannels(options)) r.auxIndex1 = 1;
+    rows.push_back(r);
+  }
+  return true;
+}
+
+void cQuarnZozSerialDevice::generateChannelStatusFlagsLocked(const cDeviceProperty& parent,
+                                                             std::vector<cDeviceProperty>& rows,
+                                                             const cDataTreeOptions& options) {
+  const cChannel& c = channels[parent.channelIndex];
+  const unsigned s = c.moduleStatus;
+  const auto flags = deviceProperty::data_flags_uint64;
+  rows.push_back(flagRow(parent, type_channel_status_on_236, s, 3, flags));
+  rows.push_back(flagRow(parent, type_channel_status_external_inhibit_detected, s, 5, flags));
+  rows.push_back(flagRow(parent, type_channel_status_output_quality_not_guaranteed, s, 7, flags));
+  rows.push_back(flagRow(parent, type_channel_status_ilimit_vlimit_exceeded, s, 6, flags));
+  rows.push_back(onOffRow(parent, type_channel_status_ramping_up, c.rampingUp));
+  rows.push_back(onOffRow(parent, type_channel_status_ramping_down, c.rampingDown));
+  rows.push_back(onOffRow(parent, type_channel_status_current_trip_occurred_265, c.tripped));
+  rows.push_back(flagRow(parent, type_channel_status_kill_enabled, s, 4, flags));
+  rows.push_back(flagRow(parent, type_channel_status_positive_polarity, s, 2, flags));
+  rows.push_back(flagRow(parent, type_channel_status_manual_mode, s, 1, flags));
+  if (reservedBits(options)) {
+    while (rows.size() < 16) rows.push_back(flagRow(parent, type_reserved, s, 16, flags));
+  }
+}
+
+void cQuarnZozSerialDevice::generateChannelEventFlagsLocked(const cDeviceProperty& parent,
+                                                            std::vector<cDeviceProperty>& rows) {
+  const cChannel& c = channels[parent.channelIndex];
+  rows.push_back(onOffRow(parent, type_channel_event_external_inhibit_detected, c.inhibitEvent));
+  rows.push_back(onOffRow(parent, type_channel_event_error, c.errorEvent));
+  rows.push_back(onOffRow(parent, type_channel_event_current_trip_occurred, c.tripEvent));
 }
 
 bool cQuarnZozSerialDevice::generateChannelConfiguration(const cDeviceProperty& parent,
@@ -199,22 +229,22 @@ bool cQuarnZozSerialDevice::generateChannelConfigurationLocked(const cDeviceProp
   if (parent.channelIndex >= channelCountLocked()) return false;
   const cChannel& c = channels[parent.channelIndex];
   if (crateInformation(options)) {
-    rows.push_back(valueRow(parent, 585, voltage, false));
-    rows.push_back(valueRow(parent, 586, current, false));
+    rows.push_back(valueRow(parent, type_nominal_voltage, voltage, false));
+    rows.push_back(valueRow(parent, type_nominal_current, current, false));
   }
-  rows.push_back(valueRow(parent, 583, c.voltageLimit, false));
-  rows.push_back(valueRow(parent, 584, c.currentLimit, false));
+  rows.push_back(valueRow(parent, type_hardware_voltage_limit_583, c.voltageLimit, false));
+  rows.push_back(valueRow(parent, type_hardware_current_limit_584, c.currentLimit, false));
   if (channelValues(options)) {
-    rows.push_back(valueRow(parent, 192, c.rampSpeed, true));
+    rows.push_back(valueRow(parent, type_voltage_ramp_speed, c.rampSpeed, true));
     if (c.hasTwoCurrentRanges) {
-      rows.push_back(valueRow(parent, 220, c.currentTrip, true));
-      rows.push_back(valueRow(parent, 221, c.currentTripMicroRange, true));
+      rows.push_back(valueRow(parent, type_trip_current_1st_measurement_range_ma_range, c.currentTrip, true));
+      rows.push_back(valueRow(parent, type_trip_current_2nd_measurement_range_ua_range, c.currentTripMicroRange, true));
     } else {
-      rows.push_back(valueRow(parent, 191, c.currentTrip, true));
+      rows.push_back(valueRow(parent, type_iset, c.currentTrip, true));
     }
   }
   if (expandableChannels(options)) {
-    cDeviceProperty heading = row(parent, 34);
+    cDeviceProperty heading = row(parent, type_control_flags);
     heading.auxIndex1 = 1;
     rows.push_back(heading);
   }
@@ -228,20 +258,21 @@ void cQuarnZozSerialDevice::generateCrateConfigurationLocked(const cDeviceProper
   cDeviceProperty all = parent;
   all.channelIndex = serialDevice::kAllIndices;
   const double limit = getMaxMeasuredCurrent();
-  rows.push_back(valueRow(all, 585, nominalVoltage, false));
-  cDeviceProperty nominal = valueRow(all, 586, nominalCurrent, false);
+  rows.push_back(valueRow(all, type_nominal_voltage, nominalVoltage, false));
+  cDeviceProperty nominal = valueRow(all, type_nominal_current, nominalCurrent, false);
   nominal.unit = deviceProperty::unit_mA;
   rows.push_back(nominal);
   cDeviceProperty maximum =
-      valueRow(all, 457, nominalCurrent >= 10.0 * limit ? limit : nominalCurrent, false);
+      valueRow(all, type_second_measurement_maximum, nominalCurrent >= 10.0 * limit ? limit : nominalCurrent, false);
   maximum.unit = deviceProperty::unit_mA;
   rows.push_back(maximum);
-  cDeviceProperty resolution = valueRow(all, 456, std::pow(10.0, currentExponent), false);
+  cDeviceProperty resolution =
+      valueRow(all, type_second_measurement_resolution, std::pow(10.0, currentExponent), false);
   resolution.unit = deviceProperty::unit_uA;
   rows.push_back(resolution);
   if (showChannels(options)) {
     for (unsigned k = 0; k < channelCountLocked(); ++k) {
-      cDeviceProperty heading = row(all, 32);
+      cDeviceProperty heading = row(all, type_channel);
       heading.auxIndex1 = 1;
       heading.index = k + 1;
       rows.push_back(heading);
@@ -252,10 +283,10 @@ void cQuarnZozSerialDevice::generateCrateConfigurationLocked(const cDeviceProper
   }
   if (channelsBelowHeading(options) && !channels.empty()) {
     const cChannel& first = channels[0];
-    cDeviceProperty heading = row(all, 53);
+    cDeviceProperty heading = row(all, type_all_channels);
     heading.auxIndex1 = 1;
     rows.push_back(heading);
-    auto allRow = [&](int type, double value, deviceProperty::property_unit_type unit, bool writable) {
+    auto allRow = [&](property_type type, double value, deviceProperty::property_unit_type unit, bool writable) {
       cDeviceProperty r = valueRow(all, type, value, writable);
       r.unit = unit;
       updateDataImpl(r);
@@ -263,16 +294,16 @@ void cQuarnZozSerialDevice::generateCrateConfigurationLocked(const cDeviceProper
       if (!writable) r.writable = false;
       rows.push_back(r);
     };
-    allRow(583, first.voltageLimit, deviceProperty::unit_V, false);
-    allRow(584, first.currentLimit, deviceProperty::unit_mA, false);
-    allRow(192, first.rampSpeed, deviceProperty::unit_V_per_s, true);
+    allRow(type_hardware_voltage_limit_583, first.voltageLimit, deviceProperty::unit_V, false);
+    allRow(type_hardware_current_limit_584, first.currentLimit, deviceProperty::unit_mA, false);
+    allRow(type_voltage_ramp_speed, first.rampSpeed, deviceProperty::unit_V_per_s, true);
     if (checkIsZuzInterface()) {
-      allRow(220, first.currentTrip, deviceProperty::unit_mA, true);
-      allRow(221, first.currentTripMicroRange, deviceProperty::unit_uA, true);
+      allRow(type_trip_current_1st_measurement_range_ma_range, first.currentTrip, deviceProperty::unit_mA, true);
+      allRow(type_trip_current_2nd_measurement_range_ua_range, first.currentTripMicroRange, deviceProperty::unit_uA, true);
     } else {
-      allRow(191, first.currentTrip, deviceProperty::unit_uA, true);
+      allRow(type_iset, first.currentTrip, deviceProperty::unit_uA, true);
     }
-    cDeviceProperty flagsHeading = row(all, 54);
+    cDeviceProperty flagsHeading = row(all, type_all_channel_control_flags);
     flagsHeading.auxIndex1 = 1;
     rows.push_back(flagsHeading);
     std::vector<cDeviceProperty> flags;
@@ -298,16 +329,16 @@ void cQuarnZozSerialDevice::deviceVirtualGenerateStatusFlags(const cDeviceProper
     softTrip |= channels[k].softwareTripEvent;
   }
   const unsigned either = s0 | s1;
-  if (tripped) badges.push_back(typeBadge(291, 29));
-  if (softTrip) badges.push_back(typeBadge(294, 29));
-  if (either & 0x40) badges.push_back(typeBadge(290, 29));
-  if (either & 0x20) badges.push_back(typeBadge(287, 29));
-  if (either & 0x80) badges.push_back(typeBadge(293, 29));
-  if ((s0 & 0x08) == 0 || (s1 & 0x08) == 0) badges.push_back(typeBadge(275, 8));
-  if (either & 0x10) badges.push_back(typeBadge(286, 31));
-  if (either & 0x02) badges.push_back(typeBadge(292, 31));
-  if (ramping_up) badges.push_back(typeBadge(288, 30));
-  if (ramping_down) badges.push_back(typeBadge(289, 30));
+  if (tripped) badges.push_back(typeBadge(type_module_status_current_trip_occurred, status_error_flag));
+  if (softTrip) badges.push_back(typeBadge(type_module_status_software_current_trip, status_error_flag));
+  if (either & 0x40) badges.push_back(typeBadge(type_module_status_ilimit_vlimit_exceeded, status_error_flag));
+  if (either & 0x20) badges.push_back(typeBadge(type_module_status_external_inhibit_detected, status_error_flag));
+  if (either & 0x80) badges.push_back(typeBadge(type_module_status_output_quality_not_guaranteed, status_error_flag));
+  if ((s0 & 0x08) == 0 || (s1 & 0x08) == 0) badges.push_back(typeBadge(type_module_status_high_voltage_on, status_ok));
+  if (either & 0x10) badges.push_back(typeBadge(type_module_status_kill_enabled, status_flag_notice));
+  if (either & 0x02) badges.push_back(typeBadge(type_module_status_manual_mode, status_flag_notice));
+  if (ramping_up) badges.push_back(typeBadge(type_module_status_ramping_up, status_flag_warning));
+  if (ramping_down) badges.push_back(typeBadge(type_module_status_ramping_down, status_flag_warning));
 }
 
 bool cQuarnZozSerialDevice::deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
@@ -350,15 +381,15 @@ bool cQuarnZozSerialDevice::deviceVirtualGetDeviceMenu(const cDeviceProperty& pa
   cOxScopedLock lock(mMutex);
   if (parent.type != type_crate && parent.type != type_channel) return false;
   const bool crate = parent.type == type_crate;
-  menu.pushEntry(serialDevice::typeNumbered(crate ? 455 : 454), "Confirm Voltage Settings (Start Ramping)",
+  menu.pushEntry(crate ? type_confirm_all_voltage_settings : type_confirm_channel_voltage_settings, "Confirm Voltage Settings (Start Ramping)",
                  true, false, false);
-  menu.pushEntry(serialDevice::typeNumbered(crate ? 119 : 98),
+  menu.pushEntry(crate ? type_module_clear_events : type_channel_clear_events,
                  crate ? "Clear All Channel Events" : "Clear Channel Events", true, false, false);
   if (options.forToolBar) {
     device::cDeviceMenuEntry& profile =
-        menu.pushSubEntry("Save And Restore Profile", serialDevice::typeNumbered(155));
-    profile.pushEntry(serialDevice::typeNumbered(157), "Save Profile", true, false, false);
-    profile.pushEntry(serialDevice::typeNumbered(158), "Restore Profile", true, false, false);
+        menu.pushSubEntry("Save And Restore Profile", type_profile_submenu);
+    profile.pushEntry(type_save_profile_entry, "Save Profile", true, false, false);
+    profile.pushEntry(type_restore_profile_entry, "Restore Profile", true, false, false);
   }
   return true;
 }
@@ -397,13 +428,12 @@ void cQuarnZozSerialDevice::createCurves() {
   curveSection = section;
   const unsigned capacity = store->getCurveBufferSize();
   for (unsigned k = 0; k < channelCountLocked(); ++k) {
-    for (int type : {182, 184}) {
-      const std::string name =
-          cDeviceProperty::getTypeAsShortString(serialDevice::typeNumbered(type)) + std::to_string(k + 1);
+    for (property_type type : {type_vmeas, type_imeas}) {
+      const std::string name = cDeviceProperty::getTypeAsShortString(type) + std::to_string(k + 1);
       const unsigned variable = section->lockAndFindOrPushTimeVariable(
           name, capacity, type == type_vmeas ? ox_wp_volt : ox_wp_ampere);
       zel::cCurveDefinition curve;
-      curve.mPropertyType = serialDevice::typeNumbered(type);
+      curve.mPropertyType = type;
       curve.mSection = section;
       curve.mVariableIndex = static_cast<int32_t>(variable);
       channels[k].curves.push_back(curve);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "devices/serial/cQuarnZozSerialDevice.h"
+#include "devices/serial/quarnZozReadSteps.h"
 #include "devices/serial/serialDeviceValues.h"
 
 namespace ox3 {
@@ -147,124 +148,142 @@ void cQuarnZozSerialDevice::confirmChannel(unsigned channel) {
 }
 
 void cQuarnZozSerialDevice::carryOutWrite(const cDeviceProperty& entry, unsigned& index) {
-  const unsigned channel = entry.channelIndex;
-  const std::string n = std::to_string(channel + 1);
-  const double value = entry.realValue;
-  int digits;
-  int exponent;
-  bool integerForm;
-  unsigned count;
-  {
-    cOxScopedLock lock(mMutex);
-    digits = currentDigits;
-    exponent = currentExponent;
-    integerForm = integerVoltageFormat || checkRequiresMirroredCommunication();
-    count = channelCountLocked();
-  }
-  const double currentLimit = getMaxMeasuredCurrent(digits, exponent);
-  std::string answer;
+  const cZozWrite w = writeContext(entry);
   zel::serial_read_type result = zel::serial_read_no_answer;
+  bool written = true;
   switch (static_cast<int>(entry.type)) {
-    case type_vset: {
-      // NaN, infinite and negative values would become nonsense commands
-      // to a high-voltage module.
-      if (!std::isfinite(value) || value < 0.0 || value >= 1e7) {
-        refuseBadValue(value, channel, "Bad value for voltage : ", 1.0, "V");
-        return;
-      }
-      bool ok = queryWriteImpl("D" + n + "=" + voltageText(value, integerForm), answer, result);
-      if (!ok && result == zel::serial_read_rejected && !integerForm) {
-        ok = queryWriteImpl("D" + n + "=" + voltageText(value, true), answer, result);
-        if (ok) {
-          cOxScopedLock lock(mMutex);
-          integerVoltageFormat = true;
-        }
-      }
-      if (!ok) break;
-      index = 5;
-      logChannelMessage(0, channel, kInformation,
-                        "Output voltage set to " + serialDevice::numberText(value) + " V.");
-      return;
-    }
+    case type_vset: written = writeSetVoltage(w, index, result); break;
     case type_iset:
-    case type_trip_current_2nd_measurement_range_ua_range: {
-      const double v = value + std::pow(10.0, exponent - 1);
-      if (!(v >= 0.0 && v < currentLimit)) {
-        if (entry.type == type_iset) refuseBadValue(value, channel, "Bad value for current : ", 1000.0, "mA");
-        else refuseBadValue(value, channel, "Bad value for Iset in uA range : ", 1e6, "uA");
-        return;
-      }
-      const unsigned counted = static_cast<unsigned>(std::floor(v * std::pow(10.0, -exponent)));
-      if (entry.type == type_iset) {
-        if (!queryWriteImpl("L" + n + "=" + convertToUnsignedInt(counted, static_cast<unsigned>(digits)),
-                            answer, result))
-          break;
-        index = 6;
-        logChannelMessage(0, channel, kInformation,
-                          "Current set to " + serialDevice::numberText(value * 1000.0) + " mA.");
-      } else {
-        if (!queryWriteImpl("LS" + n + "=" + convertToUnsignedInt(counted, 5), answer, result)) break;
-        index = 10;
-        logChannelMessage(0, channel, kInformation,
-                          "Iset (uA range) set to " + serialDevice::numberText(value * 1e6) + " uA.");
-      }
-      return;
-    }
-    case type_voltage_ramp_speed: {
-      if (!std::isfinite(value) || value < 0.0 || value >= 1e6) {
-        refuseBadValue(value, channel, "Bad value for ramp speed : ", 1.0, "V/s");
-        return;
-      }
-      const unsigned speed = static_cast<unsigned>(value + 0.5);
-      if (!queryWriteImpl("V" + n + "=" + convertToUnsignedInt(speed, 3), answer, result)) break;
-      index = 9;
-      logChannelMessage(0, channel, kInformation,
-                        "Output voltage change rate set to " + std::to_string(speed) + " V/s.");
-      return;
-    }
-    case type_trip_current_1st_measurement_range_ma_range: {
-      const double counted = value * 1e7 + 0.5;
-      if (!(value >= 0.0 && counted < 100000.0)) {
-        refuseBadValue(value, channel, "Bad value for Iset in mA range : ", 1000.0, "mA");
-        return;
-      }
-      const unsigned steps = static_cast<unsigned>(counted);
-      if (!queryWriteImpl("LB" + n + "=" + convertToUnsignedInt(steps, 5), answer, result)) break;
-      index = 6;
-      logChannelMessage(0, channel, kInformation,
-                        "Iset (mA range) set to " + serialDevice::numberText(value * 1000.0) + " mA.");
-      return;
-    }
-    case type_confirm_channel_voltage_settings:
-      confirmChannel(channel);
-      return;
+    case type_trip_current_2nd_measurement_range_ua_range:
+      written = writeCurrent(entry.type == type_iset, w, index, result);
+      break;
+    case type_voltage_ramp_speed: written = writeRampSpeed(w, index, result); break;
+    case type_trip_current_1st_measurement_range_ma_range:
+      written = writeMilliampereRangeTrip(w, index, result);
+      break;
+    case type_confirm_channel_voltage_settings: confirmChannel(w.channel); return;
     case type_confirm_all_voltage_settings:
-      for (unsigned k = 0; k < count; ++k) confirmChannel(k);
+      for (unsigned k = 0; k < w.count; ++k) confirmChannel(k);
       return;
     case type_enable_auto_start:
     case type_save_current_to_eeprom:
     case type_save_voltage_to_eeprom:
-    case type_save_ramp_speed_to_eeprom: {
-      int word = 0;
-      if (!entry.getValueAsInteger(word) || word < 0) return;
-      if (entry.type != type_enable_auto_start) {
-        cOxScopedLock lock(mMutex);
-        if (channel < channelCountLocked()) channels[channel].autoStartRegister = static_cast<uint8_t>(word);
-      }
-      if (!queryWriteImpl("A" + n + "=" + convertToUnsignedInt(static_cast<unsigned>(word), 2), answer,
-                          result))
-        break;
-      index = 4;
-      const char* message = entry.type != type_enable_auto_start ? "Saved value to eeprom."
-                            : word != 0      ? "Wrote auto start flag."
-                                             : "Erased auto start flag.";
-      logChannelMessage(0, channel, kInformation, message);
-      return;
-    }
-    default:
-      return;
+    case type_save_ramp_speed_to_eeprom:
+      written = writeAutoStartRegister(entry, w, index, result);
+      break;
+    default: return;
   }
-  writeFailedLogErrorMessage(result, channel);
+  if (!written) writeFailedLogErrorMessage(result, w.channel);
+}
+
+cQuarnZozSerialDevice::cZozWrite cQuarnZozSerialDevice::writeContext(const cDeviceProperty& entry) {
+  cZozWrite w;
+  w.channel = entry.channelIndex;
+  w.n = std::to_string(w.channel + 1);
+  w.value = entry.realValue;
+  {
+    cOxScopedLock lock(mMutex);
+    w.digits = currentDigits;
+    w.exponent = currentExponent;
+    w.integerForm = integerVoltageFormat || checkRequiresMirroredCommunication();
+    w.count = channelCountLocked();
+  }
+  w.currentLimit = getMaxMeasuredCurrent(w.digits, w.exponent);
+  return w;
+}
+
+bool cQuarnZozSerialDevice::writeSetVoltage(const cZozWrite& w, unsigned& index,
+                                            zel::serial_read_type& result) {
+  // NaN, infinite and negative values would become nonsense commands
+  // to a high-voltage module.
+  if (!std::isfinite(w.value) || w.value < 0.0 || w.value >= 1e7)
+    return refuseBadValue(w.value, w.channel, "Bad value for voltage : ", 1.0, "V");
+  std::string answer;
+  bool ok = queryWriteImpl("D" + w.n + "=" + voltageText(w.value, w.integerForm), answer, result);
+  if (!ok && result == zel::serial_read_rejected && !w.integerForm) {
+    ok = queryWriteImpl("D" + w.n + "=" + voltageText(w.value, true), answer, result);
+    if (ok) {
+      cOxScopedLock lock(mMutex);
+      integerVoltageFormat = true;
+    }
+  }
+  if (!ok) return false;
+  index = quarnZozSerialDevice::read_set_voltage;
+  logChannelMessage(0, w.channel, kInformation,
+                    "Output voltage set to " + serialDevice::numberText(w.value) + " V.");
+  return true;
+}
+
+bool cQuarnZozSerialDevice::writeCurrent(bool setCurrent, const cZozWrite& w, unsigned& index,
+                                         zel::serial_read_type& result) {
+  const double v = w.value + std::pow(10.0, w.exponent - 1);
+  if (!(v >= 0.0 && v < w.currentLimit)) {
+    if (setCurrent) return refuseBadValue(w.value, w.channel, "Bad value for current : ", 1000.0, "mA");
+    return refuseBadValue(w.value, w.channel, "Bad value for Iset in uA range : ", 1e6, "uA");
+  }
+  const unsigned counted = static_cast<unsigned>(std::floor(v * std::pow(10.0, -w.exponent)));
+  std::string answer;
+  if (setCurrent) {
+    if (!queryWriteImpl("L" + w.n + "=" + convertToUnsignedInt(counted, static_cast<unsigned>(w.digits)),
+                        answer, result))
+      return false;
+    index = quarnZozSerialDevice::read_current_trip;
+    logChannelMessage(0, w.channel, kInformation,
+                      "Current set to " + serialDevice::numberText(w.value * 1000.0) + " mA.");
+  } else {
+    if (!queryWriteImpl("LS" + w.n + "=" + convertToUnsignedInt(counted, 5), answer, result)) return false;
+    index = quarnZozSerialDevice::read_micro_range_trip;
+    logChannelMessage(0, w.channel, kInformation,
+                      "Iset (uA range) set to " + serialDevice::numberText(w.value * 1e6) + " uA.");
+  }
+  return true;
+}
+
+bool cQuarnZozSerialDevice::writeRampSpeed(const cZozWrite& w, unsigned& index,
+                                           zel::serial_read_type& result) {
+  if (!std::isfinite(w.value) || w.value < 0.0 || w.value >= 1e6)
+    return refuseBadValue(w.value, w.channel, "Bad value for ramp speed : ", 1.0, "V/s");
+  const unsigned speed = static_cast<unsigned>(w.value + 0.5);
+  std::string answer;
+  if (!queryWriteImpl("V" + w.n + "=" + convertToUnsignedInt(speed, 3), answer, result)) return false;
+  index = quarnZozSerialDevice::read_ramp_speed;
+  logChannelMessage(0, w.channel, kInformation,
+                    "Output voltage change rate set to " + std::to_string(speed) + " V/s.");
+  return true;
+}
+
+bool cQuarnZozSerialDevice::writeMilliampereRangeTrip(const cZozWrite& w, unsigned& index,
+                                                      zel::serial_read_type& result) {
+  const double counted = w.value * 1e7 + 0.5;
+  if (!(w.value >= 0.0 && counted < 100000.0))
+    return refuseBadValue(w.value, w.channel, "Bad value for Iset in mA range : ", 1000.0, "mA");
+  const unsigned steps = static_cast<unsigned>(counted);
+  std::string answer;
+  if (!queryWriteImpl("LB" + w.n + "=" + convertToUnsignedInt(steps, 5), answer, result)) return false;
+  index = quarnZozSerialDevice::read_current_trip;
+  logChannelMessage(0, w.channel, kInformation,
+                    "Iset (mA range) set to " + serialDevice::numberText(w.value * 1000.0) + " mA.");
+  return true;
+}
+
+bool cQuarnZozSerialDevice::writeAutoStartRegister(const cDeviceProperty& entry, const cZozWrite& w,
+                                                   unsigned& index, zel::serial_read_type& result) {
+  int word = 0;
+  if (!entry.getValueAsInteger(word) || word < 0) return true;
+  const bool autoStart = entry.type == type_enable_auto_start;
+  if (!autoStart) {
+    cOxScopedLock lock(mMutex);
+    if (w.channel < channelCountLocked()) channels[w.channel].autoStartRegister = static_cast<uint8_t>(word);
+  }
+  std::string answer;
+  if (!queryWriteImpl("A" + w.n + "=" + convertToUnsignedInt(static_cast<unsigned>(word), 2), answer, result))
+    return false;
+  index = quarnZozSerialDevice::read_auto_start;
+  const char* message = !autoStart   ? "Saved value to eeprom."
+                        : word != 0 ? "Wrote auto start flag."
+                                    : "Erased auto start flag.";
+  logChannelMessage(0, w.channel, kInformation, message);
+  return true;
 }
 
 }  // namespace ox3

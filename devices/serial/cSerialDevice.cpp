@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <iterator>
 
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
@@ -150,7 +151,10 @@ unsigned cSerialDevice::getExpectedBaudRate(zel::device_interface_type kind) {
       B1200,   B1800,   B2400,   B4800,    B9600,    B19200,   B38400,   B57600,
       B115200, B230400, B460800, B500000,  B576000,  B921600,  B1000000, B1152000,
       B1500000, B2000000, B2500000, B3000000, B3500000, B4000000};
-  if (kind >= 101 && kind <= 130) return kSpeeds[kind - 101];
+  // The speed kinds strictly inside their range, B50 first.
+  constexpr uint32_t firstSpeed = zel::interface_serial_speed_first + 1;
+  static_assert(firstSpeed + std::size(kSpeeds) == zel::interface_serial_speed_last);
+  if (kind >= firstSpeed && kind < firstSpeed + std::size(kSpeeds)) return kSpeeds[kind - firstSpeed];
   if (kind == zel::interface_do51r) return B115200;
   return B9600;
 }

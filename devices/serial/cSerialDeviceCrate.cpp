@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "devices/serial/cSerialDevice.h"
+#include "devices/serial/quarnZozVariants.h"
 
 namespace ox3 {
 
@@ -88,7 +89,8 @@ void cSerialDevice::initializeForAgent(zel::device_interface_type kind) {
     firmwareRelease = "3.14";
     moduleType.clear();
     nominalVoltage = 2000.0;
-    nominalCurrent = (kind == 28 || kind == 34) ? 0.012 : 0.006;
+    const bool twelveMilliampere = quarnZozVariant::isVariant(kind) && quarnZozVariant::positionInHalf(kind) == 0;
+    nominalCurrent = twelveMilliampere ? 0.012 : 0.006;
   }
   mDeviceStatus = deviceProperty::status_ok;
   mInterfaceType = kind;

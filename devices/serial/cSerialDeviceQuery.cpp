@@ -23,8 +23,11 @@ std::string withLineEnd(const std::string& command) {
 }
 
 bool isZozAnswerKind(unsigned kind) {
-  return (kind >= 19 && kind <= 22) || (kind >= 28 && kind <= 40) || (kind >= 42 && kind <= 45) ||
-         kind == 500;
+  const auto in = [kind](uint32_t first, uint32_t last) { return kind >= first && kind <= last; };
+  return in(zel::interface_zuz, zel::interface_zoz_2) ||
+         in(zel::interface_zoz_variant_first, zel::interface_zuz_variant) ||
+         in(zel::interface_zuz_mirrored, zel::interface_mirrored_2) ||
+         kind == zel::interface_integer_set_voltage;
 }
 
 }  // namespace

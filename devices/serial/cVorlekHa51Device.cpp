@@ -6,51 +6,27 @@
 #include "devices/livedata/cOxWpDataPlugin.h"
 #include "devices/livedata/cZelCurveData.h"
 #include "devices/serial/serialDeviceValues.h"
+#include "devices/serial/vorlekHa51QuerySteps.h"
 
 namespace ox3 {
 
 using namespace deviceProperty;
+using enum vorlekHa51::query_step;
 
 namespace {
 
-constexpr unsigned kQueryCount = 9;
-const char* const kQueries[kQueryCount] = {"RS", "GI", "RA", "RC", "RH", "RN", "RP", "RT", "RV"};
-
-// Curve positions (0-based) of the curve table.
-enum eCurve : int {
-  curvePositiveSupplyVoltage,
-  curveNegativeSupplyVoltage,
-  curvePositiveSupplyCurrent,
-  curveNegativeSupplyCurrent,
-  curveDcdcVoltage,
-  curve5V,
-  curvePlus15V,
-  curveMinus15V,
-  curveAnalogSetpoint,
-  curveDigitalSetpoint,
-  curvePositiveTemperature,
-  curveNegativeTemperature,
-  curveDcdcTemperature,
-  curveOutputVoltage,
-  curveOutputCurrent,
-};
+// The commands of the read cycle, one per query step.
+const char* const kQueries[query_step_count] = {"RS", "GI", "RA", "RC", "RH", "RN", "RP", "RT", "RV"};
 
 const char* const kCurveNames[cVorlekHa51Device::curveCount] = {
     "V(HV+)", "V(HV-)",   "I(HV+)",    "I(HV-)",    "V(dc/dc)",    "V(5V)", "V(+15V)", "V(-15V)",
     "V(in_analog)", "V(in_digital)", "Temp(HV+)", "Temp(HV-)", "Temp(dc/dc)", "V(out)", "I(out)"};
 
 ox_wp_unit_type curveUnit(int curve) {
-  switch (curve) {
-    case curvePositiveSupplyCurrent:
-    case curveNegativeSupplyCurrent:
-    case curveOutputCurrent:
-      return ox_wp_ampere;
-    case curvePositiveTemperature:
-    case curveNegativeTemperature:
-    case curveDcdcTemperature:
-      return ox_wp_degree_centigrade;
-    default:
-      return ox_wp_volt;
+  switch (cVorlekHa51Device::curvePropertyType(curve)) {
+    case type_imeas: return ox_wp_ampere;
+    case type_module_temperature_live: return ox_wp_degree_centigrade;
+    default: return ox_wp_volt;
   }
 }
 
@@ -73,14 +49,14 @@ void cVorlekHa51Device::clearValues() {
 }
 
 cDevice::device_status_type cVorlekHa51Device::computeModuleStatus() const {
-  int status = (statusWord & 0x80) ? 3 : 2;
-  if (statusWord & 0x1000) status = 16;
-  if (statusWord & 0x800) status = 16;
-  if (statusWord & 0x8) status = 15;
-  if (statusWord & 0x4) status = 29;
-  if (statusWord & 0x2) status = 29;
-  if (statusWord & 0x1) status = 16;
-  return static_cast<device_status_type>(status);
+  device_status_type status = (statusWord & 0x80) ? status_switched_on : status_switched_off;
+  if (statusWord & 0x1000) status = status_power_supply_error;
+  if (statusWord & 0x800) status = status_power_supply_error;
+  if (statusWord & 0x8) status = status_max_temperature_exceeded;
+  if (statusWord & 0x4) status = status_error_flag;
+  if (statusWord & 0x2) status = status_error_flag;
+  if (statusWord & 0x1) status = status_power_supply_error;
+  return status;
 }
 
 bool cVorlekHa51Device::updateDataImpl(cDeviceProperty& property) {
@@ -233,7 +209,7 @@ bool cVorlekHa51Device::serialDeviceVirtualReadData(unsigned& index, unsigned&) 
       haveEntry = true;
     }
   }
-  index = index + 1 >= kQueryCount ? 0 : index + 1;
+  index = index + 1 >= query_step_count ? query_step_first : index + 1;
   queryFailureCounts.clear();
   if (haveEntry) carryOutAction(entry, index);
   const double t = serialDevice::wholeSecondsNow();
@@ -331,7 +307,7 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
   double value = 0.0;
   unsigned long long word = 0;
   switch (index) {
-    case 0: {
+    case query_status_word: {
       if (!queryRead(command, word)) return;
       std::string message;
       {
@@ -349,7 +325,7 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
         logChannelMessage(serialDevice::kAllIndices, serialDevice::kAllIndices, 1, message);
       return;
     }
-    case 1: {
+    case query_general_purpose_input: {
       if (!queryRead(command, word)) return;
       cOxScopedLock lock(mMutex);
       if (word != generalPurposeInput) {
@@ -358,26 +334,26 @@ void cVorlekHa51Device::runQuery(unsigned index, double t) {
       }
       return;
     }
-    case 2:
+    case query_all_values:
       if (queryRead(command, fields)) applyFields(fields, ra, 12);
       return;
-    case 3:
+    case query_output_current:
       if (queryRead(command, value)) applyValue(&D::outputCurrent, value * 1e-6, curveOutputCurrent, t);
       return;
-    case 4:
+    case query_hv_supplies:
       if (queryRead(command, fields)) applyFields(fields, ra, 4);
       return;
-    case 5:
+    case query_analog_setpoint:
       if (queryRead(command, value))
         applyValue(&D::analogSetpointVoltage, value * 1e-3, curveAnalogSetpoint, t);
       return;
-    case 6:
+    case query_output:
       if (queryRead(command, fields)) applyFields(fields, rp, 2);
       return;
-    case 7:
+    case query_temperatures:
       if (queryRead(command, fields)) applyFields(fields, rt, 3);
       return;
-    case 8:
+    case query_output_voltage:
       if (queryRead(command, value)) applyValue(&D::outputVoltage, value, curveOutputVoltage, t);
       return;
     default:

@@ -23,14 +23,36 @@ namespace ox3 {
 class cVorlekHa51Device : public cSerialDevice {
  public:
   static constexpr unsigned curveCount = 15;
+  // Positions (0-based) of the curve table.
+  enum curve_position : int {
+    curvePositiveSupplyVoltage,
+    curveNegativeSupplyVoltage,
+    curvePositiveSupplyCurrent,
+    curveNegativeSupplyCurrent,
+    curveDcdcVoltage,
+    curve5V,
+    curvePlus15V,
+    curveMinus15V,
+    curveAnalogSetpoint,
+    curveDigitalSetpoint,
+    curvePositiveTemperature,
+    curveNegativeTemperature,
+    curveDcdcTemperature,
+    curveOutputVoltage,
+    curveOutputCurrent,
+  };
+  static_assert(curveOutputCurrent + 1 == curveCount);
+  // The kind of a curve's values: a current, a temperature or a voltage.
+  static deviceProperty::property_type curvePropertyType(int curve);
 
   explicit cVorlekHa51Device(cZelCurveData& curves);
   ~cVorlekHa51Device() override;
 
   // Every value to its unread state, no curves.
   void clearValues();
-  // 3 with HV active else 2, then (later wins) 16, 16, 15, 29, 29, 16 for
-  // bits 12, 11, 3, 2, 1, 0.
+  // Switched on with HV active else switched off; then, the later winning,
+  // a power-supply error for bits 12 and 11, the maximum temperature for
+  // bit 3, an error flag for bits 2 and 1, a power-supply error for bit 0.
   device_status_type computeModuleStatus() const;
   bool updateDataImpl(cDeviceProperty& property);
 

@@ -7,6 +7,7 @@
 #include "devices/serial/cVorlekHa51Device.h"
 #include "devices/zel/cCurveDefinition.h"
 #include "devices/serial/serialDeviceValues.h"
+#include "devices/serial/vorlekHa51QuerySteps.h"
 
 namespace ox3 {
 
@@ -15,42 +16,64 @@ using namespace deviceProperty;
 namespace {
 
 struct cAction {
-  int type;
+  property_type type;
   const char* command;
   const char* message;
 };
 
-// "Reset shutdown" (98) of the menu resets the shutdown as 127 does.
+// The amplifier's commands of the switching actions. "Reset shutdown" of
+// the menu (a channel's clear events) resets the shutdown as the clearing of
+// all modules' events does.
 const cAction kActions[] = {
-    {94, "EN1", "HV and amplifier enabled."}, {95, "EN0", "HV and amplifier disabled."},
-    {127, "SR", "Shutdown reset."},           {98, "SR", "Shutdown reset."},
-    {147, "ES1", "Setpoint enabled."},        {148, "ES0", "Setpoint disabled."},
-    {153, "SQ", "Shutdown."},
+    {type_switch_channel_on, "EN1", "HV and amplifier enabled."},
+    {type_switch_channel_off, "EN0", "HV and amplifier disabled."},
+    {type_clear_events_of_all_modules, "SR", "Shutdown reset."},
+    {type_channel_clear_events, "SR", "Shutdown reset."},
+    {type_switch_setpoint_on, "ES1", "Setpoint enabled."},
+    {type_switch_setpoint_off, "ES0", "Setpoint disabled."},
+    {type_shutdown_request, "SQ", "Shutdown."},
 };
 
-int crateWideType(int type) {
+// The crate-wide kind under which a channel's set value is queued.
+property_type crateWideType(property_type type) {
   switch (type) {
-    case 189: return 135;
-    case 587: return 136;
-    case 191: return 137;
-    case 588: return 138;
-    case 98: return 143;
-    case 214: return 144;
-    case 226: return 145;
-    case 229: return 146;
+    case type_vset: return type_vset_of_all_channels;
+    case type_vbound: return type_vbound_of_all_channels;
+    case type_iset: return type_iset_of_all_channels;
+    case type_ibound: return type_ibound_of_all_channels;
+    case type_channel_clear_events: return type_clear_events_of_all_channels;
+    case type_delayed_trip_time: return type_trip_time_of_all_channels;
+    case type_supervision_delayed_trip_action: return type_trip_action_of_all_channels;
+    case type_supervision_external_inhibit_action: return type_inhibit_action_of_all_channels;
     default: return type;
   }
 }
 
-cDeviceProperty textBadge(const char* text, int status) {
+
+cDeviceProperty textBadge(const char* text, device_status_type status) {
   cDeviceProperty b;
   b.name = text;
   b.text = text;
-  b.status = static_cast<deviceProperty::device_status_type>(status);
+  b.status = status;
   return b;
 }
 
 }  // namespace
+
+property_type cVorlekHa51Device::curvePropertyType(int curve) {
+  switch (curve) {
+    case curvePositiveSupplyCurrent:
+    case curveNegativeSupplyCurrent:
+    case curveOutputCurrent:
+      return type_imeas;
+    case curvePositiveTemperature:
+    case curveNegativeTemperature:
+    case curveDcdcTemperature:
+      return type_module_temperature_live;
+    default:
+      return type_vmeas;
+  }
+}
 
 // --- writes ---
 
@@ -75,7 +98,7 @@ bool cVorlekHa51Device::deviceVirtualWriteDataAllCrateChannels(
   cOxScopedLock lock(mMutex);
   for (const cDeviceProperty& property : properties) {
     cDeviceProperty copy = property;
-    copy.type = serialDevice::typeNumbered(crateWideType(property.type));
+    copy.type = crateWideType(property.type);
     pendingWrites.push_back(copy);
   }
   if (!pendingWrites.empty()) mFlagUpdating = true;
@@ -94,7 +117,7 @@ void cVorlekHa51Device::carryOutAction(const cDeviceProperty& entry, unsigned& i
     if (action.type != entry.type) continue;
     if (write(action.command)) {
       logCrateMessage(1, action.message);
-      index = 0;
+      index = vorlekHa51::query_status_word;
     }
     return;
   }
@@ -118,32 +141,41 @@ bool cVorlekHa51Device::deviceVirtualGenerateDataTree(const cDeviceProperty& par
 bool cVorlekHa51Device::generateCrateConfiguration(const cDeviceProperty& parent,
                                                    std::vector<cDeviceProperty>& rows,
                                                    const cDataTreeOptions& options) {
-  auto row = [&](int type, deviceProperty::property_data_type dataType) {
-    cDeviceProperty r(serialDevice::typeNumbered(type));
+  auto row = [&](property_type type, deviceProperty::property_data_type dataType) {
+    cDeviceProperty r(type);
     r.crateIndex = parent.crateIndex;
     r.dataType = dataType;
     r.defineUnit();
     r.writable = false;
     return r;
   };
-  for (int type : {638, 639}) {
+  for (property_type type : {type_general_purpose_input, type_general_purpose_output}) {
     cDeviceProperty r = row(type, deviceProperty::data_uint32);
     updateDataImpl(r);
     rows.push_back(r);
   }
-  for (int type : {640, 641, 642, 643, 644, 645, 646, 647, 648, 649, 650, 622, 623, 624}) {
+  for (property_type type :
+       {type_positive_hv_supply_voltage, type_negative_hv_supply_voltage,
+        type_positive_hv_supply_current, type_negative_hv_supply_current,
+        type_supply_voltage_dc_dc_converter, type_supply_voltage_5v, type_supply_voltage_minus_15v,
+        type_supply_voltage_plus_15v, type_analog_setpoint_voltage, type_output_current,
+        type_output_voltage, type_temperature_output_stage_positive_branch,
+        type_temperature_output_stage_negative_branch, type_temperature_dc_dc_converter}) {
     cDeviceProperty r = row(type, deviceProperty::data_double);
     updateDataImpl(r);
     rows.push_back(r);
   }
   // Position 17 of the request: flagStatusBitRows.
   if (options.option18) {
-    cDeviceProperty status = row(180, deviceProperty::data_uint64);
+    cDeviceProperty status = row(type_status, deviceProperty::data_uint64);
     status.auxIndex1 = 1;
     updateDataImpl(status);
     rows.push_back(status);
+    // One row per bit of the status word, in the order of its bits.
+    static_assert(type_negative_high_voltage_error == type_aux_power_fails + 12);
     for (int bit = 0; bit <= 12; ++bit) {
-      cDeviceProperty r = row(625 + bit, deviceProperty::data_flags_uint64);
+      cDeviceProperty r = row(serialDevice::typeNumbered(type_aux_power_fails + bit),
+                              deviceProperty::data_flags_uint64);
       r.auxIndex1 = 0;
       r.index = static_cast<uint32_t>(bit);
       updateDataImpl(r);
@@ -158,10 +190,10 @@ void cVorlekHa51Device::deviceVirtualGenerateStatusFlags(const cDeviceProperty&,
                                                          const cDataTreeOptions&) {
   cOxScopedLock lock(mMutex);
   if (!mFlagConnected || mDeviceStatus == deviceProperty::status_connecting) {
-    badges.push_back(textBadge("Connecting", 1));
+    badges.push_back(textBadge("Connecting", status_connecting));
     return;
   }
-  badges.push_back(textBadge("Connected", 8));
+  badges.push_back(textBadge("Connected", status_ok));
   const uint64_t s = statusWord;
   const struct {
     uint64_t mask;
@@ -171,17 +203,17 @@ void cVorlekHa51Device::deviceVirtualGenerateStatusFlags(const cDeviceProperty&,
   bool anyError = false;
   for (const auto& error : errors) {
     if (s & error.mask) {
-      badges.push_back(textBadge(error.text, 29));
+      badges.push_back(textBadge(error.text, status_error_flag));
       anyError = true;
     }
   }
   if (anyError) return;
-  badges.push_back((s & 0x80) ? textBadge("HV On", 8) : textBadge("HV Off", 32));
-  if (s & 0x10) badges.push_back(textBadge("Shutdown", 30));
-  if (s & 0x20) badges.push_back(textBadge("Shutdown Reset", 30));
-  if (s & 0x40) badges.push_back(textBadge("Shutdown Deactivated", 31));
-  if (s & 0x100) badges.push_back(textBadge("HV Switch Active", 31));
-  badges.push_back((s & 0x200) ? textBadge("Analog Setpoint", 31) : textBadge("Setpoint Disabled", 30));
+  badges.push_back((s & 0x80) ? textBadge("HV On", status_ok) : textBadge("HV Off", status_flag_inactive));
+  if (s & 0x10) badges.push_back(textBadge("Shutdown", status_flag_warning));
+  if (s & 0x20) badges.push_back(textBadge("Shutdown Reset", status_flag_warning));
+  if (s & 0x40) badges.push_back(textBadge("Shutdown Deactivated", status_flag_notice));
+  if (s & 0x100) badges.push_back(textBadge("HV Switch Active", status_flag_notice));
+  badges.push_back((s & 0x200) ? textBadge("Analog Setpoint", status_flag_notice) : textBadge("Setpoint Disabled", status_flag_warning));
 }
 
 bool cVorlekHa51Device::deviceVirtualGetDeviceFlags(const cDeviceProperty& parent,
@@ -202,13 +234,13 @@ bool cVorlekHa51Device::deviceVirtualGetDeviceMenu(const cDeviceProperty& parent
                                                    const device::cDeviceMenuOptions& options) {
   menu.subEntries.clear();
   if (parent.type != type_crate || !options.forToolBar) return false;
-  menu.pushEntry(serialDevice::typeNumbered(153), "Shutdown request", true, false, false);
-  menu.pushEntry(serialDevice::typeNumbered(127), "Shutdown reset", true, false, false);
-  menu.pushEntry(serialDevice::typeNumbered(95), "Disable HV and amplifier", true, false, false);
-  menu.pushEntry(serialDevice::typeNumbered(94), "Enable HV and amplifier", true, false, false);
-  menu.pushEntry(serialDevice::typeNumbered(148), "Swich setpoint off", true, false, false);
-  menu.pushEntry(serialDevice::typeNumbered(147), "Switch setpoint on", true, false, false);
-  menu.pushEntry(serialDevice::typeNumbered(98), "Reset shutdown", true, false, false);
+  menu.pushEntry(type_shutdown_request, "Shutdown request", true, false, false);
+  menu.pushEntry(type_clear_events_of_all_modules, "Shutdown reset", true, false, false);
+  menu.pushEntry(type_switch_channel_off, "Disable HV and amplifier", true, false, false);
+  menu.pushEntry(type_switch_channel_on, "Enable HV and amplifier", true, false, false);
+  menu.pushEntry(type_switch_setpoint_off, "Swich setpoint off", true, false, false);
+  menu.pushEntry(type_switch_setpoint_on, "Switch setpoint on", true, false, false);
+  menu.pushEntry(type_channel_clear_events, "Reset shutdown", true, false, false);
   return true;
 }
 
@@ -238,9 +270,7 @@ void cVorlekHa51Device::deviceVirtualGetAssociatedCurves(const cDeviceProperty& 
     const int32_t variable = curveVariables[k];
     if (variable < 0 || variable > 9999) continue;
     zel::cCurveDefinition curve;
-    curve.mPropertyType = serialDevice::typeNumbered(k == 2 || k == 3 || k == 14 ? 184
-                                                     : (k >= 10 && k <= 12)      ? 59
-                                                                                 : 182);
+    curve.mPropertyType = curvePropertyType(static_cast<int>(k));
     curve.mSection = curveSection;
     curve.mVariableIndex = variable;
     curves.push_back(curve);

@@ -17,7 +17,8 @@ constexpr uint32_t kAllIndices = 0xFFFFFFFFu;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Property types of the serial devices are numbers fixed by saved profiles.
+// The kind at an offset from the first of a run of kinds (the bits of a
+// status word); the numbers are fixed by saved profiles.
 constexpr deviceProperty::property_type typeNumbered(int number) {
   return static_cast<deviceProperty::property_type>(number);
 }

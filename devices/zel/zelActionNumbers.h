@@ -363,6 +363,9 @@ inline constexpr zel_action_type act_start_logging_request = 375;
 inline constexpr zel_action_type act_start_logging = 376;
 inline constexpr zel_action_type act_data_logger_stopped_request = 377;
 inline constexpr zel_action_type act_data_logger_stopped = 378;
+// The device scanners' port lists are ready: serial ports, CAN ports.
+inline constexpr zel_action_type act_serial_ports_ready = 240;
+inline constexpr zel_action_type act_can_ports_ready = 243;
 
 // Each level's action follows the system's: system, crate, module, channel.
 static_assert(act_show_channel_settings == act_show_system_settings + 3);

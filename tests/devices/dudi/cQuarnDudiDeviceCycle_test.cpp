@@ -17,10 +17,17 @@ namespace {
 using test::eventually;
 
 constexpr unsigned kCrateLog = 215;
+constexpr unsigned kModuleLog = 216;
 constexpr unsigned kChannelLog = 217;
 
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
   return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool containsEnding(const std::vector<std::string>& texts, const std::string& ending) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+  });
 }
 
 size_t countReads(const std::vector<cQuarnDudiCanFrame>& frames, unsigned short object) {
@@ -111,6 +118,36 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
   ASSERT_TRUE(eventually([&] { return agentVset(gateway.agent, 3) == 12.0; }));
   EXPECT_EQ(agentVset(gateway.agent, 1), 100.0);
 
+  // Each kind of action goes out and is reported on its level: switches of
+  // a channel, of the module's control word and of all channels, the
+  // clearing of the module's events, a module value and a channel value.
+  struct cAction {
+    deviceProperty::property_type type;
+    unsigned channel;
+    double real;
+    int64_t integer;
+    unsigned log;
+    const char* ending;
+  };
+  const cAction actions[] = {
+      {deviceProperty::type_switch_channel_on, 1, 0.0, 0, kChannelLog, "Switched on."},
+      {deviceProperty::type_channel_emergency_off, 4, 0.0, 0, kChannelLog, "Emergency off."},
+      {deviceProperty::type_enable_module_kill, 0, 0.0, 0, kModuleLog, "Enabling kill."},
+      {deviceProperty::type_module_clear_events, 0, 0.0, 0, kModuleLog, "Clearing module events."},
+      {deviceProperty::type_switch_all_channels_off, 0, 0.0, 0, kModuleLog, "All channels switched off."},
+      {deviceProperty::type_module_voltage_ramp_speed, 0, 5.0, 0, kModuleLog, " set to 5%."},
+      {deviceProperty::type_channel_event_mask, 2, 0.0, 3, kChannelLog, " set to 3."},
+      {deviceProperty::type_ibound, 2, 0.002, 0, kChannelLog, "Ibound set to 2 mA."},
+  };
+  for (const cAction& a : actions) {
+    cDeviceProperty action(a.type, a.real);
+    action.integerValue = a.integer;
+    action.slotIndex = 0;
+    action.channelIndex = a.channel;
+    ASSERT_TRUE(device.deviceVirtualWriteData(action, device::cWriteDataOptions()));
+    EXPECT_TRUE(eventually([&] { return containsEnding(callBack.texts(a.log), a.ending); })) << a.ending;
+  }
+
   // One lost answer: the module is asked again from the start.
   const size_t firmwareReads = countReads(gateway.received(), 0x1203);
   gateway.dropAnswers = 1;
@@ -135,6 +172,48 @@ TEST(cQuarnDudiDeviceCycleWallClockTest, ThroughTheNetworkGateway) {
       std::to_string(gateway.receivePort);
   EXPECT_NE(log.find(connection + " writing 0x4 [1] 0x c8 "), std::string::npos);
   EXPECT_NE(log.find(connection + " reading 0x229 [3] 0x d8 00 1a "), std::string::npos);
+}
+
+// The polling schedule reads the module's objects in its order, one round
+// after the other, the measurement pair between them; the steps that the
+// module's firmware (E08F2) lacks are left out.
+TEST(cQuarnDudiDeviceCycleWallClockTest, ScheduleReadsTheObjectsInOrder) {
+  cZelCurveData curves;
+  test::cSimulatedGateway gateway(24, 5);
+  cQuarnDudiNetworkCanDevice device(curves);
+  device.mInterfaceType = zel::interface_network_can_dudi;
+  device.mIpAddress = cIpAddress("127.0.0.2");
+  device.mPort = gateway.sendPort();
+  device.mSecondPort = gateway.receivePort;
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  const std::vector<unsigned short> firstRound = {0x1203, 0x1201, 0x1209, 0x1200, 0x6106, 0x6107};
+  const std::vector<unsigned short> round = {
+      0x1003, 0x1204, 0x1205, 0x1100, 0x1101, 0x1102, 0x1103, 0x1107, 0x1202,          // module values
+      0x6003, 0x6005, 0x6006, 0x6007, 0x6109, 0x6100, 0x6101, 0x6104, 0x6105, 0x6120,  // channel values
+      0x6122, 0x6200,
+      0x1001, 0x1000, 0x1002, 0x1004, 0x1005, 0x1006, 0x1007, 0x1104, 0x1105, 0x1106,  // module status
+      0x2001, 0x6001, 0x6000, 0x6002, 0x6121};                                        // channel status
+  auto reads = [&] {
+    std::vector<unsigned short> objects;
+    for (const cQuarnDudiCanFrame& f : gateway.received()) {
+      if ((f.identifier & 1) == 0 || f.length < 2) continue;
+      const unsigned short object = static_cast<unsigned short>((f.data[0] << 8) | f.data[1]);
+      if (object != 0x6102 && object != 0x6103) objects.push_back(object);
+    }
+    return objects;
+  };
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<unsigned short> r = reads();
+    return std::search(r.begin(), r.end(), round.begin(), round.end()) != r.end();
+  }, std::chrono::seconds(20)));
+  const std::vector<unsigned short> r = reads();
+  const auto repeating = std::search(r.begin(), r.end(), round.begin(), round.end());
+  size_t next = 0;
+  for (auto it = r.begin(); it != repeating && next < firstRound.size(); ++it)
+    if (*it == firstRound[next]) ++next;
+  EXPECT_EQ(next, firstRound.size()) << "the first round before the repeating one";
+  device.deviceVirtualStopReadingOfData();
+  ASSERT_TRUE(eventually([&] { return device.deviceVirtualCheckCanBeRemoved(); }));
 }
 
 // The same module behind a serial-to-CAN adapter on a pty.

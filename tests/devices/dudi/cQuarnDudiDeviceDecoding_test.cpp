@@ -358,6 +358,25 @@ TEST_F(cSimulatedDudiModuleTest, WritesAndNetworkCommands) {
   EXPECT_FALSE(request(0x000, {0x13, 0x00}));
   EXPECT_EQ(error, zel::can_communication_unknown_object);
 
+  // Module objects: a real, a word, the 32-bit change counter, and the
+  // object that takes any write.
+  cDevicePropertyCollection& module = agent.modules()[0];
+  EXPECT_TRUE(request(0x000, {0x11, 0x00, 0x40, 0xA0, 0x00, 0x00}));
+  ASSERT_TRUE(module.getPropertyValueAsDouble(deviceProperty::type_module_voltage_ramp_speed, real));
+  EXPECT_EQ(real, 5.0);
+  EXPECT_TRUE(request(0x000, {0x10, 0x03, 0x12, 0x34}));
+  ASSERT_TRUE(module.getPropertyValueAsInteger(deviceProperty::type_module_event_mask, value));
+  EXPECT_EQ(value, 0x1234);
+  EXPECT_FALSE(request(0x000, {0x10, 0x03, 0x12})) << "word cut short";
+  EXPECT_TRUE(request(0x000, {0x10, 0x90, 0x00, 0x00, 0x01, 0x02}));
+  ASSERT_TRUE(module.getPropertyValueAsInteger(deviceProperty::type_values_changed_counter, value));
+  EXPECT_EQ(value, 0x0102);
+  EXPECT_TRUE(request(0x000, {0x12, 0xA0}));
+  // A channel byte.
+  EXPECT_TRUE(request(0x000, {0x40, 0x06, 0x01, 0x03}));
+  ASSERT_TRUE(channel.getPropertyValueAsInteger(deviceProperty::type_delayed_trip_action, value));
+  EXPECT_EQ(value, 3);
+
   EXPECT_TRUE(request(0x004, {0xC9}));
   ASSERT_TRUE(agent.modules()[0].getPropertyValueAsInteger(deviceProperty::type_connection_status,
                                                           value));

@@ -279,6 +279,47 @@ TEST(cDevicePropertyCollection, listAnswersGoToTheChannelsInOrder) {
   EXPECT_TRUE(again);
 }
 
+// The simulated module answers a channel's queries and takes its settings;
+// a setting it refuses changes nothing.
+TEST(cDevicePropertyCollection, simulatedChannelsAnswerQueriesAndTakeSettings) {
+  cDevicePropertyCollection module;
+  module.initModule(zel::interface_zav, true);
+  ASSERT_GE(module.channels.size(), 2u);
+  struct cLine {
+    const char* command;
+    const char* answer;
+    bool changed;
+  };
+  const cLine lines[] = {
+      {":CONF:OUTP:POL n,(@1)", "", true},
+      {":CONF:OUTP:POL? (@0-1)", "p,n", false},
+      {":CONF:OUTP:POL x,(@1)", "", false},
+      {":CONF:OUTP:POL:LIST? (@1)", "p,n", false},
+      {":CONF:OUTP:MODE 2,(@0)", "", true},
+      {":CONF:OUTP:MODE? (@0)", "2", false},
+      {":CONF:OUTP:MODE 0,(@0)", "", false},
+      {":CONF:TRIP:TIME 250,(@1)", "", true},
+      {":CONF:TRIP:TIME? (@1)", "250ms", false},
+      {":EV:MASK 12,(@0)", "", true},
+      {":READ:CHAN:EV:MASK? (@0)", "12", false},
+      {":CURR:BOU 0.001,(@0)", "", true},
+      {":READ:CURR:BOU? (@0)", "0.001A", false},
+      {":VOLT 125.5,(@1)", "", true},
+      {":READ:VOLT? (@1)", "125.5V", false},
+      {":VOLT ON,(@0)", "", true},
+      {":READ:CHAN:CONT? (@0)", "8", false},
+      {":EVENT CLEAR,(@0)", "", true},
+      {":READ:CHAN:EV:STAT? (@0)", "0", false},
+  };
+  for (const cLine& line : lines) {
+    cOxString answer;
+    bool changed = false;
+    EXPECT_TRUE(module.handleScpiAgendRequestImpl(cOxString(line.command), answer, changed)) << line.command;
+    EXPECT_EQ(std::string(answer), line.answer) << line.command;
+    EXPECT_EQ(changed, line.changed) << line.command;
+  }
+}
+
 TEST(cDevicePropertyCollection, removeUnitFromStringCutsOneSuffixOfTheDefaultUnit) {
   struct row {
     int type;

@@ -43,6 +43,15 @@ bool finished(cSerialScan& scan) {
   return test::eventually([&] { return scan.getFlagCompleted(); }, std::chrono::seconds(30));
 }
 
+// The scan keeps the modules it can talk to: the ZUZ, ZOZ and DIZ kinds, the
+// ZUZ variant and the mirrored kinds, the DO51R and the integer-voltage ZOZ.
+TEST(cSerialScanTest, AcceptsTheSerialModuleKinds) {
+  for (unsigned kind : {19u, 20u, 21u, 22u, 23u, 40u, 41u, 42u, 43u, 44u, 45u, 151u, 500u})
+    EXPECT_TRUE(cSerialScan::checkIsAcceptedKind(kind)) << kind;
+  for (unsigned kind : {10u, 18u, 24u, 28u, 39u, 46u, 47u, 101u, 150u, 152u, 499u, 501u})
+    EXPECT_FALSE(cSerialScan::checkIsAcceptedKind(kind)) << kind;
+}
+
 TEST(cSerialScanTest, ListingAndCandidatesFromTheTtyTree) {
   test::cTtyTree tree;
   ASSERT_TRUE(tree.ok());

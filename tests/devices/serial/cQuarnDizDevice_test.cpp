@@ -173,6 +173,67 @@ TEST(cQuarnDizDeviceTest, IdentifiesReadsWritesAndIsRemoved) {
   EXPECT_EQ(device.getFileDescriptor(), 0);
 }
 
+// Each write goes out as its command, the cycle reads its value back in the
+// same pass, and the message goes to the level the write addressed.
+TEST(cQuarnDizDeviceTest, WritesAreReadBackAndReportedOnTheirLevel) {
+  cZelCurveData curves;
+  cPtyPair pty;
+  cQuarnDizDevice device(curves);
+  device.mPortName = pty.slaveName;
+  cRecordingCallBack callBack;
+  device.mCallBack = &callBack;
+  cScriptedDiz module(pty);
+  ASSERT_TRUE(device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(eventually([&] { return containsText(module.requests(), ":READ:VOLT:NOM? (@0-3)"); }));
+  struct cWrite {
+    deviceProperty::property_type type;
+    unsigned channel;
+    double real;
+    int integer;
+    const char* command;
+    const char* readBack;
+    unsigned log;
+    const char* message;
+  };
+  using namespace deviceProperty;
+  const cWrite writes[] = {
+      {type_channel_clear_events, 2, 0.0, 0, ":EVENT CLEAR,(@2)", ":READ:CHAN:EV:STAT? (@0-3)", kChannelLog,
+       "Events were cleared."},
+      {type_ibound, 0, 0.002, 0, ":CURR:BOU 0.002,(@0)", ":READ:CURR? (@0-3)", kChannelLog,
+       "Current bound set to 2 mA."},
+      {type_switch_all_channels_off, 0, 0.0, 0, ":VOLT OFF,(@0-3)", ":READ:CHAN:EV:MASK? (@0-3)", kChannelLog,
+       "Switched off."},
+      {type_trip_time_of_all_channels, 0, 0.0, 250, ":CONF:TRIP:TIME 250,(@0-3)", ":CONF:TRIP:TIME? (@0-3)",
+       kChannelLog, "Trip time set to 250 ms."},
+      {type_module_control_kill_enable, 0, 0.0, 1, ":CONF:KILL ENABLE", ":READ:MOD:CONT?;STAT?;EV:STAT?;MASK?",
+       kCrateLog, "Kill enabled."},
+      {type_module_reset, 0, 0.0, 0, "*RST", ":READ:VOLT:NOM? (@0-3)", kCrateLog, "Module reset."},
+  };
+  std::vector<cDeviceProperty> queued;
+  for (const cWrite& w : writes) {
+    cDeviceProperty property(w.type, w.real);
+    if (w.integer != 0) property = cDeviceProperty(w.type, w.integer);
+    property.channelIndex = w.channel;
+    queued.push_back(property);
+  }
+  device.deviceVirtualWriteData(queued, device::cWriteDataOptions());
+  ASSERT_TRUE(eventually([&] {
+    const std::vector<std::string> r = module.requests();
+    const auto reset = std::find(r.begin(), r.end(), "*RST");
+    return reset != r.end() && reset + 1 != r.end();
+  }));
+  while (!device.deviceVirtualCheckCanBeRemoved()) {
+  }
+  const std::vector<std::string> r = module.requests();
+  for (const cWrite& w : writes) {
+    const auto sent = std::find(r.begin(), r.end(), w.command);
+    ASSERT_NE(sent, r.end()) << w.command;
+    ASSERT_NE(sent + 1, r.end()) << w.command;
+    EXPECT_EQ(*(sent + 1), w.readBack) << w.command;
+    EXPECT_TRUE(containsText(callBack.texts(w.log), w.message)) << w.message;
+  }
+}
+
 TEST(cQuarnDizDeviceTest, GarbledChannelCountKeepsTheChannels) {
   cZelCurveData curves;
   cPtyPair pty;

@@ -67,6 +67,59 @@ TEST(cQuarnZozChannelTest, StatusFollowsWordBitsAndConnection) {
   EXPECT_TRUE(channel.checkMeasurementsRequired(false));
 }
 
+// The kind of a module sets its channel count and, for a ZUZ, its second
+// current range; any other kind leaves the channels as they are.
+TEST(cQuarnZozSerialDeviceTest, ChannelLayoutFollowsTheKind) {
+  struct cCase {
+    unsigned kind;
+    size_t channels;
+    bool zuz;
+  };
+  const std::vector<cCase> cases = {
+      {19, 2, true},  {40, 2, true},  {42, 2, true},  {21, 1, true},  {43, 1, true},
+      {20, 2, false}, {28, 2, false}, {33, 2, false}, {44, 2, false}, {500, 2, false},
+      {22, 1, false}, {34, 1, false}, {39, 1, false}, {45, 1, false}, {23, 3, false},
+      {27, 3, false}, {41, 3, false}, {46, 3, false}, {151, 3, false},
+  };
+  cZelCurveData curves;
+  for (const cCase& c : cases) {
+    cQuarnZozSerialDevice device(curves);
+    device.channels.resize(3);
+    device.applyChannelLayoutLocked(c.kind);
+    EXPECT_EQ(device.channels.size(), c.channels) << c.kind;
+    EXPECT_EQ(device.isZuz, c.zuz) << c.kind;
+    for (const cChannel& channel : device.channels) EXPECT_EQ(channel.hasTwoCurrentRanges, c.zuz) << c.kind;
+  }
+}
+
+// Each simulated variant starts its channels at the limits of its kind:
+// the ZOZ variants' halves share their current ranges in order.
+TEST(cQuarnZozSerialDeviceTest, SimulatedVariantsStartAtTheirLimits) {
+  struct cCase {
+    zel::zel_agent_device_type agent;
+    size_t channels;
+    double voltageLimit;
+    double currentLimit;
+  };
+  const std::vector<cCase> cases = {
+      {1, 2, 2000.0, 0.006},  {2, 2, 2000.0, 0.006},  {3, 2, 3100.0, 0.001},
+      {4, 1, 2000.0, 0.006},  {8, 2, 2100.0, 0.012},  {9, 2, 2100.0, 0.003},
+      {10, 2, 2100.0, 0.0004}, {11, 2, 2100.0, 0.0024}, {12, 2, 2100.0, 0.00017},
+      {13, 2, 2100.0, 1.9e-05}, {14, 1, 2100.0, 0.012}, {16, 1, 2100.0, 0.0004},
+      {19, 1, 2100.0, 1.9e-05}, {20, 2, 2000.0, 0.006},
+  };
+  cZelCurveData curves;
+  for (const cCase& c : cases) {
+    cQuarnZozSerialDevice module(curves);
+    module.createAgent(c.agent);
+    ASSERT_EQ(module.channels.size(), c.channels) << c.agent;
+    for (const cChannel& channel : module.channels) {
+      EXPECT_DOUBLE_EQ(channel.voltageLimit, c.voltageLimit) << c.agent;
+      EXPECT_DOUBLE_EQ(channel.currentLimit, c.currentLimit) << c.agent;
+    }
+  }
+}
+
 TEST(cQuarnZozSerialDeviceTest, NumberForms) {
   using D = cQuarnZozSerialDevice;
   EXPECT_EQ(D::convertToUnsignedInt(7, 3), "007");
@@ -225,6 +278,17 @@ TEST(cQuarnZozSerialDeviceTest, SimulatedModuleAnswers) {
   zuz.createAgent(zel::zel_agent_device_zuz);
   zuz.serialDeviceVirtualHandleAgentRequest(cOxString("LB1=00005"), answer, false);
   EXPECT_DOUBLE_EQ(zuz.channels[0].currentTrip, 5e-07);
+  auto zuzReply = [&](const std::string& request) {
+    zuz.serialDeviceVirtualHandleAgentRequest(cOxString(request), answer, false);
+    return std::string(answer);
+  };
+  EXPECT_EQ(zuzReply("LB1"), "+5000-10\r\n");
+  EXPECT_EQ(zuzReply("LB3"), "?WCN\r\n");
+  EXPECT_EQ(zuzReply("LX1"), "????\r\n");
+  EXPECT_EQ(zuzReply("LS2=00100"), "\r\n");
+  EXPECT_DOUBLE_EQ(zuz.channels[1].currentTripMicroRange, 1e-07) << "counts of 10^-9 A";
+  EXPECT_EQ(zuzReply("W"), "3\r\n");
+  EXPECT_EQ(zuzReply("D1=x"), "????\r\n");
 }
 
 TEST(cQuarnZozSerialDeviceTest, TimerEventSimulatesMeasurementsWithinTheLimits) {
@@ -409,6 +473,51 @@ TEST(cQuarnZozSerialDeviceTest, WritesGoOutAsModuleCommandsAndAreReadBack) {
   }));
 }
 
+// The settings of a ZUZ go out in the module's number forms, each read back
+// in the same pass where it has a read command, and are reported.
+TEST(cQuarnZozSerialDeviceTest, CurrentsAndRegistersGoOutInTheirForms) {
+  cZozOnPty line(zel::zel_agent_device_zuz);
+  ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
+  ASSERT_TRUE(line.sawRequest("LS2"));
+  struct cWrite {
+    int type;
+    unsigned channel;
+    double real;
+    int integer;
+    const char* command;
+    const char* readBack;  // null: none
+    const char* message;
+  };
+  const cWrite writes[] = {
+      {191, 0, 50e-6, 0, "L1=50000", "LB1", "Current set to 0.05 mA."},
+      {221, 0, 2e-6, 0, "LS1=02000", "LS1", "Iset (uA range) set to 2 uA."},
+      {460, 1, 0.0, 3, "A2=03", "A2", "Saved value to eeprom."},
+      {458, 0, 0.0, 0, "A1=00", "A1", "Erased auto start flag."},
+      {454, 1, 0.0, 0, "G2", nullptr, "Voltage setting confirmed. Ramping to new output voltage."},
+  };
+  std::vector<cDeviceProperty> queued;
+  for (const cWrite& w : writes) {
+    cDeviceProperty property = w.real != 0.0 ? cDeviceProperty(propertyType(w.type), w.real)
+                                             : cDeviceProperty(propertyType(w.type), w.integer);
+    property.channelIndex = w.channel;
+    queued.push_back(property);
+  }
+  line.device.deviceVirtualWriteData(queued, device::cWriteDataOptions());
+  ASSERT_TRUE(eventually([&] { return containsText(line.messages(), writes[4].message); }));
+  const std::vector<std::string> r = line.far->requests();
+  const std::vector<std::string> messages = line.messages();
+  for (const cWrite& w : writes) {
+    const auto sent = std::find(r.begin(), r.end(), w.command);
+    ASSERT_NE(sent, r.end()) << w.command;
+    if (w.readBack != nullptr) {
+      ASSERT_NE(sent + 1, r.end()) << w.command;
+      EXPECT_EQ(*(sent + 1), w.readBack) << w.command;
+    }
+    EXPECT_TRUE(containsText(messages, w.message)) << w.message;
+  }
+  EXPECT_FALSE(containsText(messages, "Writing failed."));
+}
+
 TEST(cQuarnZozSerialDeviceTest, RefusedFractionalVoltageFallsBackToIntegerForm) {
   cZozOnPty line(20);  // kind 500: whole volts only
   ASSERT_TRUE(line.device.deviceVirtualStartReadingOfData());
@@ -509,6 +618,46 @@ TEST(cQuarnZozSerialDeviceTest, AllModuleChannelsWriteDoesNotDeadlock) {
   EXPECT_EQ((++it)->integerValue, 0x02);
   EXPECT_EQ((++it)->integerValue, 0x0A);
   EXPECT_TRUE(device.deviceVirtualCheckIsUpdating());
+}
+
+// Each kind of parent gets its rows, in order; a channel table of a channel
+// the module lacks gets none.
+TEST(cQuarnZozSerialDeviceTest, TreeRowsByKindOfParent) {
+  cZelCurveData curves;
+  cQuarnZozSerialDevice device(curves);
+  device.createAgent(zel::zel_agent_device_zoz);  // two channels
+  struct cCase {
+    int parent;
+    unsigned channel;
+    bool channelsBelowHeading;
+    bool result;
+    std::vector<int> types;
+  };
+  const std::vector<cCase> cases = {
+      {20, 0, true, true, {31}},
+      {20, 0, false, true, {32, 32}},
+      {28, 0, false, true, {29}},
+      {22, 0, false, true, {462, 463, 464, 465}},
+      {24, 0, false, true, {535, 536, 534}},
+      {34, 1, false, true, {458, 459, 460, 461}},
+      {37, 1, false, true, {468, 469, 467}},
+      {36, 0, false, false, {}},
+      {37, 2, false, false, {}},
+      {34, 2, false, false, {}},
+  };
+  for (const cCase& c : cases) {
+    cDataTreeOptions options;
+    options.groupChannels = true;
+    options.showModules = true;
+    options.showChannels = c.channelsBelowHeading;
+    cDeviceProperty parent(propertyType(c.parent));
+    parent.channelIndex = c.channel;
+    std::vector<cDeviceProperty> rows;
+    EXPECT_EQ(device.deviceVirtualGenerateDataTree(parent, rows, options), c.result) << c.parent;
+    std::vector<int> types;
+    for (const cDeviceProperty& r : rows) types.push_back(r.type);
+    EXPECT_EQ(types, c.types) << c.parent << " " << c.channel;
+  }
 }
 
 TEST(cQuarnZozSerialDeviceTest, TreesBadgesFlagsAndMenus) {
