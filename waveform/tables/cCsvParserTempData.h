@@ -235,6 +235,11 @@ class cCsvParserTempData {
   static bool countsFitExpectations(uint64_t real, uint64_t complex, uint64_t string, unsigned n);
   void analyzeTextColumn(unsigned col, bool detectEnums);
   void analyzeTimeStampColumn(unsigned col);
+  // Headers repeated inside the data join the comment rows, in row order.
+  void joinCommentRows(std::vector<cCommentLine>&& repeated);
+  // Once every row was seen: index columns that a name says are not, and
+  // each column's fill ratio over the rows of data.
+  void settleColumnKinds(double dataRows, const std::vector<uint32_t>& empties);
 };
 
 }  // namespace ox3

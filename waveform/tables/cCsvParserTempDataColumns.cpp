@@ -200,17 +200,21 @@ void cCsvParserTempData::analyzeColumnTypes() {
     }
     if (!comment) index += 1.0;
   }
-  if (!repeated.empty()) {
-    std::vector<cCommentLine> merged;
-    merged.reserve(mCommentLines.size() + repeated.size());
-    std::merge(std::make_move_iterator(mCommentLines.begin()), std::make_move_iterator(mCommentLines.end()),
-               std::make_move_iterator(repeated.begin()), std::make_move_iterator(repeated.end()),
-               std::back_inserter(merged),
-               [](const cCommentLine& a, const cCommentLine& b) { return a.mRow < b.mRow; });
-    mCommentLines = std::move(merged);
-  }
-  const double dataRows = static_cast<double>(row) - nbCommentRows;
-  for (size_t j = 0; j < nbCols; ++j) {
+  if (!repeated.empty()) joinCommentRows(std::move(repeated));
+  settleColumnKinds(static_cast<double>(row) - nbCommentRows, empties);
+}
+
+void cCsvParserTempData::joinCommentRows(std::vector<cCommentLine>&& repeated) {
+  std::vector<cCommentLine> merged;
+  merged.reserve(mCommentLines.size() + repeated.size());
+  std::merge(std::make_move_iterator(mCommentLines.begin()), std::make_move_iterator(mCommentLines.end()),
+             std::make_move_iterator(repeated.begin()), std::make_move_iterator(repeated.end()),
+             std::back_inserter(merged), [](const cCommentLine& a, const cCommentLine& b) { return a.mRow < b.mRow; });
+  mCommentLines = std::move(merged);
+}
+
+void cCsvParserTempData::settleColumnKinds(double dataRows, const std::vector<uint32_t>& empties) {
+  for (size_t j = 0; j < mCols.size(); ++j) {
     cCsvCol& col = mCols[j];
     const std::string lower = oxString::to_lower_copy(col.mName);
     if (col.mType == col_index && !col.mName.empty() && lower != "index") col.mType = col_real;

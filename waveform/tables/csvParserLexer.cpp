@@ -35,6 +35,60 @@ struct cCandidate {
   bool commaSeen = false;
 };
 
+// Whether candidate c, measured after best, replaces it as the separator.
+// The space candidate notes its incomplete columns for the run-of-spaces
+// one after it; tab-or-space taking over keeps the errors and fill of the
+// candidate it replaces.
+bool takesOver(cCandidate& c, const cCandidate& best, unsigned incomplete, uint32_t& spaceIncomplete) {
+  const bool rescue = c.complete >= 0.5 * best.complete && best.type == sep_comma &&
+                      c.numbersPerRow >= best.numbersPerRow && c.complete > 1 && c.commaSeen;
+  const bool more = c.complete > best.complete;
+  const bool moreNumbers = c.numbersPerRow >= best.numbersPerRow;
+  bool take = false;
+  switch (c.type) {
+    case sep_tab:
+      take = more || rescue;
+      break;
+    case sep_space:
+      take = more || rescue;
+      spaceIncomplete = incomplete;
+      break;
+    case sep_multiple_space:
+      take = (more && moreNumbers) || rescue ||
+             (c.complete >= best.complete && best.type == sep_space &&
+              ((c.numbersPerRow > best.numbersPerRow && c.errors <= best.errors) ||
+               (moreNumbers && (c.errors < best.errors || incomplete < spaceIncomplete))));
+      break;
+    case sep_tab_or_multiple_space:
+      take = (more && moreNumbers) || rescue;
+      break;
+    case sep_semicolon:
+    case sep_colon:
+      take = more || rescue;
+      break;
+    case sep_tab_or_space:
+      take = more || rescue ||
+             (c.complete >= best.complete &&
+              (best.type == sep_tab || best.type == sep_space) &&
+              ((moreNumbers && ((c.errors <= best.errors && c.fill > best.fill) ||
+                                (c.errors < best.errors && c.fill >= best.fill))) ||
+               (c.errors <= best.errors && c.numbersPerRow > best.numbersPerRow &&
+                c.fill >= best.fill)));
+      if (take) {
+        c.errors = best.errors;
+        c.fill = best.fill;
+      }
+      break;
+    case sep_tab_space_or_comma:
+      take = c.numbersPerRow > best.numbersPerRow &&
+             (more || (c.complete == best.complete && c.complete > 1));
+      break;
+    default:
+      break;
+  }
+  return take;
+}
+
 }  // namespace
 
 // ---- settings ----
@@ -286,53 +340,7 @@ bool cParser<H, I>::extractSeparator(const I& begin, const I& end) {
       best = c;
       continue;
     }
-    const bool rescue = c.complete >= 0.5 * best.complete && best.type == sep_comma &&
-                        c.numbersPerRow >= best.numbersPerRow && c.complete > 1 && c.commaSeen;
-    const bool more = c.complete > best.complete;
-    const bool moreNumbers = c.numbersPerRow >= best.numbersPerRow;
-    bool take = false;
-    switch (type) {
-      case sep_tab:
-        take = more || rescue;
-        break;
-      case sep_space:
-        take = more || rescue;
-        spaceIncomplete = incomplete;
-        break;
-      case sep_multiple_space:
-        take = (more && moreNumbers) || rescue ||
-               (c.complete >= best.complete && best.type == sep_space &&
-                ((c.numbersPerRow > best.numbersPerRow && c.errors <= best.errors) ||
-                 (moreNumbers && (c.errors < best.errors || incomplete < spaceIncomplete))));
-        break;
-      case sep_tab_or_multiple_space:
-        take = (more && moreNumbers) || rescue;
-        break;
-      case sep_semicolon:
-      case sep_colon:
-        take = more || rescue;
-        break;
-      case sep_tab_or_space:
-        take = more || rescue ||
-               (c.complete >= best.complete &&
-                (best.type == sep_tab || best.type == sep_space) &&
-                ((moreNumbers && ((c.errors <= best.errors && c.fill > best.fill) ||
-                                  (c.errors < best.errors && c.fill >= best.fill))) ||
-                 (c.errors <= best.errors && c.numbersPerRow > best.numbersPerRow &&
-                  c.fill >= best.fill)));
-        if (take) {
-          c.errors = best.errors;
-          c.fill = best.fill;
-        }
-        break;
-      case sep_tab_space_or_comma:
-        take = c.numbersPerRow > best.numbersPerRow &&
-               (more || (c.complete == best.complete && c.complete > 1));
-        break;
-      default:
-        break;
-    }
-    if (take) best = c;
+    if (takesOver(c, best, incomplete, spaceIncomplete)) best = c;
   }
   clear();
   if (best.columns == 0) return false;
@@ -404,12 +412,8 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
       (mSeparator == sep_colon || mSeparator == sep_tab_or_space ||
        mSeparator == sep_tab_or_multiple_space || mSeparator == sep_tab_space_or_comma ||
        mSeparator == sep_tab_space_or_comma_alias);
-  std::vector<cParserBaseDateAndTime<I>> recognisers;
-  std::map<unsigned, size_t> recogniserOfColumn;
-  // Per column: -1 not yet known, 0 no dates, 1 dates.
-  std::vector<signed char> dateColumn;
-  unsigned countedRows = 0;
-  if (dates) recognisers.emplace_back();
+  cDateCells dateCells;
+  if (dates) dateCells.recognisers.emplace_back();
 
   mLineNumber = 1;
   bool commentLine = false;
@@ -419,79 +423,9 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
   while (pos < end) {
     if (shortCells && !mTable.mFlagCommentRow) takeShortCells(pos, end);
     if (*pos == ' ' || *pos == '\t') csvSkip(pos, end, true);
-    bool taken = false;
-    if (dates && !mTable.mFlagCommentRow) {
-      const unsigned col = mTable.mCurrentCol;
-      if (col == 0) ++countedRows;
-      if (dateColumn.size() <= col) dateColumn.resize(col + 1, -1);
-      if (dateColumn[col] != 0) {
-        const I cellStart = pos;
-        const auto mapped = recogniserOfColumn.find(col);
-        const size_t which = mapped != recogniserOfColumn.end() ? mapped->second
-                                                                : recognisers.size() - 1;
-        double stamp = 0.0;
-        const int kind = recognisers[which].parseTimeAndDateString(pos, end, stamp);
-        const bool isDate =
-            kind != int{parserBaseDateAndTime::tdt_none} && recognisers[which].checkTimeIsOk();
-        if (isDate && mapped == recogniserOfColumn.end()) {
-          recognisers.emplace_back();
-          recogniserOfColumn[col] = recognisers.size() - 1;
-        }
-        if (countedRows == 2) dateColumn[col] = isDate ? 1 : 0;
-        if (isDate) {
-          text.clear();
-          for (I it = cellStart; it < pos; ++it) text += *it;
-          mTable.addStringValue(text);
-          taken = true;
-        } else {
-          pos = cellStart;
-        }
-      }
-    }
+    bool taken = dates && !mTable.mFlagCommentRow && takeDateCell(pos, end, dateCells, text);
     if (!taken) taken = takePlainNumberCell(pos, end);
-    if (!taken) {
-      const I cellStart = pos;
-      if (!parseDataString(pos, end, text)) {
-        csvSkip(pos, end, false);
-        mTable.addEmptyValue();
-      } else {
-        const I afterText = pos;
-        pos = cellStart;
-        double re = 0.0, im = 0.0;
-        bool commaUsed = false;
-        const bool isReal = csvParseDouble(pos, end, re, commaUsed);
-        bool isComplex = false;
-        if (!isReal) {
-          pos = cellStart;
-          isComplex = csvParseComplex(pos, end, re, im);
-        }
-        if (isReal || isComplex) {
-          csvSkip(pos, end, false);
-          if (pos < end && getByteClass(*pos) < byte_separator) {
-            pos = afterText;
-            mTable.addStringValue(std::move(text));
-          } else if (isReal) {
-            mTable.addDoubleValue(re, std::move(text));
-            if (commaUsed) mFlagDecimalCommaSeen = true;
-          } else {
-            mTable.addComplexValue(re, im, text);
-          }
-        } else {
-          pos = afterText;
-          if (mFlagSampling && text.size() == 1 && checkIsPossibleSeparator(text[0])) {
-            mTable.addEmptyValue();
-          } else if (isSimulatorTrailer(text, cellStart, end)) {
-            mTable.mFlagPrnFile = true;
-            mFlagTrailerSeen = true;
-            --mLineNumber;
-            mTable.removeLastDataLine();
-            pos = end;
-          } else {
-            mTable.addStringValue(std::move(text));
-          }
-        }
-      }
-    }
+    if (!taken) takeTextOrNumberCell(pos, end, text);
     if (!mFlagSampling) releaseConsumed(pos);
     if (end < pos) return true;
     if (!(pos < end) || tableText::isLineEnd(*pos)) {
@@ -508,6 +442,83 @@ bool cParser<H, I>::parseData(I& pos, const I& end) {
       while (pos < end && checkIsSeparator(*pos)) ++pos;
   }
   return true;
+}
+
+template <class H, class I>
+bool cParser<H, I>::takeDateCell(I& pos, const I& end, cDateCells& dates, std::string& text) {
+  const unsigned col = mTable.mCurrentCol;
+  if (col == 0) ++dates.countedRows;
+  if (dates.dateColumn.size() <= col) dates.dateColumn.resize(col + 1, -1);
+  if (dates.dateColumn[col] == 0) return false;
+  const I cellStart = pos;
+  const auto mapped = dates.recogniserOfColumn.find(col);
+  const size_t which = mapped != dates.recogniserOfColumn.end() ? mapped->second : dates.recognisers.size() - 1;
+  double stamp = 0.0;
+  const int kind = dates.recognisers[which].parseTimeAndDateString(pos, end, stamp);
+  const bool isDate = kind != int{parserBaseDateAndTime::tdt_none} && dates.recognisers[which].checkTimeIsOk();
+  if (isDate && mapped == dates.recogniserOfColumn.end()) {
+    dates.recognisers.emplace_back();
+    dates.recogniserOfColumn[col] = dates.recognisers.size() - 1;
+  }
+  if (dates.countedRows == 2) dates.dateColumn[col] = isDate ? 1 : 0;
+  if (!isDate) {
+    pos = cellStart;
+    return false;
+  }
+  text.clear();
+  for (I it = cellStart; it < pos; ++it) text += *it;
+  mTable.addStringValue(text);
+  return true;
+}
+
+template <class H, class I>
+void cParser<H, I>::takeTextOrNumberCell(I& pos, const I& end, std::string& text) {
+  const I cellStart = pos;
+  if (!parseDataString(pos, end, text)) {
+    csvSkip(pos, end, false);
+    mTable.addEmptyValue();
+    return;
+  }
+  const I afterText = pos;
+  pos = cellStart;
+  double re = 0.0, im = 0.0;
+  bool commaUsed = false;
+  const bool isReal = csvParseDouble(pos, end, re, commaUsed);
+  bool isComplex = false;
+  if (!isReal) {
+    pos = cellStart;
+    isComplex = csvParseComplex(pos, end, re, im);
+  }
+  if (!isReal && !isComplex) {
+    pos = afterText;
+    takeTextCell(cellStart, pos, end, text);
+    return;
+  }
+  csvSkip(pos, end, false);
+  if (pos < end && getByteClass(*pos) < byte_separator) {
+    pos = afterText;
+    mTable.addStringValue(std::move(text));
+  } else if (isReal) {
+    mTable.addDoubleValue(re, std::move(text));
+    if (commaUsed) mFlagDecimalCommaSeen = true;
+  } else {
+    mTable.addComplexValue(re, im, text);
+  }
+}
+
+template <class H, class I>
+void cParser<H, I>::takeTextCell(const I& cellStart, I& pos, const I& end, std::string& text) {
+  if (mFlagSampling && text.size() == 1 && checkIsPossibleSeparator(text[0])) {
+    mTable.addEmptyValue();
+  } else if (isSimulatorTrailer(text, cellStart, end)) {
+    mTable.mFlagPrnFile = true;
+    mFlagTrailerSeen = true;
+    --mLineNumber;
+    mTable.removeLastDataLine();
+    pos = end;
+  } else {
+    mTable.addStringValue(std::move(text));
+  }
 }
 
 // ---- cells ----

@@ -2,13 +2,16 @@
 #define OX_WAVEFORM_TABLES_CSVPARSERLEXER_H
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "base/cExceptions.h"
 #include "base/parsers/cParserBase.h"
 #include "base/parsers/cParserBaseFileIteratorHandler.h"
 #include "base/parsers/cParserBaseMappedIteratorHandler.h"
 #include "waveform/tables/cCsvParserTempData.h"
+#include "waveform/tables/cParserBaseDateAndTime.h"
 
 namespace ox3 {
 namespace csvParser {
@@ -142,6 +145,22 @@ class cParser : public cBase, public cParserBase<Iterator> {
   // pass over mapped text with the outcome of the general path; false (pos
   // unchanged) for every other cell.
   bool takePlainNumberCell(Iterator& pos, const Iterator& end);
+  // What a read learns of date cells as it goes: a recogniser for each
+  // column that had a date, and whether a column holds dates (-1 not yet
+  // known, 0 no, 1 yes), decided on its second row.
+  struct cDateCells {
+    std::vector<cParserBaseDateAndTime<Iterator>> recognisers;
+    std::map<unsigned, size_t> recogniserOfColumn;
+    std::vector<signed char> dateColumn;
+    unsigned countedRows = 0;
+  };
+  // A cell that is a date or time in a column that may hold them; false
+  // (pos unchanged) for any other.
+  bool takeDateCell(Iterator& pos, const Iterator& end, cDateCells& dates, std::string& text);
+  // Any other cell: a number, complex or real, with the text it came from,
+  // a text, an empty cell, or the simulator's trailer that ends the read.
+  void takeTextOrNumberCell(Iterator& pos, const Iterator& end, std::string& text);
+  void takeTextCell(const Iterator& cellStart, Iterator& pos, const Iterator& end, std::string& text);
   // Whether the cells of this read may go through takeShortCells.
   bool shortCellsApply(bool dates) const;
   // The run of short decimals each followed by a separator that is not a
