@@ -243,7 +243,7 @@ class wxZeruZarurereClipBoard : public ox3::cZeruZarurereCustomerSpecialization 
   // copied entries are still here; otherwise XML, HTML or any plain text
   // (UTF8_STRING and STRING included) make a paste possible.
   bool setFlagPastePossible(gtkOxClipboard& clipboard);
-  // False without a page and on a 3-D plot page (kinds 0 and 13).
+  // False without a page and on a 3-D plot page.
   bool getFlagPastePossible(unsigned windowType) const;
 
   // --- export text

@@ -34,10 +34,6 @@ using namespace zeruZarurereActionNumber;
 
 namespace {
 
-constexpr unsigned callBackExecuteCommandFile = 316;
-constexpr unsigned callBackOpenFile = 350;
-constexpr unsigned callBackAddCurveToPlot = 400;
-constexpr unsigned callBackAddCurveAnnotation = 435;
 // The external drag-and-drop target of XML curve lists and command buffers.
 constexpr const char* callBackXmlFormat = "marnel/didIvovXml";
 
@@ -83,7 +79,7 @@ std::vector<callBackNamedCurve> callBackListedCurves(ox3::cDidIvovXmlParser& par
 template <class Iterator>
 std::vector<callBackNamedCurve> callBackQueuedCurves(Iterator first, Iterator end) {
   std::vector<callBackNamedCurve> named;
-  for (; first != end && first->actionNumber() == callBackAddCurveToPlot; ++first)
+  for (; first != end && first->actionNumber() == cmd_add_curve_to_plot; ++first)
     named.push_back({first->sectionName, first->curveName, first->fileName});
   return named;
 }
@@ -325,7 +321,7 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
   for (const auto& section : parser.mSections) {
     if (section.mFile.empty()) continue;
     record.clear();
-    record.type = callBackOpenFile;
+    record.type = cmd_open_file;
     record.fileName = section.mFile;
     // The text a recording writes when the command runs from the queue.
     record.commandText = "open_file " + callBackQuoted(section.mFile);
@@ -341,7 +337,7 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
     const auto& section = parser.mSections[size_t(index)];
     if (curve.mName.empty() || section.mFile.empty()) continue;
     record.clear();
-    record.type = callBackAddCurveToPlot;
+    record.type = cmd_add_curve_to_plot;
     record.sectionName = curve.mSectionName;
     record.curveName = curve.mName;
     record.plotName = plotName;
@@ -353,12 +349,13 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
     executeCommandImpl(record, false);
     for (const auto& annotation : curve.mAnnotations) {
       record.clear();
-      record.type = callBackAddCurveAnnotation;
+      record.type = cmd_add_curve_annotation_to_plot;
       record.plotName = plotName;
       record.stringArguments = {curve.mSectionName, curve.mName, annotation.mType, annotation.mText};
-      // Kinds 14 to 19 take one number of each coordinate pair.
-      const int kind = int(singlePlotWidgetAnnotations::wxAnnotation::getTypeFromString(annotation.mType));
-      const bool firstOfPairs = kind >= 14 && kind <= 19;
+      // The inter- and extrapolations take one number of each coordinate
+      // pair.
+      const bool firstOfPairs = singlePlotWidgetAnnotations::wxAnnotation::checkIsInterpolation(
+          singlePlotWidgetAnnotations::wxAnnotation::getTypeFromString(annotation.mType));
       std::ostringstream text;
       text.precision(17);
       text << "add_curve_annotation_to_plot " << callBackQuoted(plotName) << ' ' << callBackQuoted(curve.mSectionName)
@@ -378,7 +375,7 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
 int wxZeruZarurereWidgetImpl::runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
   // Marked once written, so the queued copy is not written again when it
   // finally runs.
-  if (command.actionNumber() != callBackExecuteCommandFile) configuration.printCommandOnce(command);
+  if (command.actionNumber() != cmd_execute_command_file) configuration.printCommandOnce(command);
   configuration.flagRecordingEnabled = false;
   const int result = executeCommandImpl(command, asyncFileRead);
   configuration.flagRecordingEnabled = true;
@@ -467,7 +464,7 @@ void wxZeruZarurereWidgetImpl::emptyCommandQueue() {
   std::list<wxCurvesLoadedTogether> loaded;
   bool inRow = false;
   while (flagQueueReleased && !flagWaiting && next != commandQueue.end()) {
-    if (next->actionNumber() != callBackAddCurveToPlot) {
+    if (next->actionNumber() != cmd_add_curve_to_plot) {
       loaded.clear();
       inRow = false;
     } else if (!inRow) {
