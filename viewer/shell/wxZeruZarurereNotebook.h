@@ -265,11 +265,28 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   bool flagPaste = false;
 
  private:
-  // Asks the pages with action 13 whether one is named so.
+  // Asks the pages with act_find_plot whether one is named so.
   bool checkPageNameExists(const std::string& name);
   static gtkOxWidget* confWidgetAsWidget(wxZeruZarurereConfigureWidgetImpl* page);
   void routeAction(wxZeruZarurereAction& action);
   wxCurveDrawWidget* newDefaultPage();
+  // The actions of executeAction that take more than a few lines.
+  void plotClipboardCurvesInNewPage(wxZeruZarurereAction& action);
+  // The page of integer argument 0, else the one named by string argument 0.
+  void plotClipboardCurvesInPage(wxZeruZarurereAction& action);
+  // Every page waiting to be deleted, from a copy of their list.
+  void executeActionInRetiredPages(wxZeruZarurereAction& action);
+  // Every tab of the plot name is shown in turn; handled when one was.
+  void makeTabVisible(wxZeruZarurereAction& action);
+  // The first tab of the plot name leaves the notebook, not deleted.
+  void removeTab(wxZeruZarurereAction& action);
+  // The pages in tab order until one sets the found flag.
+  void askPagesInTurn(wxZeruZarurereAction& action);
+  void detachOrAttachTab(const wxZeruZarurereAction& action);
+  void clearCommandLogger(wxZeruZarurereAction& action);
+  void showLoggerMessage(const wxZeruZarurereAction& action);
+  // The created plots' names as the string arguments; handled when any.
+  void splitPlot(wxZeruZarurereAction& action);
   bool isFixedPage(const gtkOxWidget* page) const;
   void registerDropFormats();
   // The tab under a point of the notebook; -1 for none.

@@ -505,6 +505,18 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // The command-file editor page's commands (479 to 482); -1 for any
   // other number.
   int executeTextEditorCommand(wxZeruZarurereCommand& command);
+  // Its steps; the section and curve lookups log the names not found.
+  int sectionCurveCountCommand(wxZeruZarurereCommand& command);
+  int sectionNameCommand(wxZeruZarurereCommand& command);
+  int sectionFileNameCommand(wxZeruZarurereCommand& command);
+  int sectionXUnitCommand(wxZeruZarurereCommand& command);
+  int curveYUnitCommand(wxZeruZarurereCommand& command);
+  int curveXUnitCommand(wxZeruZarurereCommand& command);
+  int addSectionCommand(wxZeruZarurereCommand& command);
+  int closeSectionCommand(wxZeruZarurereCommand& command);
+  int closeFileCommand(wxZeruZarurereCommand& command);
+  int reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  int compareFilesCommand(wxZeruZarurereCommand& command);
   int openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   int curveNameCommand(wxZeruZarurereCommand& command);
   int addCurveCommand(wxZeruZarurereCommand& command);
@@ -512,6 +524,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Command files, browser, configuration file, status bar and the other
   // commands with a handler of their own; -1 for any other number.
   int executeOtherCommand(wxZeruZarurereCommand& command);
+  // Refused while the configuration saves itself; a failure tries again
+  // on a timer.
+  int readConfigurationFileCommand(wxZeruZarurereCommand& command);
+  int saveConfigurationFileCommand(wxZeruZarurereCommand& command);
+  int customerSpecializationCommand(wxZeruZarurereCommand& command);
   // "add_algebraic_equation" and "dump_calculator_terminal_contents" for
   // a plot name no page answers to, through commandCalculator: the line of
   // an equation goes to the log, the terminal and the command's results, a
@@ -524,6 +541,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Plot page commands (pages, tabs, zoom, cursor, axis, page export,
   // spreadsheet filters and columns); -1 for any other number.
   int executePlotCommand(wxZeruZarurereCommand& command);
+  // Its steps that read an answer back from the pages.
+  int plotCountCommand(wxZeruZarurereCommand& command);
+  int plotNameCommand(wxZeruZarurereCommand& command);
+  int xAxisTypeCommand(wxZeruZarurereCommand& command);
+  int columnCountCommand(wxZeruZarurereCommand& command);
   // "add_plot": a plug-in page for a plug-in's kind word, else a plot
   // joined to the page created last (kinds analog and analog_connected,
   // when joinLastPage), else a new tab; 3 for a name that exists.
@@ -545,6 +567,17 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void curveAction(wxZeruZarurereAction& action);
   void setLogFileName(wxZeruZarurereAction& action);
   // The actions of executeAction that take more than a few lines.
+  void toolBarResized();
+  void toolBarShown();
+  // Nothing without a status bar.
+  void enableStatusBar(bool enable);
+  // The action, renumbered, as a call-back of this widget or straight to
+  // the host.
+  void callBackAs(wxZeruZarurereAction& action, unsigned number);
+  void passToHostAs(wxZeruZarurereAction& action, unsigned number);
+  // The time zone or the UTC offset (nothing without its number), then
+  // the bars and the configuration grid rebuilt.
+  void setTimeOption(const wxZeruZarurereAction& action);
   void newCalculatorTab();
   void newTabOfKind(wxZeruZarurereAction& action);
   // The number of cuts per curve (357) or of open sweep variables of the
@@ -555,6 +588,22 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void showOrHideTool(wxZeruZarurereAction& action);
   void setFileReloadOption(wxZeruZarurereAction& action);
   void startReloadTimer();
+  // The call-backs of zeruZarurereVirtualCallBackAction that take more
+  // than a few lines.
+  void notifyHost();
+  // The colour dialog on integer argument 0: the colour chosen and the
+  // handled flag, or the action untouched when the dialog is cancelled.
+  void chooseColour(wxZeruZarurereAction& action);
+  void configurationApplied();
+  // The page-layout menu's picks as the plot and cell actions they ask for.
+  void executeLayoutPick(const wxZeruZarurereAction& pick);
+  void refreshPageLayout();
+  void setCheckXAxisUnit(const wxZeruZarurereAction& action);
+  // A paste or drop taken in; true when the host is to see it as well.
+  bool takePasteOrDrop(wxZeruZarurereAction& action);
+  // The side bar or the browser stands in a parent other than its own.
+  bool checkBarsDetached() const;
+  void refreshMeasurements();
   // Stops the worker before anything it reports to goes away.
   void stopWorker();
   bool childrenBuilt_ = false;

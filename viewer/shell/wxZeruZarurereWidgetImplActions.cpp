@@ -130,25 +130,10 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       // message-log page.
       configuration.noCommandLineMode = action.flagArgument;
       break;
-    case act_tool_bar_resized: {
-      setMinSizesForSizer(false);
-      wxZeruZarurereAction layout(act_enable_layout, 1LL);
-      executeActionInNotebook(layout);
-      return;
-    }
-    case act_tool_bar_shown: {
-      wxZeruZarurereAction layout(act_enable_layout, 0LL);
-      executeActionInNotebook(layout);
-      setMinSizesForSizer(false);
-      return;
-    }
+    case act_tool_bar_resized: toolBarResized(); return;
+    case act_tool_bar_shown: toolBarShown(); return;
     case act_set_min_sizes: setMinSizesForSizer(true); return;
-    case act_enable_status_bar:
-      if (statusBar != nullptr) {
-        configuration.enableStatusBar = action.flagArgument;
-        statusBar->setFlagEnable(action.flagArgument);
-      }
-      return;
+    case act_enable_status_bar: enableStatusBar(action.flagArgument); return;
     case act_redraw: break;
     case act_clipboard_changed:
     case act_clipboard_emptied: updatePasteMenuEntry(); return;
@@ -163,17 +148,10 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case cmd_set_log_file_name: setLogFileName(action); return;
     case cmd_get_section_number_of_cuts:
     case cmd_get_section_number_of_sweep_variables: answerSectionCount(action); return;
-    case cmd_show:
-      action.type = act_show_viewer;
-      zeruZarurereVirtualCallBackAction(action);
-      return;
-    case cmd_hide:
-      action.type = act_hide_viewer;
-      zeruZarurereVirtualCallBackAction(action);
-      return;
+    case cmd_show: callBackAs(action, act_show_viewer); return;
+    case cmd_hide: callBackAs(action, act_hide_viewer); return;
     case cmd_close:
-      action.type = action.getDoubleArg(0, 0.0) != 0.0 ? act_close_viewer_forced : act_close_viewer;
-      zeruZarurereVirtualCallBackAction(action);
+      callBackAs(action, action.getDoubleArg(0, 0.0) != 0.0 ? act_close_viewer_forced : act_close_viewer);
       return;
     case cmd_highlight_curve_in_plot_by_index:
     case cmd_unhighlight_curve_in_plot_by_index:
@@ -183,19 +161,10 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case cmd_remove_n_dimensional_curve_from_plot_by_index:
     case cmd_highlight_n_dimensional_curve_in_plot_by_index:
     case cmd_unhighlight_n_dimensional_curve_in_plot_by_index: curveAction(action); return;
-    case cmd_show_control_panel:
-      action.type = act_show_control_panel;
-      host.zeruZarurereVirtualCallBackAction(action);
-      return;
-    case cmd_show_command_logger:
-      action.type = act_show_command_logger;
-      host.zeruZarurereVirtualCallBackAction(action);
-      return;
+    case cmd_show_control_panel: passToHostAs(action, act_show_control_panel); return;
+    case cmd_show_command_logger: passToHostAs(action, act_show_command_logger); return;
     case cmd_enable_command_logger: enableCommandLogger(action); return;
-    case cmd_bring_window_to_front:
-      action.type = act_bring_window_to_front;
-      host.zeruZarurereVirtualCallBackAction(action);
-      return;
+    case cmd_bring_window_to_front: passToHostAs(action, act_bring_window_to_front); return;
     case cmd_load_available_plugins: action.handled = registerAvailablePlugins(); return;
     case cmd_load_plugin: action.handled = registerPlugin(action.getStringArgument(0)); return;
     case cmd_unload_plugin: action.handled = unregisterPlugin(action.getStringArgument(0)); return;
@@ -211,18 +180,7 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case opt_show_detach_button:
     case opt_show_attach_button: showOrHideTool(action); return;
     case opt_time_zone:
-      configuration.setTimeZone(action.getStringArgument(0));
-      configuration.rebuildBarsPending = true;
-      rebuildLayout();
-      updateConfigurationGrid();
-      return;
-    case opt_utc_offset:
-      if (action.doubleArguments.empty()) return;
-      configuration.utcOffset = action.doubleArguments[0];
-      configuration.rebuildBarsPending = true;
-      rebuildLayout();
-      updateConfigurationGrid();
-      return;
+    case opt_utc_offset: setTimeOption(action); return;
     case opt_incremental_file_reload:
     case opt_file_can_be_closed_by_user: setFileReloadOption(action); return;
     case opt_minimum_analog_plot_height:
@@ -235,6 +193,46 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   }
   executeActionInNotebook(action);
   if (action.actionNumber() == cmd_copy_curve) updatePasteMenuEntry();
+}
+
+void wxZeruZarurereWidgetImpl::toolBarResized() {
+  setMinSizesForSizer(false);
+  wxZeruZarurereAction layout(act_enable_layout, 1LL);
+  executeActionInNotebook(layout);
+}
+
+void wxZeruZarurereWidgetImpl::toolBarShown() {
+  wxZeruZarurereAction layout(act_enable_layout, 0LL);
+  executeActionInNotebook(layout);
+  setMinSizesForSizer(false);
+}
+
+void wxZeruZarurereWidgetImpl::enableStatusBar(bool enable) {
+  if (statusBar == nullptr) return;
+  configuration.enableStatusBar = enable;
+  statusBar->setFlagEnable(enable);
+}
+
+void wxZeruZarurereWidgetImpl::callBackAs(wxZeruZarurereAction& action, unsigned number) {
+  action.type = number;
+  zeruZarurereVirtualCallBackAction(action);
+}
+
+void wxZeruZarurereWidgetImpl::passToHostAs(wxZeruZarurereAction& action, unsigned number) {
+  action.type = number;
+  host.zeruZarurereVirtualCallBackAction(action);
+}
+
+void wxZeruZarurereWidgetImpl::setTimeOption(const wxZeruZarurereAction& action) {
+  if (action.actionNumber() == opt_time_zone) {
+    configuration.setTimeZone(action.getStringArgument(0));
+  } else {
+    if (action.doubleArguments.empty()) return;
+    configuration.utcOffset = action.doubleArguments[0];
+  }
+  configuration.rebuildBarsPending = true;
+  rebuildLayout();
+  updateConfigurationGrid();
 }
 
 void wxZeruZarurereWidgetImpl::newCalculatorTab() {

@@ -110,19 +110,8 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     case act_apply_browser_filter_rules:
       if (browserPage != nullptr) browserPage->applyBrowserFilterRules();
       return;
-    case act_notify_host: {
-      wxZeruZarurereAction notice(false, act_host_notice);
-      host.zeruZarurereVirtualCallBackAction(notice);
-      return;
-    }
-    case act_choose_colour: {
-      unsigned colour = unsigned(action.getIntArgument(0));
-      if (openColourDialog(colour, colour)) {
-        action.setIntArgument(colour, 0);
-        action.handled = true;
-      }
-      return;
-    }
+    case act_notify_host: notifyHost(); return;
+    case act_choose_colour: chooseColour(action); return;
     case act_reserved_200:
     case act_reserved_201: return;
     case act_raise_sidebar: raiseSideBar(); return;
@@ -131,12 +120,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       enableKeyboardShortcuts(number == act_enable_keyboard_shortcuts);
       return;
     case act_close_configuration_later: insertCommandEvent(eventCloseConfiguration); return;
-    case act_configuration_applied: {
-      wxZeruZarurereAction changed(false, act_configuration_was_changed);
-      zeruZarurereVirtualCallBackAction(changed);
-      insertCommandEvent(eventCloseConfiguration);
-      return;
-    }
+    case act_configuration_applied: configurationApplied(); return;
     case act_configuration_was_changed: configurationChanged(); break;
     case act_notebook_page_added:
     case act_notebook_page_removed:
@@ -147,33 +131,13 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       break;
     case act_layout_split_vertically:
     case act_layout_split_horizontally:
-      internal(wxZeruZarurereAction(false, number == act_layout_split_vertically
-                                               ? cmd_split_vertically
-                                               : cmd_split_horizontally));
-      return;
     case act_layout_maximize_current_plot:
     case act_layout_minimize_current_plot:
-      internal(wxZeruZarurereAction(false, number == act_layout_maximize_current_plot
-                                               ? act_maximize_plot
-                                               : act_minimize_plot));
-      return;
     case act_layout_maximize_cell:
     case act_layout_close_cell:
     case act_layout_clear_cell:
-    case act_layout_close_other_cells: {
-      wxZeruZarurereAction sent(false, number == act_layout_maximize_cell
-                                           ? act_maximize_or_minimize_cell
-                                           : number - act_layout_close_cell + act_close_cell);
-      sent.intArguments.assign(1, action.getIntArgument(0));
-      executeAction(sent);
-      return;
-    }
-    case act_content_laid_out:
-      if (pageLayoutPage != nullptr) {
-        wxZeruZarurereAction refresh(false, act_refresh_page_layout);
-        pageLayoutPage->executeAction(refresh);
-      }
-      return;
+    case act_layout_close_other_cells: executeLayoutPick(action); return;
+    case act_content_laid_out: refreshPageLayout(); return;
     case act_request_close_all: internal(wxZeruZarurereAction(false, act_close_all)); return;
     case act_request_reload_all: internal(wxZeruZarurereAction(false, act_reload_all)); return;
     case act_reload_marked_files: reloadMarkedFiles(); return;
@@ -181,12 +145,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       zeruZarurereVirtualPlotClipboardCurvesInActiveWindow();
       return;
     case act_check_x_axis_unit:
-    case act_check_x_axis_unit_in_spreadsheet:
-      (number == act_check_x_axis_unit ? configuration.checkXAxisUnit
-                                       : configuration.checkXAxisUnitInSpreadsheet) =
-          action.flagArgument;
-      internal(wxZeruZarurereAction(false, act_set_active_window));
-      return;
+    case act_check_x_axis_unit_in_spreadsheet: setCheckXAxisUnit(action); return;
     case act_clear_temporary_annotations_of_plot:
       if (!action.plotName.empty())
         internal(wxZeruZarurereAction(action.plotName, act_clear_temporary_annotations));
@@ -205,12 +164,9 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     case act_drop_on_plot:
     case act_paste_on_plot:
     case act_drop_without_plotting:
-    case act_paste_without_plotting: {
-      bool forwardToHost = false;
-      executeActionReceivedPasteOrDrop(action, forwardToHost);
-      if (!forwardToHost) return;
+    case act_paste_without_plotting:
+      if (!takePasteOrDrop(action)) return;
       break;
-    }
     case act_reloaded_curves_changed:
       internal(wxZeruZarurereAction(true, act_redraw_after_reload));
       return;
@@ -238,9 +194,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       internal(wxZeruZarurereAction(false, act_clear_garbage));
       return;
     case act_query_bars_detached:
-      if ((sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) ||
-          (browserPage != nullptr && !browserPage->checkParentWidgetCorresponds()))
-        action.handled = true;
+      if (checkBarsDetached()) action.handled = true;
       return;
     case act_browser_button_state_0:
     case act_browser_button_state_1:
@@ -248,18 +202,81 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       configuration.browserButtonState = int(number - act_first_browser_button_state);
       enableOrDisableBrowserButton();
       return;
-    case act_show_plot_properties:
-      if (measurementsPage != nullptr) {
-        wxZeruZarurereAction refresh(false, act_refresh_measurements);
-        measurementsPage->executeAction(refresh);
-      }
-      return;
+    case act_show_plot_properties: refreshMeasurements(); return;
     default: break;
   }
   host.zeruZarurereVirtualCallBackAction(action);
   if (!action.handled && number >= act_first_paste_or_drop && number <= act_last_paste_or_drop &&
       executeCustomerSpecificActionReceivedPasteOrDrop(action))
     action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::notifyHost() {
+  wxZeruZarurereAction notice(false, act_host_notice);
+  host.zeruZarurereVirtualCallBackAction(notice);
+}
+
+void wxZeruZarurereWidgetImpl::chooseColour(wxZeruZarurereAction& action) {
+  unsigned colour = unsigned(action.getIntArgument(0));
+  if (!openColourDialog(colour, colour)) return;
+  action.setIntArgument(colour, 0);
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::configurationApplied() {
+  wxZeruZarurereAction changed(false, act_configuration_was_changed);
+  zeruZarurereVirtualCallBackAction(changed);
+  insertCommandEvent(eventCloseConfiguration);
+}
+
+void wxZeruZarurereWidgetImpl::executeLayoutPick(const wxZeruZarurereAction& pick) {
+  const unsigned number = pick.actionNumber();
+  if (number == act_layout_split_vertically || number == act_layout_split_horizontally) {
+    wxZeruZarurereAction split(false, number == act_layout_split_vertically ? cmd_split_vertically
+                                                                             : cmd_split_horizontally);
+    executeAction(split);
+    return;
+  }
+  if (number == act_layout_maximize_current_plot || number == act_layout_minimize_current_plot) {
+    wxZeruZarurereAction size(false, number == act_layout_maximize_current_plot ? act_maximize_plot
+                                                                                : act_minimize_plot);
+    executeAction(size);
+    return;
+  }
+  wxZeruZarurereAction cell(false, number == act_layout_maximize_cell ? act_maximize_or_minimize_cell
+                                                                      : number - act_layout_close_cell + act_close_cell);
+  cell.intArguments.assign(1, pick.getIntArgument(0));
+  executeAction(cell);
+}
+
+void wxZeruZarurereWidgetImpl::refreshPageLayout() {
+  if (pageLayoutPage == nullptr) return;
+  wxZeruZarurereAction refresh(false, act_refresh_page_layout);
+  pageLayoutPage->executeAction(refresh);
+}
+
+void wxZeruZarurereWidgetImpl::setCheckXAxisUnit(const wxZeruZarurereAction& action) {
+  (action.actionNumber() == act_check_x_axis_unit ? configuration.checkXAxisUnit
+                                                  : configuration.checkXAxisUnitInSpreadsheet) = action.flagArgument;
+  wxZeruZarurereAction activate(false, act_set_active_window);
+  executeAction(activate);
+}
+
+bool wxZeruZarurereWidgetImpl::takePasteOrDrop(wxZeruZarurereAction& action) {
+  bool forwardToHost = false;
+  executeActionReceivedPasteOrDrop(action, forwardToHost);
+  return forwardToHost;
+}
+
+bool wxZeruZarurereWidgetImpl::checkBarsDetached() const {
+  return (sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) ||
+         (browserPage != nullptr && !browserPage->checkParentWidgetCorresponds());
+}
+
+void wxZeruZarurereWidgetImpl::refreshMeasurements() {
+  if (measurementsPage == nullptr) return;
+  wxZeruZarurereAction refresh(false, act_refresh_measurements);
+  measurementsPage->executeAction(refresh);
 }
 
 bool wxZeruZarurereWidgetImpl::executeActionReceivedPasteOrDrop(wxZeruZarurereAction& action, bool& forwardToHost) {
