@@ -184,16 +184,16 @@ void wxCurveDrawWidget::showToolBar() {
   if (cursor)
     bar->pushButton(24u,
                     zeruZarurereConfiguration::cConfigData::getString(
-                        zeruZarurereConfiguration::key_binding_type(23)),
+                        zeruZarurereConfiguration::key_activate_cursor_mode),
                     toolCursorMode);
   if (layout) {
     bar->pushButton(35u,
                     zeruZarurereConfiguration::cConfigData::getString(
-                        zeruZarurereConfiguration::key_binding_type(5)),
+                        zeruZarurereConfiguration::key_split_page_vertically),
                     toolSplitVertically);
     bar->pushButton(36u,
                     zeruZarurereConfiguration::cConfigData::getString(
-                        zeruZarurereConfiguration::key_binding_type(6)),
+                        zeruZarurereConfiguration::key_split_page_horizontally),
                     toolSplitHorizontally);
   }
   bar->showWidget();

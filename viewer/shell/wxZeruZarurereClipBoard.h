@@ -39,7 +39,7 @@ class cClipBoardEntry {
   uint32_t sourceIndex = 0;
   // Stands for the imaginary half of a complex curve shown split in two.
   bool flagImaginaryPart = false;
-  complex_data_conversion_type complexConversion = complex_data_conversion_type(8);
+  complex_data_conversion_type complexConversion = ox3::derivedCurveFunction::conversion_real_and_imaginary;
 
   explicit cClipBoardEntry(const wxCurveDescription& description);
   cClipBoardEntry(const wxCurveDescription& description, uint32_t sourceIndex, void* sourceWidget,
@@ -60,7 +60,7 @@ class cMenuActivationFlags {
   // Zero lines, coarse grids, fine grids, each for x, y and second y.
   std::vector<bool> gridLines;
   bool flagLogarithmicXAxis = false;
-  complex_data_conversion_type complexConversion = complex_data_conversion_type(8);
+  complex_data_conversion_type complexConversion = ox3::derivedCurveFunction::conversion_real_and_imaginary;
   bool flagLegendShown = false;
   bool flagLegendCanBeToggled = false;
   bool flagCursorMode = false;

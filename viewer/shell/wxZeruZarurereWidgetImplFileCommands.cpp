@@ -280,9 +280,10 @@ int wxZeruZarurereWidgetImpl::addCurveCommand(wxZeruZarurereCommand& command) {
     return ox3::rc_failed;
   }
   const bool complex = command.complexValues;
-  const auto* xType = dataFile.addType(command.xTypeName, ox3::curvePlotProperties::data_type(18), command.xTypeName);
-  const auto* yType =
-      dataFile.addType(command.yTypeName, ox3::curvePlotProperties::data_type(complex ? 32 : 30), command.yTypeName);
+  const auto* xType = dataFile.addType(command.xTypeName, ox3::curvePlotProperties::data_double, command.xTypeName);
+  const auto yKind = complex ? ox3::curvePlotProperties::parameterized_double_complex
+                             : ox3::curvePlotProperties::parameterized_double;
+  const auto* yType = dataFile.addType(command.yTypeName, yKind, command.yTypeName);
   const unsigned added = section->addVariable(yType, command.curveName);
   ox3::cCurvePlotVariable& curve = section->mVariables[added];
   curve.xType = xType;
