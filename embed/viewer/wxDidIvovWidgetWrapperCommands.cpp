@@ -18,7 +18,6 @@ using namespace zeruZarurereCommandNumber;
 
 namespace {
 
-
 constexpr const char* commandsBlanks = " \t\r\n";
 
 std::string commandsTrimmed(const std::string& text) {
@@ -50,7 +49,7 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
       case cmd_show_command_logger:
         if (explorer_ == nullptr || !root_.compareThreadId()) return ox_wp_error;
         busy.type = busy.actionNumber() == cmd_show_control_panel ? act_show_control_panel
-                                                                    : act_show_command_logger;
+                                                                  : act_show_command_logger;
         zeruZarurereVirtualCallBackAction(busy);
         return ox_wp_ok;
       case cmd_get_status: return ox_wp_queued;

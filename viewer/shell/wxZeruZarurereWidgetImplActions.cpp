@@ -74,8 +74,8 @@ unsigned keyBindingAction(unsigned binding) {
 // The curve commands of the control keys.
 unsigned controlKeyAction(const std::string& text) {
   static const std::pair<const char*, unsigned> keys[] = {
-      {"ctrl+z", cmd_undo},       {"ctrl+y", cmd_redo},      {"ctrl+a", cmd_select_all_curves},
-      {"ctrl+x", cmd_cut_curve},  {"ctrl+c", cmd_copy_curve}, {"ctrl+v", cmd_paste_curve},
+      {"ctrl+z", cmd_undo},      {"ctrl+y", cmd_redo},       {"ctrl+a", cmd_select_all_curves},
+      {"ctrl+x", cmd_cut_curve}, {"ctrl+c", cmd_copy_curve}, {"ctrl+v", cmd_paste_curve},
   };
   for (const auto& [key, number] : keys)
     if (text == key) return number;
