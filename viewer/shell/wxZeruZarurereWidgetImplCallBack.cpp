@@ -25,6 +25,7 @@
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "viewer/shell/zeruZarurereWindowType.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/tables/cDidIvovXmlParser.h"
 
@@ -318,7 +319,7 @@ bool wxZeruZarurereWidgetImpl::executeActionReceivedPasteOrDrop(wxZeruZarurereAc
     return true;
   }
   if (!plotCurves || plotName.empty() || names.empty()) return true;
-  if (plotName == "*" && configuration.pasteDropPageKind != 0) {
+  if (plotName == "*" && configuration.pasteDropPageKind != zeruZarurereWidgetVirtual::unclear) {
     const auto pageKind = zeruZarurereWidgetVirtual::window_type(configuration.pasteDropPageKind);
     if (nativeNotebook != nullptr) nativeNotebook->newTabFromMenu(pageKind);
     if (reducedNotebook != nullptr && reducedNotebook != nativeNotebook) reducedNotebook->newTabFromMenu(pageKind);
