@@ -172,7 +172,7 @@ GtkWidget* gtkDidIvovWrapperImpl::getHandle(int kind) {
 void gtkDidIvovWrapperImpl::getBestSizeForToolbar(int& width, int& height) {
   if (mId == nullptr) return;
   ox_didivov_gtk_widget_info_type info{};
-  info.kind = 3;
+  info.kind = ox_didivov_info_tool_bar_best_size;
   gtk_didivov_get_widget_info(mId, &info);
   width = info.width;
   height = info.height;

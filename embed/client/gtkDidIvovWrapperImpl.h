@@ -73,14 +73,14 @@ class gtkDidIvovWrapperImpl {
 
   // --- handles of the viewer's parts (kinds of the widget-info record) ---
   GtkWidget* getHandle(int kind);
-  GtkWidget* getBrowserHandle() { return getHandle(1); }
-  GtkWidget* getToolbarHandle() { return getHandle(2); }
-  GtkWidget* getMenubarHandle() { return getHandle(4); }
-  GtkWidget* getTabCtrlHandle() { return getHandle(7); }
-  GtkWidget* getMeasurementsHandle() { return getHandle(8); }
-  GtkWidget* getPageParametersHandle() { return getHandle(9); }
-  GtkWidget* getPageLayoutHandle() { return getHandle(10); }
-  GtkWidget* getSidebarHandle() { return getHandle(11); }
+  GtkWidget* getBrowserHandle() { return getHandle(ox_didivov_info_browser); }
+  GtkWidget* getToolbarHandle() { return getHandle(ox_didivov_info_tool_bar); }
+  GtkWidget* getMenubarHandle() { return getHandle(ox_didivov_info_menu_bar); }
+  GtkWidget* getTabCtrlHandle() { return getHandle(ox_didivov_info_tab_control); }
+  GtkWidget* getMeasurementsHandle() { return getHandle(ox_didivov_info_measurements); }
+  GtkWidget* getPageParametersHandle() { return getHandle(ox_didivov_info_page_parameters); }
+  GtkWidget* getPageLayoutHandle() { return getHandle(ox_didivov_info_page_layout); }
+  GtkWidget* getSidebarHandle() { return getHandle(ox_didivov_info_side_bar); }
   // Unchanged without a widget.
   void getBestSizeForToolbar(int& width, int& height);
 

@@ -1,5 +1,7 @@
 #include "embed/client/gtkVntTextWrapperImpl.h"
 
+#include "embed/client/vntTextNotificationTypes.h"
+
 extern "C" int gtk_vnt_text_wrapper_notify(void* user, const _ox_vnttext_callback_notification_type* record) {
   if (user == nullptr || record == nullptr) return 0;
   return static_cast<gtkVntTextWrapperImpl*>(user)->onNotify(record);
@@ -87,15 +89,15 @@ int gtkVntTextWrapperImpl::handleNotification(const _ox_vnttext_callback_notific
   const std::string text = record->text != nullptr ? std::string(record->text) : std::string();
   const int value = static_cast<int>(record->value);
   switch (record->type) {
-    case 1: onCloseButtonActivated(); return 0;
-    case 2: onAttachButtonActivated(); return 0;
-    case 3: onDetachButtonActivated(); return 0;
-    case 4: return onOpenFileButtonActivated();
-    case 7: onLoggerMessage(value, text); return 0;
-    case 8: onStatusBarMessage(value, text); return 0;
-    case 9: onFileWasOpened(text); return 0;
-    case 10: onFileWasClosed(text); return 0;
-    case 11: onAllFilesWereClosed(); return 0;
+    case vnttext_notify_close_button_activated: onCloseButtonActivated(); return 0;
+    case vnttext_notify_attach_button_activated: onAttachButtonActivated(); return 0;
+    case vnttext_notify_detach_button_activated: onDetachButtonActivated(); return 0;
+    case vnttext_notify_open_file_button_activated: return onOpenFileButtonActivated();
+    case vnttext_notify_logger_message: onLoggerMessage(value, text); return 0;
+    case vnttext_notify_status_bar_message: onStatusBarMessage(value, text); return 0;
+    case vnttext_notify_file_opened: onFileWasOpened(text); return 0;
+    case vnttext_notify_file_closed: onFileWasClosed(text); return 0;
+    case vnttext_notify_all_files_closed: onAllFilesWereClosed(); return 0;
     default: return 0;
   }
 }

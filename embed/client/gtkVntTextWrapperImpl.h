@@ -65,9 +65,9 @@ class gtkVntTextWrapperImpl {
   void registerCallbackFunctions();
   // A record of three null words; the editor's code.
   int unregisterCallbackFunctions();
-  // Calls the operation of the notification's type (1-4, 7-11), a null text
-  // read as empty; 0 for any other type, else 0 or the type 4 operation's
-  // answer.
+  // Calls the operation of the notification's type (the named types of
+  // vntTextNotificationTypes.h), a null text read as empty; 0 for any other
+  // type, else 0 or onOpenFileButtonActivated's answer.
   int handleNotification(const _ox_vnttext_callback_notification_type* record);
 
   // --- what the editor reports ---

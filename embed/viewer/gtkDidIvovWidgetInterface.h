@@ -90,9 +90,21 @@ typedef struct _ox_didivov_gtk_callback_type {
   ox_didivov_gtk_page_callback_function ensure_page_visible;
 } ox_didivov_gtk_callback_type;
 
-/* Asked with a kind (1 browser, 2 tool bar, 3 tool bar's best size, 4 menu
-   bar, 7 tab control, 8 measurements, 9 page parameters, 10 page layout,
-   11 side bar); the viewer answers a null handle and zero sizes. */
+/* The part of the viewer a widget-info record asks for. */
+enum ox_didivov_widget_info_kind {
+  ox_didivov_info_browser = 1,
+  ox_didivov_info_tool_bar = 2,
+  ox_didivov_info_tool_bar_best_size = 3,
+  ox_didivov_info_menu_bar = 4,
+  ox_didivov_info_tab_control = 7,
+  ox_didivov_info_measurements = 8,
+  ox_didivov_info_page_parameters = 9,
+  ox_didivov_info_page_layout = 10,
+  ox_didivov_info_side_bar = 11
+};
+
+/* Asked with a kind of ox_didivov_widget_info_kind; the viewer answers a
+   null handle and zero sizes. */
 typedef struct _ox_didivov_gtk_widget_info_type {
   int kind;
   int reserved1;

@@ -1,6 +1,7 @@
 #include "embed/viewer/wxDidIvovControlPanelDataPages.h"
 
 #include <cmath>
+#include <iterator>
 #include <sstream>
 
 #include "gui/framework/cOxBoxSizer.h"
@@ -13,6 +14,9 @@ namespace {
 constexpr unsigned dataPagesNoChoice = 0xFFFFFFFFu;
 const char* const dataPagesPlotKinds[] = {"analog", "analog_bus", "spreadsheet", "fft", "calculator"};
 const char* const dataPagesSamples[] = {"Initialize XML command", "Initialize CSV data", "Initialize HTML data"};
+// The entries of the sample choice, in the order of dataPagesSamples.
+enum dataPagesSample : unsigned { sample_xml_command = 0, sample_csv_data = 1, sample_html_data = 2 };
+static_assert(std::size(dataPagesSamples) == sample_html_data + 1, "a label for every sample");
 
 oxTextWidget* dataPagesLabel(gtkOxWidget* page, const char* text) { return new oxTextWidget(page, text); }
 
@@ -275,13 +279,13 @@ void cPanelDnd::on_commandEvent(long id) {
 std::string cPanelDnd::sampleText(unsigned entry) {
   std::ostringstream text;
   switch (entry) {
-    case 0: text << "<?xml version=\"1.0\" ?>\n<ox_didivov_command>\n</ox_didivov_command>\n"; break;
-    case 1:
+    case sample_xml_command: text << "<?xml version=\"1.0\" ?>\n<ox_didivov_command>\n</ox_didivov_command>\n"; break;
+    case sample_csv_data:
       text << "x,y\n";
       for (int i = 0; i < 20; ++i) text << dataPagesSampleX(i) << ',' << std::sin(dataPagesSampleX(i)) << '\n';
       text << '\n';
       break;
-    case 2:
+    case sample_html_data:
       text << "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\n<HTML>\n<BODY>\n<TABLE COLS=2 BORDER=1>\n"
               "<TBODY>\n<TR>\n<TD>x</TD>\n<TD>y</TD>\n</TR>\n";
       for (int i = 0; i < 20; ++i)

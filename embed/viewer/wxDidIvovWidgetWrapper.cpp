@@ -21,6 +21,8 @@ namespace {
 constexpr int wrapperBuildMajor = 45;
 constexpr int wrapperBuildMinor = 1;
 constexpr int wrapperRevision = 6;
+// The smallest side of a top-level viewer window.
+constexpr int wrapperMinimumWindowSide = 100;
 
 }  // namespace
 
@@ -198,8 +200,8 @@ bool wxDidIvovWidgetWrapper::checkTopWindowWH(int& width, int& height) const {
   }
   bool changed = false;
   for (int* side : {&width, &height})
-    if (*side < 100) {
-      *side = 100;
+    if (*side < wrapperMinimumWindowSide) {
+      *side = wrapperMinimumWindowSide;
       changed = true;
     }
   return changed;

@@ -289,11 +289,20 @@ class wxDidIvovWidgetWrapper : public wxZeruZarurereWidgetVirtual, public didIvo
   // A copy of the host's record, taken under the call-back lock, so that
   // a call-back made with it may register again.
   _ox_didivov_callback_type copyCallBacks();
-  // Curve actions 236 to 241: only with exactly two text arguments.
+  // The curve highlighted, unhighlighted or activated: only with exactly
+  // two text arguments.
   void callCurveCallBack(ox_didivov_curve_callback_function _ox_didivov_callback_type::*member,
                          const wxZeruZarurereAction& action, bool fromBrowser);
-  // Drop actions 251, 254, 255.
+  // A drop on the notebook or a plot, or a paste on a plot.
   void handleDrop(wxZeruZarurereAction& action, const std::string& target);
+  // The host's notification when it takes them, else the viewer's dialog.
+  void handleOpenFileButton();
+  // A plug-in's command line: its code and result lines in the action.
+  void runPluginCommand(wxZeruZarurereAction& action);
+  // Enables or disables the command logger and the control panel.
+  void enableHostWindows(bool enable);
+  // Host notifications without a name of their own.
+  void pushUnnamedNotification(const wxZeruZarurereAction& action);
 
   gtkApplicationRoot root_;
   wxZeruZarurereConfiguration configuration_;

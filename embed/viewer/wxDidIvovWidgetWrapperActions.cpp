@@ -39,7 +39,6 @@ void wxDidIvovWidgetWrapper::handleDrop(wxZeruZarurereAction& action, const std:
 }
 
 void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) {
-  const auto low32 = [](long long value) { return static_cast<uint32_t>(value); };
   switch (action.actionNumber()) {
     case act_exit:
     case act_exit_from_menu:
@@ -65,14 +64,7 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
     case act_detach_button:
       appendNotification({ox_didivov_notify_detach_button_activated, std::string(), 0});
       return;
-    case act_open_file_button:
-      if (checkNotificationsCallbackIsEnabled()) {
-        appendNotification({ox_didivov_notify_open_file_button_activated, std::string(), 0});
-      } else {
-        wxZeruZarurereAction dialog(true, cmd_show_file_open_dialog);
-        executeAction(dialog);
-      }
-      return;
+    case act_open_file_button: handleOpenFileButton(); return;
     case act_query_open_allowed:
       // The viewer opens a file only with the host's mark; an embedding
       // host allows every open (command line, drop, the viewer's dialog).
@@ -99,29 +91,9 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
     case act_drop_on_notebook: handleDrop(action, std::string()); return;
     case act_drop_on_plot:
     case act_paste_on_plot: handleDrop(action, action.plotName); return;
-    case act_plugin_command: {
-      // Refused while another job holds the command lock: the result lines
-      // then belong to that job's command, not to this one.
-      bool busy = false;
-      {
-        ox3::cOxScopedTryLock probe(commandLock_);
-        busy = !probe.acquired();
-      }
-      const int code = lockAndExecuteCommand(action.getStringArgument(0));
-      action.setIntReturnValue(code, 0);
-      action.stringArguments = busy ? std::vector<std::string>() : commandResults_;
-      action.handled = true;
-      return;
-    }
+    case act_plugin_command: runPluginCommand(action); return;
     case act_viewer_busy:
-    case act_viewer_idle:
-      if (commandLogger_ != nullptr)
-        commandLogger_->enableWidget(action.actionNumber() == act_viewer_idle,
-                                     oxSystemSettings::cursor_watch);
-      if (controlPanel_ != nullptr)
-        controlPanel_->enableWidget(action.actionNumber() == act_viewer_idle,
-                                    oxSystemSettings::cursor_watch);
-      return;
+    case act_viewer_idle: enableHostWindows(action.actionNumber() == act_viewer_idle); return;
     case act_log_message:
       handleLogMsg(unsigned(action.getIntArgument(0)), action.getStringArgument(0));
       return;
@@ -138,11 +110,40 @@ void wxDidIvovWidgetWrapper::zeruZarurereVirtualCallBackAction(wxZeruZarurereAct
     case act_notifications_due: handleNotifications(); return;
     case act_define_mapping_to_schematic:
     case act_host_notification_15:
-    case act_host_notification_16:
-      pushNotification(
-          {action.actionNumber() - act_first_host_notification + ox_didivov_notify_first_unnamed,
-           action.getStringArgument(0), low32(action.getIntArgument(0))});
-      return;
+    case act_host_notification_16: pushUnnamedNotification(action); return;
     default: return;
   }
+}
+
+void wxDidIvovWidgetWrapper::handleOpenFileButton() {
+  if (checkNotificationsCallbackIsEnabled()) {
+    appendNotification({ox_didivov_notify_open_file_button_activated, std::string(), 0});
+    return;
+  }
+  wxZeruZarurereAction dialog(true, cmd_show_file_open_dialog);
+  executeAction(dialog);
+}
+
+void wxDidIvovWidgetWrapper::runPluginCommand(wxZeruZarurereAction& action) {
+  // Refused while another job holds the command lock: the result lines
+  // then belong to that job's command, not to this one.
+  bool busy = false;
+  {
+    ox3::cOxScopedTryLock probe(commandLock_);
+    busy = !probe.acquired();
+  }
+  const int code = lockAndExecuteCommand(action.getStringArgument(0));
+  action.setIntReturnValue(code, 0);
+  action.stringArguments = busy ? std::vector<std::string>() : commandResults_;
+  action.handled = true;
+}
+
+void wxDidIvovWidgetWrapper::enableHostWindows(bool enable) {
+  if (commandLogger_ != nullptr) commandLogger_->enableWidget(enable, oxSystemSettings::cursor_watch);
+  if (controlPanel_ != nullptr) controlPanel_->enableWidget(enable, oxSystemSettings::cursor_watch);
+}
+
+void wxDidIvovWidgetWrapper::pushUnnamedNotification(const wxZeruZarurereAction& action) {
+  pushNotification({action.actionNumber() - act_first_host_notification + ox_didivov_notify_first_unnamed,
+                    action.getStringArgument(0), static_cast<uint32_t>(action.getIntArgument(0))});
 }

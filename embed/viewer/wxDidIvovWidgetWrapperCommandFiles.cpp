@@ -8,14 +8,13 @@
 #include "base/files/cOxFilePath.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "gui/framework/oxDialogBoxes.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 #include "waveform/tables/cDidIvovXmlParser.h"
 
 namespace {
 
-constexpr unsigned commandFilesHelp = 312;
-constexpr unsigned commandFilesShowInEditor = 479;
 constexpr unsigned commandFilesHighWarning = 4;
 
 std::string commandFilesQuoted(const std::string& text) { return "\"" + text + "\""; }
@@ -124,7 +123,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
 
   const std::string savedBase = command_.baseDirectory;
   command_.clear();
-  command_.type = commandFilesShowInEditor;
+  command_.type = zeruZarurereCommandNumber::cmd_show_command_file_in_text_editor;
   command_.stringArguments = {resolved};
   command_.commandText = "show_command_file_in_text_editor " + commandFilesQuoted(resolved);
   // The viewer's own step, not a command of the file: not recorded.
@@ -143,7 +142,7 @@ int wxDidIvovWidgetWrapper::executeCommandFileImpl(const std::string& name) {
     if (text.empty()) continue;
     const int code = executeCommand(text, false);
     // Nothing reads a file's results: the help asked for shows in the log.
-    if (code == ox_wp_ok && command_.actionNumber() == commandFilesHelp)
+    if (code == ox_wp_ok && command_.actionNumber() == zeruZarurereCommandNumber::cmd_help)
       for (const std::string& help : commandResults_) logger().infoMsg(help);
     if (code == ox_wp_error) {
       result = ox_wp_error;

@@ -2,15 +2,12 @@
 // log file, no command line, files to open, the socket dialogue or else a
 // command file.
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 
-namespace {
-
-constexpr unsigned commandLineShowControlPanel = 271;
-constexpr unsigned commandLineShowCommandLogger = 272;
-constexpr unsigned commandLineSetLogFileName = 348;
-
-}  // namespace
+using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 void wxDidIvovWidgetWrapper::processCommandLineArguments(int argc, const char** argv) {
   processCommandLineArguments(argc, static_cast<const char* const*>(argv));
@@ -32,17 +29,17 @@ void wxDidIvovWidgetWrapper::processCommandLineArguments(const char* line) {
 
 void wxDidIvovWidgetWrapper::processCommandLineArguments(const ox3::cCommandLineParser& parser) {
   if (parser.checkOtherOption("show_command_logger")) {
-    wxZeruZarurereAction show(false, commandLineShowCommandLogger);
+    wxZeruZarurereAction show(false, act_show_command_logger);
     zeruZarurereVirtualCallBackAction(show);
   }
   if (parser.checkOtherOption("show_control_panel")) {
-    wxZeruZarurereAction show(false, commandLineShowControlPanel);
+    wxZeruZarurereAction show(false, act_show_control_panel);
     zeruZarurereVirtualCallBackAction(show);
   }
   if (explorer_ != nullptr) {
     const std::string logFile = parser.stringOption(ox3::commandLineParser::log_file_name);
     if (!logFile.empty()) {
-      wxZeruZarurereAction log(false, commandLineSetLogFileName, logFile);
+      wxZeruZarurereAction log(false, cmd_set_log_file_name, logFile);
       log.doubleArguments.push_back(double(parser.logLevel));
       explorer_->executeAction(log);
     }

@@ -9,32 +9,14 @@
 #include "embed/viewer/wxDidIvovCommandLogger.h"
 #include "embed/viewer/wxDidIvovWidgetWrapper.h"
 #include "viewer/commands/wxZeruZarurereActionNumbers.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/pluginInterface/oxWaveformPluginInterface.h"
 
 using namespace zeruZarurereActionNumber;
+using namespace zeruZarurereCommandNumber;
 
 namespace {
-
-constexpr unsigned commandsComment = 311;
-constexpr unsigned commandsHelp = 312;
-constexpr unsigned commandsCommentStart = 313;
-constexpr unsigned commandsCommentEnd = 314;
-constexpr unsigned commandsGetStatus = 315;
-constexpr unsigned commandsExecuteCommandFile = 316;
-constexpr unsigned commandsRegisterCommandFile = 317;
-constexpr unsigned commandsDebugOn = 320;
-constexpr unsigned commandsDebugOff = 321;
-constexpr unsigned commandsStartSocket = 322;
-constexpr unsigned commandsStopSocket = 323;
-constexpr unsigned commandsDropProxy = 369;
-constexpr unsigned commandsCompareCsv = 454;
-constexpr unsigned commandsShowControlPanel = 466;
-constexpr unsigned commandsShowCommandLogger = 467;
-constexpr unsigned commandsCallBackCloseButton = 472;
-constexpr unsigned commandsCallBackUnhighlight = 475;
-constexpr unsigned commandsCheckInstance = 492;
-constexpr unsigned commandsGtkFileDialog = 591;
 
 constexpr const char* commandsBlanks = " \t\r\n";
 
@@ -63,14 +45,14 @@ int wxDidIvovWidgetWrapper::lockAndExecuteCommand(const std::string& text) {
     wxZeruZarurereCommand busy;
     busy.parseCommandString(text, logger());
     switch (busy.actionNumber()) {
-      case commandsShowControlPanel:
-      case commandsShowCommandLogger:
+      case cmd_show_control_panel:
+      case cmd_show_command_logger:
         if (explorer_ == nullptr || !root_.compareThreadId()) return ox_wp_error;
-        busy.type = busy.actionNumber() == commandsShowControlPanel ? act_show_control_panel
-                                                                    : act_show_command_logger;
+        busy.type = busy.actionNumber() == cmd_show_control_panel ? act_show_control_panel
+                                                                  : act_show_command_logger;
         zeruZarurereVirtualCallBackAction(busy);
         return ox_wp_ok;
-      case commandsGetStatus: return ox_wp_queued;
+      case cmd_get_status: return ox_wp_queued;
       default: return ox_wp_error;
     }
   }
@@ -142,7 +124,7 @@ int wxDidIvovWidgetWrapper::executeCommandImpl(bool background) {
   if (flagExiting_) return ox_wp_error;
   const unsigned number = command_.actionNumber();
   if (flagCommentBlock_) {
-    if (number == commandsCommentEnd) flagCommentBlock_ = false;
+    if (number == cmd_comment_end) flagCommentBlock_ = false;
     return ox_wp_ok;
   }
   bool handled = false;
@@ -160,38 +142,39 @@ int wxDidIvovWidgetWrapper::runWrapperCommand(bool background, bool& handled) {
   handled = true;
   const unsigned number = command_.actionNumber();
   switch (number) {
-    case commandsComment: return ox_wp_ok;
-    case commandsHelp:
+    case zeruZarurereAction::act_comment: return ox_wp_ok;
+    case cmd_help:
       return wxZeruZarurereCommand::generateHelpStrings(commandResults_, command_.getStringArgument(0))
                  ? ox_wp_ok
                  : ox_wp_error;
-    case commandsCommentStart: flagCommentBlock_ = true; return ox_wp_ok;
-    case commandsCommentEnd: flagCommentBlock_ = false; return ox_wp_ok;
-    case commandsRegisterCommandFile:
+    case cmd_comment_start: flagCommentBlock_ = true; return ox_wp_ok;
+    case cmd_comment_end: flagCommentBlock_ = false; return ox_wp_ok;
+    case cmd_register_command_file:
       if (std::find(commandFileStack_.begin(), commandFileStack_.end(), command_.fileName) ==
           commandFileStack_.end())
         break;
       logger().errorMsg("The command file \"" + command_.fileName + "\" can't be registered as it is currently read.");
       return ox_wp_error;
-    case commandsDebugOn: flagDebugMode_ = true; return ox_wp_ok;
-    case commandsDebugOff: flagDebugMode_ = false; return ox_wp_ok;
-    case commandsExecuteCommandFile: return executeCommandFileStartThread(command_.fileName, background);
-    case commandsStartSocket:
+    case cmd_debug_mode_on: flagDebugMode_ = true; return ox_wp_ok;
+    case cmd_debug_mode_off: flagDebugMode_ = false; return ox_wp_ok;
+    case cmd_execute_command_file: return executeCommandFileStartThread(command_.fileName, background);
+    case cmd_start_interactive_socket:
       return executeSocketStartThread(command_.textArgument, command_.integerArgument, background);
-    case commandsStopSocket: flagSocketStop_ = true; return ox_wp_ok;
-    case commandsDropProxy:
-    case commandsGtkFileDialog: return ox_wp_error;
-    case commandsCompareCsv:
+    case cmd_shut_down_interactive_socket: flagSocketStop_ = true; return ox_wp_ok;
+    case cmd_use_as_drop_proxy:
+    case opt_use_gtk_file_dialog: return ox_wp_error;
+    case cmd_compare_csv_files:
       return compareCsvFiles(command_.getStringArgument(0), command_.getStringArgument(1));
-    case commandsCheckInstance: {
+    case cmd_check_instance_identifier: {
       // An id wider than 32 bits names no viewer, whatever its low bits.
       const long long id = command_.getIntArgument(0);
       return id >= 0 && id <= 0xFFFFFFFFLL && uint32_t(id) == getInstanceIdentity() ? ox_wp_ok : ox_wp_error;
     }
     default:
-      if (number >= commandsCallBackCloseButton && number <= commandsCallBackUnhighlight) {
-        static constexpr unsigned actions[] = {232, 233, 235, 234};
-        wxZeruZarurereAction action(false, actions[number - commandsCallBackCloseButton], command_.textArgument);
+      if (number >= cmd_register_callback_function_close_button && number <= cmd_register_callback_function_unhighlight_curve) {
+        static constexpr unsigned actions[] = {act_register_close_button_callback, act_register_highlight_callback,
+                                               act_register_activate_callback, act_register_unhighlight_callback};
+        wxZeruZarurereAction action(false, actions[number - cmd_register_callback_function_close_button], command_.textArgument);
         zeruZarurereVirtualCallBackAction(action);
         return action.handled ? ox_wp_ok : ox_wp_error;
       }

@@ -95,5 +95,29 @@ TEST_F(wxDidIvovWidgetWrapperNotificationsTest, RelaysBecomeNotifications) {
   EXPECT_TRUE(logged);
 }
 
+// The viewer's host notifications without a name of their own follow the
+// named types, text and value (its low 32 bits) kept; the open-file button
+// is the host's once it takes notifications.
+TEST_F(wxDidIvovWidgetWrapperNotificationsTest, UnnamedNotificationsAndTheOpenFileButtonReachTheHost) {
+  embedRecordingHost host;
+  ASSERT_EQ(gtk_didivov_register_callback(id, &host.record), 0);
+  const unsigned unnamed[] = {305, 306, 307};
+  for (unsigned k = 0; k < 3; ++k) {
+    wxZeruZarurereAction action(false, unnamed[k], "net" + std::to_string(k));
+    action.setIntArgument(0x100000000LL + k, 0);
+    viewer().zeruZarurereVirtualCallBackAction(action);
+  }
+  wxZeruZarurereAction button(false, 178);
+  viewer().zeruZarurereVirtualCallBackAction(button);
+  viewer().handleNotifications();
+  for (unsigned k = 0; k < 3; ++k) {
+    const auto received = host.of(14 + k);
+    ASSERT_EQ(received.size(), 1u) << k;
+    EXPECT_EQ(received[0].text, "net" + std::to_string(k));
+    EXPECT_EQ(received[0].value, k);
+  }
+  EXPECT_EQ(host.of(4).size(), 1u);
+}
+
 }  // namespace
 }  // namespace ox3::test

@@ -131,6 +131,8 @@ constexpr act_type act_open_file = 99;
 constexpr act_type act_open_recent_file = 100;
 constexpr act_type act_enable_log_x_axis = 101;
 constexpr act_type act_toggle_log_x_axis = 104;
+// Asked for by its key binding; no plot acts on it.
+constexpr act_type act_toggle_log_y_axis = 105;
 constexpr act_type act_show_log_file = 106;
 constexpr act_type act_show_preferences = 107;
 constexpr act_type act_show_all_grid_lines = 108;
@@ -268,6 +270,12 @@ constexpr act_type act_check_x_axis_unit_in_spreadsheet = 228;
 constexpr act_type act_clear_temporary_annotations_of_plot = 229;
 constexpr act_type act_show_viewer = 230;
 constexpr act_type act_hide_viewer = 231;
+// The host's call-back functions the register_callback_function_* commands
+// name in string argument 0.
+constexpr act_type act_register_close_button_callback = 232;
+constexpr act_type act_register_highlight_callback = 233;
+constexpr act_type act_register_unhighlight_callback = 234;
+constexpr act_type act_register_activate_callback = 235;
 // Curve notifications for the host: from a plot, then from the browser.
 constexpr act_type act_curve_highlighted = 236;
 constexpr act_type act_curve_highlighted_from_browser = 237;
@@ -352,6 +360,9 @@ static_assert(act_last_annotation - act_first_annotation + 1 == 12, "twelve anno
 static_assert(act_last_grid_line - act_first_grid_line + 1 == 9, "nine grid flags");
 static_assert(act_last_paste_or_drop - act_first_paste_or_drop + 1 == 7,
               "seven paste and drop forms");
+static_assert(act_layout_clear_cell - act_layout_close_cell == act_clear_cell - act_close_cell &&
+                  act_layout_close_other_cells - act_layout_close_cell == act_close_other_cells - act_close_cell,
+              "the layout menu's cell picks in the order of the cell actions");
 static_assert(act_last_browser_button_state - act_first_browser_button_state == 2,
               "three button states");
 static_assert(act_show_legend > zeruZarurereAction::act_empty &&

@@ -144,7 +144,7 @@ void wxZeruZarurereCommandFileEditor::sendToOwner(wxZeruZarurereAction::act_type
   owner.zeruZarurereVirtualCallBackAction(action);
 }
 
-void wxZeruZarurereCommandFileEditor::enableKeyboardShortcuts(bool enable) { sendToOwner(enable ? 205 : 206); }
+void wxZeruZarurereCommandFileEditor::enableKeyboardShortcuts(bool enable) { sendToOwner(enable ? act_enable_keyboard_shortcuts : act_disable_keyboard_shortcuts); }
 
 void wxZeruZarurereCommandFileEditor::setFlagHasBeenDetachedFromNotebook(bool detached) {
   if (textEditor == nullptr) return;

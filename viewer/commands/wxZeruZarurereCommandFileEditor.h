@@ -16,9 +16,11 @@ class wxZeruZarurereWidgetVirtual;
 // and runs the file shown (the tool bar's "Execute Command File" button,
 // the editor's user-defined command 21). It translates both ways: the viewer actions
 // that reach it (executeAction) become editor requests, and the editor's
-// call-backs become viewer actions to the owner (202 runs a command file,
-// 205/206 switch the viewer's keyboard shortcuts on and off, 282 attaches
-// the page, 174, 182, 183, 162, 163 as their numbers say).
+// call-backs become viewer actions to the owner (act_run_command_file,
+// act_enable_keyboard_shortcuts and act_disable_keyboard_shortcuts,
+// act_attach_text_editor, act_exit, act_disable_file_reloading,
+// act_reenable_file_reloading, act_editor_may_be_removed,
+// act_editor_may_exit).
 //
 // The editor is a child widget of the page and goes with it. The
 // configuration (whose editor settings the editor uses) and the owner
@@ -40,19 +42,25 @@ class wxZeruZarurereCommandFileEditor : public gtkOxWidget, public cOxTextEditor
   // Opens the file, writable, with completion; the editor's result.
   bool showCommandFile(const std::string& fileName);
 
-  // Empties pendingAction, then: 160 handled when no file has unsaved
-  // changes; 161 and 166 ask to close the current file (handled when it
-  // may close at once, else 163 or 162 is held for call-back 108); 479 and
-  // 480 open string argument 0 with and without completion, handled when
-  // it opened; 481 shows string argument 0 with the highlighting of
-  // extension string argument 1. Other numbers are ignored. 0 when the
-  // action came out handled, else 3.
+  // Empties pendingAction, then: act_query_editor_can_close handled when no
+  // file has unsaved changes; act_ask_editor_close_before_exit and
+  // act_close_text_editor_asking ask to close the current file (handled
+  // when it may close at once, else act_editor_may_exit or
+  // act_editor_may_be_removed is held for the editor's close-confirmed
+  // call-back); cmd_show_command_file_in_text_editor and
+  // cmd_show_file_in_text_editor open string argument 0 with and without
+  // completion, handled when it opened; cmd_show_string_in_text_editor
+  // shows string argument 0 with the highlighting of extension string
+  // argument 1. Other numbers are ignored. 0 when the action came out
+  // handled, else 3.
   int executeAction(wxZeruZarurereAction& action);
-  // Saves the file shown and asks the owner to run it (202 with the name).
+  // Saves the file shown and asks the owner to run it (act_run_command_file
+  // with the name).
   // A text never saved runs nothing and says so on the status bar and in
   // the log; a save that fails runs nothing and the editor says why.
   void executeCurrentCommandFile();
-  // 205 (true) or 206 (false) to the owner.
+  // act_enable_keyboard_shortcuts (true) or act_disable_keyboard_shortcuts
+  // (false) to the owner.
   void enableKeyboardShortcuts(bool enable);
   // Shows the editor's "Attach To Tabs" button while the page floats.
   void setFlagHasBeenDetachedFromNotebook(bool detached);
@@ -73,7 +81,7 @@ class wxZeruZarurereCommandFileEditor : public gtkOxWidget, public cOxTextEditor
   wxZeruZarurereConfiguration& configuration;
   wxZeruZarurereWidgetVirtual& owner;
   int codeCompletionId = -1;
-  // Number 0 when nothing waits for call-back 108.
+  // Number 0 when nothing waits for the editor's close-confirmed call-back.
   wxZeruZarurereAction pendingAction;
 };
 

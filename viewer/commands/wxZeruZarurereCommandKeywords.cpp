@@ -9,6 +9,7 @@
 
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandKeywords.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 
 namespace {
 
@@ -409,7 +410,9 @@ bool wxZeruZarurereCommand::generateHelpStrings(std::vector<std::string>& lines,
   auto band = [&](unsigned first, unsigned last) {
     for (unsigned number = first; number <= last; ++number) {
       // Kept out of help, even by name.
-      if (number == 352 || number == 400) continue;
+      if (number == zeruZarurereCommandNumber::cmd_close_section ||
+          number == zeruZarurereCommandNumber::cmd_add_curve_to_plot)
+        continue;
       const cKeywordsEntry* entry = keywordsEntryOf(number);
       if (entry == nullptr || (!all && command != entry->keyword)) continue;
       std::string line = entry->keyword;

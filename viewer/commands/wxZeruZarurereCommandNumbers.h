@@ -66,6 +66,8 @@ constexpr act_type cmd_get_curve_x_unit = 364;
 constexpr act_type cmd_show = 365;
 constexpr act_type cmd_hide = 366;
 constexpr act_type cmd_close = 367;
+// Read by the parser itself; no keyword entry, so no help text.
+constexpr act_type cmd_use_as_drop_proxy = 369;
 constexpr act_type cmd_activate_measurements = 370;
 constexpr act_type cmd_activate_statistics = 371;
 constexpr act_type cmd_set_browser_item_order = 372;
@@ -296,6 +298,8 @@ static_assert(cmd_help == zeruZarurereAction::act_first_command);
 static_assert(cmd_check_instance_identifier == zeruZarurereAction::act_last_command);
 static_assert(opt_enable_status_bar == zeruZarurereAction::act_first_option);
 static_assert(opt_use_gtk_file_dialog == zeruZarurereAction::act_last);
+static_assert(cmd_register_callback_function_unhighlight_curve - cmd_register_callback_function_close_button == 3,
+              "the four call-back registrations are contiguous");
 
 }  // namespace zeruZarurereCommandNumber
 

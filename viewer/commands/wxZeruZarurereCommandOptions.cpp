@@ -6,7 +6,10 @@
 #include "base/parsers/cInteractiveParser.h"
 #include "viewer/commands/wxZeruZarurereCommand.h"
 #include "viewer/commands/wxZeruZarurereCommandKeywords.h"
+#include "viewer/commands/wxZeruZarurereCommandNumbers.h"
 #include "waveform/values/derivedCurveFunction.h"
+
+using namespace zeruZarurereCommandNumber;
 
 namespace {
 
@@ -21,33 +24,34 @@ struct cOptionsEntry {
 
 // Compared in this order.
 constexpr cOptionsEntry kOptionsOther[] = {
-    {"convolution_parameter_sampling_frequency", 536, eOptionsValue::real},
-    {"convolution_parameter_periodic", 537, eOptionsValue::flag},
-    {"complex_curve_representation", 544, eOptionsValue::representation},
-    {"spreadsheet_accept_several_sweep_variables", 538, eOptionsValue::flag},
-    {"spreadsheet_split_complex_curves", 539, eOptionsValue::flag},
-    {"spreadsheet_interpolate_missing_values", 540, eOptionsValue::flag},
-    {"spreadsheet_expand_by_default", 542, eOptionsValue::flag},
-    {"spreadsheet_invert_rows_and_columns", 541, eOptionsValue::flag},
-    {"spreadsheet_repeat_values", 543, eOptionsValue::flag},
-    {"check_x_axis_unit", 545, eOptionsValue::flag},
-    {"measurements_invert_grid", 546, eOptionsValue::flag},
-    {"statistics_invert_grid", 547, eOptionsValue::flag},
-    {"measurements_eye_diagram_invert_grid", 548, eOptionsValue::flag},
-    {"parser_generate_sweep_matrices", 549, eOptionsValue::flag},
-    {"parser_convert_to_float", 550, eOptionsValue::flag},
-    {"cursor_snap_to_grid", 524, eOptionsValue::flag},
-    {"export_only_interval", 573, eOptionsValue::flag},
-    {"export_only_highlighted", 574, eOptionsValue::flag},
-    {"export_only_selected", 575, eOptionsValue::flag},
-    {"export_only_visible", 576, eOptionsValue::flag},
-    {"export_invert_row_cols", 582, eOptionsValue::flag},
-    {"export_interpolate", 583, eOptionsValue::flag},
-    {"export_file_format", 577, eOptionsValue::lowerText},
-    {"export_separator", 580, eOptionsValue::text},
-    {"export_text_delimiter", 581, eOptionsValue::text},
-    {"export_precision", 578, eOptionsValue::integer},
-    {"export_error", 579, eOptionsValue::error},
+    {"convolution_parameter_sampling_frequency", opt_convolution_parameter_sampling_frequency, eOptionsValue::real},
+    {"convolution_parameter_periodic", opt_convolution_parameter_periodic, eOptionsValue::flag},
+    {"complex_curve_representation", opt_complex_curve_representation, eOptionsValue::representation},
+    {"spreadsheet_accept_several_sweep_variables", opt_spreadsheet_accept_several_sweep_variables,
+     eOptionsValue::flag},
+    {"spreadsheet_split_complex_curves", opt_spreadsheet_split_complex_curves, eOptionsValue::flag},
+    {"spreadsheet_interpolate_missing_values", opt_spreadsheet_interpolate_missing_values, eOptionsValue::flag},
+    {"spreadsheet_expand_by_default", opt_spreadsheet_expand_by_default, eOptionsValue::flag},
+    {"spreadsheet_invert_rows_and_columns", opt_spreadsheet_invert_rows_and_columns, eOptionsValue::flag},
+    {"spreadsheet_repeat_values", opt_spreadsheet_repeat_values, eOptionsValue::flag},
+    {"check_x_axis_unit", opt_check_x_axis_unit, eOptionsValue::flag},
+    {"measurements_invert_grid", opt_measurements_invert_grid, eOptionsValue::flag},
+    {"statistics_invert_grid", opt_statistics_invert_grid, eOptionsValue::flag},
+    {"measurements_eye_diagram_invert_grid", opt_measurements_eye_diagram_invert_grid, eOptionsValue::flag},
+    {"parser_generate_sweep_matrices", opt_parser_generate_sweep_matrices, eOptionsValue::flag},
+    {"parser_convert_to_float", opt_parser_convert_to_float, eOptionsValue::flag},
+    {"cursor_snap_to_grid", opt_cursor_snap_to_grid, eOptionsValue::flag},
+    {"export_only_interval", opt_export_only_interval, eOptionsValue::flag},
+    {"export_only_highlighted", opt_export_only_highlighted, eOptionsValue::flag},
+    {"export_only_selected", opt_export_only_selected, eOptionsValue::flag},
+    {"export_only_visible", opt_export_only_visible, eOptionsValue::flag},
+    {"export_invert_row_cols", opt_export_invert_row_cols, eOptionsValue::flag},
+    {"export_interpolate", opt_export_interpolate, eOptionsValue::flag},
+    {"export_file_format", opt_export_file_format, eOptionsValue::lowerText},
+    {"export_separator", opt_export_separator, eOptionsValue::text},
+    {"export_text_delimiter", opt_export_text_delimiter, eOptionsValue::text},
+    {"export_precision", opt_export_precision, eOptionsValue::integer},
+    {"export_error", opt_export_error, eOptionsValue::error},
 };
 
 // How handleSetGuiOption reads a value.
@@ -60,15 +64,15 @@ struct cOptionsGuiEntry {
 };
 
 constexpr cOptionsGuiEntry kOptionsGui[] = {
-    {"enable_status_bar", 494, eOptionsGui::flagDefaultTrue},
-    {"tool_bar_style", 495, eOptionsGui::toolBarStyle},
-    {"use_notebook_with_tabs", 497, eOptionsGui::flagDefaultTrue},
-    {"use_curve_names_for_internal_dnd", 498, eOptionsGui::flagDefaultTrue},
-    {"side_bar_style", 496, eOptionsGui::text},
-    {"legend_position", 499, eOptionsGui::text},
-    {"set_legend_position", 499, eOptionsGui::text},
-    {"unzoom_when_curve_is_added", 500, eOptionsGui::flagDefaultTrue},
-    {"browser_use_full_hierarchical_names", 501, eOptionsGui::flagDefaultTrue},
+    {"enable_status_bar", opt_enable_status_bar, eOptionsGui::flagDefaultTrue},
+    {"tool_bar_style", opt_tool_bar_style, eOptionsGui::toolBarStyle},
+    {"use_notebook_with_tabs", opt_use_notebook_with_tabs, eOptionsGui::flagDefaultTrue},
+    {"use_curve_names_for_internal_dnd", opt_use_curve_names_for_internal_dnd, eOptionsGui::flagDefaultTrue},
+    {"side_bar_style", opt_side_bar_style, eOptionsGui::text},
+    {"legend_position", opt_legend_position, eOptionsGui::text},
+    {"set_legend_position", opt_legend_position, eOptionsGui::text},
+    {"unzoom_when_curve_is_added", opt_unzoom_when_curve_is_added, eOptionsGui::flagDefaultTrue},
+    {"browser_use_full_hierarchical_names", opt_browser_use_full_hierarchical_names, eOptionsGui::flagDefaultTrue},
 };
 
 // Word 1, lower-cased; the warning when it is missing.

@@ -86,7 +86,8 @@ cCommandCalculator::cOutcome cCommandCalculator::evaluate(const std::string& plo
   ox3::cCurvePlotDataSection* section = sectionOf(plot);
   evaluator_->setTargetSection(section);
   const int result = evaluator_->topLevelEvaluate(expression, true);
-  if (result == 0 || result == 1 || result == 13) {
+  if (result == ox3::baseExpression::op_empty || result == ox3::baseExpression::op_failure ||
+      result == ox3::baseExpression::op_stop) {
     logger_->errorMsg("The expression evaluation failed.");
     return outcome;
   }

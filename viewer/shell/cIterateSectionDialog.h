@@ -21,8 +21,8 @@ namespace iterateSectionDialog {
 // button is enabled only where it would move.
 //
 // It holds one reference on the section from construction to destruction
-// and reports action 182 when built and 183 when destroyed (reloading
-// pauses meanwhile). The configuration and the call-back outlive it.
+// and reports act_disable_file_reloading when built and
+// act_reenable_file_reloading when destroyed (reloading pauses meanwhile). The configuration and the call-back outlive it.
 class cTextEdit : public cOxDialogMain {
  public:
   static constexpr long startButton = 10112;
@@ -84,7 +84,8 @@ class cIterateSectionDialog : public gtkGenericDialog {
 namespace annotateSectionDialog {
 
 // The body of "Annotate Data Section To Schematic": an empty page that
-// reports 182 when built and 183 when destroyed.
+// reports act_disable_file_reloading when built and
+// act_reenable_file_reloading when destroyed.
 class cTextEdit : public cOxDialogMain {
  public:
   cTextEdit(gtkGenericDialog* dialog, wxZeruZarurereWidgetVirtualMinimum& callBack);

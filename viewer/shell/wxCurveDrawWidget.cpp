@@ -144,21 +144,22 @@ void wxCurveDrawWidget::showToolBar() {
     return;
   }
   // The tool groups of the page kind: measurements, page parameters,
-  // layout and splits, cursor mode, view ports, export (0 none, 1 menu,
-  // 2 "Export Data" alone).
+  // layout and splits, cursor mode, view ports, export (none, the menu of
+  // images and data, or "Export Data" alone).
   bool sidebar = confData.sideBarSettings.checkGuiSidebarEnabled() && kind != zeruZarurereWidgetVirtual::unclear;
   bool measurements = false, parameters = false, layout = false, cursor = false, viewPorts = false;
-  int exportKind = 0;
+  enum class exportTools { none, menu, data_only };
+  exportTools exportKind = exportTools::none;
   if (kind == zeruZarurereWidgetVirtual::analog || kind == zeruZarurereWidgetVirtual::analog_connected ||
       kind >= zeruZarurereWidgetVirtual::data_reduction) {
     measurements = parameters = layout = cursor = viewPorts = true;
-    exportKind = 1;
+    exportKind = exportTools::menu;
   } else if (kind == zeruZarurereWidgetVirtual::spreadsheet) {
     parameters = true;
-    exportKind = 2;
+    exportKind = exportTools::data_only;
   } else if (kind >= zeruZarurereWidgetVirtual::eye_diagram && kind <= zeruZarurereWidgetVirtual::calculator) {
     measurements = parameters = cursor = viewPorts = true;
-    exportKind = 1;
+    exportKind = exportTools::menu;
   } else if (kind == zeruZarurereWidgetVirtual::plot3d) {
     parameters = cursor = true;
   }
@@ -168,12 +169,12 @@ void wxCurveDrawWidget::showToolBar() {
   if (sidebar && measurements) bar->pushButton(141u, "Measurements", toolMeasurements);
   if (sidebar && parameters) bar->pushButton(140u, "Page Parameters", toolPageParameters);
   if (sidebar && layout) bar->pushButton(27u, "Page Layout", toolPageLayout);
-  if (exportKind == 1) {
+  if (exportKind == exportTools::menu) {
     bar->pushButton(4u, "Export as Image or Data", wxZeruZarurereBars::idExportMenu);
     ox3::cOxMenuEntry exportMenu;
     wxZeruZarurereBars::createExportMenu(exportMenu);
     bar->setMenuEvents(wxZeruZarurereBars::idExportMenu, exportMenu);
-  } else if (exportKind == 2) {
+  } else if (exportKind == exportTools::data_only) {
     bar->pushButton(3u, "Export Data", wxZeruZarurereBars::idExportData);
   }
   if (viewPorts) {
@@ -183,16 +184,16 @@ void wxCurveDrawWidget::showToolBar() {
   if (cursor)
     bar->pushButton(24u,
                     zeruZarurereConfiguration::cConfigData::getString(
-                        zeruZarurereConfiguration::key_binding_type(23)),
+                        zeruZarurereConfiguration::key_activate_cursor_mode),
                     toolCursorMode);
   if (layout) {
     bar->pushButton(35u,
                     zeruZarurereConfiguration::cConfigData::getString(
-                        zeruZarurereConfiguration::key_binding_type(5)),
+                        zeruZarurereConfiguration::key_split_page_vertically),
                     toolSplitVertically);
     bar->pushButton(36u,
                     zeruZarurereConfiguration::cConfigData::getString(
-                        zeruZarurereConfiguration::key_binding_type(6)),
+                        zeruZarurereConfiguration::key_split_page_horizontally),
                     toolSplitHorizontally);
   }
   bar->showWidget();

@@ -83,7 +83,7 @@ void wxCurveListDataObject::setFlagEnableUseOfTmpTable(bool fromDragEntries) {
 
 void wxCurveListDataObject::setFileName(const std::string& name) {
   fileName = name;
-  if (!name.empty()) registerFileNameFormat(oxSystemSettings::dnd_type(3));
+  if (!name.empty()) registerFileNameFormat(oxSystemSettings::dnd_all);
 }
 
 wxCurveListDataObject::family wxCurveListDataObject::familyOf(const std::string& target, unsigned formatId) const {
@@ -235,7 +235,7 @@ bool wxCurveListDataObject::oxDataObjectVirtualGetDataText(void* destination, un
 
 bool wxCurveListDataObject::oxDataObjectVirtualGetDataHtml(void* destination, unsigned& length) {
   const void* data =
-      oxDataObjectVirtualGetDataAll(getHtmlDndFormatStr().front(), 0, oxSystemSettings::dnd_type(3), length);
+      oxDataObjectVirtualGetDataAll(getHtmlDndFormatStr().front(), 0, oxSystemSettings::dnd_all, length);
   if (data == nullptr) return false;
   if (destination != nullptr) std::memcpy(destination, data, length);
   return true;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "gui/backend/gtkOxClipboard.h"
+#include "viewer/shell/zeruZarurereWindowType.h"
 #include "viewer/table/wxTreeGridData.h"
 #include "waveform/exporter/cCurveFileExporterCommonOptions.h"
 #include "waveform/model/cCurvePlotDataSection.h"
@@ -212,7 +213,7 @@ bool wxZeruZarurereClipBoard::setFlagPastePossible(gtkOxClipboard& clipboard) {
 }
 
 bool wxZeruZarurereClipBoard::getFlagPastePossible(unsigned windowType) const {
-  if (windowType == 0 || windowType == 13) return false;
+  if (windowType == zeruZarurereWidgetVirtual::unclear || windowType == zeruZarurereWidgetVirtual::plot3d) return false;
   return flagPastePossible;
 }
 

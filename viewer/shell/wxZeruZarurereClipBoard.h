@@ -39,7 +39,7 @@ class cClipBoardEntry {
   uint32_t sourceIndex = 0;
   // Stands for the imaginary half of a complex curve shown split in two.
   bool flagImaginaryPart = false;
-  complex_data_conversion_type complexConversion = complex_data_conversion_type(8);
+  complex_data_conversion_type complexConversion = ox3::derivedCurveFunction::conversion_real_and_imaginary;
 
   explicit cClipBoardEntry(const wxCurveDescription& description);
   cClipBoardEntry(const wxCurveDescription& description, uint32_t sourceIndex, void* sourceWidget,
@@ -51,6 +51,36 @@ class cClipBoardEntry {
 // must be rebuilt.
 class cMenuActivationFlags {
  public:
+  // The input steps of annotationState: each kind of annotation has a band
+  // of steps, first to last, the first step the one its entry starts at.
+  enum annotation_step : uint32_t {
+    step_none = 0,
+    step_value_first = 1,
+    step_value_last = 2,
+    step_name_first = 3,
+    step_name_last = 4,
+    step_tangent_line_first = 5,
+    step_tangent_line_last = 6,
+    step_linear_interpolation_first = 7,
+    step_linear_interpolation_last = 10,
+    step_spline_interpolation_first = 11,
+    step_spline_interpolation_last = 14,
+    step_polynomial_interpolation_first = 15,
+    step_polynomial_interpolation_last = 18,
+    step_compare_same_curve_first = 19,
+    step_compare_same_curve_last = 22,
+    step_measure_dx_same_curve_first = 23,
+    step_measure_dx_same_curve_last = 26,
+    step_measure_dy_same_curve_first = 27,
+    step_measure_dy_same_curve_last = 30,
+    step_compare_first = 31,
+    step_compare_last = 34,
+    step_measure_dx_first = 35,
+    step_measure_dx_last = 38,
+    step_measure_dy_first = 39,
+    step_measure_dy_last = 42,
+  };
+
   void* pageWidget = nullptr;
   unsigned windowType = 0;
   bool flagCutPossible = false;
@@ -60,7 +90,7 @@ class cMenuActivationFlags {
   // Zero lines, coarse grids, fine grids, each for x, y and second y.
   std::vector<bool> gridLines;
   bool flagLogarithmicXAxis = false;
-  complex_data_conversion_type complexConversion = complex_data_conversion_type(8);
+  complex_data_conversion_type complexConversion = ox3::derivedCurveFunction::conversion_real_and_imaginary;
   bool flagLegendShown = false;
   bool flagLegendCanBeToggled = false;
   bool flagCursorMode = false;
@@ -74,7 +104,7 @@ class cMenuActivationFlags {
   bool flagAutoScrollPossible = false;
   bool flagAutoScroll = false;
   bool flagPlotMaximized = false;
-  // Input step of the annotation being entered; 0 none.
+  // Input step of the annotation being entered (annotation_step).
   uint32_t annotationState = 0;
   bool flagRulersShown = false;
   bool flagClosePlotPossible = false;
@@ -106,31 +136,43 @@ class cMenuActivationFlags {
 
   // --- annotation input: set stores the first step of a kind, check
   // tests all of its steps
-  void setNoAnnotationIsActive() { annotationState = 0; }
-  void setValueAnnotationIsActive() { annotationState = 1; }
-  void setNameAnnotationIsActive() { annotationState = 3; }
-  void setTangentLineAnnotationIsActive() { annotationState = 5; }
-  void setLinearInterpolationAnnotationIsActive() { annotationState = 7; }
-  void setSplineInterpolationAnnotationIsActive() { annotationState = 11; }
-  void setPolynomialInterpolationAnnotationIsActive() { annotationState = 15; }
-  void setCompareSameCurveAnnotationIsActive() { annotationState = 19; }
-  void setMeasureDxSameCurveAnnotationIsActive() { annotationState = 23; }
-  void setMeasureDySameCurveAnnotationIsActive() { annotationState = 27; }
-  void setCompareAnnotationIsActive() { annotationState = 31; }
-  void setMeasureDxAnnotationIsActive() { annotationState = 35; }
-  void setMeasureDyAnnotationIsActive() { annotationState = 39; }
-  bool checkValueAnnotationIsActive() const { return inRange(1, 2); }
-  bool checkNameAnnotationIsActive() const { return inRange(3, 4); }
-  bool checkTangentLineAnnotationIsActive() const { return inRange(5, 6); }
-  bool checkLinearInterpolationAnnotationIsActive() const { return inRange(7, 10); }
-  bool checkSplineInterpolationAnnotationIsActive() const { return inRange(11, 14); }
-  bool checkPolynomialInterpolationAnnotationIsActive() const { return inRange(15, 18); }
-  bool checkCompareSameCurveAnnotationIsActive() const { return inRange(19, 22); }
-  bool checkMeasureDxSameCurveAnnotationIsActive() const { return inRange(23, 26); }
-  bool checkMeasureDySameCurveAnnotationIsActive() const { return inRange(27, 30); }
-  bool checkCompareAnnotationIsActive() const { return inRange(31, 34); }
-  bool checkMeasureDxAnnotationIsActive() const { return inRange(35, 38); }
-  bool checkMeasureDyAnnotationIsActive() const { return inRange(39, 42); }
+  void setNoAnnotationIsActive() { annotationState = step_none; }
+  void setValueAnnotationIsActive() { annotationState = step_value_first; }
+  void setNameAnnotationIsActive() { annotationState = step_name_first; }
+  void setTangentLineAnnotationIsActive() { annotationState = step_tangent_line_first; }
+  void setLinearInterpolationAnnotationIsActive() { annotationState = step_linear_interpolation_first; }
+  void setSplineInterpolationAnnotationIsActive() { annotationState = step_spline_interpolation_first; }
+  void setPolynomialInterpolationAnnotationIsActive() { annotationState = step_polynomial_interpolation_first; }
+  void setCompareSameCurveAnnotationIsActive() { annotationState = step_compare_same_curve_first; }
+  void setMeasureDxSameCurveAnnotationIsActive() { annotationState = step_measure_dx_same_curve_first; }
+  void setMeasureDySameCurveAnnotationIsActive() { annotationState = step_measure_dy_same_curve_first; }
+  void setCompareAnnotationIsActive() { annotationState = step_compare_first; }
+  void setMeasureDxAnnotationIsActive() { annotationState = step_measure_dx_first; }
+  void setMeasureDyAnnotationIsActive() { annotationState = step_measure_dy_first; }
+  bool checkValueAnnotationIsActive() const { return inRange(step_value_first, step_value_last); }
+  bool checkNameAnnotationIsActive() const { return inRange(step_name_first, step_name_last); }
+  bool checkTangentLineAnnotationIsActive() const { return inRange(step_tangent_line_first, step_tangent_line_last); }
+  bool checkLinearInterpolationAnnotationIsActive() const {
+    return inRange(step_linear_interpolation_first, step_linear_interpolation_last);
+  }
+  bool checkSplineInterpolationAnnotationIsActive() const {
+    return inRange(step_spline_interpolation_first, step_spline_interpolation_last);
+  }
+  bool checkPolynomialInterpolationAnnotationIsActive() const {
+    return inRange(step_polynomial_interpolation_first, step_polynomial_interpolation_last);
+  }
+  bool checkCompareSameCurveAnnotationIsActive() const {
+    return inRange(step_compare_same_curve_first, step_compare_same_curve_last);
+  }
+  bool checkMeasureDxSameCurveAnnotationIsActive() const {
+    return inRange(step_measure_dx_same_curve_first, step_measure_dx_same_curve_last);
+  }
+  bool checkMeasureDySameCurveAnnotationIsActive() const {
+    return inRange(step_measure_dy_same_curve_first, step_measure_dy_same_curve_last);
+  }
+  bool checkCompareAnnotationIsActive() const { return inRange(step_compare_first, step_compare_last); }
+  bool checkMeasureDxAnnotationIsActive() const { return inRange(step_measure_dx_first, step_measure_dx_last); }
+  bool checkMeasureDyAnnotationIsActive() const { return inRange(step_measure_dy_first, step_measure_dy_last); }
 
  private:
   bool inRange(uint32_t first, uint32_t last) const { return annotationState >= first && annotationState <= last; }
@@ -243,7 +285,7 @@ class wxZeruZarurereClipBoard : public ox3::cZeruZarurereCustomerSpecialization 
   // copied entries are still here; otherwise XML, HTML or any plain text
   // (UTF8_STRING and STRING included) make a paste possible.
   bool setFlagPastePossible(gtkOxClipboard& clipboard);
-  // False without a page and on a 3-D plot page (kinds 0 and 13).
+  // False without a page and on a 3-D plot page.
   bool getFlagPastePossible(unsigned windowType) const;
 
   // --- export text

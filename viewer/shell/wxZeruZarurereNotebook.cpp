@@ -437,12 +437,12 @@ void wxZeruZarurereNotebookSelf::setListOfNoteBookPages(unsigned int firstId, ox
   int current = -1;
   getCurrentNotebookPageIndex(current);
   for (int i = 0; i < getNbOfNotebookPages(); ++i)
-    menu.items.emplace_back(long(firstId) + i, ox3::oxMenuEntry::menu_entry_type(3), getNotebookPageText(i),
+    menu.items.emplace_back(long(firstId) + i, ox3::oxMenuEntry::check_item, getNotebookPageText(i),
                                  i == current, i != current, 0u);
 }
 
 void wxZeruZarurereNotebookSelf::setBusy(bool busy) {
-  const auto cursor = oxSystemSettings::cursor_type(11);
+  const auto cursor = oxSystemSettings::cursor_watch;
   if (logWidget_ != nullptr) logWidget_->enableWidget(!busy, cursor);
   if (confWidget_ != nullptr) confWidgetAsWidget(confWidget_)->enableWidget(!busy, cursor);
   for (auto& entry : records_)
@@ -502,7 +502,7 @@ void wxZeruZarurereNotebookSelf::on_notebookPageRemoved(void* page) {
 
 void wxZeruZarurereNotebookSelf::on_notebookPageChanged(int previous, int current) {
   const int tabs = getNbOfNotebookPages();
-  const auto busyCursor = oxSystemSettings::cursor_type(11);
+  const auto busyCursor = oxSystemSettings::cursor_watch;
   gtkOxWidget* left = nullptr;
   if (previous < 0 || previous >= tabs) {
     for (auto& entry : records_) entry.second.drawArea->setFlagActiveNotebookPage(false);
@@ -577,7 +577,7 @@ void wxZeruZarurereNotebookSelf::on_notebookPageDetached(void* page) {
     wxZeruZarurereAction detached(false, act_page_detached);
     drawArea->curveDrawWidgetVirtualExecuteAction(detached);
     zeruZarurereVirtualCallBackAction(act_notebook_page_detached);
-    if (flagBusy) findWidget(page)->enableWidget(false, oxSystemSettings::cursor_type(11));
+    if (flagBusy) findWidget(page)->enableWidget(false, oxSystemSettings::cursor_watch);
   } else if (confWidget_ != nullptr && page == confWidgetAsWidget(confWidget_)) {
     confWidget_->setFlagHasBeenDetachedFromNotebook(true);
   } else if (logWidget_ != nullptr && page == static_cast<gtkOxWidget*>(logWidget_)) {

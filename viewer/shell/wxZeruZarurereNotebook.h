@@ -40,7 +40,7 @@ class wxZeruZarurereNotebook;
 //
 // Pages are child widgets of the notebook. Removing a page only takes it
 // out of the notebook: a plot page then waits in the garbage list until
-// the owner asks for its destruction (action 171). The configuration and
+// the owner asks for its destruction (act_clear_garbage). The configuration and
 // the owner outlive the notebook. GUI thread only.
 template <>
 class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
@@ -148,22 +148,25 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   // --- paste and drop onto the notebook itself ---
   // Curves of this viewer (its internal target carrying its own identity)
   // go to the tab dropped on or a new page; XML, text, HTML and file names
-  // go to the owner as 254 for the tab's page (XML beside the tabs: a new
-  // page) or 251. Drops on the configuration or message-log tab are refused.
+  // go to the owner as act_drop_on_plot for the tab's page (XML beside the
+  // tabs: a new page) or act_drop_on_notebook. Drops on the configuration
+  // or message-log tab are refused.
   bool on_notebookDrop(int x, int y, const std::string& target, const char* data, unsigned length) override;
-  // This viewer's curves into a new page (327); anything else to the
-  // owner as 253.
+  // This viewer's curves into a new page (cmd_paste_curve); anything else
+  // to the owner as act_paste_on_notebook.
   bool on_paste(const std::string& target, const char* data, unsigned length) override;
-  // Paste (6, 327) without a current page.
+  // Paste (act_paste_from_sidebar, cmd_paste_curve) without a current page.
   bool executePasteAction(wxZeruZarurereAction& action);
-  // Action 9 naming no page: the focused, the current, the first shown or
-  // a new page.
+  // act_plot_clipboard_curves naming no page: the focused, the current, the
+  // first shown or a new page.
   bool actionPlotCurvesInActiveOrOtherWindow(wxZeruZarurereAction& action);
-  // After a paste of cut curves (181): their first page lets go of them,
-  // once per cut.
+  // After a paste of cut curves (act_remove_accepted_clipboard_curves):
+  // their first page lets go of them, once per cut.
   bool removeAcceptedClipBoardCurvesFromInitialPlotWindow();
-  // The actions of the command-file editor page (148, 158, 165, 166, 479
-  // to 482); false for any other number.
+  // The actions of the command-file editor page (act_query_editor_blocks_exit,
+  // act_show_text_editor, act_remove_text_editor,
+  // act_close_text_editor_asking, cmd_show_command_file_in_text_editor to
+  // cmd_show_text_editor); false for any other number.
   bool executeTextEditorAction(wxZeruZarurereAction& action);
   // The editor page left the notebook (hidden, no longer shown) or moved
   // between its tab and a window of its own.
@@ -176,15 +179,17 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   void on_notebookPageChanged(int previous, int current) override;
   void on_notebookPageDetached(void* page) override;
   void on_notebookPageAttached(void* page) override;
-  // Actions 182 and 183 to the owner (file reloading pauses meanwhile).
+  // act_disable_file_reloading and act_reenable_file_reloading to the
+  // owner (file reloading pauses meanwhile).
   void on_notebookContextMenuShown(bool shown) override;
   // At least the configured minimum plot size; a plot page's window is
   // 56 wider and 10 higher for its tool bar and margins.
   void on_estimateDetachedNotebookPageSize(void* page, int& width, int& height) override;
-  // Asks the owner (249) whether a pop-up menu is open.
+  // Asks the owner (act_query_popup_menu_shown) whether a pop-up menu is open.
   bool notebookCheckPopupMenuIsShown();
   // The editor page, while a tab, goes only without unsaved changes;
-  // otherwise the owner hears 164 and the page stays.
+  // otherwise the owner hears act_editor_page_close_requested and the page
+  // stays.
   bool on_notebookPageCanBeRemoved(void* page) override;
   bool on_allNotebookPagesCanBeRemoved(void* except) override;
 
@@ -265,11 +270,28 @@ class wxZeruZarurereNotebook<cOxNotebookExtensions<ox3::gtkOxNotebook> >
   bool flagPaste = false;
 
  private:
-  // Asks the pages with action 13 whether one is named so.
+  // Asks the pages with act_find_plot whether one is named so.
   bool checkPageNameExists(const std::string& name);
   static gtkOxWidget* confWidgetAsWidget(wxZeruZarurereConfigureWidgetImpl* page);
   void routeAction(wxZeruZarurereAction& action);
   wxCurveDrawWidget* newDefaultPage();
+  // The actions of executeAction that take more than a few lines.
+  void plotClipboardCurvesInNewPage(wxZeruZarurereAction& action);
+  // The page of integer argument 0, else the one named by string argument 0.
+  void plotClipboardCurvesInPage(wxZeruZarurereAction& action);
+  // Every page waiting to be deleted, from a copy of their list.
+  void executeActionInRetiredPages(wxZeruZarurereAction& action);
+  // Every tab of the plot name is shown in turn; handled when one was.
+  void makeTabVisible(wxZeruZarurereAction& action);
+  // The first tab of the plot name leaves the notebook, not deleted.
+  void removeTab(wxZeruZarurereAction& action);
+  // The pages in tab order until one sets the found flag.
+  void askPagesInTurn(wxZeruZarurereAction& action);
+  void detachOrAttachTab(const wxZeruZarurereAction& action);
+  void clearCommandLogger(wxZeruZarurereAction& action);
+  void showLoggerMessage(const wxZeruZarurereAction& action);
+  // The created plots' names as the string arguments; handled when any.
+  void splitPlot(wxZeruZarurereAction& action);
   bool isFixedPage(const gtkOxWidget* page) const;
   void registerDropFormats();
   // The tab under a point of the notebook; -1 for none.

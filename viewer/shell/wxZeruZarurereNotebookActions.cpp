@@ -27,18 +27,9 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
         return;
       }
       break;
-    case act_plot_clipboard_curves_in_new_page:
-      action.type = act_plot_clipboard_curves;
-      if (wxCurveDrawWidget* page = newDefaultPage()) page->curveDrawWidgetVirtualExecuteAction(action);
-      return;
+    case act_plot_clipboard_curves_in_new_page: plotClipboardCurvesInNewPage(action); return;
     case act_new_default_page: newDefaultPage(); return;
-    case act_plot_clipboard_curves_in_page: {
-      action.type = act_plot_clipboard_curves;
-      wxCurveDrawWidget* page = getDrawArea(int(action.getIntArgument(0)));
-      if (page == nullptr) page = getDrawArea(action.getStringArgument(0));
-      if (page != nullptr) page->curveDrawWidgetVirtualExecuteAction(action);
-      return;
-    }
+    case act_plot_clipboard_curves_in_page: plotClipboardCurvesInPage(action); return;
     case act_configuration_changed:
       if (confWidget_ != nullptr) confWidget_->configurationChanged();
       break;
@@ -46,11 +37,9 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
       if (confWidget_ != nullptr) confWidget_->configurationChanged();
       return;
     case act_close_marked:
-    case act_close_retired_pages: {
-      const std::list<page_record> retired = garbage_;
-      for (const auto& record : retired) record.drawArea->curveDrawWidgetVirtualExecuteAction(action);
+    case act_close_retired_pages:
+      executeActionInRetiredPages(action);
       break;
-    }
     case act_close_all_tabs:
     case cmd_close_all_tabs:
       actionCloseAllTabs();
@@ -60,35 +49,9 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
     case act_close_other_tabs: actionCloseOtherTabs(); return;
     case act_show_log_file: actionShowLogFile(); return;
     case act_show_preferences: actionShowPreferences(); return;
-    case act_make_tab_visible: {
-      bool found = false;
-      std::vector<gtkOxWidget*> named;
-      for (auto& entry : records_)
-        if (entry.second.drawArea->curveDrawWidgetVirtualGetName() == action.plotName) named.push_back(entry.second.widget);
-      for (gtkOxWidget* page : named) {
-        switchToNotebookTab(page);
-        found = true;
-      }
-      if (found) action.handled = true;
-      return;
-    }
-    case act_remove_tab:
-      for (auto& entry : records_)
-        if (entry.second.drawArea->curveDrawWidgetVirtualGetName() == action.plotName) {
-          removeNotebookPageWithoutDeleting(entry.second.widget, true);
-          action.handled = true;
-          break;
-        }
-      return;
-    case act_get_plot_name: {
-      for (int index = 0; index < getNbOfNotebookPages(); ++index) {
-        wxCurveDrawWidget* page = getDrawArea(index);
-        if (page == nullptr) continue;
-        page->curveDrawWidgetVirtualExecuteAction(action);
-        if (action.flagFound) break;
-      }
-      return;
-    }
+    case act_make_tab_visible: makeTabVisible(action); return;
+    case act_remove_tab: removeTab(action); return;
+    case act_get_plot_name: askPagesInTurn(action); return;
     case act_set_no_command_line_mode:
       if (logWidget_ != nullptr) logWidget_->setNocliMode(action.flagArgument);
       return;
@@ -107,41 +70,93 @@ void wxZeruZarurereNotebookRouter::executeAction(wxZeruZarurereAction& action) {
     case act_recreate_configuration_grid_forced:
       if (confWidget_ != nullptr) confWidget_->reCreateGrid();
       return;
-    case cmd_detach_tab: {
-      wxCurveDrawWidget* page = getDrawArea(action.plotName);
-      if (page == nullptr) return;
-      if (action.getDoubleArgAsBool(0, true))
-        detachNotebookPage(page);
-      else
-        attachNotebookPage(page);
-      return;
-    }
-    case cmd_clear_command_logger:
-      if (logWidget_ != nullptr && action.getDoubleArgAsBool(0, true)) {
-        logWidget_->clear();
-        action.flagFound = true;
-      }
-      action.handled = true;
-      return;
-    case cmd_show_logger_message:
-      if (logWidget_ != nullptr)
-        logWidget_->logMsgImpl(unsigned(uint32_t(action.getIntArgument(0))), action.getStringArgument(0), std::string());
-      return;
+    case cmd_detach_tab: detachOrAttachTab(action); return;
+    case cmd_clear_command_logger: clearCommandLogger(action); return;
+    case cmd_show_logger_message: showLoggerMessage(action); return;
     case cmd_split_vertically:
-    case cmd_split_horizontally: {
-      std::vector<std::string> created;
-      const bool vertical = action.actionNumber() == cmd_split_vertically;
-      if (vertical)
-        actionSplitVertically(std::string(), false, action.plotName, created);
-      else
-        actionSplitHorizontally(std::string(), false, action.plotName, created);
-      action.stringArguments = created;
-      if (!created.empty()) action.handled = true;
-      return;
-    }
+    case cmd_split_horizontally: splitPlot(action); return;
     default: break;
   }
   routeAction(action);
+}
+
+void wxZeruZarurereNotebookRouter::plotClipboardCurvesInNewPage(wxZeruZarurereAction& action) {
+  action.type = act_plot_clipboard_curves;
+  if (wxCurveDrawWidget* page = newDefaultPage()) page->curveDrawWidgetVirtualExecuteAction(action);
+}
+
+void wxZeruZarurereNotebookRouter::plotClipboardCurvesInPage(wxZeruZarurereAction& action) {
+  action.type = act_plot_clipboard_curves;
+  wxCurveDrawWidget* page = getDrawArea(int(action.getIntArgument(0)));
+  if (page == nullptr) page = getDrawArea(action.getStringArgument(0));
+  if (page != nullptr) page->curveDrawWidgetVirtualExecuteAction(action);
+}
+
+void wxZeruZarurereNotebookRouter::executeActionInRetiredPages(wxZeruZarurereAction& action) {
+  const std::list<page_record> retired = garbage_;
+  for (const auto& record : retired) record.drawArea->curveDrawWidgetVirtualExecuteAction(action);
+}
+
+void wxZeruZarurereNotebookRouter::makeTabVisible(wxZeruZarurereAction& action) {
+  bool found = false;
+  std::vector<gtkOxWidget*> named;
+  for (auto& entry : records_)
+    if (entry.second.drawArea->curveDrawWidgetVirtualGetName() == action.plotName) named.push_back(entry.second.widget);
+  for (gtkOxWidget* page : named) {
+    switchToNotebookTab(page);
+    found = true;
+  }
+  if (found) action.handled = true;
+}
+
+void wxZeruZarurereNotebookRouter::removeTab(wxZeruZarurereAction& action) {
+  for (auto& entry : records_)
+    if (entry.second.drawArea->curveDrawWidgetVirtualGetName() == action.plotName) {
+      removeNotebookPageWithoutDeleting(entry.second.widget, true);
+      action.handled = true;
+      return;
+    }
+}
+
+void wxZeruZarurereNotebookRouter::askPagesInTurn(wxZeruZarurereAction& action) {
+  for (int index = 0; index < getNbOfNotebookPages(); ++index) {
+    wxCurveDrawWidget* page = getDrawArea(index);
+    if (page == nullptr) continue;
+    page->curveDrawWidgetVirtualExecuteAction(action);
+    if (action.flagFound) return;
+  }
+}
+
+void wxZeruZarurereNotebookRouter::detachOrAttachTab(const wxZeruZarurereAction& action) {
+  wxCurveDrawWidget* page = getDrawArea(action.plotName);
+  if (page == nullptr) return;
+  if (action.getDoubleArgAsBool(0, true))
+    detachNotebookPage(page);
+  else
+    attachNotebookPage(page);
+}
+
+void wxZeruZarurereNotebookRouter::clearCommandLogger(wxZeruZarurereAction& action) {
+  if (logWidget_ != nullptr && action.getDoubleArgAsBool(0, true)) {
+    logWidget_->clear();
+    action.flagFound = true;
+  }
+  action.handled = true;
+}
+
+void wxZeruZarurereNotebookRouter::showLoggerMessage(const wxZeruZarurereAction& action) {
+  if (logWidget_ == nullptr) return;
+  logWidget_->logMsgImpl(unsigned(uint32_t(action.getIntArgument(0))), action.getStringArgument(0), std::string());
+}
+
+void wxZeruZarurereNotebookRouter::splitPlot(wxZeruZarurereAction& action) {
+  std::vector<std::string> created;
+  if (action.actionNumber() == cmd_split_vertically)
+    actionSplitVertically(std::string(), false, action.plotName, created);
+  else
+    actionSplitHorizontally(std::string(), false, action.plotName, created);
+  action.stringArguments = created;
+  if (!created.empty()) action.handled = true;
 }
 
 void wxZeruZarurereNotebookRouter::routeAction(wxZeruZarurereAction& action) {

@@ -75,7 +75,7 @@ bool wxZeruZarurereNotebookPaste::on_notebookDrop(int x, int y, const std::strin
       if (wxCurveDrawWidget* created = newDefaultPage()) page = created->curveDrawWidgetVirtualGetName();
     }
     wxZeruZarurereAction action =
-        wxZeruZarurereNotebookPasteAction(page, page.empty() ? 251 : 254, data, length, target);
+        wxZeruZarurereNotebookPasteAction(page, page.empty() ? act_drop_on_notebook : act_drop_on_plot, data, length, target);
     owner_->zeruZarurereVirtualCallBackAction(action);
     return true;
   }
@@ -107,7 +107,7 @@ bool wxZeruZarurereNotebookPaste::on_paste(const std::string& target, const char
     if (wxCurveDrawWidget* page = newDefaultPage()) page->curveDrawWidgetVirtualExecuteAction(action);
     return action.handled;
   }
-  wxZeruZarurereAction action = wxZeruZarurereNotebookPasteAction("", 253, data, length, target);
+  wxZeruZarurereAction action = wxZeruZarurereNotebookPasteAction("", act_paste_on_notebook, data, length, target);
   owner_->zeruZarurereVirtualCallBackAction(action);
   return true;
 }

@@ -220,7 +220,7 @@ void wxZeruZarurereWidgetImpl::setApplicationBusy(bool busy) {
   if (configuration.updatesSuspended || busy == configuration.applicationBusy) return;
   configuration.applicationBusy = busy;
   flagInteractive = !busy;
-  const auto cursor = oxSystemSettings::cursor_type(11);
+  const auto cursor = oxSystemSettings::cursor_watch;
   for (gtkOxWidget* widget : {static_cast<gtkOxWidget*>(pageLayoutPage), static_cast<gtkOxWidget*>(pageParametersPage), static_cast<gtkOxWidget*>(measurementsPage),
                               static_cast<gtkOxWidget*>(browserPage), static_cast<gtkOxWidget*>(toolBar),
                               static_cast<gtkOxWidget*>(menuBar)})
@@ -230,7 +230,7 @@ void wxZeruZarurereWidgetImpl::setApplicationBusy(bool busy) {
     setWidgetCursor(cursor);
     host.zeruZarurereVirtualCallBackAction(act_viewer_busy);
   } else {
-    forceEnabledWidgetCursor(oxSystemSettings::cursor_type(0));
+    forceEnabledWidgetCursor(oxSystemSettings::cursor_arrow);
     setNotebookBusy(false);
     host.zeruZarurereVirtualCallBackAction(act_viewer_idle);
   }

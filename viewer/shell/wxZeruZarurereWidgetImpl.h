@@ -208,7 +208,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void reopenSingleFile(const std::string& name) { openFile(name); }
   void openFiles(const std::list<std::string>& names);
   void reopenFiles(const std::list<std::string>& names) { openFiles(names); }
-  // Asks the host to open files (action 178).
+  // Asks the host to open files (act_open_file_button).
   void openFile();
   void openFileDialog();
   ox3::returnCode openSingleFile(std::string name);
@@ -242,7 +242,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   bool registerDataPlugin(const _ox_wp_plugin_functions_type* table);
   bool unregisterDataPlugin(const _ox_wp_plugin_functions_type* table);
 
-  // ---- GUI and data plug-in libraries (commands 485, 487, 488)
+  // ---- GUI and data plug-in libraries (cmd_load_available_plugins,
+  // cmd_load_plugin, cmd_unload_plugin)
   // A library path is its identity, exactly as registered. Relative paths
   // are taken beside the executable file location, never the working
   // directory. Each library is tried as a GUI plug-in first, then as a data
@@ -256,7 +257,8 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   bool registerAvailablePlugins(const std::string& directory);
   bool registerPlugin(const std::string& path);
   bool registerPluginImpl(const std::string& path);
-  // Pages of the plug-in are closed first (action 155 to every page).
+  // Pages of the plug-in are closed first (act_find_plugin_menu_id to every
+  // page).
   bool unregisterPlugin(const std::string& path);
   bool unregisterPluginImpl(const std::string& path);
   // The path as the plug-in commands take it.
@@ -290,7 +292,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
                               const std::string& pageName, bool clear, const std::string& fileName,
                               bool highlightOnly);
   // Replaces the colourisation list of the curve (colour, lower x, upper
-  // x, ...) and redraws every page (action 152).
+  // x, ...) and redraws every page (act_redraw).
   bool colorizeCurveImpl(ox3::cCurvePlotDataSection* section, unsigned index, const std::vector<double>& colours);
   bool colorizeCurve(const std::string& sectionName, const std::string& curveName, const std::vector<double>& colours);
   bool colorizeCurveByIndex(const std::string& sectionName, unsigned index, const std::vector<double>& colours);
@@ -317,12 +319,15 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   bool colorizeCurveForBrevikSpecialization(const std::string& description, const std::vector<double>& colours);
   // String argument 0 of the action as an object list, plotted.
   bool receivedPasteOrDropBrevik(wxZeruZarurereAction& action, const std::string& plotName);
-  // A drop (251, 252, 254) the host left unhandled, read as an object list
-  // under the Brevik specialization; pastes never are.
+  // A drop (act_drop_on_notebook, act_drop_on_page, act_drop_on_plot) the
+  // host left unhandled, read as an object list under the Brevik
+  // specialization; pastes never are.
   bool executeCustomerSpecificActionReceivedPasteOrDrop(wxZeruZarurereAction& action);
-  // Classifies 251 to 257: kind "drop" or "paste", whether to plot, and
-  // the page (the action's plotName for 252, 254, 255; empty for 251 and
-  // 253; untouched for 256 and 257). False for any other number.
+  // Classifies act_first_paste_or_drop to act_last_paste_or_drop: kind
+  // "drop" or "paste", whether to plot, and the page (the action's plotName
+  // for a drop on a page or plot and a paste on a plot; empty for a drop or
+  // paste on the notebook; untouched for the two that plot nothing). False
+  // for any other number.
   static bool receivedPasteOrDropDefineFlags(wxZeruZarurereAction& action, bool& plotCurves, std::string& plotName,
                                              std::string& kind);
   // A drop at screen position (x, y), handed to the notebook under it.
@@ -361,19 +366,21 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
                                                             bool flag) override;
   void zeruZarurereVirtualCurveActivatedFromBrowser(ox3::cCurvePlotDataSection* section, unsigned curve,
                                                     const std::vector<unsigned>& sweepIndices, bool flag) override;
-  // The browser hears of highlighting; the host gets 236, 238 or 240.
+  // The browser hears of highlighting; the host gets act_curve_highlighted,
+  // act_curve_unhighlighted or act_curve_activated.
   void zeruZarurereVirtualCurveHighlighted(const wxCurveDescription& curve, bool flag) override;
   void zeruZarurereVirtualCurveUnhighlighted(const wxCurveDescription& curve, bool flag) override;
   void zeruZarurereVirtualCurveActivated(const wxCurveDescription& curve, bool flag) override;
-  // Call-back 269: the style a plot changed applies to the curve everywhere.
+  // act_set_curve_style: the style a plot changed applies to the curve
+  // everywhere.
   void executeActionSetCurveStyle(wxZeruZarurereAction& action);
   // The active plot for the measurement panel and the host, when the
   // current page kind allows measurements; nothing without the panel.
   void zeruZarurereVirtualShowAnalogPlotProperties(const wxSinglePlotWidgetImpl* plot,
                                                    const std::list<wxSinglePlotWidgetImpl*>& plots) override;
   void zeruZarurereVirtualShowEyePlotProperties(wxEyePlot* plot) override;
-  // The two section dialogs (call-backs 309 and 308), modal; nothing for
-  // a null section.
+  // The two section dialogs (act_iterate_section, act_annotate_section),
+  // modal; nothing for a null section.
   void showIterateSectionDialog(ox3::cCurvePlotDataSection* section);
   void showAnnotateSectionDialog(ox3::cCurvePlotDataSection* section);
 
@@ -397,7 +404,7 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // ---- the command language's share (a source file of its own)
   using wxZeruZarurereWidgetVirtual::zeruZarurereVirtualCallBackAction;
   void zeruZarurereVirtualCallBackAction(wxZeruZarurereAction& action) override;
-  // Actions 251 to 257 (string argument 0 the data, 1 its format name):
+  // The paste and drop actions (string argument 0 the data, 1 its format name):
   // XML curve lists and command buffers run, file lists are opened; a
   // buffer the viewer cannot read sets forwardToHost. True when taken.
   bool executeActionReceivedPasteOrDrop(wxZeruZarurereAction& action, bool& forwardToHost);
@@ -502,9 +509,22 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   int dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   // The file, section and curve-data commands; -1 for any other number.
   int executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
-  // The command-file editor page's commands (479 to 482); -1 for any
-  // other number.
+  // The command-file editor page's commands
+  // (cmd_show_command_file_in_text_editor to cmd_show_text_editor); -1 for
+  // any other number.
   int executeTextEditorCommand(wxZeruZarurereCommand& command);
+  // Its steps; the section and curve lookups log the names not found.
+  int sectionCurveCountCommand(wxZeruZarurereCommand& command);
+  int sectionNameCommand(wxZeruZarurereCommand& command);
+  int sectionFileNameCommand(wxZeruZarurereCommand& command);
+  int sectionXUnitCommand(wxZeruZarurereCommand& command);
+  int curveYUnitCommand(wxZeruZarurereCommand& command);
+  int curveXUnitCommand(wxZeruZarurereCommand& command);
+  int addSectionCommand(wxZeruZarurereCommand& command);
+  int closeSectionCommand(wxZeruZarurereCommand& command);
+  int closeFileCommand(wxZeruZarurereCommand& command);
+  int reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
+  int compareFilesCommand(wxZeruZarurereCommand& command);
   int openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead);
   int curveNameCommand(wxZeruZarurereCommand& command);
   int addCurveCommand(wxZeruZarurereCommand& command);
@@ -512,6 +532,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Command files, browser, configuration file, status bar and the other
   // commands with a handler of their own; -1 for any other number.
   int executeOtherCommand(wxZeruZarurereCommand& command);
+  // Refused while the configuration saves itself; a failure tries again
+  // on a timer.
+  int readConfigurationFileCommand(wxZeruZarurereCommand& command);
+  int saveConfigurationFileCommand(wxZeruZarurereCommand& command);
+  int customerSpecializationCommand(wxZeruZarurereCommand& command);
   // "add_algebraic_equation" and "dump_calculator_terminal_contents" for
   // a plot name no page answers to, through commandCalculator: the line of
   // an equation goes to the log, the terminal and the command's results, a
@@ -524,6 +549,11 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Plot page commands (pages, tabs, zoom, cursor, axis, page export,
   // spreadsheet filters and columns); -1 for any other number.
   int executePlotCommand(wxZeruZarurereCommand& command);
+  // Its steps that read an answer back from the pages.
+  int plotCountCommand(wxZeruZarurereCommand& command);
+  int plotNameCommand(wxZeruZarurereCommand& command);
+  int xAxisTypeCommand(wxZeruZarurereCommand& command);
+  int columnCountCommand(wxZeruZarurereCommand& command);
   // "add_plot": a plug-in page for a plug-in's kind word, else a plot
   // joined to the page created last (kinds analog and analog_connected,
   // when joinLastPage), else a new tab; 3 for a name that exists.
@@ -531,8 +561,10 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   // Curves plotted, highlighted, coloured and styled; -1 for any other
   // number.
   int executeCurveCommand(wxZeruZarurereCommand& command);
-  // The schematic-tool commands (430, 432, 433), refused at once without
-  // the Brevik specialization; -1 for any other number.
+  // The schematic-tool commands (cmd_colorize_curve_for_specialization,
+  // cmd_highlight_curve_for_specialization,
+  // cmd_show_curve_for_specialization), refused at once without the Brevik
+  // specialization; -1 for any other number.
   int executeSpecializationCommand(wxZeruZarurereCommand& command);
   int setCurveStyleCommand(wxZeruZarurereCommand& command);
   void handleClipboardLoadResult();
@@ -545,16 +577,45 @@ class wxZeruZarurereWidgetImpl : public gtkOxWidget,
   void curveAction(wxZeruZarurereAction& action);
   void setLogFileName(wxZeruZarurereAction& action);
   // The actions of executeAction that take more than a few lines.
+  void toolBarResized();
+  void toolBarShown();
+  // Nothing without a status bar.
+  void enableStatusBar(bool enable);
+  // The action, renumbered, as a call-back of this widget or straight to
+  // the host.
+  void callBackAs(wxZeruZarurereAction& action, unsigned number);
+  void passToHostAs(wxZeruZarurereAction& action, unsigned number);
+  // The time zone or the UTC offset (nothing without its number), then
+  // the bars and the configuration grid rebuilt.
+  void setTimeOption(const wxZeruZarurereAction& action);
   void newCalculatorTab();
   void newTabOfKind(wxZeruZarurereAction& action);
-  // The number of cuts per curve (357) or of open sweep variables of the
-  // section named by the first argument, as the action's only string.
+  // The number of cuts per curve (cmd_get_section_number_of_cuts) or of
+  // open sweep variables of the section named by the first argument, as the
+  // action's only string.
   void answerSectionCount(wxZeruZarurereAction& action);
   void enableCommandLogger(wxZeruZarurereAction& action);
-  // One of the ten tool settings 512 to 521, in the order of the menu.
+  // One of the ten tool settings opt_enable_text_editor to
+  // opt_show_attach_button, in the order of the menu.
   void showOrHideTool(wxZeruZarurereAction& action);
   void setFileReloadOption(wxZeruZarurereAction& action);
   void startReloadTimer();
+  // The call-backs of zeruZarurereVirtualCallBackAction that take more
+  // than a few lines.
+  void notifyHost();
+  // The colour dialog on integer argument 0: the colour chosen and the
+  // handled flag, or the action untouched when the dialog is cancelled.
+  void chooseColour(wxZeruZarurereAction& action);
+  void configurationApplied();
+  // The page-layout menu's picks as the plot and cell actions they ask for.
+  void executeLayoutPick(const wxZeruZarurereAction& pick);
+  void refreshPageLayout();
+  void setCheckXAxisUnit(const wxZeruZarurereAction& action);
+  // A paste or drop taken in; true when the host is to see it as well.
+  bool takePasteOrDrop(wxZeruZarurereAction& action);
+  // The side bar or the browser stands in a parent other than its own.
+  bool checkBarsDetached() const;
+  void refreshMeasurements();
   // Stops the worker before anything it reports to goes away.
   void stopWorker();
   bool childrenBuilt_ = false;

@@ -2,6 +2,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/panels/wxCustomStatusBarImpl.h"
@@ -24,6 +25,61 @@ ox3::cCurvePlotDataSection* wxZeruZarurereWidgetImplSectionByCompleteName(ox3::c
                                                                           const std::string& name) {
   unsigned index = 0;
   return data.getDataSectionIndexFromCompleteName(name, index) ? data.getDataSectionFromIndex(index) : nullptr;
+}
+
+// findKeyBinding's answer for a key bound to no command.
+constexpr unsigned keyNotBound = 1000;
+
+// The page kind a bound command makes, or unclear.
+zeruZarurereWidgetVirtual::window_type keyBindingPageKind(unsigned binding) {
+  using namespace zeruZarurereConfiguration;
+  switch (binding) {
+    case key_new_analog_plot_page: return zeruZarurereWidgetVirtual::analog;
+    case key_new_connected_analog_plots_page: return zeruZarurereWidgetVirtual::analog_connected;
+    case key_new_spreadsheet_page: return zeruZarurereWidgetVirtual::spreadsheet;
+    default: return zeruZarurereWidgetVirtual::unclear;
+  }
+}
+
+// The action of a bound command; 0 for the commands a key leaves alone.
+unsigned keyBindingAction(unsigned binding) {
+  using namespace zeruZarurereConfiguration;
+  switch (binding) {
+    case key_reload_all_files: return act_reload_all;
+    case key_split_page_vertically: return cmd_split_vertically;
+    case key_split_page_horizontally: return cmd_split_horizontally;
+    case key_page_layout: return act_show_layout;
+    case key_close_current_plot: return act_close_plot;
+    case key_maximize_current_plot: return act_maximize_or_minimize_plot;
+    case key_show_legend: return act_toggle_legend;
+    case key_logarithmic_x_axis: return act_toggle_log_x_axis;
+    case key_logarithmic_y_axis: return act_toggle_log_y_axis;
+    case key_zoom_in: return cmd_zoom_in;
+    case key_zoom_out: return cmd_zoom_out;
+    case key_zoom_x: return cmd_zoom_x;
+    case key_zoom_y: return cmd_zoom_y;
+    case key_zoom_fit: return cmd_zoom_fit;
+    case key_unzoom: return cmd_unzoom;
+    case key_previous_view_port: return act_previous_view_port;
+    case key_next_view_port: return act_next_view_port;
+    case key_auto_scroll_mode: return act_toggle_auto_scroll;
+    case key_activate_cursor_mode: return act_toggle_rulers;
+    case key_toolbox: return act_new_calculator_page;
+    case key_show_message_logger: return act_show_log_file;
+    case key_show_configuration: return act_show_preferences;
+    default: return 0;
+  }
+}
+
+// The curve commands of the control keys.
+unsigned controlKeyAction(const std::string& text) {
+  static const std::pair<const char*, unsigned> keys[] = {
+      {"ctrl+z", cmd_undo},      {"ctrl+y", cmd_redo},       {"ctrl+a", cmd_select_all_curves},
+      {"ctrl+x", cmd_cut_curve}, {"ctrl+c", cmd_copy_curve}, {"ctrl+v", cmd_paste_curve},
+  };
+  for (const auto& [key, number] : keys)
+    if (text == key) return number;
+  return 0;
 }
 
 }  // namespace
@@ -74,25 +130,10 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
       // message-log page.
       configuration.noCommandLineMode = action.flagArgument;
       break;
-    case act_tool_bar_resized: {
-      setMinSizesForSizer(false);
-      wxZeruZarurereAction layout(act_enable_layout, 1LL);
-      executeActionInNotebook(layout);
-      return;
-    }
-    case act_tool_bar_shown: {
-      wxZeruZarurereAction layout(act_enable_layout, 0LL);
-      executeActionInNotebook(layout);
-      setMinSizesForSizer(false);
-      return;
-    }
+    case act_tool_bar_resized: toolBarResized(); return;
+    case act_tool_bar_shown: toolBarShown(); return;
     case act_set_min_sizes: setMinSizesForSizer(true); return;
-    case act_enable_status_bar:
-      if (statusBar != nullptr) {
-        configuration.enableStatusBar = action.flagArgument;
-        statusBar->setFlagEnable(action.flagArgument);
-      }
-      return;
+    case act_enable_status_bar: enableStatusBar(action.flagArgument); return;
     case act_redraw: break;
     case act_clipboard_changed:
     case act_clipboard_emptied: updatePasteMenuEntry(); return;
@@ -107,17 +148,10 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case cmd_set_log_file_name: setLogFileName(action); return;
     case cmd_get_section_number_of_cuts:
     case cmd_get_section_number_of_sweep_variables: answerSectionCount(action); return;
-    case cmd_show:
-      action.type = act_show_viewer;
-      zeruZarurereVirtualCallBackAction(action);
-      return;
-    case cmd_hide:
-      action.type = act_hide_viewer;
-      zeruZarurereVirtualCallBackAction(action);
-      return;
+    case cmd_show: callBackAs(action, act_show_viewer); return;
+    case cmd_hide: callBackAs(action, act_hide_viewer); return;
     case cmd_close:
-      action.type = action.getDoubleArg(0, 0.0) != 0.0 ? act_close_viewer_forced : act_close_viewer;
-      zeruZarurereVirtualCallBackAction(action);
+      callBackAs(action, action.getDoubleArg(0, 0.0) != 0.0 ? act_close_viewer_forced : act_close_viewer);
       return;
     case cmd_highlight_curve_in_plot_by_index:
     case cmd_unhighlight_curve_in_plot_by_index:
@@ -127,19 +161,10 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case cmd_remove_n_dimensional_curve_from_plot_by_index:
     case cmd_highlight_n_dimensional_curve_in_plot_by_index:
     case cmd_unhighlight_n_dimensional_curve_in_plot_by_index: curveAction(action); return;
-    case cmd_show_control_panel:
-      action.type = act_show_control_panel;
-      host.zeruZarurereVirtualCallBackAction(action);
-      return;
-    case cmd_show_command_logger:
-      action.type = act_show_command_logger;
-      host.zeruZarurereVirtualCallBackAction(action);
-      return;
+    case cmd_show_control_panel: passToHostAs(action, act_show_control_panel); return;
+    case cmd_show_command_logger: passToHostAs(action, act_show_command_logger); return;
     case cmd_enable_command_logger: enableCommandLogger(action); return;
-    case cmd_bring_window_to_front:
-      action.type = act_bring_window_to_front;
-      host.zeruZarurereVirtualCallBackAction(action);
-      return;
+    case cmd_bring_window_to_front: passToHostAs(action, act_bring_window_to_front); return;
     case cmd_load_available_plugins: action.handled = registerAvailablePlugins(); return;
     case cmd_load_plugin: action.handled = registerPlugin(action.getStringArgument(0)); return;
     case cmd_unload_plugin: action.handled = unregisterPlugin(action.getStringArgument(0)); return;
@@ -155,18 +180,7 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
     case opt_show_detach_button:
     case opt_show_attach_button: showOrHideTool(action); return;
     case opt_time_zone:
-      configuration.setTimeZone(action.getStringArgument(0));
-      configuration.rebuildBarsPending = true;
-      rebuildLayout();
-      updateConfigurationGrid();
-      return;
-    case opt_utc_offset:
-      if (action.doubleArguments.empty()) return;
-      configuration.utcOffset = action.doubleArguments[0];
-      configuration.rebuildBarsPending = true;
-      rebuildLayout();
-      updateConfigurationGrid();
-      return;
+    case opt_utc_offset: setTimeOption(action); return;
     case opt_incremental_file_reload:
     case opt_file_can_be_closed_by_user: setFileReloadOption(action); return;
     case opt_minimum_analog_plot_height:
@@ -179,6 +193,46 @@ void wxZeruZarurereWidgetImpl::executeAction(wxZeruZarurereAction& action) {
   }
   executeActionInNotebook(action);
   if (action.actionNumber() == cmd_copy_curve) updatePasteMenuEntry();
+}
+
+void wxZeruZarurereWidgetImpl::toolBarResized() {
+  setMinSizesForSizer(false);
+  wxZeruZarurereAction layout(act_enable_layout, 1LL);
+  executeActionInNotebook(layout);
+}
+
+void wxZeruZarurereWidgetImpl::toolBarShown() {
+  wxZeruZarurereAction layout(act_enable_layout, 0LL);
+  executeActionInNotebook(layout);
+  setMinSizesForSizer(false);
+}
+
+void wxZeruZarurereWidgetImpl::enableStatusBar(bool enable) {
+  if (statusBar == nullptr) return;
+  configuration.enableStatusBar = enable;
+  statusBar->setFlagEnable(enable);
+}
+
+void wxZeruZarurereWidgetImpl::callBackAs(wxZeruZarurereAction& action, unsigned number) {
+  action.type = number;
+  zeruZarurereVirtualCallBackAction(action);
+}
+
+void wxZeruZarurereWidgetImpl::passToHostAs(wxZeruZarurereAction& action, unsigned number) {
+  action.type = number;
+  host.zeruZarurereVirtualCallBackAction(action);
+}
+
+void wxZeruZarurereWidgetImpl::setTimeOption(const wxZeruZarurereAction& action) {
+  if (action.actionNumber() == opt_time_zone) {
+    configuration.setTimeZone(action.getStringArgument(0));
+  } else {
+    if (action.doubleArguments.empty()) return;
+    configuration.utcOffset = action.doubleArguments[0];
+  }
+  configuration.rebuildBarsPending = true;
+  rebuildLayout();
+  updateConfigurationGrid();
 }
 
 void wxZeruZarurereWidgetImpl::newCalculatorTab() {
@@ -338,36 +392,28 @@ bool wxZeruZarurereWidgetImpl::on_keyDown(oxSystemSettings::key_code_type code, 
   if (text == "shift+-") text = "-";
   unsigned number = 0;
   const unsigned binding = configuration.findKeyBinding(text);
-  if (binding != 1000 && configuration.keyBindingsEnabled) {
-    static const unsigned bindingActions[29] = {98, 0, 0, 0, 0, 483, 484, 16, 34, 32, 0, 2, 104, 105, 343,
-                                                344, 341, 342, 345, 346, 21, 22, 29, 4, 0, 0, 127, 106, 107};
-    if (binding >= 1 && binding <= 3) {
-      for (wxZeruZarurereViewerNotebook* book : {reducedNotebook, nativeNotebook})
-        if (book != nullptr) book->newTabFromMenu(zeruZarurereWidgetVirtual::window_type(binding));
-      on_childWidgetInserted();
+  if (binding != keyNotBound && configuration.keyBindingsEnabled) {
+    if (const auto kind = keyBindingPageKind(binding); kind != zeruZarurereWidgetVirtual::unclear) {
+      newTab(kind);
       return true;
     }
-    if (binding == 24) {
+    if (binding == zeruZarurereConfiguration::key_show_browser) {
       showBrowser();
       return true;
     }
-    number = binding < 29 ? bindingActions[binding] : 0;
+    number = keyBindingAction(binding);
   } else if (text == "ctrl+o") {
-    number = 99;
+    number = act_open_file;
   } else if (text == "ctrl+q") {
     zeruZarurereVirtualCallBackAction(act_exit);
     return true;
-  } else if (text == "ctrl+z" || text == "ctrl+y" || text == "ctrl+a" || text == "ctrl+x" || text == "ctrl+c" ||
-             text == "ctrl+v") {
-    const char letters[] = {'z', 'y', 'a', 'x', 'c', 'v'};
-    const unsigned numbers[] = {331, 332, 330, 328, 326, 327};
-    for (unsigned i = 0; i < 6; ++i)
-      if (text.back() == letters[i]) number = numbers[i];
+  } else if (controlKeyAction(text) != 0) {
+    number = controlKeyAction(text);
   } else if (text == "del") {
-    number = 329;
+    number = cmd_remove_curve;
   } else if (text == "up" || text == "down" || text == "left" || text == "right") {
-    number = text == "up"     ? 335
-             : text == "down" ? 336
+    number = text == "up"     ? cmd_move_up
+             : text == "down" ? cmd_move_down
              : text == "left" ? cmd_move_left
                               : cmd_move_right;
   } else if (text == "esc") {

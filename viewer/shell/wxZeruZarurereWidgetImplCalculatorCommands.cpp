@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr long calculatorTerminalThreadEvent = 2280;
-
 // The equation is the rest of the line after the plot name, so that it
 // needs no quotes around its blanks and its own quoted names.
 std::string calculatorEquationOf(const wxZeruZarurereCommand& command) {
@@ -48,7 +46,7 @@ int wxZeruZarurereWidgetImpl::executeCalculatorCommand(wxZeruZarurereCommand& co
     ox3::cOxScopedLock lock(terminalMutex);
     terminalLines.push_back(outcome.line);
   }
-  insertThreadEvent(calculatorTerminalThreadEvent);
+  insertThreadEvent(threadLogToTerminal);
   if (outcome.newCurve) updateBrowser();
   command.returnValues.push_back(outcome.line);
   return ox3::rc_ok;

@@ -25,6 +25,7 @@
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
+#include "viewer/shell/zeruZarurereWindowType.h"
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/tables/cDidIvovXmlParser.h"
 
@@ -34,10 +35,6 @@ using namespace zeruZarurereActionNumber;
 
 namespace {
 
-constexpr unsigned callBackExecuteCommandFile = 316;
-constexpr unsigned callBackOpenFile = 350;
-constexpr unsigned callBackAddCurveToPlot = 400;
-constexpr unsigned callBackAddCurveAnnotation = 435;
 // The external drag-and-drop target of XML curve lists and command buffers.
 constexpr const char* callBackXmlFormat = "marnel/didIvovXml";
 
@@ -83,7 +80,7 @@ std::vector<callBackNamedCurve> callBackListedCurves(ox3::cDidIvovXmlParser& par
 template <class Iterator>
 std::vector<callBackNamedCurve> callBackQueuedCurves(Iterator first, Iterator end) {
   std::vector<callBackNamedCurve> named;
-  for (; first != end && first->actionNumber() == callBackAddCurveToPlot; ++first)
+  for (; first != end && first->actionNumber() == cmd_add_curve_to_plot; ++first)
     named.push_back({first->sectionName, first->curveName, first->fileName});
   return named;
 }
@@ -114,19 +111,8 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     case act_apply_browser_filter_rules:
       if (browserPage != nullptr) browserPage->applyBrowserFilterRules();
       return;
-    case act_notify_host: {
-      wxZeruZarurereAction notice(false, act_host_notice);
-      host.zeruZarurereVirtualCallBackAction(notice);
-      return;
-    }
-    case act_choose_colour: {
-      unsigned colour = unsigned(action.getIntArgument(0));
-      if (openColourDialog(colour, colour)) {
-        action.setIntArgument(colour, 0);
-        action.handled = true;
-      }
-      return;
-    }
+    case act_notify_host: notifyHost(); return;
+    case act_choose_colour: chooseColour(action); return;
     case act_reserved_200:
     case act_reserved_201: return;
     case act_raise_sidebar: raiseSideBar(); return;
@@ -135,12 +121,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       enableKeyboardShortcuts(number == act_enable_keyboard_shortcuts);
       return;
     case act_close_configuration_later: insertCommandEvent(eventCloseConfiguration); return;
-    case act_configuration_applied: {
-      wxZeruZarurereAction changed(false, act_configuration_was_changed);
-      zeruZarurereVirtualCallBackAction(changed);
-      insertCommandEvent(eventCloseConfiguration);
-      return;
-    }
+    case act_configuration_applied: configurationApplied(); return;
     case act_configuration_was_changed: configurationChanged(); break;
     case act_notebook_page_added:
     case act_notebook_page_removed:
@@ -151,33 +132,13 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       break;
     case act_layout_split_vertically:
     case act_layout_split_horizontally:
-      internal(wxZeruZarurereAction(false, number == act_layout_split_vertically
-                                               ? cmd_split_vertically
-                                               : cmd_split_horizontally));
-      return;
     case act_layout_maximize_current_plot:
     case act_layout_minimize_current_plot:
-      internal(wxZeruZarurereAction(false, number == act_layout_maximize_current_plot
-                                               ? act_maximize_plot
-                                               : act_minimize_plot));
-      return;
     case act_layout_maximize_cell:
     case act_layout_close_cell:
     case act_layout_clear_cell:
-    case act_layout_close_other_cells: {
-      wxZeruZarurereAction sent(false, number == act_layout_maximize_cell
-                                           ? act_maximize_or_minimize_cell
-                                           : number - act_layout_close_cell + act_close_cell);
-      sent.intArguments.assign(1, action.getIntArgument(0));
-      executeAction(sent);
-      return;
-    }
-    case act_content_laid_out:
-      if (pageLayoutPage != nullptr) {
-        wxZeruZarurereAction refresh(false, act_refresh_page_layout);
-        pageLayoutPage->executeAction(refresh);
-      }
-      return;
+    case act_layout_close_other_cells: executeLayoutPick(action); return;
+    case act_content_laid_out: refreshPageLayout(); return;
     case act_request_close_all: internal(wxZeruZarurereAction(false, act_close_all)); return;
     case act_request_reload_all: internal(wxZeruZarurereAction(false, act_reload_all)); return;
     case act_reload_marked_files: reloadMarkedFiles(); return;
@@ -185,12 +146,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       zeruZarurereVirtualPlotClipboardCurvesInActiveWindow();
       return;
     case act_check_x_axis_unit:
-    case act_check_x_axis_unit_in_spreadsheet:
-      (number == act_check_x_axis_unit ? configuration.checkXAxisUnit
-                                       : configuration.checkXAxisUnitInSpreadsheet) =
-          action.flagArgument;
-      internal(wxZeruZarurereAction(false, act_set_active_window));
-      return;
+    case act_check_x_axis_unit_in_spreadsheet: setCheckXAxisUnit(action); return;
     case act_clear_temporary_annotations_of_plot:
       if (!action.plotName.empty())
         internal(wxZeruZarurereAction(action.plotName, act_clear_temporary_annotations));
@@ -209,12 +165,9 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
     case act_drop_on_plot:
     case act_paste_on_plot:
     case act_drop_without_plotting:
-    case act_paste_without_plotting: {
-      bool forwardToHost = false;
-      executeActionReceivedPasteOrDrop(action, forwardToHost);
-      if (!forwardToHost) return;
+    case act_paste_without_plotting:
+      if (!takePasteOrDrop(action)) return;
       break;
-    }
     case act_reloaded_curves_changed:
       internal(wxZeruZarurereAction(true, act_redraw_after_reload));
       return;
@@ -242,9 +195,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       internal(wxZeruZarurereAction(false, act_clear_garbage));
       return;
     case act_query_bars_detached:
-      if ((sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) ||
-          (browserPage != nullptr && !browserPage->checkParentWidgetCorresponds()))
-        action.handled = true;
+      if (checkBarsDetached()) action.handled = true;
       return;
     case act_browser_button_state_0:
     case act_browser_button_state_1:
@@ -252,18 +203,81 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCallBackAction(wxZeruZarurereA
       configuration.browserButtonState = int(number - act_first_browser_button_state);
       enableOrDisableBrowserButton();
       return;
-    case act_show_plot_properties:
-      if (measurementsPage != nullptr) {
-        wxZeruZarurereAction refresh(false, act_refresh_measurements);
-        measurementsPage->executeAction(refresh);
-      }
-      return;
+    case act_show_plot_properties: refreshMeasurements(); return;
     default: break;
   }
   host.zeruZarurereVirtualCallBackAction(action);
   if (!action.handled && number >= act_first_paste_or_drop && number <= act_last_paste_or_drop &&
       executeCustomerSpecificActionReceivedPasteOrDrop(action))
     action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::notifyHost() {
+  wxZeruZarurereAction notice(false, act_host_notice);
+  host.zeruZarurereVirtualCallBackAction(notice);
+}
+
+void wxZeruZarurereWidgetImpl::chooseColour(wxZeruZarurereAction& action) {
+  unsigned colour = unsigned(action.getIntArgument(0));
+  if (!openColourDialog(colour, colour)) return;
+  action.setIntArgument(colour, 0);
+  action.handled = true;
+}
+
+void wxZeruZarurereWidgetImpl::configurationApplied() {
+  wxZeruZarurereAction changed(false, act_configuration_was_changed);
+  zeruZarurereVirtualCallBackAction(changed);
+  insertCommandEvent(eventCloseConfiguration);
+}
+
+void wxZeruZarurereWidgetImpl::executeLayoutPick(const wxZeruZarurereAction& pick) {
+  const unsigned number = pick.actionNumber();
+  if (number == act_layout_split_vertically || number == act_layout_split_horizontally) {
+    wxZeruZarurereAction split(false, number == act_layout_split_vertically ? cmd_split_vertically
+                                                                             : cmd_split_horizontally);
+    executeAction(split);
+    return;
+  }
+  if (number == act_layout_maximize_current_plot || number == act_layout_minimize_current_plot) {
+    wxZeruZarurereAction size(false, number == act_layout_maximize_current_plot ? act_maximize_plot
+                                                                                : act_minimize_plot);
+    executeAction(size);
+    return;
+  }
+  wxZeruZarurereAction cell(false, number == act_layout_maximize_cell ? act_maximize_or_minimize_cell
+                                                                      : number - act_layout_close_cell + act_close_cell);
+  cell.intArguments.assign(1, pick.getIntArgument(0));
+  executeAction(cell);
+}
+
+void wxZeruZarurereWidgetImpl::refreshPageLayout() {
+  if (pageLayoutPage == nullptr) return;
+  wxZeruZarurereAction refresh(false, act_refresh_page_layout);
+  pageLayoutPage->executeAction(refresh);
+}
+
+void wxZeruZarurereWidgetImpl::setCheckXAxisUnit(const wxZeruZarurereAction& action) {
+  (action.actionNumber() == act_check_x_axis_unit ? configuration.checkXAxisUnit
+                                                  : configuration.checkXAxisUnitInSpreadsheet) = action.flagArgument;
+  wxZeruZarurereAction activate(false, act_set_active_window);
+  executeAction(activate);
+}
+
+bool wxZeruZarurereWidgetImpl::takePasteOrDrop(wxZeruZarurereAction& action) {
+  bool forwardToHost = false;
+  executeActionReceivedPasteOrDrop(action, forwardToHost);
+  return forwardToHost;
+}
+
+bool wxZeruZarurereWidgetImpl::checkBarsDetached() const {
+  return (sideBar != nullptr && !sideBar->checkParentWidgetCorresponds()) ||
+         (browserPage != nullptr && !browserPage->checkParentWidgetCorresponds());
+}
+
+void wxZeruZarurereWidgetImpl::refreshMeasurements() {
+  if (measurementsPage == nullptr) return;
+  wxZeruZarurereAction refresh(false, act_refresh_measurements);
+  measurementsPage->executeAction(refresh);
 }
 
 bool wxZeruZarurereWidgetImpl::executeActionReceivedPasteOrDrop(wxZeruZarurereAction& action, bool& forwardToHost) {
@@ -305,7 +319,7 @@ bool wxZeruZarurereWidgetImpl::executeActionReceivedPasteOrDrop(wxZeruZarurereAc
     return true;
   }
   if (!plotCurves || plotName.empty() || names.empty()) return true;
-  if (plotName == "*" && configuration.pasteDropPageKind != 0) {
+  if (plotName == "*" && configuration.pasteDropPageKind != zeruZarurereWidgetVirtual::unclear) {
     const auto pageKind = zeruZarurereWidgetVirtual::window_type(configuration.pasteDropPageKind);
     if (nativeNotebook != nullptr) nativeNotebook->newTabFromMenu(pageKind);
     if (reducedNotebook != nullptr && reducedNotebook != nativeNotebook) reducedNotebook->newTabFromMenu(pageKind);
@@ -325,7 +339,7 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
   for (const auto& section : parser.mSections) {
     if (section.mFile.empty()) continue;
     record.clear();
-    record.type = callBackOpenFile;
+    record.type = cmd_open_file;
     record.fileName = section.mFile;
     // The text a recording writes when the command runs from the queue.
     record.commandText = "open_file " + callBackQuoted(section.mFile);
@@ -341,7 +355,7 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
     const auto& section = parser.mSections[size_t(index)];
     if (curve.mName.empty() || section.mFile.empty()) continue;
     record.clear();
-    record.type = callBackAddCurveToPlot;
+    record.type = cmd_add_curve_to_plot;
     record.sectionName = curve.mSectionName;
     record.curveName = curve.mName;
     record.plotName = plotName;
@@ -353,12 +367,13 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
     executeCommandImpl(record, false);
     for (const auto& annotation : curve.mAnnotations) {
       record.clear();
-      record.type = callBackAddCurveAnnotation;
+      record.type = cmd_add_curve_annotation_to_plot;
       record.plotName = plotName;
       record.stringArguments = {curve.mSectionName, curve.mName, annotation.mType, annotation.mText};
-      // Kinds 14 to 19 take one number of each coordinate pair.
-      const int kind = int(singlePlotWidgetAnnotations::wxAnnotation::getTypeFromString(annotation.mType));
-      const bool firstOfPairs = kind >= 14 && kind <= 19;
+      // The inter- and extrapolations take one number of each coordinate
+      // pair.
+      const bool firstOfPairs = singlePlotWidgetAnnotations::wxAnnotation::checkIsInterpolation(
+          singlePlotWidgetAnnotations::wxAnnotation::getTypeFromString(annotation.mType));
       std::ostringstream text;
       text.precision(17);
       text << "add_curve_annotation_to_plot " << callBackQuoted(plotName) << ' ' << callBackQuoted(curve.mSectionName)
@@ -378,7 +393,7 @@ bool wxZeruZarurereWidgetImpl::executeXmlCommand(const std::string& xml, const s
 int wxZeruZarurereWidgetImpl::runRecordedCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
   // Marked once written, so the queued copy is not written again when it
   // finally runs.
-  if (command.actionNumber() != callBackExecuteCommandFile) configuration.printCommandOnce(command);
+  if (command.actionNumber() != cmd_execute_command_file) configuration.printCommandOnce(command);
   configuration.flagRecordingEnabled = false;
   const int result = executeCommandImpl(command, asyncFileRead);
   configuration.flagRecordingEnabled = true;
@@ -467,7 +482,7 @@ void wxZeruZarurereWidgetImpl::emptyCommandQueue() {
   std::list<wxCurvesLoadedTogether> loaded;
   bool inRow = false;
   while (flagQueueReleased && !flagWaiting && next != commandQueue.end()) {
-    if (next->actionNumber() != callBackAddCurveToPlot) {
+    if (next->actionNumber() != cmd_add_curve_to_plot) {
       loaded.clear();
       inRow = false;
     } else if (!inRow) {

@@ -9,14 +9,6 @@
 
 using namespace zeruZarurereCommandNumber;
 
-namespace {
-
-constexpr unsigned commandsGetStatus = 315;
-constexpr unsigned commandsExecuteCommandFile = 316;
-constexpr unsigned commandsWait = 319;
-
-}  // namespace
-
 unsigned long long wxZeruZarurereWidgetImpl::waitDelayMs(double seconds) {
   constexpr auto largest = std::numeric_limits<unsigned long long>::max();
   if (!(seconds > 0.0)) return 0;
@@ -30,7 +22,7 @@ unsigned long long wxZeruZarurereWidgetImpl::waitDelayMs(double seconds) {
 int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command, bool asyncFileRead) {
   const unsigned number = command.actionNumber();
   if (!flagQueueReleased) {
-    if (number == commandsGetStatus) return ox3::rc_queued;
+    if (number == cmd_get_status) return ox3::rc_queued;
     // A critical command makes every later one wait behind it; the others
     // run at once as long as nothing waits.
     if (command.checkCommandIsCritical() || !commandQueue.empty()) {
@@ -39,7 +31,7 @@ int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command,
     }
   }
   if (flagWaiting) {
-    if (number != commandsGetStatus) commandQueue.push_back(command);
+    if (number != cmd_get_status) commandQueue.push_back(command);
     return ox3::rc_queued;
   }
   return dispatchCommand(command, asyncFileRead);
@@ -48,14 +40,14 @@ int wxZeruZarurereWidgetImpl::executeCommandImpl(wxZeruZarurereCommand& command,
 int wxZeruZarurereWidgetImpl::dispatchCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
   const unsigned number = command.actionNumber();
   switch (number) {
-    case commandsGetStatus: return int(lastStatus);
-    case commandsWait:
+    case cmd_get_status: return int(lastStatus);
+    case cmd_wait:
       if (command.numberArgument > 0.0) {
         flagWaiting = true;
         startEventTimer(timerWait, waitDelayMs(command.numberArgument), true);
       }
       return ox3::rc_ok;
-    case commandsExecuteCommandFile:
+    case cmd_execute_command_file:
     case cmd_add_voltages_in_spice_instance_to_plot:
     case cmd_add_currents_in_spice_instance_to_plot:
     case cmd_reserved_451: return ox3::rc_failed;

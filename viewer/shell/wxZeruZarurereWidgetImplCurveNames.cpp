@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "viewer/commands/wxZeruZarurereActionNumbers.h"
 #include "viewer/configuration/wxZeruZarurereConfiguration.h"
 #include "viewer/measurements/wxWaveMeasurementsImpl.h"
 #include "viewer/browser/wxZeruZarurereBrowserWidget.h"
 #include "viewer/shell/wxZeruZarurereNotebook.h"
 #include "viewer/shell/wxZeruZarurereWidgetImpl.h"
 #include "waveform/model/cCurvePlotDataSection.h"
+
+using namespace zeruZarurereActionNumber;
 
 namespace {
 
@@ -145,7 +148,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualHighlightCurveFromBrowser(ox3:
   if (configuration.browserHighlightSelectedCurves)
     zeruZarurereVirtualHighlightCurve(section, curve, sweepIndices, flag);
   if (section == nullptr || curve >= section->mVariables.size()) return;
-  wxZeruZarurereAction notice = wxCurveNamesNotice(237, section, curve, flag);
+  wxZeruZarurereAction notice = wxCurveNamesNotice(act_curve_highlighted_from_browser, section, curve, flag);
   zeruZarurereVirtualCallBackAction(notice);
 }
 
@@ -154,7 +157,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualClearCurveHighlightingFromBrow
   if (configuration.browserHighlightSelectedCurves)
     zeruZarurereVirtualClearCurveHighlighting(section, curve, sweepIndices, flag);
   if (section == nullptr || curve >= section->mVariables.size()) return;
-  wxZeruZarurereAction notice = wxCurveNamesNotice(239, section, curve, flag);
+  wxZeruZarurereAction notice = wxCurveNamesNotice(act_curve_unhighlighted_from_browser, section, curve, flag);
   zeruZarurereVirtualCallBackAction(notice);
 }
 
@@ -162,7 +165,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCurveActivatedFromBrowser(ox3:
                                                                             unsigned curve,
                                                                             const std::vector<unsigned>&, bool flag) {
   if (section == nullptr || curve >= section->mVariables.size()) return;
-  wxZeruZarurereAction notice = wxCurveNamesNotice(241, section, curve, flag);
+  wxZeruZarurereAction notice = wxCurveNamesNotice(act_curve_activated_from_browser, section, curve, flag);
   zeruZarurereVirtualCallBackAction(notice);
 }
 
@@ -170,7 +173,7 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCurveHighlighted(const wxCurve
   if (browserPage != nullptr) browserPage->curveHighlighted(curve, flag);
   ox3::cCurvePlotDataSection* section = curve.postProcessDescription.section;
   if (section == nullptr) return;
-  wxZeruZarurereAction notice = wxCurveNamesNotice(236, section, curve.postProcessDescription.curveIndex, flag);
+  wxZeruZarurereAction notice = wxCurveNamesNotice(act_curve_highlighted, section, curve.postProcessDescription.curveIndex, flag);
   zeruZarurereVirtualCallBackAction(notice);
 }
 
@@ -178,14 +181,14 @@ void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCurveUnhighlighted(const wxCur
   if (browserPage != nullptr) browserPage->curveUnHighlighted(curve, flag);
   // Without a section the host still hears of it, as identifier 0, index 0.
   wxZeruZarurereAction notice =
-      wxCurveNamesNotice(238, curve.postProcessDescription.section, curve.postProcessDescription.curveIndex, flag);
+      wxCurveNamesNotice(act_curve_unhighlighted, curve.postProcessDescription.section, curve.postProcessDescription.curveIndex, flag);
   zeruZarurereVirtualCallBackAction(notice);
 }
 
 void wxZeruZarurereWidgetImpl::zeruZarurereVirtualCurveActivated(const wxCurveDescription& curve, bool flag) {
   ox3::cCurvePlotDataSection* section = curve.postProcessDescription.section;
   if (section == nullptr) return;
-  wxZeruZarurereAction notice = wxCurveNamesNotice(240, section, curve.postProcessDescription.curveIndex, flag);
+  wxZeruZarurereAction notice = wxCurveNamesNotice(act_curve_activated, section, curve.postProcessDescription.curveIndex, flag);
   zeruZarurereVirtualCallBackAction(notice);
 }
 

@@ -38,7 +38,6 @@ ox3::cCurvePlotVariable* fileCommandsCurve(ox3::cCurvePlotDataSection& section, 
 }  // namespace
 
 int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
-  const std::string& name = command.sectionName;
   switch (command.actionNumber()) {
     case cmd_get_number_of_sections:
       command.pushReturnValue(long(dataFile.sectionCount));
@@ -46,123 +45,149 @@ int wxZeruZarurereWidgetImpl::executeFileCommand(wxZeruZarurereCommand& command,
     case cmd_get_number_of_post_process_sections:
       command.pushReturnValue(long(dataFile.getNumberOfToolBoxSections()));
       return ox3::rc_ok;
-    case cmd_get_section_number_of_curves: {
-      ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
-      if (section == nullptr) return ox3::rc_failed;
-      long count = 0;
-      for (const auto& sweep : section->mSweepVariables) count += sweep.checkMustClose() ? 0 : 1;
-      for (const auto& curve : section->mVariables) count += curve.checkMustClose() ? 0 : 1;
-      command.pushReturnValue(count);
-      return ox3::rc_ok;
-    }
-    case cmd_get_section_name: {
-      const auto index = unsigned(command.sectionIndex);
-      const ox3::cCurvePlotDataSection* section =
-          index < dataFile.sectionCount ? dataFile.getDataSectionFromIndex(index) : nullptr;
-      if (section == nullptr) return ox3::rc_failed;
-      command.returnValues.push_back(section->completeName(false));
-      return ox3::rc_ok;
-    }
-    case cmd_get_section_file_name: {
-      ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
-      if (section == nullptr) return ox3::rc_failed;
-      command.returnValues.push_back(section->fileName());
-      return ox3::rc_ok;
-    }
-    case cmd_get_section_x_unit: {
-      ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
-      if (section == nullptr || section->mSweepVariables.empty()) return ox3::rc_failed;
-      const auto& sweep = section->mSweepVariables.front();
-      if (sweep.checkMustClose() || sweep.type == nullptr) return ox3::rc_failed;
-      command.returnValues.push_back(sweep.type->getUnitTypeOrName());
-      return ox3::rc_ok;
-    }
-    case cmd_get_curve_y_unit: {
-      ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
-      if (section == nullptr) return ox3::rc_failed;
-      const ox3::cCurvePlotVariable* curve = fileCommandsCurve(*section, logger(), name, command.curveName);
-      if (curve == nullptr || curve->type == nullptr) return ox3::rc_failed;
-      command.returnValues.push_back(curve->type->getUnitTypeOrName());
-      return ox3::rc_ok;
-    }
-    case cmd_get_curve_x_unit: {
-      ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, true);
-      if (section == nullptr) return ox3::rc_failed;
-      // The curve is looked up first: a sweep unit is no answer for a
-      // curve that does not exist.
-      const ox3::cCurvePlotVariable* curve = fileCommandsCurve(*section, logger(), name, command.curveName);
-      if (curve == nullptr) return ox3::rc_failed;
-      const ox3::cCurvePlotSweepVariable* sweep =
-          section->mSweepVariables.empty() ? nullptr : &section->mSweepVariables.back();
-      command.returnValues.push_back(sweep != nullptr && sweep->type != nullptr
-                                         ? sweep->type->getUnitTypeOrName()
-                                         : ox3::curvePlotDataType::unitToString(curve->getXAxisUnitIdentifier()));
-      return ox3::rc_ok;
-    }
-    case cmd_add_section: {
-      unsigned index = 0;
-      if (dataFile.getDataSectionIndexFromName(name, index)) {
-        logger().errorMsg("The section \"" + name + "\" already exists.");
-        return ox3::rc_failed;
-      }
-      try {
-        dataFile.addDataSection(name, "", ox3::fileDbSupport::db_viewer);
-      } catch (const ox3::cLoggedException&) {
-        return ox3::rc_failed;
-      }
-      appendNewSectionsToBrowser();
-      return ox3::rc_ok;
-    }
+    case cmd_get_section_number_of_curves: return sectionCurveCountCommand(command);
+    case cmd_get_section_name: return sectionNameCommand(command);
+    case cmd_get_section_file_name: return sectionFileNameCommand(command);
+    case cmd_get_section_x_unit: return sectionXUnitCommand(command);
+    case cmd_get_curve_y_unit: return curveYUnitCommand(command);
+    case cmd_get_curve_x_unit: return curveXUnitCommand(command);
+    case cmd_add_section: return addSectionCommand(command);
     case cmd_get_log_file_name:
       command.returnValues.push_back(getFileLoggerName());
       return ox3::rc_ok;
     case cmd_open_file: return openFileCommand(command, asyncFileRead);
     case cmd_close_all: closeAllImpl(); return ox3::rc_ok;
-    case cmd_close_section: {
-      ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
-      if (section == nullptr) return ox3::rc_failed;
-      section->setFlagMustClose(true);
-      closeSectionInBrowser(*section);
-      closeMarkedFiles();
-      return ox3::rc_ok;
-    }
-    case cmd_close_file: {
-      unsigned index = 0;
-      if (!dataFile.getDbSupportIndexFromName(command.fileName, index)) {
-        logger().highWarnMsg("The file \"" + command.fileName + "\" was not found in the list of open files.");
-        return ox3::rc_failed;
-      }
-      ox3::cFileDbSupport& file = dataFile.dbFile(index);
-      file.flagFileCanBeClosedByUser = true;
-      file.flagMarked = true;
-      closeFileInBrowser(file);
-      closeMarkedFiles();
-      return ox3::rc_ok;
-    }
+    case cmd_close_section: return closeSectionCommand(command);
+    case cmd_close_file: return closeFileCommand(command);
     case cmd_get_curve_name: return curveNameCommand(command);
-    case cmd_reload_file: {
-      setFlagEnableReload(false);
-      setApplicationBusy(true);
-      if (asyncFileRead) {
-        startJob(jobReloadFile, command.fileName, command.secondFileName);
-        return ox3::rc_queued;
-      }
-      reloadFileInThread(command.fileName, command.secondFileName);
-      setFlagEnableReload(true);
-      return jobResult;
-    }
+    case cmd_reload_file: return reloadFileCommand(command, asyncFileRead);
     case cmd_add_curve: return addCurveCommand(command);
     case cmd_add_points: return addPointsCommand(command);
-    case cmd_compare_files:
-      if (ox3::cCurvePlotDataFile::compareTwoFilesExact(command.fileName, command.textArgument)) {
-        logger().noclMsg("File comparison for \"" + command.fileName + "\" succeeded.");
-        return ox3::rc_ok;
-      }
-      logger().errorMsg("File comparison for \"" + command.fileName + "\" failed.");
-      statusBarMessage(2, "File comparison for \"%%\" failed.", command.fileName);
-      return ox3::rc_failed;
+    case cmd_compare_files: return compareFilesCommand(command);
     default: return -1;
   }
+}
+
+int wxZeruZarurereWidgetImpl::sectionCurveCountCommand(wxZeruZarurereCommand& command) {
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  if (section == nullptr) return ox3::rc_failed;
+  long count = 0;
+  for (const auto& sweep : section->mSweepVariables) count += sweep.checkMustClose() ? 0 : 1;
+  for (const auto& curve : section->mVariables) count += curve.checkMustClose() ? 0 : 1;
+  command.pushReturnValue(count);
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::sectionNameCommand(wxZeruZarurereCommand& command) {
+  const auto index = unsigned(command.sectionIndex);
+  const ox3::cCurvePlotDataSection* section =
+      index < dataFile.sectionCount ? dataFile.getDataSectionFromIndex(index) : nullptr;
+  if (section == nullptr) return ox3::rc_failed;
+  command.returnValues.push_back(section->completeName(false));
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::sectionFileNameCommand(wxZeruZarurereCommand& command) {
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  if (section == nullptr) return ox3::rc_failed;
+  command.returnValues.push_back(section->fileName());
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::sectionXUnitCommand(wxZeruZarurereCommand& command) {
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  if (section == nullptr || section->mSweepVariables.empty()) return ox3::rc_failed;
+  const auto& sweep = section->mSweepVariables.front();
+  if (sweep.checkMustClose() || sweep.type == nullptr) return ox3::rc_failed;
+  command.returnValues.push_back(sweep.type->getUnitTypeOrName());
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::curveYUnitCommand(wxZeruZarurereCommand& command) {
+  const std::string& name = command.sectionName;
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, false);
+  if (section == nullptr) return ox3::rc_failed;
+  const ox3::cCurvePlotVariable* curve = fileCommandsCurve(*section, logger(), name, command.curveName);
+  if (curve == nullptr || curve->type == nullptr) return ox3::rc_failed;
+  command.returnValues.push_back(curve->type->getUnitTypeOrName());
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::curveXUnitCommand(wxZeruZarurereCommand& command) {
+  const std::string& name = command.sectionName;
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), name, true);
+  if (section == nullptr) return ox3::rc_failed;
+  // The curve is looked up first: a sweep unit is no answer for a curve
+  // that does not exist.
+  const ox3::cCurvePlotVariable* curve = fileCommandsCurve(*section, logger(), name, command.curveName);
+  if (curve == nullptr) return ox3::rc_failed;
+  const ox3::cCurvePlotSweepVariable* sweep =
+      section->mSweepVariables.empty() ? nullptr : &section->mSweepVariables.back();
+  command.returnValues.push_back(sweep != nullptr && sweep->type != nullptr
+                                     ? sweep->type->getUnitTypeOrName()
+                                     : ox3::curvePlotDataType::unitToString(curve->getXAxisUnitIdentifier()));
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::addSectionCommand(wxZeruZarurereCommand& command) {
+  const std::string& name = command.sectionName;
+  unsigned index = 0;
+  if (dataFile.getDataSectionIndexFromName(name, index)) {
+    logger().errorMsg("The section \"" + name + "\" already exists.");
+    return ox3::rc_failed;
+  }
+  try {
+    dataFile.addDataSection(name, "", ox3::fileDbSupport::db_viewer);
+  } catch (const ox3::cLoggedException&) {
+    return ox3::rc_failed;
+  }
+  appendNewSectionsToBrowser();
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::closeSectionCommand(wxZeruZarurereCommand& command) {
+  ox3::cCurvePlotDataSection* section = fileCommandsSection(dataFile, logger(), command.sectionName, false);
+  if (section == nullptr) return ox3::rc_failed;
+  section->setFlagMustClose(true);
+  closeSectionInBrowser(*section);
+  closeMarkedFiles();
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::closeFileCommand(wxZeruZarurereCommand& command) {
+  unsigned index = 0;
+  if (!dataFile.getDbSupportIndexFromName(command.fileName, index)) {
+    logger().highWarnMsg("The file \"" + command.fileName + "\" was not found in the list of open files.");
+    return ox3::rc_failed;
+  }
+  ox3::cFileDbSupport& file = dataFile.dbFile(index);
+  file.flagFileCanBeClosedByUser = true;
+  file.flagMarked = true;
+  closeFileInBrowser(file);
+  closeMarkedFiles();
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::reloadFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
+  setFlagEnableReload(false);
+  setApplicationBusy(true);
+  if (asyncFileRead) {
+    startJob(jobReloadFile, command.fileName, command.secondFileName);
+    return ox3::rc_queued;
+  }
+  reloadFileInThread(command.fileName, command.secondFileName);
+  setFlagEnableReload(true);
+  return jobResult;
+}
+
+int wxZeruZarurereWidgetImpl::compareFilesCommand(wxZeruZarurereCommand& command) {
+  if (ox3::cCurvePlotDataFile::compareTwoFilesExact(command.fileName, command.textArgument)) {
+    logger().noclMsg("File comparison for \"" + command.fileName + "\" succeeded.");
+    return ox3::rc_ok;
+  }
+  logger().errorMsg("File comparison for \"" + command.fileName + "\" failed.");
+  statusBarMessage(2, "File comparison for \"%%\" failed.", command.fileName);
+  return ox3::rc_failed;
 }
 
 int wxZeruZarurereWidgetImpl::openFileCommand(wxZeruZarurereCommand& command, bool asyncFileRead) {
@@ -255,9 +280,10 @@ int wxZeruZarurereWidgetImpl::addCurveCommand(wxZeruZarurereCommand& command) {
     return ox3::rc_failed;
   }
   const bool complex = command.complexValues;
-  const auto* xType = dataFile.addType(command.xTypeName, ox3::curvePlotProperties::data_type(18), command.xTypeName);
-  const auto* yType =
-      dataFile.addType(command.yTypeName, ox3::curvePlotProperties::data_type(complex ? 32 : 30), command.yTypeName);
+  const auto* xType = dataFile.addType(command.xTypeName, ox3::curvePlotProperties::data_double, command.xTypeName);
+  const auto yKind = complex ? ox3::curvePlotProperties::parameterized_double_complex
+                             : ox3::curvePlotProperties::parameterized_double;
+  const auto* yType = dataFile.addType(command.yTypeName, yKind, command.yTypeName);
   const unsigned added = section->addVariable(yType, command.curveName);
   ox3::cCurvePlotVariable& curve = section->mVariables[added];
   curve.xType = xType;

@@ -227,7 +227,8 @@ void wxZeruZarurereWidgetImpl::closeMarkedFiles() {
   zeruZarurereVirtualShowAnalogPlotProperties(nullptr, {});
   std::vector<std::string> closed;
   for (const ox3::cFileDbSupport& file : dataFile.files)
-    if (file.flagMarked && file.dbType != 49 && file.dbType != 50 && !file.fullFileName.empty())
+    if (file.flagMarked && file.dbType != ox3::fileDbSupport::db_tool_box_other &&
+        file.dbType != ox3::fileDbSupport::db_tool_box && !file.fullFileName.empty())
       closed.push_back(file.fullFileName);
   dataFile.closeMarkedFilesAndSectionsExceptToolBox();
   wxZeruZarurereAction activate(false, act_set_active_window);

@@ -361,9 +361,9 @@ int wxZeruZarurereWidgetImpl::cOptionCommands::executeTableAndPlotOption() {
       w.executeAction(check);
       return ox3::rc_ok;
     }
-    case opt_measurements_invert_grid: return invertGrid(c.measurementsInvertGrid, 121);
-    case opt_statistics_invert_grid: return invertGrid(c.statisticsInvertGrid, 122);
-    case opt_measurements_eye_diagram_invert_grid: return invertGrid(c.eyeDiagramMeasurementsInvertGrid, 123);
+    case opt_measurements_invert_grid: return invertGrid(c.measurementsInvertGrid, act_invert_measurements_grid);
+    case opt_statistics_invert_grid: return invertGrid(c.statisticsInvertGrid, act_invert_statistics_grid);
+    case opt_measurements_eye_diagram_invert_grid: return invertGrid(c.eyeDiagramMeasurementsInvertGrid, act_invert_eye_diagram_grid);
     case opt_draw_delta_labels: c.drawDeltaLabels = boolean; return ox3::rc_ok;
     case opt_use_graph_instead_of_plot: c.useGraphInsteadOfPlot = boolean; return ox3::rc_ok;
     case opt_auto_connect_plots: c.autoConnectPlots = boolean; break;

@@ -79,28 +79,8 @@ int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command
       if (!configuration.setUseRunParameterOrIndicesInBrowser(command.textArgument)) return ox3::rc_failed;
       updateBrowser();
       return ox3::rc_ok;
-    case cmd_read_configuration_file: {
-      if (configuration.saveAutomatically) return ox3::rc_failed;
-      if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
-      configuration.resetFlagsForLoadingConfig();
-      // An attempt that found no record loaded nothing: no success.
-      if (configuration.loadFromConfig(logger()) && configuration.confLoaded) {
-        configurationChanged();
-        return ox3::rc_ok;
-      }
-      startEventTimer(timerLoadConfiguration, 300, true);
-      logger().noclMsg(command.fileName.empty()
-                           ? std::string("The default configuration file could not be loaded.")
-                           : "The configuration file \"" + command.fileName + "\" could not be loaded.");
-      return ox3::rc_failed;
-    }
-    case cmd_save_configuration_file:
-      if (configuration.saveAutomatically) return ox3::rc_failed;
-      if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
-      configuration.setFlagConfigChanged(true);
-      if (configuration.saveToConfig(logger())) return ox3::rc_ok;
-      startEventTimer(timerSaveConfiguration, 1000, true);
-      return ox3::rc_failed;
+    case cmd_read_configuration_file: return readConfigurationFileCommand(command);
+    case cmd_save_configuration_file: return saveConfigurationFileCommand(command);
     case cmd_get_configuration_file_name:
       command.returnValues.push_back(configuration.confFileLocation);
       return ox3::rc_ok;
@@ -110,17 +90,44 @@ int wxZeruZarurereWidgetImpl::executeOtherCommand(wxZeruZarurereCommand& command
     case cmd_show_status_bar_progress:
       zeruZarurereVirtualLogProgress("", "", progressPercentOf(command.numberArgument), false);
       return ox3::rc_ok;
-    case cmd_set_customer_specialization: {
-      configuration.setCustomerSpecializationType(command.getStringArgument(0));
-      updateBrowser();
-      wxZeruZarurereAction changed(true, act_configuration_changed);
-      executeActionInNotebook(changed);
-      return ox3::rc_ok;
-    }
+    case cmd_set_customer_specialization: return customerSpecializationCommand(command);
     case cmd_widget_parents_changed:
       // Moving widgets between windows is no failure.
       widgetParentsChanged();
       return ox3::rc_ok;
     default: return -1;
   }
+}
+
+int wxZeruZarurereWidgetImpl::readConfigurationFileCommand(wxZeruZarurereCommand& command) {
+  if (configuration.saveAutomatically) return ox3::rc_failed;
+  if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
+  configuration.resetFlagsForLoadingConfig();
+  // An attempt that found no record loaded nothing: no success.
+  if (configuration.loadFromConfig(logger()) && configuration.confLoaded) {
+    configurationChanged();
+    return ox3::rc_ok;
+  }
+  startEventTimer(timerLoadConfiguration, 300, true);
+  logger().noclMsg(command.fileName.empty()
+                       ? std::string("The default configuration file could not be loaded.")
+                       : "The configuration file \"" + command.fileName + "\" could not be loaded.");
+  return ox3::rc_failed;
+}
+
+int wxZeruZarurereWidgetImpl::saveConfigurationFileCommand(wxZeruZarurereCommand& command) {
+  if (configuration.saveAutomatically) return ox3::rc_failed;
+  if (!command.fileName.empty()) configuration.confFileLocation = command.fileName;
+  configuration.setFlagConfigChanged(true);
+  if (configuration.saveToConfig(logger())) return ox3::rc_ok;
+  startEventTimer(timerSaveConfiguration, 1000, true);
+  return ox3::rc_failed;
+}
+
+int wxZeruZarurereWidgetImpl::customerSpecializationCommand(wxZeruZarurereCommand& command) {
+  configuration.setCustomerSpecializationType(command.getStringArgument(0));
+  updateBrowser();
+  wxZeruZarurereAction changed(true, act_configuration_changed);
+  executeActionInNotebook(changed);
+  return ox3::rc_ok;
 }

@@ -73,7 +73,7 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
     return false;
   };
   bool incomplete = false;
-  wxZeruZarurereAction named = wxPlotByNameAction(8, pageName, clear);
+  wxZeruZarurereAction named = wxPlotByNameAction(act_drop_curves_in_plot, pageName, clear);
   widget.executeAction(named);
   if (named.handled || named.flagFound) {
     if (outcome(named, incomplete)) return true;
@@ -84,14 +84,14 @@ static bool wxZeruZarurereWidgetImplPlotListed(wxZeruZarurereWidgetImpl& widget,
     widget.logger().errorMsg(texts.notPlottedIn);
     return false;
   }
-  wxZeruZarurereAction active = wxPlotByNameAction(9, pageName, clear);
+  wxZeruZarurereAction active = wxPlotByNameAction(act_plot_clipboard_curves, pageName, clear);
   widget.executeAction(active);
   if (outcome(active, incomplete)) return true;
   if (incomplete) {
     widget.logger().errorMsg(texts.notAllPlotted);
     return false;
   }
-  wxZeruZarurereAction fresh = wxPlotByNameAction(10, pageName, clear);
+  wxZeruZarurereAction fresh = wxPlotByNameAction(act_plot_clipboard_curves_in_new_page, pageName, clear);
   widget.executeAction(fresh);
   if (outcome(fresh, incomplete)) return true;
   widget.logger().errorMsg(incomplete ? texts.notAllPlotted : texts.notPlotted);

@@ -41,6 +41,18 @@ class plotCommandsExportNameSwap {
   std::string saved_;
 };
 
+// The page action of a command that only names its page.
+unsigned plotCommandsPageAction(unsigned command) {
+  switch (command) {
+    case cmd_make_tab_visible: return act_make_tab_visible;
+    case cmd_delete_tab: return act_remove_tab;
+    case cmd_make_plot_visible: return act_make_plot_visible;
+    case cmd_clear_plot: return act_clear_plot;
+    case cmd_minimize_plot: return act_minimize_plot;
+    default: return act_clear_filters;
+  }
+}
+
 }  // namespace
 
 int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command) {
@@ -52,24 +64,9 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
     return plotCommandsHandled(action);
   };
   switch (number) {
-    case cmd_get_number_of_plots: {
-      wxZeruZarurereAction count(true, act_count_plots);
-      count.setIntArgument(0, 0);
-      executeAction(count);
-      command.pushReturnValue(long(count.getIntArgument(0)));
-      return ox3::rc_ok;
-    }
+    case cmd_get_number_of_plots: return plotCountCommand(command);
     case cmd_get_plot_name:
-    case cmd_get_current_plot_name: {
-      wxZeruZarurereAction name(number == cmd_get_plot_name, number == cmd_get_plot_name
-                                                                 ? act_get_plot_name
-                                                                 : act_get_current_plot_name);
-      if (number == cmd_get_plot_name) name.setIntArgument(command.itemIndex, 0);
-      executeAction(name);
-      const std::string found = name.getStringArgument(0);
-      command.returnValues.push_back(found);
-      return found.empty() ? ox3::rc_failed : ox3::rc_ok;
-    }
+    case cmd_get_current_plot_name: return plotNameCommand(command);
     case cmd_add_plot_on_other_page: return executeCommandAddNewPlot(command, true, false);
     case cmd_add_plot: return executeCommandAddNewPlot(command, false, false);
     case cmd_add_plot_and_make_visible: return executeCommandAddNewPlot(command, false, true);
@@ -79,13 +76,7 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
     case cmd_clear_plot:
     case cmd_minimize_plot:
     case cmd_clear_filters: {
-      const unsigned actionNumber = number == cmd_make_tab_visible    ? act_make_tab_visible
-                                    : number == cmd_delete_tab        ? act_remove_tab
-                                    : number == cmd_make_plot_visible ? act_make_plot_visible
-                                    : number == cmd_clear_plot        ? act_clear_plot
-                                    : number == cmd_minimize_plot     ? act_minimize_plot
-                                                                      : act_clear_filters;
-      wxZeruZarurereAction action(plot, actionNumber);
+      wxZeruZarurereAction action(plot, plotCommandsPageAction(number));
       return send(action);
     }
     case cmd_close_plot: {
@@ -104,12 +95,7 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
         if (book != nullptr && book->setCursorPlotWindow(plot, command.cursorPosition, command.cursorInPercent))
           return ox3::rc_ok;
       return ox3::rc_failed;
-    case cmd_set_x_axis_type: {
-      const bool logarithmic = command.textArgument == "logarithmic" || command.textArgument == "log";
-      wxZeruZarurereAction axis(plot, act_enable_log_x_axis, logarithmic);
-      executeActionInNotebook(axis);
-      return plotCommandsHandled(axis);
-    }
+    case cmd_set_x_axis_type: return xAxisTypeCommand(command);
     case cmd_maximize_plot:
     case cmd_export_page_as_jpg:
     case cmd_export_page_as_png:
@@ -138,13 +124,7 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
       filter.doubleArguments = command.values;
       return send(filter);
     }
-    case cmd_spreadsheet_get_nb_sweep_variable_columns: {
-      wxZeruZarurereAction columns(plot, act_get_number_of_columns);
-      executeAction(columns);
-      if (!columns.handled) return ox3::rc_failed;
-      command.pushReturnValue(long(columns.getIntArgument(0)));
-      return ox3::rc_ok;
-    }
+    case cmd_spreadsheet_get_nb_sweep_variable_columns: return columnCountCommand(command);
     case cmd_spreadsheet_sort_column: {
       wxZeruZarurereAction sort(plot, act_sort_column, command.textArgument);
       sort.setIntArgument(command.itemIndex, 0);
@@ -158,6 +138,39 @@ int wxZeruZarurereWidgetImpl::executePlotCommand(wxZeruZarurereCommand& command)
     }
     default: return -1;
   }
+}
+
+int wxZeruZarurereWidgetImpl::plotCountCommand(wxZeruZarurereCommand& command) {
+  wxZeruZarurereAction count(true, act_count_plots);
+  count.setIntArgument(0, 0);
+  executeAction(count);
+  command.pushReturnValue(long(count.getIntArgument(0)));
+  return ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::plotNameCommand(wxZeruZarurereCommand& command) {
+  const bool byIndex = command.actionNumber() == cmd_get_plot_name;
+  wxZeruZarurereAction name(byIndex, byIndex ? act_get_plot_name : act_get_current_plot_name);
+  if (byIndex) name.setIntArgument(command.itemIndex, 0);
+  executeAction(name);
+  const std::string found = name.getStringArgument(0);
+  command.returnValues.push_back(found);
+  return found.empty() ? ox3::rc_failed : ox3::rc_ok;
+}
+
+int wxZeruZarurereWidgetImpl::xAxisTypeCommand(wxZeruZarurereCommand& command) {
+  const bool logarithmic = command.textArgument == "logarithmic" || command.textArgument == "log";
+  wxZeruZarurereAction axis(command.plotName, act_enable_log_x_axis, logarithmic);
+  executeActionInNotebook(axis);
+  return plotCommandsHandled(axis);
+}
+
+int wxZeruZarurereWidgetImpl::columnCountCommand(wxZeruZarurereCommand& command) {
+  wxZeruZarurereAction columns(command.plotName, act_get_number_of_columns);
+  executeAction(columns);
+  if (!columns.handled) return ox3::rc_failed;
+  command.pushReturnValue(long(columns.getIntArgument(0)));
+  return ox3::rc_ok;
 }
 
 int wxZeruZarurereWidgetImpl::executeCommandAddNewPlot(wxZeruZarurereCommand& command, bool joinLastPage,

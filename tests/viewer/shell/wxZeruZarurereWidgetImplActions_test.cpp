@@ -132,6 +132,38 @@ TEST_F(shellActionsWallClockTest, KeysBecomeTextsAndBindingsWinOverFixedKeys) {
   configuration.keyBindingsEnabled = true;
 }
 
+// A bound key makes its command's page, whether the binding names the
+// plot page's kind or an action that shows a page (no plot: unclear).
+TEST_F(shellActionsWallClockTest, BoundKeysMakeThePageOfTheirCommand) {
+  using oxSystemSettings::key_code_type;
+  using namespace zeruZarurereConfiguration;
+  const struct {
+    key_binding_type binding;
+    zeruZarurereWidgetVirtual::window_type kind;
+  } cases[] = {
+      {key_new_analog_plot_page, zeruZarurereWidgetVirtual::analog},
+      {key_new_connected_analog_plots_page, zeruZarurereWidgetVirtual::analog_connected},
+      {key_new_spreadsheet_page, zeruZarurereWidgetVirtual::spreadsheet},
+      {key_show_configuration, zeruZarurereWidgetVirtual::unclear},
+  };
+  for (const auto& c : cases) {
+    book().actionCloseAllTabs();
+    ASSERT_TRUE(gtkPumpUntil([&] { return book().getNbOfNotebookPages() == 0; }));
+    configuration.setDefaultKeyBindings(false);
+    configuration.keyBinding(c.binding) = "J";
+    viewer->on_keyDown(key_code_type(0), "j");
+    ASSERT_TRUE(gtkPumpUntil([&] { return book().getNbOfNotebookPages() == 1; })) << c.binding;
+    const wxZeruZarurereViewerNotebook& shown = book();
+    wxCurveDrawWidget* page = shown.getDrawArea(0);
+    if (c.kind == zeruZarurereWidgetVirtual::unclear) {
+      EXPECT_EQ(page, nullptr) << c.binding;
+      continue;
+    }
+    ASSERT_NE(page, nullptr) << c.binding;
+    EXPECT_EQ(page->curveDrawWidgetVirtualGetPlotWindowType(), c.kind) << c.binding;
+  }
+}
+
 TEST_F(shellActionsWallClockTest, HostActionsAreRenumberedForTheHost) {
   host.reset();
   wxZeruZarurereAction show(false, 365);

@@ -154,4 +154,36 @@ TEST_F(callBackRowsTest, TheViewerAnswersTheBrowserAndToolBarRowsItself) {
   EXPECT_EQ(host.count(278), 0u);
 }
 
+// The page-layout menu's picks reach the current page as its split and
+// cell actions: a split adds a plot, closing a cell removes that one.
+TEST_F(callBackRowsTest, LayoutPicksSplitAndCloseThePlotsOfTheCurrentPage) {
+  viewer->newTab(zeruZarurereWidgetVirtual::analog);
+  ASSERT_TRUE(gtkPumpUntil([&] { return book().getNbOfNotebookPages() == 1; }));
+  const auto plots = [&] {
+    wxZeruZarurereAction count(true, 133);
+    count.setIntArgument(0, 0);
+    viewer->executeAction(count);
+    return count.getIntArgument(0);
+  };
+  ASSERT_EQ(plots(), 1);
+  host.reset();
+
+  wxZeruZarurereAction split(false, 217);
+  viewer->zeruZarurereVirtualCallBackAction(split);
+  EXPECT_TRUE(gtkPumpUntil([&] { return plots() == 2; }));
+  wxZeruZarurereAction close(false, 245);
+  close.setIntArgument(1, 0);
+  viewer->zeruZarurereVirtualCallBackAction(close);
+  EXPECT_TRUE(gtkPumpUntil([&] { return plots() == 1; }));
+
+  wxZeruZarurereAction splitAcross(false, 218);
+  viewer->zeruZarurereVirtualCallBackAction(splitAcross);
+  EXPECT_TRUE(gtkPumpUntil([&] { return plots() == 2; }));
+  wxZeruZarurereAction closeOthers(false, 247);
+  closeOthers.setIntArgument(0, 0);
+  viewer->zeruZarurereVirtualCallBackAction(closeOthers);
+  EXPECT_TRUE(gtkPumpUntil([&] { return plots() == 1; }));
+  for (unsigned number : {217u, 218u, 245u, 247u}) EXPECT_EQ(host.count(number), 0u) << number;
+}
+
 }  // namespace
