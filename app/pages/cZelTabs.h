@@ -147,10 +147,19 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   bool forwardToListedPages(cZelAction& action);
   // Connection page, listed pages, agent page: the last answer.
   bool passToAllPages(cZelAction& action);
-  // Action 72 to the text editor page, then the viewer page, unless vetoed:
+  // act_close_requested to the text editor page, then the viewer page, unless vetoed:
   // each asks about its unsaved text and vetoes when the user cancels.
   void askEditorsToClose(cZelAction& action);
   void recordMessage(const cZelAction& action);
+  // The connection page and the listed pages; a close request then asks the
+  // editors, a removed device takes its pages out.
+  bool passToPagesAndEditors(cZelAction& action);
+  // Every page and the viewer, after the pages that left are deleted.
+  bool passEverywhere(cZelAction& action);
+  void suspendPageLayout(cZelAction& action);
+  void showChannelList();
+  // The properties, file logger or flags page of a show action.
+  void showFixedPageOf(zel::zel_action_type show);
   void takeOut(gtkOxWidget* page);
   void setPageFlag(size_t flag, bool value);
   bool isFloating(gtkOxWidget* page) const;
