@@ -142,7 +142,7 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
   }
   if (!suffixed) {
     if (checkIsCurrentType(copy.type) && copy.type != kImeas)
-      factor = factorOfUnit(r.mHardwareType == 1 ? unitIsetLv_ : unitIsetHv_);
+      factor = factorOfUnit(r.mHardwareType == zelMainTreeGrid::hardware_low_voltage ? unitIsetLv_ : unitIsetHv_);
     else if (copy.type == kIsoft)
       factor = copy.getNormFactor();
   }

@@ -638,6 +638,10 @@ enum property_type : int32_t {
   type_curve_index_9 = 663,
   type_curve_index_10 = 664,
   type_curve_index_11 = 665,
+  // Named for the application's views: the flags "CC" and "CV", the SNMP walk entry.
+  type_channel_status_cc = 267,
+  type_channel_status_cv = 268,
+  type_snmp_walk_entry = 130,
 };
 
 // How the value of a property is held.
