@@ -638,10 +638,11 @@ enum property_type : int32_t {
   type_curve_index_9 = 663,
   type_curve_index_10 = 664,
   type_curve_index_11 = 665,
-  // Named for the application's views: the flags "CC" and "CV", the SNMP walk entry.
+  // Named for the application: the flags "CC" and "CV", the SNMP walk entry, a module's identification text.
   type_channel_status_cc = 267,
   type_channel_status_cv = 268,
   type_snmp_walk_entry = 130,
+  type_identification_text = 398,
 };
 
 // How the value of a property is held.
