@@ -115,6 +115,21 @@ class cOxTextEditorNotebook : public cOxNotebookExtensions<ox3::gtkOxNotebook>,
   // Tab text, refreshed with an empty name, of a page that is a tab.
   void refreshTabText(Page* page);
   void collectPages(cOxTextEditorAction& callBack, bool changed);
+  // The steps of executeAction.
+  void forEachPage(cOxTextEditorAction& request);
+  void defineSearchStart();
+  void replaceInEveryPage(cOxTextEditorAction& action);
+  void showMessageLogger();
+  void logMessage(cOxTextEditorAction& action);
+  void closeRequested(cOxTextEditorAction& action);
+  // Offered to the page in front, then to the others until one handles it;
+  // act_show_file_page brings that page to the front.
+  void offerToPages(cOxTextEditorAction& action);
+  // The answer of a question to each page whose id it carries.
+  void answerPages(cOxTextEditorAction& action);
+  void removePage(cOxTextEditorAction& action);
+  void closePagesForced();
+  bool anyPageModified() const;
 
   Settings& settings_;
   cOxTextEditorVirtual& owner_;

@@ -265,6 +265,25 @@ class cOxScintilla : public cOxScintillaStyles {
   void applyChangeBarEntries(const std::vector<int>& entries, bool undo);
   oxScintilla::eChangeBarLine changeLineMarks(int line);
   void foldAll(bool contract);
+  // The families of requests executeAction carries out; each false for a
+  // number not its own.
+  bool executeFileAction(cOxTextEditorAction& action);
+  bool executeEditingAction(cOxTextEditorAction& action);
+  bool executeSearchAction(cOxTextEditorAction& action);
+  bool executeMovingAction(cOxTextEditorAction& action);
+  template <class Operation>
+  void withMenuUpdatesSuspended(Operation operation);
+  void saveRequested(cOxTextEditorAction& action);
+  void closeRequested(cOxTextEditorAction& action);
+  void reloadFile();
+  void openFileForcedRequested(cOxTextEditorAction& action);
+  void openFileRequested(cOxTextEditorAction& action);
+  // req_mac_line_ends, req_windows_line_ends or req_linux_line_ends.
+  void convertLineEnds(unsigned request);
+  bool findFromSearchEnd();
+  // Goes to the line or position and selects it.
+  void gotoLineSelected(int line);
+  void gotoPositionSelected(int position);
   void applyFonts();
   void colouriseVisibleText();
   std::string lexerLibraryPath() const;
