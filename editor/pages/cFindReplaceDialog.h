@@ -48,7 +48,8 @@ class cFindReplaceDialog : public cOxAutoHiddenWidget<cGenericFindReplaceDialog>
   // buttons do; other numbers nothing. Always true.
   bool executeAction(cOxTextEditorAction& action);
 
-  // 0 none yet, else the call-back number of the last search: 97, 98, 99.
+  // act_none yet, else the call-back of the last search: cb_find_next,
+  // cb_find_previous or cb_find_from_search_end.
   unsigned getLastSearch() const { return lastSearch_; }
 
   void on_show() override;
@@ -63,6 +64,8 @@ class cFindReplaceDialog : public cOxAutoHiddenWidget<cGenericFindReplaceDialog>
  private:
   // The owner's answer (its handled flag) to a call-back without arguments.
   bool callBack(unsigned number);
+  // The last search went forward or backward (not an incremental one).
+  bool searchedOneWay() const;
   void findStep(unsigned number);
   void incrementalSearch();
   void replace();

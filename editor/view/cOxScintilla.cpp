@@ -25,7 +25,7 @@ struct cLexerRule {
 constexpr cLexerRule kExtensionRules[] = {
     {{".upf"}, cOxScintilla::upfLexerMode, 0, "Lexer mode : upf."},
     {{".h", ".hpp", ".hxx", ".cpp", ".cxx", ".c", ".cc", ".hh", ".ipp", ".mm", ".ino", ".sma"},
-     SCLEX_CPP, 0, "Lexer mode : C."},
+     SCLEX_CPP, cOxScintilla::cppSubMode, "Lexer mode : C."},
     {{".va", ".vla"}, SCLEX_VERILOG, 0, "Lexer mode : verilog."},
     {{".vhdl", ".hdl", ".hdla"}, SCLEX_VHDL, 0, "Lexer mode : vhdl."},
     {{".py"}, SCLEX_PYTHON, 0, "Lexer mode : Python."},
@@ -35,7 +35,7 @@ constexpr cLexerRule kExtensionRules[] = {
 constexpr cLexerRule kLateExtensionRules[] = {
     {{".xml"}, SCLEX_XML, 0, "Lexer mode : xml."},
     {{".m", ".matlab", ".octave"}, SCLEX_MATLAB, 0, "Lexer mode : matlab."},
-    {{".jad", ".java", ".pde"}, SCLEX_CPP, 1, "Lexer mode : cpp."},
+    {{".jad", ".java", ".pde"}, SCLEX_CPP, cOxScintilla::javaSubMode, "Lexer mode : cpp."},
 };
 
 template <size_t N>
@@ -153,7 +153,7 @@ void cOxScintilla::configurationChanged() {
       switch (lexerMode) {
         case SCLEX_CPP:
           setCppStyle(configuration);
-          if (lexerSubMode == 1)
+          if (lexerSubMode == javaSubMode)
             setJavaKeywords();
           else
             setCppKeywords();
@@ -238,7 +238,7 @@ void cOxScintilla::setCodeCompletion(int index) {
 void cOxScintilla::setCodeCompletion(const cOxScintillaCodeCompletion* tree) {
   if (tree != nullptr) {
     setLexerMode(SCLEX_NULL, 0);
-    if (tree->stylingMode == 1) setLexerMode(SCLEX_CONTAINER, 0);
+    if (tree->stylingMode == cOxScintillaCodeCompletion::styling_command_file) setLexerMode(SCLEX_CONTAINER, 0);
   }
   setCodeCompletionTree(tree);
 }

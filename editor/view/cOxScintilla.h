@@ -26,12 +26,13 @@ class cOxScintillaCodeCompletion;
 // textEditorVirtualExecuteCallBackAction, most reports carrying viewId.
 // A request that would discard modified text (open another file or the
 // same file changed on disk, show a text, clear, close) is kept as the one
-// pendingAction and the owner is asked with call-back 136; the answer comes
-// back as 147 (save, then carry out), 149 (save as, then carry out), 151
-// (cancel) or 153 (carry out without saving).
+// pendingAction and the owner is asked with cb_file_must_be_saved; the
+// answer comes back as req_answer_save (save, then carry out),
+// req_answer_save_as (save as, then carry out), req_answer_cancel or
+// req_answer_discard (carry out without saving).
 //
-// The change bar (margin 1) marks changed lines: marker 23 red, not saved;
-// 24 green, saved. Its marks follow undo and redo through Undo and Redo,
+// The change bar (margin 1) marks changed lines: unsavedChangeMarker red,
+// savedChangeMarker green. Its marks follow undo and redo through Undo and Redo,
 // the only ways the view undoes and redoes. The view holds the marks of
 // every line in changeBarLines and gives the control the markers of the
 // lines on screen only, before each paint: the control's markers of other
@@ -44,6 +45,9 @@ class cOxScintilla : public cOxScintillaStyles {
  public:
   static constexpr unsigned spiceLexerMode = 1001;
   static constexpr unsigned upfLexerMode = 1002;
+  // Sub-modes of the C++ lexer: C++ keywords or Java keywords.
+  static constexpr unsigned cppSubMode = 0;
+  static constexpr unsigned javaSubMode = 1;
   static constexpr int unsavedChangeMarker = 23;
   static constexpr int savedChangeMarker = 24;
   // Posted by the view to itself: re-select after an undo, and a changed
@@ -187,7 +191,7 @@ class cOxScintilla : public cOxScintillaStyles {
   void adjustViewPort(int position, int positionChange, int line, int lineChange);
   // SCFIND_ flags from the settings; never regular expressions.
   int initializeSearchFlags();
-  // The search pass begins at the selection (action 10).
+  // The search pass begins at the selection (req_reset_search_start).
   void resetSearchStartPosition();
 
   // --- actions, notifications, keys ---
@@ -197,10 +201,10 @@ class cOxScintilla : public cOxScintillaStyles {
   void on_scintillaNotification(SCNotification& notification) override;
   bool on_scintillaNotConsumedKey(bool shift, bool alt, bool control, int key) override;
   // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; other Ctrl keys go to the
-  // owner as call-back 92 and count as handled when it handled them.
+  // owner as cb_control_key and count as handled when it handled them.
   bool handleNotConsumedKey(bool shift, bool alt, bool control, int key);
   void on_commandEvent(long id) override;
-  // Refreshes the menu flags in force; call-back 105 when any changed or
+  // Refreshes the menu flags in force; cb_menus_changed when any changed or
   // when forced. Nothing while menu updates are suspended.
   void updateMenuItemActivation(bool force);
   void on_MarginClick(int position, int margin);
