@@ -72,9 +72,10 @@ cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainD
     kindLabel_ = new oxTextWidget(this, cOxString("Connection type"));
     kindChoice_ = new gtkOxChoice(this, kKindChoiceEvent, false);
     const bool usb = cUsbDeviceScan(deviceScan_.usbLibraryName).init();
-    for (unsigned action : {168u, 167u, 169u, 165u, 166u, 162u, 163u, 161u}) {
-      if ((action == 165 || action == 166) && !usb) continue;
-      kindChoice_->pushText(cOxString(cZelGuiMainData::getConnectionTypeName(action)));
+    for (const cKindRow& row : kKinds) {
+      const bool usbKind = row.kind == zel::interface_usb_can_125k || row.kind == zel::interface_usb_can_250k;
+      if (usbKind && !usb) continue;
+      kindChoice_->pushText(cOxString(cZelGuiMainData::getConnectionTypeName(row.action)));
     }
     kindChoice_->setChoice(0);
   }

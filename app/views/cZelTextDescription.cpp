@@ -361,9 +361,12 @@ bool cZelTextDescription::generateStatusFlagText(cZelAction& action) {
   if (fd < 0) return false;
   action.setStringReturnValue(path, 0);
   bool written = true;
-  for (int type = 0; type <= 665; ++type) {
+  constexpr int kHighestType = type_curve_index_11;
+  for (int type = type_undefined; type <= kHighestType; ++type) {
+    // The flags of the channel, module, event and crate status words.
     const int base = static_cast<int>(cDeviceProperty::getBaseType(static_cast<cDeviceProperty::property_type>(type)));
-    if (base != 180 && base != 321 && base != 323 && base != 345) continue;
+    if (base != type_status && base != type_module_status && base != type_event_status && base != type_crate_status)
+      continue;
     showFlagDescription(type);
     const std::string text = getLabel() + "\n";
     size_t done = 0;
