@@ -108,7 +108,7 @@ class cZelGenericPage : public gtkOxWidget, public cZelVirtual {
   void showConfiguration();
   void showConfiguration(cZelAction& action);
   void confirmVoltageChanges();
-  // Sends request (0 reaches no write) carrying property as type 454.
+  // Sends request (0 reaches no write) carrying property as type_confirm_channel_voltage_settings.
   void confirmVoltageChanges(ox3::cDeviceProperty& property, zel::zel_action_type request);
   void clearEvents();
   void removeDevice();

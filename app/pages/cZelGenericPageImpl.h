@@ -73,7 +73,7 @@ class cText : public gtkOxWidget {
 class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
  public:
   // Event the page posts to itself until the application has started, then
-  // asks its owner for a plot (request 18), unless it has been closed.
+  // asks its owner for a plot (act_create_plot_request), unless it has been closed.
   static constexpr long kPlotRequestEvent = 22877;
 
   cZelGenericPageImpl(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,

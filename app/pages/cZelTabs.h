@@ -89,7 +89,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   std::string getDetailsPageTitle(cZelGenericPage* page) const;
   cZelGenericPage* findMatchingDetailsPages(zel::zel_page_type kind, cZelAction& action);
   cZelGenericPage* getSinglePage();
-  // Where action 116 goes: the channel list page, else the details page in
+  // Where act_show_channel_list goes: the channel list page, else the details page in
   // front, else the first details page; null without one (116 then opens
   // the overview).
   cZelGenericPage* getChannelListPage() const;
@@ -109,7 +109,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   cZelGenericPage* getFileLoggerPage() const { return mFileLoggerPage; }
   cZelGenericPage* getFlagsPage() const { return mFlagsPage; }
   cZelGenericPage* getAgentPage() const { return mAgentPage; }
-  // The stored messages announced by actions 313 to 316, oldest first.
+  // The stored messages announced by act_message_stored to act_channel_message_stored, oldest first.
   const std::deque<std::string>& getMessageLines() const { return mMessageLines; }
 
   // --- notebook events ---

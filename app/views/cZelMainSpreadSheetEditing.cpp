@@ -38,7 +38,7 @@ double factorOfUnit(ox3::deviceProperty::property_unit_type unit) {
 }
 
 constexpr unsigned kRemoveDeviceCommand = 17;
-constexpr unsigned kMessageRequest = 14;
+constexpr unsigned kMessageRequest = zel::act_status_message_request;
 constexpr long long kErrorSeverity = 3;
 constexpr unsigned kShowSettingsCommand = 18;
 constexpr unsigned kFirstDeviceCommand = 77;

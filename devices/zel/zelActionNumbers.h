@@ -368,6 +368,8 @@ inline constexpr zel_action_type act_data_logger_stopped = 378;
 // act_close_plot and act_sliding_plot).
 inline constexpr zel_action_type act_close_plot_request = 17;
 inline constexpr zel_action_type act_sliding_plot_request = 230;
+// The connection editor completed its text into a connection string.
+inline constexpr zel_action_type act_connection_completed = 35;
 
 // Each level's action follows the system's: system, crate, module, channel.
 static_assert(act_show_channel_settings == act_show_system_settings + 3);
