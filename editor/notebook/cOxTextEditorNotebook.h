@@ -64,7 +64,7 @@ class cOxTextEditorNotebook : public cOxNotebookExtensions<ox3::gtkOxNotebook>,
   // empty name the present text; "* " in front while modified.
   std::string updateNotebookPageText(Page* page, int index, const std::string& fileName);
   void updateCurrentPage(int index);
-  // The existing files of the pages, then call-back 133.
+  // The existing files of the pages, then cb_open_files_changed.
   void updateCurrentFileList();
   const std::map<void*, Page*>& getPages() const { return pages_; }
   int getPageCounter() const { return pageCounter_; }

@@ -18,8 +18,9 @@
 // call-back: 96 remember the search start, 97 find next, 98 find previous,
 // 99 incremental search, 100 replace, 101 skip the file, 102-104 replace
 // all; the owner answers a search in the action's handled flag (found).
-// Shown and hidden it reports 83 and 84, a Ctrl+character 92, the moving
-// keys 112-115 and 120-125.
+// Shown and hidden it reports cb_find_bar_shown and cb_find_bar_hidden, a
+// Ctrl+character cb_control_key, the moving keys cb_key_left to cb_key_down
+// and cb_key_page_up to cb_key_document_end.
 //
 // Made hidden by the editor page on first use and kept until the page
 // goes; settings and owner outlive it. GUI thread only.
