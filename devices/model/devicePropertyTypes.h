@@ -731,6 +731,10 @@ enum device_status_type : int32_t {
   status_voltage_bound_exceeded = 27,
   status_current_bound_exceeded = 28,
   status_error_flag = 29,  // no text, counts as an error
+  // The shades of a status flag's badge, named for the application's views.
+  status_badge_amber = 30,
+  status_badge_blue = 31,
+  status_badge_grey = 32,
 };
 
 }  // namespace deviceProperty
