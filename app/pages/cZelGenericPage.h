@@ -134,6 +134,9 @@ class cZelGenericPage : public gtkOxWidget, public cZelVirtual {
   void showLoggerButton();
   void configureConnectionButtons(bool full);
   void configureSystemButtons(const ox3::device::cDeviceFlags& flags);
+  // The buttons a crate, module and channel page share.
+  void showLevelButtons(const ox3::device::cDeviceFlags& flags, const char* statusFlagsTip,
+                        const std::string& settingsTip);
   void configureCrateButtons(ox3::device::cDeviceFlags& flags);
   void configureModuleButtons(const ox3::device::cDeviceFlags& flags);
   void configureChannelButtons(const ox3::device::cDeviceFlags& flags);

@@ -293,39 +293,34 @@ void cZelGenericPage::configureSystemButtons(const flags_type& flags) {
   if (flags.showStatusFlags && flagsInPage) showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
 }
 
-void cZelGenericPage::configureCrateButtons(flags_type& flags) {
-  addEditionFlags(flags);
+void cZelGenericPage::showLevelButtons(const flags_type& flags, const char* statusFlagsTip,
+                                       const std::string& settingsTip) {
   if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
-  if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
-  if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
   if (flags.confirmVoltageSettings) showButton(zelPageButton::button_confirm_voltage_settings, true);
   if (flags.showStatusFlags && mMainData->checkIfStatusFlagsAreShownInDetailsPage())
-    showButton(zelPageButton::button_show_status_flags, "Show Crate Status Flags");
+    showButton(zelPageButton::button_show_status_flags, statusFlagsTip);
   showButton(zelPageButton::button_show_value_spreadsheet, true);
-  if (flags.showSettings) showButton(zelPageButton::button_settings, (std::string(noun(flags)) + " Settings").c_str());
+  if (flags.showSettings) showButton(zelPageButton::button_settings, settingsTip.c_str());
+}
+
+void cZelGenericPage::configureCrateButtons(flags_type& flags) {
+  addEditionFlags(flags);
+  showLevelButtons(flags, "Show Crate Status Flags", std::string(noun(flags)) + " Settings");
+  if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
+  if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
   showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
   showLoggerButton();
 }
 
 void cZelGenericPage::configureModuleButtons(const flags_type& flags) {
-  if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
-  if (flags.confirmVoltageSettings) showButton(zelPageButton::button_confirm_voltage_settings, true);
-  if (flags.showStatusFlags && mMainData->checkIfStatusFlagsAreShownInDetailsPage())
-    showButton(zelPageButton::button_show_status_flags, "Show Module Status Flags");
-  showButton(zelPageButton::button_show_value_spreadsheet, true);
-  if (flags.showSettings) showButton(zelPageButton::button_settings, "Module Settings");
+  showLevelButtons(flags, "Show Module Status Flags", "Module Settings");
   showButton(zelPageButton::button_save_and_restore_profile,
              ("Save And Restore Profile For " + std::string(noun(flags))).c_str());
   showLoggerButton();
 }
 
 void cZelGenericPage::configureChannelButtons(const flags_type& flags) {
-  if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
-  if (flags.confirmVoltageSettings) showButton(zelPageButton::button_confirm_voltage_settings, true);
-  if (flags.showStatusFlags && mMainData->checkIfStatusFlagsAreShownInDetailsPage())
-    showButton(zelPageButton::button_show_status_flags, "Show Channel Status Flags");
-  showButton(zelPageButton::button_show_value_spreadsheet, true);
-  if (flags.showSettings) showButton(zelPageButton::button_settings, "Channel Settings");
+  showLevelButtons(flags, "Show Channel Status Flags", "Channel Settings");
   if (mContents != nullptr && mContents->getStatusCode() == ox3::deviceProperty::status_switched_off) {
     if (flags.switchChannelOn) showButton(zelPageButton::button_switch_on, "Switch Channel On");
   } else if (flags.switchChannelOff) {
