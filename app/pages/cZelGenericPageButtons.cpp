@@ -46,19 +46,19 @@ constexpr cButtonSpec separatorSpec{0, "", 0};
 void pushEditionButtons(oxBitmapButtonBar& bar, zel::zel_page_type kind, bool quarn, bool tuvo) {
   if (kind == zel::page_connections)
     pushSpecs(bar, {{112, "Search For Device", zelPageButton::button_search_for_device},
-               {104, "Add Selected Device", zelPageButton::button_add_found_device},
-               {58, "Close Current Connection", zelPageButton::button_close_connection}});
+                    {104, "Add Selected Device", zelPageButton::button_add_found_device},
+                    {58, "Close Current Connection", zelPageButton::button_close_connection}});
   else if (quarn)
     pushSpecs(bar, {{69, "Confirm Voltage Settings (Start Ramping)", zelPageButton::button_confirm_voltage_settings},
-               {90, "Reset To Default Values", zelPageButton::button_clear_events},
-               {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
+                    {90, "Reset To Default Values", zelPageButton::button_clear_events},
+                    {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
   else if (tuvo)
     pushSpecs(bar, {{90, "Clear Events", zelPageButton::button_clear_events},
-               {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
+                    {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
   else
     pushSpecs(bar, {{144, "Switch High Voltage On", zelPageButton::button_switch_on},
-               {146, "Switch High Voltage Off", zelPageButton::button_switch_off},
-               {90, "Reset To Default Values", zelPageButton::button_clear_events}});
+                    {146, "Switch High Voltage Off", zelPageButton::button_switch_off},
+                    {90, "Reset To Default Values", zelPageButton::button_clear_events}});
 }
 
 // The generic editions: every button a page kind may show; the
@@ -68,38 +68,38 @@ void pushCompleteButtons(oxBitmapButtonBar& bar, zel::zel_page_type kind) {
     pushSpecs(bar, {{95, "Exit", zelPageButton::button_exit}, {13, "Attach", zelPageButton::button_attach}});
   if (kind != zel::page_agent && kind != zel::page_connect_dialog)
     pushSpecs(bar, {{105, "Show Overview", zelPageButton::button_show_overview},
-               {89, "Show Correponding Module", zelPageButton::button_show_parent},
-               {86, "Show Channel Details", zelPageButton::button_show_details},
-               {88, "Show Next Channel", zelPageButton::button_show_next},
-               {87, "Show Previous Channel", zelPageButton::button_show_previous},
-               separatorSpec});
+                    {89, "Show Correponding Module", zelPageButton::button_show_parent},
+                    {86, "Show Channel Details", zelPageButton::button_show_details},
+                    {88, "Show Next Channel", zelPageButton::button_show_next},
+                    {87, "Show Previous Channel", zelPageButton::button_show_previous},
+                    separatorSpec});
   pushSpecs(bar, {{95, "Close", zelPageButton::button_close},
-             {113, "Add USB Or RS232 Device", zelPageButton::button_add_serial_device},
-             {152, "Add SNMP Network Device", zelPageButton::button_add_snmp_device},
-             {112, "Start Search For Devices", zelPageButton::button_start_search}});
+                  {113, "Add USB Or RS232 Device", zelPageButton::button_add_serial_device},
+                  {152, "Add SNMP Network Device", zelPageButton::button_add_snmp_device},
+                  {112, "Start Search For Devices", zelPageButton::button_start_search}});
   if (kind != zel::page_connect_dialog)
     pushSpecs(bar, {{106, "Show Curves", zelPageButton::button_show_curves},
-               {12, "Show Value Spreadsheet", zelPageButton::button_show_value_spreadsheet},
-               {165, "Show Status Flags", zelPageButton::button_show_status_flags},
-               {140, "Settings", zelPageButton::button_settings},
-               {102, "Show Message Logger", zelPageButton::button_show_message_logger},
-               {39, "Show Configuration", zelPageButton::button_show_configuration},
-               separatorSpec,
-               {144, "Switch On", zelPageButton::button_switch_on},
-               {146, "Switch Off", zelPageButton::button_switch_off},
-               {69, "Confirm Voltage Settings (Start Ramping)", zelPageButton::button_confirm_voltage_settings},
-               {90, "Reset To Default Values", zelPageButton::button_clear_events},
-               {110, "Save Set Values", zelPageButton::button_save_profile},
-               {109, "Restore Set Values", zelPageButton::button_restore_profile},
-               {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile},
-               {115, "Actions", zelPageButton::button_actions},
-               separatorSpec,
-               {42, "Message Filter", zelPageButton::button_message_filter},
-               {93, "Remove Messages", zelPageButton::button_remove_messages}});
+                    {12, "Show Value Spreadsheet", zelPageButton::button_show_value_spreadsheet},
+                    {165, "Show Status Flags", zelPageButton::button_show_status_flags},
+                    {140, "Settings", zelPageButton::button_settings},
+                    {102, "Show Message Logger", zelPageButton::button_show_message_logger},
+                    {39, "Show Configuration", zelPageButton::button_show_configuration},
+                    separatorSpec,
+                    {144, "Switch On", zelPageButton::button_switch_on},
+                    {146, "Switch Off", zelPageButton::button_switch_off},
+                    {69, "Confirm Voltage Settings (Start Ramping)", zelPageButton::button_confirm_voltage_settings},
+                    {90, "Reset To Default Values", zelPageButton::button_clear_events},
+                    {110, "Save Set Values", zelPageButton::button_save_profile},
+                    {109, "Restore Set Values", zelPageButton::button_restore_profile},
+                    {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile},
+                    {115, "Actions", zelPageButton::button_actions},
+                    separatorSpec,
+                    {42, "Message Filter", zelPageButton::button_message_filter},
+                    {93, "Remove Messages", zelPageButton::button_remove_messages}});
   pushSpecs(bar, {{69, "Accept Changes", zelPageButton::button_accept_or_start},
-             {58, "Cancel Changes", zelPageButton::button_cancel_or_stop},
-             {104, "Add Selected Device", zelPageButton::button_add_selected_device},
-             {93, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
+                  {58, "Cancel Changes", zelPageButton::button_cancel_or_stop},
+                  {104, "Add Selected Device", zelPageButton::button_add_selected_device},
+                  {93, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
 }
 
 }  // namespace
@@ -112,26 +112,26 @@ void cZelGenericPage::createButtons(zel::zel_page_type kind) {
   if (kind == zel::page_hardware_browser) {
     if (!tuvo)
       pushSpecs(bar, {{142, "Show Overview", zelPageButton::button_show_overview},
-                 {157, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
+                      {157, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
   } else if (kind == zel::page_file_logger) {
     pushSpecs(bar, {{69, "Start Data Logger", zelPageButton::button_start_data_logger},
-               {58, "Stop Data Logger", zelPageButton::button_stop_data_logger}});
+                    {58, "Stop Data Logger", zelPageButton::button_stop_data_logger}});
   } else if (kind == zel::page_device_properties && !tuvo) {
     pushSpecs(bar, {{95, "Close", zelPageButton::button_close},
-               {89, "Show Correponding Module", zelPageButton::button_show_parent},
-               {86, "Show Channel Details", zelPageButton::button_show_details},
-               {88, "Show Next Channel", zelPageButton::button_show_next},
-               {87, "Show Previous Channel", zelPageButton::button_show_previous}});
+                    {89, "Show Correponding Module", zelPageButton::button_show_parent},
+                    {86, "Show Channel Details", zelPageButton::button_show_details},
+                    {88, "Show Next Channel", zelPageButton::button_show_next},
+                    {87, "Show Previous Channel", zelPageButton::button_show_previous}});
   } else if (kind == zel::page_messages) {
     pushSpecs(bar, {{42, "Message Filter", zelPageButton::button_message_filter},
-               {93, "Remove Messages", zelPageButton::button_remove_messages}});
+                    {93, "Remove Messages", zelPageButton::button_remove_messages}});
   } else if (quarn || vorlek) {
     pushEditionButtons(bar, kind, quarn, tuvo);
   } else if (tuvo) {
     if (kind == zel::page_connections)
       pushSpecs(bar, {{112, "Search For Device", zelPageButton::button_search_for_device},
-                 {104, "Add Selected Device", zelPageButton::button_add_found_device},
-                 {58, "Close Current Connections", zelPageButton::button_close_connection}});
+                      {104, "Add Selected Device", zelPageButton::button_add_found_device},
+                      {58, "Close Current Connections", zelPageButton::button_close_connection}});
   } else {
     pushCompleteButtons(bar, kind);
   }

@@ -358,7 +358,9 @@ void cZelMainTreeGrid::showStatus(unsigned row) {
   const int crate = static_cast<int>(r->crateIndex);
   if (r->type == kCrate) send(zel::act_crate_status_request, {crate});
   if (r->type == kModule) send(zel::act_module_status_request, {crate, static_cast<int>(r->slotIndex)});
-  if (r->type == kChannel) send(zel::act_channel_status_request, {crate, static_cast<int>(r->slotIndex), static_cast<int>(r->channelIndex)});
+  if (r->type == kChannel)
+    send(zel::act_channel_status_request,
+         {crate, static_cast<int>(r->slotIndex), static_cast<int>(r->channelIndex)});
 }
 
 bool cZelMainTreeGrid::addControlledDevice(unsigned row) {
@@ -511,7 +513,8 @@ bool cZelMainTreeGrid::checkCanBeAdded(const cTreeRow& row) const {
 
 void cZelMainTreeGrid::treeGridVirtualRowDeselected(unsigned, bool) {
   if (pageType_ == zel::page_hardware_browser) send(zel::act_enable_remove_selected_devices, {0});
-  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) send(zel::act_enable_add_selected_device, {0});
+  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections)
+    send(zel::act_enable_add_selected_device, {0});
 }
 
 void cZelMainTreeGrid::treeGridVirtualElementActivated(unsigned, unsigned row) {

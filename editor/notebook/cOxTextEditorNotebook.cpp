@@ -411,7 +411,8 @@ template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::removePage(cOxTextEditorAction& action) {
   long long id = 0;
   if (!action.getIntArgument(id, 0)) return;
-  if (gtkOxWidget* widget = getEditorWidgetFromId(static_cast<int>(id))) removeNotebookPageWithoutDeleting(widget, true);
+  if (gtkOxWidget* widget = getEditorWidgetFromId(static_cast<int>(id)))
+    removeNotebookPageWithoutDeleting(widget, true);
 }
 
 template <class Page, class Settings>

@@ -184,7 +184,8 @@ TEST(ZelFlagText, FamiliesAndClosingsFollowTheRangesOfTypes) {
     EXPECT_EQ(text.find(emergency) != std::string::npos, x.emergency) << x.type;
     EXPECT_EQ(text.find(mask) != std::string::npos, x.mask) << x.type;
   }
-  EXPECT_NE(cZelTextDescription::getFlagText(435).find("This flag defines if an event has to be cleared"), std::string::npos);
+  EXPECT_NE(cZelTextDescription::getFlagText(435).find("This flag defines if an event has to be cleared"),
+            std::string::npos);
   // "CC" and "CV" are named, not described.
   EXPECT_EQ(cZelTextDescription::getFlagText(267).find('\n', 1), std::string::npos);
   EXPECT_EQ(cZelTextDescription::getFlagText(268).find('\n', 1), std::string::npos);
