@@ -45,8 +45,9 @@ class cOxScintilla : public cOxScintillaStyles {
  public:
   static constexpr unsigned spiceLexerMode = 1001;
   static constexpr unsigned upfLexerMode = 1002;
-  // Sub-modes of the C++ lexer: C++ keywords or Java keywords.
-  static constexpr unsigned cppSubMode = 0;
+  // Sub-modes of a lexer: the default one (C++ keywords for the C++ lexer)
+  // and the C++ lexer with Java keywords.
+  static constexpr unsigned defaultSubMode = 0;
   static constexpr unsigned javaSubMode = 1;
   static constexpr int unsavedChangeMarker = 23;
   static constexpr int savedChangeMarker = 24;
@@ -95,7 +96,7 @@ class cOxScintilla : public cOxScintillaStyles {
   void defineLexerMode(const std::string& fileName, const std::string& extension);
   // Switches the lexer (loading the SPICE/UPF library for spiceLexerMode and upfLexerMode)
   // and always re-applies the settings and colours what is on screen.
-  void setLexerMode(unsigned mode, unsigned subMode = 0);
+  void setLexerMode(unsigned mode, unsigned subMode = defaultSubMode);
   // SPICE in the generic dialect, coloured again; UPF only coloured again.
   void defineSyntaxType();
   static unsigned getSpiceLexerMode() { return spiceLexerMode; }
@@ -224,8 +225,8 @@ class cOxScintilla : public cOxScintillaStyles {
   int lineNumberMarginWidth = 0;
   int zoomLevel = 0;
   int lineNumberMarginLimit = 0;
-  unsigned lexerMode = 1;
-  unsigned lexerSubMode = 0;
+  unsigned lexerMode = 1;  // SCLEX_NULL, no lexer
+  unsigned lexerSubMode = defaultSubMode;
   std::string fileName;
   oxScintilla::cFileStamp lastWriteTime;
   bool searchWrappedForward = false;

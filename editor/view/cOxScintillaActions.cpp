@@ -156,7 +156,7 @@ bool cOxScintilla::executeEditingAction(cOxTextEditorAction& action) {
     case req_apply_font: applyFonts(); break;
     case req_clear_edit_history: clearChangeBarHistory(); break;
     case req_mark_saved: changeBarMarkAsSaved(); break;
-    case req_use_spice_lexer: setLexerMode(spiceLexerMode, 0); break;
+    case req_use_spice_lexer: setLexerMode(spiceLexerMode, defaultSubMode); break;
     default: return false;
   }
   return true;
