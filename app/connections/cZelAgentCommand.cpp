@@ -9,6 +9,10 @@ namespace {
 
 constexpr const char* kDefaultAgentAddress = "192.168.0.100";
 
+// The emulated crates, in the order of their names.
+constexpr unsigned kCrate8Slots = 0;
+constexpr unsigned kCrate16Slots = 1;
+
 }  // namespace
 
 cPropGrid::cPropGrid(gtkOxWidget* parent, wxTreeGridPropertiesConfiguration& configuration, cZelGuiMainData& data)
@@ -43,9 +47,9 @@ void cPropGrid::update() {
   addRefProperty("SMNP Agent Command", mAgentCommand, true);
   mCrateTypeShown = mCrateType;
   addEnumProperty("SMNP Emulated Crate", mCrateType, mCrateTypeNames, true);
-  if (mCrateType == 0)
+  if (mCrateType == kCrate8Slots)
     mSlots.resize(8, 0);
-  else if (mCrateType == 1)
+  else if (mCrateType == kCrate16Slots)
     mSlots.resize(16, 0);
   for (size_t slot = 0; slot < mSlots.size(); ++slot)
     addEnumProperty("Crate Slot " + std::to_string(slot), mSlots[slot], mSlotContentNames, true);

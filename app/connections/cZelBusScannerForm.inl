@@ -126,9 +126,9 @@ void cZelBusScannerForm<Scan>::takeFound() {
 template <class Scan>
 void cZelBusScannerForm<Scan>::executeCallBackActionFromThread(cZelAction& action) {
   const unsigned type = action.type;
-  if (type >= 13 && type <= 16) {
+  if (type >= zel::act_log_message_request && type <= zel::act_progress_with_interrupt_request) {
     send(action);
-  } else if (type == 215) {
+  } else if (type == zel::act_crate_message_request) {
     send(cZelAction(zel::act_log_message_request, action.getStringArgument(0), action.getIntArgument(1)));
   } else if (type == traits_.foundAction) {
     takeFound();

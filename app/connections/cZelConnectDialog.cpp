@@ -9,8 +9,8 @@
 namespace zelConnectDialog {
 
 namespace {
-constexpr zel::zel_page_type kConnectionsPage = 3;
-constexpr unsigned kCloseRequest = 262;
+constexpr zel::zel_page_type kConnectionsPage = zel::page_connect_dialog;
+constexpr unsigned kCloseRequest = zel::act_close_connect_dialog;
 constexpr unsigned kInterrupt = 337;
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace zelConnectDialog {
 
 // The contents of the "Connect" dialog: the connections page alone, whose
 // requests pass on to the caller's call-back. Closing (the page's "Close"
-// request 262, or the window's title bar) first interrupts the scan of the
+// act_close_connect_dialog, or the window's title bar) first interrupts the scan of the
 // page's visible form; the forms stop their threads when they go.
 class cZelConnect : public cOxDialogMain, public cZelVirtual {
  public:

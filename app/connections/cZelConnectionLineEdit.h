@@ -16,9 +16,9 @@ class cDevice;
 // A one-line control in which the user types where a device is. On Return,
 // on leaving the control and (combo box) at the end of editing it reads its
 // text and either completes it into a canonical connection string and
-// tells its owner (action 35; complete-only mode), or makes a device of it
+// tells its owner (act_connection_completed; complete-only mode), or makes a device of it
 // and asks the controller through the owner to take it under control
-// (actions 259 then 244; immediate mode). A text of which no device comes
+// (act_remove_managed_devices then act_add_controlled_device; immediate mode). A text of which no device comes
 // changes nothing in either mode.
 //
 // GUI thread only: the serial probe of immediate mode runs synchronously
@@ -26,9 +26,9 @@ class cDevice;
 template <class ButtonT>
 class cZelConnectionButton : public ButtonT, public cZelVirtual {
  public:
-  static constexpr unsigned kCompletedAction = 35;
-  static constexpr unsigned kCloseAllAction = 259;
-  static constexpr unsigned kControlAction = 244;
+  static constexpr unsigned kCompletedAction = zel::act_connection_completed;
+  static constexpr unsigned kCloseAllAction = zel::act_remove_managed_devices;
+  static constexpr unsigned kControlAction = zel::act_add_controlled_device;
   static constexpr uint64_t kDefaultSnmpPort = 161;
   static constexpr uint64_t kDefaultScpiPort = 10001;
 

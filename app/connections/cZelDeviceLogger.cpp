@@ -32,7 +32,7 @@ cZelDeviceLogger::cZelDeviceLogger(gtkOxWidget* parent, cZelGuiMainData& data, c
                       styleFlags),
       mData(data),
       mHost(host) {
-  mSelection.mPageType = 0;
+  mSelection.mPageType = zel::page_none;
   setFlagDelayLayout(false);
 }
 
@@ -182,9 +182,9 @@ void cZelDeviceLogger::clearLogger() {
   const long long crate = mSelection.mCrate, slot = mSelection.mSlot, channel = mSelection.mChannel;
   const unsigned level = mSelection.mPageType;
   if (level == zel::page_system) {
-    cZelAction remove = makeAction(221, {});
+    cZelAction remove = makeAction(zel::act_clear_all_messages_request, {});
     zelVirtualCallBack(remove);
-    cZelAction note = makeAction(13, {1}, text);
+    cZelAction note = makeAction(zel::act_log_message_request, {1}, text);
     zelVirtualCallBack(note);
     return;
   }
@@ -193,14 +193,14 @@ void cZelDeviceLogger::clearLogger() {
     return;
   cZelAction remove, note;
   if (level == zel::page_crate) {
-    remove = makeAction(222, {crate});
-    note = makeAction(215, {crate, 1}, text);
+    remove = makeAction(zel::act_clear_crate_messages_request, {crate});
+    note = makeAction(zel::act_crate_message_request, {crate, 1}, text);
   } else if (level == zel::page_module) {
-    remove = makeAction(223, {crate, slot});
-    note = makeAction(216, {crate, slot, 1}, text);
+    remove = makeAction(zel::act_clear_slot_messages_request, {crate, slot});
+    note = makeAction(zel::act_slot_message_request, {crate, slot, 1}, text);
   } else {
-    remove = makeAction(224, {crate, slot, channel});
-    note = makeAction(217, {crate, slot, channel, 1}, text);
+    remove = makeAction(zel::act_clear_channel_messages_request, {crate, slot, channel});
+    note = makeAction(zel::act_channel_message_request, {crate, slot, channel, 1}, text);
   }
   zelVirtualCallBack(remove);
   zelVirtualCallBack(note);
@@ -212,12 +212,13 @@ void cZelDeviceLogger::showAnnotationImpl(unsigned, unsigned long long timeStamp
   cZelAction request;
   if (!mData.findMessage(identifier, message)) {
     if (!replace) return;
-    request = makeAction(252, {});
+    request = makeAction(zel::act_clear_annotations_request, {});
   } else if (message.mCrate <= 99999) {
-    request = makeAction(replace ? 248 : 247,
+    request = makeAction(replace ? zel::act_annotate_message_anew_request : zel::act_annotate_message_request,
                          {message.mCrate, message.mSlot, message.mChannel, static_cast<long long>(timeStamp)}, text);
   } else {
-    request = makeAction(replace ? 250 : 249, {static_cast<long long>(timeStamp)}, text);
+    request = makeAction(replace ? zel::act_annotate_other_message_anew_request
+                                 : zel::act_annotate_other_message_request, {static_cast<long long>(timeStamp)}, text);
   }
   zelVirtualCallBack(request);
 }

@@ -20,10 +20,14 @@ struct cKindRow {
 };
 
 constexpr cKindRow kKinds[] = {
-    {168, zel::device_interface_type(11), false},  {167, zel::device_interface_type(46), true},
-    {169, zel::device_interface_type(71), true},   {165, zel::device_interface_type(315), false},
-    {166, zel::device_interface_type(313), false}, {162, zel::device_interface_type(308), true},
-    {163, zel::device_interface_type(310), true},  {161, zel::device_interface_type(300), false},
+    {zel::act_scan_kind_168, zel::interface_snmp, false},
+    {zel::act_scan_kind_167, zel::interface_zav, true},
+    {zel::act_scan_kind_169, zel::interface_network_scpi, true},
+    {zel::act_scan_network_scpi, zel::interface_usb_can_125k, false},
+    {zel::act_scan_usb_can, zel::interface_usb_can_250k, false},
+    {zel::act_scan_serial_can, zel::interface_serial_can_125k, true},
+    {zel::act_scan_serial_ports, zel::interface_serial_can_250k, true},
+    {zel::act_scan_socket_can, zel::interface_socket_can, false},
 };
 
 const cKindRow* rowOf(unsigned action) {
@@ -34,13 +38,13 @@ const cKindRow* rowOf(unsigned action) {
 
 // Prompt and search-all entry of a port-based kind.
 void textsOf(zel::device_interface_type kind, std::string& prompt, std::string& entry) {
-  if (kind == 308 || kind == 310) {
+  if (kind == zel::interface_serial_can_125k || kind == zel::interface_serial_can_250k) {
     prompt = "Select a serial CAN adapter";
     entry = "Search all serial ports";
-  } else if (kind == 313 || kind == 315) {
+  } else if (kind == zel::interface_usb_can_250k || kind == zel::interface_usb_can_125k) {
     prompt = "Select a USB CAN adapter";
     entry = "Search all USB CAN adapters";
-  } else if (kind == 300) {
+  } else if (kind == zel::interface_socket_can) {
     prompt = "Select a socket CAN port";
     entry = "Search all socket can ports";
   } else {
@@ -68,9 +72,10 @@ cZelDeviceScanner::cZelDeviceScanner(gtkOxWidget* parent, cZelGuiMainData& mainD
     kindLabel_ = new oxTextWidget(this, cOxString("Connection type"));
     kindChoice_ = new gtkOxChoice(this, kKindChoiceEvent, false);
     const bool usb = cUsbDeviceScan(deviceScan_.usbLibraryName).init();
-    for (unsigned action : {168u, 167u, 169u, 165u, 166u, 162u, 163u, 161u}) {
-      if ((action == 165 || action == 166) && !usb) continue;
-      kindChoice_->pushText(cOxString(cZelGuiMainData::getConnectionTypeName(action)));
+    for (const cKindRow& row : kKinds) {
+      const bool usbKind = row.kind == zel::interface_usb_can_125k || row.kind == zel::interface_usb_can_250k;
+      if (usbKind && !usb) continue;
+      kindChoice_->pushText(cOxString(cZelGuiMainData::getConnectionTypeName(row.action)));
     }
     kindChoice_->setChoice(0);
   }

@@ -56,7 +56,7 @@ class cZelFileLogger : public gtkOxWidget, public cZelVirtual {
   void stopLogging();
   // Start-possible and logging-runs flags; always true.
   bool getDeviceFlags(device::cDeviceFlags& flags);
-  // Always 0; a refused close sets the handled mark of action 72.
+  // Always 0; a refused close sets the handled mark of act_close_requested.
   int executeAction(cZelAction& action);
   using cZelVirtual::zelVirtualCallBack;
   bool zelVirtualCallBack(cZelAction& action) override;

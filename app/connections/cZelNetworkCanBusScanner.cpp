@@ -95,12 +95,12 @@ int cZelNetworkCanBusScanner::executeAction(cZelAction& action) {
 
 void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& action) {
   const unsigned type = action.type;
-  if (type >= 13 && type <= 16) {
+  if (type >= zel::act_log_message_request && type <= zel::act_progress_with_interrupt_request) {
     send(action);
-  } else if (type == 215) {
+  } else if (type == zel::act_crate_message_request) {
     send(cZelAction(zel::act_log_message_request, action.getStringArgument(0),
                     action.getIntArgument(1)));
-  } else if (type == 241) {
+  } else if (type == zel::act_adapter_scan_found) {
     std::vector<decltype(zelFoundDevices::recordOf(&scan_))> records;
     scan_.getSucceeded(records);
     zelFoundDevices::adopt(mainData_, records, [this](ox3::cDevice& device) {
@@ -108,7 +108,7 @@ void cZelNetworkCanBusScanner::executeCallBackActionFromThread(cZelAction& actio
       send(cZelAction(zel::act_status_message_request, "Found " + device.getDeviceName() + ".",
                       std::string(), 1LL));
     });
-  } else if (type == 242) {
+  } else if (type == zel::act_adapter_scan_over) {
     if (scan_.getFlagCompleted()) enable(true);
     if (!scan_.getFlagInterrupted())
       send(cZelAction(zel::act_progress_request, std::string("Network CAN lookup complete."),

@@ -64,7 +64,7 @@ class cZelRestoreFlags : public gtkOxWidget {
 
 // The contents: text, device grid, option panel (hidden in the data-logger
 // edition) and "Cancel" / "Ok". Both buttons store the options; "Ok" also
-// asks the call-back to restore the checked devices (action 246).
+// asks the call-back to restore the checked devices (act_restore_previous_devices).
 class cZelRestore : public cOxDialogMain {
  public:
   static constexpr long kCancel = 10112;

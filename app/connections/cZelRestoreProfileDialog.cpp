@@ -186,10 +186,10 @@ cZelRestoreFlags::cZelRestoreFlags(gtkOxWidget* parent, cZelGuiMainData& data)
     : gtkOxWidget(parent, 0, 0, 1, 1, 0, oxSystemSettings::border_default, 0) {
   bool voltages = false, currents = false, flags = false, ramps = false;
   data.mSavedProfile.getFlagsForRestoreDialog(voltages, currents, flags, ramps);
-  voltages_ = new gtkOxCheckBox(this, "Load voltages.", voltages, 10114);
-  currents_ = new gtkOxCheckBox(this, "Load currents.", currents, 10115);
-  ramps_ = new gtkOxCheckBox(this, "Load ramp speeds.", ramps, 10117);
-  flags_ = new gtkOxCheckBox(this, "Load flags and masks.", false, 10116);
+  voltages_ = new gtkOxCheckBox(this, "Load voltages.", voltages, kLoadVoltages);
+  currents_ = new gtkOxCheckBox(this, "Load currents.", currents, kLoadCurrents);
+  ramps_ = new gtkOxCheckBox(this, "Load ramp speeds.", ramps, kLoadRamps);
+  flags_ = new gtkOxCheckBox(this, "Load flags and masks.", false, kLoadFlags);
   voltages_->enableWidget(voltages);
   currents_->enableWidget(currents);
   ramps_->enableWidget(ramps);

@@ -81,6 +81,12 @@ class cZelRestoreGrid : public wxTreeGridImpl, public wxTreeGridVirtual {
 // The four kinds of values to load, enabled by what the profile holds.
 class cZelRestoreFlags : public gtkOxWidget {
  public:
+  // The check boxes' command ids.
+  static constexpr long kLoadVoltages = 10114;
+  static constexpr long kLoadCurrents = 10115;
+  static constexpr long kLoadFlags = 10116;
+  static constexpr long kLoadRamps = 10117;
+
   cZelRestoreFlags(gtkOxWidget* parent, cZelGuiMainData& data);
   void getFlags(bool& voltages, bool& currents, bool& flags, bool& ramps) const;
   void on_commandEvent(long id) override;

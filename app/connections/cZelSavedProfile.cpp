@@ -13,10 +13,45 @@
 namespace {
 
 namespace db = ox3::sqliteDataBaseInterface;
+namespace property = ox3::deviceProperty;
 using ox3::cDeviceProperty;
 using zelSettingsRecords::field;
 
-constexpr auto kind(int value) { return static_cast<ox3::deviceProperty::property_type>(value); }
+// The codes a profile file stores each saved value under.
+enum saved_value_code : unsigned {
+  saved_vset = 11,
+  saved_iset = 12,
+  saved_trip_current_ma = 13,
+  saved_trip_current_ua = 14,
+  saved_auto_start = 15,
+  saved_voltage_ramp_speed = 16,
+  saved_voltage_rise_rate = 17,
+  saved_voltage_fall_rate = 18,
+  saved_module_voltage_ramp_speed = 19,
+  saved_module_current_ramp_speed = 20,
+};
+
+bool savedCurrent(unsigned code) { return code >= saved_iset && code <= saved_trip_current_ua; }
+bool savedRamp(unsigned code) { return code >= saved_voltage_ramp_speed && code <= saved_voltage_fall_rate; }
+bool savedModuleRamp(unsigned code) {
+  return code == saved_module_voltage_ramp_speed || code == saved_module_current_ramp_speed;
+}
+
+// The property a saved channel value restores to: the voltage on every kind
+// of device, the others only on a known kind.
+property::property_type restoredType(unsigned code, uint32_t kind) {
+  if (code == saved_vset) return property::type_vset;
+  if (kind == 0) return property::type_undefined;
+  switch (code) {
+    case saved_iset: return property::type_iset;
+    case saved_trip_current_ma: return property::type_trip_current_1st_measurement_range_ma_range;
+    case saved_trip_current_ua: return property::type_trip_current_2nd_measurement_range_ua_range;
+    case saved_voltage_ramp_speed: return property::type_voltage_ramp_speed;
+    case saved_voltage_rise_rate: return property::type_voltage_rise_rate;
+    case saved_voltage_fall_rate: return property::type_voltage_fall_rate;
+    default: return property::type_undefined;
+  }
+}
 
 bool inGroup(uint32_t kind, std::initializer_list<uint32_t> members) {
   for (uint32_t m : members)
@@ -24,25 +59,32 @@ bool inGroup(uint32_t kind, std::initializer_list<uint32_t> members) {
   return false;
 }
 
-bool isZuz(uint32_t k) { return inGroup(k, {19, 21, 42, 43}); }
-bool isZoz(uint32_t k) { return inGroup(k, {20, 22, 44, 45, 500}) || (k >= 28 && k <= 39); }
-constexpr uint32_t kMpv = 24;
-constexpr uint32_t kHvModule = 27;
+bool isZuz(uint32_t k) {
+  return inGroup(k, {zel::interface_zuz, zel::interface_zuz_2, zel::interface_zuz_mirrored,
+                     zel::interface_zuz_mirrored_2});
+}
+bool isZoz(uint32_t k) {
+  return inGroup(k, {zel::interface_zoz, zel::interface_zoz_2, zel::interface_mirrored, zel::interface_mirrored_2,
+                     zel::interface_integer_set_voltage}) ||
+         (k >= zel::interface_zoz_variant_first && k <= zel::interface_zoz_variant_last);
+}
+constexpr uint32_t kMpv = zel::interface_redaru_mpv;
+constexpr uint32_t kHvModule = zel::interface_quarn_hv_module;
 
 // Reads type into p and appends (code, real value) on success.
-bool readReal(ox3::cDevice& device, cDeviceProperty& p, int type, unsigned code,
+bool readReal(ox3::cDevice& device, cDeviceProperty& p, property::property_type type, unsigned code,
               std::vector<std::pair<unsigned, double>>& into) {
-  p.type = kind(type);
+  p.type = type;
   if (!device.deviceVirtualUpdateData(p)) return false;
   into.emplace_back(code, p.realValue);
   return true;
 }
 
 void readAutoStart(ox3::cDevice& device, cDeviceProperty& p, std::vector<std::pair<unsigned, unsigned>>& into) {
-  p.type = kind(458);
+  p.type = property::type_enable_auto_start;
   p.dataType = ox3::deviceProperty::data_enum_uint64;
   unsigned value = 0;
-  if (device.deviceVirtualUpdateData(p) && p.getValueAsInteger(value)) into.emplace_back(15u, value);
+  if (device.deviceVirtualUpdateData(p) && p.getValueAsInteger(value)) into.emplace_back(saved_auto_start, value);
 }
 
 }  // namespace
@@ -56,66 +98,57 @@ bool cChannelProfile::generate(ox3::cDevice& device, const cDeviceProperty& chan
   p.crateIndex = channel.crateIndex;
   p.slotIndex = channel.slotIndex;
   p.channelIndex = channel.channelIndex;
-  if (!readReal(device, p, 189, 11, reals)) return false;
+  if (!readReal(device, p, property::type_vset, saved_vset, reals)) return false;
   if (isZuz(k)) {
-    readReal(device, p, 220, 13, reals);
-    readReal(device, p, 221, 14, reals);
-    readReal(device, p, 192, 16, reals);
+    readReal(device, p, property::type_trip_current_1st_measurement_range_ma_range, saved_trip_current_ma, reals);
+    readReal(device, p, property::type_trip_current_2nd_measurement_range_ua_range, saved_trip_current_ua, reals);
+    readReal(device, p, property::type_voltage_ramp_speed, saved_voltage_ramp_speed, reals);
     readAutoStart(device, p, unsignedValues);
   } else if (isZoz(k)) {
-    readReal(device, p, 191, 12, reals);
-    readReal(device, p, 192, 16, reals);
+    readReal(device, p, property::type_iset, saved_iset, reals);
+    readReal(device, p, property::type_voltage_ramp_speed, saved_voltage_ramp_speed, reals);
     readAutoStart(device, p, unsignedValues);
   } else if (k == kMpv) {
-    readReal(device, p, 191, 12, reals);
-    readReal(device, p, 193, 17, reals);
-    readReal(device, p, 194, 18, reals);
+    readReal(device, p, property::type_iset, saved_iset, reals);
+    readReal(device, p, property::type_voltage_rise_rate, saved_voltage_rise_rate, reals);
+    readReal(device, p, property::type_voltage_fall_rate, saved_voltage_fall_rate, reals);
   } else if (k == kHvModule) {
-    readReal(device, p, 191, 12, reals);
-    readReal(device, p, 189, 11, reals);
+    readReal(device, p, property::type_iset, saved_iset, reals);
+    readReal(device, p, property::type_vset, saved_vset, reals);
   }
   return true;
 }
 
 void cChannelProfile::getFlagsForRestoreDialog(bool& voltages, bool& currents, bool& flags, bool& ramps) const {
   for (const auto& [code, value] : reals) {
-    if (code == 11) voltages = true;
-    if (code >= 12 && code <= 14) currents = true;
-    if (code >= 16 && code <= 18) ramps = true;
+    if (code == saved_vset) voltages = true;
+    if (savedCurrent(code)) currents = true;
+    if (savedRamp(code)) ramps = true;
   }
   for (const auto& [code, value] : unsignedValues)
-    if (code == 15) flags = true;
+    if (code == saved_auto_start) flags = true;
 }
 
 bool cChannelProfile::checkTypeMatches(unsigned index, bool voltages, bool currents, bool flags,
                                        bool ramps) const {
   if (index < reals.size()) {
     const unsigned code = reals[index].first;
-    if (code == 11) return voltages;
-    if (code >= 12 && code <= 14) return currents;
-    if (code >= 16 && code <= 18) return ramps;
+    if (code == saved_vset) return voltages;
+    if (savedCurrent(code)) return currents;
+    if (savedRamp(code)) return ramps;
     return false;
   }
   index -= static_cast<unsigned>(reals.size());
-  return index < unsignedValues.size() && unsignedValues[index].first == 15 && flags;
+  return index < unsignedValues.size() && unsignedValues[index].first == saved_auto_start && flags;
 }
 
 bool cChannelProfile::convertToProperty(unsigned index, cDeviceProperty& p, uint32_t k) const {
   p.type = ox3::deviceProperty::type_undefined;
   if (index < reals.size()) {
     const auto& [code, value] = reals[index];
-    int type = 0;
-    if (code == 11) type = 189;
-    if (k != 0) {
-      if (code == 12) type = 191;
-      if (code == 13) type = 220;
-      if (code == 14) type = 221;
-      if (code == 16) type = 192;
-      if (code == 17) type = 193;
-      if (code == 18) type = 194;
-    }
-    if (type != 0) {
-      p.type = kind(type);
+    const property::property_type type = restoredType(code, k);
+    if (type != property::type_undefined) {
+      p.type = type;
       p.dataType = ox3::deviceProperty::data_double;
       p.realValue = value;
     }
@@ -123,8 +156,8 @@ bool cChannelProfile::convertToProperty(unsigned index, cDeviceProperty& p, uint
   }
   index -= static_cast<unsigned>(reals.size());
   if (index >= unsignedValues.size()) return false;
-  if (unsignedValues[index].first == 15 && k != 0) {
-    p.type = kind(458);
+  if (unsignedValues[index].first == saved_auto_start && k != 0) {
+    p.type = property::type_enable_auto_start;
     p.dataType = ox3::deviceProperty::data_uint32;
     p.integerValue = unsignedValues[index].second;
   }
@@ -146,16 +179,16 @@ bool cModuleProfile::generate(ox3::cDevice& device, unsigned crateIndex, unsigne
   cDeviceProperty p;
   p.crateIndex = crateIndex;
   p.slotIndex = slotIndex;
-  p.type = kind(29);
+  p.type = property::type_module;
   if (!device.deviceVirtualUpdateData(p)) return false;
   moduleName = p.name;
-  p.type = kind(397);
+  p.type = property::type_serial_number;
   if (!device.deviceVirtualUpdateData(p)) {
-    p.type = kind(398);
+    p.type = property::type_identification_text;
     if (!device.deviceVirtualUpdateData(p)) return false;
   }
   moduleIdentification = p.text;
-  p.type = kind(93);
+  p.type = property::type_interface_kind;
   p.dataType = ox3::deviceProperty::data_uint64;
   p.integerValue = deviceKind;
   if (!device.deviceVirtualUpdateData(p)) return false;
@@ -163,13 +196,13 @@ bool cModuleProfile::generate(ox3::cDevice& device, unsigned crateIndex, unsigne
   if (!p.getValueAsInteger(k)) return false;
   deviceKind = k;
   if (deviceKind == kHvModule) {
-    readReal(device, p, 319, 19, reals);
-    readReal(device, p, 320, 20, reals);
+    readReal(device, p, property::type_module_voltage_ramp_speed, saved_module_voltage_ramp_speed, reals);
+    readReal(device, p, property::type_module_current_ramp_speed, saved_module_current_ramp_speed, reals);
   }
   ox3::cDataTreeOptions options;
   zelSetTreeOptions1To17(options);
   cDeviceProperty list;
-  list.type = kind(31);
+  list.type = property::type_channels;
   list.crateIndex = crateIndex;
   list.slotIndex = slotIndex;
   std::vector<cDeviceProperty> entries;
@@ -184,20 +217,21 @@ bool cModuleProfile::generate(ox3::cDevice& device, unsigned crateIndex, unsigne
 
 void cModuleProfile::getFlagsForRestoreDialog(bool& voltages, bool& currents, bool& flags, bool& ramps) const {
   for (const auto& [code, value] : reals)
-    if (code == 19 || code == 20) ramps = true;
+    if (savedModuleRamp(code)) ramps = true;
   for (const cChannelProfile& channel : channels) channel.getFlagsForRestoreDialog(voltages, currents, flags, ramps);
 }
 
 bool cModuleProfile::checkTypeMatches(unsigned index, bool, bool, bool, bool ramps) const {
-  return index < reals.size() && (reals[index].first == 19 || reals[index].first == 20) && ramps;
+  return index < reals.size() && savedModuleRamp(reals[index].first) && ramps;
 }
 
 bool cModuleProfile::convertToProperty(unsigned index, cDeviceProperty& p, uint32_t k) const {
   p.type = ox3::deviceProperty::type_undefined;
   if (index < reals.size()) {
     const auto& [code, value] = reals[index];
-    if ((code == 19 || code == 20) && k == kHvModule) {
-      p.type = kind(code == 19 ? 319 : 320);
+    if (savedModuleRamp(code) && k == kHvModule) {
+      p.type = code == saved_module_voltage_ramp_speed ? property::type_module_voltage_ramp_speed
+                                                       : property::type_module_current_ramp_speed;
       p.dataType = ox3::deviceProperty::data_double;
       p.realValue = value;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devices/model/cDeviceProperty.h"
+#include "devices/model/deviceInterfaceType.h"
 
 namespace ox3 {
 class cDataBaseSerializer;
@@ -56,7 +57,7 @@ struct cModuleProfile {
 
   std::string moduleName;
   std::string moduleIdentification;  // serial number, or identification text
-  uint32_t deviceKind = 10;
+  uint32_t deviceKind = zel::interface_not_identified;
   std::vector<std::pair<unsigned int, double>> reals;
   std::vector<std::pair<unsigned int, unsigned int>> unsignedValues;
   std::vector<cChannelProfile> channels;

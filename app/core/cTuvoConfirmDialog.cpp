@@ -132,12 +132,16 @@ std::string cContents::getNewValString(const ox3::cDeviceProperty& property, con
     case ox3::deviceProperty::type_on_off:
       return lines("All channels of ", d,
                    std::string("will be swiched") + (property.integerValue != 0 ? " on." : " off."));
-    default:
-      break;
+    default: return getWrittenValueString(property, d);
   }
-  if (type >= 103 && type <= 118)
+}
+
+std::string cContents::getWrittenValueString(const ox3::cDeviceProperty& property, const std::string& d) {
+  const unsigned type = property.type;
+  // The modes count from 1, the first mode's type being one past the setting's.
+  if (type >= ox3::deviceProperty::type_channel_mode_first && type <= ox3::deviceProperty::type_channel_mode_last)
     return lines("The output mode of channel", d,
-                 "will be set to " + std::to_string(type - 102) + ".");
+                 "will be set to " + std::to_string(type - ox3::deviceProperty::type_set_channel_mode) + ".");
   const std::string name = property.getTypeAsShortString();
   const std::string value = property.getValueAsString(true);
   if (name.empty() || value.empty()) return lines("Data will be written to", d + ".");

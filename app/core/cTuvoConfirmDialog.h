@@ -33,6 +33,9 @@ class cContents : public cOxDialogMain {
   std::string getMessage(const cZelAction& action) const;
 
  private:
+  // The text of a property without a fixed text: an output mode or a value.
+  static std::string getWrittenValueString(const ox3::cDeviceProperty& property, const std::string& device);
+
   cZelGuiMainData& mMainData;
   gtkOxWidget* mText = nullptr;
 };

@@ -181,20 +181,7 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
         mMainData.mFlagOptionsChanged = true;
       }
       return true;
-    case zel::act_plot_created: {
-      // A plot page answers the main page's request (identifier 0) or the
-      // details page whose identifier it carries; a page without one (the
-      // viewer's editor tab of a command file) answers nobody.
-      long long requester = 0;
-      if (!action.getIntArgument(requester, 0)) return true;
-      if (requester != 0) {
-        if (mTabs != nullptr) mTabs->executeAction(action);
-      } else if (mPlot != nullptr && mPlot->checkIsEmpty()) {
-        mPlot->executeAction(action);
-        showPlotPage();
-      }
-      return true;
-    }
+    case zel::act_plot_created: embedCreatedPlot(action); return true;
     case zel::act_show_hardware_browser:
     case zel::act_show_device_information: return false;
     case zel::act_plot_mode_voltages:
@@ -207,19 +194,7 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
         showPlotPage();
       }
       return true;
-    case zel::act_plot_curves_hidden:
-      if (mTabs != nullptr) {
-        cZelAction all(zel::act_clear_plot, std::string("*"));
-        mTabs->executeAction(all);
-      }
-      if (mPlot != nullptr) {
-        mPlot->executeAction(action);
-        if (mPlot->boxSizerVirtualCheckWidgetIsVisibleToSizer()) {
-          mPlot->boxSizerVirtualCheckWidgetSetFlagIsVisibleToSizer(false);
-          generateLayout();
-        }
-      }
-      return true;
+    case zel::act_plot_curves_hidden: hideCurves(action); return true;
     case zel::act_empty_live_curves: emptyLiveCurves(); return true;
     case zel::act_relayout: generateLayout(); return true;
     case zel::act_update_tick:
@@ -237,19 +212,48 @@ bool cTuvoMainFrame::executeAction(cZelAction& action) {
     case zel::act_annotate_other_message_anew:
       if (mPlot != nullptr) mPlot->executeAction(action);
       return true;
-    case zel::act_clear_annotations:
-      if (mTabs != nullptr) {
-        if (action.stringArguments.empty()) {
-          cZelAction all(zel::act_clear_annotations, std::string("*"));
-          mTabs->executeAction(all);
-        } else {
-          mTabs->executeAction(action);
-        }
-      }
-      return true;
+    case zel::act_clear_annotations: clearAnnotations(action); return true;
     default:
       if (mTabs != nullptr) mTabs->executeAction(action);
       return true;
+  }
+}
+
+void cTuvoMainFrame::embedCreatedPlot(cZelAction& action) {
+  // A plot page answers the main page's request (identifier 0) or the
+  // details page whose identifier it carries; a page without one (the
+  // viewer's editor tab of a command file) answers nobody.
+  long long requester = 0;
+  if (!action.getIntArgument(requester, 0)) return;
+  if (requester != 0) {
+    if (mTabs != nullptr) mTabs->executeAction(action);
+  } else if (mPlot != nullptr && mPlot->checkIsEmpty()) {
+    mPlot->executeAction(action);
+    showPlotPage();
+  }
+}
+
+void cTuvoMainFrame::hideCurves(cZelAction& action) {
+  if (mTabs != nullptr) {
+    cZelAction all(zel::act_clear_plot, std::string("*"));
+    mTabs->executeAction(all);
+  }
+  if (mPlot == nullptr) return;
+  mPlot->executeAction(action);
+  if (mPlot->boxSizerVirtualCheckWidgetIsVisibleToSizer()) {
+    mPlot->boxSizerVirtualCheckWidgetSetFlagIsVisibleToSizer(false);
+    generateLayout();
+  }
+}
+
+void cTuvoMainFrame::clearAnnotations(cZelAction& action) {
+  if (mTabs == nullptr) return;
+  // Without a curve named, the annotations of every curve go.
+  if (action.stringArguments.empty()) {
+    cZelAction all(zel::act_clear_annotations, std::string("*"));
+    mTabs->executeAction(all);
+  } else {
+    mTabs->executeAction(action);
   }
 }
 
@@ -272,7 +276,7 @@ void cTuvoMainFrame::selectCrate(cZelAction& action) {
   if (mTabs == nullptr) return;
   const long long crate = action.getIntArgument(0);
   mContents = zel::cPageContents();
-  mContents.mPageType = 5;
+  mContents.mPageType = zel::page_crate;
   mContents.mCrate = static_cast<int32_t>(crate);
   mContents.mSlot = -1;
   mContents.mChannel = -1;

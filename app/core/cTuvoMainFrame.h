@@ -68,6 +68,9 @@ class cTuvoMainFrame : public gtkOxWidget, public cZelVirtual {
 
  private:
   void emptyLiveCurves();
+  void embedCreatedPlot(cZelAction& action);
+  void hideCurves(cZelAction& action);
+  void clearAnnotations(cZelAction& action);
   void selectCrate(cZelAction& action);
   void passToTabsAndStatusLine(cZelAction& action);
   void registerGlyphIcons();

@@ -15,7 +15,7 @@ void cQueueElement::executeCallBack(bool forget) {
 
 namespace {
 
-constexpr unsigned int kEmptyQueueRequest = 335;
+constexpr unsigned int kEmptyQueueRequest = zel::act_snmp_drop_queue;
 constexpr useconds_t kIdleSleepMicroseconds = 10000;
 
 }  // namespace

@@ -55,7 +55,7 @@ class cZelGuiMainData : public zelGuiMainData::cFlags,
   // once per drag (the drag object empties mDndBuffer when a drag begins).
   const std::string& generateDidivovDndBuffer(const ox3::cDeviceProperty& property,
                                               bool allCurves);
-  // Display name of a connection kind 161..169; empty otherwise.
+  // Display name of a connection kind act_scan_socket_can..act_scan_kind_169; empty otherwise.
   static std::string getConnectionTypeName(unsigned int kind);
   void clearMenuActivationFlags();
   void clearDeviceForMenuActivation();

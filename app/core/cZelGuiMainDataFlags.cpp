@@ -24,7 +24,7 @@ void cFlags::setDefaults() {
     mFlagConfirmWrites = false;
     mFlagShowSymbols = true;
   }
-  mGuiStyle = 0;
+  mGuiStyle = zel::style_reduced;
   mUnitImeasType1 = 0;
   mUnitIsetType1 = 0;
   mUnitImeas = 1;
@@ -52,7 +52,8 @@ bool cFlags::checkIfReducedNotebookIsUsed() const {
   if (mFlagSinglePageMode) return true;
   if (mFlagUsedInQuarnZozZuzControl || mFlagUsedInVorlekControl || mFlagUsedInSingleDeviceTuvoLvHv)
     return false;
-  return mGuiStyle == 0 || mGuiStyle == 1 || mGuiStyle == 3;
+  return mGuiStyle == zel::style_reduced || mGuiStyle == zel::style_reduced_with_browser ||
+         mGuiStyle == zel::style_single_page;
 }
 
 bool cFlags::checkIfDeviceSettingsAreShownInDialog() const {
@@ -66,58 +67,59 @@ bool cFlags::checkIfConnectionPageIsShownInDialog() const {
 bool cFlags::checkIfStatusIsShowInExtraWindow() const {
   if (mFlagSinglePageMode || mFlagUsedInQuarnZozZuzControl || mFlagUsedInSingleDeviceTuvoLvHv)
     return false;
-  return mGuiStyle != 3;
+  return mGuiStyle != zel::style_single_page;
 }
 
 bool cFlags::checkShowNavigationButtons() const { return false; }
 
-bool cFlags::checkIsSinglePageMode() const { return mFlagSinglePageMode || mGuiStyle == 3; }
+bool cFlags::checkIsSinglePageMode() const { return mFlagSinglePageMode || mGuiStyle == zel::style_single_page; }
 
 bool cFlags::checkIfMainToolbarIsUsed() const {
   if (mFlagSinglePageMode) return false;
   if (mFlagUsedInQuarnZozZuzControl || mFlagUsedInVorlekControl || mFlagUsedInSingleDeviceTuvoLvHv)
     return true;
-  return mGuiStyle != 3;
+  return mGuiStyle != zel::style_single_page;
 }
 
 bool cFlags::checkIfBrowserIsUsed() const {
   if (mFlagSinglePageMode || mFlagUsedInQuarnZozZuzControl || mFlagUsedInVorlekControl)
     return false;
   if (mFlagUsedInSingleDeviceTuvoLvHv) return true;
-  return mGuiStyle != 0 && mGuiStyle != 3;
+  return mGuiStyle != zel::style_reduced && mGuiStyle != zel::style_single_page;
 }
 
 bool cFlags::checkIfWaveformViewerIsUsed() const {
   if (mFlagSinglePageMode || mFlagUsedInQuarnZozZuzControl || mFlagUsedInVorlekControl ||
       mFlagUsedInSingleDeviceTuvoLvHv)
     return false;
-  return mGuiStyle != 0 && mGuiStyle != 1 && mGuiStyle != 3;
+  return mGuiStyle != zel::style_reduced && mGuiStyle != zel::style_reduced_with_browser &&
+         mGuiStyle != zel::style_single_page;
 }
 
 bool cFlags::checkIfOnlyOverviewIsUsed() const {
   if (mFlagSinglePageMode || mFlagUsedInQuarnZozZuzControl || mFlagUsedInSingleDeviceTuvoLvHv)
     return true;
-  return mGuiStyle == 0 || mGuiStyle == 3;
+  return mGuiStyle == zel::style_reduced || mGuiStyle == zel::style_single_page;
 }
 
 bool cFlags::checkToolbarIsShowInDetailsPages() const {
   if (mFlagSinglePageMode || mFlagUsedInQuarnZozZuzControl || mFlagUsedInVorlekControl ||
       mFlagUsedInSingleDeviceTuvoLvHv)
     return true;
-  return mGuiStyle > 1;
+  return mGuiStyle > zel::style_reduced_with_browser;
 }
 
 bool cFlags::checkIfTopPanelIsUsed() const {
   if (mFlagSinglePageMode || mFlagUsedInQuarnZozZuzControl || mFlagUsedInVorlekControl ||
       mFlagUsedInSingleDeviceTuvoLvHv)
     return false;
-  return mGuiStyle != 3;
+  return mGuiStyle != zel::style_single_page;
 }
 
 bool cFlags::checkIfStatusFlagsAreShownInDetailsPage() const {
   if (mFlagUsedInQuarnZozZuzControl) return true;
   if (mFlagUsedInSingleDeviceTuvoLvHv) return false;
-  return mFlagSinglePageMode || mGuiStyle == 3;
+  return mFlagSinglePageMode || mGuiStyle == zel::style_single_page;
 }
 
 std::string cFlags::getEditionName() const {

@@ -7,6 +7,7 @@
 
 #include "devices/model/cDeviceProperty.h"
 #include "devices/model/cDeviceValueTypes.h"
+#include "devices/zel/zelPageTypes.h"
 
 namespace zelGuiMainData {
 
@@ -71,7 +72,7 @@ class cFlags {
   bool mFlagConfirmWrites = true;
   double mViewerUserZoomTimeout = 20.0;
   double mViewerAutoZoomInterval = 300.0;
-  uint32_t mGuiStyle = 0;
+  uint32_t mGuiStyle = zel::style_reduced;
   uint32_t mUpdateInterval = 500;
   // Current units: 0 A, 1 mA, 2 uA, 3 nA; "Type1" for hardware type 1.
   uint32_t mUnitImeasType1 = 0;

@@ -68,7 +68,7 @@ bool cZelMainPageCommon<T>::writeDeviceData(cZelAction& action, bool skipConfirm
 }
 
 // The single-device writes that extend the request to a crate's or a
-// module's members: an SNMP crate gets a new request 339 that the crate
+// module's members: an SNMP crate gets a new act_write_device that the crate
 // fills, a directly driven device writes itself.
 template <class T>
 bool cZelMainPageCommon<T>::writeExtended(cZelAction& action, bool skipConfirmation,

@@ -36,7 +36,7 @@ class gtkTuvoMainFrame : public gtkOxTopWidget, public cZelVirtual {
 
   void on_show() override;
   void on_commandEvent(long id) override;
-  // False when a page refused (set the handled mark of action 72);
+  // False when a page refused (set the handled mark of act_close_requested);
   // otherwise saves, posts 10100 and hides the window.
   bool on_close() override;
   // A close from the window manager never lets GTK destroy the window.

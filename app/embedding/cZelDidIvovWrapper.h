@@ -16,15 +16,17 @@ class cZelGuiMainData;
 // call-back records and the live-curve data plug-in, opens the plug-in's file
 // and sets the options the application relies on; it turns the viewer page's
 // actions into command lines, and the viewer's buttons, messages and new plot
-// pages into actions 13, 14, 23, 29, 30 and 31 to the page.
+// pages into act_log_message_request, act_status_message_request,
+// act_plot_created_request and act_viewer_close_request, _attach_request
+// and _detach_request to the page.
 //
-// A new plot page answers the oldest pending plot request (action 97); the
-// viewer's own tabs ("Text Editor", "Message Logger", "Configure") answer
-// none. The requester's identifier goes with action 23 together with the
-// page's widget (mContext), so the requester can take the widget over. A
-// request becomes pending only once the viewer can take it: while a command
-// file or socket dialogue keeps the viewer busy, requests wait here in
-// order and are sent at an update tick (action 276).
+// A new plot page answers the oldest pending plot request (act_create_plot);
+// the viewer's own tabs ("Text Editor", "Message Logger", "Configure") answer
+// none. The requester's identifier goes with act_plot_created_request
+// together with the page's widget (mContext), so the requester can take the
+// widget over. A request becomes pending only once the viewer can take it:
+// while a command file or socket dialogue keeps the viewer busy, requests
+// wait here in order and are sent at an update tick (act_update_tick).
 //
 // The viewer keeps its settings (recent files among them) in its own
 // settings file from one run of the program to the next: they are read

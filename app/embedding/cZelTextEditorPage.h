@@ -14,7 +14,7 @@ class cZelGuiMainData;
 // editor at once (tool bar on the left, exit button shown, active
 // background) with its call-back record registered, keeps it filling the
 // page, and writes the status-flag help text into a new file that the editor
-// opens (action 128). Every other action goes to the wrapper. What the
+// opens (act_show_status_flag_help). Every other action goes to the wrapper. What the
 // editor raises goes on to the notebook once the application has started.
 //
 // The page owns its wrapper, which goes before the page's widget (and with

@@ -11,12 +11,15 @@
 class cZelGuiMainData;
 
 // The application's client of its embedded text editor. The editor's close,
-// attach and detach buttons become actions 32, 33 and 34 to the page, its
-// log messages action 13 (text unchanged, integer 0 the severity) and its
-// status messages action 14 (text with the "Vantor Text" prefix of the
-// severity). The page's actions: 73 closes the editor, 74 and 75 register
-// the call-back record once, 130 runs string 0 as an editor line, 136 opens
-// the file string 0 names, and 72 (may the program end) asks the editor as
+// attach and detach buttons become act_editor_close_request,
+// act_editor_attach_request and act_editor_detach_request to the page, its
+// log messages act_log_message_request (text unchanged, integer 0 the
+// severity) and its status messages act_status_message_request (text with
+// the "Vantor Text" prefix of the severity). The page's actions: act_closing
+// closes the editor, act_selection_reset and act_configuration_changed
+// register the call-back record once, act_editor_command runs string 0 as an
+// editor line, act_editor_open_file opens the file string 0 names, and
+// act_close_requested (may the program end) asks the editor as
 // its own "Exit" does: a modified text brings up the editor's question, and
 // the action is vetoed (handled flag set) unless the editor agrees to close.
 // The editor's agreement answers the question and hides no page.

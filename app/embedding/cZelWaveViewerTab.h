@@ -30,7 +30,7 @@ class cZelWaveViewerTab : public gtkOxWidget, public cZelVirtual {
   bool zelVirtualCallBack(cZelAction& action) override;
   using cZelVirtual::zelVirtualCallBack;
 
-  // Null before createWaveViewer and after action 73.
+  // Null before createWaveViewer and after act_closing.
   cZelDidIvovWrapper* getWrapper() const { return mWrapper.get(); }
 
   void on_show() override {}

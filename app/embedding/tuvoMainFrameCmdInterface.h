@@ -11,7 +11,7 @@ namespace tuvoMainFrame {
 
 // An executor of viewer command lines for the command builder that goes
 // through the application instead of the C interface: each line becomes
-// application action 64 (the line as its only text) to the controller,
+// act_viewer_command_request (the line as its only text) to the controller,
 // which forwards it to the viewer page. It never has result lines, so the
 // builder's integer queries answer 1 after a successful line and its text
 // and list queries 0 with nothing read.

@@ -2,10 +2,12 @@
 
 std::string zelEmbeddedStatusText(const std::string& component, int severity, const std::string& text) {
   switch (severity) {
-    case 1: return component + ": " + text;
-    case 2: case 3: return component + " error: " + text;
-    case 4: case 5: return component + " warning: " + text;
-    case 6: return component + " debug: " + text;
+    case severity_information: return component + ": " + text;
+    case severity_fatal_error:
+    case severity_error: return component + " error: " + text;
+    case severity_important_warning:
+    case severity_warning: return component + " warning: " + text;
+    case severity_debug: return component + " debug: " + text;
     default: return std::string();
   }
 }

@@ -3,6 +3,17 @@
 
 #include <string>
 
+// The severities of an embedded component's messages, as the message
+// filter orders them.
+enum embedded_severity : int {
+  severity_information = 1,
+  severity_fatal_error = 2,
+  severity_error = 3,
+  severity_important_warning = 4,
+  severity_warning = 5,
+  severity_debug = 6,
+};
+
 // The status-bar text of a message from an embedded viewer or editor: the
 // component's name ("Vantor Wave", "Vantor Text"), then " error" for
 // severity 2 and 3, " warning" for 4 and 5, " debug" for 6 and nothing for

@@ -13,7 +13,7 @@ class cZelGenericPage;
 
 namespace zelDeviceSettingsDialog {
 
-// The dialog's contents: one device-properties page (kind 12, unique id 0)
+// The dialog's contents: one page_device_properties page (unique id 0)
 // filling the dialog 5 pixels in from every side. The page's requests go
 // to the owner, except close (262), which ends the modal run. The page is
 // a child and dies with the contents; the owner outlives the dialog.

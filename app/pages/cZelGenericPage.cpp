@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr zel::zel_page_type kFileLoggerKind = 15;
-
 bool withoutBarRule(zel::zel_page_type kind) {
   return kind == zel::page_hardware_browser || kind == zel::page_agent ||
          kind == zel::page_connect_dialog || kind == zel::page_connections ||
@@ -124,6 +122,12 @@ void cZelGenericPage::applyAndCloseSettings() {
 }
 
 bool cZelGenericPage::executeAction(cZelAction& action) {
+  if (const std::optional<bool> answer = executeOwnAction(action)) return *answer;
+  if (mContents == nullptr) return false;
+  return reconfigureAfter(action, mContents->executeAction(action));
+}
+
+std::optional<bool> cZelGenericPage::executeOwnAction(cZelAction& action) {
   switch (action.type) {
     case zel::act_channel_shown:
       showChannelDetails(static_cast<unsigned>(action.getIntArgument(0)),
@@ -136,12 +140,12 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
       return true;
     case zel::act_crate_shown:
       if (mKind == zel::page_connections) {
-        configureButtons(10, true);
+        configureButtons(zel::page_connections, true);
         return false;
       }
       // The file logger takes the crate in front as what a start logs; as a
       // selection it would end the log that runs.
-      if (mKind == kFileLoggerKind) break;
+      if (mKind == zel::page_file_logger) break;
       showCrateDetails(static_cast<unsigned>(action.getIntArgument(0)));
       return true;
     case zel::act_system_shown: showOverview(); return true;
@@ -178,7 +182,7 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
         return true;
       }
       if (mKind == zel::page_connections) {
-        configureButtons(10, true);
+        configureButtons(zel::page_connections, true);
         return false;
       }
       if (mKind != zel::page_hardware_browser) return false;
@@ -192,20 +196,23 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
         if (cZelGenericPage* inside = mSettingsDialog->getPage()) inside->executeAction(action);
       handleUpdateTimer();
       break;
-    case zel::act_remove_menu_device: {
-      // The tool bar asks to remove what the menus apply to; nothing to
-      // remove unless that crate is still registered.
-      const uint32_t crate = mMainData->mMenuActivationDevice.crateIndex;
-      if (crate != 0 && mMainData->findCrate(crate) != nullptr) {
-        cZelAction remove(zel::act_remove_device, static_cast<long long>(crate));
-        mCallBack->zelVirtualCallBack(remove);
-      }
-      break;
-    }
+    case zel::act_remove_menu_device: removeMenuDevice(); break;
     default: break;
   }
-  if (mContents == nullptr) return false;
-  const bool result = mContents->executeAction(action);
+  return std::nullopt;
+}
+
+void cZelGenericPage::removeMenuDevice() {
+  // The tool bar asks to remove what the menus apply to; nothing to
+  // remove unless that crate is still registered.
+  const uint32_t crate = mMainData->mMenuActivationDevice.crateIndex;
+  if (crate != 0 && mMainData->findCrate(crate) != nullptr) {
+    cZelAction remove(zel::act_remove_device, static_cast<long long>(crate));
+    mCallBack->zelVirtualCallBack(remove);
+  }
+}
+
+bool cZelGenericPage::reconfigureAfter(const cZelAction& action, bool result) {
   switch (action.type) {
     case zel::act_show_system_details:
     case zel::act_show_crate_details:
@@ -215,7 +222,7 @@ bool cZelGenericPage::executeAction(cZelAction& action) {
     case zel::act_show_system_settings:
     case zel::act_show_crate_settings:
     case zel::act_show_module_settings:
-    case zel::act_show_channel_settings: configureButtons(12, true); return true;
+    case zel::act_show_channel_settings: configureButtons(zel::page_device_properties, true); return true;
     case zel::act_device_removed: configureButtons(mKind, true); return result;
     default: return result;
   }
@@ -266,31 +273,7 @@ bool cZelGenericPage::zelVirtualCallBack(cZelAction& action) {
                   mContents != nullptr && mContents->checkPlotIsShown());
       return true;
     case zel::act_offer_show_configuration:
-    case zel::act_offer_show_logger: {
-      if (mContents == nullptr || mContents->checkLoggerIsShown() || mContents->checkConfigurationIsShown())
-        return true;
-      // 148: the device is off, so switching on is what is offered.
-      const long offer = action.type == zel::act_offer_show_configuration
-                             ? zelPageButton::button_switch_on
-                             : zelPageButton::button_switch_off;
-      const long other = action.type == zel::act_offer_show_configuration
-                             ? zelPageButton::button_switch_off
-                             : zelPageButton::button_switch_on;
-      const bool allowed = action.type == zel::act_offer_show_configuration
-                               ? flags.switchChannelOn
-                               : flags.switchChannelOff;
-      if (on) {
-        if (allowed) {
-          showButton(offer, true);
-          enableButton(offer, true);
-        }
-        showButton(other, false);
-        enableButton(other, false);
-      } else {
-        enableButton(offer, false);
-      }
-      return true;
-    }
+    case zel::act_offer_show_logger: offerSwitchButton(action.type, flags, on); return true;
     case zel::act_open_channel_details:
       showChannelDetails(static_cast<unsigned>(action.getIntArgument(0)),
                          static_cast<unsigned>(action.getIntArgument(1)),
@@ -309,6 +292,26 @@ bool cZelGenericPage::zelVirtualCallBack(cZelAction& action) {
       if (action.intArguments.empty()) action.setIntArgument(getGenericPageUniqueId(), 0);
       return mCallBack->zelVirtualCallBack(action);
     default: return mCallBack->zelVirtualCallBack(action);
+  }
+}
+
+void cZelGenericPage::offerSwitchButton(zel::zel_action_type type, const ox3::device::cDeviceFlags& flags, bool on) {
+  if (mContents == nullptr || mContents->checkLoggerIsShown() || mContents->checkConfigurationIsShown()) return;
+  // act_offer_show_configuration: the device is off, so switching on is
+  // what is offered.
+  const bool offerOn = type == zel::act_offer_show_configuration;
+  const long offer = offerOn ? zelPageButton::button_switch_on : zelPageButton::button_switch_off;
+  const long other = offerOn ? zelPageButton::button_switch_off : zelPageButton::button_switch_on;
+  const bool allowed = offerOn ? flags.switchChannelOn : flags.switchChannelOff;
+  if (on) {
+    if (allowed) {
+      showButton(offer, true);
+      enableButton(offer, true);
+    }
+    showButton(other, false);
+    enableButton(other, false);
+  } else {
+    enableButton(offer, false);
   }
 }
 

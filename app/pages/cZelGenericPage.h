@@ -3,6 +3,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 #include "devices/model/cDeviceProperty.h"
 #include "devices/model/cDeviceValueTypes.h"
@@ -107,23 +108,47 @@ class cZelGenericPage : public gtkOxWidget, public cZelVirtual {
   void showConfiguration();
   void showConfiguration(cZelAction& action);
   void confirmVoltageChanges();
-  // Sends request (0 reaches no write) carrying property as type 454.
+  // Sends request (0 reaches no write) carrying property as type_confirm_channel_voltage_settings.
   void confirmVoltageChanges(ox3::cDeviceProperty& property, zel::zel_action_type request);
   void clearEvents();
   void removeDevice();
   void showCurrentStatus();
 
  private:
+  // The actions the page answers itself; nullopt passes one on to the contents.
+  std::optional<bool> executeOwnAction(cZelAction& action);
+  // The buttons after the contents took action; the answer to give.
+  bool reconfigureAfter(const cZelAction& action, bool result);
+  void removeMenuDevice();
+  // act_offer_show_configuration offers switching on, act_offer_show_logger
+  // switching off.
+  void offerSwitchButton(zel::zel_action_type type, const ox3::device::cDeviceFlags& flags, bool on);
   void createButtons(zel::zel_page_type kind);
   void createMessageLevelMenu();
   // Device-menu mode of configureButtons.
   void configureDeviceMenuButtons(zel::zel_page_type kind);
   // Fixed-mode rules of one page kind and the rules common to all.
   void configureKindButtons(zel::zel_page_type kind, bool full, ox3::device::cDeviceFlags& flags);
+  // The flags each edition adds to a crate's or a channel list's own.
+  void addEditionFlags(ox3::device::cDeviceFlags& flags) const;
+  void showLoggerButton();
+  void configureConnectionButtons(bool full);
+  void configureSystemButtons(const ox3::device::cDeviceFlags& flags);
+  // The buttons a crate, module and channel page share.
+  void showLevelButtons(const ox3::device::cDeviceFlags& flags, const char* statusFlagsTip,
+                        const std::string& settingsTip);
+  void configureCrateButtons(ox3::device::cDeviceFlags& flags);
+  void configureModuleButtons(const ox3::device::cDeviceFlags& flags);
+  void configureChannelButtons(const ox3::device::cDeviceFlags& flags);
+  void configureChannelListButtons(ox3::device::cDeviceFlags& flags);
   void configureCommonButtons(bool full, const ox3::device::cDeviceFlags& flags);
   void configureNavigationButtons(const ox3::device::cDeviceFlags& flags);
   // True when id names a device-menu entry; runs it.
   bool executeDeviceMenuCommand(long id);
+  void overviewPressed(bool loggerBefore);
+  // The switch and emergency commands on the page's selection.
+  void switchCommand(long id);
+  void addSerialDevicePressed();
   void commandFollowUp(long id);
   void fetchDeviceFlags(ox3::device::cDeviceFlags& flags) const;
   void showByLevel(cZelAction show, unsigned statusRequest, unsigned treeRequest, bool overview);

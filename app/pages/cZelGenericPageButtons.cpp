@@ -28,102 +28,112 @@ struct cButtonSpec {
   long id;
 };
 
+void pushSpecs(oxBitmapButtonBar& bar, std::initializer_list<cButtonSpec> specs) {
+  for (const cButtonSpec& s : specs) {
+    if (s.id == 0) {
+      bar.pushSeparator();
+      continue;
+    }
+    bar.pushButton(s.bitmap, s.tip, s.id);
+    if (s.id == zelPageButton::button_save_and_restore_profile)
+      bar.setMenuEvents(zelPageButton::button_save_and_restore_profile, profileMenu());
+  }
+}
+
+constexpr cButtonSpec separatorSpec{0, "", 0};
+
+// The editions that control one kind of device.
+void pushEditionButtons(oxBitmapButtonBar& bar, zel::zel_page_type kind, bool quarn, bool tuvo) {
+  if (kind == zel::page_connections)
+    pushSpecs(bar, {{112, "Search For Device", zelPageButton::button_search_for_device},
+                    {104, "Add Selected Device", zelPageButton::button_add_found_device},
+                    {58, "Close Current Connection", zelPageButton::button_close_connection}});
+  else if (quarn)
+    pushSpecs(bar, {{69, "Confirm Voltage Settings (Start Ramping)", zelPageButton::button_confirm_voltage_settings},
+                    {90, "Reset To Default Values", zelPageButton::button_clear_events},
+                    {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
+  else if (tuvo)
+    pushSpecs(bar, {{90, "Clear Events", zelPageButton::button_clear_events},
+                    {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
+  else
+    pushSpecs(bar, {{144, "Switch High Voltage On", zelPageButton::button_switch_on},
+                    {146, "Switch High Voltage Off", zelPageButton::button_switch_off},
+                    {90, "Reset To Default Values", zelPageButton::button_clear_events}});
+}
+
+// The generic editions: every button a page kind may show; the
+// configuration shows the ones that apply.
+void pushCompleteButtons(oxBitmapButtonBar& bar, zel::zel_page_type kind) {
+  if (kind != zel::page_connect_dialog)
+    pushSpecs(bar, {{95, "Exit", zelPageButton::button_exit}, {13, "Attach", zelPageButton::button_attach}});
+  if (kind != zel::page_agent && kind != zel::page_connect_dialog)
+    pushSpecs(bar, {{105, "Show Overview", zelPageButton::button_show_overview},
+                    {89, "Show Correponding Module", zelPageButton::button_show_parent},
+                    {86, "Show Channel Details", zelPageButton::button_show_details},
+                    {88, "Show Next Channel", zelPageButton::button_show_next},
+                    {87, "Show Previous Channel", zelPageButton::button_show_previous},
+                    separatorSpec});
+  pushSpecs(bar, {{95, "Close", zelPageButton::button_close},
+                  {113, "Add USB Or RS232 Device", zelPageButton::button_add_serial_device},
+                  {152, "Add SNMP Network Device", zelPageButton::button_add_snmp_device},
+                  {112, "Start Search For Devices", zelPageButton::button_start_search}});
+  if (kind != zel::page_connect_dialog)
+    pushSpecs(bar, {{106, "Show Curves", zelPageButton::button_show_curves},
+                    {12, "Show Value Spreadsheet", zelPageButton::button_show_value_spreadsheet},
+                    {165, "Show Status Flags", zelPageButton::button_show_status_flags},
+                    {140, "Settings", zelPageButton::button_settings},
+                    {102, "Show Message Logger", zelPageButton::button_show_message_logger},
+                    {39, "Show Configuration", zelPageButton::button_show_configuration},
+                    separatorSpec,
+                    {144, "Switch On", zelPageButton::button_switch_on},
+                    {146, "Switch Off", zelPageButton::button_switch_off},
+                    {69, "Confirm Voltage Settings (Start Ramping)", zelPageButton::button_confirm_voltage_settings},
+                    {90, "Reset To Default Values", zelPageButton::button_clear_events},
+                    {110, "Save Set Values", zelPageButton::button_save_profile},
+                    {109, "Restore Set Values", zelPageButton::button_restore_profile},
+                    {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile},
+                    {115, "Actions", zelPageButton::button_actions},
+                    separatorSpec,
+                    {42, "Message Filter", zelPageButton::button_message_filter},
+                    {93, "Remove Messages", zelPageButton::button_remove_messages}});
+  pushSpecs(bar, {{69, "Accept Changes", zelPageButton::button_accept_or_start},
+                  {58, "Cancel Changes", zelPageButton::button_cancel_or_stop},
+                  {104, "Add Selected Device", zelPageButton::button_add_selected_device},
+                  {93, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
+}
+
 }  // namespace
 
 void cZelGenericPage::createButtons(zel::zel_page_type kind) {
   const bool quarn = mMainData->mFlagUsedInQuarnZozZuzControl;
   const bool tuvo = mMainData->mFlagUsedInSingleDeviceTuvoLvHv;
   const bool vorlek = mMainData->mFlagUsedInVorlekControl;
-  auto push = [this](std::initializer_list<cButtonSpec> specs) {
-    for (const cButtonSpec& s : specs) {
-      if (s.id == 0) {
-        mButtonBar->pushSeparator();
-        continue;
-      }
-      mButtonBar->pushButton(s.bitmap, s.tip, s.id);
-      if (s.id == zelPageButton::button_save_and_restore_profile)
-        mButtonBar->setMenuEvents(zelPageButton::button_save_and_restore_profile, profileMenu());
-    }
-  };
-  constexpr cButtonSpec separator{0, "", 0};
-
+  buttonBar& bar = *mButtonBar;
   if (kind == zel::page_hardware_browser) {
     if (!tuvo)
-      push({{142, "Show Overview", zelPageButton::button_show_overview},
-            {157, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
+      pushSpecs(bar, {{142, "Show Overview", zelPageButton::button_show_overview},
+                      {157, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
   } else if (kind == zel::page_file_logger) {
-    push({{69, "Start Data Logger", zelPageButton::button_start_data_logger},
-          {58, "Stop Data Logger", zelPageButton::button_stop_data_logger}});
+    pushSpecs(bar, {{69, "Start Data Logger", zelPageButton::button_start_data_logger},
+                    {58, "Stop Data Logger", zelPageButton::button_stop_data_logger}});
   } else if (kind == zel::page_device_properties && !tuvo) {
-    push({{95, "Close", zelPageButton::button_close},
-          {89, "Show Correponding Module", zelPageButton::button_show_parent},
-          {86, "Show Channel Details", zelPageButton::button_show_details},
-          {88, "Show Next Channel", zelPageButton::button_show_next},
-          {87, "Show Previous Channel", zelPageButton::button_show_previous}});
+    pushSpecs(bar, {{95, "Close", zelPageButton::button_close},
+                    {89, "Show Correponding Module", zelPageButton::button_show_parent},
+                    {86, "Show Channel Details", zelPageButton::button_show_details},
+                    {88, "Show Next Channel", zelPageButton::button_show_next},
+                    {87, "Show Previous Channel", zelPageButton::button_show_previous}});
   } else if (kind == zel::page_messages) {
-    push({{42, "Message Filter", zelPageButton::button_message_filter},
-          {93, "Remove Messages", zelPageButton::button_remove_messages}});
+    pushSpecs(bar, {{42, "Message Filter", zelPageButton::button_message_filter},
+                    {93, "Remove Messages", zelPageButton::button_remove_messages}});
   } else if (quarn || vorlek) {
-    if (kind == zel::page_connections)
-      push({{112, "Search For Device", zelPageButton::button_search_for_device},
-            {104, "Add Selected Device", zelPageButton::button_add_found_device},
-            {58, "Close Current Connection", zelPageButton::button_close_connection}});
-    else if (quarn)
-      push({{69, "Confirm Voltage Settings (Start Ramping)",
-             zelPageButton::button_confirm_voltage_settings},
-            {90, "Reset To Default Values", zelPageButton::button_clear_events},
-            {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
-    else if (tuvo)
-      push({{90, "Clear Events", zelPageButton::button_clear_events},
-            {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile}});
-    else
-      push({{144, "Switch High Voltage On", zelPageButton::button_switch_on},
-            {146, "Switch High Voltage Off", zelPageButton::button_switch_off},
-            {90, "Reset To Default Values", zelPageButton::button_clear_events}});
+    pushEditionButtons(bar, kind, quarn, tuvo);
   } else if (tuvo) {
     if (kind == zel::page_connections)
-      push({{112, "Search For Device", zelPageButton::button_search_for_device},
-            {104, "Add Selected Device", zelPageButton::button_add_found_device},
-            {58, "Close Current Connections", zelPageButton::button_close_connection}});
+      pushSpecs(bar, {{112, "Search For Device", zelPageButton::button_search_for_device},
+                      {104, "Add Selected Device", zelPageButton::button_add_found_device},
+                      {58, "Close Current Connections", zelPageButton::button_close_connection}});
   } else {
-    if (kind != zel::page_connect_dialog)
-      push(
-          {{95, "Exit", zelPageButton::button_exit}, {13, "Attach", zelPageButton::button_attach}});
-    if (kind != zel::page_agent && kind != zel::page_connect_dialog)
-      push({{105, "Show Overview", zelPageButton::button_show_overview},
-            {89, "Show Correponding Module", zelPageButton::button_show_parent},
-            {86, "Show Channel Details", zelPageButton::button_show_details},
-            {88, "Show Next Channel", zelPageButton::button_show_next},
-            {87, "Show Previous Channel", zelPageButton::button_show_previous},
-            separator});
-    push({{95, "Close", zelPageButton::button_close},
-          {113, "Add USB Or RS232 Device", zelPageButton::button_add_serial_device},
-          {152, "Add SNMP Network Device", zelPageButton::button_add_snmp_device},
-          {112, "Start Search For Devices", zelPageButton::button_start_search}});
-    if (kind != zel::page_connect_dialog)
-      push({{106, "Show Curves", zelPageButton::button_show_curves},
-            {12, "Show Value Spreadsheet", zelPageButton::button_show_value_spreadsheet},
-            {165, "Show Status Flags", zelPageButton::button_show_status_flags},
-            {140, "Settings", zelPageButton::button_settings},
-            {102, "Show Message Logger", zelPageButton::button_show_message_logger},
-            {39, "Show Configuration", zelPageButton::button_show_configuration},
-            separator,
-            {144, "Switch On", zelPageButton::button_switch_on},
-            {146, "Switch Off", zelPageButton::button_switch_off},
-            {69, "Confirm Voltage Settings (Start Ramping)",
-             zelPageButton::button_confirm_voltage_settings},
-            {90, "Reset To Default Values", zelPageButton::button_clear_events},
-            {110, "Save Set Values", zelPageButton::button_save_profile},
-            {109, "Restore Set Values", zelPageButton::button_restore_profile},
-            {4, "Save And Restore Profile", zelPageButton::button_save_and_restore_profile},
-            {115, "Actions", zelPageButton::button_actions},
-            separator,
-            {42, "Message Filter", zelPageButton::button_message_filter},
-            {93, "Remove Messages", zelPageButton::button_remove_messages}});
-    push({{69, "Accept Changes", zelPageButton::button_accept_or_start},
-          {58, "Cancel Changes", zelPageButton::button_cancel_or_stop},
-          {104, "Add Selected Device", zelPageButton::button_add_selected_device},
-          {93, "Remove Selected Devices", zelPageButton::button_remove_selected_devices}});
+    pushCompleteButtons(bar, kind);
   }
 }
 
@@ -183,20 +193,6 @@ void cZelGenericPage::configureButtons(zel::zel_page_type kind, bool full) {
 }
 
 void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, flags_type& flags) {
-  const bool quarn = mMainData->mFlagUsedInQuarnZozZuzControl;
-  const bool tuvo = mMainData->mFlagUsedInSingleDeviceTuvoLvHv;
-  const bool vorlek = mMainData->mFlagUsedInVorlekControl;
-  const bool flagsInPage = mMainData->checkIfStatusFlagsAreShownInDetailsPage();
-  const bool extraWindow = mMainData->checkIfStatusIsShowInExtraWindow();
-  auto byEdition = [&] {
-    if (quarn) flags.flag5 = flags.confirmVoltageSettings = true;
-    if (tuvo) flags.flag5 = true;
-    if (vorlek) flags.flag5 = flags.flag11 = flags.flag12 = true;
-  };
-  auto logger = [&] {
-    if (!extraWindow) showButton(zelPageButton::button_show_message_logger, "Show Message Logger");
-    setTip(zelPageButton::button_show_curves, "Show Curves");
-  };
   switch (kind) {
     case zel::page_hardware_browser:
       showButton(zelPageButton::button_show_overview, true);
@@ -210,98 +206,13 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
       enableButton(zelPageButton::button_cancel_or_stop, false);
       break;
     case zel::page_connect_dialog:
-    case zel::page_connections:
-      if (quarn || vorlek || tuvo) {
-        if (full) {
-          showButton(zelPageButton::button_close_connection, true);
-          showButton(zelPageButton::button_add_found_device, true);
-          showButton(zelPageButton::button_search_for_device, true);
-          enableButton(zelPageButton::button_add_found_device, false);
-          enableButton(zelPageButton::button_search_for_device, true);
-          enableButton(zelPageButton::button_close_connection, false);
-          if (!mMainData->getManagedDevices().empty())
-            enableButton(zelPageButton::button_close_connection, true);
-        }
-      } else {
-        if (full && mMainData->checkIfConnectionPageIsShownInDialog())
-          showButton(zelPageButton::button_close, true);
-        if (full) {
-          showButton(zelPageButton::button_start_search, "Start Search For Devices");
-          showButton(zelPageButton::button_cancel_or_stop, "Interrupt Search For Devices");
-          showButton(zelPageButton::button_add_selected_device, "Add Selected Device");
-          // The kinds of connection the page offers: the one shown is
-          // greyed, the other switches the page to its form.
-          showButton(zelPageButton::button_add_serial_device, "Add USB Or RS232 Device");
-          showButton(zelPageButton::button_add_snmp_device, "Add SNMP Network Device");
-        }
-        enableButton(zelPageButton::button_start_search, true);
-        enableButton(zelPageButton::button_cancel_or_stop, false);
-        enableButton(zelPageButton::button_add_selected_device, false);
-        enableConnectButtons();
-      }
-      break;
-    case zel::page_system:
-      if (mMainData->checkIsSinglePageMode()) {
-        showButton(zelPageButton::button_exit, "Exit");
-        showButton(zelPageButton::button_show_configuration, true);
-        showButton(zelPageButton::button_settings, true);
-        showButton(zelPageButton::button_clear_events, "Clear Events");
-        showButton(zelPageButton::button_confirm_voltage_settings, true);
-        if (flagsInPage) showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
-        showButton(zelPageButton::button_add_serial_device, true);
-      }
-      showButton(zelPageButton::button_show_value_spreadsheet, true);
-      logger();
-      showButton(zelPageButton::button_save_and_restore_profile,
-                 "Save And Restore Profile For All Devices");
-      if (flags.showStatusFlags && flagsInPage)
-        showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
-      break;
-    case zel::page_crate:
-      byEdition();
-      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
-      if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
-      if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
-      if (flags.confirmVoltageSettings)
-        showButton(zelPageButton::button_confirm_voltage_settings, true);
-      if (flags.showStatusFlags && flagsInPage)
-        showButton(zelPageButton::button_show_status_flags, "Show Crate Status Flags");
-      showButton(zelPageButton::button_show_value_spreadsheet, true);
-      if (flags.showSettings)
-        showButton(zelPageButton::button_settings,
-                   (std::string(noun(flags)) + " Settings").c_str());
-      showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
-      logger();
-      break;
-    case zel::page_module:
-      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
-      if (flags.confirmVoltageSettings)
-        showButton(zelPageButton::button_confirm_voltage_settings, true);
-      if (flags.showStatusFlags && flagsInPage)
-        showButton(zelPageButton::button_show_status_flags, "Show Module Status Flags");
-      showButton(zelPageButton::button_show_value_spreadsheet, true);
-      if (flags.showSettings) showButton(zelPageButton::button_settings, "Module Settings");
-      showButton(zelPageButton::button_save_and_restore_profile,
-                 ("Save And Restore Profile For " + std::string(noun(flags))).c_str());
-      logger();
-      break;
-    case zel::page_channel:
-      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
-      if (flags.confirmVoltageSettings)
-        showButton(zelPageButton::button_confirm_voltage_settings, true);
-      if (flags.showStatusFlags && flagsInPage)
-        showButton(zelPageButton::button_show_status_flags, "Show Channel Status Flags");
-      showButton(zelPageButton::button_show_value_spreadsheet, true);
-      if (flags.showSettings) showButton(zelPageButton::button_settings, "Channel Settings");
-      if (mContents != nullptr && mContents->getStatusCode() == 2) {
-        if (flags.switchChannelOn) showButton(zelPageButton::button_switch_on, "Switch Channel On");
-      } else if (flags.switchChannelOff) {
-        showButton(zelPageButton::button_switch_off, "Switch Channel Off");
-      }
-      logger();
-      break;
+    case zel::page_connections: configureConnectionButtons(full); break;
+    case zel::page_system: configureSystemButtons(flags); break;
+    case zel::page_crate: configureCrateButtons(flags); break;
+    case zel::page_module: configureModuleButtons(flags); break;
+    case zel::page_channel: configureChannelButtons(flags); break;
     case zel::page_device_properties:
-      if (!tuvo && mMainData->checkIfConnectionPageIsShownInDialog())
+      if (!mMainData->mFlagUsedInSingleDeviceTuvoLvHv && mMainData->checkIfConnectionPageIsShownInDialog())
         showButton(zelPageButton::button_close, true);
       break;
     case zel::page_messages:
@@ -310,23 +221,7 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
         showButton(zelPageButton::button_remove_messages, true);
       }
       break;
-    case zel::page_channel_list: {
-      byEdition();
-      if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
-      if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
-      if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
-      if (flags.confirmVoltageSettings)
-        showButton(zelPageButton::button_confirm_voltage_settings, true);
-      showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
-      if (tuvo) {
-        const zel::cPageContents* selection = contents();
-        const bool noChannel =
-            selection == nullptr || static_cast<uint32_t>(selection->mChannel) > 9999;
-        enableButton(zelPageButton::button_save_and_restore_profile, noChannel);
-        enableButton(zelPageButton::button_clear_events, noChannel);
-      }
-      break;
-    }
+    case zel::page_channel_list: configureChannelListButtons(flags); break;
     case zel::page_file_logger:
       if (full) {
         showButton(zelPageButton::button_start_data_logger, true);
@@ -336,6 +231,116 @@ void cZelGenericPage::configureKindButtons(zel::zel_page_type kind, bool full, f
       enableButton(zelPageButton::button_stop_data_logger, flags.stopDataLogger);
       break;
     default: break;
+  }
+}
+
+void cZelGenericPage::addEditionFlags(flags_type& flags) const {
+  if (mMainData->mFlagUsedInQuarnZozZuzControl) flags.flag5 = flags.confirmVoltageSettings = true;
+  if (mMainData->mFlagUsedInSingleDeviceTuvoLvHv) flags.flag5 = true;
+  if (mMainData->mFlagUsedInVorlekControl) flags.flag5 = flags.flag11 = flags.flag12 = true;
+}
+
+void cZelGenericPage::showLoggerButton() {
+  if (!mMainData->checkIfStatusIsShowInExtraWindow())
+    showButton(zelPageButton::button_show_message_logger, "Show Message Logger");
+  setTip(zelPageButton::button_show_curves, "Show Curves");
+}
+
+void cZelGenericPage::configureConnectionButtons(bool full) {
+  if (mMainData->mFlagUsedInQuarnZozZuzControl || mMainData->mFlagUsedInVorlekControl ||
+      mMainData->mFlagUsedInSingleDeviceTuvoLvHv) {
+    if (full) {
+      showButton(zelPageButton::button_close_connection, true);
+      showButton(zelPageButton::button_add_found_device, true);
+      showButton(zelPageButton::button_search_for_device, true);
+      enableButton(zelPageButton::button_add_found_device, false);
+      enableButton(zelPageButton::button_search_for_device, true);
+      enableButton(zelPageButton::button_close_connection, false);
+      if (!mMainData->getManagedDevices().empty()) enableButton(zelPageButton::button_close_connection, true);
+    }
+    return;
+  }
+  if (full && mMainData->checkIfConnectionPageIsShownInDialog()) showButton(zelPageButton::button_close, true);
+  if (full) {
+    showButton(zelPageButton::button_start_search, "Start Search For Devices");
+    showButton(zelPageButton::button_cancel_or_stop, "Interrupt Search For Devices");
+    showButton(zelPageButton::button_add_selected_device, "Add Selected Device");
+    // The kinds of connection the page offers: the one shown is
+    // greyed, the other switches the page to its form.
+    showButton(zelPageButton::button_add_serial_device, "Add USB Or RS232 Device");
+    showButton(zelPageButton::button_add_snmp_device, "Add SNMP Network Device");
+  }
+  enableButton(zelPageButton::button_start_search, true);
+  enableButton(zelPageButton::button_cancel_or_stop, false);
+  enableButton(zelPageButton::button_add_selected_device, false);
+  enableConnectButtons();
+}
+
+void cZelGenericPage::configureSystemButtons(const flags_type& flags) {
+  const bool flagsInPage = mMainData->checkIfStatusFlagsAreShownInDetailsPage();
+  if (mMainData->checkIsSinglePageMode()) {
+    showButton(zelPageButton::button_exit, "Exit");
+    showButton(zelPageButton::button_show_configuration, true);
+    showButton(zelPageButton::button_settings, true);
+    showButton(zelPageButton::button_clear_events, "Clear Events");
+    showButton(zelPageButton::button_confirm_voltage_settings, true);
+    if (flagsInPage) showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
+    showButton(zelPageButton::button_add_serial_device, true);
+  }
+  showButton(zelPageButton::button_show_value_spreadsheet, true);
+  showLoggerButton();
+  showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile For All Devices");
+  if (flags.showStatusFlags && flagsInPage) showButton(zelPageButton::button_show_status_flags, "Show Status Flags");
+}
+
+void cZelGenericPage::showLevelButtons(const flags_type& flags, const char* statusFlagsTip,
+                                       const std::string& settingsTip) {
+  if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
+  if (flags.confirmVoltageSettings) showButton(zelPageButton::button_confirm_voltage_settings, true);
+  if (flags.showStatusFlags && mMainData->checkIfStatusFlagsAreShownInDetailsPage())
+    showButton(zelPageButton::button_show_status_flags, statusFlagsTip);
+  showButton(zelPageButton::button_show_value_spreadsheet, true);
+  if (flags.showSettings) showButton(zelPageButton::button_settings, settingsTip.c_str());
+}
+
+void cZelGenericPage::configureCrateButtons(flags_type& flags) {
+  addEditionFlags(flags);
+  showLevelButtons(flags, "Show Crate Status Flags", std::string(noun(flags)) + " Settings");
+  if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
+  if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
+  showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
+  showLoggerButton();
+}
+
+void cZelGenericPage::configureModuleButtons(const flags_type& flags) {
+  showLevelButtons(flags, "Show Module Status Flags", "Module Settings");
+  showButton(zelPageButton::button_save_and_restore_profile,
+             ("Save And Restore Profile For " + std::string(noun(flags))).c_str());
+  showLoggerButton();
+}
+
+void cZelGenericPage::configureChannelButtons(const flags_type& flags) {
+  showLevelButtons(flags, "Show Channel Status Flags", "Channel Settings");
+  if (mContents != nullptr && mContents->getStatusCode() == ox3::deviceProperty::status_switched_off) {
+    if (flags.switchChannelOn) showButton(zelPageButton::button_switch_on, "Switch Channel On");
+  } else if (flags.switchChannelOff) {
+    showButton(zelPageButton::button_switch_off, "Switch Channel Off");
+  }
+  showLoggerButton();
+}
+
+void cZelGenericPage::configureChannelListButtons(flags_type& flags) {
+  addEditionFlags(flags);
+  if (clearEventsFlag(flags)) showButton(zelPageButton::button_clear_events, "Clear Events");
+  if (switchAllOnFlag(flags)) showButton(zelPageButton::button_switch_on, true);
+  if (switchAllOffFlag(flags)) showButton(zelPageButton::button_switch_off, true);
+  if (flags.confirmVoltageSettings) showButton(zelPageButton::button_confirm_voltage_settings, true);
+  showButton(zelPageButton::button_save_and_restore_profile, "Save And Restore Profile");
+  if (mMainData->mFlagUsedInSingleDeviceTuvoLvHv) {
+    const zel::cPageContents* selection = contents();
+    const bool noChannel = selection == nullptr || static_cast<uint32_t>(selection->mChannel) > 9999;
+    enableButton(zelPageButton::button_save_and_restore_profile, noChannel);
+    enableButton(zelPageButton::button_clear_events, noChannel);
   }
 }
 
@@ -402,7 +407,7 @@ void cZelGenericPage::configureDeviceMenuButtons(zel::zel_page_type kind) {
   for (ox3::device::cDeviceMenuEntry& entry : mDeviceMenu.subEntries) {
     const long entryId = id;
     id += kDeviceMenuIdStep;
-    if (entry.action == 155 && kind != zel::page_channel_list) continue;
+    if (entry.action == ox3::deviceProperty::type_profile_submenu && kind != zel::page_channel_list) continue;
     entry.commandIndex = static_cast<int32_t>(entryId);
     const unsigned bitmap = getBitmapIndex(entry.action);
     oxBitmapButton* button = nullptr;
@@ -521,17 +526,7 @@ void cZelGenericPage::on_commandEvent(long id) {
       configureButtons(mKind, true);
       break;
     case zelPageButton::button_show_parent: moveLevelUp(); break;
-    case zelPageButton::button_show_overview:
-      if (mKind == zel::page_hardware_browser) {
-        mCallBack->zelVirtualCallBack(zel::act_show_system_details_request);
-        break;
-      }
-      showOverview();
-      if (loggerBefore && mContents != nullptr) {
-        mContents->executeAction(zel::act_show_message_logger);
-        configureButtons(mKind, true);
-      }
-      break;
+    case zelPageButton::button_show_overview: overviewPressed(loggerBefore); break;
     case zelPageButton::button_show_next: moveLevelToNext(); break;
     case zelPageButton::button_show_previous: moveLevelToPrevious(); break;
     case zelPageButton::button_start_search:
@@ -543,7 +538,8 @@ void cZelGenericPage::on_commandEvent(long id) {
     case zelPageButton::button_save_profile:
     case zelPageButton::button_restore_profile:
       if (mContents != nullptr)
-        mContents->executeAction(id == zelPageButton::button_save_profile ? 171 : 172);
+        mContents->executeAction(id == zelPageButton::button_save_profile ? zel::act_save_profile
+                                                                          : zel::act_restore_profile);
       break;
     case zelPageButton::button_show_curves:
       if (mContents != nullptr) mContents->executeAction(zel::act_toggle_curves);
@@ -557,37 +553,8 @@ void cZelGenericPage::on_commandEvent(long id) {
     case zelPageButton::menu_clear_all_channel_events:
     case zelPageButton::menu_emergency_off_all_channels:
     case zelPageButton::menu_clear_emergency_all_channels:
-    case zelPageButton::menu_reset_device: {
-      const zel::cPageContents* selection = contents();
-      if (selection == nullptr) break;
-      ox3::cDeviceProperty property;
-      selection->convert(property);
-      switch (id) {
-        case zelPageButton::button_switch_on: switchOn(property); break;
-        case zelPageButton::button_switch_off: switchOff(property); break;
-        case zelPageButton::menu_emergency_off: emergencyOff(property); break;
-        case zelPageButton::menu_clear_emergency: clearEmergency(property); break;
-        case zelPageButton::menu_switch_all_channels_on: switchChannelsOn(property); break;
-        case zelPageButton::menu_switch_all_channels_off: switchChannelsOff(property); break;
-        case zelPageButton::menu_clear_all_channel_events: clearChannelEvents(property); break;
-        case zelPageButton::menu_emergency_off_all_channels:
-          emergencyOffAllChannels(property);
-          break;
-        case zelPageButton::menu_clear_emergency_all_channels:
-          clearEmergencyAllChannels(property);
-          break;
-        default: reset(property); break;
-      }
-      break;
-    }
-    case zelPageButton::button_add_serial_device:
-      if (mKind == zel::page_connect_dialog || mKind == zel::page_connections) {
-        if (mContents != nullptr) mContents->executeAction(zel::act_show_serial_form);
-        enableConnectButtons();
-      } else {
-        mCallBack->zelVirtualCallBack(zel::act_show_connections_request);
-      }
-      break;
+    case zelPageButton::menu_reset_device: switchCommand(id); break;
+    case zelPageButton::button_add_serial_device: addSerialDevicePressed(); break;
     case zelPageButton::button_confirm_voltage_settings: confirmVoltageChanges(); break;
     case zelPageButton::button_show_details: moveLevelDown(); break;
     case zelPageButton::button_close:
@@ -602,7 +569,8 @@ void cZelGenericPage::on_commandEvent(long id) {
     case zelPageButton::button_start_data_logger:
     case zelPageButton::button_stop_data_logger:
       if (mContents != nullptr)
-        mContents->executeAction(id == zelPageButton::button_start_data_logger ? 132 : 133);
+        mContents->executeAction(id == zelPageButton::button_start_data_logger ? zel::act_file_logger_start
+                                                                               : zel::act_file_logger_stop);
       configureButtons(mKind, true);
       break;
     case zelPageButton::button_close_connection:
@@ -618,6 +586,46 @@ void cZelGenericPage::on_commandEvent(long id) {
       break;
   }
   if (mContents != nullptr) commandFollowUp(id);
+}
+
+void cZelGenericPage::overviewPressed(bool loggerBefore) {
+  if (mKind == zel::page_hardware_browser) {
+    mCallBack->zelVirtualCallBack(zel::act_show_system_details_request);
+    return;
+  }
+  showOverview();
+  if (loggerBefore && mContents != nullptr) {
+    mContents->executeAction(zel::act_show_message_logger);
+    configureButtons(mKind, true);
+  }
+}
+
+void cZelGenericPage::switchCommand(long id) {
+  const zel::cPageContents* selection = contents();
+  if (selection == nullptr) return;
+  ox3::cDeviceProperty property;
+  selection->convert(property);
+  switch (id) {
+    case zelPageButton::button_switch_on: switchOn(property); break;
+    case zelPageButton::button_switch_off: switchOff(property); break;
+    case zelPageButton::menu_emergency_off: emergencyOff(property); break;
+    case zelPageButton::menu_clear_emergency: clearEmergency(property); break;
+    case zelPageButton::menu_switch_all_channels_on: switchChannelsOn(property); break;
+    case zelPageButton::menu_switch_all_channels_off: switchChannelsOff(property); break;
+    case zelPageButton::menu_clear_all_channel_events: clearChannelEvents(property); break;
+    case zelPageButton::menu_emergency_off_all_channels: emergencyOffAllChannels(property); break;
+    case zelPageButton::menu_clear_emergency_all_channels: clearEmergencyAllChannels(property); break;
+    default: reset(property); break;
+  }
+}
+
+void cZelGenericPage::addSerialDevicePressed() {
+  if (mKind == zel::page_connect_dialog || mKind == zel::page_connections) {
+    if (mContents != nullptr) mContents->executeAction(zel::act_show_serial_form);
+    enableConnectButtons();
+  } else {
+    mCallBack->zelVirtualCallBack(zel::act_show_connections_request);
+  }
 }
 
 void cZelGenericPage::commandFollowUp(long id) {
@@ -648,8 +656,9 @@ void cZelGenericPage::commandFollowUp(long id) {
         executeAction(close);
         reconfigure();
       } else if (!logger) {
-        mContents->executeAction(
-            mKind == zel::page_connect_dialog || mKind == zel::page_connections ? 337 : 153);
+        mContents->executeAction(mKind == zel::page_connect_dialog || mKind == zel::page_connections
+                                     ? zel::act_interrupt_search
+                                     : zel::act_agent_stop);
       }
       break;
     case zelPageButton::button_accept_or_start:

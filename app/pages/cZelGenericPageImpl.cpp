@@ -67,6 +67,29 @@ const zel::cPageContents* recordOf(const View* view) {
   return nullptr;
 }
 
+// A wanted view is made the first time and shown.
+template <class View, class Make>
+void showWanted(View*& view, bool wanted, Make make) {
+  if (!wanted) return;
+  if (view == nullptr) view = make();
+  view->showWidget();
+}
+
+// The status flags on a kind that shows them; the details pages keep them
+// only where they were in view or are new.
+bool flagsVisible(zel::zel_page_type kind, bool flagsInPage, bool keptOrNew) {
+  switch (kind) {
+    case zel::page_flag_table:
+    case zel::page_flags: return true;
+    case zel::page_system: return flagsInPage;
+    case zel::page_crate:
+    case zel::page_module:
+    case zel::page_channel:
+    case zel::page_channel_list: return flagsInPage && keptOrNew;
+    default: return false;
+  }
+}
+
 }  // namespace
 
 cZelGenericPageImpl::cZelGenericPageImpl(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
@@ -103,86 +126,38 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   mOwn = zel::cPageContents();
   mStatusCode = 0;
   mOwn.mPageType = kind;
-  const std::string labelText =
-      kind == zel::page_device_properties ? "No Device Selected" : "Empty";
+  const std::string labelText = kind == zel::page_device_properties ? "No Device Selected" : "Empty";
 
   hideConnections();
   const bool flagsWereShown = shown(mFlags);
   showView(mFlags, false);
   showView(mStatusLabel, false);
 
-  if (kind == zel::page_connect_dialog || kind == zel::page_connections) {
-    if (!tuvo) {
-      if (mSnmpForm == nullptr) mSnmpForm = new cZelVirtualWithTreadQueue<cZelConnectionsCommand>(this, *mMainData, *this);
-      showView(mSnmpForm, false);
-      if (mSerialForm == nullptr)
-        mSerialForm = new cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>(this, *mMainData, *this);
-      showView(mSerialForm, true);
-      if (mUsbCanForm == nullptr)
-        mUsbCanForm = new cZelVirtualWithTreadQueue<cZelWindowsCanBusScanner>(this, *mMainData, *this);
-      showView(mUsbCanForm, false);
-      if (mSocketCanForm == nullptr)
-        mSocketCanForm = new cZelVirtualWithTreadQueue<cZelSocketCanBusScanner>(this, *mMainData, *this);
-      showView(mSocketCanForm, false);
-      showView(mNetworkCanForm, false);
-      if (mScannerForm == nullptr)
-        mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
-      showView(mScannerForm, false);
-    } else {
-      if (mScannerForm == nullptr)
-        mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
-      showView(mScannerForm, true);
-    }
-  } else if (kind == zel::page_agent && mAgent == nullptr) {
+  if (kind == zel::page_connect_dialog || kind == zel::page_connections)
+    createConnectionForms(tuvo);
+  else if (kind == zel::page_agent && mAgent == nullptr)
     mAgent = new cZelAgentCommand(this, *mMainData, *this);
-  }
 
   const bool flagsInPage = mMainData->checkIfStatusFlagsAreShownInDetailsPage();
   cWantedViews want = wantedViews(kind, flagsInPage, tuvo);
   if (quarn || tuvo || vorlek) want.plot = false;
   if (quarn) want.header = false;
 
-  showView(mTree, false);
-  showView(mPageHeader, false);
-  showView(mTextLabel, false);
-  showView(mSpreadSheet, false);
-  showView(mFileLogger, false);
-  showView(mHelpText, false);
-
+  hideContentViews();
   const bool flagsCreated = want.flags && mFlags == nullptr;
   if (flagsCreated) createStatusFlags();
-  if (want.tree) {
-    if (mTree == nullptr) {
-      mTree = new cZelMainTreeGrid(this, *mMainData, *this, kind);
-      mTree->setWidgetLabel(kind == zel::page_hardware_browser ? "zel_browser"
-                            : kind == zel::page_agent          ? "zel_agent_grid"
-                                                               : "");
-    }
-    showView(mTree, true);
-  }
-  bool plotCreated = false;
-  if (want.plot && mPlot == nullptr) {
+  if (want.tree) showTree(kind);
+  const bool plotCreated = want.plot && mPlot == nullptr;
+  if (plotCreated) {
     mPlot = new cZelPlotWidgetWrapper(this, *mMainData, *this);
-    plotCreated = true;
     insertCommandEvent(kPlotRequestEvent);
   }
   if (quarn || vorlek) want.label = false;
-  if (want.header) {
-    if (mPageHeader == nullptr) mPageHeader = new ox3::cZelPageHeader(this, *mMainData, "-");
-    showView(mPageHeader, true);
-  }
-  if (want.help) {
-    if (mHelpText == nullptr) mHelpText = new ox3::cZelTextDescription(this, *mMainData);
-    showView(mHelpText, true);
-  }
-  if (want.label) {
-    if (mTextLabel == nullptr) mTextLabel = new zelGenericPageImpl::cText(this, labelText);
-    showView(mTextLabel, true);
-  }
-  if (want.spreadsheet) {
-    if (mSpreadSheet == nullptr) mSpreadSheet = new cZelMainSpreadSheet(this, *mMainData, *this, kind);
-    showView(mSpreadSheet, true);
-  }
+  showWanted(mPageHeader, want.header, [&] { return new ox3::cZelPageHeader(this, *mMainData, "-"); });
+  showWanted(mHelpText, want.help, [&] { return new ox3::cZelTextDescription(this, *mMainData); });
+  showWanted(mTextLabel, want.label, [&] { return new zelGenericPageImpl::cText(this, labelText); });
+  showWanted(mSpreadSheet, want.spreadsheet,
+             [&] { return new cZelMainSpreadSheet(this, *mMainData, *this, kind); });
   if (want.logger && mLogger == nullptr) mLogger = new cZelDeviceLogger(this, *mMainData, *this, 4);
   if (want.grid && mConfiguration == nullptr) mConfiguration = new cZelDeviceConfiguration(this, *mMainData, *this);
 
@@ -190,24 +165,57 @@ void cZelGenericPageImpl::createGenericPage(zel::zel_page_type kind) {
   showView(mConfiguration, kind == zel::page_device_properties);
   if (mPlot != nullptr && (!want.plot || plotCreated)) showView(mPlot, false);
   if (mFlags != nullptr) {
-    bool visible = false;
-    if (kind == zel::page_flag_table || kind == zel::page_flags)
-      visible = true;
-    else if (kind == zel::page_system)
-      visible = flagsInPage;
-    else if (kind == zel::page_crate || kind == zel::page_module || kind == zel::page_channel ||
-             kind == zel::page_channel_list)
-      visible = flagsInPage && (flagsWereShown || flagsCreated);
+    const bool visible = flagsVisible(kind, flagsInPage, flagsWereShown || flagsCreated);
     showView(mFlags, visible);
     showView(mStatusLabel, visible);
   }
-  if (want.fileLogger) {
-    if (mFileLogger == nullptr) mFileLogger = new ox3::cZelFileLogger(this, *mMainData, *this);
-    showView(mFileLogger, true);
-  }
+  showWanted(mFileLogger, want.fileLogger, [&] { return new ox3::cZelFileLogger(this, *mMainData, *this); });
   layOutViews();
   if (kind == zel::page_messages) showView(mLogger, true);
   registerEventHandlers(true, false, false, false, false, false);
+}
+
+void cZelGenericPageImpl::createConnectionForms(bool tuvo) {
+  if (tuvo) {
+    if (mScannerForm == nullptr)
+      mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
+    showView(mScannerForm, true);
+    return;
+  }
+  if (mSnmpForm == nullptr) mSnmpForm = new cZelVirtualWithTreadQueue<cZelConnectionsCommand>(this, *mMainData, *this);
+  showView(mSnmpForm, false);
+  if (mSerialForm == nullptr)
+    mSerialForm = new cZelVirtualWithTreadQueue<cZelSerialDeviceScanner>(this, *mMainData, *this);
+  showView(mSerialForm, true);
+  if (mUsbCanForm == nullptr)
+    mUsbCanForm = new cZelVirtualWithTreadQueue<cZelWindowsCanBusScanner>(this, *mMainData, *this);
+  showView(mUsbCanForm, false);
+  if (mSocketCanForm == nullptr)
+    mSocketCanForm = new cZelVirtualWithTreadQueue<cZelSocketCanBusScanner>(this, *mMainData, *this);
+  showView(mSocketCanForm, false);
+  showView(mNetworkCanForm, false);
+  if (mScannerForm == nullptr)
+    mScannerForm = new cZelVirtualWithTreadQueue<ox3::cZelDeviceScanner>(this, *mMainData, *this);
+  showView(mScannerForm, false);
+}
+
+void cZelGenericPageImpl::hideContentViews() {
+  showView(mTree, false);
+  showView(mPageHeader, false);
+  showView(mTextLabel, false);
+  showView(mSpreadSheet, false);
+  showView(mFileLogger, false);
+  showView(mHelpText, false);
+}
+
+void cZelGenericPageImpl::showTree(zel::zel_page_type kind) {
+  if (mTree == nullptr) {
+    mTree = new cZelMainTreeGrid(this, *mMainData, *this, kind);
+    mTree->setWidgetLabel(kind == zel::page_hardware_browser ? "zel_browser"
+                          : kind == zel::page_agent          ? "zel_agent_grid"
+                                                             : "");
+  }
+  showView(mTree, true);
 }
 
 void cZelGenericPageImpl::layOutViews() {

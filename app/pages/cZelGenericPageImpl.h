@@ -2,6 +2,7 @@
 #define OX_APP_PAGES_CZELGENERICPAGEIMPL_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/connections/cZelConnectionsCommand.h"
@@ -72,7 +73,7 @@ class cText : public gtkOxWidget {
 class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
  public:
   // Event the page posts to itself until the application has started, then
-  // asks its owner for a plot (request 18), unless it has been closed.
+  // asks its owner for a plot (act_create_plot_request), unless it has been closed.
   static constexpr long kPlotRequestEvent = 22877;
 
   cZelGenericPageImpl(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,
@@ -149,10 +150,26 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   void on_commandEvent(long id) override;
 
  private:
+  // The actions of the connection forms and of the views; nullopt passes
+  // one on to every view.
+  std::optional<bool> executeConnectionAction(cZelAction& action);
+  std::optional<bool> executeViewAction(cZelAction& action);
+  // A search or an interrupt goes to the form in view.
+  std::optional<bool> runInShownForm(cZelAction& action);
+  void switchToForm(gtkOxWidget* form);
+  // The plot of act_plot_created, when this page asked for it.
+  bool embedPlot(cZelAction& action);
+  void showValueSpreadsheet();
+  bool updateTick(cZelAction& action);
+  void showSettings(cZelAction& action);
   bool broadcast(cZelAction& action);
   bool afterBroadcast(cZelAction& action, bool result);
   bool statusRouting(cZelAction& action);
   void tickRefresh();
+  // The steps of createGenericPage.
+  void createConnectionForms(bool tuvo);
+  void hideContentViews();
+  void showTree(zel::zel_page_type kind);
   void layOutViews();
   static bool shown(const gtkOxWidget* view);
   // Shows or hides a view the page may not have made.
@@ -189,7 +206,7 @@ class cZelGenericPageImpl : public gtkOxWidget, public cZelVirtual {
   zel::cPageContents mOwn;
   int32_t mStatusCode = 0;
   cOxBoxSizer* mSizer = nullptr;
-  // Set by action 73: the page has left its notebook and asks for no plot.
+  // Set by act_closing: the page has left its notebook and asks for no plot.
   bool mFlagClosed = false;
 };
 

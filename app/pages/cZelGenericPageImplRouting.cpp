@@ -81,74 +81,32 @@ bool cZelGenericPageImpl::executeAction(zel::zel_action_type type) {
 }
 
 bool cZelGenericPageImpl::executeAction(cZelAction& action) {
+  if (const std::optional<bool> answer = executeConnectionAction(action)) return *answer;
+  if (const std::optional<bool> answer = executeViewAction(action)) return *answer;
+  return afterBroadcast(action, broadcast(action));
+}
+
+std::optional<bool> cZelGenericPageImpl::executeConnectionAction(cZelAction& action) {
   const zel::zel_page_type kind = mOwn.mPageType;
   switch (action.type) {
     case zel::act_agent_start:
     case zel::act_agent_start_2:
       if (mAgent != nullptr) return run(mAgent, action);
       break;
-    case zel::act_closing: mFlagClosed = true; break;
-    case zel::act_configuration_changed: configurationChanged(); break;
     case zel::act_start_search:
       if (mTree != nullptr) mTree->clearDevices();
       // The search starts in the form that an interrupt would reach.
       [[fallthrough]];
     case zel::act_interrupt:
-    case zel::act_interrupt_search: {
-      for (gtkOxWidget* form : {static_cast<gtkOxWidget*>(mUsbCanForm), static_cast<gtkOxWidget*>(mSocketCanForm),
-                                static_cast<gtkOxWidget*>(mNetworkCanForm),
-                                static_cast<gtkOxWidget*>(mScannerForm)}) {
-        if (!shown(form)) continue;
-        if (form == mUsbCanForm) return run(mUsbCanForm, action);
-        if (form == mSocketCanForm) return run(mSocketCanForm, action);
-        if (form == mNetworkCanForm) return run(mNetworkCanForm, action);
-        return run(mScannerForm, action);
-      }
-      if (mSnmpForm != nullptr && mSerialForm != nullptr)
-        return shown(mSnmpForm) ? run(mSnmpForm, action) : run(mSerialForm, action);
-      if (mSerialForm != nullptr) return run(mSerialForm, action);
-      break;
-    }
-    case zel::act_plot_created: {
-      // Only the page that asked embeds the plot; the notebook offers the
-      // action to the next page otherwise.
-      long long id = 0;
-      if (mPlot == nullptr || !action.getIntArgument(id, 0) || id != static_cast<long long>(mUniqueId))
-        return false;
-      run(mPlot, action);
-      action.handled = true;
-      showPlotPage(mMainData->mFlagShowWaveformsInNewPage);
-      zelVirtualCallBack(zel::act_show_curves_button);
-      return true;
-    }
-    case zel::act_page_is_empty:
-      if (mSpreadSheet != nullptr) return run(mSpreadSheet, action);
-      if (kind == zel::page_flag_table && mFlags != nullptr) return run(mFlags, action);
-      return false;
-    case zel::act_file_logger_define_file:
-    case zel::act_file_logger_start:
-    case zel::act_file_logger_stop:
-      if (mFileLogger != nullptr) return run(mFileLogger, action);
-      break;
+    case zel::act_interrupt_search: return runInShownForm(action);
     case zel::act_add_selected_device:
       if ((kind == zel::page_connect_dialog || kind == zel::page_connections) && mTree != nullptr)
         return run(mTree, action);
       break;
-    case zel::act_toggle_curves: showPlotPage(!checkPlotIsShown()); break;
-    case zel::act_toggle_status_flags: showStatusFlags(!checkStatusIsShown()); break;
-    case zel::act_show_message_logger: showLogger(); break;
-    case zel::act_show_serial_form:
-      if (mSerialForm != nullptr) connectionSwitch(mSerialForm);
-      return true;
-    case zel::act_show_snmp_form:
-      if (mSnmpForm != nullptr) connectionSwitch(mSnmpForm);
-      return true;
-    case zel::act_show_usb_can_form:
-      if (mUsbCanForm != nullptr) connectionSwitch(mUsbCanForm);
-      return true;
-    case zel::act_scan_socket_can:
-      if (mSocketCanForm != nullptr) connectionSwitch(mSocketCanForm);
-      return true;
+    case zel::act_show_serial_form: switchToForm(mSerialForm); return true;
+    case zel::act_show_snmp_form: switchToForm(mSnmpForm); return true;
+    case zel::act_show_usb_can_form: switchToForm(mUsbCanForm); return true;
+    case zel::act_scan_socket_can: switchToForm(mSocketCanForm); return true;
     case zel::act_scan_serial_can:
     case zel::act_scan_serial_ports:
     case zel::act_scan_network_scpi:
@@ -158,9 +116,49 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
         run(mScannerForm, action);
       }
       return true;
-    case zel::act_show_network_can_form:
-      if (mNetworkCanForm != nullptr) connectionSwitch(mNetworkCanForm);
-      return true;
+    case zel::act_show_network_can_form: switchToForm(mNetworkCanForm); return true;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> cZelGenericPageImpl::runInShownForm(cZelAction& action) {
+  for (gtkOxWidget* form : {static_cast<gtkOxWidget*>(mUsbCanForm), static_cast<gtkOxWidget*>(mSocketCanForm),
+                            static_cast<gtkOxWidget*>(mNetworkCanForm), static_cast<gtkOxWidget*>(mScannerForm)}) {
+    if (!shown(form)) continue;
+    if (form == mUsbCanForm) return run(mUsbCanForm, action);
+    if (form == mSocketCanForm) return run(mSocketCanForm, action);
+    if (form == mNetworkCanForm) return run(mNetworkCanForm, action);
+    return run(mScannerForm, action);
+  }
+  if (mSnmpForm != nullptr && mSerialForm != nullptr)
+    return shown(mSnmpForm) ? run(mSnmpForm, action) : run(mSerialForm, action);
+  if (mSerialForm != nullptr) return run(mSerialForm, action);
+  return std::nullopt;
+}
+
+void cZelGenericPageImpl::switchToForm(gtkOxWidget* form) {
+  if (form != nullptr) connectionSwitch(form);
+}
+
+std::optional<bool> cZelGenericPageImpl::executeViewAction(cZelAction& action) {
+  const zel::zel_page_type kind = mOwn.mPageType;
+  switch (action.type) {
+    case zel::act_closing: mFlagClosed = true; break;
+    case zel::act_configuration_changed: configurationChanged(); break;
+    case zel::act_plot_created: return embedPlot(action);
+    case zel::act_page_is_empty:
+      if (mSpreadSheet != nullptr) return run(mSpreadSheet, action);
+      if (kind == zel::page_flag_table && mFlags != nullptr) return run(mFlags, action);
+      return false;
+    case zel::act_file_logger_define_file:
+    case zel::act_file_logger_start:
+    case zel::act_file_logger_stop:
+      if (mFileLogger != nullptr) return run(mFileLogger, action);
+      break;
+    case zel::act_toggle_curves: showPlotPage(!checkPlotIsShown()); break;
+    case zel::act_toggle_status_flags: showStatusFlags(!checkStatusIsShown()); break;
+    case zel::act_show_message_logger: showLogger(); break;
     case zel::act_message_severity_filter:
     case zel::act_clear_message_logger:
     case zel::act_message_stored:
@@ -172,40 +170,15 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
     case zel::act_clear_channel_messages:
       if (mLogger != nullptr) return run(mLogger, action);
       break;
-    case zel::act_show_value_spreadsheet:
-      showView(mLogger, false);
-      showView(mSpreadSheet, true);
-      showView(mFlags, true);
-      showView(mStatusLabel, true);
-      generateLayout();
-      break;
+    case zel::act_show_value_spreadsheet: showValueSpreadsheet(); break;
     case zel::act_which_crate_is_selected:
       if (mTree == nullptr) return false;
       return run(mTree, action);
-    case zel::act_update_tick: {
-      tickRefresh();
-      // A flag table that filled or emptied on this tick asks for its
-      // new height.
-      int width = 0, before = 0, after = 0;
-      if (mFlags != nullptr) mFlags->getWidgetMinimumSize(width, before);
-      const bool result = afterBroadcast(action, broadcast(action));
-      if (mFlags != nullptr) mFlags->getWidgetMinimumSize(width, after);
-      if (after != before) generateLayout();
-      return result;
-    }
+    case zel::act_update_tick: return updateTick(action);
     case zel::act_show_system_settings:
     case zel::act_show_crate_settings:
     case zel::act_show_module_settings:
-    case zel::act_show_channel_settings:
-      if (mConfiguration != nullptr) {
-        run(mConfiguration, action);
-        const std::string& title = titleOf(*mConfiguration, false);
-        showInLabel(mTextLabel, title.empty() ? std::string("Device Settings") : title);
-        // The header names what the settings now show, not the selection
-        // the page held before.
-        updateHeader(true);
-      }
-      return true;
+    case zel::act_show_channel_settings: showSettings(action); return true;
     case zel::act_system_status:
     case zel::act_crate_status:
     case zel::act_module_status:
@@ -236,7 +209,49 @@ bool cZelGenericPageImpl::executeAction(cZelAction& action) {
     case zel::act_selected_row: return mSpreadSheet != nullptr && run(mSpreadSheet, action);
     default: break;
   }
-  return afterBroadcast(action, broadcast(action));
+  return std::nullopt;
+}
+
+bool cZelGenericPageImpl::embedPlot(cZelAction& action) {
+  // Only the page that asked embeds the plot; the notebook offers the
+  // action to the next page otherwise.
+  long long id = 0;
+  if (mPlot == nullptr || !action.getIntArgument(id, 0) || id != static_cast<long long>(mUniqueId)) return false;
+  run(mPlot, action);
+  action.handled = true;
+  showPlotPage(mMainData->mFlagShowWaveformsInNewPage);
+  zelVirtualCallBack(zel::act_show_curves_button);
+  return true;
+}
+
+void cZelGenericPageImpl::showValueSpreadsheet() {
+  showView(mLogger, false);
+  showView(mSpreadSheet, true);
+  showView(mFlags, true);
+  showView(mStatusLabel, true);
+  generateLayout();
+}
+
+bool cZelGenericPageImpl::updateTick(cZelAction& action) {
+  tickRefresh();
+  // A flag table that filled or emptied on this tick asks for its
+  // new height.
+  int width = 0, before = 0, after = 0;
+  if (mFlags != nullptr) mFlags->getWidgetMinimumSize(width, before);
+  const bool result = afterBroadcast(action, broadcast(action));
+  if (mFlags != nullptr) mFlags->getWidgetMinimumSize(width, after);
+  if (after != before) generateLayout();
+  return result;
+}
+
+void cZelGenericPageImpl::showSettings(cZelAction& action) {
+  if (mConfiguration == nullptr) return;
+  run(mConfiguration, action);
+  const std::string& title = titleOf(*mConfiguration, false);
+  showInLabel(mTextLabel, title.empty() ? std::string("Device Settings") : title);
+  // The header names what the settings now show, not the selection
+  // the page held before.
+  updateHeader(true);
 }
 
 bool cZelGenericPageImpl::statusRouting(cZelAction& action) {
@@ -286,7 +301,10 @@ void cZelGenericPageImpl::tickRefresh() {
       mOwn.convert(property);
       if (crate->deviceVirtualUpdateData(property)) {
         mStatusCode = static_cast<int32_t>(property.status);
-        cZelAction state(mStatusCode == 2 ? 148 : 149, 1LL);
+        // A switched-off device offers switching on, any other switching off.
+        cZelAction state(mStatusCode == ox3::deviceProperty::status_switched_off ? zel::act_offer_show_configuration
+                                                                                 : zel::act_offer_show_logger,
+                         1LL);
         mCallBack->zelVirtualCallBack(state);
       }
       const std::string tip = crate->deviceVirtualGenerateToolTip(property, mMainData->mTreeOptions);
@@ -450,7 +468,7 @@ void cZelGenericPageImpl::closeConfiguration() {
   showView(mFlags, true);
   showView(mStatusLabel, true);
   generateLayout();
-  executeAction(276);
+  executeAction(zel::act_update_tick);
 }
 
 void cZelGenericPageImpl::showLogger() {

@@ -20,6 +20,7 @@ constexpr size_t kShownMessageLines = 200;
 constexpr unsigned kNoIcon = 0;
 constexpr const char* kViewerTitle = "Waveform Viewer";
 constexpr unsigned kViewerIcon = 164;
+constexpr unsigned kSystemIcon = 105;  // the tab of a page showing the whole system
 
 // Tab of a fixed page that is also a listed page.
 struct fixedTab {
@@ -30,6 +31,34 @@ constexpr fixedTab kChannelListTab{"Channel List", 12};
 constexpr fixedTab kPropertiesTab{"Properties", 140};
 constexpr fixedTab kFileLoggerTab{"File Logger", 109};
 constexpr fixedTab kFlagsTab{"Flags", 165};
+
+// The actions the viewer page takes.
+constexpr zel::zel_action_type kViewerActions[] = {
+    zel::act_viewer_open_file,     zel::act_close_plot,          zel::act_create_plot,
+    zel::act_create_3d_plot,       zel::act_split_plot,          zel::act_minimize_plot,
+    zel::act_maximize_plot,        zel::act_viewer_command,      zel::act_viewer_open_plugin_file,
+    zel::act_plot_device_curve,    zel::act_plot_device_curve_type_1, zel::act_viewer_command_326,
+    zel::act_viewer_command_327,   zel::act_clear_plot,          zel::act_sliding_plot,
+    zel::act_unzoom_plot,          zel::act_linear_x_axis,       zel::act_sliding_window,
+    zel::act_annotate_curve,       zel::act_clear_annotations,
+};
+
+// The actions the page in front takes.
+constexpr zel::zel_action_type kCurrentPageActions[] = {
+    zel::act_hide_attach_button,   zel::act_show_attach_button,  zel::act_toggle_curves,
+    zel::act_show_system_settings, zel::act_show_crate_settings, zel::act_show_module_settings,
+    zel::act_show_channel_settings, zel::act_plot_system,        zel::act_plot_crate,
+    zel::act_plot_module,          zel::act_plot_channel,        zel::act_plot_measured_value,
+    zel::act_annotate_message,     zel::act_annotate_message_anew, zel::act_annotate_other_message,
+    zel::act_annotate_other_message_anew, zel::act_confirm_voltage_settings, zel::act_clear_events,
+    zel::act_save_set_values,      zel::act_restore_set_values,  zel::act_remove_menu_device,
+    zel::act_show_configuration_page,
+};
+
+template <size_t N>
+bool listed(const zel::zel_action_type (&actions)[N], zel::zel_action_type type) {
+  return std::find(std::begin(actions), std::end(actions), type) != std::end(actions);
+}
 
 bool low32Equal(int32_t index, long long argument) {
   return static_cast<uint32_t>(index) == static_cast<uint32_t>(argument);
@@ -387,7 +416,7 @@ bool cZelTabs::showDetails(zel::zel_page_type kind, cZelAction& action) {
   }
   cZelGenericPage* page = createListedPage(kind);
   const bool result = page->executeAction(action);
-  addNotebookPage(page, getDetailsPageTitle(page), true, kind == zel::page_system ? 105 : kNoIcon);
+  addNotebookPage(page, getDetailsPageTitle(page), true, kind == zel::page_system ? kSystemIcon : kNoIcon);
   showSettingsInProperties(action);
   return result;
 }
@@ -445,7 +474,8 @@ bool cZelTabs::passToAllPages(cZelAction& action) {
 }
 
 void cZelTabs::recordMessage(const cZelAction& action) {
-  if (action.type > 316) return;
+  // Stored messages are recorded; clearing them records nothing.
+  if (action.type > zel::act_channel_message_stored) return;
   zelGuiMainData::cMessage message;
   if (!mMainData.findMessage(static_cast<unsigned>(action.getIntArgument(0)), message)) return;
   mMessageLines.push_back(ox3::get_time_stamp_ms_precision_as_string(message.mTimeStamp) + "  " + message.mText);
@@ -453,7 +483,9 @@ void cZelTabs::recordMessage(const cZelAction& action) {
 }
 
 bool cZelTabs::executeAction(cZelAction& action) {
-  const unsigned n = action.type;
+  const zel::zel_action_type n = action.type;
+  if (listed(kViewerActions, n)) return passToViewer(action);
+  if (listed(kCurrentPageActions, n)) return passTo(getCurrentPage(), action);
   switch (n) {
     case zel::act_agent_start:
     case zel::act_agent_start_2: return passTo(mAgentPage, action);
@@ -464,22 +496,9 @@ bool cZelTabs::executeAction(cZelAction& action) {
     case zel::act_interrupt:
     case zel::act_plot_created:
     case zel::act_device_added:
-    case zel::act_device_removed: {
-      bool result = passTo(mConnectionPage, action);
-      if (!action.handled && !mPageList.empty()) result = forwardToListedPages(action);
-      if (n == 72) askEditorsToClose(action);
-      if (n == 333) removeObsoletePages();
-      return result;
-    }
+    case zel::act_device_removed: return passToPagesAndEditors(action);
     case zel::act_closing:
-    case zel::act_update_tick: {
-      deleteOldPages();
-      const bool result = passToAllPages(action);
-      if (mViewerPage != nullptr) mViewerPage->executeAction(action);
-      if (n == 276) removeObsoletePages();
-      if (n == 73) closeAllNotebookPages(true);
-      return result;
-    }
+    case zel::act_update_tick: return passEverywhere(action);
     case zel::act_configuration_changed: {
       configurationChanged();
       const bool result = passToAllPages(action);
@@ -487,81 +506,18 @@ bool cZelTabs::executeAction(cZelAction& action) {
       return result;
     }
     case zel::act_show_wave_viewer: showWaveViewer(); return false;
-    case zel::act_viewer_open_file:
-    case zel::act_close_plot:
-    case zel::act_create_plot:
-    case zel::act_create_3d_plot:
-    case zel::act_split_plot:
-    case zel::act_minimize_plot:
-    case zel::act_maximize_plot:
-    case zel::act_viewer_command:
-    case zel::act_viewer_open_plugin_file:
-    case zel::act_plot_device_curve:
-    case zel::act_plot_device_curve_type_1:
-    case zel::act_viewer_command_326:
-    case zel::act_viewer_command_327:
-    case zel::act_clear_plot:
-    case zel::act_sliding_plot:
-    case zel::act_unzoom_plot:
-    case zel::act_linear_x_axis:
-    case zel::act_sliding_window:
-    case zel::act_annotate_curve:
-    case zel::act_clear_annotations: return passToViewer(action);
-    case zel::act_reload_options:
-      return mConfigurePage != nullptr && mConfigurePage->executeAction(action);
+    case zel::act_reload_options: return mConfigurePage != nullptr && mConfigurePage->executeAction(action);
     case zel::act_show_configuration: showConfiguration(); return false;
     case zel::act_show_logger: showLogger(); return false;
     case zel::act_show_text_editor: showTextEditor(); return false;
     case zel::act_show_agent: return showAgent();
     case zel::act_show_connections: showConnections(); return false;
     case zel::act_show_system_details: showOverviewPage(action); return false;
-    case zel::act_suspend_page_layout: {
-      gtkOxWidget* current = getCurrentWidget();
-      long long enable = 0;
-      if (current != nullptr && action.getIntArgument(enable, 0)) current->setFlagEnableLayout(enable != 0);
-      return false;
-    }
-    case zel::act_hide_attach_button:
-    case zel::act_show_attach_button:
-    case zel::act_toggle_curves:
-    case zel::act_show_system_settings:
-    case zel::act_show_crate_settings:
-    case zel::act_show_module_settings:
-    case zel::act_show_channel_settings:
-    case zel::act_plot_system:
-    case zel::act_plot_crate:
-    case zel::act_plot_module:
-    case zel::act_plot_channel:
-    case zel::act_plot_measured_value:
-    case zel::act_annotate_message:
-    case zel::act_annotate_message_anew:
-    case zel::act_annotate_other_message:
-    case zel::act_annotate_other_message_anew:
-    case zel::act_confirm_voltage_settings:
-    case zel::act_clear_events:
-    case zel::act_save_set_values:
-    case zel::act_restore_set_values:
-    case zel::act_remove_menu_device:
-    case zel::act_show_configuration_page: return passTo(getCurrentPage(), action);
-    case zel::act_show_channel_list:
-      if (cZelGenericPage* list = getChannelListPage()) {
-        if (isFixedListedPage(list))
-          showFixedListedPage(list);
-        else if (!switchToNotebookTab(list))
-          addNotebookPage(list, getDetailsPageTitle(list), true,
-                          list->getPageType() == zel::page_system ? 105 : kNoIcon);
-      } else {
-        cZelAction overview(zel::act_show_system_details);
-        showOverviewPage(overview);
-      }
-      return true;
+    case zel::act_suspend_page_layout: suspendPageLayout(action); return false;
+    case zel::act_show_channel_list: showChannelList(); return true;
     case zel::act_show_properties_page:
     case zel::act_show_file_logger_page:
-    case zel::act_show_flags_page: {
-      cZelGenericPage* page = n == 125 ? mPropertiesPage : n == 126 ? mFileLoggerPage : mFlagsPage;
-      if (page != nullptr) showFixedListedPage(page);
-      return false;
-    }
+    case zel::act_show_flags_page: showFixedPageOf(n); return false;
     case zel::act_show_crate_details: return showCrateDetails(action);
     case zel::act_show_module_details: return showSlotDetails(action);
     case zel::act_show_channel_details: return showChannelDetails(action);
@@ -573,8 +529,7 @@ bool cZelTabs::executeAction(cZelAction& action) {
         return forwardToListedPages(action);
       return false;
     case zel::act_show_status_flag_help: showTextEditor(); [[fallthrough]];
-    case zel::act_editor_open_file:
-      return mEditorPage != nullptr && mEditorPage->executeAction(action);
+    case zel::act_editor_open_file: return mEditorPage != nullptr && mEditorPage->executeAction(action);
     case zel::act_show_default_tab: showDefaultTab(); return false;
     case zel::act_message_stored:
     case zel::act_crate_message_stored:
@@ -587,9 +542,51 @@ bool cZelTabs::executeAction(cZelAction& action) {
       recordMessage(action);
       if (mMessagesPage != nullptr) return mMessagesPage->executeAction(action);
       return forwardToListedPages(action);
-    default:
-      return false;
+    default: return false;
   }
+}
+
+bool cZelTabs::passToPagesAndEditors(cZelAction& action) {
+  bool result = passTo(mConnectionPage, action);
+  if (!action.handled && !mPageList.empty()) result = forwardToListedPages(action);
+  if (action.type == zel::act_close_requested) askEditorsToClose(action);
+  if (action.type == zel::act_device_removed) removeObsoletePages();
+  return result;
+}
+
+bool cZelTabs::passEverywhere(cZelAction& action) {
+  deleteOldPages();
+  const bool result = passToAllPages(action);
+  if (mViewerPage != nullptr) mViewerPage->executeAction(action);
+  if (action.type == zel::act_update_tick) removeObsoletePages();
+  if (action.type == zel::act_closing) closeAllNotebookPages(true);
+  return result;
+}
+
+void cZelTabs::suspendPageLayout(cZelAction& action) {
+  gtkOxWidget* current = getCurrentWidget();
+  long long enable = 0;
+  if (current != nullptr && action.getIntArgument(enable, 0)) current->setFlagEnableLayout(enable != 0);
+}
+
+void cZelTabs::showChannelList() {
+  cZelGenericPage* list = getChannelListPage();
+  if (list == nullptr) {
+    cZelAction overview(zel::act_show_system_details);
+    showOverviewPage(overview);
+  } else if (isFixedListedPage(list)) {
+    showFixedListedPage(list);
+  } else if (!switchToNotebookTab(list)) {
+    addNotebookPage(list, getDetailsPageTitle(list), true,
+                    list->getPageType() == zel::page_system ? kSystemIcon : kNoIcon);
+  }
+}
+
+void cZelTabs::showFixedPageOf(zel::zel_action_type show) {
+  cZelGenericPage* page = show == zel::act_show_properties_page     ? mPropertiesPage
+                          : show == zel::act_show_file_logger_page ? mFileLoggerPage
+                                                                   : mFlagsPage;
+  if (page != nullptr) showFixedListedPage(page);
 }
 
 bool cZelTabs::zelVirtualCallBack(cZelAction& action) {
@@ -688,7 +685,7 @@ bool cZelTabs::updateTabText(cZelGenericPage* page, const std::string& title) {
   if (page == nullptr || title.empty() || !getNotebookPageIndex(page, index)) return false;
   if (!checkSingleDeviceEdition())
     setNotebookPageBitmapId(
-        index, title == "System" && page->getPageType() == zel::page_system ? 105 : kNoIcon);
+        index, title == "System" && page->getPageType() == zel::page_system ? kSystemIcon : kNoIcon);
   setNotebookPageText(index, title);
   return true;
 }

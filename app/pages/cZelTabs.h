@@ -89,7 +89,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   std::string getDetailsPageTitle(cZelGenericPage* page) const;
   cZelGenericPage* findMatchingDetailsPages(zel::zel_page_type kind, cZelAction& action);
   cZelGenericPage* getSinglePage();
-  // Where action 116 goes: the channel list page, else the details page in
+  // Where act_show_channel_list goes: the channel list page, else the details page in
   // front, else the first details page; null without one (116 then opens
   // the overview).
   cZelGenericPage* getChannelListPage() const;
@@ -109,7 +109,7 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   cZelGenericPage* getFileLoggerPage() const { return mFileLoggerPage; }
   cZelGenericPage* getFlagsPage() const { return mFlagsPage; }
   cZelGenericPage* getAgentPage() const { return mAgentPage; }
-  // The stored messages announced by actions 313 to 316, oldest first.
+  // The stored messages announced by act_message_stored to act_channel_message_stored, oldest first.
   const std::deque<std::string>& getMessageLines() const { return mMessageLines; }
 
   // --- notebook events ---
@@ -147,10 +147,19 @@ class cZelTabs : public cOxNotebookExtensions<ox3::gtkOxNotebook>, public cZelVi
   bool forwardToListedPages(cZelAction& action);
   // Connection page, listed pages, agent page: the last answer.
   bool passToAllPages(cZelAction& action);
-  // Action 72 to the text editor page, then the viewer page, unless vetoed:
+  // act_close_requested to the text editor page, then the viewer page, unless vetoed:
   // each asks about its unsaved text and vetoes when the user cancels.
   void askEditorsToClose(cZelAction& action);
   void recordMessage(const cZelAction& action);
+  // The connection page and the listed pages; a close request then asks the
+  // editors, a removed device takes its pages out.
+  bool passToPagesAndEditors(cZelAction& action);
+  // Every page and the viewer, after the pages that left are deleted.
+  bool passEverywhere(cZelAction& action);
+  void suspendPageLayout(cZelAction& action);
+  void showChannelList();
+  // The properties, file logger or flags page of a show action.
+  void showFixedPageOf(zel::zel_action_type show);
   void takeOut(gtkOxWidget* page);
   void setPageFlag(size_t flag, bool value);
   bool isFloating(gtkOxWidget* page) const;

@@ -45,7 +45,7 @@ class cZelToolBar : public oxBitmapButtonBar {
   static constexpr long kShowInTwoWindows = 11142;
   static constexpr long kShowTemperatures = 11143;
   static constexpr long kShowFlags = 11144;
-  // Posted to itself on action 78, so several changes give one refresh.
+  // Posted to itself on act_page_visible_flags_changed, so several changes give one refresh.
   static constexpr long kRefreshPageButtons = 12122;
 
   cZelToolBar(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack);

@@ -26,7 +26,11 @@ bool isMaskWord(int type) {
          type == kModuleEventChannelMask || type == kModuleEventGroupStatus || type == kModuleEventGroupMask;
 }
 
-bool isEepromSave(int type) { return type == 459 || type == 460 || type == 461; }
+bool isEepromSave(int type) {
+  return type == ox3::deviceProperty::type_save_current_to_eeprom ||
+         type == ox3::deviceProperty::type_save_voltage_to_eeprom ||
+         type == ox3::deviceProperty::type_save_ramp_speed_to_eeprom;
+}
 
 // An action argument names an index only when it fits in 32 bits.
 bool argumentIndex(const cZelAction& action, unsigned position, int32_t& index) {
@@ -137,7 +141,7 @@ bool cZelDeviceConfiguration::zelVirtualCallBack(cZelAction& action) { return ow
 
 void cZelDeviceConfiguration::resetContents() {
   contents_ = zel::cPageContents();
-  contents_.mPageType = 0;
+  contents_.mPageType = zel::page_none;
 }
 
 void cZelDeviceConfiguration::dropRows() {
@@ -187,7 +191,7 @@ bool cZelDeviceConfiguration::executeAction(cZelAction& action) {
 
 bool cZelDeviceConfiguration::showOverview() {
   resetContents();
-  contents_.mPageType = 4;
+  contents_.mPageType = zel::page_system;
   contents_.mText1 = contents_.mText2 = cDeviceProperty::getTypeAsString(ox3::deviceProperty::type_system);
   dropRows();
   return true;
@@ -261,7 +265,7 @@ bool cZelDeviceConfiguration::showFlags(ox3::cDevice& device, const cDevicePrope
     if (rows_.back().type != ox3::deviceProperty::type_reserved) rows_.back().writable = true;
   }
   ++generation_;
-  contents_.mPageType = 16;
+  contents_.mPageType = zel::page_flag_display;
   contents_.mCrate = static_cast<int32_t>(device.mDeviceId);
   device.deviceVirtualCheckForUpdates(structureCounter_, valueCounter_);
   generateExpanders();

@@ -14,6 +14,13 @@ namespace {
 constexpr unsigned kCellsPerRow = 8;
 constexpr size_t kMostRowsAsked = 8;
 
+// The colour categories a flag's kind gives it when it is not in its normal
+// state; the plain category is red for an error, green otherwise.
+constexpr unsigned kFlagPlain = 0;
+constexpr unsigned kFlagAmber = 1;
+constexpr unsigned kFlagBlue = 2;
+constexpr unsigned kFlagGrey = 5;
+
 cDeviceProperty::property_type kind(int type) { return static_cast<cDeviceProperty::property_type>(type); }
 
 bool argument(const cZelAction& action, unsigned position, int32_t& index) {
@@ -136,7 +143,7 @@ void cZelFlagSpreadSheet::showDescription(unsigned column, unsigned row) {
 bool cZelFlagSpreadSheet::showOverviewFlags() {
   if (contents_.mPageType == zel::page_system) return true;
   clearAllFlags(true);
-  contents_.mPageType = 4;
+  contents_.mPageType = zel::page_system;
   contents_.mText1 = contents_.mText2 = "System";
   redraw(true, true);
   return true;
@@ -195,7 +202,7 @@ bool cZelFlagSpreadSheet::showCrateFlags(cZelAction& action) {
     work.mDevice = device;
     device->deviceVirtualUpdateData(work.mRow);
     contents_.mText1 = contents_.mText2 = work.mRow.name;
-    contents_.mPageType = 5;
+    contents_.mPageType = zel::page_crate;
     bool structureChanged = false;
     work.checkForUpdates(structureChanged);
     cDeviceProperty request;
@@ -431,23 +438,21 @@ bool cZelFlagSpreadSheet::treeGridVirtualGetCellColours(unsigned column, unsigne
   cDeviceProperty::checkDefinesErrorFlag(flag.type, isError, normallySet, severity);
   if (flag.getBoolValue() == normallySet) return true;
   switch (severity) {
-    case 0:
+    case kFlagPlain:
       if (isError) {
-        background = settings.getSystemColor(oxSystemSettings::color_type(5));
-        text = settings.getSystemColor(oxSystemSettings::color_type(0));
+        background = settings.getSystemColor(oxSystemSettings::col_red);
+        text = settings.getSystemColor(oxSystemSettings::col_white);
       } else {
-        background = settings.getSystemColor(oxSystemSettings::color_type(3));
+        background = settings.getSystemColor(oxSystemSettings::col_green);
       }
       break;
-    case 1:
-      background = settings.getSystemColor(oxSystemSettings::color_type(4));
+    case kFlagAmber: background = settings.getSystemColor(oxSystemSettings::col_amber); break;
+    case kFlagBlue:
+      background = settings.getSystemColor(oxSystemSettings::col_blue);
+      text = settings.getSystemColor(oxSystemSettings::col_white);
       break;
-    case 2:
-      background = settings.getSystemColor(oxSystemSettings::color_type(2));
-      text = settings.getSystemColor(oxSystemSettings::color_type(0));
-      break;
-    case 5:
-      text = settings.getSystemColor(oxSystemSettings::color_type(13));
+    case kFlagGrey:
+      text = settings.getSystemColor(oxSystemSettings::col_disabled_text);
       background = mixTowardsWhite(text, 0.8);
       break;
     default:

@@ -23,7 +23,7 @@ class cZelGuiMainData;
 // empty cells on the high side, so no flag is left out and every bit stays
 // under its own header.
 //
-// Rows refer to registry devices; action 333 for the shown crate clears the
+// Rows refer to registry devices; act_device_removed for the shown crate clears the
 // table before the registry deletes it. GUI thread only; the main data and
 // the call-back outlive the table.
 class cZelFlagSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual {

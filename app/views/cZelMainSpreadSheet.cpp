@@ -195,12 +195,12 @@ void cZelMainSpreadSheet::rebuild() {
 
 void cZelMainSpreadSheet::definePageType(zel::zel_page_type pageType) {
   page_ = zel::cPageContents();
-  page_.mPageType = 0;
+  page_.mPageType = zel::page_none;
   columns_ = 6;
   page_.mPageType = pageType;
   clearSelection();
   selectedRow_ = -1;
-  if (pageType >= 4 && pageType <= 7) {
+  if (pageType >= zel::page_system && pageType <= zel::page_channel) {
     appendEmptyChannel("Channel");
     columns_ = static_cast<unsigned>(rows_.back().mCells.size());
   }
@@ -405,7 +405,7 @@ bool cZelMainSpreadSheet::appendChannel(uint32_t crate, uint32_t slot, uint32_t 
     const auto unit = getUnit(row, cell);
     if (checkIsCurrentType(cell.type) && unit != ox3::deviceProperty::unit_none) cell.unit = unit;
   }
-  if (row.mHardwareType == 1)
+  if (row.mHardwareType == zelMainTreeGrid::hardware_low_voltage)
     page_.mFlag1 = true;
   else
     page_.mFlag2 = true;
@@ -483,7 +483,7 @@ void cZelMainSpreadSheet::defineUnits() {
 
 ox3::deviceProperty::property_unit_type cZelMainSpreadSheet::getUnit(
     const zelMainTreeGrid::cChannel& row, const cDeviceProperty& property) const {
-  const bool lowVoltage = row.mHardwareType == 1;
+  const bool lowVoltage = row.mHardwareType == zelMainTreeGrid::hardware_low_voltage;
   if (property.type == kImeas) return lowVoltage ? unitImeasLv_ : unitImeasHv_;
   if (checkIsCurrentType(property.type)) return lowVoltage ? unitIsetLv_ : unitIsetHv_;
   if (property.type == kIsoft) return property.unit;

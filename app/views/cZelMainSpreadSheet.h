@@ -29,7 +29,7 @@ class cZelGuiMainData;
 // refresh keeps it. Menus and editors act on the row identity (kind,
 // crate, slot, channel) they opened on, never on a bare row number.
 // Devices are not owned: the registry keeps a removed device alive until
-// action 333 has reached the page. GUI thread only.
+// act_device_removed has reached the page. GUI thread only.
 class cZelMainSpreadSheet : public wxTreeGridImpl, public wxTreeGridVirtual, public cZelVirtual {
  public:
   cZelMainSpreadSheet(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack,

@@ -38,7 +38,7 @@ double factorOfUnit(ox3::deviceProperty::property_unit_type unit) {
 }
 
 constexpr unsigned kRemoveDeviceCommand = 17;
-constexpr unsigned kMessageRequest = 14;
+constexpr unsigned kMessageRequest = zel::act_status_message_request;
 constexpr long long kErrorSeverity = 3;
 constexpr unsigned kShowSettingsCommand = 18;
 constexpr unsigned kFirstDeviceCommand = 77;
@@ -142,7 +142,7 @@ void cZelMainSpreadSheet::treeGridVirtualSetStringValue(unsigned column, unsigne
   }
   if (!suffixed) {
     if (checkIsCurrentType(copy.type) && copy.type != kImeas)
-      factor = factorOfUnit(r.mHardwareType == 1 ? unitIsetLv_ : unitIsetHv_);
+      factor = factorOfUnit(r.mHardwareType == zelMainTreeGrid::hardware_low_voltage ? unitIsetLv_ : unitIsetHv_);
     else if (copy.type == kIsoft)
       factor = copy.getNormFactor();
   }

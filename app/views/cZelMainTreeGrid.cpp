@@ -356,9 +356,11 @@ void cZelMainTreeGrid::showStatus(unsigned row) {
   const cTreeRow* r = getBrowserRow(row);
   if (r == nullptr || deviceOfRow(row) == nullptr) return;
   const int crate = static_cast<int>(r->crateIndex);
-  if (r->type == kCrate) send(185, {crate});
-  if (r->type == kModule) send(186, {crate, static_cast<int>(r->slotIndex)});
-  if (r->type == kChannel) send(187, {crate, static_cast<int>(r->slotIndex), static_cast<int>(r->channelIndex)});
+  if (r->type == kCrate) send(zel::act_crate_status_request, {crate});
+  if (r->type == kModule) send(zel::act_module_status_request, {crate, static_cast<int>(r->slotIndex)});
+  if (r->type == kChannel)
+    send(zel::act_channel_status_request,
+         {crate, static_cast<int>(r->slotIndex), static_cast<int>(r->channelIndex)});
 }
 
 bool cZelMainTreeGrid::addControlledDevice(unsigned row) {
@@ -370,10 +372,10 @@ bool cZelMainTreeGrid::addControlledDevice(unsigned row) {
   // is left polling a deleted device.
   if ((data_.mFlagUsedInMpodDataLogger || data_.mFlagUsedInQuarnZozZuzControl) &&
       !data_.getManagedDevices().empty())
-    send(259, {});
+    send(zel::act_remove_managed_devices, {});
   cZelAction add(zel::act_add_controlled_device, static_cast<long long>(id));
   const bool answer = owner_.zelVirtualCallBack(add);
-  if (data_.mFlagUsedInMpodDataLogger) send(262, {});
+  if (data_.mFlagUsedInMpodDataLogger) send(zel::act_close_connect_dialog, {});
   return answer;
 }
 
@@ -491,11 +493,11 @@ void cZelMainTreeGrid::treeGridVirtualRowSelected(unsigned row, bool) {
   if (r == nullptr) return;
   const bool deviceRow = r->type == kCrate && data_.findCrate(r->crateIndex) != nullptr;
   if (pageType_ == zel::page_hardware_browser) {
-    send(144, {0});
-    if (deviceRow) send(144, {1});
+    send(zel::act_enable_remove_selected_devices, {0});
+    if (deviceRow) send(zel::act_enable_remove_selected_devices, {1});
   } else if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) {
-    send(138, {0});
-    if (deviceRow && checkCanBeAdded(*r)) send(138, {1});
+    send(zel::act_enable_add_selected_device, {0});
+    if (deviceRow && checkCanBeAdded(*r)) send(zel::act_enable_add_selected_device, {1});
   }
 }
 
@@ -510,8 +512,9 @@ bool cZelMainTreeGrid::checkCanBeAdded(const cTreeRow& row) const {
 }
 
 void cZelMainTreeGrid::treeGridVirtualRowDeselected(unsigned, bool) {
-  if (pageType_ == zel::page_hardware_browser) send(144, {0});
-  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) send(138, {0});
+  if (pageType_ == zel::page_hardware_browser) send(zel::act_enable_remove_selected_devices, {0});
+  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections)
+    send(zel::act_enable_add_selected_device, {0});
 }
 
 void cZelMainTreeGrid::treeGridVirtualElementActivated(unsigned, unsigned row) {

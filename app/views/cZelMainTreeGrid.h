@@ -138,6 +138,9 @@ class cZelMainTreeGrid : public wxIncrementalTreeGrid<zelMainTreeGrid::cTreeRow>
   void checkShownItemExists();
   // The remembered menu row when it still is the row the menu opened on.
   zelMainTreeGrid::cTreeRow* menuRow();
+  // A device's own menu entry becomes a write (or a walk) request.
+  void runDeviceMenuEntry(long id);
+  void runRowCommand(long id, const ox3::cDeviceProperty& row);
   // Whether "Add Selected Device" may take the device of that row.
   bool checkCanBeAdded(const zelMainTreeGrid::cTreeRow& row) const;
   ox3::cDevice* deviceOfRow(unsigned row) const;

@@ -43,102 +43,61 @@ enum : long {
   kFirstDeviceEntry = 22333,
 };
 
-constexpr int kSwitchedOff = 2;
-constexpr int kSwitchedOn = 3;
-constexpr int kIdentified = 9;
-constexpr int kSnmpWalk = 130;
+namespace property = ox3::deviceProperty;
 
 void pushCheck(cOxMenuEntry& menu, long id, const std::string& label, bool current) {
   // The current choice is shown checked and cannot be chosen again.
   menu.items.emplace_back(id, ox3::oxMenuEntry::check_item, label, current, !current, 0);
 }
 
-}  // namespace
+// Rows of live values with one curve, and rows of a family of curves.
+bool showsOneCurve(int type) {
+  return (type >= property::type_module_temperature_live && type <= property::type_module_supply_minus_24v_live) ||
+         (type >= property::type_output_voltage_live && type <= property::type_output_power_live_78);
+}
 
-void cZelMainTreeGrid::buildContextMenu(unsigned row, cOxMenuEntry& menu) {
-  menu = cOxMenuEntry();
-  deviceMenu_.clear();
-  menuDevice_ = nullptr;
-  menuRow_ = row;
-  menuIdentity_.clear();
-  const cTreeRow* r = getBrowserRow(row);
-  if (r == nullptr) return;
-  menuIdentity_ = *r;
-  menuDevice_ = data_.findCrate(r->crateIndex);
-  const int type = r->type;
+bool showsCurves(int type) {
+  return type >= property::type_voltage_curves && type <= property::type_temperature_curves;
+}
 
-  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) {
-    if (type == 20 && menuDevice_ != nullptr && r->status == kIdentified)
-      menu.pushItem(kAdd, "Add To Controlled Devices");
-    return;
+// The crate's own entries, after its details, settings and removal.
+void pushCrateItems(cOxMenuEntry& menu, cDevice& device, const ox3::device::cDeviceFlags& flags,
+                    const std::string& word) {
+  if (flags.flag16) menu.pushItem(kReset, "Reset " + word);
+  if (flags.switchChannelOn) {
+    cDeviceProperty onOff;
+    onOff.type = property::type_crate_main_switch;
+    device.deviceVirtualUpdateData(onOff);
+    int value = 0;
+    onOff.getValueAsInteger(value);
+    menu.pushItem(kSwitchOnItem, "Switch " + word + " On", value == 0);
+    if (flags.switchChannelOff) menu.pushItem(kSwitchOffItem, "Switch " + word + " Off", value != 0);
   }
-  if (pageType_ != zel::page_hardware_browser) return;
-  if ((type >= 59 && type <= 62) || (type >= 71 && type <= 78)) {
-    menu.pushItem(kShowCurve, "Show Curve");
-    return;
-  }
-  if (type >= 64 && type <= 69) {
-    menu.pushItem(kShowCurve, "Show Curves");
-    return;
-  }
-  if ((type != 20 && type != 29 && type != 32) || menuDevice_ == nullptr) return;
-  cDevice& device = *menuDevice_;
-  ox3::device::cDeviceFlags flags;
-  flags.clear();
-  flags.requestChannelValues = 1;
-  device.deviceVirtualGetDeviceFlags(*r, flags);
-  const bool ownMenu = device.deviceVirtualGetDeviceMenu(*r, deviceMenu_.mRoot, menuOptions_);
-  const bool inDialog = data_.checkIfDeviceSettingsAreShownInDialog();
+  if (flags.flag5) menu.pushItem(kClearEvents, "Clear " + word + " Events");
+  menu.pushSeparator();
+  if (flags.flag11) menu.pushItem(kAllOn, "Switch All Channels On");
+  if (flags.flag12) menu.pushItem(kAllOff, "Switch All Channels Off");
+  if (flags.flag13) menu.pushItem(kAllClearEvents, "Clear All Channels Events");
+  if (flags.flag14) menu.pushItem(kAllEmergencyOff, "Emergency Off For All Channels");
+  if (flags.flag15) menu.pushItem(kAllClearEmergency, "Clear Emergency For All Channels");
+}
 
-  if (type == 20) {
-    const std::string word = flags.isCrate ? "Crate" : flags.crateRow ? "Connection" : "Device";
-    if (ownMenu) {
-      menu.pushItem(kDetails, "Show " + word + " Details");
-      menu.pushItem(kRemove, "Remove " + word, !device.lockAndGetFlagVetoClosingOfDevice());
-      deviceMenu_.createContextMenu(*r, menu, kFirstDeviceEntry);
-      return;
-    }
-    menu.pushItem(kDetails, "Show " + word + " Details");
-    if (inDialog) menu.pushItem(kSettings, "Show " + word + " Settings");
-    menu.pushItem(kRemove, "Remove " + word);
-    if (flags.flag16) menu.pushItem(kReset, "Reset " + word);
-    if (flags.switchChannelOn) {
-      cDeviceProperty onOff;
-      onOff.type = static_cast<ox3::deviceProperty::property_type>(91);
-      device.deviceVirtualUpdateData(onOff);
-      int value = 0;
-      onOff.getValueAsInteger(value);
-      menu.pushItem(kSwitchOnItem, "Switch " + word + " On", value == 0);
-      if (flags.switchChannelOff) menu.pushItem(kSwitchOffItem, "Switch " + word + " Off", value != 0);
-    }
-    if (flags.flag5) menu.pushItem(kClearEvents, "Clear " + word + " Events");
-    menu.pushSeparator();
-    if (flags.flag11) menu.pushItem(kAllOn, "Switch All Channels On");
-    if (flags.flag12) menu.pushItem(kAllOff, "Switch All Channels Off");
-    if (flags.flag13) menu.pushItem(kAllClearEvents, "Clear All Channels Events");
-    if (flags.flag14) menu.pushItem(kAllEmergencyOff, "Emergency Off For All Channels");
-    if (flags.flag15) menu.pushItem(kAllClearEmergency, "Clear Emergency For All Channels");
-    return;
-  }
-  const bool module = type == 29;
-  menu.pushItem(kDetails, module ? "Show Module Details" : "Show Channel Details");
-  if (ownMenu) {
-    deviceMenu_.createContextMenu(*r, menu, kFirstDeviceEntry);
-    return;
-  }
-  if (module) {
-    if (inDialog) menu.pushItem(kSettings, "Show Settings");
-    if (flags.flag5) menu.pushItem(kClearEvents, "Clear Events");
-    if (flags.flag11) menu.pushItem(kAllOn, "Switch All Channels On");
-    if (flags.flag12) menu.pushItem(kAllOff, "Switch All Channels Off");
-    if (flags.flag14) menu.pushItem(kAllEmergencyOff, "Emergency Off For All Channels");
-    if (flags.flag15) menu.pushItem(kAllClearEmergency, "Clear Emergency For All Channels");
-    return;
-  }
+void pushModuleItems(cOxMenuEntry& menu, const ox3::device::cDeviceFlags& flags, bool inDialog) {
+  if (inDialog) menu.pushItem(kSettings, "Show Settings");
+  if (flags.flag5) menu.pushItem(kClearEvents, "Clear Events");
+  if (flags.flag11) menu.pushItem(kAllOn, "Switch All Channels On");
+  if (flags.flag12) menu.pushItem(kAllOff, "Switch All Channels Off");
+  if (flags.flag14) menu.pushItem(kAllEmergencyOff, "Emergency Off For All Channels");
+  if (flags.flag15) menu.pushItem(kAllClearEmergency, "Clear Emergency For All Channels");
+}
+
+void pushChannelItems(cOxMenuEntry& menu, const ox3::device::cDeviceFlags& flags, int status, bool inDialog) {
   if (inDialog) menu.pushItem(kSettings, "Show Channel Settings");
   menu.pushSeparator();
-  if (flags.switchChannelOn) menu.pushItem(kSwitchOnItem, "Switch Channel On", r->status != kSwitchedOn);
-  if (flags.switchChannelOff) menu.pushItem(kSwitchOffItem, "Switch Channel Off", r->status != kSwitchedOff);
+  if (flags.switchChannelOn)
+    menu.pushItem(kSwitchOnItem, "Switch Channel On", status != property::status_switched_on);
+  if (flags.switchChannelOff)
+    menu.pushItem(kSwitchOffItem, "Switch Channel Off", status != property::status_switched_off);
   if (static_cast<uint32_t>(flags.outputPolarity) <= 9) {
     cOxMenuEntry head(kPolarity, ox3::oxMenuEntry::sub_menu, "Polarity", false, true, 0);
     pushCheck(head, kPositive, "Positive", flags.outputPolarity == 1);
@@ -156,6 +115,68 @@ void cZelMainTreeGrid::buildContextMenu(unsigned row, cOxMenuEntry& menu) {
   if (flags.flag5) menu.pushItem(kClearEvents, "Clear Channel Events");
   if (flags.flag6) menu.pushItem(kEmergencyOff, "Emergency Off");
   if (flags.flag7) menu.pushItem(kClearEmergency, "Clear Emergency");
+}
+
+}  // namespace
+
+void cZelMainTreeGrid::buildContextMenu(unsigned row, cOxMenuEntry& menu) {
+  menu = cOxMenuEntry();
+  deviceMenu_.clear();
+  menuDevice_ = nullptr;
+  menuRow_ = row;
+  menuIdentity_.clear();
+  const cTreeRow* r = getBrowserRow(row);
+  if (r == nullptr) return;
+  menuIdentity_ = *r;
+  menuDevice_ = data_.findCrate(r->crateIndex);
+  const int type = r->type;
+
+  if (pageType_ == zel::page_connect_dialog || pageType_ == zel::page_connections) {
+    if (type == property::type_crate && menuDevice_ != nullptr && r->status == property::status_identified)
+      menu.pushItem(kAdd, "Add To Controlled Devices");
+    return;
+  }
+  if (pageType_ != zel::page_hardware_browser) return;
+  if (showsOneCurve(type)) {
+    menu.pushItem(kShowCurve, "Show Curve");
+    return;
+  }
+  if (showsCurves(type)) {
+    menu.pushItem(kShowCurve, "Show Curves");
+    return;
+  }
+  if ((type != property::type_crate && type != property::type_module && type != property::type_channel) ||
+      menuDevice_ == nullptr)
+    return;
+  cDevice& device = *menuDevice_;
+  ox3::device::cDeviceFlags flags;
+  flags.clear();
+  flags.requestChannelValues = 1;
+  device.deviceVirtualGetDeviceFlags(*r, flags);
+  const bool ownMenu = device.deviceVirtualGetDeviceMenu(*r, deviceMenu_.mRoot, menuOptions_);
+  const bool inDialog = data_.checkIfDeviceSettingsAreShownInDialog();
+
+  if (type == property::type_crate) {
+    const std::string word = flags.isCrate ? "Crate" : flags.crateRow ? "Connection" : "Device";
+    menu.pushItem(kDetails, "Show " + word + " Details");
+    if (ownMenu) {
+      menu.pushItem(kRemove, "Remove " + word, !device.lockAndGetFlagVetoClosingOfDevice());
+      deviceMenu_.createContextMenu(*r, menu, kFirstDeviceEntry);
+      return;
+    }
+    if (inDialog) menu.pushItem(kSettings, "Show " + word + " Settings");
+    menu.pushItem(kRemove, "Remove " + word);
+    pushCrateItems(menu, device, flags, word);
+    return;
+  }
+  const bool module = type == property::type_module;
+  menu.pushItem(kDetails, module ? "Show Module Details" : "Show Channel Details");
+  if (ownMenu)
+    deviceMenu_.createContextMenu(*r, menu, kFirstDeviceEntry);
+  else if (module)
+    pushModuleItems(menu, flags, inDialog);
+  else
+    pushChannelItems(menu, flags, r->status, inDialog);
 }
 
 void cZelMainTreeGrid::treeGridVirtualContextMenu(unsigned, unsigned row, unsigned) {
@@ -192,78 +213,46 @@ void cZelMainTreeGrid::on_commandEvent(long id) {
   cTreeRow* r = menuRow();
   if (r == nullptr || menuDevice_ == nullptr || data_.findCrate(r->crateIndex) != menuDevice_) return;
   const cDeviceProperty row = *r;
-  if (id >= kFirstDeviceEntry) {
-    cDeviceProperty chosen;
-    if (!deviceMenu_.getActionForEvent(id, chosen)) return;
-    cZelAction request(chosen.type == kSnmpWalk ? 201 : 202, chosen);
-    owner_.zelVirtualCallBack(request);
-    return;
-  }
-  if (id >= kFirstOutputMode) {
+  if (id >= kFirstDeviceEntry)
+    runDeviceMenuEntry(id);
+  else if (id >= kFirstOutputMode)
     owner_.setOutputMode(row, static_cast<unsigned>(id - kFirstOutputMode));
-    return;
-  }
+  else
+    runRowCommand(id, row);
+}
+
+void cZelMainTreeGrid::runDeviceMenuEntry(long id) {
+  cDeviceProperty chosen;
+  if (!deviceMenu_.getActionForEvent(id, chosen)) return;
+  cZelAction request(chosen.type == property::type_snmp_walk ? zel::act_snmp_walk_request
+                                                                    : zel::act_write_device_request,
+                     chosen);
+  owner_.zelVirtualCallBack(request);
+}
+
+void cZelMainTreeGrid::runRowCommand(long id, const cDeviceProperty& row) {
   switch (id) {
-    case kRemove:
-      send(257, {static_cast<int>(row.crateIndex)});
-      break;
-    case kSwitchOffItem:
-      owner_.switchOff(row);
-      break;
-    case kSwitchOnItem:
-      owner_.switchOn(row);
-      break;
+    case kRemove: send(zel::act_remove_device, {static_cast<int>(row.crateIndex)}); break;
+    case kSwitchOffItem: owner_.switchOff(row); break;
+    case kSwitchOnItem: owner_.switchOn(row); break;
     case kDetails:
-    case kShowCurve:
-      showDetails(menuRow_);
-      break;
-    case kStatusItem:
-      showStatus(menuRow_);
-      break;
-    case kAdd:
-      addControlledDevice(menuRow_);
-      break;
-    case kClearEvents:
-      owner_.clearEvents(row);
-      break;
-    case kSettings:
-      showSettings(menuRow_);
-      break;
-    case kAllOn:
-      owner_.switchChannelsOn(row);
-      break;
-    case kAllOff:
-      owner_.switchChannelsOff(row);
-      break;
-    case kAllClearEvents:
-      owner_.clearChannelEvents(row);
-      break;
-    case kEmergencyOff:
-      owner_.emergencyOff(row);
-      break;
-    case kClearEmergency:
-      owner_.clearEmergency(row);
-      break;
-    case kAllEmergencyOff:
-      owner_.emergencyOffAllChannels(row);
-      break;
-    case kAllClearEmergency:
-      owner_.clearEmergencyAllChannels(row);
-      break;
-    case kReset:
-      owner_.reset(row);
-      break;
-    case kClearCurve:
-      clearCurveData(menuRow_);
-      break;
-    case kPositive:
-      owner_.setOutputPolarity(row, 1);
-      break;
-    case kNegative:
-      owner_.setOutputPolarity(row, 0);
-      break;
-    default:
-      break;
+    case kShowCurve: showDetails(menuRow_); break;
+    case kStatusItem: showStatus(menuRow_); break;
+    case kAdd: addControlledDevice(menuRow_); break;
+    case kClearEvents: owner_.clearEvents(row); break;
+    case kSettings: showSettings(menuRow_); break;
+    case kAllOn: owner_.switchChannelsOn(row); break;
+    case kAllOff: owner_.switchChannelsOff(row); break;
+    case kAllClearEvents: owner_.clearChannelEvents(row); break;
+    case kEmergencyOff: owner_.emergencyOff(row); break;
+    case kClearEmergency: owner_.clearEmergency(row); break;
+    case kAllEmergencyOff: owner_.emergencyOffAllChannels(row); break;
+    case kAllClearEmergency: owner_.clearEmergencyAllChannels(row); break;
+    case kReset: owner_.reset(row); break;
+    case kClearCurve: clearCurveData(menuRow_); break;
+    case kPositive: owner_.setOutputPolarity(row, 1); break;
+    case kNegative: owner_.setOutputPolarity(row, 0); break;
+    default: break;
   }
 }
 

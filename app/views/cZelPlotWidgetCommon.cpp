@@ -35,27 +35,27 @@ bool cZelPlotWidgetCommon::checkSingleDeviceEdition() const {
 
 bool cZelPlotWidgetCommon::showOverview(cZelAction&) {
   contents_ = zel::cPageContents();
-  contents_.mPageType = 4;
+  contents_.mPageType = zel::page_system;
   return true;
 }
 
 bool cZelPlotWidgetCommon::showCrate(cZelAction& action) {
   contents_ = zel::cPageContents();
-  contents_.mPageType = 5;
+  contents_.mPageType = zel::page_crate;
   contents_.mCrate = intArgument(action, 0);
   return true;
 }
 
 bool cZelPlotWidgetCommon::showSlot(cZelAction& action) {
   showCrate(action);
-  contents_.mPageType = 6;
+  contents_.mPageType = zel::page_module;
   contents_.mSlot = intArgument(action, 1);
   return true;
 }
 
 bool cZelPlotWidgetCommon::showChannel(cZelAction& action) {
   showSlot(action);
-  contents_.mPageType = 7;
+  contents_.mPageType = zel::page_channel;
   contents_.mChannel = intArgument(action, 2);
   return true;
 }
@@ -66,13 +66,13 @@ void cZelPlotWidgetCommon::request(unsigned type, const std::string& plot) {
 }
 
 void cZelPlotWidgetCommon::removeCurves(bool upper, bool lower) {
-  if (upper && !upperName_.empty()) request(229, upperName_);
-  if (lower && !lowerName_.empty()) request(229, lowerName_);
+  if (upper && !upperName_.empty()) request(zel::act_remove_curves_request, upperName_);
+  if (lower && !lowerName_.empty()) request(zel::act_remove_curves_request, lowerName_);
 }
 
 void cZelPlotWidgetCommon::clearAnnotations() {
-  request(252, upperName_);
-  if (!lowerName_.empty()) request(252, lowerName_);
+  request(zel::act_clear_annotations_request, upperName_);
+  if (!lowerName_.empty()) request(zel::act_clear_annotations_request, lowerName_);
 }
 
 void cZelPlotWidgetCommon::baseKinds(bool& voltages, bool& currents, bool& temperatures, bool& powers) const {
@@ -115,7 +115,7 @@ void cZelPlotWidgetCommon::showCurvesFromContents() {
 void cZelPlotWidgetCommon::showCurvesFromContents(bool voltages, bool currents, bool temperatures, bool powers,
                                                   const std::string& plot) {
   if (plot.empty()) return;
-  request(230, plot);
+  request(zel::act_sliding_plot_request, plot);
   if (contents_.mPageType != zel::page_system) {
     ox3::cDevice* device = contents_.mCrate < 0 ? nullptr : mainData_.findCrate(static_cast<uint32_t>(contents_.mCrate));
     showCurvesForDevice(device, voltages, currents, temperatures, powers, plot);

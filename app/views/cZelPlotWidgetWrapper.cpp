@@ -74,7 +74,8 @@ bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
       if (action.type == zel::act_annotate_message_anew ||
           action.type == zel::act_annotate_other_message_anew)
         clearAnnotations();
-      annotate(action, action.type >= 348);
+      annotate(action, action.type == zel::act_annotate_other_message ||
+                                   action.type == zel::act_annotate_other_message_anew);
       break;
     default:
       break;
@@ -84,11 +85,11 @@ bool cZelPlotWidgetWrapper::executeAction(cZelAction& action) {
 
 void cZelPlotWidgetWrapper::applyMode(unsigned mode) {
   mode_ = mode;
-  if (mode != 121) {
+  if (mode != zel::act_plot_mode_two_plots) {
     removeCurves(true, true);
     setWidgetMinimumSize(200, baseHeight_);
     showCurvesFromContents();
-    if (!lowerName_.empty()) request(22, upperName_);
+    if (!lowerName_.empty()) request(zel::act_maximize_plot_request, upperName_);
     return;
   }
   if (lowerName_.empty() && !upperName_.empty()) {
@@ -99,7 +100,7 @@ void cZelPlotWidgetWrapper::applyMode(unsigned mode) {
   removeCurves(true, true);
   setWidgetMinimumSize(200, 2 * baseHeight_);
   showCurvesFromContents();
-  if (!upperName_.empty()) request(21, upperName_);
+  if (!upperName_.empty()) request(zel::act_minimize_plot_request, upperName_);
 }
 
 void cZelPlotWidgetWrapper::annotate(cZelAction& action, bool other) {
@@ -138,7 +139,7 @@ void cZelPlotWidgetWrapper::embed(cZelAction& action) {
 }
 
 void cZelPlotWidgetWrapper::pageCloses() {
-  if (returnEmbeddedPlot() && mainData_.mFlagStarted) request(17, upperName_);
+  if (returnEmbeddedPlot() && mainData_.mFlagStarted) request(zel::act_close_plot_request, upperName_);
 }
 
 bool cZelPlotWidgetWrapper::returnEmbeddedPlot() {

@@ -14,13 +14,13 @@
 class cZelGuiMainData;
 
 // The embedded plot of device curves: it takes one plot page of the
-// waveform viewer (a GTK widget handed over with action 99), moves it into
+// waveform viewer (a GTK widget handed over with act_plot_created), moves it into
 // its own container and tells the viewer which curves to show there. It
 // draws nothing itself; without a viewer plot it stays blank at its
 // minimum size.
 //
 // The viewer's widget is only borrowed: it goes back to the container it
-// came from when the page closes (action 73) or the wrapper is destroyed.
+// came from when the page closes (act_closing) or the wrapper is destroyed.
 class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
  public:
   static constexpr long kShowContents = 10109;
@@ -29,7 +29,7 @@ class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
   cZelPlotWidgetWrapper(gtkOxWidget* parent, cZelGuiMainData& data, cZelVirtual& callBack);
   ~cZelPlotWidgetWrapper() override;
 
-  // True only for action 99 (a plot embedded).
+  // True only for act_plot_created (a plot embedded).
   bool executeAction(cZelAction& action);
   // True while no viewer plot is embedded.
   bool checkIsEmpty() const { return embedded_ == nullptr; }
@@ -43,7 +43,7 @@ class cZelPlotWidgetWrapper : public gtkOxWidget, public cZelPlotWidgetCommon {
   // 200, or a quarter of a desktop lower than 800 pixels.
   int getBaseHeight() const { return baseHeight_; }
   GtkWidget* getEmbeddedWidget() const { return embedded_; }
-  // The curves of the measured value last asked for (action 305).
+  // The curves of the measured value last asked for (act_plot_measured_value).
   void addCurvesImpl();
 
   void on_show() override;

@@ -60,17 +60,18 @@ std::string cZelStatusFlagWidget::getLabel(const cDeviceProperty& flag) {
 void cZelStatusFlagWidget::getColours(ox3::deviceProperty::device_status_type status, unsigned& fill,
                                       unsigned& text) {
   cOxSystemSettings& settings = systemSettings();
-  auto colour = [&](unsigned index) { return settings.getSystemColor(oxSystemSettings::color_type(index)); };
+  auto colour = [&](oxSystemSettings::color_type index) { return settings.getSystemColor(index); };
+  using namespace oxSystemSettings;
   if (cDeviceProperty::checkStatusDefinesError(status)) {
-    fill = colour(5), text = colour(0);
-  } else if (status == 30) {
-    fill = colour(4), text = colour(11);
-  } else if (status == 31) {
-    fill = colour(2), text = colour(0);
-  } else if (status == 32) {
-    fill = colour(13), text = colour(0);
+    fill = colour(col_red), text = colour(col_white);
+  } else if (status == ox3::deviceProperty::status_flag_warning) {
+    fill = colour(col_amber), text = colour(col_text_2);
+  } else if (status == ox3::deviceProperty::status_flag_notice) {
+    fill = colour(col_blue), text = colour(col_white);
+  } else if (status == ox3::deviceProperty::status_flag_inactive) {
+    fill = colour(col_disabled_text), text = colour(col_white);
   } else {
-    fill = colour(3), text = colour(11);
+    fill = colour(col_green), text = colour(col_text_2);
   }
 }
 

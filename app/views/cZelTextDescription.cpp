@@ -25,29 +25,59 @@ std::string name(int type) {
   return cDeviceProperty::getTypeAsString(static_cast<cDeviceProperty::property_type>(type), "");
 }
 
+using namespace deviceProperty;
+
 bool between(int type, int low, int high) { return type >= low && type <= high; }
 
-bool hasEntry(int type) {
-  return between(type, 235, 286) || between(type, 296, 308) || between(type, 352, 365) ||
-         between(type, 426, 452) || between(type, 467, 481) || between(type, 483, 496) ||
-         between(type, 514, 517);
+// The families of flags with a help text, each a range of property types,
+// and the words that introduce a flag of the family.
+struct flagFamily {
+  int first;
+  int last;
+  const char* prefix;
+};
+
+constexpr flagFamily kFlagFamilies[] = {
+    {type_channel_status_on, type_channel_status_current_limit_exceeded_271, "Channel status flag"},
+    {type_channel_status_voltage_limit_exceeded, type_channel_status_voltage_limit_exceeded, "Chanel status flag"},
+    {type_module_status_fine_adjustment_active, type_module_status_kill_enabled, "Module status flag"},
+    {type_module_status_event_on, type_module_status_event_emergency_off, "Module status/event flag"},
+    {type_crate_status_main_on, type_crate_status_supply_failure_2, "Crate status flag"},
+    {type_module_event_power_supply_failure, type_module_event_temperature_high, "Module event flag"},
+    {type_module_event_mask, type_module_event_mask_temperature_high, "Module event mask"},
+    {type_channel_control_off, type_channel_control_set_voltage_ripple_measurement_on, "Channel control flag"},
+    {type_channel_event_current_trip_occurred, type_channel_event_arc_management_error, "Channel event flag"},
+    {type_channel_event_mask_current_trip, type_channel_event_mask_arc_management_error, "Channel event mask"},
+    {type_module_control_clear_events, type_module_control_kill_enable, "Module control flag"},
+};
+
+const flagFamily* familyOf(int type) {
+  for (const flagFamily& family : kFlagFamilies)
+    if (between(type, family.first, family.last)) return &family;
+  return nullptr;
 }
 
-const char* prefix(int type) {
-  if (between(type, 235, 271)) return "Channel status flag";
-  if (type == 272) return "Chanel status flag";
-  if (between(type, 273, 286)) return "Module status flag";
-  if (between(type, 296, 308)) return "Module status/event flag";
-  if (between(type, 352, 365)) return "Crate status flag";
-  if (between(type, 426, 434)) return "Module event flag";
-  if (between(type, 435, 443)) return "Module event mask";
-  if (between(type, 444, 452)) return "Channel control flag";
-  if (between(type, 467, 481)) return "Channel event flag";
-  if (between(type, 483, 496)) return "Channel event mask";
-  return "Module control flag";
+bool hasEntry(int type) { return familyOf(type) != nullptr; }
+
+const char* prefix(int type) { return familyOf(type)->prefix; }
+
+// Flags whose help is their name alone.
+bool nameOnly(int type) {
+  switch (type) {
+    case type_channel_status_on_236:
+    case type_channel_status_output_quality_not_guaranteed:
+    case type_channel_status_positive_polarity:
+    case type_channel_status_manual_mode:
+    case type_channel_status_ilimit_vlimit_exceeded:
+    case type_channel_status_current_limit_exceeded:
+    case type_channel_status_current_control:
+    case type_channel_status_voltage_control: return true;
+    default: return false;
+  }
 }
 
-paragraphs body(int type) {
+// The help texts of the flags, keyed by the flag's property type number.
+const std::map<int, paragraphs>& flagTexts() {
   static const std::map<int, paragraphs> bodies = {
       {235, {"The channel has been switched on."}},
       {239,
@@ -169,23 +199,49 @@ paragraphs body(int type) {
         "These channel status flags are TRIP, I LIMIT, V LIMIT, I BOUND, V BOUND, ARC.",
         "See the description of these channel flags for more details."}},
   };
-  if (between(type, 296, 308))
+  return bodies;
+}
+
+paragraphs body(int type) {
+  if (between(type, type_module_status_event_on, type_module_status_event_emergency_off))
     return {"This flag is set if the corresponding channel flag is set for at least one of the\nmodule's channels."};
-  if (between(type, 435, 443)) return {"This flag defines if an event has to be cleared to switch a channel on again."};
+  if (between(type, type_module_event_mask, type_module_event_mask_temperature_high))
+    return {"This flag defines if an event has to be cleared to switch a channel on again."};
+  const std::map<int, paragraphs>& bodies = flagTexts();
   auto found = bodies.find(type);
   return found == bodies.end() ? paragraphs() : found->second;
 }
 
+// The channel events that block switching on again.
+bool blockingChannelEvent(int type) {
+  return type == type_channel_event_current_trip_occurred || type == type_channel_event_external_inhibit_detected ||
+         between(type, type_channel_event_ibound_exceeded, type_channel_event_voltage_limit_exceeded);
+}
+
+bool killsChannel(int type) {
+  return type == type_channel_status_ibound_exceeded || type == type_channel_status_vbound_exceeded ||
+         type == type_channel_status_current_limit_exceeded_271 || type == type_channel_status_voltage_limit_exceeded;
+}
+
+// Events that latch: the user clears them.
+bool latchedEvent(int type) {
+  return type == type_module_event_live_insertion || type == type_module_event_maintenance_required ||
+         between(type, type_module_event_input_error, type_module_event_temperature_high) ||
+         between(type, type_channel_event_current_trip_occurred, type_channel_event_input_error) ||
+         between(type, type_channel_event_emergency_off, type_channel_event_arc_management_error);
+}
+
 paragraphs closing(int type) {
   paragraphs out;
-  const bool channelEvent = type == 467 || type == 468 || between(type, 476, 479);
-  if (between(type, 483, 496)) out.push_back("This flag defines how the corresponding event is reported at module level.");
-  if (type == 264 || type == 269 || type == 271 || type == 272) out.push_back(kKill);
-  if (type == 427 || type == 428 || between(type, 430, 434) || between(type, 467, 470) || between(type, 473, 481))
+  const bool channelEvent = blockingChannelEvent(type);
+  if (between(type, type_channel_event_mask_current_trip, type_channel_event_mask_arc_management_error))
+    out.push_back("This flag defines how the corresponding event is reported at module level.");
+  if (killsChannel(type)) out.push_back(kKill);
+  if (latchedEvent(type))
     out.push_back("This flag is set if the corresponding status flag was active in the past. It must be cleared by the user.");
   if (channelEvent)
     out.push_back("The channel events have to be cleared before the channel can be switched on again.");
-  if (type == 260 || type == 473)
+  if (type == type_channel_status_emergency_off_260 || type == type_channel_event_emergency_off)
     out.push_back("The emergency has to be cleared before the channel can be switched on again.");
   if (channelEvent)
     out.push_back("If this flag is active the module's status flags \"Sum Error\" and \"Module Error\" will also be set.");
@@ -231,14 +287,12 @@ void cZelTextDescription::setLabel(const std::string& text) {
 }
 
 std::string cZelTextDescription::getFlagText(int type) {
-  const bool nameOnly = type == 236 || type == 237 || type == 238 || type == 241 || type == 242 || type == 266 ||
-                        type == 267 || type == 268;
   if (!hasEntry(type)) return "\n" + name(type) + "\n";
-  if (nameOnly) return "\n" + name(type);
+  if (nameOnly(type)) return "\n" + name(type);
   std::string text = "\n" + std::string(prefix(type)) + " \"" + name(type) + "\".\n";
   for (const std::string& p : body(type)) text += "\n" + p + "\n";
   for (const std::string& p : closing(type)) text += "\n" + p + "\n";
-  if (type == 279) text.pop_back();
+  if (type == type_module_status_sum_error) text.pop_back();
   return text;
 }
 
@@ -307,9 +361,12 @@ bool cZelTextDescription::generateStatusFlagText(cZelAction& action) {
   if (fd < 0) return false;
   action.setStringReturnValue(path, 0);
   bool written = true;
-  for (int type = 0; type <= 665; ++type) {
+  constexpr int kHighestType = type_curve_index_11;
+  for (int type = type_undefined; type <= kHighestType; ++type) {
+    // The flags of the channel, module, event and crate status words.
     const int base = static_cast<int>(cDeviceProperty::getBaseType(static_cast<cDeviceProperty::property_type>(type)));
-    if (base != 180 && base != 321 && base != 323 && base != 345) continue;
+    if (base != type_status && base != type_module_status && base != type_event_status && base != type_crate_status)
+      continue;
     showFlagDescription(type);
     const std::string text = getLabel() + "\n";
     size_t done = 0;

@@ -22,8 +22,9 @@ class cZelTextDescription : public oxTextWidget {
  public:
   cZelTextDescription(gtkOxWidget* parent, cZelGuiMainData& data);
 
-  // 370 flag text (int 0 the type), 372 general, 374 SNMP general: true;
-  // 176 writes the text file; any other action false.
+  // act_flag_description (int 0 the type), act_clear_flag_description (the
+  // general text), act_clear_snmp_flag_description (the SNMP one): true;
+  // act_generate_status_flag_text writes the text file; any other false.
   bool executeAction(cZelAction& action);
   void showFlagDescription(int type);
   void clearFlagDescription();

@@ -21,7 +21,7 @@ class cZelPageHeader;
 // module or channel, its description in two columns and the row of status
 // flag indicators (or the number of connections when nothing
 // device-specific is selected). It reads the registry on every tick and
-// asks its owner for a layout (action 69) only when the description or the
+// asks its owner for a layout (act_status_line_size_changed_request) only when the description or the
 // indicators changed. GUI thread only; the main data and the call-back
 // outlive it.
 class cZelTextStatusFlags : public gtkOxWidget {

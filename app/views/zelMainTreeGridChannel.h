@@ -12,6 +12,11 @@ class cDevice;
 
 namespace zelMainTreeGrid {
 
+// The hardware type a module device answers for a channel.
+inline constexpr uint32_t hardware_none = 0;
+inline constexpr uint32_t hardware_low_voltage = 1;
+inline constexpr uint32_t hardware_high_voltage = 2;
+
 // One row of the channel spreadsheet: the system, a crate or connection, a
 // module or a channel, with one cell per shown column. A value; copies
 // share the device pointer, never the device (the registry owns it).
@@ -19,7 +24,7 @@ struct cChannel {
   // The row's identity: its kind (property type) and crate, slot and
   // channel indices; the label is the row header text.
   ox3::cDeviceProperty mRow;
-  uint32_t mHardwareType = 0;  // 0 none, 1 low voltage, 2 high voltage
+  uint32_t mHardwareType = hardware_none;
   ox3::cDevice* mDevice = nullptr;  // none for the system and placeholder rows
   uint32_t mStructureCounter = 0;
   uint32_t mValueCounter = 0;

@@ -653,6 +653,8 @@ enum property_type : int32_t {
   type_shutdown_request = 153,
   // The CAN module device's request to log its modules off.
   type_log_out = 154,
+  // A module's identification text.
+  type_identification_text = 398,
 };
 
 // How the value of a property is held.

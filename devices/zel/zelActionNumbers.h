@@ -367,6 +367,13 @@ inline constexpr zel_action_type act_data_logger_stopped = 378;
 inline constexpr zel_action_type act_serial_ports_ready = 240;
 inline constexpr zel_action_type act_can_ports_ready = 243;
 
+// Requests of the embedded plots named for the views (forwarded as
+// act_close_plot and act_sliding_plot).
+inline constexpr zel_action_type act_close_plot_request = 17;
+inline constexpr zel_action_type act_sliding_plot_request = 230;
+// The connection editor completed its text into a connection string.
+inline constexpr zel_action_type act_connection_completed = 35;
+
 // Each level's action follows the system's: system, crate, module, channel.
 static_assert(act_show_channel_settings == act_show_system_settings + 3);
 static_assert(act_show_channel_settings_request == act_show_system_settings_request + 3);

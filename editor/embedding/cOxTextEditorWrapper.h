@@ -40,7 +40,7 @@ class cOxTextEditorImpl : public cOxTextEditor, public ox3::cOxLoggerCallBack {
   // The word tree for the page whose view has the id.
   void oxTextEditorVirtualSetCodeCompletionPtr(int viewId, const cOxScintillaCodeCompletion* tree) override;
 
-  // Any thread: to the notebook's log page as action 20.
+  // Any thread: to the notebook's log page as req_log_message.
   void loggerCallBackVirtualLogMessage(unsigned severity, const std::string& text) override;
   // To standard output unchanged.
   void loggerCallBackVirtualCout(const std::string& text) override;
@@ -59,7 +59,7 @@ class cOxTextEditorImpl : public cOxTextEditor, public ox3::cOxLoggerCallBack {
 // record into which command lines are parsed, keeps the host's call-backs,
 // runs command lines and command-line files against the page, loads the
 // settings (flag 0x20) when it is built and saves them when it goes, and
-// turns the page's close requests (106, 129) into the host's notification
+// turns the page's close requests (cb_close_editor, cb_quit_key) into the host's notification
 // "close" (type 1).
 //
 // The managed page is attached once and not owned (the widget tree
@@ -88,7 +88,7 @@ class cOxTextEditorWrapperCommon : public cOxTextEditorVirtual {
   // Opens every plain argument; 1 when one failed or there is no page.
   int processCommandLineArguments(int argc, const char* const* argv);
   int processCommandLineArguments(ox3::cCommandLineParser& parser);
-  // 106 and 129 notify "close"; the handled flag is never set.
+  // cb_close_editor and cb_quit_key notify "close"; the handled flag is never set.
   void executeCallBackFunctionCommon(cOxTextEditorAction& action);
   // {1, null, 0} to the notify function when one is registered.
   void closeButtonWasHit();

@@ -59,7 +59,7 @@ class gtkOxTextEditorWidget : public gtkOxTextEditor, public gtkOxWidget {
 };
 
 // The editor as a top-level window titled "Marnel Vantor Text"; the window
-// is the interface id. Closing it asks the page (request 23) and, when the
+// is the interface id. Closing it asks the page (req_close) and, when the
 // page may close at once, notifies the host; the window itself stays.
 class gtkOxTextEditorMain : public gtkOxTextEditor, public gtkOxTopWidget {
  public:

@@ -38,8 +38,9 @@ class cBarForIndicator;
 //
 // Construction flags: the creation_flag bits, others ignored. The settings
 // and the owner outlive the page; its children go with it, the views before
-// the style library they share. Timers: 11205 every 100 ms (idle work),
-// 11209 every 1000 ms (files changed on disk). GUI thread only.
+// the style library they share. Timers: cmd_idle_timer every 100 ms (idle
+// work), cmd_changed_files_timer every 1000 ms (files changed on disk). GUI
+// thread only.
 class cOxTextEditor : public cOxTextEditorPage {
  public:
   // The construction flags: the bits of the C interface's creation flags
@@ -122,7 +123,7 @@ class cOxTextEditor : public cOxTextEditorPage {
   bool clearEditor();
   void updateLayout(int width, int height);
   void updateLayout();
-  // Posts 11206: menus and buttons follow from the main loop.
+  // Posts cmd_update_menus: menus and buttons follow from the main loop.
   void updateMenuActivation();
   void handleCommandEventEmittedFromMenubar(long id) { on_commandEvent(id); }
   // Once, with a side bar: the file browser as its page "File Browser";
@@ -138,7 +139,7 @@ class cOxTextEditor : public cOxTextEditorPage {
   // --- files ---
   // The file must exist and be a regular file (else an error in the log
   // and the status bar, false). Notebook mode shows the page that holds it
-  // (true at once) or adds one; the view then loads it (request 182) and
+  // (true at once) or adds one; the view then loads it (act_open_file) and
   // the owner hears "Opened file" or "Failed to open file". The flag is
   // not used.
   bool openFile(const std::string& name, bool readOnly, bool flag, int completionId);
@@ -154,16 +155,17 @@ class cOxTextEditor : public cOxTextEditorPage {
   // refreshes the browser or the "Recent Files" button's menu.
   void updateRecentFiles(const std::string& name);
   bool on_drop(int x, int y, const std::string& format, const char* data, unsigned int length) override;
-  // Action 73 straight to the owner (string 0 the format with "%%",
+  // cb_status_message straight to the owner (string 0 the format with "%%",
   // string 1 the text, integer 0 the severity).
   void statusBarMessage(unsigned int severity, const std::string& format, const std::string& text);
 
   // --- menus and tool bar ---
   void addMenuToMenubar();
   void createToolBarButtons(oxBitmapButtonBar* bar, bool notebookMode, int flags);
-  // Command 11206: enables and checks from the settings' menu flags.
+  // cmd_update_menus: enables and checks from the settings' menu flags.
   void updateMenuActivationIml();
-  // A button with command 13005 + index; pressing it reports 75 (index).
+  // A button with command cmd_first_user_button + index; pressing it reports
+  // cb_user_button (index).
   void addUserDefinedMenuEntry(unsigned int index, unsigned int bitmap, const std::string& toolTip);
 
   // --- actions, commands, keys ---
@@ -173,7 +175,7 @@ class cOxTextEditor : public cOxTextEditorPage {
   int executeInteractiveCommandFromThread(cOxTextEditorCommand& command);
   // F3, Shift+F3, Escape and Ctrl+character; true when used.
   bool handleKeyDownFromParent(oxSystemSettings::key_code_type key, const std::string& text);
-  // True when the key was used; Ctrl+Q (call-back 129) counts as used when
+  // True when the key was used; Ctrl+Q (cb_quit_key) counts as used when
   // the owner marked the call-back handled.
   bool ctrlAndKeyPressed(int character);
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
@@ -226,9 +228,9 @@ class cOxTextEditor : public cOxTextEditorPage {
  private:
   // The view of a notebook page or of the single page; null without one.
   static cOxScintilla* viewOf(cOxScintillaDetached* page);
-  // Keeps the focus where it is when the find bar hides (request 27).
+  // Keeps the focus where it is when the find bar hides (req_hide_find_bar).
   bool quietFindBarHide_ = false;
-  // The tool-bar style of command 191; 0 changed nothing, 1 changed, -1
+  // The tool-bar style of act_option_tool_bar_style; 0 changed nothing, 1 changed, -1
   // unknown name.
   int applyToolBarStyle(const std::string& name);
 

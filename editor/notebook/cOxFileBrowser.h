@@ -12,7 +12,7 @@
 // base directory and four groups: "Current Files" (the notebook's open
 // files, in notebook mode only), "Recent Files", "Favorites" and
 // "Computer" (the mounted drives). Activating a file asks the owner to
-// open it (call-back 95); buttons, context menus, drives and favourite
+// open it (cb_open_file); buttons, context menus, drives and favourite
 // folders change the base directory; the context menus keep the favourites
 // and the recent files in the settings and mark them changed.
 //
@@ -54,7 +54,7 @@ class cOxFileBrowser : public gtkOxWidget, public fileListTreeGrid::cCallBack {
   void showFileMenu(const std::string& path);
   void showSpecialFileMenu(const std::string& path, const std::string& group);
   void showSpecialExpanderMenu(const std::string& group);
-  // One entry per drive, commands 20025 on.
+  // One entry per drive, commands cmd_first_drive on.
   void showMenuImpl();
   // At the mouse; the chosen entry's command goes to on_commandEvent.
   void showPopupMenu(ox3::cOxMenuEntry& menu);

@@ -44,7 +44,7 @@ class cOxScintillaDetached : public cOxTextEditorPage {
   cOxScintillaDetached& operator=(const cOxScintillaDetached&) = delete;
 
   // No view, id 0, docked, outside a notebook; then the label is shown
-  // (action 42), holding an empty file name.
+  // (req_show_file_name_label), holding an empty file name.
   void createDetached();
   // Puts the view into the page with the page's id, shows it, lays out.
   void setScintilla(cOxScintilla* view);
@@ -54,7 +54,7 @@ class cOxScintillaDetached : public cOxTextEditorPage {
   // uses the page's own find settings (search position cleared) and menu
   // flags (reset). Docked: the buttons and both bars are hidden and the
   // view uses the shared ones again. Either way the view recomputes its
-  // menu flags (action 65; when docked only while the page is shown).
+  // menu flags (req_recompute_menus; when docked only while the page is shown).
   void setFlagDetached(bool floating);
   bool getFlagDetached() const { return floating_; }
   // A docked page of a notebook is drawn without a border round its view.
@@ -81,7 +81,7 @@ class cOxScintillaDetached : public cOxTextEditorPage {
   // floating, forwarded to the owner while docked (see the source).
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 
-  // Posts 13247; updateMenuActivationIml refreshes the tool buttons from
+  // Posts cmd_update_buttons; updateMenuActivationIml refreshes the tool buttons from
   // the page's own menu flags.
   void updateMenuActivation();
   void updateMenuActivationIml();
@@ -111,8 +111,9 @@ class cOxScintillaDetached : public cOxTextEditorPage {
   void on_hide() override;
   void on_display() override;
   void on_size(int width, int height) override;
-  // Escape, F3, Shift+F3 and Ctrl+character become call-backs 109, 110,
-  // 111 and 92 through the page's own call-back; every key counts as used.
+  // Escape, F3, Shift+F3 and Ctrl+character become cb_escape,
+  // cb_find_next_key, cb_find_previous_key and cb_control_key through the
+  // page's own call-back; every key counts as used.
   bool on_keyDown(oxSystemSettings::key_code_type key, const std::string& text) override;
   void on_commandEvent(long id) override;
   bool boxSizerVirtualSetFocusToWidget() override;

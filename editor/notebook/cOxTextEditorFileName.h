@@ -52,7 +52,7 @@ class cOxTextEditorFileName : public oxTextEditorFileName::cText {
   cOxTextEditorFileName(gtkOxWidget* parent, const ox3::cOxString& text, cOxTextEditorVirtual& callBack);
   ~cOxTextEditorFileName() override;
 
-  // Reports action 93 with the flag (1 or 0) to the call-back; nothing in
+  // Reports cb_file_name_indicator with the flag (1 or 0) to the call-back; nothing in
   // the editor calls it.
   void oxAutoHiddenIndicatorWidgetVirtualShow(bool shown);
 

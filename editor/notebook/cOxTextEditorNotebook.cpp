@@ -267,19 +267,10 @@ void cOxTextEditorNotebook<Page, Settings>::saveAll() {
 template <class Page, class Settings>
 void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& action) {
   using namespace textEditorAction;
-  auto everyPage = [&](cOxTextEditorAction& request) {
-    const std::map<void*, Page*> pages = pages_;
-    for (const auto& entry : pages)
-      if (pageOf(entry.first) == entry.second) entry.second->executeAction(request);
-  };
   switch (action.type) {
     case req_reset_search_start:
-      if (currentPage_ != nullptr) {
-        const long long start = currentPage_->GetSelectionStart();
-        settings_.findReplace.defineSearchStartPosition(
-            currentPageIndex_, static_cast<int>(start < 0 ? currentPage_->GetCurrentPos() : start));
-      }
-      everyPage(action);
+      defineSearchStart();
+      forEachPage(action);
       return;
     case req_find_next:
     case req_find_previous:
@@ -291,79 +282,20 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
     case req_search_next_file:
       if (switchToNextPage() && currentPage_ != nullptr) currentPage_->clearLoopFlags();
       return;
-    case req_replace_all_in_every_file: {
-      const std::map<void*, Page*> pages = pages_;
-      for (const auto& entry : pages) {
-        if (pageOf(entry.first) != entry.second) continue;
-        const bool before = entry.second->GetModify();
-        entry.second->executeAction(action);
-        if (!before && entry.second->GetModify()) refreshTabText(entry.second);
-      }
-      return;
-    }
-    case req_show_message_logger: {
-      int index = -1;
-      if (logTab_ != nullptr && getNotebookPageIndex(logTab_, index)) {
-        switchToNotebookTab(index);
-      } else if (logWidget_ != nullptr) {
-        logWidget_->showWidget();
-        logTab_ = addNotebookPage(logWidget_, ox3::cOxString(kLoggerTabLabel), true, kLoggerTabBitmap);
-      }
-      return;
-    }
-    case req_log_message: {
-      long long severity = 0;
-      if (logWidget_ != nullptr && action.getIntArgument(severity, 0))
-        logWidget_->logMsgImpl(static_cast<unsigned>(severity), action.getStringArgument(0), std::string());
-      return;
-    }
-    case req_close:
-      closeAllNotebookPages(false);
-      if (getNbOfNotebookPages() == 0) {
-        action.handled = true;
-      } else {
-        storedAction_ = cOxTextEditorAction(req_close_forced);
-        action.handled = false;
-      }
-      return;
+    case req_replace_all_in_every_file: replaceInEveryPage(action); return;
+    case req_show_message_logger: showMessageLogger(); return;
+    case req_log_message: logMessage(action); return;
+    case req_close: closeRequested(action); return;
     case req_escape:
-    case req_release_focus: everyPage(action); return;
+    case req_release_focus: forEachPage(action); return;
     case req_idle_work:
-    case act_show_file_page: {
-      if (currentPage_ != nullptr) currentPage_->executeAction(action);
-      Page* found = action.handled ? currentPage_ : nullptr;
-      if (!action.handled) {
-        const std::map<void*, Page*> pages = pages_;
-        for (const auto& entry : pages) {
-          if (pageOf(entry.first) != entry.second) continue;
-          entry.second->executeAction(action);
-          if (action.handled) {
-            found = entry.second;
-            break;
-          }
-        }
-      }
-      if (action.type == act_show_file_page && found != nullptr && !bringDetachedNotebookPageToFront(found))
-        switchToNotebookTab(found);
-      return;
-    }
+    case act_show_file_page: offerToPages(action); return;
     case req_answer_save:
     case req_answer_save_as:
     case req_answer_cancel:
     case req_answer_discard:
     case req_answer_reload:
-    case req_answer_keep: {
-      const std::vector<int64_t> ids = action.intArguments;
-      for (int64_t id : ids) {
-        int index = -1;
-        if (Page* page = getEditorPageFromId(static_cast<int>(id), index)) {
-          cOxTextEditorAction answer = action;
-          page->executeAction(answer);
-          if (answer.handled) action.handled = true;
-        }
-      }
-      return;
-    }
+    case req_answer_keep: answerPages(action); return;
     case req_answer_close_pages: closePagesById(action.intArguments); return;
     case req_answer_cancel_all: storedAction_ = cOxTextEditorAction(); return;
     case req_answer_save_all: saveAll(); return;
@@ -371,41 +303,137 @@ void cOxTextEditorNotebook<Page, Settings>::executeAction(cOxTextEditorAction& a
       runStoredAction();
       storedAction_ = cOxTextEditorAction();
       return;
-    case req_remove_page: {
-      long long id = 0;
-      if (!action.getIntArgument(id, 0)) return;
-      if (gtkOxWidget* widget = getEditorWidgetFromId(static_cast<int>(id)))
-        removeNotebookPageWithoutDeleting(widget, true);
-      return;
-    }
-    case req_close_pages_forced: {
-      // The page to keep may have gone meanwhile; then every tab closes.
-      bool keep = pageToKeep_ != nullptr && (pageOf(pageToKeep_) != nullptr || pageToKeep_ == logTab_);
-      if (keep) {
-        switchToNotebookTab(pageToKeep_);
-        keep = getCurrentNotebookPage() == pageToKeep_;
-      }
-      if (keep)
-        closeOtherNotebookPages(true);
-      else
-        closeAllNotebookPages(true);
-      return;
-    }
+    case req_remove_page: removePage(action); return;
+    case req_close_pages_forced: closePagesForced(); return;
     case req_close_forced: {
       cOxTextEditorAction confirmed(cb_close_confirmed);
       passOn(confirmed);
       return;
     }
-    case act_query_modified: {
-      bool modified = false;
-      for (const auto& entry : pages_) modified = modified || entry.second->GetModify();
-      action.handled = !modified;
-      return;
-    }
+    case act_query_modified: action.handled = !anyPageModified(); return;
     case act_close_request: return;
     default: break;
   }
   if (currentPage_ != nullptr) currentPage_->executeAction(action);
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::forEachPage(cOxTextEditorAction& request) {
+  // A copy: a page's answer may change the map.
+  const std::map<void*, Page*> pages = pages_;
+  for (const auto& entry : pages)
+    if (pageOf(entry.first) == entry.second) entry.second->executeAction(request);
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::defineSearchStart() {
+  if (currentPage_ == nullptr) return;
+  const long long start = currentPage_->GetSelectionStart();
+  settings_.findReplace.defineSearchStartPosition(
+      currentPageIndex_, static_cast<int>(start < 0 ? currentPage_->GetCurrentPos() : start));
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::replaceInEveryPage(cOxTextEditorAction& action) {
+  const std::map<void*, Page*> pages = pages_;
+  for (const auto& entry : pages) {
+    if (pageOf(entry.first) != entry.second) continue;
+    const bool before = entry.second->GetModify();
+    entry.second->executeAction(action);
+    if (!before && entry.second->GetModify()) refreshTabText(entry.second);
+  }
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::showMessageLogger() {
+  int index = -1;
+  if (logTab_ != nullptr && getNotebookPageIndex(logTab_, index)) {
+    switchToNotebookTab(index);
+  } else if (logWidget_ != nullptr) {
+    logWidget_->showWidget();
+    logTab_ = addNotebookPage(logWidget_, ox3::cOxString(kLoggerTabLabel), true, kLoggerTabBitmap);
+  }
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::logMessage(cOxTextEditorAction& action) {
+  long long severity = 0;
+  if (logWidget_ != nullptr && action.getIntArgument(severity, 0))
+    logWidget_->logMsgImpl(static_cast<unsigned>(severity), action.getStringArgument(0), std::string());
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::closeRequested(cOxTextEditorAction& action) {
+  closeAllNotebookPages(false);
+  if (getNbOfNotebookPages() == 0) {
+    action.handled = true;
+  } else {
+    storedAction_ = cOxTextEditorAction(textEditorAction::req_close_forced);
+    action.handled = false;
+  }
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::offerToPages(cOxTextEditorAction& action) {
+  // The page in front first, then the others until one takes it.
+  if (currentPage_ != nullptr) currentPage_->executeAction(action);
+  Page* found = action.handled ? currentPage_ : nullptr;
+  if (!action.handled) {
+    const std::map<void*, Page*> pages = pages_;
+    for (const auto& entry : pages) {
+      if (pageOf(entry.first) != entry.second) continue;
+      entry.second->executeAction(action);
+      if (action.handled) {
+        found = entry.second;
+        break;
+      }
+    }
+  }
+  if (action.type == textEditorAction::act_show_file_page && found != nullptr &&
+      !bringDetachedNotebookPageToFront(found))
+    switchToNotebookTab(found);
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::answerPages(cOxTextEditorAction& action) {
+  const std::vector<int64_t> ids = action.intArguments;
+  for (int64_t id : ids) {
+    int index = -1;
+    if (Page* page = getEditorPageFromId(static_cast<int>(id), index)) {
+      cOxTextEditorAction answer = action;
+      page->executeAction(answer);
+      if (answer.handled) action.handled = true;
+    }
+  }
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::removePage(cOxTextEditorAction& action) {
+  long long id = 0;
+  if (!action.getIntArgument(id, 0)) return;
+  if (gtkOxWidget* widget = getEditorWidgetFromId(static_cast<int>(id)))
+    removeNotebookPageWithoutDeleting(widget, true);
+}
+
+template <class Page, class Settings>
+void cOxTextEditorNotebook<Page, Settings>::closePagesForced() {
+  // The page to keep may have gone meanwhile; then every tab closes.
+  bool keep = pageToKeep_ != nullptr && (pageOf(pageToKeep_) != nullptr || pageToKeep_ == logTab_);
+  if (keep) {
+    switchToNotebookTab(pageToKeep_);
+    keep = getCurrentNotebookPage() == pageToKeep_;
+  }
+  if (keep)
+    closeOtherNotebookPages(true);
+  else
+    closeAllNotebookPages(true);
+}
+
+template <class Page, class Settings>
+bool cOxTextEditorNotebook<Page, Settings>::anyPageModified() const {
+  bool modified = false;
+  for (const auto& entry : pages_) modified = modified || entry.second->GetModify();
+  return modified;
 }
 
 template <class Page, class Settings>

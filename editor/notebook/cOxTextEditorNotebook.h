@@ -64,7 +64,7 @@ class cOxTextEditorNotebook : public cOxNotebookExtensions<ox3::gtkOxNotebook>,
   // empty name the present text; "* " in front while modified.
   std::string updateNotebookPageText(Page* page, int index, const std::string& fileName);
   void updateCurrentPage(int index);
-  // The existing files of the pages, then call-back 133.
+  // The existing files of the pages, then cb_open_files_changed.
   void updateCurrentFileList();
   const std::map<void*, Page*>& getPages() const { return pages_; }
   int getPageCounter() const { return pageCounter_; }
@@ -115,6 +115,21 @@ class cOxTextEditorNotebook : public cOxNotebookExtensions<ox3::gtkOxNotebook>,
   // Tab text, refreshed with an empty name, of a page that is a tab.
   void refreshTabText(Page* page);
   void collectPages(cOxTextEditorAction& callBack, bool changed);
+  // The steps of executeAction.
+  void forEachPage(cOxTextEditorAction& request);
+  void defineSearchStart();
+  void replaceInEveryPage(cOxTextEditorAction& action);
+  void showMessageLogger();
+  void logMessage(cOxTextEditorAction& action);
+  void closeRequested(cOxTextEditorAction& action);
+  // Offered to the page in front, then to the others until one handles it;
+  // act_show_file_page brings that page to the front.
+  void offerToPages(cOxTextEditorAction& action);
+  // The answer of a question to each page whose id it carries.
+  void answerPages(cOxTextEditorAction& action);
+  void removePage(cOxTextEditorAction& action);
+  void closePagesForced();
+  bool anyPageModified() const;
 
   Settings& settings_;
   cOxTextEditorVirtual& owner_;

@@ -52,7 +52,7 @@ void cFindReplaceDialog::enableReplaceButton(bool found) {
 void cFindReplaceDialog::findStep(unsigned number) {
   oxScintillaConfiguration::cFindReplaceConfiguration& conf = individualFindReplaceConf();
   const bool changed = dataToConfig(conf, true);
-  if (changed || conf.checkSearchStartPositionIsUndefined()) callBack(96);
+  if (changed || conf.checkSearchStartPositionIsUndefined()) callBack(textEditorAction::cb_reset_search_start);
   if (conf.currentSearchString.empty()) {
     enableReplaceButton(false);
     return;
@@ -66,15 +66,20 @@ void cFindReplaceDialog::incrementalSearch() {
   oxScintillaConfiguration::cFindReplaceConfiguration& conf = individualFindReplaceConf();
   if (!searchTextToConfig(conf, false)) return;
   // A run of typing searches again from where it began.
-  if (lastSearch_ != 99 || conf.checkSearchStartPositionIsUndefined()) callBack(96);
-  const bool found = callBack(99);
-  lastSearch_ = 99;
+  if (lastSearch_ != textEditorAction::cb_find_from_search_end || conf.checkSearchStartPositionIsUndefined())
+    callBack(textEditorAction::cb_reset_search_start);
+  const bool found = callBack(textEditorAction::cb_find_from_search_end);
+  lastSearch_ = textEditorAction::cb_find_from_search_end;
   enableReplaceButton(found);
 }
 
+bool cFindReplaceDialog::searchedOneWay() const {
+  return lastSearch_ == textEditorAction::cb_find_next || lastSearch_ == textEditorAction::cb_find_previous;
+}
+
 void cFindReplaceDialog::replace() {
-  callBack(100);
-  if (lastSearch_ != 97 && lastSearch_ != 98) return;
+  callBack(textEditorAction::cb_replace_selection);
+  if (!searchedOneWay()) return;
   enableReplaceButton(callBack(lastSearch_));
 }
 
@@ -83,44 +88,47 @@ void cFindReplaceDialog::on_commandEvent(long id) {
   oxScintillaConfiguration::cFindReplaceConfiguration& conf = individualFindReplaceConf();
   switch (id) {
     case findBar::cmd_close:
-      callBack(84);
+      callBack(textEditorAction::cb_find_bar_hidden);
       hideHiddenWidget(true);
       break;
     case findBar::cmd_case_sensitive:
     case findBar::cmd_whole_words:
     case findBar::cmd_word_start: dataToConfig(conf, false); break;
-    case findBar::cmd_find_previous: findStep(98); break;
-    case findBar::cmd_find_next: findStep(97); break;
+    case findBar::cmd_find_previous: findStep(textEditorAction::cb_find_previous); break;
+    case findBar::cmd_find_next: findStep(textEditorAction::cb_find_next); break;
     case findBar::cmd_replace_current: replace(); break;
     case findBar::cmd_switch_to_replace:
     case findBar::cmd_switch_to_find:
       conf.clearSearchPosition();
       toggleReplace();
       break;
-    case findBar::cmd_return: findStep(lastSearch_ == 98 ? 98 : 97); break;
+    case findBar::cmd_return:
+      findStep(lastSearch_ == textEditorAction::cb_find_previous ? textEditorAction::cb_find_previous
+                                                                 : textEditorAction::cb_find_next);
+      break;
     case findBar::cmd_return_in_replace:
       if (!checkIsReplace()) break;
-      if (dataToConfig(conf, true) || (lastSearch_ != 97 && lastSearch_ != 98)) lastSearch_ = 97;
+      if (dataToConfig(conf, true) || !searchedOneWay()) lastSearch_ = textEditorAction::cb_find_next;
       replace();
       break;
     case findBar::cmd_search_text_edited: incrementalSearch(); break;
     case findBar::cmd_all_open_files:
       dataToConfig(conf, false);
-      callBack(96);
+      callBack(textEditorAction::cb_reset_search_start);
       break;
-    case findBar::cmd_skip_file: callBack(101); break;
+    case findBar::cmd_skip_file: callBack(textEditorAction::cb_search_next_file); break;
     case findBar::cmd_replace_all:
       dataToConfig(conf, true);
-      callBack(102);
+      callBack(textEditorAction::cb_replace_all);
       break;
     case findBar::cmd_replace_all_files:
       dataToConfig(conf, true);
-      callBack(96);
-      callBack(103);
+      callBack(textEditorAction::cb_reset_search_start);
+      callBack(textEditorAction::cb_replace_all_in_every_file);
       break;
     case findBar::cmd_replace_all_selection:
       dataToConfig(conf, true);
-      callBack(104);
+      callBack(textEditorAction::cb_replace_all_in_selection);
       break;
     default: break;
   }
@@ -148,7 +156,7 @@ bool cFindReplaceDialog::on_keyDown(oxSystemSettings::key_code_type key, const s
 
 void cFindReplaceDialog::on_show() {
   getControls()->resetTabTraversalIndex();
-  callBack(83);
+  callBack(textEditorAction::cb_find_bar_shown);
   int x = 0, y = 0, width = 0, height = 0;
   getWidgetScreenPosition(x, y);
   getWidgetSize(width, height);
@@ -156,7 +164,7 @@ void cFindReplaceDialog::on_show() {
 }
 
 void cFindReplaceDialog::on_hide() {
-  callBack(84);
+  callBack(textEditorAction::cb_find_bar_hidden);
   individualFindReplaceConf().setFindDialogPosition(0, 0, 0, 0);
 }
 

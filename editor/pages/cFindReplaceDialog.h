@@ -18,8 +18,9 @@
 // call-back: 96 remember the search start, 97 find next, 98 find previous,
 // 99 incremental search, 100 replace, 101 skip the file, 102-104 replace
 // all; the owner answers a search in the action's handled flag (found).
-// Shown and hidden it reports 83 and 84, a Ctrl+character 92, the moving
-// keys 112-115 and 120-125.
+// Shown and hidden it reports cb_find_bar_shown and cb_find_bar_hidden, a
+// Ctrl+character cb_control_key, the moving keys cb_key_left to cb_key_down
+// and cb_key_page_up to cb_key_document_end.
 //
 // Made hidden by the editor page on first use and kept until the page
 // goes; settings and owner outlive it. GUI thread only.
@@ -48,7 +49,8 @@ class cFindReplaceDialog : public cOxAutoHiddenWidget<cGenericFindReplaceDialog>
   // buttons do; other numbers nothing. Always true.
   bool executeAction(cOxTextEditorAction& action);
 
-  // 0 none yet, else the call-back number of the last search: 97, 98, 99.
+  // act_none yet, else the call-back of the last search: cb_find_next,
+  // cb_find_previous or cb_find_from_search_end.
   unsigned getLastSearch() const { return lastSearch_; }
 
   void on_show() override;
@@ -63,6 +65,8 @@ class cFindReplaceDialog : public cOxAutoHiddenWidget<cGenericFindReplaceDialog>
  private:
   // The owner's answer (its handled flag) to a call-back without arguments.
   bool callBack(unsigned number);
+  // The last search went forward or backward (not an incremental one).
+  bool searchedOneWay() const;
   void findStep(unsigned number);
   void incrementalSearch();
   void replace();

@@ -63,10 +63,11 @@ class cGenericGotoLineDialog : public gtkOxWidget {
 
 // The goto-line bar: floats in the top right corner of the current view
 // like the find/replace bar, shows where the caret is and asks its owner
-// to go to a typed line (call-back 174) or position (176). The field the
+// to go to a typed line (cb_goto_line) or position (cb_goto_position). The field the
 // user entered last decides which; the other field is emptied. Shown and
-// hidden it reports 85 and 86, a Ctrl+character 92, the moving keys
-// 112-115 and 120-125.
+// hidden it reports cb_goto_line_bar_shown and cb_goto_line_bar_hidden, a
+// Ctrl+character cb_control_key, the moving keys cb_key_left to cb_key_down
+// and cb_key_page_up to cb_key_document_end.
 //
 // Made hidden by the editor page on first use and kept until the page
 // goes; settings and owner outlive it. GUI thread only.

@@ -59,7 +59,7 @@ class cOxMultiLineTextEdit : public gtkOxWidget, public cOxTextEditorVirtual, pu
   void on_commandEvent(long) override {}
   // One traversal step; the view's control takes and gives up the focus.
   bool boxSizerVirtualSetFocusForTraversal(int& steps, bool forward, bool& searching, bool consider) override;
-  // The view's reports 78, 79, 80 and 92; the box never marks them handled.
+  // The view's cb_focus_in, cb_focus_out, cb_modified and cb_control_key; the box never marks them handled.
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 
   cOxScintilla* getView() const { return view; }

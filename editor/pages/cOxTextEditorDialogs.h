@@ -31,15 +31,16 @@ class cOxTextEditorDialogs : public cOxTextEditorVirtual {
   cOxTextEditorDialogs& operator=(const cOxTextEditorDialogs&) = delete;
 
   // True once the question was shown and closed; false when none was
-  // (no parent, a request it does not know, 141 or 143 without a file,
-  // and 5, whose chosen name goes to the owner as action 87).
+  // (no parent, a request it does not know, req_ask_file_no_longer_exists
+  // or req_ask_file_changed_on_disk without a file, and req_save_file_as,
+  // whose chosen name goes to the owner as cb_save_as_chosen).
   bool executeAction(cOxTextEditorAction& request);
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 
   // An empty dialog window on the parent.
   std::unique_ptr<gtkGenericDialog> createDialogWindow();
   // "Save File As" proposing the path; the chosen name goes to the owner
-  // as action 87.
+  // as cb_save_as_chosen.
   void showSaveAsDialog(const std::string& path);
 
   const std::vector<int64_t>& getStoredIdentifiers() const { return identifiers_; }

@@ -80,7 +80,7 @@ class cOxTextEditorPage : public gtkOxWidget,
   // Both at once; when one of them held the keyboard focus, the view takes
   // it, since a hidden bar leaves the window without a focus (Escape).
   void hideDialogsGivingFocusTo(cOxScintilla* view);
-  // After the goto-line bar's go (call-back 174 for a line, else 176) was
+  // After the goto-line bar's go (cb_goto_line, else cb_goto_position) was
   // carried out in the view: the view takes the keyboard focus with the
   // caret at the start of the line (at the position) and nothing
   // selected, so that typing goes on there and replaces nothing.

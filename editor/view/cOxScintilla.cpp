@@ -23,19 +23,19 @@ struct cLexerRule {
 
 // The built-in choice by extension, in the order the rules are tried.
 constexpr cLexerRule kExtensionRules[] = {
-    {{".upf"}, cOxScintilla::upfLexerMode, 0, "Lexer mode : upf."},
+    {{".upf"}, cOxScintilla::upfLexerMode, cOxScintilla::defaultSubMode, "Lexer mode : upf."},
     {{".h", ".hpp", ".hxx", ".cpp", ".cxx", ".c", ".cc", ".hh", ".ipp", ".mm", ".ino", ".sma"},
-     SCLEX_CPP, 0, "Lexer mode : C."},
-    {{".va", ".vla"}, SCLEX_VERILOG, 0, "Lexer mode : verilog."},
-    {{".vhdl", ".hdl", ".hdla"}, SCLEX_VHDL, 0, "Lexer mode : vhdl."},
-    {{".py"}, SCLEX_PYTHON, 0, "Lexer mode : Python."},
-    {{".tcl", ".tk"}, SCLEX_TCL, 0, "Lexer mode : Tcl."},
+     SCLEX_CPP, cOxScintilla::defaultSubMode, "Lexer mode : C."},
+    {{".va", ".vla"}, SCLEX_VERILOG, cOxScintilla::defaultSubMode, "Lexer mode : verilog."},
+    {{".vhdl", ".hdl", ".hdla"}, SCLEX_VHDL, cOxScintilla::defaultSubMode, "Lexer mode : vhdl."},
+    {{".py"}, SCLEX_PYTHON, cOxScintilla::defaultSubMode, "Lexer mode : Python."},
+    {{".tcl", ".tk"}, SCLEX_TCL, cOxScintilla::defaultSubMode, "Lexer mode : Tcl."},
 };
 
 constexpr cLexerRule kLateExtensionRules[] = {
-    {{".xml"}, SCLEX_XML, 0, "Lexer mode : xml."},
-    {{".m", ".matlab", ".octave"}, SCLEX_MATLAB, 0, "Lexer mode : matlab."},
-    {{".jad", ".java", ".pde"}, SCLEX_CPP, 1, "Lexer mode : cpp."},
+    {{".xml"}, SCLEX_XML, cOxScintilla::defaultSubMode, "Lexer mode : xml."},
+    {{".m", ".matlab", ".octave"}, SCLEX_MATLAB, cOxScintilla::defaultSubMode, "Lexer mode : matlab."},
+    {{".jad", ".java", ".pde"}, SCLEX_CPP, cOxScintilla::javaSubMode, "Lexer mode : cpp."},
 };
 
 template <size_t N>
@@ -68,7 +68,7 @@ void cOxScintilla::createScintilla() {
   zoomLevel = 0;
   lineNumberMarginLimit = 0;
   lexerMode = SCLEX_NULL;
-  lexerSubMode = 0;
+  lexerSubMode = defaultSubMode;
   fileName.clear();
   lastWriteTime = {};
   searchWrappedForward = searchWrappedBackward = false;
@@ -153,7 +153,7 @@ void cOxScintilla::configurationChanged() {
       switch (lexerMode) {
         case SCLEX_CPP:
           setCppStyle(configuration);
-          if (lexerSubMode == 1)
+          if (lexerSubMode == javaSubMode)
             setJavaKeywords();
           else
             setCppKeywords();
@@ -202,7 +202,7 @@ bool cOxScintilla::clearEditorForced() {
   ClearAll();
   fileName.clear();
   lastWriteTime = {};
-  setLexerMode(SCLEX_NULL, 0);
+  setLexerMode(SCLEX_NULL, defaultSubMode);
   setCodeCompletionTree(nullptr);
   ClearDocumentStyle();
   StartStyling(0, 255);
@@ -228,7 +228,7 @@ bool cOxScintilla::clearEditorForced() {
 void cOxScintilla::setCodeCompletion(int index) {
   const cOxScintillaCodeCompletion* tree = getCodeCompletionTree();
   if (tree != nullptr && tree->identifier == index) {
-    setLexerMode(SCLEX_CONTAINER, 0);
+    setLexerMode(SCLEX_CONTAINER, defaultSubMode);
     return;
   }
   sendCallBack(cOxTextEditorAction(textEditorAction::cb_attach_code_completion, static_cast<long long>(viewId),
@@ -237,8 +237,9 @@ void cOxScintilla::setCodeCompletion(int index) {
 
 void cOxScintilla::setCodeCompletion(const cOxScintillaCodeCompletion* tree) {
   if (tree != nullptr) {
-    setLexerMode(SCLEX_NULL, 0);
-    if (tree->stylingMode == 1) setLexerMode(SCLEX_CONTAINER, 0);
+    setLexerMode(SCLEX_NULL, defaultSubMode);
+    if (tree->stylingMode == cOxScintillaCodeCompletion::styling_command_file)
+      setLexerMode(SCLEX_CONTAINER, defaultSubMode);
   }
   setCodeCompletionTree(tree);
 }
@@ -250,15 +251,15 @@ void cOxScintilla::defineLexerMode(const std::string& name, const std::string& e
     setLexerMode(mode, subMode);
   };
   const unsigned fromLibrary = checkLibraryForAvailableLexer(name, extension);
-  if (fromLibrary != SCLEX_NULL && fromLibrary != SCLEX_SPICE) return choose(fromLibrary, 0, "Lexer mode : loaded from db.");
-  if (configuration.checkIsSpiceExtension(extension)) return choose(spiceLexerMode, 0, "Lexer mode : spice.");
+  if (fromLibrary != SCLEX_NULL && fromLibrary != SCLEX_SPICE) return choose(fromLibrary, cOxScintilla::defaultSubMode, "Lexer mode : loaded from db.");
+  if (configuration.checkIsSpiceExtension(extension)) return choose(spiceLexerMode, cOxScintilla::defaultSubMode, "Lexer mode : spice.");
   if (const cLexerRule* rule = findLexerRule(kExtensionRules, extension))
     return choose(rule->mode, rule->subMode, rule->message);
-  if (name == "CMakeLists.txt" || name == "CMakeCache.txt") return choose(SCLEX_CMAKE, 0, "Lexer mode : Cmake.");
+  if (name == "CMakeLists.txt" || name == "CMakeCache.txt") return choose(SCLEX_CMAKE, cOxScintilla::defaultSubMode, "Lexer mode : Cmake.");
   if (const cLexerRule* rule = findLexerRule(kLateExtensionRules, extension))
     return choose(rule->mode, rule->subMode, rule->message);
-  if (lexerMode == SCLEX_NULL) return choose(SCLEX_NULL, 0, "Lexer mode : undefined.");
-  choose(lexerMode, 0, "Lexer mode : undefined. Reusing previous Lexer.");
+  if (lexerMode == SCLEX_NULL) return choose(SCLEX_NULL, cOxScintilla::defaultSubMode, "Lexer mode : undefined.");
+  choose(lexerMode, cOxScintilla::defaultSubMode, "Lexer mode : undefined. Reusing previous Lexer.");
 }
 
 std::string cOxScintilla::lexerLibraryPath() const {

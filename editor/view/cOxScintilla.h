@@ -26,12 +26,13 @@ class cOxScintillaCodeCompletion;
 // textEditorVirtualExecuteCallBackAction, most reports carrying viewId.
 // A request that would discard modified text (open another file or the
 // same file changed on disk, show a text, clear, close) is kept as the one
-// pendingAction and the owner is asked with call-back 136; the answer comes
-// back as 147 (save, then carry out), 149 (save as, then carry out), 151
-// (cancel) or 153 (carry out without saving).
+// pendingAction and the owner is asked with cb_file_must_be_saved; the
+// answer comes back as req_answer_save (save, then carry out),
+// req_answer_save_as (save as, then carry out), req_answer_cancel or
+// req_answer_discard (carry out without saving).
 //
-// The change bar (margin 1) marks changed lines: marker 23 red, not saved;
-// 24 green, saved. Its marks follow undo and redo through Undo and Redo,
+// The change bar (margin 1) marks changed lines: unsavedChangeMarker red,
+// savedChangeMarker green. Its marks follow undo and redo through Undo and Redo,
 // the only ways the view undoes and redoes. The view holds the marks of
 // every line in changeBarLines and gives the control the markers of the
 // lines on screen only, before each paint: the control's markers of other
@@ -44,6 +45,10 @@ class cOxScintilla : public cOxScintillaStyles {
  public:
   static constexpr unsigned spiceLexerMode = 1001;
   static constexpr unsigned upfLexerMode = 1002;
+  // Sub-modes of a lexer: the default one (C++ keywords for the C++ lexer)
+  // and the C++ lexer with Java keywords.
+  static constexpr unsigned defaultSubMode = 0;
+  static constexpr unsigned javaSubMode = 1;
   static constexpr int unsavedChangeMarker = 23;
   static constexpr int savedChangeMarker = 24;
   // Posted by the view to itself: re-select after an undo, and a changed
@@ -77,10 +82,10 @@ class cOxScintilla : public cOxScintillaStyles {
   // Room for the digits of the line count (at least three); never narrows.
   void defineLineNumberMarginWidth();
   // Empties the view without asking (no file, no lexer, no history, CR LF
-  // for new lines) and reports call-back 90 with an empty name. True.
+  // for new lines) and reports cb_file_changed with an empty name. True.
   bool clearEditorForced();
   // The held word tree when its identifier is index (then the container
-  // colours), else call-back 128 asks the owner for it.
+  // colours), else cb_attach_code_completion asks the owner for it.
   void setCodeCompletion(int index);
   // Stores the tree (null clears it and keeps the lexer); a tree of styling
   // mode 1 makes the view colour the text itself.
@@ -89,37 +94,38 @@ class cOxScintilla : public cOxScintillaStyles {
   // library first, then the SPICE extensions of the settings, then the
   // built-in table. An empty name changes nothing.
   void defineLexerMode(const std::string& fileName, const std::string& extension);
-  // Switches the lexer (loading the SPICE/UPF library for 1001 and 1002)
+  // Switches the lexer (loading the SPICE/UPF library for spiceLexerMode and upfLexerMode)
   // and always re-applies the settings and colours what is on screen.
-  void setLexerMode(unsigned mode, unsigned subMode = 0);
+  void setLexerMode(unsigned mode, unsigned subMode = defaultSubMode);
   // SPICE in the generic dialect, coloured again; UPF only coloured again.
   void defineSyntaxType();
   static unsigned getSpiceLexerMode() { return spiceLexerMode; }
   static unsigned getUpfLexerMode() { return upfLexerMode; }
 
   // --- files (results: carried out) ---
-  // False for a file that does not exist. Asks first (pending 167) when
+  // False for a file that does not exist. Asks first (pending req_open_file_forced) when
   // modified, non-empty text would be lost: another file, or this file
   // changed on disk.
   bool openFile(const std::string& name, bool readOnly, int codeCompletionIndex);
   // Another file is loaded; the same file again only when it changed on
   // disk, else text, undo history, change bar and caret stay. A negative
   // index chooses the lexer by name. Read-only files open read-only with
-  // status message 73 (severity 4). Reports 90 (and 94 for another file).
+  // cb_status_message (an important warning). Reports cb_file_changed (and
+  // cb_other_file_shown for another file).
   bool openFileForced(const std::string& name, bool readOnly, int codeCompletionIndex);
-  // A text that belongs to no file (asking first: pending 172), modified,
-  // its lexer chosen as for "a" + extension; reports 90 "unsaved" +
-  // extension.
+  // A text that belongs to no file (asking first: pending
+  // req_open_text_string_forced), modified, its lexer chosen as for "a" +
+  // extension; reports cb_file_changed "unsaved" + extension.
   bool openTextString(const std::string& text, const std::string& extension);
   bool openTextStringForced(const std::string& text, const std::string& extension);
-  // clearEditorForced, asking first (pending 173).
+  // clearEditorForced, asking first (pending req_clear_editor_forced).
   bool clearEditor();
-  // To name when it is another name (reporting 90), else to the file when
-  // modified; a failed save to the file offers the save-as dialog.
+  // To name when it is another name (reporting cb_file_changed), else to the
+  // file when modified; a failed save to the file offers the save-as dialog.
   bool saveFile(const std::string& name);
   // Writes and adopts the name. On failure: error log line, status message
-  // 73 "Failed to save file \"%%\" (<the system's reason>)." (severity 2),
-  // false, and the name and the modified state stay.
+  // cb_status_message "Failed to save file \"%%\" (<the system's reason>)."
+  // (a fatal error), false, and the name and the modified state stay.
   bool saveFileImpl(const std::string& name);
   // "Failed to save file \"<name>\"." with the reason the last save failed
   // in brackets before the full stop, when one is known.
@@ -127,22 +133,23 @@ class cOxScintilla : public cOxScintillaStyles {
   // "Save File As"; false when cancelled.
   bool saveFileAsDialog();
   // True when no modified text would be lost; otherwise, when told to,
-  // call-back 136 (reason, fileName, viewId) and false.
+  // cb_file_must_be_saved (reason, fileName, viewId) and false.
   bool checkCanBeRemoved(bool ask, const std::string& reason);
   // Against the stamp taken when the text was loaded or saved: another
   // time (to the nanosecond) or size. Both are false without file or
   // stamp, and put an unmodified text off its save point when true.
   bool checkIfFileChangedOnDisk();
   bool checkIfFileDoesNoLongerExist();
-  // Call-back 140 (gone) or 142 (changed); nothing while a context menu or
+  // cb_file_no_longer_exists or cb_file_changed_on_disk; nothing while a context menu or
   // a modal dialog is shown. The stamp stays until the owner answers.
   bool checkIfAnyFileChangedOnDisk();
   void updateLastWriteTime();
   const std::string& getFileName() const { return fileName; }
   // The last component of fileName; "" without one.
   std::string getShortFileName() const;
-  // Dialog answers for the view: 87 saves to string 0, 89 reopens the
-  // file; everything else goes on to the owner (76 after the disk check).
+  // Dialog answers for the view: cb_save_as_chosen saves to string 0,
+  // cb_reload_file reopens the file; everything else goes on to the owner
+  // (cb_check_files_on_disk after the disk check).
   void textEditorVirtualExecuteCallBackAction(cOxTextEditorAction& action) override;
 
   // --- change bar ---
@@ -187,7 +194,7 @@ class cOxScintilla : public cOxScintillaStyles {
   void adjustViewPort(int position, int positionChange, int line, int lineChange);
   // SCFIND_ flags from the settings; never regular expressions.
   int initializeSearchFlags();
-  // The search pass begins at the selection (action 10).
+  // The search pass begins at the selection (req_reset_search_start).
   void resetSearchStartPosition();
 
   // --- actions, notifications, keys ---
@@ -197,10 +204,10 @@ class cOxScintilla : public cOxScintillaStyles {
   void on_scintillaNotification(SCNotification& notification) override;
   bool on_scintillaNotConsumedKey(bool shift, bool alt, bool control, int key) override;
   // Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo; other Ctrl keys go to the
-  // owner as call-back 92 and count as handled when it handled them.
+  // owner as cb_control_key and count as handled when it handled them.
   bool handleNotConsumedKey(bool shift, bool alt, bool control, int key);
   void on_commandEvent(long id) override;
-  // Refreshes the menu flags in force; call-back 105 when any changed or
+  // Refreshes the menu flags in force; cb_menus_changed when any changed or
   // when forced. Nothing while menu updates are suspended.
   void updateMenuItemActivation(bool force);
   void on_MarginClick(int position, int margin);
@@ -218,8 +225,8 @@ class cOxScintilla : public cOxScintillaStyles {
   int lineNumberMarginWidth = 0;
   int zoomLevel = 0;
   int lineNumberMarginLimit = 0;
-  unsigned lexerMode = 1;
-  unsigned lexerSubMode = 0;
+  unsigned lexerMode = 1;  // SCLEX_NULL, no lexer
+  unsigned lexerSubMode = defaultSubMode;
   std::string fileName;
   oxScintilla::cFileStamp lastWriteTime;
   bool searchWrappedForward = false;
@@ -265,6 +272,25 @@ class cOxScintilla : public cOxScintillaStyles {
   void applyChangeBarEntries(const std::vector<int>& entries, bool undo);
   oxScintilla::eChangeBarLine changeLineMarks(int line);
   void foldAll(bool contract);
+  // The families of requests executeAction carries out; each false for a
+  // number not its own.
+  bool executeFileAction(cOxTextEditorAction& action);
+  bool executeEditingAction(cOxTextEditorAction& action);
+  bool executeSearchAction(cOxTextEditorAction& action);
+  bool executeMovingAction(cOxTextEditorAction& action);
+  template <class Operation>
+  void withMenuUpdatesSuspended(Operation operation);
+  void saveRequested(cOxTextEditorAction& action);
+  void closeRequested(cOxTextEditorAction& action);
+  void reloadFile();
+  void openFileForcedRequested(cOxTextEditorAction& action);
+  void openFileRequested(cOxTextEditorAction& action);
+  // req_mac_line_ends, req_windows_line_ends or req_linux_line_ends.
+  void convertLineEnds(unsigned request);
+  bool findFromSearchEnd();
+  // Goes to the line or position and selects it.
+  void gotoLineSelected(int line);
+  void gotoPositionSelected(int position);
   void applyFonts();
   void colouriseVisibleText();
   std::string lexerLibraryPath() const;

@@ -46,36 +46,30 @@ void cOxScintilla::foldAll(bool contract) {
 }
 
 bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
-  using namespace textEditorAction;
+  return executeFileAction(action) || executeEditingAction(action) || executeSearchAction(action) ||
+         executeMovingAction(action);
+}
+
+template <class Operation>
+void cOxScintilla::withMenuUpdatesSuspended(Operation operation) {
   // A suspended operation refreshes the menus once, after it.
-  auto suspended = [this](auto&& operation) {
-    flagMenuUpdates = false;
-    operation();
-    flagMenuUpdates = true;
-    updateMenuItemActivation(false);
-  };
-  const bool allFiles = individualFindReplaceConf().flagAllOpenFiles;
+  flagMenuUpdates = false;
+  operation();
+  flagMenuUpdates = true;
+  updateMenuItemActivation(false);
+}
+
+bool cOxScintilla::executeFileAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
   switch (action.type) {
-    // --- file and document ---
-    case req_save_file:
-      if (fileName.empty() && action.getStringArgument(0).empty())
-        action.handled = saveFileAsDialog();
-      else
-        action.handled = saveFile(action.getStringArgument(0));
-      break;
+    case req_save_file: saveRequested(action); break;
     case req_get_file_name:
       action.stringArguments.assign(1, fileName);
       action.handled = true;
       break;
     case req_save_file_as: action.handled = saveFileAsDialog(); break;
     case req_close:
-    case act_close_request:
-      pendingAction = cOxTextEditorAction(req_close_forced);
-      if (checkCanBeRemoved(true, std::string())) {
-        action.handled = true;
-        pendingAction = cOxTextEditorAction();
-      }
-      break;
+    case act_close_request: closeRequested(action); break;
     case req_close_page:
       pendingAction = cOxTextEditorAction(req_remove_page_after_check);
       action.handled = checkCanBeRemoved(true, action.getStringArgument(0));
@@ -92,32 +86,18 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
       break;
     case req_answer_cancel: pendingAction = cOxTextEditorAction(); break;
     case req_answer_discard: runPendingAction(); break;
-    case req_answer_reload: {
-      const cOxScintillaCodeCompletion* tree = getCodeCompletionTree();
-      openFileForced(fileName, GetReadOnly(), tree != nullptr ? tree->identifier : -1);
-      break;
-    }
+    case req_answer_reload: reloadFile(); break;
     case req_answer_keep: updateLastWriteTime(); break;
     case req_remove_page_after_check:
       sendCallBack(cOxTextEditorAction(cb_remove_page, static_cast<long long>(viewId)));
       break;
-    case req_open_file_forced: {
-      long long index = -1;
-      action.getIntArgument(index, 1);
-      openFileForced(action.getStringArgument(0), action.getIntArgumentAsBool(0), static_cast<int>(index));
-      break;
-    }
+    case req_open_file_forced: openFileForcedRequested(action); break;
     case req_close_forced: sendCallBack(cOxTextEditorAction(cb_close_confirmed)); break;
     case req_open_text_string_forced:
       action.handled = openTextStringForced(action.getStringArgument(0), action.getStringArgumentLowerCase(1));
       break;
     case req_clear_editor_forced: action.handled = clearEditorForced(); break;
-    case act_open_file: {
-      long long index = -1;
-      action.getIntArgument(index, 1);
-      action.handled = openFile(action.getStringArgument(0), action.getIntArgument(0) != 0, static_cast<int>(index));
-      break;
-    }
+    case act_open_file: openFileRequested(action); break;
     case act_show_file_page: action.handled = action.getStringArgument(0) == fileName; break;
     case act_clear_editor: action.handled = clearEditor(); break;
     case act_open_text_string:
@@ -128,8 +108,14 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
     case req_check_files_on_disk:
       if (checkWidgetHasFocus()) checkIfAnyFileChangedOnDisk();
       break;
+    default: return false;
+  }
+  return true;
+}
 
-    // --- editing, line ends, view options ---
+bool cOxScintilla::executeEditingAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
+  switch (action.type) {
     case req_read_only_on:
     case req_read_only_off:
       SetReadOnly(action.type == req_read_only_on);
@@ -147,29 +133,21 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
       break;
     case req_mac_line_ends:
     case req_windows_line_ends:
-    case req_linux_line_ends: {
-      // The menu's Mac, Windows and Linux entries.
-      const int mode = action.type == req_mac_line_ends       ? SC_EOL_CR
-                       : action.type == req_windows_line_ends ? SC_EOL_CRLF
-                                                              : SC_EOL_LF;
-      ConvertEOLs(mode);
-      updateMenuItemActivation(false);
-      break;
-    }
+    case req_linux_line_ends: convertLineEnds(action.type); break;
     case req_undo:
-      if (CanUndo()) suspended([this] { Undo(); });
+      if (CanUndo()) withMenuUpdatesSuspended([this] { Undo(); });
       break;
     case req_redo:
-      if (CanRedo()) suspended([this] { Redo(); });
+      if (CanRedo()) withMenuUpdatesSuspended([this] { Redo(); });
       break;
     case req_cut:
       if (!GetReadOnly() && GetSelectionEnd() > GetSelectionStart()) Cut();
       break;
     case req_copy:
-      if (GetSelectionEnd() > GetSelectionStart()) suspended([this] { Copy(); });
+      if (GetSelectionEnd() > GetSelectionStart()) withMenuUpdatesSuspended([this] { Copy(); });
       break;
     case req_paste:
-      if (CanPaste()) suspended([this] { Paste(); });
+      if (CanPaste()) withMenuUpdatesSuspended([this] { Paste(); });
       break;
     case req_upper_case: UpperCase(); break;
     case req_lower_case: LowerCase(); break;
@@ -178,21 +156,20 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
     case req_apply_font: applyFonts(); break;
     case req_clear_edit_history: clearChangeBarHistory(); break;
     case req_mark_saved: changeBarMarkAsSaved(); break;
-    case req_use_spice_lexer: setLexerMode(spiceLexerMode, 0); break;
+    case req_use_spice_lexer: setLexerMode(spiceLexerMode, defaultSubMode); break;
+    default: return false;
+  }
+  return true;
+}
 
-    // --- search and replace ---
+bool cOxScintilla::executeSearchAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
+  const bool allFiles = individualFindReplaceConf().flagAllOpenFiles;
+  switch (action.type) {
     case req_reset_search_start: resetSearchStartPosition(); break;
     case req_find_next: action.handled = findNext(!allFiles); break;
     case req_find_previous: action.handled = findPrevious(!allFiles); break;
-    case req_find_from_search_end: {
-      // The remembered start is a page index and a position in that page.
-      const int start = individualFindReplaceConf().searchEnd;
-      searchStartPosition = start;
-      SetSelectionStart(start);
-      SetSelectionEnd(start);
-      action.handled = findNext(true);
-      break;
-    }
+    case req_find_from_search_end: action.handled = findFromSearchEnd(); break;
     case req_replace_selection:
       if (!refuseWhenReadOnly(false)) action.handled = replaceCurrentSelection();
       break;
@@ -205,8 +182,14 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
     case req_replace_all_in_selection:
       if (!refuseWhenReadOnly(false)) replaceAllMatchesInCurrentSelection();
       break;
+    default: return false;
+  }
+  return true;
+}
 
-    // --- moving and folding ---
+bool cOxScintilla::executeMovingAction(cOxTextEditorAction& action) {
+  using namespace textEditorAction;
+  switch (action.type) {
     case req_scroll_left: LineScroll(-1, 0); break;
     case req_scroll_right: LineScroll(1, 0); break;
     case req_scroll_up: LineScroll(0, -1); break;
@@ -219,25 +202,75 @@ bool cOxScintilla::executeAction(cOxTextEditorAction& action) {
     case req_line_end: LineEnd(); break;
     case req_document_start: DocumentStart(); break;
     case req_document_end: DocumentEnd(); break;
-    case req_goto_line: {
-      const int line = static_cast<int>(action.getIntArgument(0));
-      GotoLine(line);
-      msg(SCI_SETSEL, static_cast<unsigned long long>(PositionFromLine(line)),
-          static_cast<unsigned long long>(PositionFromLine(line + 1) - 1));
-      break;
-    }
-    case req_goto_position: {
-      const int position = static_cast<int>(action.getIntArgument(0));
-      GotoPos(std::max(position, 0));
-      if (position > 0)
-        msg(SCI_SETSEL, static_cast<unsigned long long>(position - 1), static_cast<unsigned long long>(position));
-      break;
-    }
+    case req_goto_line: gotoLineSelected(static_cast<int>(action.getIntArgument(0))); break;
+    case req_goto_position: gotoPositionSelected(static_cast<int>(action.getIntArgument(0))); break;
     case req_fold_all: foldAll(true); break;
     case req_unfold_all: foldAll(false); break;
     default: return false;
   }
   return true;
+}
+
+void cOxScintilla::saveRequested(cOxTextEditorAction& action) {
+  if (fileName.empty() && action.getStringArgument(0).empty())
+    action.handled = saveFileAsDialog();
+  else
+    action.handled = saveFile(action.getStringArgument(0));
+}
+
+void cOxScintilla::closeRequested(cOxTextEditorAction& action) {
+  pendingAction = cOxTextEditorAction(textEditorAction::req_close_forced);
+  if (checkCanBeRemoved(true, std::string())) {
+    action.handled = true;
+    pendingAction = cOxTextEditorAction();
+  }
+}
+
+void cOxScintilla::reloadFile() {
+  const cOxScintillaCodeCompletion* tree = getCodeCompletionTree();
+  openFileForced(fileName, GetReadOnly(), tree != nullptr ? tree->identifier : -1);
+}
+
+void cOxScintilla::openFileForcedRequested(cOxTextEditorAction& action) {
+  long long index = -1;
+  action.getIntArgument(index, 1);
+  openFileForced(action.getStringArgument(0), action.getIntArgumentAsBool(0), static_cast<int>(index));
+}
+
+void cOxScintilla::openFileRequested(cOxTextEditorAction& action) {
+  long long index = -1;
+  action.getIntArgument(index, 1);
+  action.handled = openFile(action.getStringArgument(0), action.getIntArgument(0) != 0, static_cast<int>(index));
+}
+
+void cOxScintilla::convertLineEnds(unsigned request) {
+  // The menu's Mac, Windows and Linux entries.
+  const int mode = request == textEditorAction::req_mac_line_ends       ? SC_EOL_CR
+                   : request == textEditorAction::req_windows_line_ends ? SC_EOL_CRLF
+                                                                        : SC_EOL_LF;
+  ConvertEOLs(mode);
+  updateMenuItemActivation(false);
+}
+
+bool cOxScintilla::findFromSearchEnd() {
+  // The remembered start is a page index and a position in that page.
+  const int start = individualFindReplaceConf().searchEnd;
+  searchStartPosition = start;
+  SetSelectionStart(start);
+  SetSelectionEnd(start);
+  return findNext(true);
+}
+
+void cOxScintilla::gotoLineSelected(int line) {
+  GotoLine(line);
+  msg(SCI_SETSEL, static_cast<unsigned long long>(PositionFromLine(line)),
+      static_cast<unsigned long long>(PositionFromLine(line + 1) - 1));
+}
+
+void cOxScintilla::gotoPositionSelected(int position) {
+  GotoPos(std::max(position, 0));
+  if (position > 0)
+    msg(SCI_SETSEL, static_cast<unsigned long long>(position - 1), static_cast<unsigned long long>(position));
 }
 
 // --- notifications ---

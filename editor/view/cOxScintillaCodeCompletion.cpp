@@ -22,7 +22,7 @@ std::string completionFirstWord(const std::string& text) {
 void cOxScintillaCodeCompletion::clear() {
   levels = 0;
   identifier = 0;
-  stylingMode = 0;
+  stylingMode = styling_none;
   nodes.clear();
 }
 

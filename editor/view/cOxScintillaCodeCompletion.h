@@ -69,8 +69,11 @@ class cOxScintillaCodeCompletion {
   unsigned int levels = 0;
   // The index under which the editor page keeps its copy.
   int identifier = 0;
-  // 1: the view styles command files with the tree and offers completions.
-  int stylingMode = 0;
+  // How a view uses the tree: only for completions, or to style command
+  // files with it as well.
+  static constexpr int styling_none = 0;
+  static constexpr int styling_command_file = 1;
+  int stylingMode = styling_none;
   codeVector nodes;
 
  private:

@@ -308,7 +308,8 @@ void cOxScintillaStyles::setBraceDetectionStyle(unsigned foreground) {
 // --- completion pop-up and command-file styling ---
 
 void cOxScintillaStyles::handleCodeCompletion() {
-  if (codeCompletion_ != nullptr && codeCompletion_->stylingMode == 1) handleCodeCompletion(0, 1);
+  if (codeCompletion_ != nullptr && codeCompletion_->stylingMode == cOxScintillaCodeCompletion::styling_command_file)
+    handleCodeCompletion(0, 1);
 }
 
 void cOxScintillaStyles::handleCodeCompletion(int styleA, int styleB) {
@@ -351,7 +352,8 @@ void cOxScintillaStyles::generateCodeCompletionString(const std::set<std::string
 }
 
 void cOxScintillaStyles::handleStyleNeeded(int startPosition, int endPosition) {
-  if (codeCompletion_ == nullptr || codeCompletion_->stylingMode != 1) return;
+  if (codeCompletion_ == nullptr || codeCompletion_->stylingMode != cOxScintillaCodeCompletion::styling_command_file)
+    return;
   const long long end = std::min<long long>(endPosition, GetTextLength());
   long long line = LineFromPosition(startPosition);
   long long pos = startPosition;

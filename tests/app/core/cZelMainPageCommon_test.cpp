@@ -8,6 +8,7 @@
 
 #include "app/core/gtkTuvoMainFrame.h"
 #include "app/pages/cZelTabs.h"
+#include "app/views/cZelPlotWidgetWrapper.h"
 #include "devices/model/cDevice.h"
 #include "gui/backend/gtkApplicationRoot.h"
 #include "gui/panels/wxCustomStatusBarImpl.h"
@@ -346,6 +347,24 @@ TEST_F(ZelMainPageCommon, MainPageWindowSizeAndCrateSelection) {
   EXPECT_EQ(3, controller_->getContents().mCrate);
   cZelAction plotLess(104);
   EXPECT_FALSE(controller_->cTuvoMainFrame::executeAction(plotLess));
+}
+
+// A plot mode shows the main page's plot; hiding the curves takes it out of
+// the layout again, and a second hide changes nothing.
+TEST_F(ZelMainPageCommon, APlotModeShowsTheMainPlotAndHidingTheCurvesTakesItOut) {
+  cZelPlotWidgetWrapper* plot = controller_->getPlot();
+  ASSERT_NE(plot, nullptr);
+  EXPECT_FALSE(plot->boxSizerVirtualCheckWidgetIsVisibleToSizer());
+  cZelAction voltages(117);
+  EXPECT_TRUE(controller_->cTuvoMainFrame::executeAction(voltages));
+  EXPECT_TRUE(plot->boxSizerVirtualCheckWidgetIsVisibleToSizer());
+  for (int pass = 0; pass < 2; ++pass) {
+    cZelAction hidden(122);
+    EXPECT_TRUE(controller_->cTuvoMainFrame::executeAction(hidden));
+    EXPECT_FALSE(plot->boxSizerVirtualCheckWidgetIsVisibleToSizer()) << pass;
+  }
+  cZelAction clearAll(351);
+  EXPECT_TRUE(controller_->cTuvoMainFrame::executeAction(clearAll));
 }
 
 }  // namespace

@@ -282,6 +282,50 @@ TEST_F(ZelGenericPage, ShowingALevelRunsTheShowActionThenAsksForTitleStatusAndTr
   }
 }
 
+// Each level's page shows the buttons its device's flags allow, in the
+// words of its level.
+TEST_F(ZelGenericPage, LevelPagesShowTheButtonsTheFlagsAllowInTheirLevelsWords) {
+  scriptedModule* module = addModule();
+  module->flags.flag5 = true;  // clear events
+  module->flags.confirmVoltageSettings = true;
+  module->flags.showSettings = true;
+  module->flags.switchChannelOff = true;
+  module->flags.isCrate = true;
+  const long long id = module->mDeviceId;
+  struct {
+    zel::zel_page_type kind;
+    unsigned show;
+    const char* settings;
+    const char* profile;  // null: no profile button
+    bool switchOff;
+  } cases[] = {
+      {5, 279, "Crate Settings", "Save And Restore Profile", false},
+      {6, 280, "Module Settings", "Save And Restore Profile For Crate", false},
+      {7, 281, "Channel Settings", nullptr, true},
+  };
+  for (const auto& c : cases) {
+    cZelGenericPage* page = makePage(c.kind, 3);
+    cZelAction show(c.show, id, 0LL, 1LL);
+    page->executeAction(show);
+    const std::vector<long> ids = shownIds(*page);
+    auto shown = [&](long button) { return std::find(ids.begin(), ids.end(), button) != ids.end(); };
+    auto tip = [&](long button) { return std::string(page->getButtonBar()->findButton(button)->getToolTipText()); };
+    EXPECT_TRUE(shown(10111)) << c.kind;
+    EXPECT_EQ("Clear Events", tip(10111)) << c.kind;
+    EXPECT_TRUE(shown(10143)) << c.kind << ": confirm";
+    EXPECT_TRUE(shown(10121)) << c.kind << ": value spreadsheet";
+    ASSERT_TRUE(shown(10122)) << c.kind;
+    EXPECT_EQ(c.settings, tip(10122));
+    EXPECT_EQ(c.profile != nullptr, shown(10142)) << c.kind;
+    if (c.profile != nullptr) {
+      EXPECT_EQ(c.profile, tip(10142));
+    }
+    EXPECT_EQ(c.switchOff, shown(10128)) << c.kind;
+    EXPECT_FALSE(shown(10127)) << c.kind << ": switching all on is not allowed";
+    delete page;
+  }
+}
+
 TEST_F(ZelGenericPage, MenuActivationFollowsTheSelectedElement) {
   scriptedModule* module = addModule();
   module->flags.clear();

@@ -131,4 +131,64 @@ TEST_F(ZelTextDescription, TheTextFileIsAlwaysANewPrivateFile) {
   EXPECT_TRUE(failed.stringReturnValues.empty());
 }
 
+// The edges of every family of flags: the words that introduce a flag, and
+// which closing paragraphs follow it.
+TEST(ZelFlagText, FamiliesAndClosingsFollowTheRangesOfTypes) {
+  const std::string kill = "If the \"Kill\" option has been enabled for the module, the channel will be shut down.";
+  const std::string latched = "It must be cleared by the user.";
+  const std::string blocking = "The channel events have to be cleared before the channel can be switched on again.";
+  const std::string emergency = "The emergency has to be cleared before the channel can be switched on again.";
+  const std::string mask = "This flag defines how the corresponding event is reported at module level.";
+  struct expected {
+    int type;
+    const char* heading;  // null: no family, the name alone
+    bool kill, latched, blocking, emergency, mask;
+  };
+  const std::vector<expected> cases = {
+      {271, "Channel status flag", true, false, false, false, false},
+      {272, "Chanel status flag", true, false, false, false, false},
+      {273, "Module status flag", false, false, false, false, false},
+      {286, "Module status flag", false, false, false, false, false},
+      {287, nullptr, false, false, false, false, false},
+      {308, "Module status/event flag", false, false, false, false, false},
+      {352, "Crate status flag", false, false, false, false, false},
+      {365, "Crate status flag", false, false, false, false, false},
+      {426, "Module event flag", false, false, false, false, false},
+      {427, "Module event flag", false, true, false, false, false},
+      {429, "Module event flag", false, false, false, false, false},
+      {434, "Module event flag", false, true, false, false, false},
+      {443, "Module event mask", false, false, false, false, false},
+      {452, "Channel control flag", false, false, false, false, false},
+      {466, nullptr, false, false, false, false, false},
+      {470, "Channel event flag", false, true, false, false, false},
+      {471, "Channel event flag", false, false, false, false, false},
+      {476, "Channel event flag", false, true, true, false, false},
+      {480, "Channel event flag", false, true, false, false, false},
+      {482, nullptr, false, false, false, false, false},
+      {496, "Channel event mask", false, false, false, false, true},
+      {514, "Module control flag", false, false, false, false, false},
+      {518, nullptr, false, false, false, false, false},
+      {260, "Channel status flag", false, false, false, true, false},
+      {264, "Channel status flag", true, false, false, false, false},
+  };
+  for (const expected& x : cases) {
+    const std::string text = cZelTextDescription::getFlagText(x.type);
+    if (x.heading == nullptr) {
+      EXPECT_EQ(text.find('"'), std::string::npos) << x.type << ": " << text;
+      continue;
+    }
+    EXPECT_EQ(text.rfind("\n" + std::string(x.heading) + " \"", 0), 0u) << x.type << ": " << text;
+    EXPECT_EQ(text.find(kill) != std::string::npos, x.kill) << x.type;
+    EXPECT_EQ(text.find(latched) != std::string::npos, x.latched) << x.type;
+    EXPECT_EQ(text.find(blocking) != std::string::npos, x.blocking) << x.type;
+    EXPECT_EQ(text.find(emergency) != std::string::npos, x.emergency) << x.type;
+    EXPECT_EQ(text.find(mask) != std::string::npos, x.mask) << x.type;
+  }
+  EXPECT_NE(cZelTextDescription::getFlagText(435).find("This flag defines if an event has to be cleared"),
+            std::string::npos);
+  // "CC" and "CV" are named, not described.
+  EXPECT_EQ(cZelTextDescription::getFlagText(267).find('\n', 1), std::string::npos);
+  EXPECT_EQ(cZelTextDescription::getFlagText(268).find('\n', 1), std::string::npos);
+}
+
 }  // namespace
