@@ -13,6 +13,8 @@ using namespace curvePlotProperties;
 
 namespace {
 
+// The text names of the interface property ids (a table of the interface's
+// names, by id); ids without a name are absent.
 const std::map<int, const char*>& propertyNames() {
   static const std::map<int, const char*> names = {
       {0, "prop_invalid"},
