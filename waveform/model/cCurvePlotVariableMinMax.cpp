@@ -15,8 +15,6 @@ using namespace derivedCurveFunction;
 namespace {
 
 constexpr unsigned noIndex = 4294967295u;
-// The byte of an enumerated value that holds no level.
-constexpr unsigned char noLevel = 255;
 
 // The extremes a curve keeps, low then high: of y, of the imaginary parts
 // of a complex curve and of x of an x/y curve, with their indices.
@@ -49,7 +47,7 @@ void levelExtremes(const char* data, size_t elementSize, size_t offset, unsigned
   bool any = false;
   for (unsigned i = from; i < to; ++i) {
     const unsigned char v = static_cast<unsigned char>(data[size_t(i) * elementSize + offset]);
-    if (v == noLevel) continue;
+    if (v == curveValue::kNoLevel) continue;
     if (!any || v < e.y[0]) e.y[0] = v, e.yi[0] = i;
     if (!any || v > e.y[1]) e.y[1] = v, e.yi[1] = i;
     any = true;
