@@ -58,6 +58,10 @@ constexpr uint32_t kDeltaWideBias = 40;
 constexpr uint32_t kControlLastRepeat = 22;
 constexpr uint32_t kControlByteCount = 23;
 constexpr uint32_t kControlVector = 24;
+// The symbols of a size code: the size itself (up to 16), or above that a
+// size of 2^(symbol - 13) + 1 plus that many more bits.
+constexpr uint32_t kSizeLastSmall = 16;
+constexpr uint32_t kSizeWideBias = 13;
 
 // One node of a prefix code tree: a leaf holds a symbol, an inner node has
 // exactly two children (child 0 on a 0 bit, child 1 on a 1 bit). A single
