@@ -156,7 +156,7 @@ void cWaveformExpressionEvaluator::passBound(const std::string& message) {
 
 int cWaveformExpressionEvaluator::evaluateNode(cWaveformExpression& node) {
   int kind = node.getOperator();
-  int result = 0;
+  int result = op_empty;
   switch (kind) {
     case op_integer: case op_double: case op_complex: case op_double_vector: case op_complex_vector:
     case op_quoted_string:

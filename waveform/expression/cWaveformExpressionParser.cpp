@@ -200,7 +200,7 @@ bool cWaveformExpressionParser::parseOperand(const char*& cur, cState& state, cW
 }
 
 int cWaveformExpressionParser::checkIsArithmeticOperator(const char*& cur, const char* end) {
-  if (cur >= end) return 0;
+  if (cur >= end) return op_empty;
   char c = *cur;
   char n = cur + 1 < end ? cur[1] : '\0';
   auto take = [&](int length, int op) {
@@ -211,7 +211,7 @@ int cWaveformExpressionParser::checkIsArithmeticOperator(const char*& cur, const
     case '!':
       if (n == '=') return take(2, op_ne);
       if (n == '~') return take(2, op_mismatch);
-      return 0;
+      return op_empty;
     case '%': return take(1, op_percent);
     case '&': return n == '&' ? take(2, op_and) : take(1, op_bit_and);
     case '*':
@@ -234,9 +234,9 @@ int cWaveformExpressionParser::checkIsArithmeticOperator(const char*& cur, const
     case '>': return n == '=' ? take(2, op_ge) : take(1, op_gt);
     case '?': return take(1, op_question);
     case '^': return take(1, op_power);
-    case '~': return n == '=' ? take(2, op_ne) : 0;
+    case '~': return n == '=' ? take(2, op_ne) : int(op_empty);
     case '|': return n == '|' ? take(2, op_or) : take(1, op_bit_or);
-    default: return 0;
+    default: return op_empty;
   }
 }
 

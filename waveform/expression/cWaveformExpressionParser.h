@@ -63,6 +63,7 @@ class cWaveformExpressionParser : public cOxLogger {
   bool parseBracketsExpression(const char*& cur, cState& state, cWaveformExpression& node);
   bool parseFunctionExpression(const char*& cur, cState& state, cWaveformExpression& node);
   static bool parseDoubleExpression(const char*& cur, const char* end, cWaveformExpression& node);
+  // The operator at cur, which it passes; op_empty, with cur unchanged, for none.
   static int checkIsArithmeticOperator(const char*& cur, const char* end);
   static void parseFunctionName(const char*& cur, const char* end, std::string& name);
   static void expressionSkip(const char*& cur, const char* end);
