@@ -16,7 +16,7 @@ struct cCurvePlotFileReference {
   std::string name;          // the analysis instance's name in the log
   std::string dataFileName;  // the log's directory joined with its "dataFile" entry, normalised
   std::string parentName;    // the log's "parent" entry: another instance's name
-  int32_t parserType = 0;    // 1 when the log's format is "psf" (any case), else 0
+  int32_t parserType = 0;    // a curvePlotParser::parser_type: psf_listed or by_extension
   cCurvePlotProperties properties;  // of the log curve that describes the instance
   uint32_t sectionIdentifier = 0;   // of the section read for the file; 0 until read
   cCurvePlotDataSection* section = nullptr;  // not owned; null until read

@@ -11,8 +11,18 @@ namespace ox3 {
 
 namespace curvePlotParser {
 
-// The reader a caller asks for; 0 chooses by the file-name extension.
-enum parser_type : int { by_extension = 0, nutmeg = 3, tabulated = 4, html = 5, pwf = 13, tecplot_ascii = 18 };
+// The reader a caller asks for; 0 chooses by the file-name extension. A
+// "psf" entry of a simulator's file list asks for psf_listed, which has no
+// reader: the fall-back readers try the file.
+enum parser_type : int {
+  by_extension = 0,
+  psf_listed = 1,
+  nutmeg = 3,
+  tabulated = 4,
+  html = 5,
+  pwf = 13,
+  tecplot_ascii = 18
+};
 
 }  // namespace curvePlotParser
 

@@ -364,7 +364,7 @@ bool cCurvePlotParserBin::readVariableLengthDouble(std::istream& in, unsigned ch
   const int length = variableLengthPayload(code, true);
   if (length < 0) return false;
   const unsigned char* bytes = readScratch(in, static_cast<unsigned>(length));
-  out = code == 40 ? fromBytes<double>(bytes, true) : static_cast<double>(decodeInt(code, bytes));
+  out = code == codeReal ? fromBytes<double>(bytes, true) : static_cast<double>(decodeInt(code, bytes));
   return true;
 }
 

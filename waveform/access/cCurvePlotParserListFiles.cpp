@@ -165,7 +165,8 @@ void cCurvePlotParser::getListOfFilesDefinedInCadenceLogFile(
         if (!readLogEntry(curve, at, entry)) break;
         if (entry.dataFile.empty()) continue;
         cCurvePlotFileReference reference;
-        reference.parserType = !entry.format.empty() && lowerCase(entry.format) == "psf" ? 1 : 0;
+        const bool psf = !entry.format.empty() && lowerCase(entry.format) == "psf";
+        reference.parserType = psf ? curvePlotParser::psf_listed : curvePlotParser::by_extension;
         reference.dataFileName = joinNormal(directory, entry.dataFile);
         reference.name = curve.name;
         reference.parentName = entry.parent;

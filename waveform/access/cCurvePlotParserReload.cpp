@@ -98,7 +98,7 @@ returnCode cCurvePlotParser::reloadFile(cCurvePlotDataFile& file, const std::str
       std::filesystem::exists(partner, error) && (newFileName.empty() || newFileName == fileName)) {
     for (cFileDbSupport& record : file.files) {
       const int kind = record.dbType;
-      if ((kind == 29 ||
+      if ((kind == fileDbSupport::db_partner_source ||
            (kind >= fileDbSupport::db_blocks && kind <= fileDbSupport::db_blocks_other_2)) &&
           record.fullFileName == partner) {
         affected.push_back(&record);

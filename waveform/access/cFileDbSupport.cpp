@@ -44,8 +44,8 @@ namespace {
 // Kinds without a role in this system, kept because files and records store
 // them: those that hold their values in memory, and those that refuse a
 // reload.
-constexpr int inMemoryKindsWithoutRole[] = {18, 19, 20, 22, 29, 40, 52, 54,
-                                            55, 58, 59, 60, 61, 62, 63, 72};
+constexpr int inMemoryKindsWithoutRole[] = {18, 19, 20, 22, 40, 52, 54, 55,
+                                            58, 59, 60, 61, 62, 63, 72};
 constexpr int notReloadableKindsWithoutRole[] = {39, 41, 42};
 
 bool among(const int* first, const int* last, int kind) {
@@ -65,6 +65,7 @@ bool checkDbSupportActive(db_type kind) {
     case db_wsf_binary:
     case db_psf_log:
     case db_psf_ascii:
+    case db_partner_source:
     case db_viewer:
     case db_html:
     case db_plugin:

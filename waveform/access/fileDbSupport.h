@@ -36,6 +36,7 @@ enum db_type : int {
   db_wsf_binary = 26,
   db_psf_log = 27,
   db_psf_ascii = 28,
+  db_partner_source = 29,  // only looked for as the partner a ".dat" or ".sig" file reloads through
   db_multi_file = 30,
   db_blocks = 31,
   db_blocks_2 = 32,

@@ -10,6 +10,9 @@ namespace baseExpression {
 
 namespace {
 
+// Every value, function and number outside the operator table binds this tightly.
+constexpr int valuePrecedence = 39;
+
 struct cOperatorRow {
   int op;
   const char* name;
@@ -17,59 +20,42 @@ struct cOperatorRow {
 };
 
 constexpr std::array<cOperatorRow, 42> kOperators{{
-    {47, "++", 32}, {48, "--", 31}, {49, "++", 34},  {50, "--", 33},  {51, ".", 35},   {52, "...", 39},
-    {53, ":", 8},   {54, "?", 7},   {55, "%", 6},    {56, "->", 36},  {57, "%", 26},   {58, "*", 25},
-    {59, "+", 24},  {60, "-", 24},  {61, "/", 27},   {62, "*=", 1},   {63, "+=", 4},   {64, "-=", 3},
-    {65, "/=", 2},  {66, "!", 28},  {67, "", 38},    {68, "", 37},    {69, "-", 29},   {70, "!=", 14},
-    {71, "&&", 10}, {72, "<", 19},  {73, "<=", 18},  {74, "=", 5},    {75, "==", 15},  {76, ">", 21},
-    {77, ">=", 20}, {78, "^", 30},  {79, "||", 9},   {80, "", 39},    {81, "", 17},    {82, "", 16},
-    {256, "|", 11}, {257, "&", 13}, {258, "^", 12},  {259, "<<", 22}, {260, ">>", 23}, {226, ":", 39},
+    {op_increment, "++", 32}, {op_decrement, "--", 31}, {op_increment_tight, "++", 34},
+    {op_decrement_tight, "--", 33}, {op_dot, ".", 35}, {op_several_dots, "...", 39}, {op_colon, ":", 8},
+    {op_question, "?", 7}, {op_percent, "%", 6}, {op_arrow, "->", 36}, {op_modulo, "%", 26}, {op_mul, "*", 25},
+    {op_add, "+", 24}, {op_sub, "-", 24}, {op_div, "/", 27}, {op_mul_assign, "*=", 1}, {op_add_assign, "+=", 4},
+    {op_sub_assign, "-=", 3}, {op_div_assign, "/=", 2}, {op_not, "!", 28}, {op_index, "", 38},
+    {op_angle_index, "", 37}, {op_negate, "-", 29}, {op_ne, "!=", 14}, {op_and, "&&", 10}, {op_lt, "<", 19},
+    {op_le, "<=", 18}, {op_assign, "=", 5}, {op_eq, "==", 15}, {op_gt, ">", 21}, {op_ge, ">=", 20},
+    {op_power, "^", 30}, {op_or, "||", 9}, {op_bit_not, "", 39}, {op_match, "", 17}, {op_mismatch, "", 16},
+    {op_bit_or, "|", 11}, {op_bit_and, "&", 13}, {op_bit_xor, "^", 12}, {op_shift_left, "<<", 22},
+    {op_shift_right, ">>", 23}, {op_range, ":", 39},
 }};
 
 const std::map<std::string, int>& functionNames() {
   static const std::map<std::string, int> names = {
-      {"abs", 113},          {"sin", 114},
-      {"sinh", 115},         {"asinh", 116},
-      {"acosh", 117},        {"atanh", 118},
-      {"tan", 119},          {"tanh", 120},
-      {"acos", 121},         {"asin", 122},
-      {"atan", 123},         {"cos", 124},
-      {"cosh", 125},         {"sind", 126},
-      {"sinhd", 127},        {"asinhd", 128},
-      {"acoshd", 129},       {"atanhd", 130},
-      {"tand", 131},         {"tanhd", 132},
-      {"acosd", 133},        {"asind", 134},
-      {"atand", 135},        {"cosd", 136},
-      {"coshd", 137},        {"ceil", 138},
-      {"db", 139},           {"exp", 140},
-      {"floor", 145},        {"trunc", 148},
-      {"ln", 151},           {"log", 152},
-      {"log10", 153},        {"max", 154},
-      {"min", 155},          {"pow", 156},
-      {"pwr", 160},          {"power", 161},
-      {"round", 162},        {"sgn", 163},
-      {"sign", 164},         {"sqrt", 165},
-      {"real", 167},         {"imag", 168},
-      {"angle", 169},        {"magnitude", 170},
-      {"mag", 171},          {"conj", 172},
-      {"phase", 173},        {"arg", 174},
-      {"argument", 175},     {"derivative", 178},
-      {"vector", 183},       {"fft", 184},
-      {"ifft", 185},         {"fftshift", 186},
-      {"ifftshift", 187},    {"smooth_average", 188},
-      {"smooth_sgolay", 189}, {"random_seed", 190},
-      {"random_number", 191}, {"normal_distribution", 192},
-      {"uniform_distribution", 193}, {"bartlett", 194},
-      {"blackman", 195},     {"blackman_periodic", 196},
-      {"hamming", 197},      {"hamming_periodic", 198},
-      {"hann", 199},         {"hann_periodic", 200},
-      {"kaiser", 201},       {"triang", 202},
-      {"simplify", 203},     {"size", 204},
-      {"poly", 205},         {"piecewise_poly", 206},
-      {"interpolate_poly", 211}, {"interpolate_linear", 212},
-      {"interpolate_spline", 213}, {"extrapolate_poly", 214},
-      {"extrapolate_linear", 215}, {"extrapolate_spline", 216},
-      {"strncmp", 319},      {"strcmp", 320},
+      {"abs", op_abs}, {"sin", op_sin}, {"sinh", op_sinh}, {"asinh", op_asinh}, {"acosh", op_acosh},
+      {"atanh", op_atanh}, {"tan", op_tan}, {"tanh", op_tanh}, {"acos", op_acos}, {"asin", op_asin},
+      {"atan", op_atan}, {"cos", op_cos}, {"cosh", op_cosh}, {"sind", op_sind}, {"sinhd", op_sinhd},
+      {"asinhd", op_asinhd}, {"acoshd", op_acoshd}, {"atanhd", op_atanhd}, {"tand", op_tand}, {"tanhd", op_tanhd},
+      {"acosd", op_acosd}, {"asind", op_asind}, {"atand", op_atand}, {"cosd", op_cosd}, {"coshd", op_coshd},
+      {"ceil", op_ceil}, {"db", op_db}, {"exp", op_exp}, {"floor", op_floor}, {"trunc", op_trunc}, {"ln", op_ln},
+      {"log", op_log}, {"log10", op_log10}, {"max", op_max}, {"min", op_min}, {"pow", op_pow}, {"pwr", op_pwr},
+      {"power", op_power_function}, {"round", op_round}, {"sgn", op_sgn}, {"sign", op_sign}, {"sqrt", op_sqrt},
+      {"real", op_real}, {"imag", op_imag}, {"angle", op_angle}, {"magnitude", op_magnitude}, {"mag", op_mag},
+      {"conj", op_conj}, {"phase", op_phase}, {"arg", op_arg}, {"argument", op_argument},
+      {"derivative", op_derivative}, {"vector", op_vector}, {"fft", op_fft}, {"ifft", op_ifft},
+      {"fftshift", op_fftshift}, {"ifftshift", op_ifftshift}, {"smooth_average", op_smooth_average},
+      {"smooth_sgolay", op_smooth_sgolay}, {"random_seed", op_random_seed}, {"random_number", op_random_number},
+      {"normal_distribution", op_normal_distribution}, {"uniform_distribution", op_uniform_distribution},
+      {"bartlett", op_bartlett}, {"blackman", op_blackman}, {"blackman_periodic", op_blackman_periodic},
+      {"hamming", op_hamming}, {"hamming_periodic", op_hamming_periodic}, {"hann", op_hann},
+      {"hann_periodic", op_hann_periodic}, {"kaiser", op_kaiser}, {"triang", op_triang}, {"simplify", op_simplify},
+      {"size", op_size}, {"poly", op_poly}, {"piecewise_poly", op_piecewise_poly},
+      {"interpolate_poly", op_interpolate_poly}, {"interpolate_linear", op_interpolate_linear},
+      {"interpolate_spline", op_interpolate_spline}, {"extrapolate_poly", op_extrapolate_poly},
+      {"extrapolate_linear", op_extrapolate_linear}, {"extrapolate_spline", op_extrapolate_spline},
+      {"strncmp", op_strncmp}, {"strcmp", op_strcmp},
   };
   return names;
 }
@@ -80,18 +66,18 @@ const std::map<int, std::string>& namesOfNumbers() {
     for (const auto& [name, op] : functionNames()) {
       if (op != op_strcmp && op != op_strncmp) byNumber[op] = name;
     }
-    byNumber[207] = "poly";
-    byNumber[208] = "piecewise_poly";
-    byNumber[209] = "poly";
-    byNumber[210] = "piecewise_poly";
+    byNumber[op_elab_poly] = "poly";
+    byNumber[op_elab_piecewise_poly] = "piecewise_poly";
+    byNumber[op_elab_complex_poly] = "poly";
+    byNumber[op_elab_complex_piecewise_poly] = "piecewise_poly";
     const char* interpolations[] = {"interpolate_poly", "interpolate_spline", "extrapolate_poly",
                                     "extrapolate_spline"};
     for (int i = 0; i < 4; ++i) {
-      byNumber[217 + i] = interpolations[i];
-      byNumber[221 + i] = interpolations[i];
+      byNumber[op_elab_interpolate_poly + i] = interpolations[i];
+      byNumber[op_elab_complex_interpolate_poly + i] = interpolations[i];
     }
-    byNumber[227] = ":";
-    byNumber[228] = ":";
+    byNumber[op_real_range] = ":";
+    byNumber[op_complex_range] = ":";
     for (const cOperatorRow& row : kOperators) byNumber[row.op] = row.name;
     return byNumber;
   }();
@@ -104,7 +90,7 @@ int getPrecedence(int op) {
   for (const cOperatorRow& row : kOperators) {
     if (row.op == op) return row.precedence;
   }
-  return 39;
+  return valuePrecedence;
 }
 
 bool precedenceIsLeq(int a, int b) {

@@ -8,7 +8,9 @@ namespace baseExpression {
 
 // One number space for node kinds, operators, functions, elaborated tables,
 // results and status codes. The numbers are fixed: stored trees, messages and
-// every layer of the calculator rely on them.
+// every layer of the calculator rely on them. The parser builds only the
+// operators with a source token and the functions with a source name; the
+// kinds marked "never built" keep their number and their handler.
 enum op_type : int {
   op_empty = 0,
   op_failure = 1,
@@ -46,13 +48,18 @@ enum op_type : int {
   op_function = 40,
   op_function_square = 41,
   op_function_braces = 42,
-  op_if_then_else = 46,
+  op_if_then_else = 46,  // never built
+  op_increment = 47,     // never built, as are 48 to 50
+  op_decrement = 48,
+  op_increment_tight = 49,
+  op_decrement_tight = 50,
   op_dot = 51,
   op_several_dots = 52,
   op_colon = 53,
   op_question = 54,
   op_percent = 55,
   op_arrow = 56,
+  op_modulo = 57,  // never built
   op_mul = 58,
   op_add = 59,
   op_sub = 60,
@@ -78,13 +85,71 @@ enum op_type : int {
   op_bit_not = 80,
   op_match = 81,
   op_mismatch = 82,
+  op_plot_v = 87,  // never built, as are 104, 141 to 144, 146, 147, 166 and 179 to 182
+  op_plot_v_alias = 104,
+  op_abs = 113,
+  op_sin = 114,
+  op_sinh = 115,
+  op_asinh = 116,
+  op_acosh = 117,
+  op_atanh = 118,
+  op_tan = 119,
+  op_tanh = 120,
+  op_acos = 121,
+  op_asin = 122,
+  op_atan = 123,
+  op_cos = 124,
+  op_cosh = 125,
+  op_sind = 126,
+  op_sinhd = 127,
+  op_asinhd = 128,
+  op_acoshd = 129,
+  op_atanhd = 130,
+  op_tand = 131,
+  op_tanhd = 132,
+  op_acosd = 133,
+  op_asind = 134,
+  op_atand = 135,
+  op_cosd = 136,
+  op_coshd = 137,
+  op_ceil = 138,
+  op_db = 139,
+  op_exp = 140,
   op_estimate_frequency = 141,
   op_estimate_amplitude = 142,
   op_estimate_average = 143,
   op_estimate_reduction = 144,
+  op_floor = 145,
+  op_trunc_alias = 146,
+  op_interval = 147,
+  op_trunc = 148,
+  op_ln = 151,
+  op_log = 152,
+  op_log10 = 153,
   op_max = 154,
   op_min = 155,
+  op_pow = 156,
+  op_pwr = 160,
+  op_power_function = 161,
+  op_round = 162,
+  op_sgn = 163,
+  op_sign = 164,
+  op_sqrt = 165,
+  op_str = 166,
+  op_real = 167,
+  op_imag = 168,
+  op_angle = 169,
+  op_magnitude = 170,
+  op_mag = 171,
+  op_conj = 172,
+  op_phase = 173,
+  op_arg = 174,
+  op_argument = 175,
   op_derivative = 178,
+  op_ddt = 179,
+  op_idt = 180,
+  op_valif = 181,
+  op_eval = 182,
   op_vector = 183,
   op_fft = 184,
   op_ifft = 185,
@@ -119,6 +184,14 @@ enum op_type : int {
   op_extrapolate_poly = 214,
   op_extrapolate_linear = 215,
   op_extrapolate_spline = 216,
+  op_elab_interpolate_poly = 217,
+  op_elab_interpolate_spline = 218,
+  op_elab_extrapolate_poly = 219,
+  op_elab_extrapolate_spline = 220,
+  op_elab_complex_interpolate_poly = 221,
+  op_elab_complex_interpolate_spline = 222,
+  op_elab_complex_extrapolate_poly = 223,
+  op_elab_complex_extrapolate_spline = 224,
   op_range = 226,
   op_real_range = 227,
   op_complex_range = 228,
@@ -127,8 +200,24 @@ enum op_type : int {
   op_bit_xor = 258,
   op_shift_left = 259,
   op_shift_right = 260,
+  op_max_in_interval = 297,  // never built, as are 298 to 312 and 321
+  op_min_in_interval = 298,
+  op_elab_sffm_source = 299,
+  op_elab_sin_source = 300,
+  op_elab_cos_source = 301,
+  op_elab_pulse_source = 302,
+  op_elab_exp_source = 303,
+  op_elab_am_source = 304,
+  op_elab_noise_source = 305,
+  op_elab_pl = 307,
+  op_elab_pwl_cte = 308,
+  op_elab_pwl = 309,
+  op_elab_pwl_alias = 310,
+  op_elab_pwl_cte_alias = 311,
+  op_elab_pwl_lin = 312,
   op_strncmp = 319,
   op_strcmp = 320,
+  op_dollar = 321,
 };
 
 // Ranges that code tests with `<` and `>`.
@@ -136,11 +225,29 @@ static_assert(op_complex_vector - op_integer == 4,
               "the value kinds op_integer to op_complex_vector are contiguous");
 static_assert(op_braces - op_single_quoted == 5,
               "the quotes and brackets op_single_quoted to op_braces are contiguous");
+static_assert(op_piecewise_poly - op_abs == 93,
+              "the functions printed as a call by name run from op_abs to op_piecewise_poly");
+static_assert(op_triang - op_bartlett == 8, "the windows op_bartlett to op_triang are contiguous");
+static_assert(op_elab_complex_piecewise_poly - op_elab_poly == 3,
+              "the elaborated polynomials op_elab_poly to op_elab_complex_piecewise_poly are contiguous");
+static_assert(op_elab_complex_extrapolate_spline - op_elab_interpolate_poly == 7,
+              "the elaborated interpolations op_elab_interpolate_poly to "
+              "op_elab_complex_extrapolate_spline are contiguous");
+static_assert(op_elab_complex_interpolate_poly - op_elab_interpolate_poly == 4,
+              "each complex interpolation table follows its real one by four");
+// Each extrapolating table kind follows its interpolating one by this much.
+constexpr int elabExtrapolationOffset = 2;
+static_assert(op_elab_extrapolate_poly - op_elab_interpolate_poly == elabExtrapolationOffset &&
+                  op_elab_extrapolate_spline - op_elab_interpolate_spline == elabExtrapolationOffset &&
+                  op_elab_complex_extrapolate_poly - op_elab_complex_interpolate_poly == elabExtrapolationOffset &&
+                  op_elab_complex_extrapolate_spline - op_elab_complex_interpolate_spline == elabExtrapolationOffset,
+              "each extrapolating table kind follows its interpolating one");
+static_assert(op_elab_pwl_lin - op_elab_pl == 5, "the piecewise sources op_elab_pl to op_elab_pwl_lin are contiguous");
 
 // Binding strength; higher binds tighter, 39 for every value and function.
 int getPrecedence(int op);
 // getPrecedence(a) <= getPrecedence(b), except that a colon always descends
-// into an index: (53, 67) is false and (67, 53) true.
+// into an index: (op_colon, op_index) is false and (op_index, op_colon) true.
 bool precedenceIsLeq(int a, int b);
 // Operator token or function name; empty for numbers without a name.
 std::string getOperatorAsString(int op);

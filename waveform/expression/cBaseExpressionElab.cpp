@@ -20,11 +20,6 @@ using elabComplex = std::complex<double>;
 // for to cancellation, so the samples are evaluated directly instead.
 constexpr double largestPowerFormCoefficient = 1e8;
 constexpr double extrapolationBound = 1e300;
-// The tables evaluated directly: real and complex samples and splines.
-constexpr int elabRealSamples = 217;
-constexpr int elabRealSpline = 218;
-constexpr int elabComplexSamples = 221;
-constexpr int elabComplexSpline = 222;
 
 // The heap sort keeps the order of equal x values that the elaboration has
 // always given, so that the same samples keep the same duplicate.
@@ -345,13 +340,13 @@ int elaborateInterpolationTable(const cBaseExpressionElab& elab, cWaveformExpres
 int cBaseExpressionElab::elaborateInterpolatePoly(cWaveformExpression& node) const {
   return elaborateInterpolationTable(
       *this, node, [](const auto& x, const auto& y, auto& table) { return elabPolyTable(x, y, table); },
-      elabRealSamples, elabComplexSamples);
+      op_elab_interpolate_poly, op_elab_complex_interpolate_poly);
 }
 
 int cBaseExpressionElab::elaborateInterpolateSpline(cWaveformExpression& node) const {
   return elaborateInterpolationTable(
       *this, node, [](const auto& x, const auto& y, auto& table) { return elabSplineTable(x, y, table); },
-      elabRealSpline, elabComplexSpline);
+      op_elab_interpolate_spline, op_elab_complex_interpolate_spline);
 }
 
 int cBaseExpressionElab::modifyIntervalsForExtrapolation(cWaveformExpression& node) const {
@@ -365,9 +360,11 @@ int cBaseExpressionElab::modifyIntervalsForExtrapolation(cWaveformExpression& no
       table[layout.position(layout.pieces())] = extrapolationBound;
       break;
     }
-    case elabRealSamples: case elabRealSpline: case elabComplexSamples: case elabComplexSpline:
-      // Each extrapolating kind follows its interpolating one by two.
-      node.setOperator(node.getOperator() + 2);
+    case op_elab_interpolate_poly:
+    case op_elab_interpolate_spline:
+    case op_elab_complex_interpolate_poly:
+    case op_elab_complex_interpolate_spline:
+      node.setOperator(node.getOperator() + elabExtrapolationOffset);
       break;
     default:
       break;

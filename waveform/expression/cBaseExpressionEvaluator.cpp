@@ -123,32 +123,39 @@ int cBaseExpressionEvaluator::getMaximum(int a, int b) const {
     case op_stop:
       return a;
     case op_integer:
-      if (in(b, {1, 13, 19, 20, 21, 22, 25, 26, 30})) return b;
-      return b == 0 ? a : 1;
+      if (in(b, {op_failure, op_stop, op_double, op_complex, op_double_vector, op_complex_vector, op_string,
+                 op_quoted_string, op_list}))
+        return b;
+      return b == op_empty ? a : op_failure;
     case op_double:
-      if (in(b, {1, 13, 20, 21, 22, 25, 26, 30})) return b;
-      return in(b, {0, 18}) ? a : 1;
+      if (in(b, {op_failure, op_stop, op_complex, op_double_vector, op_complex_vector, op_string, op_quoted_string,
+                 op_list}))
+        return b;
+      return in(b, {op_empty, op_integer}) ? a : op_failure;
     case op_complex:
       // A complex number with a real vector needs a complex vector.
       if (b == op_double_vector) return op_complex_vector;
-      if (in(b, {1, 13, 22, 25, 26, 30})) return b;
-      return in(b, {0, 18, 19}) ? a : 1;
+      if (in(b, {op_failure, op_stop, op_complex_vector, op_string, op_quoted_string, op_list})) return b;
+      return in(b, {op_empty, op_integer, op_double}) ? a : op_failure;
     case op_double_vector:
       if (b == op_complex) return op_complex_vector;
-      if (in(b, {1, 13, 22, 25, 26, 30})) return b;
-      return in(b, {0, 18, 19}) ? a : 1;
+      if (in(b, {op_failure, op_stop, op_complex_vector, op_string, op_quoted_string, op_list})) return b;
+      return in(b, {op_empty, op_integer, op_double}) ? a : op_failure;
     case op_complex_vector:
-      if (in(b, {1, 13, 25, 26, 30})) return b;
-      return in(b, {0, 18, 19, 20, 21}) ? a : 1;
+      if (in(b, {op_failure, op_stop, op_string, op_quoted_string, op_list})) return b;
+      return in(b, {op_empty, op_integer, op_double, op_complex, op_double_vector}) ? a : op_failure;
     case op_string:
     case op_quoted_string:
-      if (in(b, {1, 13})) return b;
-      return in(b, {0, 18, 19, 20, 21, 22, 25, 26, 30}) ? a : 1;
+      if (in(b, {op_failure, op_stop})) return b;
+      return in(b, {op_empty, op_integer, op_double, op_complex, op_double_vector, op_complex_vector, op_string,
+                    op_quoted_string, op_list})
+                 ? a
+                 : op_failure;
     case op_list:
-      if (in(b, {1, 13, 25, 26})) return b;
+      if (in(b, {op_failure, op_stop, op_string, op_quoted_string})) return b;
       return a;
     default:
-      return b == 0 ? a : 1;
+      return b == op_empty ? a : op_failure;
   }
 }
 

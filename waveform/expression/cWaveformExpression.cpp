@@ -481,10 +481,11 @@ struct cPrintedKinds {
 
 // Elaborated sample and spline tables, in the order interpolate_poly,
 // interpolate_spline, extrapolate_poly, extrapolate_spline.
-constexpr cPrintedKinds kElabRealInterpolations{217, 220};
-constexpr cPrintedKinds kElabComplexInterpolations{221, 224};
+constexpr cPrintedKinds kElabRealInterpolations{op_elab_interpolate_poly, op_elab_extrapolate_spline};
+constexpr cPrintedKinds kElabComplexInterpolations{op_elab_complex_interpolate_poly,
+                                                   op_elab_complex_extrapolate_spline};
 // The built-in functions that print as a call by name: from "abs" on.
-constexpr cPrintedKinds kNamedFunctions{113, op_piecewise_poly};
+constexpr cPrintedKinds kNamedFunctions{op_abs, op_piecewise_poly};
 constexpr cPrintedKinds kNamedInterpolations{op_interpolate_poly, op_extrapolate_spline};
 
 // How a bracket or call kind prints its list; a null name stands for the

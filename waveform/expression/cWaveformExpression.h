@@ -104,8 +104,9 @@ class cBaseExpression {
   void printSecondOperand(std::ostream& out, bool brackets) const { printOperand(out, 1, brackets); }
   void printThirdOperand(std::ostream& out, bool brackets) const { printOperand(out, 2, brackets); }
   // The elaborated tables as the function call that makes them again:
-  // sample and spline tables (217 to 220 real, 221 to 224 complex) as their
-  // x and y values, piecewise tables (208, 210) as breakpoints and
+  // sample and spline tables (op_elab_interpolate_poly to
+  // op_elab_complex_extrapolate_spline) as their x and y values, piecewise
+  // tables (op_elab_piecewise_poly and its complex form) as breakpoints and
   // coefficient vectors; a table that does not fit its length prints no
   // values.
   void printElaboratedRealInterpolation(std::ostream& out) const;

@@ -20,8 +20,25 @@ namespace {
 
 bool isRejectedOperation(int op) {
   switch (op) {
-    case 46: case 51: case 52: case 54: case 55: case 147: case 166: case 181: case 182: case 297: case 298:
-    case 299: case 300: case 301: case 302: case 303: case 304: case 305: case 321:
+    case op_if_then_else:
+    case op_dot:
+    case op_several_dots:
+    case op_question:
+    case op_percent:
+    case op_interval:
+    case op_str:
+    case op_valif:
+    case op_eval:
+    case op_max_in_interval:
+    case op_min_in_interval:
+    case op_elab_sffm_source:
+    case op_elab_sin_source:
+    case op_elab_cos_source:
+    case op_elab_pulse_source:
+    case op_elab_exp_source:
+    case op_elab_am_source:
+    case op_elab_noise_source:
+    case op_dollar:
       return true;
     default:
       return false;
@@ -139,7 +156,7 @@ void cWaveformExpressionEvaluator::passBound(const std::string& message) {
 
 int cWaveformExpressionEvaluator::evaluateNode(cWaveformExpression& node) {
   int kind = node.getOperator();
-  int result = 0;
+  int result = op_empty;
   switch (kind) {
     case op_integer: case op_double: case op_complex: case op_double_vector: case op_complex_vector:
     case op_quoted_string:
@@ -233,9 +250,9 @@ int cWaveformExpressionEvaluator::evaluate(int op, cWaveformExpression& node, ki
     }
   } else if (op == op_smooth_average) {
     result = count >= 1 && count <= 3 ? computeSmoothAverage(node, kinds, maximum) : op_bad_number_of_arguments;
-  } else if (op == 179 || op == 180) {
+  } else if (op == op_ddt || op == op_idt) {
     result = count == 1 ? op_failure : op_bad_number_of_arguments;
-  } else if (op == 87 || op == 104 || (op >= 307 && op <= 312)) {
+  } else if (op == op_plot_v || op == op_plot_v_alias || (op >= op_elab_pl && op <= op_elab_pwl_lin)) {
     result = op_failure;
   } else if (op == op_smooth_sgolay) {
     result = count >= 1 && count <= 3 ? op_string : op_bad_number_of_arguments;
@@ -598,56 +615,56 @@ bool cWaveformExpressionEvaluator::computeElementWise(int op, cWaveformExpressio
     case op_eq: entry = &cWaveformExpressionEvaluator::computeEq; break;
     case op_gt: entry = &cWaveformExpressionEvaluator::computeGreater; break;
     case op_ge: entry = &cWaveformExpressionEvaluator::computeGeq; break;
-    case op_power: case 161: entry = &cWaveformExpressionEvaluator::computePower; break;
+    case op_power: case op_power_function: entry = &cWaveformExpressionEvaluator::computePower; break;
     case op_or: entry = &cWaveformExpressionEvaluator::computeOr; break;
-    case 156: entry = &cWaveformExpressionEvaluator::computePow; break;
-    case 160: entry = &cWaveformExpressionEvaluator::computePwr; break;
-    case 164: entry = &cWaveformExpressionEvaluator::computeSign; break;
+    case op_pow: entry = &cWaveformExpressionEvaluator::computePow; break;
+    case op_pwr: entry = &cWaveformExpressionEvaluator::computePwr; break;
+    case op_sign: entry = &cWaveformExpressionEvaluator::computeSign; break;
     case op_not: entry = &cWaveformExpressionEvaluator::computeNot; break;
     case op_negate: entry = &cWaveformExpressionEvaluator::computeNeg; break;
-    case 113: case 170: case 171: entry = &cWaveformExpressionEvaluator::computeAbs; break;
-    case 114: entry = &cWaveformExpressionEvaluator::computeSinus; break;
-    case 115: entry = &cWaveformExpressionEvaluator::computeSinh; break;
-    case 116: entry = &cWaveformExpressionEvaluator::computeAsinh; break;
-    case 117: entry = &cWaveformExpressionEvaluator::computeAcosh; break;
-    case 118: entry = &cWaveformExpressionEvaluator::computeAtanh; break;
-    case 119: entry = &cWaveformExpressionEvaluator::computeTan; break;
-    case 120: entry = &cWaveformExpressionEvaluator::computeTanh; break;
-    case 121: entry = &cWaveformExpressionEvaluator::computeAcos; break;
-    case 122: entry = &cWaveformExpressionEvaluator::computeAsin; break;
-    case 123: entry = &cWaveformExpressionEvaluator::computeAtan; break;
-    case 124: entry = &cWaveformExpressionEvaluator::computeCosinus; break;
-    case 125: entry = &cWaveformExpressionEvaluator::computeCosh; break;
-    case 126: entry = &cWaveformExpressionEvaluator::computeSind; break;
-    case 127: entry = &cWaveformExpressionEvaluator::computeSinhd; break;
-    case 128: entry = &cWaveformExpressionEvaluator::computeAsinhd; break;
-    case 129: entry = &cWaveformExpressionEvaluator::computeAcoshd; break;
-    case 130: entry = &cWaveformExpressionEvaluator::computeAtanhd; break;
-    case 131: entry = &cWaveformExpressionEvaluator::computeTand; break;
-    case 132: entry = &cWaveformExpressionEvaluator::computeTanhd; break;
-    case 133: entry = &cWaveformExpressionEvaluator::computeAcosd; break;
-    case 134: entry = &cWaveformExpressionEvaluator::computeAsind; break;
-    case 135: entry = &cWaveformExpressionEvaluator::computeAtand; break;
-    case 136: entry = &cWaveformExpressionEvaluator::computeCosd; break;
-    case 137: entry = &cWaveformExpressionEvaluator::computeCoshd; break;
-    case 138: entry = &cWaveformExpressionEvaluator::computeCeil; break;
-    case 139: entry = &cWaveformExpressionEvaluator::computeDb; break;
-    case 140: entry = &cWaveformExpressionEvaluator::computeExp; break;
-    case 145: entry = &cWaveformExpressionEvaluator::computeFloor; break;
-    case 146: case 148: entry = &cWaveformExpressionEvaluator::computeTrunc; break;
-    case 151: case 152: entry = &cWaveformExpressionEvaluator::computeLn; break;
-    case 153: entry = &cWaveformExpressionEvaluator::computeLog10; break;
+    case op_abs: case op_magnitude: case op_mag: entry = &cWaveformExpressionEvaluator::computeAbs; break;
+    case op_sin: entry = &cWaveformExpressionEvaluator::computeSinus; break;
+    case op_sinh: entry = &cWaveformExpressionEvaluator::computeSinh; break;
+    case op_asinh: entry = &cWaveformExpressionEvaluator::computeAsinh; break;
+    case op_acosh: entry = &cWaveformExpressionEvaluator::computeAcosh; break;
+    case op_atanh: entry = &cWaveformExpressionEvaluator::computeAtanh; break;
+    case op_tan: entry = &cWaveformExpressionEvaluator::computeTan; break;
+    case op_tanh: entry = &cWaveformExpressionEvaluator::computeTanh; break;
+    case op_acos: entry = &cWaveformExpressionEvaluator::computeAcos; break;
+    case op_asin: entry = &cWaveformExpressionEvaluator::computeAsin; break;
+    case op_atan: entry = &cWaveformExpressionEvaluator::computeAtan; break;
+    case op_cos: entry = &cWaveformExpressionEvaluator::computeCosinus; break;
+    case op_cosh: entry = &cWaveformExpressionEvaluator::computeCosh; break;
+    case op_sind: entry = &cWaveformExpressionEvaluator::computeSind; break;
+    case op_sinhd: entry = &cWaveformExpressionEvaluator::computeSinhd; break;
+    case op_asinhd: entry = &cWaveformExpressionEvaluator::computeAsinhd; break;
+    case op_acoshd: entry = &cWaveformExpressionEvaluator::computeAcoshd; break;
+    case op_atanhd: entry = &cWaveformExpressionEvaluator::computeAtanhd; break;
+    case op_tand: entry = &cWaveformExpressionEvaluator::computeTand; break;
+    case op_tanhd: entry = &cWaveformExpressionEvaluator::computeTanhd; break;
+    case op_acosd: entry = &cWaveformExpressionEvaluator::computeAcosd; break;
+    case op_asind: entry = &cWaveformExpressionEvaluator::computeAsind; break;
+    case op_atand: entry = &cWaveformExpressionEvaluator::computeAtand; break;
+    case op_cosd: entry = &cWaveformExpressionEvaluator::computeCosd; break;
+    case op_coshd: entry = &cWaveformExpressionEvaluator::computeCoshd; break;
+    case op_ceil: entry = &cWaveformExpressionEvaluator::computeCeil; break;
+    case op_db: entry = &cWaveformExpressionEvaluator::computeDb; break;
+    case op_exp: entry = &cWaveformExpressionEvaluator::computeExp; break;
+    case op_floor: entry = &cWaveformExpressionEvaluator::computeFloor; break;
+    case op_trunc_alias: case op_trunc: entry = &cWaveformExpressionEvaluator::computeTrunc; break;
+    case op_ln: case op_log: entry = &cWaveformExpressionEvaluator::computeLn; break;
+    case op_log10: entry = &cWaveformExpressionEvaluator::computeLog10; break;
     case op_max: entry = &cWaveformExpressionEvaluator::computeMax; break;
     case op_min: entry = &cWaveformExpressionEvaluator::computeMin; break;
-    case 162: entry = &cWaveformExpressionEvaluator::computeRound; break;
-    case 163: entry = &cWaveformExpressionEvaluator::computeSgn; break;
-    case 165: entry = &cWaveformExpressionEvaluator::computeSqrt; break;
-    case 167: entry = &cWaveformExpressionEvaluator::computeReal; break;
-    case 168: entry = &cWaveformExpressionEvaluator::computeImag; break;
-    case 169: entry = &cWaveformExpressionEvaluator::computeAngle; break;
-    case 172: entry = &cWaveformExpressionEvaluator::computeConj; break;
-    case 173: entry = &cWaveformExpressionEvaluator::computePhase; break;
-    case 174: case 175: entry = &cWaveformExpressionEvaluator::computeArgument; break;
+    case op_round: entry = &cWaveformExpressionEvaluator::computeRound; break;
+    case op_sgn: entry = &cWaveformExpressionEvaluator::computeSgn; break;
+    case op_sqrt: entry = &cWaveformExpressionEvaluator::computeSqrt; break;
+    case op_real: entry = &cWaveformExpressionEvaluator::computeReal; break;
+    case op_imag: entry = &cWaveformExpressionEvaluator::computeImag; break;
+    case op_angle: entry = &cWaveformExpressionEvaluator::computeAngle; break;
+    case op_conj: entry = &cWaveformExpressionEvaluator::computeConj; break;
+    case op_phase: entry = &cWaveformExpressionEvaluator::computePhase; break;
+    case op_arg: case op_argument: entry = &cWaveformExpressionEvaluator::computeArgument; break;
     default: return false;
   }
   result = (this->*entry)(node, kinds, maximum);
@@ -655,23 +672,23 @@ bool cWaveformExpressionEvaluator::computeElementWise(int op, cWaveformExpressio
 }
 
 void cWaveformExpressionEvaluator::printErrorMessages(const cWaveformExpression& node, int op, int& status) {
-  if (status < 2 || status == op_stop || status > op_incompatible_types) return;
+  if (status < op_failure_silent || status == op_stop || status > op_incompatible_types) return;
   std::string name = getOperatorAsString(op);
   if (op == op_function && node.getOperator() == op_function) node.getFunctionName(name);
   auto named = [&](const std::string& withName, const std::string& without) {
     errorMsg(name.empty() ? without : withName + " for \"" + name + "\".");
   };
   switch (status) {
-    case 3: named("Bad arguments", "Bad arguments."); break;
-    case 4: named("Bad first argument", "Bad first argument."); break;
-    case 5: named("Bad second argument", "Bad second argument."); break;
-    case 6: named("Bad third argument", "Bad third argument."); break;
-    case 7: named("Bad 4th argument", "Bad 4th argument."); break;
-    case 8: named("Bad number of arguments", "Bad number of arguments."); break;
-    case 9: errorMsg("The vector sizes do not match."); break;
-    case 10: errorMsg("The vector index is bad."); break;
-    case 11: errorMsg(name.empty() ? "Does not apply to complex values." : "\"" + name + "\" does not apply to complex values."); break;
-    case 12: {
+    case op_bad_arguments: named("Bad arguments", "Bad arguments."); break;
+    case op_bad_first_argument: named("Bad first argument", "Bad first argument."); break;
+    case op_bad_second_argument: named("Bad second argument", "Bad second argument."); break;
+    case op_bad_third_argument: named("Bad third argument", "Bad third argument."); break;
+    case op_bad_fourth_argument: named("Bad 4th argument", "Bad 4th argument."); break;
+    case op_bad_number_of_arguments: named("Bad number of arguments", "Bad number of arguments."); break;
+    case op_vector_sizes_differ: errorMsg("The vector sizes do not match."); break;
+    case op_bad_vector_index: errorMsg("The vector index is bad."); break;
+    case op_no_complex: errorMsg(name.empty() ? "Does not apply to complex values." : "\"" + name + "\" does not apply to complex values."); break;
+    case op_unknown_function: {
       std::string function;
       if (node.getOperator() == op_function && node.getFunctionName(function)) {
         errorMsg("The function \"" + function + "\" is unknown.");
@@ -680,7 +697,7 @@ void cWaveformExpressionEvaluator::printErrorMessages(const cWaveformExpression&
       }
       break;
     }
-    case 14: errorMsg("One or several curves in the expression have an incompatible data type."); break;
+    case op_incompatible_types: errorMsg("One or several curves in the expression have an incompatible data type."); break;
     default: break;
   }
   status = op_failure;

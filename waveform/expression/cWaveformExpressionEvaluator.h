@@ -186,10 +186,11 @@ class cWaveformExpressionEvaluator : public waveformExpressionEvaluator::cEvalua
   // extrapolate_linear with two operands take a curve's value at x (25 for
   // a name that gives none). False for other numbers.
   bool computeTable(op_type op, cWaveformExpression& node, kind_list& kinds, op_type& result);
-  // Applies an elaborated node (207 to 210, 217 to 224) to its operand: a
-  // curve through the table's curve form, else element by element. While a
-  // function is defined the table is only kept: 25. Any other node gives
-  // result.
+  // Applies an elaborated node (op_elab_poly to op_elab_complex_piecewise_poly,
+  // op_elab_interpolate_poly to op_elab_complex_extrapolate_spline) to its
+  // operand: a curve through the table's curve form, else element by
+  // element. While a function is defined the table is only kept: op_string.
+  // Any other node gives result.
   op_type computeElaboratePoly(cWaveformExpression& node, kind_list& kinds, op_type result);
   // The curve form of an elaborated node of that kind; false when the
   // operand is no curve or the form declines.

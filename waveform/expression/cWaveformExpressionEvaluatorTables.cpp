@@ -10,14 +10,20 @@ using namespace baseExpression;
 
 namespace {
 
-bool tableIsElaborated(int kind) { return (kind >= 207 && kind <= 210) || (kind >= 217 && kind <= 224); }
+bool tableIsElaborated(int kind) {
+  return (kind >= op_elab_poly && kind <= op_elab_complex_piecewise_poly) ||
+         (kind >= op_elab_interpolate_poly && kind <= op_elab_complex_extrapolate_spline);
+}
 
 bool tableFunctionExtrapolates(int op) {
   return op == op_extrapolate_poly || op == op_extrapolate_linear || op == op_extrapolate_spline;
 }
 
 // The directly evaluated tables of the extrapolating functions.
-bool tableExtrapolates(int kind) { return kind == 219 || kind == 220 || kind == 223 || kind == 224; }
+bool tableExtrapolates(int kind) {
+  return kind == op_elab_extrapolate_poly || kind == op_elab_extrapolate_spline ||
+         kind == op_elab_complex_extrapolate_poly || kind == op_elab_complex_extrapolate_spline;
+}
 
 }  // namespace
 
@@ -91,15 +97,18 @@ bool cWaveformExpressionEvaluator::applyTableToCurve(cWaveformExpression& node, 
       ops::cOpcomplexpiecewisepoly op(table);
       return applyTableToFirstCurve(node, kinds, maximum, op, true);
     }
-    case 217: case 219: {
+    case op_elab_interpolate_poly:
+    case op_elab_extrapolate_poly: {
       ops::cOprealpolyinterpol op(table, extrapolate);
       return applyTableToFirstCurve(node, kinds, maximum, op, false);
     }
-    case 218: case 220: {
+    case op_elab_interpolate_spline:
+    case op_elab_extrapolate_spline: {
       ops::cOprealsplineinterpol op(table, extrapolate);
       return applyTableToFirstCurve(node, kinds, maximum, op, false);
     }
-    case 221: case 223: {
+    case op_elab_complex_interpolate_poly:
+    case op_elab_complex_extrapolate_poly: {
       ops::cOpcomplexpolyinterpol op(table, extrapolate);
       return applyTableToFirstCurve(node, kinds, maximum, op, true);
     }
@@ -127,11 +136,14 @@ int cWaveformExpressionEvaluator::computeElaboratePoly(cWaveformExpression& node
       return computeElaboratedComplexPoly(node, kinds, maximum);
     case op_elab_complex_piecewise_poly:
       return computeElaboratedComplexPiecewisePoly(node, kinds, maximum);
-    case 217: case 219:
+    case op_elab_interpolate_poly:
+    case op_elab_extrapolate_poly:
       return computeElaboratedRealPolyInterpolation(node, kinds, maximum, extrapolate);
-    case 218: case 220:
+    case op_elab_interpolate_spline:
+    case op_elab_extrapolate_spline:
       return computeElaboratedRealSplineInterpolation(node, kinds, maximum, extrapolate);
-    case 221: case 223:
+    case op_elab_complex_interpolate_poly:
+    case op_elab_complex_extrapolate_poly:
       return computeElaboratedComplexPolyInterpolation(node, kinds, maximum, extrapolate);
     default:
       return computeElaboratedComplexSplineInterpolation(node, kinds, maximum, extrapolate);

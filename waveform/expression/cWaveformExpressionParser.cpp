@@ -140,7 +140,7 @@ bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cStat
   bool ok = parseOperand(cur, state, node);
   if (ok) {
     for (;;) {
-      if (m_skipType == 1) expressionSkip(cur, state.end);
+      if (m_skipType == skipBlanks) expressionSkip(cur, state.end);
       const char* beforeOperator = cur;
       if (!parseArithmeticExpression(cur, state, node)) cur = beforeOperator;
       bool indexed = false;
@@ -149,7 +149,7 @@ bool cWaveformExpressionParser::parseExpressionRecursion(const char*& cur, cStat
       while (parseIndex(cur, state, node)) {
         indexed = true;
         ++state.depth;
-        if (m_skipType == 1) expressionSkip(cur, state.end);
+        if (m_skipType == skipBlanks) expressionSkip(cur, state.end);
       }
       if (!indexed) break;
     }
@@ -173,7 +173,7 @@ bool cWaveformExpressionParser::parseOperand(const char*& cur, cState& state, cW
       cur = saved;
       return false;
     }
-    if (m_skipType == 1) expressionSkip(cur, end);
+    if (m_skipType == skipBlanks) expressionSkip(cur, end);
     cWaveformExpression operand;
     if (!parseExpressionRecursion(cur, state, operand)) {
       cur = saved;
@@ -200,7 +200,7 @@ bool cWaveformExpressionParser::parseOperand(const char*& cur, cState& state, cW
 }
 
 int cWaveformExpressionParser::checkIsArithmeticOperator(const char*& cur, const char* end) {
-  if (cur >= end) return 0;
+  if (cur >= end) return op_empty;
   char c = *cur;
   char n = cur + 1 < end ? cur[1] : '\0';
   auto take = [&](int length, int op) {
@@ -211,7 +211,7 @@ int cWaveformExpressionParser::checkIsArithmeticOperator(const char*& cur, const
     case '!':
       if (n == '=') return take(2, op_ne);
       if (n == '~') return take(2, op_mismatch);
-      return 0;
+      return op_empty;
     case '%': return take(1, op_percent);
     case '&': return n == '&' ? take(2, op_and) : take(1, op_bit_and);
     case '*':
@@ -234,9 +234,9 @@ int cWaveformExpressionParser::checkIsArithmeticOperator(const char*& cur, const
     case '>': return n == '=' ? take(2, op_ge) : take(1, op_gt);
     case '?': return take(1, op_question);
     case '^': return take(1, op_power);
-    case '~': return n == '=' ? take(2, op_ne) : 0;
+    case '~': return n == '=' ? take(2, op_ne) : int(op_empty);
     case '|': return n == '|' ? take(2, op_or) : take(1, op_bit_or);
-    default: return 0;
+    default: return op_empty;
   }
 }
 
@@ -258,7 +258,7 @@ bool cWaveformExpressionParser::parseArithmeticExpression(const char*& cur, cSta
 
 bool cWaveformExpressionParser::parseArithmeticExpressionLhs(const char*& cur, cState& state, int op,
                                                              cWaveformExpression& node) {
-  if (m_skipType == 1) expressionSkip(cur, state.end);
+  if (m_skipType == skipBlanks) expressionSkip(cur, state.end);
   cWaveformExpression rhs;
   const char* saved = cur;
   if (parseExpressionRecursion(cur, state, rhs)) {
@@ -299,10 +299,10 @@ bool cWaveformExpressionParser::parseIndex(const char*& cur, cState& state, cWav
   if (state.indexFailed[at]) return false;
   const char* saved = cur;
   ++cur;
-  if (m_skipType == 1) expressionSkip(cur, end);
+  if (m_skipType == skipBlanks) expressionSkip(cur, end);
   cWaveformExpression index;
   if (parseExpressionRecursion(cur, state, index)) {
-    if (m_skipType == 1) expressionSkip(cur, end);
+    if (m_skipType == skipBlanks) expressionSkip(cur, end);
     if (cur < end && *cur == ']') {
       ++cur;
       cWaveformExpression indexed = wrap(op_index, std::move(node));
@@ -332,7 +332,7 @@ bool cWaveformExpressionParser::parseBracketsExpression(const char*& cur, cState
     cur = saved;
     return false;
   }
-  if (m_skipType == 1) expressionSkip(cur, end);
+  if (m_skipType == skipBlanks) expressionSkip(cur, end);
   cWaveformExpression list;
   list.setOperator(kind);
   auto fail = [&]() {
@@ -343,11 +343,11 @@ bool cWaveformExpressionParser::parseBracketsExpression(const char*& cur, cState
   if (parseExpressionRecursion(cur, state, element)) {
     list.operands().push_back(std::move(element));
     for (;;) {
-      if (m_skipType == 1) expressionSkip(cur, end);
+      if (m_skipType == skipBlanks) expressionSkip(cur, end);
       if (cur >= end || *cur != ',') break;
       ++cur;
       if (cur >= end) return fail();
-      if (m_skipType == 1) expressionSkip(cur, end);
+      if (m_skipType == skipBlanks) expressionSkip(cur, end);
       cWaveformExpression next;
       if (!parseExpressionRecursion(cur, state, next)) return fail();
       list.operands().push_back(std::move(next));
@@ -382,7 +382,7 @@ bool cWaveformExpressionParser::parseFunctionExpression(const char*& cur, cState
   std::string name;
   parseFunctionName(cur, end, name);
   if (!name.empty()) {
-    if (m_skipType == 1) expressionSkip(cur, end);
+    if (m_skipType == skipBlanks) expressionSkip(cur, end);
     if (cur < end && *cur == '(') {
       cWaveformExpression call;
       const char* saved = cur;

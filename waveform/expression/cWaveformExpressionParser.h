@@ -36,6 +36,10 @@ class cWaveformExpressionParser : public cOxLogger {
   // nests past maxParseDepth.
   bool parseExpression(const char*& cur, const char* end, cWaveformExpression& node);
 
+  // The skip type that skips blanks and tabs between tokens; any other
+  // value skips nothing.
+  static constexpr unsigned skipBlanks = 1;
+
   unsigned getSkipType() const { return m_skipType; }
   void setSkipType(unsigned skipType) { m_skipType = skipType; }
 
@@ -59,6 +63,7 @@ class cWaveformExpressionParser : public cOxLogger {
   bool parseBracketsExpression(const char*& cur, cState& state, cWaveformExpression& node);
   bool parseFunctionExpression(const char*& cur, cState& state, cWaveformExpression& node);
   static bool parseDoubleExpression(const char*& cur, const char* end, cWaveformExpression& node);
+  // The operator at cur, which it passes; op_empty, with cur unchanged, for none.
   static int checkIsArithmeticOperator(const char*& cur, const char* end);
   static void parseFunctionName(const char*& cur, const char* end, std::string& name);
   static void expressionSkip(const char*& cur, const char* end);
@@ -67,7 +72,7 @@ class cWaveformExpressionParser : public cOxLogger {
   // (op, operand), taking the operand over without a copy.
   static cWaveformExpression wrap(int op, cWaveformExpression&& operand);
 
-  unsigned m_skipType = 1;
+  unsigned m_skipType = skipBlanks;
 };
 
 }  // namespace ox3

@@ -10,6 +10,15 @@ namespace waveformExpressionEvaluator {
 
 using namespace baseExpression;
 
+namespace {
+
+// The storage kind of a curve of x/y pairs.
+curvePlotProperties::data_type pairKind(bool complex) {
+  return complex ? curvePlotProperties::parameterized_double_complex : curvePlotProperties::parameterized_double;
+}
+
+}  // namespace
+
 cEvaluator::cEvaluator() : m_temporarySection("", &m_fileRecord, 0) {
   cBaseExpressionEvaluator::clearEvaluator();
   setFlagMatchStringsCaseSensitive(false);
@@ -121,9 +130,8 @@ cCurvePlotVariable* cEvaluator::createNewParameterizedCurve(cPostProcessCurveDes
   const curvePlotDataType::dataUnit yUnit = yType != nullptr ? yType->unit : curvePlotDataType::no_unit;
   const cCurvePlotDataType* type = yType;
   if (m_dataFile != nullptr) {
-    type = m_dataFile->addType(yName, complex ? curvePlotProperties::data_type(32) : curvePlotProperties::data_type(30),
-                               yUnit);
-    if (xType == nullptr) m_dataFile->addType("", curvePlotProperties::data_type(18), curvePlotDataType::no_unit);
+    type = m_dataFile->addType(yName, pairKind(complex), yUnit);
+    if (xType == nullptr) m_dataFile->addType("", curvePlotProperties::data_double, curvePlotDataType::no_unit);
   }
   if (!curve.createVariableIfNecessary(type, &m_temporarySection, m_creationMessage) || !curve.check()) {
     noclMsg(m_creationMessage);
@@ -173,10 +181,9 @@ cPostProcessCurveDescription* cEvaluator::createWaveformNewCurve(const std::stri
                                                                  const std::string& yTypeName, bool complex) {
   // Types are registered in the data file; without one nothing is created.
   if (m_dataFile == nullptr) return nullptr;
-  const cCurvePlotDataType* xType = m_dataFile->addType(xTypeName, curvePlotProperties::data_type(18), xTypeName);
+  const cCurvePlotDataType* xType = m_dataFile->addType(xTypeName, curvePlotProperties::data_double, xTypeName);
   const cCurvePlotDataType* yType =
-      m_dataFile->addType(yTypeName, complex ? curvePlotProperties::data_type(32) : curvePlotProperties::data_type(30),
-                          yTypeName);
+      m_dataFile->addType(yTypeName, pairKind(complex), yTypeName);
   std::string name;
   cPostProcessCurveDescription* entry = generateNewTmpCurve(name);
   if (cCurvePlotVariable* curve = createNewParameterizedCurve(*entry, xType, yType, complex)) {

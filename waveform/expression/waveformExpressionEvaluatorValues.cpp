@@ -70,7 +70,7 @@ bool cEvaluator::createExpressionFromCurveInterpolatedValue(cWaveformExpression&
     double re = NAN, im = NAN;
     const bool found =
         extrapolate ? variable.findExtrapolatedValue(*curve.section, at, sweep, start, step, count, index, re, im,
-                                                     derivedCurveFunction::complex_data_conversion_type(0), false,
+                                                     derivedCurveFunction::conversion_undefined, false,
                                                      0.0, true)
                     : variable.findInterpolatedValue(*curve.section, at, sweep, start, step, count, index, re, im,
                                                      false, 0.0);

@@ -174,7 +174,7 @@ int cEvaluator::resampleWaveform(cWaveformExpression& node) {
   std::string name;
   cPostProcessCurveDescription* entry = generateNewTmpCurve(name);
   const cCurvePlotDataType* type =
-      m_dataFile->addType(m_lastYTypeName, curvePlotProperties::data_type(30), m_lastYUnit);
+      m_dataFile->addType(m_lastYTypeName, curvePlotProperties::parameterized_double, m_lastYUnit);
   if (!entry->createVariableIfNecessary(type, &m_temporarySection, m_creationMessage) || !entry->check()) {
     return op_bad_arguments;
   }
@@ -329,8 +329,10 @@ void cEvaluator::insertTemporaryCurve(const std::string& name, const cPostProces
 bool cEvaluator::createTimeVector(const std::string& name, const cPostProcessCurveDescription& source) {
   if (m_dataFile == nullptr) return false;
   cPostProcessCurveDescription& entry = m_loadedCurves[name];
-  const cCurvePlotDataType* xType = m_dataFile->addType("", curvePlotProperties::data_type(18), curvePlotDataType::second);
-  const cCurvePlotDataType* yType = m_dataFile->addType("", curvePlotProperties::data_type(30), curvePlotDataType::second);
+  const cCurvePlotDataType* xType =
+      m_dataFile->addType("", curvePlotProperties::data_double, curvePlotDataType::second);
+  const cCurvePlotDataType* yType =
+      m_dataFile->addType("", curvePlotProperties::parameterized_double, curvePlotDataType::second);
   cCurvePlotVariable* curve = createNewParameterizedCurve(entry, xType, yType, false);
   if (curve == nullptr) return false;
   curve->xType = xType;

@@ -137,7 +137,7 @@ class cCurvePlotDataFile {
   // name, plain name) and unique display names
   cCurvePlotDataSection* getDataSectionPtrFromName(const std::string& text);
   cCurvePlotDataSection* getDataSectionFromName(const std::string& text) { return getDataSectionPtrFromName(text); }
-  // analysisType 32 takes any; index is the section count when nothing fits.
+  // unknown_analysis takes any; index is the section count when nothing fits.
   bool getDataSectionIndexFromName(const std::string& text, int analysisType, unsigned& index) const;
   bool getDataSectionIndexFromName(const std::string& text, unsigned& index) const;
   bool getDataSectionIndexFromCompleteName(const std::string& text, unsigned& index) const;

@@ -37,7 +37,8 @@ bool cCurvePlotDataFile::getDataSectionIndexFromName(const std::string& text, in
   for (nameKind kind : {nameKind::file, nameKind::shortFile, nameKind::plain, nameKind::complete}) {
     unsigned position = 0;
     for (const cCurvePlotDataSection& section : sections) {
-      if ((analysisType == 32 || analysisType == section.mAnalysisType) && nameOf(section, kind) == text) {
+      const bool anyAnalysis = analysisType == curvePlotDataSection::unknown_analysis;
+      if ((anyAnalysis || analysisType == section.mAnalysisType) && nameOf(section, kind) == text) {
         index = position;
         return true;
       }

@@ -164,7 +164,7 @@ namespace {
 // Names, units and complexity of a handle's axis types.
 struct cAxisTypes {
   std::string xName, yName;
-  dataUnit xUnit = dataUnit(2), yUnit = dataUnit(2);
+  dataUnit xUnit = curvePlotDataType::no_unit, yUnit = curvePlotDataType::no_unit;
   bool complex = false;
   explicit cAxisTypes(const cPostProcessCurveDescription& source) {
     if (const cCurvePlotDataType* y = source.getYAxisTypePtr()) {

@@ -101,7 +101,7 @@ void cCurvePlotDataSection::defineOrUpdateAlgebraicCurve(cCurvePlotDataFile& fil
   defineOrUpdateAlgebraicCurve(curve, text, expression);
   const std::string variable = curve.getFirstAlgebraicVariableName();
   curve.xType = file.addType(variable, data_double, variable);
-  const curvePlotDataType::dataUnit unit = curve.type ? curve.type->unit : curvePlotDataType::dataUnit(2);
+  const curvePlotDataType::dataUnit unit = curve.type ? curve.type->unit : curvePlotDataType::no_unit;
   curve.setType(file.addType("", curveExpressionFacts::isComplex(expression) ? double_complex_algebraic : double_algebraic, unit));
 }
 
@@ -109,8 +109,8 @@ bool cCurvePlotDataSection::defineOrUpdateAlgebraicCurve(cCurvePlotDataFile& fil
                                                          const std::string& curveName,
                                                          const cWaveformExpression& expression,
                                                          unsigned& curveNumber) {
-  const cCurvePlotDataType* type = file.addType(
-      "", curveExpressionFacts::isComplex(expression) ? double_complex_algebraic : double_algebraic, curvePlotDataType::dataUnit(2));
+  const data_type kind = curveExpressionFacts::isComplex(expression) ? double_complex_algebraic : double_algebraic;
+  const cCurvePlotDataType* type = file.addType("", kind, curvePlotDataType::no_unit);
   curveNumber = findVariableIndex(0, curveName);
   if (curveNumber >= mVariables.size()) curveNumber = addVariable(type, curveName);
   defineOrUpdateAlgebraicCurve(file, mVariables[curveNumber], text, expression);

@@ -86,6 +86,140 @@ enum commonPropertyPosition : unsigned {
   common_property_count = 3
 };
 
+// The steps of a curve's property list. Each fills the record and answers
+// true when position c is among its entries, else passes them over (c
+// lowered by their count) and answers false.
+
+bool sweepOwnProperty(cCurvePlotVariable& variable, unsigned& c, _ox_wp_prop_type& record,
+                      std::list<std::string>& strings) {
+  switch (c) {
+    case at_sweep_flag_of_sweep: integer(record, ox_wp_prop_variable_sweep_variable, 1); return true;
+    case at_sweep_x_axis_unit:
+      unitEntry(record, ox_wp_prop_variable_x_axis_unit, variable.getUnitStr(), variable.getUnitIdentifier(),
+                strings);
+      return true;
+    case at_sweep_x_type_index:
+      integer(record, ox_wp_prop_variable_x_axis_type_index, variable.getTypeIndex());
+      return true;
+    case at_sweep_y_axis_unit:
+      unitEntry(record, ox_wp_prop_variable_y_axis_unit, variable.getUnitStr(), variable.getUnitIdentifier(),
+                strings);
+      return true;
+    case at_sweep_y_type_index:
+      integer(record, ox_wp_prop_variable_y_axis_type_index, variable.getTypeIndex());
+      return true;
+    default:
+      c -= sweep_own_property_count;
+      return false;
+  }
+}
+
+// The x type a curve shows: that of the x/y curve it derives from, else its
+// own when it is an x/y curve; null for neither.
+const cCurvePlotDataType* shownXType(const cCurvePlotDataSection& section, const cCurvePlotVariable& variable) {
+  const std::vector<cCurvePlotVariable>& curves = section.mVariables;
+  if (variable.derivationConversion != derivedCurveFunction::conversion_undefined &&
+      variable.derivationSource < curves.size() && isXYVariable(curves[variable.derivationSource])) {
+    return curves[variable.derivationSource].xType;
+  }
+  return isXYVariable(variable) ? variable.xType : nullptr;
+}
+
+bool curveOwnProperty(const cCurvePlotVariable& variable, const cCurvePlotDataType* xType, unsigned& c,
+                      _ox_wp_prop_type& record, std::list<std::string>& strings) {
+  const std::string unitText = variable.getUnitStr();
+  switch (c) {
+    case at_curve_name: setTextProperty(record, ox_wp_prop_variable_name, variable.name, strings); return true;
+    case at_sweep_flag_of_curve: integer(record, ox_wp_prop_variable_sweep_variable, 0); return true;
+    case at_curve_y_axis_unit:
+      unitEntry(record, ox_wp_prop_variable_y_axis_unit, unitText.empty() ? variable.getUnitName() : unitText,
+                variable.getUnitIdentifier(), strings);
+      return true;
+    case at_curve_y_type_index:
+      integer(record, ox_wp_prop_variable_y_axis_type_index, variable.getTypeIndex());
+      return true;
+    default: break;
+  }
+  c -= curve_own_property_count;
+  if (xType == nullptr) return false;
+  if (c == at_curve_x_axis_unit) {
+    unitEntry(record, ox_wp_prop_variable_x_axis_unit, xType->unitStr(), xType->unit, strings);
+    return true;
+  }
+  if (c == at_curve_x_type_index) {
+    integer(record, ox_wp_prop_variable_x_axis_type_index, xType->typeIndex);
+    return true;
+  }
+  c -= curve_x_property_count;
+  return false;
+}
+
+// The curve whose values a curve counts: the first sweep for a sparse
+// discrete curve, the source of a derived one, else the curve itself.
+const cCurvePlotVariable* countedVariable(const cCurvePlotDataSection& section,
+                                          const cCurvePlotVariable& variable) {
+  if (variable.getDataType() == sparse_discrete)
+    return section.mSweepVariables.empty() ? nullptr : &section.mSweepVariables[0];
+  if (variable.derivationConversion != derivedCurveFunction::conversion_undefined &&
+      variable.derivationSource < section.mVariables.size())
+    return &section.mVariables[variable.derivationSource];
+  return &variable;
+}
+
+bool commonProperty(const cCurvePlotDataSection& section, cCurvePlotVariable& variable, unsigned& c,
+                    _ox_wp_prop_type& record) {
+  switch (c) {
+    case at_data_type_code:
+      integer(record, ox_wp_prop_variable_data_type, common::convertToOxDataType(variable.getDataType()));
+      return true;
+    case at_number_of_values: {
+      const cCurvePlotVariable* counted = countedVariable(section, variable);
+      unsigned long long count = 0;
+      if (counted != nullptr) count = counted->size() != 0 ? counted->size() : counted->dbSize;
+      integer(record, ox_wp_prop_variable_number_of_values, static_cast<long long>(count));
+      return true;
+    }
+    case at_variable_changed: {
+      const bool changed = variable.checkWasReloaded();
+      if (changed) variable.setFlagReloaded(false);
+      integer(record, ox_wp_prop_variable_changed, changed ? 1 : 0);
+      return true;
+    }
+    default:
+      c -= common_property_count;
+      return false;
+  }
+}
+
+// The string size of a logic curve.
+bool logicSizeProperty(const cCurvePlotVariable& variable, unsigned& c, _ox_wp_prop_type& record) {
+  const int kind = variable.getDataType();
+  if (kind < sparse_logic || kind > sparse_logic_with_strength) return false;
+  if (c == 0) {
+    integer(record, ox_wp_prop_variable_string_data_size, kind == sparse_logic ? 1 : variable.getVectorSize());
+    return true;
+  }
+  --c;
+  return false;
+}
+
+// The x name or unit its properties give a curve that is not an x/y curve.
+bool xNameOrUnitProperty(const cCurvePlotVariable& variable, unsigned& c, _ox_wp_prop_type& record,
+                         std::list<std::string>& strings) {
+  std::string xName, xUnit;
+  variable.properties->getXNameAndUnit(xName, xUnit);
+  if (xName.empty() && xUnit.empty()) return false;
+  if (c == 0) {
+    std::string shown = xUnit.empty() ? xName : xUnit;
+    std::string guess = shown;
+    unitEntry(record, ox_wp_prop_variable_x_axis_unit, shown, curvePlotDataType::guessUnitFromVariableName(guess),
+              strings);
+    return true;
+  }
+  --c;
+  return false;
+}
+
 }  // namespace
 
 void cCurvePlotDataSection::getSectionProperty(int k, _ox_wp_prop_type* record, std::list<std::string>& strings) {
@@ -144,98 +278,12 @@ void cCurvePlotDataSection::getCurveProperty(int item, int k, _ox_wp_prop_type* 
   cCurvePlotVariable& variable = isSweep ? static_cast<cCurvePlotVariable&>(mSweepVariables[item])
                                          : mVariables[unsigned(item) - n];
   unsigned c = unsigned(k);
-  if (isSweep) {
-    switch (c) {
-      case at_sweep_flag_of_sweep: return integer(*record, ox_wp_prop_variable_sweep_variable, 1);
-      case at_sweep_x_axis_unit:
-        return unitEntry(*record, ox_wp_prop_variable_x_axis_unit, variable.getUnitStr(),
-                         variable.getUnitIdentifier(), strings);
-      case at_sweep_x_type_index:
-        return integer(*record, ox_wp_prop_variable_x_axis_type_index, variable.getTypeIndex());
-      case at_sweep_y_axis_unit:
-        return unitEntry(*record, ox_wp_prop_variable_y_axis_unit, variable.getUnitStr(),
-                         variable.getUnitIdentifier(), strings);
-      case at_sweep_y_type_index:
-        return integer(*record, ox_wp_prop_variable_y_axis_type_index, variable.getTypeIndex());
-      default: c -= sweep_own_property_count;
-    }
-  } else {
-    const cCurvePlotDataType* xType = nullptr;
-    if (variable.derivationConversion != derivedCurveFunction::conversion_undefined &&
-        variable.derivationSource < m && isXYVariable(mVariables[variable.derivationSource])) {
-      xType = mVariables[variable.derivationSource].xType;
-    } else if (isXYVariable(variable)) {
-      xType = variable.xType;
-    }
-    const std::string unitText = variable.getUnitStr();
-    switch (c) {
-      case at_curve_name:
-        return setTextProperty(*record, ox_wp_prop_variable_name, variable.name, strings);
-      case at_sweep_flag_of_curve: return integer(*record, ox_wp_prop_variable_sweep_variable, 0);
-      case at_curve_y_axis_unit:
-        return unitEntry(*record, ox_wp_prop_variable_y_axis_unit,
-                         unitText.empty() ? variable.getUnitName() : unitText,
-                         variable.getUnitIdentifier(), strings);
-      case at_curve_y_type_index:
-        return integer(*record, ox_wp_prop_variable_y_axis_type_index, variable.getTypeIndex());
-      default: break;
-    }
-    c -= curve_own_property_count;
-    if (xType != nullptr) {
-      if (c == at_curve_x_axis_unit)
-        return unitEntry(*record, ox_wp_prop_variable_x_axis_unit, xType->unitStr(), xType->unit,
-                         strings);
-      if (c == at_curve_x_type_index)
-        return integer(*record, ox_wp_prop_variable_x_axis_type_index, xType->typeIndex);
-      c -= curve_x_property_count;
-    }
-  }
-  // The common tail.
-  const int kind = variable.getDataType();
-  switch (c) {
-    case at_data_type_code:
-      return integer(*record, ox_wp_prop_variable_data_type,
-                     common::convertToOxDataType(variable.getDataType()));
-    case at_number_of_values: {
-      const cCurvePlotVariable* counted = &variable;
-      if (kind == sparse_discrete) {
-        counted = n > 0 ? &mSweepVariables[0] : nullptr;
-      } else if (variable.derivationConversion != derivedCurveFunction::conversion_undefined &&
-                 variable.derivationSource < m) {
-        counted = &mVariables[variable.derivationSource];
-      }
-      unsigned long long count = 0;
-      if (counted != nullptr) count = counted->size() != 0 ? counted->size() : counted->dbSize;
-      return integer(*record, ox_wp_prop_variable_number_of_values, static_cast<long long>(count));
-    }
-    case at_variable_changed: {
-      const bool changed = variable.checkWasReloaded();
-      if (changed) variable.setFlagReloaded(false);
-      return integer(*record, ox_wp_prop_variable_changed, changed ? 1 : 0);
-    }
-    default: break;
-  }
-  c -= common_property_count;
-  if (kind >= sparse_logic && kind <= sparse_logic_with_strength) {
-    if (c == 0)
-      return integer(*record, ox_wp_prop_variable_string_data_size,
-                     kind == sparse_logic ? 1 : variable.getVectorSize());
-    --c;
-  }
+  if (isSweep ? sweepOwnProperty(variable, c, *record, strings)
+              : curveOwnProperty(variable, shownXType(*this, variable), c, *record, strings))
+    return;
+  if (commonProperty(*this, variable, c, *record) || logicSizeProperty(variable, c, *record)) return;
   if (variable.properties == nullptr) return;
-  if (!isXYVariable(variable)) {
-    std::string xName, xUnit;
-    variable.properties->getXNameAndUnit(xName, xUnit);
-    if (!xName.empty() || !xUnit.empty()) {
-      if (c == 0) {
-        std::string shown = xUnit.empty() ? xName : xUnit;
-        std::string guess = shown;
-        return unitEntry(*record, ox_wp_prop_variable_x_axis_unit, shown,
-                         curvePlotDataType::guessUnitFromVariableName(guess), strings);
-      }
-      --c;
-    }
-  }
+  if (!isXYVariable(variable) && xNameOrUnitProperty(variable, c, *record, strings)) return;
   for (const cProperty& entry : variable.properties->entries) {
     if (entry.kind == property_run_parameter) continue;
     if (c-- == 0) return common::convertCurveProperty(entry, *record, strings);

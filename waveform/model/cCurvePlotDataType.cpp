@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "waveform/model/curveValueNotSet.h"
 #include "waveform/pluginHost/cCurvePlotInterfaceCommon.h"
 
 namespace ox3 {
@@ -302,7 +303,7 @@ unsigned cCurvePlotDataType::findSubTypePosition(const std::string& text) const 
 void cCurvePlotDataType::createEnumStringMap(std::map<std::string, unsigned>& map) const {
   map.clear();
   for (size_t i = 0; i < enumStrings.size(); ++i) map.emplace(enumStrings[i], static_cast<unsigned>(i));
-  map.emplace(std::string(), 255u);
+  map.emplace(std::string(), unsigned{curveValue::kNoLevel});
 }
 
 void cCurvePlotDataType::getEnumStringValue(unsigned position, std::string& text) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 #include <iostream>
+#include <iterator>
 #include <limits>
 
 #include "waveform/values/cDerivedCurveFunction.h"
@@ -100,7 +101,7 @@ std::string cProperty::convertVariableKindToString(long long code) {
   static const char* const kinds[] = {"",       "event", "integer", "parameter", "real",  "realtime", "reg",
                                       "supply0", "supply1", "time", "triand",    "trior", "trireg",   "tri0",
                                       "tri1",    "tri",     "wand", "wire",      "wor",   "port"};
-  if (code < 0 || code > 19) return std::string();
+  if (code < 0 || code >= static_cast<long long>(std::size(kinds))) return std::string();
   return kinds[code];
 }
 

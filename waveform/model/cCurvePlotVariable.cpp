@@ -24,7 +24,7 @@ void cCurvePlotVariable::initAtConstruction() {
   derivationSource = 0;
   derivationElement = 0;
   monotony = monotony_unknown;
-  reloadState = 0;
+  reloadState = reload_normal;
 }
 
 void cCurvePlotVariable::setType(const cCurvePlotDataType* newType) {
@@ -285,7 +285,7 @@ void cCurvePlotVariable::pInfo() const {
   std::cout << " variable name == " << name << std::endl;
   std::cout << " variable type == " << (type ? type->unitStr() : std::string()) << std::endl;
   std::cout << " nb of values == " << size() << std::endl;
-  std::cout << (reloadState == 1 ? " MUST CLOSE" : " MUST NOT CLOSE") << std::endl;
+  std::cout << (reloadState == reload_must_close ? " MUST CLOSE" : " MUST NOT CLOSE") << std::endl;
 }
 
 bool cCurvePlotSweepVariable::isIdentical(const cCurvePlotDataType* other, const std::string& otherName,

@@ -36,6 +36,9 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   using value_monotony_type = derivedCurveFunction::value_monotony_type;
   using data_type = curvePlotProperties::data_type;
 
+  // What the last reload left of the curve.
+  enum reload_state : int { reload_normal = 0, reload_must_close = 1, reload_reloaded = 2 };
+
   const cCurvePlotDataType* type = nullptr;
   std::string name;
   complex_data_conversion_type derivationConversion = derivedCurveFunction::conversion_undefined;
@@ -47,7 +50,7 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   cAlgebraicCurve* algebraicCurve = nullptr;
   cCurvePlotProperties* properties = nullptr;
   value_monotony_type monotony = derivedCurveFunction::monotony_unknown;
-  int reloadState = 0;  // 0 normal, 1 must close, 2 reloaded
+  int reloadState = reload_normal;
   std::vector<double> colorization;  // triples: colour, lower bound, upper bound
 
   cCurvePlotVariable() = default;
@@ -97,10 +100,10 @@ class cCurvePlotVariable : public cCurveDbSupport, public cCurvePlotData {
   unsigned getAllocatedSize() const;
 
   // ---- state a reload leaves
-  bool checkMustClose() const { return reloadState == 1; }
-  void setFlagMustClose(bool on) { reloadState = on ? 1 : 0; }
-  bool checkWasReloaded() const { return reloadState == 2; }
-  void setFlagReloaded(bool on) { reloadState = on ? 2 : 0; }
+  bool checkMustClose() const { return reloadState == reload_must_close; }
+  void setFlagMustClose(bool on) { reloadState = on ? reload_must_close : reload_normal; }
+  bool checkWasReloaded() const { return reloadState == reload_reloaded; }
+  void setFlagReloaded(bool on) { reloadState = on ? reload_reloaded : reload_normal; }
 
   // ---- typed views: the data pointer when the storage kind holds that
   // element type, else null; x/y kinds point at their x values.

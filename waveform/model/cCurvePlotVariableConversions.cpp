@@ -10,6 +10,7 @@
 
 #include "waveform/model/cCurvePlotDataFile.h"
 #include "waveform/model/cCurvePlotVariable.h"
+#include "waveform/model/curveValueNotSet.h"
 
 namespace ox3 {
 
@@ -112,13 +113,15 @@ bool cCurvePlotVariable::convertToEnumeratedTypeIfPossible(cCurvePlotDataFile& f
   for (unsigned i = 1; i + 1 < n; ++i) changes += texts[i] != texts[i - 1];
   const unsigned records = changes + 2;
   const bool sparse = 9ull * records < n;
-  const cCurvePlotDataType* enumerated = file.addType(type->name, data_type(sparse ? 65 : 66), type->unit, distinct);
+  const data_type kind = sparse ? sparse_discrete : discrete;
+  const cCurvePlotDataType* enumerated = file.addType(type->name, kind, type->unit, distinct);
   if (enumerated == nullptr) return false;
   std::map<std::string, unsigned> codes;
   enumerated->createEnumStringMap(codes);
   auto code = [&codes](const std::string& text) -> unsigned char {
     const auto found = codes.find(text);
-    return found == codes.end() || found->second > 255 ? 255 : static_cast<unsigned char>(found->second);
+    if (found == codes.end() || found->second > curveValue::kNoLevel) return curveValue::kNoLevel;
+    return static_cast<unsigned char>(found->second);
   };
   std::vector<char> encoded;
   if (sparse) {

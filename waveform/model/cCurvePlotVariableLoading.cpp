@@ -60,7 +60,7 @@ returnCode readValues(cCurvePlotVariable& curve, bool& sparse) {
 returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, bool& sparse) {
   sparse = false;
   if (!cCurveDbSupport::checkDbSupportActive() || referenceCount > 0 || !valuesFromFile) return rc_ok;
-  if (reloadState == 1) {
+  if (reloadState == reload_must_close) {
     if (logger) logger->noclMsg("The variable \"" + name + "\" must close.");
     return rc_failed;
   }
@@ -123,7 +123,7 @@ returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, cCurvePlotDataS
     return section.convertParameterizedDataToSparse(index) ? rc_ok : rc_failed;
   }
   if (file != nullptr && file->plugin != nullptr && file->dbType == fileDbSupport::db_plugin_database &&
-      reloadState != 1) {
+      reloadState != reload_must_close) {
     const bool delivered = isSweepVariable ? file->plugin->loadSweepVariableDataDbAccess(&section, index, *this)
                                            : file->plugin->loadVariableDataDbAccess(&section, index, *this);
     if (delivered) return rc_ok;
@@ -132,7 +132,8 @@ returnCode cCurvePlotVariable::loadDataFromDb(cOxLogger* logger, cCurvePlotDataS
 }
 
 bool cCurvePlotVariable::beginStridedLoad(cStridedField& field) {
-  if (!cCurveDbSupport::checkDbSupportActive() || referenceCount > 0 || !valuesFromFile || reloadState == 1) {
+  if (!cCurveDbSupport::checkDbSupportActive() || referenceCount > 0 || !valuesFromFile ||
+      reloadState == reload_must_close) {
     return false;
   }
   if (derivationConversion != derivedCurveFunction::conversion_undefined || type == nullptr) return false;

@@ -16,6 +16,44 @@ namespace {
 
 constexpr unsigned noIndex = 4294967295u;
 
+// The extremes a curve keeps, low then high: of y, of the imaginary parts
+// of a complex curve and of x of an x/y curve, with their indices.
+struct cExtremes {
+  double y[2] = {curveValue::kNotSet, curveValue::kNotSet};
+  double im[2] = {curveValue::kNotSet, curveValue::kNotSet};
+  double x[2] = {curveValue::kNotSet, curveValue::kNotSet};
+  unsigned yi[2] = {0, 0}, ii[2] = {0, 0}, xi[2] = {0, 0};
+  bool withImag = false, withX = false;
+
+  // y, then the imaginary parts and x where the curve has them.
+  void storeIn(std::vector<double>& values, std::vector<unsigned>& indices) const {
+    values.assign({y[0], y[1]});
+    indices.assign({yi[0], yi[1]});
+    if (withImag) {
+      values.insert(values.end(), {im[0], im[1]});
+      indices.insert(indices.end(), {ii[0], ii[1]});
+    }
+    if (withX) {
+      values.insert(values.end(), {x[0], x[1]});
+      indices.insert(indices.end(), {xi[0], xi[1]});
+    }
+  }
+};
+
+// The lowest and highest level byte, at offset in each element, of the
+// elements from to to; the y extremes stay unset without one.
+void levelExtremes(const char* data, size_t elementSize, size_t offset, unsigned from, unsigned to, cExtremes& e) {
+  if (data == nullptr || from >= to) return;
+  bool any = false;
+  for (unsigned i = from; i < to; ++i) {
+    const unsigned char v = static_cast<unsigned char>(data[size_t(i) * elementSize + offset]);
+    if (v == curveValue::kNoLevel) continue;
+    if (!any || v < e.y[0]) e.y[0] = v, e.yi[0] = i;
+    if (!any || v > e.y[1]) e.y[1] = v, e.yi[1] = i;
+    any = true;
+  }
+}
+
 }  // namespace
 
 double cCurvePlotVariable::entry(size_t at, size_t needed) const {
@@ -65,12 +103,9 @@ void cCurvePlotVariable::computeMinMaxValuesForArtificialValues(double& min, dou
 void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::vector<unsigned>& indices,
                                              unsigned from, unsigned to) const {
   if (derivationConversion != conversion_undefined) return;
-  double y[2] = {curveValue::kNotSet, curveValue::kNotSet},
-         im[2] = {curveValue::kNotSet, curveValue::kNotSet},
-         x[2] = {curveValue::kNotSet, curveValue::kNotSet};
-  unsigned yi[2] = {0, 0}, ii[2] = {0, 0}, xi[2] = {0, 0};
+  cExtremes e;
+  auto& [y, im, x, yi, ii, xi, withImag, withX] = e;
   const int kind = getDataType();
-  bool withImag = false, withX = false;
   switch (kind) {
     case data_float:
     case data_float_sweep_matrix:
@@ -127,33 +162,17 @@ void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::v
       break;
     }
     case sparse_discrete:
-    case discrete: {
-      if (data == nullptr || from >= to) break;
-      const size_t offset = kind == sparse_discrete ? 8 : 0;
-      bool any = false;
-      for (unsigned i = from; i < to; ++i) {
-        const unsigned char v = static_cast<unsigned char>(data[size_t(i) * elementSize + offset]);
-        if (v == 255) continue;
-        if (!any || v < y[0]) y[0] = v, yi[0] = i;
-        if (!any || v > y[1]) y[1] = v, yi[1] = i;
-        any = true;
-      }
+      // Each element is its x double, then the level byte.
+      levelExtremes(data, elementSize, sizeof(double), from, to, e);
       break;
-    }
+    case discrete:
+      levelExtremes(data, elementSize, 0, from, to, e);
+      break;
     default:
       withX = true;
       break;
   }
-  values.assign({y[0], y[1]});
-  indices.assign({yi[0], yi[1]});
-  if (withImag) {
-    values.insert(values.end(), {im[0], im[1]});
-    indices.insert(indices.end(), {ii[0], ii[1]});
-  }
-  if (withX) {
-    values.insert(values.end(), {x[0], x[1]});
-    indices.insert(indices.end(), {xi[0], xi[1]});
-  }
+  e.storeIn(values, indices);
 }
 
 void cCurvePlotVariable::computeMinMaxValues(std::vector<double>& values, std::vector<unsigned>& indices) const {

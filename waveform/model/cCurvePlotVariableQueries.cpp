@@ -11,6 +11,7 @@
 #include "waveform/model/cCurvePlotDataSection.h"
 #include "waveform/model/cCurvePlotVariable.h"
 #include "waveform/model/cPostProcessCurveDescription.h"
+#include "waveform/model/curveValueNotSet.h"
 
 namespace ox3 {
 
@@ -94,7 +95,7 @@ std::string recordText(const cCurvePlotData& buffer, unsigned record) {
 }
 
 unsigned char recordByte(const cCurvePlotData& buffer, unsigned record) {
-  if (buffer.data == nullptr || record >= buffer.size() || buffer.elementSize < 9) return 255;
+  if (buffer.data == nullptr || record >= buffer.size() || buffer.elementSize < 9) return curveValue::kNoLevel;
   return static_cast<unsigned char>(buffer.data[size_t(record) * buffer.elementSize + 8]);
 }
 
@@ -147,8 +148,8 @@ bool cCurvePlotVariable::findExtrapolatedValue(const cCurvePlotDataSection& sect
     if (!found) return false;
     const unsigned char byte = kind == sparse_discrete
                                    ? recordByte(*this, index)
-                                   : (index < size() ? uint8Values()[index] : 255);
-    yRe = byte == 255 ? 0.0 : double(byte);
+                                   : (index < size() ? uint8Values()[index] : curveValue::kNoLevel);
+    yRe = byte == curveValue::kNoLevel ? 0.0 : double(byte);
     yIm = 0;
     return true;
   }
@@ -481,7 +482,7 @@ bool cCurvePlotVariable::computeDistanceToValueImpl(const cCurvePlotDataSection&
     if (found && type != nullptr) {
       const unsigned char byte = kind == sparse_discrete
                                      ? recordByte(*this, index)
-                                     : (index < size() ? uint8Values()[index] : 255);
+                                     : (index < size() ? uint8Values()[index] : curveValue::kNoLevel);
       type->getEnumStringValue(byte, text);
     }
     return found;

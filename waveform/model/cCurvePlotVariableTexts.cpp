@@ -198,7 +198,7 @@ void cCurvePlotVariable::getLabelAndScaleFactor(const double& min, const double&
 }
 
 curvePlotDataType::dataUnit cCurvePlotVariable::guessUnitFromName() const {
-  if (type == nullptr) return curvePlotDataType::dataUnit(0);
+  if (type == nullptr) return curvePlotDataType::undefined_unit;
   std::string copy = name;
   return type->guessUnitFromVariableName(copy);
 }

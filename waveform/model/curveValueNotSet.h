@@ -7,6 +7,8 @@ namespace ox3::curveValue {
 
 // A limit or value nobody has set yet: NaN, so every comparison with it fails.
 constexpr double kNotSet = std::numeric_limits<double>::quiet_NaN();
+// The byte of an enumerated value that holds no level.
+constexpr unsigned char kNoLevel = 255;
 
 }  // namespace ox3::curveValue
 

@@ -13,6 +13,8 @@ using namespace curvePlotProperties;
 
 namespace {
 
+// The text names of the interface property ids (a table of the interface's
+// names, by id); ids without a name are absent.
 const std::map<int, const char*>& propertyNames() {
   static const std::map<int, const char*> names = {
       {0, "prop_invalid"},
@@ -434,21 +436,62 @@ bool cCurvePlotInterfaceCommon::setPropertiesCommon(cCurvePlotProperties& proper
 }
 
 ox_wp_data_type cCurvePlotInterfaceCommon::convertToOxDataType(data_type kind) {
-  const int k = kind;
-  if (k == 1) return ox_wp_data_empty;
-  if (k == 2 || k == 3 || k == 4 || k == 27 || k == 28 || k == 60 || k == 65 || k == 66) return ox_wp_data_string;
-  if ((k >= 6 && k <= 16) || (k >= 57 && k <= 59)) return ox_wp_data_int;
-  if (k == 17 || k == 23) return ox_wp_data_float;
-  if (k == 18 || k == 24) return ox_wp_data_double;
-  if (k == 19 || k == 25) return ox_wp_data_float_complex;
-  if (k == 20 || k == 26) return ox_wp_data_double_complex;
-  if (k >= 29 && k <= 32) return static_cast<ox_wp_data_type>(14 + (k - 29));
-  if (k == 64) return ox_wp_data_double_parameterized_uint8_enum;
-  if (k == 61 || k == 62) return ox_wp_data_uint64_sparse_logic_vector;
-  if (k == 42 || (k >= 44 && k <= 47)) return ox_wp_data_scalar_struct;
-  if (k == 43 || (k >= 48 && k <= 51)) return ox_wp_data_vector_struct;
-  if (k >= 52 && k <= 56) return static_cast<ox_wp_data_type>(23 + (k - 52));
-  return ox_wp_data_error;
+  switch (kind) {
+    case data_empty: return ox_wp_data_empty;
+    case data_string:
+    case data_uint32_string:
+    case data_constant_size_string:
+    case data_uint32_string_sweep_matrix:
+    case data_constant_size_string_sweep_matrix:
+    case string_vector:
+    case sparse_discrete:
+    case discrete: return ox_wp_data_string;
+    case data_char:
+    case int_8:
+    case uint_8:
+    case int_16:
+    case uint_16:
+    case int_32:
+    case uint_32:
+    case int_64:
+    case uint_64:
+    case int_128:
+    case int_128_unnamed:
+    case integer_8_byte:
+    case integer_4_byte:
+    case integer_1_byte: return ox_wp_data_int;
+    case data_float:
+    case data_float_sweep_matrix: return ox_wp_data_float;
+    case data_double:
+    case data_double_sweep_matrix: return ox_wp_data_double;
+    case data_float_complex:
+    case data_float_complex_sweep_matrix: return ox_wp_data_float_complex;
+    case data_double_complex:
+    case data_double_complex_sweep_matrix: return ox_wp_data_double_complex;
+    case parameterized_float: return ox_wp_data_float_parameterized_float;
+    case parameterized_double: return ox_wp_data_double_parameterized_double;
+    case parameterized_float_complex: return ox_wp_data_float_parameterized_float_complex;
+    case parameterized_double_complex: return ox_wp_data_double_parameterized_double_complex;
+    case parameterized_discrete: return ox_wp_data_double_parameterized_uint8_enum;
+    case sparse_logic:
+    case sparse_logic_vector: return ox_wp_data_uint64_sparse_logic_vector;
+    case struct_scalar:
+    case struct_scalar_double:
+    case struct_scalar_float:
+    case struct_scalar_double_complex:
+    case struct_scalar_float_complex: return ox_wp_data_scalar_struct;
+    case struct_vector:
+    case struct_vector_double:
+    case struct_vector_float:
+    case struct_vector_double_complex:
+    case struct_vector_float_complex: return ox_wp_data_vector_struct;
+    case scalar_string: return ox_wp_data_scalar_string;
+    case scalar_double: return ox_wp_data_scalar_double;
+    case scalar_double_complex: return ox_wp_data_scalar_double_complex;
+    case scalar_float: return ox_wp_data_scalar_float;
+    case scalar_float_complex: return ox_wp_data_scalar_float_complex;
+    default: return ox_wp_data_error;
+  }
 }
 
 void cCurvePlotInterfaceCommon::convertDataType(ox_wp_data_type type, data_type& xKind, data_type& yKind) {

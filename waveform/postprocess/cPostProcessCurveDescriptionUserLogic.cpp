@@ -12,9 +12,6 @@ namespace ox3 {
 namespace {
 namespace logicLevels {
 
-constexpr int sparseLogicVector = 62;
-constexpr int parameterizedDouble = 30;
-
 double levelOf(char c, double low, double high, double undefined, double highImpedance) {
   switch (c) {
     case '1': return high;
@@ -37,9 +34,11 @@ bool cPostProcessCurveDescriptionUser::convertLogicToDouble(cCurvePlotDataFile&,
   const cCurvePlotVariable* records = source.getDerived();
   if (out == nullptr || in == nullptr || sweep == nullptr || records == nullptr) return false;
   const int derivation = in->derivationConversion;
-  if (in->getDataType() != logicLevels::sparseLogicVector || in->getVectorSize() != 1 ||
-      out->getDataType() != logicLevels::parameterizedDouble ||
-      (derivation != 0 && derivation != 2 && derivation != 11)) {
+  using namespace derivedCurveFunction;
+  if (in->getDataType() != curvePlotProperties::sparse_logic_vector || in->getVectorSize() != 1 ||
+      out->getDataType() != curvePlotProperties::parameterized_double ||
+      (derivation != conversion_undefined && derivation != conversion_unchanged &&
+       derivation != conversion_vector_element)) {
     return false;
   }
   out->clearValues();

@@ -7,6 +7,13 @@ namespace pwf_1 {
 
 using namespace PWFSerializer;
 
+namespace {
+
+// The only buffer compression mode this serializer writes and reads.
+constexpr uint64_t uncompressed = 0;
+
+}  // namespace
+
 void cPWFSerializer::fail(const std::string& text) {
   mErrorMessage = text;
   throw cSerializerFailure();
@@ -45,11 +52,11 @@ serializer_data_type cPWFSerializer::getSerializerType(const std::vector<uint64_
 }
 
 void cPWFSerializer::compressBuffer(uint64_t mode) {
-  if (mode != 0) fail("buffer compression not yet available");
+  if (mode != uncompressed) fail("buffer compression not yet available");
 }
 
 void cPWFSerializer::decompressBuffer(uint64_t mode) {
-  if (mode != 0) fail("buffer decompression not yet available");
+  if (mode != uncompressed) fail("buffer decompression not yet available");
 }
 
 void cPWFSerializer::writeInteger(uint64_t v, uint64_t width) {

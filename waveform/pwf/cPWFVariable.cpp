@@ -62,6 +62,9 @@ bool putXY(cPWFBuffer& x, cPWFBuffer& y, const pwf_data_value_type& v, uint64_t 
   return false;
 }
 
+// A tree deeper than any calculator writes is a damaged record.
+constexpr unsigned maxExpressionDepth = 256;
+
 }  // namespace
 
 // ---- expressions ----
@@ -76,7 +79,7 @@ void cPWFExpressionVariable::defineExpression(const pwf_expression_type& e) {
 }
 
 uint64_t cPWFExpressionVariable::countNumberOfExpressions() const {
-  if (mExpressionKind == 0) return 0;
+  if (mExpressionKind == pwf_expression_none) return 0;
   uint64_t n = 1;
   for (const cPWFExpressionVariable& child : mSubExpressions) n += child.countNumberOfExpressions();
   return n;
@@ -102,7 +105,7 @@ void cPWFExpressionVariable::buildExpression(pwf_curve_type& curve,
 
 void cPWFExpressionVariable::serialize(cPWFSerializer& s) const {
   s.serializeBasic(uint64_t{mExpressionKind});
-  if (mExpressionKind == 0) return;
+  if (mExpressionKind == pwf_expression_none) return;
   s.serializeBasic(mExpressionIndex);
   s.serializeBasic(mExpressionValue);
   s.serializeVector(mSubExpressions);
@@ -111,12 +114,11 @@ void cPWFExpressionVariable::serialize(cPWFSerializer& s) const {
 void cPWFExpressionVariable::deserialize(cPWFSerializer& s) { deserializeAt(s, 0); }
 
 void cPWFExpressionVariable::deserializeAt(cPWFSerializer& s, unsigned depth) {
-  // A tree deeper than any calculator writes is a damaged record.
-  if (depth >= 256) s.fail("expression deserialization too deep");
+  if (depth >= maxExpressionDepth) s.fail("expression deserialization too deep");
   uint64_t kind = 0;
   s.deserializeBasic(kind);
   mExpressionKind = static_cast<uint32_t>(kind);
-  if (mExpressionKind == 0) return;
+  if (mExpressionKind == pwf_expression_none) return;
   s.deserializeBasic(mExpressionIndex);
   s.deserializeBasic(mExpressionValue);
   mSubExpressions.clear();
@@ -474,7 +476,7 @@ void cPWFVariable::serialize(cPWFSerializer& s) const {
   s.serializeBasic(mNbOfValues);
   mProperties.serialize(s);
   mExpression.serialize(s);
-  if (mExpression.mExpressionKind == 0) s.serializeVector(mDataBlocks);
+  if (mExpression.mExpressionKind == pwf_expression_none) s.serializeVector(mDataBlocks);
 }
 
 void cPWFVariable::deserialize(cPWFSerializer& s) {
@@ -484,7 +486,7 @@ void cPWFVariable::deserialize(cPWFSerializer& s) {
   s.deserializeBasic(mNbOfValues);
   mProperties.deserialize(s);
   mExpression.deserialize(s);
-  if (mExpression.mExpressionKind == 0) {
+  if (mExpression.mExpressionKind == pwf_expression_none) {
     mDataBlocks.clear();
     s.deserializeVector(mDataBlocks);
   }

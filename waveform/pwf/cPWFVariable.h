@@ -42,7 +42,8 @@ class cPWFVariableDataBlock {
 };
 
 // A curve's expression tree, stored and handed back uninterpreted; a node
-// of kind 0 is no expression and keeps no children in the file.
+// of kind pwf_expression_none is no expression and keeps no children in
+// the file.
 class cPWFExpressionVariable {
  public:
   void clear() { *this = cPWFExpressionVariable(); }
@@ -56,7 +57,7 @@ class cPWFExpressionVariable {
   void serialize(cPWFSerializer& s) const;
   void deserialize(cPWFSerializer& s);
 
-  uint32_t mExpressionKind = 0;
+  uint32_t mExpressionKind = pwf_expression_none;
   uint64_t mExpressionIndex = 0;
   double mExpressionValue = PWF_UNDEFINED_DOUBLE;
   std::vector<cPWFExpressionVariable> mSubExpressions;

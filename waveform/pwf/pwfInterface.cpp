@@ -28,7 +28,7 @@ void pwf_initialize_variable_type(pwf_variable_type_type* type) {
 
 void pwf_initialize_expression(pwf_expression_type* expression) {
   if (expression == nullptr) return;
-  expression->mExpressionKind = 0;
+  expression->mExpressionKind = pwf_expression_none;
   expression->mExpressionIndex = 0;
   expression->mExpressionValue = PWF_UNDEFINED_DOUBLE;
   expression->mNbOfSubExpressions = 0;

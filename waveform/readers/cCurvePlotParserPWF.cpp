@@ -232,6 +232,43 @@ void cCurvePlotParserPWF::addSectionProperties(cCurvePlotParserPWFCurveData& db,
 }
 
 bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, uint64_t i) {
+  if (!openSection(db, i)) return false;
+  const uint64_t j0 = flagFullParse ? 0 : db.sectionCurveCounts[i];
+  if (!flagFullParse && !db.checkIfSectionNumberOfCurvesChanged(i, j0)) return true;
+  const uint64_t nCurves = db.getNumberOfCurves(i), nSweeps = db.getNumberOfSweepCurves(i);
+  if (nSweeps > 1 && !mOptions.flagParseSweepMatrices) {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection multiple sweep variables are not activated");
+    return false;
+  }
+  cCurvePlotDataSection& section = *mDataSection;
+  bool reserved = false;
+  // Of a file cut short (always read from its first curve): the model
+  // index of each PWF curve, -1 for a sweep or a curve left out.
+  std::vector<int64_t> modelIndices(mFlagFileCut ? nCurves : 0, -1);
+  for (uint64_t j = j0; j < nCurves; ++j) {
+    pwf_curve_type curve;
+    pwf_initialize_curve(&curve);
+    if (db.getCurve(i, j, curve) != pwf_ok) return false;
+    if (mFlagFileCut && curveIsLeftOut(db, curve, i, j, nSweeps, modelIndices)) continue;
+    section.mCurveHierarchy.clear();
+    const cCurvePlotDataType* type = nullptr;
+    const cCurvePlotDataType* xType = nullptr;
+    if (!findCurveTypes(db, curve, nSweeps, type, xType)) return false;
+    if (curve.mFlagSweepVariable != 0) {
+      if (!addSweepCurve(db, curve, i, j, type, xType)) return false;
+      continue;
+    }
+    if (!reserved) {
+      section.mVariables.reserve(section.mVariables.size() + (nCurves - j0));
+      reserved = true;
+    }
+    if (!addCurve(db, curve, i, j, type, xType, modelIndices)) return false;
+  }
+  db.sectionCurveCounts[i] = static_cast<uint32_t>(nCurves);
+  return true;
+}
+
+bool cCurvePlotParserPWF::openSection(cCurvePlotParserPWFCurveData& db, uint64_t i) {
   db.sectionComplete[i] = db.getFlagSectionIsComplete(i);
   pwf_section_type record;
   pwf_initialize_section(&record);
@@ -248,113 +285,115 @@ bool cCurvePlotParserPWF::parseSingleSection(cCurvePlotParserPWFCurveData& db, u
     findExistingDataSectionOrCreateNewOne(static_cast<unsigned>(i), sectionName, mFileName);
   else
     createNewDataSection(sectionName, mFileName, fileDbSupport::db_pwf);
-  cCurvePlotDataSection& section = *mDataSection;
   addSectionProperties(db, i);
+  return true;
+}
 
-  const uint64_t j0 = flagFullParse ? 0 : db.sectionCurveCounts[i];
-  if (!flagFullParse && !db.checkIfSectionNumberOfCurvesChanged(i, j0)) return true;
-  const uint64_t nCurves = db.getNumberOfCurves(i), nSweeps = db.getNumberOfSweepCurves(i);
-  if (nSweeps > 1 && !mOptions.flagParseSweepMatrices) {
-    noclMsg("cCurvePlotParserPWF::parseSingleSection multiple sweep variables are not activated");
+bool cCurvePlotParserPWF::curveIsLeftOut(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve, uint64_t i,
+                                         uint64_t j, uint64_t nSweeps, const std::vector<int64_t>& modelIndices) {
+  const bool derived = curve.mExpression.mExpressionKind != pwf_expression_none;
+  const int64_t from = curve.mExpression.mExpressionIndex;
+  const bool sourceLeftOut =
+      derived && from >= int64_t(nSweeps) && from < int64_t(j) && modelIndices[size_t(from)] < 0;
+  return sourceLeftOut || (!derived && !db.checkCurveValuesInFile(i, j));
+}
+
+bool cCurvePlotParserPWF::findCurveTypes(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve,
+                                         uint64_t nSweeps, const cCurvePlotDataType*& type,
+                                         const cCurvePlotDataType*& xType) {
+  if (curve.mTypeIndex < 0 || static_cast<uint64_t>(curve.mTypeIndex) >= db.dataTypes.size()) {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection did not find type.");
     return false;
   }
-  bool reserved = false;
-  // Of a file cut short (always read from its first curve): the model
-  // index of each PWF curve, -1 for a sweep or a curve left out.
-  std::vector<int64_t> modelIndices(mFlagFileCut ? nCurves : 0, -1);
-  for (uint64_t j = j0; j < nCurves; ++j) {
-    pwf_curve_type curve;
-    pwf_initialize_curve(&curve);
-    if (db.getCurve(i, j, curve) != pwf_ok) return false;
-    if (mFlagFileCut) {
-      const bool derived = curve.mExpression.mExpressionKind != pwf_expression_none;
-      const int64_t from = curve.mExpression.mExpressionIndex;
-      const bool sourceLeftOut = derived && from >= int64_t(nSweeps) && from < int64_t(j) && modelIndices[size_t(from)] < 0;
-      if (sourceLeftOut || (!derived && !db.checkCurveValuesInFile(i, j))) continue;
-    }
-    section.mCurveHierarchy.clear();
-    if (curve.mTypeIndex < 0 || static_cast<uint64_t>(curve.mTypeIndex) >= db.dataTypes.size()) {
-      noclMsg("cCurvePlotParserPWF::parseSingleSection did not find type.");
+  const bool sweep = curve.mFlagSweepVariable != 0;
+  type = db.getTypePtr(static_cast<unsigned>(curve.mTypeIndex), !sweep && nSweeps > 1, mDataFile);
+  if (type == nullptr) {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection unsupported type.");
+    return false;
+  }
+  xType = nullptr;
+  if (curve.mXAxisTypeIndex >= 0) {
+    if (static_cast<uint64_t>(curve.mXAxisTypeIndex) >= db.dataTypes.size()) {
+      noclMsg("cCurvePlotParserPWF::parseSingleSection bad x-axis type index.");
       return false;
     }
-    const bool sweep = curve.mFlagSweepVariable != 0;
-    const cCurvePlotDataType* type =
-        db.getTypePtr(static_cast<unsigned>(curve.mTypeIndex), !sweep && nSweeps > 1, mDataFile);
-    if (type == nullptr) {
-      noclMsg("cCurvePlotParserPWF::parseSingleSection unsupported type.");
-      return false;
+    xType = db.dataTypes[static_cast<size_t>(curve.mXAxisTypeIndex)];
+  }
+  return true;
+}
+
+bool cCurvePlotParserPWF::addSweepCurve(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve, uint64_t i,
+                                        uint64_t j, const cCurvePlotDataType* type,
+                                        const cCurvePlotDataType* xType) {
+  cCurvePlotDataSection& section = *mDataSection;
+  const std::string name = pwfText(curve.mName);
+  unsigned index;
+  if (j >= section.mSweepVariables.size()) {
+    index = section.addSweepVariable(type, name, 0);
+  } else if (mFlagReload) {
+    index = static_cast<unsigned>(j);
+    if (flagFullParse) {
+      section.mSweepVariables[index].setType(type);
+      section.mSweepVariables[index].name = name;
+      section.mSweepVariables[index].setFlagMustClose(false);
     }
-    const cCurvePlotDataType* xType = nullptr;
-    if (curve.mXAxisTypeIndex >= 0) {
-      if (static_cast<uint64_t>(curve.mXAxisTypeIndex) >= db.dataTypes.size()) {
-        noclMsg("cCurvePlotParserPWF::parseSingleSection bad x-axis type index.");
-        return false;
-      }
-      xType = db.dataTypes[static_cast<size_t>(curve.mXAxisTypeIndex)];
-    }
-    const std::string name = pwfText(curve.mName);
-    if (sweep) {
-      unsigned index;
-      if (j >= section.mSweepVariables.size()) {
-        index = section.addSweepVariable(type, name, 0);
-      } else if (mFlagReload) {
-        index = static_cast<unsigned>(j);
-        if (flagFullParse) {
-          section.mSweepVariables[index].setType(type);
-          section.mSweepVariables[index].name = name;
-          section.mSweepVariables[index].setFlagMustClose(false);
-        }
-      } else {
-        noclMsg("cCurvePlotParserPWF::parseSingleSection sweep varialbels already exist.");
-        return false;
-      }
-      cCurvePlotSweepVariable& variable = section.mSweepVariables[index];
-      variable.xType = xType;
-      variable.clearDbSupport(false);
-      initDbVariable(variable, i, j, curve.mNbOfValues);
-      addCurveProperties(db, index, i, j, true);
-      continue;
-    }
-    if (!reserved) {
-      section.mVariables.reserve(section.mVariables.size() + (nCurves - j0));
-      reserved = true;
-    }
-    unsigned index;
-    if (mFlagReload && flagFullParse) {
-      index = section.findClosingVariableIndex(name);
-      if (index < section.mVariables.size()) {
-        section.mVariables[index].setType(type);
-        section.mVariables[index].setFlagMustClose(false);
-      } else {
-        index = section.addVariable(type, name);
-      }
+  } else {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection sweep varialbels already exist.");
+    return false;
+  }
+  cCurvePlotSweepVariable& variable = section.mSweepVariables[index];
+  variable.xType = xType;
+  variable.clearDbSupport(false);
+  initDbVariable(variable, i, j, curve.mNbOfValues);
+  addCurveProperties(db, index, i, j, true);
+  return true;
+}
+
+bool cCurvePlotParserPWF::addCurve(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve, uint64_t i,
+                                   uint64_t j, const cCurvePlotDataType* type, const cCurvePlotDataType* xType,
+                                   std::vector<int64_t>& modelIndices) {
+  cCurvePlotDataSection& section = *mDataSection;
+  const std::string name = pwfText(curve.mName);
+  unsigned index;
+  if (mFlagReload && flagFullParse) {
+    index = section.findClosingVariableIndex(name);
+    if (index < section.mVariables.size()) {
+      section.mVariables[index].setType(type);
+      section.mVariables[index].setFlagMustClose(false);
     } else {
       index = section.addVariable(type, name);
     }
-    cCurvePlotVariable& variable = section.mVariables[index];
-    variable.xType = xType;
-    variable.clearDbSupport(false);
-    if (variable.checkCurveIsDigital() && mOptions.flagReplaceDigitalXRepresentation)
-      variable.localDbType = fileDbSupport::db_pwf_digital;
-    if (curve.mExpression.mExpressionKind != pwf_expression_none) {
-      int conversion = 0;
-      int64_t source = int64_t{curve.mExpression.mExpressionIndex} - int64_t(section.mSweepVariables.size());
-      if (mFlagFileCut) {
-        const int64_t from = curve.mExpression.mExpressionIndex;
-        source = from >= 0 && from < int64_t(modelIndices.size()) ? modelIndices[size_t(from)] : -1;
-      }
-      if (!conversionOf(curve.mExpression.mExpressionKind, conversion) || source < 0) {
-        noclMsg("cCurvePlotParserPWF::parseSingleSection unsupported expression.");
-        return false;
-      }
-      variable.defineDerivation(conversion, static_cast<unsigned>(source));
-    } else {
-      initDbVariable(variable, i, j, curve.mNbOfValues);
-    }
-    if (mFlagFileCut) modelIndices[j] = index;
-    addCurveProperties(db, index, i, j, false);
+  } else {
+    index = section.addVariable(type, name);
   }
-  db.sectionCurveCounts[i] = static_cast<uint32_t>(nCurves);
+  cCurvePlotVariable& variable = section.mVariables[index];
+  variable.xType = xType;
+  variable.clearDbSupport(false);
+  if (variable.checkCurveIsDigital() && mOptions.flagReplaceDigitalXRepresentation)
+    variable.localDbType = fileDbSupport::db_pwf_digital;
+  if (curve.mExpression.mExpressionKind != pwf_expression_none) {
+    if (!defineDerivation(variable, curve, modelIndices)) return false;
+  } else {
+    initDbVariable(variable, i, j, curve.mNbOfValues);
+  }
+  if (mFlagFileCut) modelIndices[j] = index;
+  addCurveProperties(db, index, i, j, false);
+  return true;
+}
+
+bool cCurvePlotParserPWF::defineDerivation(cCurvePlotVariable& variable, const pwf_curve_type& curve,
+                                           const std::vector<int64_t>& modelIndices) {
+  int conversion = 0;
+  int64_t source = int64_t{curve.mExpression.mExpressionIndex} - int64_t(mDataSection->mSweepVariables.size());
+  if (mFlagFileCut) {
+    const int64_t from = curve.mExpression.mExpressionIndex;
+    source = from >= 0 && from < int64_t(modelIndices.size()) ? modelIndices[size_t(from)] : -1;
+  }
+  if (!conversionOf(curve.mExpression.mExpressionKind, conversion) || source < 0) {
+    noclMsg("cCurvePlotParserPWF::parseSingleSection unsupported expression.");
+    return false;
+  }
+  variable.defineDerivation(conversion, static_cast<unsigned>(source));
   return true;
 }
 

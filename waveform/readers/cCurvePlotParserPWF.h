@@ -45,6 +45,24 @@ class cCurvePlotParserPWF : public cCurveParserIntermediate {
   // Opens the record's database for reading; false leaves it closed.
   bool openRecord(cFileDbSupport& record);
   void addSectionProperties(cCurvePlotParserPWFCurveData& db, uint64_t section);
+
+  // ---- the steps of parseSingleSection; false after logging a failure
+  // Finds or creates the model section and adds the section's properties.
+  bool openSection(cCurvePlotParserPWFCurveData& db, uint64_t section);
+  // Of a file cut short: the curve's values, or the curve it derives from,
+  // are missing.
+  bool curveIsLeftOut(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve, uint64_t section,
+                      uint64_t index, uint64_t nSweeps, const std::vector<int64_t>& modelIndices);
+  bool findCurveTypes(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve, uint64_t nSweeps,
+                      const cCurvePlotDataType*& type, const cCurvePlotDataType*& xType);
+  bool addSweepCurve(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve, uint64_t section,
+                     uint64_t index, const cCurvePlotDataType* type, const cCurvePlotDataType* xType);
+  // modelIndices as in parseSingleSection: the curve's entry is set.
+  bool addCurve(cCurvePlotParserPWFCurveData& db, const pwf_curve_type& curve, uint64_t section, uint64_t index,
+                const cCurvePlotDataType* type, const cCurvePlotDataType* xType,
+                std::vector<int64_t>& modelIndices);
+  bool defineDerivation(cCurvePlotVariable& variable, const pwf_curve_type& curve,
+                        const std::vector<int64_t>& modelIndices);
   // Of a file cut short: the section loads, its sweep curves hold all their
   // values and at least one other curve does.
   bool checkCutSectionIsReadable(cCurvePlotParserPWFCurveData& db, uint64_t section);

@@ -25,15 +25,15 @@ returnCode cParser::parseFileImpl(const char* begin, const char* end, bool reloa
   clear();
   returnCode result = rc_failed;
   try {
-    if (parseSectionIdentifier() != 1 || !parseHeader("psfversion")) return rc_failed;
+    if (parseSectionIdentifier() != section_header || !parseHeader("psfversion")) return rc_failed;
     result = rc_file_format_recognized;
-    if (parseSectionIdentifier() != 2 || !parseType()) return result;
+    if (parseSectionIdentifier() != section_type || !parseType()) return result;
     int section = parseSectionIdentifier();
-    if (section == 3) {
+    if (section == section_sweep) {
       if (!parseSweep()) return result;
       section = parseSectionIdentifier();
     }
-    const bool traces = section == 4;
+    const bool traces = section == section_trace;
     if (traces) {
       if (!parseVariable()) return result;
       if (!mDeclaredSweeps.empty()) adjustAllStructTypes(curvePlotProperties::struct_vector);
@@ -45,7 +45,7 @@ returnCode cParser::parseFileImpl(const char* begin, const char* end, bool reloa
       dbSupport().initDbSupport(fileDbSupport::db_psf_ascii);
       if (!createTypesAll()) return result;
     }
-    if (section != 5) return result;
+    if (section != section_value) return result;
     const bool swept = !mDeclaredSweeps.empty() || !mDeclaredVariables.empty();
     const bool read = swept ? parseValue() : parseScalarValueAndType();
     if (!read) return result;
@@ -53,7 +53,7 @@ returnCode cParser::parseFileImpl(const char* begin, const char* end, bool reloa
       mDataSection->convertSparseVariablesToParameterizedVariables(mDataFile);
     }
     mDataSection->balanceParameterizedCurves();
-    if (parseSectionIdentifier() == 7) parseSectionIdentifier();
+    if (parseSectionIdentifier() == section_end) parseSectionIdentifier();
     return rc_ok;
   } catch (const std::exception&) {
     mOptions.noclMsg("Psf Ascii Parser : exception caught.");
@@ -65,15 +65,15 @@ returnCode cParser::parseFileImpl(const char* begin, const char* end, bool reloa
 int cParser::parseSectionIdentifier() {
   skipWhiteSpace();
   std::string token;
-  if (!readToken(token)) return 0;
+  if (!readToken(token)) return section_none;
   const std::string word = lowerToken(token);
-  if (word == "header") return 1;
-  if (word == "type") return 2;
-  if (word == "sweep") return 3;
-  if (word == "trace") return 4;
-  if (word == "value") return 5;
-  if (word == "end") return 7;
-  return 0;
+  if (word == "header") return section_header;
+  if (word == "type") return section_type;
+  if (word == "sweep") return section_sweep;
+  if (word == "trace") return section_trace;
+  if (word == "value") return section_value;
+  if (word == "end") return section_end;
+  return section_none;
 }
 
 bool cParser::parseHeader(const std::string& keyword) {

@@ -126,7 +126,7 @@ class cTecPlotParser {
           mReader.mFlagInterrupted = true;
           return rc_failed;
         }
-        if (mDataPacking == 1 && mVariableNames.size() >= 2) {
+        if (mDataPacking == packing_point && mVariableNames.size() >= 2) {
           cCsvParserTempData table(mOptions);
           table.mFlagPrnFile = mReader.flagPrnFile;
           defineColumns(table);
@@ -152,7 +152,7 @@ class cTecPlotParser {
   bool parseHeader() {
     mVariableNames.clear();
     mFileTitle.clear();
-    mFileType = 0;
+    mFileType = file_type_unset;
     mLexer.skip();
     std::string word, value;
     for (;;) {
@@ -170,8 +170,11 @@ class cTecPlotParser {
       } else if (word == "filetype") {
         ok = mLexer.equalsValue(value);
         std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
-        mFileType = value == "full" ? 1 : value == "grid" ? 2 : value == "solution" ? 3 : 0;
-        ok = ok && mFileType != 0;
+        mFileType = value == "full"       ? file_type_full
+                    : value == "grid"     ? file_type_grid
+                    : value == "solution" ? file_type_solution
+                                          : file_type_unset;
+        ok = ok && mFileType != file_type_unset;
       } else if (word == "datasetauxdata") {
         mLexer.skip();
         ok = mLexer.keyword(value) && mLexer.equalsValue(value);
@@ -200,7 +203,7 @@ class cTecPlotParser {
   }
 
   bool parseZone() {
-    mDataPacking = 0;
+    mDataPacking = packing_block;
     mZoneTitle.clear();
     mLexer.skip();
     const char* start = mLexer.mPos;
@@ -223,9 +226,9 @@ class cTecPlotParser {
         if (!mLexer.equalsValue(value)) return restore(at);
         std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
         if (value == "point")
-          mDataPacking = 1;
+          mDataPacking = packing_point;
         else if (value == "block")
-          mDataPacking = 0;
+          mDataPacking = packing_block;
         else
           return restore(at);
       } else if (word == "text") {
@@ -299,14 +302,19 @@ class cTecPlotParser {
     }
   }
 
+  // The "filetype" of the header; any other text is refused.
+  enum file_type : unsigned { file_type_unset = 0, file_type_full = 1, file_type_grid = 2, file_type_solution = 3 };
+  // How a zone's numbers are ordered: only points (a row per point) are read.
+  enum data_packing : unsigned { packing_block = 0, packing_point = 1 };
+
   cCurvePlotParserTabulatedData mReader;
   cTecPlotLexer mLexer;
   cCurvePlotParserOptions& mOptions;
   std::string mFileTitle;
   std::vector<std::string> mVariableNames;
   bool mFlagXyce = false;
-  unsigned mFileType = 0;
-  unsigned mDataPacking = 0;
+  file_type mFileType = file_type_unset;
+  data_packing mDataPacking = packing_block;
   std::string mZoneTitle;
 };
 

@@ -110,8 +110,8 @@ bool cCurvePlotParserWsfBin::parseUnsigned(std::istream& in, uint32_t& value) {
 
 int cCurvePlotParserWsfBin::parseSectionIdentifier(std::istream& in) {
   char byte = 0;
-  if (!readBytes(in, &byte, 1)) return 0;
-  return byte >= 1 && byte <= 7 ? byte : 0;
+  if (!readBytes(in, &byte, 1)) return section_none;
+  return byte >= section_header && byte <= section_end ? int(byte) : int(section_none);
 }
 
 // ---- parts ---------------------------------------------------------------------
@@ -339,13 +339,13 @@ returnCode cCurvePlotParserWsfBin::parseFile(const std::string& fileName) {
     clear();
     char lead = 1;
     if (!readBytes(in, &lead, 1) || lead != 0) return failure;
-    if (parseSectionIdentifier(in) != 1 || !parseHeader(in)) return failure;
+    if (parseSectionIdentifier(in) != section_header || !parseHeader(in)) return failure;
     failure = rc_file_format_recognized;
-    if (parseSectionIdentifier(in) != 2 || !parseType(in)) return failure;
-    if (parseSectionIdentifier(in) != 3 || !parseSweep(in)) return failure;
-    if (parseSectionIdentifier(in) != 4 || !parseVariable(in)) return failure;
+    if (parseSectionIdentifier(in) != section_type || !parseType(in)) return failure;
+    if (parseSectionIdentifier(in) != section_sweep || !parseSweep(in)) return failure;
+    if (parseSectionIdentifier(in) != section_trace || !parseVariable(in)) return failure;
     const int next = parseSectionIdentifier(in);
-    if (!initializeVariables() || next != 5) return failure;
+    if (!initializeVariables() || next != section_value) return failure;
     bool cut = false;
     if (!parseValue(in, cut)) return failure;
     if (mOptions.flagConvertSparseToParameterized) {
@@ -355,10 +355,10 @@ returnCode cCurvePlotParserWsfBin::parseFile(const std::string& fileName) {
     if (cut) return rc_partly_parsed;
     char byte = 0;
     if (readBytes(in, &byte, 1)) {
-      if (byte == 6) {
+      if (byte == section_trailer) {
         if (!parseTrailer(in)) return failure;
-        if (readBytes(in, &byte, 1) && byte == 7) readBytes(in, &byte, 1);
-      } else if (byte == 7) {
+        if (readBytes(in, &byte, 1) && byte == section_end) readBytes(in, &byte, 1);
+      } else if (byte == section_end) {
         readBytes(in, &byte, 1);
       }
     }

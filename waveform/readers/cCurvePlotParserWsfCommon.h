@@ -90,6 +90,20 @@ class cCurvePlotParserWsfCommon : public cCurveParserIntermediate {
   using data_type = curvePlotProperties::data_type;
   using dataUnit = curvePlotDataType::dataUnit;
 
+  // The parts of a file in their order, by the number that opens each: a
+  // byte in the binary form, a keyword in the text form (which has no
+  // trailer). 0 is no part.
+  enum section_identifier : int {
+    section_none = 0,
+    section_header = 1,
+    section_type = 2,
+    section_sweep = 3,
+    section_trace = 4,
+    section_value = 5,
+    section_trailer = 6,
+    section_end = 7,
+  };
+
   std::vector<cType> mDeclaredTypes;
   std::vector<cSweep> mDeclaredSweeps;
   std::vector<cVar> mDeclaredVariables;

@@ -86,8 +86,8 @@ cCompressionTable& cSectionData::insertLogicCompressionTable(unsigned index, con
 template <class File>
 uint32_t cSectionData::parseSize(cBitWiseParser<File>& reader, const cCompressionTable& table) {
   const uint32_t symbol = table.tree.parseCode(reader);
-  if (symbol <= 16) return symbol;
-  const uint64_t bits = symbol - 13ull;
+  if (symbol <= kSizeLastSmall) return symbol;
+  const uint64_t bits = uint64_t{symbol} - kSizeWideBias;
   uint64_t number = 0;
   if (!sst2BitReads::readWide(reader, number, bits)) return static_cast<uint32_t>(number);
   const uint64_t power = bits < 64 ? 1ull << bits : 0;
@@ -106,8 +106,8 @@ bool cSectionData::parseUIntegerReverse(cBitWiseParser<File>& reader, T& value, 
 
 template <class File>
 bool cSectionData::loadIncidencesVector(cBitWiseParser<File>& reader, uint64_t count, uint64_t* positions) const {
-  if (compressionTables.size() < 4) return false;
-  const cTableLeaf& symbols = compressionTables[1].tree;
+  if (compressionTables.size() <= table_run_lengths) return false;
+  const cTableLeaf& symbols = compressionTables[table_deltas].tree;
   uint64_t running = 0, delta = 0, produced = 0;
   auto produce = [&] {
     running += delta;
@@ -117,8 +117,8 @@ bool cSectionData::loadIncidencesVector(cBitWiseParser<File>& reader, uint64_t c
   while (produced < count) {
     if (sst2BitReads::ended(reader)) return false;
     const uint32_t symbol = symbols.parseCode(reader);
-    if (symbol <= 27) {
-      uint64_t run = parseSize(reader, compressionTables[3]);
+    if (symbol <= kDeltaLastRepeat) {
+      uint64_t run = parseSize(reader, compressionTables[table_run_lengths]);
       if (sst2BitReads::ended(reader)) return false;
       if (run == 0) {
         if (positions != nullptr) positions[produced] = ~0ull;
@@ -134,15 +134,15 @@ bool cSectionData::loadIncidencesVector(cBitWiseParser<File>& reader, uint64_t c
         running = (produced > 0 ? positions[produced - 1] : running) + delta;
         positions[produced] = running;
       }
-    } else if (symbol == 28) {
+    } else if (symbol == kDeltaRestart) {
       running = 0;
       delta = 0;
       produce();
-    } else if (symbol <= 43) {
-      delta = symbol - 28u;
+    } else if (symbol <= kDeltaLastSmall) {
+      delta = symbol - kDeltaRestart;
       produce();
     } else {
-      const uint64_t bits = symbol - 40ull;
+      const uint64_t bits = uint64_t{symbol} - kDeltaWideBias;
       uint64_t number = 0;
       if (!sst2BitReads::readWide(reader, number, bits)) return false;
       delta = (bits < 64 ? 1ull << bits : 0) + number;

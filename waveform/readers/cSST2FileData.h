@@ -14,6 +14,55 @@ namespace SST2FileData {
 
 constexpr uint32_t kNoValue = 0xFFFFFFFFu;
 
+// The compression tables of a section by number, and how many a decoder
+// needs before it reads anything.
+enum table_number : unsigned {
+  table_deltas = 1,
+  table_control = 2,
+  table_run_lengths = 3,
+  table_byte_counts = 4,
+  table_value_bytes = 5,
+  table_header_kind = 10,
+  table_value_count = 11,
+  table_header_sizes = 12,
+};
+constexpr unsigned kTablesForValues = table_value_bytes + 1;
+constexpr unsigned kTablesForRepeats = 8;
+constexpr unsigned kTablesForHeader = table_header_sizes;
+constexpr unsigned kTablesForWideHeader = table_header_sizes + 1;
+
+// What a variable header announces of its block's data. Kind 5 and kinds
+// above hk_one_size are refused; hk_counted_codes to hk_one_size have a
+// header but no loader decodes them.
+enum header_kind : uint32_t {
+  hk_sequence = 0,            // an integer sequence from the start
+  hk_sequence_continued = 1,  // an integer sequence going on from the block before
+  hk_positions = 2,           // a position sequence, then summed or raw values
+  hk_raw = 3,                 // raw values
+  hk_header_sequence = 4,     // an integer sequence inside the header, then size 1
+  hk_counted_codes = 6,
+  hk_two_sizes = 7,
+  hk_one_size = 8,
+};
+
+// The symbols of the delta table: a repeat of the delta of an earlier
+// value (0 to 27), a restart (28), a small delta of symbol - 28 (up to
+// 43), or above that a delta of 2^(symbol - 40) plus that many more bits.
+constexpr uint32_t kDeltaLastRepeat = 27;
+constexpr uint32_t kDeltaRestart = 28;
+constexpr uint32_t kDeltaLastSmall = 43;
+constexpr uint32_t kDeltaWideBias = 40;
+// The symbols of the control table: a repeat of earlier logic vectors (0
+// to 22), a new byte count before the next value (23), a logic vector (24).
+// The double decoders only look for the new byte count.
+constexpr uint32_t kControlLastRepeat = 22;
+constexpr uint32_t kControlByteCount = 23;
+constexpr uint32_t kControlVector = 24;
+// The symbols of a size code: the size itself (up to 16), or above that a
+// size of 2^(symbol - 13) + 1 plus that many more bits.
+constexpr uint32_t kSizeLastSmall = 16;
+constexpr uint32_t kSizeWideBias = 13;
+
 // One node of a prefix code tree: a leaf holds a symbol, an inner node has
 // exactly two children (child 0 on a 0 bit, child 1 on a 1 bit). A single
 // leaf decodes its value without reading a bit.
@@ -62,8 +111,7 @@ struct cVariableHeader {
 };
 
 // One section of an analysis with the code tables its data is decoded by
-// (table numbers: 1 deltas, 2 control, 3 run lengths, 4 byte counts, 5 value
-// bytes, 10 header kind, 11 value count, 12 header sizes). The decoders
+// (numbered as table_number says). The decoders
 // are templates over the two bit readers. None of them allocates, writes
 // more than `count` entries (plus the skipped ones for positions) or reads
 // on past the end of the data: they answer false there.
@@ -73,7 +121,7 @@ class cSectionData {
  public:
   double endPosition = 0.0;  // x where the section ends, already scaled
   std::vector<cCompressionTable> compressionTables;
-  std::vector<cCompressionTable> logicCompressionTables;  // only table 5 is used
+  std::vector<cCompressionTable> logicCompressionTables;  // only table_value_bytes is used
 
   void resizeCompressionTables(unsigned index);
   cCompressionTable& insertCompressionTable(unsigned index, const cCompressionTable& table);
@@ -96,13 +144,13 @@ class cSectionData {
 
   template <class File>
   bool parseVariableWithoutData(cBitWiseParser<File>& reader, cVariableHeader& header) const;
-  // As above; a kind-4 header is followed by an integer sequence, passed
-  // over, and its size 1.
+  // As above; an hk_header_sequence header is followed by an integer
+  // sequence, passed over, and its size 1.
   template <class File>
   bool parseVariableImpl(cBitWiseParser<File>& reader, cVariableHeader& header) const;
   // Reads the selecting bit when there are logic tables. Throws
   // cLoggedException "cSectionData::getDataCompressionTable bad table
-  // index." when neither table 5 exists.
+  // index." when neither table_value_bytes exists.
   template <class File>
   const cCompressionTable& getDataCompressionTable(cBitWiseParser<File>& reader) const;
 

@@ -10,6 +10,9 @@ namespace {
 
 // A double value is at most 8 bytes; a longer byte count is damage.
 constexpr uint32_t kMaxValueBytes = 8;
+// A kind tree that is one leaf above this holds no kinds (an empty tree):
+// the kind is hk_sequence, marked by a 0 bit.
+constexpr uint32_t kLargestKindSymbol = 999999;
 
 // The x doubles (or packed doubles) of the decoders' outputs: `stride`
 // bytes apart, held as raw 64-bit integers until the final scaling.
@@ -41,14 +44,14 @@ template <class File>
 bool integerSequence(const cSectionData& section, cBitWiseParser<File>& reader, double scale, cSlots out,
                      uint64_t count, uint32_t skip, uint64_t& running) {
   const auto& tables = section.compressionTables;
-  if (tables.size() < 6) return false;
+  if (tables.size() < kTablesForValues) return false;
   const uint64_t entry = running;
   uint64_t delta = 0, produced = 0;
   while (produced < count) {
     if (sst2BitReads::ended(reader)) return false;
-    const uint32_t symbol = tables[1].tree.parseCode(reader);
-    if (symbol <= 27) {
-      uint64_t run = cSectionData::parseSize(reader, tables[3]);
+    const uint32_t symbol = tables[table_deltas].tree.parseCode(reader);
+    if (symbol <= kDeltaLastRepeat) {
+      uint64_t run = cSectionData::parseSize(reader, tables[table_run_lengths]);
       if (run == 0 || run > count - produced) run = count - produced;
       if (!out) {
         produced += run;
@@ -61,13 +64,13 @@ bool integerSequence(const cSectionData& section, cBitWiseParser<File>& reader, 
       }
       continue;
     }
-    if (symbol == 28) {
+    if (symbol == kDeltaRestart) {
       running = entry;
       delta = 0;
-    } else if (symbol <= 43) {
-      delta = symbol - 28u;
+    } else if (symbol <= kDeltaLastSmall) {
+      delta = symbol - kDeltaRestart;
     } else {
-      const uint64_t bits = symbol - 40ull;
+      const uint64_t bits = uint64_t{symbol} - kDeltaWideBias;
       uint64_t number = 0;
       if (!sst2BitReads::readWide(reader, number, bits)) return false;
       delta = (bits < 64 ? 1ull << bits : 0) + number;
@@ -89,14 +92,15 @@ template <class File>
 bool summedValues(const cSectionData& section, cBitWiseParser<File>& reader, double scale, cSlots out,
                   uint64_t count, uint32_t skip, const uint64_t* selection, uint64_t limit) {
   const auto& tables = section.compressionTables;
-  if (tables.size() < 6 || count > ~0ull - skip) return false;
+  if (tables.size() < kTablesForValues || count > ~0ull - skip) return false;
   if (!section.loadIncidencesVector(reader, count + skip, nullptr)) return false;
   const cCompressionTable& data = section.getDataCompressionTable(reader);
-  uint32_t bytes = 8;
+  uint32_t bytes = kMaxValueBytes;
   uint64_t sum = 0, position = 0;
   while (position < count && limit != 0) {
     if (sst2BitReads::ended(reader)) return false;
-    if (tables[2].tree.parseCode(reader) == 23) bytes = cSectionData::parseSize(reader, tables[4]);
+    if (tables[table_control].tree.parseCode(reader) == kControlByteCount)
+      bytes = cSectionData::parseSize(reader, tables[table_byte_counts]);
     if (bytes > kMaxValueBytes) return false;
     sum += readValueBytes(reader, data, bytes);
     if (skip > 0) {
@@ -125,13 +129,14 @@ template <class File>
 bool rawValues(const cSectionData& section, cBitWiseParser<File>& reader, double* out, uint64_t count,
                uint32_t skip, bool withPositions, uint64_t* positions) {
   const auto& tables = section.compressionTables;
-  if (tables.size() < (withPositions ? 6u : 8u) || count > ~0ull - skip) return false;
+  if (tables.size() < (withPositions ? kTablesForValues : kTablesForRepeats) || count > ~0ull - skip) return false;
   if (withPositions && !section.loadIncidencesVector(reader, count + skip, positions)) return false;
   const cCompressionTable& data = section.getDataCompressionTable(reader);
-  uint32_t bytes = 8;
+  uint32_t bytes = kMaxValueBytes;
   for (uint64_t stored = 0; stored < count;) {
     if (sst2BitReads::ended(reader)) return false;
-    if (tables[2].tree.parseCode(reader) == 23) bytes = cSectionData::parseSize(reader, tables[4]);
+    if (tables[table_control].tree.parseCode(reader) == kControlByteCount)
+      bytes = cSectionData::parseSize(reader, tables[table_byte_counts]);
     if (bytes > kMaxValueBytes) return false;
     const uint64_t value = readValueBytes(reader, data, bytes);
     if (skip > 0) {
@@ -151,7 +156,7 @@ class cLevelText {
 
   template <class File>
   void changeByteCount(cBitWiseParser<File>& reader, const cSectionData& section) {
-    bytes_ = std::min(cSectionData::parseSize(reader, section.compressionTables[4]), levels_);
+    bytes_ = std::min(cSectionData::parseSize(reader, section.compressionTables[table_byte_counts]), levels_);
   }
   // Decodes one vector into `text`, or passes over it when `text` is null.
   template <class File>
@@ -181,39 +186,42 @@ template <class File>
 bool cSectionData::parseVariableWithoutData(cBitWiseParser<File>& reader, cVariableHeader& header) const {
   header = cVariableHeader();
   const auto& tables = compressionTables;
-  if (tables.size() < 12) return false;
-  const cTableLeaf& kindTree = tables[10].tree;
-  if (!kindTree.isLeaf() || kindTree.value <= 999999) {
+  if (tables.size() < kTablesForHeader) return false;
+  const cTableLeaf& kindTree = tables[table_header_kind].tree;
+  if (!kindTree.isLeaf() || kindTree.value <= kLargestKindSymbol) {
     header.kind = kindTree.parseCode(reader);
   } else {
-    header.kind = 0;
+    header.kind = hk_sequence;
     if (sst2BitReads::bit(reader) != 0) return false;
   }
-  const bool wide = tables.size() >= 13;
+  const bool wide = tables.size() >= kTablesForWideHeader;
   switch (header.kind) {
-    case 0: case 1: case 2: case 4:
-      header.count = parseSize(reader, tables[11]);
+    case hk_sequence:
+    case hk_sequence_continued:
+    case hk_positions:
+    case hk_header_sequence:
+      header.count = parseSize(reader, tables[table_value_count]);
       break;
-    case 3:
+    case hk_raw:
       if (!wide) return false;
-      header.size2 = parseSize(reader, tables[12]);
+      header.size2 = parseSize(reader, tables[table_header_sizes]);
       break;
-    case 6:
+    case hk_counted_codes:
       if (!wide) return false;
-      header.count = parseSize(reader, tables[11]);
-      header.code2 = tables[1].tree.parseCode(reader);
-      header.code3 = tables[1].tree.parseCode(reader);
-      if (header.count > 2) header.code4 = tables[1].tree.parseCode(reader) + 1;
-      header.size1 = parseSize(reader, tables[12]);
+      header.count = parseSize(reader, tables[table_value_count]);
+      header.code2 = tables[table_deltas].tree.parseCode(reader);
+      header.code3 = tables[table_deltas].tree.parseCode(reader);
+      if (header.count > 2) header.code4 = tables[table_deltas].tree.parseCode(reader) + 1;
+      header.size1 = parseSize(reader, tables[table_header_sizes]);
       break;
-    case 7:
+    case hk_two_sizes:
       if (!wide) return false;
-      header.size2 = parseSize(reader, tables[12]);
-      header.size1 = parseSize(reader, tables[12]);
+      header.size2 = parseSize(reader, tables[table_header_sizes]);
+      header.size1 = parseSize(reader, tables[table_header_sizes]);
       break;
-    case 8:
+    case hk_one_size:
       if (!wide) return false;
-      header.size1 = header.size2 = parseSize(reader, tables[12]);
+      header.size1 = header.size2 = parseSize(reader, tables[table_header_sizes]);
       break;
     default:
       return false;
@@ -224,17 +232,18 @@ bool cSectionData::parseVariableWithoutData(cBitWiseParser<File>& reader, cVaria
 template <class File>
 bool cSectionData::parseVariableImpl(cBitWiseParser<File>& reader, cVariableHeader& header) const {
   if (!parseVariableWithoutData(reader, header)) return false;
-  if (header.kind != 4) return true;
+  if (header.kind != hk_header_sequence) return true;
   uint64_t running = 0;
   if (!loadDoubleValuesType1(reader, 1.0, nullptr, header.count, 0, running)) return false;
-  header.size1 = parseSize(reader, compressionTables[12]);
+  header.size1 = parseSize(reader, compressionTables[table_header_sizes]);
   return !sst2BitReads::ended(reader);
 }
 
 template <class File>
 const cCompressionTable& cSectionData::getDataCompressionTable(cBitWiseParser<File>& reader) const {
-  if (logicCompressionTables.size() >= 6 && sst2BitReads::bit(reader) == 1) return logicCompressionTables[5];
-  if (compressionTables.size() >= 6) return compressionTables[5];
+  if (logicCompressionTables.size() >= kTablesForValues && sst2BitReads::bit(reader) == 1)
+    return logicCompressionTables[table_value_bytes];
+  if (compressionTables.size() >= kTablesForValues) return compressionTables[table_value_bytes];
   throw cLoggedException("cSectionData::getDataCompressionTable bad table index.");
 }
 
@@ -284,13 +293,15 @@ bool cSectionData::loadLogicValuesType2Sweep(cBitWiseParser<File>& reader, doubl
 template <class File>
 bool cSectionData::loadLogicValuesType2Std(cBitWiseParser<File>& reader, char* records, uint32_t stride,
                                            uint64_t count, uint64_t* positions, uint32_t skip) const {
-  if (stride < 8 || records == nullptr || compressionTables.size() < 6 || count > ~0ull - skip) return false;
+  if (stride < 8 || records == nullptr || compressionTables.size() < kTablesForValues || count > ~0ull - skip)
+    return false;
   if (!loadIncidencesVector(reader, count + skip, positions)) return false;
   const cCompressionTable& data = getDataCompressionTable(reader);
   cLevelText text(stride);
   for (uint64_t stored = 0; stored < count;) {
     if (sst2BitReads::ended(reader)) return false;
-    if (compressionTables[2].tree.parseCode(reader) == 23) text.changeByteCount(reader, *this);
+    if (compressionTables[table_control].tree.parseCode(reader) == kControlByteCount)
+      text.changeByteCount(reader, *this);
     if (skip > 0) {
       --skip;
       text.read(reader, data, nullptr);
@@ -304,23 +315,23 @@ bool cSectionData::loadLogicValuesType2Std(cBitWiseParser<File>& reader, char* r
 template <class File>
 bool cSectionData::loadLogicValuesType3(cBitWiseParser<File>& reader, char* records, uint32_t stride,
                                         uint64_t count, uint32_t skip) const {
-  if (stride < 8 || records == nullptr || compressionTables.size() < 8) return false;
+  if (stride < 8 || records == nullptr || compressionTables.size() < kTablesForRepeats) return false;
   const cCompressionTable& data = getDataCompressionTable(reader);
   cLevelText text(stride);
   const size_t levels = stride - 8u;
   for (uint64_t filled = 0; filled < count;) {
     if (sst2BitReads::ended(reader)) return false;
-    const uint32_t control = compressionTables[2].tree.parseCode(reader);
-    if (control > 24) return false;
-    if (control <= 22) {
-      uint64_t run = parseSize(reader, compressionTables[3]);
+    const uint32_t control = compressionTables[table_control].tree.parseCode(reader);
+    if (control > kControlVector) return false;
+    if (control <= kControlLastRepeat) {
+      uint64_t run = parseSize(reader, compressionTables[table_run_lengths]);
       if (run == 0 || run > count - filled) run = count - filled;
       for (; run > 0; --run, ++filled)
         if (filled > control)
           std::memmove(records + filled * stride + 8, records + (filled - control - 1) * stride + 8, levels);
       continue;
     }
-    if (control == 23) text.changeByteCount(reader, *this);
+    if (control == kControlByteCount) text.changeByteCount(reader, *this);
     if (skip > 0) {
       --skip;
       text.read(reader, data, nullptr);

@@ -10,6 +10,12 @@ namespace ox3 {
 using SST2FileData::cAnalysisData;
 using SST2FileData::cSectionData;
 using SST2FileData::cVariableHeader;
+using SST2FileData::hk_counted_codes;
+using SST2FileData::hk_header_sequence;
+using SST2FileData::hk_positions;
+using SST2FileData::hk_raw;
+using SST2FileData::hk_sequence;
+using SST2FileData::hk_sequence_continued;
 
 namespace {
 
@@ -36,14 +42,14 @@ struct cBlock {
 };
 
 // Positions the reader at the block and decodes the variable header; false
-// for a refused header or kinds 6 to 8.
+// for a refused header or a kind no loader decodes.
 template <class File>
 bool openBlock(cBitWiseParser<File>& reader, const cSectionData& section, const cBlock& block,
                cVariableHeader& header, bool withData) {
   reader.setStreamPosition(block.start);
   const bool read = withData ? section.parseVariableImpl(reader, header)
                              : section.parseVariableWithoutData(reader, header);
-  return read && header.kind < 6;
+  return read && header.kind < hk_counted_codes;
 }
 
 template <class File>
@@ -87,28 +93,29 @@ returnCode cSST2FileData::loadDoubleValues(cBitWiseParser<File>& reader, unsigne
     switch (plainKind(kind) ? unsigned(fileDbSupport::db_sst2) : kind) {
       case fileDbSupport::db_sst2_design_values:
         running = 0;
-        ok = header.kind == 0 && section.loadDoubleValuesType1(reader, scale, out, n, 0, running);
+        ok = header.kind == hk_sequence && section.loadDoubleValuesType1(reader, scale, out, n, 0, running);
         break;
       case fileDbSupport::db_sst2_design_positioned:
-        ok = header.kind == 0 && section.loadDoubleValuesType1(reader, scale, nullptr, header.count, 0, fresh) &&
+        ok = header.kind == hk_sequence &&
+             section.loadDoubleValuesType1(reader, scale, nullptr, header.count, 0, fresh) &&
              section.loadDoubleValuesType3(reader, out, n, skip);
         break;
       case fileDbSupport::db_sst2_design_sweep:
-        if (header.kind == 0) running = 0;
-        if (header.kind <= 1)
-          ok = section.loadDoubleValuesType1(reader, scale, out, n, header.kind == 0 ? 0 : skip, running);
-        else if (header.kind == 2)
+        if (header.kind == hk_sequence) running = 0;
+        if (header.kind <= hk_sequence_continued)
+          ok = section.loadDoubleValuesType1(reader, scale, out, n, header.kind == hk_sequence ? 0 : skip, running);
+        else if (header.kind == hk_positions)
           ok = section.loadDoubleValuesType2Sweep(reader, scale, out, n, skip, nullptr, ~0ull);
         break;
       case fileDbSupport::db_sst2:
-        if (header.kind == 0) running = 0;
-        if (header.kind <= 1)
-          ok = section.loadDoubleValuesType1(reader, scale, nullptr, header.count, header.kind == 0 ? 0 : skip,
-                                             running) &&
+        if (header.kind == hk_sequence) running = 0;
+        if (header.kind <= hk_sequence_continued)
+          ok = section.loadDoubleValuesType1(reader, scale, nullptr, header.count,
+                                             header.kind == hk_sequence ? 0 : skip, running) &&
                section.loadDoubleValuesType3(reader, out, n, skip);
-        else if (header.kind == 2)
+        else if (header.kind == hk_positions)
           ok = section.loadDoubleValuesType2Std(reader, out, n, nullptr, skip);
-        else if (header.kind == 3)
+        else if (header.kind == hk_raw)
           ok = section.loadDoubleValuesType3(reader, out, n, skip);
         else
           ok = decodedBefore;
@@ -145,13 +152,13 @@ returnCode cSST2FileData::loadParameterizedDoubleValues(cBitWiseParser<File>& re
     bool ok = true;
     if (kind == fileDbSupport::db_sst2_design_values ||
         kind == fileDbSupport::db_sst2_design_sweep ||
-        (kind == fileDbSupport::db_sst2_design_positioned && header.kind != 0)) {
+        (kind == fileDbSupport::db_sst2_design_positioned && header.kind != hk_sequence)) {
       ok = false;
-    } else if ((plain || kind == fileDbSupport::db_sst2_design_positioned) && header.kind <= 1) {
-      if (header.kind == 0) running = 0;
+    } else if ((plain || kind == fileDbSupport::db_sst2_design_positioned) && header.kind <= hk_sequence_continued) {
+      if (header.kind == hk_sequence) running = 0;
       ok = section.loadDoubleValuesType1(reader, scale, nullptr, header.count, 0, running) &&
            section.loadDoubleValuesType3(reader, y + loaded, n, block.skip);
-    } else if (plain && header.kind == 2) {
+    } else if (plain && header.kind == hk_positions) {
       // The positions go to the x output, which must have room for them.
       ok = xPlace <= count && n + block.skip <= count - xPlace &&
            section.loadDoubleValuesType2Std(reader, y + loaded, n, positionsAt(x + xPlace), block.skip);
@@ -171,7 +178,7 @@ returnCode cSST2FileData::loadParameterizedDoubleValues(cBitWiseParser<File>& re
     if (!block.take(a, b, 2 * k + 1) || !openBlock(reader, section, block, header, true)) return rc_failed;
     if (kind == fileDbSupport::db_sst2_design_values || kind == fileDbSupport::db_sst2_design_sweep)
       return rc_failed;
-    if (plain && header.kind == 2) {
+    if (plain && header.kind == hk_positions) {
       const uint64_t positions = a[2 * k + 2] + b[2 * k + 2];
       if (positions < a[2 * k + 2] || xPlace > count || positions > count - xPlace ||
           !section.loadIncidencesVector(reader, positions, positionsAt(x + xPlace)))
@@ -192,12 +199,12 @@ returnCode cSST2FileData::loadParameterizedDoubleValues(cBitWiseParser<File>& re
     // Never past the room of the x output: a block without room decodes nothing.
     const uint64_t xn = xPlace < count ? std::min<uint64_t>(block.count, count - xPlace) : 0;
     double* at = x + std::min<uint64_t>(xPlace, count);
-    bool ok = header.kind <= 2 || header.kind == 4;
+    bool ok = header.kind <= hk_positions || header.kind == hk_header_sequence;
     if (ok && xn != 0) {
       uint64_t fresh = 0;
-      if (header.kind == 1)
+      if (header.kind == hk_sequence_continued)
         ok = section.loadDoubleValuesType1(reader, scale, at, xn, block.skip, running);
-      else if (header.kind == 2)
+      else if (header.kind == hk_positions)
         ok = section.loadDoubleValuesType2Sweep(reader, scale, at, xn, block.skip, positionsAt(at), values.count);
       else
         ok = section.loadDoubleValuesType1(reader, scale, at, xn, 0, fresh);
@@ -242,13 +249,13 @@ returnCode cSST2FileData::loadParameterizedLogicVecorValues(cBitWiseParser<File>
     bool ok = true;
     if (fileDbSupport::checkSst2DesignFileKind(fileDbSupport::db_type(kind))) {
       ok = false;
-    } else if (plain && header.kind <= 1) {
-      const uint32_t skip = header.kind == 0 ? 0 : block.skip;
+    } else if (plain && header.kind <= hk_sequence_continued) {
+      const uint32_t skip = header.kind == hk_sequence ? 0 : block.skip;
       const uint64_t passed = header.count >= skip ? header.count - skip : 0;
-      if (header.kind == 0) running = 0;
+      if (header.kind == hk_sequence) running = 0;
       ok = section.loadLogicValuesType1(reader, scale, nullptr, stride, passed, skip, running) &&
            section.loadLogicValuesType3(reader, at, stride, n, block.skip);
-    } else if (plain && header.kind == 2) {
+    } else if (plain && header.kind == hk_positions) {
       ok = section.loadLogicValuesType2Std(reader, at, stride, n, nullptr, block.skip);
     } else if (plain) {
       ok = section.loadLogicValuesType3(reader, at, stride, n, block.skip);
@@ -276,15 +283,15 @@ returnCode cSST2FileData::loadParameterizedLogicVecorValues(cBitWiseParser<File>
         !openBlock(reader, section, block, header, false))
       return rc_failed;
     uint64_t xn = block.count;
-    if (header.kind <= 1) xn = std::min(xn, values.count);
+    if (header.kind <= hk_sequence_continued) xn = std::min(xn, values.count);
     xn = place < count ? std::min<uint64_t>(xn, count - place) : 0;
     char* at = records + std::min<uint64_t>(place, count) * stride;
-    bool ok = header.kind <= 2 || header.kind == 4;
+    bool ok = header.kind <= hk_positions || header.kind == hk_header_sequence;
     if (ok && xn != 0) {
       uint64_t fresh = 0;
-      if (header.kind == 1)
+      if (header.kind == hk_sequence_continued)
         ok = section.loadLogicValuesType1(reader, scale, at, stride, xn, block.skip, running);
-      else if (header.kind == 2)
+      else if (header.kind == hk_positions)
         ok = section.loadLogicValuesType2Sweep(reader, scale, at, stride, xn, block.skip, nullptr, values.count);
       else
         ok = section.loadLogicValuesType1(reader, scale, at, stride, xn, 0, fresh);

@@ -79,6 +79,47 @@ TEST(cCurvePlotDataSectionPropertiesTest, CurveRecordsCountSweepsFirst) {
   EXPECT_EQ(item(s, 3, 0).id(), 0);
 }
 
+// After the four own entries and the common three (data type, count,
+// change): an x/y curve's x unit (41) and x type (58) come before the
+// common ones, a derived curve shows its source's and counts its values, a
+// logic vector adds its string size (47) and a plain curve whose
+// properties name an x unit shows it (41).
+TEST(cCurvePlotDataSectionPropertiesTest, CurveTailsOfXyDerivedLogicAndPlainCurves) {
+  cCurvePlotDataSection s("tran", nullptr, 100);
+  cCurvePlotDataType seconds{"t", data_double, curvePlotDataType::second};
+  cCurvePlotDataType volts{"v", data_double, curvePlotDataType::volt};
+  cCurvePlotDataType pairs{"v", parameterized_double, curvePlotDataType::volt};
+  cCurvePlotDataType bus{"bus", sparse_logic_vector, curvePlotDataType::undefined_unit, 4};
+  seconds.typeIndex = 7;
+  s.addSweepVariable(&seconds, "time", 0);
+  const unsigned xy = s.addVariable(&pairs, "xy");
+  s.mVariables[xy].xType = &seconds;
+  s.mVariables[xy].setDbSize(5);
+  const unsigned derived = s.addVariable(&volts, "mag");
+  s.mVariables[derived].defineDerivation(derivedCurveFunction::conversion_magnitude, xy, 0);
+  const unsigned logic = s.addVariable(&bus, "bus");
+  const unsigned plain = s.addVariable(&volts, "v");
+  cCurvePlotProperties xUnit;
+  xUnit.addProperty(property_x_unit, "Hz");
+  s.addCurveProperties(plain, xUnit);
+  const int first = 1;  // the sweep comes first
+
+  EXPECT_EQ(item(s, first + int(xy), 4).id(), 41);
+  EXPECT_EQ(item(s, first + int(xy), 5).id(), 58);
+  EXPECT_EQ(item(s, first + int(xy), 5).record.int_value, 7);
+  EXPECT_EQ(item(s, first + int(xy), 6).id(), 44);
+  EXPECT_EQ(item(s, first + int(xy), 7).record.int_value, 5);
+  EXPECT_EQ(item(s, first + int(derived), 5).record.int_value, 7);
+  EXPECT_EQ(item(s, first + int(derived), 7).id(), 45);
+  EXPECT_EQ(item(s, first + int(derived), 7).record.int_value, 5);
+  EXPECT_EQ(item(s, first + int(logic), 7).id(), 47);
+  EXPECT_EQ(item(s, first + int(logic), 7).record.int_value, 4);
+  EXPECT_EQ(item(s, first + int(logic), 8).id(), 0);
+  const cRecord shown = item(s, first + int(plain), 7);
+  EXPECT_EQ(shown.id(), 41);
+  EXPECT_EQ(shown.text(), "Hz");
+}
+
 TEST(cCurvePlotDataSectionPropertiesTest, ModelAndTextForms) {
   cFileDbSupport file("/data/run.raw", fileDbSupport::db_type(1));
   cCurvePlotDataSection s("/data/run.raw", &file, 100);

@@ -66,6 +66,21 @@ TEST(cCurvePlotVariableMinMaxTest, LayoutsAndGetters) {
   EXPECT_EQ(section.mVariables[levels].getRealMaxYValueIndex(), 4u);
 }
 
+// A sparse level follows its position; 255 holds no level.
+TEST(cCurvePlotVariableMinMaxTest, SparseLevelsAreReadAfterTheirPositions) {
+  cCurvePlotDataType states("d", sparse_discrete, curvePlotDataType::no_unit);
+  cCurvePlotDataSection section("s", nullptr, 100);
+  const unsigned d = section.addVariable(&states, "d");
+  cCurvePlotVariable& levels = section.mVariables[d];
+  levels.mayGrow = true;
+  const std::pair<unsigned long long, unsigned char> pairs[] = {{0, 6}, {1, 255}, {5, 3}, {9, 8}};
+  for (const auto& [position, level] : pairs) levels.pushBackSparseValuePair<unsigned char>(position, level);
+  levels.computeMinMaxValues(section);
+  EXPECT_EQ(levels.getMinYValue(), 3.0);
+  EXPECT_EQ(levels.getMaxYValue(), 8.0);
+  EXPECT_EQ(levels.getRealMaxYValueIndex(), 3u);
+}
+
 TEST(cCurvePlotVariableMinMaxTest, GeneratedValuesAndCuts) {
   cCurvePlotDataType doubles("v", data_double, curvePlotDataType::volt);
   cCurvePlotProperties list;

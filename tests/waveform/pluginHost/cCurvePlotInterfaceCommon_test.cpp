@@ -174,4 +174,23 @@ TEST(cCurvePlotInterfaceCommon, DataTypesAndRecords) {
   EXPECT_EQ(value.uint_value, 7u);
 }
 
+// Every model kind from 0 to 70 against the interface code it is handed out
+// as, from the interface's table of kinds.
+TEST(cCurvePlotInterfaceCommon, ModelKindsToInterfaceDataTypes) {
+  const struct {
+    int first, last;  // model kinds
+    int code;         // interface data type
+  } runs[] = {{1, 1, 1},   {2, 4, 2},   {27, 28, 2}, {60, 60, 2}, {65, 66, 2}, {6, 16, 12},  {57, 59, 12},
+              {17, 17, 8}, {23, 23, 8}, {18, 18, 9}, {24, 24, 9}, {19, 19, 10}, {25, 25, 10}, {20, 20, 11},
+              {26, 26, 11}, {29, 29, 14}, {30, 30, 15}, {31, 31, 16}, {32, 32, 17}, {64, 64, 19}, {61, 62, 20},
+              {42, 42, 21}, {44, 47, 21}, {43, 43, 22}, {48, 51, 22}, {52, 52, 23}, {53, 53, 24}, {54, 54, 25},
+              {55, 55, 26}, {56, 56, 27}};
+  for (int kind = 0; kind <= 70; ++kind) {
+    int expected = 0;
+    for (const auto& run : runs)
+      if (kind >= run.first && kind <= run.last) expected = run.code;
+    EXPECT_EQ(int(common::convertToOxDataType(data_type(kind))), expected) << "kind " << kind;
+  }
+}
+
 }  // namespace
