@@ -178,36 +178,36 @@ void cDidIvovXmlParser::visitEnter(const char* name, const tinyxml2::XMLAttribut
   const std::string element = name != nullptr ? name : "";
   if (mDepth == 1) {
     if (element == "ox_didivov_curve_list")
-      mState = 2;
+      mState = in_curve_list;
     else if (element == "ox_didivov_command")
-      mState = 1;
+      mState = in_command;
     else
       return;
     for (const tinyxml2::XMLAttribute* a = first; a != nullptr; a = a->Next())
       if (std::strcmp(a->Name(), "instance_id") == 0) mInstanceId = toInteger(a->Value());
-  } else if (mDepth == 2 && mState == 2) {
+  } else if (mDepth == 2 && mState == in_curve_list) {
     if (element == "section") {
-      mState = 3;
+      mState = in_section;
       mSections.emplace_back();
       mSections.back().parseAttributes(first);
     } else if (element == "curve") {
-      mState = 4;
+      mState = in_curve;
       mCurves.emplace_back();
       mCurves.back().parseAttributes(first);
     } else if (element == "instance") {
-      mState = 8;
+      mState = in_instance;
       mInstances.emplace_back();
       mInstances.back().parseAttributes(first);
     }
-  } else if (mDepth == 3 && mState == 4) {
+  } else if (mDepth == 3 && mState == in_curve) {
     if (element == "annotation") {
-      mState = 5;
+      mState = in_annotation;
       mCurves.back().mAnnotations.emplace_back();
       mCurves.back().mAnnotations.back().parseAttributes(first);
     } else if (element == "spice_pwl_src") {
-      mState = 6;
+      mState = in_pwl_source;
     } else if (element == "spice_nodeset") {
-      mState = 7;
+      mState = in_node_set;
     }
   }
 }
@@ -215,30 +215,30 @@ void cDidIvovXmlParser::visitEnter(const char* name, const tinyxml2::XMLAttribut
 void cDidIvovXmlParser::visitExit() {
   --mDepth;
   switch (mState) {
-    case 3:
-    case 4:
-    case 8:
-      mState = 2;
+    case in_section:
+    case in_curve:
+    case in_instance:
+      mState = in_curve_list;
       break;
-    case 5:
-    case 6:
-    case 7:
-      mState = 4;
+    case in_annotation:
+    case in_pwl_source:
+    case in_node_set:
+      mState = in_curve;
       break;
     default:
-      mState = 0;
+      mState = in_nothing;
       break;
   }
 }
 
 void cDidIvovXmlParser::visit(const char* text) {
   if (text == nullptr) return;
-  if (mState == 1) {
+  if (mState == in_command) {
     parseCommands(text);
-  } else if ((mState == 6 || mState == 7) && !mCurves.empty()) {
+  } else if ((mState == in_pwl_source || mState == in_node_set) && !mCurves.empty()) {
     std::string value = text;
     trimString(value);
-    (mState == 6 ? mCurves.back().mPwlSource : mCurves.back().mNodeSet) = value;
+    (mState == in_pwl_source ? mCurves.back().mPwlSource : mCurves.back().mNodeSet) = value;
   }
 }
 

@@ -106,9 +106,19 @@ class cDidIvovXmlParser {
 
   int32_t mInstanceId = 0;
   int32_t mDepth = 0;
-  // 0 outside a root, 1 command root, 2 curve-list root, 3 section,
-  // 4 curve, 5 annotation, 6 PWL source, 7 node set, 8 instance.
-  int32_t mState = 0;
+  // The element the walk is in.
+  enum walk_state : int32_t {
+    in_nothing = 0,
+    in_command = 1,  // the command root
+    in_curve_list = 2,  // the curve-list root
+    in_section = 3,
+    in_curve = 4,
+    in_annotation = 5,
+    in_pwl_source = 6,
+    in_node_set = 7,
+    in_instance = 8,
+  };
+  walk_state mState = in_nothing;
   std::vector<didIvovXmlParser::cSection> mSections;
   std::vector<didIvovXmlParser::cCurve> mCurves;
   std::vector<didIvovXmlParser::cInstance> mInstances;
