@@ -45,6 +45,10 @@ enum position_in_parent_type : unsigned {
 };
 
 // Resize border: 0 none, 1 right, 2 left, 3 bottom, 4 top.
+// The panel's frame: plain, or one of two styles drawn with the tool-kit
+// border where the system settings ask for it.
+enum frame_border_style : unsigned { border_style_plain = 1, border_style_tk_frame = 3, border_style_tk_frame_2 = 4 };
+
 enum resize_border_type : unsigned { border_none = 0, border_right = 1, border_left = 2, border_bottom = 3, border_top = 4 };
 
 constexpr long slideTimer = 10127;
@@ -108,7 +112,7 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     resizeBorderIndex = index;
     this->redrawRequired(true, false);
   }
-  // Border style 3 or 4 gets a tool-kit border in that look.
+  // A frame_border_style.
   void setBorderStyle(unsigned style) { borderStyle = style; }
   int getUserResizedWidth() const { return userResizedWidth; }
   int getUserResizedHeight() const { return userResizedHeight; }
@@ -339,7 +343,7 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     return W::resizeWidget(x, y, w, h);
   }
 
-  // The background, and a tool-kit border for border styles 3 and 4.
+  // The background, and a tool-kit border for the tool-kit frame styles.
   void onDisplayResizeBarsImpl() {
     if (!this->getFlagRedrawRequired()) {
       this->drawBufferedBitmap();
@@ -349,8 +353,9 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     dc.initWithBackgroundColour(this->getBackgroundStyle(), this->getWidgetBackgroundColour());
     int w, h;
     this->getWidgetSize(w, h);
-    if (this->systemSettings().checkUseTkStyleBorders() && (borderStyle == 3 || borderStyle == 4))
-      dc.dTkBorder(0, 0, w, h);
+    const bool tkFrame = borderStyle == autoHiddenWidget::border_style_tk_frame ||
+                         borderStyle == autoHiddenWidget::border_style_tk_frame_2;
+    if (this->systemSettings().checkUseTkStyleBorders() && tkFrame) dc.dTkBorder(0, 0, w, h);
   }
 
   // --- events ---
@@ -436,7 +441,7 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
   int availableX = 0, availableY = 0, availableWidth = 0, availableHeight = 0;
   int positionOffset = 0;
   unsigned idleTicks = 0;
-  unsigned borderStyle = 1;
+  unsigned borderStyle = autoHiddenWidget::border_style_plain;
 };
 
 #endif  // OX_GUI_FRAMEWORK_COXAUTOHIDDENWIDGET_H
