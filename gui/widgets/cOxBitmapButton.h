@@ -116,12 +116,13 @@ class cOxBitmapButton : public cOxButton<Widget, Alien, String, DrawContext> {
       bool chosen = false;
       if (active) {
         const unsigned style = settings.drawingStyle;
-        if (style >= 10 && style <= 14) {
+        if (style >= oxSystemSettings::system_flat_first && style <= oxSystemSettings::system_flat_last) {
           if (over) {
-            colour = settings.getSystemColor(oxSystemSettings::color_type(pressed ? 34 : 35));
+            colour = settings.getSystemColor(pressed ? oxSystemSettings::col_flat_pressed_hover_background
+                                                     : oxSystemSettings::col_side_bar_background);
             chosen = true;
           } else if (pressed) {
-            colour = settings.getSystemColor(oxSystemSettings::color_type(35));
+            colour = settings.getSystemColor(oxSystemSettings::col_side_bar_background);
             chosen = true;
           }
         } else if (over || pressed) {
