@@ -128,7 +128,9 @@ class cGenericFindReplaceDialog : public gtkOxWidget {
   void createReplaceDialog(genericFindReplaceDialog::dialog_type type);
   void setDialogType(genericFindReplaceDialog::dialog_type type);
   genericFindReplaceDialog::dialog_type getDialogType() const { return dialogType_; }
-  bool checkIsReplace() const { return dialogType_ == 3 || dialogType_ == 4; }
+  bool checkIsReplace() const {
+    return dialogType_ == genericFindReplaceDialog::replace || dialogType_ == genericFindReplaceDialog::replace_in_files;
+  }
   // Find and replace swap (0 and 3, 1 and 4); a find-only dialog stays.
   void toggleReplace();
   void initFromConfig(const cGenericFindReplaceDialogConfiguration& settings) { controls_->initFromConfig(settings); }

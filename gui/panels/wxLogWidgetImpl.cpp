@@ -1,5 +1,6 @@
 #include "gui/panels/wxLogWidgetImpl.h"
 
+#include "base/cExceptions.h"
 #include "base/files/cOxFilePath.h"
 #include "gui/backend/gtkOxDrawContext.h"
 
@@ -87,12 +88,12 @@ void wxLogWidgetImpl::logMsgImpl(unsigned long long timeStamp, unsigned level, c
 }
 
 int wxLogWidgetImpl::executeInteractiveCommandFromThread(cLoggerCommand& command) {
-  if (command.kind == 1) return 0;
-  if (command.kind == 4 && command.level >= 0) {
+  if (command.kind == commandIgnored) return ox3::rc_ok;
+  if (command.kind == commandLogMessage && command.level >= 0) {
     logMsgImpl(0, static_cast<unsigned>(command.level), command.text, 0);
-    return 0;
+    return ox3::rc_ok;
   }
-  return 3;
+  return ox3::rc_failed;
 }
 
 void wxLogWidgetImpl::processLoggerEvent() {
