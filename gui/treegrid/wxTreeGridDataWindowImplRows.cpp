@@ -11,9 +11,11 @@
 namespace {
 
 // The view start along one axis `pages` pages of `page` pixels on from
-// start, within 0 ... extent: 100000 pages is the end, -10000 the start.
+// start, within 0 ... extent.
 int pagedViewStart(int pages, int start, int page, int extent) {
-  const long target = pages == 100000 ? extent : pages == -10000 ? 0 : start + static_cast<long>(pages) * page;
+  const long target = pages == wxTreeGridDataWindowImpl::pagesToEnd     ? extent
+                      : pages == wxTreeGridDataWindowImpl::pagesToStart ? 0
+                                                                        : start + static_cast<long>(pages) * page;
   return static_cast<int>(std::clamp<long>(target, 0, extent));
 }
 

@@ -4,9 +4,9 @@
 
 #include "gui/framework/cOxSystemSettings.h"
 
-namespace {
+using namespace treeGridGeometry;
 
-constexpr unsigned kUnsortedWord = 36;
+namespace {
 
 unsigned systemColour(cOxSystemSettings& settings, unsigned type) {
   return settings.getSystemColor(static_cast<oxSystemSettings::color_type>(type));
@@ -49,7 +49,7 @@ void wxTreeGridGeometry::setDefaults(cOxSystemSettings& settings) {
   firstSortableRow = 0;
   colDragDistance = rowDragDistance = cellDragDistance = 0.0;
   rowLabelsInFont = false;
-  rowHeaderSortState = 0;
+  rowHeaderSortState = row_header_unsorted;
   flagEffectiveColXStartPositionNeedsUpdate = true;
   rowIndexMapNeedsUpdate = false;
   lastMapPosition = lastMapExtent = 0;
@@ -75,7 +75,7 @@ void wxTreeGridGeometry::clearGeometry() {
   rowIsSelected.clear();
   cellIsSelected.clear();
   anyColSelected = anyRowSelected = anyCellSelected = false;
-  rowHeaderSortState = 0;
+  rowHeaderSortState = row_header_unsorted;
   clearVisibleToTotalPermutedRowIndexMap();
   flagEffectiveColXStartPositionNeedsUpdate = true;
   wxTreeGridFilters::clear();
@@ -118,7 +118,7 @@ void wxTreeGridGeometry::dataChanged(bool automatic, unsigned nbOfCols, unsigned
     colWidths.resize(nbOfRows, 100);
     effectiveColXStart.resize(nbOfRows + 1, 0);
   }
-  sortFlags.resize(nbOfCols, kUnsortedWord);
+  sortFlags.resize(nbOfCols, sort_unsorted_word);
   colTypes.resize(nbOfCols, treeGridVirtual::type_text);
   colLabels.resize(nbOfCols);
   colIsSelected.resize(nbOfCols, false);
@@ -242,7 +242,7 @@ void wxTreeGridGeometry::insertColumnData(unsigned effective, unsigned total, un
   for (unsigned k = 0; k < count; ++k) {
     totalToEffectiveCol.insert(totalToEffectiveCol.begin() + total + k, effective + k);
     colIsShown.insert(colIsShown.begin() + total + k, true);
-    sortFlags.insert(sortFlags.begin() + total + k, kUnsortedWord);
+    sortFlags.insert(sortFlags.begin() + total + k, sort_unsorted_word);
     colTypes.insert(colTypes.begin() + total + k, treeGridVirtual::type_text);
     colLabels.insert(colLabels.begin() + total + k, std::string());
     colIsSelected.insert(colIsSelected.begin() + total + k, false);
@@ -543,42 +543,42 @@ bool wxTreeGridGeometry::checkIfRowsAreSelected() const {
 
 void wxTreeGridGeometry::resetSortFlagsForSingleColSorting() {
   if (!singleColSorting) return;
-  std::fill(sortFlags.begin(), sortFlags.end(), kUnsortedWord);
-  rowHeaderSortState = 0;
+  std::fill(sortFlags.begin(), sortFlags.end(), sort_unsorted_word);
+  rowHeaderSortState = row_header_unsorted;
 }
 
 void wxTreeGridGeometry::setTotalColIsSortedAscending(unsigned total) {
   resetSortFlagsForSingleColSorting();
-  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~7u) | 1u;
+  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~sort_low_bits) | sort_low_ascending;
 }
 
 void wxTreeGridGeometry::setTotalColIsSortedDescending(unsigned total) {
   resetSortFlagsForSingleColSorting();
-  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~7u) | 2u;
+  if (total < sortFlags.size()) sortFlags[total] = (sortFlags[total] & ~sort_low_bits) | sort_low_descending;
 }
 
 void wxTreeGridGeometry::setTotalColIsUnsorted(unsigned total) {
-  if (total < sortFlags.size()) sortFlags[total] = kUnsortedWord;
+  if (total < sortFlags.size()) sortFlags[total] = sort_unsorted_word;
 }
 
 void wxTreeGridGeometry::setRowHeaderIsSortedAscending() {
   resetSortFlagsForSingleColSorting();
-  rowHeaderSortState = 1;
+  rowHeaderSortState = row_header_ascending;
 }
 
 void wxTreeGridGeometry::setRowHeaderIsSortedDescending() {
   resetSortFlagsForSingleColSorting();
-  rowHeaderSortState = 2;
+  rowHeaderSortState = row_header_descending;
 }
 
 void wxTreeGridGeometry::setRowHeaderIsUnsorted() {
   resetSortFlagsForSingleColSorting();
-  rowHeaderSortState = 0;
+  rowHeaderSortState = row_header_unsorted;
 }
 
 void wxTreeGridGeometry::clearSortFlags() {
-  sortFlags.assign(nbOfTotalCols, kUnsortedWord);
-  rowHeaderSortState = 0;
+  sortFlags.assign(nbOfTotalCols, sort_unsorted_word);
+  rowHeaderSortState = row_header_unsorted;
 }
 
 void wxTreeGridGeometry::clearSortFlagsIfNecessary() {
