@@ -440,7 +440,9 @@ void wxTreeGridDataWindowImpl::handleMotion(int x, int y) {
       expanderHovered = true;
       hoveredExpander = expander;
       hoveredVisibleRow = visibleRow;
-      if (geometry.expanderStyle != 3 && geometry.expanderStyle != 4) redraw();
+      // Arrows and bitmaps do not show the hover.
+      const int style = geometry.expanderStyle;
+      if (style != treeGridGeometry::expander_arrows && style != treeGridGeometry::expander_client_bitmap) redraw();
     }
   } else {
     toolTipOff();

@@ -24,7 +24,7 @@ void wxTreeGridGeometry::setDefaults(cOxSystemSettings& settings) {
   cellMargin = 5;
   textOffset = 7;
   expanderOffset = 7;
-  expanderStyle = 1;
+  expanderStyle = expander_triangle;
   automaticExpanders = false;
   gridLinesShown = colLinesShown = colMenuEnabled = true;
   firstColMenuEnabled = false;

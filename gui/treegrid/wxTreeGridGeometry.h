@@ -33,6 +33,16 @@ constexpr unsigned sort_high_bits = sort_low_bits << 3;
 constexpr unsigned sort_unsorted_word = sort_low_unsorted | sort_high_unsorted;
 static_assert(sort_high_bits == 56u && sort_unsorted_word == 36u);
 
+// The look of the expander mark: a boxed plus or minus, a filled triangle,
+// the theme's expander, arrows, or the client's bitmap (arrows without one).
+enum expander_style : int {
+  expander_boxed_sign = 0,
+  expander_triangle = 1,
+  expander_theme = 2,
+  expander_arrows = 3,
+  expander_client_bitmap = 4
+};
+
 // The order of the row header's labels.
 enum row_header_sort_state : int { row_header_unsorted = 0, row_header_ascending = 1, row_header_descending = 2 };
 }  // namespace treeGridGeometry
@@ -214,7 +224,7 @@ class wxTreeGridGeometry : public wxTreeGridExpanderHandler, public wxTreeGridFi
   int cellMargin = 5;
   int textOffset = 7;
   int expanderOffset = 7;
-  int expanderStyle = 1;
+  int expanderStyle = treeGridGeometry::expander_triangle;  // an expander_style
   bool automaticExpanders = false;
   bool gridLinesShown = true;
   bool colLinesShown = true;
