@@ -1,3 +1,5 @@
+// The texts of the return codes, and the table of the waveform plug-ins'
+// result codes.
 #include "base/cExceptions.h"
 
 namespace ox3 {
