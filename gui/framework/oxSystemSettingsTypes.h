@@ -74,6 +74,7 @@ enum metric_type : unsigned {
 // The backend shows these as GDK cursors; 0 and unknown values are the arrow.
 enum cursor_type : unsigned {
   cursor_arrow = 0,
+  cursor_arrow_2 = 1,
   cursor_size_we = 2,
   cursor_size_ns = 3,
   cursor_size_we_2 = 4,
@@ -148,7 +149,9 @@ enum system_type : unsigned {
 };
 
 // Box-sizer cells: 2 centred both ways, 3 centred vertically, other fill.
-enum cell_align_type : unsigned { align_fill = 1, align_centre = 2, align_centre_vertical = 3 };
+// A text widget puts its text at the top for align_fill and centres it
+// vertically for any other value (align_unset by default).
+enum cell_align_type : unsigned { align_unset = 0, align_fill = 1, align_centre = 2, align_centre_vertical = 3 };
 
 // Direction in which a clipboard format is offered: 1 internal targets only,
 // 2 external only, 3 (and any other value) every target.

@@ -8,8 +8,8 @@ using namespace treeGridGeometry;
 
 namespace {
 
-unsigned systemColour(cOxSystemSettings& settings, unsigned type) {
-  return settings.getSystemColor(static_cast<oxSystemSettings::color_type>(type));
+unsigned systemColour(cOxSystemSettings& settings, oxSystemSettings::color_type type) {
+  return settings.getSystemColor(type);
 }
 
 }  // namespace
@@ -161,31 +161,31 @@ void wxTreeGridGeometry::setFont(const std::string& dataFont, const std::string&
 }
 
 void wxTreeGridGeometry::setColours(cOxSystemSettings& settings, bool alternative) {
+  using namespace oxSystemSettings;
   // The first colour request may read the toolkit and raise the counter,
   // so it comes before the counter is compared.
-  systemColour(settings, 0);
+  systemColour(settings, col_white);
   if (settings.getChangeCounter() == coloursVersion && alternative == alternativeColours) return;
   coloursVersion = settings.getChangeCounter();
   alternativeColours = alternative;
   const bool tinted = !alternative && settings.selectionColourSet;
-  textColour = systemColour(settings, alternative ? 0 : 11);
-  backgroundColour = systemColour(settings, alternative ? 1 : 0);
-  selectedHeaderTextColour = systemColour(settings, 16);
-  selectedHeaderColour =
-      tinted ? mixColours(systemColour(settings, 14), backgroundColour) : systemColour(settings, 14);
-  selectedTextColour = tinted ? textColour : systemColour(settings, 16);
-  selectedBackgroundColour =
-      tinted ? mixColours(selectedHeaderColour, backgroundColour) : systemColour(settings, 14);
-  disabledTextColour = disabledSelectedTextColour = systemColour(settings, 13);
-  gridLineColour = mixColours(systemColour(settings, 13), backgroundColour);
-  headerLightColour = systemColour(settings, 0);
-  headerShadeColour = systemColour(settings, 8);
+  textColour = systemColour(settings, alternative ? col_white : col_text_2);
+  backgroundColour = systemColour(settings, alternative ? col_black : col_white);
+  selectedHeaderTextColour = systemColour(settings, col_selection_text_2);
+  const unsigned selection = systemColour(settings, col_selection_background);
+  selectedHeaderColour = tinted ? mixColours(selection, backgroundColour) : selection;
+  selectedTextColour = tinted ? textColour : systemColour(settings, col_selection_text_2);
+  selectedBackgroundColour = tinted ? mixColours(selectedHeaderColour, backgroundColour) : selection;
+  disabledTextColour = disabledSelectedTextColour = systemColour(settings, col_disabled_text);
+  gridLineColour = mixColours(systemColour(settings, col_disabled_text), backgroundColour);
+  headerLightColour = systemColour(settings, col_white);
+  headerShadeColour = systemColour(settings, col_window_background);
   headerBackgroundColour = mixColours(headerShadeColour, headerLightColour);
-  filteredTextColour = systemColour(settings, 2);
+  filteredTextColour = systemColour(settings, col_blue);
   selectedFilteredTextColour = mixColours(selectedHeaderTextColour, filteredTextColour);
   if (getColourContrast(selectedFilteredTextColour, selectedBackgroundColour) < 200)
     selectedFilteredTextColour = selectedTextColour;
-  borderColour = systemColour(settings, 12);
+  borderColour = systemColour(settings, col_dark_shade);
 }
 
 void wxTreeGridGeometry::enableLevelDependentSorting(const std::string& lowLabel, const std::string& highLabel) {
