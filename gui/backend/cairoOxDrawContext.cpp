@@ -191,7 +191,7 @@ void cairoOxDrawContext::dBox(int x, int y, int w, int h) {
 }
 
 void cairoOxDrawContext::fillAndStroke() {
-  const bool brush = brush_.style != 0;
+  const bool brush = brush_.style != oxDrawContext::brush_transparent;
   const bool pen = pen_.lineStyle != oxDrawContext::line_transparent;
   if (brush) {
     setSourceColour(brush_.colour);
@@ -210,7 +210,7 @@ void cairoOxDrawContext::fillAndStroke() {
 
 void cairoOxDrawContext::dRectangle(int x, int y, int w, int h) {
   if (cr_ == nullptr) return;
-  if (brush_.style == 0) {
+  if (brush_.style == oxDrawContext::brush_transparent) {
     dBox(x, y, w, h);
     return;
   }
@@ -275,7 +275,7 @@ void cairoOxDrawContext::dCircleRadius(int x, int y, int r) {
 }
 
 void cairoOxDrawContext::gradientFill(int x, int y, int w, int h, unsigned from, unsigned to, unsigned direction) {
-  if (direction != 1) return;
+  if (direction != oxDrawContext::gradient_top_to_bottom) return;
   setDcPen(from);
   for (int i = 0; i < h; ++i) {
     setDcPen(ox3::cOxGuiBase::mixColours(from, to, double(i) / h));

@@ -159,7 +159,7 @@ int cOxSystemSettings::getSmallToolbarButtonSize(int a, int b) const {
 }
 
 std::string cOxSystemSettings::getSystemToolBarButtonStyleAsString(int style) {
-  if (style == 0) return "Classic";
-  if (style == 1) return "Plain";
+  if (style == toolbar_buttons_classic) return "Classic";
+  if (style == toolbar_buttons_plain) return "Plain";
   return std::string();
 }

@@ -122,13 +122,18 @@ enum key_code_type : unsigned {
 };
 
 // 2 widget background, 3 and 4 window background, 5 notebook page
-// background, any other value the widget's own colour.
+// background, any other value the widget's own colour. The system
+// backgrounds run from bg_style_system_first to bg_style_system_last;
+// widgets of the first two never repaint their background.
 enum bg_style : unsigned {
+  bg_style_unpainted = 1,
   bg_style_widget = 2,
   bg_style_window = 3,
   bg_style_window_2 = 4,
   bg_style_notebook_page = 5,
   bg_style_uniform = 6,
+  bg_style_system_first = bg_style_unpainted,
+  bg_style_system_last = bg_style_notebook_page,
 };
 
 enum border_style : unsigned { border_default = 1 };
@@ -170,6 +175,9 @@ enum font_style_kind : int {
   face_oblique = 5,
   face_bold_oblique = 6
 };
+
+// How the bitmap buttons of tool bars look.
+enum toolbar_button_style : unsigned { toolbar_buttons_classic = 0, toolbar_buttons_plain = 1 };
 
 // One cached font. -1 marks a value not measured yet.
 struct cTextMetrics {

@@ -534,9 +534,9 @@ void wxSidebarWidget::on_display() {
   drawBook(dc);
   int w, h;
   getWidgetSize(w, h);
-  const unsigned style = sidebarSettings.sidebarStyle;
+  const sidebar_style style = sidebarSettings.sidebarStyle;
   const bool tk = systemSettings().checkUseTkStyleBorders();
-  if (style == 1) {
+  if (style == sidebar_temporary_left_no_indicator) {
     dc.setDcPenType(oxSystemSettings::col_dark_shade);
     dc.setDcBrushTransparent();
     dc.dRectangle(1, 1, w - 2, h - 2);
@@ -559,9 +559,9 @@ void wxSidebarWidget::on_display() {
       dc.dLine(w - 12, h - 2, w - 2, h - 2);
       dc.dLine(w - 2, h - 12, w - 2, h - 2);
     }
-  } else if (tk && (style == 2 || style == 4)) {
+  } else if (tk && (style == sidebar_temporary_left || style == sidebar_permanent_left)) {
     dc.dTkBorder(0, 0, w - resizeBarWidth, h);
-  } else if (tk && (style == 3 || style == 5)) {
+  } else if (tk && (style == sidebar_temporary_right || style == sidebar_permanent_right)) {
     dc.dTkBorder(resizeBarWidth, 0, w - resizeBarWidth, h);
   }
 }

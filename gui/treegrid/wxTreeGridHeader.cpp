@@ -789,7 +789,7 @@ void wxTreeGridHeader::paintRowHeaderBackground(wxTreeGridDrawContext& dc, int t
   const int step = std::max(1, geometry.rowHeight);
   for (int y = top; y <= bottom; y += step) {
     dc.gradientFill(1, y, geometry.rowHeaderWidth - 2, geometry.rowHeight, geometry.headerBackgroundColour,
-                    geometry.headerShadeColour, 1);
+                    geometry.headerShadeColour, oxDrawContext::gradient_top_to_bottom);
     dc.setDcPen(geometry.borderColour);
     dc.dLine(0, y, w, y);
     dc.setDcPen(geometry.headerLightColour);
