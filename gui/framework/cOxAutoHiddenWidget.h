@@ -31,7 +31,8 @@ enum current_position_type : unsigned {
   position_shown = 5
 };
 
-// The edge the panel slides from; 3 to 7 are vertical panels.
+// The edge the panel slides from; from_left to right_of_available_area are
+// vertical panels.
 enum position_in_parent_type : unsigned {
   from_top = 0,
   from_bottom = 1,
@@ -44,11 +45,11 @@ enum position_in_parent_type : unsigned {
   not_moved = 8
 };
 
-// Resize border: 0 none, 1 right, 2 left, 3 bottom, 4 top.
 // The panel's frame: plain, or one of two styles drawn with the tool-kit
 // border where the system settings ask for it.
 enum frame_border_style : unsigned { border_style_plain = 1, border_style_tk_frame = 3, border_style_tk_frame_2 = 4 };
 
+// Resize border: 0 none, 1 right, 2 left, 3 bottom, 4 top.
 enum resize_border_type : unsigned { border_none = 0, border_right = 1, border_left = 2, border_bottom = 3, border_top = 4 };
 
 constexpr long slideTimer = 10127;
@@ -90,7 +91,10 @@ class cOxAutoHiddenWidget : public W, public autoHiddenWidget::cVirtual {
     positionInParent = position;
   }
   autoHiddenWidget::position_in_parent_type getPositionInParent() const { return positionInParent; }
-  bool checkIsVerticalWidget() const { return positionInParent >= 3 && positionInParent <= 7; }
+  bool checkIsVerticalWidget() const {
+    using namespace autoHiddenWidget;
+    return positionInParent >= from_left && positionInParent <= right_of_available_area;
+  }
   void setPositionOffset(int offset) { positionOffset = offset; }
   void setAutoHideTimerDelay(unsigned ms) { autoHideDelay = int(ms); }
   bool checkIsPermanentlyShown() const { return currentPosition == autoHiddenWidget::position_permanent; }
