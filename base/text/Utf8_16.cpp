@@ -1,3 +1,6 @@
+// UTF-16 <-> UTF-8 conversion. The byte values here (lead and
+// continuation bytes, surrogate ranges, byte-order marks) are the
+// encodings' own data.
 #include "base/text/Utf8_16.h"
 
 #include <algorithm>
