@@ -38,7 +38,9 @@ void wxLogWidgetImpl::create(bool nocli, const std::string& name, unsigned maxNu
     buttons->hideWidget();
   }
   const unsigned remembered = buttons->getSeverity();
-  for (unsigned level = 0; level <= 6; ++level) buttons->setSeverity(level);
+  for (unsigned level = 0; level <= wxLogWidgetMessageIntake::belowDebugSeverity; ++level) {
+    buttons->setSeverity(level);
+  }
   buttons->setSeverity(remembered);
 
   grid = new wxLogWidgetTreeGrid(this, maxNumberOfStoredMessages);
